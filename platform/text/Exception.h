@@ -1,0 +1,32 @@
+#pragma once
+// Base of the exceptions the suite raises where the original raised: a message users may be shown.
+
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+class Exception : public std::exception
+{
+public:
+    explicit Exception(QString message) : Message(std::move(message)), utf8_(Message.toUtf8()) {}
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+    QString Message;
+
+private:
+    QByteArray utf8_;
+};
+
+// The silent abort: an operation refused on purpose; callers stop without showing anything.
+class EAbort : public Exception
+{
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+};
+
+// Raised by the text conversions (StrToInt, StrToFloat, StrToDate, ...) on input they cannot read.
+class EConvertError : public Exception
+{
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Rounding as the original platform did it.
+
+#include <cstdint>
+
+std::int64_t Round(double value);                // half to even (banker's rounding)
+std::int64_t Trunc(double value);                // towards zero
+double Frac(double value);                       // value - Trunc(value)
+// Rounds to 10^digit (digit -2 = hundredths) half away from zero, the platform's SimpleRoundTo.
+double SimpleRoundTo(double value, int digit = -2);
+// Rounds to 10^digit half to even, the platform's RoundTo.
+double RoundTo(double value, int digit);

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Vestra need.
+# Idempotent: quiet when everything is present; runs apt-get update only when a package is missing.
+set -eu
+
+PACKAGES="
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  firebird-dev firebird3.0-server-core firebird3.0-utils
+  zlib1g-dev libzip-dev libxlsxwriter-dev libfreexl-dev libexpat1-dev
+  libgtest-dev libgmock-dev
+  fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth
+"
+
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
