@@ -10,7 +10,8 @@
 
 #include <QString>
 
-int StrToInt(const QString& text);                 // decimal, or hex with a leading '$' or 0x
+// Decimal, or hex after '$', 'x' or 0x; blanks may lead but nothing may follow ("12 " is no integer).
+int StrToInt(const QString& text);
 qint64 StrToInt64(const QString& text);
 int StrToIntDef(const QString& text, int defaultValue);
 qint64 StrToInt64Def(const QString& text, qint64 defaultValue);

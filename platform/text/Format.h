@@ -10,7 +10,9 @@
 #include <QVariantList>
 
 // Format("%s: %5.2f", {name, value}): %s %d %u %f %g %e %n %m %x %p with [index:][-][width][.precision]
-// and '*' widths; a directive that does not fit its argument raises EConvertError.
+// and '*' widths; a directive that does not fit its argument raises EConvertError. The arguments' types
+// decide as the platform's did: %d %u %x take integers only, %e %f %g %n %m doubles or Currency
+// (QVariant::fromValue), %s texts, %p pointers.
 QString Format(const QString& format, const QVariantList& args);
 QString Format(const QString& format, const QVariantList& args, const TFormatSettings& settings);
 
@@ -28,6 +30,9 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                     const TFormatSettings& settings);
 QString CurrToStr(Currency value);
+// Currency text from the exact four decimals (no binary rounding).
+QString CurrToStrF(Currency value, TFloatFormat format, int digits);
+QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TFormatSettings& settings);
 QString IntToStr(qint64 value);
 QString IntToHex(qint64 value, int digits);
 

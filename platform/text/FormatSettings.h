@@ -27,6 +27,9 @@ struct TFormatSettings
     std::array<QString, 12> LongMonthNames;
     std::array<QString, 7> ShortDayNames;   // Sunday first, as the platform
     std::array<QString, 7> LongDayNames;
+    // A two-digit year falls into the hundred years that begin this many years before the current
+    // year (0: the current century).
+    int TwoDigitYearCenturyWindow = 50;
 
     static TFormatSettings Russian();
 };

@@ -3,10 +3,19 @@
 // Name=Value lines, Values[], CommaText and DelimitedText quoting, sorting with duplicates control,
 // and an object pointer per line.
 
+#include "platform/text/Exception.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+// Index errors, changes a sorted list refuses and refused duplicates.
+class EStringListError : public Exception
+{
+public:
+    using Exception::Exception;
+};
 
 class TStringList
 {
@@ -65,4 +74,6 @@ private:
     std::vector<Item> items_;
     bool sorted_ = false;
     int compare(const QString& a, const QString& b) const;
+    QString joined(QChar delimiter, QChar quote, bool strict) const;
+    void split(const QString& text, QChar delimiter, QChar quote, bool strict);
 };

@@ -1,0 +1,68 @@
+#include "platform/text/Encoding.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+namespace {
+
+// The reference character of one byte through the C library's converter; U+FFFD when it has none.
+char16_t iconvChar(const char* codePage, unsigned char byte)
+{
+    iconv_t cd = iconv_open("UTF-16LE", codePage);
+    EXPECT_NE(cd, iconv_t(-1));
+    char in[1] = {char(byte)};
+    char out[4] = {};
+    char* inPtr = in;
+    char* outPtr = out;
+    size_t inLeft = 1, outLeft = sizeof out;
+    const size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (done == size_t(-1))
+        return 0xFFFD;
+    return char16_t(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
+}
+
+QByteArray allBytes()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    return bytes;
+}
+
+} // namespace
+
+TEST(Encoding, TablesMatchTheReferenceConverter)
+{
+    const QByteArray bytes = allBytes();
+    const QString win = FromWin1251(bytes);
+    const QString oem = FromCp866(bytes);
+    ASSERT_EQ(win.size(), 256);
+    ASSERT_EQ(oem.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(win[b].unicode(), iconvChar("CP1251", uchar(b))) << "cp1251 byte " << b;
+        EXPECT_EQ(oem[b].unicode(), iconvChar("CP866", uchar(b))) << "cp866 byte " << b;
+    }
+}
+
+TEST(Encoding, RoundTripsAndReplacement)
+{
+    QByteArray bytes = allBytes();
+    bytes.remove(0x98, 1);   // unassigned in Windows-1251
+    EXPECT_EQ(ToWin1251(FromWin1251(bytes)), bytes);
+    EXPECT_EQ(ToCp866(FromCp866(allBytes())), allBytes());
+
+    EXPECT_EQ(ToWin1251(u"Ёж € 漢"), QByteArray("\xA8\xE6 \x88 ?"));
+    EXPECT_EQ(ToWin1251(QString::fromUtf8("a\xF0\x9F\x98\x80z")), QByteArray("a?z"));   // one character, one '?'
+    EXPECT_TRUE(IsWin1251Representable(u"Привет, №1 «ёлка»"));
+    EXPECT_FALSE(IsWin1251Representable(u"漢"));
+}
+
+TEST(Encoding, OemAnsiByteConversion)
+{
+    const QString text = QStringLiteral("Привет, Ёжик! №5");
+    EXPECT_EQ(OemToAnsi(ToCp866(text)), ToWin1251(text));
+    EXPECT_EQ(AnsiToOem(ToWin1251(text)), ToCp866(text));
+    EXPECT_EQ(OemToAnsi(QByteArray("\xC4\xB3")), QByteArray("??"));   // box drawing has no Windows-1251 byte
+    EXPECT_EQ(AnsiToOem(QByteArray("\x88")), QByteArray("?"));        // nor the euro sign a CP866 one
+}
