@@ -1,0 +1,75 @@
+-- Tables every module shares: settings, the journal of user actions, enterprises and regions.
+
+-- Settings of modules and reports. An ID may hold several rows told apart by OUT, so the table has
+-- no primary key; modules replace a row by deleting and inserting it.
+CREATE TABLE CONST (
+  ID INTEGER NOT NULL,
+  OUT INTEGER,
+  TEXT VARCHAR(250),
+  VAL VARCHAR(8000)
+);
+CREATE INDEX IDX_CONST1 ON CONST (ID);
+
+-- Journal of user actions, one row per recorded action.
+CREATE TABLE RIZOZUR_UVURE (
+  ID D_ID NOT NULL,
+  PDATE DATE,
+  PTIME TIME,
+  PUSER VARCHAR(100),
+  PCOMPUTER VARCHAR(100),
+  NOTE VARCHAR(2000),
+  TASK VARCHAR(20),
+  TABLE_NAME VARCHAR(63),
+  WID VARCHAR(40),
+  APPTYPE SMALLINT,
+  ACTION_TYPE SMALLINT,
+  KODP D_KODP,
+  SNAZ VARCHAR(60),
+  CONSTRAINT PK_RIZOZUR_UVURE PRIMARY KEY (ID)
+);
+
+SET TERM ^ ;
+
+CREATE TRIGGER RIZOZUR_UVURE_BI FOR RIZOZUR_UVURE
+ACTIVE BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+END^
+
+SET TERM ; ^
+
+-- Register of enterprises (nature users); a subdivision names its owner in OWNERID.
+CREATE TABLE B0002 (
+  KOD D_KODP NOT NULL,
+  PNAZ VARCHAR(1000),
+  SNAZ VARCHAR(60),
+  INN D_INN,
+  KPP D_KPP,
+  OKPO VARCHAR(10),
+  OKOH1 VARCHAR(20),
+  OK29 VARCHAR(20),
+  TERRITORY VARCHAR(250),
+  REGR VARCHAR(15),
+  OWNERID D_KODP,
+  CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
+);
+CREATE INDEX IDX_B00021 ON B0002 (OWNERID);
+
+-- Classifier of regions; a region's code begins with the codes of the regions above it.
+CREATE TABLE KLREG (
+  KOD D_REG NOT NULL,
+  NAME VARCHAR(250),
+  LEV SMALLINT,
+  TIP SMALLINT,
+  OKATO D_OKATO,
+  CONSTRAINT PK_KLREG PRIMARY KEY (KOD)
+);
+
+-- Regions in which each enterprise is listed (NGDU: the region code).
+CREATE TABLE SPISOKKR (
+  KODP D_KODP NOT NULL,
+  NGDU D_REG NOT NULL,
+  CONSTRAINT PK_SPISOKKR PRIMARY KEY (KODP, NGDU)
+);

@@ -1,0 +1,45 @@
+#pragma once
+// Test fixture: a fresh database with the suite's schema in a temporary folder, opened through the
+// embedded engine. Module tests use it to run their code against real tables and to prepare every
+// fixed SQL text they run.
+
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBTransaction.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// A connection with its default transaction (not started).
+class TempConnection
+{
+public:
+    TIBDatabase Database;
+    TIBTransaction Transaction{&Database};
+
+    TempConnection() { Database.SetDefaultTransaction(&Transaction); }
+};
+
+class TempDatabase
+{
+public:
+    // Creates the database and applies db/schema of the source tree; raises EIBError on failure.
+    TempDatabase();
+
+    QString Path() const { return path_; }
+    TIBDatabase& Database() { return main_.Database; }
+    TIBTransaction& Transaction() { return main_.Transaction; }
+
+    // A second, independent attachment to the same file (as SYSDBA unless a user is given: the
+    // embedded engine takes any user name and applies that user's SQL rights).
+    std::unique_ptr<TempConnection> Connect(const QString& user = QStringLiteral("SYSDBA")) const;
+
+    // Prepares each text on the main connection; returns one line per text that fails (the text
+    // and the engine's message), empty when all prepare.
+    QStringList PrepareErrors(const QStringList& sqlTexts);
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+    TempConnection main_;
+};

@@ -1,0 +1,81 @@
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBSQL.h"
+#include "platform/db/IBTransaction.h"
+#include "platform/db/testing/TempDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SourceDbFolder = QStringLiteral(VESTRA_SOURCE_DIR "/db");
+
+TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("data/demo.fdb");
+    EXPECT_EQ(EnsureDemoDatabase(path, "SYSDBA", "", SourceDbFolder), QString());
+    {
+        TIBDatabase db;
+        db.DatabaseName = path;
+        db.UserName = "SYSDBA";
+        db.Open();
+        TIBTransaction tr(&db);
+        TIBSQL sql(&db, &tr);
+        sql.SetSQL("select SNAZ from B0002");
+        sql.ExecQuery();
+        EXPECT_EQ(sql.Fields(0).AsString(), QStringLiteral("АО \"Демохимзавод\""));
+    }
+
+    const QString other = dir.filePath("other.fdb");
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database");
+    file.close();
+    EXPECT_EQ(EnsureDemoDatabase(other, "SYSDBA", "", SourceDbFolder), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a database"));
+}
+
+TEST(DatabaseSetup, FailedCreationLeavesNoFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("db/schema");
+    QFile bad(dir.filePath("db/schema/000-bad.sql"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("create table OK_ (ID integer);\ncreate tablet BAD;\n");
+    bad.close();
+    const QString path = dir.filePath("demo.fdb");
+    const QString error = EnsureDemoDatabase(path, "SYSDBA", "", dir.filePath("db"));
+    EXPECT_TRUE(error.contains("000-bad.sql, строка 2")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    // A folder without scripts is an error too, not an empty database.
+    EXPECT_FALSE(EnsureDemoDatabase(path, "SYSDBA", "", dir.filePath("nothing")).isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(DatabaseSetup, ScriptsAreCopiedBesideTheProgram)
+{
+    EXPECT_TRUE(QFile::exists(ProgramDatabaseFolder() + "/schema/000-domains.sql"));
+}
+
+TEST(DatabaseSetup, FixturePreparesTextsAndReportsTheFailingOnes)
+{
+    TempDatabase db;
+    const QStringList errors = db.PrepareErrors({
+        "select ID from GENID",
+        "select ID, OUT, TEXT, VAL from CONST where ID = :ID",
+        "insert into RIZOZUR_UVURE (PDATE,PTIME,PUSER,PCOMPUTER,NOTE,TASK,TABLE_NAME,WID,APPTYPE,"
+        "ACTION_TYPE,KODP,SNAZ) values (:pDATE,:pTIME,:pUSER,:pCOMPUTER,:pNOTE,:pTASK,:pTABEL_NAME,"
+        ":pWID,:pAPPTYPE,:pACTION_TYPE,:pKODP,:pSNAZ)",
+        "select KOD, PNAZ, SNAZ, OWNERID from B0002",
+        "select NO_SUCH_COLUMN from B0002",
+    });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("select NO_SUCH_COLUMN")) << errors[0].toStdString();
+}
+
+}
