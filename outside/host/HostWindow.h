@@ -1,0 +1,38 @@
+#pragma once
+// The host's main window: the module libraries found beside the program, and starting one of them
+// with the connection and work context of the settings.
+
+#include "outside/host/HostSettings.h"
+#include "outside/host/ModuleCatalog.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class THostWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    THostWindow(const THostSettings& settings, const QString& enterpriseName, std::vector<THostModule> modules,
+                const QString& programFolder, QWidget* parent = nullptr);
+
+    QListWidget* ModuleList = nullptr;
+    QLabel* EmptyLabel = nullptr;
+    QLineEdit* TaskEdit = nullptr;
+    QPushButton* RunButton = nullptr;
+    QLabel* DatabaseLabel = nullptr;
+    QLabel* EnterpriseLabel = nullptr;
+
+private:
+    void runSelectedModule();
+    void updateRunButton();
+
+    THostSettings settings_;
+    std::vector<THostModule> modules_;
+};

@@ -1,0 +1,50 @@
+#include "outside/host/HostWindow.h"
+
+#include "platform/text/Encoding.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+THostSettings DemoSettings()
+{
+    THostSettings settings;
+    settings.DBUser = QStringLiteral("SYSDBA");
+    settings.KODP = QStringLiteral("4501");
+    settings.Year = QStringLiteral("2023");
+    return settings;
+}
+} // namespace
+
+TEST(HostWindow, SaysSoWhenNoModulesAreFound)
+{
+    QTemporaryDir dir;
+    THostWindow window(DemoSettings(), QStringLiteral("АО \"Демохимзавод\""), FindModules(dir.path()), dir.path());
+    window.show();
+    EXPECT_EQ(window.ModuleList->count(), 0);
+    EXPECT_TRUE(window.EmptyLabel->isVisible());
+    EXPECT_TRUE(window.EmptyLabel->text().startsWith(QStringLiteral("Модули не найдены в папке программы")));
+    EXPECT_FALSE(window.RunButton->isEnabled());
+    EXPECT_EQ(window.DatabaseLabel->text(), QStringLiteral("База данных: ") + DemoDatabasePath());
+    EXPECT_EQ(window.EnterpriseLabel->text(), QStringLiteral("Предприятие: 4501 АО \"Демохимзавод\"    Год: 2023"));
+}
+
+TEST(HostWindow, RunsTheChosenModuleWithTheTaskString)
+{
+    std::vector<THostModule> modules = FindModules(QStringLiteral(TEST_MODULE_FOLDER));
+    ASSERT_EQ(modules.size(), 1u);
+    const LibraryHandle library = modules[0].Library;
+    THostWindow window(DemoSettings(), QString(), std::move(modules), QStringLiteral(TEST_MODULE_FOLDER));
+    window.show();
+    EXPECT_FALSE(window.EmptyLabel->isVisible());
+    ASSERT_EQ(window.ModuleList->count(), 1);
+    EXPECT_EQ(window.ModuleList->item(0)->text(), QStringLiteral("probemodule"));
+    window.TaskEdit->setText(QStringLiteral("5;1;0"));
+    window.RunButton->click();
+    const QString lastCall = FromWin1251(LibraryFunction<const char* (*)()>(library, "LastCall")());
+    EXPECT_TRUE(lastCall.endsWith(QStringLiteral("|4501|2023||5;1;0|SetHandle(null)|"))) << lastCall.toStdString();
+}

@@ -1,0 +1,153 @@
+#include "platform/zip/ZipArchive.h"
+
+#include "platform/text/Encoding.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QString ZipErrorText(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+QString ZipEntryName(const char* raw)
+{
+    const QByteArrayView bytes(raw);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString name = utf8.decode(bytes);
+    return utf8.hasError() ? FromCp866(bytes) : name;
+}
+
+} // namespace
+
+TZipArchive::~TZipArchive()
+{
+    if (archive_)
+        zip_discard(archive_);
+}
+
+void TZipArchive::Open(const QString& fileName, OpenMode mode)
+{
+    if (archive_)
+        throw EZipError(QStringLiteral("Zip: %1 is already open").arg(fileName_));
+    const int flags = mode == OpenMode::Read     ? ZIP_RDONLY
+                      : mode == OpenMode::Create ? ZIP_CREATE | ZIP_TRUNCATE
+                                                 : ZIP_CREATE;
+    int code = 0;
+    archive_ = zip_open(QFile::encodeName(fileName).constData(), flags, &code);
+    if (!archive_)
+        throw EZipError(QStringLiteral("Zip: cannot open %1: %2").arg(fileName, ZipErrorText(code)));
+    fileName_ = fileName;
+}
+
+void TZipArchive::Close()
+{
+    if (!archive_)
+        return;
+    if (zip_close(archive_) != 0) {
+        const QString reason = QString::fromLocal8Bit(zip_strerror(archive_));
+        zip_discard(archive_);
+        archive_ = nullptr;
+        throw EZipError(QStringLiteral("Zip: cannot write %1: %2").arg(fileName_, reason));
+    }
+    archive_ = nullptr;
+}
+
+QStringList TZipArchive::EntryNames() const
+{
+    QStringList names;
+    if (!archive_)
+        return names;
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        if (const char* raw = zip_get_name(archive_, zip_uint64_t(i), ZIP_FL_ENC_RAW))
+            names << ZipEntryName(raw);
+    return names;
+}
+
+qint64 TZipArchive::indexOf(const QString& name) const
+{
+    if (!archive_)
+        return -1;
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive_, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        if (raw && ZipEntryName(raw).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool TZipArchive::HasEntry(const QString& name) const
+{
+    return indexOf(name) >= 0;
+}
+
+std::optional<QByteArray> TZipArchive::ReadEntry(const QString& name) const
+{
+    const qint64 index = indexOf(name);
+    if (index < 0)
+        return std::nullopt;
+    zip_stat_t stat;
+    zip_file_t* file = nullptr;
+    if (zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) != 0
+        || !(file = zip_fopen_index(archive_, zip_uint64_t(index), 0)))
+        throw EZipError(QStringLiteral("Zip: cannot read %1 in %2: %3")
+                            .arg(name, fileName_, QString::fromLocal8Bit(zip_strerror(archive_))));
+    QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
+    qsizetype done = 0;
+    zip_int64_t got = 0;
+    // Reading on to the end lets the library check the entry's CRC.
+    char tail;
+    while (done < data.size() && (got = zip_fread(file, data.data() + done, zip_uint64_t(data.size() - done))) > 0)
+        done += got;
+    if (got >= 0)
+        got = zip_fread(file, &tail, 1);
+    const QString reason = QString::fromLocal8Bit(zip_file_strerror(file));
+    zip_fclose(file);
+    if (got != 0 || done != data.size())
+        throw EZipError(QStringLiteral("Zip: entry %1 in %2 is damaged: %3").arg(name, fileName_, reason));
+    return data;
+}
+
+void TZipArchive::WriteEntry(const QString& name, const QByteArray& data, int level)
+{
+    if (!archive_)
+        throw EZipError(QStringLiteral("Zip: no archive is open"));
+    // The library reads the data when the archive is closed and frees this copy then.
+    void* copy = std::malloc(std::max<size_t>(size_t(data.size()), 1));
+    if (!copy)
+        throw EZipError(QStringLiteral("Zip: out of memory"));
+    std::memcpy(copy, data.constData(), size_t(data.size()));
+    zip_source_t* source = zip_source_buffer(archive_, copy, zip_uint64_t(data.size()), 1);
+    if (!source) {
+        std::free(copy);
+        throw EZipError(QStringLiteral("Zip: %1").arg(QString::fromLocal8Bit(zip_strerror(archive_))));
+    }
+    const qint64 existing = indexOf(name);
+    zip_int64_t index = existing;
+    if (existing >= 0) {
+        if (zip_file_replace(archive_, zip_uint64_t(existing), source, 0) != 0)
+            index = -1;
+    } else {
+        index = zip_file_add(archive_, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+    }
+    if (index < 0) {
+        zip_source_free(source);
+        throw EZipError(QStringLiteral("Zip: cannot add %1 to %2: %3")
+                            .arg(name, fileName_, QString::fromLocal8Bit(zip_strerror(archive_))));
+    }
+    const zip_int32_t method = level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    zip_set_file_compression(archive_, zip_uint64_t(index), method, level > 0 ? zip_uint32_t(level) : 0);
+}
