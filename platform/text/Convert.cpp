@@ -359,6 +359,13 @@ double StrToFloat(const QString& text, const TFormatSettings& settings)
 
 double StrToFloat(const QString& text) { return StrToFloat(text, FormatSettings()); }
 
+double StrPointToFloat(const QString& text)
+{
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = QLatin1Char('.');
+    return StrToFloat(text, settings);
+}
+
 double StrToFloatDef(const QString& text, double defaultValue)
 {
     return readOrDefault(text, [](const QString& t, double& v) { return TryStrToFloat(t, v); }, defaultValue);

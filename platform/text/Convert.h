@@ -24,6 +24,8 @@ double StrToFloat(const QString& text, const TFormatSettings& settings);
 double StrToFloatDef(const QString& text, double defaultValue);
 bool TryStrToFloat(const QString& text, double& value);
 bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& settings);
+// Reads a number written with a point as decimal separator (numbers in files).
+double StrPointToFloat(const QString& text);
 Currency StrToCurr(const QString& text);
 bool TryStrToCurr(const QString& text, Currency& value);
 

@@ -459,6 +459,13 @@ QString FloatToStr(double value, const TFormatSettings& settings)
 
 QString FloatToStr(double value) { return FloatToStr(value, FormatSettings()); }
 
+QString FloatToStrPoint(double value)
+{
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = QLatin1Char('.');
+    return FloatToStr(value, settings);
+}
+
 QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TFormatSettings& settings)
 {
     // Every digit of a currency value counts: 19 significant digits cover the whole range.

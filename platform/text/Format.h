@@ -29,6 +29,8 @@ QString FloatToStr(double value, const TFormatSettings& settings);
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits);
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                     const TFormatSettings& settings);
+// FloatToStr with a point as decimal separator whatever the settings say (numbers in files).
+QString FloatToStrPoint(double value);
 QString CurrToStr(Currency value);
 // Currency text from the exact four decimals (no binary rounding).
 QString CurrToStrF(Currency value, TFloatFormat format, int digits);

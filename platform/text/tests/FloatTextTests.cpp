@@ -1,3 +1,4 @@
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/tests/TextTestSupport.h"
 
@@ -112,6 +113,12 @@ TEST(FloatToStr, GeneralForm)
     TFormatSettings point = FormatSettings();
     point.DecimalSeparator = QLatin1Char('.');
     EXPECT_EQ(FloatToStr(1234.5, point), QStringLiteral("1234.5"));
+
+    // Numbers in files keep the point whatever the settings say, both ways.
+    EXPECT_EQ(FloatToStrPoint(-1234.5), QStringLiteral("-1234.5"));
+    EXPECT_EQ(FloatToStrPoint(1e-5), QStringLiteral("1E-5"));
+    EXPECT_DOUBLE_EQ(StrPointToFloat(QStringLiteral("297.5")), 297.5);
+    EXPECT_THROW(StrPointToFloat(QStringLiteral("297,5")), EConvertError);
 }
 
 TEST(FloatToStrF, Formats)

@@ -1,7 +1,7 @@
 #include "shared/formula/ui/MathLabel.h"
 
 #include "shared/formula/ExprDraw.h"
-#include "shared/formula/SymbolFont.h"
+#include "platform/gfx/SymbolFont.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,40 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// Commands of the caption and their Symbol font codes.
-int SymbolCode(const QString& command)
-{
-    static const QHash<QString, int> codes = {
-        {QStringLiteral("Delta"), 68},       {QStringLiteral("Downarrow"), 223}, {QStringLiteral("Gamma"), 71},
-        {QStringLiteral("Lambda"), 76},      {QStringLiteral("LeftArrow"), 220}, {QStringLiteral("Leftrightarrow"), 219},
-        {QStringLiteral("Omega"), 87},       {QStringLiteral("RightArrow"), 222}, {QStringLiteral("Phi"), 70},
-        {QStringLiteral("Pi"), 80},          {QStringLiteral("Psi"), 89},        {QStringLiteral("Sigma"), 83},
-        {QStringLiteral("Theta"), 81},       {QStringLiteral("Uparrow"), 221},   {QStringLiteral("Upsilon"), 161},
-        {QStringLiteral("Xi"), 88},          {QStringLiteral("alpha"), 97},      {QStringLiteral("angle"), 208},
-        {QStringLiteral("approx"), 187},     {QStringLiteral("beta"), 98},       {QStringLiteral("bullet"), 183},
-        {QStringLiteral("cap"), 199},        {QStringLiteral("cdot"), 215},      {QStringLiteral("chi"), 99},
-        {QStringLiteral("cong"), 64},        {QStringLiteral("delta"), 100},     {QStringLiteral("diamond"), 224},
-        {QStringLiteral("div"), 184},        {QStringLiteral("downarrow"), 175}, {QStringLiteral("epsilon"), 101},
-        {QStringLiteral("equiv"), 186},      {QStringLiteral("eta"), 104},       {QStringLiteral("gamma"), 103},
-        {QStringLiteral("ge"), 179},         {QStringLiteral("gets"), 172},      {QStringLiteral("in"), 206},
-        {QStringLiteral("infinity"), 165},   {QStringLiteral("iota"), 105},      {QStringLiteral("kappa"), 107},
-        {QStringLiteral("lambda"), 108},     {QStringLiteral("le"), 163},        {QStringLiteral("mu"), 109},
-        {QStringLiteral("ne"), 185},         {QStringLiteral("notin"), 207},     {QStringLiteral("nu"), 110},
-        {QStringLiteral("omega"), 119},      {QStringLiteral("oplus"), 197},     {QStringLiteral("oslash"), 198},
-        {QStringLiteral("otimes"), 196},     {QStringLiteral("partial"), 182},   {QStringLiteral("perp"), 94},
-        {QStringLiteral("phi"), 102},        {QStringLiteral("pi"), 112},        {QStringLiteral("pm"), 177},
-        {QStringLiteral("psi"), 121},        {QStringLiteral("rho"), 114},       {QStringLiteral("sigma"), 115},
-        {QStringLiteral("sqrt"), 214},       {QStringLiteral("subset"), 204},    {QStringLiteral("subseteq"), 205},
-        {QStringLiteral("supset"), 201},     {QStringLiteral("tau"), 116},       {QStringLiteral("theta"), 113},
-        {QStringLiteral("times"), 180},      {QStringLiteral("to"), 174},        {QStringLiteral("uncup"), 200},
-        {QStringLiteral("uparrow"), 173},    {QStringLiteral("upsilon"), 117},   {QStringLiteral("varepsilon"), 101},
-        {QStringLiteral("varphi"), 106},     {QStringLiteral("varpi"), 118},     {QStringLiteral("varsigma"), 86},
-        {QStringLiteral("vee"), 218},        {QStringLiteral("wedge"), 217},     {QStringLiteral("xi"), 120},
-        {QStringLiteral("zeta"), 122},
-    };
-    return codes.value(command, 0);
-}
 
 bool IsWordChar(QChar c)
 {
@@ -193,7 +159,7 @@ void TMathLabel::Layout() const
             break;
         }
         case tkCommand:
-            if (const int code = SymbolCode(token.text)) {
+            if (const int code = MarkupSymbolCode(token.text)) {
                 addRun(current, QString(SymbolFontChar(code)), 0);
             } else if (token.text.size() == 1 && QStringLiteral(" \\^_{}").contains(token.text)) {
                 addRun(current, token.text, std::max(ExprRound(h * 0.4), 1), true);

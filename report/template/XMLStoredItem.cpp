@@ -1,0 +1,12 @@
+#include "report/template/XMLStoredItem.h"
+
+void WriteItemsXml(QStringList& lines, const TCollection* items, const char* element)
+{
+    if (!items || items->Count() == 0)
+        return;
+    lines << QLatin1Char('<') + QLatin1String(element) + QLatin1Char('>');
+    for (int i = 0; i < items->Count(); ++i)
+        if (const auto* item = items->ItemAs<TXMLStoredItem>(i))
+            item->WriteXml(lines);
+    lines << QLatin1String("</") + QLatin1String(element) + QLatin1Char('>');
+}
