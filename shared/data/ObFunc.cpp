@@ -1,0 +1,118 @@
+#include "shared/data/ObFunc.h"
+
+#include "shared/data/kvMemoryData.h"
+
+#include "platform/data/FieldValue.h"
+#include "platform/text/Case.h"
+
+namespace {
+
+QString rightTrimmed(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+}   // namespace
+
+std::vector<TLocateKey> PrepareLocateKeys(const TDataSet* dataSet, const QString& keyFields,
+                                          const QVariant& keyValues, TLocateOptions options)
+{
+    const std::vector<TField*> fields = dataSet->GetFieldList(keyFields);
+    const bool isList = keyValues.metaType().id() == QMetaType::QVariantList ||
+                        keyValues.metaType().id() == QMetaType::QStringList;
+    const QVariantList list = isList ? keyValues.toList() : QVariantList();
+    std::vector<TLocateKey> keys;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        TLocateKey key;
+        key.Field = fields[i];
+        const QVariant value = !isList ? keyValues : i < size_t(list.size()) ? list[qsizetype(i)] : QVariant();
+        key.Null = !value.isValid();
+        key.Text = IsStringFieldType(key.Field->DataType());
+        if (key.Null) {
+        } else if (key.Text) {
+            key.TextKey = value.toString();
+            if (options & loCaseInsensitive)
+                key.TextKey = AnsiUpperCase(key.TextKey);
+            key.TextKey = rightTrimmed(key.TextKey);
+        } else {
+            key.Convertible = VariantToNative(key.Field->DataType(), value, key.Native);
+        }
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+bool LocateTextMatches(const QString& fieldText, const TLocateKey& key, TLocateOptions options)
+{
+    const QString text = (options & loPartialKey) ? fieldText.left(key.TextKey.size()) : fieldText;
+    return (options & loCaseInsensitive) ? AnsiCompareText(text, key.TextKey) == 0 : text == key.TextKey;
+}
+
+bool LocateKeyMatches(const TLocateKey& key, TLocateOptions options)
+{
+    QVariant value;
+    const bool present = key.Field->GetData(value);
+    if (key.Text)
+        return key.Null ? !present || value.toString().isEmpty()
+                        : LocateTextMatches(present ? value.toString() : QString(), key, options);
+    if (key.Null || !present)
+        return key.Null && !present;
+    return key.Convertible && SameNativeValue(key.Field->DataType(), value, key.Native);
+}
+
+bool LocateRecord(TDataSet* dataSet, const QString& keyFields, const QVariant& keyValues,
+                  TLocateOptions options)
+{
+    dataSet->CheckBrowseMode();
+    if (dataSet->IsEmpty())
+        return false;
+    const std::vector<TLocateKey> keys = PrepareLocateKeys(dataSet, keyFields, keyValues, options);
+    const auto matches = [&] {
+        for (const TLocateKey& key : keys)
+            if (!LocateKeyMatches(key, options))
+                return false;
+        return true;
+    };
+    if (matches())
+        return true;
+    dataSet->DisableControls();
+    const TBookmark position = dataSet->GetBookmark();
+    bool found = false;
+    try {
+        for (dataSet->First(); !dataSet->Eof() && !found; ) {
+            found = matches();
+            if (!found)
+                dataSet->Next();
+        }
+        if (!found && dataSet->BookmarkValid(position))
+            dataSet->GotoBookmark(position);
+    } catch (...) {
+        dataSet->EnableControls();
+        throw;
+    }
+    dataSet->EnableControls();
+    return found;
+}
+
+void CopyRecordToMemoryData(TDataSet* source, TkvMemoryData* target, bool byName)
+{
+    if (target->State() != dsEdit && target->State() != dsInsert)
+        DatabaseError(QStringLiteral("Таблица не в режиме редактирования"), target);
+    if (byName) {
+        for (int i = 0; i < source->FieldCount(); ++i) {
+            const TField* from = source->Fields()[i];
+            if (TField* to = target->FindField(from->FieldName))
+                to->SetAsString(from->AsString());
+        }
+        return;
+    }
+    const int count = std::min(source->FieldDefs().Count(), target->FieldDefs().Count());
+    for (int i = 0; i < count; ++i) {
+        const TField* from = source->FindField(source->FieldDefs()[i].Name);
+        TField* to = target->FindField(target->FieldDefs()[i].Name);
+        if (from && to)
+            to->SetAsString(from->AsString());
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Searching any data set by field values, and copying a record into an in-memory data set.
+
+#include "platform/data/DataSet.h"
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class TkvMemoryData;
+
+// One key of a search, prepared once for all the records it is tested against.
+struct TLocateKey
+{
+    TField* Field = nullptr;
+    bool Null = false;        // the key is NULL: it matches a NULL value (or an empty text)
+    bool Text = false;        // a string field: compared as text
+    QString TextKey;          // upper-cased when case-insensitive, then right-trimmed
+    QVariant Native;          // any other field: the key in the field's native form
+    bool Convertible = true;  // false: the key can be no value of the field and matches nothing
+};
+
+// KeyFields separated by ";"; KeyValues one value or a QVariantList with one per field.
+std::vector<TLocateKey> PrepareLocateKeys(const TDataSet* dataSet, const QString& keyFields,
+                                          const QVariant& keyValues, TLocateOptions options);
+// A field text against a text key: cut to the key's length for a partial key, then equal
+// (ignoring case as the locale does when asked).
+bool LocateTextMatches(const QString& fieldText, const TLocateKey& key, TLocateOptions options);
+// The key against its field's value in the current record.
+bool LocateKeyMatches(const TLocateKey& key, TLocateOptions options);
+
+// Finds the first record whose key fields equal the keys: the current record first, then from the
+// first record on; when none matches the cursor stays where it was. Leaves edit mode first.
+bool LocateRecord(TDataSet* dataSet, const QString& keyFields, const QVariant& keyValues,
+                  TLocateOptions options);
+
+// Gives the target's record (in edit or insert state) the texts of the source's current record:
+// by field name, or by the position of the field definitions.
+void CopyRecordToMemoryData(TDataSet* source, TkvMemoryData* target, bool byName);

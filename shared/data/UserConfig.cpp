@@ -1,0 +1,71 @@
+#include "shared/data/UserConfig.h"
+
+#include "platform/files/FileNames.h"
+#include "platform/files/Folders.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/xml/XmlDocument.h"
+
+#include <optional>
+
+QString GetConfFileName()
+{
+    const QString folder = HomeFolder() + QStringLiteral(".korveco/");
+    for (const QString& name : {QStringLiteral("mossgate.conf"), QStringLiteral("vestra.conf")})
+        if (FileExists(folder + name))
+            return folder + name;
+    return QString();
+}
+
+namespace {
+
+// The text of the setting, or nothing when there is no file or no such element.
+std::optional<QString> readConfSetting(const QString& sectionPath, const QString& key)
+{
+    const QString fileName = GetConfFileName();
+    if (fileName.isEmpty())
+        return std::nullopt;
+    TXmlDocument document;
+    document.LoadFromFile(fileName);
+    const QDomElement section = FindChildByPath(document.DocumentElement(), sectionPath);
+    const QDomElement setting =
+        section.isNull() ? QDomElement() : FindChildByAttribute(section, QStringLiteral("key"), key);
+    if (setting.isNull())
+        return std::nullopt;
+    return setting.text();
+}
+
+}   // namespace
+
+QString ReadConfString(const QString& sectionPath, const QString& key, const QString& defaultValue)
+{
+    return readConfSetting(sectionPath, key).value_or(defaultValue);
+}
+
+int ReadConfInteger(const QString& sectionPath, const QString& key, int defaultValue)
+{
+    const std::optional<QString> text = readConfSetting(sectionPath, key);
+    return text ? StrToInt(*text) : defaultValue;
+}
+
+void WriteConfString(const QString& sectionPath, const QString& key, const QString& value)
+{
+    const QString fileName = GetConfFileName();
+    if (fileName.isEmpty())
+        return;
+    TXmlDocument document;
+    document.LoadFromFile(fileName);
+    QDomElement section = ForceChildByPath(document.DocumentElement(), sectionPath);
+    QDomElement setting = FindChildByAttribute(section, QStringLiteral("key"), key);
+    if (setting.isNull()) {
+        setting = AppendElement(section, QStringLiteral("property"));
+        setting.setAttribute(QStringLiteral("key"), key);
+    }
+    SetElementText(setting, value);
+    document.SaveToFile(fileName);
+}
+
+void WriteConfInteger(const QString& sectionPath, const QString& key, int value)
+{
+    WriteConfString(sectionPath, key, IntToStr(value));
+}
