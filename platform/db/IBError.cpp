@@ -8,7 +8,7 @@
 static_assert(std::is_same_v<TIBHandle, FB_API_HANDLE>, "IBHandle.h disagrees with <ibase.h>");
 
 EIBError::EIBError(QString message, int sqlCode, std::vector<long> errorCodes)
-    : Exception(std::move(message)), SQLCode(sqlCode),
+    : EDatabaseError(std::move(message)), SQLCode(sqlCode),
       IBErrorCode(errorCodes.empty() ? 0 : errorCodes.front()), ErrorCodes(std::move(errorCodes))
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Errors of the database engine: the engine's message with its SQLCODE and error codes.
 
-#include "platform/text/Exception.h"
+#include "platform/data/DatabaseError.h"
 
 #include <vector>
 
@@ -21,7 +21,8 @@ inline constexpr long LostDbConnection = 335544741;
 inline constexpr long AttShutdown = 335544856;
 }
 
-class EIBError : public Exception
+// A data-set error, so that the error handlers of data sets (OnPostError, ...) see it.
+class EIBError : public EDatabaseError
 {
 public:
     // Codes empty: an error found by this library itself (no engine code, SQLCode 0).

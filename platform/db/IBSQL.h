@@ -71,6 +71,10 @@ public:
     TIBSQLParam& ParamByName(const QString& name);              // EIBError when missing
     TIBSQLParam* FindParam(const QString& name);                // none when missing
 
+    // The blob an 8-byte id of a result row names (also of a row copied earlier, while the
+    // transaction lasts).
+    QByteArray ReadBlob(const char* blobId) const { return readBlob(blobId); }
+
     void DatabaseClosing(TIBDatabase& database) override;
     void TransactionEnding(TIBTransaction& transaction) override;
     void DatabaseDestroyed(TIBDatabase& database) override;
