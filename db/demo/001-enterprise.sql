@@ -9,5 +9,24 @@ INSERT INTO B0002 (KOD, PNAZ, SNAZ, INN, KPP, OKPO, OKOH1, REGR)
 
 INSERT INTO SPISOKKR (KODP, NGDU) VALUES ('0000001', '50');
 
+-- Regions down to the settlement level; a region code begins with the codes above it.
+INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('50201', 'Люберецкий район', 1, 5, '46231000000');
+INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('5020101', 'г. Дзержинский', 2, 7, '46409000000');
+INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('502010100001', 'пос. Заводской', 3, 12, '46409000001');
+
+-- A workshop of the demo enterprise, listed in the town where it works.
+INSERT INTO B0002 (KOD, PNAZ, SNAZ, OWNERID)
+  VALUES ('0000001001', 'Цех производства аммиака', 'Цех аммиака', '0000001');
+INSERT INTO SPISOKKR (KODP, NGDU) VALUES ('0000001001', '5020101');
+
+INSERT INTO NU_ATTR (CODE, ID) VALUES ('0000001', 15);
+
+INSERT INTO ADDRESSES (NUCODE, ID, ADDRESS, POSTCODE, REGION, CITY, STREET, HOUSE, OKATO, OKTMO)
+  VALUES ('0000001', 0, '140090, Московская область, г. Дзержинский, ул. Заводская, д. 1', '140090',
+          'Московская область', 'г. Дзержинский', 'ул. Заводская', '1', '46409000000', '46709000');
+INSERT INTO ADDRESSES (NUCODE, ID, ADDRESS, POSTCODE, REGION, CITY, STREET, HOUSE, OKATO, OKTMO)
+  VALUES ('0000001', 2, '140090, Московская область, г. Дзержинский, ул. Заводская, д. 1', '140090',
+          'Московская область', 'г. Дзержинский', 'ул. Заводская', '1', '46409000000', '46709000');
+
 INSERT INTO CONST (ID, OUT, TEXT, VAL) VALUES (801, 1, 'Режим цветового выделения в архиве расчетов', '0');
 INSERT INTO CONST (ID, OUT, TEXT, VAL) VALUES (1100, 0, 'Число знаков после запятой в выбросах, т/год', '4');

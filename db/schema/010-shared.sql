@@ -73,3 +73,32 @@ CREATE TABLE SPISOKKR (
   NGDU D_REG NOT NULL,
   CONSTRAINT PK_SPISOKKR PRIMARY KEY (KODP, NGDU)
 );
+
+-- Addresses of enterprises, one row per kind: 0 legal, 1 postal, 2 actual. NUCODE is an
+-- enterprise code (B0002.KOD) or, for rows loaded from outside reports, a taxpayer number.
+CREATE TABLE ADDRESSES (
+  NUCODE D_KODP NOT NULL,
+  ID SMALLINT NOT NULL,
+  ADDRESS VARCHAR(500),
+  CITY VARCHAR(100),
+  APARTMENT VARCHAR(20),
+  CODE VARCHAR(30),
+  CORPUS VARCHAR(20),
+  HOUSE VARCHAR(50),
+  OKATO D_OKATO,
+  OKTMO VARCHAR(11),
+  POSTCODE VARCHAR(10),
+  RAYON VARCHAR(100),
+  REGION VARCHAR(100),
+  STREET VARCHAR(150),
+  VILLAGE VARCHAR(100),
+  CONSTRAINT PK_ADDRESSES PRIMARY KEY (NUCODE, ID)
+);
+
+-- Attributes (payer categories) of enterprises, one row per attribute an enterprise has; IDs 14 to
+-- 17 are the categories I to IV of an object of negative impact.
+CREATE TABLE NU_ATTR (
+  CODE D_KODP NOT NULL,
+  ID INTEGER NOT NULL,
+  CONSTRAINT PK_NU_ATTR PRIMARY KEY (CODE, ID)
+);

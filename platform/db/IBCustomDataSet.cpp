@@ -138,9 +138,13 @@ void TIBCustomDataSet::prepareSelect()
     }
 }
 
+// An empty select has no parameters: a data set may write its select only as it opens.
 TParams& TIBCustomDataSet::Params()
 {
-    prepareSelect();
+    if (selectText_.IsBlank())
+        params_.Clear();
+    else
+        prepareSelect();
     return params_;
 }
 

@@ -33,7 +33,7 @@ public:
     int BufferChunks = 1000;      // rows the row buffer grows by
 
     // The select's parameters, one per name, known once the select is prepared (asking prepares
-    // it); their values are bound at every execution.
+    // it; an empty select has none); their values are bound at every execution.
     TParams& Params();
     TParams* GetParams() override { return &Params(); }
     void Prepare();
@@ -62,6 +62,11 @@ protected:
     TSQLStrings& ModifySQL() { return modifyText_; }
     TSQLStrings& DeleteSQL() { return deleteText_; }
     TSQLStrings& RefreshSQL() { return refreshText_; }
+    const TSQLStrings& SelectSQL() const { return selectText_; }
+    const TSQLStrings& InsertSQL() const { return insertText_; }
+    const TSQLStrings& ModifySQL() const { return modifyText_; }
+    const TSQLStrings& DeleteSQL() const { return deleteText_; }
+    const TSQLStrings& RefreshSQL() const { return refreshText_; }
     // The statements themselves, with the text of their lists (for preparing ahead).
     TIBSQL& QSelect() { return select_; }
     TIBSQL& QInsert() { return statement(insert_, insertText_); }

@@ -33,6 +33,8 @@ public:
     std::vector<long> ErrorCodes;      // every engine code of the status, in order
 
     bool HasErrorCode(long code) const;
+    // Reported by the server (it carries engine codes), not found by this library itself.
+    bool FromServer() const { return !ErrorCodes.empty(); }
     // No right for the operation on a table, view or procedure (SQLCODE -551).
     bool IsPermissionError() const;
     // The attachment is gone (network failure, server or attachment shut down).

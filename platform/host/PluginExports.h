@@ -14,3 +14,37 @@ using SetHandleFunc = int (*)(WindowHandle window);
 using ShowFunc = std::intptr_t (*)(const char* user, const char* password, const char* database,
                                    const char* enterpriseCode, const char* year, const char* region,
                                    const char* task);
+
+// ---- pickers: offered by module libraries and by classifier libraries (catlib) ----
+// Short strings (a length byte and at most 255 Windows-1251 bytes, in 256 bytes) carry codes.
+
+// Sets the enterprise, or a named setting, for the following calls.
+using SetFactoryFunc = void (*)(const char* enterpriseCode);
+using SetParamFunc = void (*)(const char* name, const char* value);
+// Shows a picker of the named classifier over user, password and database, starting on the code
+// Position (short string), and writes the chosen code into Result (short string).
+using ShowKlFunc = void (*)(unsigned char* result, const char* user, const char* password,
+                            const char* database, const char* classifierName, std::uint8_t flag1,
+                            std::uint8_t flag2, const char* filter, const unsigned char* position);
+// A multiple pick: the chosen codes go into Buffer (ShowKlMBufferSize bytes) as lines; answers
+// their number.
+inline constexpr int ShowKlMBufferSize = 32001;
+using ShowKlMFunc = std::int32_t (*)(const char* user, const char* password, const char* database,
+                                     const char* tableName, char* buffer, std::uint8_t flag1,
+                                     std::uint8_t flag2, const char* filter, const unsigned char* position);
+// A pick from a list of sources of information; as ShowKl without a filter.
+using ShowISTFunc = void (*)(unsigned char* result, const char* user, const char* password,
+                             const char* database, const char* name, std::uint8_t mode, std::uint8_t flag,
+                             const unsigned char* position);
+// The value of a field of the row chosen last, into a buffer of GetKlBufferSize bytes; non-zero
+// when there is one.
+inline constexpr int GetKlBufferSize = 500;
+using GetKlFunc = std::uint8_t (*)(const char* fieldName, char* buffer);
+// A property of a substance under the given conditions, as text into a buffer of
+// GetKlSVParBufferSize bytes: above 0 for a number, 0 for a text or none.
+inline constexpr int GetKlSVParBufferSize = 1024;
+using GetKlSVParFunc = std::int32_t (*)(const char* user, const char* password, const char* database,
+                                        const char* substanceCode, const char* conditions, char* buffer,
+                                        std::int32_t parameter, std::int32_t unit);
+// Ends the library's work (closes its windows) before it is freed.
+using CloseKlFunc = std::uint8_t (*)();

@@ -1,5 +1,6 @@
 #include "platform/text/Encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -141,6 +142,18 @@ bool IsWin1251Representable(QStringView text)
             return false;
     }
     return true;
+}
+
+void ToShortString(QStringView text, unsigned char* buffer)
+{
+    const QByteArray bytes = ToWin1251(text).left(ShortStringSize - 1);
+    buffer[0] = static_cast<unsigned char>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), buffer + 1);
+}
+
+QString FromShortString(const unsigned char* shortString)
+{
+    return FromWin1251(QByteArrayView(shortString + 1, shortString[0]));
 }
 
 QString FromCp866(QByteArrayView bytes) { return encoding_tables::decode(bytes, encoding_tables::cp866); }

@@ -14,6 +14,13 @@ QByteArray ToWin1251(QStringView text);
 // True when every character of the text has a Windows-1251 byte.
 bool IsWin1251Representable(QStringView text);
 
+// Short strings that cross library borders: a length byte, then at most 255 Windows-1251 bytes,
+// in a buffer of ShortStringSize bytes.
+inline constexpr int ShortStringSize = 256;
+// Writes the text into the buffer as a short string, cut to 255 bytes.
+void ToShortString(QStringView text, unsigned char* buffer);
+QString FromShortString(const unsigned char* shortString);
+
 QString FromCp866(QByteArrayView bytes);
 QByteArray ToCp866(QStringView text);
 

@@ -6,6 +6,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/Folders.h"
 #include "platform/files/IniFile.h"
+#include "platform/host/JavaBridgeExports.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Format.h"
 
@@ -207,18 +208,26 @@ bool HostAllowsEnterprise(const QString& enterpriseCode)
     return !HostCallback || HostCallback(ToWin1251(enterpriseCode).constData()) != 0;
 }
 
+QString JavaBridgeLibraryPath()
+{
+    return PlatformLibraryName(ProgramPath + QStringLiteral("jbridge.dll"));
+}
+
+LibraryHandle LoadJavaBridgeLibrary()
+{
+    if (!JbridgeHandle)
+        JbridgeHandle = LoadLibraryFile(JavaBridgeLibraryPath());
+    return JbridgeHandle;
+}
+
 void CallJavaService(const QString& service, const QString& params)
 {
-    using CallServiceFunc = void (*)(const char* user, const char* password, const char* database,
-                                     const char* service, const char* params);
-    const QString path = PlatformLibraryName(ProgramPath + QStringLiteral("jbridge.dll"));
-    if (!JbridgeHandle)
-        JbridgeHandle = LoadLibraryFile(path);
-    if (!JbridgeHandle) {
+    const QString path = JavaBridgeLibraryPath();
+    if (!LoadJavaBridgeLibrary()) {
         ShowErrorMessage(QStringLiteral("Не найдена библиотека - ") + path);
         return;
     }
-    const auto callService = LibraryFunction<CallServiceFunc>(JbridgeHandle, "CallService");
+    const auto callService = LibraryFunction<JavaCallServiceFunc>(JbridgeHandle, "CallService");
     if (!callService) {
         ShowErrorMessage(QStringLiteral("Не найдена функция в библиотеке - ") + path);
         return;

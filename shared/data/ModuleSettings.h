@@ -79,6 +79,11 @@ QString GetIBErrorText(std::int32_t code);
 THostCallback SetHostCallback(THostCallback callback);
 // Whether the host lets the user see this enterprise's data; true when the host set no callback.
 bool HostAllowsEnterprise(const QString& enterpriseCode);
-// Calls the Java bridge's CallService(DBUser, DBPassword, DBName, Service, Params), loading the
-// bridge from ProgramPath on first use; a missing library or export is reported and skipped.
+// ProgramPath's Java bridge library file.
+QString JavaBridgeLibraryPath();
+// The Java bridge in JbridgeHandle, loaded from JavaBridgeLibraryPath on first use and kept until the
+// module unloads; every binding of the bridge goes through here. Null while it cannot be loaded.
+LibraryHandle LoadJavaBridgeLibrary();
+// Calls the Java bridge's CallService(DBUser, DBPassword, DBName, Service, Params); a missing
+// library or export is reported and skipped.
 void CallJavaService(const QString& service, const QString& params);

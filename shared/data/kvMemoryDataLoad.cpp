@@ -3,6 +3,7 @@
 
 #include "shared/data/DSToXML.h"
 #include "shared/data/ObFunc.h"
+#include "shared/data/PostAfterEdit.h"
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/DataSource.h"
@@ -134,15 +135,7 @@ void TkvMemoryData::setTextPostingAfterEdit(TField* field, const QString& text)
     field->SetAsString(value);
     if (!PostAfterEdit || (State() != dsEdit && State() != dsInsert))
         return;
-    PostAfterEdit = false;
-    try {
-        Post();
-        Edit();
-    } catch (...) {
-        PostAfterEdit = true;
-        throw;
-    }
-    PostAfterEdit = true;
+    PostAndEditAgain(*this, PostAfterEdit);
 }
 
 // ---- loading ----

@@ -1,37 +1,10 @@
 #include "shared/forms/DTree.h"
 
+#include "shared/forms/TreeNodes.h"
+
 #include <QIODevice>
 #include <QTextStream>
 #include <functional>
-
-namespace {
-
-enum TNodeRole { DataRole = Qt::UserRole + 1, StateIndexRole, ImageIndexRole, SelectedIndexRole };
-
-int Depth(const QTreeWidgetItem* node)
-{
-    int depth = 0;
-    for (const QTreeWidgetItem* p = node->parent(); p; p = p->parent())
-        ++depth;
-    return depth;
-}
-
-// Updates of the view stay off while loading, also when a line fails.
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(QWidget* view) : view_(view) { view_->setUpdatesEnabled(false); }
-    ~TUpdateBracket()
-    {
-        view_->setUpdatesEnabled(true);
-        view_->update();
-    }
-
-private:
-    QWidget* view_;
-};
-
-}   // namespace
 
 TDataTree::TDataTree(QWidget* parent) : QTreeWidget(parent)
 {
@@ -80,9 +53,9 @@ void TDataTree::LoadFromStream(QIODevice& stream)
         node->setText(0, caption);
         bool isNumber = false;
         const int state = data.toInt(&isNumber);
-        node->setData(0, StateIndexRole, isNumber ? state : 0);
+        node->setData(0, NodeStateIndexRole, isNumber ? state : 0);
         if (RegTree) {
-            node->setData(0, DataRole, data);
+            node->setData(0, NodeDataRole, data);
             if (data == DefaultCode)
                 defaultNode_ = indexFromItem(node);
         }
@@ -99,8 +72,8 @@ QTreeWidgetItem* TDataTree::DefaultNode() const
 
 void TDataTree::SetImage(QTreeWidgetItem* node, int index) const
 {
-    node->setData(0, ImageIndexRole, index);
-    node->setData(0, SelectedIndexRole, index);
+    node->setData(0, NodeImageIndexRole, index);
+    node->setData(0, NodeSelectedIndexRole, index);
     node->setIcon(0, index >= 0 && index < Images.size() ? Images[index] : QIcon());
 }
 
@@ -111,7 +84,7 @@ void TDataTree::AssignImages()
         if (!RegTree) {
             SetImage(node, hasChildren ? FolderImageIndex : DefaultImageIndex);
         } else if (byOKATO) {
-            SetImage(node, hasChildren ? RegImageIndex : Depth(node) <= 3 ? VillageImageIndex : TownImageIndex);
+            SetImage(node, hasChildren ? RegImageIndex : NodeLevel(node) <= 3 ? VillageImageIndex : TownImageIndex);
         } else if (!HasNodeData(node)) {
             SetImage(node, DefaultImageIndex);
         } else {
@@ -141,25 +114,25 @@ void TDataTree::AssignImages()
 
 QString TDataTree::NodeData(const QTreeWidgetItem* node)
 {
-    return node->data(0, DataRole).toString();
+    return node->data(0, NodeDataRole).toString();
 }
 
 bool TDataTree::HasNodeData(const QTreeWidgetItem* node)
 {
-    return node->data(0, DataRole).isValid();
+    return node->data(0, NodeDataRole).isValid();
 }
 
 int TDataTree::StateIndex(const QTreeWidgetItem* node)
 {
-    return node->data(0, StateIndexRole).toInt();
+    return node->data(0, NodeStateIndexRole).toInt();
 }
 
 int TDataTree::ImageIndex(const QTreeWidgetItem* node)
 {
-    return node->data(0, ImageIndexRole).toInt();
+    return node->data(0, NodeImageIndexRole).toInt();
 }
 
 int TDataTree::SelectedIndex(const QTreeWidgetItem* node)
 {
-    return node->data(0, SelectedIndexRole).toInt();
+    return node->data(0, NodeSelectedIndexRole).toInt();
 }

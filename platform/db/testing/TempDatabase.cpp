@@ -37,3 +37,19 @@ QStringList TempDatabase::PrepareErrors(const QStringList& sqlTexts)
     }
     return errors;
 }
+
+void TempDatabase::Exec(const QString& text, TIBDatabase* database)
+{
+    TIBSQL sql(database ? database : &main_.Database);
+    sql.ParamCheck = false;
+    sql.SetSQL(text);
+    sql.ExecQuery();
+}
+
+QString TempDatabase::FirstValue(const QString& select)
+{
+    TIBSQL sql(&main_.Database);
+    sql.SetSQL(select);
+    sql.ExecQuery();
+    return sql.Eof() ? QStringLiteral("<none>") : sql.Fields(0).AsString();
+}

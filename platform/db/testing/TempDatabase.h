@@ -38,6 +38,12 @@ public:
     // and the engine's message), empty when all prepare.
     QStringList PrepareErrors(const QStringList& sqlTexts);
 
+    // Runs one statement on the main connection (or on the one given) with parameter checking off,
+    // so that colons inside literals are taken as written.
+    void Exec(const QString& text, TIBDatabase* database = nullptr);
+    // The first column of the select's first row as text; "<none>" when there is no row.
+    QString FirstValue(const QString& select);
+
 private:
     QTemporaryDir folder_;
     QString path_;

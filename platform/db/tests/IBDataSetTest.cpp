@@ -18,37 +18,22 @@ protected:
     static void SetUpTestSuite()
     {
         db = new TempDatabase;
-        exec("create table PEOPLE (ID integer not null primary key, NAME varchar(40), "
-             "C char(10), NOTE blob sub_type text, AMOUNT numeric(15,2), BORN date, UPNAME varchar(40))");
-        exec("create trigger PEOPLE_BIU for PEOPLE before insert or update as "
-             "begin new.UPNAME = upper(new.NAME); end");
-        exec("create procedure RANGE_OF (N integer) returns (I integer) as "
-             "begin I = 1; while (I <= N) do begin suspend; I = I + 1; end end");
-        exec("create procedure ADDER (A integer, B integer) returns (S integer, T varchar(20)) as "
-             "begin S = A + B; T = 'сумма'; end");
+        db->Exec("create table PEOPLE (ID integer not null primary key, NAME varchar(40), "
+                 "C char(10), NOTE blob sub_type text, AMOUNT numeric(15,2), BORN date, UPNAME varchar(40))");
+        db->Exec("create trigger PEOPLE_BIU for PEOPLE before insert or update as "
+                 "begin new.UPNAME = upper(new.NAME); end");
+        db->Exec("create procedure RANGE_OF (N integer) returns (I integer) as "
+                 "begin I = 1; while (I <= N) do begin suspend; I = I + 1; end end");
+        db->Exec("create procedure ADDER (A integer, B integer) returns (S integer, T varchar(20)) as "
+                 "begin S = A + B; T = 'сумма'; end");
         db->Transaction().Commit();
     }
     static void TearDownTestSuite() { delete db; }
     void TearDown() override
     {
         db->Transaction().EndTransaction(TTransactionAction::TARollback);
-        exec("delete from PEOPLE");
+        db->Exec("delete from PEOPLE");
         db->Transaction().Commit();
-    }
-
-    static void exec(const QString& text, TIBDatabase* database = nullptr)
-    {
-        TIBSQL sql(database ? database : &db->Database());
-        sql.ParamCheck = false;
-        sql.SetSQL(text);
-        sql.ExecQuery();
-    }
-    static QString stored(const QString& select)
-    {
-        TIBSQL sql(&db->Database());
-        sql.SetSQL(select);
-        sql.ExecQuery();
-        return sql.Eof() ? QStringLiteral("<none>") : sql.Fields(0).AsString();
     }
 
     // A data set over PEOPLE with hand-written statements.
@@ -115,14 +100,14 @@ TEST_F(IBDataSetTest, BrowsesEditsInsertsAndDeletesThroughItsStatements)
     ds->FieldByName("ID")->SetAsInteger(20);
     ds->FieldByName("NAME")->SetAsString("Петров-Водкин");
     ds->Post();
-    EXPECT_EQ(stored("select NAME from PEOPLE where ID = 20"), "Петров-Водкин");
-    EXPECT_EQ(stored("select count(*) from PEOPLE where ID = 2"), "0");
+    EXPECT_EQ(db->FirstValue("select NAME from PEOPLE where ID = 20"), "Петров-Водкин");
+    EXPECT_EQ(db->FirstValue("select count(*) from PEOPLE where ID = 2"), "0");
     EXPECT_EQ(ds->FieldByName("UPNAME")->AsString(), "ПЕТРОВ-ВОДКИН");
 
     ds->First();
     ds->Delete();
     EXPECT_EQ(ds->FieldByName("ID")->AsInteger(), 20);
-    EXPECT_EQ(stored("select list(ID) from PEOPLE"), "20,3");
+    EXPECT_EQ(db->FirstValue("select list(ID) from PEOPLE"), "20,3");
     ds->Last();
     EXPECT_EQ(ds->RecordCount(), 2);
 
@@ -155,7 +140,7 @@ TEST_F(IBDataSetTest, CyrillicRoundTripsThroughVarcharCharAndTextBlob)
     EXPECT_EQ(name->AsString(), text);
     EXPECT_EQ(ds->FieldByName("C")->AsString(), QStringLiteral("Привет    "));
     EXPECT_EQ(ds->FieldByName("NOTE")->AsString(), text.repeated(2000));
-    EXPECT_EQ(stored("select octet_length(NAME) from PEOPLE"), QString::number(text.size()));
+    EXPECT_EQ(db->FirstValue("select octet_length(NAME) from PEOPLE"), QString::number(text.size()));
 }
 
 TEST_F(IBDataSetTest, RetainingCommitAndRollbackKeepTheDataSetOpen)
@@ -234,7 +219,32 @@ TEST_F(IBDataSetTest, ConcurrentUpdateGetsTheLockConflictAndLosesNothing)
     second->FieldByName("AMOUNT")->SetAsString("5");
     second->Post();
     other->Transaction.Commit();
-    EXPECT_EQ(stored("select NAME || ' ' || AMOUNT from PEOPLE where ID = 1"), "Первый 5.00");
+    EXPECT_EQ(db->FirstValue("select NAME || ' ' || AMOUNT from PEOPLE where ID = 1"), "Первый 5.00");
+}
+
+// A data set that writes its select only as it opens.
+class SelectWrittenOnOpen : public TIBDataSet
+{
+public:
+    using TIBDataSet::TIBDataSet;
+
+protected:
+    void InternalOpen() override
+    {
+        std::function<void()> notice = std::move(SelectSQL().OnChange);
+        SelectSQL().OnChange = nullptr;
+        SelectSQL().SetText("select I from RANGE_OF(2)");
+        SelectSQL().OnChange = std::move(notice);
+        TIBDataSet::InternalOpen();
+    }
+};
+
+TEST_F(IBDataSetTest, AnEmptySelectHasNoParameters)
+{
+    SelectWrittenOnOpen ds(&db->Database());
+    EXPECT_EQ(ds.Params().Count(), 0);
+    ds.Open();
+    EXPECT_EQ(ds.FieldByName("I")->AsInteger(), 1);
 }
 
 TEST_F(IBDataSetTest, QueriesReadProceduresFollowMastersAndRunStatements)
@@ -255,7 +265,7 @@ TEST_F(IBDataSetTest, QueriesReadProceduresFollowMastersAndRunStatements)
     query.Params().ParamByName("NAME").SetAsString("Семёнов");
     query.ExecSQL();
     EXPECT_EQ(query.RowsAffected(), 1);
-    EXPECT_EQ(stored("select NAME from PEOPLE where ID = 7"), "Семёнов");
+    EXPECT_EQ(db->FirstValue("select NAME from PEOPLE where ID = 7"), "Семёнов");
 
     // A detail query takes its parameter from the master's field of that name and follows it.
     TIBQuery master(&db->Database());

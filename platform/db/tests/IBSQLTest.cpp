@@ -12,25 +12,17 @@ protected:
     static void SetUpTestSuite()
     {
         db = new TempDatabase;
-        exec("create table TEXTS (ID integer not null primary key, C char(10), V varchar(40), "
-             "B blob sub_type text, O blob sub_type binary)");
-        exec("create table NUMS (ID integer, N numeric(15,2), M numeric(18,4), D double precision, "
-             "DT date, TM time, TS timestamp)");
-        exec("create procedure SQUARES (UPTO integer) returns (N integer, SQ bigint) as begin "
-             "N = 1; while (N <= UPTO) do begin SQ = N * N; suspend; N = N + 1; end end");
-        exec("create procedure DOUBLED (X integer) returns (Y varchar(10)) as begin Y = (X * 2) || ' шт.'; end");
+        db->Exec("create table TEXTS (ID integer not null primary key, C char(10), V varchar(40), "
+                 "B blob sub_type text, O blob sub_type binary)");
+        db->Exec("create table NUMS (ID integer, N numeric(15,2), M numeric(18,4), D double precision, "
+                 "DT date, TM time, TS timestamp)");
+        db->Exec("create procedure SQUARES (UPTO integer) returns (N integer, SQ bigint) as begin "
+                 "N = 1; while (N <= UPTO) do begin SQ = N * N; suspend; N = N + 1; end end");
+        db->Exec("create procedure DOUBLED (X integer) returns (Y varchar(10)) as begin Y = (X * 2) || ' шт.'; end");
         db->Transaction().Commit();
     }
     static void TearDownTestSuite() { delete db; }
     void TearDown() override { db->Transaction().EndTransaction(TTransactionAction::TARollback); }
-
-    static void exec(const QString& text)
-    {
-        TIBSQL sql(&db->Database());
-        sql.ParamCheck = false;
-        sql.SetSQL(text);
-        sql.ExecQuery();
-    }
 
     static TempDatabase* db;
 };
@@ -182,8 +174,8 @@ TEST_F(IBSQLTest, ExecutedProcedureOutputIsTheRow)
 
 TEST_F(IBSQLTest, RowsAffectedCountsUpdatedRows)
 {
-    exec("insert into NUMS (ID) values (10)");
-    exec("insert into NUMS (ID) values (11)");
+    db->Exec("insert into NUMS (ID) values (10)");
+    db->Exec("insert into NUMS (ID) values (11)");
     TIBSQL sql(&db->Database());
     sql.SetSQL("update NUMS set D = 1 where ID >= :ID");
     sql.ParamByName("ID").SetAsInteger(10);

@@ -1,5 +1,6 @@
 #include "platform/text/Encoding.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -56,6 +57,23 @@ TEST(Encoding, RoundTripsAndReplacement)
     EXPECT_EQ(ToWin1251(QString::fromUtf8("a\xF0\x9F\x98\x80z")), QByteArray("a?z"));   // one character, one '?'
     EXPECT_TRUE(IsWin1251Representable(u"Привет, №1 «ёлка»"));
     EXPECT_FALSE(IsWin1251Representable(u"漢"));
+}
+
+TEST(Encoding, ShortStringsCarryALengthByteAndAreCutAt255Bytes)
+{
+    unsigned char buffer[ShortStringSize];
+    std::fill(std::begin(buffer), std::end(buffer), 0xEE);
+    ToShortString(u"Код 7", buffer);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(buffer), 6), QByteArray("\x05\xCA\xEE\xE4 7"));
+    EXPECT_EQ(buffer[6], 0xEE);   // nothing written beyond the text
+    EXPECT_EQ(FromShortString(buffer), QStringLiteral("Код 7"));
+
+    ToShortString(QString(300, QChar(u'я')), buffer);
+    EXPECT_EQ(buffer[0], 255);
+    EXPECT_EQ(FromShortString(buffer), QString(255, QChar(u'я')));
+
+    ToShortString(QString(), buffer);
+    EXPECT_EQ(FromShortString(buffer), QString());
 }
 
 TEST(Encoding, OemAnsiByteConversion)

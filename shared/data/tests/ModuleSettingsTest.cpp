@@ -179,7 +179,7 @@ TEST_F(ModuleSettingsTest, JavaServiceReportsAMissingBridgeOrExportAndKeepsTheLi
     EXPECT_EQ(messages.value(0), QStringLiteral("Ошибка:Не найдена библиотека - ") + bridge);
     EXPECT_EQ(JbridgeHandle, nullptr);
 
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_JBRIDGE_WITHOUT_SERVICE), bridge));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_LIBRARY_WITHOUT_EXPORTS), bridge));
     CallJavaService(QStringLiteral("report"), QString());
     QFile::remove(bridge);   // a second call must not need the file again
     CallJavaService(QStringLiteral("report"), QString());
@@ -198,7 +198,7 @@ TEST_F(ModuleSettingsTest, JavaServiceReportsAMissingBridgeOrExportAndKeepsTheLi
     ASSERT_NE(JbridgeHandle, nullptr);
     const auto lastCall = reinterpret_cast<const char* (*)()>(dlsym(JbridgeHandle, "LastCall"));
     ASSERT_NE(lastCall, nullptr);
-    EXPECT_EQ(QByteArray(lastCall()), QByteArray("SYSDBA|pw|eco.fdb|\xCE\xF2\xF7\xE5\xF2|a=1"));
+    EXPECT_EQ(QByteArray(lastCall()), QByteArray("CallService|SYSDBA|pw|eco.fdb|\xCE\xF2\xF7\xE5\xF2|a=1"));
     EXPECT_EQ(messages.size(), 3);
     FreeLibraryHandle(JbridgeHandle);
     JbridgeHandle = nullptr;

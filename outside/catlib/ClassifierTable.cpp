@@ -1,0 +1,87 @@
+#include "outside/catlib/ClassifierTable.h"
+
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBSQL.h"
+
+namespace {
+
+QString QuotedName(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QStringList Column(TIBSQL& sql)
+{
+    QStringList values;
+    for (sql.ExecQuery(); !sql.Eof(); sql.Next())
+        values << sql.Fields(0).AsString();
+    sql.Close();
+    return values;
+}
+
+}   // namespace
+
+int TClassifierRows::IndexOfCode(const QString& code) const
+{
+    for (int row = 0; row < static_cast<int>(Rows.size()); ++row)
+        if (Code(row) == code)
+            return row;
+    return -1;
+}
+
+bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifierConditions& conditions,
+                    TClassifierRows& classifier)
+{
+    classifier = TClassifierRows();
+    classifier.TableName = name.trimmed().toUpper();
+
+    TIBSQL columns(&database);
+    columns.SetSQL(QStringLiteral(
+        "select trim(RF.RDB$FIELD_NAME) from RDB$RELATION_FIELDS RF "
+        "join RDB$RELATIONS R on R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+        "join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "where RF.RDB$RELATION_NAME = :NAME and coalesce(R.RDB$SYSTEM_FLAG, 0) = 0 and F.RDB$FIELD_TYPE <> 261 "
+        "order by RF.RDB$FIELD_POSITION"));
+    columns.ParamByName(QStringLiteral("NAME")).SetAsString(classifier.TableName);
+    classifier.Columns = Column(columns);
+    if (classifier.Columns.isEmpty())
+        return false;
+
+    TIBSQL key(&database);
+    key.SetSQL(QStringLiteral(
+        "select trim(S.RDB$FIELD_NAME) from RDB$RELATION_CONSTRAINTS C "
+        "join RDB$INDEX_SEGMENTS S on S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+        "where C.RDB$RELATION_NAME = :NAME and C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+        "order by S.RDB$FIELD_POSITION"));
+    key.ParamByName(QStringLiteral("NAME")).SetAsString(classifier.TableName);
+    classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(Column(key).value(0))));
+
+    // Every name in the text below comes from the database's own lists.
+    QStringList quoted;
+    for (const QString& column : classifier.Columns)
+        quoted << QuotedName(column);
+    QStringList where;
+    QStringList values;
+    for (const auto& [column, value] : conditions)
+        if (classifier.Columns.contains(column.toUpper())) {
+            where << QuotedName(column.toUpper()) + QStringLiteral(" = :P%1").arg(values.size());
+            values << value;
+        }
+    QString text = QStringLiteral("select ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
+                   QuotedName(classifier.TableName);
+    if (!where.isEmpty())
+        text += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
+    text += QStringLiteral(" order by ") + quoted[classifier.KeyColumn];
+
+    TIBSQL rows(&database);
+    rows.SetSQL(text);
+    for (int i = 0; i < values.size(); ++i)
+        rows.ParamByName(QStringLiteral("P%1").arg(i)).SetAsString(values[i]);
+    for (rows.ExecQuery(); !rows.Eof(); rows.Next()) {
+        QStringList row;
+        for (int i = 0; i < rows.FieldCount(); ++i)
+            row << rows.Fields(i).AsString();
+        classifier.Rows.push_back(row);
+    }
+    return true;
+}

@@ -1,0 +1,137 @@
+// The exports of the classifier library catlib.
+
+#include "outside/catlib/ClassifierDialog.h"
+
+#include "platform/host/PluginExports.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+
+#include <cstring>
+#include <type_traits>
+
+#define CATLIB_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+TClassifierPicker& Picker()
+{
+    static TClassifierPicker picker;
+    return picker;
+}
+
+QString Text(const char* text)
+{
+    return text ? FromWin1251(text) : QString();
+}
+
+// The pick behind ShowKl, ShowKlM and ShowIST; a failure is shown and chooses nothing.
+QStringList Pick(const char* user, const char* password, const char* database, const char* name,
+                 const QString& filter, const unsigned char* position, bool many)
+{
+    try {
+        TClassifierPicker& picker = Picker();
+        picker.Choose = InteractiveChooser();
+        return picker.Pick({Text(user), Text(password), Text(database)}, Text(name), filter,
+                           position ? FromShortString(position) : QString(), many);
+    } catch (const Exception& error) {
+        ShowClassifierError(error.Message);
+    } catch (const std::exception& error) {
+        ShowClassifierError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowClassifierError(QStringLiteral("Ошибка классификатора"));
+    }
+    return {};
+}
+
+// Copies the text with its terminator into a buffer of this size, cut when it does not fit.
+void CopyText(const QByteArray& text, char* buffer, int size)
+{
+    const int length = qMin(static_cast<int>(text.size()), size - 1);
+    std::memcpy(buffer, text.constData(), length);
+    buffer[length] = '\0';
+}
+
+}   // namespace
+
+CATLIB_EXPORT int SetHandle(WindowHandle window)
+{
+    SetApplicationWindow(window);
+    return 0;
+}
+
+CATLIB_EXPORT void SetFactory(const char* enterpriseCode)
+{
+    Picker().SetFactory(Text(enterpriseCode).trimmed());
+}
+
+CATLIB_EXPORT void SetParam(const char* name, const char* value)
+{
+    Picker().SetParam(Text(name).trimmed(), Text(value));
+}
+
+CATLIB_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
+                          const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
+                          const unsigned char* position)
+{
+    const QStringList codes = Pick(user, password, database, classifierName, Text(filter), position, false);
+    ToShortString(codes.value(0), result);
+}
+
+CATLIB_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const char* database,
+                                   const char* tableName, char* buffer, std::uint8_t, std::uint8_t,
+                                   const char* filter, const unsigned char* position)
+{
+    const QStringList codes = Pick(user, password, database, tableName, Text(filter), position, true);
+    // Only whole lines go into the buffer.
+    QByteArray lines;
+    std::int32_t count = 0;
+    for (const QString& code : codes) {
+        const QByteArray line = (count > 0 ? QByteArray("\r\n") : QByteArray()) + ToWin1251(code);
+        if (lines.size() + line.size() >= ShowKlMBufferSize)
+            break;
+        lines += line;
+        ++count;
+    }
+    CopyText(lines, buffer, ShowKlMBufferSize);
+    return count;
+}
+
+CATLIB_EXPORT void ShowIST(unsigned char* result, const char* user, const char* password, const char* database,
+                           const char* name, std::uint8_t, std::uint8_t, const unsigned char* position)
+{
+    ToShortString(Pick(user, password, database, name, QString(), position, false).value(0), result);
+}
+
+CATLIB_EXPORT std::uint8_t GetKl(const char* fieldName, char* buffer)
+{
+    QString value;
+    if (!Picker().ChosenValue(Text(fieldName), value))
+        return 0;
+    CopyText(ToWin1251(value), buffer, GetKlBufferSize);
+    return 1;
+}
+
+// This library keeps no substance properties: it never has a value.
+CATLIB_EXPORT std::int32_t GetKlSVPar(const char*, const char*, const char*, const char*, const char*, char* buffer,
+                                      std::int32_t, std::int32_t)
+{
+    buffer[0] = '\0';
+    return 0;
+}
+
+CATLIB_EXPORT std::uint8_t CloseKl()
+{
+    Picker().Close();
+    return 1;
+}
+
+// The exports keep the types their callers bind them with.
+static_assert(std::is_same_v<decltype(&SetHandle), SetHandleFunc>);
+static_assert(std::is_same_v<decltype(&SetFactory), SetFactoryFunc>);
+static_assert(std::is_same_v<decltype(&SetParam), SetParamFunc>);
+static_assert(std::is_same_v<decltype(&ShowKl), ShowKlFunc>);
+static_assert(std::is_same_v<decltype(&ShowKlM), ShowKlMFunc>);
+static_assert(std::is_same_v<decltype(&ShowIST), ShowISTFunc>);
+static_assert(std::is_same_v<decltype(&GetKl), GetKlFunc>);
+static_assert(std::is_same_v<decltype(&GetKlSVPar), GetKlSVParFunc>);
+static_assert(std::is_same_v<decltype(&CloseKl), CloseKlFunc>);

@@ -1,0 +1,158 @@
+#include "outside/catlib/ClassifierDialog.h"
+
+#include "platform/db/IBError.h"
+#include "platform/db/IBSQL.h"
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/text/Exception.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A database with a few regions and the enterprise lists of two enterprises.
+class ClassifierTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new TempDatabase;
+        for (const char* text :
+             {"insert into KLREG (KOD, NAME, LEV) values ('50', 'Московская область', 0)",
+              "insert into KLREG (KOD, NAME, LEV) values ('50201', 'Люберецкий район', 1)",
+              "insert into KLREG (KOD, NAME, LEV) values ('5020101', 'г. Дзержинский', 2)",
+              "insert into SPISOKKR (KODP, NGDU) values ('0001', '50')",
+              "insert into SPISOKKR (KODP, NGDU) values ('0001', '50201')",
+              "insert into SPISOKKR (KODP, NGDU) values ('0002', '5020101')"}) {
+            TIBSQL sql(&db->Database());
+            sql.SetSQL(QString::fromUtf8(text));
+            sql.ExecQuery();
+        }
+        db->Transaction().Commit();
+    }
+    static void TearDownTestSuite() { delete db; }
+
+    static TDatabaseAccount Account() { return {QStringLiteral("SYSDBA"), QString(), db->Path()}; }
+
+    static TempDatabase* db;
+};
+
+TempDatabase* ClassifierTest::db = nullptr;
+
+TEST_F(ClassifierTest, ReadsAKnownTableInKeyOrderWithTheConditionsItHasColumnsFor)
+{
+    TClassifierRows regions;
+    ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral(" klreg "),
+                               {{QStringLiteral("KODP"), QStringLiteral("0001")}}, regions));
+    EXPECT_EQ(regions.TableName, QStringLiteral("KLREG"));
+    EXPECT_EQ(regions.Columns, QStringList({"KOD", "NAME", "LEV", "TIP", "OKATO"}));
+    ASSERT_EQ(regions.Rows.size(), 3u);   // KLREG has no KODP: the condition does not apply
+    EXPECT_EQ(regions.Code(1), QStringLiteral("50201"));
+    EXPECT_EQ(regions.Rows[2][1], QStringLiteral("г. Дзержинский"));
+    EXPECT_EQ(regions.IndexOfCode(QStringLiteral("5020101")), 2);
+    EXPECT_EQ(regions.IndexOfCode(QStringLiteral("99")), -1);
+
+    TClassifierRows lists;
+    ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral("SPISOKKR"),
+                               {{QStringLiteral("kodp"), QStringLiteral("0001")}}, lists));
+    ASSERT_EQ(lists.Rows.size(), 2u);
+    EXPECT_EQ(lists.Code(0), QStringLiteral("0001"));   // the key's first column
+    EXPECT_EQ(lists.Rows[1][1], QStringLiteral("50201"));
+}
+
+TEST_F(ClassifierTest, NamesThatAreNoTableAreRefused)
+{
+    TClassifierRows rows;
+    for (const char* name : {"NO_SUCH_TABLE", "KLREG; delete from KLREG", "RDB$RELATIONS", ""})
+        EXPECT_FALSE(ReadClassifier(db->Database(), QString::fromUtf8(name), {}, rows)) << name;
+
+    TClassifierPicker picker;
+    EXPECT_THROW(picker.Pick(Account(), QStringLiteral("NO_SUCH_TABLE"), QString(), QString(), false), Exception);
+    EXPECT_THROW(picker.Pick({QStringLiteral("SYSDBA"), QString(), db->Path() + QStringLiteral(".missing")},
+                             QStringLiteral("KLREG"), QString(), QString(), false),
+                 EIBError);
+}
+
+TEST_F(ClassifierTest, WithoutWindowsTheStartRowIsChosenAndItsValuesKept)
+{
+    TClassifierPicker picker;
+    picker.SetFactory(QStringLiteral("0002"));
+    EXPECT_EQ(picker.Pick(Account(), QStringLiteral("SPISOKKR"), QString(), QStringLiteral("0002 "), false),
+              QStringList{QStringLiteral("0002")});
+    QString value;
+    ASSERT_TRUE(picker.ChosenValue(QStringLiteral("ngdu"), value));
+    EXPECT_EQ(value, QStringLiteral("5020101"));
+    EXPECT_FALSE(picker.ChosenValue(QStringLiteral("NAME"), value));
+
+    // Another enterprise's row is not offered; nothing is chosen and nothing is kept.
+    EXPECT_TRUE(picker.Pick(Account(), QStringLiteral("SPISOKKR"), QString(), QStringLiteral("0001"), false).isEmpty());
+    EXPECT_FALSE(picker.ChosenValue(QStringLiteral("NGDU"), value));
+
+    picker.SetParam(QStringLiteral("lev"), QStringLiteral("1"));
+    EXPECT_TRUE(picker.Pick(Account(), QStringLiteral("KLREG"), QString(), QStringLiteral("50"), false).isEmpty());
+    picker.SetParam(QStringLiteral("LEV"), QString());
+    EXPECT_EQ(picker.Pick(Account(), QStringLiteral("KLREG"), QString(), QStringLiteral("50"), false).value(0),
+              QStringLiteral("50"));
+    picker.Close();
+    EXPECT_FALSE(picker.ChosenValue(QStringLiteral("KOD"), value));
+}
+
+// Works the picker window that opens next: checks what it shows, then runs the action.
+void OnDialog(std::function<void(TClassifierDialog&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* dialog = qobject_cast<TClassifierDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        action(*dialog);
+    });
+}
+
+TEST_F(ClassifierTest, TheWindowStartsOnThePositionFiltersAndReturnsTheChoice)
+{
+    TClassifierPicker picker;
+    picker.Choose = InteractiveChooser();
+    ASSERT_TRUE(picker.Choose);
+
+    OnDialog([](TClassifierDialog& dialog) {
+        EXPECT_EQ(dialog.FilterEdit->text(), QString());
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 3);
+        EXPECT_EQ(dialog.Grid->currentIndex().row(), 1);   // the start position
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(picker.Pick(Account(), QStringLiteral("KLREG"), QString(), QStringLiteral("50201"), false),
+              QStringList{QStringLiteral("50201")});
+
+    OnDialog([](TClassifierDialog& dialog) {
+        EXPECT_EQ(dialog.FilterEdit->text(), QStringLiteral("район"));
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 1);
+        dialog.FilterEdit->setText(QStringLiteral("дзерж"));
+        ASSERT_EQ(dialog.Grid->model()->rowCount(), 1);
+        dialog.Grid->selectRow(0);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(picker.Pick(Account(), QStringLiteral("KLREG"), QStringLiteral("район "), QString(), false),
+              QStringList{QStringLiteral("5020101")});
+    QString name;
+    ASSERT_TRUE(picker.ChosenValue(QStringLiteral("NAME"), name));
+    EXPECT_EQ(name, QStringLiteral("г. Дзержинский"));
+
+    OnDialog([](TClassifierDialog& dialog) { dialog.CancelButton->click(); });
+    EXPECT_TRUE(picker.Pick(Account(), QStringLiteral("KLREG"), QString(), QStringLiteral("50"), false).isEmpty());
+    EXPECT_FALSE(picker.ChosenValue(QStringLiteral("NAME"), name));
+
+    OnDialog([](TClassifierDialog& dialog) {
+        dialog.Grid->selectRow(2);
+        dialog.Grid->selectionModel()->select(dialog.Grid->model()->index(0, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(picker.Pick(Account(), QStringLiteral("KLREG"), QString(), QString(), true),
+              QStringList({"50", "5020101"}));
+}
+
+}   // namespace

@@ -1,0 +1,272 @@
+#include "shared/data/JavaReport.h"
+
+#include "shared/data/DataSetParams.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
+#include "shared/data/kvMemoryData.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/StringList.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QWindow>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <optional>
+
+TJavaBridge JavaBridge;
+
+namespace {
+
+// The registered data sets by name (ignoring case), in order of registration.
+TStringList JavaDataSets;
+// The last answer of the row callback.
+QByteArray JavaTextBuffer;
+
+using TAnswer = std::optional<QByteArray>;
+
+TAnswer Flag(bool value)
+{
+    return QByteArray(value ? "1" : "0");
+}
+
+bool RowIsCurrent(const TDataSet& dataSet)
+{
+    return dataSet.Active() && !dataSet.Eof();
+}
+
+void OpenWhenClosed(TDataSet& dataSet)
+{
+    if (!dataSet.Active())
+        dataSet.Open();
+}
+
+TAnswer FieldNames(TDataSet& dataSet)
+{
+    OpenWhenClosed(dataSet);
+    QStringList names;
+    for (int i = 0; i < dataSet.Fields().Count(); ++i)
+        names.append(dataSet.Fields()[i]->FieldName);
+    return ToWin1251(names.join(QLatin1Char('\n')));
+}
+
+// A blob gives its whole value (a memo as text), any other field its edit text.
+TAnswer FieldValue(TDataSet& dataSet, const char* fieldName, std::int32_t* length, std::uint8_t* isBlob)
+{
+    if (length)
+        *length = 0;
+    if (isBlob)
+        *isBlob = 0;
+    if (!fieldName)
+        return std::nullopt;
+    try {
+        const TField* field = dataSet.FindField(FromWin1251(fieldName));
+        if (!field)
+            return std::nullopt;
+        QByteArray value;
+        if (field->IsBlob())
+            value = field->DataType() == ftMemo ? ToWin1251(field->AsString()) : field->AsBytes();
+        else
+            value = ToWin1251(field->Text());
+        if (length)
+            *length = static_cast<std::int32_t>(value.size());
+        if (isBlob)
+            *isBlob = field->IsBlob() ? 1 : 0;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+TAnswer ParameterLines(TDataSet& dataSet)
+{
+    auto* params = dynamic_cast<IDataSetParams*>(&dataSet);
+    if (!params)
+        return std::nullopt;
+    QString lines;
+    for (int i = 0; i < params->ParamCount(); ++i)
+        lines += params->ParamName(i) + QLatin1Char('=') + params->ParamValue(i) + QLatin1Char('\n');
+    return ToWin1251(lines);
+}
+
+// The bridge's buffer holds only its own text: the lines go back in place, never longer than they came.
+void SetParameters(TDataSet& dataSet, char* arg)
+{
+    auto* params = dynamic_cast<IDataSetParams*>(&dataSet);
+    if (!params || !arg)
+        return;
+    const QByteArray text(arg);
+    TStringList lines;
+    lines.SetText(FromWin1251(text));
+    for (int i = 0; i < lines.Count(); ++i)
+        if (!lines.Names(i).isEmpty())
+            params->SetParamValue(lines.Names(i), lines.ValueFromIndex(i));
+
+    QByteArray written = ToWin1251(lines.ToQStringList().join(QLatin1Char('\n')));
+    if (text.endsWith('\n') || text.endsWith('\r'))
+        written += '\n';
+    const qsizetype size = std::min(written.size(), text.size());
+    std::memcpy(arg, written.constData(), static_cast<std::size_t>(size));
+    arg[size] = '\0';
+}
+
+TAnswer Refresh(TDataSet& dataSet)
+{
+    if (auto* memoryData = dynamic_cast<TkvMemoryData*>(&dataSet))
+        memoryData->First();
+    else if (!dataSet.Active())
+        dataSet.Open();
+    else if (auto* params = dynamic_cast<IDataSetParams*>(&dataSet))
+        params->ReQuery();
+    else {
+        dataSet.Close();
+        dataSet.Open();
+    }
+    return Flag(RowIsCurrent(dataSet));
+}
+
+TAnswer Answer(TDataSet& dataSet, int request, char* arg, std::int32_t* length, std::uint8_t* isBlob)
+{
+    switch (request) {
+    case 1:
+        return Flag(dataSet.Eof());
+    case 2:
+        return FieldNames(dataSet);
+    case 3:
+        if (!dataSet.Eof())
+            dataSet.Next();
+        return Flag(RowIsCurrent(dataSet));
+    case 8:
+        return FieldValue(dataSet, arg, length, isBlob);
+    case 10:
+        OpenWhenClosed(dataSet);
+        return Flag(RowIsCurrent(dataSet));
+    case 18:
+        return ParameterLines(dataSet);
+    case 19:
+        SetParameters(dataSet, arg);
+        return std::nullopt;
+    case 20:
+        return Refresh(dataSet);
+    case 22:
+        dataSet.First();
+        return QByteArray::number(dataSet.RecNo());
+    default:
+        return std::nullopt;
+    }
+}
+
+// Registrations last for one print or save.
+void EndRegistrations()
+{
+    JavaDataSets.Clear();
+    JavaTextBuffer.clear();
+}
+
+}   // namespace
+
+void LoadJavaBridge()
+{
+    // Bound afresh from the shared handle each time, so the functions always belong to the loaded bridge.
+    const LibraryHandle library = LoadJavaBridgeLibrary();
+    JavaBridge.AddDataSet = LibraryFunction<JavaAddDataSetFunc>(library, "AddDataSet");
+    JavaBridge.print = LibraryFunction<JavaPrintFunc>(library, "print");
+    JavaBridge.saveAs = LibraryFunction<JavaSaveAsFunc>(library, "saveAs");
+    JavaBridge.saveToDB = LibraryFunction<JavaSaveToDBFunc>(library, "saveToDB");
+    JavaBridge.removeFromDB = LibraryFunction<JavaRemoveFromDBFunc>(library, "removeFromDB");
+    JavaBridge.WriteKorvecoLog = LibraryFunction<JavaWriteLogFunc>(library, "WriteKorvecoLog");
+}
+
+void AddJavaReportDataSet(const QString& name, TDataSet* dataSet)
+{
+    LoadJavaBridge();
+    if (!JavaBridge.AddDataSet)
+        return;
+    JavaBridge.AddDataSet(ToWin1251(name).constData(), JavaRowCallback);
+    const int earlier = JavaDataSets.IndexOf(name);
+    if (earlier >= 0)
+        JavaDataSets.Delete(earlier);
+    JavaDataSets.AddObject(name, dataSet);
+}
+
+int PrintJavaTemplate(const QString& templateName, const QString& params, bool restoreFocus)
+{
+    LoadJavaBridge();
+    const QPointer<QWindow> focused = restoreFocus ? QGuiApplication::focusWindow() : nullptr;
+    const auto finish = qScopeGuard([&] {
+        EndRegistrations();
+        if (focused) {
+            focused->raise();
+            focused->requestActivate();
+        }
+    });
+    TraceLog(QStringLiteral("Assigned(PrintReport)=") +
+             (JavaBridge.print ? QStringLiteral("true") : QStringLiteral("false")));
+    if (!JavaBridge.print)
+        return 0;
+    TraceLog(QStringLiteral("print show  ") + templateName + QStringLiteral("  ") + params);
+    const int result = JavaBridge.print(ToWin1251(templateName).constData(), ToWin1251(params).constData(),
+                                        restoreFocus ? 1 : 0);
+    TraceLog(QStringLiteral("print end"));
+    return result;
+}
+
+int SaveJavaReportAs(const QString& templateName, const QString& params, const QString& fileName)
+{
+    LoadJavaBridge();
+    const auto finish = qScopeGuard([] { EndRegistrations(); });
+    if (!JavaBridge.saveAs)
+        return 0;
+    return JavaBridge.saveAs(ToWin1251(templateName).constData(), ToWin1251(params).constData(),
+                             ToWin1251(fileName).constData());
+}
+
+int SaveJavaReportToDB(const QString& templateName, const QString& params, const QString& key, bool flag)
+{
+    LoadJavaBridge();
+    const auto finish = qScopeGuard([] { EndRegistrations(); });
+    if (!JavaBridge.saveToDB)
+        return 0;
+    return JavaBridge.saveToDB(ToWin1251(templateName).constData(), ToWin1251(params).constData(),
+                               ToWin1251(key).constData(), flag ? 1 : 0);
+}
+
+int RemoveJavaReportFromDB(const QString& key)
+{
+    LoadJavaBridge();
+    if (!JavaBridge.removeFromDB)
+        return 0;
+    return JavaBridge.removeFromDB(ToWin1251(key).constData());
+}
+
+const char* JavaRowCallback(int request, const char* dataSetName, char* arg, std::int32_t* length,
+                            std::uint8_t* isBlob)
+{
+    JavaTextBuffer.clear();
+    // The bridge is outside code: no exception may unwind into it, so a data set's error ends here.
+    try {
+        const int index = dataSetName ? JavaDataSets.IndexOf(FromWin1251(dataSetName)) : -1;
+        const TAnswer answer = index < 0
+                                   ? (request == 1 ? Flag(true) : std::nullopt)
+                                   : Answer(*static_cast<TDataSet*>(JavaDataSets.Objects(index)), request, arg,
+                                            length, isBlob);
+        if (!answer)
+            return nullptr;
+        JavaTextBuffer = *answer;
+        return JavaTextBuffer.constData();   // never null: an empty answer is still an answer
+    } catch (const std::exception& error) {
+        TraceLog(QStringLiteral("JavaRowCallback %1 %2: %3")
+                     .arg(request)
+                     .arg(FromWin1251(dataSetName ? dataSetName : ""), QString::fromUtf8(error.what())));
+    } catch (...) {
+        TraceLog(QStringLiteral("JavaRowCallback %1: unknown error").arg(request));
+    }
+    return nullptr;
+}
