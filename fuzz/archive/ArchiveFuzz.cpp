@@ -1,6 +1,7 @@
 // Opens arbitrary bytes as a package archive, from a file and from a memory stream, and extracts every
 // entry. Any input must end in the archive's own errors, never in a crash, and nothing may be written
 // outside the folder extracted into. The first byte chooses the settings; the rest is the archive.
+// corpus/ holds small valid archives, one per setting, to start from.
 
 #include "shared/archive/ZLIBArchive.h"
 
