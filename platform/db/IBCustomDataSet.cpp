@@ -312,7 +312,7 @@ void TIBCustomDataSet::InternalOpen()
     OpenFields();
     for (int i = 0; i < FieldCount(); ++i) {
         TField* field = Fields()[i];
-        if (field->FieldNo() <= 0 || !field->Origin.isEmpty())
+        if (field->FieldNo() <= 0)
             continue;
         const TIBXSQLVAR& column = select_.Fields(field->FieldNo() - 1);
         if (!column.RelationName().isEmpty() && !column.SqlName().isEmpty())

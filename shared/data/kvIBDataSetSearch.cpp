@@ -47,6 +47,12 @@ bool keyOfLocateMatches(const TKeyOfLocate& key, TLocateOptions options)
         return false;
     const TFieldType fieldType = field->DataType();
     if (fieldType == ftLargeint) {   // compared as it is, without converting the value
+        const TFieldType keyType = FieldTypeOfVariant(key.key);
+        if (keyType == ftFloat || keyType == ftCurrency) {   // as numbers: 2.5 is no integer
+            QVariant number;
+            return VariantToNative(ftFloat, key.key, number) && number.isValid() &&
+                   number.toDouble() == static_cast<double>(field->AsLargeInt());
+        }
         QVariant keyValue;
         return VariantToNative(ftLargeint, key.key, keyValue) && keyValue.isValid() &&
                keyValue.toLongLong() == field->AsLargeInt();

@@ -88,6 +88,8 @@ TEST_F(KvIBDataSetSearchTest, LocateFromTheFirstRowByValue)
         {"date", 1, "BORN", QDate(2002, 2, 2), Exact, 3},
         {"64-bit integer", 4, "BIG", qlonglong(5000000000), Exact, 1},
         {"64-bit integer from a small key", 1, "BIG", 2, Exact, 3},
+        {"64-bit integer from a whole fraction", 1, "BIG", 3.0, Exact, 4},
+        {"64-bit integer misses a fraction", 1, "BIG", 2.5, Exact, 0},
         {"key the field cannot hold", 2, "ID", QStringLiteral("abc"), Exact, 0},
         {"two fields", 1, "ID;NAME", QVariantList{3, QStringLiteral("иванова")}, Exact, 3},
         {"two fields, one differs", 1, "ID;NAME", QVariantList{2, QStringLiteral("иванова")}, Exact,

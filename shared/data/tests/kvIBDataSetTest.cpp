@@ -238,7 +238,9 @@ TEST_F(KvIBDataSetTest, UnknownTableBuildsNoStatement)
 TEST_F(KvIBDataSetTest, DeclaredFieldsFollowTheSelect)
 {
     auto ds = generating(QStringLiteral("T"));
-    ds->AddField<TStringField>(QStringLiteral("NAME"))->Size = 5;
+    auto* name = ds->AddField<TStringField>(QStringLiteral("NAME"));
+    name->Size = 5;
+    name->Origin = QStringLiteral("OLD_TABLE.NAME");
     ds->AddField<TStringField>(QStringLiteral("GONE"));
     auto* calculated = ds->AddField<TStringField>(QStringLiteral("LABEL"), fkCalculated);
     auto* lookup = ds->AddField<TStringField>(QStringLiteral("BROKEN_LOOKUP"), fkLookup);
@@ -250,6 +252,7 @@ TEST_F(KvIBDataSetTest, DeclaredFieldsFollowTheSelect)
     EXPECT_EQ(ds->FindField("GONE"), nullptr);
     EXPECT_EQ(ds->FindField("BROKEN_LOOKUP"), nullptr);
     EXPECT_EQ(ds->FieldByName("NAME")->Size, 40);
+    EXPECT_EQ(name->Origin, "T.NAME");
     ASSERT_NE(ds->FindField("ID"), nullptr);   // a column the window did not declare
     EXPECT_EQ(ds->FieldByName("LABEL"), calculated);
     EXPECT_EQ(calculated->AsString(), "№1");
