@@ -104,13 +104,25 @@ QString AmountInWords(double number)
 {
     if (std::isnan(number) || std::fabs(number) >= kLimit)
         return {};
-    if (number < 0) {
-        QString words = AmountInWords(-number);
+    return AmountInWords(Currency::FromDouble(number));
+}
+
+QString AmountInWords(Currency amount)
+{
+    constexpr qint64 kRawLimit = static_cast<qint64>(kLimit) * Currency::Scale;
+    if (amount.raw <= -kRawLimit || amount.raw >= kRawLimit)
+        return {};
+    if (amount.raw < 0) {
+        QString words = AmountInWords(-amount);
         words[0] = words[0].toLower();
         return QStringLiteral("Минус ") + words;
     }
-    qint64 rubles = Trunc(number);
-    qint64 kopecks = Round(Frac(number) * 100);
+    qint64 rubles = amount.raw / Currency::Scale;
+    const qint64 fraction = amount.raw % Currency::Scale;   // ten-thousandths
+    qint64 kopecks = fraction / 100;
+    const qint64 rest = fraction % 100;
+    if (rest > 50 || (rest == 50 && kopecks % 2 == 1))
+        ++kopecks;
     if (kopecks >= 100) {   // a fraction from .995 on carries into the rubles
         ++rubles;
         kopecks -= 100;
@@ -120,8 +132,8 @@ QString AmountInWords(double number)
         rubles == 0 ? QStringLiteral("Ноль рублей") : QString::fromUtf8(CountWord(rubles, "рубль", "рубля", "рублей"));
     const QString kopeckText = QStringLiteral("%1 %2").arg(kopecks, 2, 10, QLatin1Char('0'))
                                    .arg(QString::fromUtf8(CountWord(kopecks, "копейка", "копейки", "копеек")));
-    const QString amount = rubleWord + QLatin1Char(' ') + kopeckText;
-    return words.isEmpty() ? amount : words + QLatin1Char(' ') + amount;
+    const QString amountText = rubleWord + QLatin1Char(' ') + kopeckText;
+    return words.isEmpty() ? amountText : words + QLatin1Char(' ') + amountText;
 }
 
 QString NthWord(const QString& text, int n)

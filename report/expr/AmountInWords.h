@@ -1,6 +1,8 @@
 #pragma once
 // Numbers and amounts of money in Russian words, and the n-th word of a text.
 
+#include "platform/text/Currency.h"
+
 #include <QString>
 
 enum class TGender { Masculine, Feminine };
@@ -13,5 +15,8 @@ QString NumberInWords(double number);
 // "Двадцать один рубль 05 копеек"; "Ноль рублей 50 копеек" below one ruble; a negative amount is
 // written as "Минус " and the amount of its absolute value; empty from 10^12 on.
 QString AmountInWords(double number);
+// The same from exact decimals: the kopecks are the hundredths of the fraction, an exact half going
+// to the even neighbour (0,125 -> 12, 1,015 -> 1 рубль 02 копейки).
+QString AmountInWords(Currency amount);
 // Words are separated by single blanks; n of 1 or less gives the first word.
 QString NthWord(const QString& text, int n);
