@@ -4,6 +4,8 @@
 
 #include "report/expr/EngineIntf.h"
 
+#include "platform/gfx/FormattedText.h"
+
 #include <QHash>
 #include <QString>
 #include <array>
@@ -62,10 +64,10 @@ public:
 QString PatternName(int pattern);
 int PatternFromName(const QString& name);   // 0 for an unknown name
 
-// Text format flags of a cell style.
+// Text format flags of a cell style: the platform's text-drawing flags and the engine's justification.
 enum : int {
-    tfCenter = 1, tfRight = 2, tfVCenter = 4, tfBottom = 8, tfWordBreak = 16, tfSingleLine = 32,
-    tfNoClip = 256, tfJustify = 0x80000
+    tfCenter = dtCenter, tfRight = dtRight, tfVCenter = dtVCenter, tfBottom = dtBottom, tfWordBreak = dtWordBreak,
+    tfSingleLine = dtSingleLine, tfNoClip = dtNoClip, tfJustify = 0x80000
 };
 
 class TCellStyle

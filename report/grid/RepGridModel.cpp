@@ -4,22 +4,16 @@
 #include "platform/text/Format.h"
 
 #include <QFontMetrics>
-#include <climits>
 
 namespace {
 
-int QtTextFlags(int flags)
+// The largest extent array the grid keeps.
+constexpr int kMaxGridCount = 134217725;
+
+void CheckGridCount(int count)
 {
-    int qtFlags = Qt::TextExpandTabs;
-    if (flags & tfRight)
-        qtFlags |= Qt::AlignRight;
-    else if (flags & tfCenter)
-        qtFlags |= Qt::AlignHCenter;
-    if (flags & tfSingleLine)
-        qtFlags |= Qt::TextSingleLine;
-    else if (flags & tfWordBreak)
-        qtFlags |= Qt::TextWordWrap;
-    return qtFlags;
+    if (count > kMaxGridCount)
+        throw EInvalidGridOperation(QStringLiteral("Grid too large for operation"));
 }
 
 } // namespace
@@ -35,15 +29,17 @@ TRepGridModel::~TRepGridModel() = default;
 void TRepGridModel::SetColCount(int count)
 {
     count = qMax(1, count);
+    CheckGridCount(count);
     colCount_ = count;
     rows_.SetColumnCount(count);
     if (!colWidths_.empty())
-        colWidths_.resize(count, DefaultColWidth);
+        colWidths_.resize(count, defaultColWidth_);
 }
 
 void TRepGridModel::SetRowCount(int count)
 {
     count = qMax(1, count);
+    CheckGridCount(count);
     rowCount_ = count;
     while (rows_.Count() < count)
         rows_.AddRow(-1);
@@ -56,22 +52,38 @@ bool TRepGridModel::IsDataCell(int col, int row) const
     return col >= 1 && col < colCount_ && row >= 1 && row < rowCount_;
 }
 
+void TRepGridModel::SetDefaultColWidth(int width)
+{
+    defaultColWidth_ = width;
+    colWidths_.clear();
+    NotifyColWidthsChanged();
+    Repaint();
+}
+
+void TRepGridModel::SetDefaultRowHeight(int height)
+{
+    defaultRowHeight_ = height;
+    NotifyRowHeightsChanged();
+    Repaint();
+}
+
 int TRepGridModel::GetColWidth(int col) const
 {
     if (colWidths_.empty() || col < 0 || col >= colCount_)
-        return DefaultColWidth;
+        return defaultColWidth_;
     return colWidths_[col];
 }
 
 void TRepGridModel::SetColWidth(int col, int width)
 {
     if (col < 0 || col >= colCount_)
-        return;
+        throw EInvalidGridOperation(QStringLiteral("Grid index out of range"));
     if (colWidths_.empty())
-        colWidths_.assign(colCount_, DefaultColWidth);
+        colWidths_.assign(colCount_, defaultColWidth_);
     if (colWidths_[col] != width) {
         colWidths_[col] = width;
         Repaint();
+        NotifyColWidthsChanged();
     }
 }
 
@@ -80,9 +92,9 @@ int TRepGridModel::GetRowHeight(int row) const
     if (row < 0)
         row = rowCount_ - 1;
     if (row == 0)
-        return headerRowHeight_ < 0 ? DefaultRowHeight : headerRowHeight_;
+        return headerRowHeight_ < 0 ? defaultRowHeight_ : headerRowHeight_;
     if (row >= rowCount_)
-        return DefaultRowHeight;
+        return defaultRowHeight_;
     const TRowType* rowType = rows_.FindRowType(row);
     return rowType ? rowType->Height : TRowType().Height;
 }
@@ -98,6 +110,7 @@ void TRepGridModel::SetRowHeight(int row, int height)
     if (rowType && rowType->Height != height) {
         rowType->Height = static_cast<qint16>(height);
         Repaint();
+        NotifyRowHeightsChanged();
     }
 }
 
@@ -392,18 +405,21 @@ void TRepGridModel::RefreshSpans()
     RebuildSpans();
 }
 
+QRect TRepGridModel::CellArea(int col, int row) const
+{
+    if (const TCellProp* cell = FindCellProp(col, row); cell && cell->Master && cell->Master->HasSpan()) {
+        const TCellProp* master = cell->Master;
+        return QRect(master->Col, master->Row, master->GetColSpan() + 1, master->GetRowSpan() + 1);
+    }
+    return QRect(col, row, 1, 1);
+}
+
 void TRepGridModel::InvalidateCell(int col, int row)
 {
-    if (repaintSuspended_) {
+    if (repaintSuspended_)
         repaintDue_ = true;
-    } else {
-        QRect cells(col, row, 1, 1);
-        if (const TCellProp* cell = FindCellProp(col, row); cell && cell->Master && cell->Master->HasSpan()) {
-            const TCellProp* master = cell->Master;
-            cells = QRect(master->Col, master->Row, master->GetColSpan() + 1, master->GetRowSpan() + 1);
-        }
-        RepaintCells(cells);
-    }
+    else
+        RepaintCells(CellArea(col, row));
     if (col == CurrentCol && row == CurrentRow && editUpdateLock_ == 0)
         ReloadEditor();
 }
@@ -414,8 +430,8 @@ void TRepGridModel::FitRowHeight(int col, int row, const QString& text)
     const int height = SpanPixelHeight(col, row) - 2 * VCellSp;
     const TCellStyle* style = CellStyle(col, row);
     const QFontMetrics metrics(GetCellFont(col, row).ToQFont());
-    const int measured = metrics.boundingRect(QRect(0, 0, qMax(1, width), INT_MAX / 2),
-                                              QtTextFlags(style ? style->Flags : tfNoClip), text).height();
+    const int flags = (style ? style->Flags : tfNoClip) | dtExpandTabs;
+    const int measured = MeasureFormattedText(metrics, text, width, flags).height();
     if (measured > height)
         SetRowHeight(row, measured + (GetRowHeight(row) - height) + 2);
 }
@@ -511,5 +527,5 @@ void TRepGridModel::HideHeaderRow(bool hide)
 
 void TRepGridModel::HideHeaderColumn(bool hide)
 {
-    SetColWidth(0, hide ? 0 : DefaultColWidth);
+    SetColWidth(0, hide ? 0 : defaultColWidth_);
 }

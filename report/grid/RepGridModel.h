@@ -7,12 +7,22 @@
 #include "report/grid/CellProp.h"
 #include "report/grid/CellStyle.h"
 #include "report/grid/RepPage.h"
+#include "report/grid/RepPrinter.h"
+
+#include "platform/text/Exception.h"
 
 #include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+// Misuse of grid indexes and counts; the messages are the original's English texts.
+class EInvalidGridOperation : public Exception
+{
+public:
+    using Exception::Exception;
+};
 
 // The report form as its sheets see it: the one style table shared by all sheets.
 class IReportOwner
@@ -39,8 +49,6 @@ public:
     TRepGridModel(const TRepGridModel&) = delete;
     TRepGridModel& operator=(const TRepGridModel&) = delete;
 
-    int DefaultColWidth = 130;
-    int DefaultRowHeight = 17;   // the height of row 0
     int GridLineWidth = 1;
     qint16 HCellSp = 3;          // inner margins of a cell's text
     qint16 VCellSp = 1;
@@ -49,6 +57,14 @@ public:
     int CurrentCol = 1;
     int CurrentRow = 1;
     TRepPage Page{this};
+    TRepPrinterSettings PrinterSettings;
+    TColor Color = clWindow;   // background of the data area
+    QString ReportTitle = QStringLiteral("Новый отчет");
+    bool PIR = false;            // a one-column sheet prints as flowing text
+    bool NotChangeRow = false;   // the report form must not change the rows of this sheet
+    QString DopInf;              // free description of the sheet
+    // The last column of the column band being printed; on the screen, of the most recent printing.
+    int BandLastCol = 0;
 
     IReportOwner* Owner() const { return owner_; }
     int ColCount() const { return colCount_; }
@@ -56,7 +72,13 @@ public:
     void SetColCount(int count);
     void SetRowCount(int count);
     bool IsDataCell(int col, int row) const;
+    int DefaultColWidth() const { return defaultColWidth_; }
+    // Every column takes the new default width.
+    void SetDefaultColWidth(int width);
+    int DefaultRowHeight() const { return defaultRowHeight_; }   // the height of row 0
+    void SetDefaultRowHeight(int height);
     int GetColWidth(int col) const;
+    // A column outside the grid raises EInvalidGridOperation.
     void SetColWidth(int col, int width);
     // A negative row means the last row; row 0 and rows beyond give DefaultRowHeight.
     int GetRowHeight(int row) const;
@@ -75,6 +97,8 @@ public:
     // The stored text; with a style's decimals a number is shown with exactly that many.
     virtual QString GetCellText(int col, int row);
     virtual void SetCellText(int col, int row, const QString& text);
+    // The text painted in the cell; the grids built on this one give it.
+    virtual QString GetCellDisplayText(int col, int row) { return {}; }
     TRepFont GetCellFont(int col, int row);
     void SetCellFont(int col, int row, const TRepFont& font);
     const TCellStyle* CellStyle(int col, int row);
@@ -109,6 +133,8 @@ public:
     void RefreshSpans();
     bool SpansValid() const { return spansValid_; }
 
+    // The cells of the merged region covering the cell, or the cell itself.
+    QRect CellArea(int col, int row) const;
     void InvalidateCell(int col, int row);
     void BeginUpdateEdit() { ++editUpdateLock_; }
     void EndUpdateEdit() { --editUpdateLock_; }
@@ -134,6 +160,9 @@ public:
 protected:
     virtual void RepaintCells(const QRect& cells) {}
     virtual void ReloadEditor() {}
+    // The window's answers to changed column widths and row heights.
+    virtual void NotifyColWidthsChanged() {}
+    virtual void NotifyRowHeightsChanged() {}
 
 private:
     const TLineStyle* StyleBorder(TCellProp* cell, int side) const;
@@ -141,6 +170,8 @@ private:
     static bool NoLine(const TLineStyle* line) { return !line || line->Width == 0; }
 
     IReportOwner* owner_;
+    int defaultColWidth_ = 130;
+    int defaultRowHeight_ = 17;
     int colCount_ = 0;
     int rowCount_ = 0;
     std::vector<int> colWidths_;   // empty until a width is set

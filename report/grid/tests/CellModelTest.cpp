@@ -1,27 +1,9 @@
 #include "report/grid/RepGridModel.h"
+#include "TestOwner.h"
 
 #include "platform/text/FormatSettings.h"
 
 #include <gtest/gtest.h>
-
-// The report form's side: one style table and the shared default style.
-class TTestOwner : public IReportOwner
-{
-public:
-    TStyleTable Styles;
-    TCellStyle Default;
-    bool Modified = false;
-
-    bool GetModified() override { return Modified; }
-    void SetModified(bool modified) override { Modified = modified; }
-    TStyleTable* GetStyleList() override { return &Styles; }
-    const TCellStyle* GetStyle(int number) override
-    {
-        return Styles.IsValid(number) ? Styles.Style(number) : &Default;
-    }
-    int RegisterStyle(const TCellStyle* style) override { return style ? Styles.Register(*style) : -1; }
-    std::vector<std::unique_ptr<IRepDataSet>>* GetDataSetList() override { return nullptr; }
-};
 
 struct GridFixture : ::testing::Test
 {
@@ -209,7 +191,7 @@ TEST_F(GridFixture, GeometryPageBreaksAndHeaders)
     EXPECT_TRUE(grid.HeaderColumnHidden());
     EXPECT_TRUE(grid.HeaderRowHidden());
     grid.HideHeaderRow(false);
-    EXPECT_EQ(grid.GetRowHeight(0), grid.DefaultRowHeight);
+    EXPECT_EQ(grid.GetRowHeight(0), grid.DefaultRowHeight());
 
     grid.SetRowHeight(-1, 40);
     EXPECT_EQ(grid.GetRowHeight(4), 40);

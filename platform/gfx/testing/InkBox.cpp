@@ -1,0 +1,28 @@
+#include "platform/gfx/testing/InkBox.h"
+
+QRect InkBox(const QImage& image, const QRect& area, QColor background)
+{
+    QRect box;
+    const QRect clipped = area & image.rect();
+    const QRgb ground = background.rgb();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (ground & 0xFFFFFF))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect InkBox(const QImage& image, QColor background)
+{
+    return InkBox(image, image.rect(), background);
+}
+
+int CountColor(const QImage& image, const QRect& area, QColor color)
+{
+    int count = 0;
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (color.rgb() & 0xFFFFFF);
+    return count;
+}
