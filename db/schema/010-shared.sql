@@ -102,3 +102,13 @@ CREATE TABLE NU_ATTR (
   ID INTEGER NOT NULL,
   CONSTRAINT PK_NU_ATTR PRIMARY KEY (CODE, ID)
 );
+
+-- Export definitions of packages: per block of a module's data, in NUM order, the table name, "="
+-- and the select of its rows (QUERY), and the update rule of the table in the package (UPD).
+CREATE TABLE EXPDATA (
+  BLOCK INTEGER NOT NULL,
+  NUM INTEGER NOT NULL,
+  QUERY VARCHAR(8000),
+  UPD VARCHAR(250),
+  CONSTRAINT PK_EXPDATA PRIMARY KEY (BLOCK, NUM)
+);

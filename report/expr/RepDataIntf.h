@@ -11,8 +11,8 @@ public:
     virtual QString GetFieldText() = 0;
     // A copy of the current value and its length; 0 and an empty text when the data set has none.
     virtual int CopyFieldText(QString& text) = 0;
-    // The number the data set gives for the field's name.
-    virtual int GetFieldNumber() = 0;
+    // The field's display label, as its data set gives it.
+    virtual QString GetFieldLabel() = 0;
     // The number of the data set the field belongs to.
     virtual int GetDataSetNumber() = 0;
     virtual QString GetFieldName() = 0;

@@ -172,7 +172,7 @@ public:
         text = Value;
         return static_cast<int>(text.size());
     }
-    int GetFieldNumber() override { return 1; }
+    QString GetFieldLabel() override { return QStringLiteral("Наименование"); }
     int GetDataSetNumber() override { return 1; }
     QString GetFieldName() override { return QStringLiteral("NAME"); }
 };
