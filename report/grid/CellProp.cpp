@@ -363,6 +363,19 @@ void TRowList::SetCell(int row, int slot, std::unique_ptr<TCellProp> cell)
         rows_[row]->Cells[slot] = std::move(cell);
 }
 
+void TRowList::MoveRow(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= Count() || to >= Count() || from == to)
+        return;
+    auto moved = std::move(rows_[from]);
+    rows_.erase(rows_.begin() + from);
+    rows_.insert(rows_.begin() + to, std::move(moved));
+    for (int row = qMin(from, to); row <= qMax(from, to); ++row)
+        for (auto& cell : rows_[row]->Cells)
+            if (cell)
+                cell->Row = row;
+}
+
 void TRowList::SetColumnCount(int count)
 {
     columnCount_ = count;

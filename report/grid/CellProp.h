@@ -3,10 +3,12 @@
 // row, and the row list that holds both.
 
 #include "report/expr/EngineIntf.h"
+#include "report/template/SAXIntf.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <vector>
@@ -51,7 +53,9 @@ struct TRepPicture
 // ExtFlags bits.
 enum : quint16 { efNoPrint = 1, efStretchPicture = 2, efAction1 = 4, efAction2 = 8, efFormulaText = 16 };
 
-class TCellProp final : public ICell
+// A cell's property object; in a template it is a cell element, which it writes and, as the handler
+// of the element's children, reads back.
+class TCellProp final : public ICell, public ISAXHandler
 {
 public:
     explicit TCellProp(TRepGridModel* grid);
@@ -127,6 +131,11 @@ public:
     // "BM" bytes as a bitmap, others as a metafile; no bytes remove the graphic.
     void LoadPictureText(QByteArrayView bytes);
 
+    // The cell element of column col, one line per item.
+    void WriteCellXml(QStringList& lines, int col) const;
+    bool StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes) override;
+    bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
+
 private:
     void SetFlag(quint16 flag, bool on) { ExtFlags = on ? (ExtFlags | flag) : (ExtFlags & ~flag); }
     const TCellStyle* Style() const;
@@ -160,6 +169,8 @@ public:
     const TRowType* FindRowType(int row) const;
     TCellProp* GetCell(int row, int slot) const;
     void SetCell(int row, int slot, std::unique_ptr<TCellProp> cell);
+    // Moves row from to index to and renumbers the cells of the rows between.
+    void MoveRow(int from, int to);
     void SetColumnCount(int count);
     void FreeLastColumn();
     void FreeLastRow();

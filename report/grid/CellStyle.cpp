@@ -239,6 +239,26 @@ int TStyleTable::Register(const TCellStyle& style)
     return number;
 }
 
+int TStyleTable::Add(std::unique_ptr<TCellStyle> style)
+{
+    QString key = style->StyleKey();
+    const int number = Count();
+    if (!index_.contains(key))   // an equal key keeps finding its first entry
+        index_.insert(key, number);
+    styles_.emplace_back(std::move(key), std::move(style));
+    return number;
+}
+
+void TStyleTable::RefreshKeys()
+{
+    index_.clear();
+    for (int number = 0; number < Count(); ++number) {
+        styles_[number].first = styles_[number].second->StyleKey();
+        if (!index_.contains(styles_[number].first))
+            index_.insert(styles_[number].first, number);
+    }
+}
+
 void TStyleTable::Clear()
 {
     styles_.clear();

@@ -3,11 +3,13 @@
 // one entry stands for each distinct formatting, found by its key text.
 
 #include "report/expr/EngineIntf.h"
+#include "report/template/SAXIntf.h"
 
 #include "platform/gfx/FormattedText.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -70,7 +72,9 @@ enum : int {
     tfSingleLine = dtSingleLine, tfNoClip = dtNoClip, tfJustify = 0x80000
 };
 
-class TCellStyle
+// A cell style; in a template it is a Style element of the form's Styles, which it writes and, as
+// its handler, reads back.
+class TCellStyle : public ISAXHandler
 {
 public:
     TCellStyle();
@@ -103,6 +107,11 @@ public:
     // The key under which the style table keeps one entry per formatting (the pattern is no part of it).
     QString StyleKey() const;
 
+    // The Style element, one line per child.
+    void WriteStyleXml(QStringList& lines) const;
+    bool StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes) override;
+    bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
+
 private:
     std::array<std::unique_ptr<TLineStyle>, 4> borders_;
 };
@@ -118,6 +127,10 @@ public:
     int IndexOfKey(const QString& key) const { return index_.value(key, -1); }
     // The number of the style's key, adding a copy of the style when the key is new.
     int Register(const TCellStyle& style);
+    // Appends the style under its present key, also when the key is in the table already; its number.
+    int Add(std::unique_ptr<TCellStyle> style);
+    // Computes every style's key again, after styles were changed in place while being read.
+    void RefreshKeys();
     void Clear();
     // Hands all styles to a new table and leaves this one empty.
     TStyleTable TakeAll();

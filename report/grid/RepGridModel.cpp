@@ -265,7 +265,14 @@ int TRepGridModel::FontNumber(const TRepFont& font)
     if (found >= 0)
         return static_cast<int>(found);
     fontKeys_ << key;
+    fonts_.push_back(font);
     return static_cast<int>(fontKeys_.size()) - 1;
+}
+
+void TRepGridModel::ClearFonts()
+{
+    fontKeys_.clear();
+    fonts_.clear();
 }
 
 const TLineStyle* TRepGridModel::StyleBorder(TCellProp* cell, int side) const

@@ -84,6 +84,7 @@ public:
     int GetRowHeight(int row) const;
     void SetRowHeight(int row, int height);
     TRowList& Rows() { return rows_; }
+    const TRowList& Rows() const { return rows_; }
 
     // The property object of a data cell, made when it has none; none outside the data area.
     TCellProp* GetCellProp(int col, int row);
@@ -115,7 +116,10 @@ public:
     const TLineStyle* LineByNumber(int number) const;
     int FontNumber(const TRepFont& font);
     int LineCount() const { return static_cast<int>(lines_.size()); }
-    const QStringList& FontKeys() const { return fontKeys_; }
+    // The fonts by their numbers, kept so that the sheet can be stored for older readers.
+    const std::vector<TRepFont>& Fonts() const { return fonts_; }
+    void ClearLines() { lines_.clear(); }
+    void ClearFonts();
 
     // Borders as painted (of the merged cells); an empty side shows the neighbour's side.
     const TLineStyle* LeftBorderOf(int col, int row);
@@ -147,6 +151,8 @@ public:
     void CompactStyles(const TStyleTable& oldStyles);
     bool GetColPageBreak(int index);
     void SetColPageBreak(int index, bool pageBreak);
+    const std::vector<bool>& ColPageBreaks() const { return colPageBreaks_; }
+    void SetColPageBreaks(std::vector<bool> breaks) { colPageBreaks_ = std::move(breaks); }
     void HideHeaderRow(bool hide);
     void HideHeaderColumn(bool hide);
     bool HeaderRowHidden() const { return GetRowHeight(0) == 0; }
@@ -178,7 +184,8 @@ private:
     int headerRowHeight_;
     TRowList rows_;
     std::vector<std::pair<QString, std::unique_ptr<TLineStyle>>> lines_;
-    QStringList fontKeys_;
+    QStringList fontKeys_;   // the keys of fonts_, to find a font's number
+    std::vector<TRepFont> fonts_;
     std::vector<bool> colPageBreaks_;
     bool spansValid_ = false;
     bool repaintSuspended_ = false;

@@ -98,6 +98,14 @@ QImage WithoutTransparentColor(const QImage& image)
 
 } // namespace
 
+int CellTextFormat(const TCellProp* cell)
+{
+    if (!cell)
+        return dtNoClip;
+    const int format = cell->GetAlignment();
+    return format & dtNoClip ? format : format | dtTabStop | (8 << 8);
+}
+
 void TRepGridPainter::Paint(QPainter& canvas, const TGridPaintState& state)
 {
     TGridAxisInfo cols, rows;
@@ -420,12 +428,7 @@ void TRepGridPainter::PaintCellContent(QPainter& canvas, const QRect& rect, int 
     const TRepFont font = grid_.GetCellFont(col, row);
     canvas.setFont(CanvasFont(font));
     canvas.setPen(ColorToQColor(font.Color));
-    int format = dtNoClip;
-    if (cell) {
-        format = cell->GetAlignment();
-        if (!(format & dtNoClip))
-            format |= dtTabStop | (8 << 8);
-    }
+    const int format = CellTextFormat(cell);
     const QRect inner = rect.adjusted(grid_.HCellSp, grid_.VCellSp, -grid_.HCellSp, -grid_.VCellSp);
     canvas.setBackgroundMode(Qt::TransparentMode);
     if (cell && cell->GetFormula()) {

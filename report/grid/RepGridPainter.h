@@ -18,6 +18,10 @@ struct TGridPaintState
     bool EditorShown = false;   // the in-place editor covers the current cell
 };
 
+// The text format of a cell: its style's flags with tab stops every 8 characters unless it is not
+// clipped; a cell without property object is not clipped.
+int CellTextFormat(const TCellProp* cell);
+
 class TRepGridPainter
 {
 public:
@@ -37,6 +41,8 @@ public:
     // Lines broken at the rectangle's width, each but the last (and always the first) spread to the
     // full width at its blanks.
     void DrawJustifiedText(QPainter& canvas, const QString& text, int format, const QRect& rect);
+    // The font at the canvas's size: on the printer its pixel height is converted through page units.
+    QFont CanvasFont(const TRepFont& font) const;
 
 private:
     template <typename Visit>
@@ -53,7 +59,6 @@ private:
     void PaintCellPicture(QPainter& canvas, const QRect& rect, const TCellProp& cell);
     void DrawBorder(QPainter& canvas, const TLineStyle* line, bool vertical, QPoint from, QPoint to);
     QColor FillColor(int col, int row);
-    QFont CanvasFont(const TRepFont& font) const;
     int ToCanvasPixels(int screenPixels, bool horizontal) const;
 
     TRepGridGeometry& grid_;

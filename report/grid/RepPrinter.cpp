@@ -347,6 +347,8 @@ void TRepPrinter::ShowPreview()
 {
     if (OnPreview)
         OnPreview();
+    else if (PreviewWindow)
+        PreviewWindow(*this);
 }
 
 void TRepPrinter::PrintStoredPages()

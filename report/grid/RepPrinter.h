@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QPrinter;
 class TRepGridModel;
 
@@ -125,9 +126,13 @@ public:
     std::function<void()> OnPreview;
     std::function<void()> OnPrintSetup;
     std::function<void()> OnPrintFromPreview;
-    std::function<void()> OnSaveHTML;
-    std::function<void()> OnSaveSheet;
-    std::function<void()> OnOpenSheet;
+    // The preview window runs these with itself as Sender, or none.
+    std::function<void(QObject* Sender)> OnSaveHTML;
+    std::function<void(QObject* Sender)> OnSaveSheet;
+    std::function<void(QObject* Sender)> OnOpenSheet;
+    // The window ShowPreview opens, not modal, when OnPreview is not set; the preview window's library
+    // installs it.
+    static inline void (*PreviewWindow)(TRepPrinter& engine) = nullptr;
 
     TPrinterSettings& Settings() { return settings_; }
     QPrinter* Printer() const { return printer_.get(); }

@@ -53,6 +53,10 @@ public:
 
     void PushHandler(ISAXHandler* handler) override;
     void PopHandler() override;
+    int FormatVersion() const override { return formatVersion_; }
+    void SetFormatVersion(int version) override { formatVersion_ = version; }
+    int StyleBase() const override { return styleBase_; }
+    void SetStyleBase(int base) override { styleBase_ = base; }
 
     // Reads the whole document once; the caller pushes the root handler first. Raises Exception
     // "Неверный формат файла" for a stream that is no such document or ends before its root closes;
@@ -94,4 +98,6 @@ private:
     QString pendingText_;
     std::vector<ISAXHandler*> handlerStack_;
     ISAXHandler* currentHandler_ = nullptr;
+    int formatVersion_ = 4;
+    int styleBase_ = 0;
 };

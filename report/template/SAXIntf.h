@@ -42,6 +42,14 @@ public:
     // The handler below the current one becomes current again; nothing happens on an empty stack.
     virtual void PopHandler() = 0;
 
+    // What a report template tells the readers of its sheets: the format version of its root element
+    // (4 until the document sets it), and the style base, the number of styles the report form's table
+    // held before the document's own styles were added (0 when the table was emptied first).
+    virtual int FormatVersion() const = 0;
+    virtual void SetFormatVersion(int version) = 0;
+    virtual int StyleBase() const = 0;
+    virtual void SetStyleBase(int base) = 0;
+
 protected:
     ~ISAXDocument() = default;
 };

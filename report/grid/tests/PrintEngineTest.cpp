@@ -1,22 +1,14 @@
 #include "report/grid/RepPrinter.h"
+#include "PrintedPages.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-int PdfPageCount(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return static_cast<int>(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
-}
 
 void DrawPages(TRepPrinter& printer, int pages)
 {

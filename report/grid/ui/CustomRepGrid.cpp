@@ -1,6 +1,8 @@
 #include "report/grid/ui/CustomRepGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -17,7 +19,7 @@ IReportOwner* FindReportOwner(QWidget* owner)
 
 } // namespace
 
-TCustomRepGrid::TCustomRepGrid(QWidget* owner) : QAbstractScrollArea(owner), TRepGridGeometry(FindReportOwner(owner))
+TCustomRepGrid::TCustomRepGrid(QWidget* owner) : QAbstractScrollArea(owner), TRepGridEditing(FindReportOwner(owner))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -42,6 +44,43 @@ void TCustomRepGrid::SetScrollBars(TScrollStyle scrollBars)
 void TCustomRepGrid::SetBorderStyle(TBorderStyle borderStyle)
 {
     setFrameStyle(borderStyle == bsNone ? QFrame::NoFrame : (QFrame::StyledPanel | QFrame::Sunken));
+}
+
+bool TCustomRepGrid::GridVisible() const
+{
+    return !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+void TCustomRepGrid::SetGridVisible(bool visible)
+{
+    setVisible(visible);
+}
+
+void TCustomRepGrid::CopyToClipboard()
+{
+    if (QWidget* editor = ShownCellEditor())
+        QMetaObject::invokeMethod(editor, "copy");
+    else
+        TRepGridEditing::CopyToClipboard();
+}
+
+void TCustomRepGrid::CutToClipboard()
+{
+    if (QWidget* editor = ShownCellEditor())
+        QMetaObject::invokeMethod(editor, "cut");
+    else
+        TRepGridEditing::CutToClipboard();
+}
+
+void TCustomRepGrid::PasteFromClipboard()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return;
+    if (QWidget* editor = ShownCellEditor())
+        QMetaObject::invokeMethod(editor, "paste");
+    else
+        PasteText(data->text());
 }
 
 void TCustomRepGrid::Repaint()

@@ -3,12 +3,12 @@
 // its client size and turns the sheet's invalidations into repaints. The template, result and locate
 // grids derive from it and give the text to paint.
 
-#include "report/grid/RepGridGeometry.h"
+#include "report/grid/RepGridEditing.h"
 #include "report/grid/RepGridPainter.h"
 
 #include <QAbstractScrollArea>
 
-class TCustomRepGrid : public QAbstractScrollArea, public TRepGridGeometry
+class TCustomRepGrid : public QAbstractScrollArea, public TRepGridEditing
 {
     Q_OBJECT
 
@@ -27,7 +27,19 @@ public:
 
     void Repaint() override;
 
+    // A hidden sheet is hidden by hand, not merely inside a window that is not shown yet.
+    bool GridVisible() const override;
+    void SetGridVisible(bool visible) override;
+    // While the in-place editor is shown, the clipboard commands are its own.
+    bool EditorShown() const override { return ShownCellEditor() != nullptr; }
+    void CopyToClipboard() override;
+    void CutToClipboard() override;
+    void PasteFromClipboard() override;
+
 protected:
+    // The in-place editor while it is shown (an editor with copy, cut and paste slots); none here.
+    virtual QWidget* ShownCellEditor() const { return nullptr; }
+
     virtual TGridPaintState PaintState() const;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
