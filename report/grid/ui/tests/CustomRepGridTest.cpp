@@ -1,23 +1,12 @@
 #include "report/grid/ui/CustomRepGrid.h"
-#include "report/grid/tests/TestOwner.h"
+#include "TestSheets.h"
 
 #include "platform/gfx/testing/InkBox.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// A report form: the owner of its sheets' style table.
-class TOwnerForm : public QWidget, public TTestOwner
-{
-};
 
-// A sheet that paints its stored texts, as the result grid does.
-class TResultLikeGrid : public TCustomRepGrid
-{
-public:
-    using TCustomRepGrid::TCustomRepGrid;
-    QString GetCellDisplayText(int col, int row) override { return GetCellText(col, row); }
-};
 
 namespace {
 
@@ -69,7 +58,7 @@ TEST(CustomRepGrid, FindsTheReportFormAmongItsParents)
 TEST(CustomRepGrid, PaintsItsClientAreaUnlessDisabled)
 {
     TOwnerForm form;
-    auto* grid = new TResultLikeGrid(&form);
+    auto* grid = new TTextSheet(&form);
     grid->SetCellText(1, 2, QStringLiteral("Выбросы"));
     form.resize(700, 120);
     grid->resize(700, 120);
@@ -94,7 +83,7 @@ TEST(CustomRepGrid, PaintsItsClientAreaUnlessDisabled)
 TEST(CustomRepGrid, PaintsASampleSheet)
 {
     TOwnerForm form;
-    auto* grid = new TResultLikeGrid(&form);
+    auto* grid = new TTextSheet(&form);
     grid->SetColCount(5);
     grid->SetRowCount(8);
     grid->SetColWidth(0, 34);

@@ -1,7 +1,7 @@
 #include "report/grid/ui/PreviewForm.h"
 #include "report/grid/ui/CustomRepGrid.h"
 #include "report/grid/tests/PrintedPages.h"
-#include "report/grid/tests/TestOwner.h"
+#include "TestSheets.h"
 #include "StoredPages.h"
 
 #include "platform/gfx/testing/InkBox.h"
@@ -240,22 +240,12 @@ TEST_F(PreviewFormFixture, TheEngineOpensAWindowOfItsOwn)
     EXPECT_TRUE(handled);
 }
 
-// A report form with its sheet, the way the preview command of the report grids uses the window.
-class TSheetForm : public QWidget, public TTestOwner
-{
-};
 
-class TPreviewedSheet : public TCustomRepGrid
-{
-public:
-    using TCustomRepGrid::TCustomRepGrid;
-    QString GetCellDisplayText(int col, int row) override { return GetCellText(col, row); }
-};
 
 namespace {
 
 // Emissions of forty substances under a merged title and bordered headers: two A4 pages.
-void FillSampleSheet(TPreviewedSheet& sheet)
+void FillSampleSheet(TTextSheet& sheet)
 {
     sheet.ReportTitle = QStringLiteral("Выбросы загрязняющих веществ за 2024 год");
     sheet.SetColCount(5);
@@ -326,8 +316,8 @@ void FillSampleSheet(TPreviewedSheet& sheet)
 // as a picture when VESTRA_PRINT_PREVIEW_SCREENSHOT names a file.
 TEST(PreviewOfASheet, ShowsThePaginatedSheet)
 {
-    TSheetForm owner;
-    auto* sheet = new TPreviewedSheet(&owner);
+    TOwnerForm owner;
+    auto* sheet = new TTextSheet(&owner);
     FillSampleSheet(*sheet);
     sheet->PrintEngine = std::make_unique<TRepPrinter>();
     TRepPrinter& engine = *sheet->PrintEngine;
