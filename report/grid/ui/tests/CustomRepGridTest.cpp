@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-
-
 namespace {
 
 const QColor Unpainted(255, 0, 255);
