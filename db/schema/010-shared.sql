@@ -112,3 +112,16 @@ CREATE TABLE EXPDATA (
   UPD VARCHAR(250),
   CONSTRAINT PK_EXPDATA PRIMARY KEY (BLOCK, NUM)
 );
+
+-- Cache of web map tiles: the image of tile (X, Y) of level ZOOM from provider TYP (0 street map,
+-- 1 aerial imagery, 2 the aerial layer of the overlay) as PNG, bitmap or JPEG bytes, and the day it
+-- was written. The map creates the table in a database that lacks it.
+CREATE TABLE TILES (
+  TYP INTEGER NOT NULL,
+  ZOOM INTEGER NOT NULL,
+  X INTEGER NOT NULL,
+  Y INTEGER NOT NULL,
+  IMG BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  UPD DATE,
+  CONSTRAINT PK_TILES PRIMARY KEY (TYP, ZOOM, X, Y)
+);

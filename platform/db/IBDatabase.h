@@ -50,6 +50,9 @@ public:
     void RemoveLink(TIBLink* link);
     void AddTransaction(TIBTransaction* transaction);
     void RemoveTransaction(TIBTransaction* transaction);
+    // The transactions on the connection, in the order they were added.
+    int TransactionCount() const { return static_cast<int>(transactions_.size()); }
+    TIBTransaction* Transactions(int index) const { return transactions_.at(index); }
 
     // Text in the connection's character set.
     QByteArray EncodeText(QStringView text) const;

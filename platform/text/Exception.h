@@ -30,3 +30,10 @@ class EConvertError : public Exception
 public:
     using Exception::Exception;
 };
+
+// An index outside the range of a list or array.
+class ERangeError : public Exception
+{
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,173 @@
+// TkvMapCore: tiles from memory, cache or download; the connection check with its proxy steps;
+// the move to the user's location; the map log.
+
+#include "shared/maps/kvMapCore.h"
+
+#include "shared/maps/ProxySettings.h"
+
+#include "platform/net/HttpClient.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Format.h"
+#include "shared/data/UserConfig.h"
+
+#include <QFile>
+
+namespace {
+
+const QString UserAgent = QStringLiteral("Anonimus");
+
+// What follows Open up to the next Close; empty when Close does not follow.
+QString textBetween(const QString& text, const QString& open, const QString& close)
+{
+    const qsizetype start = text.indexOf(open) + open.size();
+    const qsizetype end = text.indexOf(close, start);
+    return end < 0 ? QString() : text.mid(start, end - start);
+}
+
+// The number in the decimal separator of the format settings, whichever of "." and "," it came in.
+bool readCoordinate(QString text, double& value)
+{
+    const QChar separator = FormatSettings().DecimalSeparator;
+    if (separator == QLatin1Char('.'))
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+    else if (separator == QLatin1Char(','))
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return TryStrToFloat(text, value);
+}
+
+}   // namespace
+
+// ---- tiles ----
+
+QString TkvMapCore::GetTileUrl(TMapProvider provider, int zoom, int x, int y) const
+{
+    return TileUrl(Addresses, provider, zoom, x, y);
+}
+
+// The client of the current draw; it goes through the proxy when the last connection check
+// reached the server only that way.
+THttpClient& TkvMapCore::drawClient()
+{
+    if (!client_) {
+        client_ = std::make_unique<THttpClient>();
+        client_->UserAgent = UserAgent;
+        if (viaProxy_)
+            ApplyProxySettings(*client_);
+    }
+    return *client_;
+}
+
+TTileImage TkvMapCore::FetchTile(TMapProvider provider, int zoom, int x, int y)
+{
+    const QString key = TileKey(provider, zoom, x, y);
+    if (const auto known = tiles_.constFind(key); known != tiles_.cend())
+        return *known;
+    TTileImage tile;
+    if (!ReadTileCache(provider, zoom, x, y, tile)) {
+        if (internetAvailable_) {
+            const QByteArray data = drawClient().Get(GetTileUrl(provider, zoom, x, y));
+            tile = LoadTileImage(data);
+            WriteTileCache(provider, zoom, x, y, tile.Format, data);
+        } else {
+            tile = MakePlaceholderTile();
+        }
+    }
+    if (!tile.IsNull())
+        tiles_.insert(key, tile);
+    return tile;
+}
+
+// ---- the connection check ----
+
+bool TkvMapCore::CheckConnection()
+{
+    try {
+        drawClient().GetText(GetTileUrl(provider_, zoom_, 1, 1));
+        return true;
+    } catch (const Exception& error) {
+        ShowConnectionError(QStringLiteral("Проверка подключения: ") + error.Message);
+        return false;
+    }
+}
+
+void TkvMapCore::RunConnectionCheck()
+{
+    WriteMapLog(QStringLiteral("CheckConnect"));
+    checkPending_ = false;
+    internetAvailable_ = true;
+    viaProxy_ = false;
+    client_.reset();
+    if (CheckConnection())
+        return;
+
+    WriteMapLog(QStringLiteral("Not Connect - Check Proxy"));
+    THttpClient& client = drawClient();
+    ApplyProxySettings(client);
+    viaProxy_ = true;
+    WriteMapLog(QStringLiteral("  ProxyServer - ") + client.ProxyServer);
+    WriteMapLog(QStringLiteral("  ProxyPort - ") + QString::number(client.ProxyPort));
+    WriteMapLog(QStringLiteral("  ProxyUserName - ") + client.ProxyUserName);
+    if (CheckConnection())
+        return;
+
+    WriteMapLog(QStringLiteral("  Check Proxy - no connect"));
+    if (ReadConfInteger(QStringLiteral("property"), QStringLiteral("ProxyCheck"), 0) == 0) {
+        WriteMapLog(QStringLiteral(" Get proxy Setting "));
+        if (ShowProxySettings())
+            ApplyProxySettings(client);
+        WriteConfInteger(QStringLiteral("property"), QStringLiteral("ProxyCheck"), 1);
+    }
+    if (!CheckConnection()) {
+        internetAvailable_ = false;
+        viaProxy_ = false;
+    }
+}
+
+// ---- the current location ----
+
+// An answer that cannot be had, or whose coordinates are no numbers, leaves the map where it is.
+void TkvMapCore::GoToCurrentLocation()
+{
+    QString latText = QStringLiteral("55.755787");
+    QString lonText = QStringLiteral("37.617634");
+    QString answer;
+    try {
+        THttpClient client;
+        answer = client.GetText(Addresses.Geocoder + QStringLiteral("/geo/getKoord"));
+    } catch (const ENetError&) {
+        return;
+    }
+    if (!answer.isEmpty()) {
+        if (answer.contains(QLatin1String("<lat>")))
+            latText = textBetween(answer, QStringLiteral("<lat>"), QStringLiteral("</lat>"));
+        if (answer.contains(QLatin1String("<lng>")))
+            lonText = textBetween(answer, QStringLiteral("<lng>"), QStringLiteral("</lng>"));
+    }
+    if (latText.isEmpty() || lonText.isEmpty())
+        return;
+    TGeoDot location;
+    if (!readCoordinate(latText, location.Lat) || !readCoordinate(lonText, location.Lon))
+        return;
+    location.Lat = -location.Lat;
+    SetCenter(location);
+    if (prepared_) {
+        UpdateCenterPixel();
+        DrawMap();
+    }
+}
+
+// ---- the log ----
+
+void TkvMapCore::WriteMapLog(const QString& message)
+{
+    if (!LogSave)
+        return;
+    QFile file(QStringLiteral("Map.log"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const TDateTime now = Now();
+    file.write(ToWin1251(FormatDateTime(QStringLiteral("ddddd"), now, logSettings_) + QLatin1Char(' ') +
+                         FormatDateTime(QStringLiteral("tt"), now, logSettings_) + QStringLiteral("  ") +
+                         message + QLatin1Char('\n')));
+}

@@ -1,0 +1,84 @@
+#include "MapTestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTcpServer>
+
+TestMap::TestMap()
+{
+    const QString nowhere = UnreachableAddress();
+    Addresses = {nowhere + QLatin1Char('/'), nowhere + QStringLiteral("/tiles/a"), nowhere};
+}
+
+void TestMap::DrawMap()
+{
+    ++Draws;
+    if (RealDraw)
+        TkvMapCore::DrawMap();
+}
+
+bool TestMap::ShowProxySettings()
+{
+    ++ProxyWindowOffers;
+    if (OnProxyWindow)
+        OnProxyWindow();
+    return ProxyWindowAnswer;
+}
+
+QString UnreachableAddress()
+{
+    static const quint16 port = [] {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        return server.serverPort();
+    }();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+namespace {
+
+QByteArray encoded(QColor color, const char* format)
+{
+    QImage image(256, 256, QImage::Format_RGB888);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+}   // namespace
+
+QByteArray PngBytes(QColor color) { return encoded(color, "PNG"); }
+QByteArray BitmapBytes(QColor color) { return encoded(color, "BMP"); }
+QByteArray JpegBytes(QColor color) { return encoded(color, "JPEG"); }
+
+TestProfile::TestProfile(const QByteArray& confContent)
+{
+    qputenv("HOME", folder_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (folder_.path() + QStringLiteral("/.config")).toUtf8());
+    QDir(folder_.path()).mkpath(QStringLiteral(".korveco"));
+    QFile file(ConfFile());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(confContent);
+}
+
+TestProfile::~TestProfile()
+{
+    qputenv("HOME", savedHome_);
+    qputenv("XDG_CONFIG_HOME", savedConfig_);
+}
+
+QString TestProfile::ConfFile() const
+{
+    return folder_.path() + QStringLiteral("/.korveco/vestra.conf");
+}
+
+QByteArray TestProfile::ReadConf() const
+{
+    QFile file(ConfFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
