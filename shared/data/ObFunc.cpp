@@ -116,3 +116,104 @@ void CopyRecordToMemoryData(TDataSet* source, TkvMemoryData* target, bool byName
             to->SetAsString(from->AsString());
     }
 }
+
+// ---- searching by edit text ----
+
+namespace {
+
+// The edit text against the search text (upper-cased already when the search ignores case).
+bool editTextMatches(const TField* field, const QString& key, TLocateOptions options, bool anywhere)
+{
+    if (key.isEmpty())
+        return false;
+    QString text = field->Text();
+    if (text.isEmpty())
+        return false;
+    if (options & loCaseInsensitive)
+        text = AnsiUpperCase(text);
+    if (!(options & loPartialKey))
+        return text == key;
+    return anywhere ? text.contains(key) : text.startsWith(key);
+}
+
+bool anyEditTextMatches(const std::vector<TField*>& fields, const QString& key,
+                         TLocateOptions options)
+{
+    for (const TField* field : fields)
+        if (editTextMatches(field, key, options, true))
+            return true;
+    return false;
+}
+
+QString searchKey(const QString& text, TLocateOptions options)
+{
+    return (options & loCaseInsensitive) ? AnsiUpperCase(text) : text;
+}
+
+// The walk both searches share: controls off and the after-scroll handler taken away for the
+// steps, the position kept when nothing matches; both restored on every path.
+template <class Matches>
+bool locateByStepping(TDataSet* dataSet, bool fromEdge, bool skipCurrent, bool forward,
+                      Matches matches)
+{
+    bool found = false;
+    dataSet->DisableControls();
+    TDataSetNotifyEvent afterScroll = std::move(dataSet->AfterScroll);
+    dataSet->AfterScroll = nullptr;
+    const auto restore = [&] {
+        dataSet->AfterScroll = std::move(afterScroll);
+        dataSet->EnableControls();
+    };
+    try {
+        const TBookmark start = dataSet->GetBookmark();
+        const auto atEnd = [&] { return forward ? dataSet->Eof() : dataSet->Bof(); };
+        const auto step = [&] { forward ? dataSet->Next() : dataSet->Prior(); };
+        if (fromEdge)
+            forward ? dataSet->First() : dataSet->Last();
+        if (skipCurrent && !atEnd())
+            step();
+        while (!found && !atEnd()) {
+            found = matches();
+            if (!found)
+                step();
+        }
+        if (found)
+            dataSet->CursorPosChanged();
+        else
+            dataSet->GotoBookmark(start);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    if (found && dataSet->AfterScroll)
+        dataSet->AfterScroll(dataSet);
+    return found;
+}
+
+}   // namespace
+
+bool LocateByFieldText(TDataSet* dataSet, TField* field, const QString& text, bool fromEdge,
+                       bool skipCurrent, bool forward, TLocateOptions options)
+{
+    if (!field)
+        return false;
+    const QString key = searchKey(text, options);
+    return locateByStepping(dataSet, fromEdge, skipCurrent, forward,
+                            [&] { return editTextMatches(field, key, options, false); });
+}
+
+bool FieldsTextMatch(const std::vector<TField*>& fields, const QString& text, TLocateOptions options)
+{
+    return anyEditTextMatches(fields, searchKey(text, options), options);
+}
+
+bool LocateByFieldsText(TDataSet* dataSet, const std::vector<TField*>& fields, const QString& text,
+                        bool fromCurrent, bool forward, TLocateOptions options)
+{
+    if (fields.empty())
+        return false;
+    const QString key = searchKey(text, options);
+    return locateByStepping(dataSet, !fromCurrent, fromCurrent, forward,
+                            [&] { return anyEditTextMatches(fields, key, options); });
+}

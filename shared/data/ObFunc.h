@@ -1,5 +1,6 @@
 #pragma once
-// Searching any data set by field values, and copying a record into an in-memory data set.
+// Searching any data set by field values and by edit texts, and copying a record into an
+// in-memory data set.
 
 #include "platform/data/DataSet.h"
 
@@ -37,3 +38,19 @@ bool LocateRecord(TDataSet* dataSet, const QString& keyFields, const QVariant& k
 // Gives the target's record (in edit or insert state) the texts of the source's current record:
 // by field name, or by the position of the field definitions.
 void CopyRecordToMemoryData(TDataSet* source, TkvMemoryData* target, bool byName);
+
+// ---- searching by edit text ----
+// Both step row by row (the data controls hear nothing meanwhile and the after-scroll handler runs
+// once, after a match); with no match the cursor returns where it was. A row matches when the
+// text and the field's edit text are both non-empty and, upper-cased for loCaseInsensitive, equal,
+// or for loPartialKey: the edit text begins with the text (one field) or contains it (several).
+
+// FromEdge starts at the first row (forward) or the last; SkipCurrent steps once before testing.
+bool LocateByFieldText(TDataSet* dataSet, TField* field, const QString& text, bool fromEdge,
+                       bool skipCurrent, bool forward, TLocateOptions options);
+// Any of the fields may match. FromCurrent continues after the current row; otherwise the search
+// starts at the first row (forward) or the last. An empty list finds nothing.
+bool LocateByFieldsText(TDataSet* dataSet, const std::vector<TField*>& fields, const QString& text,
+                        bool fromCurrent, bool forward, TLocateOptions options);
+// The row test of LocateByFieldsText on the current record (text as given, not upper-cased).
+bool FieldsTextMatch(const std::vector<TField*>& fields, const QString& text, TLocateOptions options);

@@ -1,6 +1,7 @@
 // TkvIBDataSet: finding rows by value and by edit text, and turning typed text into field values.
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/ObFunc.h"
 #include "shared/data/PostAfterEdit.h"
 
 #include "platform/data/FieldValue.h"
@@ -130,45 +131,7 @@ bool TkvIBDataSet::Locate(const QString& keyFields, const QVariant& keyValues,
 bool TkvIBDataSet::LocateByText(TField* field, const QString& text, bool skipCurrent, bool forward,
                                 TLocateOptions options)
 {
-    DisableControls();
-    TDataSetNotifyEvent afterScroll = std::move(AfterScroll);
-    AfterScroll = nullptr;
-    const auto restore = [&] {
-        AfterScroll = std::move(afterScroll);
-        EnableControls();
-    };
-    bool found = false;
-    try {
-        if (field) {
-            const TBookmark start = GetBookmark();
-            const bool caseInsensitive = options & loCaseInsensitive;
-            const QString wanted = caseInsensitive ? AnsiUpperCase(text) : text;
-            const auto atEnd = [&] { return forward ? Eof() : Bof(); };
-            const auto step = [&] { forward ? Next() : Prior(); };
-            if (skipCurrent && !atEnd())
-                step();
-            while (!found && !atEnd()) {
-                QString current = field->Text();
-                if (caseInsensitive)
-                    current = AnsiUpperCase(current);
-                found = !text.isEmpty() && !current.isEmpty() &&
-                        ((options & loPartialKey) ? current.startsWith(wanted) : current == wanted);
-                if (!found)
-                    step();
-            }
-            if (found)
-                CursorPosChanged();
-            else
-                GotoBookmark(start);
-        }
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-    if (found)
-        DoAfterScroll();
-    return found;
+    return LocateByFieldText(this, field, text, false, skipCurrent, forward, options);
 }
 
 void TkvIBDataSet::ReQueryAndRelocate(const QString& keyFieldName)

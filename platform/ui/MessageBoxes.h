@@ -1,0 +1,14 @@
+#pragma once
+// The suite's message boxes, with their Russian captions and an "ОК" button.
+
+#include <QString>
+
+class QWidget;
+
+// "Информация": an information box.
+void ShowInformation(const QString& text, QWidget* parent = nullptr);
+// "Ошибка": an error box.
+void ShowError(const QString& text, QWidget* parent = nullptr);
+// For a catch block of an event handler, where nothing may pass on to the event loop: the silent
+// abort shows nothing, any other error its message in the error box.
+void ShowCurrentException(QWidget* parent = nullptr);

@@ -1,0 +1,39 @@
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Looks for the modal window every few milliseconds, for a few seconds at most.
+void poll(std::function<void(QWidget*)> handle, QWidget* before, int triesLeft)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != before && modal->isVisible()) {
+        handle(modal);
+        return;
+    }
+    if (triesLeft > 0)
+        QTimer::singleShot(5, [handle = std::move(handle), before, triesLeft] {
+            poll(handle, before, triesLeft - 1);
+        });
+}
+
+}   // namespace
+
+void WhenModal(std::function<void(QWidget* window)> handle)
+{
+    poll(std::move(handle), QApplication::activeModalWidget(), 1000);
+}
+
+void WhenMessageBox(TMessageBoxSeen& seen)
+{
+    WhenModal([&seen](QWidget* window) {
+        seen.Caption = window->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(window))
+            seen.Text = box->text();
+        window->close();
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Window tests run code that opens modal windows. WhenModal arranges for the next modal window to
+// be handled (looked at, filled in, closed) as soon as it is up; the code under test then goes on.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Runs handle on the next modal window once it shows (within a few seconds; else nothing runs).
+void WhenModal(std::function<void(QWidget* window)> handle);
+
+// Closes the next modal message box, noting its caption and text.
+struct TMessageBoxSeen
+{
+    QString Caption;
+    QString Text;
+};
+void WhenMessageBox(TMessageBoxSeen& seen);

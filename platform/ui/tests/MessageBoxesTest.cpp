@@ -1,0 +1,45 @@
+// The suite's message boxes and how event handlers show errors.
+
+#include "platform/ui/MessageBoxes.h"
+
+#include "platform/data/DatabaseError.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MessageBoxes, CarryTheRussianCaptions)
+{
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    ShowInformation(QStringLiteral("Текст \"x\" не найден."));
+    EXPECT_EQ(seen.Caption, "Информация");
+    EXPECT_EQ(seen.Text, "Текст \"x\" не найден.");
+    WhenMessageBox(seen);
+    ShowError(QStringLiteral("Нет связи"));
+    EXPECT_EQ(seen.Caption, "Ошибка");
+}
+
+TEST(MessageBoxes, AnErrorInAHandlerShowsItsMessageButTheSilentAbortNothing)
+{
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    try {
+        throw EDatabaseError(QStringLiteral("Запись занята"));
+    } catch (...) {
+        ShowCurrentException();
+    }
+    EXPECT_EQ(seen.Caption, "Ошибка");
+    EXPECT_EQ(seen.Text, "Запись занята");
+
+    try {
+        throw EAbort();
+    } catch (...) {
+        ShowCurrentException();   // would wait for a box that nobody closes
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}   // namespace
