@@ -285,7 +285,7 @@ QString TCustomDestExpr::BuildSelectText(const TCustomItemCollection* list)
             continue;
         }
         const bool asExpression = !IsPlainFieldKind(item->Kind) || (item->Func != 0 && !IsSqlFunc(item->Func));
-        result += asExpression ? item->GetExprText() : item->GetSelectText();
+        result += asExpression ? item->GetQueryText() : item->GetSelectText();
     }
     return result;
 }
@@ -299,7 +299,7 @@ QString TCustomDestExpr::BuildWhereText(const TCustomItemCollection* list) const
         if (!item)
             continue;
         if (!IsPlainFieldKind(item->Kind) || item->Func != 0) {
-            result += item->GetExprText();
+            result += item->GetQueryText();
         } else {
             result += item->GetSelectText();
             plainField = true;
@@ -317,7 +317,7 @@ QString TCustomDestExpr::BuildOrderText(const TCustomItemCollection* list) const
             continue;
         if (item->FieldName.isEmpty() || item->Func != 0 || item->Kind == ikDocField ||
             item->Kind == ikObjectProperty || item->Kind == ikTableColumn) {
-            QString expression = item->GetExprText();
+            QString expression = item->GetQueryText();
             if (expression.startsWith(QLatin1Char('\'')))
                 expression.remove(0, 1);
             if (expression.endsWith(QLatin1Char('\'')))

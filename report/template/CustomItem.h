@@ -83,6 +83,8 @@ public:
     // The item as a query field, and as a query expression.
     virtual QString GetSelectText() const { return FieldName; }
     virtual QString GetExprText() const { return GetValueText(); }
+    // The item inside a query text: what is not the template's own text travels as a parameter there.
+    virtual QString GetQueryText() const { return GetExprText(); }
     virtual IRepField* ResolveField();
     virtual bool IsEmpty() const;
     // name is upper case.
