@@ -64,6 +64,7 @@ public:
 
     // which 0 sets the first action, 1 the second.
     void SetCellAction(TCellAction action, int which);
+    bool HasCellAction(int which) const { return static_cast<bool>(cellActions_[which]); }
     // Runs the actions that the current cell asks for (double click or Enter on it).
     void RunCellActions();
 

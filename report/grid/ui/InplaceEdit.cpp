@@ -1,0 +1,152 @@
+#include "report/grid/ui/InplaceEdit.h"
+
+#include "report/grid/ui/CustomRepGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleHints>
+
+QChar TypedChar(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
+        if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
+            return {};
+        if (event.key() == Qt::Key_V)
+            return QChar(22);
+        if (event.key() == Qt::Key_X)
+            return QChar(24);
+        return {};
+    }
+    const QString text = event.text();
+    return text.isEmpty() ? QChar() : text.front();
+}
+
+TInplaceEdit::TInplaceEdit(TCustomRepGrid& grid) : QLineEdit(grid.viewport()), grid_(grid)
+{
+    setObjectName(QStringLiteral("InplaceEdit"));
+    setFrame(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setTextMargins(2, 2, 2, 0);
+    hide();
+    // the cell holds what is typed at every moment
+    connect(this, &QLineEdit::textEdited, this, [this] { grid_.PostEditorText(); });
+}
+
+void TInplaceEdit::UpdateContents()
+{
+    const int col = grid_.CurrentCol;
+    const int row = grid_.CurrentRow;
+    clear();
+    setInputMask(grid_.GetEditorMask(col, row));
+    setText(grid_.GetEditorText(col, row));
+    const int limit = grid_.GetEditorLimit();
+    setMaxLength(limit > 0 ? limit : 32767);
+    setReadOnly(limit == -1);
+    setFont(grid_.GetCellFont(col, row).ToQFont());
+}
+
+void TInplaceEdit::CaretToEnd()
+{
+    deselect();
+    end(false);
+}
+
+void TInplaceEdit::TypeChar(QChar ch)
+{
+    QKeyEvent typed(QEvent::KeyPress, ch == QLatin1Char('\b') ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier,
+                    QString(ch));
+    keyPressEvent(&typed);
+}
+
+void TInplaceEdit::MoveTo(const QRect& rect)
+{
+    if (rect.isEmpty()) {
+        Hide();
+        return;
+    }
+    setGeometry(rect);
+    show();
+    if (grid_.hasFocus())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TInplaceEdit::Hide()
+{
+    if (isHidden())
+        return;
+    // the sheet takes the focus before the editor goes, so that it does not wander elsewhere
+    if (hasFocus())
+        grid_.setFocus(Qt::OtherFocusReason);
+    hide();
+}
+
+TEditorCaret TInplaceEdit::Caret() const
+{
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    return {cursorPosition(), start, static_cast<int>(selectedText().size()), static_cast<int>(text().size())};
+}
+
+void TInplaceEdit::keyPressEvent(QKeyEvent* event)
+{
+    const TEditorCaret caret = Caret();
+    int key = event->key();
+    switch (grid_.EditorKeyDown(key, event->modifiers(), caret)) {
+    case ekGrid:
+    case ekCleared: return;
+    case ekCaretToEnd: CaretToEnd(); return;
+    case ekEditor: break;
+    }
+    if (QChar ch = TypedChar(*event); !ch.isNull()) {
+        switch (grid_.EditorKeyPress(ch, caret)) {
+        case ecCleared: return;
+        case ecBeep: QApplication::beep(); return;
+        case ecSelectAll: selectAll(); return;
+        case ecCaretToEnd: CaretToEnd(); return;
+        case ecType: break;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TInplaceEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void TInplaceEdit::mousePressEvent(QMouseEvent* event)
+{
+    const quint64 interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (event->button() == Qt::LeftButton && LastGridClickTime != 0 && event->timestamp() >= LastGridClickTime &&
+        event->timestamp() - LastGridClickTime < interval) {
+        LastGridClickTime = 0;
+        mouseDoubleClickEvent(event);
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void TInplaceEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (grid_.OnDblClick)
+        grid_.OnDblClick();
+    event->accept();
+}
+
+void TInplaceEdit::wheelEvent(QWheelEvent* event)
+{
+    grid_.WheelStep(event->angleDelta().y() < 0);
+    event->accept();
+}
+
+void TInplaceEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    grid_.EditorLostFocus();
+}
+
+bool TInplaceEdit::focusNextPrevChild(bool next)
+{
+    // with tabs on, Tab moves between cells
+    return (grid_.Options() & goTabs) ? false : QLineEdit::focusNextPrevChild(next);
+}
