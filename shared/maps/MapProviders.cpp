@@ -23,6 +23,8 @@ TMapAddresses ReadMapAddresses()
         ini.ReadString(section, QStringLiteral("AERIALTILES"),
                        QStringLiteral("http://ecn.t0.tiles.virtualearth.net/tiles/a")),
         ini.ReadString(section, QStringLiteral("GEOCODER"), QString()),
+        ini.ReadString(section, QStringLiteral("ATTRIBUTION"),
+                       QStringLiteral("https://www.openstreetmap.org/copyright")),
     };
 }
 

@@ -19,11 +19,13 @@ const TMapProviderInfo& MapProviderInfo(TMapProvider provider);
 //   STREETTILES   root of the street map tile server, ending in "/"
 //   AERIALTILES   aerial imagery tile server with its path ".../tiles/a"
 //   GEOCODER      base address of the geocoding service ("/geo/getKoord" is appended)
+//   ATTRIBUTION   the page a click on the map's attribution text opens
 struct TMapAddresses
 {
     QString StreetTiles;
     QString AerialTiles;
     QString Geocoder;
+    QString Attribution;
 };
 TMapAddresses ReadMapAddresses();
 

@@ -70,3 +70,23 @@ TTileImage MakePlaceholderTile()
     painter.end();
     return {tfPng, image};
 }
+
+QImage StreetOverlay(const QImage& street)
+{
+    QImage overlay(TileSize, TileSize, QImage::Format_ARGB32);
+    overlay.fill(Qt::white);
+    {
+        QPainter painter(&overlay);
+        painter.drawImage(0, 0, street);
+    }
+    const QRgb water = qRgb(181, 208, 208);
+    const QRgb land = qRgb(241, 238, 232);
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < overlay.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(overlay.scanLine(y));
+        for (int x = 0; x < overlay.width(); ++x)
+            if (line[x] == water || line[x] == land || line[x] == white)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return overlay;
+}

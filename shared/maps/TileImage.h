@@ -35,3 +35,7 @@ QColor TileBackgroundColor();
 // A 256 by 256 PNG image in the background colour with a black frame and "Нет" / "данных"
 // centred in 16-point type.
 TTileImage MakePlaceholderTile();
+
+// The street-map tile as laid over an aerial one: its water colour RGB(181, 208, 208), its land
+// colour RGB(241, 238, 232) and its white are see-through, everything else is drawn.
+QImage StreetOverlay(const QImage& street);

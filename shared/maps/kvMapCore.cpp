@@ -1,5 +1,4 @@
-// TkvMapCore: the centre, the level and the provider, the coordinate arithmetic, the points and
-// the frame of a draw.
+// TkvMapCore: the centre, the level and the provider, the coordinate arithmetic and the points.
 
 #include "shared/maps/kvMapCore.h"
 
@@ -11,7 +10,6 @@
 #include "shared/data/IBFunc.h"
 #include "shared/data/kvIBDataSet.h"
 
-#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -212,7 +210,7 @@ TTilePosition TkvMapCore::GeoToTile(const TGeoDot& point, int zoom) const
 
 QPoint TkvMapCore::GeoToBuffer(const TGeoDot& point, int zoom) const
 {
-    return GeoToPixel(point, zoom) - BufferOrigin;
+    return GeoToPixel(point, zoom) - Buffer.Origin;
 }
 
 QPoint TkvMapCore::TopLeftPixel() const
@@ -266,27 +264,4 @@ QString TkvMapCore::FormatGeoDot(const TGeoDot& point) const
 QString TkvMapCore::FormatGeoCoords(double lat, double lon) const
 {
     return LatitudeText(lat) + LongitudeText(lon);
-}
-
-// ---- drawing ----
-
-void TkvMapCore::DrawMap()
-{
-    if (drawing_)
-        return;
-    WriteMapLog(QStringLiteral("Start Draw"));
-    drawing_ = true;
-    const auto endOfDraw = qScopeGuard([this] {
-        client_.reset();
-        drawing_ = false;
-    });
-    if (!prepared_)
-        PrepareTileCache();
-    if (checkPending_)
-        RunConnectionCheck();
-    WriteMapLog(internetAvailable_ ? QStringLiteral(" Internet connect active")
-                                   : QStringLiteral(" No internet connect"));
-    client_.reset();
-    if (OnMapMove)
-        OnMapMove();
 }

@@ -9,12 +9,15 @@
 
 #include "shared/maps/GeoMath.h"
 #include "shared/maps/MapProviders.h"
+#include "shared/maps/TileBuffer.h"
 #include "shared/maps/TileImage.h"
 
 #include "platform/db/IBLink.h"
 #include "platform/text/FormatSettings.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPoint>
@@ -27,6 +30,7 @@ class THttpClient;
 class TIBDatabase;
 class TIBTransaction;
 class TkvIBDataSet;
+class QPainter;
 
 // One geographic point of the map.
 struct TGeoDot
@@ -136,9 +140,35 @@ public:
     QString FormatGeoCoords(double lat, double lon) const;
 
     // ---- drawing ----
-    // One draw: sets the cache up when it is not, runs a pending connection check, and ends with
-    // OnMapMove. A draw asked for while one runs does nothing.
+    // One draw: sets the cache up when it is not, runs a pending connection check, keeps the panel
+    // inside the world, draws the tiles and points into the tile buffer when the view has left it
+    // (or after a check), paints the panel and ends with OnMapMove. A draw asked for while one runs
+    // does nothing. An error leaves the tiles drawn so far in the buffer and goes to the caller.
     virtual void DrawMap();
+    // The panel's top-left corner inside the tile buffer.
+    QPoint BufferOffset() const { return TopLeftPixel() - Buffer.Origin; }
+
+    // ---- the mouse (panel pixels) ----
+    bool DragMode() const { return dragMode_; }
+    // The left button went down: remembers the position and the centre for a drag; a press in the
+    // bottom-left corner steps the coordinate readout 0 -> 1 -> 2 -> 0 and draws.
+    void MouseDownAt(int x, int y);
+    // While the left button is held the map follows the mouse from where it went down.
+    void MouseMoveTo(bool leftButtonHeld, int x, int y);
+    // onObjClick for every point whose square of its diameter holds the position, in list order.
+    void ClickDotsAt(int x, int y);
+    // The button went up: a drag ends with a draw.
+    void EndDrag();
+    // What the readout shows for the position: the coordinates (ShowKoord 1) or the pixel (2).
+    QString ReadoutText(int x, int y) const;
+
+    // ---- the picture of an area ----
+    // Draws the area between the two corners at the level into the bitmap, which has the area's
+    // size, after filling it with the brush (a fresh canvas's is solid white). Tiles come as in a
+    // draw, aerial ones alone for the overlay provider, with a progress window meanwhile. A failed
+    // download goes to the caller and leaves the tiles drawn so far.
+    void RenderArea(const TGeoDot& topLeft, const TGeoDot& bottomRight, QImage& bitmap, int zoom,
+                    const QBrush& fill = QBrush(Qt::white));
 
     // ---- tiles ----
     // From the memory tile list, else a fresh cached tile, else a download when the internet is
@@ -175,18 +205,38 @@ protected:
     virtual bool ShowProxySettings() = 0;
     // The level has been stored: the zoom control follows it.
     virtual void ZoomStored() = 0;
+    // The font point labels are measured and drawn in.
+    virtual QFont PanelFont() const = 0;
+    // "Идет загрузка карты <done> из <total>" shown at once while the buffer's tiles load.
+    virtual void ShowLoadProgress(int done, int total) = 0;
+    // Shows the buffer at BufferOffset with the centre marker and the attribution.
+    virtual void PaintPanel() = 0;
+    // The progress window of an area rendering (slot 0: none could be opened).
+    virtual int OpenRenderProgress(const QString& text) = 0;
+    virtual void SetRenderProgressRange(int slot, int count) = 0;
+    virtual void StepRenderProgress(int slot) = 0;
+    virtual void CloseRenderProgress(int slot) = 0;
 
     // Decides whether downloads are tried: direct, then through the proxy of the settings, then,
     // once per user, after offering the proxy window.
     void RunConnectionCheck();
 
-    QPoint BufferOrigin;   // world pixel of the tile buffer's top-left corner
+    TTileBuffer Buffer;
 
 private:
     void DatabaseDestroyed(TIBDatabase& database) override;
 
     int levelOf(int zoom) const { return zoom == -1 ? zoom_ : zoom; }
-    THttpClient& drawClient();
+    THttpClient& drawClient() { return clientIn(client_); }
+    // The client in the slot, made on first use.
+    THttpClient& clientIn(std::unique_ptr<THttpClient>& client);
+    TTileImage fetchTile(TMapProvider provider, int zoom, int x, int y, std::unique_ptr<THttpClient>& client);
+    bool checkConnectionWith(THttpClient& client, const QString& failurePrefix);
+    void runRenderConnectionCheck();
+    void drawView(bool forced);
+    void rebuildBuffer();
+    void drawDots(QPainter& painter);
+    void finishDraw();
     bool readFolderCache(int zoom, int x, int y, TTileImage& tile) const;
     bool readDatabaseCache(TMapProvider provider, int zoom, int x, int y, TTileImage& tile);
     void writeFolderCache(int zoom, int x, int y, TTileFormat format, const QByteArray& data);
@@ -206,6 +256,7 @@ private:
     std::unique_ptr<TkvIBDataSet> tileData_;
     TIBTransaction* databaseDefaultTransaction_ = nullptr;   // the database's own, given back later
     std::unique_ptr<THttpClient> client_;                    // the current draw's
+    std::unique_ptr<THttpClient> renderClient_;              // the current area rendering's
     bool viaProxy_ = false;   // the last check reached the tile server through the proxy only
     TFormatSettings logSettings_;                            // date separator "-"
 
@@ -214,4 +265,8 @@ private:
     bool internetAvailable_ = false;
     bool checkPending_ = true;
     bool drawing_ = false;
+
+    bool dragMode_ = false;
+    QPoint mouseDownCenter_;   // the centre pixel when the left button went down
+    QPoint mouseDownAt_;
 };

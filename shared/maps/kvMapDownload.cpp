@@ -45,20 +45,26 @@ QString TkvMapCore::GetTileUrl(TMapProvider provider, int zoom, int x, int y) co
     return TileUrl(Addresses, provider, zoom, x, y);
 }
 
-// The client of the current draw; it goes through the proxy when the last connection check
+// A draw's or a rendering's client; it goes through the proxy when the last connection check
 // reached the server only that way.
-THttpClient& TkvMapCore::drawClient()
+THttpClient& TkvMapCore::clientIn(std::unique_ptr<THttpClient>& client)
 {
-    if (!client_) {
-        client_ = std::make_unique<THttpClient>();
-        client_->UserAgent = UserAgent;
+    if (!client) {
+        client = std::make_unique<THttpClient>();
+        client->UserAgent = UserAgent;
         if (viaProxy_)
-            ApplyProxySettings(*client_);
+            ApplyProxySettings(*client);
     }
-    return *client_;
+    return *client;
 }
 
 TTileImage TkvMapCore::FetchTile(TMapProvider provider, int zoom, int x, int y)
+{
+    return fetchTile(provider, zoom, x, y, client_);
+}
+
+TTileImage TkvMapCore::fetchTile(TMapProvider provider, int zoom, int x, int y,
+                                 std::unique_ptr<THttpClient>& client)
 {
     const QString key = TileKey(provider, zoom, x, y);
     if (const auto known = tiles_.constFind(key); known != tiles_.cend())
@@ -66,7 +72,7 @@ TTileImage TkvMapCore::FetchTile(TMapProvider provider, int zoom, int x, int y)
     TTileImage tile;
     if (!ReadTileCache(provider, zoom, x, y, tile)) {
         if (internetAvailable_) {
-            const QByteArray data = drawClient().Get(GetTileUrl(provider, zoom, x, y));
+            const QByteArray data = clientIn(client).Get(GetTileUrl(provider, zoom, x, y));
             tile = LoadTileImage(data);
             WriteTileCache(provider, zoom, x, y, tile.Format, data);
         } else {
@@ -82,11 +88,16 @@ TTileImage TkvMapCore::FetchTile(TMapProvider provider, int zoom, int x, int y)
 
 bool TkvMapCore::CheckConnection()
 {
+    return checkConnectionWith(drawClient(), QStringLiteral("Проверка подключения: "));
+}
+
+bool TkvMapCore::checkConnectionWith(THttpClient& client, const QString& failurePrefix)
+{
     try {
-        drawClient().GetText(GetTileUrl(provider_, zoom_, 1, 1));
+        client.GetText(GetTileUrl(provider_, zoom_, 1, 1));
         return true;
     } catch (const Exception& error) {
-        ShowConnectionError(QStringLiteral("Проверка подключения: ") + error.Message);
+        ShowConnectionError(failurePrefix + error.Message);
         return false;
     }
 }

@@ -37,7 +37,7 @@ TEST(MapProvidersTest, KeysAndUrlsOfSingleTiles)
     EXPECT_EQ(TileKey(mpBing, 12, 2613, 1220), QStringLiteral("1-12-2613-1220"));
     EXPECT_EQ(TileKey(mpMap, 0, 0, 0), QStringLiteral("0-0-0-0"));
     const TMapAddresses addresses{QStringLiteral("https://street.example/"),
-                                  QStringLiteral("http://aerial.example/tiles/a"), QString()};
+                                  QStringLiteral("http://aerial.example/tiles/a"), QString(), QString()};
     EXPECT_EQ(TileUrl(addresses, mpMap, 12, 2613, 1220), QStringLiteral("https://street.example/12/2613/1220.png"));
     EXPECT_EQ(TileUrl(addresses, mpBing, 12, 2613, 1220),
               QStringLiteral("http://aerial.example/tiles/a121022110301.jpeg?g=72"));

@@ -9,7 +9,7 @@
 TestMap::TestMap()
 {
     const QString nowhere = UnreachableAddress();
-    Addresses = {nowhere + QLatin1Char('/'), nowhere + QStringLiteral("/tiles/a"), nowhere};
+    Addresses = {nowhere + QLatin1Char('/'), nowhere + QStringLiteral("/tiles/a"), nowhere, QString()};
 }
 
 void TestMap::DrawMap()
@@ -25,6 +25,27 @@ bool TestMap::ShowProxySettings()
     if (OnProxyWindow)
         OnProxyWindow();
     return ProxyWindowAnswer;
+}
+
+int TestMap::OpenRenderProgress(const QString& text)
+{
+    ProgressCalls << QStringLiteral("open ") + text;
+    return 3;
+}
+
+void TestMap::SetRenderProgressRange(int slot, int count)
+{
+    ProgressCalls << QStringLiteral("range %1 %2").arg(slot).arg(count);
+}
+
+void TestMap::StepRenderProgress(int slot)
+{
+    ProgressCalls << QStringLiteral("step %1").arg(slot);
+}
+
+void TestMap::CloseRenderProgress(int slot)
+{
+    ProgressCalls << QStringLiteral("close %1").arg(slot);
 }
 
 QString UnreachableAddress()

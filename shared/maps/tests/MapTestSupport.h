@@ -1,6 +1,7 @@
 #pragma once
-// A map without a window for the tests: a fixed panel size, recorded messages and proxy-window
-// offers, and servers that are unreachable until a test points them at its stub.
+// A map without a window for the tests: a fixed panel size, recorded messages, proxy-window
+// offers, load progress, panel paints and progress-window calls, and servers that are unreachable
+// until a test points them at its stub.
 
 #include "shared/maps/kvMapCore.h"
 
@@ -15,7 +16,7 @@ public:
 
     // Counts draws; only with RealDraw set does a draw do its work.
     void DrawMap() override;
-    using TkvMapCore::BufferOrigin;
+    using TkvMapCore::Buffer;
     using TkvMapCore::RunConnectionCheck;
 
     int Width = 400;
@@ -27,6 +28,9 @@ public:
     bool ProxyWindowAnswer = false;
     std::function<void()> OnProxyWindow;   // runs when the window is offered
     QList<int> StoredZooms;
+    QList<QPoint> LoadProgress;   // (done, total) per tile loaded into the buffer
+    int PanelPaints = 0;
+    QStringList ProgressCalls;    // "open <text>", "range <slot> <count>", "step <slot>", "close <slot>"
 
 protected:
     int ClientWidth() const override { return Width; }
@@ -34,6 +38,13 @@ protected:
     void ShowConnectionError(const QString& text) override { Messages << text; }
     bool ShowProxySettings() override;
     void ZoomStored() override { StoredZooms << Zoom(); }
+    QFont PanelFont() const override { return QFont(); }
+    void ShowLoadProgress(int done, int total) override { LoadProgress << QPoint(done, total); }
+    void PaintPanel() override { ++PanelPaints; }
+    int OpenRenderProgress(const QString& text) override;
+    void SetRenderProgressRange(int slot, int count) override;
+    void StepRenderProgress(int slot) override;
+    void CloseRenderProgress(int slot) override;
 };
 
 // An address on the loopback interface where nothing listens.

@@ -35,7 +35,7 @@ protected:
     }
     void connect(TestMap& map)
     {
-        map.Addresses = {stub.BaseUrl() + QLatin1Char('/'), stub.BaseUrl() + QStringLiteral("/tiles/a"), QString()};
+        map.Addresses = {stub.BaseUrl() + QLatin1Char('/'), stub.BaseUrl() + QStringLiteral("/tiles/a"), QString(), QString()};
         map.RunConnectionCheck();
         ASSERT_TRUE(map.InternetAvailable());
     }

@@ -177,7 +177,7 @@ TEST(kvMapCoreTest, ScreenAndWorldPixelsMeetAtThePanelCentre)
     const TTilePosition tile = map.GeoToTile(centre, 12);
     EXPECT_EQ(tile.Tile, QPoint(2613, 1220));
     EXPECT_EQ(tile.Offset, QPoint(12, 196));
-    map.BufferOrigin = QPoint(2613 * 256, 1220 * 256);
+    map.Buffer.Origin = QPoint(2613 * 256, 1220 * 256);
     EXPECT_EQ(map.GeoToBuffer(centre, 12), QPoint(12, 196));
     EXPECT_DOUBLE_EQ(map.Scale(), std::cos(SampleLat * std::numbers::pi / 180) / std::pow(2.0, 20));
 

@@ -36,7 +36,7 @@ protected:
     void pointAtStub(TestMap& map) const
     {
         map.Addresses = {stub.BaseUrl() + QLatin1Char('/'), stub.BaseUrl() + QStringLiteral("/tiles/a"),
-                         stub.BaseUrl()};
+                         stub.BaseUrl(), QString()};
     }
     int requestsFor(const QByteArray& path) const
     {
@@ -129,6 +129,7 @@ TEST_F(kvMapDownloadTest, CheckTriesDirectThenTheSettingsProxyAndKeepsItForLater
     // A later draw's client goes through the proxy as well.
     map.LogSave = false;
     map.RealDraw = true;
+    stub.ServeAll({200, PngBytes(), "image/png"});   // the tiles of the draw
     map.DrawMap();
     EXPECT_EQ(map.FetchTile(mpMap, 9, 8, 7).Format, tfPng);
     EXPECT_EQ(QString::fromLatin1(stub.Requests.last().target), tileServer + QStringLiteral("9/8/7.png"));
@@ -187,8 +188,9 @@ TEST_F(kvMapDownloadTest, ProxyPortThatIsNoNumberStopsTheCheckAndTheDraw)
     map.OnMapMove = [&] { ++moves; };
     EXPECT_THROW(map.DrawMap(), EConvertError);
     EXPECT_EQ(moves, 0);
-    // The drawing mark is cleared: the next draw runs (the check is no longer pending).
-    map.DrawMap();
+    // The drawing mark is cleared: the next draw runs (the check is no longer pending, the internet
+    // still taken as available) and ends in its first download.
+    EXPECT_THROW(map.DrawMap(), ENetError);
     EXPECT_EQ(moves, 1);
 }
 
@@ -197,6 +199,7 @@ TEST_F(kvMapDownloadTest, DrawPreparesOnceChecksWhenPendingAndIgnoresDrawsInside
     TestProfile profile;
     stub.Serve(LevelOneCheckPath, PngBytes());
     stub.Serve("/tiles/a3.jpeg?g=72", JpegBytes());
+    stub.ServeAll({200, PngBytes(), "image/png"});   // the tiles of the draws
     TestMap map;
     pointAtStub(map);
     map.RealDraw = true;
@@ -209,12 +212,12 @@ TEST_F(kvMapDownloadTest, DrawPreparesOnceChecksWhenPendingAndIgnoresDrawsInside
     EXPECT_TRUE(map.Prepared());
     EXPECT_EQ(moves, 1);
     const int checks = requestsFor(LevelOneCheckPath);
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(checks, 2);   // the check's, then the draw's tile (1, 1)
     map.DrawMap();
-    EXPECT_EQ(requestsFor(LevelOneCheckPath), 1);
+    EXPECT_EQ(requestsFor(LevelOneCheckPath), checks);
     EXPECT_EQ(requestsFor("/geo/getKoord"), 1);   // the location is asked for once, when preparing
     map.SetMapProvider(mpBing);
-    EXPECT_EQ(requestsFor("/tiles/a3.jpeg?g=72"), 1);
+    EXPECT_EQ(requestsFor("/tiles/a3.jpeg?g=72"), 2);   // the check's and the tile's
     EXPECT_EQ(moves, 3);
 }
 
