@@ -125,3 +125,59 @@ CREATE TABLE TILES (
   UPD DATE,
   CONSTRAINT PK_TILES PRIMARY KEY (TYP, ZOOM, X, Y)
 );
+
+-- Objects of an enterprise in a tree (ID1 the parent, empty or 0 for a root) with their type, and
+-- for a scheme its picture (MAPTYPE 0 BMP, 1 JPEG, 2 WMF) with the reference of two picture
+-- points (NX, NY; KX, KY) to distances in millimetres (MX, MY).
+CREATE TABLE OBJSTR (
+  ID D_ID NOT NULL,
+  ID1 D_ID,
+  TYP INTEGER,
+  NAME VARCHAR(250),
+  NUM VARCHAR(50),
+  OBOZN VARCHAR(50),
+  KODP D_KODP,
+  NUMSC INTEGER,
+  MAP BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  MAPTYPE SMALLINT,
+  NX INTEGER,
+  NY INTEGER,
+  KX INTEGER,
+  KY INTEGER,
+  MX INTEGER,
+  MY INTEGER,
+  IMSCALE DOUBLE PRECISION,
+  CONSTRAINT PK_OBJSTR PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_OBJSTR1 ON OBJSTR (ID1);
+
+-- Parameter values of objects: up to three values (VAL, VAL1, VAL2) of parameter PARID of an
+-- object of type TYP in a calculation variant and block instance (BLKNUM, 0 outside blocks).
+-- ISCALC tells how the value was set: 0 typed, 5 from a classifier, 7 calculated.
+CREATE TABLE OBJ_PAR (
+  UID D_ID NOT NULL,
+  ID D_ID NOT NULL,
+  PARID INTEGER NOT NULL,
+  TYP INTEGER NOT NULL,
+  VARIANT INTEGER NOT NULL,
+  BLKNUM INTEGER NOT NULL,
+  VAL VARCHAR(250),
+  VAL1 VARCHAR(250),
+  VAL2 VARCHAR(250),
+  EI VARCHAR(20),
+  ISCALC SMALLINT,
+  CONSTRAINT PK_OBJ_PAR PRIMARY KEY (UID)
+);
+CREATE UNIQUE INDEX IDX_OBJ_PAR1 ON OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM);
+
+SET TERM ^ ;
+
+CREATE TRIGGER OBJ_PAR_BI FOR OBJ_PAR
+ACTIVE BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.UID IS NULL) THEN
+    NEW.UID = NEXT VALUE FOR GEN_GENID;
+END^
+
+SET TERM ; ^

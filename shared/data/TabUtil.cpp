@@ -48,6 +48,11 @@ void SetSqlDatabase(TIBDatabase* database)
     sqlDatabase = database;
 }
 
+TIBDatabase* SqlDatabase()
+{
+    return sqlDatabase;
+}
+
 void OpenTab(const QString& sql, const QString& tableName, std::unique_ptr<TkvIBDataSet>& dataSet,
              const QVariantList& params)
 {

@@ -17,6 +17,7 @@ extern bool TabUtilTrace;
 
 // The connection of all routines below (never connected or disconnected by them); none at first.
 void SetSqlDatabase(TIBDatabase* database);
+TIBDatabase* SqlDatabase();
 
 // Opens the select into dataSet: a data set is created on the routines' database when there is
 // none (generating its statements from tableName when one is given), an existing one is closed

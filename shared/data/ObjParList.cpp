@@ -1,0 +1,69 @@
+#include "shared/data/ObjParList.h"
+
+#include "shared/data/TabUtil.h"
+#include "shared/data/debugUnit.h"
+
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBSQL.h"
+#include "platform/db/IBTransaction.h"
+
+namespace {
+
+constexpr int OutsideBlocks = -1;
+
+// The value column of an index; empty for any other index, so that nothing from outside reaches
+// statement text.
+QString ValueColumn(int column)
+{
+    switch (column) {
+    case 1: return QStringLiteral("VAL");
+    case 2: return QStringLiteral("VAL1");
+    case 3: return QStringLiteral("VAL2");
+    default: return {};
+    }
+}
+
+}   // namespace
+
+TOBj_ParList::TOBj_ParList(const QString& objectId, int variant)
+    : objectId_(objectId),
+      variant_(variant),
+      objectType_(GetIntSQL(QStringLiteral("select TYP from OBJSTR where ID = :ID"), 0, {objectId}))
+{
+}
+
+int TOBj_ParList::GetInt(int parId, int column) const
+{
+    const QString name = ValueColumn(column);
+    if (name.isEmpty())
+        return 0;
+    const QString text = GetSQL(QStringLiteral("select %1 from OBJ_PAR where ID = :ID and PARID = :PARID and TYP = :TYP "
+                                               "and VARIANT = :VARIANT and BLKNUM = :BLKNUM").arg(name),
+                                {objectId_, parId, objectType_, variant_, OutsideBlocks});
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+void TOBj_ParList::SetText(int parId, int column, const QString& text)
+{
+    const QString name = ValueColumn(column);
+    if (name.isEmpty())
+        return;
+    const QString sql = QStringLiteral("update or insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, %1) "
+                                       "values (:ID, :PARID, :TYP, :VARIANT, :BLKNUM, :VAL) "
+                                       "matching (ID, PARID, TYP, VARIANT, BLKNUM)").arg(name);
+    TIBSQL statement(SqlDatabase());
+    try {
+        statement.SetSQL(sql);
+        const QVariantList values{objectId_, parId, objectType_, variant_, OutsideBlocks, text};
+        for (int i = 0; i < values.size(); ++i)
+            statement.Params(i).SetAsVariant(values[i]);
+        statement.ExecQuery();
+        statement.Transaction()->CommitRetaining();
+    } catch (const EIBError& error) {
+        if (!error.FromServer())
+            throw;
+        TraceLog(QStringLiteral(" Except ExecSQL: ") + error.Message + QLatin1Char('\n') + sql);
+    }
+}
