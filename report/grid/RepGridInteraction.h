@@ -129,11 +129,11 @@ public:
     virtual bool AcceptsGridKey(int, Qt::KeyboardModifiers) { return true; }
 
     // Keyboard: the grid's key (cleared when handled) and typed character, the editor's routing.
-    void GridKeyDown(int& key, Qt::KeyboardModifiers shift);
+    virtual void GridKeyDown(int& key, Qt::KeyboardModifiers shift);
     // The grid's key press (Enter toggles the editor); the editor runs it first too.
     void GridKeyPress(QChar& ch);
     // A character typed into the grid itself: after its key press it starts editing with the character.
-    void GridChar(QChar& ch);
+    virtual void GridChar(QChar& ch);
     TEditorKeyRoute EditorKeyDown(int& key, Qt::KeyboardModifiers shift, const TEditorCaret& caret);
     TEditorCharRoute EditorKeyPress(QChar& ch, const TEditorCaret& caret);
 
@@ -144,14 +144,14 @@ public:
     int StepRight(TGridCoord from, int col, int n) const;
 
     // Mouse, in client coordinates.
-    void MouseDown(QPoint point, Qt::KeyboardModifiers shift, bool doubleClick);
-    void MouseMove(QPoint point);
-    void MouseUp(QPoint point);
+    virtual void MouseDown(QPoint point, Qt::KeyboardModifiers shift, bool doubleClick);
+    virtual void MouseMove(QPoint point);
+    virtual void MouseUp(QPoint point);
     // Timer 1 while selecting or moving, with the pointer's position.
     void TimerTick(QPoint point);
     void CancelMode();
     // The focus left the grid and its editor.
-    void GridExit();
+    virtual void GridExit();
     // The sizing state of a border under the point (msNormal for none) with its index, position and offset.
     TGridMouseState HitTestSizing(QPoint point, int& index, int& position, int& offset) const;
     // The pointer over the client area: split cursors over borders, a hand over cells that run actions.
