@@ -47,6 +47,14 @@ void TColumn::SetReadOnly(bool readOnly)
     readOnly_ = readOnly;
 }
 
+void TColumn::SetTitleAlignment(TAlignment alignment)
+{
+    if (titleAlignment_ != alignment) {
+        titleAlignment_ = alignment;
+        owner_->changed(TDBGridColumns::Change::Attributes);
+    }
+}
+
 TAlignment TColumn::Alignment() const
 {
     return field_ ? field_->Alignment : taLeftJustify;

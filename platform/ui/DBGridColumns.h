@@ -34,6 +34,8 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
     TAlignment Alignment() const;   // the field's
+    TAlignment TitleAlignment() const { return titleAlignment_; }
+    void SetTitleAlignment(TAlignment alignment);
 
 private:
     friend class TDBGridColumns;
@@ -46,6 +48,7 @@ private:
     int width_ = 0;
     bool visible_ = true;
     bool readOnly_ = false;
+    TAlignment titleAlignment_ = taLeftJustify;
 };
 
 class TDBGridColumns

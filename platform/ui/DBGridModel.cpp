@@ -200,6 +200,10 @@ QVariant TDBGridModel::headerData(int section, Qt::Orientation orientation, int 
         const int column = ColumnIndex(section);
         return column >= 0 ? columns_[column]->Title() : QVariant();
     }
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole) {
+        const int column = ColumnIndex(section);
+        return column >= 0 ? QVariant::fromValue(qtAlignment(columns_[column]->TitleAlignment())) : QVariant();
+    }
     if (orientation == Qt::Vertical && role == Qt::DisplayRole)
         return QString();   // the indicator column has no text
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -35,7 +35,7 @@ public:
 
     // EDBEditError, with the cursor on the first wrong position, when the user changed a masked
     // text and left a required position empty or wrongly filled.
-    void ValidateEdit();
+    virtual void ValidateEdit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
