@@ -218,6 +218,9 @@ protected:
     // Checks the state and the field, stores calculated values itself, validates and stores data
     // fields through InternalSetFieldData, and tells the controls.
     virtual void SetFieldData(TField* field, const QVariant& value);
+    // The texts of the two refusals of SetFieldData; a data set may give its own wording.
+    virtual QString NotEditingMessage() const;
+    virtual QString ReadOnlyFieldMessage(const TField* field) const;
     // Whether a record just read is shown: the master filter, then OnFilterRecord when Filtered.
     virtual bool AcceptRecord(TRecordBuffer* buffer);
     virtual void CreateFields();

@@ -166,11 +166,19 @@ bool TDataSet::GetFieldData(TField* field, QVariant& value)
     return value.isValid();
 }
 
+QString TDataSet::NotEditingMessage() const
+{
+    return QStringLiteral("Dataset not in edit or insert mode");
+}
+
+QString TDataSet::ReadOnlyFieldMessage(const TField* field) const
+{
+    return QStringLiteral("Field '%1' cannot be modified").arg(field->DisplayName());
+}
+
 void TDataSet::SetFieldData(TField* field, const QVariant& value)
 {
-    const auto notEditing = [this] {
-        DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), this);
-    };
+    const auto notEditing = [this] { DatabaseError(NotEditingMessage(), this); };
     switch (state_) {
     case dsEdit:
     case dsInsert:
@@ -190,7 +198,7 @@ void TDataSet::SetFieldData(TField* field, const QVariant& value)
         if (state_ == dsCalcFields || state_ == dsFilter)
             notEditing();
         if (field->ReadOnly && state_ != dsSetKey)
-            DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field->DisplayName()), this);
+            DatabaseError(ReadOnlyFieldMessage(field), this);
         field->Validate(value);
         InternalSetFieldData(field, value);
     }

@@ -68,11 +68,6 @@ std::int32_t idOf(const TBookmark& bookmark)
                                                     : TkvMemoryData::NoRecordID;
 }
 
-[[noreturn]] void notEditing(const TDataSet* dataSet)
-{
-    DatabaseError(QStringLiteral("Таблица не в режиме редактирования"), dataSet);
-}
-
 }   // namespace
 
 // ---- life ----
@@ -227,25 +222,14 @@ bool TkvMemoryData::GetFieldData(TField* field, QVariant& value)
     return slot->offset >= 0 && readSlot(data, *slot, value);
 }
 
-void TkvMemoryData::SetFieldData(TField* field, const QVariant& value)
+QString TkvMemoryData::NotEditingMessage() const
 {
-    switch (State()) {
-    case dsEdit:
-    case dsInsert:
-    case dsSetKey:
-    case dsCalcFields:
-    case dsFilter:
-    case dsNewValue:
-    case dsInternalCalc: break;
-    default: notEditing(this);
-    }
-    if (field->FieldKind != fkCalculated && field->FieldKind != fkLookup) {
-        if (State() == dsCalcFields || State() == dsFilter)
-            notEditing(this);
-        if (field->ReadOnly && State() != dsSetKey)
-            DatabaseError(QStringLiteral("Поле '%1' не может изменяться").arg(field->DisplayName()), this);
-    }
-    TDataSet::SetFieldData(field, value);
+    return QStringLiteral("Таблица не в режиме редактирования");
+}
+
+QString TkvMemoryData::ReadOnlyFieldMessage(const TField* field) const
+{
+    return QStringLiteral("Поле '%1' не может изменяться").arg(field->DisplayName());
 }
 
 void TkvMemoryData::InternalSetFieldData(TField* field, const QVariant& value)
@@ -286,7 +270,7 @@ TkvMemoryRecord* TkvMemoryData::newRecord()
 void TkvMemoryData::storeRecord(const Buffer& buffer, TkvMemoryRecord& record) const
 {
     if (State() == dsFilter)
-        notEditing(this);
+        DatabaseError(NotEditingMessage(), this);
     std::memcpy(record.Data(), buffer.Data.data(), size_t(dataSize_));
     std::copy(buffer.Blobs.begin(), buffer.Blobs.end(), record.Blobs());
 }

@@ -78,7 +78,8 @@ protected:
     void SetBookmarkData(TRecordBuffer* buffer, const TBookmark& bookmark) override;
     void InternalGotoBookmark(const TBookmark& bookmark) override;
     bool GetFieldData(TField* field, QVariant& value) override;
-    void SetFieldData(TField* field, const QVariant& value) override;
+    QString NotEditingMessage() const override;
+    QString ReadOnlyFieldMessage(const TField* field) const override;
     void InternalSetFieldData(TField* field, const QVariant& value) override;
     void InternalOpen() override;
     void InternalClose() override;
