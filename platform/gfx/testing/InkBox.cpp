@@ -1,5 +1,7 @@
 #include "platform/gfx/testing/InkBox.h"
 
+#include <QBuffer>
+
 QRect InkBox(const QImage& image, const QRect& area, QColor background)
 {
     QRect box;
@@ -25,4 +27,15 @@ int CountColor(const QImage& image, const QRect& area, QColor color)
         for (int x = clipped.left(); x <= clipped.right(); ++x)
             count += (image.pixel(x, y) & 0xFFFFFF) == (color.rgb() & 0xFFFFFF);
     return count;
+}
+
+QByteArray EncodedImage(QSize size, QColor color, const char* format)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// A named namespace: gtest derives each test from the fixture, which an anonymous namespace
+// would give internal linkage.
+namespace grid_interaction_test {
 
 class TSheet;
 
@@ -107,7 +109,9 @@ TGridCoord At(int col, int row)
     return {col, row};
 }
 
-} // namespace
+}   // namespace grid_interaction_test
+
+using namespace grid_interaction_test;
 
 // Moves of the current cell by key, with a region over columns 3..4 and rows 3..5 of the sheet.
 TEST_F(InteractionFixture, KeysMoveAroundMergedRegions)
@@ -292,8 +296,9 @@ TEST_F(InteractionFixture, BordersAreDraggedInTheHeaderBandsOnly)
     for (const Case& c : cases) {
         int index = 0, position = 0, offset = 0;
         EXPECT_EQ(sheet.HitTestSizing(c.point, index, position, offset), c.state) << c.point.x() << "," << c.point.y();
-        if (c.state != msNormal)
+        if (c.state != msNormal) {
             EXPECT_EQ(index, c.index);
+        }
     }
     sheet.SetOptions(sheet.Options() & ~(goColSizing | goRowSizing));
     int index = 0, position = 0, offset = 0;

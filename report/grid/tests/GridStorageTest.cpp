@@ -1,11 +1,13 @@
 #include "report/grid/RepGridStorage.h"
 #include "TemplateReader.h"
 
+#include "platform/gfx/testing/InkBox.h"
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
 
 #include <QBuffer>
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,17 +20,6 @@ QStringList WithoutLineNumbers(QStringList lines)
     if (first >= 0)
         lines.remove(first, lines.indexOf(QStringLiteral("</Lines>")) - first + 1);
     return lines;
-}
-
-QByteArray ImageBytes(const char* format, QColor color)
-{
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 } // namespace
@@ -234,11 +225,11 @@ TEST_F(StorageFixture, ARichSheetReadsBackAsItWasStored)
     formula->SetFormula(true);
     formula->SetColor(clLime);
     TCellProp* bitmap = sheet.GetCellProp(4, 5);
-    bitmap->LoadPictureData(ImageBytes("BMP", Qt::red), ptBitmap);
+    bitmap->LoadPictureData(EncodedImage(QSize(3, 2), Qt::red, "BMP"), ptBitmap);
     bitmap->SetStretch(true);
     bitmap->SetTransparent(true);
     TCellProp* photo = sheet.GetCellProp(1, 6);
-    photo->LoadPictureData(ImageBytes("JPG", Qt::blue), ptJpeg);
+    photo->LoadPictureData(EncodedImage(QSize(3, 2), Qt::blue, "JPG"), ptJpeg);
     sheet.GetRowType(2)->Kind = rkPageHeader;
     sheet.GetRowType(6)->Kind = rkFooter;
     sheet.GetRowType(6)->EndPage = true;

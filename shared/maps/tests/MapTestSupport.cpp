@@ -1,5 +1,7 @@
 #include "MapTestSupport.h"
 
+#include "platform/gfx/testing/InkBox.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -58,24 +60,9 @@ QString UnreachableAddress()
     return QStringLiteral("http://127.0.0.1:%1").arg(port);
 }
 
-namespace {
-
-QByteArray encoded(QColor color, const char* format)
-{
-    QImage image(256, 256, QImage::Format_RGB888);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-}   // namespace
-
-QByteArray PngBytes(QColor color) { return encoded(color, "PNG"); }
-QByteArray BitmapBytes(QColor color) { return encoded(color, "BMP"); }
-QByteArray JpegBytes(QColor color) { return encoded(color, "JPEG"); }
+QByteArray PngBytes(QColor color) { return EncodedImage(QSize(256, 256), color, "PNG"); }
+QByteArray BitmapBytes(QColor color) { return EncodedImage(QSize(256, 256), color, "BMP"); }
+QByteArray JpegBytes(QColor color) { return EncodedImage(QSize(256, 256), color, "JPEG"); }
 
 TestProfile::TestProfile(const QByteArray& confContent)
 {

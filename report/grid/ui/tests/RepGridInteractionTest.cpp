@@ -8,7 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+// A named namespace: gtest derives each test from the fixture, which an anonymous namespace
+// would give internal linkage.
+namespace grid_widget_interaction_test {
 
 // A shown and focused sheet of 6 x 20 data cells 60 x 20 pixels whose texts name them: "col.row".
 struct InteractiveSheet : ::testing::Test
@@ -42,7 +44,9 @@ struct InteractiveSheet : ::testing::Test
     bool EditorVisible() const { return Editor() && Editor()->isVisible(); }
 };
 
-} // namespace
+}   // namespace grid_widget_interaction_test
+
+using namespace grid_widget_interaction_test;
 
 TEST_F(InteractiveSheet, TypingEditsTheCellAndLeavingItStoresTheText)
 {
