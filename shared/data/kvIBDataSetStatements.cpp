@@ -57,6 +57,8 @@ void TkvIBDataSet::openColumnList()
 {
     columnListOpen_ = false;
     columns_.clear();
+    if (tablename_.isEmpty())   // nothing is generated for a plain select: spare the query
+        return;
     TIBSQL sql(Database(), Transaction());
     QString text = QStringLiteral(
         "select a.rdb$field_name,b.rdb$field_precision,b.rdb$field_scale\n"
