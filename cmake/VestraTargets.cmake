@@ -7,7 +7,11 @@
 #   vestra_bench(<name> [GUI] SOURCES ... [LIBS ...])        a benchmark program (built, never run by tests)
 #   vestra_fuzz(<name> SOURCES ... [LIBS ...])               a libFuzzer target (VESTRA_FUZZ only)
 #
+#   vestra_test_paths(<test> NAME=<path> ...)               paths a test reaches, relative to the build
+#
 # GUI targets get the Widgets precompiled header and, for tests, a QApplication; the others QtCore only.
+# Modules and programs also join the target "runtime" (what the run command builds, without the tests),
+# benchmarks the target "benchmarks" and fuzz targets the target "fuzzers".
 
 function(vestra_add_subdirectories dir)
   if(NOT IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
@@ -33,13 +37,71 @@ if(VESTRA_PCH)
   target_precompile_headers(vestra_pch_gui PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/gui.h)
 endif()
 
+# Unity (jumbo) batches of our own instead of CMake's: each batch includes its sources by their path
+# from the source root, so a batch reads the same in every clone of the tree and a compiler cache with
+# its base folder at the source root serves them all. A batch closes once it holds VESTRA_UNITY_BYTES
+# of source, which keeps batches of similar weight whatever the files' sizes.
+set(VESTRA_UNITY_BYTES 96000 CACHE STRING "Source bytes that close a unity batch")
+
+function(_vestra_write_unity_batch file content)
+  if(EXISTS ${file})
+    file(READ ${file} old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE ${file} "${content}")
+endfunction()
+
+function(_vestra_unity target)
+  if(NOT VESTRA_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(targetDir ${target} SOURCE_DIR)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(batches "")
+  set(content "")
+  set(bytes 0)
+  set(index 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${targetDir})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    if(relative MATCHES "^\\.\\.")
+      continue()   # generated outside the tree: compiled on its own
+    endif()
+    file(SIZE ${path} size)
+    if(NOT content STREQUAL "" AND bytes GREATER_EQUAL VESTRA_UNITY_BYTES)
+      _vestra_write_unity_batch(${folder}/unity_${index}.cpp "${content}")
+      list(APPEND batches ${folder}/unity_${index}.cpp)
+      math(EXPR index "${index} + 1")
+      set(content "")
+      set(bytes 0)
+    endif()
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR bytes "${bytes} + ${size}")
+    set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  endforeach()
+  if(NOT content STREQUAL "")
+    _vestra_write_unity_batch(${folder}/unity_${index}.cpp "${content}")
+    list(APPEND batches ${folder}/unity_${index}.cpp)
+  endif()
+  target_sources(${target} PRIVATE ${batches})
+endfunction()
+
 function(_vestra_setup target gui)
+  _vestra_unity(${target})
   if(VESTRA_PCH)
     if(gui)
       target_precompile_headers(${target} REUSE_FROM vestra_pch_gui)
     else()
       target_precompile_headers(${target} REUSE_FROM vestra_pch_core)
     endif()
+    # The compiler cache can then hash the precompiled header's source instead of refusing it.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
   endif()
   if(gui)
     target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport)
@@ -63,6 +125,7 @@ function(vestra_module name)
   target_link_libraries(${name} PRIVATE ${A_CORE} ${A_LIBS})
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   _vestra_setup(${name} TRUE)
+  set_property(GLOBAL APPEND PROPERTY VESTRA_RUNTIME_TARGETS ${name})
 endfunction()
 
 function(vestra_program name)
@@ -70,6 +133,7 @@ function(vestra_program name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   _vestra_setup(${name} "${A_GUI}")
+  set_property(GLOBAL APPEND PROPERTY VESTRA_RUNTIME_TARGETS ${name})
 endfunction()
 
 function(vestra_test name)
@@ -81,12 +145,24 @@ function(vestra_test name)
     target_link_libraries(${name} PRIVATE vestra_test_main_core)
   endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE VESTRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   _vestra_setup(${name} "${A_GUI}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
     TIMEOUT 600)
+endfunction()
+
+# Paths are given to the test's code relative to the build folder (BuildPath in platform/testing makes
+# them whole again), so no compiled object holds the folder the tree was built in.
+function(vestra_test_paths test)
+  foreach(pair IN LISTS ARGN)
+    string(FIND "${pair}" "=" equals)
+    string(SUBSTRING "${pair}" 0 ${equals} macro)
+    math(EXPR start "${equals} + 1")
+    string(SUBSTRING "${pair}" ${start} -1 path)
+    target_compile_definitions(${test} PRIVATE
+      "${macro}=\"$<PATH:RELATIVE_PATH,${path},${CMAKE_BINARY_DIR}>\"")
+  endforeach()
 endfunction()
 
 function(vestra_bench name)
@@ -95,6 +171,7 @@ function(vestra_bench name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   _vestra_setup(${name} "${A_GUI}")
+  set_property(GLOBAL APPEND PROPERTY VESTRA_BENCH_TARGETS ${name})
 endfunction()
 
 function(vestra_fuzz name)
@@ -104,4 +181,5 @@ function(vestra_fuzz name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  set_property(GLOBAL APPEND PROPERTY VESTRA_FUZZ_TARGETS ${name})
 endfunction()

@@ -8,12 +8,20 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-set(CMAKE_UNITY_BUILD ${VESTRA_UNITY})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
+
+# The "Test" build type is what the test command builds: chosen for compile speed. -O1 without debug
+# information compiles faster than -O0 here (smaller objects, less to emit and link) and keeps the tests
+# quick; NDEBUG and the imported Qt configuration are those of the optimised build, so both behave alike.
+set(CMAKE_C_FLAGS_TEST "-O1 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_TEST "-O1 -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_TEST "")
+set(CMAKE_SHARED_LINKER_FLAGS_TEST "")
+set(CMAKE_MODULE_LINKER_FLAGS_TEST "")
+set(CMAKE_MAP_IMPORTED_CONFIG_TEST RelWithDebInfo Release None "")
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
@@ -25,6 +33,18 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   # Line tables are enough for trace positions and debugging; full info slows CI links.
   string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+endif()
+# Paths in debug information and __FILE__ are relative to the source root, so objects do not depend on
+# the folder a clone lies in (the compiler cache then serves every clone alike).
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# A fast linker when the machine has one: mold, else lld, else the system default.
+find_program(VESTRA_MOLD mold)
+find_program(VESTRA_LLD ld.lld)
+if(VESTRA_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(VESTRA_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # Module libraries, the host and the tests land in one folder, as the host loads modules from its own.

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the dependencies, builds Vestra and runs every test.
+# Installs the dependencies, builds what the tests need and runs every test.
 set -eu
 cd "$(dirname "$0")/.."
-./scripts/build.sh
+./scripts/build.sh test
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"

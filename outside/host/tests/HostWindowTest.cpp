@@ -1,6 +1,7 @@
 #include "outside/host/HostWindow.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,10 +36,10 @@ TEST(HostWindow, SaysSoWhenNoModulesAreFound)
 
 TEST(HostWindow, RunsTheChosenModuleWithTheTaskString)
 {
-    std::vector<THostModule> modules = FindModules(QStringLiteral(TEST_MODULE_FOLDER));
+    std::vector<THostModule> modules = FindModules(BuildPath(QStringLiteral(TEST_MODULE_FOLDER)));
     ASSERT_EQ(modules.size(), 1u);
     const LibraryHandle library = modules[0].Library;
-    THostWindow window(DemoSettings(), QString(), std::move(modules), QStringLiteral(TEST_MODULE_FOLDER));
+    THostWindow window(DemoSettings(), QString(), std::move(modules), BuildPath(QStringLiteral(TEST_MODULE_FOLDER)));
     window.show();
     EXPECT_FALSE(window.EmptyLabel->isVisible());
     ASSERT_EQ(window.ModuleList->count(), 1);

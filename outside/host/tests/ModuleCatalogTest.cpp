@@ -1,6 +1,7 @@
 #include "outside/host/ModuleCatalog.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@ TEST(ModuleCatalog, ListsOnlyLibrariesWithShow)
 {
     QTemporaryDir dir;
     for (const char* name : {"probemodule.so", "plainlibrary.so"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_MODULE_FOLDER "/") + QLatin1String(name),
+        ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_MODULE_FOLDER "/")) + QLatin1String(name),
                                 dir.filePath(QLatin1String(name))));
     QFile damaged(dir.filePath(QStringLiteral("damaged.so")));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -36,7 +37,7 @@ TEST(ModuleCatalog, ListsOnlyLibrariesWithShow)
 
 TEST(ModuleCatalog, RunsShowWithWindows1251TextsBetweenOwnerCalls)
 {
-    const std::vector<THostModule> modules = FindModules(QStringLiteral(TEST_MODULE_FOLDER));
+    const std::vector<THostModule> modules = FindModules(BuildPath(QStringLiteral(TEST_MODULE_FOLDER)));
     ASSERT_EQ(modules.size(), 1u);
     auto* owner = reinterpret_cast<WindowHandle>(0x1000);
     const TShowArguments arguments{QStringLiteral("ИНЖЕНЕР"), QStringLiteral("пароль"), QStringLiteral("/данные/демо.fdb"),

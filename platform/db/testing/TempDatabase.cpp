@@ -3,6 +3,7 @@
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/IBError.h"
 #include "platform/db/IBSQL.h"
+#include "platform/testing/TestPaths.h"
 
 TempDatabase::TempDatabase()
 {
@@ -11,7 +12,7 @@ TempDatabase::TempDatabase()
     path_ = folder_.filePath(QStringLiteral("test.fdb"));
     main_.Database.DatabaseName = path_;
     main_.Database.UserName = QStringLiteral("SYSDBA");
-    CreateDatabaseWithSchema(main_.Database, QStringLiteral(VESTRA_DB_FOLDER));
+    CreateDatabaseWithSchema(main_.Database, SourcePath(QStringLiteral("db")));
 }
 
 std::unique_ptr<TempConnection> TempDatabase::Connect(const QString& user) const

@@ -3,6 +3,7 @@
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +12,16 @@
 
 namespace {
 
-const QString SourceDbFolder = QStringLiteral(VESTRA_SOURCE_DIR "/db");
+QString SourceDbFolder()
+{
+    return SourcePath(QStringLiteral("db"));
+}
 
 TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("data/demo.fdb");
-    EXPECT_EQ(EnsureDemoDatabase(path, "SYSDBA", "", SourceDbFolder), QString());
+    EXPECT_EQ(EnsureDemoDatabase(path, "SYSDBA", "", SourceDbFolder()), QString());
     {
         TIBDatabase db;
         db.DatabaseName = path;
@@ -35,7 +39,7 @@ TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a database");
     file.close();
-    EXPECT_EQ(EnsureDemoDatabase(other, "SYSDBA", "", SourceDbFolder), QString());
+    EXPECT_EQ(EnsureDemoDatabase(other, "SYSDBA", "", SourceDbFolder()), QString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a database"));
 }

@@ -1,4 +1,5 @@
 #include "platform/host/Library.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ TEST(Library, PlatformNames)
 
 TEST(Library, GivenFolderFirstThenPlainName)
 {
-    LibraryHandle fromFolder = LoadLibraryFrom(QStringLiteral(TEST_LIBRARY_FOLDER), QStringLiteral("PlatformHostTest.dll"));
+    LibraryHandle fromFolder = LoadLibraryFrom(BuildPath(QStringLiteral(TEST_LIBRARY_FOLDER)), QStringLiteral("PlatformHostTest.dll"));
     ASSERT_NE(fromFolder, nullptr) << LibraryError().toStdString();
     EXPECT_EQ(AnswerOf(fromFolder), 7);
     FreeLibraryHandle(fromFolder);
@@ -36,7 +37,7 @@ TEST(Library, GivenFolderFirstThenPlainName)
     EXPECT_EQ(AnswerOf(beside), 42);
     FreeLibraryHandle(beside);
 
-    LibraryHandle exact = LoadLibraryFile(QStringLiteral(TEST_LIBRARY_FOLDER "/platformhosttest.so"));
+    LibraryHandle exact = LoadLibraryFile(BuildPath(QStringLiteral(TEST_LIBRARY_FOLDER "/platformhosttest.so")));
     EXPECT_EQ(AnswerOf(exact), 7);
     FreeLibraryHandle(exact);
 }
@@ -56,7 +57,7 @@ TEST(Library, MissingLibraryOrExportIsReportedNotRaised)
     EXPECT_EQ(LoadLibraryFrom(dir.path(), QStringLiteral("Damaged.dll")), nullptr);
     EXPECT_TRUE(LibraryError().contains(QStringLiteral("damaged.so"))) << LibraryError().toStdString();
 
-    LibraryHandle library = LoadLibraryFrom(QStringLiteral(TEST_LIBRARY_FOLDER), QStringLiteral("platformhosttest.so"));
+    LibraryHandle library = LoadLibraryFrom(BuildPath(QStringLiteral(TEST_LIBRARY_FOLDER)), QStringLiteral("platformhosttest.so"));
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(LibraryExport(library, "Show"), nullptr);
     EXPECT_FALSE(LibraryError().isEmpty());

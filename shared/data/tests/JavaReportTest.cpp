@@ -10,6 +10,7 @@
 #include "platform/data/tests/TestDataSet.h"
 #include "platform/files/FileNames.h"
 #include "platform/text/Encoding.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -93,7 +94,7 @@ protected:
     {
         SetTraceSink([this](const QString& line) { trace.append(line); });
         SetErrorMessageHandler([this](const QString& text, const QString&) { messages.append(text); });
-        UseBridgeFolder(ExtractFilePath(QStringLiteral(TEST_JBRIDGE)));
+        UseBridgeFolder(ExtractFilePath(BuildPath(QStringLiteral(TEST_JBRIDGE))));
     }
     void TearDown() override
     {
@@ -272,7 +273,7 @@ TEST_F(JavaReportTest, EveryPrintOrSaveEndsTheRegistrations)
 TEST_F(JavaReportTest, MissingBridgeOrFunctionsReturnZeroSilently)
 {
     QTemporaryDir withoutExports;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_LIBRARY_WITHOUT_EXPORTS), withoutExports.filePath("jbridge.so")));
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_LIBRARY_WITHOUT_EXPORTS)), withoutExports.filePath("jbridge.so")));
     for (const QString& folder : {emptyFolder.path(), withoutExports.path()}) {
         UseBridgeFolder(folder);
         auto table = MakeTable({{"ID", ftInteger}}, {{1}});

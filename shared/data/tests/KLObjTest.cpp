@@ -12,6 +12,7 @@
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ protected:
     }
     void installLibrary(const char* file)
     {
-        ASSERT_TRUE(QFile::copy(QString::fromUtf8(file), ProgramPath + QStringLiteral("catlib.so")));
+        ASSERT_TRUE(QFile::copy(BuildPath(QString::fromUtf8(file)), ProgramPath + QStringLiteral("catlib.so")));
     }
 
     QTemporaryDir moduleFolder;

@@ -8,6 +8,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/Folders.h"
 #include "platform/text/DateTime.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,7 +180,7 @@ TEST_F(ModuleSettingsTest, JavaServiceReportsAMissingBridgeOrExportAndKeepsTheLi
     EXPECT_EQ(messages.value(0), QStringLiteral("Ошибка:Не найдена библиотека - ") + bridge);
     EXPECT_EQ(JbridgeHandle, nullptr);
 
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_LIBRARY_WITHOUT_EXPORTS), bridge));
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_LIBRARY_WITHOUT_EXPORTS)), bridge));
     CallJavaService(QStringLiteral("report"), QString());
     QFile::remove(bridge);   // a second call must not need the file again
     CallJavaService(QStringLiteral("report"), QString());
@@ -190,7 +191,7 @@ TEST_F(ModuleSettingsTest, JavaServiceReportsAMissingBridgeOrExportAndKeepsTheLi
     JbridgeHandle = nullptr;
 
     ProgramPath = IncludeTrailingPathDelimiter(secondFolder.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_JBRIDGE), ProgramPath + QStringLiteral("jbridge.so")));
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), ProgramPath + QStringLiteral("jbridge.so")));
     DBUser = QStringLiteral("SYSDBA");
     DBPassword = QStringLiteral("pw");
     DBName = QStringLiteral("eco.fdb");
