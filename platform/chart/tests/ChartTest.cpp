@@ -1,0 +1,173 @@
+#include "platform/chart/DBChart.h"
+
+#include "platform/data/tests/TestDataSet.h"
+#include "platform/gfx/testing/InkBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kSize(600, 400);
+
+std::unique_ptr<TTestDataSet> Emissions()
+{
+    return std::make_unique<TTestDataSet>(
+        std::vector<TTestDataSet::Column>{{"KDZV", ftString, 10}, {"MOG", ftFloat}},
+        std::vector<QVariantList>{{"0301", 2.0}, {"0330", 1.0}, {"0337", 0.5}, {"2908", 0.04}});
+}
+
+// The chart of an emission statement as the statement windows set it up.
+void SetUpStatementChart(TChart& chart, TDataSet* dataSet)
+{
+    chart.Title << QStringLiteral("Выбросы загрязняющих веществ в атмосферу (по кодам ЗВ), т/год");
+    chart.LeftAxis.Title = QStringLiteral("Выброс, т/год");
+    chart.LeftAxis.ValueFormat = QStringLiteral("#,##0.#####");
+    chart.BottomAxis.Title = QStringLiteral("Код ЗВ");
+    chart.Legend.Alignment = TLegendAlignment::laBottom;
+    chart.Legend.TextStyle = TLegendTextStyle::ltsRightValue;
+    auto* bar = chart.AddSeries<TBarSeries>();
+    auto* pie = chart.AddSeries<TPieSeries>();
+    for (TChartSeries* series : {static_cast<TChartSeries*>(bar), static_cast<TChartSeries*>(pie)}) {
+        series->DataSource = dataSet;
+        series->YValuesSource = QStringLiteral("MOG");
+        series->XLabelsSource = QStringLiteral("KDZV");
+    }
+    bar->ColorEachPoint = true;
+    bar->ValueFormat = QStringLiteral("#,##0.#######");
+    pie->Active = false;
+    pie->PercentFormat = QStringLiteral(" | ##0.## %");
+    pie->Marks = {true, TSeriesMarksStyle::smsLabelPercent};
+    pie->ExplodeBiggest = 15;
+    pie->OtherSlice.Enabled = true;
+}
+
+QImage Decoded(const QByteArray& png)
+{
+    QImage image;
+    image.loadFromData(png, "PNG");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(ChartPicture, BarChartOverADataSetRendersHeadless)
+{
+    auto dataSet = Emissions();
+    dataSet->Open();
+    TChart chart;
+    SetUpStatementChart(chart, dataSet.get());
+    chart.RefreshData();
+
+    const QImage image = Decoded(chart.ToPng(kSize));
+    ASSERT_EQ(image.size(), kSize);
+    // One colour a bar; bars of one width, so their areas go as their values.
+    std::vector<int> areas;
+    for (int i = 0; i < 4; ++i)
+        areas.push_back(CountColor(image, image.rect(), ChartPaletteColor(i)));
+    ASSERT_GT(areas[0], 1000);
+    EXPECT_NEAR(static_cast<double>(areas[1]) / areas[0], 0.5, 0.06);
+    EXPECT_NEAR(static_cast<double>(areas[2]) / areas[0], 0.25, 0.05);
+
+    // the same chart as SVG: a valid picture whose axis labels carry the decimal comma
+    const QByteArray svg = chart.ToSvg(kSize);
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    const QString text = QString::fromUtf8(svg);
+    EXPECT_TRUE(text.contains(QStringLiteral(">0,5<"))) << "axis label 0,5";
+    EXPECT_TRUE(text.contains(QStringLiteral("0337 0,5"))) << "legend with values";
+    EXPECT_TRUE(text.contains(QStringLiteral("Код ЗВ")));
+}
+
+TEST(ChartPicture, PieChartJoinsSmallSlicesAndPullsOutTheBiggest)
+{
+    auto dataSet = Emissions();
+    dataSet->Open();
+    TChart chart;
+    SetUpStatementChart(chart, dataSet.get());
+    chart.Series(0)->Active = false;
+    chart.Series(1)->Active = true;
+    chart.RefreshData();
+
+    const QImage image = Decoded(chart.ToPng(kSize));
+    // 2908 (1 %) joins "Прочие", drawn in the fourth colour; no fifth slice
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(CountColor(image, image.rect(), ChartPaletteColor(i)), 100) << i;
+    EXPECT_EQ(CountColor(image, image.rect(), ChartPaletteColor(4)), 0);
+    const QString svg = QString::fromUtf8(chart.ToSvg(kSize));
+    EXPECT_TRUE(svg.contains(QStringLiteral("0301 | 56,5 %")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Прочие | 1,13 %")));
+    EXPECT_FALSE(svg.contains(QStringLiteral("2908")));
+}
+
+TEST(ChartPicture, GoesToFilesByExtensionAndToTheClipboard)
+{
+    auto dataSet = Emissions();
+    dataSet->Open();
+    TChart chart;
+    SetUpStatementChart(chart, dataSet.get());
+    chart.RefreshData();
+    QTemporaryDir folder;
+    for (const char* name : {"chart.png", "chart.bmp", "chart.jpg"}) {
+        const QString path = folder.filePath(QLatin1String(name));
+        ASSERT_TRUE(chart.SaveToFile(path, QSize(320, 200))) << name;
+        EXPECT_EQ(QImage(path).size(), QSize(320, 200)) << name;
+    }
+    ASSERT_TRUE(chart.SaveToFile(folder.filePath("chart.svg"), QSize(320, 200)));
+    EXPECT_EQ(QSvgRenderer(folder.filePath("chart.svg")).viewBox(), QRect(0, 0, 320, 200));
+    EXPECT_FALSE(chart.SaveToFile(folder.filePath("chart.emf"), QSize(320, 200)));
+    EXPECT_FALSE(QFile::exists(folder.filePath("chart.emf")));
+    EXPECT_FALSE(chart.SaveToFile(folder.filePath("missing/chart.png"), QSize(320, 200)));
+
+    chart.CopyToClipboard(QSize(320, 200));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(qvariant_cast<QImage>(copied->imageData()).size(), QSize(320, 200));
+    EXPECT_TRUE(QSvgRenderer(copied->data(QStringLiteral("image/svg+xml"))).isValid());
+}
+
+TEST(ChartPicture, LineAreaAndPointSeriesWithMarks)
+{
+    TChart chart;
+    chart.Legend.Visible = false;
+    chart.BottomAxis.Title = QStringLiteral("Расстояние, м");
+    chart.BottomAxis.ValueFormat = QStringLiteral("0");
+    auto* line = chart.AddSeries<TLineSeries>();
+    line->SeriesColor = Qt::red;
+    line->PointerVisible = true;
+    line->Marks.Visible = true;
+    auto* area = chart.AddSeries<TAreaSeries>();
+    area->SeriesColor = Qt::blue;
+    auto* points = chart.AddSeries<TPointSeries>();
+    points->SeriesColor = Qt::green;
+    for (int x = 0; x <= 10; ++x) {
+        line->AddXY(x * 100, 100 - x * x);
+        area->AddXY(x * 100, 10 + x);
+        points->AddXY(x * 100, 50);
+    }
+    const QImage image = chart.ToImage(kSize);
+    EXPECT_GT(CountColor(image, image.rect(), Qt::red), 200);
+    EXPECT_GT(CountColor(image, image.rect(), Qt::green), 50);
+    const QString svg = QString::fromUtf8(chart.ToSvg(kSize));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">1000<")));   // the X axis reaches the last point
+    EXPECT_TRUE(svg.contains(QStringLiteral(">91<")));     // a mark
+}
+
+TEST(ChartControl, RepaintsAfterTheDataChange)
+{
+    auto dataSet = Emissions();
+    dataSet->Open();
+    TDBChart control;
+    SetUpStatementChart(control, dataSet.get());
+    control.resize(kSize);
+    control.RefreshData();
+    const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(CountColor(shown, shown.rect(), ChartPaletteColor(0)), 1000);
+    dataSet->Close();
+    control.RefreshData();
+    const QImage empty = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(CountColor(empty, empty.rect(), ChartPaletteColor(0)), 0);
+}
