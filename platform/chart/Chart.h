@@ -64,7 +64,7 @@ public:
     void RemoveAllSeries() { series_.clear(); }
 
     // Refills every series from its data source.
-    void RefreshData();
+    virtual void RefreshData();
 
     // Draws the chart into target (device pixels of the painter).
     void Draw(QPainter& painter, const QRectF& target) const;

@@ -156,7 +156,7 @@ TEST(ChartPicture, LineAreaAndPointSeriesWithMarks)
     EXPECT_TRUE(svg.contains(QStringLiteral(">91<")));     // a mark
 }
 
-TEST(ChartControl, RepaintsAfterTheDataChange)
+TEST(ChartControl, FollowsItsDataSet)
 {
     auto dataSet = Emissions();
     dataSet->Open();
@@ -164,10 +164,31 @@ TEST(ChartControl, RepaintsAfterTheDataChange)
     SetUpStatementChart(control, dataSet.get());
     control.resize(kSize);
     control.RefreshData();
-    const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_GT(CountColor(shown, shown.rect(), ChartPaletteColor(0)), 1000);
+    const auto barArea = [&] {
+        QApplication::processEvents();
+        const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return CountColor(shown, shown.rect(), ChartPaletteColor(0));
+    };
+    const int drawn = barArea();
+    EXPECT_GT(drawn, 1000);
+
+    // scrolling leaves the chart alone; closing empties it, reopening and a posted value redraw it
+    dataSet->Last();
+    EXPECT_EQ(control.Series(0)->Count(), 4);
     dataSet->Close();
-    control.RefreshData();
-    const QImage empty = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(CountColor(empty, empty.rect(), ChartPaletteColor(0)), 0);
+    EXPECT_EQ(barArea(), 0);
+    dataSet->Open();
+    EXPECT_EQ(barArea(), drawn);
+    dataSet->Edit();
+    dataSet->FieldByName("MOG")->SetAsFloat(4.0);
+    dataSet->Post();
+    QApplication::processEvents();
+    EXPECT_EQ(control.Series(0)->Points()[0].Y, 4.0);
+    EXPECT_EQ(dataSet->RecNo(), 1);   // the chart's reading kept the current row
+
+    // a data set freed before the chart leaves the series empty
+    dataSet.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(control.Series(0)->Count(), 0);
+    EXPECT_EQ(control.Series(0)->DataSource, nullptr);
 }
