@@ -85,6 +85,12 @@ bool TChart::SaveToFile(const QString& fileName, QSize size) const
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+bool TChart::ValuesAt(QSize size, const QPointF& position, double& x, double& y) const
+{
+    const TChartScene scene(*this, size);
+    return scene.ValuesAt(position, x, y);
+}
+
 void TChart::CopyToClipboard(QSize size) const
 {
     auto* data = new QMimeData;

@@ -24,6 +24,7 @@ struct TChartAxis
     bool Automatic = true;   // the range follows the values; else Minimum..Maximum
     double Minimum = 0;
     double Maximum = 0;
+    bool Logarithmic = false;   // decades of base 10; values of 0 and below are not drawn
 };
 
 enum class TLegendAlignment { laLeft, laRight, laTop, laBottom };
@@ -77,6 +78,9 @@ public:
     bool SaveToFile(const QString& fileName, QSize size) const;
     // Puts the picture on the clipboard as an image and as SVG.
     void CopyToClipboard(QSize size) const;
+    // The axis values under a position of the chart drawn size pixels large, by the first active
+    // series with axes; false outside the plot area or without such a series.
+    bool ValuesAt(QSize size, const QPointF& position, double& x, double& y) const;
 
 protected:
     // Called after the data or the settings change, so a view can repaint.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGraphicsLayout>
 #include <QPainter>
+#include <QtMath>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -14,6 +15,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 #include <QtCharts/QScatterSeries>
@@ -83,6 +85,12 @@ QCategoryAxis* ValueAxis(const TChartAxis& settings, double dataMin, double data
     return axis;
 }
 
+void KeepSmallestPositive(double& smallest, double value)
+{
+    if (value > 0 && (smallest <= 0 || value < smallest))
+        smallest = value;
+}
+
 } // namespace
 
 std::vector<double> TChartScene::AxisTicks(double min, double max)
@@ -117,6 +125,8 @@ TChartScene::TChartScene(const TChart& chart, const QSizeF& size) : chart_(new Q
     titleFont.setBold(true);
     chart_->setTitleFont(titleFont);
     scene_.addItem(chart_);
+    logValues_ = chart.LeftAxis.Logarithmic;
+    logX_ = chart.BottomAxis.Logarithmic;
 
     for (int i = 0; i < chart.SeriesCount(); ++i) {
         const TChartSeries& series = *chart.Series(i);
@@ -180,6 +190,7 @@ void TChartScene::AddBarSeries(const TChartSeries& source, int index)
     for (const TChartPoint& point : points) {
         minValue_ = std::min({minValue_, point.Y, 0.0});
         maxValue_ = std::max({maxValue_, point.Y, 0.0});
+        KeepSmallestPositive(minPositiveValue_, point.Y);
     }
     hasValues_ = hasValues_ || !points.empty();
     hasBars_ = true;
@@ -192,6 +203,8 @@ void TChartScene::AddXYSeries(const TChartSeries& source, int index)
     QXYSeries* line = source.Kind() == TSeriesKind::skPoint ? static_cast<QXYSeries*>(new QScatterSeries)
                                                              : static_cast<QXYSeries*>(new QLineSeries);
     for (const TChartPoint& point : source.Points()) {
+        if ((logValues_ && point.Y <= 0) || (logX_ && point.X <= 0))
+            continue;   // no place on a logarithmic axis
         line->append(point.X, point.Y);
         if (!hasValues_) {
             minValue_ = maxValue_ = point.Y;
@@ -202,6 +215,8 @@ void TChartScene::AddXYSeries(const TChartSeries& source, int index)
         maxValue_ = std::max(maxValue_, point.Y);
         minX_ = std::min(minX_, point.X);
         maxX_ = std::max(maxX_, point.X);
+        KeepSmallestPositive(minPositiveValue_, point.Y);
+        KeepSmallestPositive(minPositiveX_, point.X);
     }
     QAbstractSeries* drawn = line;
     if (source.Kind() == TSeriesKind::skArea) {
@@ -257,6 +272,8 @@ void TChartScene::AddAxes(const TChart& chart)
     QAbstractAxis* bottom = nullptr;
     if (hasBars_)
         bottom = new QBarCategoryAxis;
+    else if (chart.BottomAxis.Logarithmic)
+        bottom = LogarithmicAxis(chart.BottomAxis, Qt::AlignBottom, minPositiveX_, maxX_);
     else
         bottom = ValueAxis(chart.BottomAxis, minX_, maxX_);
     if (auto* categories = qobject_cast<QBarCategoryAxis*>(bottom))
@@ -265,7 +282,9 @@ void TChartScene::AddAxes(const TChart& chart)
     const bool marked = std::any_of(markedSeries_.begin(), markedSeries_.end(),
                                     [](const TMarkedSeries& series) { return series.Source->Marks.Visible; });
     const double headroom = marked ? (maxValue_ - minValue_) * 0.15 : 0;
-    QAbstractAxis* left = ValueAxis(chart.LeftAxis, minValue_, maxValue_ + headroom);
+    QAbstractAxis* left = chart.LeftAxis.Logarithmic
+                              ? LogarithmicAxis(chart.LeftAxis, Qt::AlignLeft, minPositiveValue_, maxValue_)
+                              : ValueAxis(chart.LeftAxis, minValue_, maxValue_ + headroom);
     for (auto [axis, settings, alignment] : {std::tuple{bottom, &chart.BottomAxis, Qt::AlignBottom},
                                              std::tuple{left, &chart.LeftAxis, Qt::AlignLeft}}) {
         axis->setTitleText(settings->Title);
@@ -274,6 +293,47 @@ void TChartScene::AddAxes(const TChart& chart)
         for (const TMarkedSeries& series : markedSeries_)
             series.Drawn->attachAxis(axis);
     }
+}
+
+QAbstractAxis* TChartScene::LogarithmicAxis(const TChartAxis& settings, Qt::Alignment side, double minPositive,
+                                            double max)
+{
+    double low = settings.Automatic ? minPositive : settings.Minimum;
+    double high = settings.Automatic ? max : settings.Maximum;
+    if (low <= 0)
+        low = 1;
+    if (high <= low)
+        high = low * 10;
+    int firstDecade = static_cast<int>(std::floor(std::log10(low) + 1e-9));
+    int lastDecade = static_cast<int>(std::ceil(std::log10(high) - 1e-9));
+    if (lastDecade <= firstDecade)
+        lastDecade = firstDecade + 1;
+    if (settings.Automatic) {
+        low = std::pow(10.0, firstDecade);
+        high = std::pow(10.0, lastDecade);
+    }
+    auto* axis = new QLogValueAxis;
+    axis->setBase(10);
+    axis->setRange(low, high);
+    axis->setLabelsVisible(false);   // Qt would write them with a decimal point
+    axisLabelFont_ = axis->labelsFont();
+    const QFontMetricsF metrics(axisLabelFont_);
+    double widest = 0;
+    for (int decade = firstDecade; decade <= lastDecade; ++decade) {
+        const double value = std::pow(10.0, decade);
+        if (value < low * (1 - 1e-9) || value > high * (1 + 1e-9))
+            continue;
+        axisLabels_.push_back({side, value, FormatFloat(settings.ValueFormat, value)});
+        widest = std::max(widest, metrics.horizontalAdvance(axisLabels_.back().Text));
+    }
+    // Room for the labels the scene writes itself.
+    QMargins margins = chart_->margins();
+    if (side == Qt::AlignLeft)
+        margins.setLeft(margins.left() + qCeil(widest) + 8);
+    else
+        margins.setBottom(margins.bottom() + qCeil(metrics.height()) + 4);
+    chart_->setMargins(margins);
+    return axis;
 }
 
 void TChartScene::ApplyLegend(const TChart& chart)
@@ -320,15 +380,46 @@ void TChartScene::DrawMarks(QPainter& painter) const
     }
 }
 
+void TChartScene::DrawAxisLabels(QPainter& painter) const
+{
+    if (markedSeries_.empty())
+        return;
+    const QRectF plot = chart_->plotArea();
+    painter.setFont(axisLabelFont_);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    painter.setPen(Qt::black);
+    for (const TAxisLabel& label : axisLabels_) {
+        const QPointF at = chart_->mapToPosition(QPointF(label.Value, label.Value), markedSeries_.front().Drawn);
+        const double width = metrics.horizontalAdvance(label.Text) + 2;
+        if (label.Side == Qt::AlignLeft)
+            painter.drawText(QRectF(plot.left() - width - 6, at.y() - metrics.height() / 2, width, metrics.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, label.Text);
+        else
+            painter.drawText(QRectF(at.x() - width / 2, plot.bottom() + 4, width, metrics.height()), Qt::AlignCenter,
+                             label.Text);
+    }
+}
+
+bool TChartScene::ValuesAt(const QPointF& position, double& x, double& y) const
+{
+    if (markedSeries_.empty() || !chart_->plotArea().contains(position))
+        return false;
+    const QPointF values = chart_->mapToValue(position, markedSeries_.front().Drawn);
+    x = values.x();
+    y = values.y();
+    return true;
+}
+
 void TChartScene::Render(QPainter& painter, const QRectF& target)
 {
     const QRectF source = chart_->geometry();
     scene_.render(&painter, target, source, Qt::IgnoreAspectRatio);
-    if (marks_.empty())
+    if (marks_.empty() && axisLabels_.empty())
         return;
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(target.width() / source.width(), target.height() / source.height());
+    DrawAxisLabels(painter);
     DrawMarks(painter);
     painter.restore();
 }

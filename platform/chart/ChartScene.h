@@ -4,12 +4,14 @@
 
 #include "platform/chart/Chart.h"
 
+#include <QFont>
 #include <QGraphicsScene>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <vector>
 
+class QAbstractAxis;
 class QAbstractSeries;
 class QChart;
 class QPainter;
@@ -23,6 +25,8 @@ public:
     TChartScene& operator=(const TChartScene&) = delete;
 
     void Render(QPainter& painter, const QRectF& target);
+    // See TChart::ValuesAt.
+    bool ValuesAt(const QPointF& position, double& x, double& y) const;
     QChart* Chart() const { return chart_; }
 
     // Tick values of a value axis from min to max: a round step giving about five intervals.
@@ -32,6 +36,13 @@ private:
     struct TMark
     {
         QPointF Anchor;   // scene position of the point
+        QString Text;
+    };
+    // A label of a logarithmic axis, which the scene writes itself in the axis's format.
+    struct TAxisLabel
+    {
+        Qt::Alignment Side;
+        double Value;
         QString Text;
     };
     struct TMarkedSeries
@@ -44,11 +55,13 @@ private:
     void AddXYSeries(const TChartSeries& source, int index);
     void AddPieSeries(const TChartSeries& source);
     void AddAxes(const TChart& chart);
+    QAbstractAxis* LogarithmicAxis(const TChartAxis& settings, Qt::Alignment side, double minPositive, double max);
     void ApplyLegend(const TChart& chart);
     // The legend entries of drawn, one per point, with the legend's text style.
     void LabelMarkers(QAbstractSeries* drawn, const TChartSeries& source, const std::vector<TChartPoint>& points);
     void PlaceMarks();
     void DrawMarks(QPainter& painter) const;
+    void DrawAxisLabels(QPainter& painter) const;
 
     QGraphicsScene scene_;
     QChart* chart_;
@@ -56,10 +69,16 @@ private:
     QStringList categories_;
     double minValue_ = 0;
     double maxValue_ = 0;
+    double minPositiveValue_ = 0;   // 0 while no value is above 0
+    double minPositiveX_ = 0;
     double minX_ = 0;
     double maxX_ = 0;
     bool hasValues_ = false;
     bool hasBars_ = false;
+    bool logValues_ = false;
+    bool logX_ = false;
     std::vector<TMarkedSeries> markedSeries_;
     std::vector<TMark> marks_;
+    std::vector<TAxisLabel> axisLabels_;
+    QFont axisLabelFont_;
 };

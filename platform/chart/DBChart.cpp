@@ -1,6 +1,7 @@
 #include "platform/chart/DBChart.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/text/Exception.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -77,7 +78,15 @@ void TDBChart::DataSetChanged()
     QTimer::singleShot(0, this, [this] {
         refreshPending_ = false;
         refreshing_ = true;
-        RefreshData();
+        try {
+            RefreshData();
+        } catch (const Exception&) {
+            // A data set reopened without the series' fields: the chart shows nothing rather than
+            // letting the error out of the event loop.
+            for (int i = 0; i < SeriesCount(); ++i)
+                Series(i)->Clear();
+            update();
+        }
         refreshing_ = false;
     });
 }

@@ -1,4 +1,5 @@
 #include "platform/chart/DBChart.h"
+#include "platform/chart/testing/StatementChart.h"
 
 #include "platform/data/tests/TestDataSet.h"
 #include "platform/gfx/testing/InkBox.h"
@@ -21,31 +22,6 @@ std::unique_ptr<TTestDataSet> Emissions()
         std::vector<QVariantList>{{"0301", 2.0}, {"0330", 1.0}, {"0337", 0.5}, {"2908", 0.04}});
 }
 
-// The chart of an emission statement as the statement windows set it up.
-void SetUpStatementChart(TChart& chart, TDataSet* dataSet)
-{
-    chart.Title << QStringLiteral("Выбросы загрязняющих веществ в атмосферу (по кодам ЗВ), т/год");
-    chart.LeftAxis.Title = QStringLiteral("Выброс, т/год");
-    chart.LeftAxis.ValueFormat = QStringLiteral("#,##0.#####");
-    chart.BottomAxis.Title = QStringLiteral("Код ЗВ");
-    chart.Legend.Alignment = TLegendAlignment::laBottom;
-    chart.Legend.TextStyle = TLegendTextStyle::ltsRightValue;
-    auto* bar = chart.AddSeries<TBarSeries>();
-    auto* pie = chart.AddSeries<TPieSeries>();
-    for (TChartSeries* series : {static_cast<TChartSeries*>(bar), static_cast<TChartSeries*>(pie)}) {
-        series->DataSource = dataSet;
-        series->YValuesSource = QStringLiteral("MOG");
-        series->XLabelsSource = QStringLiteral("KDZV");
-    }
-    bar->ColorEachPoint = true;
-    bar->ValueFormat = QStringLiteral("#,##0.#######");
-    pie->Active = false;
-    pie->PercentFormat = QStringLiteral(" | ##0.## %");
-    pie->Marks = {true, TSeriesMarksStyle::smsLabelPercent};
-    pie->ExplodeBiggest = 15;
-    pie->OtherSlice.Enabled = true;
-}
-
 QImage Decoded(const QByteArray& png)
 {
     QImage image;
@@ -55,14 +31,22 @@ QImage Decoded(const QByteArray& png)
 
 } // namespace
 
-TEST(ChartPicture, BarChartOverADataSetRendersHeadless)
+// The statement chart over its open data set, its points read.
+struct ChartPicture : ::testing::Test
 {
-    auto dataSet = Emissions();
-    dataSet->Open();
+    std::unique_ptr<TTestDataSet> dataSet = Emissions();
     TChart chart;
-    SetUpStatementChart(chart, dataSet.get());
-    chart.RefreshData();
 
+    ChartPicture()
+    {
+        dataSet->Open();
+        SetUpStatementChart(chart, dataSet.get());
+        chart.RefreshData();
+    }
+};
+
+TEST_F(ChartPicture, BarChartOverADataSetRendersHeadless)
+{
     const QImage image = Decoded(chart.ToPng(kSize));
     ASSERT_EQ(image.size(), kSize);
     // One colour a bar; bars of one width, so their areas go as their values.
@@ -82,15 +66,10 @@ TEST(ChartPicture, BarChartOverADataSetRendersHeadless)
     EXPECT_TRUE(text.contains(QStringLiteral("Код ЗВ")));
 }
 
-TEST(ChartPicture, PieChartJoinsSmallSlicesAndPullsOutTheBiggest)
+TEST_F(ChartPicture, PieChartJoinsSmallSlicesAndPullsOutTheBiggest)
 {
-    auto dataSet = Emissions();
-    dataSet->Open();
-    TChart chart;
-    SetUpStatementChart(chart, dataSet.get());
     chart.Series(0)->Active = false;
     chart.Series(1)->Active = true;
-    chart.RefreshData();
 
     const QImage image = Decoded(chart.ToPng(kSize));
     // 2908 (1 %) joins "Прочие", drawn in the fourth colour; no fifth slice
@@ -103,13 +82,8 @@ TEST(ChartPicture, PieChartJoinsSmallSlicesAndPullsOutTheBiggest)
     EXPECT_FALSE(svg.contains(QStringLiteral("2908")));
 }
 
-TEST(ChartPicture, GoesToFilesByExtensionAndToTheClipboard)
+TEST_F(ChartPicture, GoesToFilesByExtensionAndToTheClipboard)
 {
-    auto dataSet = Emissions();
-    dataSet->Open();
-    TChart chart;
-    SetUpStatementChart(chart, dataSet.get());
-    chart.RefreshData();
     QTemporaryDir folder;
     for (const char* name : {"chart.png", "chart.bmp", "chart.jpg"}) {
         const QString path = folder.filePath(QLatin1String(name));
@@ -129,7 +103,7 @@ TEST(ChartPicture, GoesToFilesByExtensionAndToTheClipboard)
     EXPECT_TRUE(QSvgRenderer(copied->data(QStringLiteral("image/svg+xml"))).isValid());
 }
 
-TEST(ChartPicture, LineAreaAndPointSeriesWithMarks)
+TEST(ChartSeriesKinds, LineAreaAndPointSeriesWithMarks)
 {
     TChart chart;
     chart.Legend.Visible = false;
@@ -154,6 +128,45 @@ TEST(ChartPicture, LineAreaAndPointSeriesWithMarks)
     const QString svg = QString::fromUtf8(chart.ToSvg(kSize));
     EXPECT_TRUE(svg.contains(QStringLiteral(">1000<")));   // the X axis reaches the last point
     EXPECT_TRUE(svg.contains(QStringLiteral(">91<")));     // a mark
+}
+
+// A position on the picture gives back the axis values of the point drawn there, on linear and on
+// logarithmic axes, whose labels are written in the suite's format.
+TEST(ChartSeriesKinds, PositionsGiveAxisValues)
+{
+    for (bool logarithmic : {false, true}) {
+        SCOPED_TRACE(logarithmic ? "logarithmic" : "linear");
+        TChart chart;
+        chart.Legend.Visible = false;
+        chart.LeftAxis.Logarithmic = logarithmic;
+        chart.LeftAxis.ValueFormat = QStringLiteral("#,##0.##");
+        auto* scale = chart.AddSeries<TLineSeries>();
+        scale->SeriesColor = Qt::blue;
+        scale->AddXY(0, 0);   // no place on a logarithmic axis
+        scale->AddXY(0.5, 0.5);
+        scale->AddXY(1, 2);
+        scale->AddXY(10, 20000);
+        auto* point = chart.AddSeries<TPointSeries>();
+        point->SeriesColor = Qt::red;
+        point->AddXY(4, 1000);
+        const QImage image = chart.ToImage(kSize);
+        const QRect drawn = InkBox(image, image.rect(), Qt::white);
+        ASSERT_FALSE(drawn.isEmpty());
+        QRect red;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(Qt::red))
+                    red |= QRect(x, y, 1, 1);
+        double x = 0;
+        double y = 0;
+        ASSERT_TRUE(chart.ValuesAt(kSize, QRectF(red).center(), x, y));
+        EXPECT_NEAR(x, 4, 0.1);
+        EXPECT_NEAR(logarithmic ? std::log10(y) : y, logarithmic ? 3 : 1000, logarithmic ? 0.03 : 200);
+        EXPECT_FALSE(chart.ValuesAt(kSize, QPointF(2, 2), x, y));
+        const QString svg = QString::fromUtf8(chart.ToSvg(kSize));
+        EXPECT_EQ(svg.contains(QStringLiteral(">0,1<")), logarithmic);   // decades from below 0,5
+        EXPECT_EQ(svg.contains(QStringLiteral(">100\u00A0000<")), logarithmic);
+    }
 }
 
 TEST(ChartControl, FollowsItsDataSet)

@@ -3,6 +3,7 @@
 #include "TemplateReader.h"
 
 #include "platform/chart/Chart.h"
+#include "platform/chart/testing/StatementChart.h"
 #include "platform/gfx/testing/InkBox.h"
 #include "platform/zip/Zlib.h"
 #include "shared/data/kvMemoryData.h"
@@ -133,43 +134,27 @@ TEST(CellPicture, ChartsOverInMemoryDataPrintInTheReport)
         statement.Post();
     }
 
-    TChart bars;
-    bars.Title << QStringLiteral("Выбросы загрязняющих веществ в атмосферу (по кодам ЗВ), т/год");
-    bars.LeftAxis.Title = QStringLiteral("Выброс, т/год");
-    bars.LeftAxis.ValueFormat = QStringLiteral("#,##0.#####");
-    bars.BottomAxis.Title = QStringLiteral("Код ЗВ");
-    bars.Legend.Alignment = TLegendAlignment::laBottom;
-    bars.Legend.TextStyle = TLegendTextStyle::ltsRightValue;
-    auto* bar = bars.AddSeries<TBarSeries>();
-    bar->ColorEachPoint = true;
+    TChart chart;
+    SetUpStatementChart(chart, &statement);
+    auto* bar = static_cast<TBarSeries*>(chart.Series(0));
+    auto* pie = static_cast<TPieSeries*>(chart.Series(1));
     bar->Gradient = true;
     bar->Marks = {true, TSeriesMarksStyle::smsPercent};
-    TChart pies;
-    pies.Title = bars.Title;
-    pies.Legend.Alignment = TLegendAlignment::laBottom;
-    auto* pie = pies.AddSeries<TPieSeries>();
-    pie->PercentFormat = QStringLiteral(" | ##0.## %");
-    pie->Marks = {true, TSeriesMarksStyle::smsLabelPercent};
-    pie->ExplodeBiggest = 15;
-    pie->OtherSlice.Enabled = true;
-    for (TChartSeries* series : {static_cast<TChartSeries*>(bar), static_cast<TChartSeries*>(pie)}) {
-        series->DataSource = &statement;
-        series->YValuesSource = QStringLiteral("MOG");
-        series->XLabelsSource = QStringLiteral("KDZV");
-    }
-    bars.RefreshData();
-    pies.RefreshData();
+    chart.RefreshData();
     ASSERT_EQ(bar->Count(), 6);
     ASSERT_EQ(pie->Slices().size(), 5u);   // 2908 and 0316 join "Прочие"
 
-    // both render to PNG headless, drawing every bar and slice in colour
-    for (const TChart* chart : {&bars, &pies}) {
+    // both render to PNG headless, drawing every bar and slice in colour, and to SVG for the cells
+    QTemporaryDir folder;
+    for (int shown : {0, 1}) {
+        chart.Series(0)->Active = shown == 0;
+        chart.Series(1)->Active = shown == 1;
         QImage image;
-        ASSERT_TRUE(image.loadFromData(chart->ToPng(QSize(480, 320)), "PNG"));
+        ASSERT_TRUE(image.loadFromData(chart.ToPng(QSize(480, 320)), "PNG"));
         EXPECT_GT(ColouredPixels(image), 10000);
+        ASSERT_TRUE(chart.SaveToFile(folder.filePath(QStringLiteral("_chart%1.svg").arg(shown)), QSize(660, 400)));
     }
 
-    QTemporaryDir folder;
     TTestOwner owner;
     TTestSheet sheet(&owner);
     sheet.SetColCount(3);
@@ -180,11 +165,9 @@ TEST(CellPicture, ChartsOverInMemoryDataPrintInTheReport)
     sheet.SetRowHeight(2, 10);
     sheet.SetRowHeight(3, 400);
     sheet.SetRowHeight(4, 400);
-    for (auto [row, chart] : {std::pair{3, &bars}, std::pair{4, &pies}}) {
-        const QString file = folder.filePath(QStringLiteral("_chart%1.svg").arg(row));
-        ASSERT_TRUE(chart->SaveToFile(file, QSize(660, 400)));
-        TCellProp* cell = sheet.GetCellProp(2, row);
-        cell->LoadPicture(file);
+    for (int shown : {0, 1}) {
+        TCellProp* cell = sheet.GetCellProp(2, 3 + shown);
+        cell->LoadPicture(folder.filePath(QStringLiteral("_chart%1.svg").arg(shown)));
         cell->SetStretch(true);
         cell->SetTransparent(true);
     }
