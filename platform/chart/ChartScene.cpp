@@ -154,39 +154,8 @@ void TChartScene::AddBarSeries(const TChartSeries& source, int index)
     const auto& bar = static_cast<const TBarSeries&>(source);
     const std::vector<TChartPoint>& points = source.Points();
     const QColor seriesColor = ChartPaletteColor(index);
-    if (categories_.isEmpty())
-        for (size_t i = 0; i < points.size(); ++i)
-            categories_ << (points[i].Label.isEmpty() ? QString::number(i + 1) : points[i].Label);
-
-    QAbstractBarSeries* drawn = nullptr;
-    if (source.ColorEachPoint) {
-        // One set per point, holding its value in its own category only: a colour and a legend
-        // entry of its own for every bar.
-        auto* stacked = new QStackedBarSeries;
-        for (size_t i = 0; i < points.size(); ++i) {
-            auto* set = new QBarSet(points[i].Label);
-            for (size_t category = 0; category < points.size(); ++category)
-                set->append(category == i ? points[i].Y : 0.0);
-            set->setBrush(BarBrush(source.PointColor(points[i], static_cast<int>(i), seriesColor), bar.Gradient));
-            set->setPen(QPen(Qt::black, 0.5));
-            stacked->append(set);
-        }
-        drawn = stacked;
-    } else {
-        auto* plain = new QBarSeries;
-        auto* set = new QBarSet(source.Title);
-        for (const TChartPoint& point : points)
-            set->append(point.Y);
-        set->setBrush(BarBrush(source.SeriesColor.isValid() ? source.SeriesColor : seriesColor, bar.Gradient));
-        set->setPen(QPen(Qt::black, 0.5));
-        plain->append(set);
-        drawn = plain;
-    }
-    drawn->setBarWidth(0.7);
-    drawn->setName(source.Title);
-    chart_->addSeries(drawn);
-    if (source.ColorEachPoint)
-        LabelMarkers(drawn, source, points);
+    for (size_t i = static_cast<size_t>(categories_.size()); i < points.size(); ++i)
+        categories_ << (points[i].Label.isEmpty() ? QString::number(i + 1) : points[i].Label);
     for (const TChartPoint& point : points) {
         minValue_ = std::min({minValue_, point.Y, 0.0});
         maxValue_ = std::max({maxValue_, point.Y, 0.0});
@@ -194,7 +163,39 @@ void TChartScene::AddBarSeries(const TChartSeries& source, int index)
     }
     hasValues_ = hasValues_ || !points.empty();
     hasBars_ = true;
-    markedSeries_.push_back({&source, drawn});
+
+    if (!source.ColorEachPoint) {
+        // Series of one colour stand side by side in each category: one set each in a shared group.
+        auto* set = new QBarSet(source.Title);
+        for (const TChartPoint& point : points)
+            set->append(point.Y);
+        set->setBrush(BarBrush(source.SeriesColor.isValid() ? source.SeriesColor : seriesColor, bar.Gradient));
+        set->setPen(QPen(Qt::black, 0.5));
+        if (!barGroup_) {
+            barGroup_ = new QBarSeries;
+            barGroup_->setBarWidth(0.7);
+            chart_->addSeries(barGroup_);
+        }
+        barGroup_->append(set);
+        markedSeries_.push_back({&source, barGroup_, barGroup_->count() - 1});
+        return;
+    }
+    // One set per point, holding its value in its own category only: a colour and a legend entry of
+    // its own for every bar.
+    auto* stacked = new QStackedBarSeries;
+    for (size_t i = 0; i < points.size(); ++i) {
+        auto* set = new QBarSet(points[i].Label);
+        for (size_t category = 0; category < points.size(); ++category)
+            set->append(category == i ? points[i].Y : 0.0);
+        set->setBrush(BarBrush(source.PointColor(points[i], static_cast<int>(i), seriesColor), bar.Gradient));
+        set->setPen(QPen(Qt::black, 0.5));
+        stacked->append(set);
+    }
+    stacked->setBarWidth(0.7);
+    stacked->setName(source.Title);
+    chart_->addSeries(stacked);
+    LabelMarkers(stacked, source, points);
+    markedSeries_.push_back({&source, stacked});
 }
 
 void TChartScene::AddXYSeries(const TChartSeries& source, int index)
@@ -290,8 +291,9 @@ void TChartScene::AddAxes(const TChart& chart)
         axis->setTitleText(settings->Title);
         chart_->addAxis(axis, alignment);
         axis->setVisible(settings->Visible);
-        for (const TMarkedSeries& series : markedSeries_)
-            series.Drawn->attachAxis(axis);
+        for (QAbstractSeries* series : chart_->series())
+            if (!qobject_cast<QPieSeries*>(series))
+                series->attachAxis(axis);
     }
 }
 
@@ -358,8 +360,14 @@ void TChartScene::PlaceMarks()
             continue;
         const std::vector<TChartPoint>& points = series.Source->Points();
         const bool bars = series.Source->Kind() == TSeriesKind::skBar;
+        // A bar of a group stands off its category's middle by its place in the group.
+        double offset = 0;
+        if (series.BarSet >= 0) {
+            const int sets = barGroup_->count();
+            offset = (series.BarSet - (sets - 1) / 2.0) * barGroup_->barWidth() / sets;
+        }
         for (size_t i = 0; i < points.size(); ++i) {
-            const QPointF value(bars ? static_cast<double>(i) : points[i].X, points[i].Y);
+            const QPointF value(bars ? static_cast<double>(i) + offset : points[i].X, points[i].Y);
             marks_.push_back({chart_->mapToPosition(value, series.Drawn), series.Source->MarkText(points[i])});
         }
     }

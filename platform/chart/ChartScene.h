@@ -13,6 +13,7 @@
 
 class QAbstractAxis;
 class QAbstractSeries;
+class QBarSeries;
 class QChart;
 class QPainter;
 
@@ -49,6 +50,7 @@ private:
     {
         const TChartSeries* Source;
         QAbstractSeries* Drawn;
+        int BarSet = -1;   // the series' set in the bar group
     };
 
     void AddBarSeries(const TChartSeries& source, int index);
@@ -65,6 +67,7 @@ private:
 
     QGraphicsScene scene_;
     QChart* chart_;
+    QBarSeries* barGroup_ = nullptr;
     TChartLegend legend_;
     QStringList categories_;
     double minValue_ = 0;

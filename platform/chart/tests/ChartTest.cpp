@@ -130,6 +130,44 @@ TEST(ChartSeriesKinds, LineAreaAndPointSeriesWithMarks)
     EXPECT_TRUE(svg.contains(QStringLiteral(">91<")));     // a mark
 }
 
+// Bar series of one colour each (the payment dynamics: plan, accrued, paid) stand side by side, their
+// values above the bars.
+TEST(ChartSeriesKinds, BarSeriesStandSideBySide)
+{
+    TChart chart;
+    chart.Legend.Visible = false;
+    const std::vector<std::pair<QColor, double>> figures{{Qt::red, 1200.5}, {Qt::yellow, 900.25}, {Qt::darkCyan, 300}};
+    for (const auto& [color, value] : figures) {
+        auto* series = chart.AddSeries<TBarSeries>();
+        series->SeriesColor = color;
+        series->Marks.Visible = true;
+        series->ValueFormat = QStringLiteral("#,##0.00");
+        series->Add(value, QStringLiteral("1"));
+    }
+    const QImage image = chart.ToImage(kSize);
+    std::vector<QRect> bars;
+    for (const auto& [color, value] : figures) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == color)
+                    box |= QRect(x, y, 1, 1);
+        bars.push_back(box);
+    }
+    for (size_t i = 0; i + 1 < bars.size(); ++i) {
+        EXPECT_LT(bars[i].right(), bars[i + 1].left());
+        EXPECT_EQ(bars[i].bottom(), bars[i + 1].bottom());
+    }
+    EXPECT_NEAR(static_cast<double>(bars[2].height()) / bars[0].height(), 300 / 1200.5, 0.02);
+    for (const QRect& bar : bars) {   // each mark's box just above its own bar
+        const QRect above(bar.center().x() - 1, bar.top() - 40, 3, 40);
+        EXPECT_GT(CountColor(image, above, QColor(255, 255, 225)), 10);
+    }
+    const QString svg = QString::fromUtf8(chart.ToSvg(kSize));
+    for (const char* mark : {">1\u00A0200,50<", ">900,25<", ">300,00<"})
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(mark))) << mark;
+}
+
 // A position on the picture gives back the axis values of the point drawn there, on linear and on
 // logarithmic axes, whose labels are written in the suite's format.
 TEST(ChartSeriesKinds, PositionsGiveAxisValues)
