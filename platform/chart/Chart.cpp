@@ -30,7 +30,8 @@ void TChart::Draw(QPainter& painter, const QRectF& target) const
 
 QImage TChart::ToImage(QSize size) const
 {
-    QImage image(size, QImage::Format_RGB32);
+    // A see-through background stays see-through (PNG keeps it; a report cell shows its own colour).
+    QImage image(size, BackColor.alpha() < 255 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(BackColor);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

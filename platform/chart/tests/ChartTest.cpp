@@ -96,6 +96,13 @@ TEST_F(ChartPicture, GoesToFilesByExtensionAndToTheClipboard)
     EXPECT_FALSE(QFile::exists(folder.filePath("chart.emf")));
     EXPECT_FALSE(chart.SaveToFile(folder.filePath("missing/chart.png"), QSize(320, 200)));
 
+    // a see-through background stays so in PNG
+    chart.BackColor = Qt::transparent;
+    QImage clear;
+    ASSERT_TRUE(clear.loadFromData(chart.ToPng(QSize(320, 200)), "PNG"));
+    EXPECT_EQ(qAlpha(clear.pixel(1, 1)), 0);
+    chart.BackColor = Qt::white;
+
     chart.CopyToClipboard(QSize(320, 200));
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
