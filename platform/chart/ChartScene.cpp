@@ -254,6 +254,9 @@ void TChartScene::AddPieSeries(const TChartSeries& source)
         slice->setBrush(source.PointColor(point, static_cast<int>(i), ChartPaletteColor(static_cast<int>(i))));
         slice->setPen(QPen(Qt::black, 0.5));
         slice->setLabelVisible(source.Marks.Visible);
+        // Labels of neighbouring thin slices would overlap: their arms alternate in length.
+        if (i % 2 == 1 && std::fabs(point.Y) < pie.Total() * 0.1)
+            slice->setLabelArmLengthFactor(0.45);
         if (!biggest || slice->value() > biggest->value())
             biggest = slice;
         drawn->append(slice);
