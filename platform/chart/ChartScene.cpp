@@ -3,7 +3,6 @@
 #include "platform/chart/Chart.h"
 #include "platform/text/Format.h"
 
-#include <QApplication>
 #include <QGraphicsLayout>
 #include <QPainter>
 #include <QtMath>

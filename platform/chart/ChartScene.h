@@ -28,7 +28,6 @@ public:
     void Render(QPainter& painter, const QRectF& target);
     // See TChart::ValuesAt.
     bool ValuesAt(const QPointF& position, double& x, double& y) const;
-    QChart* Chart() const { return chart_; }
 
     // Tick values of a value axis from min to max: a round step giving about five intervals.
     static std::vector<double> AxisTicks(double min, double max);

@@ -249,4 +249,11 @@ TEST(ChartControl, FollowsItsDataSet)
     QApplication::processEvents();
     EXPECT_EQ(control.Series(0)->Count(), 0);
     EXPECT_EQ(control.Series(0)->DataSource, nullptr);
+
+    // a chart whose series are removed draws its title only
+    control.RemoveAllSeries();
+    control.RefreshData();
+    EXPECT_EQ(control.SeriesCount(), 0);
+    const QImage bare = control.grab().toImage();
+    EXPECT_FALSE(InkBox(bare, bare.rect()).isEmpty());
 }
