@@ -1,5 +1,6 @@
 #include "report/grid/CellProp.h"
 
+#include "report/grid/CellPicture.h"
 #include "report/grid/CellStyle.h"
 #include "report/grid/RepGridModel.h"
 #include "report/template/CustomItem.h"
@@ -17,16 +18,6 @@ const TCellStyle& DefaultCellStyle()
     return style;
 }
 
-const char* ImageFormat(int kind)
-{
-    switch (kind) {
-    case ptBitmap: return "BMP";
-    case ptIcon: return "ICO";
-    case ptJpeg: return "JPG";
-    default: return nullptr;
-    }
-}
-
 } // namespace
 
 void TRowType::CopyRowType(const TRowType& source)
@@ -42,7 +33,7 @@ void TRepPicture::Load(const QByteArray& bytes, int kind)
         return;
     Kind = kind;
     Data = bytes;
-    Image = kind == ptMetafile ? QImage() : QImage::fromData(bytes, ImageFormat(kind));
+    Image = DecodeCellImage(bytes, kind);
 }
 
 void TRepPicture::Clear()
@@ -126,9 +117,9 @@ void TCellProp::LoadPicture(const QString& fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     int kind = -1;
-    if (suffix == QLatin1String("bmp"))
+    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("png"))
         kind = ptBitmap;
-    else if (suffix == QLatin1String("emf") || suffix == QLatin1String("wmf"))
+    else if (suffix == QLatin1String("emf") || suffix == QLatin1String("wmf") || suffix == QLatin1String("svg"))
         kind = ptMetafile;
     else if (suffix == QLatin1String("ico"))
         kind = ptIcon;

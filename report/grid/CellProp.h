@@ -37,7 +37,7 @@ struct TRowType
 };
 
 // The picture of a cell: its bytes as loaded (so that they are stored unchanged) and, for the kinds
-// Qt reads (bitmap, icon, JPEG), the image. A metafile keeps its bytes only.
+// Qt reads (bitmap, icon, JPEG, PNG), the image. A metafile keeps its bytes only; an SVG one is drawn from them.
 struct TRepPicture
 {
     int Kind = -1;   // ptBitmap, ptMetafile, ptIcon, ptJpeg; -1 no graphic

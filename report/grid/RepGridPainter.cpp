@@ -1,5 +1,6 @@
 #include "report/grid/RepGridPainter.h"
 
+#include "report/grid/CellPicture.h"
 #include "report/grid/MathFunc.h"
 #include "report/grid/RepPrinter.h"
 #include "report/grid/RotatedText.h"
@@ -446,11 +447,13 @@ void TRepGridPainter::PaintCellContent(QPainter& canvas, const QRect& rect, int 
 void TRepGridPainter::PaintCellPicture(QPainter& canvas, const QRect& rect, const TCellProp& cell)
 {
     const TRepPicture& picture = *cell.Picture();
-    if (picture.Image.isNull())
-        return;   // a metafile is kept as its bytes only
+    const bool vector = picture.Image.isNull() && IsVectorPicture(picture.Data);
+    if (picture.Image.isNull() && !vector)
+        return;   // a metafile of another platform is kept as its bytes only
+    const QSize natural = vector ? VectorPictureSize(picture.Data).toSize() : picture.Image.size();
     QRect target = rect;
     if (!cell.GetStretch()) {
-        const QSize size(ToCanvasPixels(picture.Image.width(), true), ToCanvasPixels(picture.Image.height(), false));
+        const QSize size(ToCanvasPixels(natural.width(), true), ToCanvasPixels(natural.height(), false));
         const int flags = cell.GetAlignment();
         int left = rect.left();
         if (flags & dtCenter)
@@ -463,6 +466,10 @@ void TRepGridPainter::PaintCellPicture(QPainter& canvas, const QRect& rect, cons
         else if (flags & dtBottom)
             top = BottomEdge(rect) - size.height();
         target = QRect(QPoint(left, top), size);
+    }
+    if (vector) {
+        DrawVectorPicture(canvas, target, picture.Data);
+        return;
     }
     const bool transparent = picture.Transparent && picture.Kind == ptBitmap;
     canvas.drawImage(target, transparent ? WithoutTransparentColor(picture.Image) : picture.Image);

@@ -224,6 +224,19 @@ TEST_F(PainterFixture, PicturesArePlacedByTheAlignment)
     EXPECT_EQ(CountColor(image, cell, Qt::red), 130 * 17);
 }
 
+TEST_F(PainterFixture, VectorPicturesDrawAtTheirSizeOrStretched)
+{
+    TCellProp* prop = grid.GetCellProp(1, 2);
+    prop->LoadPictureData("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"6\" viewBox=\"0 0 10 6\">"
+                          "<rect width=\"10\" height=\"6\" fill=\"#ff0000\"/></svg>",
+                          ptMetafile);
+    const QRect cell = Cell(1, 2);
+    prop->SetAlignment(tfCenter | tfVCenter);
+    EXPECT_EQ(InkBox(Paint(), cell, Base()), QRect(cell.left() + 60, cell.top() + 5, 10, 6));
+    prop->SetStretch(true);
+    EXPECT_EQ(CountColor(Paint(), cell, Qt::red), 130 * 17);
+}
+
 TEST_F(PainterFixture, BordersOnThePrinterCanvas)
 {
     SetBorder(1, 1, 0, clBlack);
