@@ -4,30 +4,29 @@
 # server, its configuration and its passwords are never used. The test accounts get passwords made
 # at start; they are written only to the folder's vestra.ini (readable by the owner alone).
 #
-#   firebird-test-server.sh start <state>             start a server; <state> becomes a link to its folder
-#   firebird-test-server.sh run <state> <command...>  run the command with VESTRA_TEST_FBSERVER set to
-#                                                     the folder; exit 77 (skipped) when no server runs
-#   firebird-test-server.sh stop <state>              stop the server and remove its folder
+#   firebird-test-server.sh start <state>   start a server; <state> becomes a link to its folder
+#   firebird-test-server.sh stop <state>    stop the server and remove its folder
 #
-# When the server cannot start, "start" says why, leaves the reason in <state> and still succeeds, so
-# that the server tests report themselves skipped instead of failed.
+# Tests find the server through VESTRA_TEST_FBSERVER=<state>. When the server cannot start, "start"
+# says why, leaves the reason in the file <state> and still succeeds, so that the server tests report
+# themselves skipped instead of failed.
 set -eu
 umask 077
 
 SERVER=/usr/sbin/firebird
 ISQL=isql-fb
+INTL_FOLDER=/usr/lib/x86_64-linux-gnu/firebird/3.0/intl
 MAIN_USER=VESTRA_TEST
 READER_USER=READER
 
 usage() {
-    echo "usage: $0 start|stop <state> | run <state> <command...>" >&2
+    echo "usage: $0 start|stop <state>" >&2
     exit 2
 }
 
-[ $# -ge 2 ] || usage
+[ $# -eq 2 ] || usage
 command=$1
 state=$2
-shift 2
 
 # A random password of 24 letters and digits.
 new_password() {
@@ -76,6 +75,10 @@ AuthServer = Srp
 UserManager = Srp
 TempDirectories = $folder/tmp
 EOF
+    # The package's description of the character sets (WIN1251 among them) names their module under
+    # the server's root folder; a copy is needed there (a link is not taken).
+    mkdir -p "$folder/intl"
+    cp "$INTL_FOLDER/libfbintl.so" "$folder/intl/libfbintl.so"
     cat >"$folder/databases.conf" <<EOF
 security.db = $folder/security3.fdb
 {
@@ -157,6 +160,7 @@ start_server() {
     stop_server
     [ -x "$SERVER" ] || unavailable "$SERVER is missing (package firebird3.0-server, scripts/install-deps.sh)"
     command -v "$ISQL" >/dev/null 2>&1 || unavailable "$ISQL is missing (package firebird3.0-utils)"
+    [ -r "$INTL_FOLDER/libfbintl.so" ] || unavailable "$INTL_FOLDER is missing (package firebird3.0-server-core)"
     [ -r /proc/net/tcp ] || unavailable "/proc/net/tcp cannot be read to find a free port"
 
     folder=$(mktemp -d "${TMPDIR:-/tmp}/vestra-fbserver.XXXXXX") || unavailable "no temporary folder"
@@ -194,20 +198,6 @@ case "$command" in
         ;;
     stop)
         stop_server
-        ;;
-    run)
-        [ $# -ge 1 ] || usage
-        if [ -L "$state" ] && [ -f "$state/vestra.ini" ]; then
-            VESTRA_TEST_FBSERVER=$(readlink "$state")
-            export VESTRA_TEST_FBSERVER
-            exec "$@"
-        fi
-        if [ -f "$state" ]; then
-            echo "Firebird test server unavailable: $(cat "$state"); skipped." >&2
-        else
-            echo "Firebird test server unavailable: it was not started; skipped." >&2
-        fi
-        exit 77
         ;;
     *)
         usage
