@@ -47,11 +47,24 @@ free_port() {
     return 1
 }
 
-# Whether something listens on 127.0.0.1 (or every address) at the port.
-listening() {
+# The inodes of the sockets listening at the port on 127.0.0.1 or on every address.
+listening_sockets() {
     hex=$(printf '%04X' "$1")
-    awk -v hex="$hex" 'NR > 1 { split($2, a, ":"); if (a[2] == hex && $4 == "0A") found = 1 }
-                       END { exit found ? 0 : 1 }' /proc/net/tcp
+    awk -v hex="$hex" 'NR > 1 { split($2, a, ":"); if (a[2] == hex && $4 == "0A") print $10 }' /proc/net/tcp
+}
+
+listening() {
+    [ -n "$(listening_sockets "$1")" ]
+}
+
+# Whether the process itself listens at the port (not another one that took the port first).
+listening_as() {
+    for inode in $(listening_sockets "$2"); do
+        for fd in /proc/"$1"/fd/*; do
+            [ "$(readlink "$fd" 2>/dev/null)" = "socket:[$inode]" ] && return 0
+        done
+    done
+    return 1
 }
 
 unavailable() {
@@ -127,7 +140,7 @@ wait_listening() {
     tries=0
     while [ $tries -lt 150 ]; do
         kill -0 "$pid" 2>/dev/null || return 1
-        listening "$port" && return 0
+        listening_as "$pid" "$port" && return 0
         tries=$((tries + 1))
         sleep 0.1
     done
@@ -161,6 +174,7 @@ start_server() {
     [ -x "$SERVER" ] || unavailable "$SERVER is missing (package firebird3.0-server, scripts/install-deps.sh)"
     command -v "$ISQL" >/dev/null 2>&1 || unavailable "$ISQL is missing (package firebird3.0-utils)"
     [ -r "$INTL_FOLDER/libfbintl.so" ] || unavailable "$INTL_FOLDER is missing (package firebird3.0-server-core)"
+    command -v setsid >/dev/null 2>&1 || unavailable "setsid is missing (package util-linux)"
     [ -r /proc/net/tcp ] || unavailable "/proc/net/tcp cannot be read to find a free port"
 
     folder=$(mktemp -d "${TMPDIR:-/tmp}/vestra-fbserver.XXXXXX") || unavailable "no temporary folder"

@@ -38,6 +38,9 @@ TTestServer TTestServer::FromSettingsFile(const QString& fileName)
     TTestServer server;
     server.SettingsFile = fileName;
     server.Address = name.left(colon + 1);
+    const QString hostAndPort = name.left(colon);
+    server.Host = hostAndPort.section(QLatin1Char('/'), 0, 0);
+    server.Port = hostAndPort.section(QLatin1Char('/'), 1).toInt();
     server.DataFolder = QFileInfo(name.mid(colon + 1)).path();
     server.UserName = ini.ReadString(section, QStringLiteral("USER"), QString());
     server.Password = ini.ReadString(section, QStringLiteral("PASSWORD"), QString());

@@ -15,6 +15,8 @@ struct TTestServer
 {
     QString SettingsFile;   // the folder's vestra.ini
     QString Address;        // "host/port:", what goes before a file path on this server
+    QString Host;
+    int Port = 0;
     QString DataFolder;     // the folder the server lets databases live in
     QString UserName;       // owns the databases the tests create
     QString Password;

@@ -3,7 +3,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
-#include "shared/data/tests/ServerFixture.h"
+#include "platform/db/testing/ServerTest.h"
 
 #include "platform/db/IBEvents.h"
 #include "platform/db/IBSQL.h"

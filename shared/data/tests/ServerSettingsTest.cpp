@@ -2,7 +2,7 @@
 // account of the settings file, and what a wrong password or an unreachable server gives.
 
 #include "shared/data/ModuleSettings.h"
-#include "shared/data/tests/ServerFixture.h"
+#include "platform/db/testing/ServerTest.h"
 
 #include "platform/db/IBSQL.h"
 #include "platform/files/IniFile.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Tests that need the tests' own Firebird server: each test gets a fresh database on it and is
-// skipped, saying why, when no server runs.
+// Base of the GoogleTest tests that need the tests' own Firebird server: each test gets a fresh
+// database on it and is skipped, saying why, when no server runs. Header only: the fixture library
+// itself does not link GoogleTest.
 
 #include "platform/db/IBError.h"
 #include "platform/db/testing/TempDatabase.h"
