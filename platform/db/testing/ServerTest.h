@@ -25,7 +25,11 @@ protected:
         if (!server)
             GTEST_SKIP() << TestServerUnavailableText.toStdString() << ": VESTRA_TEST_FBSERVER is not set";
         db = std::make_unique<TempDatabase>();
+        SetUpOnServer();
     }
+
+    // What a test suite prepares once the server and its database are there.
+    virtual void SetUpOnServer() {}
 
     std::optional<TTestServer> server;
     std::unique_ptr<TempDatabase> db;

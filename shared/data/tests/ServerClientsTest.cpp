@@ -3,26 +3,17 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
-#include "platform/db/testing/ServerTest.h"
 
 #include "platform/db/IBEvents.h"
 #include "platform/db/IBSQL.h"
+#include "platform/db/testing/ProcessEventsUntil.h"
+#include "platform/db/testing/ServerTest.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
 
 namespace {
-
-template <typename Done>
-bool waitFor(Done done, int milliseconds = 10000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 QString rows(TempDatabase& db, const QString& table)
 {
@@ -69,11 +60,8 @@ QProcess* startClient(const QStringList& arguments)
 class ServerClientsTest : public ServerTest
 {
 protected:
-    void SetUp() override
+    void SetUpOnServer() override
     {
-        ServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         db->Exec("create table CLIENT_ROWS (ID integer not null primary key, V varchar(40))");
         db->Transaction().Commit();
     }
@@ -126,12 +114,12 @@ TEST_F(ServerClientsTest, EventsOfAnotherClientProcessArrive)
     QStringList received;
     events.OnEventAlert = [&](const QString& name, int count) { received << name + "=" + QString::number(count); };
     events.RegisterEvents();
-    waitFor([] { return false; }, 200);   // the first report only sets the counts to start from
+    ProcessEventsUntil([] { return false; }, 200);   // the first report only sets the counts to start from
 
     std::unique_ptr<QProcess> client(startClient({"post", db->Path(), "CLIENT_POSTED"}));
     ASSERT_TRUE(client->waitForFinished(30000));
     EXPECT_EQ(client->exitCode(), 0);
-    ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, QStringList{"CLIENT_POSTED=1"});
 }
 

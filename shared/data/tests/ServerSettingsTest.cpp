@@ -2,9 +2,9 @@
 // account of the settings file, and what a wrong password or an unreachable server gives.
 
 #include "shared/data/ModuleSettings.h"
-#include "platform/db/testing/ServerTest.h"
 
 #include "platform/db/IBSQL.h"
+#include "platform/db/testing/ServerTest.h"
 #include "platform/files/IniFile.h"
 
 #include <QTcpServer>
@@ -16,11 +16,8 @@ namespace {
 class ServerSettingsTest : public ServerTest
 {
 protected:
-    void SetUp() override
+    void SetUpOnServer() override
     {
-        ServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(folder.path()));
         AppType = 1;
     }
