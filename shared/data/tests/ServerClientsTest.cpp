@@ -9,6 +9,7 @@
 #include "platform/db/testing/ProcessEventsUntil.h"
 #include "platform/db/testing/ServerTest.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
@@ -53,7 +54,7 @@ QProcess* startClient(const QStringList& arguments)
 {
     auto* process = new QProcess;
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(TEST_SERVER_CLIENT), arguments);
+    process->start(QCoreApplication::applicationDirPath() + QStringLiteral("/server_test_client"), arguments);
     return process;
 }
 
