@@ -147,9 +147,20 @@ wait_listening() {
     return 1
 }
 
+# A server left behind by an interrupted test run ends by itself after two hours: a sleeper of its
+# own session (so that an interrupt of the tests does not end it) stops this very server and folder.
+start_watchdog() {
+    setsid sh -c 'sleep 7200; kill -TERM "$2"; sleep 10; kill -KILL "$2"; rm -rf "$1"' \
+        watchdog "$1" "$2" </dev/null >/dev/null 2>&1 &
+    echo $! >"$1/watchdog.pid"
+}
+
 stop_server() {
     if [ -L "$state" ]; then
         folder=$(readlink "$state")
+        if [ -f "$folder/watchdog.pid" ]; then
+            kill -TERM "-$(cat "$folder/watchdog.pid")" 2>/dev/null || true
+        fi
         if [ -f "$folder/server.pid" ]; then
             pid=$(cat "$folder/server.pid")
             if kill -0 "$pid" 2>/dev/null; then
@@ -198,6 +209,7 @@ start_server() {
         echo "$pid" >"$folder/server.pid"
         if wait_listening "$pid" "$port"; then
             write_settings "$folder" "$port" "$main_password" "$reader_password"
+            start_watchdog "$folder" "$pid"
             echo "Firebird test server runs on 127.0.0.1:$port, folder $folder (process $pid)."
             return 0
         fi
