@@ -30,8 +30,6 @@ public:
 
     // What a connection opens: the file path, or "host/port:path" on the test server.
     QString Path() const { return path_; }
-    // The test server the database lives on; none for the embedded engine.
-    const std::optional<TTestServer>& Server() const { return server_; }
     TIBDatabase& Database() { return main_.Database; }
     TIBTransaction& Transaction() { return main_.Transaction; }
 
