@@ -5,21 +5,48 @@
 #include "platform/db/IBSQL.h"
 #include "platform/testing/TestPaths.h"
 
+#include <QDir>
+
+namespace {
+
+// The server only opens files inside its data folder; a local database goes to the system's
+// temporary folder.
+QString folderTemplate(const std::optional<TTestServer>& server)
+{
+    const QString parent = server ? server->DataFolder : QDir::tempPath();
+    return QDir(parent).filePath(QStringLiteral("vestra-test-XXXXXX"));
+}
+
+}
+
 TempDatabase::TempDatabase()
+    : server_(TTestServer::FromEnvironment()), folder_(folderTemplate(server_))
 {
     if (!folder_.isValid())
         throw EIBError(QStringLiteral("Не удалось создать временную папку"));
-    path_ = folder_.filePath(QStringLiteral("test.fdb"));
+    const QString file = folder_.filePath(QStringLiteral("test.fdb"));
+    path_ = server_ ? server_->DatabaseName(file) : file;
     main_.Database.DatabaseName = path_;
-    main_.Database.UserName = QStringLiteral("SYSDBA");
+    login(main_.Database, QStringLiteral("SYSDBA"));
     CreateDatabaseWithSchema(main_.Database, SourcePath(QStringLiteral("db")));
+}
+
+void TempDatabase::login(TIBDatabase& database, const QString& user) const
+{
+    if (!server_) {
+        database.UserName = user;
+        return;
+    }
+    const bool owner = user.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0;
+    database.UserName = owner ? server_->UserName : user;
+    database.Password = server_->PasswordOf(database.UserName);
 }
 
 std::unique_ptr<TempConnection> TempDatabase::Connect(const QString& user) const
 {
     auto connection = std::make_unique<TempConnection>();
     connection->Database.DatabaseName = path_;
-    connection->Database.UserName = user;
+    login(connection->Database, user);
     connection->Database.Open();
     return connection;
 }

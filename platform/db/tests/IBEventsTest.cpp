@@ -1,9 +1,8 @@
 #include "platform/db/IBEvents.h"
 #include "platform/db/IBSQL.h"
+#include "platform/db/testing/ProcessEventsUntil.h"
 #include "platform/db/testing/TempDatabase.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -18,15 +17,6 @@ void post(TempConnection& connection, const QString& name)
     connection.Transaction.Commit();
 }
 
-template <typename Done>
-bool waitFor(Done done, int milliseconds = 5000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 TEST(IBEvents, PostsFromAnotherConnectionArriveOnTheMainThread)
 {
     TempDatabase db;
@@ -38,16 +28,16 @@ TEST(IBEvents, PostsFromAnotherConnectionArriveOnTheMainThread)
         received << name + "=" + QString::number(count);
     };
     events.RegisterEvents();
-    waitFor([] { return false; }, 200);   // the first report only sets the counts to start from
+    ProcessEventsUntil([] { return false; }, 200);   // the first report only sets the counts to start from
 
     auto poster = db.Connect();
     post(*poster, "ROWS_CHANGED");
-    ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, QStringList{"ROWS_CHANGED=1"});
 
     post(*poster, "OTHER");
     post(*poster, "UNLISTENED");
-    ASSERT_TRUE(waitFor([&] { return received.size() == 2; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return received.size() == 2; }));
     EXPECT_EQ(received.last(), "OTHER=1");
 
     db.Database().Close();   // unregisters before the attachment goes
