@@ -25,6 +25,8 @@ protected:
         RunScriptFolder(db->Database(), QStringLiteral(VESTRA_SOURCE_DIR "/db/reference"));
         db->Exec("insert into KLSVPARP (KODP, KOD, PARID, EI, VAL) values ('0000001', '1', 908, 107, 777.5)");
         db->Exec("insert into KLZAV (KDZV, NAMEK) values ('9999', 'Вещество ''особое''')");
+        // Propane's density at -5 °C, beside the one that holds under any conditions.
+        db->Exec("insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('2', 908, 107, '1=216;-5|2=402;760', 530.1)");
         db->Transaction().Commit();
         library = LoadLibraryFrom(QFileInfo(QStringLiteral(TEST_CATLIB)).path(), QStringLiteral("catlib.dll"));
     }
@@ -167,6 +169,8 @@ TEST_F(CatlibExportsTest, SubstancePropertiesComeFromTheStore)
     QString text;
     EXPECT_EQ(GetKlSVPar(" 4", 908, 107, text), 1);
     EXPECT_EQ(text, QStringLiteral("681.9"));
+    EXPECT_EQ(GetKlSVPar(" 2", 908, 107, text), 1);   // the value for the caller's conditions wins
+    EXPECT_EQ(text, QStringLiteral("530.1"));
     EXPECT_EQ(GetKlSVPar(" 2", 401, 26, text), 1);
     EXPECT_EQ(text, QStringLiteral("0.044097"));
     EXPECT_EQ(GetKlSVPar(" 4", 904, 26, text), 0);   // a formula is a text
