@@ -142,6 +142,19 @@ TEST(PeriodDialog, KindsStepsAndBoxesThroughInput)
     EXPECT_EQ(dialog.StartDate(), D(2025, 1, 10));
 }
 
+// VESTRA_PICTURES=<folder> saves the dialog as period-dialog.png there (the picture in docs/).
+TEST(PeriodDialog, Picture)
+{
+    const QString folder = qEnvironmentVariable("VESTRA_PICTURES");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VESTRA_PICTURES not set";
+    TIntervalDlgWnd dialog;
+    dialog.DayEdit->setDate(QDate(2024, 6, 30));   // not today: the picture stays the same
+    dialog.SetInterval(D(2024, 4, 1), D(2024, 6, 30));
+    dialog.show();
+    ASSERT_TRUE(dialog.grab().save(folder + QStringLiteral("/period-dialog.png")));
+}
+
 TEST(PeriodDialog, OkWritesTheRangeBackAndCancelKeepsIt)
 {
     TDateTime start = D(2024, 7, 1);
