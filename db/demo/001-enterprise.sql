@@ -1,18 +1,10 @@
 -- The demo enterprise that a first start shows.
 
-INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO)
-  VALUES ('50', 'Московская область', 0, 1, '46000000000');
-
 INSERT INTO B0002 (KOD, PNAZ, SNAZ, INN, KPP, OKPO, OKOH1, REGR)
   VALUES ('0000001', 'Акционерное общество "Демонстрационный химический завод"', 'АО "Демохимзавод"',
           '5000000001', '500001001', '00000001', '20.14', '1025000000001');
 
 INSERT INTO SPISOKKR (KODP, NGDU) VALUES ('0000001', '50');
-
--- Regions down to the settlement level; a region code begins with the codes above it.
-INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('50201', 'Люберецкий район', 1, 5, '46231000000');
-INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('5020101', 'г. Дзержинский', 2, 7, '46409000000');
-INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('502010100001', 'пос. Заводской', 3, 12, '46409000001');
 
 -- A workshop of the demo enterprise, listed in the town where it works.
 INSERT INTO B0002 (KOD, PNAZ, SNAZ, OWNERID)

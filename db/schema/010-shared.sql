@@ -67,6 +67,27 @@ CREATE TABLE KLREG (
   CONSTRAINT PK_KLREG PRIMARY KEY (KOD)
 );
 
+-- Classifier of territories (OKATO): RAZDEL 1 territories, 2 settlements; OKTMO is the municipal code
+-- that took the territory's place.
+CREATE TABLE KLOKATO (
+  KOD D_OKATO NOT NULL,
+  NAME VARCHAR(250),
+  RAZDEL SMALLINT,
+  OKTMO VARCHAR(11),
+  CONSTRAINT PK_KLOKATO PRIMARY KEY (KOD)
+);
+
+-- Classifier of municipal territories (OKTMO): LEVEL_NMB 1 subjects, 2 municipal districts and
+-- urban districts, 3 settlements; TER the OKATO code of the territory.
+CREATE TABLE KLOKTMO (
+  KOD VARCHAR(11) NOT NULL,
+  NAME VARCHAR(250),
+  LEVEL_NMB SMALLINT,
+  RAZDEL SMALLINT,
+  TER D_OKATO,
+  CONSTRAINT PK_KLOKTMO PRIMARY KEY (KOD)
+);
+
 -- Regions in which each enterprise is listed (NGDU: the region code).
 CREATE TABLE SPISOKKR (
   KODP D_KODP NOT NULL,

@@ -4,6 +4,35 @@
 #include "platform/db/IBTransaction.h"
 #include "platform/text/Exception.h"
 
+namespace {
+
+// A substance picker's position names the substance as "' 12'" or "'*12';'<enterprise>'".
+QString SubstancePosition(const QString& position)
+{
+    QString code = position.trimmed();
+    if (code.startsWith(QLatin1Char('\'')))
+        code = code.mid(1).section(QLatin1Char('\''), 0, 0);
+    while (code.startsWith(QLatin1Char('*')) || code.startsWith(QLatin1Char(' ')))
+        code.remove(0, 1);
+    return code.trimmed();
+}
+
+bool IsSubstancePicker(const QString& name)
+{
+    return name.trimmed().startsWith(QLatin1String("KLSV_"), Qt::CaseInsensitive);
+}
+
+}
+
+void OpenAccount(TIBDatabase& database, TIBTransaction& transaction, const TDatabaseAccount& account)
+{
+    database.SetDefaultTransaction(&transaction);
+    database.DatabaseName = account.Database;
+    database.UserName = account.User;
+    database.Password = account.Password;
+    database.Open();
+}
+
 void TClassifierPicker::SetParam(const QString& name, const QString& value)
 {
     if (value.isEmpty())
@@ -26,24 +55,23 @@ QStringList TClassifierPicker::Pick(const TDatabaseAccount& account, const QStri
     {
         TIBDatabase database;
         TIBTransaction transaction(&database);
-        database.SetDefaultTransaction(&transaction);
-        database.DatabaseName = account.Database;
-        database.UserName = account.User;
-        database.Password = account.Password;
-        database.Open();
-        if (!ReadClassifier(database, name, conditions, classifier))
+        OpenAccount(database, transaction, account);
+        if (!ReadClassifier(database, name, conditions, filter, classifier))
             throw Exception(QStringLiteral("Классификатор ") + name.trimmed() + QStringLiteral(" не найден"));
     }
 
-    const int startRow = classifier.IndexOfCode(position.trimmed());
-    const QList<int> rows = Choose ? Choose(classifier, filter.trimmed(), startRow, many)
+    const bool substances = IsSubstancePicker(name);
+    const int startRow = classifier.IndexOfCode(substances ? SubstancePosition(position) : position.trimmed());
+    const QList<int> rows = Choose ? Choose(classifier, QString(), startRow, many)
                                    : (startRow >= 0 ? QList<int>{startRow} : QList<int>());
     QStringList codes;
     for (const int row : rows)
-        codes << classifier.Code(row);
-    if (!rows.isEmpty())
+        codes << (substances ? QStringLiteral(" ") : QString()) + classifier.Code(row);
+    if (!rows.isEmpty()) {
         for (int i = 0; i < classifier.Columns.size(); ++i)
             chosen_.insert(classifier.Columns[i], classifier.Rows[rows.first()][i]);
+        chosen_.insert(QStringLiteral("$TABLENAME"), classifier.TableName);
+    }
     return codes;
 }
 

@@ -9,6 +9,9 @@
 #include <QString>
 #include <functional>
 
+class TIBDatabase;
+class TIBTransaction;
+
 struct TDatabaseAccount
 {
     QString User;
@@ -16,11 +19,14 @@ struct TDatabaseAccount
     QString Database;
 };
 
+// Opens the database of the account on the connection, with a default transaction the caller gives.
+void OpenAccount(TIBDatabase& database, TIBTransaction& transaction, const TDatabaseAccount& account);
+
 class TClassifierPicker
 {
 public:
     // Chooses rows of the classifier (indexes into Rows; none when nothing is chosen), starting on
-    // StartRow (-1: none), offering the caller's Filter, several rows when Many.
+    // StartRow (-1: none), with a search text to start with, several rows when Many.
     using TChooser = std::function<QList<int>(const TClassifierRows& classifier, const QString& filter,
                                               int startRow, bool many)>;
     // Without a chooser (no windows can be shown) the start row is the choice.
@@ -28,15 +34,17 @@ public:
 
     // Rows with a KODP column are those of this enterprise (none: all).
     void SetFactory(const QString& code) { factory_ = code; }
+    const QString& Factory() const { return factory_; }
     // Rows with a column of this name are those with this value (an empty value drops the setting).
     void SetParam(const QString& name, const QString& value);
 
-    // Reads the classifier and lets the chooser pick; answers the chosen codes and keeps the first
-    // chosen row for ChosenValue. Raises Exception for an unknown classifier, EIBError from the
-    // database.
+    // Reads the rows of the classifier that meet the filter and lets the chooser pick; answers the
+    // chosen codes and keeps the first chosen row for ChosenValue. Substance pickers ("KLSV_...")
+    // answer the code after a blank, the common list's sign. Raises Exception for an unknown
+    // classifier or a filter that does not read, EIBError from the database.
     QStringList Pick(const TDatabaseAccount& account, const QString& name, const QString& filter,
                      const QString& position, bool many);
-    // The value of a column of the row chosen last; false without one.
+    // The value of a column of the row chosen last, "$TableName" its table; false without one.
     bool ChosenValue(const QString& column, QString& value) const;
     // Forgets the chosen row.
     void Close() { chosen_.clear(); }
@@ -44,5 +52,5 @@ public:
 private:
     QString factory_;
     QMap<QString, QString> params_;
-    QHash<QString, QString> chosen_;   // upper-case column -> value
+    QHash<QString, QString> chosen_;   // upper-case column (and "$TABLENAME") -> value
 };

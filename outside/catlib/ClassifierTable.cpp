@@ -1,5 +1,6 @@
 #include "outside/catlib/ClassifierTable.h"
 
+#include "platform/db/FilterCondition.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/db/IBSQL.h"
 
@@ -19,7 +20,30 @@ QStringList Column(TIBSQL& sql)
     return values;
 }
 
+bool IsUserTable(TIBDatabase& database, const QString& name)
+{
+    TIBSQL sql(&database);
+    sql.SetSQL(QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :NAME "
+                              "and coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+    sql.ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    sql.ExecQuery();
+    return !sql.Eof();
+}
+
 }   // namespace
+
+QString ClassifierTableName(TIBDatabase& database, const QString& name)
+{
+    const QString table = name.trimmed().toUpper();
+    if (table.isEmpty())
+        return {};
+    if (IsUserTable(database, table))
+        return table;
+    const qsizetype variant = table.lastIndexOf(QLatin1Char('_'));
+    if (variant > 0 && IsUserTable(database, table.left(variant)))
+        return table.left(variant);
+    return {};
+}
 
 int TClassifierRows::IndexOfCode(const QString& code) const
 {
@@ -30,10 +54,12 @@ int TClassifierRows::IndexOfCode(const QString& code) const
 }
 
 bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifierConditions& conditions,
-                    TClassifierRows& classifier)
+                    const QString& filter, TClassifierRows& classifier)
 {
     classifier = TClassifierRows();
-    classifier.TableName = name.trimmed().toUpper();
+    classifier.TableName = ClassifierTableName(database, name);
+    if (classifier.TableName.isEmpty())
+        return false;
 
     TIBSQL columns(&database);
     columns.SetSQL(QStringLiteral(
@@ -69,6 +95,11 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
         }
     QString text = QStringLiteral("select ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" from ") +
                    QuotedName(classifier.TableName);
+    TFilterNames names = TableFilterNames(database, classifier.TableName);
+    names.ListColumn = classifier.Columns[classifier.KeyColumn];
+    const TFilterCondition condition = ParseFilterCondition(filter, names);
+    if (!condition.IsEmpty())
+        where << QLatin1Char('(') + condition.Sql + QLatin1Char(')');
     if (!where.isEmpty())
         text += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
     text += QStringLiteral(" order by ") + quoted[classifier.KeyColumn];
@@ -77,6 +108,7 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
     rows.SetSQL(text);
     for (int i = 0; i < values.size(); ++i)
         rows.ParamByName(QStringLiteral("P%1").arg(i)).SetAsString(values[i]);
+    condition.Bind(rows);
     for (rows.ExecQuery(); !rows.Eof(); rows.Next()) {
         QStringList row;
         for (int i = 0; i < rows.FieldCount(); ++i)

@@ -1,7 +1,9 @@
 #pragma once
 // A classifier of the suite's database: a table whose key column holds the codes. The classifier's
-// name is the table's name; only a table that the database itself lists is read, so the name never
-// reaches statement text unchecked.
+// name is the table's name, or the table's name followed by "_" and a picker variant ("KLSV_",
+// "KLSV_-1"); only a table that the database itself lists is read, so the name never reaches
+// statement text unchecked. The caller's filter text is read as a condition with bound values
+// (platform/db FilterCondition); a bare list of values ("2;201") selects by the key column.
 
 #include <QList>
 #include <QPair>
@@ -25,7 +27,12 @@ struct TClassifierRows
 // Column = value conditions; each one applies only when the table has that column.
 using TClassifierConditions = QList<QPair<QString, QString>>;
 
-// Reads the rows of the classifier (name in any letter case) in key order; false when the database
-// has no such table.
+// The table a classifier name reads: the name itself when the database has such a table, else the
+// part before its last "_" when that is one; empty when neither is.
+QString ClassifierTableName(TIBDatabase& database, const QString& name);
+
+// Reads the rows of the classifier (name in any letter case) that meet the filter, in key order;
+// false when the database has no such table. A filter that does not read raises
+// EFilterConditionError.
 bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifierConditions& conditions,
-                    TClassifierRows& classifier);
+                    const QString& filter, TClassifierRows& classifier);

@@ -1,7 +1,10 @@
 // The exports of the classifier library catlib.
 
 #include "outside/catlib/ClassifierDialog.h"
+#include "outside/catlib/SubstanceParameters.h"
 
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBTransaction.h"
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
@@ -24,15 +27,12 @@ QString Text(const char* text)
     return text ? FromWin1251(text) : QString();
 }
 
-// The pick behind ShowKl, ShowKlM and ShowIST; a failure is shown and chooses nothing.
-QStringList Pick(const char* user, const char* password, const char* database, const char* name,
-                 const QString& filter, const unsigned char* position, bool many)
+// Runs the work; a failure is shown and gives the fallback.
+template <typename Result, typename Work>
+Result Guarded(Work work, Result fallback)
 {
     try {
-        TClassifierPicker& picker = Picker();
-        picker.Choose = InteractiveChooser();
-        return picker.Pick({Text(user), Text(password), Text(database)}, Text(name), filter,
-                           position ? FromShortString(position) : QString(), many);
+        return work();
     } catch (const Exception& error) {
         ShowClassifierError(error.Message);
     } catch (const std::exception& error) {
@@ -40,7 +40,21 @@ QStringList Pick(const char* user, const char* password, const char* database, c
     } catch (...) {
         ShowClassifierError(QStringLiteral("Ошибка классификатора"));
     }
-    return {};
+    return fallback;
+}
+
+// The pick behind ShowKl, ShowKlM and ShowIST; a failure is shown and chooses nothing.
+QStringList Pick(const char* user, const char* password, const char* database, const char* name,
+                 const QString& filter, const unsigned char* position, bool many)
+{
+    return Guarded<QStringList>(
+        [&] {
+            TClassifierPicker& picker = Picker();
+            picker.Choose = InteractiveChooser();
+            return picker.Pick({Text(user), Text(password), Text(database)}, Text(name), filter,
+                               position ? FromShortString(position) : QString(), many);
+        },
+        {});
 }
 
 // Copies the text with its terminator into a buffer of this size, cut when it does not fit.
@@ -111,12 +125,25 @@ CATLIB_EXPORT std::uint8_t GetKl(const char* fieldName, char* buffer)
     return 1;
 }
 
-// This library keeps no substance properties: it never has a value.
-CATLIB_EXPORT std::int32_t GetKlSVPar(const char*, const char*, const char*, const char*, const char*, char* buffer,
-                                      std::int32_t, std::int32_t)
+// A number: its text and 1; a text (a formula): the text and 0; nothing known: an empty text and 0.
+CATLIB_EXPORT std::int32_t GetKlSVPar(const char* user, const char* password, const char* database,
+                                      const char* substanceCode, const char* conditions, char* buffer,
+                                      std::int32_t parameter, std::int32_t unit)
 {
+    if (!buffer)
+        return 0;
     buffer[0] = '\0';
-    return 0;
+    const TSubstanceParameter value = Guarded<TSubstanceParameter>(
+        [&] {
+            TIBDatabase connection;
+            TIBTransaction transaction(&connection);
+            OpenAccount(connection, transaction, {Text(user), Text(password), Text(database)});
+            return ReadSubstanceParameter(connection, Picker().Factory(), Text(substanceCode), Text(conditions),
+                                          parameter, unit);
+        },
+        {});
+    CopyText(ToWin1251(value.Text), buffer, GetKlSVParBufferSize);
+    return value.Found && value.IsNumber ? 1 : 0;
 }
 
 CATLIB_EXPORT std::uint8_t CloseKl()

@@ -72,6 +72,9 @@ QString EnsureDemoDatabase(const QString& path, const QString& user, const QStri
         database.Password = password;
         CreateDatabaseWithSchema(database, dbFolder);
         try {
+            const QString reference = QDir(dbFolder).filePath(QStringLiteral("reference"));
+            if (QDir(reference).exists())
+                RunScriptFolder(database, reference);
             RunScriptFolder(database, QDir(dbFolder).filePath(QStringLiteral("demo")));
         } catch (...) {
             dropUnfinished(database);

@@ -1,6 +1,7 @@
 #pragma once
 // Creating the suite's database from the scripts of the db folder: db/schema/*.sql build the
-// structure, db/demo/*.sql fill the demo enterprise. Scripts run in name order.
+// structure, db/reference/*.sql fill the classifiers, db/demo/*.sql the demo enterprise. Scripts run
+// in name order.
 
 #include <QString>
 
@@ -17,8 +18,8 @@ void ApplySchema(TIBDatabase& database, const QString& schemaFolder);
 // dbFolder/schema; the connection stays open. A failure drops the half-made database and raises.
 void CreateDatabaseWithSchema(TIBDatabase& database, const QString& dbFolder);
 
-// The demo database for a first start: when no file exists at path, creates it with the schema and
-// dbFolder/demo. An existing file is never touched. Returns an empty text on success, else the
+// The demo database for a first start: when no file exists at path, creates it with the schema,
+// dbFolder/reference (when there is one) and dbFolder/demo. An existing file is never touched. Returns an empty text on success, else the
 // reason.
 QString EnsureDemoDatabase(const QString& path, const QString& user, const QString& password,
                            const QString& dbFolder);

@@ -48,7 +48,7 @@ TEST_F(ClassifierTest, ReadsAKnownTableInKeyOrderWithTheConditionsItHasColumnsFo
 {
     TClassifierRows regions;
     ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral(" klreg "),
-                               {{QStringLiteral("KODP"), QStringLiteral("0001")}}, regions));
+                               {{QStringLiteral("KODP"), QStringLiteral("0001")}}, QString(), regions));
     EXPECT_EQ(regions.TableName, QStringLiteral("KLREG"));
     EXPECT_EQ(regions.Columns, QStringList({"KOD", "NAME", "LEV", "TIP", "OKATO"}));
     ASSERT_EQ(regions.Rows.size(), 3u);   // KLREG has no KODP: the condition does not apply
@@ -59,7 +59,7 @@ TEST_F(ClassifierTest, ReadsAKnownTableInKeyOrderWithTheConditionsItHasColumnsFo
 
     TClassifierRows lists;
     ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral("SPISOKKR"),
-                               {{QStringLiteral("kodp"), QStringLiteral("0001")}}, lists));
+                               {{QStringLiteral("kodp"), QStringLiteral("0001")}}, QString(), lists));
     ASSERT_EQ(lists.Rows.size(), 2u);
     EXPECT_EQ(lists.Code(0), QStringLiteral("0001"));   // the key's first column
     EXPECT_EQ(lists.Rows[1][1], QStringLiteral("50201"));
@@ -69,7 +69,7 @@ TEST_F(ClassifierTest, NamesThatAreNoTableAreRefused)
 {
     TClassifierRows rows;
     for (const char* name : {"NO_SUCH_TABLE", "KLREG; delete from KLREG", "RDB$RELATIONS", ""})
-        EXPECT_FALSE(ReadClassifier(db->Database(), QString::fromUtf8(name), {}, rows)) << name;
+        EXPECT_FALSE(ReadClassifier(db->Database(), QString::fromUtf8(name), {}, QString(), rows)) << name;
 
     TClassifierPicker picker;
     EXPECT_THROW(picker.Pick(Account(), QStringLiteral("NO_SUCH_TABLE"), QString(), QString(), false), Exception);
@@ -127,15 +127,16 @@ TEST_F(ClassifierTest, TheWindowStartsOnThePositionFiltersAndReturnsTheChoice)
     EXPECT_EQ(picker.Pick(Account(), QStringLiteral("KLREG"), QString(), QStringLiteral("50201"), false),
               QStringList{QStringLiteral("50201")});
 
+    // The caller's filter narrows the rows; the search text is the user's.
     OnDialog([](TClassifierDialog& dialog) {
-        EXPECT_EQ(dialog.FilterEdit->text(), QStringLiteral("район"));
-        EXPECT_EQ(dialog.Grid->model()->rowCount(), 1);
+        EXPECT_EQ(dialog.FilterEdit->text(), QString());
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 2);
         dialog.FilterEdit->setText(QStringLiteral("дзерж"));
         ASSERT_EQ(dialog.Grid->model()->rowCount(), 1);
         dialog.Grid->selectRow(0);
         dialog.OkButton->click();
     });
-    EXPECT_EQ(picker.Pick(Account(), QStringLiteral("KLREG"), QStringLiteral("район "), QString(), false),
+    EXPECT_EQ(picker.Pick(Account(), QStringLiteral("KLREG"), QStringLiteral("LEV>0 "), QString(), false),
               QStringList{QStringLiteral("5020101")});
     QString name;
     ASSERT_TRUE(picker.ChosenValue(QStringLiteral("NAME"), name));

@@ -32,6 +32,13 @@ TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
         sql.SetSQL("select SNAZ from B0002");
         sql.ExecQuery();
         EXPECT_EQ(sql.Fields(0).AsString(), QStringLiteral("АО \"Демохимзавод\""));
+        // The classifiers come with it: the demo region and the substances' properties.
+        sql.SetSQL("select NAME from FULLNAMEREG('5020101')");
+        sql.ExecQuery();
+        EXPECT_EQ(sql.Fields(0).AsString(), QStringLiteral("Московская область, Люберецкий район, г. Дзержинский"));
+        sql.SetSQL("select VAL from KLSVPAR where KOD = '4' and PARID = 908 and EI = 107");
+        sql.ExecQuery();
+        EXPECT_DOUBLE_EQ(sql.Fields(0).AsDouble(), 681.9);
     }
 
     const QString other = dir.filePath("other.fdb");

@@ -1,0 +1,206 @@
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/host/Library.h"
+#include "platform/host/PluginExports.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The library as the modules bind it: by file name, each export by its name.
+class CatlibExportsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new TempDatabase;
+        RunScriptFolder(db->Database(), SourcePath(QStringLiteral("db/reference")));
+        db->Exec("insert into KLSVPARP (KODP, KOD, PARID, EI, VAL) values ('0000001', '1', 908, 107, 777.5)");
+        db->Exec("insert into KLZAV (KDZV, NAMEK) values ('9999', 'Вещество ''особое''')");
+        // Propane's density at -5 °C, beside the one that holds under any conditions.
+        db->Exec("insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('2', 908, 107, '1=216;-5|2=402;760', 530.1)");
+        db->Transaction().Commit();
+        library = LoadLibraryFrom(QFileInfo(BuildPath(QStringLiteral(TEST_CATLIB))).path(), QStringLiteral("catlib.dll"));
+    }
+    static void TearDownTestSuite()
+    {
+        FreeLibraryHandle(library);
+        delete db;
+    }
+
+    template <typename Function>
+    static Function Export(const char* name)
+    {
+        const auto function = LibraryFunction<Function>(library, name);
+        EXPECT_NE(function, nullptr) << name;
+        return function;
+    }
+
+    // ShowKl with the test's account; the chosen code.
+    static QString ShowKl(const char* classifier, const char* filter, const QString& position)
+    {
+        unsigned char result[ShortStringSize] = {};
+        unsigned char start[ShortStringSize] = {};
+        ToShortString(position, start);
+        const QByteArray path = db->Path().toLocal8Bit();
+        Export<ShowKlFunc>("ShowKl")(result, "SYSDBA", "", path.constData(), classifier, 1, 1,
+                                     ToWin1251(QString::fromUtf8(filter)).constData(), start);
+        return FromShortString(result);
+    }
+
+    static QString GetKl(const char* field)
+    {
+        char buffer[GetKlBufferSize] = {};
+        return Export<GetKlFunc>("GetKl")(field, buffer) ? FromWin1251(buffer) : QStringLiteral("<none>");
+    }
+
+    static std::int32_t GetKlSVPar(const char* code, int parameter, int unit, QString& text)
+    {
+        char buffer[GetKlSVParBufferSize] = {};
+        const QByteArray path = db->Path().toLocal8Bit();
+        const std::int32_t result = Export<GetKlSVParFunc>("GetKlSVPar")(
+            "SYSDBA", "", path.constData(), code, "1=216;-5\r\n2=402;760\r\n", buffer, parameter, unit);
+        text = FromWin1251(buffer);
+        return result;
+    }
+
+    static TempDatabase* db;
+    static LibraryHandle library;
+};
+
+TempDatabase* CatlibExportsTest::db = nullptr;
+LibraryHandle CatlibExportsTest::library = nullptr;
+
+// The library's windows are its own classes: the test finds them and their parts by name.
+struct TPickerWindow
+{
+    QTableView* Grid;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+};
+
+// Works the window that opens next; a window of another kind is closed so that nothing hangs.
+void OnPicker(std::function<void(TPickerWindow&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        if (window->objectName() != QLatin1String("ClassifierDialog")) {
+            ADD_FAILURE() << "unexpected window " << window->metaObject()->className();
+            window->close();
+            return;
+        }
+        TPickerWindow picker{window->findChild<QTableView*>(QStringLiteral("Grid")),
+                             window->findChild<QPushButton*>(QStringLiteral("OkButton")),
+                             window->findChild<QPushButton*>(QStringLiteral("CancelButton"))};
+        action(picker);
+    });
+}
+
+void OnMessage(std::function<void(QMessageBox&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (!box) {
+            ADD_FAILURE() << "unexpected window " << window->metaObject()->className();
+            window->close();
+            return;
+        }
+        action(*box);
+    });
+}
+
+TEST_F(CatlibExportsTest, APickerWithAFilterAndAStartValueAnswersTheChosenRow)
+{
+    ASSERT_NE(library, nullptr) << LibraryError().toStdString();
+    Export<SetFactoryFunc>("SetFactory")("0000001");
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 3);   // cubic metres, tonnes, pieces
+        EXPECT_EQ(dialog.Grid->currentIndex().row(), 1);  // the start value
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(ShowKl("kleik", "kei=113 or kei=168 or kei=796 ", "168"), QStringLiteral("168"));
+    EXPECT_EQ(GetKl("NAME"), QStringLiteral("Тонна"));
+    EXPECT_EQ(GetKl("sname"), QStringLiteral("т"));
+    EXPECT_EQ(GetKl("$TableName"), QStringLiteral("KLEIK"));
+    EXPECT_EQ(GetKl("NO_SUCH"), QStringLiteral("<none>"));
+
+    // The list form selects by the key; a substance picker answers the common list's sign.
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 2);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(ShowKl("KLSV_", "4;6", "' 6'"), QStringLiteral(" 6"));
+    EXPECT_EQ(GetKl("NAME"), QStringLiteral("Бензол"));
+    EXPECT_EQ(GetKl("$TableName"), QStringLiteral("KLSV"));
+    EXPECT_EQ(Export<CloseKlFunc>("CloseKl")(), 1);
+    EXPECT_EQ(GetKl("NAME"), QStringLiteral("<none>"));
+}
+
+TEST_F(CatlibExportsTest, AQuoteInAFilterValueIsBoundNotPasted)
+{
+    OnPicker([](TPickerWindow& dialog) {
+        ASSERT_EQ(dialog.Grid->model()->rowCount(), 1);
+        dialog.Grid->selectRow(0);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(ShowKl("KLZAV", "NAMEK='Вещество ''особое'''", QString()), QStringLiteral("9999"));
+
+    // Pasted, the text would widen the condition to every row; bound, it matches none.
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 0);
+        dialog.CancelButton->click();
+    });
+    EXPECT_EQ(ShowKl("KLZAV", "NAMEK='x'' or ''a''=''a'", QString()), QString());
+}
+
+TEST_F(CatlibExportsTest, SubstancePropertiesComeFromTheStore)
+{
+    QString text;
+    EXPECT_EQ(GetKlSVPar(" 4", 908, 107, text), 1);
+    EXPECT_EQ(text, QStringLiteral("681.9"));
+    EXPECT_EQ(GetKlSVPar(" 2", 908, 107, text), 1);   // the value for the caller's conditions wins
+    EXPECT_EQ(text, QStringLiteral("530.1"));
+    EXPECT_EQ(GetKlSVPar(" 2", 401, 26, text), 1);
+    EXPECT_EQ(text, QStringLiteral("0.044097"));
+    EXPECT_EQ(GetKlSVPar(" 4", 904, 26, text), 0);   // a formula is a text
+    EXPECT_EQ(text, QStringLiteral("NH3"));
+    EXPECT_EQ(GetKlSVPar(" 5", 341, 20, text), 0);   // chlorine does not burn
+    EXPECT_EQ(text, QString());
+    EXPECT_EQ(GetKlSVPar("", 908, 107, text), 0);
+    // "*": the enterprise's own list, of the enterprise given by SetFactory.
+    Export<SetFactoryFunc>("SetFactory")("0000001");
+    EXPECT_EQ(GetKlSVPar("*1", 908, 107, text), 1);
+    EXPECT_EQ(text, QStringLiteral("777.5"));
+    Export<SetFactoryFunc>("SetFactory")("0000002");
+    EXPECT_EQ(GetKlSVPar("*1", 908, 107, text), 0);
+}
+
+TEST_F(CatlibExportsTest, AnUnknownClassifierOrFilterIsShownAndChoosesNothing)
+{
+    const struct { const char* Classifier; const char* Filter; const char* Message; } cases[] = {
+        {"NO_SUCH", "", "Классификатор NO_SUCH не найден"},
+        {"KLEIK", "KEI=1; delete from KLEIK", "Условие отбора"},
+    };
+    for (const auto& c : cases) {
+        OnMessage([&c](QMessageBox& box) {
+            EXPECT_TRUE(box.text().startsWith(QString::fromUtf8(c.Message))) << box.text().toStdString();
+            box.accept();
+        });
+        EXPECT_EQ(ShowKl(c.Classifier, c.Filter, QStringLiteral("113")), QString()) << c.Classifier;
+        EXPECT_EQ(GetKl("KEI"), QStringLiteral("<none>"));
+    }
+}
+
+}   // namespace

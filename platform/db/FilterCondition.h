@@ -1,0 +1,56 @@
+#pragma once
+// Filter conditions that modules pass to each other as text ("KODP='0101'", "MODE=5",
+// "(ID<21 or ID>25)", "KODP in (select KODP from SPISOKALLPRNAME('0101'))", "2;201") turned into a
+// condition for a where clause: every literal becomes a bound parameter and every name is checked,
+// so the text itself never reaches a statement. Text that does not read is refused.
+
+#include "platform/text/Exception.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class TIBDatabase;
+class TIBSQL;
+
+// A filter text that is not a condition this parser reads, or that names what it may not.
+class EFilterConditionError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// What a condition may name. Names reach the checks upper-cased.
+struct TFilterNames
+{
+    std::function<bool(const QString& column)> IsColumn;
+    // Output columns of selectable procedures, as "PROCEDURE.COLUMN", allowed in
+    // "COLUMN in (select COLUMN from PROCEDURE(...))"; none: the form is refused.
+    std::function<bool(const QString& procedureColumn)> IsProcedureColumn;
+    // The column that a bare list of values ("2;201") selects by; empty: the list form is refused.
+    QString ListColumn;
+    // :NAME placeholders the caller binds itself (the navigator's :KODP, :REG, ...); others are refused.
+    QStringList Placeholders;
+    // Prefix of the parameters made from literals: FLT1, FLT2, ...
+    QString ParamPrefix = QStringLiteral("FLT");
+};
+
+struct TFilterCondition
+{
+    QString Sql;                                  // empty when the text holds no condition
+    QList<QPair<QString, QVariant>> Values;       // parameter name (without ':') -> value
+
+    bool IsEmpty() const { return Sql.isEmpty(); }
+    // Sets each value on the statement's parameter of that name.
+    void Bind(TIBSQL& sql) const;
+};
+
+// Reads the text; an empty or blank text gives an empty condition. Raises EFilterConditionError.
+TFilterCondition ParseFilterCondition(const QString& text, const TFilterNames& names);
+
+// Names checked against the database's own lists: the columns of a table and the selectable
+// procedures. The lists are read once, here.
+TFilterNames TableFilterNames(TIBDatabase& database, const QString& tableName);

@@ -1,0 +1,116 @@
+#include "platform/db/FilterCondition.h"
+#include "platform/db/IBSQL.h"
+#include "platform/db/testing/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TFilterNames KnownNames()
+{
+    TFilterNames names;
+    names.IsColumn = [](const QString& column) {
+        return QStringList{"KODP", "MODE", "ID", "NAME", "PQ", "KOD"}.contains(column);
+    };
+    names.IsProcedureColumn = [](const QString& column) { return column == QLatin1String("SPISOKALLPRNAME.KODP"); };
+    names.ListColumn = QStringLiteral("KOD");
+    names.Placeholders = {QStringLiteral("KODP"), QStringLiteral("YEAR_")};
+    return names;
+}
+
+}
+
+TEST(FilterCondition, EveryFormBecomesBoundValuesAndCheckedNames)
+{
+    const struct { const char* Text; const char* Sql; QVariantList Values; } cases[] = {
+        {"KODP='0101'", "KODP=:FLT1", {"0101"}},
+        {"MODE=5", "MODE=:FLT1", {5LL}},
+        {"(ID<21 or ID>25)", "(ID<:FLT1 or ID>:FLT2)", {21LL, 25LL}},
+        {"kodp in (select kodp from spisokallprname('0101'))",
+         "KODP in (select KODP from SPISOKALLPRNAME(:FLT1))", {"0101"}},
+        {"2;201", "KOD in (:FLT1, :FLT2)", {"2", "201"}},
+        {"2;201;", "KOD in (:FLT1, :FLT2)", {"2", "201"}},
+        {"GetNumValue(PQ)=7 and not NAME starting with 'Аб'", "GETNUMVALUE(PQ)=:FLT1 and not NAME starting with :FLT2",
+         {7LL, QStringLiteral("Аб")}},
+        {"ID in (1, -2, 3.5) or NAME is not null", "ID in (:FLT1, :FLT2, :FLT3) or NAME is not null", {1LL, -2LL, 3.5}},
+        {"ID between 1 and 9 and KODP=:KODP", "ID between :FLT1 and :FLT2 and KODP=:KODP", {1LL, 9LL}},
+        {"MODE != 2 and NAME like '%а%'", "MODE<>:FLT1 and NAME like :FLT2", {2LL, QStringLiteral("%а%")}},
+        {"  ", "", {}},
+    };
+    for (const auto& c : cases) {
+        const TFilterCondition condition = ParseFilterCondition(QString::fromUtf8(c.Text), KnownNames());
+        EXPECT_EQ(condition.Sql, QString::fromUtf8(c.Sql)) << c.Text;
+        QVariantList values;
+        for (const auto& value : condition.Values)
+            values << value.second;
+        EXPECT_EQ(values, c.Values) << c.Text;
+    }
+}
+
+TEST(FilterCondition, AQuoteInsideAValueIsBoundNotPasted)
+{
+    const TFilterCondition condition =
+        ParseFilterCondition(QStringLiteral("NAME='O''Brien'' or 1=1 --'"), KnownNames());
+    EXPECT_EQ(condition.Sql, QStringLiteral("NAME=:FLT1"));
+    ASSERT_EQ(condition.Values.size(), 1);
+    EXPECT_EQ(condition.Values[0].second, QStringLiteral("O'Brien' or 1=1 --"));
+}
+
+TEST(FilterCondition, TextThatDoesNotReadIsRefused)
+{
+    const char* refused[] = {
+        "KODP='0101",                          // open quote
+        "KODP='1'; delete from B0002",         // a second statement
+        "UNKNOWN=1",                           // no such column
+        "KODP=:PASSWORD",                      // a placeholder nobody binds
+        "KODP in (select KOD from B0002)",     // a table is no allowed procedure
+        "KODP in (select KODP from SPISOKALLPRNAME('1') where 1=1)",
+        "MODE=5 or",                           // unfinished
+        "(MODE=5",
+        "MODE=5)",
+        "MODE 5",
+        "1=1",                                 // no column at all
+        "ID=1 /* x */",
+        "LOWER(KODP)='a'",                     // function outside the allowed list
+        "KODP=\"0101\"",
+        "ID=1..2",
+    };
+    for (const char* text : refused) {
+        try {
+            ParseFilterCondition(QString::fromUtf8(text), KnownNames());
+            ADD_FAILURE() << "read: " << text;
+        } catch (const EFilterConditionError& error) {
+            EXPECT_TRUE(error.Message.startsWith(QStringLiteral("Условие отбора \""))) << error.what();
+        }
+    }
+    // The list form needs a column to apply to.
+    TFilterNames noList = KnownNames();
+    noList.ListColumn.clear();
+    EXPECT_THROW(ParseFilterCondition(QStringLiteral("2;201"), noList), EFilterConditionError);
+}
+
+TEST(FilterCondition, RunsAgainstTheDatabaseWithNamesFromItsOwnLists)
+{
+    TempDatabase db;
+    db.Exec("insert into B0002 (KOD, SNAZ, OWNERID) values ('01', 'Голова', null)");
+    db.Exec("insert into B0002 (KOD, SNAZ, OWNERID) values ('0101', 'Цех', '01')");
+    db.Exec("insert into B0002 (KOD, SNAZ, OWNERID) values ('02', 'O''Brien', null)");
+    const TFilterNames names = TableFilterNames(db.Database(), QStringLiteral("b0002"));
+    EXPECT_TRUE(names.IsColumn(QStringLiteral("SNAZ")));
+    EXPECT_FALSE(names.IsColumn(QStringLiteral("NOPE")));
+
+    const auto codes = [&](const char* filter) {
+        const TFilterCondition condition = ParseFilterCondition(QString::fromUtf8(filter), names);
+        TIBSQL sql(&db.Database());
+        sql.SetSQL(QStringLiteral("select KOD from B0002 where ") + condition.Sql + QStringLiteral(" order by KOD"));
+        condition.Bind(sql);
+        QStringList found;
+        for (sql.ExecQuery(); !sql.Eof(); sql.Next())
+            found << sql.Fields(0).AsString();
+        return found;
+    };
+    EXPECT_EQ(codes("KOD in (select KODP from SPISOKALLPRNAME('01'))"), (QStringList{"01", "0101"}));
+    EXPECT_EQ(codes("SNAZ='O''Brien'"), QStringList{"02"});
+    EXPECT_EQ(codes("ansiupper(SNAZ) containing 'ГОЛ' or OWNERID='01'"), (QStringList{"01", "0101"}));
+    EXPECT_THROW(ParseFilterCondition(QStringLiteral("KOD in (select KOD from B0002)"), names), EFilterConditionError);
+}
