@@ -161,6 +161,8 @@ TRepcoreGrid* TCustomRepForm::CreateResultGrid()
 {
     auto* grid = new TRepcoreGrid(this);
     grid->Template = RepGrid;
+    grid->SetColCount(2);
+    grid->SetRowCount(2);
     return grid;
 }
 
