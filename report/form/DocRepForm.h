@@ -5,6 +5,7 @@
 // by e-mail and handing a changed report back to the module.
 
 #include "report/form/CustomRepForm.h"
+#include "report/grid/RepGridEditing.h"
 
 class QMenu;
 class QToolButton;

@@ -235,8 +235,8 @@ void TReportPropForm::Apply()
     grid_.NotChangeRow = NotChangeRowBox->isChecked();
     // Shown again, the headers take the default sizes, not the ones they had.
     const bool hide = HeadInVisibleBox->isChecked();
-    grid_.SetRowHeight(0, hide ? 0 : grid_.DefaultRowHeight());
-    grid_.SetColWidth(0, hide ? 0 : grid_.DefaultColWidth());
+    grid_.HideHeaderRow(hide);
+    grid_.HideHeaderColumn(hide);
     grid_.NotPrint = NotPrintSheetBox->isChecked();
 }
 

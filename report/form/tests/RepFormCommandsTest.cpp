@@ -1,0 +1,156 @@
+// The editing commands of the viewer on its grid: frames, alignment, fonts, merging, digits, rows,
+// texts with undo, sheets and the read-only mode.
+
+#include "ViewerFixture.h"
+
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+int Width(const TLineStyle* line)
+{
+    return line ? line->Width : 0;
+}
+
+}   // namespace
+
+TEST_F(ViewerFixture, FrameCommandsDrawWithTheCurrentLineAndRemoveWhenChecked)
+{
+    FillSampleReport(Grid());
+    Select(2, 5, 3, 6);
+    EXPECT_FALSE(Act("LeftFrameAct")->isChecked());
+    Act("LeftFrameAct")->trigger();
+    EXPECT_EQ(Width(Grid().LeftBorderOf(2, 5)), 1);
+    EXPECT_EQ(Width(Grid().LeftBorderOf(2, 6)), 1);
+    ASSERT_TRUE(Act("LeftFrameAct")->isChecked());
+    // the left neighbour's right line counts, and removing takes it too
+    Act("LeftFrameAct")->trigger();
+    EXPECT_EQ(Width(Grid().LeftBorderOf(2, 5)), 0);
+    EXPECT_EQ(Width(Grid().RightBorderOf(1, 5)), 0);
+
+    // the inner horizontal lines of a one-row selection: never checked, nothing drawn
+    Select(2, 5, 3, 5);
+    EXPECT_FALSE(Act("InnerHorzFrameAct")->isChecked());
+    Act("InnerHorzFrameAct")->trigger();
+    EXPECT_EQ(Width(Grid().BottomBorderOf(2, 5)), 0);
+
+    TRepFormCommands::CurrentLine().Width = 3;
+    Act("LineType6Act")->trigger();   // solid, width 2
+    Select(2, 5, 3, 6);
+    Act("AllFrameAct")->trigger();
+    EXPECT_EQ(Width(Grid().BottomBorderOf(2, 5)), 2);
+    EXPECT_EQ(Width(Grid().RightBorderOf(3, 6)), 2);
+    EXPECT_FALSE(Act("ClearFrameAct")->isChecked());
+    Act("ClearFrameAct")->trigger();
+    EXPECT_TRUE(form->Commands()->FrameChecked(TRepFormCommands::frClear));
+    EXPECT_EQ(Act("ClearFrameAct")->text(), QStringLiteral("Без рамки"));
+    Act("LineType1Act")->trigger();
+}
+
+TEST_F(ViewerFixture, AlignmentFontsDigitsAndMerging)
+{
+    FillSampleReport(Grid());
+    Select(3, 4, 3, 4);
+    Act("AlignVCenterAct")->trigger();
+    EXPECT_TRUE(Grid().GetCellProp(3, 4)->GetAlignment() & tfVCenter);
+    // word wrap clears the vertical centring and the single line
+    Act("WordWrapAct")->trigger();
+    const int flags = Grid().GetCellProp(3, 4)->GetAlignment();
+    EXPECT_TRUE(flags & tfWordBreak);
+    EXPECT_FALSE(flags & (tfVCenter | tfSingleLine));
+    EXPECT_TRUE(Act("WordWrapAct")->isChecked());
+    Act("WordWrapAct")->trigger();
+    EXPECT_FALSE(Grid().GetCellProp(3, 4)->GetAlignment() & tfWordBreak);
+
+    Act("BoldAct")->trigger();
+    EXPECT_TRUE(Grid().GetCellFont(3, 4).Bold);
+    EXPECT_TRUE(Act("BoldAct")->isChecked());
+    Act("BoldAct")->trigger();
+    EXPECT_FALSE(Grid().GetCellFont(3, 4).Bold);
+
+    // digits: from none a step up gives 1, a step down none
+    Act("IncDigitsAct")->trigger();
+    EXPECT_EQ(Grid().GetCellProp(3, 4)->GetRound(), 1);
+    Select(3, 5, 3, 5);
+    Act("DecDigitsAct")->trigger();
+    EXPECT_EQ(Grid().GetCellProp(3, 5)->GetRound(), -1);
+
+    // merging a selection, then the same area again removes the merge
+    Select(2, 6, 3, 7);
+    Act("MergeAct")->trigger();
+    EXPECT_EQ(Grid().CellArea(3, 7), QRect(2, 6, 2, 2));
+    EXPECT_EQ(Grid().GetCellText(2, 6), QStringLiteral("Вещество 3 0.375 Вещество 4 0.500"));
+    Select(2, 6, 3, 7);
+    EXPECT_TRUE(Act("MergeAct")->isChecked());
+    Act("MergeAct")->trigger();
+    EXPECT_EQ(Grid().CellArea(3, 7), QRect(3, 7, 1, 1));
+    EXPECT_TRUE(Grid().Modify);
+}
+
+TEST_F(ViewerFixture, RowsAndTextsChangeAndTheTextsUndo)
+{
+    FillSampleReport(Grid());
+    const int rows = Grid().RowCount();
+    Grid().GoToCell(2, 5, true);
+    Act("InsRowAct")->trigger();   // below, with the formats but no texts
+    EXPECT_EQ(Grid().RowCount(), rows + 1);
+    EXPECT_EQ(Grid().GetCellText(2, 6), QString());
+    EXPECT_EQ(Grid().GetRowHeight(6), 24);
+    Act("CopyRowAct")->trigger();   // below, with the texts
+    EXPECT_EQ(Grid().GetCellText(2, 6), QStringLiteral("Вещество 2"));
+    Select(2, 6, 2, 7);
+    Act("DelRowAct")->trigger();
+    EXPECT_EQ(Grid().RowCount(), rows);
+
+    Select(2, 4, 3, 5);
+    EXPECT_FALSE(Act("UndoAct")->isEnabled());
+    Act("DeleteTextAct")->trigger();
+    EXPECT_EQ(Grid().GetCellText(2, 4), QString());
+    ASSERT_TRUE(Act("UndoAct")->isEnabled());
+    while (Act("UndoAct")->isEnabled())
+        Act("UndoAct")->trigger();
+    EXPECT_EQ(Grid().GetCellText(2, 4), QStringLiteral("Вещество 1"));
+    EXPECT_EQ(Grid().GetCellText(3, 5), QStringLiteral("0.250"));
+
+    Grid().GoToCell(1, 10, true);
+    Act("EndPageAct")->trigger();
+    EXPECT_TRUE(Grid().GetRowType(10)->EndPage);
+    Act("EndPageColAct")->trigger();
+    EXPECT_TRUE(Grid().GetColPageBreak(0));   // a break at column 1 is stored for column 0
+}
+
+TEST_F(ViewerFixture, SheetsAreAddedMovedAndDeleted)
+{
+    EXPECT_FALSE(Act("DeleteSheetAct")->isEnabled());
+    Act("NewSheetAct")->trigger();
+    Act("NewSheetAct")->trigger();
+    ASSERT_EQ(form->SheetCount(), 3);
+    TRepcoreGrid* last = form->GetSheetGrid(2);
+    EXPECT_EQ(form->ActiveSheet(), 2);
+    EXPECT_FALSE(Act("SheetRightAct")->isEnabled());
+    Act("SheetLeftAct")->trigger();
+    EXPECT_EQ(form->GetSheetGrid(1), last);
+    EXPECT_EQ(form->PageControl()->widget(1), last);
+    Act("DeleteSheetAct")->trigger();
+    EXPECT_EQ(form->SheetCount(), 2);
+}
+
+TEST_F(ViewerFixture, AReadOnlyViewerHidesTheEditingBarsAndStillCopies)
+{
+    FillSampleReport(Grid());
+    form->show();
+    form->SetReadOnlyMode(true);
+    for (const char* bar : {"FrameBar", "ColorFontBar", "ColRowBar", "LineBar"})
+        EXPECT_FALSE(form->Commands()->ToolBar(QLatin1String(bar))->isVisible()) << bar;
+    EXPECT_TRUE(Act("CopyAct")->isEnabled());
+    EXPECT_FALSE(Act("CutAct")->isEnabled());
+    EXPECT_FALSE(Act("DeleteAct")->isEnabled());
+    EXPECT_FALSE(Act("InsRowAct")->isEnabled());
+    form->SetReadOnlyMode(false);
+    EXPECT_TRUE(form->Commands()->ToolBar(QStringLiteral("FrameBar"))->isVisible());
+    Grid().NotChangeRow = true;
+    form->Commands()->UpdateActions();
+    EXPECT_FALSE(Act("InsRowAct")->isEnabled());
+    EXPECT_TRUE(Act("DeleteAct")->isEnabled());
+}
