@@ -7,6 +7,7 @@
 #include "report/grid/tests/PrintedPages.h"
 #include "report/grid/ui/PreviewForm.h"
 
+#include "platform/gfx/testing/InkBox.h"
 #include "platform/text/StringList.h"
 #include "platform/ui/testing/ModalWindows.h"
 #include "platform/zip/ZipArchive.h"
@@ -208,4 +209,25 @@ TEST_F(ViewerFixture, AFormShownWithoutWaitingFreesItselfOnClose)
     form->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
+}
+
+// VESTRA_REPORT_VIEWER_SCREENSHOT=<file.png> saves the picture of the viewer for the documentation.
+TEST_F(ViewerFixture, TheViewerWindowShowsTheSampleReport)
+{
+    FillSampleReport(Grid());
+    form->AddSheet();
+    form->GetSheetGrid(1)->ReportTitle = QStringLiteral("Источники выбросов");
+    form->UpdateCaptions();
+    form->SetActiveSheet(0);
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(980, 620);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    Grid().GoToCell(2, 8, true);
+    const QImage shot = form->grab().toImage();
+    const QRect sheet(Grid().mapTo(form.data(), QPoint(0, 0)), Grid().size());
+    EXPECT_FALSE(InkBox(shot, sheet).isEmpty());
+    const QString path = qEnvironmentVariable("VESTRA_REPORT_VIEWER_SCREENSHOT");
+    if (!path.isEmpty())
+        EXPECT_TRUE(shot.save(path));
 }

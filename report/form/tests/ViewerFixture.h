@@ -25,6 +25,11 @@ inline void FillSampleReport(TRepcoreGrid& grid)
     grid.SetCellText(1, 1, grid.ReportTitle);
     grid.MergeCells(1, 1, 3, 0);
     grid.GetCellProp(1, 1)->ApplyAlignmentKind(1);
+    TRepFont titleFont = grid.GetCellFont(1, 1);
+    titleFont.Bold = true;
+    titleFont.SetSize(12);
+    grid.SetCellFont(1, 1, titleFont);
+    grid.SetRowHeight(1, 26);
     const QStringList headers{QStringLiteral("Код"), QStringLiteral("Вещество"), QStringLiteral("г/с"),
                               QStringLiteral("т/год")};
     for (int col = 1; col <= 4; ++col) {
@@ -32,6 +37,10 @@ inline void FillSampleReport(TRepcoreGrid& grid)
         const TLineStyle line(1);
         grid.SetBottomBorder(col, 3, &line);
         grid.SetTopBorder(col, 3, &line);
+        grid.GetCellProp(col, 3)->ApplyAlignmentKind(1);
+        TRepFont bold = grid.GetCellFont(col, 3);
+        bold.Bold = true;
+        grid.SetCellFont(col, 3, bold);
     }
     for (int row = 4; row < grid.RowCount(); ++row) {
         const int n = row - 3;
