@@ -9,10 +9,10 @@
 
 namespace {
 
-// Copies the source cell's formats (and text) into the cell of the same column in row `row`.
-void CopyCellFormat(TRepGridModel& grid, int col, int sourceRow, int row, bool withText)
+// Copies the source cell's formats (and text) into the cell (col, row), without merging it.
+void CopyCellFormat(TRepGridModel& grid, int sourceCol, int sourceRow, int col, int row, bool withText)
 {
-    TCellProp* source = grid.FindCellProp(col, sourceRow);
+    TCellProp* source = grid.FindCellProp(sourceCol, sourceRow);
     if (!source || source->IsCovered())
         return;
     TCellProp* cell = grid.GetCellProp(col, row);
@@ -45,7 +45,7 @@ int TReportSheetGrid::InsertRowCopy(int at, int source, bool withTexts)
         SetRowHeight(row, GetRowHeight(source));
         GetRowType(row)->CopyRowType(*GetRowType(source));
         for (int col = 1; col < ColCount(); ++col)
-            CopyCellFormat(*this, col, source, row, withTexts);
+            CopyCellFormat(*this, col, source, col, row, withTexts);
     }
     Modify = true;
     Repaint();
@@ -59,17 +59,8 @@ int TReportSheetGrid::InsertColCopy(int at, int source)
     const int col = append ? ColCount() - 1 : at;
     if (source > 0 && source < ColCount() && source != col) {
         SetColWidth(col, GetColWidth(source));
-        for (int row = 1; row < RowCount(); ++row) {
-            TCellProp* from = FindCellProp(source, row);
-            if (!from || from->IsCovered())
-                continue;
-            TCellProp* cell = GetCellProp(col, row);
-            cell->Assign(*from);
-            cell->Col = col;
-            cell->Row = row;
-            cell->SetColSpan(0);
-            cell->SetRowSpan(0);
-        }
+        for (int row = 1; row < RowCount(); ++row)
+            CopyCellFormat(*this, source, row, col, row, false);
     }
     Modify = true;
     Repaint();

@@ -71,6 +71,8 @@ int TRepcoreLibrary::RunModal(TDocRepForm& form)
     QEventLoop loop;
     QObject::connect(&form, &TCustomRepForm::Closed, &loop, &QEventLoop::quit);
     QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // The modality takes effect when the window is shown again.
+    form.hide();
     form.setWindowModality(Qt::ApplicationModal);
     form.show();
     form.raise();
@@ -105,7 +107,6 @@ void TRepcoreLibrary::ShowCurrent(bool modal, int windowState)
         form->raise();
         return;
     }
-    form->hide();
     QPointer<TDocRepForm> guard(form);
     RunModal(*form);
     if (!guard)

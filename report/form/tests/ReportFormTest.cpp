@@ -88,6 +88,26 @@ TEST_F(ViewerFixture, SheetsOfAReportFileComeOnTabsAndTheirStylesAreShared)
     EXPECT_EQ(second->objectName(), QStringLiteral("DocRepGrid"));
 }
 
+TEST_F(ViewerFixture, ATemplateLoadedIntoOneSheetBuildsThatSheetOnly)
+{
+    QTemporaryDir folder;
+    form->LoadFile(WriteReport(folder, Report(2)), -1);
+    const QString templateText = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"windows-1251\" ?><repcore Version=\"6\"><DesignReport><Styles></Styles>"
+        "<Sheet><DesReportGrid><ReportTitle>Шаблон</ReportTitle><ColCount>3</ColCount><RowCount>3</RowCount><Rows>"
+        "<row N=\"0\" H=\"45\"></row><row N=\"2\" H=\"45\"><cell c=\"2\" ID=\"-1\"><t>из шаблона</t></cell></row>"
+        "</Rows><PrintImmediate>1</PrintImmediate></DesReportGrid></Sheet></DesignReport></repcore>");
+    int asked = 0;
+    form->QueryCallback = [&](const QString&, int, int) { ++asked; };
+    form->LoadFile(WriteReport(folder, ToWin1251(templateText), "template.dbr"), 1);
+    EXPECT_EQ(form->FileName, QString());   // a template is no report file: saving asks for a name
+    EXPECT_EQ(form->GetSheetGrid(0)->GetCellText(1, 1), QStringLiteral("текст 1"));
+    EXPECT_EQ(form->GetSheetGrid(1)->GetCellText(1, 1), QString());   // reset before it was built
+    EXPECT_EQ(form->GetSheetGrid(1)->GetCellText(2, 2), QStringLiteral("из шаблона"));
+    EXPECT_EQ(form->RepGrid->PrintImmediate, TDesGridReport::piPreview);
+    EXPECT_EQ(asked, 0);   // the template has no data sets
+}
+
 TEST_F(ViewerFixture, SavingCompactsTheStylesAndWritesAZipWithTheOneEntry)
 {
     QTemporaryDir folder;

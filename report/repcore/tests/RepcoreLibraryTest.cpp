@@ -361,6 +361,13 @@ TEST_F(RepcoreTest, ATemplateAsksForItsDataSetsAfterEachSheetAndIsBuilt)
     EXPECT_EQ(CellText(1, 1), QStringLiteral("Итого"));
     EXPECT_EQ(Repcore().SetSheet(2), 0);
 
+    // a further template goes below the rows of the active sheet
+    const LoadFileFunc addFile = Repcore().Bind<LoadFileFunc>("AddFile");
+    addFile(Path("template.dbr").toLocal8Bit().constData(), RegisteringQuery);
+    EXPECT_EQ(CellText(1, 1), QStringLiteral("Итого"));
+    EXPECT_EQ(CellText(1, 2), QStringLiteral("Итого"));
+    EXPECT_EQ(CellText(1, 3), QStringLiteral("Всего"));
+
     // a template held in memory does not ask: the plain callback is cleared first
     queryCalls.clear();
     Repcore().LoadFromBuffer(TemplateXml().constData(), static_cast<std::int32_t>(TemplateXml().size()));
