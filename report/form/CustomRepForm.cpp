@@ -17,7 +17,9 @@
 #include "platform/text/XmlText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +33,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QStringList BuiltinVariableNames()
 {
@@ -580,6 +584,52 @@ bool TCustomRepForm::SaveDocument(const QString& fileName, bool sheetOnly)
         FileName = keptFileName;
     SetActiveSheet(active);
     return written;
+}
+
+// ---- clipboard ----
+
+void TCustomRepForm::CopyFragment(TReportSheetGrid& grid)
+{
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\" ?>"),
+                      QStringLiteral("<repcore Version=\"6\">"), QStringLiteral("<fragment>"),
+                      QLatin1Char('<') + GetReportElementName() + QLatin1Char('>')};
+    grid.WriteSelectionXml(lines);
+    lines << QLatin1String("</") + GetReportElementName() + QLatin1Char('>') << QStringLiteral("</fragment>")
+          << QStringLiteral("</repcore>");
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1String("\r\n")));
+}
+
+void TCustomRepForm::PasteClipboard(TReportSheetGrid& grid)
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    const bool fragment = (text.startsWith(QLatin1String("<?xml")) || text.mid(1).startsWith(QLatin1String("<?xml"))) &&
+                          text.contains(QLatin1String("<fragment>"));
+    if (fragment)
+        PasteFragment(grid, text);
+    else
+        grid.PasteText(text);
+    grid.Modify = true;
+    grid.Repaint();
+}
+
+void TCustomRepForm::PasteFragment(TReportSheetGrid& grid, const QString& text)
+{
+    const int sheet = static_cast<int>(std::find(sheets_.begin(), sheets_.end(), &grid) - sheets_.begin());
+    loadSheet_ = sheet < SheetCount() ? sheet : ActiveSheet();
+    currentSheet_ = loadSheet_;
+    sheetCounter_ = 0;
+    rootOpen_ = false;
+    const auto document = TSAXDocument::FromString(ToWin1251(text));
+    document->PushHandler(this);
+    try {
+        document->Parse();
+    } catch (...) {
+        fragment_ = false;
+        grid.SetFragmentMode(false);
+        throw;
+    }
+    fragment_ = false;
+    grid.SetFragmentMode(false);
 }
 
 // ---- closing ----

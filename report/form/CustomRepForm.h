@@ -96,6 +96,12 @@ public:
     void CompactStyles();
     void WriteZipReport(const QString& fileName);
 
+    // The clipboard: the grid's selection as a fragment of the report file; pasting takes a fragment
+    // at the current cell, or plain text (tab-separated columns, a line per row).
+    void CopyFragment(TReportSheetGrid& grid);
+    void PasteClipboard(TReportSheetGrid& grid);
+    void PasteFragment(TReportSheetGrid& grid, const QString& text);
+
     // Printing and preview of the sheets.
     void PrintAll();
     void PrintActiveSheet(bool withDialog);

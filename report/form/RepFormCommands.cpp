@@ -697,17 +697,32 @@ void TRepFormCommands::CopyRow()
     Grid()->InsertRowCopy(Grid()->CurrentRow + 1, Grid()->CurrentRow, true);
 }
 
-void TRepFormCommands::Copy() { Grid()->CopyToClipboard(); }
+// While a cell is being edited, the clipboard commands are the editor's.
+void TRepFormCommands::Copy()
+{
+    if (Grid()->EditorShown())
+        Grid()->CopyToClipboard();
+    else
+        form_.CopyFragment(*Grid());
+}
 
 void TRepFormCommands::Cut()
 {
-    Grid()->CutToClipboard();
+    if (Grid()->EditorShown()) {
+        Grid()->CutToClipboard();
+    } else {
+        form_.CopyFragment(*Grid());
+        Grid()->DeleteSelection();
+    }
     Modified();
 }
 
 void TRepFormCommands::Paste()
 {
-    Grid()->PasteFromClipboard();
+    if (Grid()->EditorShown())
+        Grid()->PasteFromClipboard();
+    else
+        form_.PasteClipboard(*Grid());
     Modified();
 }
 

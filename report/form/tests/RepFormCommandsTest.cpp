@@ -3,6 +3,8 @@
 
 #include "ViewerFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -118,6 +120,37 @@ TEST_F(ViewerFixture, RowsAndTextsChangeAndTheTextsUndo)
     EXPECT_TRUE(Grid().GetRowType(10)->EndPage);
     Act("EndPageColAct")->trigger();
     EXPECT_TRUE(Grid().GetColPageBreak(0));   // a break at column 1 is stored for column 0
+}
+
+TEST_F(ViewerFixture, TheClipboardCarriesAFragmentOrPlainText)
+{
+    FillSampleReport(Grid());
+    Select(2, 3, 3, 5);
+    Act("CopyAct")->trigger();
+    const QString fragment = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(fragment.startsWith(QLatin1String("<?xml")));
+    EXPECT_TRUE(fragment.contains(QLatin1String("<fragment>")));
+    // pasted at the current cell: the fragment's first row and column land there
+    Grid().SetRowCount(46);
+    Select(3, 44, 3, 44);
+    Act("PasteAct")->trigger();
+    EXPECT_EQ(Grid().GetCellText(3, 44), QStringLiteral("Вещество"));
+    EXPECT_EQ(Grid().GetCellText(4, 46), QStringLiteral("0.250"));
+    EXPECT_TRUE(Grid().GetCellFont(3, 44).Bold);   // with its style
+    EXPECT_EQ(Grid().ColCount(), 5);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc"));
+    Select(1, 2, 1, 2);
+    Act("PasteAct")->trigger();
+    EXPECT_EQ(Grid().GetCellText(2, 2), QStringLiteral("b"));
+    EXPECT_EQ(Grid().GetCellText(1, 3), QStringLiteral("c"));
+
+    Select(2, 4, 2, 4);
+    Act("CutAct")->trigger();
+    EXPECT_EQ(Grid().GetCellText(2, 4), QString());
+    Select(2, 5, 2, 5);
+    Act("PasteAct")->trigger();
+    EXPECT_EQ(Grid().GetCellText(2, 5), QStringLiteral("Вещество 1"));
 }
 
 TEST_F(ViewerFixture, SheetsAreAddedMovedAndDeleted)
