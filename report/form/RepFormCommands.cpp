@@ -8,6 +8,13 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMenu>
@@ -91,6 +98,9 @@ void ForSelection(TReportSheetGrid& grid, const std::function<void(int col, int 
         for (int col = s.Left; col <= s.Right; ++col)
             visit(col, row);
 }
+
+// Taken when the library loads.
+const QString startFolder = QDir::currentPath();
 
 int CellFlags(TReportSheetGrid& grid)
 {
@@ -198,6 +208,7 @@ TRepFormCommands::TRepFormCommands(TCustomRepForm& form) : QObject(&form), form_
     Add("RefreshAct", QStringLiteral("Обновить"), &TRepFormCommands::Refresh);
     Add("EmailAct", QString(), &TRepFormCommands::Email)->setToolTip(QStringLiteral("Отправить по Email"));
     Add("ExitAct", QStringLiteral("Выход"), &TRepFormCommands::Exit, QKeySequence(Qt::ALT | Qt::Key_F4));
+    Add("HelpAct", QStringLiteral("Помощь"), &TRepFormCommands::ShowHelp, QKeySequence(Qt::Key_F1));
 
     // Line types: solid 1, dotted, dashed, dash-dot, dash-dot-dot, solid 2 to 5.
     const std::pair<int, int> lineTypes[] = {{0, 1}, {2, 1}, {1, 1}, {3, 1}, {4, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}};
@@ -271,6 +282,28 @@ void TRepFormCommands::BuildMenus()
     bar("PrintBar", QStringLiteral("Печать"), {"PrintAct", "PreviewAct", "PageSetupAct", "RefreshAct", "EmailAct"});
     bar("ColorFontBar", QStringLiteral("Шрифт и цвет"),
         {"FontAct", "BoldAct", "ItalicAct", "UnderlineAct", "BackColorAct", "IncDigitsAct", "DecDigitsAct"});
+    QToolBar* fontBar = ToolBar(QStringLiteral("ColorFontBar"));
+    FontNameBox = new QFontComboBox(fontBar);
+    FontNameBox->setObjectName(QStringLiteral("FontNameBox"));
+    FontNameBox->setMaximumWidth(170);
+    FontNameBox->setFocusPolicy(Qt::ClickFocus);
+    FontSizeBox = new QComboBox(fontBar);
+    FontSizeBox->setObjectName(QStringLiteral("FontSizeBox"));
+    FontSizeBox->setEditable(true);
+    FontSizeBox->setFocusPolicy(Qt::ClickFocus);
+    for (int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72})
+        FontSizeBox->addItem(QString::number(size));
+    RazrEdit = new QLineEdit(fontBar);
+    RazrEdit->setObjectName(QStringLiteral("RazrEdit"));
+    RazrEdit->setReadOnly(true);
+    RazrEdit->setMaximumWidth(80);
+    fontBar->insertWidget(fontBar->actions().first(), FontNameBox);
+    fontBar->insertWidget(fontBar->actions().at(1), FontSizeBox);
+    fontBar->addWidget(RazrEdit);
+    connect(FontNameBox, &QComboBox::activated, this, [this] { ApplyFontName(FontNameBox->currentFont().family()); });
+    connect(FontSizeBox, &QComboBox::activated, this, [this] { ApplyFontSize(FontSizeBox->currentText()); });
+    connect(FontSizeBox->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { ApplyFontSize(FontSizeBox->currentText()); });
     bar("LineBar", QStringLiteral("Тип линий"),
         {"LineType1Act", "LineType2Act", "LineType3Act", "LineType6Act", "LineColorAct"})->hide();
     bar("ColRowBar", QStringLiteral("Строки и столбцы"),
@@ -310,6 +343,7 @@ void TRepFormCommands::BuildMenus()
     menu(QStringLiteral("Раздел"), {"NewSheetAct", "DeleteSheetAct", "", "PreviewSheetAct", "PrintSheetAct",
                                     "PageSetupSheetAct", "", "LoadSheetAct", "SaveSheetAct", "", "SheetLeftAct",
                                     "SheetRightAct"});
+    menu(QStringLiteral("Помощь"), {"HelpAct"});
 }
 
 void TRepFormCommands::UseViewerCaptions()
@@ -426,6 +460,21 @@ void TRepFormCommands::UpdateActions()
         underline &= cellFont.Underline;
         strike &= cellFont.StrikeOut;
     });
+    // The boxes show the current cell while they are not being used.
+    const TRepFont cellFont = grid->GetCellFont(grid->CurrentCol, grid->CurrentRow);
+    if (FontNameBox && !FontNameBox->hasFocus())
+        FontNameBox->setCurrentFont(QFont(cellFont.Name));
+    if (FontSizeBox && !FontSizeBox->hasFocus()) {
+        const QString size = QStringLiteral("%1").arg(cellFont.Size(), 2);
+        if (FontSizeBox->findText(size.trimmed()) < 0)
+            FontSizeBox->addItem(size.trimmed());
+        FontSizeBox->setCurrentText(size.trimmed());
+    }
+    if (RazrEdit) {
+        const TCellProp* digitsCell = grid->FindCellProp(grid->CurrentCol, grid->CurrentRow);
+        const int digits = digitsCell ? digitsCell->GetRound() : -1;
+        RazrEdit->setText(digits < 0 ? QString() : QStringLiteral("0.") + QString(digits, QLatin1Char('0')));
+    }
     check("BoldAct", bold);
     check("ItalicAct", italic);
     check("UnderlineAct", underline);
@@ -489,6 +538,34 @@ void TRepFormCommands::ToggleFontStyle(int bit)
     });
     Modified();
     UpdateActions();
+}
+
+void TRepFormCommands::ApplyFontName(const QString& name)
+{
+    TReportSheetGrid* grid = Grid();
+    if (!grid || grid->ReadOnly() || name.isEmpty())
+        return;
+    ForSelection(*grid, [&](int col, int row) {
+        TRepFont font = grid->GetCellFont(col, row);
+        font.Name = name;
+        grid->SetCellFont(col, row, font);
+    });
+    Modified();
+}
+
+void TRepFormCommands::ApplyFontSize(const QString& text)
+{
+    TReportSheetGrid* grid = Grid();
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok);
+    if (!grid || grid->ReadOnly() || !ok || size <= 0)
+        return;
+    ForSelection(*grid, [&](int col, int row) {
+        TRepFont font = grid->GetCellFont(col, row);
+        font.SetSize(size);
+        grid->SetCellFont(col, row, font);
+    });
+    Modified();
 }
 
 void TRepFormCommands::ChooseFont()
@@ -562,6 +639,7 @@ void TRepFormCommands::ChangeDigits(int step)
         cell->SetRound(static_cast<qint8>(qBound(-1, digits, 15)));
     });
     Modified();
+    UpdateActions();
 }
 
 void TRepFormCommands::ToggleNoPrint()
@@ -835,3 +913,14 @@ void TRepFormCommands::Email()
 }
 
 void TRepFormCommands::Exit() { form_.close(); }
+
+QString TRepFormCommands::HelpFile()
+{
+    return startFolder + QStringLiteral("/help/Repcore.chm");
+}
+
+void TRepFormCommands::ShowHelp()
+{
+    if (QFileInfo::exists(HelpFile()))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFile()));
+}

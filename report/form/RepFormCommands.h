@@ -11,6 +11,9 @@
 #include <map>
 
 class QAction;
+class QComboBox;
+class QFontComboBox;
+class QLineEdit;
 class QMenu;
 class QToolBar;
 class TCustomRepForm;
@@ -29,6 +32,12 @@ public:
     // The action of that object name (e.g. "CopyAct"); none for an unknown name.
     QAction* Action(const QString& name) const;
     QToolBar* ToolBar(const QString& name) const;
+    QFontComboBox* FontNameBox = nullptr;
+    QComboBox* FontSizeBox = nullptr;
+    QLineEdit* RazrEdit = nullptr;   // the current cell's digits as "0.00"
+    // The help file: help/Repcore.chm in the folder that was current when the library loaded.
+    static QString HelpFile();
+
     // The line new frames are drawn with, shared by all report windows.
     static TLineStyle& CurrentLine();
 
@@ -53,6 +62,9 @@ private:
     void Modified();
 
     void ToggleFontStyle(int bit);
+    void ApplyFontName(const QString& name);
+    void ApplyFontSize(const QString& text);
+    void ShowHelp();
     void ChooseFont();
     void ChooseBackground();
     void ChooseLineColor();

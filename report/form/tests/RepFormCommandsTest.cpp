@@ -5,6 +5,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -71,9 +73,20 @@ TEST_F(ViewerFixture, AlignmentFontsDigitsAndMerging)
     Act("BoldAct")->trigger();
     EXPECT_FALSE(Grid().GetCellFont(3, 4).Bold);
 
+    // the boxes set the font of the selection and show the current cell's
+    form->Commands()->FontSizeBox->setCurrentText(QStringLiteral("14"));
+    emit form->Commands()->FontSizeBox->activated(0);
+    EXPECT_EQ(Grid().GetCellFont(3, 4).Size(), 14);
+    form->Commands()->FontSizeBox->setCurrentText(QStringLiteral("много"));
+    emit form->Commands()->FontSizeBox->activated(0);   // no size: nothing changes
+    EXPECT_EQ(Grid().GetCellFont(3, 4).Size(), 14);
+    form->Commands()->UpdateActions();
+    EXPECT_EQ(form->Commands()->FontSizeBox->currentText(), QStringLiteral("14"));
+
     // digits: from none a step up gives 1, a step down none
     Act("IncDigitsAct")->trigger();
     EXPECT_EQ(Grid().GetCellProp(3, 4)->GetRound(), 1);
+    EXPECT_EQ(form->Commands()->RazrEdit->text(), QStringLiteral("0.0"));
     Select(3, 5, 3, 5);
     Act("DecDigitsAct")->trigger();
     EXPECT_EQ(Grid().GetCellProp(3, 5)->GetRound(), -1);

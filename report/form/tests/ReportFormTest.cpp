@@ -243,7 +243,9 @@ TEST_F(ViewerFixture, TheViewerWindowShowsTheSampleReport)
     form->resize(980, 620);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    Grid().setFocus();
     Grid().GoToCell(2, 8, true);
+    form->Commands()->UpdateActions();
     const QImage shot = form->grab().toImage();
     const QRect sheet(Grid().mapTo(form.data(), QPoint(0, 0)), Grid().size());
     EXPECT_FALSE(InkBox(shot, sheet).isEmpty());
