@@ -169,8 +169,9 @@ void TDocRepForm::SendByMail()
         if (file.open())
             fileName = file.fileName();
     }
-    if (!AttachmentName.isEmpty())
-        fileName = QDir::tempPath() + QLatin1Char('/') + AttachmentName;
+    // Only the attachment's file name is taken: the file stays in the temporary folder.
+    if (const QString attachment = QFileInfo(AttachmentName).fileName(); !attachment.isEmpty())
+        fileName = QDir::tempPath() + QLatin1Char('/') + attachment;
     const QFileInfo info(fileName);
     fileName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".rpt");
     QFile::remove(fileName);

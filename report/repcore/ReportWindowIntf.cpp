@@ -67,8 +67,10 @@ IReportGrid* TReportWindowIntf::GridInterface(TRepGridModel* grid)
 {
     if (!grid)
         return nullptr;
-    grids_.push_back(std::make_unique<TSheetGridInterface>(*grid));
-    return grids_.back().get();
+    std::unique_ptr<TSheetGridInterface>& entry = grids_[grid];
+    if (!entry)
+        entry = std::make_unique<TSheetGridInterface>(*grid);
+    return entry.get();
 }
 
 IReportGrid* TReportWindowIntf::GetSheetGrid(std::int32_t sheet)

@@ -5,10 +5,11 @@
 #include "report/repcore/RepcoreExports.h"
 
 #include <QPointer>
+#include <map>
 #include <memory>
-#include <vector>
 
 class TDocRepForm;
+class TRepGridModel;
 class TSheetGridInterface;
 
 class TReportWindowIntf final : public IReportWindow
@@ -34,8 +35,8 @@ public:
 private:
     explicit TReportWindowIntf(TDocRepForm& form);
     ~TReportWindowIntf();
-    IReportGrid* GridInterface(class TRepGridModel* grid);
+    IReportGrid* GridInterface(TRepGridModel* grid);
 
     QPointer<TDocRepForm> form_;
-    std::vector<std::unique_ptr<TSheetGridInterface>> grids_;
+    std::map<const TRepGridModel*, std::unique_ptr<TSheetGridInterface>> grids_;
 };

@@ -176,7 +176,7 @@ TEST_F(ViewerFixture, SendingByMailHandsTheSavedReportToTheMailProgram)
         handed << address << subject << body << attachment;
         return QFile::exists(attachment);
     };
-    form->AttachmentName = QStringLiteral("выбросы.dat");
+    form->AttachmentName = QStringLiteral("../выбросы.dat");   // a folder in the name is not taken
     WhenModal([](QWidget* window) {
         auto* dialog = static_cast<TInitMessageForm*>(window);
         EXPECT_EQ(dialog->Subject(), QStringLiteral("Выбросы загрязняющих веществ за 2024 год"));
