@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 
@@ -309,8 +310,31 @@ void TRepFormCommands::BuildMenus()
     bar("ColRowBar", QStringLiteral("Строки и столбцы"),
         {"InsRowAct", "CopyRowAct", "InsColAct", "DelRowAct", "DelColAct"});
     bar("EditBar", QStringLiteral("Редактирование"), {"CopyAct", "CutAct", "PasteAct", "DeleteAct", "UndoAct", "FindAct"});
-    bar("FrameBar", QStringLiteral("Рамка"),
-        {"OuterFrameAct", "AllFrameAct", "ClearFrameAct", "AlignLeftAct", "AlignCenterAct", "AlignRightAct", "WordWrapAct"});
+    QToolBar* frameBar = bar("FrameBar", QStringLiteral("Рамка"), {});
+    const auto dropDown = [&](const char* name, const char* menuName, const QStringList& items, QAction* first) {
+        auto* button = new QToolButton(frameBar);
+        button->setObjectName(QLatin1String(name));
+        auto* menu = new QMenu(button);
+        menu->setObjectName(QLatin1String(menuName));
+        for (const QString& item : items)
+            menu->addAction(actions_[item]);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+        button->setDefaultAction(first);
+        frameBar->addWidget(button);
+        // The button repeats the command last chosen from its menu.
+        connect(menu, &QMenu::triggered, button, &QToolButton::setDefaultAction);
+        return button;
+    };
+    AlignButton = dropDown("AlignButton", "AlignMenu",
+                           {"AlignLeftAct", "AlignRightAct", "AlignCenterAct", "AlignJustifyAct", "AlignTopAct",
+                            "AlignBottomAct", "AlignVCenterAct", "WordWrapAct", "NoClipAct"},
+                           actions_[QStringLiteral("AlignLeftAct")]);
+    FrameButton = dropDown("FrameButton", "FrameMenu",
+                           {"OuterFrameAct", "LeftFrameAct", "RightFrameAct", "TopFrameAct", "BottomFrameAct",
+                            "InnerHorzFrameAct", "InnerVertFrameAct", "AllFrameAct", "ClearFrameAct"},
+                           actions_[QStringLiteral("OuterFrameAct")]);
+    frameBar->addAction(actions_[QStringLiteral("BackColorAct")]);
 
     const auto menu = [this](const QString& title, const QStringList& actions) {
         QMenu* m = form_.menuBar()->addMenu(title);

@@ -15,6 +15,7 @@ class QComboBox;
 class QFontComboBox;
 class QLineEdit;
 class QMenu;
+class QToolButton;
 class QToolBar;
 class TCustomRepForm;
 class TReportSheetGrid;
@@ -35,6 +36,9 @@ public:
     QFontComboBox* FontNameBox = nullptr;
     QComboBox* FontSizeBox = nullptr;
     QLineEdit* RazrEdit = nullptr;   // the current cell's digits as "0.00"
+    // The viewer's buttons that repeat the last alignment and the last frame, with their menus.
+    QToolButton* AlignButton = nullptr;
+    QToolButton* FrameButton = nullptr;
     // The help file: help/Repcore.chm in the folder that was current when the library loaded.
     static QString HelpFile();
 

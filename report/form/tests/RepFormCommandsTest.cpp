@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -49,6 +51,9 @@ TEST_F(ViewerFixture, FrameCommandsDrawWithTheCurrentLineAndRemoveWhenChecked)
     Act("ClearFrameAct")->trigger();
     EXPECT_TRUE(form->Commands()->FrameChecked(TRepFormCommands::frClear));
     EXPECT_EQ(Act("ClearFrameAct")->text(), QStringLiteral("Без рамки"));
+    // the frame button repeats the frame last chosen from its menu
+    form->Commands()->FrameButton->menu()->actions().at(7)->trigger();
+    EXPECT_EQ(form->Commands()->FrameButton->defaultAction(), Act("AllFrameAct"));
     Act("LineType1Act")->trigger();
 }
 
