@@ -421,11 +421,16 @@ void TCustomRepForm::LoadStream(const QByteArray& content, int sheet)
     currentSheet_ = -1;
     fragment_ = false;
     rootOpen_ = false;
+    rootSeen_ = false;
     const auto document = TSAXDocument::FromString(xml);
     document->PushHandler(this);
     document->Parse();
     if (rootOpen_)
         throw Exception(QStringLiteral("Неверный формат файла"));
+    // The file's sheets replace the form's: sheets it does not have go.
+    if (sheet < 0 && sheetCounter_ > 0)
+        while (SheetCount() > sheetCounter_)
+            DeleteSheet(SheetCount() - 1);
     if (pageControl_) {
         int active = sheet >= 0 && sheet < SheetCount() && SheetTabVisible(sheet) ? sheet : -1;
         for (int i = 0; i < SheetCount(); ++i) {
@@ -441,11 +446,10 @@ void TCustomRepForm::LoadStream(const QByteArray& content, int sheet)
 
 bool TCustomRepForm::StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes)
 {
-    if (!rootOpen_ && sheetCounter_ == 0 && currentSheet_ < 0 && !fragment_) {
-        if (name != QLatin1String("repcore"))
-            throw Exception(QStringLiteral("Недопустимый элемент - %1!").arg(name));
-    }
+    if (!rootSeen_ && name != QLatin1String("repcore"))
+        throw Exception(QStringLiteral("Недопустимый элемент - %1!").arg(name));
     if (name == QLatin1String("repcore")) {
+        rootSeen_ = true;
         rootOpen_ = true;
         document.SetFormatVersion(XmlInt(attributes.GetValueByName(QStringLiteral("Version")), 4));
         const QString reportName = attributes.GetValueByName(QStringLiteral("Name"));
@@ -619,6 +623,7 @@ void TCustomRepForm::PasteFragment(TReportSheetGrid& grid, const QString& text)
     currentSheet_ = loadSheet_;
     sheetCounter_ = 0;
     rootOpen_ = false;
+    rootSeen_ = false;
     const auto document = TSAXDocument::FromString(ToWin1251(text));
     document->PushHandler(this);
     try {

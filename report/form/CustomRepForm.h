@@ -169,4 +169,5 @@ private:
     TFindStrForm* findForm_ = nullptr;
     TEditForm* cellEditor_ = nullptr;
     bool rootOpen_ = false;
+    bool rootSeen_ = false;
 };

@@ -81,6 +81,18 @@ TEST_F(ViewerFixture, SheetsOfAReportFileComeOnTabsAndTheirStylesAreShared)
     EXPECT_EQ(form->GetSheetGrid(3)->GetCellText(1, 1), QStringLiteral("текст 1"));
     EXPECT_EQ(form->GetSheetGrid(3)->GetCellProp(1, 1)->StyleIndex, 1);
 
+    // a whole file replaces the sheets: those it lacks go
+    TDocRepForm other;
+    other.AddSheet();
+    other.AddSheet();
+    ASSERT_TRUE(other.LoadFile(folder.filePath(QStringLiteral("one.rpt")), -1));
+    EXPECT_EQ(other.SheetCount(), 1);
+    // a first element other than the root is refused
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_FALSE(other.LoadFile(WriteReport(folder, "<?xml version=\"1.0\"?><Workbook/>", "book.xml"), -1));
+    EXPECT_EQ(seen.Text, QStringLiteral("Недопустимый элемент - Workbook!"));
+
     // deleting sheet 0 makes the next grid the viewer's own
     TRepcoreGrid* second = form->GetSheetGrid(1);
     form->DeleteSheet(0);
