@@ -666,21 +666,16 @@ void TRepFormCommands::ChangeDigits(int step)
     UpdateActions();
 }
 
-void TRepFormCommands::ToggleNoPrint()
-{
-    TReportSheetGrid* grid = Grid();
-    const TGridRect s = grid->GetSelectionRect();
-    const bool on = !grid->GetCellProp(s.Left, s.Top)->GetNoPrint();
-    ForSelection(*grid, [&](int col, int row) { grid->GetCellProp(col, row)->SetNoPrint(on); });
-    Modified();
-}
+void TRepFormCommands::ToggleNoPrint() { ToggleCellFlag(&TCellProp::GetNoPrint, &TCellProp::SetNoPrint); }
+void TRepFormCommands::ToggleFormula() { ToggleCellFlag(&TCellProp::GetFormula, &TCellProp::SetFormula); }
 
-void TRepFormCommands::ToggleFormula()
+// Every selected cell takes the opposite of the top-left cell's flag.
+void TRepFormCommands::ToggleCellFlag(bool (TCellProp::*get)() const, void (TCellProp::*set)(bool))
 {
     TReportSheetGrid* grid = Grid();
     const TGridRect s = grid->GetSelectionRect();
-    const bool on = !grid->GetCellProp(s.Left, s.Top)->GetFormula();
-    ForSelection(*grid, [&](int col, int row) { grid->GetCellProp(col, row)->SetFormula(on); });
+    const bool on = !(grid->GetCellProp(s.Left, s.Top)->*get)();
+    ForSelection(*grid, [&](int col, int row) { (grid->GetCellProp(col, row)->*set)(on); });
     Modified();
 }
 
@@ -743,27 +738,21 @@ void TRepFormCommands::ToggleEndPageCol()
     Modified();
 }
 
-void TRepFormCommands::RowHeights()
-{
-    TReportSheetGrid* grid = Grid();
-    const int height = InputSize(&form_, grid->GetRowHeight(grid->CurrentRow), QStringLiteral("Высота строк"));
-    if (height <= 0)
-        return;
-    const TGridRect s = grid->GetSelectionRect();
-    for (int row = s.Top; row <= s.Bottom; ++row)
-        grid->SetRowHeight(row, height);
-    Modified();
-}
+void TRepFormCommands::RowHeights() { ApplySize(true); }
+void TRepFormCommands::ColWidths() { ApplySize(false); }
 
-void TRepFormCommands::ColWidths()
+// The size dialog with the current row's height (column's width); a result above 0 goes to the
+// selected rows (columns).
+void TRepFormCommands::ApplySize(bool rows)
 {
     TReportSheetGrid* grid = Grid();
-    const int width = InputSize(&form_, grid->GetColWidth(grid->CurrentCol), QStringLiteral("Ширина столбцов"));
-    if (width <= 0)
+    const int current = rows ? grid->GetRowHeight(grid->CurrentRow) : grid->GetColWidth(grid->CurrentCol);
+    const int size = InputSize(&form_, current, rows ? QStringLiteral("Высота строк") : QStringLiteral("Ширина столбцов"));
+    if (size <= 0)
         return;
     const TGridRect s = grid->GetSelectionRect();
-    for (int col = s.Left; col <= s.Right; ++col)
-        grid->SetColWidth(col, width);
+    for (int index = rows ? s.Top : s.Left; index <= (rows ? s.Bottom : s.Right); ++index)
+        rows ? grid->SetRowHeight(index, size) : grid->SetColWidth(index, size);
     Modified();
 }
 

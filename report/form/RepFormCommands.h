@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class QToolBar;
+class TCellProp;
 class TCustomRepForm;
 class TReportSheetGrid;
 
@@ -72,6 +73,8 @@ private:
     void ChooseFont();
     void ChooseBackground();
     void ChooseLineColor();
+    void ToggleCellFlag(bool (TCellProp::*get)() const, void (TCellProp::*set)(bool));
+    void ApplySize(bool rows);
     void ToggleNoPrint();
     void ToggleFormula();
     void LoadPicture();

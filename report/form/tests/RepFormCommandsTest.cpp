@@ -133,6 +133,15 @@ TEST_F(ViewerFixture, RowsAndTextsChangeAndTheTextsUndo)
     EXPECT_EQ(Grid().GetCellText(2, 4), QStringLiteral("Вещество 1"));
     EXPECT_EQ(Grid().GetCellText(3, 5), QStringLiteral("0.250"));
 
+    // the flags of the selection follow the top-left cell's, turned over
+    Select(3, 4, 4, 5);
+    Act("NoPrintAct")->trigger();
+    EXPECT_TRUE(Grid().GetCellProp(4, 5)->GetNoPrint());
+    Act("FormulaAct")->trigger();
+    Act("NoPrintAct")->trigger();
+    EXPECT_FALSE(Grid().GetCellProp(3, 4)->GetNoPrint());
+    EXPECT_TRUE(Grid().GetCellProp(4, 4)->GetFormula());
+
     Grid().GoToCell(1, 10, true);
     Act("EndPageAct")->trigger();
     EXPECT_TRUE(Grid().GetRowType(10)->EndPage);
