@@ -154,7 +154,7 @@ void TCustomRepForm::SetSheetTabVisible(int index, bool visible)
     GetSheetGrid(index)->SetGridVisible(visible);
 }
 
-TReportSheetGrid* TCustomRepForm::LastGrid() const
+TCustomReportGrid* TCustomRepForm::LastGrid() const
 {
     if (lastGrid_)
         return lastGrid_;
@@ -479,7 +479,7 @@ bool TCustomRepForm::StartElement(ISAXDocument& document, const QString& name, c
         ++sheetCounter_;
         currentSheet_ = index;
     } else if (name == QLatin1String("ReportGrid") || name == QLatin1String("DesReportGrid")) {
-        TReportSheetGrid* grid = nullptr;
+        TCustomReportGrid* grid = nullptr;
         if (name == QLatin1String("DesReportGrid")) {
             RepGrid->FirstSheet = sheetCounter_ <= 1;
             grid = RepGrid;
@@ -592,7 +592,7 @@ bool TCustomRepForm::SaveDocument(const QString& fileName, bool sheetOnly)
 
 // ---- clipboard ----
 
-void TCustomRepForm::CopyFragment(TReportSheetGrid& grid)
+void TCustomRepForm::CopyFragment(TCustomReportGrid& grid)
 {
     QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\" ?>"),
                       QStringLiteral("<repcore Version=\"6\">"), QStringLiteral("<fragment>"),
@@ -603,7 +603,7 @@ void TCustomRepForm::CopyFragment(TReportSheetGrid& grid)
     QGuiApplication::clipboard()->setText(lines.join(QLatin1String("\r\n")));
 }
 
-void TCustomRepForm::PasteClipboard(TReportSheetGrid& grid)
+void TCustomRepForm::PasteClipboard(TCustomReportGrid& grid)
 {
     const QString text = QGuiApplication::clipboard()->text();
     const bool fragment = (text.startsWith(QLatin1String("<?xml")) || text.mid(1).startsWith(QLatin1String("<?xml"))) &&
@@ -616,7 +616,7 @@ void TCustomRepForm::PasteClipboard(TReportSheetGrid& grid)
     grid.Repaint();
 }
 
-void TCustomRepForm::PasteFragment(TReportSheetGrid& grid, const QString& text)
+void TCustomRepForm::PasteFragment(TCustomReportGrid& grid, const QString& text)
 {
     const int sheet = static_cast<int>(std::find(sheets_.begin(), sheets_.end(), &grid) - sheets_.begin());
     loadSheet_ = sheet < SheetCount() ? sheet : ActiveSheet();
@@ -671,7 +671,7 @@ void TCustomRepForm::closeEvent(QCloseEvent* event)
 bool TCustomRepForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
-        if (auto* grid = qobject_cast<TReportSheetGrid*>(watched)) {
+        if (auto* grid = qobject_cast<TCustomReportGrid*>(watched)) {
             lastGrid_ = grid;
             commands_->UpdateActions();
         }
@@ -731,7 +731,7 @@ void TCustomRepForm::PrintActiveSheet(bool withDialog)
 void TCustomRepForm::PreviewActiveSheet()
 {
     TRepcoreGrid* grid = GetActiveGrid();
-    if (!grid || grid->PrintTarget != TReportSheetGrid::ptWindows)
+    if (!grid || grid->PrintTarget != TCustomReportGrid::ptWindows)
         return;
     grid->PrintEngine = std::make_unique<TRepPrinter>();
     TRepPrinter& engine = *grid->PrintEngine;
@@ -746,7 +746,7 @@ void TCustomRepForm::PreviewActiveSheet()
 void TCustomRepForm::PageSetupActiveSheet()
 {
     TRepcoreGrid* grid = GetActiveGrid();
-    if (!grid || grid->PrintTarget != TReportSheetGrid::ptWindows)
+    if (!grid || grid->PrintTarget != TCustomReportGrid::ptWindows)
         return;
     QPrinter printer;
     QPageSetupDialog dialog(&printer, this);

@@ -20,7 +20,7 @@ class QStatusBar;
 class QVBoxLayout;
 class TDesGridReport;
 class TRepcoreGrid;
-class TReportSheetGrid;
+class TCustomReportGrid;
 class TRepFormCommands;
 class TFindStrForm;
 class TEditForm;
@@ -62,7 +62,7 @@ public:
     void SetSheetTabVisible(int index, bool visible);
     QTabWidget* PageControl() const { return pageControl_; }
     // The grid that had the focus last: the commands act on it.
-    TReportSheetGrid* LastGrid() const;
+    TCustomReportGrid* LastGrid() const;
     virtual int AddSheet();
     virtual void DeleteSheet(int index);
     void MoveSheet(int from, int to);
@@ -98,9 +98,9 @@ public:
 
     // The clipboard: the grid's selection as a fragment of the report file; pasting takes a fragment
     // at the current cell, or plain text (tab-separated columns, a line per row).
-    void CopyFragment(TReportSheetGrid& grid);
-    void PasteClipboard(TReportSheetGrid& grid);
-    void PasteFragment(TReportSheetGrid& grid, const QString& text);
+    void CopyFragment(TCustomReportGrid& grid);
+    void PasteClipboard(TCustomReportGrid& grid);
+    void PasteFragment(TCustomReportGrid& grid, const QString& text);
 
     // Printing and preview of the sheets.
     void PrintAll();
@@ -159,7 +159,7 @@ private:
     QVBoxLayout* body_ = nullptr;
     QTabWidget* pageControl_ = nullptr;
     std::vector<TRepcoreGrid*> sheets_;
-    TReportSheetGrid* lastGrid_ = nullptr;
+    TCustomReportGrid* lastGrid_ = nullptr;
     TStyleTable styles_;
     TCellStyle defaultStyle_;
     TStringList variables_;

@@ -15,7 +15,7 @@ constexpr int FirstVariableCode = 10000;
 }   // namespace
 
 TDesGridReport::TDesGridReport(QWidget* owner)
-    : TReportSheetGrid(owner), cellItems_(std::make_unique<TCustomItemCollection>(this))
+    : TCustomReportGrid(owner), cellItems_(std::make_unique<TCustomItemCollection>(this))
 {
 }
 
@@ -38,7 +38,7 @@ TCustomItem* TDesGridReport::CreateCellObject()
 
 void TDesGridReport::WriteGridXml(QStringList& lines) const
 {
-    TReportSheetGrid::WriteGridXml(lines);
+    TCustomReportGrid::WriteGridXml(lines);
     if (PrintImmediate > 0)
         lines << XmlElement("PrintImmediate", PrintImmediate);
     if (GroupInOnePage)
@@ -74,7 +74,7 @@ bool TDesGridReport::StartElement(ISAXDocument& document, const QString& name, c
         }
         return true;
     }
-    if (TReportSheetGrid::StartElement(document, name, attributes))
+    if (TCustomReportGrid::StartElement(document, name, attributes))
         return true;
     if (name == QLatin1String("DataSetList")) {
         inDataSetList_ = true;
@@ -94,7 +94,7 @@ bool TDesGridReport::EndElement(ISAXDocument& document, const QString& name, con
         inDataSetList_ = false;
         return true;
     }
-    if (TReportSheetGrid::EndElement(document, name, text))
+    if (TCustomReportGrid::EndElement(document, name, text))
         return true;
     if (name == QLatin1String("PrintImmediate")) {
         PrintImmediate = XmlInt(text.trimmed(), piEditor);

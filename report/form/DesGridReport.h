@@ -3,7 +3,7 @@
 // put out at once (preview or print), the page options of building, the report variables and the
 // template's data sets, and resolves the expression items of its cells through the form.
 
-#include "report/form/ReportSheetGrid.h"
+#include "report/form/CustomReportGrid.h"
 #include "report/template/CustomItem.h"
 
 #include <functional>
@@ -11,7 +11,7 @@
 
 class IReportForm;
 
-class TDesGridReport : public TReportSheetGrid, public IDocFormOwner
+class TDesGridReport : public TCustomReportGrid, public IDocFormOwner
 {
     Q_OBJECT
 

@@ -95,7 +95,7 @@ int TDocRepForm::AddCommand(const QString& caption)
     connect(action, &QAction::triggered, this, [this, index] {
         if (!CommandCallback)
             return;
-        const TReportSheetGrid* grid = LastGrid();
+        const TCustomReportGrid* grid = LastGrid();
         CommandCallback(index, grid ? grid->CurrentCol : 0, grid ? grid->CurrentRow : 0);
     });
     return index;
@@ -110,12 +110,12 @@ void TDocRepForm::SetCellAction(TRepGridEditing::TCellAction action, int which)
         grid->SetCellAction(std::move(action), which);
     // Double click and Enter run the actions of the grid that had the focus last.
     grid->OnDblClick = [this] {
-        if (TReportSheetGrid* last = LastGrid())
+        if (TCustomReportGrid* last = LastGrid())
             last->RunCellActions();
     };
     grid->OnKeyPress = [this](QChar& ch) {
         if (ch == QChar(13))
-            if (TReportSheetGrid* last = LastGrid())
+            if (TCustomReportGrid* last = LastGrid())
                 last->RunCellActions();
     };
 }
@@ -130,7 +130,7 @@ void TDocRepForm::SetReadOnlyMode(bool readOnly)
 
 bool TDocRepForm::ReadOnlyMode() const
 {
-    const TReportSheetGrid* grid = LastGrid();
+    const TCustomReportGrid* grid = LastGrid();
     return grid && grid->ReadOnly();
 }
 

@@ -77,7 +77,7 @@ QPushButton* DialogButton(QDialogButtonBox* box, const QString& caption, QDialog
 
 // ---- report properties ----
 
-TReportPropForm::TReportPropForm(TCustomRepForm& form, TReportSheetGrid& grid, bool templateGrid)
+TReportPropForm::TReportPropForm(TCustomRepForm& form, TCustomReportGrid& grid, bool templateGrid)
     : QDialog(&form), form_(form), grid_(grid)
 {
     setObjectName(QStringLiteral("ReportPropForm"));
@@ -204,7 +204,7 @@ TReportPropForm::TReportPropForm(TCustomRepForm& form, TReportSheetGrid& grid, b
 
 void TReportPropForm::UpdateFileNameEnabled()
 {
-    const bool toFile = PrintSelGroup->checkedId() == TReportSheetGrid::ptTextFile;
+    const bool toFile = PrintSelGroup->checkedId() == TCustomReportGrid::ptTextFile;
     NameFileEdit->setEnabled(toFile);
     NameFileButton->setEnabled(toFile);
 }

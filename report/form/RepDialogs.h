@@ -16,7 +16,7 @@ class QTabWidget;
 class QTextEdit;
 class QToolButton;
 class TCustomRepForm;
-class TReportSheetGrid;
+class TCustomReportGrid;
 
 // "Свойства отчета" for a report form and one of its sheets.
 class TReportPropForm : public QDialog
@@ -24,7 +24,7 @@ class TReportPropForm : public QDialog
     Q_OBJECT
 
 public:
-    TReportPropForm(TCustomRepForm& form, TReportSheetGrid& grid, bool templateGrid = false);
+    TReportPropForm(TCustomRepForm& form, TCustomReportGrid& grid, bool templateGrid = false);
 
     QTabWidget* Tabs;
     QLineEdit* CaptionEdit;
@@ -58,7 +58,7 @@ private:
     void UpdateFileNameEnabled();
 
     TCustomRepForm& form_;
-    TReportSheetGrid& grid_;
+    TCustomReportGrid& grid_;
 };
 
 // "Редактор": the text of one cell.
@@ -74,7 +74,7 @@ public:
     QPushButton* CancelButton;
     QPushButton* RefreshButton;
 
-    void SetGrid(TReportSheetGrid* grid) { grid_ = grid; }
+    void SetGrid(TCustomReportGrid* grid) { grid_ = grid; }
     // Loads the current cell (the merged cell covering it) and shows the editor modally.
     int Execute();
     // Stores the memo's text (without carriage returns) in the cell.
@@ -82,7 +82,7 @@ public:
 
 private:
     TCustomRepForm* owner_;
-    TReportSheetGrid* grid_ = nullptr;
+    TCustomReportGrid* grid_ = nullptr;
     int col_ = 0;
     int row_ = 0;
 };

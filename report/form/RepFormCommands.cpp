@@ -92,7 +92,7 @@ void SetSide(TRepGridModel& grid, const TFrameSide& side, const TLineStyle* line
 }
 
 // Runs the visit for every data cell of the grid's selection.
-void ForSelection(TReportSheetGrid& grid, const std::function<void(int col, int row)>& visit)
+void ForSelection(TCustomReportGrid& grid, const std::function<void(int col, int row)>& visit)
 {
     const TGridRect s = grid.GetSelectionRect();
     for (int row = s.Top; row <= s.Bottom; ++row)
@@ -103,7 +103,7 @@ void ForSelection(TReportSheetGrid& grid, const std::function<void(int col, int 
 // Taken when the library loads.
 const QString startFolder = QDir::currentPath();
 
-int CellFlags(TReportSheetGrid& grid)
+int CellFlags(TCustomReportGrid& grid)
 {
     const TCellProp* cell = grid.FindCellProp(grid.CurrentCol, grid.CurrentRow);
     return cell ? cell->GetAlignment() : tfNoClip;
@@ -383,7 +383,7 @@ void TRepFormCommands::UseViewerCaptions()
     actions_[QStringLiteral("PageSetupAct")]->setToolTip(QStringLiteral("Настройка принтера"));
 }
 
-void TRepFormCommands::BindGrid(TReportSheetGrid& grid)
+void TRepFormCommands::BindGrid(TCustomReportGrid& grid)
 {
     const QStringList gridMenu{"CopyAct", "CutAct", "PasteAct", "DeleteAct", "MergeAct", "EditorAct", "FontAct",
                                "BackColorAct", "InsRowAct", "CopyRowAct", "DelRowAct"};
@@ -392,14 +392,14 @@ void TRepFormCommands::BindGrid(TReportSheetGrid& grid)
     grid.OnClick = [this] { UpdateActions(); };
 }
 
-TReportSheetGrid* TRepFormCommands::Grid() const
+TCustomReportGrid* TRepFormCommands::Grid() const
 {
     return form_.LastGrid();
 }
 
 void TRepFormCommands::Modified()
 {
-    if (TReportSheetGrid* grid = Grid()) {
+    if (TCustomReportGrid* grid = Grid()) {
         grid->Modify = true;
         grid->Repaint();
     }
@@ -407,7 +407,7 @@ void TRepFormCommands::Modified()
 
 void TRepFormCommands::UpdateActions()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     if (!grid || updating_)
         return;
     updating_ = true;
@@ -432,7 +432,7 @@ void TRepFormCommands::UpdateActions()
         enable(name, sheets > 1);
     enable("SheetLeftAct", sheets > 1 && active > 0);
     enable("SheetRightAct", sheets > 1 && active < sheets - 1);
-    const bool windowsPrinter = grid->PrintTarget == TReportSheetGrid::ptWindows;
+    const bool windowsPrinter = grid->PrintTarget == TCustomReportGrid::ptWindows;
     enable("PreviewAct", windowsPrinter);
     enable("PageSetupAct", windowsPrinter);
     auto* viewer = qobject_cast<TDocRepForm*>(&form_);
@@ -510,7 +510,7 @@ void TRepFormCommands::UpdateActions()
 
 bool TRepFormCommands::FrameChecked(TFrame frame)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     if (!grid)
         return false;
     const std::vector<TFrameSide> sides = FrameSides(grid->GetSelectionRect(), frame);
@@ -522,7 +522,7 @@ bool TRepFormCommands::FrameChecked(TFrame frame)
 
 void TRepFormCommands::ApplyFrame(TFrame frame)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     if (!grid)
         return;
     const bool remove = frame == frClear || FrameChecked(frame);
@@ -536,7 +536,7 @@ void TRepFormCommands::ApplyFrame(TFrame frame)
 
 void TRepFormCommands::ApplyAlignment(int code)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     if (!grid)
         return;
     ForSelection(*grid, [&](int col, int row) {
@@ -551,7 +551,7 @@ void TRepFormCommands::ApplyAlignment(int code)
 
 void TRepFormCommands::ToggleFontStyle(int bit)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     const char* names[] = {"BoldAct", "ItalicAct", "UnderlineAct", "StrikeOutAct"};
     // The action shows the state after the click: set when it became checked.
     const bool on = actions_[QLatin1String(names[bit])]->isChecked();
@@ -566,7 +566,7 @@ void TRepFormCommands::ToggleFontStyle(int bit)
 
 void TRepFormCommands::ApplyFontName(const QString& name)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     if (!grid || grid->ReadOnly() || name.isEmpty())
         return;
     ForSelection(*grid, [&](int col, int row) {
@@ -579,7 +579,7 @@ void TRepFormCommands::ApplyFontName(const QString& name)
 
 void TRepFormCommands::ApplyFontSize(const QString& text)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     bool ok = false;
     const int size = text.trimmed().toInt(&ok);
     if (!grid || grid->ReadOnly() || !ok || size <= 0)
@@ -594,7 +594,7 @@ void TRepFormCommands::ApplyFontSize(const QString& text)
 
 void TRepFormCommands::ChooseFont()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     bool ok = false;
     const TRepFont current = grid->GetCellFont(grid->CurrentCol, grid->CurrentRow);
     const QFont chosen = QFontDialog::getFont(&ok, current.ToQFont(), &form_);
@@ -613,7 +613,7 @@ void TRepFormCommands::ChooseFont()
 
 void TRepFormCommands::ChooseBackground()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     const TCellProp* cell = grid->FindCellProp(grid->CurrentCol, grid->CurrentRow);
     const QColor chosen = QColorDialog::getColor(ColorToQColor(cell ? cell->GetColor() : clWindow), &form_);
     if (!chosen.isValid())
@@ -637,7 +637,7 @@ void TRepFormCommands::ChooseLineColor()
 
 void TRepFormCommands::MergeSelection()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     if (!grid || grid->ReadOnly())
         return;
     const TGridRect s = grid->GetSelectionRect();
@@ -652,7 +652,7 @@ void TRepFormCommands::MergeSelection()
 
 void TRepFormCommands::ChangeDigits(int step)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     if (!grid)
         return;
     ForSelection(*grid, [&](int col, int row) {
@@ -672,7 +672,7 @@ void TRepFormCommands::ToggleFormula() { ToggleCellFlag(&TCellProp::GetFormula, 
 // Every selected cell takes the opposite of the top-left cell's flag.
 void TRepFormCommands::ToggleCellFlag(bool (TCellProp::*get)() const, void (TCellProp::*set)(bool))
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     const TGridRect s = grid->GetSelectionRect();
     const bool on = !(grid->GetCellProp(s.Left, s.Top)->*get)();
     ForSelection(*grid, [&](int col, int row) { (grid->GetCellProp(col, row)->*set)(on); });
@@ -681,7 +681,7 @@ void TRepFormCommands::ToggleCellFlag(bool (TCellProp::*get)() const, void (TCel
 
 void TRepFormCommands::LoadPicture()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     const QString chosen = QFileDialog::getOpenFileName(
         &form_, QString(), QString(), QStringLiteral("Рисунки (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"));
     if (chosen.isEmpty())
@@ -706,7 +706,7 @@ void TRepFormCommands::ToggleTransparent()
 
 void TRepFormCommands::RotateText()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     const TGridRect s = grid->GetSelectionRect();
     TRotateForm dialog(&form_);
     dialog.SetTextAngle(grid->GetCellProp(s.Left, s.Top)->GetAngle());
@@ -733,7 +733,7 @@ void TRepFormCommands::ToggleEndPage()
 
 void TRepFormCommands::ToggleEndPageCol()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     grid->SetColPageBreak(grid->CurrentCol - 1, !grid->GetColPageBreak(grid->CurrentCol - 1));
     Modified();
 }
@@ -745,7 +745,7 @@ void TRepFormCommands::ColWidths() { ApplySize(false); }
 // selected rows (columns).
 void TRepFormCommands::ApplySize(bool rows)
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     const int current = rows ? grid->GetRowHeight(grid->CurrentRow) : grid->GetColWidth(grid->CurrentCol);
     const int size = InputSize(&form_, current, rows ? QStringLiteral("Высота строк") : QStringLiteral("Ширина столбцов"));
     if (size <= 0)
@@ -883,7 +883,7 @@ void TRepFormCommands::SheetRight()
 
 void TRepFormCommands::ToggleGridLines()
 {
-    TReportSheetGrid* grid = Grid();
+    TCustomReportGrid* grid = Grid();
     const bool on = !(grid->Options() & goVertLine);
     grid->SetOptions(on ? (grid->Options() | goVertLine | goHorzLine) : (grid->Options() & ~(goVertLine | goHorzLine)));
     grid->Repaint();

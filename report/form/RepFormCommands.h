@@ -19,7 +19,7 @@ class QToolButton;
 class QToolBar;
 class TCellProp;
 class TCustomRepForm;
-class TReportSheetGrid;
+class TCustomReportGrid;
 
 class TRepFormCommands : public QObject
 {
@@ -46,7 +46,7 @@ public:
     // The line new frames are drawn with, shared by all report windows.
     static TLineStyle& CurrentLine();
 
-    void BindGrid(TReportSheetGrid& grid);
+    void BindGrid(TCustomReportGrid& grid);
     // Enabling and checking after a change of grid, cell or mode.
     void UpdateActions();
     // The viewer's captions of the frame and wrapping commands and its own commands.
@@ -63,7 +63,7 @@ private:
                  const QKeySequence& key = {});
     QAction* AddChecked(const char* name, const QString& caption, void (TRepFormCommands::*slot)());
     void BuildMenus();
-    TReportSheetGrid* Grid() const;
+    TCustomReportGrid* Grid() const;
     void Modified();
 
     void ToggleFontStyle(int bit);

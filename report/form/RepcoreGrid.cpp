@@ -9,7 +9,7 @@ QString TRepcoreGrid::GetSectionName() const
 
 bool TRepcoreGrid::EndElement(ISAXDocument& document, const QString& name, const QString& text)
 {
-    if (TReportSheetGrid::EndElement(document, name, text))
+    if (TCustomReportGrid::EndElement(document, name, text))
         return true;
     if (name != GetSectionName())
         return false;

@@ -2,16 +2,16 @@
 // The result grid of a report sheet ("ReportGrid"): it shows the texts of the built report. It refers
 // to the form's template grid, from which a sheet is built.
 
-#include "report/form/ReportSheetGrid.h"
+#include "report/form/CustomReportGrid.h"
 
 class TDesGridReport;
 
-class TRepcoreGrid : public TReportSheetGrid
+class TRepcoreGrid : public TCustomReportGrid
 {
     Q_OBJECT
 
 public:
-    using TReportSheetGrid::TReportSheetGrid;
+    using TCustomReportGrid::TCustomReportGrid;
 
     TDesGridReport* Template = nullptr;
 

@@ -1,6 +1,6 @@
 #include "report/form/SheetGridInterface.h"
 
-#include "report/grid/RepGridModel.h"
+#include "report/form/CustomReportGrid.h"
 
 void TSheetGridInterface::SetColWidth(int col, int width)
 {
@@ -60,10 +60,85 @@ ICell* TSheetGridInterface::GetCellInterface(int col, int row)
     return grid_.GetCellProp(col, row);
 }
 
+// A row outside the data rows means the last row.
 void TSheetGridInterface::SetRowEndPage(int row, bool endPage)
 {
     if (row < 1 || row >= grid_.RowCount())
         row = grid_.RowCount() - 1;
     if (row > 0)
         grid_.GetRowType(row)->EndPage = endPage;
+}
+
+QString TSheetGridInterface::GetCellText(int col, int row)
+{
+    return grid_.IsDataCell(col, row) ? grid_.GetCellText(col, row) : QString();
+}
+
+void TSheetGridInterface::SetCellText(int col, int row, const QString& text)
+{
+    if (!grid_.IsDataCell(col, row))
+        return;
+    grid_.SetCellText(col, row, text);
+    grid_.FitRowHeightIfWrapped(col, row);
+}
+
+int TSheetGridInterface::InsertRowCopy(int row, int sourceRow)
+{
+    return grid_.InsertRowCopy(row, sourceRow, true);
+}
+
+int TSheetGridInterface::InsertColumnCopy(int col, int sourceCol)
+{
+    // The source counts columns before the insertion.
+    if (col > 0 && col < grid_.ColCount() && sourceCol >= col)
+        ++sourceCol;
+    return grid_.InsertColCopy(col, sourceCol);
+}
+
+int TSheetGridInterface::GetColWidth(int col)
+{
+    return col >= 0 && col < grid_.ColCount() ? grid_.GetColWidth(col) : grid_.DefaultColWidth();
+}
+
+int TSheetGridInterface::GetRowHeight(int row)
+{
+    return grid_.GetRowHeight(row);
+}
+
+void TSheetGridInterface::SetColCount(int count)
+{
+    grid_.SetColCount(qMax(2, count));
+}
+
+void TSheetGridInterface::SetRowCount(int count)
+{
+    grid_.SetRowCount(qMax(2, count));
+}
+
+bool TSheetGridInterface::GetColumnBreak(int index)
+{
+    return index >= 0 && index < grid_.ColCount() && grid_.GetColPageBreak(index);
+}
+
+void TSheetGridInterface::SetColumnBreak(int index, bool pageBreak)
+{
+    grid_.SetColPageBreak(index, pageBreak);
+}
+
+bool TSheetGridInterface::GetEndPage(int row)
+{
+    const TRowType* rowType = grid_.Rows().FindRowType(row);
+    return rowType && rowType->EndPage;
+}
+
+void TSheetGridInterface::SetEndPage(int row, bool endPage)
+{
+    if (row < 1 || row >= grid_.RowCount() || (endPage && grid_.NotEndPage))
+        return;
+    grid_.GetRowType(row)->EndPage = endPage;
+}
+
+void TSheetGridInterface::RefreshMerges()
+{
+    grid_.RefreshSpans();
 }

@@ -63,7 +63,7 @@ void TReportWindowIntf::AddFile(const char* fileName)
         form_->AddTemplateFile(Text(fileName));
 }
 
-IReportGrid* TReportWindowIntf::GridInterface(TRepGridModel* grid)
+IReportGrid* TReportWindowIntf::GridInterface(TCustomReportGrid* grid)
 {
     if (!grid)
         return nullptr;

@@ -9,7 +9,7 @@
 #include <memory>
 
 class TDocRepForm;
-class TRepGridModel;
+class TCustomReportGrid;
 class TSheetGridInterface;
 
 class TReportWindowIntf final : public IReportWindow
@@ -35,8 +35,8 @@ public:
 private:
     explicit TReportWindowIntf(TDocRepForm& form);
     ~TReportWindowIntf();
-    IReportGrid* GridInterface(TRepGridModel* grid);
+    IReportGrid* GridInterface(TCustomReportGrid* grid);
 
     QPointer<TDocRepForm> form_;
-    std::map<const TRepGridModel*, std::unique_ptr<TSheetGridInterface>> grids_;
+    std::map<const TCustomReportGrid*, std::unique_ptr<TSheetGridInterface>> grids_;
 };

@@ -75,7 +75,7 @@ void OnForm(Body body)
     }
 }
 
-TReportSheetGrid* SheetOf(TDocRepForm& form, bool templateGrid)
+TCustomReportGrid* SheetOf(TDocRepForm& form, bool templateGrid)
 {
     if (templateGrid)
         return form.RepGrid;
@@ -108,7 +108,7 @@ void Load(const char* fileName, TQueryCallback callback, int sheet, bool keepCal
 void SetCellText(bool templateGrid, int col, int row, const char* text)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         col = LastIfNegative(col, grid->ColCount());
         row = LastIfNegative(row, grid->RowCount());
         if (!grid->IsDataCell(col, row))
@@ -124,7 +124,7 @@ void SetCellText(bool templateGrid, int col, int row, const char* text)
 const char* GetCellText(bool templateGrid, int col, int row)
 {
     return OnForm<const char*>(nullptr, [&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         return Library().Keep(grid->IsDataCell(col, row) ? grid->GetCellText(col, row) : QString());
     });
 }
@@ -142,7 +142,7 @@ std::int32_t InsertColIn(bool templateGrid, int at, int source)
 void SetHeightIn(bool templateGrid, int row, int height)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         row = LastIfNegative(row, grid->RowCount());
         if (row > 0 && row < grid->RowCount())
             grid->SetRowHeight(row, qMax(0, height));
@@ -152,7 +152,7 @@ void SetHeightIn(bool templateGrid, int row, int height)
 std::int32_t GetHeightIn(bool templateGrid, int row)
 {
     return OnForm(0, [&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         row = LastIfNegative(row, grid->RowCount());
         return row > 0 && row < grid->RowCount() ? grid->GetRowHeight(row) : grid->DefaultRowHeight();
     });
@@ -161,7 +161,7 @@ std::int32_t GetHeightIn(bool templateGrid, int row)
 void SetWidthIn(bool templateGrid, int col, int width)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         col = LastIfNegative(col, grid->ColCount());
         if (col >= 0 && col < grid->ColCount())
             grid->SetColWidth(col, qMax(0, width));
@@ -171,7 +171,7 @@ void SetWidthIn(bool templateGrid, int col, int width)
 std::int32_t GetWidthIn(bool templateGrid, int col)
 {
     return OnForm(0, [&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         return col >= 0 && col < grid->ColCount() ? grid->GetColWidth(col) : grid->DefaultColWidth();
     });
 }
@@ -206,7 +206,7 @@ void SetCellFontIn(bool templateGrid, int col, int row, const char* fontName, in
 void SetColorIn(bool templateGrid, int col, int row, int color)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         if (TCellProp* cell = grid->IsDataCell(col, row) ? grid->GetMergedCellProp(col, row) : nullptr)
             cell->SetColor(color);
     });
@@ -215,14 +215,14 @@ void SetColorIn(bool templateGrid, int col, int row, int color)
 void SetAlignIn(bool templateGrid, int col, int row, int operation)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = SheetOf(form, templateGrid);
+        TCustomReportGrid* grid = SheetOf(form, templateGrid);
         if (TCellProp* cell = grid->IsDataCell(col, row) ? grid->GetMergedCellProp(col, row) : nullptr)
             cell->ApplyAlignmentKind(operation);
     });
 }
 
 // After a picture: a picture shown at its own size in a wrapping cell raises the row to its height.
-void FitPictureRow(TReportSheetGrid& grid, int col, int row)
+void FitPictureRow(TCustomReportGrid& grid, int col, int row)
 {
     TCellProp* cell = grid.GetCellProp(col, row);
     const TRepPicture* picture = cell->Picture();
@@ -235,7 +235,7 @@ void FitPictureRow(TReportSheetGrid& grid, int col, int row)
 void SetPicture(int col, int row, bool stretch, bool transparent, const std::function<void(TCellProp&)>& load)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = form.GetActiveGrid();
+        TCustomReportGrid* grid = form.GetActiveGrid();
         if (!grid->IsDataCell(col, row))
             return;
         TCellProp* cell = grid->GetCellProp(col, row);
@@ -294,7 +294,7 @@ void SetSizes(const char* list, bool rows)
 {
     OnForm([&](TDocRepForm& form) {
         Library().CaptureSizes = true;
-        TReportSheetGrid* grid = form.GetActiveGrid();
+        TCustomReportGrid* grid = form.GetActiveGrid();
         const QStringList entries = Text(list).split(QLatin1Char(','));
         const int count = rows ? grid->RowCount() : grid->ColCount();
         for (int i = 1; i <= entries.size() && i < count; ++i) {
@@ -651,7 +651,7 @@ Q_DECL_EXPORT std::int32_t TemplInsertCol(std::int32_t at, std::int32_t source) 
 Q_DECL_EXPORT void DelRows(std::int32_t first, std::int32_t last)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = form.GetActiveGrid();
+        TCustomReportGrid* grid = form.GetActiveGrid();
         if (first >= 1 && first < grid->RowCount())
             grid->DeleteRows(first, qMin(qMax(first, last), grid->RowCount() - 1));
     });
@@ -660,7 +660,7 @@ Q_DECL_EXPORT void DelRows(std::int32_t first, std::int32_t last)
 Q_DECL_EXPORT void DelColumns(std::int32_t first, std::int32_t last)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = form.GetActiveGrid();
+        TCustomReportGrid* grid = form.GetActiveGrid();
         first = qMax(1, first);
         last = qMin(last, grid->ColCount() - 1);
         if (first <= last)
@@ -724,7 +724,7 @@ Q_DECL_EXPORT void TemplSetAlign(std::int32_t col, std::int32_t row, std::int32_
 Q_DECL_EXPORT void SetAsFunc(std::int32_t col, std::int32_t row, std::uint8_t isFormula)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = form.GetActiveGrid();
+        TCustomReportGrid* grid = form.GetActiveGrid();
         if (grid->IsDataCell(col, row))
             grid->GetCellProp(col, row)->SetFormula(isFormula != 0);
     });
@@ -795,7 +795,7 @@ Q_DECL_EXPORT void EndPage(std::int32_t row, std::uint8_t pageBreak)
 Q_DECL_EXPORT void EndPageCol(std::int32_t col, std::uint8_t pageBreak)
 {
     OnForm([&](TDocRepForm& form) {
-        TReportSheetGrid* grid = form.GetActiveGrid();
+        TCustomReportGrid* grid = form.GetActiveGrid();
         if (col >= 1 && col < grid->ColCount())
             grid->SetColPageBreak(col - 1, pageBreak != 0);
     });

@@ -71,7 +71,7 @@ TEST_F(ViewerFixture, ThePropertiesDialogAppliesToTheSheetAndTheForm)
     dialog.OkButton->click();
     EXPECT_EQ(form->ReportName, QStringLiteral("Сводный отчет"));
     EXPECT_EQ(Grid().ReportTitle, QStringLiteral("Сводный отчет"));
-    EXPECT_EQ(Grid().PrintTarget, TReportSheetGrid::ptTextFile);
+    EXPECT_EQ(Grid().PrintTarget, TCustomReportGrid::ptTextFile);
     EXPECT_EQ(Grid().PrintFileName, QStringLiteral("/tmp/report.txt"));
     EXPECT_TRUE(Grid().ReadOnly());
     EXPECT_TRUE(Grid().NotChangeRow);

@@ -1,5 +1,6 @@
 // The engine library loaded by file name and driven as a module drives it.
 
+#include "report/expr/EngineIntf.h"
 #include "report/repcore/RepcoreExports.h"
 
 #include "platform/host/Library.h"
@@ -426,7 +427,16 @@ TEST_F(RepcoreTest, TheInterfaceWayLoadsThroughItsOwnCallbackAndFreesItself)
     EXPECT_STREQ(window->GetVar("A"), "1");
     window->LoadFile(Path("template.dbr").toLocal8Bit().constData(), -1);
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 1, 2, 3}));
-    ASSERT_NE(window->GetSheetGrid(0), nullptr);
+    IReportGrid* grid = window->GetSheetGrid(0);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(window->GetSheetGrid(0), grid);   // one interface per sheet
     EXPECT_EQ(window->GetSheetGrid(5), nullptr);
+    EXPECT_EQ(grid->GetCellText(1, 1), QStringLiteral("Итого"));
+    grid->SetCellText(2, 1, QStringLiteral("сумма"));
+    EXPECT_EQ(grid->InsertRowCopy(0, 1), 2);
+    EXPECT_EQ(grid->GetCellText(2, 2), QStringLiteral("сумма"));
+    grid->SetEndPage(2, true);
+    EXPECT_TRUE(grid->GetEndPage(2));
+    EXPECT_FALSE(grid->GetColumnBreak(99));
     window->Free();
 }

@@ -1,4 +1,4 @@
-#include "report/form/ReportSheetGrid.h"
+#include "report/form/CustomReportGrid.h"
 
 #include "report/grid/XmlValues.h"
 
@@ -27,14 +27,14 @@ void CopyCellFormat(TRepGridModel& grid, int sourceCol, int sourceRow, int col, 
 
 }   // namespace
 
-void TReportSheetGrid::SetReadOnly(bool readOnly)
+void TCustomReportGrid::SetReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
     EditorWritable = !readOnly;
     SetOptions(readOnly ? (Options() & ~goEditing) : (Options() | goEditing));
 }
 
-int TReportSheetGrid::InsertRowCopy(int at, int source, bool withTexts)
+int TCustomReportGrid::InsertRowCopy(int at, int source, bool withTexts)
 {
     const bool append = at <= 0 || at >= RowCount();
     InsertRowAt(append ? 0 : at);
@@ -52,7 +52,7 @@ int TReportSheetGrid::InsertRowCopy(int at, int source, bool withTexts)
     return row;
 }
 
-int TReportSheetGrid::InsertColCopy(int at, int source)
+int TCustomReportGrid::InsertColCopy(int at, int source)
 {
     const bool append = at < 1 || at >= ColCount();
     InsertColumnAt(append ? 0 : at);
@@ -67,7 +67,7 @@ int TReportSheetGrid::InsertColCopy(int at, int source)
     return col;
 }
 
-void TReportSheetGrid::MergeCells(int col, int row, int extraCols, int extraRows)
+void TCustomReportGrid::MergeCells(int col, int row, int extraCols, int extraRows)
 {
     if (!IsDataCell(col, row))
         return;
@@ -94,13 +94,13 @@ void TReportSheetGrid::MergeCells(int col, int row, int extraCols, int extraRows
     Repaint();
 }
 
-void TReportSheetGrid::SelectEditorText(int start, int length)
+void TCustomReportGrid::SelectEditorText(int start, int length)
 {
     if (auto* editor = qobject_cast<QLineEdit*>(ShownCellEditor()))
         editor->setSelection(start, length);
 }
 
-void TReportSheetGrid::WriteGridXml(QStringList& lines) const
+void TCustomReportGrid::WriteGridXml(QStringList& lines) const
 {
     TLocateGrid::WriteGridXml(lines);
     const auto& breaks = ColPageBreaks();
@@ -125,7 +125,7 @@ void TReportSheetGrid::WriteGridXml(QStringList& lines) const
         lines << XmlElement("NotPrint", QStringLiteral("true"));
 }
 
-bool TReportSheetGrid::StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes)
+bool TCustomReportGrid::StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes)
 {
     if (TLocateGrid::StartElement(document, name, attributes))
         return true;
@@ -138,7 +138,7 @@ bool TReportSheetGrid::StartElement(ISAXDocument& document, const QString& name,
            name == QLatin1String("NotEndPage") || name == QLatin1String("NotPrint");
 }
 
-bool TReportSheetGrid::EndElement(ISAXDocument& document, const QString& name, const QString& text)
+bool TCustomReportGrid::EndElement(ISAXDocument& document, const QString& name, const QString& text)
 {
     if (inPageLastCol_) {
         if (name == QLatin1String("col"))
@@ -166,10 +166,10 @@ bool TReportSheetGrid::EndElement(ISAXDocument& document, const QString& name, c
     return true;
 }
 
-void TReportSheetGrid::Assign(const TRepGridEditing& source)
+void TCustomReportGrid::Assign(const TRepGridEditing& source)
 {
     TLocateGrid::Assign(source);
-    if (const auto* sheet = dynamic_cast<const TReportSheetGrid*>(&source)) {
+    if (const auto* sheet = dynamic_cast<const TCustomReportGrid*>(&source)) {
         PrintTarget = sheet->PrintTarget;
         PrintFileName = sheet->PrintFileName;
         OEM = sheet->OEM;

@@ -5,7 +5,7 @@
 
 #include "report/grid/ui/LocateGrid.h"
 
-class TReportSheetGrid : public TLocateGrid
+class TCustomReportGrid : public TLocateGrid
 {
     Q_OBJECT
 
