@@ -410,6 +410,21 @@ TEST_F(RepcoreTest, AModalShowHandsAChangedReportToTheSaveCallbackAndKeepsTheSiz
     EXPECT_EQ(CellText(1, 2), QStringLiteral("сохранено"));
 }
 
+TEST_F(RepcoreTest, ImmediatePreviewShowsThePagesAndFreesTheForm)
+{
+    Repcore().CreateReportForm();
+    Repcore().SetText(1, 1, "preview");
+    Repcore().Bind<IntProcFunc>("SetReadOnly")(2);
+    QString caption;
+    WhenModal([&caption](QWidget* preview) {
+        caption = preview->windowTitle();
+        preview->close();
+    });
+    Repcore().ShowReportForm(1, 2);
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Просмотр")));
+    EXPECT_EQ(Repcore().GetText(1, 1), nullptr);
+}
+
 TEST_F(RepcoreTest, TheInterfaceWayLoadsThroughItsOwnCallbackAndFreesItself)
 {
     WriteFile(Path("template.dbr"), TemplateXml());
