@@ -88,6 +88,28 @@ public:
     // A page ends after the row.
     virtual void SetRowEndPage(int row, bool endPage) = 0;
 
+    // What the library's modules read and change of a sheet.
+    virtual QString GetCellText(int col, int row) = 0;
+    // Sets the text and fits the row's height when the cell wraps words.
+    virtual void SetCellText(int col, int row, const QString& text) = 0;
+    // A row (column) inserted at the position, at the end for 0 or less, with the height, formats and
+    // texts of the source row (the formats of the source column), counted before the insertion; the
+    // new row's (column's) number.
+    virtual int InsertRowCopy(int row, int sourceRow) = 0;
+    virtual int InsertColumnCopy(int col, int sourceCol) = 0;
+    virtual int GetColWidth(int col) = 0;
+    virtual int GetRowHeight(int row) = 0;
+    virtual void SetColCount(int count) = 0;
+    virtual void SetRowCount(int count) = 0;
+    // A page ends after column index + 1; false and ignored outside the grid.
+    virtual bool GetColumnBreak(int index) = 0;
+    virtual void SetColumnBreak(int index, bool pageBreak) = 0;
+    // The row's stored page end.
+    virtual bool GetEndPage(int row) = 0;
+    virtual void SetEndPage(int row, bool endPage) = 0;
+    // Drops and rebuilds the merge links of all cells.
+    virtual void RefreshMerges() = 0;
+
 protected:
     ~IReportGrid() = default;
 };

@@ -75,6 +75,20 @@ public:
     {
         Calls << QStringLiteral("endpage %1 %2").arg(row).arg(endPage);
     }
+    // Not used by the cell functions.
+    QString GetCellText(int, int) override { return {}; }
+    void SetCellText(int, int, const QString&) override {}
+    int InsertRowCopy(int, int) override { return 0; }
+    int InsertColumnCopy(int, int) override { return 0; }
+    int GetColWidth(int) override { return 0; }
+    int GetRowHeight(int) override { return 0; }
+    void SetColCount(int) override {}
+    void SetRowCount(int) override {}
+    bool GetColumnBreak(int) override { return false; }
+    void SetColumnBreak(int, bool) override {}
+    bool GetEndPage(int) override { return false; }
+    void SetEndPage(int, bool) override {}
+    void RefreshMerges() override {}
 
 private:
     TCellSpy cell_{Calls};
