@@ -8,6 +8,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 #include "platform/zip/ZipArchive.h"
 #include "shared/archive/ZLIBArchive.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -25,7 +26,7 @@ namespace {
 // The library's exports bound by name.
 struct TRepcore
 {
-    LibraryHandle Handle = LoadLibraryFrom(QStringLiteral(TEST_REPCORE_FOLDER), QStringLiteral("Repcore.dll"));
+    LibraryHandle Handle = LoadLibraryFrom(BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)), QStringLiteral("Repcore.dll"));
 
     template <typename F>
     F Bind(const char* name) const
