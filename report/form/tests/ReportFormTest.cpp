@@ -262,6 +262,7 @@ TEST_F(ViewerFixture, TheViewerWindowShowsTheSampleReport)
     const QRect sheet(Grid().mapTo(form.data(), QPoint(0, 0)), Grid().size());
     EXPECT_FALSE(InkBox(shot, sheet).isEmpty());
     const QString path = qEnvironmentVariable("VESTRA_REPORT_VIEWER_SCREENSHOT");
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         EXPECT_TRUE(shot.save(path));
+    }
 }

@@ -170,6 +170,8 @@ void KeepSaved(const void* buffer, std::int32_t size)
     savedReport = QByteArray(static_cast<const char*>(buffer), size);
 }
 
+}   // namespace
+
 struct RepcoreTest : ::testing::Test
 {
     QTemporaryDir folder;
@@ -191,8 +193,6 @@ struct RepcoreTest : ::testing::Test
 
     QString Path(const char* name) const { return folder.filePath(QLatin1String(name)); }
 };
-
-}   // namespace
 
 TEST_F(RepcoreTest, VersionIsTheTenBytesOfAShortString)
 {
@@ -327,8 +327,9 @@ TEST_F(RepcoreTest, ADamagedFileIsReportedAndTheLibraryGoesOn)
         Repcore().LoadFile(Path(name).toLocal8Bit().constData(), nullptr);
         EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка"));
         EXPECT_FALSE(seen.Text.isEmpty());
-        if (QLatin1String(name) == QLatin1String("text.dbr"))
+        if (QLatin1String(name) == QLatin1String("text.dbr")) {
             EXPECT_EQ(seen.Text, QStringLiteral("Неверный формат отчета !"));
+        }
     }
     // the older binary form: the stand-in converter gives nothing, quietly
     Repcore().LoadFile(Path("old.dbr").toLocal8Bit().constData(), nullptr);
