@@ -94,7 +94,7 @@ bool TZipArchive::HasEntry(const QString& name) const
     return indexOf(name) >= 0;
 }
 
-std::optional<QByteArray> TZipArchive::ReadEntry(const QString& name) const
+std::optional<QByteArray> TZipArchive::ReadEntry(const QString& name, qint64 maxSize) const
 {
     const qint64 index = indexOf(name);
     if (index < 0)
@@ -105,6 +105,10 @@ std::optional<QByteArray> TZipArchive::ReadEntry(const QString& name) const
         || !(file = zip_fopen_index(archive_, zip_uint64_t(index), 0)))
         throw EZipError(QStringLiteral("Zip: cannot read %1 in %2: %3")
                             .arg(name, fileName_, QString::fromLocal8Bit(zip_strerror(archive_))));
+    if (stat.size > zip_uint64_t(std::min(maxSize, MaxEntrySize))) {
+        zip_fclose(file);
+        throw EZipError(QStringLiteral("Zip: entry %1 in %2 is too large (%3 bytes)").arg(name, fileName_).arg(stat.size));
+    }
     QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
     qsizetype done = 0;
     zip_int64_t got = 0;
