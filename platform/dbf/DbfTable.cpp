@@ -495,7 +495,10 @@ void TDbfTable::SetString(const QString& name, const QString& value)
             PutRaw(field, QByteArray());
             return;
         }
-        SetDate(name, DateToQt(StrToDate(value)));
+        TDateTime date = 0;
+        if (!TryStrToDate(value.trimmed(), date))
+            throw EDbfError(QStringLiteral("\"%1\" не дата для поля %2 таблицы DBF %3").arg(value, fields_[field].name, file_.fileName()));
+        SetDate(name, DateToQt(date));
         return;
     }
     case 'L':

@@ -60,6 +60,13 @@ public:
     std::optional<QByteArray> Stream(const QString& name) const
     {
         const QByteArray directory = Chain(U32(0x30), fat_, sectorSize_, nullptr);
+        // Every entry is checked, not only the one looked for: the cell reader walks them all.
+        for (qsizetype at = 0; at + DirectoryEntrySize <= directory.size(); at += DirectoryEntrySize) {
+            const quint16 nameBytes = qFromLittleEndian<quint16>(directory.constData() + at + 0x40);
+            const quint8 type = quint8(directory[at + 0x42]);
+            if (nameBytes > 64 || nameBytes % 2 != 0 || (type != 0 && type != 1 && type != 2 && type != 5))
+                Damaged("каталог поврежден");
+        }
         if (directory.size() < DirectoryEntrySize || Entry(directory, 0).type != 5)
             Damaged("нет корневого каталога");
         for (qsizetype at = 0; at + DirectoryEntrySize <= directory.size(); at += DirectoryEntrySize) {

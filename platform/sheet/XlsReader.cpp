@@ -12,6 +12,11 @@ namespace {
 
 constexpr int XlsRowCount = 65536;
 
+[[noreturn]] void Damaged(const QString& fileName, const QString& reason)
+{
+    throw ESheetError(QStringLiteral("Книга Excel %1 повреждена: %2").arg(fileName, reason));
+}
+
 class FreeXlBook
 {
 public:
@@ -25,10 +30,7 @@ public:
     FreeXlBook(const FreeXlBook&) = delete;
     FreeXlBook& operator=(const FreeXlBook&) = delete;
 
-    [[noreturn]] void Damaged(const QString& reason) const
-    {
-        throw ESheetError(QStringLiteral("Книга Excel %1 повреждена: %2").arg(fileName_, reason));
-    }
+    [[noreturn]] void Damaged(const QString& reason) const { ::Damaged(fileName_, reason); }
 
     unsigned int Info(unsigned short what) const
     {
@@ -114,7 +116,7 @@ TSheetCell CellFromFreeXl(const FreeXlBook& book, const FreeXL_CellValue& value)
     }
 }
 
-TBiffWorkbook ScanRecords(const QString& fileName, const FreeXlBook& book)
+TBiffWorkbook ScanRecords(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -125,12 +127,12 @@ TBiffWorkbook ScanRecords(const QString& fileName, const FreeXlBook& book)
         if (!stream)
             stream = ReadCompoundStream(document, QStringLiteral("Book"));
         if (!stream)
-            book.Damaged(QStringLiteral("в файле нет книги"));
+            Damaged(fileName, QStringLiteral("в файле нет книги"));
         return ScanBiffWorkbook(*stream);
     } catch (const ECompoundFileError& e) {
-        book.Damaged(e.Message);
+        Damaged(fileName, e.Message);
     } catch (const EBiffError& e) {
-        book.Damaged(e.Message);
+        Damaged(fileName, e.Message);
     }
 }
 
@@ -138,10 +140,11 @@ TBiffWorkbook ScanRecords(const QString& fileName, const FreeXlBook& book)
 
 void ReadXls(const QString& fileName, TWorkbook& book)
 {
+    // Our own scan checks the records first: FreeXL trusts lengths that a damaged file may forge.
+    TBiffWorkbook records = ScanRecords(fileName);
     const FreeXlBook freeXl(fileName);
     if (freeXl.Info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
         throw ESheetError(QStringLiteral("Книга Excel %1 защищена паролем").arg(fileName));
-    TBiffWorkbook records = ScanRecords(fileName, freeXl);
 
     const unsigned int sheetCount = freeXl.Info(FREEXL_BIFF_SHEET_COUNT);
     const QString activeName = records.activeSheet >= 0 && size_t(records.activeSheet) < records.sheets.size()

@@ -205,8 +205,9 @@ TEST(DbfTable, RefusesValuesAndCallsThatDoNotFit)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("xo.dbf"));
-    TDbfTable::Create(name, {{QStringLiteral("OB1"), 'N', 5, 0}, {QStringLiteral("SQ"), 'N', 6, 2}}, TDbfFormat::FoxPro,
-                      TDbfCodePage::Windows1251);
+    TDbfTable::Create(name,
+                      {{QStringLiteral("OB1"), 'N', 5, 0}, {QStringLiteral("SQ"), 'N', 6, 2}, {QStringLiteral("D_OUT"), 'D', 8, 0}},
+                      TDbfFormat::FoxPro, TDbfCodePage::Windows1251);
     TDbfTable table;
     table.Open(name);
     EXPECT_THROW(table.SetInteger(QStringLiteral("OB1"), 1), EDbfError);   // not appending
@@ -215,6 +216,7 @@ TEST(DbfTable, RefusesValuesAndCallsThatDoNotFit)
     EXPECT_THROW(table.SetFloat(QStringLiteral("SQ"), 1000.5), EDbfError);
     EXPECT_THROW(table.SetString(QStringLiteral("SQ"), QStringLiteral("много")), EDbfError);
     EXPECT_THROW(table.SetDate(QStringLiteral("SQ"), QDate(2024, 1, 1)), EDbfError);
+    EXPECT_THROW(table.SetString(QStringLiteral("D_OUT"), QStringLiteral("31.02.2024")), EDbfError);
     try {
         table.SetInteger(QStringLiteral("OB3"), 1);
         FAIL() << "no error for a missing field";
