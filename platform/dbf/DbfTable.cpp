@@ -38,29 +38,15 @@ quint8 VersionByte(TDbfFormat format, bool memo)
     return 0x03;
 }
 
-// The lengths the kinds of field always have.
+// The lengths the kinds of field always have; only numbers have decimals.
 TDbfFieldDef Normalised(TDbfFieldDef field)
 {
     field.name = field.name.toUpper();
-    switch (field.type) {
-    case 'D':
-        field.length = 8;
+    const int fixedLength = field.type == 'D' ? 8 : field.type == 'L' ? 1 : field.type == 'M' ? 10 : 0;
+    if (fixedLength > 0)
+        field.length = fixedLength;
+    if (field.type != 'N' && field.type != 'F')
         field.decimals = 0;
-        break;
-    case 'L':
-        field.length = 1;
-        field.decimals = 0;
-        break;
-    case 'M':
-        field.length = 10;
-        field.decimals = 0;
-        break;
-    case 'C':
-        field.decimals = 0;
-        break;
-    default:
-        break;
-    }
     return field;
 }
 
@@ -246,11 +232,9 @@ void TDbfTable::ReadHeader()
         field.decimals = quint8(raw[17]);
         if (field.type == 'C' && format_ == TDbfFormat::FoxPro)
             field.decimals = 0;
-        const bool fixedLength = (field.type == 'D' && field.length == 8) || (field.type == 'L' && field.length == 1)
-                                 || (field.type == 'M' && field.length == 10) || field.type == 'C' || field.type == 'N'
-                                 || field.type == 'F';
+        const bool lengthFits = Normalised(field).length == field.length;
         const QString problem = FieldProblem(field, false);
-        if (!problem.isEmpty() || !fixedLength)
+        if (!problem.isEmpty() || !lengthFits)
             Fail(problem.isEmpty() ? QStringLiteral("неверная длина поля %1").arg(field.name) : problem);
         memo = memo || field.type == 'M';
         offsets_.append(offset + 1);

@@ -47,42 +47,27 @@ QVariant TSheetCell::Value() const
 
 TSheetCell TSheetCell::FromNumber(double value)
 {
-    TSheetCell cell;
-    cell.kind = Kind::Number;
-    cell.number = value;
-    return cell;
+    return TSheetCell{Kind::Number, value, QString()};
 }
 
 TSheetCell TSheetCell::FromDate(TDateTime value)
 {
-    TSheetCell cell;
-    cell.kind = Kind::Date;
-    cell.number = value;
-    return cell;
+    return TSheetCell{Kind::Date, value, QString()};
 }
 
 TSheetCell TSheetCell::FromText(const QString& value)
 {
-    TSheetCell cell;
-    cell.kind = Kind::Text;
-    cell.text = value;
-    return cell;
+    return TSheetCell{Kind::Text, 0, value};
 }
 
 TSheetCell TSheetCell::FromBoolean(bool value)
 {
-    TSheetCell cell;
-    cell.kind = Kind::Boolean;
-    cell.number = value ? 1 : 0;
-    return cell;
+    return TSheetCell{Kind::Boolean, value ? 1.0 : 0.0, QString()};
 }
 
 TSheetCell TSheetCell::FromError(const QString& code)
 {
-    TSheetCell cell;
-    cell.kind = Kind::Error;
-    cell.text = code;
-    return cell;
+    return TSheetCell{Kind::Error, 0, code};
 }
 
 const TSheetCell& TWorksheet::Cell(int row, int column) const
