@@ -129,12 +129,14 @@ void TZipArchive::WriteEntry(const QString& name, const QByteArray& data, int le
 {
     if (!archive_)
         throw EZipError(QStringLiteral("Zip: no archive is open"));
-    // The library reads the data when the archive is closed and frees this copy then.
-    void* copy = std::malloc(std::max<size_t>(size_t(data.size()), 1));
-    if (!copy)
+    // The library reads the data when the archive is closed and frees this copy then; an empty entry
+    // needs no buffer (the library would not free one of no length).
+    void* copy = data.isEmpty() ? nullptr : std::malloc(size_t(data.size()));
+    if (!data.isEmpty() && !copy)
         throw EZipError(QStringLiteral("Zip: out of memory"));
-    std::memcpy(copy, data.constData(), size_t(data.size()));
-    zip_source_t* source = zip_source_buffer(archive_, copy, zip_uint64_t(data.size()), 1);
+    if (copy)
+        std::memcpy(copy, data.constData(), size_t(data.size()));
+    zip_source_t* source = zip_source_buffer(archive_, copy, zip_uint64_t(data.size()), copy ? 1 : 0);
     if (!source) {
         std::free(copy);
         throw EZipError(QStringLiteral("Zip: %1").arg(QString::fromLocal8Bit(zip_strerror(archive_))));
