@@ -10,6 +10,7 @@ PACKAGES="
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libzip-dev libxlsxwriter-dev libfreexl-dev libexpat1-dev
   libgtest-dev libgmock-dev
+  libreoffice-calc-nogui
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
 "

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextStream>
 
 namespace {
 
@@ -24,13 +25,36 @@ bool IsWin1251(const QString& encoding)
     return encoding == QLatin1String("windows-1251") || encoding == QLatin1String("cp1251");
 }
 
-void ParseXml(QDomDocument& document, const auto& content)
+void ParseXml(QDomDocument& document, const auto& content, const QString& source)
 {
-    QString message;
+    QString reason;
     int line = 0;
     int column = 0;
-    if (!document.setContent(content, &message, &line, &column))
-        throw EXmlError(QStringLiteral("XML: %1 (line %2, column %3)").arg(message).arg(line).arg(column));
+    if (!document.setContent(content, &reason, &line, &column))
+        throw EXmlError(QStringLiteral("Ошибка в XML-документе %1, строка %2, позиция %3: %4")
+                            .arg(source.isEmpty() ? QStringLiteral("(без имени)") : source)
+                            .arg(line)
+                            .arg(column)
+                            .arg(reason),
+                        reason, line, column);
+}
+
+// Characters the code page lacks become character references, so nothing is lost.
+QByteArray ToWin1251Referenced(QStringView text)
+{
+    if (IsWin1251Representable(text))
+        return ToWin1251(text);
+    QString referenced;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const QString character = QString::fromUcs4(&code, 1);
+        referenced += IsWin1251Representable(character) ? character : QStringLiteral("&#%1;").arg(quint32(code));
+    }
+    return ToWin1251(referenced);
 }
 
 } // namespace
@@ -39,18 +63,18 @@ void TXmlDocument::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EXmlError(QStringLiteral("XML: cannot read %1: %2").arg(fileName, file.errorString()));
-    LoadFromBytes(file.readAll());
+        throw EXmlError(QStringLiteral("Не удается открыть XML-документ %1: %2").arg(fileName, file.errorString()));
+    LoadFromBytes(file.readAll(), fileName);
 }
 
-void TXmlDocument::LoadFromBytes(const QByteArray& bytes)
+void TXmlDocument::LoadFromBytes(const QByteArray& bytes, const QString& source)
 {
     QDomDocument document;
     // Windows-1251 is decoded here, so reading it does not depend on the code pages Qt was built with.
     if (IsWin1251(DeclaredEncoding(bytes)))
-        ParseXml(document, FromWin1251(bytes));
+        ParseXml(document, FromWin1251(bytes), source);
     else
-        ParseXml(document, bytes);
+        ParseXml(document, bytes, source);
     document_ = document;
 }
 
@@ -68,12 +92,60 @@ QByteArray TXmlDocument::SaveToBytes() const
     return text.toUtf8();
 }
 
+QByteArray TXmlDocument::SaveToBytes(const TXmlWriteOptions& options) const
+{
+    QString text;
+    if (options.declaration)
+        text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(options.encoding)
+               + (options.indent >= 0 ? QStringLiteral("\n") : QString());
+    {
+        QTextStream stream(&text);
+        for (QDomNode node = document_.firstChild(); !node.isNull(); node = node.nextSibling())
+            if (!(node.isProcessingInstruction() && node.toProcessingInstruction().target() == u"xml"))
+                node.save(stream, options.indent);
+    }
+    if (options.crlf)
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (IsWin1251(options.encoding.toLower()))
+        return ToWin1251Referenced(text);
+    return (options.byteOrderMark ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+}
+
 void TXmlDocument::SaveToFile(const QString& fileName) const
+{
+    WriteFile(fileName, SaveToBytes());
+}
+
+void TXmlDocument::SaveToFile(const QString& fileName, const TXmlWriteOptions& options) const
+{
+    WriteFile(fileName, SaveToBytes(options));
+}
+
+void TXmlDocument::WriteFile(const QString& fileName, const QByteArray& bytes)
 {
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SaveToBytes()) < 0 || !file.commit())
-        throw EXmlError(QStringLiteral("XML: cannot write %1: %2").arg(fileName, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw EXmlError(QStringLiteral("Не удается записать XML-документ %1: %2").arg(fileName, file.errorString()));
+}
+
+QDomElement TopElement(const QDomDocument& document, const QString& name)
+{
+    const QDomElement root = document.documentElement();
+    return root.tagName() == name ? root : QDomElement();
+}
+
+QList<QDomElement> ChildElements(const QDomElement& parent, const QString& name)
+{
+    QList<QDomElement> children;
+    for (QDomElement child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
+        children.append(child);
+    return children;
+}
+
+QString ChildText(const QDomElement& parent, const QString& name)
+{
+    return parent.firstChildElement(name).text();
 }
 
 QDomElement FindChildByPath(const QDomElement& parent, QStringView path)

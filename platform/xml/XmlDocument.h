@@ -8,31 +8,70 @@
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
-// Raised when a document cannot be read, is not well-formed, or cannot be saved.
+// Raised when a document cannot be read, is not well-formed, or cannot be saved. The message is
+// Russian and names the file; for a document that is not well-formed the parser's reason and the
+// position (from 1) are kept apart too, for a window to point at.
 class EXmlError : public Exception
 {
 public:
     using Exception::Exception;
+    EXmlError(QString message, QString reason, int line, int column)
+        : Exception(std::move(message)), Reason(std::move(reason)), Line(line), Column(column)
+    {
+    }
+
+    QString Reason;
+    int Line = 0;
+    int Column = 0;
+};
+
+// How a document is written: the encoding named in the declaration ("UTF-8", "utf-8" or
+// "windows-1251", spelled as the reader of the file expects it), whether the declaration and the
+// UTF-8 signature are written, the indentation (-1: the whole document on one line) and the line ends.
+struct TXmlWriteOptions
+{
+    QString encoding = QStringLiteral("UTF-8");
+    bool declaration = true;
+    bool byteOrderMark = false;
+    int indent = 2;
+    bool crlf = false;
 };
 
 class TXmlDocument
 {
 public:
     void LoadFromFile(const QString& fileName);
-    void LoadFromBytes(const QByteArray& bytes);
+    // Source names the bytes in messages (a file or an archive entry).
+    void LoadFromBytes(const QByteArray& bytes, const QString& source = QString());
+    // As the document's own declaration says (UTF-8 without one), indented by two.
     void SaveToFile(const QString& fileName) const;
     QByteArray SaveToBytes() const;
+    // With the declaration and encoding given; characters that Windows-1251 lacks are written as
+    // character references.
+    void SaveToFile(const QString& fileName, const TXmlWriteOptions& options) const;
+    QByteArray SaveToBytes(const TXmlWriteOptions& options) const;
 
     QDomElement DocumentElement() const { return document_.documentElement(); }
     QDomDocument& Dom() { return document_; }
     const QDomDocument& Dom() const { return document_; }
 
 private:
+    static void WriteFile(const QString& fileName, const QByteArray& bytes);
+
     QDomDocument document_;
 };
+
+// The top element of that name: the document element when it has the name; a null element otherwise.
+QDomElement TopElement(const QDomDocument& document, const QString& name);
+// The child elements of that name, in document order (direct children only).
+QList<QDomElement> ChildElements(const QDomElement& parent, const QString& name);
+// The text of the first child element of that name; an empty text when there is none, as the
+// loaders of outside documents read a missing element.
+QString ChildText(const QDomElement& parent, const QString& name);
 
 // Walks a path of element names separated by '/' from Parent, each step taking the first child element
 // of that name; a null element when a step is missing.

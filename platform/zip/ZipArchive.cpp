@@ -94,7 +94,7 @@ bool TZipArchive::HasEntry(const QString& name) const
     return indexOf(name) >= 0;
 }
 
-std::optional<QByteArray> TZipArchive::ReadEntry(const QString& name) const
+std::optional<QByteArray> TZipArchive::ReadEntry(const QString& name, qint64 maxSize) const
 {
     const qint64 index = indexOf(name);
     if (index < 0)
@@ -105,6 +105,10 @@ std::optional<QByteArray> TZipArchive::ReadEntry(const QString& name) const
         || !(file = zip_fopen_index(archive_, zip_uint64_t(index), 0)))
         throw EZipError(QStringLiteral("Zip: cannot read %1 in %2: %3")
                             .arg(name, fileName_, QString::fromLocal8Bit(zip_strerror(archive_))));
+    if (stat.size > zip_uint64_t(std::min(maxSize, MaxEntrySize))) {
+        zip_fclose(file);
+        throw EZipError(QStringLiteral("Zip: entry %1 in %2 is too large (%3 bytes)").arg(name, fileName_).arg(stat.size));
+    }
     QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
     qsizetype done = 0;
     zip_int64_t got = 0;
@@ -125,12 +129,14 @@ void TZipArchive::WriteEntry(const QString& name, const QByteArray& data, int le
 {
     if (!archive_)
         throw EZipError(QStringLiteral("Zip: no archive is open"));
-    // The library reads the data when the archive is closed and frees this copy then.
-    void* copy = std::malloc(std::max<size_t>(size_t(data.size()), 1));
-    if (!copy)
+    // The library reads the data when the archive is closed and frees this copy then; an empty entry
+    // needs no buffer (the library would not free one of no length).
+    void* copy = data.isEmpty() ? nullptr : std::malloc(size_t(data.size()));
+    if (!data.isEmpty() && !copy)
         throw EZipError(QStringLiteral("Zip: out of memory"));
-    std::memcpy(copy, data.constData(), size_t(data.size()));
-    zip_source_t* source = zip_source_buffer(archive_, copy, zip_uint64_t(data.size()), 1);
+    if (copy)
+        std::memcpy(copy, data.constData(), size_t(data.size()));
+    zip_source_t* source = zip_source_buffer(archive_, copy, zip_uint64_t(data.size()), copy ? 1 : 0);
     if (!source) {
         std::free(copy);
         throw EZipError(QStringLiteral("Zip: %1").arg(QString::fromLocal8Bit(zip_strerror(archive_))));

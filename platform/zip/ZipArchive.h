@@ -44,8 +44,10 @@ public:
 
     QStringList EntryNames() const;
     bool HasEntry(const QString& name) const;
-    // The entry's content; no value when the archive lacks the entry.
-    std::optional<QByteArray> ReadEntry(const QString& name) const;
+    // The entry's content; no value when the archive lacks the entry. An entry larger than MaxSize
+    // bytes is refused as damaged, so a forged size cannot exhaust the memory.
+    std::optional<QByteArray> ReadEntry(const QString& name, qint64 maxSize = MaxEntrySize) const;
+    static constexpr qint64 MaxEntrySize = 0x7fff0000;
     // Adds the entry, or replaces one of that name. Level: -1 for the default, 0 to store, 1 to 9.
     void WriteEntry(const QString& name, const QByteArray& data, int level = -1);
 

@@ -81,15 +81,85 @@ TEST(XmlDocument, Windows1251DocumentsStayInTheirCodePage)
     EXPECT_TRUE(saved.contains(ToWin1251(u">Выбросы<"))) << saved.toStdString();
 }
 
-TEST(XmlDocument, FailuresRaiseWithTheParsersMessage)
+TEST(XmlDocument, FailuresRaiseWithTheFileAndTheParsersPosition)
 {
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("отчет.xml"));
+    {
+        QFile file(fileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<DATA_PACKET_NI>\n<ORG_INFO>\n</DATA_PACKET_NI>");
+    }
     TXmlDocument document;
     try {
-        document.LoadFromBytes("<app-settings>\n<properties>\n</app-settings>");
+        document.LoadFromFile(fileName);
         FAIL() << "no error raised";
     } catch (const EXmlError& e) {
-        EXPECT_TRUE(e.Message.contains(QStringLiteral("line 3"))) << e.what();
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Ошибка в XML-документе ") + fileName + QStringLiteral(", строка 3")))
+            << e.what();
+        EXPECT_EQ(e.Line, 3);
+        EXPECT_GT(e.Column, 0);
+        EXPECT_FALSE(e.Reason.isEmpty());
     }
     EXPECT_THROW(document.LoadFromFile(QStringLiteral("/nonexistent/vestra.conf")), EXmlError);
     EXPECT_THROW(document.SaveToFile(QStringLiteral("/nonexistent/vestra.conf")), EXmlError);
+}
+
+TEST(XmlDocument, ElementsByNameAmongChildrenAndAtTheTop)
+{
+    TXmlDocument document;
+    document.LoadFromBytes(R"(<DATA_PACKET_NI INN="7701000001" YEAR="2023">
+  <ORG_INFO><INN>7701000001</INN><FNAME>Завод</FNAME><RPT_MSP_WASTE><RPT_MSP_TR_ORGS/>
+    <RPT_MSP_WASTE_FACT><WST_CODE>73310001724</WST_CODE></RPT_MSP_WASTE_FACT>
+    <RPT_MSP_WASTE_FACT><WST_CODE>40211001624</WST_CODE><RPT_MSP_TR_FACTS><RMTF_TOTAL>1,5</RMTF_TOTAL></RPT_MSP_TR_FACTS></RPT_MSP_WASTE_FACT>
+  </RPT_MSP_WASTE></ORG_INFO>
+  <ORG_INFO><INN>5003000002</INN></ORG_INFO>
+</DATA_PACKET_NI>)");
+    const QDomElement packet = TopElement(document.Dom(), QStringLiteral("DATA_PACKET_NI"));
+    ASSERT_FALSE(packet.isNull());
+    EXPECT_TRUE(TopElement(document.Dom(), QStringLiteral("ORG_INFO")).isNull());
+    EXPECT_EQ(packet.attribute(QStringLiteral("YEAR")), QStringLiteral("2023"));
+    EXPECT_EQ(packet.attribute(QStringLiteral("KPP"), QStringLiteral("нет")), QStringLiteral("нет"));
+
+    const QList<QDomElement> organisations = ChildElements(packet, QStringLiteral("ORG_INFO"));
+    ASSERT_EQ(organisations.size(), 2);
+    EXPECT_EQ(ChildText(organisations[1], QStringLiteral("INN")), QStringLiteral("5003000002"));
+    EXPECT_EQ(ChildText(organisations[1], QStringLiteral("FNAME")), QString());   // missing reads as empty
+    const QList<QDomElement> facts =
+        ChildElements(organisations[0].firstChildElement(QStringLiteral("RPT_MSP_WASTE")), QStringLiteral("RPT_MSP_WASTE_FACT"));
+    ASSERT_EQ(facts.size(), 2);
+    EXPECT_EQ(ChildText(facts[1], QStringLiteral("WST_CODE")), QStringLiteral("40211001624"));
+    EXPECT_EQ(ChildText(FindChildByPath(facts[1], u"RPT_MSP_TR_FACTS"), QStringLiteral("RMTF_TOTAL")), QStringLiteral("1,5"));
+    // Only direct children count: the facts' codes are not the packet's.
+    EXPECT_TRUE(ChildElements(packet, QStringLiteral("WST_CODE")).isEmpty());
+}
+
+TEST(XmlDocument, WritesTheDeclarationEncodingAndLayoutAsked)
+{
+    TXmlDocument document;
+    document.LoadFromBytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?><response><NAME>Ω-завод № 1</NAME><NOTE/></response>");
+    struct Case
+    {
+        const char* what;
+        TXmlWriteOptions options;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"one line with the UTF-8 signature", TXmlWriteOptions{QStringLiteral("utf-8"), true, true, -1, false},
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><response><NAME>" + QStringLiteral("Ω-завод № 1").toUtf8()
+             + "</NAME><NOTE/></response>"},
+        {"Windows-1251, lines ending CR LF",
+         TXmlWriteOptions{QStringLiteral("windows-1251"), true, false, 0, true},
+         "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n<response>\r\n<NAME>&#937;-" + ToWin1251(u"завод № 1")
+             + "</NAME>\r\n<NOTE/>\r\n</response>\r\n"},
+        {"no declaration", TXmlWriteOptions{QStringLiteral("UTF-8"), false, false, -1, false},
+         "<response><NAME>" + QStringLiteral("Ω-завод № 1").toUtf8() + "</NAME><NOTE/></response>"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray written = document.SaveToBytes(c.options);
+        EXPECT_EQ(written.toHex().toStdString(), c.expected.toHex().toStdString()) << c.what;
+        TXmlDocument reread;
+        reread.LoadFromBytes(written.startsWith("\xEF\xBB\xBF") ? written.mid(3) : written);
+        EXPECT_EQ(ChildText(reread.DocumentElement(), QStringLiteral("NAME")), QStringLiteral("Ω-завод № 1")) << c.what;
+    }
 }
