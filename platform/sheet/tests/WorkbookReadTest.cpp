@@ -3,6 +3,7 @@
 // they are what a spreadsheet program writes, formula values included.
 
 #include "platform/sheet/Workbook.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ namespace {
 
 QString Fixture(const char* name)
 {
-    return QStringLiteral(VESTRA_SOURCE_DIR "/platform/sheet/tests/fixtures/") + QLatin1String(name);
+    return SourcePath(QStringLiteral("platform/sheet/tests/fixtures/") + QLatin1String(name));
 }
 
 class SampleWorkbook : public testing::TestWithParam<const char*>
