@@ -380,9 +380,12 @@ TEST_F(MemoryDataLoad, DetailFollowsItsMasterAndTakesAChangedKey)
     master->Next();
     EXPECT_EQ(column(detail, "N"), (QStringList{"2"}));
     master->Prior();
+    int posts = 0;
+    detail.AfterPost = [&](TDataSet*) { ++posts; };
     master->Edit();
     master->FieldByName("KODP")->SetAsString("0009");
     EXPECT_EQ(column(detail, "N"), (QStringList{"1", "3"}));
+    EXPECT_EQ(posts, 2);   // each rewritten record is edited and posted
     master->Post();
     EXPECT_EQ(column(detail, "KODP"), (QStringList{"0009", "0009"}));
     // New detail records take the master's key.
@@ -405,6 +408,19 @@ TEST_F(MemoryDataLoad, FromAnotherDataSet)
     source->SetRecNo(4);
     EXPECT_EQ(table.LoadFromDataSet(source.get(), 5, true), 3);
     EXPECT_EQ(table.LoadFromDataSet(&table, 0, true), 0);
+}
+
+// Rows loaded into a detail keep their own keys; the master filters them no more.
+TEST_F(MemoryDataLoad, FromAnotherDataSetIntoADetail)
+{
+    auto master = MakeTable({{"KODP", ftString, 8}}, {{"0001"}});
+    TDataSource masterSource(master.get());
+    auto source = MakeTable({{"KODP", ftString, 8}}, {{"0001"}, {"0002"}, {"0003"}});
+    TkvMemoryData detail;
+    detail.SetMasterSource(&masterSource);
+    detail.SetMasterFields("KODP");
+    EXPECT_EQ(detail.LoadFromDataSet(source.get(), 0, false), 3);
+    EXPECT_EQ(column(detail, "KODP"), (QStringList{"0001", "0002", "0003"}));
 }
 
 TEST_F(MemoryDataLoad, CopyRecordByPosition)
