@@ -172,8 +172,10 @@ TEST(MemoryDataSort, EqualKeysKeepCreationOrderAndNullsComeFirst)
                            {{"бета", 2024, "a"}, {"Альфа", 2023, "b"}, {"БЕТА", 2024, "c"}, {QVariant(), 2020, "d"},
                             {"альфа", 2023, "e"}, {"бета", QVariant(), "f"}});
     table->Next();
+    table->Next();
     table->SortOnFields("NAME;YEAR_", true, false);
-    EXPECT_EQ(table->FieldByName("TAG")->AsString(), QStringLiteral("b"));   // the cursor stays
+    EXPECT_EQ(table->FieldByName("TAG")->AsString(), QStringLiteral("c"));   // the cursor follows its record
+    EXPECT_EQ(table->RecNo(), 6);
     EXPECT_TRUE(table->GetIsIndexField(table->FieldByName("YEAR_")));
     EXPECT_EQ(column(*table, "TAG"), (QStringList{"d", "b", "e", "f", "a", "c"}));
     table->SortOnFields("NAME;YEAR_", true, true);
@@ -274,6 +276,26 @@ TEST(MemoryDataLocate, LookupNeverMovesTheCursor)
     EXPECT_EQ(table->Lookup("K", "a", ""), QVariant());
     EXPECT_EQ(table->Lookup("K", "A", "N"), QVariant());
     EXPECT_EQ(table->FieldByName("N")->AsInteger(), 2);
+}
+
+// A calculated result is read on the record itself; the cursor comes back afterwards.
+TEST(MemoryDataLocate, LookupOfACalculatedFieldRestoresTheCursor)
+{
+    TkvMemoryData table;
+    table.AddField<TIntegerField>("N");
+    table.AddField<TIntegerField>("TWICE", fkCalculated);
+    table.OnCalcFields = [](TDataSet* ds) { ds->FieldByName("TWICE")->SetAsInteger(2 * ds->FieldByName("N")->AsInteger()); };
+    table.Open();
+    for (int n : {1, 2, 3}) {
+        table.Append();
+        table.FieldByName("N")->SetAsInteger(n);
+        table.Post();
+    }
+    table.First();
+    table.Next();
+    EXPECT_EQ(table.Lookup("N", 3, "TWICE"), QVariant(6));
+    EXPECT_EQ(table.Lookup("N", 4, "TWICE"), QVariant());
+    EXPECT_EQ(table.FieldByName("N")->AsInteger(), 2);
 }
 
 // ---- permissions and posting after edit ----
