@@ -279,6 +279,21 @@ TEST(PacketReader, DamagedPacketsAreRefused)
     EXPECT_EQ(ErrorOf([&] { missing.Open(); }), QStringLiteral("Ошибка открытия файла - /nonexistent/data.xml"));
 }
 
+// Elements nested deeper than any packet has are refused, not followed down the stack.
+TEST(PacketReader, NestingBeyondTheLimitIsRefused)
+{
+    const auto packet = [](int depth) {
+        return utf8Head + R"(<FIELD attrname="ID" fieldtype="i4">)" + QByteArray("<X>").repeated(depth) +
+               QByteArray("</X>").repeated(depth) + "</FIELD>" + metaEnd + R"(<ROWDATA><ROW ID="7" /></ROWDATA></DATAPACKET>)";
+    };
+    TDataPacket shallow;
+    shallow.OpenText(packet(50));
+    ASSERT_TRUE(shallow.NextRow());
+    EXPECT_EQ(shallow.GetFieldValue("ID"), QStringLiteral("7"));
+    TDataPacket deep;
+    EXPECT_EQ(ErrorOf([&] { deep.OpenText(packet(100)); }), QStringLiteral("Неверный формат файла"));
+}
+
 TEST(PacketReader, MetadataMustLieInTheFirstChunk)
 {
     QTemporaryDir folder;
