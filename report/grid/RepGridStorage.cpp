@@ -121,7 +121,7 @@ void TRepGridStorage::WriteGridXml(QStringList& lines) const
     if (!GridVisible())
         lines << XmlElement("Visible", QStringLiteral("false"));
     Page.WritePageXml(lines);
-    lines << XmlElement("ReportTitle", XmlEscape(ReportTitle));
+    lines << XmlElement("ReportTitle", XmlEscapeMarkup(ReportTitle));
     if (PIR)
         lines << XmlElement("PrintIgnoreRow", QStringLiteral("true"));
     if (NotChangeRow)
