@@ -1,6 +1,7 @@
 # Functions that declare the project's targets, so every folder builds the same way.
 #
 #   vestra_library(<name> [GUI] SOURCES ... [LIBS ...])     static library, linked into deliverables and tests
+#                                                          (listed in the global property VESTRA_LIBRARIES)
 #   vestra_module(<name> CORE <lib> SOURCES ... [LIBS ...])  a module library <name>.so loaded by file name
 #   vestra_program(<name> [GUI] SOURCES ... [LIBS ...])      an executable
 #   vestra_test(<name> [GUI] SOURCES ... [LIBS ...])         a GoogleTest executable registered with CTest
@@ -115,6 +116,7 @@ function(vestra_library name)
   add_library(${name} STATIC ${A_SOURCES})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   _vestra_setup(${name} "${A_GUI}")
+  set_property(GLOBAL APPEND PROPERTY VESTRA_LIBRARIES ${name})
 endfunction()
 
 function(vestra_module name)

@@ -51,7 +51,7 @@ QString HostIniFileName()
 
 QString UserConfigFileName()
 {
-    return HomeFolder() + QStringLiteral(".korveco/vestra.conf");
+    return UserConfFileName();
 }
 
 QString DemoDatabasePath()

@@ -18,7 +18,7 @@ struct THostSettings
 THostSettings ReadHostSettings(const QString& iniFileName, const QString& userConfigFileName);
 
 QString HostIniFileName();          // vestra.ini beside the program
-QString UserConfigFileName();       // vestra.conf in the ".korveco" folder of the user's profile
+QString UserConfigFileName();       // the per-user configuration file the modules also read
 QString DemoDatabasePath();         // vestra-demo.fdb in the user's data folder
 // The database modules are given: DBNAME, or the demo database when it is empty.
 QString DatabaseOf(const THostSettings& settings);

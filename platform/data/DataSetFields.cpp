@@ -31,8 +31,8 @@ int typeFamily(TFieldType type)
     case ftInteger:
     case ftWord:
     case ftAutoInc: return 2;
-    case ftCurrency:
-    case ftBCD: return 3;
+    case ftFloat:
+    case ftCurrency: return 3;
     default: return 100 + type;
     }
 }

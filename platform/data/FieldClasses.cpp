@@ -79,7 +79,7 @@ void TNumericField::setNumber(const QVariant& value)
     QVariant native;
     if (!VariantToNative(integer ? ftLargeint : dataType_, value, native))
         ConvertError(value.toString(),
-                     integer ? "integer" : dataType_ == ftFloat ? "floating point" : "BCD");
+                     integer ? "integer" : dataType_ == ftBCD ? "BCD" : "floating point");
     if (integer) {
         const qint64 v = native.toLongLong();
         if (v < minValue_ || v > maxValue_)
@@ -128,7 +128,7 @@ QString TNumericField::AsString() const
         return QString();
     if (IsIntegerFieldType(dataType_))
         return IntToStr(v.toLongLong());
-    return dataType_ == ftFloat ? FloatToStr(v.toDouble()) : CurrToStr(v.value<::Currency>());
+    return dataType_ == ftBCD ? CurrToStr(v.value<::Currency>()) : FloatToStr(v.toDouble());
 }
 
 void TNumericField::GetText(QString& text, bool displayText) const
@@ -138,7 +138,7 @@ void TNumericField::GetText(QString& text, bool displayText) const
         text.clear();
         return;
     }
-    const bool exact = dataType_ == ftBCD || dataType_ == ftCurrency;
+    const bool exact = dataType_ == ftBCD;
     const QString format = displayText || EditFormat.isEmpty() ? DisplayFormat : EditFormat;
     const TFloatFormat money = displayText ? TFloatFormat::ffCurrency : TFloatFormat::ffFixed;
     const int decimals = FormatSettings().CurrencyDecimals;

@@ -107,7 +107,18 @@ public:
 class TFloatField : public TNumericField
 {
 public:
-    TFloatField() : TNumericField(ftFloat) { Precision = 15; }
+    TFloatField() : TFloatField(ftFloat) {}
+
+protected:
+    explicit TFloatField(TFieldType type) : TNumericField(type) { Precision = 15; }
+};
+
+// Money as the original platform held it in a field: a double, so every decimal of a computed
+// value is kept; AsCurrency gives the exact four-decimal type for arithmetic.
+class TCurrencyField : public TFloatField
+{
+public:
+    TCurrencyField() : TFloatField(ftCurrency) { Currency = true; }
 };
 
 // Exact decimals (NUMERIC/DECIMAL columns): the value is a Currency, Size its decimals.
@@ -115,15 +126,6 @@ class TBCDField : public TNumericField
 {
 public:
     TBCDField() : TNumericField(ftBCD) { Size = 4; }
-
-protected:
-    explicit TBCDField(TFieldType type) : TNumericField(type) {}
-};
-
-class TCurrencyField : public TBCDField
-{
-public:
-    TCurrencyField() : TBCDField(ftCurrency) { Currency = true; }
 };
 
 class TBooleanField : public TField

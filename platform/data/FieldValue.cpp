@@ -133,14 +133,14 @@ bool VariantToNative(TFieldType type, const QVariant& value, QVariant& native)
             return false;
         native = value.toBool();
         return true;
-    case ftFloat: {
+    case ftFloat:
+    case ftCurrency: {
         double d = 0;
         if (!variantToDouble(value, d))
             return false;
         native = d;
         return true;
     }
-    case ftCurrency:
     case ftBCD: {
         if (value.metaType() == QMetaType::fromType<Currency>()) {
             native = value;
@@ -234,10 +234,10 @@ bool SameNativeValue(TFieldType type, const QVariant& a, const QVariant& b)
     case ftLargeint: return a.toLongLong() == b.toLongLong();
     case ftBoolean: return a.toBool() == b.toBool();
     case ftFloat:
+    case ftCurrency:
     case ftDate:
     case ftTime:
     case ftDateTime: return a.toDouble() == b.toDouble();
-    case ftCurrency:
     case ftBCD: return a.value<Currency>() == b.value<Currency>();
     case ftBlob:
     case ftMemo:

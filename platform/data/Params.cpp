@@ -48,8 +48,8 @@ QString TParam::AsString() const
     case ftDate: return DateToStr(value_.toDouble());
     case ftTime: return TimeToStr(value_.toDouble());
     case ftDateTime: return DateTimeToStr(value_.toDouble());
-    case ftFloat: return FloatToStr(value_.toDouble());
-    case ftCurrency:
+    case ftFloat:
+    case ftCurrency: return FloatToStr(value_.toDouble());
     case ftBCD: return CurrToStr(value_.value<Currency>());
     case ftBoolean: return BoolToStr(value_.toBool(), true);
     case ftMemo: return QString::fromUtf8(value_.toByteArray());

@@ -60,8 +60,8 @@ QVariant NativeValueOf(const TIBValue& value, TFieldType type)
     case ftAutoInc: return value.AsInteger();
     case ftLargeint: return value.AsInt64();
     case ftBoolean: return value.AsInteger() != 0;
-    case ftFloat: return value.AsDouble();
-    case ftCurrency:
+    case ftFloat:
+    case ftCurrency: return value.AsDouble();
     case ftBCD: return QVariant::fromValue(value.AsCurrency());
     case ftDate:
     case ftTime:
@@ -87,8 +87,8 @@ void SetParamValue(TIBSQLParam& param, TFieldType type, const QVariant& native)
     case ftAutoInc: param.SetAsInteger(native.toInt()); break;
     case ftLargeint: param.SetAsInt64(native.toLongLong()); break;
     case ftBoolean: param.SetAsInteger(native.toBool() ? 1 : 0); break;
-    case ftFloat: param.SetAsDouble(native.toDouble()); break;
-    case ftCurrency:
+    case ftFloat:
+    case ftCurrency: param.SetAsDouble(native.toDouble()); break;
     case ftBCD: param.SetAsCurrency(native.value<Currency>()); break;
     case ftDate: param.SetAsDate(native.toDouble()); break;
     case ftTime: param.SetAsTime(native.toDouble()); break;

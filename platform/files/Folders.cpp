@@ -84,6 +84,13 @@ QString HomeFolder()
     return IncludeTrailingPathDelimiter(QDir::homePath());
 }
 
+QString UserConfFileName()
+{
+    const QString folder = HomeFolder() + QStringLiteral(".korveco/");
+    const QString earlier = folder + QStringLiteral("mossgate.conf");
+    return QFileInfo::exists(earlier) ? earlier : folder + QStringLiteral("vestra.conf");
+}
+
 QString DocumentsFolder()
 {
     return IncludeTrailingPathDelimiter(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

@@ -20,4 +20,7 @@ QString TempFolder();
 QString NewTempFileName(const QString& prefix);
 
 QString HomeFolder();        // the user's profile folder
+// The per-user configuration file the host and the modules share, in the ".korveco" folder of the
+// profile: mossgate.conf when it exists, else vestra.conf (which need not exist yet).
+QString UserConfFileName();
 QString DocumentsFolder();   // the user's documents folder

@@ -46,13 +46,16 @@ std::optional<QByteArray> readOrMakeKey()
         return key;
     const QString fileName = keyFileName();
     const QString folder = QFileInfo(fileName).absolutePath();
-    if (!QDir().mkpath(folder))
+    // owner-only from creation on, so no other user can read the key in between
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QDir().mkdir(folder, ownerOnly);
+    if (!QDir(folder).exists())
         return std::nullopt;
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder, ownerOnly);
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
         return readKey();   // made meanwhile by another process
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray key = randomBytes(KeySize);
     if (file.write(key) != KeySize || !file.flush()) {
         file.remove();

@@ -8,13 +8,18 @@
 class Exception : public std::exception
 {
 public:
-    explicit Exception(QString message) : Message(std::move(message)), utf8_(Message.toUtf8()) {}
-    const char* what() const noexcept override { return utf8_.constData(); }
+    explicit Exception(QString message) : Message(std::move(message)) {}
+    // The message as it stands now: handlers may word it anew before they pass the error on.
+    const char* what() const noexcept override
+    {
+        utf8_ = Message.toUtf8();
+        return utf8_.constData();
+    }
 
     QString Message;
 
 private:
-    QByteArray utf8_;
+    mutable QByteArray utf8_;
 };
 
 // The silent abort: an operation refused on purpose; callers stop without showing anything.

@@ -1,6 +1,8 @@
 #include "platform/text/XmlText.h"
 
-QString XmlEscape(QStringView text)
+namespace {
+
+QString escape(QStringView text, bool referenceControls)
 {
     QString out;
     out.reserve(text.size());
@@ -13,13 +15,25 @@ QString XmlEscape(QStringView text)
         case '\'': out += QLatin1String("&apos;"); break;
         case '\t': case '\r': case '\n': out += c; break;
         default:
-            if (c.unicode() < 0x20)
+            if (referenceControls && c.unicode() < 0x20)
                 out += QLatin1String("&#") + QString::number(c.unicode()) + QLatin1Char(';');
             else
                 out += c;
         }
     }
     return out;
+}
+
+}   // namespace
+
+QString XmlEscape(QStringView text)
+{
+    return escape(text, true);
+}
+
+QString XmlEscapeMarkup(QStringView text)
+{
+    return escape(text, false);
 }
 
 namespace xmltext_detail {

@@ -3,6 +3,7 @@
 #include "platform/text/Rounding.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -100,40 +101,55 @@ QString NumberInWords(double number)
     return words;
 }
 
-QString AmountInWords(double number)
-{
-    if (std::isnan(number) || std::fabs(number) >= kLimit)
-        return {};
-    return AmountInWords(Currency::FromDouble(number));
-}
+namespace {
 
-QString AmountInWords(Currency amount)
+// The amount of whole rubles and the decimal digits of its fraction: the first two digits are the
+// kopecks, the others round them, an exact half to the even neighbour; 100 kopecks carry into the
+// rubles, and the limit of the words holds after the carry.
+QString AmountText(bool negative, qint64 rubles, const QString& fraction)
 {
-    constexpr qint64 kRawLimit = static_cast<qint64>(kLimit) * Currency::Scale;
-    if (amount.raw <= -kRawLimit || amount.raw >= kRawLimit)
-        return {};
-    if (amount.raw < 0) {
-        QString words = AmountInWords(-amount);
-        words[0] = words[0].toLower();
-        return QStringLiteral("Минус ") + words;
+    const QString digits = fraction.leftJustified(2, QLatin1Char('0'));
+    qint64 kopecks = digits.left(2).toLongLong();
+    const QString rest = digits.mid(2);
+    if (!rest.isEmpty() && rest[0] >= QLatin1Char('5')) {
+        const bool exactHalf = rest[0] == QLatin1Char('5') && rest.mid(1).count(QLatin1Char('0')) == rest.size() - 1;
+        if (!exactHalf || kopecks % 2 == 1)
+            ++kopecks;
     }
-    qint64 rubles = amount.raw / Currency::Scale;
-    const qint64 fraction = amount.raw % Currency::Scale;   // ten-thousandths
-    qint64 kopecks = fraction / 100;
-    const qint64 rest = fraction % 100;
-    if (rest > 50 || (rest == 50 && kopecks % 2 == 1))
-        ++kopecks;
-    if (kopecks >= 100) {   // a fraction from .995 on carries into the rubles
+    if (kopecks == 100) {
         ++rubles;
-        kopecks -= 100;
+        kopecks = 0;
     }
-    const QString words = NumberInWords(static_cast<double>(rubles)).chopped(rubles > 0 ? 1 : 0);
+    if (rubles >= static_cast<qint64>(kLimit))
+        return {};
+    QString words = NumberInWords(static_cast<double>(rubles));
+    if (!words.isEmpty())
+        words.chop(1);
     const QString rubleWord =
         rubles == 0 ? QStringLiteral("Ноль рублей") : QString::fromUtf8(CountWord(rubles, "рубль", "рубля", "рублей"));
     const QString kopeckText = QStringLiteral("%1 %2").arg(kopecks, 2, 10, QLatin1Char('0'))
                                    .arg(QString::fromUtf8(CountWord(kopecks, "копейка", "копейки", "копеек")));
-    const QString amountText = rubleWord + QLatin1Char(' ') + kopeckText;
-    return words.isEmpty() ? amountText : words + QLatin1Char(' ') + amountText;
+    QString text = (words.isEmpty() ? QString() : words + QLatin1Char(' ')) + rubleWord + QLatin1Char(' ') + kopeckText;
+    if (!negative)
+        return text;
+    text[0] = text[0].toLower();
+    return QStringLiteral("Минус ") + text;
+}
+
+} // namespace
+
+QString AmountInWords(double number)
+{
+    if (!std::isfinite(number) || std::fabs(number) >= kLimit)
+        return {};
+    // The shortest decimal that reads back as the same double is the number as it was typed, so
+    // 1.015 (held as 1.01499...) is read as 1.015; the kopecks then round once, from those digits.
+    std::array<char, 400> buffer;   // room for the longest fixed-point text below the limit
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(number),
+                                       std::chars_format::fixed);
+    const QString text = QString::fromLatin1(buffer.data(), written.ptr - buffer.data());
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return AmountText(number < 0, text.left(point).toLongLong(), point < 0 ? QString() : text.mid(point + 1));
 }
 
 QString NthWord(const QString& text, int n)

@@ -272,10 +272,8 @@ QString ApplyNumberFunction(int code, const QString& value, const QString& argum
             return TrimBlanks(FloatToStrF(number, TFloatFormat::ffFixed, 15, StrToIntDef(arguments, 0)));
         case 17:   // Число прописью
             return NumberInWords(number);
-        case 18: {   // Сумма прописью, in exact decimals
-            Currency amount;
-            return TryStrToCurr(value, amount) ? AmountInWords(amount) : QString();
-        }
+        case 18:   // Сумма прописью
+            return AmountInWords(number);
         case 19:   // Целая часть
             return IntegerPart(number);
         case 20:   // Дробная часть

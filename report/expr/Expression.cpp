@@ -78,7 +78,7 @@ void TExpression::WriteContentXml(QStringList& lines) const
 {
     TCustomItemExpr::WriteContentXml(lines);
     if (!Operator.isEmpty())
-        lines << QLatin1String("<O>") + XmlEscape(Operator) + QLatin1String("</O>");
+        lines << QLatin1String("<O>") + XmlEscapeMarkup(Operator) + QLatin1String("</O>");
 }
 
 bool TExpression::IsEmptyValue() const

@@ -49,7 +49,7 @@ void TCellProp::WriteCellXml(QStringList& lines, int col) const
     lines << tag + QLatin1Char('>');
 
     if (!Text.isEmpty())
-        lines << XmlElement("t", XmlEscape(Text));
+        lines << XmlElement("t", XmlEscapeMarkup(Text));
     const TCellStyle* style = Style();
     if (style->Background != clWindow)
         lines << XmlElement("c", QString::number(style->Background));

@@ -17,18 +17,6 @@ void CheckIndex(int index, int count)
         throw EInvalidGridOperation(QStringLiteral("Grid index out of range"));
 }
 
-// Where an index goes when the column or row at from moves to to.
-int FollowMove(int index, int from, int to)
-{
-    if (index == from)
-        return to;
-    if (from < to && index > from && index <= to)
-        return index - 1;
-    if (from > to && index >= to && index < from)
-        return index + 1;
-    return index;
-}
-
 // A tab ends a field; a line ending in a tab has no empty field after it, an empty line none at all.
 QStringList TabFields(const QString& line)
 {
@@ -41,6 +29,17 @@ QStringList TabFields(const QString& line)
 }
 
 } // namespace
+
+int FollowMove(int index, int from, int to)
+{
+    if (index == from)
+        return to;
+    if (from < to && index > from && index <= to)
+        return index - 1;
+    if (from > to && index >= to && index < from)
+        return index + 1;
+    return index;
+}
 
 TRepGridEditing::TRepGridEditing(IReportOwner* owner) : TRepGridStorage(owner) {}
 
@@ -68,6 +67,7 @@ void TRepGridEditing::MoveColumn(int from, int to)
     if (SpansValid())
         RefreshSpans();
     Repaint();
+    NotifyColumnMoved(from, to);
 }
 
 void TRepGridEditing::MoveRow(int from, int to)
@@ -83,6 +83,7 @@ void TRepGridEditing::MoveRow(int from, int to)
         RefreshSpans();
     Repaint();
     NotifyRowHeightsChanged();
+    NotifyRowMoved(from, to);
 }
 
 void TRepGridEditing::DeleteColumnAt(int col)

@@ -13,6 +13,9 @@
 #include <memory>
 #include <vector>
 
+// Where an index goes when the column or row at from moves to to.
+int FollowMove(int index, int from, int to);
+
 class TRepGridEditing : public TRepGridStorage
 {
 public:
@@ -26,7 +29,8 @@ public:
     virtual bool EditorShown() const { return false; }
 
     // A column or row moves to another index with its cells, width or height, and kind; the current
-    // and anchor cells follow it. An index outside the sheet raises EInvalidGridOperation.
+    // and anchor cells follow it, then the Notify hook runs. An index outside the sheet raises
+    // EInvalidGridOperation.
     void MoveColumn(int from, int to);
     void MoveRow(int from, int to);
     // The column or row goes to the last place and is removed with its cells.
@@ -72,6 +76,11 @@ public:
     virtual void Assign(const TRepGridEditing& source);
     // Empties the sheet to 2 x 2 before a sheet is read into it.
     virtual void ResetGrid();
+
+protected:
+    // After a column or row moved: what the window keeps per column or row follows, the owner is told.
+    virtual void NotifyColumnMoved(int, int) {}
+    virtual void NotifyRowMoved(int, int) {}
 
 private:
     struct TUndoRecord

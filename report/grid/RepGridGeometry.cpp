@@ -132,7 +132,7 @@ void TRepGridGeometry::SetFixedRows(int count)
     Repaint();
 }
 
-void TRepGridGeometry::SetOptions(TGridOptions options)
+void TRepGridGeometry::SetOptions(TRepGridOptions options)
 {
     if (options & goRowSelect)
         options &= ~goAlwaysShowEditor;
@@ -148,7 +148,7 @@ void TRepGridGeometry::SetOptions(TGridOptions options)
 TGridAxisInfo TRepGridGeometry::AxisInfo(bool columns) const
 {
     TGridAxisInfo axis;
-    const TGridOptions lines = columns ? (goFixedVertLine | goVertLine) : (goFixedHorzLine | goHorzLine);
+    const TRepGridOptions lines = columns ? (goFixedVertLine | goVertLine) : (goFixedHorzLine | goHorzLine);
     axis.LineWidth = (options_ & lines) ? GridLineWidth : 0;
     axis.FixedCount = columns ? fixedCols_ : fixedRows_;
     axis.FirstScrollCell = columns ? FirstVisibleCell.X : FirstVisibleCell.Y;

@@ -15,18 +15,18 @@ inline int RightEdge(const QRect& rect) { return rect.left() + rect.width(); }
 inline int BottomEdge(const QRect& rect) { return rect.top() + rect.height(); }
 inline QRect EdgeRect(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
 
-enum TGridOption : quint16 {
+enum TRepGridOption : quint16 {
     goFixedVertLine = 0x0001, goFixedHorzLine = 0x0002, goVertLine = 0x0004, goHorzLine = 0x0008,
     goRangeSelect = 0x0010, goDrawFocusSelected = 0x0020, goRowSizing = 0x0040, goColSizing = 0x0080,
     goRowMoving = 0x0100, goColMoving = 0x0200, goEditing = 0x0400, goTabs = 0x0800, goRowSelect = 0x1000,
     goAlwaysShowEditor = 0x2000, goThumbTracking = 0x4000
 };
-using TGridOptions = quint16;
+using TRepGridOptions = quint16;
 // Every option except row selection and the always shown editor.
-constexpr TGridOptions DefaultGridOptions = 0x4FFF;
+constexpr TRepGridOptions DefaultGridOptions = 0x4FFF;
 
-enum : int { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
-using TGridDrawState = int;
+enum : int { rgdSelected = 1, rgdFocused = 2, rgdFixed = 4 };
+using TRepGridDrawState = int;
 
 struct TGridCoord
 {
@@ -92,8 +92,8 @@ public:
     void SetFixedCols(int count);
     int FixedRows() const { return fixedRows_; }
     void SetFixedRows(int count);
-    TGridOptions Options() const { return options_; }
-    void SetOptions(TGridOptions options);
+    TRepGridOptions Options() const { return options_; }
+    void SetOptions(TRepGridOptions options);
     TGridCoord CurrentCell() const { return {CurrentCol, CurrentRow}; }
     int VisibleColCount() const;
     int VisibleRowCount() const;
@@ -126,5 +126,5 @@ private:
 
     int fixedCols_ = 1;
     int fixedRows_ = 1;
-    TGridOptions options_ = DefaultGridOptions;
+    TRepGridOptions options_ = DefaultGridOptions;
 };

@@ -240,6 +240,53 @@ void TRepGridInteraction::HandleScrollBar(bool vertical, TScrollCode code, int p
         SetFirstVisibleCell(first, FirstVisibleCell.Y);
 }
 
+// ---- size and moves
+
+void TRepGridInteraction::ChangeGridSize(int cols, int rows)
+{
+    const TGridCoord current = CurrentCell();
+    try {
+        TRepGridEditing::ChangeGridSize(cols, rows);
+    } catch (...) {
+        AfterSizeChange(current);
+        throw;
+    }
+    AfterSizeChange(current);
+}
+
+// Tab stops of removed columns go with them; a current cell pushed back into the sheet is moved to
+// as by the keys, and the scroll bars take the new size.
+void TRepGridInteraction::AfterSizeChange(TGridCoord oldCurrent)
+{
+    if (tabStops_.size() > static_cast<size_t>(ColCount()))
+        tabStops_.resize(ColCount());
+    if (CurrentCell() != oldCurrent)
+        MoveToCell(CurrentCol, CurrentRow, true, true);
+    UpdateScrollRange();
+}
+
+void TRepGridInteraction::NotifyColumnMoved(int from, int to)
+{
+    if (!tabStops_.empty()) {   // without entries every column is a stop
+        tabStops_.resize(qMax(tabStops_.size(), static_cast<size_t>(qMax(from, to) + 1)), true);
+        const bool moved = tabStops_[from];
+        tabStops_.erase(tabStops_.begin() + from);
+        tabStops_.insert(tabStops_.begin() + to, moved);
+    }
+    EditCol = FollowMove(EditCol, from, to);
+    if (OnColumnMoved)
+        OnColumnMoved(from, to);
+    SyncCellEditor();
+}
+
+void TRepGridInteraction::NotifyRowMoved(int from, int to)
+{
+    EditRow = FollowMove(EditRow, from, to);
+    if (OnRowMoved)
+        OnRowMoved(from, to);
+    SyncCellEditor();
+}
+
 bool TRepGridInteraction::GetColTabStop(int col) const
 {
     return col < 0 || col >= static_cast<int>(tabStops_.size()) || tabStops_[col];

@@ -163,6 +163,9 @@ public:
     IInplaceEditor* CellEditor() const { return editor_; }
 
 protected:
+    void ChangeGridSize(int cols, int rows) override;
+    void NotifyColumnMoved(int from, int to) override;
+    void NotifyRowMoved(int from, int to) override;
     virtual bool CanSelectCell(int, int) { return true; }
     virtual void TimedScroll(TScrollDirections directions);
     virtual void NotifyFirstCellChanged();
@@ -194,6 +197,7 @@ protected:
     virtual void AfterFirstCellMoved(TGridCoord oldFirst);
 
 private:
+    void AfterSizeChange(TGridCoord oldCurrent);
     void OpenEditorOnCurrent();
     QRect EditorRect() const;
     TGridRect WidenedToRegions(const TGridRect& rect) const;

@@ -222,15 +222,10 @@ void TRepGridInteraction::MouseUp(QPoint point)
         MouseState = msNormal;
         const bool agreed = columns ? CanEndColMove(MoveFrom, MoveTo, point) : CanEndRowMove(MoveFrom, MoveTo, point);
         if (agreed && MoveFrom != MoveTo) {
-            if (columns) {
+            if (columns)
                 MoveColumn(MoveFrom, MoveTo);
-                if (OnColumnMoved)
-                    OnColumnMoved(MoveFrom, MoveTo);
-            } else {
+            else
                 MoveRow(MoveFrom, MoveTo);
-                if (OnRowMoved)
-                    OnRowMoved(MoveFrom, MoveTo);
-            }
         }
         SyncCellEditor();
         break;

@@ -138,7 +138,7 @@ void TRepGridPainter::PaintGridLines(QPainter& canvas, const TGridAxisInfo& cols
         QColor On;
         QColor Off;
     };
-    const TGridOptions options = grid_.Options();
+    const TRepGridOptions options = grid_.Options();
     const bool fixedHorz = options & goFixedHorzLine;
     const bool fixedVert = options & goFixedVertLine;
     const QColor fixedColor = ColorToQColor(grid_.FixedColor);
@@ -250,19 +250,19 @@ void TRepGridPainter::PaintCells(QPainter& canvas, const TGridAxisInfo& cols, co
                                  const TGridPaintState& state)
 {
     const TGridRect selection = grid_.GetSelectionRect();
-    const TGridOptions options = grid_.Options();
+    const TRepGridOptions options = grid_.Options();
     const TGridCoord current = grid_.CurrentCell();
     WalkCells(cols, rows, [&](const TCellRegion& region) {
-        TGridDrawState drawState = 0;
+        TRepGridDrawState drawState = 0;
         if (state.Focused && TGridCoord{region.Col, region.Row} == current)
-            drawState |= gdFocused;
+            drawState |= rgdFocused;
         if (selection.Contains(region.Col, region.Row))
-            drawState |= gdSelected;
-        if ((drawState & gdFocused) && state.EditorShown && (options & goEditing))
+            drawState |= rgdSelected;
+        if ((drawState & rgdFocused) && state.EditorShown && (options & goEditing))
             return;   // the editor stands over it
         if (grid_.DefaultDrawing) {
-            const bool highlighted = (drawState & gdSelected) &&
-                                     (!(drawState & gdFocused) || (options & (goDrawFocusSelected | goRowSelect)));
+            const bool highlighted = (drawState & rgdSelected) &&
+                                     (!(drawState & rgdFocused) || (options & (goDrawFocusSelected | goRowSelect)));
             const QColor fill = highlighted ? ColorToQColor(clHighlight) : FillColor(region.Col, region.Row);
             canvas.setBrush(fill);
             if (highlighted)
@@ -270,7 +270,7 @@ void TRepGridPainter::PaintCells(QPainter& canvas, const TGridAxisInfo& cols, co
         }
         DrawDataCell(canvas, region.Col, region.Row, region.Rect);
         const bool editorAlwaysShown = (options & goEditing) && (options & goAlwaysShowEditor);
-        if (grid_.DefaultDrawing && (drawState & gdFocused) && !editorAlwaysShown && !(options & goRowSelect))
+        if (grid_.DefaultDrawing && (drawState & rgdFocused) && !editorAlwaysShown && !(options & goRowSelect))
             DrawFocusRect(canvas, region.Rect);
     });
 }
@@ -305,7 +305,7 @@ void TRepGridPainter::PaintFixedCells(QPainter& canvas, const TGridAxisInfo& col
 void TRepGridPainter::PaintFixedBand(QPainter& canvas, const TGridAxisInfo& cols, const TGridAxisInfo& rows,
                                      QPoint firstCell, QPoint lastCell, const QRect& area)
 {
-    const TGridOptions options = grid_.Options();
+    const TRepGridOptions options = grid_.Options();
     int edges = 0;
     if (options & goFixedVertLine)
         edges |= bfLeft | bfRight;

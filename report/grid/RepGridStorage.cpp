@@ -14,7 +14,7 @@ const std::array<const char*, 15> kOptionNames{
     "FixedVertLine", "FixedHorzLine", "VertLine", "HorzLine", "RangeSelect", "DrawFocusSelected", "RowSizing",
     "ColSizing", "RowMoving", "ColMoving", "Editing", "Tabs", "RowSelect", "AlwaysShowEditor", "ThumbTracking"};
 // Options a document turns off only by naming them with another value than "true".
-constexpr TGridOptions kOptionsOnUnlessNamed = goFixedVertLine | goFixedHorzLine | goTabs | goThumbTracking;
+constexpr TRepGridOptions kOptionsOnUnlessNamed = goFixedVertLine | goFixedHorzLine | goTabs | goThumbTracking;
 
 // Elements whose value is taken at their end tag.
 const std::array<const char*, 14> kValueElements{
@@ -121,7 +121,7 @@ void TRepGridStorage::WriteGridXml(QStringList& lines) const
     if (!GridVisible())
         lines << XmlElement("Visible", QStringLiteral("false"));
     Page.WritePageXml(lines);
-    lines << XmlElement("ReportTitle", XmlEscape(ReportTitle));
+    lines << XmlElement("ReportTitle", XmlEscapeMarkup(ReportTitle));
     if (PIR)
         lines << XmlElement("PrintIgnoreRow", QStringLiteral("true"));
     if (NotChangeRow)
@@ -328,9 +328,9 @@ bool TRepGridStorage::StartSetting(ISAXDocument& document, const QString& name, 
 
 void TRepGridStorage::ReadOptions(const IAttributeList& attributes)
 {
-    TGridOptions options = kOptionsOnUnlessNamed;
+    TRepGridOptions options = kOptionsOnUnlessNamed;
     for (std::size_t bit = 0; bit < kOptionNames.size(); ++bit) {
-        const TGridOptions option = static_cast<TGridOptions>(1u << bit);
+        const TRepGridOptions option = static_cast<TRepGridOptions>(1u << bit);
         const std::optional<QString> value = XmlAttribute(attributes, kOptionNames[bit]);
         if (!value)
             continue;
@@ -451,6 +451,18 @@ void TRepGridStorage::Skip(ISAXDocument& document, const QString& name)
 }
 
 void TRepGridStorage::ChangeGridSize(int cols, int rows)
+{
+    const int oldCols = ColCount();
+    const int oldRows = RowCount();
+    try {
+        SetGridSize(cols, rows);
+    } catch (...) {
+        SetGridSize(oldCols, oldRows);
+        throw;
+    }
+}
+
+void TRepGridStorage::SetGridSize(int cols, int rows)
 {
     cols = qMax(1, cols);
     rows = qMax(1, rows);

@@ -44,12 +44,14 @@ public:
 protected:
     // <row N=".." H="..">, the height stored.
     QString RowStartTag(int row) const;
-    // Sets the counts, keeping the fixed counts below them and the current cell inside the sheet.
-    void ChangeGridSize(int cols, int rows);
+    // Sets the counts, keeping the fixed counts below them and the current cell inside the sheet;
+    // when a count is refused the old counts come back before the error passes on.
+    virtual void ChangeGridSize(int cols, int rows);
 
 private:
     class TElementSkipper;
 
+    void SetGridSize(int cols, int rows);
     void WriteOptionsXml(QStringList& lines) const;
     void WriteColsAndRowsXml(QStringList& lines) const;
 

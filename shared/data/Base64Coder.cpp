@@ -4,6 +4,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/XmlText.h"
 
 namespace {
 
@@ -35,18 +36,7 @@ QString resolveEntity(QByteArrayView name)
 
 QByteArray EncodeXmlText(QStringView text, int encoding)
 {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"': escaped += QLatin1String("&quot;"); break;
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '\'': escaped += QLatin1String("&apos;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        default: escaped += c;
-        }
-    }
+    const QString escaped = XmlEscapeMarkup(text);
     return encoding == 1 ? escaped.toUtf8() : ToWin1251(escaped);
 }
 

@@ -1,5 +1,6 @@
 #include "shared/data/IBFunc.h"
 
+#include "shared/data/TracedSql.h"
 #include "shared/data/debugUnit.h"
 
 #include "platform/db/IBDatabase.h"
@@ -12,32 +13,23 @@ void IBExecSQL(const QString& sql)
 {
     TraceLog(QStringLiteral(" ExecSQL: ") + sql);
     TIBSQL statement(IBFuncDatabase);
-    try {
+    RunTracedSql(statement, sql, QStringLiteral("ExecSQL"), [&] {
         statement.SetSQL(sql);
         statement.ParamCheck = false;
         statement.Prepare();
         statement.ExecQuery();
-        statement.Transaction()->CommitRetaining();
-    } catch (const EIBError& error) {
-        if (!error.FromServer())
-            throw;
-        TraceLog(QStringLiteral(" Except ExecSQL: ") + error.Message + QLatin1Char('\n') + sql);
-    }
+    });
 }
 
 void IBGetSQL(const QString& sql, QString& value)
 {
     TraceLog(QStringLiteral(" GetSQL: ") + sql);
     TIBSQL statement(IBFuncDatabase);
-    try {
-        statement.SetSQL(sql);
-        statement.ExecQuery();
-        const QString read = statement.Eof() ? QString() : statement.Fields(0).AsString();
-        statement.Transaction()->CommitRetaining();
+    QString read;
+    if (RunTracedSql(statement, sql, QStringLiteral("GetSQL"), [&] {
+            statement.SetSQL(sql);
+            statement.ExecQuery();
+            read = statement.Eof() ? QString() : statement.Fields(0).AsString();
+        }))
         value = read;
-    } catch (const EIBError& error) {
-        if (!error.FromServer())
-            throw;
-        TraceLog(QStringLiteral(" Except GetSQL: ") + error.Message + QLatin1Char('\n') + sql);
-    }
 }

@@ -1,7 +1,7 @@
 #include "shared/data/ObjParList.h"
 
 #include "shared/data/TabUtil.h"
-#include "shared/data/debugUnit.h"
+#include "shared/data/TracedSql.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/db/IBSQL.h"
@@ -54,16 +54,11 @@ void TOBj_ParList::SetText(int parId, int column, const QString& text)
                                        "values (:ID, :PARID, :TYP, :VARIANT, :BLKNUM, :VAL) "
                                        "matching (ID, PARID, TYP, VARIANT, BLKNUM)").arg(name);
     TIBSQL statement(SqlDatabase());
-    try {
+    RunTracedSql(statement, sql, QStringLiteral("ExecSQL"), [&] {
         statement.SetSQL(sql);
         const QVariantList values{objectId_, parId, objectType_, variant_, OutsideBlocks, text};
         for (int i = 0; i < values.size(); ++i)
             statement.Params(i).SetAsVariant(values[i]);
         statement.ExecQuery();
-        statement.Transaction()->CommitRetaining();
-    } catch (const EIBError& error) {
-        if (!error.FromServer())
-            throw;
-        TraceLog(QStringLiteral(" Except ExecSQL: ") + error.Message + QLatin1Char('\n') + sql);
-    }
+    });
 }

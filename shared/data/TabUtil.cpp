@@ -1,5 +1,6 @@
 #include "shared/data/TabUtil.h"
 
+#include "shared/data/TracedSql.h"
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 
@@ -119,33 +120,23 @@ QString GetSQL(const QString& sql, const QVariantList& params)
 int GetIntSQL(const QString& sql, int def, const QVariantList& params)
 {
     TIBSQL statement(sqlDatabase);
-    try {
+    int result = def;
+    const bool ran = RunTracedSql(statement, sql, QStringLiteral("GetIntSQL"), [&] {
         Execute(statement, sql, params);
-        const int result = statement.Eof() || statement.Fields(0).IsNull() ? def : statement.Fields(0).AsInteger();
-        statement.Transaction()->CommitRetaining();
-        return result;
-    } catch (const EIBError& error) {
-        if (!error.FromServer())
-            throw;
-        TraceLog(QStringLiteral(" Except GetIntSQL: ") + error.Message + QLatin1Char('\n') + sql);
-        return def;
-    }
+        result = statement.Eof() || statement.Fields(0).IsNull() ? def : statement.Fields(0).AsInteger();
+    });
+    return ran ? result : def;
 }
 
 QStringList GetFSQL(const QString& sql, const QVariantList& params)
 {
     TIBSQL statement(sqlDatabase);
     QStringList lines;
-    try {
+    RunTracedSql(statement, sql, QStringLiteral("GetFSQL"), [&] {
         Execute(statement, sql, params);
         if (!statement.Eof())
             for (int i = 0; i < statement.FieldCount(); ++i)
                 lines << statement.Fields(i).Name() + QLatin1Char('=') + statement.Fields(i).AsString();
-        statement.Transaction()->CommitRetaining();
-    } catch (const EIBError& error) {
-        if (!error.FromServer())
-            throw;
-        TraceLog(QStringLiteral(" Except GetFSQL: ") + error.Message + QLatin1Char('\n') + sql);
-    }
+    });
     return lines;
 }

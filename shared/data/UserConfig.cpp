@@ -6,15 +6,14 @@
 #include "platform/text/Format.h"
 #include "platform/xml/XmlDocument.h"
 
+#include <QDir>
+
 #include <optional>
 
 QString GetConfFileName()
 {
-    const QString folder = HomeFolder() + QStringLiteral(".korveco/");
-    for (const QString& name : {QStringLiteral("mossgate.conf"), QStringLiteral("vestra.conf")})
-        if (FileExists(folder + name))
-            return folder + name;
-    return QString();
+    const QString fileName = UserConfFileName();
+    return FileExists(fileName) ? fileName : QString();
 }
 
 namespace {
@@ -50,11 +49,15 @@ int ReadConfInteger(const QString& sectionPath, const QString& key, int defaultV
 
 void WriteConfString(const QString& sectionPath, const QString& key, const QString& value)
 {
-    const QString fileName = GetConfFileName();
-    if (fileName.isEmpty())
-        return;
+    // The first write makes the file, so that nothing the user saves is lost.
+    const QString fileName = UserConfFileName();
     TXmlDocument document;
-    document.LoadFromFile(fileName);
+    if (FileExists(fileName)) {
+        document.LoadFromFile(fileName);
+    } else {
+        QDir().mkpath(ExtractFilePath(fileName));
+        document.LoadFromBytes("<app-settings/>");
+    }
     QDomElement section = ForceChildByPath(document.DocumentElement(), sectionPath);
     QDomElement setting = FindChildByAttribute(section, QStringLiteral("key"), key);
     if (setting.isNull()) {

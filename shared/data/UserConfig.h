@@ -14,6 +14,7 @@ QString ReadConfString(const QString& sectionPath, const QString& key, const QSt
 int ReadConfInteger(const QString& sectionPath, const QString& key, int defaultValue);
 
 // Sets that element's text, or appends <property key="Key">Value</property> to the section
-// (creating the missing elements of its path), and saves the file. Without a file nothing is written.
+// (creating the missing elements of its path), and saves the file; without a file vestra.conf is
+// made.
 void WriteConfString(const QString& sectionPath, const QString& key, const QString& value);
 void WriteConfInteger(const QString& sectionPath, const QString& key, int value);

@@ -148,8 +148,8 @@ bool TkvMemoryData::readSlot(const char* data, const Slot& slot, QVariant& nativ
     case ftDate: native = double(loadValue<std::int32_t>(p)); return true;
     case ftTime: native = loadValue<std::int32_t>(p) / MsecsPerDay; return true;
     case ftFloat:
-    case ftDateTime: native = loadValue<double>(p); return true;
     case ftCurrency:
+    case ftDateTime: native = loadValue<double>(p); return true;
     case ftBCD: native = QVariant::fromValue(Currency::FromRaw(loadValue<std::int64_t>(p))); return true;
     case ftLargeint: native = qint64(loadValue<std::int64_t>(p)); return true;
     case ftBytes: native = QByteArray(p, slot.size); return true;
@@ -185,8 +185,8 @@ void TkvMemoryData::writeSlot(char* data, const Slot& slot, const QVariant& nati
     case ftDate: saveValue(p, std::int32_t(native.toDouble())); break;
     case ftTime: saveValue(p, std::int32_t(std::llround(native.toDouble() * MsecsPerDay))); break;
     case ftFloat:
-    case ftDateTime: saveValue(p, native.toDouble()); break;
     case ftCurrency:
+    case ftDateTime: saveValue(p, native.toDouble()); break;
     case ftBCD: saveValue(p, std::int64_t(native.value<Currency>().raw)); break;
     case ftLargeint: saveValue(p, std::int64_t(native.toLongLong())); break;
     case ftBytes: {

@@ -89,6 +89,8 @@ protected:
     void InternalDelete() override;
     bool AcceptRecord(TRecordBuffer* buffer) override;
     void MasterFieldChanged(TField* masterField) override;
+    void MasterDisabled() override;
+    bool MasterFilterActive() const override;
     void DoAfterOpen() override;
     void DoBeforeDelete() override;
     void DoBeforeEdit() override;
@@ -126,8 +128,8 @@ private:
     int findRecord(std::int32_t id) const;
     int locateIndex(const std::vector<TLocateKey>& keys, TLocateOptions options, bool currentFirst);
     bool recordMatches(const TkvMemoryRecord& record, const TLocateKey& key, TLocateOptions options) const;
-    void sortRecords(int left, int right);
     void setTextPostingAfterEdit(TField* field, const QString& text);
+    void activateMasterFilter();
 
     TkvRecordStore store_;
     std::vector<TkvMemoryRecord*> records_;   // in the store
@@ -143,5 +145,6 @@ private:
     bool sortCaseInsensitive_ = false;
     bool sortDescending_ = false;
     bool loading_ = false;
+    bool detailFilter_ = false;   // the master filters the records: only after a packet file loaded on open
     std::unique_ptr<TDataPacket> packet_;   // the reader that gave the field definitions
 };

@@ -34,13 +34,23 @@ template <class Body> void whileLoading(TDataSet* dataSet, bool& loading, Body b
 
 // ---- master link ----
 
+bool TkvMemoryData::MasterFilterActive() const
+{
+    return detailFilter_ && TDataSet::MasterFilterActive();
+}
+
+void TkvMemoryData::MasterDisabled()
+{
+    detailFilter_ = false;
+    TDataSet::MasterDisabled();
+}
+
 // A changed master key is written into the detail records that carried the old one, so they
-// stay with their master.
+// stay with their master; each goes through edit and post like any change.
 void TkvMemoryData::MasterFieldChanged(TField* masterField)
 {
     TField* detail = Active() && MasterFilterActive() && !IsEmpty() ? FindField(masterField->FieldName) : nullptr;
-    const Slot* slot = detail ? slotOf(detail) : nullptr;
-    if (!slot || slot->offset < 0) {
+    if (!detail || detail->FieldKind != fkData) {
         TDataSet::MasterFieldChanged(masterField);
         return;
     }
@@ -50,17 +60,35 @@ void TkvMemoryData::MasterFieldChanged(TField* masterField)
     const QString newText = masterField->AsString();
     if (!newText.isEmpty() && !VariantToNative(detail->DataType(), newText, newValue))
         throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(newText, detail->DisplayName()));
-    if (hadValue == newValue.isValid() && (!hadValue || SameNativeValue(slot->type, oldValue, newValue))) {
+    if (hadValue == newValue.isValid() && (!hadValue || SameNativeValue(detail->DataType(), oldValue, newValue))) {
         TDataSet::MasterFieldChanged(masterField);
         return;
     }
     CheckBrowseMode();
-    for (const auto& record : records_) {
-        QVariant value;
-        const bool present = readSlot(record->Data(), *slot, value);
-        if (present == hadValue && (!present || SameNativeValue(slot->type, value, oldValue)))
-            writeSlot(record->Data(), *slot, newValue);
+    DisableControls();
+    detailFilter_ = false;
+    const auto restore = [&] {
+        detailFilter_ = true;
+        EnableControls();
+    };
+    try {
+        for (First(); !Eof(); Next()) {
+            QVariant value;
+            const bool present = detail->GetData(value);
+            if (present != hadValue || (present && !SameNativeValue(detail->DataType(), value, oldValue)))
+                continue;
+            Edit();
+            if (newText.isEmpty())
+                detail->Clear();
+            else
+                detail->SetAsString(newText);
+            Post();
+        }
+    } catch (...) {
+        restore();
+        throw;
     }
+    restore();
     First();
 }
 
@@ -142,6 +170,7 @@ void TkvMemoryData::setTextPostingAfterEdit(TField* field, const QString& text)
 
 void TkvMemoryData::DoAfterOpen()
 {
+    detailFilter_ = false;
     if (!FileName.isEmpty() && FileExists(FileName)) {
         TDataSetNotifyEvent onNewRecord, beforePost, afterPost;
         std::swap(onNewRecord, OnNewRecord);
@@ -151,6 +180,7 @@ void TkvMemoryData::DoAfterOpen()
             OnNewRecord = std::move(onNewRecord);
             BeforePost = std::move(beforePost);
             AfterPost = std::move(afterPost);
+            activateMasterFilter();
         };
         try {
             LoadFromFile();
@@ -164,6 +194,14 @@ void TkvMemoryData::DoAfterOpen()
         restore();
     }
     TDataSet::DoAfterOpen();
+}
+
+void TkvMemoryData::activateMasterFilter()
+{
+    if (!TDataSet::MasterFilterActive())
+        return;
+    detailFilter_ = true;
+    First();
 }
 
 void TkvMemoryData::LoadFromFile(const QString& name)
@@ -207,6 +245,7 @@ int TkvMemoryData::LoadFromDataSet(TDataSet* source, int recordCount, bool keepS
     try {
         CanInsert = true;
         SetFiltered(false);
+        detailFilter_ = false;   // loaded rows keep their keys, and the master filters them no more
         source->Open();
         source->CheckBrowseMode();
         if (!keepStructure) {

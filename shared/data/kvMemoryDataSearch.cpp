@@ -114,9 +114,9 @@ int TkvMemoryData::compareSlot(const char* a, const char* b, const Slot& slot) c
     case ftTime:
     case ftAutoInc: return compareNumbers<std::int32_t>(a, b);
     case ftLargeint:
-    case ftCurrency:
     case ftBCD: return compareNumbers<std::int64_t>(a, b);
     case ftFloat:
+    case ftCurrency:
     case ftDateTime: return compareNumbers<double>(a, b);
     default: return 0;
     }

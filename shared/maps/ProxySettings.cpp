@@ -29,9 +29,9 @@ QString OpenProxyPassword(const QString& stored)
     const auto opened = QByteArray::fromBase64Encoding(stored.mid(SealedMark.size()).toLatin1(),
                                                        QByteArray::AbortOnBase64DecodingErrors);
     if (!opened)
-        return stored;
+        return QString();
     const auto plain = UnprotectUserData(*opened);
-    return plain ? QString::fromUtf8(*plain) : stored;
+    return plain ? QString::fromUtf8(*plain) : QString();
 }
 
 TProxySettingTexts ReadProxySettingTexts()

@@ -24,6 +24,6 @@ void WriteProxySettingTexts(const TProxySettingTexts& texts);
 void ApplyProxySettings(THttpClient& client);
 
 // The marked, sealed form in which the password is stored, and the password it stands for (a text
-// without the mark, or one that does not open, is taken as the password itself).
+// without the mark is taken as the password itself; a sealed one that does not open gives none).
 QString SealProxyPassword(const QString& password);
 QString OpenProxyPassword(const QString& stored);

@@ -26,14 +26,15 @@ QString textBetween(const QString& text, const QString& open, const QString& clo
 }
 
 // The number in the decimal separator of the format settings, whichever of "." and "," it came in.
-bool readCoordinate(QString text, double& value)
+// A text that is no number raises EConvertError.
+double readCoordinate(QString text)
 {
     const QChar separator = FormatSettings().DecimalSeparator;
     if (separator == QLatin1Char('.'))
         text.replace(QLatin1Char(','), QLatin1Char('.'));
     else if (separator == QLatin1Char(','))
         text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return TryStrToFloat(text, value);
+    return StrToFloat(text);
 }
 
 }   // namespace
@@ -158,9 +159,8 @@ void TkvMapCore::GoToCurrentLocation()
     if (latText.isEmpty() || lonText.isEmpty())
         return;
     TGeoDot location;
-    if (!readCoordinate(latText, location.Lat) || !readCoordinate(lonText, location.Lon))
-        return;
-    location.Lat = -location.Lat;
+    location.Lat = -readCoordinate(latText);
+    location.Lon = readCoordinate(lonText);
     SetCenter(location);
     if (prepared_) {
         UpdateCenterPixel();

@@ -35,6 +35,15 @@ TEST(EditMask, PlacesValuesAndReadsThemBack)
     }
 }
 
+// The check runs to the mask's last position: a date missing only its last digit is invalid there.
+TEST(EditMask, EveryPositionIsChecked)
+{
+    const TEditMask date(QStringLiteral("!99/99/0000;1; "));
+    EXPECT_EQ(date.FirstInvalid(QStringLiteral("31.12.202 ")), 9);
+    EXPECT_EQ(date.FirstInvalid(QStringLiteral("31.12.202")), 9);   // a short text ends in blanks
+    EXPECT_EQ(date.FirstInvalid(QStringLiteral("31.12.202x")), 9);
+}
+
 TEST(EditMask, PositionsTakeTheirCharacters)
 {
     const TEditMask mask(">L<l0#\\9c;1;_");

@@ -65,6 +65,26 @@ TEST(Field, TextsFollowTypeAndFormats)
     }
 }
 
+// A currency field holds a double as the original platform did; AsCurrency rounds to money.
+TEST(Field, CurrencyKeepsEveryDecimalAndGivesMoneyOnRequest)
+{
+    TTestDataSet ds({{"C", ftCurrency}}, {{QVariant()}});
+    ds.Open();
+    ds.Edit();
+    TField* c = ds.FieldByName("C");
+    c->SetAsFloat(0.00001);
+    EXPECT_EQ(c->AsFloat(), 0.00001);
+    EXPECT_EQ(c->AsString(), "1E-5");
+    c->SetAsString("0,666666666666667");
+    EXPECT_EQ(c->AsFloat(), 0.666666666666667);
+    EXPECT_EQ(c->AsCurrency(), Currency::FromRaw(6667));
+    ds.Post();
+    EXPECT_EQ(ds.Stored(0, "C"), QVariant(0.666666666666667));
+    ds.Edit();
+    c->SetAsCurrency(Currency::FromRaw(12345));
+    EXPECT_EQ(c->AsVariant(), QVariant(1.2345));
+}
+
 TEST(Field, ValuesConvertOrRefuse)
 {
     auto ds = makeTyped();

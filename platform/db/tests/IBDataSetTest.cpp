@@ -247,6 +247,21 @@ TEST_F(IBDataSetTest, AnEmptySelectHasNoParameters)
     EXPECT_EQ(ds.FieldByName("I")->AsInteger(), 1);
 }
 
+// A currency field holds a double: it reads a double precision column, and a currency parameter
+// reaches the database with every decimal.
+TEST_F(IBDataSetTest, CurrencyFieldsAndParametersKeepEveryDecimal)
+{
+    TIBQuery query(&db->Database());
+    query.SQL().SetText("select cast(:V as double precision) as V from RDB$DATABASE");
+    TParam& param = query.Params().ParamByName("V");
+    param.DataType = ftCurrency;
+    param.SetValue(0.666666666666667);
+    auto* value = query.AddField<TCurrencyField>("V");
+    query.Open();
+    EXPECT_EQ(value->AsFloat(), 0.666666666666667);
+    EXPECT_EQ(value->AsCurrency(), Currency::FromRaw(6667));
+}
+
 TEST_F(IBDataSetTest, QueriesReadProceduresFollowMastersAndRunStatements)
 {
     TIBQuery query(&db->Database());

@@ -1,4 +1,5 @@
 #include "platform/text/Convert.h"
+#include "platform/text/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,21 @@ QString errorOf(F f)
 }
 
 } // namespace
+
+// A handler that words the message anew before passing the error on is heard in the log too.
+TEST(Convert, ErrorTextFollowsAChangedMessage)
+{
+    try {
+        try {
+            StrToInt(QStringLiteral("x"));
+        } catch (Exception& error) {
+            error.Message = QStringLiteral("Таблица T: ") + error.Message;
+            throw;
+        }
+    } catch (const std::exception& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("Таблица T: ")));
+    }
+}
 
 TEST(Convert, Integers)
 {

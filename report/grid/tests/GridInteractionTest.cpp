@@ -66,6 +66,7 @@ public:
         RefreshSpans();
     }
 
+    using TRepGridInteraction::ChangeGridSize;
     void Key(int key, Qt::KeyboardModifiers shift = Qt::NoModifier) { GridKeyDown(key, shift); }
     void Type(QChar ch) { GridChar(ch); }
     // The client point inside a cell, 5 pixels from its top-left corner.
@@ -165,6 +166,48 @@ TEST_F(InteractionFixture, TabSkipsColumnsThatAreNoTabStops)
         sheet.SetColTabStop(col, col == 4);
     sheet.Key(Qt::Key_Tab);
     EXPECT_EQ(sheet.CurrentCell(), At(4, 3));
+}
+
+// Moves by code, not only by the mouse: the tab stop and an open editor follow the column, and the
+// owner hears of every move.
+TEST_F(InteractionFixture, MovedColumnsAndRowsTakeTheirStateAlong)
+{
+    std::vector<std::pair<int, int>> columns, rows;
+    sheet.OnColumnMoved = [&columns](int from, int to) { columns.emplace_back(from, to); };
+    sheet.OnRowMoved = [&rows](int from, int to) { rows.emplace_back(from, to); };
+    sheet.SetColTabStop(2, false);
+    sheet.GoToCell(2, 3, true);
+    sheet.ShowCellEditor();
+    ASSERT_EQ(sheet.EditCol, 2);
+    sheet.MoveColumn(2, 5);
+    EXPECT_TRUE(sheet.GetColTabStop(2));
+    EXPECT_FALSE(sheet.GetColTabStop(5));
+    EXPECT_EQ(sheet.EditCol, 5);
+    EXPECT_EQ(sheet.CurrentCol, 5);
+    sheet.MoveRow(3, 1);
+    EXPECT_EQ(sheet.EditRow, 1);
+    EXPECT_EQ(sheet.Editor.Value, QStringLiteral("2.3"));
+    EXPECT_EQ(columns, (std::vector<std::pair<int, int>>{{2, 5}}));
+    EXPECT_EQ(rows, (std::vector<std::pair<int, int>>{{3, 1}}));
+}
+
+// A removed column takes its tab stop along; a refused size leaves the old one whole, and a current
+// cell outside a smaller sheet moves into it.
+TEST_F(InteractionFixture, ResizingKeepsTabStopsAndTheCurrentCellValid)
+{
+    sheet.SetColTabStop(6, false);
+    sheet.DeleteColumnAt(6);
+    sheet.ChangeGridSize(7, 9);
+    EXPECT_TRUE(sheet.GetColTabStop(6));
+
+    EXPECT_THROW(sheet.ChangeGridSize(10, 200000000), EInvalidGridOperation);
+    EXPECT_EQ(sheet.ColCount(), 7);
+    EXPECT_EQ(sheet.RowCount(), 9);
+
+    sheet.GoToCell(6, 8, true);
+    sheet.ChangeGridSize(4, 4);
+    EXPECT_EQ(sheet.CurrentCell(), At(3, 3));
+    EXPECT_EQ(sheet.AnchorCell, At(3, 3));
 }
 
 TEST_F(InteractionFixture, ShiftArrowsExtendTheSelection)

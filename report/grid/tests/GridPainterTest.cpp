@@ -65,7 +65,7 @@ struct PainterFixture : ::testing::Test
 
 TEST_F(PainterFixture, FillsLinesAndHeaders)
 {
-    struct Case { TColor color; TGridOptions options; QColor dataLine; };
+    struct Case { TColor color; TRepGridOptions options; QColor dataLine; };
     const Case cases[] = {
         {clWindow, DefaultGridOptions, Silver},
         {clSilver, DefaultGridOptions, QColor(0x80, 0x80, 0x80)},   // grey lines on a silver sheet

@@ -130,6 +130,17 @@ A=1
     EXPECT_EQ(written, expected);
 }
 
+// Texts are coded as in data packets: only the five markup characters become entities, control
+// characters are written as they are.
+TEST_F(StorageFixture, ControlCharactersOfTextsAreWrittenAsTheyAre)
+{
+    sheet.GetCellProp(1, 1)->Text = QStringLiteral("a\x01<b>");
+    sheet.ReportTitle = QStringLiteral("t\x02");
+    const QStringList written = StoreSheet(sheet, owner);
+    EXPECT_TRUE(written.contains(QStringLiteral("<t>a\x01&lt;b&gt;</t>"))) << written.join('\n').toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("<ReportTitle>t\x02</ReportTitle>")));
+}
+
 TEST_F(StorageFixture, WritesStylesWithEveryAttribute)
 {
     TCellStyle style;
@@ -327,6 +338,9 @@ TEST_F(StorageFixture, SizesAndValuesAsStored)
 
     ReadSection({"<PrinterSettings Copies=\"2\" OutputBin=\"\"  />"}, {});
     EXPECT_EQ(sheet.PrinterSettings.OutputBin, 0);
+    // options the file does not name keep the reader's defaults, Tabs among them
+    ReadSection({"<Options RowSelect=\"true\" />"}, {});
+    EXPECT_EQ(sheet.Options(), goFixedVertLine | goFixedHorzLine | goTabs | goRowSelect | goThumbTracking);
     QStringList lines;
     WritePrinterSettings(sheet.PrinterSettings, lines);
     EXPECT_EQ(lines, QStringList({"<PrinterSettings Copies=\"2\" OutputBin=\"\"  />"}));

@@ -291,7 +291,7 @@ bool TCustomRepGrid::TakeFocus()
 
 IInplaceEditor* TCustomRepGrid::CreateCellEditor()
 {
-    cellEditor_ = new TInplaceEdit(*this);
+    cellEditor_ = new TRepInplaceEdit(*this);
     return cellEditor_;
 }
 

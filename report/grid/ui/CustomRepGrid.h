@@ -11,7 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 
-class TInplaceEdit;
+class TRepInplaceEdit;
 
 class TCustomRepGrid : public QAbstractScrollArea, public TRepGridInteraction
 {
@@ -85,7 +85,7 @@ private:
     QRect MoveLineRect() const;
 
     TScrollStyle scrollBars_ = ssBoth;
-    TInplaceEdit* cellEditor_ = nullptr;
+    TRepInplaceEdit* cellEditor_ = nullptr;
     QBasicTimer timer1_;
     QPoint pointer_;                // where the mouse was last seen, for the timer
     QRect sizingLine_;              // the drawn sizing and drop lines, empty when not drawn

@@ -22,7 +22,7 @@ QChar TypedChar(const QKeyEvent& event)
     return text.isEmpty() ? QChar() : text.front();
 }
 
-TInplaceEdit::TInplaceEdit(TCustomRepGrid& grid) : QLineEdit(grid.viewport()), grid_(grid)
+TRepInplaceEdit::TRepInplaceEdit(TCustomRepGrid& grid) : TMaskEdit(grid.viewport()), grid_(grid)
 {
     setObjectName(QStringLiteral("InplaceEdit"));
     setFrame(false);
@@ -33,33 +33,33 @@ TInplaceEdit::TInplaceEdit(TCustomRepGrid& grid) : QLineEdit(grid.viewport()), g
     connect(this, &QLineEdit::textEdited, this, [this] { grid_.PostEditorText(); });
 }
 
-void TInplaceEdit::UpdateContents()
+void TRepInplaceEdit::UpdateContents()
 {
     const int col = grid_.CurrentCol;
     const int row = grid_.CurrentRow;
     clear();
-    setInputMask(grid_.GetEditorMask(col, row));
-    setText(grid_.GetEditorText(col, row));
+    SetEditMask(grid_.GetEditorMask(col, row));
+    SetValue(grid_.GetEditorText(col, row));
     const int limit = grid_.GetEditorLimit();
     setMaxLength(limit > 0 ? limit : 32767);
     setReadOnly(limit == -1);
     setFont(grid_.GetCellFont(col, row).ToQFont());
 }
 
-void TInplaceEdit::CaretToEnd()
+void TRepInplaceEdit::CaretToEnd()
 {
     deselect();
     end(false);
 }
 
-void TInplaceEdit::TypeChar(QChar ch)
+void TRepInplaceEdit::TypeChar(QChar ch)
 {
     QKeyEvent typed(QEvent::KeyPress, ch == QLatin1Char('\b') ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier,
                     QString(ch));
     keyPressEvent(&typed);
 }
 
-void TInplaceEdit::MoveTo(const QRect& rect)
+void TRepInplaceEdit::MoveTo(const QRect& rect)
 {
     if (rect.isEmpty()) {
         Hide();
@@ -71,7 +71,7 @@ void TInplaceEdit::MoveTo(const QRect& rect)
         setFocus(Qt::OtherFocusReason);
 }
 
-void TInplaceEdit::Hide()
+void TRepInplaceEdit::Hide()
 {
     if (isHidden())
         return;
@@ -81,13 +81,13 @@ void TInplaceEdit::Hide()
     hide();
 }
 
-TEditorCaret TInplaceEdit::Caret() const
+TEditorCaret TRepInplaceEdit::Caret() const
 {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     return {cursorPosition(), start, static_cast<int>(selectedText().size()), static_cast<int>(text().size())};
 }
 
-void TInplaceEdit::keyPressEvent(QKeyEvent* event)
+void TRepInplaceEdit::keyPressEvent(QKeyEvent* event)
 {
     const TEditorCaret caret = Caret();
     int key = event->key();
@@ -106,15 +106,15 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* event)
         case ecType: break;
         }
     }
-    QLineEdit::keyPressEvent(event);
+    TMaskEdit::keyPressEvent(event);
 }
 
-void TInplaceEdit::keyReleaseEvent(QKeyEvent* event)
+void TRepInplaceEdit::keyReleaseEvent(QKeyEvent* event)
 {
     event->ignore();
 }
 
-void TInplaceEdit::mousePressEvent(QMouseEvent* event)
+void TRepInplaceEdit::mousePressEvent(QMouseEvent* event)
 {
     const quint64 interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     if (event->button() == Qt::LeftButton && LastGridClickTime != 0 && event->timestamp() >= LastGridClickTime &&
@@ -126,26 +126,26 @@ void TInplaceEdit::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
 }
 
-void TInplaceEdit::mouseDoubleClickEvent(QMouseEvent* event)
+void TRepInplaceEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (grid_.OnDblClick)
         grid_.OnDblClick();
     event->accept();
 }
 
-void TInplaceEdit::wheelEvent(QWheelEvent* event)
+void TRepInplaceEdit::wheelEvent(QWheelEvent* event)
 {
     grid_.WheelStep(event->angleDelta().y() < 0);
     event->accept();
 }
 
-void TInplaceEdit::focusOutEvent(QFocusEvent* event)
+void TRepInplaceEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     grid_.EditorLostFocus();
 }
 
-bool TInplaceEdit::focusNextPrevChild(bool next)
+bool TRepInplaceEdit::focusNextPrevChild(bool next)
 {
     // with tabs on, Tab moves between cells
     return (grid_.Options() & goTabs) ? false : QLineEdit::focusNextPrevChild(next);

@@ -1,19 +1,20 @@
 #pragma once
-// The in-place editor of a report sheet: a borderless edit over the current cell that hands the keys
-// that leave the cell to the sheet and stores every change of its text in the cell at once.
+// The in-place editor of a report sheet: a borderless masked edit over the current cell (the cell's
+// edit mask in the suite's syntax) that hands the keys that leave the cell to the sheet and stores
+// every change of its text in the cell at once.
 
 #include "report/grid/RepGridInteraction.h"
 
-#include <QLineEdit>
+#include "platform/ui/MaskEdit.h"
 
 class TCustomRepGrid;
 
-class TInplaceEdit : public QLineEdit, public IInplaceEditor
+class TRepInplaceEdit : public TMaskEdit, public IInplaceEditor
 {
     Q_OBJECT
 
 public:
-    explicit TInplaceEdit(TCustomRepGrid& grid);
+    explicit TRepInplaceEdit(TCustomRepGrid& grid);
 
     // When the sheet last took a left-button press; a press on the editor soon after is a double click.
     quint64 LastGridClickTime = 0;

@@ -207,6 +207,25 @@ TEST_P(PacketRoundTrip, EveryTypeComesBackAsWritten)
             EXPECT_EQ(read[r][c], written[r][c]) << "row " << r << " field " << columns[size_t(c)].name.toStdString();
 }
 
+// A currency value is a double: digits past the fourth decimal survive the data set and the packet,
+// whose text is the general float format; sorting compares the numbers.
+TEST_P(PacketRoundTrip, CurrencyKeepsEveryDecimal)
+{
+    const std::vector<QVariantList> rows = {{0.666666666666667}, {0.00001}, {-2.5}};
+    auto source = MakeTable({{"C", ftCurrency}}, rows);
+    EXPECT_EQ(TableRows(*source), rows);
+    const QByteArray packet = SaveDataSetAsXmlPacket(source.get(), QString(), false, GetParam(), false, false);
+    EXPECT_TRUE(packet.contains(R"(<FIELD attrname="C" fieldtype="fixed" DECIMALS="0" WIDTH="15")")) << packet.constData();
+    EXPECT_TRUE(packet.contains(R"(<ROW C="0.666666666666667" /><ROW C="1E-5" /><ROW C="-2.5" />)"));
+
+    auto target = MakeTable({{"C", ftCurrency}});
+    LoadDataSetFromXmlText(target.get(), packet);
+    EXPECT_EQ(TableRows(*target), rows);
+    EXPECT_EQ(target->FieldByName("C")->AsCurrency(), Currency::FromRaw(-25000));
+    target->SortOnFields("C");
+    EXPECT_EQ(TableRows(*target), (std::vector<QVariantList>{{-2.5}, {0.00001}, {0.666666666666667}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Encodings, PacketRoundTrip, ::testing::Values(int(xpeUTF8), int(xpeWin1251)));
 
 TEST(PacketReader, ThreeMegabytesAcrossChunkBordersLoseNoRow)
@@ -258,6 +277,21 @@ TEST(PacketReader, DamagedPacketsAreRefused)
 
     TDataPacket missing(QStringLiteral("/nonexistent/data.xml"));
     EXPECT_EQ(ErrorOf([&] { missing.Open(); }), QStringLiteral("Ошибка открытия файла - /nonexistent/data.xml"));
+}
+
+// Elements nested deeper than any packet has are refused, not followed down the stack.
+TEST(PacketReader, NestingBeyondTheLimitIsRefused)
+{
+    const auto packet = [](int depth) {
+        return utf8Head + R"(<FIELD attrname="ID" fieldtype="i4">)" + QByteArray("<X>").repeated(depth) +
+               QByteArray("</X>").repeated(depth) + "</FIELD>" + metaEnd + R"(<ROWDATA><ROW ID="7" /></ROWDATA></DATAPACKET>)";
+    };
+    TDataPacket shallow;
+    shallow.OpenText(packet(50));
+    ASSERT_TRUE(shallow.NextRow());
+    EXPECT_EQ(shallow.GetFieldValue("ID"), QStringLiteral("7"));
+    TDataPacket deep;
+    EXPECT_EQ(ErrorOf([&] { deep.OpenText(packet(100)); }), QStringLiteral("Неверный формат файла"));
 }
 
 TEST(PacketReader, MetadataMustLieInTheFirstChunk)

@@ -43,13 +43,17 @@ const QByteArray sample =
     "<property key=\"proxyUser\">иван</property><property key=\"proxyPortPreference\">8080</property>"
     "<property key=\"bad\">12a</property></properties></app-settings>\n";
 
-TEST_F(UserConfigTest, WithoutAFileReadsGiveDefaultsAndWritesCreateNothing)
+TEST_F(UserConfigTest, WithoutAFileReadsGiveDefaultsAndTheFirstWriteMakesIt)
 {
     EXPECT_EQ(GetConfFileName(), QString());
     EXPECT_EQ(ReadConfString(QStringLiteral("properties"), QStringLiteral("proxyUser"), QStringLiteral("x")), QStringLiteral("x"));
     EXPECT_EQ(ReadConfInteger(QStringLiteral("properties"), QStringLiteral("ProxyCheck"), 7), 7);
-    WriteConfInteger(QStringLiteral("property"), QStringLiteral("ProxyCheck"), 1);
     EXPECT_FALSE(QDir(profile.path() + QStringLiteral("/.korveco")).exists());
+    WriteConfInteger(QStringLiteral("property"), QStringLiteral("ProxyCheck"), 1);
+    WriteConfString(QStringLiteral("properties"), QStringLiteral("proxyUser"), QStringLiteral("иван"));
+    EXPECT_EQ(GetConfFileName(), confPath(QStringLiteral("vestra.conf")));
+    EXPECT_EQ(ReadConfInteger(QStringLiteral("property"), QStringLiteral("ProxyCheck"), 0), 1);
+    EXPECT_EQ(ReadConfString(QStringLiteral("properties"), QStringLiteral("proxyUser"), QString()), QStringLiteral("иван"));
 }
 
 TEST_F(UserConfigTest, SecondVariantFileWinsWhenBothExist)

@@ -172,8 +172,10 @@ TEST(MemoryDataSort, EqualKeysKeepCreationOrderAndNullsComeFirst)
                            {{"бета", 2024, "a"}, {"Альфа", 2023, "b"}, {"БЕТА", 2024, "c"}, {QVariant(), 2020, "d"},
                             {"альфа", 2023, "e"}, {"бета", QVariant(), "f"}});
     table->Next();
+    table->Next();
     table->SortOnFields("NAME;YEAR_", true, false);
-    EXPECT_EQ(table->FieldByName("TAG")->AsString(), QStringLiteral("b"));   // the cursor stays
+    EXPECT_EQ(table->FieldByName("TAG")->AsString(), QStringLiteral("c"));   // the cursor follows its record
+    EXPECT_EQ(table->RecNo(), 6);
     EXPECT_TRUE(table->GetIsIndexField(table->FieldByName("YEAR_")));
     EXPECT_EQ(column(*table, "TAG"), (QStringList{"d", "b", "e", "f", "a", "c"}));
     table->SortOnFields("NAME;YEAR_", true, true);
@@ -274,6 +276,26 @@ TEST(MemoryDataLocate, LookupNeverMovesTheCursor)
     EXPECT_EQ(table->Lookup("K", "a", ""), QVariant());
     EXPECT_EQ(table->Lookup("K", "A", "N"), QVariant());
     EXPECT_EQ(table->FieldByName("N")->AsInteger(), 2);
+}
+
+// A calculated result is read on the record itself; the cursor comes back afterwards.
+TEST(MemoryDataLocate, LookupOfACalculatedFieldRestoresTheCursor)
+{
+    TkvMemoryData table;
+    table.AddField<TIntegerField>("N");
+    table.AddField<TIntegerField>("TWICE", fkCalculated);
+    table.OnCalcFields = [](TDataSet* ds) { ds->FieldByName("TWICE")->SetAsInteger(2 * ds->FieldByName("N")->AsInteger()); };
+    table.Open();
+    for (int n : {1, 2, 3}) {
+        table.Append();
+        table.FieldByName("N")->SetAsInteger(n);
+        table.Post();
+    }
+    table.First();
+    table.Next();
+    EXPECT_EQ(table.Lookup("N", 3, "TWICE"), QVariant(6));
+    EXPECT_EQ(table.Lookup("N", 4, "TWICE"), QVariant());
+    EXPECT_EQ(table.FieldByName("N")->AsInteger(), 2);
 }
 
 // ---- permissions and posting after edit ----
@@ -380,9 +402,12 @@ TEST_F(MemoryDataLoad, DetailFollowsItsMasterAndTakesAChangedKey)
     master->Next();
     EXPECT_EQ(column(detail, "N"), (QStringList{"2"}));
     master->Prior();
+    int posts = 0;
+    detail.AfterPost = [&](TDataSet*) { ++posts; };
     master->Edit();
     master->FieldByName("KODP")->SetAsString("0009");
     EXPECT_EQ(column(detail, "N"), (QStringList{"1", "3"}));
+    EXPECT_EQ(posts, 2);   // each rewritten record is edited and posted
     master->Post();
     EXPECT_EQ(column(detail, "KODP"), (QStringList{"0009", "0009"}));
     // New detail records take the master's key.
@@ -405,6 +430,19 @@ TEST_F(MemoryDataLoad, FromAnotherDataSet)
     source->SetRecNo(4);
     EXPECT_EQ(table.LoadFromDataSet(source.get(), 5, true), 3);
     EXPECT_EQ(table.LoadFromDataSet(&table, 0, true), 0);
+}
+
+// Rows loaded into a detail keep their own keys; the master filters them no more.
+TEST_F(MemoryDataLoad, FromAnotherDataSetIntoADetail)
+{
+    auto master = MakeTable({{"KODP", ftString, 8}}, {{"0001"}});
+    TDataSource masterSource(master.get());
+    auto source = MakeTable({{"KODP", ftString, 8}}, {{"0001"}, {"0002"}, {"0003"}});
+    TkvMemoryData detail;
+    detail.SetMasterSource(&masterSource);
+    detail.SetMasterFields("KODP");
+    EXPECT_EQ(detail.LoadFromDataSet(source.get(), 0, false), 3);
+    EXPECT_EQ(column(detail, "KODP"), (QStringList{"0001", "0002", "0003"}));
 }
 
 TEST_F(MemoryDataLoad, CopyRecordByPosition)

@@ -266,6 +266,26 @@ TEST_F(LookupFixture, TheListOpensUnderTheEditOrAboveItNearTheScreensBottom)
     }
 }
 
+// The list goes above the edit once its bottom would come within 20 pixels of the screen's bottom.
+TEST_F(LookupFixture, TheListKeepsTwentyPixelsFromTheScreensBottom)
+{
+    const QRect screen = edit->screen()->geometry();
+    window->move(screen.topLeft());
+    QRect placed;
+    whileShown([&] { placed = picker->frameGeometry(); });
+    const int room = screen.bottom() + 1 - 20 - (placed.top() + placed.height());
+    for (const auto& [shift, above] : {std::pair{room, false}, std::pair{room + 1, true}}) {
+        SCOPED_TRACE(shift);
+        window->move(screen.left(), screen.top() + shift);
+        whileShown([&] { placed = picker->frameGeometry(); });
+        const QRect control(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+        if (above)
+            EXPECT_LE(placed.bottom(), control.top());
+        else
+            EXPECT_EQ(placed.top(), control.bottom() + 1);
+    }
+}
+
 TEST_F(LookupFixture, EnterInTheEditOnlyOpensTheListOnce)
 {
     WhenModal([&](QWidget*) {

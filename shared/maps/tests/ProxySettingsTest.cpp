@@ -38,7 +38,9 @@ TEST(ProxySettingsTest, PlainPasswordsOfEarlierVersionsAreStillRead)
     TestProfile profile;
     WriteConfString(QStringLiteral("properties"), QStringLiteral("proxyPassword"), QStringLiteral("plain"));
     EXPECT_EQ(ReadProxySettingTexts().Password, QStringLiteral("plain"));
-    EXPECT_EQ(OpenProxyPassword(QStringLiteral("sealed:not base64!")), QStringLiteral("sealed:not base64!"));
+    // a sealed text that does not open is never taken for the password
+    EXPECT_EQ(OpenProxyPassword(QStringLiteral("sealed:not base64!")), QString());
+    EXPECT_EQ(OpenProxyPassword(QStringLiteral("sealed:") + QString::fromLatin1(QByteArray(40, 'k').toBase64())), QString());
     EXPECT_EQ(OpenProxyPassword(SealProxyPassword(QString())), QString());
     EXPECT_EQ(OpenProxyPassword(SealProxyPassword(QStringLiteral("x"))), QStringLiteral("x"));
 }

@@ -231,7 +231,6 @@ TEST_F(kvMapDownloadTest, GeocodingAnswerMovesTheMap)
         {"no tags", ',', -55.755787, 37.617634},   // the starting point
         {"<r><lat>-33.9</lat></r>", '.', 33.9, 37.617634},
         {"<r><lat>58.6<lng>49.66</lng></r>", ',', 10, 20},   // no closing tag: empty, no move
-        {"<r><lat>север</lat><lng>49.66</lng></r>", ',', 10, 20},   // no number: no move
         {"", ',', -55.755787, 37.617634},
     };
     for (const Case& c : cases) {
@@ -246,11 +245,14 @@ TEST_F(kvMapDownloadTest, GeocodingAnswerMovesTheMap)
         EXPECT_DOUBLE_EQ(map.lat(), c.lat);
         EXPECT_DOUBLE_EQ(map.lon(), c.lon);
     }
-    stub.Serve("/geo/getKoord", {500, "", "text/plain"});
+    stub.Serve("/geo/getKoord", {200, QByteArray("<r><lat>север</lat><lng>49.66</lng></r>"), "text/xml"});
     TestMap map;
     pointAtStub(map);
     map.SetLat(10);
-    map.GoToCurrentLocation();
+    EXPECT_THROW(map.GoToCurrentLocation(), EConvertError);   // no number: the conversion error
+    EXPECT_EQ(map.lat(), 10);
+    stub.Serve("/geo/getKoord", {500, "", "text/plain"});
+    map.GoToCurrentLocation();   // a failed request is ignored
     EXPECT_EQ(map.lat(), 10);
 }
 

@@ -70,6 +70,21 @@ TEST_F(InteractiveSheet, TypingEditsTheCellAndLeavingItStoresTheText)
     EXPECT_EQ(grid->GetCellText(2, 3), QStringLiteral("2.3"));
 }
 
+// A cell's edit mask in the suite's syntax: literals stay in place and typed digits fill the blanks.
+TEST_F(InteractiveSheet, TheEditorKeepsTheCellsEditMask)
+{
+    grid->OnGetEditMask = [](int, int, QString& mask) { mask = QStringLiteral("!99/99/0000;1; "); };
+    grid->SetCellText(2, 3, QString());
+    QTest::mouseClick(Client(), Qt::LeftButton, Qt::NoModifier, PointIn(2, 3));
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(EditorVisible());
+    EXPECT_EQ(Editor()->text(), QStringLiteral("  .  .    "));   // "/" is the date separator
+    Editor()->setCursorPosition(0);
+    QTest::keyClicks(Editor(), QStringLiteral("12052024"));
+    EXPECT_EQ(Editor()->text(), QStringLiteral("12.05.2024"));
+    EXPECT_EQ(grid->GetCellText(2, 3), QStringLiteral("12.05.2024"));
+}
+
 TEST_F(InteractiveSheet, EnterOpensAndClosesTheEditor)
 {
     QTest::keyClick(grid, Qt::Key_Return);
