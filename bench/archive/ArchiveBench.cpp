@@ -14,6 +14,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
         TFileCompressionLevel level;
         int zlibLevel;
     } levels[] = {{"fastest", TFileCompressionLevel::fcFastest, 1}, {"default", TFileCompressionLevel::fcDefault, -1}};
+    double lowestUnpackRatio = 1e300;
     for (const auto& level : levels) {
         const QString archiveName = temp.filePath(QStringLiteral("bench-%1.vestra").arg(level.name));
         QElapsedTimer timer;
@@ -140,9 +142,12 @@ int main(int argc, char** argv)
         const double inflate = megabytesPerSecond(total, zlib.inflateNs);
         std::printf("%-10s %12.1f %12.1f %12.2f %12.1f %12.1f %12.2f\n", level.name, pack, deflate, pack / deflate,
                     unpack, inflate, unpack / inflate);
+        lowestUnpackRatio = std::min(lowestUnpackRatio, unpack / inflate);
         std::printf("%-10s archive %.1f MB, zlib streams %.1f MB\n", "", double(QFileInfo(archiveName).size()) / 1048576.0,
                     double(zlib.compressedBytes) / 1048576.0);
         QFile::remove(archiveName);
     }
+    std::printf("ratio: %.2f (unpack / inflate speed, the lower of the two levels; goal: at least 0.80)\n",
+                lowestUnpackRatio);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Reads every value of 100,000 rows of 10 mixed columns from an embedded database, once through
 // TIBDataSet and once through a bare loop over the client library, and prints both times and their
-// ratio (the data set's goal: at most 1.5 times the bare loop). Best of five runs each.
+// ratio (the data set's goal: at most 1.15 times the bare loop). Best of five runs each.
 
 #include "platform/db/IBCustomDataSet.h"
 #include "platform/db/IBDatabase.h"
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
         std::printf("rows: %d, columns: 10\n", RowCount);
         std::printf("bare client loop: %.1f ms\n", bare);
         std::printf("TIBDataSet:       %.1f ms\n", dataSet);
-        std::printf("ratio:            %.2f (goal: at most 1.50)\n", dataSet / bare);
+        std::printf("ratio:            %.2f (goal: at most 1.15)\n", dataSet / bare);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

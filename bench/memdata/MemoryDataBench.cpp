@@ -1,5 +1,6 @@
 // Loads a 100,000-row data packet into TkvMemoryData, sorts it on two fields and locates 10,000
-// enterprise codes; prints the times and the memory the loaded rows take.
+// enterprise codes (not a sort field); prints the times, the memory the loaded rows take and the
+// time per code against its goal of 20 us.
 
 #include "../packet/SampleTable.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int Rows = 100000;
 constexpr int Keys = 10000;
+constexpr double LocateGoalMicroseconds = 20;
 
 double milliseconds(const QElapsedTimer& timer)
 {
@@ -62,5 +64,7 @@ int main(int argc, char** argv)
     const double locateTime = milliseconds(timer);
     std::printf("locate %d codes:      %8.1f ms  (%.1f us each, %d found)\n", Keys, locateTime,
                 locateTime * 1e3 / Keys, found);
+    std::printf("ratio:                   %8.2f  (locate time per code / %.0f us; goal: at most 1.00)\n",
+                locateTime * 1e3 / Keys / LocateGoalMicroseconds, LocateGoalMicroseconds);
     return found == Keys ? 0 : 1;
 }

@@ -89,6 +89,7 @@ int main(int argc, char** argv)
     const int expatRows = ExpatRows(path);
     const double expatTime = seconds(timer);
     report("expat parse alone", expatRows, expatTime);
-    std::printf("read / expat time: %.2f   (checksum %lld)\n", readTime / expatTime, static_cast<long long>(checksum));
+    std::printf("checksum: %lld\n", static_cast<long long>(checksum));
+    std::printf("ratio: %.2f (read / expat time; goal: at most 1.30)\n", readTime / expatTime);
     return rows == Rows && expatRows == Rows ? 0 : 1;
 }

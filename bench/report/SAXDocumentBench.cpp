@@ -1,6 +1,7 @@
 // Reads a 20 MB template-like document (Windows-1251, block schemes with items and Cyrillic texts)
-// three ways and prints MB/s for each: a plain byte scan counting '<', the reader with a handler
-// that only counts events, and the reader building the template's blocks and items.
+// four ways and prints MB/s for each: a plain byte scan counting '<', the reader with a handler
+// that only counts events, expat counting the same events, and the reader building the template's
+// blocks and items. The ratio is the counting reader's speed over expat's.
 
 #include "report/template/CustomDestExpr.h"
 #include "report/template/SAXDocument.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <expat.h>
 
 namespace {
 
@@ -63,6 +65,50 @@ public:
     bool EndElement(ISAXDocument&, const QString&, const QString&) override { return true; }
 };
 
+// Expat knows no Windows-1251: the handler gives it the code of each byte.
+int Win1251Encoding(void*, const XML_Char* name, XML_Encoding* info)
+{
+    if (QByteArrayView(name).compare("windows-1251", Qt::CaseInsensitive) != 0)
+        return XML_STATUS_ERROR;
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = char(byte);
+        info->map[byte] = FromWin1251(QByteArrayView(&c, 1)).at(0).unicode();
+    }
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+}
+
+// Counts start and end tags, reading the file in the reader's block size.
+qint64 ExpatEvents(const QString& path)
+{
+    qint64 events = 0;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &events);
+    XML_SetUnknownEncodingHandler(parser, Win1251Encoding, nullptr);
+    XML_SetElementHandler(
+        parser, [](void* data, const XML_Char*, const XML_Char**) { ++*static_cast<qint64*>(data); },
+        [](void* data, const XML_Char*) { ++*static_cast<qint64*>(data); });
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray block(TSAXDocument::BlockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 count = std::max<qint64>(file.read(block.data(), block.size()), 0);
+        const bool last = count < block.size();
+        if (XML_Parse(parser, block.constData(), int(count), last) == XML_STATUS_ERROR) {
+            std::printf("expat: %s\n", XML_ErrorString(XML_GetErrorCode(parser)));
+            events = -1;
+            break;
+        }
+        if (last)
+            break;
+    }
+    XML_ParserFree(parser);
+    return events;
+}
+
 double MegabytesPerSecond(qint64 bytes, qint64 nanoseconds)
 {
     return static_cast<double>(bytes) / 1e6 / (static_cast<double>(nanoseconds) / 1e9);
@@ -108,6 +154,10 @@ int main(int argc, char** argv)
     const qint64 countTime = timer.nsecsElapsed();
 
     timer.restart();
+    const qint64 expatEvents = ExpatEvents(path);
+    const qint64 expatTime = timer.nsecsElapsed();
+
+    timer.restart();
     TSchemeRoot scheme;
     {
         auto reader = TSAXDocument::FromFile(path);
@@ -120,7 +170,11 @@ int main(int argc, char** argv)
     std::printf("plain byte scan:       %8.1f MB/s\n", MegabytesPerSecond(size, scanTime));
     std::printf("SAX reader, counting:  %8.1f MB/s (%lld events)\n", MegabytesPerSecond(size, countTime),
                 static_cast<long long>(counter.Events));
+    std::printf("expat, counting:       %8.1f MB/s (%lld events)\n", MegabytesPerSecond(size, expatTime),
+                static_cast<long long>(expatEvents));
     std::printf("SAX reader, items:     %8.1f MB/s (%d blocks)\n", MegabytesPerSecond(size, buildTime),
                 scheme.Blocks.Count());
+    std::printf("ratio: %.2f (counting reader / expat speed; goal: at least 1.00)\n",
+                static_cast<double>(expatTime) / static_cast<double>(countTime));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files/FileNames.h"
 #include "platform/files/Folders.h"
+#include "platform/files/ReplacingFile.h"
 #include "shared/archive/ZLBNames.h"
 #include "shared/archive/ZLBStreams.h"
 
@@ -281,12 +282,12 @@ void TZLBArchive::extractToFile(int index, const QString& destFolder, bool withP
     // A link in the target's place is replaced, never written through.
     if (existing.isSymLink() && !QFile::remove(target))
         raiseArchiveError(QStringLiteral("Unable to open file (%1)").arg(target));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
+    TReplacingFile file(target);
+    if (!file.Open())
         raiseArchiveError(file.errorString());
     if (!write(index, file))
         return;
-    if (!file.commit())
+    if (!file.Commit())
         raiseArchiveError(file.errorString());
     if (OnFileExtracted)
         OnFileExtracted(destFolder + name);

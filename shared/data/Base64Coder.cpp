@@ -46,6 +46,7 @@ QString DecodeXmlText(QByteArrayView text, int encoding)
     if (amp < 0)
         return decodeRun(text, encoding);
     QString result;
+    result.reserve(text.size());   // no text decodes to more characters than it has bytes
     qsizetype from = 0;
     while (amp >= 0) {
         result += decodeRun(text.sliced(from, amp - from), encoding);

@@ -95,6 +95,8 @@ public:
     void FillFieldDefs(TDataSet* dataSet) const;
 
 private:
+    // How a field's values read as local text.
+    enum class ValueKind { Text, Binary, Number, Date, DateTime, Time, Other };
     struct PacketField
     {
         const TDPTag* tag;
@@ -102,12 +104,14 @@ private:
         QByteArray rowName;  // the name as ROW attributes carry it
         QByteArray type;     // fieldtype
         QByteArray subType;
+        ValueKind kind = ValueKind::Other;
     };
 
     void parseHead();
     void readChunk();
     char current() const { return buffer_[pos_]; }
     void readUpTo(char wanted, QByteArray& collected);
+    QByteArrayView scanUpTo(char wanted);
     void readElement(TDPTag& tag, int depth = 0);
     void readTag(TDPTag& tag);
     void parseAttributes(TDPTag& tag, QByteArrayView text) const;
@@ -128,6 +132,8 @@ private:
     TDPTag root_;
     TDPTag fieldsTag_;
     TDPTag row_;
+    std::vector<TDPTag::Attribute> spareAttributes_;   // the last row's, whose storage the next row reuses
+    QByteArray tagText_;                                 // a tag that spans two chunks
     std::vector<PacketField> fields_;
 };
 

@@ -9,6 +9,8 @@
 #include "platform/text/Exception.h"
 #include "platform/text/FormatSettings.h"
 
+#include <cstring>
+
 namespace {
 
 // Deeper nesting than any packet has is refused rather than followed down the stack.
@@ -170,8 +172,17 @@ void TDataPacket::parseHead()
         if (child->Name != "FIELD")
             continue;
         const QString name = child->AttributeText("attrname");
-        fields_.push_back({child.get(), name, ToWin1251(name), child->AttributeText("fieldtype").toLatin1(),
-                           child->AttributeText("SUBTYPE").toLatin1()});
+        PacketField field{child.get(), name, ToWin1251(name), child->AttributeText("fieldtype").toLatin1(),
+                          child->AttributeText("SUBTYPE").toLatin1()};
+        const QByteArray& type = field.type;
+        field.kind = type == "string" || (type == "bin.hex" && field.subType == "Text") ? ValueKind::Text
+                     : type == "bin.hex"                                               ? ValueKind::Binary
+                     : type == "fixed" || type == "r8" || type == "r4"                 ? ValueKind::Number
+                     : type == "date"                                                  ? ValueKind::Date
+                     : type == "dateTime"                                              ? ValueKind::DateTime
+                     : type == "time"                                                  ? ValueKind::Time
+                                                                                       : ValueKind::Other;
+        fields_.push_back(std::move(field));
     }
     opened_ = true;
 }
@@ -198,6 +209,20 @@ void TDataPacket::readUpTo(char wanted, QByteArray& collected)
     }
 }
 
+// The same, read in place when the buffer holds the wanted character: the view lasts until the
+// next read.
+QByteArrayView TDataPacket::scanUpTo(char wanted)
+{
+    const qsizetype from = pos_ + 1;
+    const qsizetype at = from < buffer_.size() ? buffer_.indexOf(wanted, from) : -1;
+    if (at < 0) {
+        readUpTo(wanted, tagText_);
+        return tagText_;
+    }
+    pos_ = at;
+    return QByteArrayView(buffer_.constData() + from, at - from);
+}
+
 void TDataPacket::readElement(TDPTag& tag, int depth)
 {
     if (depth > MaxElementDepth)
@@ -222,9 +247,7 @@ void TDataPacket::readElement(TDPTag& tag, int depth)
 // Reads the tag that starts at the current '<' up to its '>'.
 void TDataPacket::readTag(TDPTag& tag)
 {
-    QByteArray text;
-    readUpTo('>', text);
-    QByteArrayView rest(text);
+    QByteArrayView rest = scanUpTo('>');
     tag.StartTag = !rest.startsWith('/');
     tag.Closed = !tag.StartTag;
     if (!tag.StartTag)
@@ -270,9 +293,20 @@ void TDataPacket::parseAttributes(TDPTag& tag, QByteArrayView text) const
                 ++i;
             valueEnd = i;
         }
+        const QByteArrayView value = text.sliced(valueStart, valueEnd - valueStart);
+        const size_t index = tag.Attributes.size();
+        if (rowData_ && index < spareAttributes_.size()) {
+            // Rows repeat their names: the last row's attribute gives its name and its storage.
+            TDPTag::Attribute& attribute = tag.Attributes.emplace_back(std::move(spareAttributes_[index]));
+            if (attribute.Name != name)
+                attribute.Name = name.toByteArray();
+            attribute.Value.resize(value.size());
+            std::memcpy(attribute.Value.data(), value.data(), size_t(value.size()));
+            continue;
+        }
         TDPTag::Attribute attribute;
         attribute.Name = name.toByteArray();
-        attribute.Value = text.sliced(valueStart, valueEnd - valueStart).toByteArray();
+        attribute.Value = value.toByteArray();
         if (!rowData_)
             attribute.Text = DecodeXmlText(attribute.Value, encoding_);
         tag.Attributes.push_back(std::move(attribute));
@@ -306,6 +340,7 @@ const TDPTag* TDataPacket::FindField(const QString& name) const
 
 bool TDataPacket::NextRow()
 {
+    spareAttributes_ = std::move(row_.Attributes);
     row_.Clear();
     if (!opened_ || rowsEnded_)
         return false;
@@ -337,32 +372,41 @@ QString TDataPacket::valueAsText(const PacketField& field) const
     const QByteArray* raw = rowValue(field);
     if (!raw)
         return QString();
-    const QByteArray& type = field.type;
-    if (type == "string" || (type == "bin.hex" && field.subType == "Text"))
-        return DecodeXmlText(*raw, encoding_);
-    if (type == "bin.hex")
-        return QString::fromLatin1(Base64Decode(*raw));
-    const QString value = FromWin1251(*raw);
-    if (type == "fixed" || type == "r8" || type == "r4") {
-        QString number = value;
-        const qsizetype point = number.indexOf(QLatin1Char('.'));
+    switch (field.kind) {
+    case ValueKind::Text: return DecodeXmlText(*raw, encoding_);
+    case ValueKind::Binary: return QString::fromLatin1(Base64Decode(*raw));
+    default: break;
+    }
+    QString value = FromWin1251(*raw);
+    if (field.kind == ValueKind::Number) {
+        const qsizetype point = value.indexOf(QLatin1Char('.'));
         if (point >= 0 && FormatSettings().DecimalSeparator == QLatin1Char(','))
-            number[point] = QLatin1Char(',');
-        return number;
+            value[point] = QLatin1Char(',');
+        return value;
     }
     if (value.isEmpty())
         return value;
     // The milliseconds follow the seconds directly; the local decimal separator between them
     // makes the time readable by the date conversions.
+    const QStringView stored(value);
     const QChar msecSeparator = FormatSettings().DecimalSeparator;
-    const QString date = value.mid(6, 2) + QLatin1Char('.') + value.mid(4, 2) + QLatin1Char('.') + value.left(4);
-    if (type == "date")
-        return date;
-    if (type == "dateTime")
-        return date + QLatin1Char(' ') + value.mid(9, 8) + msecSeparator + value.mid(17);
-    if (type == "time" && value.size() > 8)
-        return value.left(8) + msecSeparator + value.mid(8);
-    return value;
+    QString text;
+    switch (field.kind) {
+    case ValueKind::Date:
+    case ValueKind::DateTime:
+        text.reserve(stored.size() + 3);
+        text.append(stored.mid(6, 2)).append(QLatin1Char('.')).append(stored.mid(4, 2)).append(QLatin1Char('.'));
+        text.append(stored.left(4));
+        if (field.kind == ValueKind::DateTime)
+            text.append(QLatin1Char(' ')).append(stored.mid(9, 8)).append(msecSeparator).append(stored.mid(17));
+        return text;
+    case ValueKind::Time:
+        if (value.size() <= 8)
+            return value;
+        text.reserve(stored.size() + 1);
+        return text.append(stored.left(8)).append(msecSeparator).append(stored.mid(8));
+    default: return value;
+    }
 }
 
 QString TDataPacket::GetFieldValue(const QString& name) const

@@ -159,6 +159,7 @@ bool TkvMemoryData::readSlot(const char* data, const Slot& slot, QVariant& nativ
 
 void TkvMemoryData::writeSlot(char* data, const Slot& slot, const QVariant& native) const
 {
+    ++recordChanges_;
     char* p = data + slot.offset;
     p[0] = native.isValid() ? 1 : 0;
     ++p;
@@ -271,6 +272,7 @@ void TkvMemoryData::storeRecord(const Buffer& buffer, TkvMemoryRecord& record) c
 {
     if (State() == dsFilter)
         DatabaseError(NotEditingMessage(), this);
+    ++recordChanges_;
     std::memcpy(record.Data(), buffer.Data.data(), size_t(dataSize_));
     std::copy(buffer.Blobs.begin(), buffer.Blobs.end(), record.Blobs());
 }
@@ -455,6 +457,7 @@ void TkvMemoryData::InternalOpen()
 void TkvMemoryData::InternalClose()
 {
     store_.Clear(records_);
+    ++recordChanges_;
     lastID_ = NoRecordID;
     autoIncrement_ = 1;
     index_ = -1;
@@ -493,6 +496,7 @@ void TkvMemoryData::InternalDelete()
         return;
     store_.Destroy(records_[size_t(index_)]);
     records_.erase(records_.begin() + index_);
+    ++recordChanges_;
     if (index_ == RecordCount())
         --index_;
     while (index_ >= 0 && filtering() && !recordPasses(index_))
@@ -507,6 +511,7 @@ void TkvMemoryData::EmptyTable()
         return;
     CheckBrowseMode();
     store_.Clear(records_);
+    ++recordChanges_;
     lastID_ = NoRecordID;
     index_ = -1;
     Resync({});

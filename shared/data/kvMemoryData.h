@@ -7,6 +7,7 @@
 // and loading from packets and other data sets complete it.
 
 #include "shared/data/kvMemoryRecord.h"
+#include "shared/data/kvSearchIndex.h"
 
 #include "platform/data/DataSet.h"
 
@@ -128,6 +129,8 @@ private:
     int findRecord(std::int32_t id) const;
     int locateIndex(const std::vector<TLocateKey>& keys, TLocateOptions options, bool currentFirst);
     bool recordMatches(const TkvMemoryRecord& record, const TLocateKey& key, TLocateOptions options) const;
+    bool searchIndexReady(const std::vector<TLocateKey>& keys);
+    std::uint64_t slotHash(const char* data, const Slot& slot) const;
     void setTextPostingAfterEdit(TField* field, const QString& text);
     void activateMasterFilter();
 
@@ -147,4 +150,10 @@ private:
     bool loading_ = false;
     bool detailFilter_ = false;   // the master filters the records: only after a packet file loaded on open
     std::unique_ptr<TDataPacket> packet_;   // the reader that gave the field definitions
+    // A search repeated on one field list goes through an index of those fields, rebuilt after
+    // any change to the records or their order (each one counts in recordChanges_).
+    mutable std::uint64_t recordChanges_ = 0;
+    std::vector<int> searchSlots_;
+    TkvSearchIndex searchIndex_;
+    std::uint64_t indexedChanges_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -78,6 +79,7 @@ void TkvMemoryData::SortOnFields(const QString& fields, bool caseInsensitive, bo
                          [this](const TkvMemoryRecord* a, const TkvMemoryRecord* b) {
                              return CompareRecords(*a, *b) < 0;
                          });
+        ++recordChanges_;
         store_.Compact(records_);
         CursorPosChanged();
         InternalGotoBookmark(position);
@@ -149,7 +151,111 @@ struct TBlockKey
     bool representable = true;
 };
 
+bool indexableType(TFieldType type)
+{
+    switch (type) {
+    case ftString:
+    case ftFixedChar:
+    case ftSmallint:
+    case ftWord:
+    case ftInteger:
+    case ftAutoInc:
+    case ftLargeint:
+    case ftBoolean:
+    case ftFloat:
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftCurrency:
+    case ftBCD: return true;
+    default: return false;
+    }
+}
+
+bool isBlockText(TFieldType type)
+{
+    return type == ftString || type == ftFixedChar;
+}
+
+// Texts hash by their lower-case bytes, so one index serves searches with and without case; a
+// missing text hashes as an empty one, as both match a NULL key.
+std::uint64_t textHash(const char* text, size_t length)
+{
+    const std::array<char, 256>& lower = lowerCaseBytes();
+    std::uint64_t hash = 14695981039346656037ull;   // FNV-1a
+    for (size_t i = 0; i < length; ++i)
+        hash = (hash ^ uchar(lower[uchar(text[i])])) * 1099511628211ull;
+    return hash;
+}
+
+constexpr std::uint64_t AbsentValueHash = 0x9e3779b97f4a7c15ull;
+
+// Any other value in the form SameNativeValue compares it in.
+std::uint64_t valueHash(TFieldType type, const QVariant& native)
+{
+    switch (type) {
+    case ftBoolean: return native.toBool() ? 1 : 0;
+    case ftFloat:
+    case ftDate:
+    case ftTime:
+    case ftDateTime: {
+        const double value = native.toDouble();
+        return std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);   // -0 equals 0
+    }
+    case ftCurrency:
+    case ftBCD: return std::uint64_t(native.value<Currency>().raw);
+    default: return std::uint64_t(native.toLongLong());
+    }
+}
+
+// Folds the hash of the next key field into those of the previous ones (the finaliser of
+// splitmix64, so that close numbers spread over the buckets).
+std::uint64_t combined(std::uint64_t hash, std::uint64_t value)
+{
+    std::uint64_t x = hash * 31 + value + 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
 }   // namespace
+
+std::uint64_t TkvMemoryData::slotHash(const char* data, const Slot& slot) const
+{
+    const char* p = data + slot.offset;
+    if (isBlockText(slot.type))
+        return textHash(p + 1, p[0] ? strnlen(p + 1, size_t(slot.size)) : 0);
+    QVariant value;
+    return readSlot(data, slot, value) ? valueHash(slot.type, value) : AbsentValueHash;
+}
+
+// The index serves exact searches from the second one on the same fields, all held in the record
+// block and of a type whose equality the hash follows.
+bool TkvMemoryData::searchIndexReady(const std::vector<TLocateKey>& keys)
+{
+    std::vector<int> keySlots;
+    for (const TLocateKey& key : keys) {
+        const Slot* slot = slotOf(key.Field);
+        if (!slot || slot->offset < 0 || !indexableType(slot->type))
+            return false;
+        keySlots.push_back(key.Field->FieldNo() - 1);
+    }
+    if (keySlots != searchSlots_) {
+        searchSlots_ = std::move(keySlots);
+        searchIndex_.Clear();
+        return false;
+    }
+    if (searchIndex_.Empty() || indexedChanges_ != recordChanges_) {
+        searchIndex_.Build(RecordCount(), [this](int index) {
+            std::uint64_t hash = 0;
+            for (const int slot : searchSlots_)
+                hash = combined(hash, slotHash(records_[size_t(index)]->Data(), slots_[size_t(slot)]));
+            return hash;
+        });
+        indexedChanges_ = recordChanges_;
+    }
+    return true;
+}
 
 bool TkvMemoryData::recordMatches(const TkvMemoryRecord& record, const TLocateKey& key,
                                   TLocateOptions options) const
@@ -204,6 +310,17 @@ int TkvMemoryData::locateIndex(const std::vector<TLocateKey>& keys, TLocateOptio
         UpdateCursorPos();
         if (index_ >= 0 && index_ < RecordCount() && matches(index_))
             return index_;
+    }
+    if (!partial && searchIndexReady(keys)) {
+        std::uint64_t hash = 0;
+        for (const TBlockKey& blockKey : blockKeys) {
+            const TLocateKey& key = *blockKey.key;
+            const TFieldType type = slotOf(key.Field)->type;
+            hash = combined(hash, isBlockText(type) ? textHash(blockKey.bytes.constData(), size_t(blockKey.bytes.size()))
+                                  : key.Null        ? AbsentValueHash
+                                                    : valueHash(type, key.Native));
+        }
+        return searchIndex_.Find(hash, matches);
     }
     for (int i = 0; i < RecordCount(); ++i)
         if (matches(i))

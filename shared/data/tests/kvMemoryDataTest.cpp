@@ -266,6 +266,57 @@ TEST(MemoryDataLocate, CurrentRecordFirstAndFiltersRespected)
     EXPECT_EQ(table->FieldByName("N")->AsInteger(), 3);
 }
 
+// A search repeated on the same fields goes through an index; it must follow every change.
+TEST(MemoryDataLocate, RepeatedSearchesFollowEveryChange)
+{
+    auto table = MakeTable({{"N", ftInteger}, {"K", ftString, 5}, {"F", ftFloat}},
+                           {{1, "a", 0.5}, {2, "b", -0.0}, {3, "A", 2.0}, {4, QVariant(), QVariant()}});
+    const auto found = [&](const char* fields, const QVariant& key, TLocateOptions options = {}) {
+        table->First();
+        for (int i = 0; i < 2; ++i)   // the first search scans, the second uses the index
+            if (!table->Locate(fields, key, options))
+                return 0;
+        return table->FieldByName("N")->AsInteger();
+    };
+    EXPECT_EQ(found("K", "A"), 3);
+    EXPECT_EQ(found("K", "A", loCaseInsensitive), 1);
+    EXPECT_EQ(found("K", QVariant()), 4);
+    EXPECT_EQ(found("K", "c"), 0);
+    EXPECT_EQ(found("F", 0.0), 2);
+    EXPECT_EQ(found("F", QVariant()), 4);
+    EXPECT_EQ(found("N;K", QVariantList{3, "A"}), 3);
+    EXPECT_EQ(found("N", "2.5"), 0);
+
+    const auto edit = [&](int n, const QVariant& key) {
+        ASSERT_TRUE(table->Locate("N", n, {}));
+        table->Edit();
+        table->FieldByName("K")->SetAsVariant(key);
+        table->Post();
+    };
+    EXPECT_EQ(found("K", "b"), 2);
+    edit(2, "c");
+    EXPECT_EQ(found("K", "b"), 0);
+    EXPECT_EQ(found("K", "c"), 2);
+    table->First();
+    table->Insert();   // before the first record: now the first match
+    table->FieldByName("N")->SetAsInteger(5);
+    table->FieldByName("K")->SetAsString("c");
+    table->Post();
+    EXPECT_EQ(found("K", "c"), 5);
+    EXPECT_EQ(found("K", "A"), 3);
+    table->First();
+    table->Delete();
+    EXPECT_EQ(found("K", "c"), 2);
+    table->SortOnFields("N", false, true);
+    EXPECT_EQ(found("K", "a", loCaseInsensitive), 3);
+    table->SetOnFilterRecord([](TDataSet* dataSet, bool& accept) { accept = dataSet->FieldByName("N")->AsInteger() != 3; });
+    table->SetFiltered(true);
+    EXPECT_EQ(found("K", "a", loCaseInsensitive), 1);
+    table->SetFiltered(false);
+    table->EmptyTable();
+    EXPECT_EQ(found("K", "a"), 0);
+}
+
 TEST(MemoryDataLocate, LookupNeverMovesTheCursor)
 {
     auto table = MakeTable({{"N", ftInteger}, {"K", ftString, 5}, {"D", ftDate}}, {{1, "a", QDate(2024, 5, 1)}, {2, "b", QVariant()}});
