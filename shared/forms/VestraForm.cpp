@@ -51,8 +51,6 @@ TVestraForm::TVestraForm(QObject* caller, bool takeForeground) : QDialog(nullptr
         previousForeground_ = QApplication::activeWindow();
         SetToTop();
     }
-    if (TModuleDM* dm = ModuleDM())
-        dm->RegisterOpenWindow(this);
     if (!firstForm)
         firstForm = this;
     if (auto* parent = qobject_cast<TVestraForm*>(caller)) {
@@ -65,7 +63,7 @@ TVestraForm::~TVestraForm()
 {
     destroying_ = true;
     hide();
-    if (TModuleDM* dm = ModuleDM())
+    if (TModuleDM* dm = ModuleDM(); dm && registered_)
         dm->UnregisterOpenWindow(this);
     if (firstForm == this)
         firstForm = nullptr;
@@ -345,6 +343,16 @@ TkvIBDataSet* TVestraForm::CreateDataSet()
 }
 
 // ---- the window ----
+
+// Listed under its component name, which a descendant gives it after this class is made.
+void TVestraForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (TModuleDM* dm = ModuleDM(); dm && !registered_) {
+        dm->RegisterOpenWindow(this);
+        registered_ = true;
+    }
+}
 
 // Keys the controls leave alone come here; Escape does not close the window as a dialog's would.
 void TVestraForm::keyPressEvent(QKeyEvent* event)

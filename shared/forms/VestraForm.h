@@ -150,6 +150,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createCard();
@@ -165,6 +166,7 @@ private:
     int updateLevel_ = 0;
     bool destroying_ = false;
     bool minimizedApp_ = false;
+    bool registered_ = false;   // in the module's list of open windows
     QPointer<QWidget> previousForeground_;
     std::vector<std::unique_ptr<TkvIBDataSet>> dataSets_;
 };
