@@ -11,6 +11,7 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 
 #include <QPointer>

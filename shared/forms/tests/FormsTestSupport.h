@@ -4,6 +4,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/TabUtil.h"
+#include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/forms/Templ.h"
 
