@@ -55,9 +55,9 @@ TDBRichEdit::TDBRichEdit(QWidget* parent) : QTextEdit(parent), link_(std::make_u
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (loading_ || !Field())
             return;
-        link_->Modified = true;
-        if (!link_->Edit())
-            link_->Modified = false;
+        typing_ = true;
+        link_->Modified = link_->Edit();
+        typing_ = false;
     });
 }
 
@@ -88,7 +88,7 @@ void TDBRichEdit::load()
 {
     const TField* field = Field();
     const QString text = field ? field->AsString() : QString();
-    if (link_->Modified && text == loadedText_)
+    if (typing_ && text == loadedText_)
         return;
     loading_ = true;
     loadedText_ = text;

@@ -42,6 +42,7 @@ private:
     QString loadedText_;   // the field's text the editor shows
     bool richText_ = false;
     bool loading_ = false;
+    bool typing_ = false;   // a typed change is putting the record into edit state
 };
 
 // The report printer of the module: template name and Name=Value lines. The module's report
