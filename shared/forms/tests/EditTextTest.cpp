@@ -74,7 +74,7 @@ TEST_F(EditTextTest, EditsRichTextAnotherProgramWroteAndStoresItAsRichText)
     QTextDocument again;
     ReadRichText(ToWin1251(text), again);
     EXPECT_EQ(again.firstBlock().text(), QStringLiteral("Введение"));
-    EXPECT_TRUE(again.toPlainText().endsWith(QLatin1String("конец ok")));
+    EXPECT_TRUE(again.toPlainText().endsWith(QStringLiteral("конец ok")));
 }
 
 TEST_F(EditTextTest, OpenedFilesJoinInTheOrderChosenAndAPlainTextStaysPlain)
