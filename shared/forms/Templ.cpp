@@ -247,6 +247,7 @@ void TKvForm::FormCreate()
         HandleDatabaseError(std::current_exception());
     }
     setWindowState(windowState() | Qt::WindowMaximized);
+    UpdateActions();
 }
 
 void TKvForm::closeEvent(QCloseEvent* event)

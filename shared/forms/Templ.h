@@ -109,6 +109,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void DockedModeChanged(bool docked) override { WMDockedMode(docked); }
 
 private:
     TDataSet* gridDataSet() const;

@@ -22,6 +22,7 @@ namespace {
 
 TVestraForm* firstForm = nullptr;
 const char* const TagProperty = "Tag";
+const QSize FloatingSize(640, 480);
 
 QString regionOfEnterprise(const QString& kodp)
 {
@@ -62,6 +63,8 @@ TVestraForm::TVestraForm(QObject* caller, bool takeForeground) : QDialog(nullptr
 TVestraForm::~TVestraForm()
 {
     destroying_ = true;
+    if (docked_)
+        delete DocPanel;   // the content lives in the host's panel
     hide();
     if (TModuleDM* dm = ModuleDM(); dm && registered_)
         dm->UnregisterOpenWindow(this);
@@ -279,6 +282,8 @@ void TVestraForm::DockToHost()
 {
     if (!DocPanel || !DockedPanel)
         return;
+    DockedModeChanged(true);
+    docked_ = true;
     DocPanel->setParent(DockedPanel);
     if (QLayout* layout = DockedPanel->layout())
         layout->addWidget(DocPanel);
@@ -294,7 +299,24 @@ void TVestraForm::UndockFromHost()
     if (QLayout* own = layout())
         own->addWidget(DocPanel);
     DocPanel->show();
+    docked_ = false;
+    DockedModeChanged(false);
     show();
+}
+
+void TVestraForm::ManualDock(QWidget* panel)
+{
+    DockedPanel = panel;
+    DockToHost();
+}
+
+void TVestraForm::Float()
+{
+    if (!docked_)
+        return;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(FloatingSize);
+    UndockFromHost();
 }
 
 void TVestraForm::HostRequest(int kind, quint32 value)

@@ -116,6 +116,8 @@ public:
     virtual void ChangeData(int kind) {}   // 1 KODP, 2 Reg, 3 MainReg, 4 Year, 6 ShowGuiv, 7-10 period
     virtual void SetAutoDocing(bool value) { autoDocing_ = value; }
     virtual void DocFormState(TVestraForm* form, int state) {}
+    // The content is about to go into a host's panel (true) or has come back (false).
+    virtual void DockedModeChanged(bool docked) {}
 
     // ---- services ----
     void StartUpdate();
@@ -131,6 +133,11 @@ public:
     void SetToTop();
     void DockToHost();       // DocPanel goes into DockedPanel; the window hides
     void UndockFromHost();   // DocPanel comes back; the window shows
+    // Docks the content into a host's panel (which keeps it in its layout).
+    void ManualDock(QWidget* panel);
+    // Takes the content back into a window of its own, 640 by 480 at first.
+    void Float();
+    bool Docked() const { return docked_; }
     // A host's request: move (low word top, high word left), resize (low height, high width), raise.
     void HostRequest(int kind, quint32 value);
     int ShowMessageBox(const QString& text, const QString& caption, int buttons);
@@ -166,7 +173,8 @@ private:
     int updateLevel_ = 0;
     bool destroying_ = false;
     bool minimizedApp_ = false;
-    bool registered_ = false;   // in the module's list of open windows
+    bool registered_ = false;
+    bool docked_ = false;   // in the module's list of open windows
     QPointer<QWidget> previousForeground_;
     std::vector<std::unique_ptr<TkvIBDataSet>> dataSets_;
 };
