@@ -39,13 +39,8 @@ TDBNavigator::TDBNavigator(QWidget* parent) : QWidget(parent), link_(std::make_u
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, i] {
-            try {
-                BtnClick(static_cast<TNavigateBtn>(i));
-            } catch (...) {
-                ShowCurrentException(this);
-            }
-        });
+        connect(button, &QToolButton::clicked, this,
+                ShowingErrors(this, [this, i] { BtnClick(static_cast<TNavigateBtn>(i)); }));
         buttons_[i] = button;
     }
     updateButtons();

@@ -197,14 +197,10 @@ TEditTextForm::TEditTextForm(QObject* caller) : TVestraForm(caller)
     ToolBar1->addAction(CloseAct);
 
     auto guarded = [this](const std::function<void()>& body) {
-        return [this, body] {
-            try {
-                body();
-            } catch (...) {
-                ShowCurrentException(this);
-            }
+        return ShowingErrors(this, [this, body] {
+            body();
             UpdateActions();
-        };
+        });
     };
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(PrintAct, &QAction::triggered, this, guarded([this] { PrintText(); }));

@@ -182,13 +182,7 @@ TKvForm::TKvForm(QObject* caller) : TVestraForm(caller)
     ToolButton11->setMenu(HelpItem);
 
     auto guarded = [this](void (TKvForm::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                ShowCurrentException(this);
-            }
-        };
+        return ShowingErrors(this, [this, handler] { (this->*handler)(); });
     };
     connect(AddAct, &QAction::triggered, this, guarded(&TKvForm::AddActExecute));
     connect(DelAct, &QAction::triggered, this, guarded(&TKvForm::DelActExecute));

@@ -37,7 +37,7 @@ TListForm::TListForm(QWidget* parent) : TLookupForm(parent)
     ListTR = new TIBTransaction(dm ? dm->MainDB : nullptr);
     ListDS = new TkvIBDataSet(dm ? dm->MainDB : nullptr, ListTR);
     ListDS->Name = QStringLiteral("ListDS");
-    ListDS->AfterPost = [this](TDataSet*) { stretchLastColumn(); };
+    ListDS->AfterPost = [this](TDataSet*) { LookupList->StretchLastColumn(); };
     ListDS->AfterDelete = ListDS->AfterPost;
     ListDS->OnPostError = [this](TDataSet* d, EDatabaseError& e, TDataAction& a) { postError(d, e, a); };
     DataSource = new TDataSource(ListDS);
@@ -89,13 +89,7 @@ TListForm::TListForm(QWidget* parent) : TLookupForm(parent)
     panelLayout->addWidget(ToolBar1);
 
     auto guarded = [this](void (TListForm::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (...) {
-                ShowCurrentException(this);
-            }
-        };
+        return ShowingErrors(this, [this, handler] { (this->*handler)(); });
     };
     connect(OKAct, &QAction::triggered, this, guarded(&TListForm::OKActExecute));
     connect(CancelAct, &QAction::triggered, this, guarded(&TListForm::CancelActExecute));
@@ -185,7 +179,7 @@ void TListForm::LookupListTitleClick(TColumn* column)
     LookupList->SetDisplayFields(LookupList->DisplayFields());
     if (!sourceName.isEmpty() && value.isValid())
         ListDS->Locate(sourceName, value, {});
-    stretchLastColumn();
+    LookupList->StretchLastColumn();
 }
 
 void TListForm::ToolButton3Click()
@@ -193,25 +187,10 @@ void TListForm::ToolButton3Click()
     LookupList->ClearValue();
 }
 
-void TListForm::stretchLastColumn()
-{
-    int last = -1;
-    int others = 0;
-    for (int i = 0; i < LookupList->Columns().Count(); ++i) {
-        if (!LookupList->Columns()[i]->Visible())
-            continue;
-        if (last >= 0)
-            others += LookupList->ColumnWidth(last);
-        last = i;
-    }
-    if (last >= 0)
-        LookupList->Columns()[last]->SetWidth(std::max(20, LookupList->viewport()->width() - others));
-}
-
 void TListForm::resizeEvent(QResizeEvent* event)
 {
     TLookupForm::resizeEvent(event);
-    stretchLastColumn();
+    LookupList->StretchLastColumn();
 }
 
 void TListForm::postError(TDataSet*, EDatabaseError&, TDataAction& action)

@@ -52,7 +52,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void stretchLastColumn();
     void postError(TDataSet* dataSet, EDatabaseError& error, TDataAction& action);
 };
 
