@@ -1,12 +1,14 @@
 // The small routines the modules' windows call: rounding to decimals, delimited fields, numbers
-// written with a point, and duplicating a record.
+// written with a point, duplicating a record, and loading the report engine.
 
 #include "TestSupport.h"
 
 #include "shared/data/ObFunc.h"
+#include "shared/data/ReportInterface.h"
 
 #include "platform/text/FormatSettings.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace small_routines {
@@ -59,6 +61,14 @@ TEST(DuplicateRecord, InsertsAfterTheCurrentRecordWithTheNamedOrAllValues)
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1], (QVariantList{1, QStringLiteral("Первый"), 1.5}));   // all values, ID too
     EXPECT_EQ(rows[2], (QVariantList{3, QStringLiteral("Первый"), 1.5}));
+}
+
+TEST(LoadReportInterfaceLibrary, AMissingEngineGivesNoneAndBindsNothing)
+{
+    QTemporaryDir folder;
+    CreateReportIntf = nullptr;
+    EXPECT_EQ(LoadReportInterfaceLibrary(folder.path() + QLatin1Char('/')), nullptr);
+    EXPECT_EQ(CreateReportIntf, nullptr);
 }
 
 }   // namespace small_routines
