@@ -5,7 +5,12 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -93,6 +98,30 @@ TEST_F(VestraFormTest, RedrawLocksNestAndTagsStackTheChildren)
     EXPECT_EQ(form.size(), QSize(600, 400));
     form.HostRequest(2, 0);
     EXPECT_EQ(form.size(), QSize(600, 400));
+}
+
+TEST_F(VestraFormTest, EnterAndArrowsMoveBetweenControlsButNotFromAButton)
+{
+    TVestraForm form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* first = new QLineEdit(&form);
+    auto* second = new QLineEdit(&form);
+    auto* button = new QPushButton(QStringLiteral("ОК"), &form);
+    for (QWidget* control : {static_cast<QWidget*>(first), static_cast<QWidget*>(second), static_cast<QWidget*>(button)})
+        layout->addWidget(control);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Down);
+    QTest::keyClick(second, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    EXPECT_FALSE(form.FormKeyDown(Qt::Key_Return));   // the button handles its own Enter
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(VestraFormTest, OpenWindowsAreListedByName)
