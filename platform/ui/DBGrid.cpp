@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -18,15 +19,35 @@ namespace {
 constexpr int DefaultIndicatorWidth = 11;
 constexpr int WheelStep = 120;   // one notch of a mouse wheel
 
+constexpr int CellMargin = 2;
+
 }   // namespace
+
+// Hands the painting of every data cell to its grid.
+class TDBGridCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TDBGridCellDelegate(TDBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        grid_->paintDataCell(*painter, option.rect, index);
+    }
+
+private:
+    TDBGrid* grid_;
+};
 
 TDBGrid::TDBGrid(QWidget* parent)
     : QTableView(parent), model_(new TDBGridModel(this)),
-      titles_(new TDBGridHeader(Qt::Horizontal, this)), indicators_(new TDBGridHeader(Qt::Vertical, this))
+      titles_(new TDBGridHeader(Qt::Horizontal, this)), indicators_(new TDBGridHeader(Qt::Vertical, this)),
+      selectedRows_([this] { return DataLink().Active() ? model_->DataSet() : nullptr; },
+                    [this] { viewport()->update(); })
 {
     setHorizontalHeader(titles_);
     setVerticalHeader(indicators_);
     setModel(model_);
+    setItemDelegate(new TDBGridCellDelegate(this));
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
@@ -75,7 +96,10 @@ void TDBGrid::SetOptions(TGridOptions options)
     setTabKeyNavigation(options & dgTabs);
     if (!(options & dgEditing))
         HideEditor();
+    if (!(options & dgMultiSelect))
+        selectedRows_.Clear();
     SetColumnAttributes();
+    viewport()->update();
 }
 
 TColumn* TDBGrid::SelectedColumn() const
@@ -162,10 +186,10 @@ void TDBGrid::KeyDown(int& key, Qt::KeyboardModifiers shift)
         return;
     const bool ctrl = shift & Qt::ControlModifier;
     switch (key) {
-    case Qt::Key_Up: moveBy(-1); break;
-    case Qt::Key_Down: moveBy(1); break;
-    case Qt::Key_PageUp: moveBy(-VisibleRowCount()); break;
-    case Qt::Key_PageDown: moveBy(VisibleRowCount()); break;
+    case Qt::Key_Up: selectRowsWhileMoving(-1, shift); break;
+    case Qt::Key_Down: selectRowsWhileMoving(1, shift); break;
+    case Qt::Key_PageUp: selectRowsWhileMoving(-VisibleRowCount(), shift); break;
+    case Qt::Key_PageDown: selectRowsWhileMoving(VisibleRowCount(), shift); break;
     case Qt::Key_Home:
         if (ctrl)
             dataSet->First();
@@ -233,6 +257,60 @@ void TDBGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, T
         if (section == model_->ActiveRow())
             drawIndicator(painter, rect);
     }
+}
+
+void TDBGrid::DrawColumnCell(QPainter& painter, const QRect& rect, int dataCol, TColumn* column,
+                             TGridDrawState state)
+{
+    if (DefaultDrawing)
+        DefaultDrawColumnCell(painter, rect, column);
+    if (OnDrawColumnCell)
+        OnDrawColumnCell(this, painter, rect, dataCol, column, state);
+}
+
+void TDBGrid::DefaultDrawColumnCell(QPainter& painter, const QRect& rect, TColumn* column) const
+{
+    painter.fillRect(rect, painter.brush());
+    TField* field = column ? column->Field() : nullptr;
+    if (!field)
+        return;
+    QString text;
+    try {
+        text = field->DisplayText();
+    } catch (...) {
+        return;   // a text handler that fails leaves the cell empty; painting goes on
+    }
+    const TAlignment alignment = column->Alignment();
+    const Qt::Alignment flags = (alignment == taRightJustify ? Qt::AlignRight
+                                 : alignment == taCenter      ? Qt::AlignHCenter
+                                                              : Qt::AlignLeft) |
+                                Qt::AlignVCenter;
+    const QRect inner = rect.adjusted(CellMargin, 0, -CellMargin, 0);
+    painter.drawText(inner, flags | Qt::TextSingleLine, text);
+}
+
+bool TDBGrid::HighlightCell(int, int, TGridDrawState state) const
+{
+    if ((state & gdSelected) && ((options_ & dgAlwaysShowSelection) || gridHasFocus()))
+        return true;
+    return (options_ & dgMultiSelect) && selectedRows_.Count() > 0 && selectedRows_.CurrentRowSelected();
+}
+
+void TDBGrid::TitleClick(TColumn* column)
+{
+    if (OnTitleClick)
+        OnTitleClick(column);
+}
+
+void TDBGrid::EditButtonClick()
+{
+    const TColumn* column = SelectedColumn();
+    if (column && column->HasPickList() && editor_) {
+        editor_->DropDown(column->PickList);
+        return;
+    }
+    if (OnEditButtonClick)
+        OnEditButtonClick(this);
 }
 
 void TDBGrid::SetColumnAttributes()
@@ -334,6 +412,10 @@ void TDBGrid::ShowEditor()
     editor_->setAlignment(field->Alignment == taRightJustify ? Qt::AlignRight
                           : field->Alignment == taCenter      ? Qt::AlignHCenter
                                                               : Qt::AlignLeft);
+    const TColumn* column = SelectedColumn();
+    editor_->SetButton(column->HasPickList()                ? TInplaceEdit::PickListButton
+                       : column->ButtonStyle == cbsEllipsis ? TInplaceEdit::EllipsisButton
+                                                            : TInplaceEdit::NoButton);
     editor_->setGeometry(visualRect(index));
     editor_->show();
     editor_->setFocus();
@@ -365,6 +447,7 @@ void TDBGrid::cursorMoved()
     if (!DataLink().Active()) {
         HideEditor();
         editorField_ = nullptr;
+        selectedRows_.Clear();
     } else if (EditorMode() && model_->DataSet()->GetBookmark() != editorRecord_) {
         HideEditor();   // another record: the editor belonged to the one left
     }
@@ -537,6 +620,72 @@ void TDBGrid::dispatchKey(QKeyEvent* event)
         showEditorWithCharacter(ch);
 }
 
+// ---- data cells ----
+
+bool TDBGrid::gridHasFocus() const
+{
+    return ownsFocusOf(QApplication::focusWidget());
+}
+
+void TDBGrid::paintDataCell(QPainter& painter, const QRect& rect, const QModelIndex& index)
+{
+    const int columnIndex = model_->ColumnIndex(index.column());
+    if (columnIndex < 0 || !DataLink().Active() || index.row() >= DataLink().RecordCount())
+        return;
+    TColumn* column = Columns()[columnIndex];
+    TGridDrawState state;
+    if (index.row() == model_->ActiveRow() && ((options_ & dgRowSelect) || columnIndex == selectedIndex_)) {
+        state |= gdSelected;
+        if (columnIndex == selectedIndex_ && gridHasFocus())
+            state |= gdFocused;
+    }
+    const int active = DataLink().ActiveRecord();
+    DataLink().SetActiveRecord(index.row());
+    painter.save();
+    painter.setFont(font());
+    painter.setBrush(column->Color().isValid() ? column->Color() : palette().color(QPalette::Base));
+    painter.setPen(palette().color(QPalette::Text));
+    try {
+        if (HighlightCell(columnIndex, index.row(), state)) {
+            painter.setBrush(palette().color(QPalette::Highlight));
+            painter.setPen(palette().color(QPalette::HighlightedText));
+        }
+        DrawColumnCell(painter, rect, columnIndex, column, state);
+    } catch (...) {
+        // A window's drawing that fails leaves the cell as it is; painting goes on.
+    }
+    painter.restore();
+    DataLink().SetActiveRecord(active);
+    if (DefaultDrawing && (state & gdFocused) && !(options_ & dgRowSelect) && window()->isActiveWindow()) {
+        painter.save();
+        painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+}
+
+void TDBGrid::selectRowsWhileMoving(int distance, Qt::KeyboardModifiers shift)
+{
+    if (!(options_ & dgMultiSelect)) {
+        moveBy(distance);
+        return;
+    }
+    if (!(shift & Qt::ShiftModifier)) {
+        selectedRows_.Clear();
+        moveBy(distance);
+        return;
+    }
+    TDataSet* dataSet = model_->DataSet();
+    const int step = distance < 0 ? -1 : 1;
+    selectedRows_.SetCurrentRowSelected(true);
+    for (int moved = 0; moved != distance; moved += step) {
+        if (dataSet->MoveBy(step) == 0)
+            break;
+        selectedRows_.SetCurrentRowSelected(true);
+    }
+}
+
 // ---- fixed cells ----
 
 void TDBGrid::paintFixedSection(const TDBGridHeader* header, QPainter& painter, const QRect& rect, int section)
@@ -586,6 +735,7 @@ void TDBGrid::headerPressed(const TDBGridHeader* header, QMouseEvent* event)
     setFocus(Qt::MouseFocusReason);
     if (header == titles_) {
         headerPressed_ = true;
+        titlePressed_ = titles_->logicalIndexAt(event->position().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -603,10 +753,16 @@ void TDBGrid::headerReleased(const TDBGridHeader* header, QMouseEvent* event)
     const QPoint at = header->viewport()->mapTo(this, event->position().toPoint());
     try {
         MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+        const int section = header == titles_ ? titles_->logicalIndexAt(event->position().toPoint()) : -1;
+        const int column = model_->ColumnIndex(section);
+        if (event->button() == Qt::LeftButton && gridState_ == gsNormal && section >= 0 && section == titlePressed_ &&
+            column >= 0)
+            TitleClick(Columns()[column]);
     } catch (...) {
         ShowCurrentException(this);
     }
     headerPressed_ = false;
+    titlePressed_ = -1;
     gridState_ = gsNormal;
 }
 
@@ -661,8 +817,19 @@ void TDBGrid::mousePressEvent(QMouseEvent* event)
     try {
         if (event->button() == Qt::LeftButton && DataLink().Active()) {
             const QModelIndex index = indexAt(event->position().toPoint());
-            if (index.isValid())
-                selectCell(index.row(), model_->ColumnIndex(index.column()));
+            if (index.isValid()) {
+                const Qt::KeyboardModifiers shift = event->modifiers();
+                if ((options_ & dgMultiSelect) && (shift & Qt::ShiftModifier)) {
+                    SetSelectedIndex(model_->ColumnIndex(index.column()));
+                    selectRowsWhileMoving(index.row() - DataLink().ActiveRecord(), shift);
+                } else {
+                    if ((options_ & dgMultiSelect) && !(shift & Qt::ControlModifier))
+                        selectedRows_.Clear();
+                    selectCell(index.row(), model_->ColumnIndex(index.column()));
+                    if ((options_ & dgMultiSelect) && (shift & Qt::ControlModifier))
+                        selectedRows_.SetCurrentRowSelected(!selectedRows_.CurrentRowSelected());
+                }
+            }
         }
         if (OnMouseDown)
             OnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());

@@ -6,10 +6,15 @@
 // data set. Cells are edited in place on the current record through the fields' Text and SetText,
 // under the field's edit mask; the data set posts what the editor holds when it leaves the record.
 //
+// Data cells are drawn through DrawColumnCell, which a descendant or the window (OnDrawColumnCell)
+// may refine; rows may be chosen several at once (dgMultiSelect: Ctrl+click toggles a row,
+// Shift with the mouse or the arrows extends the choice, any plain move clears it).
+//
 // The platform's cell coordinates are kept for descendants: column 0 is the indicator column and
 // row 0 the title row while they are shown (IndicatorOffset, TitleOffset); column IndicatorOffset+i
 // is grid column i. Descendants refine the virtual operations below as the platform's grid allowed.
 
+#include "platform/ui/BookmarkList.h"
 #include "platform/ui/DBGridModel.h"
 
 #include <QFlags>
@@ -21,7 +26,15 @@ class QPainter;
 class TDBGridHeader;
 class TInplaceEdit;
 
-enum TGridOption { dgEditing = 1, dgTitles = 2, dgIndicator = 4, dgTabs = 8 };
+enum TGridOption {
+    dgEditing = 1,
+    dgTitles = 2,
+    dgIndicator = 4,
+    dgTabs = 8,
+    dgRowSelect = 16,             // the whole current row is selected, not one cell
+    dgAlwaysShowSelection = 32,   // the selection shows also while the grid has no focus
+    dgMultiSelect = 64            // several rows can be chosen (SelectedRows)
+};
 Q_DECLARE_FLAGS(TGridOptions, TGridOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TGridOptions)
 
@@ -33,6 +46,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TGridDrawState)
 enum TGridState { gsNormal, gsColSizing };
 
 using TNotifyEvent = std::function<void(QObject* sender)>;
+using TDrawColumnCellEvent = std::function<void(QObject* sender, QPainter& painter, const QRect& rect, int dataCol,
+                                                TColumn* column, TGridDrawState state)>;
+using TDBGridClickEvent = std::function<void(TColumn* column)>;
 using TMouseEvent = std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                        int x, int y)>;
 
@@ -53,6 +69,10 @@ public:
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions options);
     bool ReadOnly = false;   // no cell is edited
+    // The grid draws the cells' texts itself; off, only DrawColumnCell's event draws them.
+    bool DefaultDrawing = true;
+    // The chosen rows while dgMultiSelect is on; switching it off empties the list.
+    TBookmarkList& SelectedRows() { return selectedRows_; }
 
     // The selected grid column (an index into Columns).
     int SelectedIndex() const { return selectedIndex_; }
@@ -75,6 +95,9 @@ public:
     static QChar TypedCharacter(const QKeyEvent* event);
 
     TNotifyEvent OnExit;       // the focus left the grid (and its editor) for another control
+    TDrawColumnCellEvent OnDrawColumnCell;
+    TDBGridClickEvent OnTitleClick;
+    TNotifyEvent OnEditButtonClick;   // the ellipsis of a column's cell editor was pressed
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
 
@@ -93,6 +116,19 @@ protected:
     // Draws a fixed cell (a title or an indicator) into rect, in grid coordinates; data cells are
     // drawn by the view's delegate.
     virtual void DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state);
+    // Draws a data cell: the painter holds the cell's font, text colour (pen) and background
+    // (brush); the data set's active record is the cell's row. The grid's own draws the text when
+    // DefaultDrawing is on, then calls OnDrawColumnCell.
+    virtual void DrawColumnCell(QPainter& painter, const QRect& rect, int dataCol, TColumn* column,
+                                TGridDrawState state);
+    // Fills the cell with the painter's brush and writes the field's display text.
+    void DefaultDrawColumnCell(QPainter& painter, const QRect& rect, TColumn* column) const;
+    // Whether a data cell shows as highlighted: the selected cell (or row) while the grid shows
+    // its selection, and every row chosen by multi-selection.
+    virtual bool HighlightCell(int dataCol, int dataRow, TGridDrawState state) const;
+    virtual void TitleClick(TColumn* column);
+    // The button of the cell editor: drops the column's pick list down, or fires OnEditButtonClick.
+    virtual void EditButtonClick();
     // Gives the columns their widths and the indicator column its own.
     virtual void SetColumnAttributes();
     // The data set's fields were made anew or it opened or closed.
@@ -129,7 +165,13 @@ protected:
 private:
     friend class TDBGridHeader;
     friend class TInplaceEdit;
+    friend class TDBGridCellDelegate;
 
+    void paintDataCell(QPainter& painter, const QRect& rect, const QModelIndex& index);
+    bool gridHasFocus() const;
+    // Multi-selection after a move: Shift extends the choice over the rows passed, any other
+    // move clears it.
+    void selectRowsWhileMoving(int distance, Qt::KeyboardModifiers shift);
     void cursorMoved();
     void recordChanged(TField* field);
     void columnsChanged(bool rebuilt);
@@ -162,6 +204,8 @@ private:
     int selectedIndex_ = 0;
     TGridState gridState_ = gsNormal;
     bool headerPressed_ = false;
+    int titlePressed_ = -1;   // the title section pressed, for a title click on release
     bool applyingAttributes_ = false;
     int wheelDelta_ = 0;
+    TBookmarkList selectedRows_;
 };

@@ -55,6 +55,14 @@ void TColumn::SetTitleAlignment(TAlignment alignment)
     }
 }
 
+void TColumn::SetColor(const QColor& color)
+{
+    if (color_ != color) {
+        color_ = color;
+        owner_->changed(TDBGridColumns::Change::Attributes);
+    }
+}
+
 TAlignment TColumn::Alignment() const
 {
     return field_ ? field_->Alignment : taLeftJustify;
@@ -68,8 +76,7 @@ TColumn* TDBGridColumns::Add(const QString& fieldName)
         list_.clear();
         customized_ = true;
     }
-    list_.push_back(std::make_unique<TColumn>(this));
-    list_.back()->fieldName_ = fieldName;
+    list_.push_back(newColumn(fieldName));
     changed(Change::Layout);
     return list_.back().get();
 }
@@ -89,13 +96,19 @@ void TDBGridColumns::Update(const TDataSet* dataSet)
         for (int i = 0; open && i < dataSet->FieldCount(); ++i) {
             const TField* field = dataSet->Fields()[i];
             if (field->Visible()) {
-                list_.push_back(std::make_unique<TColumn>(this));
-                list_.back()->fieldName_ = field->FieldName;
+                list_.push_back(newColumn(field->FieldName));
             }
         }
     }
     for (const auto& column : list_)
         column->field_ = open && !column->fieldName_.isEmpty() ? dataSet->FindField(column->fieldName_) : nullptr;
+}
+
+std::unique_ptr<TColumn> TDBGridColumns::newColumn(const QString& fieldName)
+{
+    std::unique_ptr<TColumn> column = factory_ ? factory_(this) : std::make_unique<TColumn>(this);
+    column->fieldName_ = fieldName;
+    return column;
 }
 
 void TDBGridColumns::changed(Change change) const

@@ -5,7 +5,9 @@
 
 #include "platform/data/DataSetTypes.h"
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,12 +16,22 @@ class TDataSet;
 class TDBGridColumns;
 class TField;
 
+// The button a column's cell editor shows: a drop-down arrow when the column has a pick list
+// (cbsAuto), an ellipsis that fires the grid's edit-button event, or none.
+enum TColumnButtonStyle { cbsAuto, cbsEllipsis, cbsNone };
+
 class TColumn
 {
 public:
     explicit TColumn(TDBGridColumns* owner) : owner_(owner) {}
     TColumn(const TColumn&) = delete;
     TColumn& operator=(const TColumn&) = delete;
+    virtual ~TColumn() = default;
+
+    QStringList PickList;   // values the cell editor offers in its drop-down list
+    TColumnButtonStyle ButtonStyle = cbsAuto;
+    // The button the editor shows for this column's current settings.
+    bool HasPickList() const { return ButtonStyle == cbsAuto && !PickList.isEmpty(); }
 
     QString FieldName() const { return fieldName_; }
     void SetFieldName(const QString& name);
@@ -36,6 +48,11 @@ public:
     TAlignment Alignment() const;   // the field's
     TAlignment TitleAlignment() const { return titleAlignment_; }
     void SetTitleAlignment(TAlignment alignment);
+    QColor Color() const { return color_; }   // invalid: the grid's base colour
+    void SetColor(const QColor& color);
+
+protected:
+    TAlignment titleAlignment_ = taLeftJustify;
 
 private:
     friend class TDBGridColumns;
@@ -48,7 +65,7 @@ private:
     int width_ = 0;
     bool visible_ = true;
     bool readOnly_ = false;
-    TAlignment titleAlignment_ = taLeftJustify;
+    QColor color_;
 };
 
 class TDBGridColumns
@@ -57,7 +74,12 @@ public:
     // What a change touches: which columns there are, or only how they look.
     enum class Change { Layout, Attributes };
 
+    using TColumnFactory = std::function<std::unique_ptr<TColumn>(TDBGridColumns* owner)>;
+
     explicit TDBGridColumns(std::function<void(Change)> onChange) : onChange_(std::move(onChange)) {}
+
+    // The class of the columns made from now on (a grid of the modules makes its own); none: TColumn.
+    void SetColumnFactory(TColumnFactory factory) { factory_ = std::move(factory); }
 
     int Count() const { return static_cast<int>(list_.size()); }
     TColumn* operator[](int index) const { return list_[index].get(); }
@@ -76,7 +98,9 @@ private:
     friend class TColumn;
 
     void changed(Change change) const;
+    std::unique_ptr<TColumn> newColumn(const QString& fieldName);
 
+    TColumnFactory factory_;
     std::vector<std::unique_ptr<TColumn>> list_;
     bool customized_ = false;
     std::function<void(Change)> onChange_;

@@ -3,13 +3,124 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+
+namespace {
+
+constexpr int PickListRows = 7;   // rows a pick list shows before it scrolls
+
+// The button's picture: a small down arrow, or three dots.
+QIcon buttonIcon(TInplaceEdit::TEditButton button, const QColor& color)
+{
+    QPixmap picture(12, 12);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    if (button == TInplaceEdit::PickListButton) {
+        painter.drawPolygon(QPolygon({QPoint(2, 4), QPoint(10, 4), QPoint(6, 8)}));
+    } else {
+        for (int x : {2, 5, 8})
+            painter.drawRect(x, 8, 2, 2);
+    }
+    return QIcon(picture);
+}
+
+}   // namespace
 
 TInplaceEdit::TInplaceEdit(TDBGrid* grid, QWidget* parent) : TMaskEdit(parent), grid_(grid)
 {
     setObjectName(QStringLiteral("InplaceEditor"));
     setFrame(false);
     hide();
+}
+
+void TInplaceEdit::SetButton(TEditButton button)
+{
+    if (button == button_)
+        return;
+    CloseUp(false);
+    delete buttonAction_;
+    buttonAction_ = nullptr;
+    button_ = button;
+    if (button == NoButton)
+        return;
+    buttonAction_ = addAction(buttonIcon(button, palette().color(QPalette::ButtonText)), TrailingPosition);
+    buttonAction_->setObjectName(QStringLiteral("EditButton"));
+    connect(buttonAction_, &QAction::triggered, this, &TInplaceEdit::buttonPressed);
+}
+
+void TInplaceEdit::buttonPressed()
+{
+    try {
+        if (pickList_ && pickList_->isVisible())
+            CloseUp(false);
+        else
+            grid_->EditButtonClick();
+    } catch (...) {
+        ShowCurrentException(grid_);
+    }
+}
+
+void TInplaceEdit::DropDown(const QStringList& values)
+{
+    if (!pickList_) {
+        pickList_ = new QListWidget(this);
+        pickList_->setObjectName(QStringLiteral("PickList"));
+        pickList_->setWindowFlags(Qt::Popup);
+        pickList_->installEventFilter(this);
+        connect(pickList_, &QListWidget::itemClicked, this, [this] { CloseUp(true); });
+    }
+    pickList_->clear();
+    pickList_->addItems(values);
+    const QList<QListWidgetItem*> current = pickList_->findItems(text(), Qt::MatchExactly);
+    pickList_->setCurrentRow(current.isEmpty() ? 0 : pickList_->row(current.first()));
+    const int rows = std::min<int>(static_cast<int>(values.size()), PickListRows);
+    pickList_->setFixedSize(std::max(width(), 60), rows * pickList_->sizeHintForRow(0) + 2 * pickList_->frameWidth());
+    pickList_->move(mapToGlobal(QPoint(0, height())));
+    pickList_->show();
+    pickList_->setFocus();
+}
+
+QListWidget* TInplaceEdit::PickList() const
+{
+    return pickList_;
+}
+
+void TInplaceEdit::CloseUp(bool accept)
+{
+    if (!pickList_ || !pickList_->isVisible())
+        return;
+    const QListWidgetItem* item = pickList_->currentItem();
+    pickList_->hide();
+    setFocus();
+    if (!accept || !item)
+        return;
+    try {
+        if (!grid_->CanEditModify())
+            return;
+        SetValue(item->text());
+        grid_->DataLink().Modified = true;
+        selectAll();
+    } catch (...) {
+        ShowCurrentException(grid_);
+    }
+}
+
+// Keys of the open pick list: Enter takes the value, Escape closes it.
+bool TInplaceEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pickList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            CloseUp(key != Qt::Key_Escape);
+            return true;
+        }
+    }
+    return TMaskEdit::eventFilter(watched, event);
 }
 
 // Tab moves between cells, not between controls.
@@ -42,6 +153,15 @@ void TInplaceEdit::handleKey(QKeyEvent* event)
     if (key == Qt::Key_Backtab) {
         key = Qt::Key_Tab;
         shift |= Qt::ShiftModifier;
+    }
+    if (button_ == PickListButton && key == Qt::Key_Down && (shift & Qt::AltModifier)) {
+        grid_->EditButtonClick();
+        return;
+    }
+    if (button_ == EllipsisButton && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (shift & Qt::ControlModifier)) {
+        grid_->EditButtonClick();
+        return;
     }
     switch (key) {
     case Qt::Key_Up:

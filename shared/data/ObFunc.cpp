@@ -4,6 +4,12 @@
 
 #include "platform/data/FieldValue.h"
 #include "platform/text/Case.h"
+#include "platform/text/Convert.h"
+#include "platform/text/FormatSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -216,4 +222,55 @@ bool LocateByFieldsText(TDataSet* dataSet, const std::vector<TField*>& fields, c
     const QString key = searchKey(text, options);
     return locateByStepping(dataSet, !fromCurrent, fromCurrent, forward,
                             [&] { return anyEditTextMatches(fields, key, options); });
+}
+
+// ---- small routines of the modules ----
+
+double RoundDigits(double value, int digits)
+{
+    std::int32_t factor = 1;
+    for (int i = 0; i < digits; ++i)
+        factor *= 10;
+    return static_cast<double>(std::llrint(value * factor)) / factor;
+}
+
+QString GetDelimitedField(const QString& text, int index, QChar delimiter)
+{
+    const QStringList fields = text.split(delimiter);
+    const int at = std::max(index, 1) - 1;
+    return at < fields.size() ? fields[at].trimmed() : QString();
+}
+
+double StrToFloatPoint(const QString& text)
+{
+    QString local = text;
+    if (FormatSettings().DecimalSeparator == QLatin1Char(',')) {
+        const qsizetype point = local.indexOf(QLatin1Char('.'));
+        if (point >= 0)
+            local[point] = QLatin1Char(',');
+    }
+    return StrToFloat(local);
+}
+
+void DuplicateRecord(TDataSet* dataSet, const QString& fieldNames)
+{
+    if (!fieldNames.isEmpty()) {
+        std::vector<std::pair<QString, QString>> texts;
+        for (const QString& name : fieldNames.split(QLatin1Char(','))) {
+            if (const TField* field = dataSet->FindField(name.trimmed()))
+                texts.emplace_back(field->FieldName, field->AsString());
+        }
+        dataSet->Next();
+        dataSet->Insert();
+        for (const auto& [name, text] : texts)
+            dataSet->FieldByName(name)->SetAsString(text);
+        return;
+    }
+    QVariantList values;
+    for (int i = 0; i < dataSet->FieldCount(); ++i)
+        values.push_back(dataSet->Fields()[i]->AsVariant());
+    dataSet->Next();
+    dataSet->Insert();
+    for (int i = 0; i < dataSet->FieldCount() && i < values.size(); ++i)
+        dataSet->Fields()[i]->SetAsVariant(values[i]);
 }

@@ -54,3 +54,18 @@ bool LocateByFieldsText(TDataSet* dataSet, const std::vector<TField*>& fields, c
                         bool fromCurrent, bool forward, TLocateOptions options);
 // The row test of LocateByFieldsText on the current record (text as given, not upper-cased).
 bool FieldsTextMatch(const std::vector<TField*>& fields, const QString& text, TLocateOptions options);
+
+// ---- small routines of the modules ----
+// Value rounded to Digits decimals: scaled by 10^Digits (1 for Digits of 0 or less), rounded to an
+// integer with halves to the even neighbour, scaled back. Digits above 9 are not supported.
+double RoundDigits(double value, int digits);
+// The Index-th field (from 1; 1 and below give the first) of a delimited text, trimmed; empty when
+// the text has fewer fields.
+QString GetDelimitedField(const QString& text, int index, QChar delimiter);
+// The text of a number written with a point: with a comma as the local decimal separator the first
+// point becomes a comma. A text that is no number raises EConvertError.
+double StrToFloatPoint(const QString& text);
+// Copies the current record's values, moves to the next record and inserts a new record there with
+// them: the comma-separated FieldNames as texts (names that are no field are skipped), or every
+// field as a value when FieldNames is empty. The new record stays in insert state.
+void DuplicateRecord(TDataSet* dataSet, const QString& fieldNames);

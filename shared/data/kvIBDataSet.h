@@ -125,6 +125,11 @@ public:
 
 // The text without blanks for a numeric field with an edit mask; otherwise unchanged.
 QString RemoveMaskBlanks(const TField* field, const QString& text);
+// The same under the name the modules' windows call it by.
+inline QString StripMaskBlanks(const TField* field, const QString& text)
+{
+    return RemoveMaskBlanks(field, text);
+}
 // The select's parameter named exactly Name (case matters), preparing the select when needed;
 // none when there is no such parameter.
 TParam* FindQueryParam(TIBCustomDataSet* dataSet, const QString& name);

@@ -3,3 +3,11 @@
 // A module's windows install it once before they open.
 
 void InstallErrorMessageBox();
+
+#include <exception>
+
+class QWidget;
+
+// The error box of a failed database operation: the fixed Russian text of an engine error code,
+// "Операция прервана" for the silent abort, otherwise the error's message.
+void ShowDatabaseError(std::exception_ptr error, QWidget* parent = nullptr);

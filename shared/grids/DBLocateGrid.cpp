@@ -215,13 +215,17 @@ void TDBLocateGrid::KeyDown(int& key, Qt::KeyboardModifiers shift)
     TDBGrid::KeyDown(key, shift);
 }
 
-void TDBLocateGrid::KeyPress(QChar& key)
+void TypeDecimalSeparator(const TField* field, QChar& key)
 {
-    const TField* field = SelectedField();
     const QChar separator = FormatSettings().DecimalSeparator;
     if ((key == QLatin1Char(',') || key == QLatin1Char('.')) && key != separator && field &&
         IsNumericFieldType(field->DataType()))
         key = separator;
+}
+
+void TDBLocateGrid::KeyPress(QChar& key)
+{
+    TypeDecimalSeparator(SelectedField(), key);
     if (LocEnabled && armed_) {
         armed_ = false;
         if (!DataSetEditing()) {

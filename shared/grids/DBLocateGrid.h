@@ -16,6 +16,9 @@
 class QLineEdit;
 class TDBLocateGrid;
 
+// A "," or "." typed for a numeric field becomes the locale's decimal separator.
+void TypeDecimalSeparator(const TField* field, QChar& key);
+
 // Draws over the indicator cell of a data row (row in cell coordinates) while that row's record
 // is the link's active record.
 using TDrawIndicatorEvent = std::function<void(TDBLocateGrid* sender, QPainter& painter, int row, const QRect& rect,

@@ -114,7 +114,7 @@ void TLookupList::resolveFields()
 void TLookupList::showList()
 {
     setVisible(true);
-    stretchLastColumn();
+    StretchLastColumn();
     fitHeight();
     placeUnder(edit_ ? edit_.data() : parentWidget());
     if (!startText_.isEmpty())
@@ -124,8 +124,7 @@ void TLookupList::showList()
     setVisible(false);
 }
 
-// The last column takes the width the others leave.
-void TLookupList::stretchLastColumn()
+void TLookupList::StretchLastColumn()
 {
     int last = -1;
     int others = 0;

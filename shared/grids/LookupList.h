@@ -59,6 +59,8 @@ public:
     virtual void CloseUp(bool accept);
     // Writes NULL into the edited record and closes the list.
     void ClearValue();
+    // The last column takes the width the others leave.
+    void StretchLastColumn();
 
 protected:
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
@@ -68,7 +70,6 @@ private:
     TDataSet* targetDataSet() const;
     void resolveFields();
     void showList();
-    void stretchLastColumn();
     void fitHeight();
     void placeUnder(const QWidget* control);
     void takeValue();

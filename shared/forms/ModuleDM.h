@@ -1,0 +1,51 @@
+#pragma once
+// What the shared windows ask of a module's data module: its connection and main transaction, new
+// identifiers, the check of a lost connection, the enterprise name and the list of the module's
+// open windows. Each module's data module derives from TModuleDM and registers itself when it is
+// made; the shared windows reach it through ModuleDM().
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class TIBDatabase;
+class TIBTransaction;
+class TkvIBDataSet;
+
+class TModuleDM
+{
+public:
+    TModuleDM() = default;
+    TModuleDM(const TModuleDM&) = delete;
+    TModuleDM& operator=(const TModuleDM&) = delete;
+    virtual ~TModuleDM();
+
+    TIBDatabase* MainDB = nullptr;
+    TIBTransaction* MainTR = nullptr;
+
+    // A new unique identifier: "select ID from GENID"; raises what the query raises.
+    virtual QString NewId();
+    // True at once while MainDB answers; otherwise the reconnect window: when the connection comes
+    // back MainDB is connected anew and the answer is True, when the user gives up the application
+    // ends and the answer is False.
+    virtual bool CheckConnection();
+    // PredprName := the full name of CurKODP in B0002, empty without one.
+    virtual void LoadEnterpriseName();
+
+    // The component names of the module's open windows, while the change-notice port ([DBPARAMS]
+    // PORT, 30009 unless set) is not 0; a name is listed once.
+    const QStringList& OpenWindows() const { return openWindows_; }
+    void RegisterOpenWindow(const QWidget* form);
+    void UnregisterOpenWindow(const QWidget* form);
+    int NoticePort = 30009;
+
+private:
+    QStringList openWindows_;
+};
+
+// The module's data module; none until one registers.
+TModuleDM* ModuleDM();
+void SetModuleDM(TModuleDM* dm);
+
+// In read-only mode the data set may not delete, insert or edit; otherwise it keeps its rights.
+void ApplyReadOnlyMode(TkvIBDataSet* dataSet);

@@ -1,0 +1,39 @@
+#include "shared/forms/ShowHelp.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
+
+#include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+using ShowBridgeHelpFunc = void (*)(const char* file, const char* topic);
+
+}   // namespace
+
+QString HelpFilePath(const QString& helpFile)
+{
+    QString name = helpFile.toLower();
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!name.contains(QLatin1String("chm")))
+        name += QStringLiteral(".chm");
+    return ProgramPath + QStringLiteral("help/") + name;
+}
+
+void ShowHelp(const QString& helpFile, const QString& topic)
+{
+    TraceLog(QStringLiteral("ShowHelp(\"%1\",\"%2\")").arg(helpFile, topic));
+    const QString path = HelpFilePath(helpFile);
+    if (!QFileInfo::exists(path))
+        return;
+    if (const auto showHelp = LibraryFunction<ShowBridgeHelpFunc>(LoadJavaBridgeLibrary(), "showHelp")) {
+        showHelp(ToWin1251(path).constData(), ToWin1251(topic).constData());
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

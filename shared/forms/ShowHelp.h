@@ -1,0 +1,12 @@
+#pragma once
+// The modules' help: a help file of the host's "help" folder at a topic.
+
+#include <QString>
+
+// Writes the trace line ShowHelp("file","topic"), then hands the file (lower case, ".chm" added
+// unless the name holds "chm") and the topic to the Java bridge's help function; without the
+// bridge's function the file opens in the system's viewer. A help file that is not there opens
+// nothing.
+void ShowHelp(const QString& helpFile, const QString& topic);
+// The help file's path: the "help" folder of the program folder, with "\" read as a folder step.
+QString HelpFilePath(const QString& helpFile);

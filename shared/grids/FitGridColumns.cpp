@@ -1,0 +1,43 @@
+#include "shared/grids/FitGridColumns.h"
+
+#include "shared/grids/DBLocateGrid.h"
+
+
+void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights)
+{
+    const TDBGridColumns& columns = grid->Columns();
+    const int indicator = grid->IndicatorOffset() ? grid->IndicatorWidth() : 0;
+    // The platform's client width takes in the indicator column, which the view keeps apart.
+    const int clientWidth = grid->viewport()->width() + indicator;
+    auto weightOf = [&weights](int index) { return index < int(weights.size()) ? weights[index] : 0; };
+    int fixed = 0;
+    int total = 0;
+    int weighted = 0;
+    int first = -1;
+    for (int i = 0; i < columns.Count(); ++i) {
+        if (!columns[i]->Visible())
+            continue;
+        const int weight = weightOf(i);
+        if (weight <= 0) {
+            fixed += grid->ColumnWidth(i);
+            continue;
+        }
+        total += weight;
+        ++weighted;
+        if (first < 0)
+            first = i;
+    }
+    if (total <= 0)
+        return;
+    const int unit = (clientWidth - indicator - weighted - fixed) / total;
+    int others = 0;
+    for (int i = 0; i < columns.Count() && i < int(weights.size()); ++i) {
+        if (!columns[i]->Visible())
+            continue;
+        if (weightOf(i) > 0)
+            columns[i]->SetWidth(unit * weightOf(i));
+        if (i != first)
+            others += grid->ColumnWidth(i) + 1;
+    }
+    columns[first]->SetWidth(clientWidth - indicator - others - 1);
+}

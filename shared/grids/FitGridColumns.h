@@ -1,0 +1,11 @@
+#pragma once
+// Fitting a grid's visible columns to its width by weights.
+
+#include <vector>
+
+class TDBLocateGrid;
+
+// Columns of weight 0 (and those past the list) keep their width; the others share the rest of the
+// client width (less the indicator and one pixel per weighted column) by their weights, and the
+// first weighted column takes what rounding leaves. Weights indexed like the grid's columns.
+void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights);
