@@ -63,12 +63,15 @@ TEST(DuplicateRecord, InsertsAfterTheCurrentRecordWithTheNamedOrAllValues)
     EXPECT_EQ(rows[2], (QVariantList{3, QStringLiteral("Первый"), 1.5}));
 }
 
-TEST(LoadReportInterfaceLibrary, AMissingEngineGivesNoneAndBindsNothing)
+TEST(LoadReportInterfaceLibrary, TheEngineBesideTheProgramServesWhenTheFolderHasNone)
 {
     QTemporaryDir folder;
     CreateReportIntf = nullptr;
-    EXPECT_EQ(LoadReportInterfaceLibrary(folder.path() + QLatin1Char('/')), nullptr);
-    EXPECT_EQ(CreateReportIntf, nullptr);
+    const LibraryHandle library = LoadReportInterfaceLibrary(folder.path() + QLatin1Char('/'));
+    ASSERT_NE(library, nullptr) << LibraryError().toStdString();
+    EXPECT_NE(CreateReportIntf, nullptr);
+    FreeLibraryHandle(library);
+    CreateReportIntf = nullptr;
 }
 
 }   // namespace small_routines
