@@ -93,7 +93,30 @@ function(_vestra_unity target)
   target_sources(${target} PRIVATE ${batches})
 endfunction()
 
+# moc runs for a target only when one of its units declares a Qt meta-object (Q_OBJECT, Q_GADGET,
+# Q_NAMESPACE in a .cpp or the .h beside it): for the others the moc step and its compilation would
+# cost more than most of their code. The scan runs at every configure, which every build script does
+# first; after adding the first Q_OBJECT to a target, configure again when building without them.
+function(_vestra_automoc target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(targetDir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${targetDir})
+    string(REGEX REPLACE "\\.[^./]*$" "" stem ${path})
+    foreach(file IN ITEMS ${path} ${stem}.h)
+      if(EXISTS ${file})
+        file(STRINGS ${file} declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(declarations)
+          set_target_properties(${target} PROPERTIES AUTOMOC ON)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(_vestra_setup target gui)
+  _vestra_automoc(${target})
   _vestra_unity(${target})
   if(VESTRA_PCH)
     if(gui)

@@ -51,7 +51,7 @@ endif()
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-set(CMAKE_AUTOMOC ON)
+# moc runs only for targets that declare meta-objects: the vestra_* target functions turn it on.
 set(CMAKE_AUTORCC ON)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Network Xml Svg Charts Test)
 find_package(ZLIB REQUIRED)
