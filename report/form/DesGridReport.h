@@ -41,6 +41,14 @@ public:
     bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
     TCustomItem* CreateCellObject() override;
 
+    // The keys whose change breaks a group (TGroupItem).
+    TCustomItemCollection* GroupKeys() const { return groupKeys_.get(); }
+    // The data set with that ID; failing that, the one at position ID - 1 of the form's list.
+    IRepDataSet* DataSetByID(int id) const;
+    // Build state behind the variables "_СТРАНИЦА" and "_СТРОКА".
+    int PageNumber = 0;
+    int RecordNumber = 0;
+
     // IDocFormOwner: variables by code (10000 + line) and fields of the form's data sets.
     QString GetVarText(int code) override;
     void SetVarText(int code, const QString& text) override;
@@ -51,6 +59,7 @@ private:
     IReportForm* Form() const;
 
     std::unique_ptr<TCustomItemCollection> cellItems_;
+    std::unique_ptr<TCustomItemCollection> groupKeys_;
     bool inDataSetList_ = false;
-    int skipDepth_ = 0;   // inside GroupKey, which this grid keeps no copy of
+    bool inGroupKeys_ = false;
 };
