@@ -1,0 +1,111 @@
+// A module printing through the report engine library: the binding loads the library, the engine
+// asks the module for the template's queries and reads their rows through the row callback.
+
+#include "EmissionsFixture.h"
+
+#include "shared/data/ErrorMessage.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/text/Encoding.h"
+
+#include <QScopeGuard>
+#include <gtest/gtest.h>
+
+namespace {
+
+TempDatabase* Database = nullptr;
+
+void QueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
+{
+    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    dataSet->SelectSQL().SetText(FromWin1251(queryText));
+    AddTemplateDataSet(dataSet, id, kind == 1);
+}
+
+class ReportBindingTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Database = new TempDatabase;
+        LoadEmissions(*Database);
+    }
+    static void TearDownTestSuite()
+    {
+        delete Database;
+        Database = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(LoadReportLibrary(BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + '/')); }
+    void TearDown() override { UnloadReportLibrary(); }
+
+    static QStringList SheetRows(int count)
+    {
+        QStringList rows;
+        for (int row = 1; row <= count; ++row) {
+            QStringList cells;
+            for (int col = 1; col <= 4; ++col)
+                cells << FromWin1251(Repcore.GetText(col, row));
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};
+
+TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
+{
+    ASSERT_NE(NewReportForm(), 0);
+    ReportQueryCallback = QueryCallback;
+    auto release = qScopeGuard([] {
+        ReleaseReportForm(true);
+        ReportQueryCallback = nullptr;
+    });
+    AddReportVariables({QStringLiteral("ПЕРИОД=2025")});
+    LoadReportTemplateFile(EmissionsTemplate(), -1);
+    const QStringList expected = EmissionsReport();
+    EXPECT_EQ(SheetRows(static_cast<int>(expected.size())), expected);
+    EXPECT_EQ(FromWin1251(Repcore.GetText(1, static_cast<int>(expected.size()) + 1)), QString());
+}
+
+TEST_F(ReportBindingTest, RowCallbackAnswersForMissingDataSetsAndFields)
+{
+    ASSERT_NE(NewReportForm(), 0);
+    auto release = qScopeGuard([] { ReleaseReportForm(true); });
+    auto* sources = new TkvIBDataSet(&Database->Database());
+    sources->SelectSQL().SetText(QStringLiteral("select ID, NAME from REP_SRC order by ID"));
+    AddTemplateDataSet(sources, 1, false);
+    AddReportDataSet(nullptr, 2, false);   // a query that failed to prepare
+
+    EXPECT_EQ(ReportRowCallback(10, 0, nullptr), 0);
+    EXPECT_EQ(ReportRowCallback(1, 0, nullptr), 0);
+    EXPECT_EQ(ReportRowCallback(7, 0, "NAME"), 0);
+    EXPECT_EQ(ReportRowCallback(7, 0, "NONE"), -1);
+    EXPECT_EQ(FromWin1251(reinterpret_cast<const char*>(ReportRowCallback(8, 0, "NAME"))),
+              QStringLiteral("Котельная"));
+    EXPECT_EQ(ReportRowCallback(21, 0, "NAME"), ToWin1251(QStringLiteral("Котельная")).size());
+    EXPECT_EQ(ReportRowCallback(8, 0, "NONE"), 0);
+    char buffer[RepcoreParamsBufferSize] = "unchanged";
+    EXPECT_EQ(ReportRowCallback(18, 0, buffer), 0);   // a select without parameters
+    EXPECT_STREQ(buffer, "unchanged");
+    for (int request = 1; request <= 4; ++request) {
+        EXPECT_EQ(ReportRowCallback(request, 1, nullptr), 1) << request;   // registered as none
+        EXPECT_EQ(ReportRowCallback(request, 7, nullptr), 1) << request;   // never registered
+    }
+    EXPECT_EQ(ReportRowCallback(8, 1, "NAME"), 0);
+
+    // The next report starts without the first one's data sets.
+    ASSERT_NE(NewReportForm(), 0);
+    EXPECT_EQ(ReportRowCallback(1, 0, nullptr), 1);
+}
+
+TEST_F(ReportBindingTest, WithoutTheLibraryNoReportFormIsMade)
+{
+    UnloadReportLibrary();
+    QStringList messages;
+    SetErrorMessageHandler([&messages](const QString& text, const QString&) { messages << text; });
+    auto restore = qScopeGuard([] { SetErrorMessageHandler({}); });
+    EXPECT_EQ(NewReportForm(), 0);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Библиотека Repcore.DLL не найдена")});
+}
+
+}   // namespace
