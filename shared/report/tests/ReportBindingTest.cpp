@@ -4,8 +4,12 @@
 #include "EmissionsFixture.h"
 
 #include "shared/data/ErrorMessage.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/report/RepProcVestra.h"
 #include "shared/report/ReportBinding.h"
+
+#include "report/expr/EngineIntf.h"
 
 #include "platform/text/Encoding.h"
 
@@ -15,6 +19,13 @@
 namespace {
 
 TempDatabase* Database = nullptr;
+
+void IntfQueryCallback(IReportWindow* report, const char* queryText, std::int32_t id, std::int32_t)
+{
+    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    dataSet->SelectSQL().SetText(FromWin1251(queryText));
+    AddCoverDataSetToReport(*report, dataSet, id, true);
+}
 
 void QueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
 {
@@ -106,6 +117,57 @@ TEST_F(ReportBindingTest, WithoutTheLibraryNoReportFormIsMade)
     auto restore = qScopeGuard([] { SetErrorMessageHandler({}); });
     EXPECT_EQ(NewReportForm(), 0);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Библиотека Repcore.DLL не найдена")});
+}
+
+TEST_F(ReportBindingTest, AWindowBuildsItsReportThroughTheReportInterface)
+{
+    ReportIntfQueryCallback = IntfQueryCallback;
+    IReportWindow* report = OpenReportIntf();
+    auto drop = qScopeGuard([&report] {
+        DropReportIntf(report);
+        ReportIntfQueryCallback = nullptr;
+    });
+    report->AddVar("PERIOD", "x");
+    report->AddVar(ToWin1251(QStringLiteral("ПЕРИОД")).constData(), "2025");
+    report->LoadFile(ToWin1251(EmissionsTemplate()).constData(), -1);
+    IReportGrid* sheet = report->GetSheetGrid(0);
+    ASSERT_NE(sheet, nullptr);
+    QStringList rows;
+    for (int row = 1; row <= static_cast<int>(EmissionsReport().size()); ++row) {
+        QStringList cells;
+        for (int col = 1; col <= 4; ++col)
+            cells << sheet->GetCellText(col, row);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(rows, EmissionsReport());
+    EXPECT_EQ(FromWin1251(report->GetVar("KODP")), CurKODP);
+}
+
+TEST_F(ReportBindingTest, StandardVariablesLeaveTheRegionOutWithoutARegionCode)
+{
+    const QString region = CurRegion;
+    auto restore = qScopeGuard([region] { CurRegion = region; });
+    CurKODP = QStringLiteral("123");
+    CurYear = 2024;
+    CurRegionName = QStringLiteral("Северный");
+    CurRegion.clear();
+    EXPECT_EQ(StandardReportVariables(),
+              QStringList({"_Предприятие=" + PredprName, "_Год=2024", "KODP=123", "YEAR_=2024", "REG="}));
+    CurRegion = QStringLiteral("07");
+    const QStringList withRegion = StandardReportVariables();
+    EXPECT_EQ(withRegion.mid(0, 3), QStringList({"_Регион=Северный", "_Район=Северный", "_РегионРайон=Северный"}));
+    EXPECT_EQ(withRegion.last(), QStringLiteral("REG=07"));
+}
+
+TEST_F(ReportBindingTest, AMissingTemplateIsReportedAndNothingIsShown)
+{
+    QStringList messages;
+    SetErrorMessageHandler([&messages](const QString& text, const QString&) { messages << text; });
+    auto restore = qScopeGuard([] { SetErrorMessageHandler({}); });
+    PrintReportByName(QStringLiteral("нет-такого.dbr"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Файл - "))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("нет-такого.dbr не найден")));
 }
 
 }   // namespace
