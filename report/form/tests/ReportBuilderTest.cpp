@@ -3,6 +3,7 @@
 
 #include "EmissionsFixture.h"
 
+#include "report/form/CellObject.h"
 #include "report/form/DesGridReport.h"
 #include "report/form/DocRepForm.h"
 #include "report/form/RepcoreGrid.h"
@@ -62,6 +63,117 @@ TEST_F(ReportBuilderTest, GroupsTotalsMasterDetailAndVariables)
     TRepcoreGrid& grid = *form.GetFirstGrid();
     EXPECT_EQ(grid.Rows().FindRowType(5)->Kind, rkDetail);
     EXPECT_EQ(grid.Rows().FindRowType(9)->Kind, rkGroupFooter);
+}
+
+// A template of the sources table made in code: a page header, one detail row (the region not
+// repeated), a page footer with the page's total and a footer with the report's total and the total
+// of a column of zeros.
+class PagedReportTest : public ReportBuilderTest
+{
+protected:
+    struct TCellSpec
+    {
+        int Col;
+        int Row;
+        const char* Text;
+        quint8 Kind = ikNone;
+        quint8 Aggregate = TCellObject::agNone;
+        bool NoRepeat = false;
+    };
+
+    TCellObject* MakeTemplate(quint8 zeroKind)
+    {
+        TDesGridReport& grid = *form.RepGrid;
+        grid.SetColCount(5);
+        grid.SetRowCount(5);
+        const quint8 kinds[] = {rkPageHeader, rkDetail, rkPageFooter, rkFooter};
+        for (int row = 1; row <= 4; ++row) {
+            grid.GetRowType(row)->Kind = kinds[row - 1];
+            grid.SetRowHeight(row, 20);
+        }
+        const TCellSpec cells[] = {
+            {1, 1, "Источник"},
+            {1, 2, "REGION", ikQueryField, TCellObject::agNone, true},
+            {2, 2, "NAME", ikQueryField},
+            {3, 2, "AMOUNT", ikQueryField},
+            {3, 3, "AMOUNT", ikQueryField, TCellObject::agSum},
+            {1, 4, "Всего"},
+            {3, 4, "AMOUNT", ikQueryField, TCellObject::agSum},
+            {4, 4, "Z", zeroKind, TCellObject::agSum},
+        };
+        TCellObject* last = nullptr;
+        for (const TCellSpec& spec : cells) {
+            grid.SetCellText(spec.Col, spec.Row, QString::fromUtf8(spec.Text));
+            if (spec.Kind == ikNone)
+                continue;
+            last = static_cast<TCellObject*>(grid.GetCellProp(spec.Col, spec.Row)->GetCellObject());
+            last->Kind = spec.Kind;
+            last->FieldName = QString::fromUtf8(spec.Text);
+            last->TableID = 1;
+            last->Aggregate = spec.Aggregate;
+            last->NoRepeat = spec.NoRepeat;
+        }
+        // Room for the page header, two detail rows and the page footer.
+        TRepPage& page = grid.Page;
+        page.SetPaperSize(psCustom);
+        page.SetUnits(TRepUnitBase::unMillimetres);
+        page.SetPageValue(TRepPage::pvLength, 55);
+        form.QueryCallback(QStringLiteral("select REGION, NAME, AMOUNT, 0 as Z from REP_SRC order by ID"), 1, 0);
+        return last;
+    }
+
+    QStringList Build()
+    {
+        form.GetFirstGrid()->Template = form.RepGrid;
+        form.GetFirstGrid()->BuildReport(1);
+        return ResultRows();
+    }
+};
+
+TEST_F(PagedReportTest, PagesRepeatTheirBandsAndTotalTheirRows)
+{
+    MakeTemplate(ikQueryField);
+    const QStringList expected{"Источник|||",     "Север|Котельная|10|", "|Цех 1|5|", "||15|",
+                               "Источник|||",     "Север|Печь|7|",       "Юг|Труба|3|", "||10|",
+                               "Всего||25|0"};
+    EXPECT_EQ(Build(), expected);
+    TRepcoreGrid& grid = *form.GetFirstGrid();
+    EXPECT_TRUE(grid.Rows().FindRowType(4)->EndPage);
+    EXPECT_FALSE(grid.Rows().FindRowType(8)->EndPage);
+    EXPECT_EQ(form.RepGrid->RecordNumber, 4);
+}
+
+TEST_F(PagedReportTest, ZeroTotalsHiddenOrDashedAndThePageLimit)
+{
+    struct Case
+    {
+        bool HideZeros;
+        bool Dash;
+        int CountPage;
+        QString LastRow;
+    };
+    const Case cases[] = {
+        {true, false, 0, "Всего||25|"},
+        {false, true, 0, "Всего||25|-"},
+        {true, true, 0, "Всего||25|"},
+        {false, false, 1, "||15|"},
+    };
+    TCellObject* zeros = MakeTemplate(ikQueryField);
+    for (const Case& c : cases) {
+        form.RepGrid->HideZeros = c.HideZeros;
+        form.RepGrid->CountPage = c.CountPage;
+        zeros->Dash = c.Dash;
+        const QStringList rows = Build();
+        EXPECT_EQ(rows.last(), c.LastRow) << c.HideZeros << c.Dash << c.CountPage;
+    }
+}
+
+TEST_F(PagedReportTest, AnEmptyDataSetWritesNoDetailRows)
+{
+    MakeTemplate(ikQueryField);
+    form.ClearDataSets();
+    form.QueryCallback(QStringLiteral("select REGION, NAME, AMOUNT, 0 as Z from REP_SRC where ID < 0"), 1, 0);
+    EXPECT_EQ(Build(), QStringList({"Источник|||", "||0|", "Всего||0|0"}));
 }
 
 }   // namespace
