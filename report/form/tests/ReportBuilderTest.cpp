@@ -11,6 +11,8 @@
 #include "shared/data/CoverDataSet.h"
 #include "shared/data/kvIBDataSet.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +65,22 @@ TEST_F(ReportBuilderTest, GroupsTotalsMasterDetailAndVariables)
     TRepcoreGrid& grid = *form.GetFirstGrid();
     EXPECT_EQ(grid.Rows().FindRowType(5)->Kind, rkDetail);
     EXPECT_EQ(grid.Rows().FindRowType(9)->Kind, rkGroupFooter);
+
+    // The printed report holds the same texts, row by row.
+    QTemporaryDir folder;
+    form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
+    form.PrintAll();
+    QProcess pdfToText;
+    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), form.PrintOutputFile, QStringLiteral("-")});
+    ASSERT_TRUE(pdfToText.waitForFinished(30000));
+    QStringList printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (QString& line : printed)
+        line = line.simplified();
+    printed.removeAll(QString());
+    QStringList shown;
+    for (const QString& row : EmissionsReport())
+        shown << row.split(QLatin1Char('|'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
+    EXPECT_EQ(printed, shown);
 }
 
 // A template of the sources table made in code: a page header, one detail row (the region not
