@@ -13,7 +13,11 @@
 
 #include "platform/text/Encoding.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
 #include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +36,38 @@ void QueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
     auto* dataSet = new TkvIBDataSet(&Database->Database());
     dataSet->SelectSQL().SetText(FromWin1251(queryText));
     AddTemplateDataSet(dataSet, id, kind == 1);
+}
+
+std::vector<std::tuple<int, int, QString>> Calls;
+
+void CellAction(std::int32_t col, std::int32_t row, const char* params)
+{
+    Calls.emplace_back(col, row, FromWin1251(params));
+}
+
+void Command(std::int32_t command, std::int32_t col, std::int32_t row)
+{
+    Calls.emplace_back(col, row, QStringLiteral("команда %1").arg(command));
+}
+
+// The centre of a cell of the engine's current sheet, in its grid's viewport.
+QPoint CellCentre(int col, int row)
+{
+    int x = Repcore.GetWidth(0) + 1;
+    for (int c = 1; c < col; ++c)
+        x += Repcore.GetWidth(c) + 1;
+    int y = Repcore.GetHeight(0) + 1;
+    for (int r = 1; r < row; ++r)
+        y += Repcore.GetHeight(r) + 1;
+    return {x + Repcore.GetWidth(col) / 2, y + Repcore.GetHeight(row) / 2};
+}
+
+QAbstractScrollArea* EngineSheet()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* grid = window->findChild<QAbstractScrollArea*>(QStringLiteral("DocRepGrid")))
+            return grid;
+    return nullptr;
 }
 
 class ReportBindingTest : public ::testing::Test
@@ -76,6 +112,27 @@ TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
     const QStringList expected = EmissionsReport();
     EXPECT_EQ(SheetRows(static_cast<int>(expected.size())), expected);
     EXPECT_EQ(FromWin1251(Repcore.GetText(1, static_cast<int>(expected.size()) + 1)), QString());
+
+    // A double click on a source's cell and a command of the "Сервис" menu reach the module.
+    Calls.clear();
+    Repcore.SetExtFuncA(CellAction, 0);
+    EXPECT_EQ(Repcore.AddCommand("Command"), 0);
+    Repcore.AddMenuProc(Command);
+    QAbstractScrollArea* sheet = EngineSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->show();
+    const QPoint source = CellCentre(2, 11);   // "Печь"
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, source);
+    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, source);
+    QAction* command = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == QLatin1String("Command"))
+                command = action;
+    ASSERT_NE(command, nullptr);
+    command->trigger();
+    using TCall = std::tuple<int, int, QString>;
+    EXPECT_EQ(Calls, (std::vector<TCall>{{2, 11, QStringLiteral("ВИД=источник\r\n")}, {2, 11, QStringLiteral("команда 0")}}));
 }
 
 TEST_F(ReportBindingTest, RowCallbackAnswersForMissingDataSetsAndFields)
