@@ -10,6 +10,7 @@
 #include <memory>
 
 class IReportForm;
+class TRepcoreGrid;
 
 class TDesGridReport : public TCustomReportGrid, public IDocFormOwner
 {
@@ -32,6 +33,8 @@ public:
     // The module's replacements of the builder's end-of-data test and of filling a row.
     TEofCallback OnEof;
     TRowFillCallback OnRowFill;
+    // Called by text printing with the lines before they are written.
+    std::function<void(TRepcoreGrid& grid, QStringList& lines)> OnPrintText;
     // True while the sheet being read is the first of its document: it carries the variables and data sets.
     bool FirstSheet = true;
 

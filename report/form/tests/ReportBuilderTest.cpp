@@ -7,9 +7,12 @@
 #include "report/form/DesGridReport.h"
 #include "report/form/DocRepForm.h"
 #include "report/form/RepcoreGrid.h"
+#include "report/form/RepcoreTextPrint.h"
 
 #include "shared/data/CoverDataSet.h"
 #include "shared/data/kvIBDataSet.h"
+
+#include "platform/text/Encoding.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -192,6 +195,33 @@ TEST_F(PagedReportTest, AnEmptyDataSetWritesNoDetailRows)
     form.ClearDataSets();
     form.QueryCallback(QStringLiteral("select REGION, NAME, AMOUNT, 0 as Z from REP_SRC where ID < 0"), 1, 0);
     EXPECT_EQ(Build(), QStringList({"Источник|||", "||0|", "Всего||0|0"}));
+}
+
+TEST_F(PagedReportTest, TextPrintingWritesTheRowsAsLinesWithAFormFeedAtEachPageEnd)
+{
+    MakeTemplate(ikQueryField);
+    Build();
+    TRepcoreGrid& grid = *form.GetFirstGrid();
+    grid.SetCellText(2, 3, QStringLiteral("Цех\\t1\\"));   // escapes: a tab, a trailing backslash
+    grid.SetCellText(1, 5, QStringLiteral("\\b"));           // a row left out
+    for (int col = 2; col < grid.ColCount(); ++col)
+        grid.SetCellText(col, 5, QString());
+    const QString ff(1, QChar(12));
+    const QStringList expected{"Источник", "СеверКотельная10", "Цех\t1\\5", "15", ff,
+                               "СеверПечь7", "ЮгТруба3", "10", "Всего250"};
+    EXPECT_EQ(ReportTextLines(grid), expected);
+
+    // To the file that a report variable names, in the DOS code page.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.txt"));
+    form.AddVar(QStringLiteral("ФАЙЛ"), path);
+    grid.PrintTarget = TCustomReportGrid::ptTextFile;
+    grid.PrintFileName = QStringLiteral("ФАЙЛ");
+    grid.OEM = true;
+    form.PrintAll();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ToCp866(expected.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
 }
 
 }   // namespace
