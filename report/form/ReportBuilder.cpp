@@ -12,6 +12,7 @@
 #include "platform/text/Format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -172,6 +173,8 @@ void TReportBuilder::Build(int startRow)
         outRow_ = 1;
     }
     result_.ReportTitle = source_.ReportTitle;
+    if (source_.StretchPage)
+        StretchColumns();
     const TRepPage& page = source_.Page;
     position_ = page.NativeValue(TRepPage::pvTopMargin);
     levelDataSets_.clear();
@@ -225,6 +228,29 @@ void TReportBuilder::OpenAll()
     }
 }
 
+void TReportBuilder::StretchColumns()
+{
+    const TRepPage& page = source_.Page;
+    const double width = page.NativeValue(TRepPage::pvWidth) - page.NativeValue(TRepPage::pvLeftMargin) -
+                         page.NativeValue(TRepPage::pvRightMargin);
+    const int ppi = result_.Page.PixelsPerInch > 0 ? result_.Page.PixelsPerInch : 96;
+    const int printable = qRound(width * ppi / 254.0);
+    const int last = source_.ColCount() - 1;
+    double templateWidth = 0;
+    for (int col = 1; col <= last; ++col)
+        templateWidth += source_.GetColWidth(col) + 1;
+    templateWidth = templateWidth * 254.0 / ppi;
+    if (last < 1 || templateWidth <= 0)
+        return;
+    int used = 0;
+    for (int col = 1; col < last; ++col) {
+        const int stretched = static_cast<int>(std::nearbyint(source_.GetColWidth(col) * width / templateWidth));
+        result_.SetColWidth(col, stretched);
+        used += stretched + 1;
+    }
+    result_.SetColWidth(last, qMax(0, printable - used - 1));
+}
+
 int TReportBuilder::BlockEnd(int first, int level) const
 {
     int end = first;
@@ -235,12 +261,17 @@ int TReportBuilder::BlockEnd(int first, int level) const
 
 void TReportBuilder::RunLevel(int level, int first, int last)
 {
-    IRepDataSet* dataSet = Driver(level);
-    if (!dataSet)
+    // The module's end-of-level callback, when set, stands for the data sets: it answers whether the
+    // level has no (more) records and steps them itself.
+    const auto& levelEnd = source_.OnEof;
+    IRepDataSet* dataSet = levelEnd ? nullptr : Driver(level);
+    if (levelEnd ? levelEnd(level) : !dataSet)
         return;
-    dataSet->First();
-    if (dataSet->Eof())
-        return;
+    if (dataSet) {
+        dataSet->First();
+        if (dataSet->Eof())
+            return;
+    }
     const auto writeLevelRows = [&](int kind) {
         for (int i = first; i < last && !done_; ++i) {
             const TRowPlan& row = rows_[body_[i]];
@@ -261,8 +292,8 @@ void TReportBuilder::RunLevel(int level, int first, int last)
             Accumulate(level);
         if (done_)
             return;
-        const int groupBreak = NextBreak(level);
-        if (dataSet->Next()) {
+        const int groupBreak = dataSet ? NextBreak(level) : -1;
+        if (dataSet ? dataSet->Next() : levelEnd(level)) {
             WriteGroupRows(level, rkGroupFooter, -1, first, last, true);
             break;
         }
@@ -345,13 +376,14 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
     type->EndPage = false;
     if (detail)
         ++source_.RecordNumber;
+    const bool moduleFills = detail && source_.OnRowFill;
     for (const TCellPlan& cell : row.Cells) {
         TCellProp* target = result_.GetCellProp(cell.Col, r);
         target->Assign(*cell.Prop);
         target->Col = cell.Col;
         target->Row = r;
-        if (!cell.Object) {
-            target->Text = cell.Prop->Text;
+        if (!cell.Object || moduleFills) {
+            target->Text = moduleFills ? QString() : cell.Prop->Text;
             continue;
         }
         if (detail && cell.DataSet && cell.DataSet->Eof()) {
@@ -368,6 +400,8 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
         }
         target->Text = text;
     }
+    if (moduleFills)
+        source_.OnRowFill(r, row.Row);
     previousDetail_ = detail;
     ++outRow_;
     position_ += RowNative(row.Height);

@@ -10,6 +10,9 @@
 // without keys it heads or ends the records of the level of that number as a whole (the detail
 // records under one master record).
 //
+// A module may replace the data sets by its own callbacks: one that tells whether a level has no
+// (more) records, and one that fills each detail row.
+//
 // The plan of every row and cell (its cell object, field and data set) is made once per build, so the
 // build is linear in records x cells.
 
@@ -72,6 +75,8 @@ private:
     // Opens the report's data sets; a failure names the data set and ends the build.
     void OpenAll();
     void Plan();
+    // The columns scaled to fill the page's printable width.
+    void StretchColumns();
     IRepDataSet* Driver(int level) const;
     // The body rows from index first that belong to the level or a deeper one; the index past them.
     int BlockEnd(int first, int level) const;

@@ -224,4 +224,36 @@ TEST_F(PagedReportTest, TextPrintingWritesTheRowsAsLinesWithAFormFeedAtEachPageE
     EXPECT_EQ(file.readAll(), ToCp866(expected.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
 }
 
+TEST_F(PagedReportTest, TheModulesCallbacksStepTheRecordsAndFillTheDetailRows)
+{
+    MakeTemplate(ikQueryField);
+    form.ClearDataSets();
+    int records = 3;
+    form.RepGrid->OnEof = [&records](int level) { return level != 0 || records-- <= 0; };
+    form.RepGrid->OnRowFill = [this](int resultRow, int templateRow) {
+        form.GetFirstGrid()->SetCellText(2, resultRow, QStringLiteral("строка %1 из %2").arg(resultRow).arg(templateRow));
+    };
+    // Without data sets the totals have no field to read and stay empty.
+    EXPECT_EQ(Build(), QStringList({"Источник|||", "|строка 2 из 2||", "|строка 3 из 2||", "|||",
+                                    "Источник|||", "|строка 6 из 2||", "|||", "Всего|||"}));
+}
+
+TEST_F(PagedReportTest, StretchedColumnsFillThePrintableWidth)
+{
+    MakeTemplate(ikQueryField);
+    TDesGridReport& grid = *form.RepGrid;
+    grid.SetColCount(3);
+    grid.SetColWidth(1, 100);
+    grid.SetColWidth(2, 50);
+    grid.StretchPage = true;
+    Build();
+    const TRepPage& page = grid.Page;
+    const double width = page.NativeValue(TRepPage::pvWidth) - page.NativeValue(TRepPage::pvLeftMargin) -
+                         page.NativeValue(TRepPage::pvRightMargin);
+    const int ppi = form.GetFirstGrid()->Page.PixelsPerInch;
+    const int first = qRound(100 * width / (152 * 254.0 / ppi));
+    EXPECT_EQ(form.GetFirstGrid()->GetColWidth(1), first);
+    EXPECT_EQ(form.GetFirstGrid()->GetColWidth(2), qRound(width * ppi / 254.0) - first - 2);
+}
+
 }   // namespace
