@@ -151,7 +151,7 @@ void TReportBuilder::Plan()
         for (const TCellPlan& cell : row.Cells)
             if (cell.Object && cell.Object->Aggregate != TCellObject::agNone && cell.DataSet)
                 if (const int level = levelOf(cell.DataSet); level >= 0)
-                    totals_[level].push_back({cell.Object, cell.Field, cell.DataSet, row.Kind, row.Level});
+                    totals_[level].push_back({cell.Object, cell.Field, cell.DataSet, row.Kind, row.Level, cell.Col});
     }
     body_.clear();
     for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -377,6 +377,9 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
     if (detail)
         ++source_.RecordNumber;
     const bool moduleFills = detail && source_.OnRowFill;
+    // Repeats of the row above: 1 when a repeat-suppressed value changed, 2 when they all repeat.
+    int repeats = 0;
+    std::vector<const TCellPlan*> suppressed;
     for (const TCellPlan& cell : row.Cells) {
         TCellProp* target = result_.GetCellProp(cell.Col, r);
         target->Assign(*cell.Prop);
@@ -391,14 +394,24 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
             target->Text.clear();
             continue;
         }
-        QString text = Evaluate(cell);
+        const QString text = Evaluate(cell);
         if (detail && cell.Object->NoRepeat) {
-            if (previousDetail_ && text == cell.Object->LastValue)
-                text.clear();
-            else
+            suppressed.push_back(&cell);
+            if (!previousDetail_ || text != cell.Object->LastValue) {
                 cell.Object->LastValue = text;
+                repeats = 1;
+            } else if (repeats == 0) {
+                repeats = 2;
+            }
         }
         target->Text = text;
+    }
+    if (repeats == 2) {
+        // Every suppressed value repeats the row above: none is shown, nor counted in the page's sums.
+        for (const TCellPlan* cell : suppressed) {
+            result_.GetCellProp(cell->Col, r)->Text.clear();
+            Unaccumulate(row.DataLevel, cell->Col);
+        }
     }
     if (moduleFills)
         source_.OnRowFill(r, row.Row);
@@ -449,6 +462,18 @@ void TReportBuilder::Accumulate(int level)
         double value = 0;
         if (!total.DataSet->Eof() && ReadNumber(total.Field->GetFieldText(), value))
             total.Object->Accumulate(value);
+    }
+}
+
+void TReportBuilder::Unaccumulate(int level, int col)
+{
+    if (level < 0 || level >= static_cast<int>(totals_.size()))
+        return;
+    for (const TTotal& total : totals_[level]) {
+        double value = 0;
+        if (total.Col == col && total.Object->Aggregate == TCellObject::agSum && !total.DataSet->Eof() &&
+            ReadNumber(total.Field->GetFieldText(), value))
+            total.Object->Total -= value;
     }
 }
 

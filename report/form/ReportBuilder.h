@@ -63,6 +63,7 @@ private:
         IRepDataSet* DataSet;
         int RowKind;
         int RowLevel;
+        int Col;
     };
     struct TKey
     {
@@ -87,6 +88,8 @@ private:
     void WriteRow(const TRowPlan& row, bool detail);
     QString Evaluate(const TCellPlan& cell);
     void Accumulate(int level);
+    // Takes the current record's value of the column back out of the Sum totals of the level.
+    void Unaccumulate(int level, int col);
     void ResetTotals(int kind, int level);
     void RememberKeys();
     // The smallest group index whose key changes on the next record; -1 for none.

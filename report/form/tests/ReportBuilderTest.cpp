@@ -256,4 +256,17 @@ TEST_F(PagedReportTest, StretchedColumnsFillThePrintableWidth)
     EXPECT_EQ(form.GetFirstGrid()->GetColWidth(2), qRound(width * ppi / 254.0) - first - 2);
 }
 
+TEST_F(PagedReportTest, ARepeatedValueIsShownAndSummedOncePerRunOfRows)
+{
+    MakeTemplate(ikQueryField);
+    TDesGridReport& grid = *form.RepGrid;
+    static_cast<TCellObject*>(grid.GetCellProp(1, 2)->CellObject())->NoRepeat = false;
+    static_cast<TCellObject*>(grid.GetCellProp(3, 2)->CellObject())->NoRepeat = true;
+    form.ClearDataSets();
+    form.QueryCallback(QStringLiteral("select REGION, NAME, 4 as AMOUNT, 0 as Z from REP_SRC order by ID"), 1, 0);
+    // A new page shows the value again.
+    EXPECT_EQ(Build(), QStringList({"Источник|||", "Север|Котельная|4|", "Север|Цех 1||", "||4|",
+                                    "Источник|||", "Север|Печь|4|", "Юг|Труба||", "||4|", "Всего||8|0"}));
+}
+
 }   // namespace
