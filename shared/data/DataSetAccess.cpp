@@ -61,3 +61,15 @@ void SetParameterLines(TDataSet& dataSet, char* arg)
     std::memcpy(arg, written.constData(), static_cast<std::size_t>(size));
     arg[size] = '\0';
 }
+
+void RefreshDataSet(TDataSet& dataSet)
+{
+    if (!dataSet.Active())
+        dataSet.Open();
+    else if (auto* params = dynamic_cast<IDataSetParams*>(&dataSet))
+        params->ReQuery();
+    else {
+        dataSet.Close();
+        dataSet.Open();
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
-// What the report libraries' row callbacks read of a module's data set: a field's value text and the
-// select's parameters, in the Windows-1251 bytes that cross the library border.
+// What the report libraries' row callbacks do with a module's data set: read a field's value text and the
+// select's parameters (in the Windows-1251 bytes that cross the library border), refresh it.
 
 #include <QByteArray>
 #include <optional>
@@ -15,3 +15,6 @@ std::optional<QByteArray> ParameterLines(TDataSet& dataSet);
 // Sets the parameters named by the "name=value" lines of arg (an empty value: NULL) and writes the
 // lines back into arg in place, never longer than they came.
 void SetParameterLines(TDataSet& dataSet, char* arg);
+// Opens a closed data set; runs an open one's select again (through IDataSetParams when it offers
+// it, else by closing and opening it).
+void RefreshDataSet(TDataSet& dataSet);

@@ -73,14 +73,8 @@ TAnswer Refresh(TDataSet& dataSet)
 {
     if (auto* memoryData = dynamic_cast<TkvMemoryData*>(&dataSet))
         memoryData->First();
-    else if (!dataSet.Active())
-        dataSet.Open();
-    else if (auto* params = dynamic_cast<IDataSetParams*>(&dataSet))
-        params->ReQuery();
-    else {
-        dataSet.Close();
-        dataSet.Open();
-    }
+    else
+        RefreshDataSet(dataSet);
     return Flag(RowIsCurrent(dataSet));
 }
 

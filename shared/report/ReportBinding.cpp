@@ -150,18 +150,6 @@ QByteArray RecordText(TDataSet& dataSet)
     return ToWin1251(lines.join(QLatin1String("\r\n")));
 }
 
-void Refresh(TDataSet& dataSet)
-{
-    if (!dataSet.Active())
-        dataSet.Open();
-    else if (auto* params = dynamic_cast<IDataSetParams*>(&dataSet))
-        params->ReQuery();
-    else {
-        dataSet.Close();
-        dataSet.Open();
-    }
-}
-
 // The engine's parameter buffer holds RepcoreParamsBufferSize bytes: longer lines are cut there.
 std::intptr_t WriteParameters(TDataSet& dataSet, char* buffer)
 {
@@ -217,7 +205,7 @@ std::intptr_t Answer(TDataSet& dataSet, int request, char* arg)
         SetParameterLines(dataSet, arg);
         return 0;
     case 20:
-        Refresh(dataSet);
+        RefreshDataSet(dataSet);
         return 0;
     case 21: {
         const std::optional<QByteArray> value = FieldValueBytes(dataSet, arg);
