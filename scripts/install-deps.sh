@@ -9,7 +9,7 @@ PACKAGES="
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libzip-dev libxlsxwriter-dev libfreexl-dev libexpat1-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev poppler-utils
   libreoffice-calc-nogui
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth

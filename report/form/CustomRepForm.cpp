@@ -3,6 +3,7 @@
 #include "report/expr/DataSetItem.h"
 #include "report/expr/RepDataIntf.h"
 #include "report/form/DesGridReport.h"
+#include "report/form/RepcoreTextPrint.h"
 #include "report/form/RepDialogs.h"
 #include "report/form/RepFormCommands.h"
 #include "report/form/RepcoreGrid.h"
@@ -691,6 +692,10 @@ QString TCustomRepForm::SheetOutputFile(int printed) const
 
 void TCustomRepForm::PrintSheet(TRepcoreGrid* grid, bool withDialog, const QString& outputFile)
 {
+    if (grid->PrintTarget != TCustomReportGrid::ptWindows) {
+        PrintReportAsText(*grid, outputFile);
+        return;
+    }
     grid->PrintEngine = std::make_unique<TRepPrinter>();
     TRepPrinter& engine = *grid->PrintEngine;
     engine.SetPrintTarget(TRepPrinter::ptPrinter);

@@ -1,6 +1,7 @@
 #include "report/form/DesGridReport.h"
 
 #include "report/expr/DataSetItem.h"
+#include "report/form/CellObject.h"
 #include "report/expr/RepDataIntf.h"
 #include "report/form/ReportFormIntf.h"
 #include "report/grid/XmlValues.h"
@@ -11,11 +12,15 @@
 namespace {
 
 constexpr int FirstVariableCode = 10000;
+constexpr int PageVariableCode = 10003;
+constexpr int RecordVariableCode = 10005;
 
 }   // namespace
 
 TDesGridReport::TDesGridReport(QWidget* owner)
-    : TCustomReportGrid(owner), cellItems_(std::make_unique<TCustomItemCollection>(this))
+    : TCustomReportGrid(owner),
+      cellItems_(std::make_unique<TCustomItemCollection>(this, TCollection::FactoryOf<TCellObject>())),
+      groupKeys_(std::make_unique<TCustomItemCollection>(this, TCollection::FactoryOf<TGroupItem>()))
 {
 }
 
@@ -47,6 +52,8 @@ void TDesGridReport::WriteGridXml(QStringList& lines) const
         lines << XmlElement("DivRow", QStringLiteral("true"));
     if (StretchPage)
         lines << XmlElement("StretchPage", QStringLiteral("true"));
+    if (groupKeys_->Count() > 0)
+        WriteItemsXml(lines, groupKeys_.get(), "GroupKey");
     IReportForm* form = Form();
     if (!form || !FirstSheet)
         return;
@@ -63,8 +70,12 @@ void TDesGridReport::WriteGridXml(QStringList& lines) const
 
 bool TDesGridReport::StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes)
 {
-    if (skipDepth_ > 0 || name == QLatin1String("GroupKey")) {
-        ++skipDepth_;
+    if (name == QLatin1String("GroupKey")) {
+        inGroupKeys_ = true;
+        return true;
+    }
+    if (inGroupKeys_ && name == QLatin1String("item")) {
+        document.PushHandler(static_cast<TGroupItem*>(groupKeys_->Add()));
         return true;
     }
     if (inDataSetList_ && name == QLatin1String("DataSet")) {
@@ -86,8 +97,8 @@ bool TDesGridReport::StartElement(ISAXDocument& document, const QString& name, c
 
 bool TDesGridReport::EndElement(ISAXDocument& document, const QString& name, const QString& text)
 {
-    if (skipDepth_ > 0) {
-        --skipDepth_;
+    if (name == QLatin1String("GroupKey")) {
+        inGroupKeys_ = false;
         return true;
     }
     if (name == QLatin1String("DataSetList")) {
@@ -127,6 +138,10 @@ bool TDesGridReport::EndElement(ISAXDocument& document, const QString& name, con
 
 QString TDesGridReport::GetVarText(int code)
 {
+    if (code == PageVariableCode)
+        return QString::number(PageNumber);
+    if (code == RecordVariableCode)
+        return QString::number(RecordNumber);
     IReportForm* form = Form();
     const int line = code - FirstVariableCode;
     if (!form || line < 0 || line >= form->GetVariables()->Count())
@@ -154,13 +169,20 @@ int TDesGridReport::GetVarCode(const QString& name, qint16& objectKind)
     return FirstVariableCode + line;
 }
 
-IRepField* TDesGridReport::FindField(const QString& name, int tableId)
+IRepDataSet* TDesGridReport::DataSetByID(int id) const
 {
     IReportForm* form = Form();
-    if (!form || !form->GetDataSetList())
+    const auto* list = form ? form->GetDataSetList() : nullptr;
+    if (!list)
         return nullptr;
-    for (const auto& dataSet : *form->GetDataSetList())
-        if (dataSet && dataSet->GetID() == tableId)
-            return dataSet->FieldByName(name);
-    return nullptr;
+    for (const auto& dataSet : *list)
+        if (dataSet && dataSet->GetID() == id)
+            return dataSet.get();
+    return id >= 1 && id <= static_cast<int>(list->size()) ? (*list)[id - 1].get() : nullptr;
+}
+
+IRepField* TDesGridReport::FindField(const QString& name, int tableId)
+{
+    IRepDataSet* dataSet = DataSetByID(tableId);
+    return dataSet ? dataSet->FieldByName(name) : nullptr;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class IReportForm;
+class TRepcoreGrid;
 
 class TDesGridReport : public TCustomReportGrid, public IDocFormOwner
 {
@@ -32,6 +33,8 @@ public:
     // The module's replacements of the builder's end-of-data test and of filling a row.
     TEofCallback OnEof;
     TRowFillCallback OnRowFill;
+    // Called by text printing with the lines before they are written.
+    std::function<void(TRepcoreGrid& grid, QStringList& lines)> OnPrintText;
     // True while the sheet being read is the first of its document: it carries the variables and data sets.
     bool FirstSheet = true;
 
@@ -40,6 +43,14 @@ public:
     bool StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes) override;
     bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
     TCustomItem* CreateCellObject() override;
+
+    // The keys whose change breaks a group (TGroupItem).
+    TCustomItemCollection* GroupKeys() const { return groupKeys_.get(); }
+    // The data set with that ID; failing that, the one at position ID - 1 of the form's list.
+    IRepDataSet* DataSetByID(int id) const;
+    // Build state behind the variables "_СТРАНИЦА" and "_СТРОКА".
+    int PageNumber = 0;
+    int RecordNumber = 0;
 
     // IDocFormOwner: variables by code (10000 + line) and fields of the form's data sets.
     QString GetVarText(int code) override;
@@ -51,6 +62,7 @@ private:
     IReportForm* Form() const;
 
     std::unique_ptr<TCustomItemCollection> cellItems_;
+    std::unique_ptr<TCustomItemCollection> groupKeys_;
     bool inDataSetList_ = false;
-    int skipDepth_ = 0;   // inside GroupKey, which this grid keeps no copy of
+    bool inGroupKeys_ = false;
 };

@@ -84,37 +84,70 @@ IRepField* TModuleDataSet::FieldByName(const QString& fieldName)
     return fields_.emplace(key, std::make_unique<TField>(*this, fieldName)).first->second.get();
 }
 
+void TModuleDataSet::SendParams()
+{
+    Request(dsSetParams, ToWin1251(params_.join(QLatin1String("\r\n"))));
+}
+
+void TModuleDataSet::RefreshDetails()
+{
+    for (IRepDataSet* detail : details_)
+        if (detail->UpdateParams())
+            detail->Reopen();
+}
+
+void TModuleDataSet::Reopen()
+{
+    SendParams();
+    Request(dsRefresh);
+    RefreshDetails();
+}
+
+bool TModuleDataSet::Next()
+{
+    const bool end = Request(dsNext) != 0;
+    if (!end)
+        RefreshDetails();
+    return end;
+}
+
+void TModuleDataSet::Open()
+{
+    if (UpdateParams())
+        SendParams();
+    Request(dsOpen);
+}
+
 bool TModuleDataSet::UpdateParams()
 {
     if (!master_)
         return false;
     QByteArray buffer(ParamsBufferSize, '\0');
-    if (Request(dsGetParams, buffer) <= 0)
-        return false;
-    TStringList params;
-    params.SetText(FromWin1251(QByteArrayView(buffer.constData(), static_cast<qsizetype>(qstrnlen(buffer.constData(), ParamsBufferSize)))));
+    if (Request(dsGetParams, buffer) > 0) {
+        TStringList lines;
+        lines.SetText(FromWin1251(QByteArrayView(buffer.constData(), static_cast<qsizetype>(qstrnlen(buffer.constData(), ParamsBufferSize)))));
+        params_ = lines.ToQStringList();
+    }
     bool changed = false;
-    for (int i = 0; i < params.Count(); ++i) {
-        IRepField* field = master_->FieldByName(params.Names(i));
+    for (QString& line : params_) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? line : line.left(equals);
+        IRepField* field = master_->FieldByName(name);
         if (!field)
             continue;
         const QString value = field->GetFieldText();
-        if (value != params.ValueFromIndex(i)) {
-            params.SetStrings(i, params.Names(i) + QLatin1Char('=') + value);
+        if (value != (equals < 0 ? QString() : line.mid(equals + 1))) {
+            line = name + QLatin1Char('=') + value;
             changed = true;
         }
-    }
-    if (changed) {
-        QByteArray lines = ToWin1251(params.Text());
-        Request(dsSetParams, lines);
-        Request(dsRefresh);
     }
     return changed;
 }
 
 bool TModuleDataSet::NextDiffers(const QString& fieldName, const QString& text)
 {
-    if (Eof() || Next())
+    // A look ahead: the details stay bound to the current record.
+    if (Eof() || Request(dsNext) != 0)
         return false;
     const bool differs = GetValue(fieldName) != text;
     Request(dsPrior);

@@ -5,6 +5,7 @@
 #include "report/expr/RepDataIntf.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,10 +37,12 @@ public:
     int GetID() override { return id_; }
     void SetID(int id) override { id_ = id; }
     void AddDetail(IRepDataSet* detail) override;
-    void Reopen() override { Request(dsRefresh); }
+    // Sends the parameters, runs the module's data set again and brings the details up to date.
+    void Reopen() override;
     void SetMaster(IRepDataSet* master) override { master_ = master; }
-    bool Next() override { return Request(dsNext) != 0; }
-    void Open() override { Request(dsOpen); }
+    // A step that does not reach the end re-binds the details to the new record.
+    bool Next() override;
+    void Open() override;
     bool Eof() override { return Request(dsEof) != 0; }
     void First() override { Request(dsFirst); }
     IRepField* FieldByName(const QString& fieldName) override;
@@ -61,4 +64,8 @@ private:
     IRepDataSet* master_ = nullptr;
     std::vector<IRepDataSet*> details_;
     std::map<QString, std::unique_ptr<TField>> fields_;
+    QStringList params_;   // NAME=value lines as last read and bound
+
+    void SendParams();
+    void RefreshDetails();
 };

@@ -1,6 +1,7 @@
 #include "report/form/RepcoreGrid.h"
 
 #include "report/form/DesGridReport.h"
+#include "report/form/ReportBuilder.h"
 
 QString TRepcoreGrid::GetSectionName() const
 {
@@ -20,31 +21,6 @@ bool TRepcoreGrid::EndElement(ISAXDocument& document, const QString& name, const
 
 void TRepcoreGrid::BuildReport(int origin)
 {
-    if (!Template)
-        return;
-    const TDesGridReport& source = *Template;
-    int firstRow = 1;
-    if (origin >= 0) {
-        Assign(source);
-        ReportTitle = source.ReportTitle;
-    } else {
-        firstRow = RowCount();
-        ChangeGridSize(qMax(ColCount(), source.ColCount()), RowCount() + source.RowCount() - 1);
-    }
-    for (int row = 1; row < source.RowCount(); ++row) {
-        const int target = firstRow + row - 1;
-        SetRowHeight(target, source.GetRowHeight(row));
-        for (int col = 1; col < source.ColCount(); ++col) {
-            TCellProp* cell = source.FindCellProp(col, row);
-            if (!cell)
-                continue;
-            TCellProp* copy = GetCellProp(col, target);
-            copy->Assign(*cell);
-            copy->Col = col;
-            copy->Row = target;
-            copy->Text = cell->Text;
-        }
-    }
-    RebuildSpans();
-    Repaint();
+    if (Template)
+        TReportBuilder(*Template, *this).Build(origin);
 }

@@ -22,4 +22,7 @@ public:
     // Builds the sheet from the template: origin 1 replaces what the sheet holds, -1 appends the
     // built rows below the present ones.
     void BuildReport(int origin);
+
+private:
+    friend class TReportBuilder;   // grows and cuts the grid while it writes rows
 };

@@ -1,5 +1,6 @@
 #include "shared/data/JavaReport.h"
 
+#include "shared/data/DataSetAccess.h"
 #include "shared/data/DataSetParams.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
@@ -57,78 +58,23 @@ TAnswer FieldNames(TDataSet& dataSet)
     return ToWin1251(names.join(QLatin1Char('\n')));
 }
 
-// A blob gives its whole value (a memo as text), any other field its edit text.
 TAnswer FieldValue(TDataSet& dataSet, const char* fieldName, std::int32_t* length, std::uint8_t* isBlob)
 {
+    bool blob = false;
+    TAnswer value = FieldValueBytes(dataSet, fieldName, &blob);
     if (length)
-        *length = 0;
+        *length = value ? static_cast<std::int32_t>(value->size()) : 0;
     if (isBlob)
-        *isBlob = 0;
-    if (!fieldName)
-        return std::nullopt;
-    try {
-        const TField* field = dataSet.FindField(FromWin1251(fieldName));
-        if (!field)
-            return std::nullopt;
-        QByteArray value;
-        if (field->IsBlob())
-            value = field->DataType() == ftMemo ? ToWin1251(field->AsString()) : field->AsBytes();
-        else
-            value = ToWin1251(field->Text());
-        if (length)
-            *length = static_cast<std::int32_t>(value.size());
-        if (isBlob)
-            *isBlob = field->IsBlob() ? 1 : 0;
-        return value;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-TAnswer ParameterLines(TDataSet& dataSet)
-{
-    auto* params = dynamic_cast<IDataSetParams*>(&dataSet);
-    if (!params)
-        return std::nullopt;
-    QString lines;
-    for (int i = 0; i < params->ParamCount(); ++i)
-        lines += params->ParamName(i) + QLatin1Char('=') + params->ParamValue(i) + QLatin1Char('\n');
-    return ToWin1251(lines);
-}
-
-// The bridge's buffer holds only its own text: the lines go back in place, never longer than they came.
-void SetParameters(TDataSet& dataSet, char* arg)
-{
-    auto* params = dynamic_cast<IDataSetParams*>(&dataSet);
-    if (!params || !arg)
-        return;
-    const QByteArray text(arg);
-    TStringList lines;
-    lines.SetText(FromWin1251(text));
-    for (int i = 0; i < lines.Count(); ++i)
-        if (!lines.Names(i).isEmpty())
-            params->SetParamValue(lines.Names(i), lines.ValueFromIndex(i));
-
-    QByteArray written = ToWin1251(lines.ToQStringList().join(QLatin1Char('\n')));
-    if (text.endsWith('\n') || text.endsWith('\r'))
-        written += '\n';
-    const qsizetype size = std::min(written.size(), text.size());
-    std::memcpy(arg, written.constData(), static_cast<std::size_t>(size));
-    arg[size] = '\0';
+        *isBlob = value && blob ? 1 : 0;
+    return value;
 }
 
 TAnswer Refresh(TDataSet& dataSet)
 {
     if (auto* memoryData = dynamic_cast<TkvMemoryData*>(&dataSet))
         memoryData->First();
-    else if (!dataSet.Active())
-        dataSet.Open();
-    else if (auto* params = dynamic_cast<IDataSetParams*>(&dataSet))
-        params->ReQuery();
-    else {
-        dataSet.Close();
-        dataSet.Open();
-    }
+    else
+        RefreshDataSet(dataSet);
     return Flag(RowIsCurrent(dataSet));
 }
 
@@ -151,7 +97,7 @@ TAnswer Answer(TDataSet& dataSet, int request, char* arg, std::int32_t* length, 
     case 18:
         return ParameterLines(dataSet);
     case 19:
-        SetParameters(dataSet, arg);
+        SetParameterLines(dataSet, arg);
         return std::nullopt;
     case 20:
         return Refresh(dataSet);
