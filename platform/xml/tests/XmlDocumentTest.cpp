@@ -93,3 +93,17 @@ TEST(XmlDocument, FailuresRaiseWithTheParsersMessage)
     EXPECT_THROW(document.LoadFromFile(QStringLiteral("/nonexistent/vestra.conf")), EXmlError);
     EXPECT_THROW(document.SaveToFile(QStringLiteral("/nonexistent/vestra.conf")), EXmlError);
 }
+
+TEST(XmlDocument, DeeplyNestedDocumentIsRefusedBeforeItCanExhaustTheStack)
+{
+    // Writing such a document back ran out of stack in Qt's DOM.
+    const auto nested = [](int depth, const char* declaration) {
+        return QByteArray(declaration) + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    for (const char* declaration : {"", R"(<?xml version="1.0" encoding="windows-1251"?>)"}) {
+        TXmlDocument document;
+        EXPECT_THROW(document.LoadFromBytes(nested(100000, declaration)), EXmlError) << declaration;
+        document.LoadFromBytes(nested(256, declaration));
+        EXPECT_TRUE(document.SaveToBytes().contains("<a>")) << declaration;
+    }
+}
