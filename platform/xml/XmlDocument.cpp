@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -23,6 +24,23 @@ QString DeclaredEncoding(QByteArrayView head)
 bool IsWin1251(const QString& encoding)
 {
     return encoding == QLatin1String("windows-1251") || encoding == QLatin1String("cp1251");
+}
+
+// Elements nested deeper than any document of the suite are refused before the DOM is built:
+// Qt's DOM writes nested elements recursively and would run out of stack.
+constexpr int MaxElementDepth = 256;
+
+void CheckNesting(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxElementDepth)
+            throw EXmlError(QStringLiteral("Ошибка в XML-документе: элементы вложены глубже %1 уровней").arg(MaxElementDepth));
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
 }
 
 void ParseXml(QDomDocument& document, const auto& content, const QString& source)
@@ -69,6 +87,7 @@ void TXmlDocument::LoadFromFile(const QString& fileName)
 
 void TXmlDocument::LoadFromBytes(const QByteArray& bytes, const QString& source)
 {
+    CheckNesting(IsWin1251(DeclaredEncoding(bytes)) ? FromWin1251(bytes) : QString::fromUtf8(bytes));
     QDomDocument document;
     // Windows-1251 is decoded here, so reading it does not depend on the code pages Qt was built with.
     if (IsWin1251(DeclaredEncoding(bytes)))

@@ -141,7 +141,7 @@ TRepFormCommands::TRepFormCommands(TCustomRepForm& form) : QObject(&form), form_
         action->setCheckable(true);
         actions_[action->objectName()] = action;
         alignCodes_[action] = code;
-        connect(action, &QAction::triggered, this, [this, action, code] {
+        connect(action, &QAction::triggered, this, [this, action, code = code] {
             // The two switches turn their flag off when it is on.
             int applied = code;
             if (code == 6 || code == 7)
@@ -218,7 +218,7 @@ TRepFormCommands::TRepFormCommands(TCustomRepForm& form) : QObject(&form), form_
         action->setObjectName(QStringLiteral("LineType%1Act").arg(i + 1));
         actions_[action->objectName()] = action;
         const auto [pen, width] = lineTypes[i];
-        connect(action, &QAction::triggered, this, [pen, width] {
+        connect(action, &QAction::triggered, this, [pen = pen, width = width] {
             CurrentLine().Style = static_cast<quint8>(pen);
             CurrentLine().Width = static_cast<qint16>(width);
         });

@@ -6,6 +6,7 @@
 
 #include "report/grid/CellStyle.h"
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <map>

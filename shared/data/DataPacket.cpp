@@ -15,6 +15,8 @@ namespace {
 
 // Deeper nesting than any packet has is refused rather than followed down the stack.
 constexpr int MaxElementDepth = 64;
+// The widest text a database column holds; a wider or negative WIDTH is damage, not a field.
+constexpr int MaxStringWidth = 32767;
 
 [[noreturn]] void badFormat()
 {
@@ -456,6 +458,8 @@ void TDataPacket::FillFieldDefs(TDataSet* dataSet) const
         int size = 0;
         if (type == "string") {
             dataType = field.subType == "FixedChar" ? ftFixedChar : ftString;
+            if (width < 0 || width > MaxStringWidth)
+                badFormat();
             size = width;
         } else if (type == "i2") {
             dataType = ftSmallint;

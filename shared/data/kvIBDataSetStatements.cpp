@@ -7,6 +7,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/data/FieldValue.h"
 #include "platform/db/IBError.h"
 #include "platform/db/IBSQL.h"
 #include "platform/text/FormatSettings.h"

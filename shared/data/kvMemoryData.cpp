@@ -273,13 +273,14 @@ void TkvMemoryData::storeRecord(const Buffer& buffer, TkvMemoryRecord& record) c
     if (State() == dsFilter)
         DatabaseError(NotEditingMessage(), this);
     ++recordChanges_;
-    std::memcpy(record.Data(), buffer.Data.data(), size_t(dataSize_));
+    // copy_n: a layout of blobs alone has no block, and memcpy takes no null pointer even for nothing.
+    std::copy_n(buffer.Data.data(), dataSize_, record.Data());
     std::copy(buffer.Blobs.begin(), buffer.Blobs.end(), record.Blobs());
 }
 
 void TkvMemoryData::loadRecord(const TkvMemoryRecord& record, Buffer& buffer) const
 {
-    std::memcpy(buffer.Data.data(), record.Data(), size_t(dataSize_));
+    std::copy_n(record.Data(), dataSize_, buffer.Data.data());
     std::copy(record.Blobs(), record.Blobs() + record.BlobCount(), buffer.Blobs.begin());
     buffer.ID = record.ID;
 }

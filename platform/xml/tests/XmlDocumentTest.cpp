@@ -161,5 +161,17 @@ TEST(XmlDocument, WritesTheDeclarationEncodingAndLayoutAsked)
         TXmlDocument reread;
         reread.LoadFromBytes(written.startsWith("\xEF\xBB\xBF") ? written.mid(3) : written);
         EXPECT_EQ(ChildText(reread.DocumentElement(), QStringLiteral("NAME")), QStringLiteral("Ω-завод № 1")) << c.what;
+
+TEST(XmlDocument, DeeplyNestedDocumentIsRefusedBeforeItCanExhaustTheStack)
+{
+    // Writing such a document back ran out of stack in Qt's DOM.
+    const auto nested = [](int depth, const char* declaration) {
+        return QByteArray(declaration) + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    for (const char* declaration : {"", R"(<?xml version="1.0" encoding="windows-1251"?>)"}) {
+        TXmlDocument document;
+        EXPECT_THROW(document.LoadFromBytes(nested(100000, declaration)), EXmlError) << declaration;
+        document.LoadFromBytes(nested(256, declaration));
+        EXPECT_TRUE(document.SaveToBytes().contains("<a>")) << declaration;
     }
 }

@@ -379,6 +379,35 @@ TEST(PacketReader, FieldDefinitionsFollowTheFieldTypes)
     EXPECT_FALSE(table.FieldDefs()[1].Required);
 }
 
+TEST(PacketReader, TextWidthOutsideWhatAColumnHoldsIsADamagedPacket)
+{
+    // Negative widths overran the record block of the in-memory data set, huge ones overflowed its size.
+    const auto packet = [](const char* width) {
+        return utf8Head + R"(<FIELD attrname="S" fieldtype="string" WIDTH=")" + width + R"("/>)" + metaEnd +
+               R"(<ROWDATA><ROW S="abc"/></ROWDATA></DATAPACKET>)";
+    };
+    for (const char* width : {"-1", "-10", "-2147483648", "32768", "2000000000"}) {
+        TkvMemoryData table;
+        EXPECT_EQ(ErrorOf([&] { table.LoadFromText(packet(width)); }), QStringLiteral("Неверный формат файла")) << width;
+        EXPECT_FALSE(table.Active()) << width;
+    }
+    TkvMemoryData widest;
+    widest.LoadFromText(packet("32767"));
+    EXPECT_EQ(widest.FieldByName("S")->AsString(), QStringLiteral("abc"));
+}
+
+TEST(PacketReader, PacketOfBlobsAloneLoadsIntoTheInMemoryDataSet)
+{
+    // Such records have no value block beside their blobs.
+    TkvMemoryData table;
+    table.LoadFromText(utf8Head + R"(<FIELD attrname="NOTE" fieldtype="bin.hex" SUBTYPE="Text"/>)" + metaEnd +
+                       R"(<ROWDATA><ROW NOTE="a"/><ROW/><ROW NOTE="b"/></ROWDATA></DATAPACKET>)");
+    QStringList notes;
+    for (table.First(); !table.Eof(); table.Next())
+        notes << table.FieldByName("NOTE")->AsString();
+    EXPECT_EQ(notes, QStringList({"a", "", "b"}));
+}
+
 TEST(PacketReader, SecondOpenReadsNothingUntilClosed)
 {
     QTemporaryDir folder;
