@@ -161,6 +161,8 @@ TEST(XmlDocument, WritesTheDeclarationEncodingAndLayoutAsked)
         TXmlDocument reread;
         reread.LoadFromBytes(written.startsWith("\xEF\xBB\xBF") ? written.mid(3) : written);
         EXPECT_EQ(ChildText(reread.DocumentElement(), QStringLiteral("NAME")), QStringLiteral("Ω-завод № 1")) << c.what;
+    }
+}
 
 TEST(XmlDocument, DeeplyNestedDocumentIsRefusedBeforeItCanExhaustTheStack)
 {
