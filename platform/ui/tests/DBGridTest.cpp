@@ -10,6 +10,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/InplaceEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
+#include "platform/ui/testing/GridWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,7 +20,7 @@
 
 namespace {
 
-class DBGridTest : public ::testing::Test
+class DBGridTest : public TGridWindowTest<TDBGrid>
 {
 public:
     void SetUp() override { open(numberedTable(50)); }
@@ -29,17 +30,7 @@ public:
         form.reset();
         table = std::move(dataSet);
         source = std::make_unique<TDataSource>(table.get());
-        form = std::make_unique<QWidget>();
-        form->resize(520, 300);
-        grid = new TDBGrid(form.get());
-        grid->setGeometry(0, 0, 420, 240);
-        other = new QLineEdit(form.get());
-        other->setGeometry(430, 0, 80, 24);
-        grid->SetDataSource(source.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        grid->setFocus();
+        ASSERT_TRUE(ShowGridWindow(source.get(), {520, 300}, {0, 0, 420, 240}, {430, 0, 80, 24}));
     }
 
     // Keys go where the focus is, as when a user types.
@@ -59,9 +50,6 @@ public:
 
     std::unique_ptr<TTestDataSet> table;
     std::unique_ptr<TDataSource> source;
-    std::unique_ptr<QWidget> form;
-    TDBGrid* grid = nullptr;
-    QLineEdit* other = nullptr;
 };
 
 TEST_F(DBGridTest, TheCurrentCellIsTheCurrentRecordBothWays)

@@ -5,6 +5,7 @@
 #include "shared/grids/DBLocateGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/testing/GridWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ inline void TypeText(QWidget* target, const QString& text)
     }
 }
 
-class GridFixture : public ::testing::Test
+class GridFixture : public TGridWindowTest<TDBLocateGrid>
 {
 public:
     // N, NAME, CITY, SUM; NAME is column 1.
@@ -45,17 +46,7 @@ public:
         form.reset();
         table = std::move(data);
         source = std::make_unique<TDataSource>(table.get());
-        form = std::make_unique<QWidget>();
-        form->resize(640, 400);
-        grid = new TDBLocateGrid(form.get());
-        grid->setGeometry(10, 10, 560, 300);
-        other = new QLineEdit(form.get());
-        other->setGeometry(10, 360, 100, 24);
-        grid->SetDataSource(source.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        grid->setFocus();
+        ASSERT_TRUE(ShowGridWindow(source.get(), {640, 400}, {10, 10, 560, 300}, {10, 360, 100, 24}));
     }
 
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -77,7 +68,4 @@ public:
 
     std::unique_ptr<TkvMemoryData> table;
     std::unique_ptr<TDataSource> source;
-    std::unique_ptr<QWidget> form;
-    TDBLocateGrid* grid = nullptr;
-    QLineEdit* other = nullptr;
 };

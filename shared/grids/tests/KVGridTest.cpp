@@ -8,6 +8,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/tests/TestDataSet.h"
 #include "platform/ui/InplaceEdit.h"
+#include "platform/ui/testing/GridWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -36,7 +37,7 @@ protected:
 
 constexpr int LargeTable = 100000;
 
-class KVGridTest : public ::testing::Test
+class KVGridTest : public TGridWindowTest<TKVGrid>
 {
 public:
     void SetUp() override
@@ -47,17 +48,7 @@ public:
             table->AddRow({n, QStringLiteral("Имя %1").arg(n), n * 1.5});
         table->Open();
         source = std::make_unique<TDataSource>(table.get());
-        form = std::make_unique<QWidget>();
-        form->resize(560, 320);
-        grid = new TKVGrid(form.get());
-        grid->setGeometry(0, 0, 460, 260);
-        other = new QLineEdit(form.get());
-        other->setGeometry(470, 0, 80, 24);
-        grid->SetDataSource(source.get());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        grid->setFocus();
+        ASSERT_TRUE(ShowGridWindow(source.get(), {560, 320}, {0, 0, 460, 260}, {470, 0, 80, 24}));
     }
 
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -78,9 +69,6 @@ public:
 
     std::unique_ptr<TCountingDataSet> table;
     std::unique_ptr<TDataSource> source;
-    std::unique_ptr<QWidget> form;
-    TKVGrid* grid = nullptr;
-    QLineEdit* other = nullptr;
 };
 
 TEST_F(KVGridTest, DrawsTheCellsInTheColoursTheWindowChoosesAndReadsOnlyTheRowsShown)
