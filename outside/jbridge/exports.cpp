@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
@@ -121,10 +122,13 @@ Q_DECL_EXPORT void AddDataSet(const char* name, JavaRowCallbackFunc rowCallback)
 Q_DECL_EXPORT int print(const char* templateName, const char* params, std::uint8_t restoreFocus)
 {
     Record({"print", Text(templateName), Text(params), QByteArray::number(restoreFocus)});
-    const std::unique_ptr<TDocRepForm> report = BuildRegisteredReport(templateName, params);
+    std::unique_ptr<TDocRepForm> report = BuildRegisteredReport(templateName, params);
     if (!report)
         return 0;
+    const QPointer<TDocRepForm> open(report.get());
     TRepcoreLibrary::RunModal(*report);
+    if (!open)
+        (void)report.release();   // the viewer freed itself
     return 1;
 }
 
