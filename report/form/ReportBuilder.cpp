@@ -1,20 +1,27 @@
 #include "report/form/ReportBuilder.h"
 
 #include "report/expr/BuiltinFunctions.h"
+#include "report/expr/ExprList.h"
 #include "report/expr/RepDataIntf.h"
 #include "report/form/CellObject.h"
+#include "report/form/CrossColumns.h"
 #include "report/form/DesGridReport.h"
+#include "report/form/ModuleDataSet.h"
 #include "report/form/RepcoreGrid.h"
 #include "report/form/ReportFormIntf.h"
 
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/Format.h"
+#include "platform/text/StringList.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int ResultVariableCode = 10004;   // "РЕЗУЛЬТАТ"
 
 bool IsFieldKind(int kind)
 {
@@ -161,6 +168,9 @@ void TReportBuilder::Plan()
 
 void TReportBuilder::Build(int startRow)
 {
+    OpenAll();
+    if (auto* form = dynamic_cast<IReportForm*>(source_.Owner()))
+        ExpandCrossColumns(source_, *form);
     source_.PageNumber = 1;
     source_.RecordNumber = 0;
     const bool appending = startRow < 0;
@@ -179,11 +189,12 @@ void TReportBuilder::Build(int startRow)
     position_ = page.NativeValue(TRepPage::pvTopMargin);
     levelDataSets_.clear();
     done_ = false;
-    OpenAll();
     previousDetail_ = false;
     Plan();
     pageBottom_ = page.NativeValue(TRepPage::pvLength) - page.NativeValue(TRepPage::pvBottomMargin) - footerHeight_;
 
+    SetOemDataTexts(source_.OEM);
+    const auto plainTexts = qScopeGuard([] { SetOemDataTexts(false); });
     try {
         WriteBand(rkTitle);
         if (!appending)
@@ -267,11 +278,25 @@ void TReportBuilder::RunLevel(int level, int first, int last)
     IRepDataSet* dataSet = levelEnd ? nullptr : Driver(level);
     if (levelEnd ? levelEnd(level) : !dataSet)
         return;
+    // Data sets of one level that follow no other step together, row by row.
+    std::vector<IRepDataSet*> steps;
     if (dataSet) {
-        dataSet->First();
-        if (dataSet->Eof())
+        const auto& list = levelDataSets_[level];
+        for (IRepDataSet* each : list)
+            if (std::find(list.begin(), list.end(), each->GetMaster()) == list.end()) {
+                each->First();
+                steps.push_back(each);
+            }
+        if (std::all_of(steps.begin(), steps.end(), [](IRepDataSet* each) { return each->Eof(); }))
             return;
     }
+    const auto stepLevel = [&steps]() {
+        bool finished = true;
+        for (IRepDataSet* each : steps)
+            if (!each->Eof() && !each->Next())
+                finished = false;
+        return finished;
+    };
     const auto writeLevelRows = [&](int kind) {
         for (int i = first; i < last && !done_; ++i) {
             const TRowPlan& row = rows_[body_[i]];
@@ -293,7 +318,7 @@ void TReportBuilder::RunLevel(int level, int first, int last)
         if (done_)
             return;
         const int groupBreak = dataSet ? NextBreak(level) : -1;
-        if (dataSet ? dataSet->Next() : levelEnd(level)) {
+        if (dataSet ? stepLevel() : levelEnd(level)) {
             WriteGroupRows(level, rkGroupFooter, -1, first, last, true);
             break;
         }
@@ -405,6 +430,11 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
             }
         }
         target->Text = text;
+        if (cell.Object->HasRepList()) {
+            TExprList* drill = cell.Object->GetRepList();
+            drill->Run();
+            target->GetProps()->SetText(drill->DrillText);
+        }
     }
     if (repeats == 2) {
         // Every suppressed value repeats the row above: none is shown, nor counted in the page's sums.
@@ -437,12 +467,19 @@ QString TReportBuilder::Evaluate(const TCellPlan& cell)
         return prefix + FloatToStr(object.Total) + suffix;
     }
     QString value;
-    try {
-        value = ItemValueText(object);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        return {};
+    if (object.HasExpression()) {
+        // The expression leaves its result in the variable "РЕЗУЛЬТАТ"; its errors end the build.
+        source_.SetVarText(ResultVariableCode, QString());
+        object.GetExprList()->Run();
+        value = source_.GetVarText(ResultVariableCode);
+    } else {
+        try {
+            value = ItemValueText(object);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            return {};
+        }
     }
     value.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
     double number = 0;

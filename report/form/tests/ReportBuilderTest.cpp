@@ -4,6 +4,7 @@
 #include "EmissionsFixture.h"
 
 #include "report/form/CellObject.h"
+#include "report/form/CrossQuery.h"
 #include "report/form/DesGridReport.h"
 #include "report/form/DocRepForm.h"
 #include "report/form/RepcoreGrid.h"
@@ -11,10 +12,11 @@
 
 #include "shared/data/CoverDataSet.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/report/ReportBinding.h"
 
 #include "platform/text/Encoding.h"
 
-#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,14 +42,14 @@ protected:
         };
     }
 
-    // The texts of columns 1 to 4 of every result row.
-    QStringList ResultRows()
+    // The texts of the first columns of every result row.
+    QStringList ResultRows(int columns = 4)
     {
         TRepcoreGrid& grid = *form.GetFirstGrid();
         QStringList rows;
         for (int row = 1; row < grid.RowCount(); ++row) {
             QStringList cells;
-            for (int col = 1; col <= 4; ++col)
+            for (int col = 1; col <= columns; ++col)
                 cells << grid.GetCellText(col, row);
             rows << cells.join(QLatin1Char('|'));
         }
@@ -73,17 +75,35 @@ TEST_F(ReportBuilderTest, GroupsTotalsMasterDetailAndVariables)
     QTemporaryDir folder;
     form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
     form.PrintAll();
-    QProcess pdfToText;
-    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), form.PrintOutputFile, QStringLiteral("-")});
-    ASSERT_TRUE(pdfToText.waitForFinished(30000));
-    QStringList printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (QString& line : printed)
-        line = line.simplified();
-    printed.removeAll(QString());
-    QStringList shown;
-    for (const QString& row : EmissionsReport())
-        shown << row.split(QLatin1Char('|'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
-    EXPECT_EQ(printed, shown);
+    EXPECT_EQ(PdfTextLines(form.PrintOutputFile), PrintedRows(EmissionsReport()));
+}
+
+// The module's side as the library meets it: the binding's row callback answers for every data
+// set, and the module pivots the cross data set.
+TEST_F(ReportBuilderTest, ACrossTableOfTheModuleBesideGroupsAndMasterDetail)
+{
+    ClearReportDataSets();
+    auto release = qScopeGuard([] { ClearReportDataSets(); });
+    int handle = 0;
+    form.QueryCallback = [this, &handle](const QString& query, int id, int kind) {
+        if (kind == 1) {
+            AddTemplateDataSet(new TPivotDataSet(db->Database()), id, true);
+            form.AddDataSet(std::make_unique<TCrossQuery>(ReportRowCallback, handle++, id));
+            return;
+        }
+        auto* dataSet = new TkvIBDataSet(&db->Database());
+        dataSet->SelectSQL().SetText(query);
+        AddTemplateDataSet(dataSet, id, false);
+        form.AddDataSet(std::make_unique<TModuleDataSet>(ReportRowCallback, handle++, id));
+    };
+    form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    ASSERT_TRUE(form.LoadFile(EmissionsCrossTemplate(), -1));
+    EXPECT_EQ(ResultRows(7), EmissionsCrossReport());
+
+    QTemporaryDir folder;
+    form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
+    form.PrintAll();
+    EXPECT_EQ(PdfTextLines(form.PrintOutputFile), PrintedRows(EmissionsCrossReport()));
 }
 
 // A template of the sources table made in code: a page header, one detail row (the region not

@@ -31,6 +31,18 @@ void IntfQueryCallback(IReportWindow* report, const char* queryText, std::int32_
     AddCoverDataSetToReport(*report, dataSet, id, true);
 }
 
+// A cross data set is pivoted by the module; the others run their query.
+void CrossQueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
+{
+    if (kind == 1) {
+        AddTemplateDataSet(new TPivotDataSet(Database->Database()), id, true);
+        return;
+    }
+    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    dataSet->SelectSQL().SetText(FromWin1251(queryText));
+    AddTemplateDataSet(dataSet, id, false);
+}
+
 void QueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
 {
     auto* dataSet = new TkvIBDataSet(&Database->Database());
@@ -70,6 +82,19 @@ QAbstractScrollArea* EngineSheet()
     return nullptr;
 }
 
+// A double click on a cell of the engine's sheet, as the user opens its drill-down.
+bool DoubleClickCell(int col, int row)
+{
+    QAbstractScrollArea* sheet = EngineSheet();
+    if (!sheet)
+        return false;
+    sheet->show();
+    const QPoint centre = CellCentre(col, row);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, centre);
+    return true;
+}
+
 class ReportBindingTest : public ::testing::Test
 {
 protected:
@@ -86,12 +111,12 @@ protected:
     void SetUp() override { ASSERT_TRUE(LoadReportLibrary(BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + '/')); }
     void TearDown() override { UnloadReportLibrary(); }
 
-    static QStringList SheetRows(int count)
+    static QStringList SheetRows(int count, int columns = 4)
     {
         QStringList rows;
         for (int row = 1; row <= count; ++row) {
             QStringList cells;
-            for (int col = 1; col <= 4; ++col)
+            for (int col = 1; col <= columns; ++col)
                 cells << FromWin1251(Repcore.GetText(col, row));
             rows << cells.join(QLatin1Char('|'));
         }
@@ -118,12 +143,7 @@ TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
     Repcore.SetExtFuncA(CellAction, 0);
     EXPECT_EQ(Repcore.AddCommand("Command"), 0);
     Repcore.AddMenuProc(Command);
-    QAbstractScrollArea* sheet = EngineSheet();
-    ASSERT_NE(sheet, nullptr);
-    sheet->show();
-    const QPoint source = CellCentre(2, 11);   // "Печь"
-    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, source);
-    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, source);
+    ASSERT_TRUE(DoubleClickCell(2, 11));   // "Печь"
     QAction* command = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         for (QAction* action : window->findChildren<QAction*>())
@@ -133,6 +153,29 @@ TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
     command->trigger();
     using TCall = std::tuple<int, int, QString>;
     EXPECT_EQ(Calls, (std::vector<TCall>{{2, 11, QStringLiteral("ВИД=источник\r\n")}, {2, 11, QStringLiteral("команда 0")}}));
+}
+
+TEST_F(ReportBindingTest, BuildsACrossTableBesideGroupsTotalsAndMasterDetail)
+{
+    ASSERT_NE(NewReportForm(), 0);
+    ReportQueryCallback = CrossQueryCallback;
+    auto release = qScopeGuard([] {
+        ReleaseReportForm(true);
+        ReportQueryCallback = nullptr;
+    });
+    AddReportVariables({QStringLiteral("ПЕРИОД=2025")});
+    LoadReportTemplateFile(EmissionsCrossTemplate(), -1);
+    const QStringList expected = EmissionsCrossReport();
+    EXPECT_EQ(SheetRows(static_cast<int>(expected.size()), 7), expected);
+    EXPECT_EQ(FromWin1251(Repcore.GetText(8, 2)), QString());
+
+    // The source's drill-down blocks ran as its cell was filled: a double click hands the module
+    // the values they left.
+    Calls.clear();
+    Repcore.SetExtFuncA(CellAction, 0);
+    ASSERT_TRUE(DoubleClickCell(2, 11));   // "Печь"
+    using TCall = std::tuple<int, int, QString>;
+    EXPECT_EQ(Calls, (std::vector<TCall>{{2, 11, QStringLiteral("КОД=3\r\n")}}));
 }
 
 TEST_F(ReportBindingTest, RowCallbackAnswersForMissingDataSetsAndFields)
