@@ -43,9 +43,10 @@ protected:
     }
 
     // The texts of the first columns of every result row.
-    QStringList ResultRows(int columns = 4)
+    QStringList ResultRows(int columns = 4) { return ResultRows(form, columns); }
+    static QStringList ResultRows(TDocRepForm& report, int columns)
     {
-        TRepcoreGrid& grid = *form.GetFirstGrid();
+        TRepcoreGrid& grid = *report.GetFirstGrid();
         QStringList rows;
         for (int row = 1; row < grid.RowCount(); ++row) {
             QStringList cells;
@@ -80,23 +81,38 @@ TEST_F(ReportBuilderTest, GroupsTotalsMasterDetailAndVariables)
 
 // The module's side as the library meets it: the binding's row callback answers for every data
 // set, and the module pivots the cross data set.
-TEST_F(ReportBuilderTest, ACrossTableOfTheModuleBesideGroupsAndMasterDetail)
+class ModuleReportTest : public ReportBuilderTest
 {
-    ClearReportDataSets();
-    auto release = qScopeGuard([] { ClearReportDataSets(); });
+protected:
+    void SetUp() override
+    {
+        ClearReportDataSets();
+        Serve(form);
+        form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    }
+    void TearDown() override { ClearReportDataSets(); }
+
+    // The report's queries as a module answers them through the binding's row callback.
+    void Serve(TDocRepForm& report)
+    {
+        report.QueryCallback = [this, &report](const QString& query, int id, int kind) {
+            if (kind == 1) {
+                AddTemplateDataSet(new TPivotDataSet(db->Database()), id, true);
+                report.AddDataSet(std::make_unique<TCrossQuery>(ReportRowCallback, handle++, id));
+                return;
+            }
+            auto* dataSet = new TkvIBDataSet(&db->Database());
+            dataSet->SelectSQL().SetText(query);
+            AddTemplateDataSet(dataSet, id, false);
+            report.AddDataSet(std::make_unique<TModuleDataSet>(ReportRowCallback, handle++, id));
+        };
+    }
+
     int handle = 0;
-    form.QueryCallback = [this, &handle](const QString& query, int id, int kind) {
-        if (kind == 1) {
-            AddTemplateDataSet(new TPivotDataSet(db->Database()), id, true);
-            form.AddDataSet(std::make_unique<TCrossQuery>(ReportRowCallback, handle++, id));
-            return;
-        }
-        auto* dataSet = new TkvIBDataSet(&db->Database());
-        dataSet->SelectSQL().SetText(query);
-        AddTemplateDataSet(dataSet, id, false);
-        form.AddDataSet(std::make_unique<TModuleDataSet>(ReportRowCallback, handle++, id));
-    };
-    form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+};
+
+TEST_F(ModuleReportTest, ACrossTableBesideGroupsTotalsAndMasterDetail)
+{
     ASSERT_TRUE(form.LoadFile(EmissionsCrossTemplate(), -1));
     EXPECT_EQ(ResultRows(7), EmissionsCrossReport());
 
@@ -104,6 +120,26 @@ TEST_F(ReportBuilderTest, ACrossTableOfTheModuleBesideGroupsAndMasterDetail)
     form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
     form.PrintAll();
     EXPECT_EQ(PdfTextLines(form.PrintOutputFile), PrintedRows(EmissionsCrossReport()));
+}
+
+// The cells' expressions and drill-down blocks, the cross columns and the data sets are written with
+// the template and read back from it.
+TEST_F(ModuleReportTest, ATemplateWrittenBackBuildsTheSameReport)
+{
+    ASSERT_TRUE(form.LoadFile(EmissionsCrossTemplate(), -1));
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\" ?>"),
+                      QStringLiteral("<repcore Version=\"6\"><DesignReport><Styles></Styles><Sheet>")};
+    form.RepGrid->WriteSection(lines);
+    lines << QStringLiteral("</Sheet></DesignReport></repcore>");
+    const QString written = lines.join(QLatin1String("\r\n"));
+    EXPECT_TRUE(written.contains(QLatin1String("<exprlist class=\"DestExpr\">")));
+    EXPECT_TRUE(written.contains(QLatin1String("<replist class=\"DestExpr\">")));
+
+    TDocRepForm copy;
+    Serve(copy);
+    copy.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    copy.LoadStream(ToWin1251(written), -1);
+    EXPECT_EQ(ResultRows(copy, 7), EmissionsCrossReport());
 }
 
 // A template of the sources table made in code: a page header, one detail row (the region not
