@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int ResultVariableCode = 10004;   // "РЕЗУЛЬТАТ"
+enum : int { TopSide = 1, BottomSide = 3 };   // sides of a cell's lines
 
 bool IsFieldKind(int kind)
 {
@@ -438,8 +439,13 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
     }
     if (repeats == 2) {
         // Every suppressed value repeats the row above: none is shown, nor counted in the page's sums.
+        // Nor the line between it and the row above: the cells read as one.
         for (const TCellPlan* cell : suppressed) {
-            result_.GetCellProp(cell->Col, r)->Text.clear();
+            TCellProp* shown = result_.GetCellProp(cell->Col, r);
+            shown->Text.clear();
+            shown->SetBorder(TopSide, nullptr);
+            if (r > 1)
+                result_.GetCellProp(cell->Col, r - 1)->SetBorder(BottomSide, nullptr);
             Unaccumulate(row.DataLevel, cell->Col);
         }
     }

@@ -12,6 +12,7 @@
 
 #include "shared/data/CoverDataSet.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/text/Encoding.h"
@@ -318,11 +319,52 @@ TEST_F(PagedReportTest, ARepeatedValueIsShownAndSummedOncePerRunOfRows)
     TDesGridReport& grid = *form.RepGrid;
     static_cast<TCellObject*>(grid.GetCellProp(1, 2)->CellObject())->NoRepeat = false;
     static_cast<TCellObject*>(grid.GetCellProp(3, 2)->CellObject())->NoRepeat = true;
+    const TLineStyle line(1);
+    for (int side = 0; side < 4; ++side)
+        grid.GetCellProp(3, 2)->SetBorder(side, &line);
     form.ClearDataSets();
     form.QueryCallback(QStringLiteral("select REGION, NAME, 4 as AMOUNT, 0 as Z from REP_SRC order by ID"), 1, 0);
     // A new page shows the value again.
     EXPECT_EQ(Build(), QStringList({"Источник|||", "Север|Котельная|4|", "Север|Цех 1||", "||4|",
                                     "Источник|||", "Север|Печь|4|", "Юг|Труба||", "||4|", "Всего||8|0"}));
+    // No line parts a value from its suppressed repeats; the run keeps its outer lines.
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    const auto hasLine = [&result](int row, int side) { return result.GetCellProp(3, row)->GetBorder(side) != nullptr; };
+    EXPECT_TRUE(hasLine(2, 1));
+    EXPECT_FALSE(hasLine(2, 3));
+    EXPECT_FALSE(hasLine(3, 1));
+    EXPECT_TRUE(hasLine(3, 3));
+    EXPECT_TRUE(hasLine(3, 0));
+}
+
+// A template whose data sets speak the DOS code page: their texts are read in it while it builds.
+TEST_F(ModuleReportTest, DataTextsOfAnOemTemplateAreReadInTheDosCodePage)
+{
+    auto* names = new TkvMemoryData;
+    names->FieldDefs().Add(QStringLiteral("NAME"), ftString, 20);
+    names->Open();
+    names->Append();
+    // What the module hands over are the DOS code page's bytes of the name.
+    names->FieldByName(QStringLiteral("NAME"))->SetAsString(FromWin1251(ToCp866(QStringLiteral("Котельная"))));
+    names->Post();
+    AddTemplateDataSet(names, 1, false);
+    form.AddDataSet(std::make_unique<TModuleDataSet>(ReportRowCallback, handle++, 1));
+    TDesGridReport& grid = *form.RepGrid;
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.GetRowType(1)->Kind = rkDetail;
+    grid.SetCellText(1, 1, QStringLiteral("NAME"));
+    auto* cell = static_cast<TCellObject*>(grid.GetCellProp(1, 1)->GetCellObject());
+    cell->Kind = ikQueryField;
+    cell->FieldName = QStringLiteral("NAME");
+    cell->TableID = 1;
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    result.Template = &grid;
+    for (const bool oem : {true, false}) {
+        grid.OEM = oem;
+        result.BuildReport(1);
+        EXPECT_EQ(result.GetCellText(1, 1) == QStringLiteral("Котельная"), oem);
+    }
 }
 
 }   // namespace
