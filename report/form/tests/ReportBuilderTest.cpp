@@ -367,4 +367,62 @@ TEST_F(ModuleReportTest, DataTextsOfAnOemTemplateAreReadInTheDosCodePage)
     }
 }
 
+// A row taller than the room left on its page is divided: the lines that fit stay, the others go on
+// in a row of the same kind below the next page header.
+TEST_F(PagedReportTest, ADividedRowKeepsTheLinesThatFitAndGoesOnOnTheNextPage)
+{
+    MakeTemplate(ikQueryField);
+    TDesGridReport& grid = *form.RepGrid;
+    grid.DivRow = true;
+    grid.SetRowHeight(2, 150);
+    form.ClearDataSets();
+    QStringList lines;
+    for (int i = 1; i <= 8; ++i)
+        lines << QStringLiteral("'строка %1'").arg(i);
+    form.QueryCallback(QStringLiteral("select REGION, %1 as NAME, AMOUNT, 0 as Z from REP_SRC where ID = 1")
+                           .arg(lines.join(QStringLiteral(" || ascii_char(10) || "))), 1, 0);
+    const QStringList rows = Build();
+    ASSERT_EQ(rows.size(), 7) << rows.join(QLatin1Char('\n')).toStdString();
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    EXPECT_EQ(result.Rows().FindRowType(3)->Kind, rkPageFooter);
+    EXPECT_EQ(result.Rows().FindRowType(4)->Kind, rkPageHeader);
+    EXPECT_EQ(result.Rows().FindRowType(5)->Kind, rkDetail);
+    const QString kept = result.GetCellText(2, 2);
+    const QString moved = result.GetCellText(2, 5);
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_FALSE(moved.isEmpty());
+    EXPECT_EQ(kept + moved, QStringLiteral("строка 1\nстрока 2\nстрока 3\nстрока 4\nстрока 5\nстрока 6\nстрока 7\nстрока 8\n"));
+    EXPECT_LT(result.GetRowHeight(2), 150);
+    EXPECT_EQ(result.GetRowHeight(2) + result.GetRowHeight(5), 150);
+    // The value counts once, on the page where the row begins.
+    EXPECT_EQ(rows[2], QStringLiteral("||10|"));
+    EXPECT_EQ(rows[6], QStringLiteral("Всего||10|0"));
+}
+
+// Kept on one page, a group moves to the next page whole; pages end only where groups end.
+TEST_F(ReportBuilderTest, GroupsKeptOnOnePageEndPagesAtGroupBoundaries)
+{
+    form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    ASSERT_TRUE(form.LoadFile(EmissionsTemplate(), -1));
+    TDesGridReport& grid = *form.RepGrid;
+    grid.GroupInOnePage = true;
+    TRepPage& page = grid.Page;
+    page.SetPaperSize(psCustom);
+    page.SetUnits(TRepUnitBase::unMillimetres);
+    page.SetPageValue(TRepPage::pvLength, 90);
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    result.BuildReport(1);
+    QList<int> ends;
+    for (int row = 1; row < result.RowCount(); ++row)
+        if (result.Rows().FindRowType(row)->EndPage)
+            ends << row;
+    ASSERT_FALSE(ends.isEmpty());
+    for (const int row : ends) {
+        const int kind = result.Rows().FindRowType(row)->Kind;
+        const int next = row + 1 < result.RowCount() ? result.Rows().FindRowType(row + 1)->Kind : -1;
+        EXPECT_TRUE(kind == rkTitle || (kind == rkGroupFooter && next != rkGroupFooter) || next == rkGroupHeader)
+            << row;
+    }
+}
+
 }   // namespace
