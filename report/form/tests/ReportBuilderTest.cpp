@@ -425,4 +425,33 @@ TEST_F(ReportBuilderTest, GroupsKeptOnOnePageEndPagesAtGroupBoundaries)
     }
 }
 
+// A source row that moves to the next page leaves its bottom line under the last row of the page,
+// whatever kind that row is, so the table is closed at every page end.
+TEST_F(ReportBuilderTest, ThePageEndIsClosedWithTheLinesOfTheRowThatMovesOn)
+{
+    form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    ASSERT_TRUE(form.LoadFile(EmissionsTemplate(), -1));
+    TDesGridReport& grid = *form.RepGrid;
+    const TLineStyle line(1);
+    grid.GetCellProp(2, 5)->SetBorder(3, &line);
+    TRepPage& page = grid.Page;
+    page.SetPaperSize(psCustom);
+    page.SetUnits(TRepUnitBase::unMillimetres);
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    const auto kindOf = [&result](int row) { return static_cast<int>(result.Rows().FindRowType(row)->Kind); };
+    int closed = 0;
+    for (int length = 60; length <= 120; length += 5) {
+        page.SetPageValue(TRepPage::pvLength, length);
+        result.BuildReport(1);
+        for (int row = 2; row + 2 < result.RowCount(); ++row) {
+            const TRowType* moved = result.Rows().FindRowType(row + 2);
+            if (kindOf(row) != rkPageFooter || moved->Kind != rkDetail || moved->Group != 0)
+                continue;
+            EXPECT_NE(result.GetCellProp(2, row - 1)->GetBorder(3), nullptr) << length << " " << row;
+            closed += kindOf(row - 1) != rkDetail || result.Rows().FindRowType(row - 1)->Group != 0;
+        }
+    }
+    EXPECT_GT(closed, 0);
+}
+
 }   // namespace
