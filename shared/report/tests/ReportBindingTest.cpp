@@ -111,6 +111,20 @@ protected:
     void SetUp() override { ASSERT_TRUE(LoadReportLibrary(BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + '/')); }
     void TearDown() override { UnloadReportLibrary(); }
 
+    // A new report form built from the template with the module's queries (the variable ПЕРИОД
+    // 2025); it is released when the returned guard goes.
+    [[nodiscard]] static auto BuildReport(TQueryCallback queries, const QString& fileName)
+    {
+        EXPECT_NE(NewReportForm(), 0);
+        ReportQueryCallback = queries;
+        AddReportVariables({QStringLiteral("ПЕРИОД=2025")});
+        LoadReportTemplateFile(fileName, -1);
+        return qScopeGuard([] {
+            ReleaseReportForm(true);
+            ReportQueryCallback = nullptr;
+        });
+    }
+
     static QStringList SheetRows(int count, int columns = 4)
     {
         QStringList rows;
@@ -126,14 +140,7 @@ protected:
 
 TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
 {
-    ASSERT_NE(NewReportForm(), 0);
-    ReportQueryCallback = QueryCallback;
-    auto release = qScopeGuard([] {
-        ReleaseReportForm(true);
-        ReportQueryCallback = nullptr;
-    });
-    AddReportVariables({QStringLiteral("ПЕРИОД=2025")});
-    LoadReportTemplateFile(EmissionsTemplate(), -1);
+    auto release = BuildReport(QueryCallback, EmissionsTemplate());
     const QStringList expected = EmissionsReport();
     EXPECT_EQ(SheetRows(static_cast<int>(expected.size())), expected);
     EXPECT_EQ(FromWin1251(Repcore.GetText(1, static_cast<int>(expected.size()) + 1)), QString());
@@ -157,14 +164,7 @@ TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
 
 TEST_F(ReportBindingTest, BuildsACrossTableBesideGroupsTotalsAndMasterDetail)
 {
-    ASSERT_NE(NewReportForm(), 0);
-    ReportQueryCallback = CrossQueryCallback;
-    auto release = qScopeGuard([] {
-        ReleaseReportForm(true);
-        ReportQueryCallback = nullptr;
-    });
-    AddReportVariables({QStringLiteral("ПЕРИОД=2025")});
-    LoadReportTemplateFile(EmissionsCrossTemplate(), -1);
+    auto release = BuildReport(CrossQueryCallback, EmissionsCrossTemplate());
     const QStringList expected = EmissionsCrossReport();
     EXPECT_EQ(SheetRows(static_cast<int>(expected.size()), 7), expected);
     EXPECT_EQ(FromWin1251(Repcore.GetText(8, 2)), QString());
