@@ -11,7 +11,11 @@
 // records under one master record).
 //
 // A module may replace the data sets by its own callbacks: one that tells whether a level has no
-// (more) records, and one that fills each detail row.
+// (more) records, and one that fills each detail row. Data sets of one level that follow no other
+// (a table and its cross table) step together, row by row.
+//
+// A row that overflows the page moves below the next page header, or, with DivRow, is divided there;
+// with GroupInOnePage the page ends move to group boundaries after the body is written.
 //
 // The plan of every row and cell (its cell object, field and data set) is made once per build, so the
 // build is linear in records x cells.
