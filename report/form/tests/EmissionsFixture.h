@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 inline void LoadEmissions(TempDatabase& db)
 {
@@ -31,6 +32,26 @@ inline void LoadEmissions(TempDatabase& db)
     }
     db.Transaction().Commit();
 }
+
+// Tests of one suite share one database with the sample data, made for the suite (also reached by
+// the module's callbacks of a test, hence public).
+class EmissionsDatabaseTest : public ::testing::Test
+{
+public:
+    static inline TempDatabase* db = nullptr;
+
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new TempDatabase;
+        LoadEmissions(*db);
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+};
 
 inline QString EmissionsTemplate()
 {

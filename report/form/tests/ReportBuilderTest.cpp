@@ -23,16 +23,9 @@
 
 namespace {
 
-class ReportBuilderTest : public ::testing::Test
+class ReportBuilderTest : public EmissionsDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        db = new TempDatabase;
-        LoadEmissions(*db);
-    }
-    static void TearDownTestSuite() { delete db; }
-
     // A viewer whose query callback runs every query of the template on the test database.
     void SetUp() override
     {
@@ -58,11 +51,8 @@ protected:
         return rows;
     }
 
-    static TempDatabase* db;
     TDocRepForm form;
 };
-
-TempDatabase* ReportBuilderTest::db = nullptr;
 
 TEST_F(ReportBuilderTest, GroupsTotalsMasterDetailAndVariables)
 {

@@ -12,26 +12,15 @@
 
 namespace {
 
-class CrossTabQueryTest : public ::testing::Test
+class CrossTabQueryTest : public EmissionsDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        db = new TempDatabase;
-        LoadEmissions(*db);
-    }
-    static void TearDownTestSuite() { delete db; }
-
     static TCrossTabRequest Request(const QString& where, const QStringList& values)
     {
         return TCrossTabRequest::FromSetupText(
             QStringLiteral("QUARTER\r\nSUM(VAL) AS VAL ,\r\nSRC_ID\r\nREP_MEAS\r\n%1\r\nSRC_ID").arg(where), values);
     }
-
-    static TempDatabase* db;
 };
-
-TempDatabase* CrossTabQueryTest::db = nullptr;
 
 TEST_F(CrossTabQueryTest, AValueHoldingAQuoteIsBoundNotPasted)
 {

@@ -22,11 +22,9 @@
 
 namespace {
 
-TempDatabase* Database = nullptr;
-
 void IntfQueryCallback(IReportWindow* report, const char* queryText, std::int32_t id, std::int32_t)
 {
-    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    auto* dataSet = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
     dataSet->SelectSQL().SetText(FromWin1251(queryText));
     AddCoverDataSetToReport(*report, dataSet, id, true);
 }
@@ -35,17 +33,17 @@ void IntfQueryCallback(IReportWindow* report, const char* queryText, std::int32_
 void CrossQueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
 {
     if (kind == 1) {
-        AddTemplateDataSet(new TPivotDataSet(Database->Database()), id, true);
+        AddTemplateDataSet(new TPivotDataSet(EmissionsDatabaseTest::db->Database()), id, true);
         return;
     }
-    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    auto* dataSet = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
     dataSet->SelectSQL().SetText(FromWin1251(queryText));
     AddTemplateDataSet(dataSet, id, false);
 }
 
 void QueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
 {
-    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    auto* dataSet = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
     dataSet->SelectSQL().SetText(FromWin1251(queryText));
     AddTemplateDataSet(dataSet, id, kind == 1);
 }
@@ -95,19 +93,9 @@ bool DoubleClickCell(int col, int row)
     return true;
 }
 
-class ReportBindingTest : public ::testing::Test
+class ReportBindingTest : public EmissionsDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Database = new TempDatabase;
-        LoadEmissions(*Database);
-    }
-    static void TearDownTestSuite()
-    {
-        delete Database;
-        Database = nullptr;
-    }
     void SetUp() override { ASSERT_TRUE(LoadReportLibrary(BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + '/')); }
     void TearDown() override { UnloadReportLibrary(); }
 
@@ -182,7 +170,7 @@ TEST_F(ReportBindingTest, RowCallbackAnswersForMissingDataSetsAndFields)
 {
     ASSERT_NE(NewReportForm(), 0);
     auto release = qScopeGuard([] { ReleaseReportForm(true); });
-    auto* sources = new TkvIBDataSet(&Database->Database());
+    auto* sources = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
     sources->SelectSQL().SetText(QStringLiteral("select ID, NAME from REP_SRC order by ID"));
     AddTemplateDataSet(sources, 1, false);
     AddReportDataSet(nullptr, 2, false);   // a query that failed to prepare
