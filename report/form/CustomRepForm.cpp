@@ -1,5 +1,7 @@
 #include "report/form/CustomRepForm.h"
 
+#include "report/form/CrossColumns.h"
+
 #include "report/expr/DataSetItem.h"
 #include "report/expr/RepDataIntf.h"
 #include "report/form/DesGridReport.h"
@@ -318,7 +320,7 @@ void TCustomRepForm::AskDataSets()
     if (!callback || !dataSetItems_)
         return;
     for (int i = 0; i < dataSetItems_->Count(); ++i) {
-        const auto* item = dataSetItems_->ItemAs<TDataSetItem>(i);
+        auto* item = dataSetItems_->ItemAs<TDataSetItem>(i);
         if (!item || (item->Status() != bsForSelect && item->Status() != bsCross))
             continue;
         const std::size_t before = dataSets_.size();
@@ -327,6 +329,8 @@ void TCustomRepForm::AskDataSets()
             continue;
         IRepDataSet* added = dataSets_.back().get();
         added->SetID(item->ID);
+        if (auto* cross = dynamic_cast<ICrossQuery*>(added); cross && item->Status() == bsCross)
+            SetupCrossQuery(*item, *cross);
         if (item->Status() != bsForSelect || item->LinkID <= 0)
             continue;
         for (const auto& master : dataSets_)
