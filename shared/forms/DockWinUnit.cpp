@@ -18,14 +18,7 @@ TDockWinForm::TDockWinForm(QObject* caller, const QString& windowClass, const QS
 {
     setObjectName(QStringLiteral("DockWinForm"));
     SetDockSite(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    DocPanel = new QWidget(this);
-    DocPanel->setObjectName(QStringLiteral("DocPanel"));
-    layout->addWidget(DocPanel);
-    auto* content = new QVBoxLayout(DocPanel);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
+    QVBoxLayout* content = CreateDocPanel();
     DockGrip = new TDockGrip(this, DocPanel);
     content->addWidget(DockGrip);
     MainPanel = new QWidget(DocPanel);

@@ -144,14 +144,7 @@ TEditTextForm::TEditTextForm(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("EditTextForm"));
     setWindowTitle(QStringLiteral("Редактор текста"));
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    DocPanel = new QWidget(this);
-    DocPanel->setObjectName(QStringLiteral("DocPanel"));
-    frame->addWidget(DocPanel);
-    auto* layout = new QVBoxLayout(DocPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = CreateDocPanel();
     layout->addWidget(new TDockGrip(this, DocPanel));
     ToolBar1 = new QToolBar(DocPanel);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));

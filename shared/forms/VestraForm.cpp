@@ -300,6 +300,19 @@ void TVestraForm::SetToTop()
     activateWindow();
 }
 
+QVBoxLayout* TVestraForm::CreateDocPanel()
+{
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    DocPanel = new QWidget(this);
+    DocPanel->setObjectName(QStringLiteral("DocPanel"));
+    frame->addWidget(DocPanel);
+    auto* content = new QVBoxLayout(DocPanel);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+    return content;
+}
+
 void TVestraForm::DockToHost()
 {
     if (!DocPanel || !DockedPanel)

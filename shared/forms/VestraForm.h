@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QVBoxLayout;
 class TkvIBDataSet;
 class TPredpr;
 class TVestraForm;
@@ -134,6 +135,8 @@ public:
     // on its record, and clears the mark.
     void UpdateDataSet();
     void SetToTop();
+    // Makes DocPanel, filling the window without margins, and answers its layout for the content.
+    QVBoxLayout* CreateDocPanel();
     void DockToHost();       // DocPanel goes into DockedPanel; the window hides
     void UndockFromHost();   // DocPanel comes back; the window shows
     // Docks the content into a host's panel (which keeps it in its layout).
