@@ -556,9 +556,15 @@ Q_DECL_EXPORT void Print()
     OnForm([](TDocRepForm& form) { form.PrintAll(); });
 }
 
-// The HTML and RTF writers are not part of the library yet: these accept the call and write nothing.
-Q_DECL_EXPORT void SaveAsHTML(const char*) {}
-Q_DECL_EXPORT void SaveAsRTF(const char*) {}
+Q_DECL_EXPORT void SaveAsHTML(const char* fileName)
+{
+    OnForm([&](TDocRepForm& form) { form.SaveAsHTML(Text(fileName)); });
+}
+
+Q_DECL_EXPORT void SaveAsRTF(const char* fileName)
+{
+    OnForm([&](TDocRepForm& form) { form.SaveAsRTF(Text(fileName), false); });
+}
 
 Q_DECL_EXPORT void SaveToFile(const char* fileName)
 {
