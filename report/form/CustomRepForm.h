@@ -30,6 +30,8 @@ class TExcelHandler;
 class TCustomRepForm : public QMainWindow, public IReportForm, public ISAXHandler, public IReportSheets
 {
     Q_OBJECT
+    // Reachable by name also where the window came from the library loaded at run time.
+    Q_PROPERTY(QString PrintOutputFile MEMBER PrintOutputFile)
 
 public:
     // Query text, data-set ID, kind (0 plain, 1 cross-tab); the module registers one data set.
