@@ -188,7 +188,7 @@ private:
                 CopyCell(col, col + k, row, true);
                 TCellProp* prop = grid_.GetCellProp(col + k, row);
                 auto* object = dynamic_cast<TCellObject*>(prop->CellObject());
-                const int kind = object ? object->Kind : ikNone;
+                const int kind = object ? int(object->Kind) : int(ikNone);
                 const bool caption = byOrderField
                     ? (kind == ikConstant || kind == ikQueryField || kind == ikCrossField) &&
                           ItemFieldName(*object).compare(orderText.trimmed(), Qt::CaseInsensitive) == 0

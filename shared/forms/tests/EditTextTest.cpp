@@ -125,10 +125,6 @@ TEST_F(EditTextTest, ReadOnlyModeDisablesChanging)
     EXPECT_TRUE(form.CloseAct->isEnabled());
 }
 
-}   // namespace
-
-namespace {
-
 // The report window the library shows: printed into Pdf, then closed.
 void PrintShownReportInto(const QString& pdf)
 {
@@ -160,8 +156,6 @@ QStringList PdfLines(const QString& pdf)
     return lines;
 }
 
-}   // namespace
-
 TEST_F(EditTextTest, PrintsTheTextThroughTheDefaultTemplate)
 {
     const QString programPath = ProgramPath;
@@ -192,3 +186,5 @@ TEST_F(EditTextTest, PrintsTheTextThroughTheDefaultTemplate)
     EXPECT_EQ(errors, QStringList());
     EXPECT_EQ(PdfLines(pdf), lines);
 }
+
+}   // namespace
