@@ -164,9 +164,13 @@ void tMapLayer::drawShape(QPainter& painter, bool arrows, bool fill)
         if (n != 2)
             break;
         areaBrush();
-        painter.drawRect(QRect(QPoint(points[0].x(), points[0].y() - 2), QPoint(points[1].x(), points[1].y() + 2))
-                             .normalized()
-                             .adjusted(0, 0, -1, -1));
+        {
+            // The canvas's rectangle leaves out its right and bottom edges.
+            const QRect box = QRect(QPoint(points[0].x(), points[0].y() - 2), QPoint(points[1].x(), points[1].y() + 2))
+                                  .normalized();
+            painter.drawPolygon(QPolygon({box.topLeft(), QPoint(box.right() - 1, box.top()),
+                                          QPoint(box.right() - 1, box.bottom() - 1), QPoint(box.left(), box.bottom() - 1)}));
+        }
         return;
     case okPolygon:
         if (n >= 3) {
