@@ -361,6 +361,8 @@ void TMapScheme::SetCurrentObject(const QString& id)
         current_->Selected = true;
         current_->CurrentIndex = 0;
     }
+    if (OnLayersChanged)
+        OnLayersChanged();
 }
 
 void TMapScheme::ClearSelection()
@@ -541,12 +543,17 @@ bool TMapScheme::storePicture(const QByteArray& bytes, int mapType)
                    {bytes, mapType, currentId_});
 }
 
-bool TMapScheme::StorePictureFile(const QString& fileName)
+bool PictureFileTooLarge(const QString& fileName)
 {
     const QFileInfo info(fileName);
-    const QString extension = info.suffix().toUpper();
-    const qint64 limit = extension == QLatin1String("BMP") ? MaxBitmapPictureBytes : MaxOtherPictureBytes;
-    if (info.size() > limit) {
+    const qint64 limit = info.suffix().toUpper() == QLatin1String("BMP") ? MaxBitmapPictureBytes : MaxOtherPictureBytes;
+    return info.size() > limit;
+}
+
+bool TMapScheme::StorePictureFile(const QString& fileName)
+{
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (PictureFileTooLarge(fileName)) {
         if (ShowMessage)
             ShowMessage(QStringLiteral("Выбранный файл имеет размер слишком большей объем. Измените параметры "
                                        "картинки или выберите другой файл."),

@@ -18,6 +18,8 @@
 // Picture files above these sizes are refused: bitmaps, and all other formats.
 constexpr qint64 MaxBitmapPictureBytes = 20971520;
 constexpr qint64 MaxOtherPictureBytes = 3145728;
+// Whether the picture file is above its limit (bitmaps by the extension BMP).
+bool PictureFileTooLarge(const QString& fileName);
 // The zoomed plan is a 24-bit image kept under this size.
 constexpr double MaxPlanBytes = 62914560;
 
@@ -107,7 +109,7 @@ public:
     // extensions write nothing.
     bool SaveSchemeImage(QString fileName) const;
 
-    std::function<void()> OnLayersChanged;   // after a load or removal; the window updates its actions
+    std::function<void()> OnLayersChanged;   // after a load or a new current object: the window updates its actions
 
 protected:
     void planSizeFromBase();

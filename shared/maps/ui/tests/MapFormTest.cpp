@@ -1,0 +1,263 @@
+#include "shared/maps/ui/NMapUnit.h"
+#include "shared/maps/ui/SelectColorForm.h"
+#include "shared/maps/ui/kvMapDialog.h"
+
+#include "platform/gfx/CanvasTools.h"
+#include "platform/ui/testing/ModalWindows.h"
+#include "shared/data/TabUtil.h"
+#include "shared/maps/testing/SchemeDatabase.h"
+
+#include "platform/text/Rounding.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DemoPlan;
+
+// The scheme window on the demo site plan at zoom factor 1, shown, with the save question answered
+// by the test.
+class MapFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { db = new SchemeDatabase; }
+    static void TearDownTestSuite() { delete db; }
+    void SetUp() override
+    {
+        form = std::make_unique<TMapForm>();
+        form->AskYesNo = [this](const QString& text, const QString&) {
+            questions << text;
+            return answer;
+        };
+        form->SetTask(Task);
+        form->resize(900, 700);
+        form->show();
+        form->OpenScheme(Scheme, false);
+        form->ZoomStep(2, 0);
+        form->ZoomStep(1, -1);   // back to zoom factor 1
+        ASSERT_DOUBLE_EQ(form->GetZoom(), 1);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ExecSQL(QStringLiteral("delete from OBJKOOR where ID >= 3000"));
+        ExecSQL(QStringLiteral("delete from OBJSTR where ID >= 3000"));
+    }
+    // A new object on the plan without points yet, made the current one and put in edit mode.
+    void drawNew(const QString& id, int type)
+    {
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, NUM, KODP) values (?, 1000, ?, 'Новый', 'Н', "
+                                           "'0000001')"),
+                            {id, type}));
+        form->OpenScheme(Scheme, false);
+        form->SetCurrentObject(id);
+        form->actSetEditExecute();
+        ASSERT_TRUE(form->IsEditing());
+        ASSERT_TRUE(form->EditImage->isVisible());
+    }
+    void click(QPoint at) { QTest::mouseClick(form->EditImage, Qt::LeftButton, Qt::NoModifier, at); }
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(form->EditImage, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, to, form->EditImage->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form->EditImage, &move);
+        QTest::mouseRelease(form->EditImage, Qt::LeftButton, Qt::NoModifier, to);
+    }
+    QString stored(const QString& id)
+    {
+        return GetSQL(QStringLiteral("select list(X || ',' || Y, ' ') from (select X, Y from OBJKOOR where ID = ? order by NUM)"),
+                      {id});
+    }
+
+    static SchemeDatabase* db;
+    std::unique_ptr<TMapForm> form;
+    QStringList questions;
+    bool answer = true;
+};
+
+SchemeDatabase* MapFormTest::db = nullptr;
+
+TEST_F(MapFormTest, APointIsAddedWithTheMouseAndSaved)
+{
+    drawNew(QStringLiteral("3000"), 10);
+    click(QPoint(150, 120));
+    click(QPoint(170, 120));   // a point takes one place: the second click finds it full
+    EXPECT_EQ(form->EditLayer()->Dots.size(), 1u);
+    form->actSetEditExecute();
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Сохранить графическое изображение объекта \"Новый\" ?")});
+    EXPECT_FALSE(form->IsEditing());
+    EXPECT_EQ(stored(QStringLiteral("3000")), QStringLiteral("150,120"));
+    EXPECT_TRUE(PixelIs(form->TMapScheme::PlanImage, 150, 120, QColor(255, 0, 255)));   // current: selected colour
+}
+
+TEST_F(MapFormTest, ALineIsDrawnAndAPointDraggedOntoItsNeighbourMerges)
+{
+    drawNew(QStringLiteral("3001"), 15);
+    for (const QPoint at : {QPoint(100, 100), QPoint(200, 100), QPoint(200, 180)})
+        click(at);
+    ASSERT_EQ(form->EditLayer()->Dots.size(), 3u);
+    drag(QPoint(200, 180), QPoint(200, 100));   // the third onto the second
+    EXPECT_EQ(form->EditLayer()->Dots.size(), 2u);
+    drag(QPoint(100, 100), QPoint(200, 100));   // the first onto another stays
+    EXPECT_EQ(form->EditLayer()->Dots.size(), 2u);
+    drag(QPoint(200, 100), QPoint(120, 60));    // of two points under the mouse the later one moves
+    form->actSetEditExecute();
+    EXPECT_EQ(stored(QStringLiteral("3001")), QStringLiteral("200,100 120,60"));
+}
+
+TEST_F(MapFormTest, AnAreaIsDrawnClosedAndAPointDeleted)
+{
+    drawNew(QStringLiteral("3002"), 12);
+    for (const QPoint at : {QPoint(60, 60), QPoint(160, 60), QPoint(160, 140), QPoint(110, 170), QPoint(60, 140)})
+        click(at);
+    ASSERT_EQ(form->EditLayer()->Dots.size(), 5u);
+    EXPECT_EQ(form->EditLayer()->CurrentIndex, 4);
+    EXPECT_TRUE(form->actDelDot->isEnabled());
+    form->actDelDot->trigger();   // the current point
+    form->actSetEditExecute();
+    EXPECT_EQ(stored(QStringLiteral("3002")), QStringLiteral("60,60 160,60 160,140 110,170 60,60"));
+    EXPECT_EQ(form->ObjectsAt(110, 100), QStringLiteral("3002"));
+}
+
+TEST_F(MapFormTest, AMovedPointIsSavedOrUndoneByTheAnswer)
+{
+    form->SetCurrentObject(AmmoniaVent);
+    form->actSetEditExecute();
+    drag(QPoint(530, 260), QPoint(560, 280));
+    EXPECT_EQ(form->EditLayer()->Dots[0].X, 560);
+    answer = false;
+    form->actSetEditExecute();
+    EXPECT_EQ(stored(AmmoniaVent), QStringLiteral("530,260"));
+    EXPECT_EQ(form->FindLayer(AmmoniaVent, false)->Dots[0].X, 530);   // read again: the move is undone
+
+    answer = true;
+    form->actSetEditExecute();
+    drag(QPoint(530, 260), QPoint(560, 280));
+    form->actSetEditExecute();
+    EXPECT_EQ(stored(AmmoniaVent), QStringLiteral("560,280"));
+    ExecSQL(QStringLiteral("update OBJKOOR set X = 530, Y = 260 where ID = 1002"));
+}
+
+TEST_F(MapFormTest, ZoomKeepsThePointUnderTheMouse)
+{
+    QScrollBar* horizontal = form->MapBox->horizontalScrollBar();
+    QScrollBar* vertical = form->MapBox->verticalScrollBar();
+    form->ZoomStep(0, +1, QPoint(200, 150));
+    form->ZoomStep(0, +1, QPoint(200, 150));   // 2.25: scrolled so the plan's (x, y) stays at the mouse
+    const QPoint before(horizontal->value() + 200, vertical->value() + 150);
+    const QPoint picture(TruncInt(before.x() / form->GetZoom()), TruncInt(before.y() / form->GetZoom()));
+    form->ZoomStep(0, +1, QPoint(200, 150));
+    const QPoint after(horizontal->value() + 200, vertical->value() + 150);
+    EXPECT_NEAR(after.x() / form->GetZoom(), picture.x(), 1.0);
+    EXPECT_NEAR(after.y() / form->GetZoom(), picture.y(), 1.0);
+    EXPECT_EQ(form->ZoomSlider->value(), 10 + form->ZoomExponent);
+    EXPECT_EQ(form->TMapScheme::PlanImage.width(), TruncInt(800 * form->GetZoom()));
+}
+
+TEST_F(MapFormTest, AClickPicksTheObjectsUnderIt)
+{
+    QString picked;
+    form->OnObjectPick = [&](const QString& ids) { picked = ids; };
+    QTest::mouseClick(form->PlanImage, Qt::LeftButton, Qt::NoModifier, QPoint(530, 300));
+    EXPECT_EQ(picked, AmmoniaWorkshop);
+
+    form->SetPickFromMenu(true);
+    QTest::mouseClick(form->PlanImage, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));   // stack in the house
+    ASSERT_EQ(form->SelPopupMenu->actions().size(), 2);
+    EXPECT_EQ(form->SelPopupMenu->actions()[1]->text(), QStringLiteral("Здание: Котельная"));
+    form->SelPopupMenu->actions()[1]->trigger();
+    EXPECT_EQ(picked, BoilerHouse);
+    form->SelPopupMenu->hide();
+}
+
+TEST_F(MapFormTest, TheSettingsDialogWritesOnlyTheChangedGroup)
+{
+    form->SetCurrentObject(WasteSite);
+    TSelColorForm dialog;
+    dialog.SetLayer(form->CurrentLayer());
+    dialog.show();
+    dialog.ColorChosen(0, QColor(0, 130, 0));   // the colour already shown: no change
+    EXPECT_FALSE(dialog.Groups[0].Changed);
+    dialog.Groups[1].LineWidth->stepUp();
+    EXPECT_TRUE(dialog.Groups[1].Changed);
+    dialog.ColorChosen(1, QColor(255, 0, 255));  // unchanged colour keeps the mark
+    EXPECT_TRUE(dialog.Groups[1].Changed);
+    QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    EXPECT_EQ(db->FirstValue(QStringLiteral("select list(IND || ':' || WIDTH) from OBJSTRNASTR where ID = 1005")),
+              QStringLiteral("1:4"));
+    form->CurrentLayer()->ReloadDrawParams();
+    EXPECT_EQ(form->CurrentLayer()->Params.SelLine, 4);
+    ExecSQL(QStringLiteral("delete from OBJSTRNASTR"));
+}
+
+// VESTRA_PICTURES=<folder> saves the window on the demo site plan as map-scheme.png there; docs/ holds
+// the one made by VESTRA_PICTURES=docs build/bin/shared_maps_ui_tests --gtest_filter=MapFormTest.Picture
+TEST_F(MapFormTest, Picture)
+{
+    const QString folder = qEnvironmentVariable("VESTRA_PICTURES");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "VESTRA_PICTURES not set";
+    form->resize(900, 660);
+    form->OpenObject(Scheme, 0);   // with the gate of the workshop
+    form->SetCurrentObject(AmmoniaWorkshop);
+    form->RedrawPlan();
+    form->Label1->setText(form->ReadoutText(530, 300, QStringLiteral("Здание: Цех производства аммиака;")));
+    QApplication::processEvents();
+    ASSERT_TRUE(form->grab().save(folder + QStringLiteral("/map-scheme.png")));
+}
+
+// ---- the map area dialog ----
+
+TEST(MapAreaDialog, TheAreaBetweenTheCornersIsRenderedWhateverTheirOrder)
+{
+    TkvMapDialog dialog;
+    QImage area;
+    dialog.SetBitmap(&area);
+    QStringList asked;
+    dialog.SetGetTileUrlCallback([&](int, int z, int, int, const QString&) {
+        asked << QString::number(z);
+        return false;
+    });
+    WhenModal([](QWidget* window) {
+        auto* form = static_cast<TkvMapDialogForm*>(window);
+        EXPECT_TRUE(form->SpeedButton1->isHidden());   // no geocoding without the host's callback
+        EXPECT_EQ(form->ZoomBox->currentText(), QStringLiteral("13 - Улицы"));
+        TkvMap* map = form->kvMapPanel;
+        // Bottom-right first.
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+        EXPECT_EQ(form->Label3->text(), QStringLiteral("Укажите точку нижнего правого угла требуемой области"));
+        QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+        EXPECT_EQ(form->Label5->text(), QStringLiteral("Размер изображения: 200x250 точек"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(area.size(), QSize(250, 200));
+    EXPECT_TRUE(asked.contains(QStringLiteral("12")));
+}
+
+TEST(MapAreaDialog, OkAsksForTheCornersFirst)
+{
+    TkvMapDialog dialog;
+    TMessageBoxSeen seen;
+    WhenModal([&seen](QWidget* window) {
+        auto* form = static_cast<TkvMapDialogForm*>(window);
+        WhenMessageBox(seen);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        form->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(seen.Caption, QStringLiteral("предупреждение"));
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Укажите выбираемую область")));
+}
+
+}   // namespace
