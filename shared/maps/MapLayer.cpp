@@ -263,22 +263,22 @@ double tMapLayer::GetArea() const
 
 int tMapLayer::GetPlanWidth() const
 {
-    if (!Picture.isNull() && ContentKind != -1)
-        return Picture.width();
-    int width = 0;
-    for (const TDot& dot : Dots)
-        width = std::max(width, dot.X + 5);
-    return width;
+    return planSize().width();
 }
 
 int tMapLayer::GetPlanHeight() const
 {
+    return planSize().height();
+}
+
+QSize tMapLayer::planSize() const
+{
     if (!Picture.isNull() && ContentKind != -1)
-        return Picture.height();
-    int height = 0;
+        return Picture.size();
+    QSize size(0, 0);
     for (const TDot& dot : Dots)
-        height = std::max(height, dot.Y + 5);
-    return height;
+        size = size.expandedTo(QSize(dot.X + 5, dot.Y + 5));
+    return size;
 }
 
 // ---- kinds ----

@@ -128,7 +128,7 @@ public:
 private:
     // Paints the kind's figure with the painter's pen and brush; arrow heads only when asked.
     void drawShape(QPainter& painter, bool arrows, bool fill);
-    void drawDotCircles(QPainter& painter);
+    QSize planSize() const;
     int circleRadius() const { return MaskDrawing ? 10 : 5; }
     int parentRectWidth() const;
     void storePictureScale();

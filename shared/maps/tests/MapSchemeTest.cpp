@@ -1,4 +1,5 @@
 #include "shared/maps/MapScheme.h"
+#include "shared/maps/MapTypes.h"
 
 #include "platform/gfx/CanvasTools.h"
 #include "shared/data/TabUtil.h"
@@ -343,6 +344,60 @@ TEST_F(MapSchemeTest, TheSchemeImageIsSavedByItsExtension)
     EXPECT_TRUE(scheme.SaveSchemeImage(folder.filePath(QStringLiteral("plan.JPG"))));
     EXPECT_FALSE(scheme.SaveSchemeImage(folder.filePath(QStringLiteral("plan.jpeg"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("plan.jpeg"))));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(MapSchemeTest, AnObjectWithoutAPictureIsDrawnOnItsNearestAncestorsPicture)
+{
+    // The gate (no picture) below the workshop (no picture) below the scheme.
+    scheme.OpenScheme(Gate, false);
+    ASSERT_NE(scheme.BaseLayer(), nullptr);
+    EXPECT_EQ(scheme.BaseLayer()->ID, Scheme);
+    EXPECT_EQ(scheme.LayerCount(), 2);
+    EXPECT_NE(scheme.FindLayer(AmmoniaWorkshop, false), nullptr);
+    EXPECT_EQ(scheme.CurrentLayer(), scheme.FindLayer(Gate, false));
+
+    // A type-20 object is the base of its own scheme even without a picture.
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME) values (2100, 1000, 20, 'Этаж')")));
+    scheme.OpenScheme(QStringLiteral("2100"), false);
+    EXPECT_EQ(scheme.BaseLayer()->ID, QStringLiteral("2100"));
+    EXPECT_EQ(scheme.LayerCount(), 0);
+    ExecSQL(QStringLiteral("delete from OBJSTR where ID = 2100"));
+}
+
+TEST_F(MapSchemeTest, OpeningAnObjectKeepsWhatIsStillListedAndDropsTheRest)
+{
+    scheme.OpenObject(Scheme, 0);
+    EXPECT_EQ(scheme.LayerCount(), 9);   // with the gate below the workshop
+    tMapLayer* road = scheme.FindLayer(Road, false);
+    ExecSQL(QStringLiteral("delete from OBJKOOR where ID in (1005, 1006)"));
+    scheme.OpenObject(Scheme, 0);
+    EXPECT_EQ(scheme.LayerCount(), 7);
+    EXPECT_EQ(scheme.FindLayer(WasteSite, false), nullptr);
+    EXPECT_EQ(scheme.FindLayer(Road, false), road);   // kept, not loaded again
+    db->Exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y, XM, YM) values (1005, 0, 100, 380, 50000, 190000)"));
+    db->Exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y, XM, YM) values (1005, 1, 220, 460, 110000, 230000)"));
+    db->Exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y, XM, YM) values (1006, 0, 350, 200, 175000, 100000)"));
+    db->Exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y, XM, YM) values (1006, 1, 440, 230, 220000, 115000)"));
+    db->Transaction().Commit();
+}
+
+TEST_F(MapSchemeTest, TheTypesListHoldsTheActiveTypesOfTheTask)
+{
+    ExecSQL(QStringLiteral("update SPROBJTYP set ACTIV = 0 where TASK = 1 and ID = 16"));
+    TMapTypes types;
+    types.LoadTask(Task);
+    EXPECT_EQ(types.GetCount(), 7);
+    EXPECT_EQ(types.GetNameByID(12), QStringLiteral("Здание"));
+    EXPECT_EQ(types.GetKindByID(12), okPolygon);
+    EXPECT_EQ(types.GetKindByID(16), -1);   // not active
+    EXPECT_EQ(types.GetName(99), QString());
+    EXPECT_EQ(types.GetParentObj(99), nullptr);
+    EXPECT_EQ(types.GetIDAt(99), 0);
+    ExecSQL(QStringLiteral("update SPROBJTYP set ACTIV = 1 where TASK = 1 and ID = 16"));
 }
 
 }   // namespace

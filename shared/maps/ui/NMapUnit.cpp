@@ -2,6 +2,7 @@
 
 #include "shared/maps/ui/SchemeCursors.h"
 #include "shared/maps/ui/SelectColorForm.h"
+#include "shared/maps/ui/SetNullPoint.h"
 #include "shared/maps/ui/kvMapDialog.h"
 
 #include "platform/gfx/CanvasTools.h"
@@ -9,7 +10,7 @@
 #include "shared/data/TabUtil.h"
 #include "shared/data/debugUnit.h"
 
-#include <QBitmap>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -204,14 +205,28 @@ void TMapForm::buildActions()
     SelPopupMenu = new QMenu(this);
     SelPopupMenu->setObjectName(QStringLiteral("SelPopupMenu"));
 
+    // The service menu's commands show the default scheme again afterwards.
     ServiceMenu = new QMenu(QStringLiteral("Схема"), this);
     ServiceMenu->setObjectName(QStringLiteral("ServiceMenu"));
+    const auto thenShow = [this](QMenu* menu, const QString& text, QAction* command) {
+        QAction* item = menu->addAction(text);
+        connect(item, &QAction::triggered, this, [this, command] {
+            command->trigger();
+            ShowSchemeLayers();
+        });
+        return item;
+    };
     QMenu* load = ServiceMenu->addMenu(QStringLiteral("Загрузить схему"));
-    connect(load->addAction(QStringLiteral("Из файла")), &QAction::triggered, this, &TMapForm::actLoadMapExecute);
-    load->addAction(actLoadInetMap);
-    connect(ServiceMenu->addAction(QStringLiteral("Привязать схему")), &QAction::triggered, this,
-            &TMapForm::actSetCoordExecute);
-    connect(ServiceMenu->addAction(QStringLiteral("Удалить схему")), &QAction::triggered, this, &TMapForm::actClearExecute);
+    thenShow(load, QStringLiteral("Из файла"), actLoadMap);
+    thenShow(load, QStringLiteral("Из интернета (OpenStreetMap)"), actLoadInetMap);
+    connect(ServiceMenu->addAction(QStringLiteral("Привязать схему")), &QAction::triggered, this, [this] {
+        SetReferencePoints();
+        ClearMap();
+        ShowSchemeLayers();
+    });
+    thenShow(ServiceMenu, QStringLiteral("Привязать схему (вариант)"), actSetCoord)->setVisible(false);
+    thenShow(ServiceMenu, QStringLiteral("Рисовать схему"), actSetEdit)->setVisible(false);
+    thenShow(ServiceMenu, QStringLiteral("Удалить схему"), actClear);
     connect(ServiceMenu->addAction(QStringLiteral("Сохранить в файле")), &QAction::triggered, this,
             [this] { SaveSchemeImageAs(); });
 }
@@ -252,6 +267,14 @@ void TMapForm::buildLayout()
     ToolBar4->addAction(actZoomIn);
     ToolBar4->addAction(actZoomOut);
     ToolBar4->addAction(actDelDot);
+    ToolButton7 = new QToolButton(ToolBar4);
+    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
+    ToolButton7->setDefaultAction(actLoadMap);
+    ToolButton1 = new QToolButton(ToolBar4);
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    ToolButton1->setDefaultAction(actSetCoord);
+    ToolBar4->addWidget(ToolButton7)->setVisible(false);
+    ToolBar4->addWidget(ToolButton1)->setVisible(false);
     // Text buttons: the short names read better than the hints.
     for (auto [action, text] : {std::pair{actColorSet, "Цвет"}, std::pair{actSetEdit, "Правка"},
                                 std::pair{actZoomNorm, "1:1"}, std::pair{actZoomIn, "+"}, std::pair{actZoomOut, "−"},
@@ -309,6 +332,45 @@ void TMapForm::buildLayout()
     Label1->setMinimumHeight(20);
     column->addWidget(Label1);
     resize(760, 520);
+}
+
+void TMapForm::SetAutoDocing(bool value)
+{
+    TVestraForm::SetAutoDocing(value);
+    SpeedButton3->setVisible(!value);
+}
+
+void TMapForm::ShowSchemeLayers(const QString& layers)
+{
+    if (DefaultSchemeObject.isEmpty())
+        return;
+    ShowLayers(DefaultSchemeObject, layers.isEmpty() ? DefaultLayers : layers);
+    syncCanvas();
+}
+
+void TMapForm::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    const QRect bounds = geometry();
+    TraceLog(QStringLiteral("TMapForm.FormResize  Align=0 REct=(%1,%2,%3,%4)")
+                 .arg(bounds.left())
+                 .arg(bounds.top())
+                 .arg(bounds.right() + 1)
+                 .arg(bounds.bottom() + 1));
+}
+
+// Closing hides the window: its host frees it.
+void TMapForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+    if (ParentForm())
+        ParentForm()->DocFormState(this, 1);
+}
+
+bool TMapForm::SetReferencePoints()
+{
+    return BaseLayer() && ShowReferenceWindow(BaseLayer()->ID, this);
 }
 
 void TMapForm::SetToolbarVisible(bool value)

@@ -64,6 +64,8 @@ public:
     QMenu* LinkMenu;
     QMenu* SelPopupMenu;
     QMenu* ServiceMenu;
+    QToolButton* ToolButton7;   // actLoadMap, hidden
+    QToolButton* ToolButton1;   // actSetCoord, hidden
 
     QAction* actLoadMap;
     QAction* actLoadInetMap;
@@ -97,6 +99,17 @@ public:
     void SetEditingAllowed(bool value) { EditingAllowed = value; UpdateActionStates(); }
     void SetPickFromMenu(bool value) { PickFromMenu = value; }
     void SetToolbarVisible(bool value);
+    void SetEmbedded(bool value) { embedded_ = value; }
+    void SetDockState(bool value) { docked_ = value; }
+    void SetNewObjectType(int type) { NewObjectType = type; }
+    void SetAutoDocing(bool value) override;
+    int NewObjectType = 0;   // kept for hosts; the window makes no objects
+    // The scheme and layers the service menu shows again after its commands; hosts set them.
+    QString DefaultSchemeObject;
+    QString DefaultLayers;
+    void ShowSchemeLayers(const QString& layers = QString());
+    // The two-point reference window for the scheme's picture; true when it ended with OK.
+    bool SetReferencePoints();
     void ScrollToObject(const QString& id);
     void ScrollToPoint(int x, int y);
     void RedrawPlan() override;
@@ -125,6 +138,10 @@ public:
     void EditMouseMove(Qt::MouseButtons buttons, QPoint at);
     void EditMouseUp(Qt::MouseButton button, QPoint at);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildActions();
     void buildLayout();
@@ -138,4 +155,5 @@ private:
     bool measuring_ = false;
     bool panning_ = false;
     bool docked_ = true;
+    bool embedded_ = false;
 };

@@ -27,13 +27,6 @@ std::unique_ptr<THostTileSource> copyOf(const THostTileSource& callbacks)
     return source;
 }
 
-QLineEdit* numberEdit(const char* name, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaximumWidth(48);
-    return edit;
-}
 
 // The text as a number within the bounds; 0 when it is none.
 double clampedNumber(const QString& text, double low, double high)
@@ -57,26 +50,10 @@ TkvMapDialogForm::TkvMapDialogForm(TkvMapDialog* dialog, QWidget* parent) : QDia
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("Карта"), QStringLiteral("Космоснимок")});
     top->addWidget(ComboBox1);
-    top->addWidget(new QLabel(QStringLiteral("Широта"), this));
-    latg = numberEdit("latg", this);
-    latm = numberEdit("latm", this);
-    lats = numberEdit("lats", this);
-    latq = new QComboBox(this);
-    latq->setObjectName(QStringLiteral("latq"));
-    latq->addItems({QStringLiteral("сш"), QStringLiteral("юш")});
-    for (QWidget* w : {static_cast<QWidget*>(latg), static_cast<QWidget*>(latm), static_cast<QWidget*>(lats),
-                       static_cast<QWidget*>(latq)})
-        top->addWidget(w);
-    top->addWidget(new QLabel(QStringLiteral("Долгота"), this));
-    long_ = numberEdit("long", this);
-    lonm = numberEdit("lonm", this);
-    lons = numberEdit("lons", this);
-    lonq = new QComboBox(this);
-    lonq->setObjectName(QStringLiteral("lonq"));
-    lonq->addItems({QStringLiteral("вд"), QStringLiteral("зд")});
-    for (QWidget* w : {static_cast<QWidget*>(long_), static_cast<QWidget*>(lonm), static_cast<QWidget*>(lons),
-                       static_cast<QWidget*>(lonq)})
-        top->addWidget(w);
+    addCoordinateRow(top, QStringLiteral("Широта"), {"latg", "latm", "lats", "latq"}, {QStringLiteral("сш"), QStringLiteral("юш")},
+                     latg, latm, lats, latq);
+    addCoordinateRow(top, QStringLiteral("Долгота"), {"long", "lonm", "lons", "lonq"}, {QStringLiteral("вд"), QStringLiteral("зд")},
+                     long_, lonm, lons, lonq);
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("→"));
@@ -170,6 +147,25 @@ TkvMapDialogForm::TkvMapDialogForm(TkvMapDialog* dialog, QWidget* parent) : QDia
         if (button == Qt::LeftButton)
             MapMouseUp(x, y);
     };
+}
+
+// Degrees, minutes, seconds and the hemisphere box of one coordinate.
+void TkvMapDialogForm::addCoordinateRow(QHBoxLayout* row, const QString& title, const std::array<const char*, 4>& names,
+                                        const QStringList& hemispheres, QLineEdit*& degrees, QLineEdit*& minutes,
+                                        QLineEdit*& seconds, QComboBox*& hemisphere)
+{
+    row->addWidget(new QLabel(title, this));
+    QLineEdit** edits[] = {&degrees, &minutes, &seconds};
+    for (int i = 0; i < 3; ++i) {
+        *edits[i] = new QLineEdit(this);
+        (*edits[i])->setObjectName(QString::fromLatin1(names[i]));
+        (*edits[i])->setMaximumWidth(48);
+        row->addWidget(*edits[i]);
+    }
+    hemisphere = new QComboBox(this);
+    hemisphere->setObjectName(QString::fromLatin1(names[3]));
+    hemisphere->addItems(hemispheres);
+    row->addWidget(hemisphere);
 }
 
 void TkvMapDialogForm::showCoordinates()

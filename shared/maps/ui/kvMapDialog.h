@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <array>
 
 class QComboBox;
 class QLabel;
@@ -54,6 +55,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void addCoordinateRow(class QHBoxLayout* row, const QString& title, const std::array<const char*, 4>& names,
+                          const QStringList& hemispheres, QLineEdit*& degrees, QLineEdit*& minutes, QLineEdit*& seconds,
+                          QComboBox*& hemisphere);
     void showCoordinates();
     void setCorner(int index, int x, int y);
     QPoint cornerPixel(int index) const;

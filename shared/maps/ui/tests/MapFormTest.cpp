@@ -1,5 +1,6 @@
 #include "shared/maps/ui/NMapUnit.h"
 #include "shared/maps/ui/SelectColorForm.h"
+#include "shared/maps/ui/SetNullPoint.h"
 #include "shared/maps/ui/kvMapDialog.h"
 
 #include "platform/gfx/CanvasTools.h"
@@ -10,6 +11,7 @@
 #include "platform/text/Rounding.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -258,6 +260,46 @@ TEST(MapAreaDialog, OkAsksForTheCornersFirst)
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(seen.Caption, QStringLiteral("предупреждение"));
     EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Укажите выбираемую область")));
+}
+
+}   // namespace
+
+namespace {
+
+TEST(MapAreaDialog, TypedCoordinatesLeadBackToThePlaceShown)
+{
+    TkvMapDialog dialog;
+    WhenModal([](QWidget* window) {
+        auto* form = static_cast<TkvMapDialogForm*>(window);
+        TkvMap* map = form->kvMapPanel;
+        EXPECT_EQ(form->latq->currentText(), QStringLiteral("сш"));
+        EXPECT_EQ(form->lonq->currentText(), QStringLiteral("вд"));
+        const double lat = map->lat();
+        const double lon = map->lon();
+        map->SetLat(10);
+        map->SetLon(-20);
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+        const double pixel = 360.0 / (256 << 12);   // the map keeps its centre on a pixel of level 12
+        EXPECT_NEAR(map->lat(), lat, pixel);
+        EXPECT_NEAR(map->lon(), lon, pixel);
+        form->reject();
+    });
+    EXPECT_FALSE(dialog.Execute());
+}
+
+TEST_F(MapFormTest, TheReferenceWindowStoresPointsAndMillimetres)
+{
+    TSetNullPointForm window(Scheme);
+    window.MarkPoint(QPoint(100, 500));
+    window.MarkPoint(QPoint(700, 100));
+    window.XDistance->setValue(300);          // metres
+    window.YDistance->setValue(0.2);
+    window.YUnit->setCurrentIndex(2);         // kilometres
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(db->FirstValue(QStringLiteral("select NX || ' ' || NY || ' ' || KX || ' ' || KY || ' ' || MX || ' ' || MY "
+                                            "from OBJSTR where ID = 1000")),
+              QStringLiteral("100 500 700 100 300000 200000"));
+    ExecSQL(QStringLiteral("update OBJSTR set NX = 40, NY = 520, KX = 760, KY = 40, MX = 360000, MY = 240000 where ID = 1000"));
 }
 
 }   // namespace
