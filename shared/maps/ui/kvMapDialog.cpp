@@ -2,6 +2,8 @@
 
 #include "shared/maps/GeoMath.h"
 
+#include "platform/gfx/CanvasTools.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -246,10 +248,16 @@ void TkvMapDialogForm::MapMouseUp(int x, int y)
                             ? FirstCornerText + QStringLiteral(" или выберите область кнопкой ОК")
                             : FirstCornerText);
     }
-    kvMapPanel->RequestRebuild();
+    // The corner points show with the next rebuild; the chosen area shows at once.
     kvMapPanel->DrawMap();
-    if (kvMapPanel->DotCount() >= 2)
-        CheckAreaSize();
+    if (kvMapPanel->DotCount() >= 2) {
+        const QRect area = QRect(cornerPixel(0), cornerPixel(1)).normalized();
+        kvMapPanel->DrawOnPanel([&](QPainter& painter) {
+            painter.setPen(Qt::blue);
+            painter.setBrush(HatchBrush(7, Qt::blue));
+            painter.drawRect(area);
+        });
+    }
     clicking_ = false;
 }
 

@@ -239,8 +239,8 @@ TEST(MapAreaDialog, TheAreaBetweenTheCornersIsRenderedWhateverTheirOrder)
         QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
         EXPECT_EQ(form->Label3->text(), QStringLiteral("Укажите точку нижнего правого угла требуемой области"));
         QTest::mouseClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
-        EXPECT_EQ(form->Label5->text(), QStringLiteral("Размер изображения: 200x250 точек"));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
+        EXPECT_EQ(form->Label5->text(), QStringLiteral("Размер изображения: 200x250 точек"));
     });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(area.size(), QSize(250, 200));
