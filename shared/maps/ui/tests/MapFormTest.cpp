@@ -102,6 +102,36 @@ TEST_F(MapFormTest, APointIsAddedWithTheMouseAndSaved)
     EXPECT_TRUE(PixelIs(form->TMapScheme::PlanImage, 150, 120, QColor(255, 0, 255)));   // current: selected colour
 }
 
+TEST_F(MapFormTest, APointIsDeletedFromTheRightButtonMenu)
+{
+    form->SetCurrentObject(BoilerStack);
+    form->actSetEditExecute();
+    QTest::mouseClick(form->EditImage, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));   // makes it current
+    QTest::mouseClick(form->EditImage, Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
+    ASSERT_TRUE(form->RMenu->isVisible());
+    ASSERT_TRUE(form->N2->isEnabled());
+    form->N2->trigger();
+    form->RMenu->hide();
+    EXPECT_TRUE(form->EditLayer()->Dots.empty());
+    form->actSetEditExecute();
+    EXPECT_EQ(stored(BoilerStack), QString());
+    db->Exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y, XM, YM) values (1001, 0, 300, 200, 150000, 100000)"));
+    db->Transaction().Commit();
+}
+
+TEST_F(MapFormTest, HoveringNamesTheObjectsUnderTheMouse)
+{
+    QTest::mouseMove(form->PlanImage, QPoint(700, 100));
+    EXPECT_EQ(form->PlanImage->toolTip(), QString());
+    QTest::mouseMove(form->PlanImage, QPoint(532, 262));   // a point is found 2 pixels off, not 3
+    EXPECT_EQ(form->PlanImage->toolTip(),
+              QStringLiteral("Источник выбросов: Вытяжка цеха аммиака\nЗдание: Цех производства аммиака"));
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("X=246.00 м  Y=-129.00 м   Источник выбросов: Вытяжка цеха аммиака;"
+                                                    "Здание: Цех производства аммиака;"));
+    QTest::mouseMove(form->PlanImage, QPoint(533, 262));
+    EXPECT_EQ(form->PlanImage->toolTip(), QStringLiteral("Здание: Цех производства аммиака"));
+}
+
 TEST_F(MapFormTest, ALineIsDrawnAndAPointDraggedOntoItsNeighbourMerges)
 {
     drawNew(QStringLiteral("3001"), 15);
@@ -126,8 +156,9 @@ TEST_F(MapFormTest, AnAreaIsDrawnClosedAndAPointDeleted)
     EXPECT_EQ(form->EditLayer()->CurrentIndex, 4);
     EXPECT_TRUE(form->actDelDot->isEnabled());
     form->actDelDot->trigger();   // the current point
+    drag(QPoint(160, 140), QPoint(170, 150));
     form->actSetEditExecute();
-    EXPECT_EQ(stored(QStringLiteral("3002")), QStringLiteral("60,60 160,60 160,140 110,170 60,60"));
+    EXPECT_EQ(stored(QStringLiteral("3002")), QStringLiteral("60,60 160,60 170,150 110,170 60,60"));
     EXPECT_EQ(form->ObjectsAt(110, 100), QStringLiteral("3002"));
 }
 
