@@ -496,7 +496,7 @@ void TMapScheme::SetEditObject(const QString& id)
     editId_ = id;
 }
 
-void TMapScheme::FinishEdit()
+void TMapScheme::FinishEdit(bool reread)
 {
     if (!edit_)
         return;
@@ -507,7 +507,8 @@ void TMapScheme::FinishEdit()
         if (AskYesNo &&
             AskYesNo(QStringLiteral("Сохранить графическое изображение объекта \"%1\" ?").arg(name), QString()))
             edit_->SavePoints();
-        edit_->LoadFromBase(edit_->ID, true);
+        if (reread)
+            edit_->LoadFromBase(edit_->ID, true);
     }
     SetEditObject(QString());
 }

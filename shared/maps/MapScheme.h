@@ -94,8 +94,8 @@ public:
     // ---- editing ----
     void SetEditObject(const QString& id);
     // Leaves edit mode: the reference is saved for the base layer; an object's points are saved
-    // when the user agrees and read again from the database either way.
-    void FinishEdit();
+    // when the user agrees and, with reread, read again from the database either way.
+    void FinishEdit(bool reread = true);
     void SaveReference(int mx, int my);
 
     // ---- pictures ----

@@ -515,9 +515,14 @@ void TMapForm::actSetEditExecute()
     UpdateActionStates();
 }
 
+// The toggle without reading the points again and without telling the host.
 void TMapForm::actObjPaintExecute()
 {
-    actSetEditExecute();
+    if (IsEditing())
+        FinishEdit(false);
+    else
+        SetEditObject(CurrentId());
+    RedrawPlan();
 }
 
 void TMapForm::actSetCoordExecute()
@@ -748,8 +753,9 @@ void TMapForm::EditMouseMove(Qt::MouseButtons buttons, QPoint at)
     }
     bool found = true;
     const QPoint place = layer->Params.LinkParent && layer != BaseLayer() ? snapped(*layer, at, false, found) : at;
+    // Only the edit overlay changes while a point follows the mouse.
     layer->MoveDragPoint(place.x(), place.y());
-    RedrawPlan();
+    syncCanvas();
 }
 
 void TMapForm::EditMouseUp(Qt::MouseButton button, QPoint at)
