@@ -98,8 +98,8 @@ void tMapLayer::LoadDrawParams(const QString& id)
     if (ID.isEmpty())
         ID = id;
     Params = ReadObjParam(Task, id);
-    const QString parent = GetSQL(QStringLiteral("select ID1 from OBJSTR where ID = ?"), {id}).trimmed();
-    ParentLayer = parent.isEmpty() || !Form ? nullptr : Form->FindLayer(parent, false);
+    ParentId = GetSQL(QStringLiteral("select ID1 from OBJSTR where ID = ?"), {id}).trimmed();
+    ParentLayer = ParentId.isEmpty() || !Form ? nullptr : Form->FindLayer(ParentId, false);
 }
 
 void tMapLayer::ReloadDrawParams()

@@ -84,6 +84,7 @@ public:
     bool Listed = false;
     bool MaskDrawing = false;
     tMapLayer* ParentLayer = nullptr;
+    QString ParentId;        // OBJSTR.ID1, trimmed
     int IconIndex = 0;
 
     // The zoom factor the points' accessors use: 1 while loading or saving.

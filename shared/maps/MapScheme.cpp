@@ -145,6 +145,7 @@ void TMapScheme::AddLayer(const QString& id, int kind)
         return;
     }
     if (!base_ || !base_->Listed) {
+        forgetLayer(base_.get());
         base_ = std::make_unique<tMapLayer>(this);
         base_->Task = Task;
         base_->SchemeNumber = SchemeNumber;
@@ -156,15 +157,25 @@ void TMapScheme::AddLayer(const QString& id, int kind)
     SetZoomFactor(base_->IMScale);
 }
 
+// No pointer may outlive the layer it names.
+void TMapScheme::forgetLayer(const tMapLayer* layer)
+{
+    if (current_ == layer)
+        current_ = nullptr;
+    if (edit_ == layer)
+        edit_ = nullptr;
+    // Doors and windows take their width from the parent's layer.
+    for (auto& entry : layers_)
+        if (entry.second->ParentLayer == layer)
+            entry.second->ParentLayer = nullptr;
+}
+
 void TMapScheme::RemoveLayer(const QString& id)
 {
     tMapLayer* layer = FindLayer(id, false);
     if (!layer)
         return;
-    if (current_ == layer)
-        current_ = nullptr;
-    if (edit_ == layer)
-        edit_ = nullptr;
+    forgetLayer(layer);
     if (layer == base_.get()) {
         base_.reset();
         return;
@@ -204,6 +215,14 @@ void TMapScheme::reconcile(const QList<QPair<QString, int>>& rows, const QString
         entry.second->Visible = true;
 }
 
+// A layer loaded before its parent's finds it once all are loaded.
+void TMapScheme::linkParents()
+{
+    for (auto& entry : layers_)
+        if (!entry.second->ParentLayer && !entry.second->ParentId.isEmpty())
+            entry.second->ParentLayer = FindLayer(entry.second->ParentId, false);
+}
+
 void TMapScheme::fillMissingRealCoords()
 {
     if (!base_)
@@ -225,6 +244,7 @@ void TMapScheme::planSizeFromBase()
 void TMapScheme::OpenObject(const QString& id, int)
 {
     reconcile(idKindRows(QStringLiteral("select ID, TYPEOBJ from GET_OBJ_LAYERS(?, ?, 0, 0)"), {Task, id}), id);
+    linkParents();
     fillMissingRealCoords();
     SetCurrentObject(id);
     planSizeFromBase();
@@ -292,6 +312,7 @@ void TMapScheme::OpenScheme(const QString& id, bool byProcedure)
                 makeLayer(child)->Visible = true;
         }
     }
+    linkParents();
     fillMissingRealCoords();
     SetCurrentObject(id);
     planSizeFromBase();
@@ -315,6 +336,7 @@ void TMapScheme::ShowLayers(const QString& id, const QString& layers)
     for (const QString& entry : layers.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (tMapLayer* layer = FindLayer(entry.trimmed(), false))
             layer->Visible = true;
+    linkParents();
     fillMissingRealCoords();
     SetCurrentObject(id);
     planSizeFromBase();

@@ -112,6 +112,8 @@ public:
     std::function<void()> OnLayersChanged;   // after a load or a new current object: the window updates its actions
 
 protected:
+    void forgetLayer(const tMapLayer* layer);
+    void linkParents();
     void planSizeFromBase();
     void fillMissingRealCoords();
     tMapLayer* makeLayer(const QString& id);

@@ -359,6 +359,7 @@ TEST_F(MapSchemeTest, AnObjectWithoutAPictureIsDrawnOnItsNearestAncestorsPicture
     EXPECT_EQ(scheme.LayerCount(), 2);
     EXPECT_NE(scheme.FindLayer(AmmoniaWorkshop, false), nullptr);
     EXPECT_EQ(scheme.CurrentLayer(), scheme.FindLayer(Gate, false));
+    EXPECT_EQ(scheme.CurrentLayer()->ParentLayer, scheme.FindLayer(AmmoniaWorkshop, false));   // loaded after it
 
     // A type-20 object is the base of its own scheme even without a picture.
     ASSERT_TRUE(ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME) values (2100, 1000, 20, 'Этаж')")));
