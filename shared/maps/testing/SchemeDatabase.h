@@ -24,4 +24,5 @@ inline const QString SteamPipe = QStringLiteral("1006");        // a line with d
 inline const QString Road = QStringLiteral("1007");             // a strip (30, 351)-(770, 351)
 inline const QString Fence = QStringLiteral("1008");            // a line around the site
 inline const QString Gate = QStringLiteral("1009");             // a door of the workshop
+inline const QString Hydrant = QStringLiteral("1010");          // an icon at (420, 420)
 }

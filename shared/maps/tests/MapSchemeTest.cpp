@@ -51,7 +51,7 @@ TEST_F(MapSchemeTest, TheDemoSchemeLoadsAndDrawsItsObjectsWhereTheyAre)
     ASSERT_NE(scheme.BaseLayer(), nullptr);
     EXPECT_EQ(scheme.BaseLayer()->ContentKind, 1);
     EXPECT_EQ(scheme.PlanImage.size(), QSize(800, 560));
-    EXPECT_EQ(scheme.LayerCount(), 8);   // the children of the scheme with a number
+    EXPECT_EQ(scheme.LayerCount(), 9);   // the children of the scheme with a number
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_DOUBLE_EQ(scheme.GetScaleX(), 500);
 
@@ -62,6 +62,12 @@ TEST_F(MapSchemeTest, TheDemoSchemeLoadsAndDrawsItsObjectsWhereTheyAre)
     // The workshop's outline is drawn in its colour; its inside shows the hatch and the ground.
     EXPECT_TRUE(PixelIs(scheme.PlanImage, 440, 250, QColor(120, 80, 40)));
     EXPECT_FALSE(PixelIs(scheme.PlanImage, 100, 100, QColor(120, 80, 40)));
+    // The hydrant shows its type's icon on a square of its colour; the icon's white is see-through.
+    EXPECT_TRUE(PixelIs(scheme.PlanImage, 420, 420, QColor(220, 0, 0)));
+    EXPECT_TRUE(PixelIs(scheme.PlanImage, 413, 413, QColor(60, 60, 60)));
+    const QImage& icon = scheme.IconList.at(layer(Hydrant).IconIndex);
+    EXPECT_EQ(icon.size(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
     // The reference's first point is marked with a circle of radius 5.
     EXPECT_TRUE(PixelIs(scheme.PlanImage, 45, 520, Qt::black));
 }
@@ -78,6 +84,7 @@ TEST_F(MapSchemeTest, ObjectsAreHitOnTheirShapesOnly)
         {{395, 215}, "1006"},                                          // on the steam pipe
         {{200, 351}, "1007"}, {{200, 345}, "1007"}, {{200, 330}, ""},  // the road, 6 wide each side
         {{700, 100}, ""},
+        {{428, 412}, "1010"}, {{429, 412}, ""},                        // an icon: 8 pixels
     };
     for (const Case& c : cases)
         EXPECT_EQ(scheme.ObjectsAt(c.at.x(), c.at.y()), QString::fromLatin1(c.ids)) << c.at.x() << "," << c.at.y();
@@ -372,11 +379,11 @@ TEST_F(MapSchemeTest, AnObjectWithoutAPictureIsDrawnOnItsNearestAncestorsPicture
 TEST_F(MapSchemeTest, OpeningAnObjectKeepsWhatIsStillListedAndDropsTheRest)
 {
     scheme.OpenObject(Scheme, 0);
-    EXPECT_EQ(scheme.LayerCount(), 9);   // with the gate below the workshop
+    EXPECT_EQ(scheme.LayerCount(), 10);   // with the gate below the workshop
     tMapLayer* road = scheme.FindLayer(Road, false);
     ExecSQL(QStringLiteral("delete from OBJKOOR where ID in (1005, 1006)"));
     scheme.OpenObject(Scheme, 0);
-    EXPECT_EQ(scheme.LayerCount(), 7);
+    EXPECT_EQ(scheme.LayerCount(), 8);
     EXPECT_EQ(scheme.FindLayer(WasteSite, false), nullptr);
     EXPECT_EQ(scheme.FindLayer(Road, false), road);   // kept, not loaded again
     db->Exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y, XM, YM) values (1005, 0, 100, 380, 50000, 190000)"));
@@ -391,7 +398,7 @@ TEST_F(MapSchemeTest, TheTypesListHoldsTheActiveTypesOfTheTask)
     ExecSQL(QStringLiteral("update SPROBJTYP set ACTIV = 0 where TASK = 1 and ID = 16"));
     TMapTypes types;
     types.LoadTask(Task);
-    EXPECT_EQ(types.GetCount(), 7);
+    EXPECT_EQ(types.GetCount(), 8);
     EXPECT_EQ(types.GetNameByID(12), QStringLiteral("Здание"));
     EXPECT_EQ(types.GetKindByID(12), okPolygon);
     EXPECT_EQ(types.GetKindByID(16), -1);   // not active
