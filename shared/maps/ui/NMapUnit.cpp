@@ -489,8 +489,9 @@ void TMapForm::ZoomStep(int anchor, int delta, QPoint mouse)
     RedrawPlan();
     const double now = GetZoom();
     at = QPoint(TruncInt(now * at.x() / previous), TruncInt(now * at.y() / previous));
-    MapBox->horizontalScrollBar()->setValue(at.x() - (anchor == 0 ? mouse.x() : box.width() / 2));
-    MapBox->verticalScrollBar()->setValue(at.y() - (anchor == 0 ? mouse.y() : box.height() / 2));
+    // The anchor's place on the plan comes to the middle of the view.
+    MapBox->horizontalScrollBar()->setValue(at.x() - box.width() / 2);
+    MapBox->verticalScrollBar()->setValue(at.y() - box.height() / 2);
     UpdateActionStates();
 }
 

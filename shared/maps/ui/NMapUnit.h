@@ -116,7 +116,8 @@ public:
     void UpdateActionStates();
     void CloseForm() override;
 
-    // ---- zoom: anchor 0 the mouse position, 1 the centre of the view, 2 back to the start ----
+    // ---- zoom: anchor 0 the mouse position, 1 the centre of the view, 2 back to the start; the
+    // plan point at the anchor comes to the middle of the view ----
     void ZoomStep(int anchor, int delta, QPoint mouse = QPoint(-1, -1));
     void UpdateZoomLimit();
 

@@ -181,20 +181,26 @@ TEST_F(MapFormTest, AMovedPointIsSavedOrUndoneByTheAnswer)
     ExecSQL(QStringLiteral("update OBJKOOR set X = 530, Y = 260 where ID = 1002"));
 }
 
-TEST_F(MapFormTest, ZoomKeepsThePointUnderTheMouse)
+TEST_F(MapFormTest, ZoomKeepsThePointUnderTheMouseInViewAtTheMiddle)
 {
     QScrollBar* horizontal = form->MapBox->horizontalScrollBar();
     QScrollBar* vertical = form->MapBox->verticalScrollBar();
-    form->ZoomStep(0, +1, QPoint(200, 150));
-    form->ZoomStep(0, +1, QPoint(200, 150));   // 2.25: scrolled so the plan's (x, y) stays at the mouse
-    const QPoint before(horizontal->value() + 200, vertical->value() + 150);
-    const QPoint picture(TruncInt(before.x() / form->GetZoom()), TruncInt(before.y() / form->GetZoom()));
-    form->ZoomStep(0, +1, QPoint(200, 150));
-    const QPoint after(horizontal->value() + 200, vertical->value() + 150);
-    EXPECT_NEAR(after.x() / form->GetZoom(), picture.x(), 1.0);
-    EXPECT_NEAR(after.y() / form->GetZoom(), picture.y(), 1.0);
+    const QSize box = form->MapBox->viewport()->size();
+    const auto pictureAt = [&](QPoint view) {
+        return QPointF((horizontal->value() + view.x()) / form->GetZoom(), (vertical->value() + view.y()) / form->GetZoom());
+    };
+    const QPoint mouse(400, 300);   // far enough from the edges that no scroll position is clamped
+    form->ZoomStep(0, +1, mouse);
+    const QPointF under = pictureAt(mouse);
+    form->ZoomStep(0, +1, mouse);
+    const QPointF middle = pictureAt(QPoint(box.width() / 2, box.height() / 2));
+    EXPECT_NEAR(middle.x(), under.x(), 1.0);
+    EXPECT_NEAR(middle.y(), under.y(), 1.0);
     EXPECT_EQ(form->ZoomSlider->value(), 10 + form->ZoomExponent);
     EXPECT_EQ(form->TMapScheme::PlanImage.width(), TruncInt(800 * form->GetZoom()));
+
+    form->ZoomStep(2, 0);   // back to the start: 1.5
+    EXPECT_DOUBLE_EQ(form->GetZoom(), 1.5);
 }
 
 TEST_F(MapFormTest, AClickPicksTheObjectsUnderIt)
