@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -282,6 +283,26 @@ TEST(MapAreaDialog, TheAreaBetweenTheCornersIsRenderedWhateverTheirOrder)
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(area.size(), QSize(250, 200));
     EXPECT_TRUE(asked.contains(QStringLiteral("12")));
+}
+
+TEST(MapAreaDialog, IntoAFileWithTheCurrentLocationButtonWhenTheHostCanAnswer)
+{
+    QTemporaryDir folder;
+    TkvMapDialog dialog;
+    dialog.ResultInFile = true;
+    dialog.FileName = folder.filePath(QStringLiteral("area.bmp"));
+    dialog.SetGetInetData([](const QString&) { return QStringLiteral("<lat>58.6</lat><lng>49.66</lng>"); });
+    WhenModal([](QWidget* window) {
+        auto* form = static_cast<TkvMapDialogForm*>(window);
+        EXPECT_FALSE(form->SpeedButton1->isHidden());
+        QTest::mouseClick(form->kvMapPanel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseClick(form->kvMapPanel, Qt::LeftButton, Qt::NoModifier, QPoint(180, 140));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    const QImage written(dialog.FileName);
+    EXPECT_NEAR(written.width(), 80, 1);   // corners go through latitude and longitude and back
+    EXPECT_NEAR(written.height(), 40, 1);
 }
 
 TEST(MapAreaDialog, OkAsksForTheCornersFirst)
