@@ -291,7 +291,7 @@ void TMapForm::buildLayout()
     ZoomSlider->setInvertedAppearance(true);
     connect(ZoomSlider, &QSlider::valueChanged, this, [this](int position) {
         if (position != SliderOffset + ZoomExponent)
-            ZoomStep(1, position - SliderOffset - ZoomExponent);
+            ZoomStep(0, position - SliderOffset - ZoomExponent, MapBox->viewport()->mapFromGlobal(QCursor::pos()));
         if (position < ZoomSlider->minimum() || ZoomSlider->minimum() == position)
             ZoomSlider->setMinimum(position - 1);
     });

@@ -202,6 +202,12 @@ TEST_F(MapFormTest, ZoomKeepsThePointUnderTheMouseInViewAtTheMiddle)
 
     form->ZoomStep(2, 0);   // back to the start: 1.5
     EXPECT_DOUBLE_EQ(form->GetZoom(), 1.5);
+
+    // Zooming out at the slider's end lowers its minimum, so the next step out is possible.
+    const int minimum = form->ZoomSlider->minimum();
+    form->ZoomSlider->setValue(minimum);
+    EXPECT_EQ(form->ZoomExponent, minimum - 10);
+    EXPECT_EQ(form->ZoomSlider->minimum(), minimum - 1);
 }
 
 TEST_F(MapFormTest, AClickPicksTheObjectsUnderIt)
