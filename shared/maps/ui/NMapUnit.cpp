@@ -7,6 +7,7 @@
 
 #include "platform/gfx/CanvasTools.h"
 #include "platform/text/Rounding.h"
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/debugUnit.h"
 
@@ -107,6 +108,10 @@ TMapForm::TMapForm(QObject* caller) : TVestraForm(caller)
     AskYesNo = [this](const QString& text, const QString& caption) {
         return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
+    BridgeGetTileUrl = [](int t, int z, int x, int y, const QString& url) {
+        return GetBridgeTileUrl(t, x, y, z, url) != 0;
+    };
+    BridgeGetInetData = [](const QString& url) { return GetBridgeInetData(url); };
     OnLayersChanged = [this] {
         UpdateZoomLimit();
         UpdateActionStates();

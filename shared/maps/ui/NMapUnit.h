@@ -92,7 +92,7 @@ public:
     bool PickFromMenu = false;
     QStringList PickList;
     bool EditingAllowed = true;
-    // The host's tile and network callbacks for the map area dialog.
+    // The map area dialog's tiles and network reads: the Java bridge's unless a host sets others.
     TGetTileUrlFunction BridgeGetTileUrl;
     TGetInetDataFunction BridgeGetInetData;
 

@@ -3,8 +3,13 @@
 #include "shared/maps/ui/SetNullPoint.h"
 #include "shared/maps/ui/kvMapDialog.h"
 
+#include "platform/files/FileNames.h"
 #include "platform/gfx/CanvasTools.h"
+#include "platform/host/Library.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
+#include "shared/data/JbridgeFunc.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/TabUtil.h"
 #include "shared/maps/testing/SchemeDatabase.h"
 
@@ -19,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -364,6 +370,31 @@ TEST_F(MapFormTest, TheReferenceWindowStoresPointsAndMillimetres)
                                             "from OBJSTR where ID = 1000")),
               QStringLiteral("100 500 700 100 300000 200000"));
     ExecSQL(QStringLiteral("update OBJSTR set NX = 40, NY = 520, KX = 760, KY = 40, MX = 360000, MY = 240000 where ID = 1000"));
+}
+
+}   // namespace
+
+namespace {
+
+// The window's default callbacks of the map area dialog go to the Java bridge in the host's folder,
+// whose exports take the level after the column and row.
+TEST(MapFormBridge, TileRequestsReachTheJavaBridgeInItsArgumentOrder)
+{
+    QTemporaryDir host;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), host.filePath(QStringLiteral("jbridge.so"))));
+    const auto useFolder = [](const QString& folder) {
+        FreeLibraryHandle(JbridgeHandle);
+        JbridgeHandle = nullptr;
+        ProgramPath = folder.isEmpty() ? QString() : IncludeTrailingPathDelimiter(folder);
+    };
+    useFolder(host.path());
+    TMapForm form;
+    EXPECT_FALSE(form.BridgeGetTileUrl(1, 12, 2613, 1220, QStringLiteral("https://t/a")));   // the stand-in has no tile
+    const auto lastCall = LibraryFunction<const char* (*)()>(LoadLibraryFile(ProgramPath + QStringLiteral("jbridge.so")),
+                                                             "LastCall");
+    ASSERT_TRUE(lastCall);
+    EXPECT_EQ(QByteArray(lastCall()), QByteArray("getTileUrl|1|2613|1220|12|https://t/a"));
+    useFolder(QString());
 }
 
 }   // namespace
