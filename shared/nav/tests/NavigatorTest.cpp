@@ -1,0 +1,243 @@
+// The navigator over the demo database: the module's form docks into it, and choosing a region
+// and an enterprise with the mouse reports the choice to the form.
+//
+// The picture docs/navigator.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/shared_nav_tests --gtest_filter='Navigator*'
+
+#include "shared/nav/PRNodes.h"
+#include "shared/nav/RFormObj.h"
+
+#include "NavTestDatabase.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/CBTreeView.h"
+#include "shared/forms/VestraForm.h"
+#include "shared/grids/KVGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace {
+
+using NavigatorTest = DemoDatabase;
+
+// A module's form: a label that shows what it was asked to read.
+class THostForm : public TVestraForm
+{
+public:
+    THostForm()
+    {
+        setWindowTitle(QStringLiteral("Сведения о выбросах"));
+        DocPanel = new QWidget(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(DocPanel);
+        Shown = new QLabel(DocPanel);
+        (new QVBoxLayout(DocPanel))->addWidget(Shown);
+    }
+    QLabel* Shown;
+};
+
+struct TOpened
+{
+    QString factory, region, year;
+};
+
+QTreeWidgetItem* NodeNamed(QTreeWidget* tree, const QString& text)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == text)
+            return *it;
+    return nullptr;
+}
+
+void Click(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+}
+
+void ClickRow(TKVGrid* grid, int row)
+{
+    const QModelIndex cell = grid->model()->index(row, grid->model()->columnCount() - 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+}
+
+void SavePicture(QWidget* window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    window->resize(1000, 640);
+    QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
+// Runs body once the navigator is up and modal, then closes it.
+void WhileShown(TRFormObj& navigator, std::function<void(TRF*)> body)
+{
+    navigator.OnBeforeShow = [body](TRFormObj* sender) {
+        QTimer::singleShot(0, sender, [sender, body] {
+            TRF* window = sender->Window();
+            body(window);
+            window->close();
+        });
+    };
+}
+
+}   // namespace
+
+TEST_F(NavigatorTest, ChoosingARegionAndAnEnterpriseOpensItInTheDockedForm)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    navigator.Transaction = &db.Transaction();
+    navigator.Region = QStringLiteral("50");
+    navigator.Year = QStringLiteral("2024");
+    std::vector<TOpened> opened;
+    navigator.OnOpenBase = [&] {
+        opened.push_back({navigator.Factory, navigator.Region, navigator.Year});
+        form.Shown->setText(navigator.Factory);
+    };
+    bool ran = false;
+    WhileShown(navigator, [&](TRF* window) {
+        form.ManualDock(window->Panel70);   // the region layout leaves docking to the module
+        EXPECT_EQ(form.Shown->window(), window);
+        EXPECT_EQ(window->spisok->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000001"));
+
+        opened.clear();
+        Click(window->SubjView, NodeNamed(window->SubjView, QStringLiteral("Одинцовский район")));
+        ClickRow(window->DBGrid, 0);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back().factory, QStringLiteral("0000002"));
+        EXPECT_EQ(opened.back().region, QStringLiteral("50202"));
+        EXPECT_EQ(opened.back().year, QStringLiteral("2024"));
+        EXPECT_EQ(form.Shown->text(), QStringLiteral("0000002"));
+        EXPECT_TRUE(window->PanelName->text().contains(QStringLiteral("Данные за 2024 год")));
+
+        // Back to the whole region, down into the demo enterprise's workshops and up again.
+        Click(window->SubjView, NodeNamed(window->SubjView, QStringLiteral("Московская область")));
+        EXPECT_EQ(window->RowCount, 3);
+        ClickRow(window->DBGrid, 0);
+        EXPECT_EQ(opened.back().factory, QStringLiteral("0000001"));
+        QTest::mouseClick(window->SpeedButton5, Qt::LeftButton);
+        EXPECT_EQ(window->RowCount, 2);
+        ClickRow(window->DBGrid, 1);
+        EXPECT_EQ(opened.back().factory, QStringLiteral("0000001002"));
+        QTest::mouseClick(window->SpeedButton6, Qt::LeftButton);
+        EXPECT_EQ(window->RowCount, 3);
+        EXPECT_EQ(window->spisok->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000001"));
+        SavePicture(window, "navigator.png");
+        ran = true;
+    });
+    navigator.Execute();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(navigator.isActive());
+    EXPECT_EQ(navigator.Window(), nullptr);
+    EXPECT_FALSE(form.Docked());   // the form survives the window
+}
+
+TEST_F(NavigatorTest, TheTreeLayoutDocksTheFormAndOpensTheChosenSubdivision)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    navigator.Transaction = &db.Transaction();
+    navigator.Factory = QStringLiteral("0000001");
+    navigator.Region = QStringLiteral("50");
+    navigator.Year = QStringLiteral("2024");
+    navigator.SetViewMode(vmTree);
+    QStringList opened;
+    navigator.OnOpenBase = [&] { opened << navigator.Factory; };
+    WhileShown(navigator, [&](TRF* window) {
+        EXPECT_EQ(form.Shown->window(), window);
+        EXPECT_TRUE(window->Panel9->isAncestorOf(form.Shown));
+        TCBTreeView* tree = window->PRTreeView;
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* top = tree->topLevelItem(0);
+        EXPECT_EQ(TCBTreeNode::From(top)->Code, QStringLiteral("0000001"));
+        ASSERT_EQ(top->childCount(), 2);
+        EXPECT_EQ(TCBTreeNode::From(top->child(0))->Code, QStringLiteral("0000001001"));
+        Click(tree, top->child(1));
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened.back(), QStringLiteral("0000001002"));
+    });
+    navigator.Execute();
+}
+
+TEST_F(NavigatorTest, AUserWithRowsOnlyForOtherEnterprisesSeesTheFormHidden)
+{
+    db.Exec(QStringLiteral("insert into USER_FACTORY_ACCESS (NAME, KODP) values ('ИВАНОВ', '0000003')"));
+    db.Transaction().Commit();
+    const struct
+    {
+        const char* user;
+        bool opens;
+    } cases[] = {{"", true}, {"ПЕТРОВ", true}, {"ИВАНОВ", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        THostForm form;
+        TRFormObj navigator(&form);
+        navigator.Transaction = &db.Transaction();
+        navigator.Region = QStringLiteral("50");
+        navigator.User = QString::fromUtf8(c.user);
+        int calls = 0;
+        navigator.OnOpenBase = [&] { ++calls; };
+        WhileShown(navigator, [&](TRF* window) {
+            form.ManualDock(window->Panel70);
+            calls = 0;
+            ClickRow(window->DBGrid, 1);   // 0000002
+            EXPECT_EQ(calls > 0, c.opens);
+            EXPECT_EQ(form.DocPanel->isVisibleTo(window), c.opens);
+            ClickRow(window->DBGrid, 2);   // 0000003, open to all three
+            EXPECT_TRUE(form.DocPanel->isVisibleTo(window));
+        });
+        navigator.Execute();
+    }
+}
+
+TEST_F(NavigatorTest, ExtraFieldListsOfUnequalLengthStopBeforeTheWindowShows)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    navigator.Transaction = &db.Transaction();
+    navigator.DopFieldNames = {QStringLiteral("b.INN INN2"), QStringLiteral("-KODP")};
+    navigator.DopFieldCaptions = {QStringLiteral("ИНН")};
+    bool shown = false;
+    navigator.OnBeforeShow = [&](TRFormObj*) { shown = true; };
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    navigator.Execute();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(navigator.isActive());
+}
+
+TEST_F(NavigatorTest, TheEnterpriseTreeKeepsItsMarksPerWorkstation)
+{
+    TCBTreeView tree;
+    {
+        TPRNodes nodes(QStringLiteral("0000001"), QStringLiteral("WATER_FACTORYLIST"), 0, &db.Database(), &tree, 0, 2024,
+                       QStringLiteral("50"));
+        ASSERT_EQ(tree.topLevelItemCount(), 1);
+        nodes.FindNode(QStringLiteral("0000001002"))->SetChecked(true);
+        EXPECT_EQ(nodes.MarkedCodes(tree.topLevelItem(0)), QStringList{QStringLiteral("0000001002")});
+        nodes.SaveMarks();
+    }
+    TPRNodes again(QString(), QStringLiteral("WATER_FACTORYLIST"), 0, &db.Database(), &tree, 0, 2024, QStringLiteral("50"));
+    // Without an enterprise the region's name heads the whole group.
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral("Московская область"));
+    ASSERT_NE(again.FindNode(QStringLiteral("0000001002")), nullptr);
+    EXPECT_TRUE(again.FindNode(QStringLiteral("0000001002"))->IsChecked());
+    EXPECT_FALSE(again.FindNode(QStringLiteral("0000001001"))->IsChecked());
+
+    TPRNodes unknown(QStringLiteral("нет"), QStringLiteral("WATER_FACTORYLIST"), 0, &db.Database(), &tree, 0, 2024,
+                     QStringLiteral("50"));
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral(" "));
+}
