@@ -63,12 +63,13 @@ def bmp_rle8(pixels):
 
 
 def glyph(rows):
-    """16 text rows of 16 characters ('#' set) as the 32 glyph bytes: byte 2y+h, bit k is pixel (8h+k, y)."""
+    """16 text rows of 16 characters ('#' set) as the 32 glyph bytes, which the map draws column by
+    column: pixel (x, y) is byte 2x + y div 8, bit y mod 8."""
     out = bytearray(32)
     for y, row in enumerate(rows):
         for x, c in enumerate(row):
             if c == "#":
-                out[2 * y + x // 8] |= 1 << (x % 8)
+                out[2 * x + y // 8] |= 1 << (y % 8)
     return bytes(out)
 
 

@@ -164,12 +164,13 @@ void TRF::buildRegionPage()
     Panel2 = new QWidget(splitter);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* right = Column(Panel2);
-    auto* vertical = new QSplitter(Qt::Vertical, Panel2);
+    auto* vertical = ListSplitter = new QSplitter(Qt::Vertical, Panel2);
     right->addWidget(vertical);
     Panel5 = new QWidget(vertical);
     Panel5->setObjectName(QStringLiteral("Panel5"));
     auto* listColumn = Column(Panel5);
     listColumn->addWidget(Header(Panel5, QStringLiteral("Предприятия"), headerRow));
+    ListHeader = headerRow;
     SpeedButton5 = AddButton(Panel5, headerRow, "SpeedButton5", QStringLiteral("Показать подразделения"),
                              QStyle::SP_ArrowRight);
     connect(SpeedButton5, &QToolButton::clicked, this, &TRF::ActExpPlantExecute);
@@ -350,9 +351,12 @@ void TRF::LoadRegions()
             tops += rows.FieldByName(QStringLiteral("KOD"))->AsString() + QLatin1Char(';');
     }
     const QString rootName = region.size() < 2 ? QStringLiteral("Российская Федерация") : QString();
-    const QSignalBlocker detached(SubjView);
-    FillRegionTree(database, SubjView, RegionCodes, ownRegions ? Factory : QString(), 112, 43, 43,
-                   Village == 1 ? 12 : 7, tops.isEmpty() ? QStringLiteral("-") : tops.chopped(1), rootName);
+    {
+        const QSignalBlocker detached(SubjView);
+        FillRegionTree(database, SubjView, RegionCodes, ownRegions ? Factory : QString(), 112, 43, 43,
+                       Village == 1 ? 12 : 7, tops.isEmpty() ? QStringLiteral("-") : tops.chopped(1), rootName);
+        SubjView->setCurrentItem(nullptr);
+    }
     for (QTreeWidgetItemIterator it(SubjView); *it; ++it)
         (*it)->setIcon(0, style()->standardIcon((*it)->childCount() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
     if (QTreeWidgetItem* first = SubjView->topLevelItem(0)) {
@@ -365,8 +369,10 @@ void TRF::SubjViewChange(QTreeWidgetItem* node)
 {
     if (!node)
         return;
-    const QString code = RegionCodes.value(node->data(0, NodeStateIndexRole).toInt());
+    const QString code = RegionCodeOf(node);
     Region = code.isEmpty() ? QStringLiteral("0") : code;
+    if (OnRegionChanged)
+        OnRegionChanged();
     if (ShowNuRegList) {
         ChooseEnterprise();
         return;
@@ -489,6 +495,9 @@ void TRF::ListLevel(const QString& parent)
         from = QStringLiteral(" from B0002 spisok") + table + QStringLiteral(" where spisok.OWNERID is null and")
             + listed + criteria;
     }
+    listKeySelect_ = (DrilledDown && !parent.isEmpty() && !regionPrefix().isEmpty() ? QStringLiteral("select a.KODP")
+                                                                                     : QStringLiteral("select spisok.KOD"))
+        + from;
     listValues_ = placeholderValues();
     listValues_.emplace_back(QStringLiteral("P_PARENT"), parent);
     listValues_.emplace_back(QStringLiteral("P_REG"), regionPrefix());
@@ -509,11 +518,33 @@ void TRF::openList(const QString& select, const QString& countFrom, const TBound
         text = spisok->FieldByName(QStringLiteral("FKFLAG"))->AsInteger() != 0 ? QStringLiteral("▸") : QString();
     };
     SpeedButton6->setEnabled(DrilledDown);
+    if (OnListOpened)
+        OnListOpened();
     if (Ready) {
         spisok->AfterScroll = [this](TDataSet*) { spisokAfterScroll(); };
         spisokAfterScroll();
         Relayout();
     }
+}
+
+QString TRF::RegionCodeOf(const QTreeWidgetItem* node) const
+{
+    return node ? RegionCodes.value(node->data(0, NodeStateIndexRole).toInt()) : QString();
+}
+
+bool TRF::SelectRegion(const QString& code)
+{
+    for (QTreeWidgetItemIterator it(SubjView); *it; ++it)
+        if (RegionCodeOf(*it) == code) {
+            SubjView->setCurrentItem(*it);
+            return true;
+        }
+    return false;
+}
+
+bool TRF::SelectEnterprise(const QString& code)
+{
+    return spisok->Active() && spisok->Locate(QStringLiteral("KODP"), code, {});
 }
 
 void TRF::spisokAfterScroll()
@@ -618,6 +649,8 @@ void TRF::ChooseEnterprise()
     }
     if (!OnOpenBase)
         return;
+    if (OnChosen)
+        OnChosen();
     const bool allowed = userMayOpen(ChosenEnterprise);
     showHostForm(allowed);
     if (allowed) {

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+class QHBoxLayout;
 class QLabel;
+class QSplitter;
 class QListWidget;
 class QStackedWidget;
 class QToolButton;
@@ -53,7 +55,9 @@ public:
     QWidget* Panel4 = nullptr;
     QTreeWidget* SubjView = nullptr;
     QWidget* Panel2 = nullptr;
+    QSplitter* ListSplitter = nullptr;     // the enterprise list above the dock panel
     QWidget* Panel5 = nullptr;
+    QHBoxLayout* ListHeader = nullptr;     // the buttons of the list's header
     QToolButton* SpeedButton5 = nullptr;   // drill down
     QToolButton* SpeedButton6 = nullptr;   // drill up
     QToolButton* SpeedButton8 = nullptr;   // criteria filter
@@ -92,6 +96,9 @@ public:
     TOpenBase OnOpenBase;
     TResizeDockWindow OnResizeDockWindow;
     TSetFilter OnSetFilter;
+    // What a frame that adds panels follows: the region changed, the list was opened, a choice
+    // was reported.
+    std::function<void()> OnRegionChanged, OnListOpened, OnChosen;
 
     // ---- working state ----
     bool Ready = false;
@@ -118,6 +125,13 @@ public:
     void SetListColumns(const QList<std::pair<QString, QString>>& extra);
     QString CaptionLine() const;
     const TNavQueries& Queries() const { return queries_; }
+    // The codes of the listed enterprises as a select, with its parameter values.
+    QString ListKeySelect() const { return listKeySelect_; }
+    const TBoundCondition::Values_t& ListValues() const { return listValues_; }
+    QString RegionCodeOf(const QTreeWidgetItem* node) const;
+    // Selects the region node of the code, or the enterprise row of the code; false when absent.
+    bool SelectRegion(const QString& code);
+    bool SelectEnterprise(const QString& code);
     TPRNodes* PRNodes() const { return prNodes_.get(); }
 
     // ---- handlers ----
@@ -148,4 +162,5 @@ private:
     std::unique_ptr<TPRNodes> prNodes_;
     QList<QWidget*> filterBoxes_;
     TBoundCondition::Values_t listValues_;
+    QString listKeySelect_;
 };

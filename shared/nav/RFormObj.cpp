@@ -118,6 +118,7 @@ void TRFormObj::Execute()
     window->SpeedButton8->setVisible(filterUse_);
     window->SpeedButton8->setChecked(FilterChecked);
 
+    PrepareWindow(window);
     if (ShowTree) {
         const bool hasSubdivisions = window->Queries().CountChildren(Factory) > 0;
         window->ShowNuTree = viewMode_ == vmTree && (Factory.isEmpty() || hasSubdivisions);

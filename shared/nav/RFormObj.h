@@ -21,6 +21,7 @@ class TRFormObj : public QObject
 public:
     // owner: the host form that the navigator docks and shows.
     explicit TRFormObj(QWidget* owner);
+    ~TRFormObj() override = default;
 
     TIBTransaction* Transaction = nullptr;
     QString TableName;
@@ -65,6 +66,10 @@ public:
     void CloseNavigator();
     TRF* Window() const { return window_; }
     QWidget* HostForm() const { return owner_; }
+
+protected:
+    // A frame that adds panels to the window does so here, before the window loads its lists.
+    virtual void PrepareWindow(TRF* window) {}
 
 private:
     bool applyExtraFields();
