@@ -303,14 +303,25 @@ void TRF::Relayout()
         const bool hasSubdivisions = queries_.CountChildren(Factory) > 0;
         Panel5->setVisible(ShowFactoryNow && (hasRegions || hasSubdivisions || Factory.isEmpty()));
     }
+    // The list takes 20 pixels a row and its frame, at most a third of the right side.
+    if (Panel5->isVisible()) {
+        const int wanted = spisok->Active() ? 20 * RowCount + 88 : 88;
+        const int height = std::min(wanted, Panel2->height() / 3);
+        ListSplitter->setSizes({height, std::max(0, Panel2->height() - height)});
+    }
+    updateStatus();
+    if (OnResizeDockWindow)
+        OnResizeDockWindow(viewMode_ == vmTree ? Panel9 : Panel70);
+}
+
+void TRF::updateStatus()
+{
     StatusBar2->setText(QStringLiteral("Количество предприятий: %1").arg(RowCount));
     StatusBar1->setText(QStringLiteral("Регион: ") + Region
                         + (Panel5->isVisible() && spisok->Active() && !spisok->Eof()
                                ? QStringLiteral(" Код: ") + spisok->FieldByName(QStringLiteral("KODP"))->AsString()
                                      + QStringLiteral(" - ") + spisok->FieldByName(QStringLiteral("NAIP"))->AsString()
                                : QString()));
-    if (OnResizeDockWindow)
-        OnResizeDockWindow(viewMode_ == vmTree ? Panel9 : Panel70);
 }
 
 // ---- regions ----
@@ -599,10 +610,11 @@ void TRF::SpeedButton8Click()
 QString TRF::CaptionLine() const
 {
     QString text;
-    if (Panel5->isVisibleTo(this) || !Factory.isEmpty()) {
+    const QString enterprise = ChosenEnterprise.isEmpty() ? Factory : ChosenEnterprise;
+    if (Panel5->isVisibleTo(this) || !enterprise.isEmpty()) {
         const QString name = queries_.QueryText(QStringLiteral("select SNAZ from B0002 where KOD = :KOD"),
-                                                {{QStringLiteral("KOD"), Factory}});
-        text = Factory + (name.isEmpty() ? QString() : QStringLiteral("   ") + name.trimmed());
+                                                {{QStringLiteral("KOD"), enterprise}});
+        text = enterprise + (name.isEmpty() ? QString() : QStringLiteral("   ") + name.trimmed());
     }
     const QString regionName = IsWholeCountry(Region)
         ? QStringLiteral("Российская федерация")
@@ -628,7 +640,6 @@ bool TRF::userMayOpen(const QString& enterprise) const
 
 void TRF::ChooseEnterprise()
 {
-    PanelName->setText(CaptionLine());
     if (viewMode_ == vmTree) {
         ChosenEnterprise = TreeEnterprise;
     } else {
@@ -643,6 +654,8 @@ void TRF::ChooseEnterprise()
     }
     if (ChosenEnterprise.isEmpty())
         ChosenEnterprise = Factory;
+    PanelName->setText(CaptionLine());
+    updateStatus();
     if (Component) {
         Component->Factory = ChosenEnterprise;
         Component->Region = Region;

@@ -156,6 +156,7 @@ private:
     void openList(const QString& select, const QString& countFrom, const TBoundCondition::Values_t& values);
     bool userMayOpen(const QString& enterprise) const;
     void showHostForm(bool visible);
+    void updateStatus();
 
     TNavQueries queries_;
     TViewMode viewMode_ = vmReg;

@@ -1,8 +1,5 @@
 // The navigator over the demo database: the module's form docks into it, and choosing a region
 // and an enterprise with the mouse reports the choice to the form.
-//
-// The picture docs/navigator.png comes from this test:
-//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/shared_nav_tests --gtest_filter='Navigator*'
 
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
@@ -68,16 +65,6 @@ void ClickRow(TKVGrid* grid, int row)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
 }
 
-void SavePicture(QWidget* window, const char* name)
-{
-    const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    window->resize(1000, 640);
-    QApplication::processEvents();
-    window->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
-}
-
 // Runs body once the navigator is up and modal, then closes it.
 void WhileShown(TRFormObj& navigator, std::function<void(TRF*)> body)
 {
@@ -132,7 +119,6 @@ TEST_F(NavigatorTest, ChoosingARegionAndAnEnterpriseOpensItInTheDockedForm)
         QTest::mouseClick(window->SpeedButton6, Qt::LeftButton);
         EXPECT_EQ(window->RowCount, 3);
         EXPECT_EQ(window->spisok->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000001"));
-        SavePicture(window, "navigator.png");
         ran = true;
     });
     navigator.Execute();
