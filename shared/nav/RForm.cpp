@@ -512,7 +512,9 @@ void TRF::ListLevel(const QString& parent)
     listValues_ = placeholderValues();
     listValues_.emplace_back(QStringLiteral("P_PARENT"), parent);
     listValues_.emplace_back(QStringLiteral("P_REG"), regionPrefix());
-    openList(select + from + QStringLiteral(" order by 2"), from, listValues_);
+    // Names in Russian alphabetical order, as the database's Cyrillic collation gives it.
+    const QString byName = select.startsWith(QStringLiteral("select a.")) ? QStringLiteral("a.NAIP") : QStringLiteral("spisok.SNAZ");
+    openList(select + from + QStringLiteral(" order by ") + byName + QStringLiteral(" collate PXW_CYRL"), from, listValues_);
 }
 
 void TRF::openList(const QString& select, const QString& countFrom, const TBoundCondition::Values_t& values)

@@ -227,3 +227,23 @@ TEST_F(NavigatorTest, TheEnterpriseTreeKeepsItsMarksPerWorkstation)
     ASSERT_EQ(tree.topLevelItemCount(), 1);
     EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral(" "));
 }
+
+TEST_F(NavigatorTest, TheListOrdersNamesAlphabeticallyWithYoAfterYe)
+{
+    int n = 0;
+    for (const char* name : {"Жасмин", "Ёлочка", "ежевика", "Абрикос"}) {
+        const QString code = QStringLiteral("990%1").arg(++n);
+        db.Exec(QStringLiteral("insert into B0002 (KOD, SNAZ) values ('%1', '%2')").arg(code, QString::fromUtf8(name)));
+        db.Exec(QStringLiteral("insert into SPISOKKR (KODP, NGDU) values ('%1', '50203')").arg(code));
+    }
+    db.Transaction().Commit();
+    TRF window;
+    window.SetTransaction(&db.Transaction());
+    window.Region = QStringLiteral("50203");
+    window.ListLevel(QString());
+    QStringList names;
+    for (; !window.spisok->Eof(); window.spisok->Next())
+        names << window.spisok->FieldByName(QStringLiteral("NAIP"))->AsString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Абрикос"), QStringLiteral("ежевика"), QStringLiteral("Ёлочка"),
+                                  QStringLiteral("Жасмин")}));
+}
