@@ -459,12 +459,20 @@ void TRF::NuRegListBoxClick()
 
 QString TRF::regionPrefix() const
 {
-    return IsWholeCountry(Region) ? QString() : Region;
+    return IsWholeCountry(Region) || IsTerritoryCode(Region) ? QString() : Region;
+}
+
+QString TRF::territoryPrefix() const
+{
+    return IsTerritoryCode(Region) ? CutRightZeros(Region) : QString();
 }
 
 TBoundCondition::Values_t TRF::placeholderValues() const
 {
-    return {{QStringLiteral("KODP"), ListParent}, {QStringLiteral("REG"), regionPrefix()}, {QStringLiteral("YEAR_"), Year}};
+    return {{QStringLiteral("KODP"), ListParent},
+            {QStringLiteral("REG"), regionPrefix()},
+            {QStringLiteral("OKATO"), territoryPrefix()},
+            {QStringLiteral("YEAR_"), Year}};
 }
 
 // A condition of the module, upper-cased; its placeholders :KODP, :REG and :YEAR_ stay parameters.
@@ -484,14 +492,21 @@ void TRF::ListLevel(const QString& parent)
     const QString tableCondition = filled(FilterTable);
     const QString extra = DopSelect.join(QString());
     const QString flag = QStringLiteral(", (select count(KOD) from B0002 c where c.OWNERID = spisok.KOD) FKFLAG, 0 FKIMAGE");
-    const QString listed = QStringLiteral(" exists (select 1 from SPISOKKR s where s.KODP = spisok.KOD "
-                                          "and s.NGDU starting with :P_REG)");
+    // Region codes through the regions an enterprise is listed in, territory codes through its own.
+    const bool territory = IsTerritoryCode(Region);
+    const QString listed = territory
+        ? QStringLiteral(" spisok.OKCM starting with :P_OKATO")
+        : QStringLiteral(" exists (select 1 from SPISOKKR s where s.KODP = spisok.KOD and s.NGDU starting with :P_REG)");
     QString select, from;
     if (!parent.isEmpty()) {
         TreeEnterprise = Factory;
         if (!DrilledDown) {
             select = QStringLiteral("select spisok.KOD KODP, spisok.SNAZ NAIP, spisok.OWNERID NGDU") + flag + extra;
             from = QStringLiteral(" from B0002 spisok where spisok.KOD = :P_PARENT and") + listed;
+        } else if (territory && !territoryPrefix().isEmpty()) {
+            select = QStringLiteral("select a.KODP, a.NAIP, a.NGDU") + flag + extra;
+            from = QStringLiteral(" from SPISOKPROKATO_LEV(:P_OKATO) a join B0002 spisok on spisok.KOD = a.KODP") + table
+                + QStringLiteral(" where a.NGDU = :P_PARENT");
         } else if (!regionPrefix().isEmpty()) {
             select = QStringLiteral("select a.KODP, a.NAIP, a.NGDU") + flag + extra;
             from = QStringLiteral(" from SPISOKPRREG_LEV(:P_REG) a join B0002 spisok on spisok.KOD = a.KODP") + table
@@ -506,12 +521,13 @@ void TRF::ListLevel(const QString& parent)
         from = QStringLiteral(" from B0002 spisok") + table + QStringLiteral(" where spisok.OWNERID is null and")
             + listed + criteria;
     }
-    listKeySelect_ = (DrilledDown && !parent.isEmpty() && !regionPrefix().isEmpty() ? QStringLiteral("select a.KODP")
-                                                                                     : QStringLiteral("select spisok.KOD"))
+    listKeySelect_ = (select.startsWith(QStringLiteral("select a.")) ? QStringLiteral("select a.KODP")
+                                                                    : QStringLiteral("select spisok.KOD"))
         + from;
     listValues_ = placeholderValues();
     listValues_.emplace_back(QStringLiteral("P_PARENT"), parent);
     listValues_.emplace_back(QStringLiteral("P_REG"), regionPrefix());
+    listValues_.emplace_back(QStringLiteral("P_OKATO"), territoryPrefix());
     // Names in Russian alphabetical order, as the database's Cyrillic collation gives it.
     const QString byName = select.startsWith(QStringLiteral("select a.")) ? QStringLiteral("a.NAIP") : QStringLiteral("spisok.SNAZ");
     openList(select + from + QStringLiteral(" order by ") + byName + QStringLiteral(" collate PXW_CYRL"), from, listValues_);
@@ -618,8 +634,9 @@ QString TRF::CaptionLine() const
                                                 {{QStringLiteral("KOD"), enterprise}});
         text = enterprise + (name.isEmpty() ? QString() : QStringLiteral("   ") + name.trimmed());
     }
-    const QString regionName = IsWholeCountry(Region)
-        ? QStringLiteral("Российская федерация")
+    const QString regionName = IsWholeCountry(CutRightZeros(Region)) ? QStringLiteral("Российская федерация")
+        : IsTerritoryCode(Region)
+        ? queries_.QueryText(QStringLiteral("select NAME from KLOKATO where KOD = :KOD"), {{QStringLiteral("KOD"), Region}})
         : queries_.QueryText(QStringLiteral("select NAME from FULLNAMEREG(:REG)"), {{QStringLiteral("REG"), Region}});
     text += QStringLiteral("   ") + regionName;
     if (Year.toInt() > 0)
@@ -661,6 +678,12 @@ void TRF::ChooseEnterprise()
     if (Component) {
         Component->Factory = ChosenEnterprise;
         Component->Region = Region;
+        // A territory code stands for the region whose territory it is.
+        if (IsTerritoryCode(Region)) {
+            Component->OKATO = Region;
+            Component->Region = queries_.QueryText(QStringLiteral("select KOD from KLREG where OKATO = :OKATO"),
+                                                   {{QStringLiteral("OKATO"), Region}});
+        }
     }
     if (!OnOpenBase)
         return;

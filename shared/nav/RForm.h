@@ -152,6 +152,7 @@ private:
     void buildTreePage();
     TBoundCondition::Values_t placeholderValues() const;
     QString regionPrefix() const;
+    QString territoryPrefix() const;
     QString filled(const QString& condition) const;
     void openList(const QString& select, const QString& countFrom, const TBoundCondition::Values_t& values);
     bool userMayOpen(const QString& enterprise) const;

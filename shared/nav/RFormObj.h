@@ -44,6 +44,7 @@ public:
     bool FilterChecked = false;
     QString Region;
     QString RegionName;
+    QString OKATO;   // the current territory code while the window works on territory codes
     int VILLAGE = 0;
     QString RegionFilterStr;
     bool ShowTree = true;

@@ -247,3 +247,37 @@ TEST_F(NavigatorTest, TheListOrdersNamesAlphabeticallyWithYoAfterYe)
     EXPECT_EQ(names, (QStringList{QStringLiteral("Абрикос"), QStringLiteral("ежевика"), QStringLiteral("Ёлочка"),
                                   QStringLiteral("Жасмин")}));
 }
+
+TEST_F(NavigatorTest, AnElevenCharacterCodeListsTheEnterprisesOfThatTerritory)
+{
+    TRF window;
+    window.SetTransaction(&db.Transaction());
+    const auto codes = [&] {
+        QStringList list;
+        for (window.spisok->First(); !window.spisok->Eof(); window.spisok->Next())
+            list << window.spisok->FieldByName(QStringLiteral("KODP"))->AsString();
+        return list;
+    };
+    const struct
+    {
+        const char* region;
+        QStringList top;
+    } cases[] = {
+        {"46409000000", {"0000001"}},                         // territory: the enterprise's own code
+        {"46000000000", {"0000001", "0000002", "0000003"}},
+        {"50202", {"0000002"}},                               // region: where the enterprise is listed
+        {"0", {"0000001", "0000002", "0000003"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.region);
+        window.Region = QString::fromLatin1(c.region);
+        window.DrilledDown = false;
+        window.ListLevel(QString());
+        EXPECT_EQ(codes(), c.top);
+    }
+    window.Region = QStringLiteral("46409000000");
+    EXPECT_TRUE(window.CaptionLine().contains(QStringLiteral("г. Дзержинский")));
+    window.DrilledDown = true;
+    window.ListLevel(QStringLiteral("0000001"));
+    EXPECT_EQ(codes(), (QStringList{QStringLiteral("0000001001"), QStringLiteral("0000001002")}));
+}
