@@ -9,9 +9,45 @@
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
+#include <QPalette>
 #include <QToolButton>
 
-TRFormObj::TRFormObj(QWidget* owner) : QObject(owner), owner_(owner) {}
+TRFormObj::TRFormObj(QWidget* owner) : QObject(owner), owner_(owner)
+{
+    onSetNodeShowParams = [this](bool dataExists, bool selected, bool marked, QColor& color, QColor& background,
+                                 QFont& font) { PaintNode(dataExists, selected, marked, color, background, font); };
+}
+
+void TRFormObj::PaintNode(bool dataExists, bool selected, bool marked, QColor& color, QColor&, QFont& font) const
+{
+    color = dataExists || !dataExistsCheck_ ? QPalette().color(QPalette::WindowText) : QColor(0x80, 0x80, 0x80);
+    font.setBold(selected && selectedCheck_);
+    font.setItalic(marked && markedCheck_);
+}
+
+void TRFormObj::repaintTree()
+{
+    if (window_)
+        window_->PRTreeView->viewport()->update();
+}
+
+void TRFormObj::SetDataExistsCheck(bool value)
+{
+    dataExistsCheck_ = value;
+    repaintTree();
+}
+
+void TRFormObj::SetSelectedCheck(bool value)
+{
+    selectedCheck_ = value;
+    repaintTree();
+}
+
+void TRFormObj::SetMarkedCheck(bool value)
+{
+    markedCheck_ = value;
+    repaintTree();
+}
 
 void TRFormObj::SetViewMode(TViewMode mode)
 {
@@ -126,6 +162,8 @@ void TRFormObj::Execute()
             || viewMode_ == vmReg;
         window->ShowNuRegList = ShowNuRegList;
         window->PRTreeView->CascadeStyle = CascadeStyle;
+        window->PRTreeView->OnNodeDataExists = onDataExists;
+        window->PRTreeView->onSetNodeShowParams = onSetNodeShowParams;
         window->ApplyLayout();
     } else {
         window->RegTreePanel->setVisible(false);

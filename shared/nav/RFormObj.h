@@ -59,6 +59,19 @@ public:
     TViewMode ViewMode() const { return viewMode_; }
     void SetViewMode(TViewMode mode);
     TCBCascadeStyle CascadeStyle = csNone;
+    // Whether an enterprise-tree node has data (the tree's own flag when none is given).
+    TCBTreeView::TNodeDataExists onDataExists;
+    // Paints an enterprise-tree node; at first the component's own painter below.
+    TCBTreeView::TSetNodeShowParams onSetNodeShowParams;
+    bool DataExistsCheck() const { return dataExistsCheck_; }
+    void SetDataExistsCheck(bool value);
+    bool SelectedCheck() const { return selectedCheck_; }
+    void SetSelectedCheck(bool value);
+    bool MarkedCheck() const { return markedCheck_; }
+    void SetMarkedCheck(bool value);
+    // The own painter: grey without data (while DataExistsCheck), bold when selected (while
+    // SelectedCheck), italic when marked (while MarkedCheck).
+    void PaintNode(bool dataExists, bool selected, bool marked, QColor& color, QColor& background, QFont& font) const;
     bool isActive() const { return isActive_; }
 
     // Shows the navigator modally; returns when it closes.
@@ -77,7 +90,12 @@ private:
 
     QPointer<QWidget> owner_;
     QPointer<TRF> window_;
+    void repaintTree();
+
     bool filterUse_ = false;
+    bool dataExistsCheck_ = true;
+    bool selectedCheck_ = false;
+    bool markedCheck_ = false;
     bool isActive_ = false;
     TViewMode viewMode_ = vmReg;
 };

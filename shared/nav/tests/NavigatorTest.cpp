@@ -12,6 +12,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,17 @@ public:
         (new QVBoxLayout(DocPanel))->addWidget(Shown);
     }
     QLabel* Shown;
+};
+
+// A form that offers the navigator one filter box: enterprises listed in the town.
+class TFilteringForm : public THostForm
+{
+public:
+    bool getHasFilter() override { return true; }
+    QStringList getFilter() override
+    {
+        return {QStringLiteral("В городе=select count(*) from SPISOKKR where KODP = :KODP and NGDU = '5020101'")};
+    }
 };
 
 struct TOpened
@@ -130,7 +142,7 @@ TEST_F(NavigatorTest, ChoosingARegionAndAnEnterpriseOpensItInTheDockedForm)
 
 TEST_F(NavigatorTest, TheTreeLayoutDocksTheFormAndOpensTheChosenSubdivision)
 {
-    THostForm form;
+    TFilteringForm form;
     TRFormObj navigator(&form);
     navigator.Transaction = &db.Transaction();
     navigator.Factory = QStringLiteral("0000001");
@@ -151,6 +163,21 @@ TEST_F(NavigatorTest, TheTreeLayoutDocksTheFormAndOpensTheChosenSubdivision)
         Click(tree, top->child(1));
         ASSERT_FALSE(opened.isEmpty());
         EXPECT_EQ(opened.back(), QStringLiteral("0000001002"));
+
+        // The form's filter box marks the workshops in the town, which the painter draws bold.
+        ASSERT_FALSE(window->FilterPanel->isHidden());
+        EXPECT_FALSE(TCBTreeNode::From(top)->Selected);
+        EXPECT_TRUE(TCBTreeNode::From(top->child(0))->Selected);
+        QColor color, background;
+        QFont font;
+        navigator.SetSelectedCheck(true);
+        tree->NodeShowParams(top->child(0), color, background, font);
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(color, QColor(0x808080));   // no data known
+        auto* box = window->FilterPanel->findChild<QCheckBox*>();
+        ASSERT_NE(box, nullptr);
+        box->click();   // unticked: no node is marked
+        EXPECT_FALSE(TCBTreeNode::From(top->child(0))->Selected);
     });
     navigator.Execute();
 }
