@@ -44,6 +44,8 @@ void TRFormObj::switchMap(TRF* window, bool on)
     }
     map_ = new TMapScheme(Transaction, Context, TaskNumber);
     map_->OnGetColor = OnGetColor;
+    map_->SetCanEdit(CanEditMap);
+    map_->CurrentEnterprise = [window] { return window->ChosenEnterprise; };
     map_->OnChooseRegion = [window](const QString& code) { window->SelectRegion(code); };
     map_->OnChooseEnterprise = [window](const QString& code) { window->SelectEnterprise(code); };
     map_->OnBack = [window] {

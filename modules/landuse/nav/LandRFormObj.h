@@ -20,6 +20,7 @@ public:
     int Context = 0;        // selects the pin legend and the pins
     int TaskNumber = 0;     // selects the colour legend
     bool ShowMap = false;   // the map scheme starts switched on
+    bool CanEditMap = false;   // pictures, pins and legends may be changed
     std::function<void(const QString& region, const QString& factory, bool kak, QColor& color)> OnGetColor;
 
     // The map of the open window; none while it is closed or switched off.

@@ -2,10 +2,15 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QMessageBox>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,6 +108,43 @@ TMapScheme::TMapScheme(TIBTransaction* transaction, int context, int taskNumber,
     ToolButton8 = MapButton(bar, "ToolButton8", QStringLiteral("Увеличить"), QStyle::SP_ArrowUp);
     ToolButton9 = MapButton(bar, "ToolButton9", QStringLiteral("Уменьшить"), QStyle::SP_ArrowDown);
     ToolButton6 = MapButton(bar, "ToolButton6", QStringLiteral("Назад"), QStyle::SP_ArrowBack);
+    ToolButton4 = MapButton(bar, "ToolButton4", QStringLiteral("Загрузить карту"), QStyle::SP_DialogOpenButton);
+    ToolButton7 = MapButton(bar, "ToolButton7", QStringLiteral("Предприятие"), QStyle::SP_FileDialogNewFolder);
+    ToolButton11 = MapButton(bar, "ToolButton11", QStringLiteral("Добавить легенду"), QStyle::SP_FileIcon);
+    ToolButton13 = MapButton(bar, "ToolButton13", QStringLiteral("Удалить легенду"), QStyle::SP_TrashIcon);
+    auto* pinMenu = new QMenu(ToolButton7);
+    pinMenu->addAction(QStringLiteral("Добавить"), this, [this] {
+        PlacingPin = true;
+        Image->setCursor(Qt::CrossCursor);
+    });
+    pinMenu->addAction(QStringLiteral("Удалить"), this, [this] {
+        if (CurrentEnterprise)
+            RemovePin(CurrentEnterprise());
+    });
+    ToolButton7->setMenu(pinMenu);
+    ToolButton7->setPopupMode(QToolButton::InstantPopup);
+    connect(ToolButton4, &QToolButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Открытие"), QString(),
+                                                          QStringLiteral("Файлы JPG (*.jpg);;Файлы BMP (*.bmp)"));
+        if (file.isEmpty())
+            return;
+        const QString error = LoadPictureFile(file);
+        if (!error.isEmpty())
+            ShowError(error, this);
+    });
+    connect(ToolButton11, &QToolButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Открытие"), QString(),
+                                                          QStringLiteral("Файлы BMP (*.bmp)"));
+        if (!file.isEmpty())
+            AddLegend(QImage(file));
+    });
+    connect(ToolButton13, &QToolButton::clicked, this, [this] {
+        if (KVGrid1->rowCount() > 0
+            && QMessageBox::question(this, QStringLiteral("Запрос на удаление"),
+                                     QStringLiteral("Вы уверены в удалении данной записи?"),
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+            DeleteLegend(CurrentLegendType());
+    });
     connect(ToolButton8, &QToolButton::clicked, this, [this] { Zoom(1.2); });
     connect(ToolButton9, &QToolButton::clicked, this, [this] { Zoom(1 / 1.2); });
     connect(ToolButton6, &QToolButton::clicked, this, [this] {
@@ -133,10 +175,97 @@ TMapScheme::TMapScheme(TIBTransaction* transaction, int context, int taskNumber,
     legendColumn->addWidget(Panel13);
     row->addWidget(legend);
     loadLegends();
+    SetCanEdit(false);
+}
+
+void TMapScheme::SetCanEdit(bool value)
+{
+    for (QToolButton* button : {ToolButton4, ToolButton7, ToolButton11, ToolButton13})
+        button->setVisible(value);
+}
+
+void TMapScheme::exec(const QString& sql, const std::vector<std::pair<QString, QVariant>>& values)
+{
+    transaction_->EnsureStarted();
+    TIBSQL statement(transaction_->DefaultDatabase(), transaction_);
+    statement.SetSQL(sql);
+    for (const auto& [name, value] : values)
+        statement.ParamByName(name).SetAsVariant(value);
+    statement.ExecQuery();
+    transaction_->CommitRetaining();
+}
+
+QString TMapScheme::LoadPictureFile(const QString& fileName)
+{
+    const QString type = QFileInfo(fileName).suffix().toUpper();
+    if (type != QStringLiteral("BMP") && type != QStringLiteral("JPG"))
+        return QStringLiteral("Данный формат файла не поддерживается программой.");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Не могу загрузить рисунок!\n") + file.errorString();
+    exec(QStringLiteral("update or insert into MAPORG (REG, MAP, MAPTYPE) values (:REG, :MAP, :MAPTYPE) matching (REG)"),
+         {{QStringLiteral("REG"), region_}, {QStringLiteral("MAP"), file.readAll()}, {QStringLiteral("MAPTYPE"), type}});
+    SetRegion(region_, children_, ToolButton6->isVisible());
+    reloadPins();
+    return QString();
+}
+
+void TMapScheme::PlacePin(const QString& code, QPoint mapPoint, int type)
+{
+    exec(QStringLiteral("update or insert into MAPPREDPR (REG, KODP, CONTEXT, TYP, X, Y) "
+                        "values (:REG, :KODP, :CONTEXT, :TYP, :X, :Y) matching (REG, KODP, CONTEXT)"),
+         {{QStringLiteral("REG"), region_}, {QStringLiteral("KODP"), code}, {QStringLiteral("CONTEXT"), context_},
+          {QStringLiteral("TYP"), type}, {QStringLiteral("X"), mapPoint.x()}, {QStringLiteral("Y"), mapPoint.y()}});
+    reloadPins();
+}
+
+void TMapScheme::RemovePin(const QString& code)
+{
+    exec(QStringLiteral("delete from MAPPREDPR where REG = :REG and KODP = :KODP and CONTEXT = :CONTEXT"),
+         {{QStringLiteral("REG"), region_}, {QStringLiteral("KODP"), code}, {QStringLiteral("CONTEXT"), context_}});
+    reloadPins();
+}
+
+void TMapScheme::reloadPins()
+{
+    if (!pinSelect_.isEmpty())
+        LoadPins(pinSelect_, pinValues_);
+}
+
+int TMapScheme::AddLegend(const QImage& picture)
+{
+    TkvIBDataSet rows;
+    Prepare(rows, transaction_, QStringLiteral("select max(TYP) from MAPLEG where CONTEXT = :CONTEXT"));
+    rows.Params().ParamByName(QStringLiteral("CONTEXT")).SetAsInteger(context_);
+    rows.Open();
+    const int type = rows.Fields()[0]->AsInteger() + 1;
+    rows.Close();
+    exec(QStringLiteral("insert into MAPLEG (CONTEXT, TYP, NAME, PICT) values (:CONTEXT, :TYP, :NAME, :PICT)"),
+         {{QStringLiteral("CONTEXT"), context_}, {QStringLiteral("TYP"), type},
+          {QStringLiteral("NAME"), QStringLiteral("Легенда %1").arg(type)}, {QStringLiteral("PICT"), EncodeGlyph(picture)}});
+    loadLegends();
+    return type;
+}
+
+void TMapScheme::DeleteLegend(int type)
+{
+    exec(QStringLiteral("delete from MAPLEG where CONTEXT = :CONTEXT and TYP = :TYP"),
+         {{QStringLiteral("CONTEXT"), context_}, {QStringLiteral("TYP"), type}});
+    loadLegends();
+    Draw();
+}
+
+int TMapScheme::CurrentLegendType() const
+{
+    const int row = KVGrid1->currentRow() >= 0 ? KVGrid1->currentRow() : 0;
+    return KVGrid1->rowCount() > 0 ? KVGrid1->item(row, 0)->data(Qt::UserRole).toInt() : 0;
 }
 
 void TMapScheme::loadLegends()
 {
+    glyphs_.clear();
+    KVGrid1->setRowCount(0);
+    KVGrid2->setRowCount(0);
     TkvIBDataSet rows;
     Prepare(rows, transaction_, QStringLiteral("select * from MAPLEG where CONTEXT = :CONTEXT order by TYP"));
     rows.Params().ParamByName(QStringLiteral("CONTEXT")).SetAsInteger(context_);
@@ -208,6 +337,8 @@ void TMapScheme::SetRegion(const QString& region, const QVector<TChildRegion>& c
 
 void TMapScheme::LoadPins(const QString& listSelect, const std::vector<std::pair<QString, QVariant>>& values)
 {
+    pinSelect_ = listSelect;
+    pinValues_ = values;
     pins_.clear();
     TkvIBDataSet rows;
     Prepare(rows, transaction_,
@@ -300,6 +431,13 @@ QString TMapScheme::HintAt(QPoint imagePoint) const
 void TMapScheme::ClickAt(QPoint imagePoint)
 {
     const QPoint point = MapPoint(imagePoint);
+    if (PlacingPin) {
+        PlacingPin = false;
+        Image->unsetCursor();
+        if (CurrentEnterprise && !CurrentEnterprise().isEmpty())
+            PlacePin(CurrentEnterprise(), point, CurrentLegendType());
+        return;
+    }
     if (const int pin = PinAt(pins_, point); pin >= 0) {
         if (OnChooseEnterprise)
             OnChooseEnterprise(pins_[pin].Code);

@@ -50,6 +50,28 @@ public:
     void Draw();
     void Zoom(double factor);
 
+    // ---- editing (with the map-editing right) ----
+    // Shows the editing buttons.
+    void SetCanEdit(bool value);
+    // Keeps a picture file of type BMP or JPG (by its extension, any case) as the region's map; an
+    // error text for another type or an unreadable file, empty on success.
+    QString LoadPictureFile(const QString& fileName);
+    // Places the enterprise's pin at a map point with a legend type, or takes it away.
+    void PlacePin(const QString& code, QPoint mapPoint, int type);
+    void RemovePin(const QString& code);
+    // A new legend type of the context from the picture's top left 16 by 16 pixels: its number is
+    // the largest so far plus 1, its name "Легенда " and the number. Returns the number.
+    int AddLegend(const QImage& picture);
+    void DeleteLegend(int type);
+    // The legend type of the legend grid's current row; 0 without rows.
+    int CurrentLegendType() const;
+    bool PlacingPin = false;   // the next click places the current enterprise's pin
+    std::function<QString()> CurrentEnterprise;
+    QToolButton* ToolButton4 = nullptr;    // load the region's picture
+    QToolButton* ToolButton7 = nullptr;    // place or remove a pin
+    QToolButton* ToolButton11 = nullptr;   // add a legend
+    QToolButton* ToolButton13 = nullptr;   // delete a legend
+
     QString Region() const { return region_; }
     double Scale() const { return scale_; }
     bool HasPicture() const { return !picture_.isNull(); }
@@ -65,6 +87,8 @@ protected:
 
 private:
     void loadLegends();
+    void exec(const QString& sql, const std::vector<std::pair<QString, QVariant>>& values);
+    void reloadPins();
     void fit();
 
     TIBTransaction* transaction_;
@@ -78,5 +102,7 @@ private:
     QImage picture_;
     QImage drawn_;
     QString current_;
+    QString pinSelect_;
+    std::vector<std::pair<QString, QVariant>> pinValues_;
     double scale_ = 1;
 };

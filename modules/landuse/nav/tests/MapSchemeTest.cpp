@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -122,4 +123,41 @@ TEST_F(MapSchemeTest, ZoomingInAndOutTwiceRestoresTheScale)
     map.SetRegion(QStringLiteral("50204"), {}, true);
     EXPECT_FALSE(map.HasPicture());
     EXPECT_TRUE(map.Image->isHidden());
+}
+
+TEST_F(MapSchemeTest, EditingKeepsPicturesPinsAndLegendsInTheDatabase)
+{
+    TMapScheme map(&db.Transaction(), 7, 0);
+    map.resize(600, 400);
+    map.show();
+    map.SetRegion(QStringLiteral("50204"), {}, true);
+    EXPECT_FALSE(map.HasPicture());
+
+    QTemporaryDir dir;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 0, 0);
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("map.BMP"))));
+    EXPECT_EQ(map.LoadPictureFile(dir.filePath(QStringLiteral("map.png"))),
+              QStringLiteral("Данный формат файла не поддерживается программой."));
+    EXPECT_EQ(map.LoadPictureFile(dir.filePath(QStringLiteral("map.BMP"))), QString());
+    EXPECT_TRUE(map.HasPicture());
+    EXPECT_EQ(db.FirstValue(QStringLiteral("select MAPTYPE from MAPORG where REG = '50204'")), QStringLiteral("BMP"));
+
+    // The context's first legend gets number 1.
+    EXPECT_EQ(map.AddLegend(picture), 1);
+    EXPECT_EQ(map.AddLegend(picture), 2);
+    EXPECT_EQ(map.KVGrid1->rowCount(), 2);
+    EXPECT_EQ(map.KVGrid1->item(0, 1)->text(), QStringLiteral("Легенда 1"));
+
+    map.LoadPins(QStringLiteral("select KOD from B0002 where OWNERID is null"), {});
+    EXPECT_TRUE(map.Pins().isEmpty());
+    map.PlacePin(QStringLiteral("0000003"), {5, 6}, 2);
+    map.PlacePin(QStringLiteral("0000003"), {7, 8}, 2);   // moved, not doubled
+    ASSERT_EQ(map.Pins().size(), 1);
+    EXPECT_EQ(map.Pins()[0].Position, QPoint(7, 8));
+    map.RemovePin(QStringLiteral("0000003"));
+    EXPECT_TRUE(map.Pins().isEmpty());
+    map.DeleteLegend(1);
+    EXPECT_EQ(map.KVGrid1->rowCount(), 1);
 }
