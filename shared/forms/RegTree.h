@@ -21,7 +21,7 @@ public:
 
     // Appends the stream's lines as nodes (the owner clears the tree first); the node whose code
     // equals DefaultCode is remembered (DefaultNode).
-    void LoadFromStream(QIODevice& stream);
+    void LoadFromStream(QIODevice& stream) override;
     // Siblings at every depth in Russian alphabetical order of their captions.
     void SortByCaption();
     // The picture the node shows: leaf, open folder or closed folder.

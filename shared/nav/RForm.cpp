@@ -1,5 +1,6 @@
 #include "shared/nav/RForm.h"
 
+#include "shared/nav/NavButtons.h"
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
 
@@ -28,18 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton* AddButton(QWidget* parent, QLayout* layout, const char* name, const QString& hint,
-                       QStyle::StandardPixmap icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setAutoRaise(true);
-    layout->addWidget(button);
-    return button;
-}
 
 QWidget* Header(QWidget* parent, const QString& caption, QHBoxLayout*& row)
 {
@@ -149,10 +138,10 @@ void TRF::buildRegionPage()
     SubjView->setHeaderHidden(true);
     SubjView->installEventFilter(this);
     treeColumn->addWidget(SubjView, 1);
-    connect(AddButton(RegTreePanel, headerRow, "SpeedButton2", QStringLiteral("Развернуть субъекты РФ"),
+    connect(AddNavButton(RegTreePanel, headerRow, "SpeedButton2", QStringLiteral("Развернуть субъекты РФ"),
                       QStyle::SP_ArrowDown),
             &QToolButton::clicked, SubjView, &QTreeWidget::expandAll);
-    connect(AddButton(RegTreePanel, headerRow, "SpeedButton3", QStringLiteral("Сзвернуть субъекты РФ"),
+    connect(AddNavButton(RegTreePanel, headerRow, "SpeedButton3", QStringLiteral("Сзвернуть субъекты РФ"),
                       QStyle::SP_ArrowUp),
             &QToolButton::clicked, this, [this] {
                 SubjView->collapseAll();
@@ -171,13 +160,13 @@ void TRF::buildRegionPage()
     auto* listColumn = Column(Panel5);
     listColumn->addWidget(Header(Panel5, QStringLiteral("Предприятия"), headerRow));
     ListHeader = headerRow;
-    SpeedButton5 = AddButton(Panel5, headerRow, "SpeedButton5", QStringLiteral("Показать подразделения"),
+    SpeedButton5 = AddNavButton(Panel5, headerRow, "SpeedButton5", QStringLiteral("Показать подразделения"),
                              QStyle::SP_ArrowRight);
     connect(SpeedButton5, &QToolButton::clicked, this, &TRF::ActExpPlantExecute);
-    SpeedButton6 = AddButton(Panel5, headerRow, "SpeedButton6", QStringLiteral("Показать головное предприятие"),
+    SpeedButton6 = AddNavButton(Panel5, headerRow, "SpeedButton6", QStringLiteral("Показать головное предприятие"),
                              QStyle::SP_ArrowLeft);
     connect(SpeedButton6, &QToolButton::clicked, this, &TRF::ActColPlantExecute);
-    SpeedButton8 = AddButton(Panel5, headerRow, "SpeedButton8", QStringLiteral("Отбор по критериям"),
+    SpeedButton8 = AddNavButton(Panel5, headerRow, "SpeedButton8", QStringLiteral("Отбор по критериям"),
                              QStyle::SP_FileDialogContentsView);
     SpeedButton8->setCheckable(true);
     SpeedButton8->setVisible(false);

@@ -1,5 +1,6 @@
 #include "shared/nav/SvedPodr.h"
 
+#include "shared/nav/NavButtons.h"
 #include "shared/nav/filtr.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -22,16 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton* ListButton(QToolBar* bar, const char* name, const QString& hint, QStyle::StandardPixmap icon)
-{
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(bar->style()->standardIcon(icon));
-    bar->addWidget(button);
-    return button;
-}
 
 // The hourglass while the list re-reads.
 struct TWaitCursor
@@ -65,9 +56,9 @@ TSvedPodrForm::TSvedPodrForm(QObject* caller, bool withList) : TVestraForm(calle
     list->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(ListPanel);
     bar->setObjectName(QStringLiteral("ToolBar2"));
-    PodrButton = ListButton(bar, "PodrButton", QStringLiteral("Подразделения"), QStyle::SP_ArrowRight);
-    UpPredprButton = ListButton(bar, "UpPredprButton", QStringLiteral("Вверх"), QStyle::SP_ArrowLeft);
-    FiltrButton = ListButton(bar, "FiltrButton", QStringLiteral("Фильтр"), QStyle::SP_FileDialogContentsView);
+    PodrButton = AddNavButton(bar, bar, "PodrButton", QStringLiteral("Подразделения"), QStyle::SP_ArrowRight);
+    UpPredprButton = AddNavButton(bar, bar, "UpPredprButton", QStringLiteral("Вверх"), QStyle::SP_ArrowLeft);
+    FiltrButton = AddNavButton(bar, bar, "FiltrButton", QStringLiteral("Фильтр"), QStyle::SP_FileDialogContentsView);
     connect(PodrButton, &QToolButton::clicked, this, &TSvedPodrForm::PodrActExecute);
     connect(UpPredprButton, &QToolButton::clicked, this, &TSvedPodrForm::UpPredprActExecute);
     connect(FiltrButton, &QToolButton::clicked, this, &TSvedPodrForm::FiltrActionExecute);

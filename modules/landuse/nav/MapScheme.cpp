@@ -1,6 +1,7 @@
 #include "modules/landuse/nav/MapScheme.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/nav/NavButtons.h"
 
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
@@ -61,16 +62,6 @@ private:
     TMapScheme* scheme_;
 };
 
-QToolButton* MapButton(QToolBar* bar, const char* name, const QString& hint, QStyle::StandardPixmap icon)
-{
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setIcon(bar->style()->standardIcon(icon));
-    bar->addWidget(button);
-    return button;
-}
-
 QTableWidget* LegendGrid(QWidget* parent, const char* name, const QString& title)
 {
     auto* grid = new QTableWidget(0, 2, parent);
@@ -105,13 +96,13 @@ TMapScheme::TMapScheme(TIBTransaction* transaction, int context, int taskNumber,
     auto* mapColumn = new QVBoxLayout;
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar2"));
-    ToolButton8 = MapButton(bar, "ToolButton8", QStringLiteral("Увеличить"), QStyle::SP_ArrowUp);
-    ToolButton9 = MapButton(bar, "ToolButton9", QStringLiteral("Уменьшить"), QStyle::SP_ArrowDown);
-    ToolButton6 = MapButton(bar, "ToolButton6", QStringLiteral("Назад"), QStyle::SP_ArrowBack);
-    ToolButton4 = MapButton(bar, "ToolButton4", QStringLiteral("Загрузить карту"), QStyle::SP_DialogOpenButton);
-    ToolButton7 = MapButton(bar, "ToolButton7", QStringLiteral("Предприятие"), QStyle::SP_FileDialogNewFolder);
-    ToolButton11 = MapButton(bar, "ToolButton11", QStringLiteral("Добавить легенду"), QStyle::SP_FileIcon);
-    ToolButton13 = MapButton(bar, "ToolButton13", QStringLiteral("Удалить легенду"), QStyle::SP_TrashIcon);
+    ToolButton8 = AddNavButton(bar, bar, "ToolButton8", QStringLiteral("Увеличить"), QStyle::SP_ArrowUp);
+    ToolButton9 = AddNavButton(bar, bar, "ToolButton9", QStringLiteral("Уменьшить"), QStyle::SP_ArrowDown);
+    ToolButton6 = AddNavButton(bar, bar, "ToolButton6", QStringLiteral("Назад"), QStyle::SP_ArrowBack);
+    ToolButton4 = AddNavButton(bar, bar, "ToolButton4", QStringLiteral("Загрузить карту"), QStyle::SP_DialogOpenButton);
+    ToolButton7 = AddNavButton(bar, bar, "ToolButton7", QStringLiteral("Предприятие"), QStyle::SP_FileDialogNewFolder);
+    ToolButton11 = AddNavButton(bar, bar, "ToolButton11", QStringLiteral("Добавить легенду"), QStyle::SP_FileIcon);
+    ToolButton13 = AddNavButton(bar, bar, "ToolButton13", QStringLiteral("Удалить легенду"), QStyle::SP_TrashIcon);
     auto* pinMenu = new QMenu(ToolButton7);
     pinMenu->addAction(QStringLiteral("Добавить"), this, [this] {
         PlacingPin = true;

@@ -1,7 +1,7 @@
 #include "shared/nav/NavCodes.h"
 #include "shared/nav/NavQueries.h"
 
-#include "NavTestDatabase.h"
+#include "NavTestSupport.h"
 
 #include "shared/data/kvIBDataSet.h"
 

@@ -4,7 +4,7 @@
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
 
-#include "NavTestDatabase.h"
+#include "NavTestSupport.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
@@ -24,22 +24,6 @@
 namespace {
 
 using NavigatorTest = DemoDatabase;
-
-// A module's form: a label that shows what it was asked to read.
-class THostForm : public TVestraForm
-{
-public:
-    THostForm()
-    {
-        setWindowTitle(QStringLiteral("Сведения о выбросах"));
-        DocPanel = new QWidget(this);
-        auto* layout = new QVBoxLayout(this);
-        layout->addWidget(DocPanel);
-        Shown = new QLabel(DocPanel);
-        (new QVBoxLayout(DocPanel))->addWidget(Shown);
-    }
-    QLabel* Shown;
-};
 
 // A form that offers the navigator one filter box: enterprises listed in the town.
 class TFilteringForm : public THostForm

@@ -1,7 +1,7 @@
 #include "shared/nav/SvedPodr.h"
 #include "shared/nav/filtr.h"
 
-#include "NavTestDatabase.h"
+#include "NavTestSupport.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/TabUtil.h"
@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
-namespace {
 
 // The demo enterprise as the module's current one, on the module's connection.
 class SubdivisionsTest : public DemoDatabase
@@ -53,6 +51,8 @@ public:
 
     TModuleDM dm;
 };
+
+namespace {
 
 std::uint8_t OnlyTheHeadEnterprise(const char* code)
 {

@@ -7,7 +7,7 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/MapScheme.h"
 
-#include "shared/nav/tests/NavTestDatabase.h"
+#include "shared/nav/tests/NavTestSupport.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/VestraForm.h"
@@ -27,18 +27,6 @@ namespace {
 
 using MapSchemeTest = DemoDatabase;
 
-class TLandForm : public TVestraForm
-{
-public:
-    TLandForm()
-    {
-        setWindowTitle(QStringLiteral("Земельные участки"));
-        DocPanel = new QWidget(this);
-        (new QVBoxLayout(this))->addWidget(DocPanel);
-        (new QVBoxLayout(DocPanel))->addWidget(new QLabel(QStringLiteral("Участки предприятия"), DocPanel));
-    }
-};
-
 QPoint OnImage(TMapScheme* map, QPoint mapPoint)
 {
     return QPoint(qRound(mapPoint.x() * map->Scale()), qRound(mapPoint.y() * map->Scale()));
@@ -48,7 +36,7 @@ QPoint OnImage(TMapScheme* map, QPoint mapPoint)
 
 TEST_F(MapSchemeTest, TheMapDrawsTheDemoRegionWithItsLegendsAndAClickChoosesADistrict)
 {
-    TLandForm form;
+    THostForm form;
     landuse::TRFormObj navigator(&form);
     navigator.Transaction = &db.Transaction();
     navigator.Region = QStringLiteral("50");
