@@ -4,9 +4,12 @@
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
 
+#include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/FillReg.h"
+#include "shared/forms/MesFormUnit.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/TreeNodes.h"
 #include "shared/forms/VestraForm.h"
 #include "shared/grids/KVGrid.h"
@@ -14,11 +17,13 @@
 #include "platform/data/DataSource.h"
 #include "platform/db/IBTransaction.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -40,6 +45,40 @@ QWidget* Header(QWidget* parent, const QString& caption, QHBoxLayout*& row)
     row->addWidget(label, 1);
     return header;
 }
+
+// The wait window of a long list, with the hourglass; it leaves the focus where it is, so that
+// the list or the region tree keeps reporting the choice.
+class TListWait
+{
+public:
+    TListWait(QWidget* owner, bool shown) : owner_(owner)
+    {
+        if (!shown)
+            return;
+        form_ = std::make_unique<TMesForm>();
+        form_->setAttribute(Qt::WA_ShowWithoutActivating);
+        form_->Label1->setText(QStringLiteral("Подождите, идет чтение данных..."));
+        form_->SetBarCount(0);
+        form_->show();
+        form_->PaintNow();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TListWait()
+    {
+        if (!form_)
+            return;
+        form_.reset();
+        QApplication::restoreOverrideCursor();
+        if (owner_->isVisible())
+            owner_->activateWindow();
+    }
+    TListWait(const TListWait&) = delete;
+    TListWait& operator=(const TListWait&) = delete;
+
+private:
+    QWidget* owner_;
+    std::unique_ptr<TMesForm> form_;
+};
 
 QVBoxLayout* Column(QWidget* widget)
 {
@@ -68,6 +107,16 @@ TRF::TRF(QWidget* parent) : QDialog(parent)
     ToolButton1 = new QToolButton(toolBar);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
     ToolButton1->setText(QStringLiteral("Помощь"));
+    ToolButton1->setPopupMode(QToolButton::InstantPopup);
+    auto* helpMenu = new QMenu(ToolButton1);
+    helpMenu->setObjectName(QStringLiteral("N1"));
+    QAction* manual = helpMenu->addAction(QStringLiteral("Руководство пользователя"), this, [this] { DoHelp(HelpForm); });
+    manual->setObjectName(QStringLiteral("N3"));
+    manual->setShortcut(Qt::Key_F1);
+    addAction(manual);
+    helpMenu->addAction(QStringLiteral("Нормативная база"), this, [this] { DoHelp(HelpInstruction); })
+        ->setObjectName(QStringLiteral("N2"));
+    ToolButton1->setMenu(helpMenu);
     toolBar->addWidget(ToolButton1);
     PrintButton = new QToolButton(toolBar);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
@@ -124,9 +173,19 @@ void TRF::buildRegionPage()
     auto* splitter = new QSplitter(Qt::Horizontal, TabSheet1);
     row->addWidget(splitter);
 
-    Panel4 = new QWidget(splitter);
+    Panel4 = new QWidget(TabSheet1);
     Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setFixedWidth(24);
+    row->insertWidget(0, Panel4);
     Panel4->setVisible(false);
+    auto* strip = Column(Panel4);
+    SpeedButton4 = AddNavButton(Panel4, strip, "SpeedButton4", QStringLiteral("Показать субъекты РФ"),
+                                QStyle::SP_ArrowRight);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TRF::ActShowTreeExecute);
+    auto* stripLabel = new QLabel(QStringLiteral("С  у   б  ъ   е    к    т  ы        Р  Ф").split(QString()).join(QLatin1Char('\n')),
+                                Panel4);
+    stripLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    strip->addWidget(stripLabel, 1);
 
     RegTreePanel = new QWidget(splitter);
     RegTreePanel->setObjectName(QStringLiteral("RegTreePanel"));
@@ -148,6 +207,13 @@ void TRF::buildRegionPage()
                 if (SubjView->topLevelItem(0))
                     SubjView->topLevelItem(0)->setExpanded(true);
             });
+    SpeedButton1 = AddNavButton(RegTreePanel, headerRow, "SpeedButton1", QStringLiteral("Скрыть субъекты РФ"),
+                                QStyle::SP_ArrowLeft);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TRF::ActNoShowTreeExecute);
+    SpeedButton9 = AddNavButton(RegTreePanel, headerRow, "SpeedButton9", QStringLiteral("Показать список предприятий"),
+                                QStyle::SP_TitleBarUnshadeButton);
+    SpeedButton9->setVisible(false);
+    connect(SpeedButton9, &QToolButton::clicked, this, &TRF::SpeedButton9Click);
     connect(SubjView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { SubjViewChange(node); });
 
     Panel2 = new QWidget(splitter);
@@ -171,6 +237,16 @@ void TRF::buildRegionPage()
     SpeedButton8->setCheckable(true);
     SpeedButton8->setVisible(false);
     connect(SpeedButton8, &QToolButton::clicked, this, &TRF::SpeedButton8Click);
+    SpeedButton11 = AddNavButton(Panel5, headerRow, "SpeedButton11", QStringLiteral("Развернуть все уровни предприятия"),
+                                 QStyle::SP_FileDialogDetailedView);
+    connect(SpeedButton11, &QToolButton::clicked, this, &TRF::SpeedButton11Click);
+    SpeedButton12 = AddNavButton(Panel5, headerRow, "SpeedButton12",
+                                 QStringLiteral("Показать только текущий уровень предприятия"), QStyle::SP_FileDialogListView);
+    SpeedButton12->setVisible(false);
+    connect(SpeedButton12, &QToolButton::clicked, this, &TRF::SpeedButton12Click);
+    SpeedButton10 = AddNavButton(Panel5, headerRow, "SpeedButton10", QStringLiteral("Скрыть список предприятий"),
+                                 QStyle::SP_TitleBarShadeButton);
+    connect(SpeedButton10, &QToolButton::clicked, this, &TRF::SpeedButton10Click);
     DBGrid = new TKVGrid(Panel5);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
     DBGrid->SetOptions(TGridOptions(dgTitles) | dgRowSelect | dgAlwaysShowSelection);
@@ -192,8 +268,8 @@ void TRF::buildRegionPage()
     Column(Panel70);
     vertical->setStretchFactor(1, 3);
 
-    splitter->setStretchFactor(2, 1);
-    splitter->setSizes({0, 230, 700});
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({230, 700});
     PageControl1->addWidget(TabSheet1);
 }
 
@@ -287,7 +363,7 @@ void TRF::ApplyLayout()
 void TRF::Relayout()
 {
     const bool hasRegions = SubjView->topLevelItemCount() > 0;
-    if (viewMode_ == vmReg) {
+    if (viewMode_ == vmReg && !Panel4->isVisibleTo(this)) {   // the strip stands for both while shown
         RegTreePanel->setVisible(ShowRegTree && hasRegions);
         const bool hasSubdivisions = queries_.CountChildren(Factory) > 0;
         Panel5->setVisible(ShowFactoryNow && (hasRegions || hasSubdivisions || Factory.isEmpty()));
@@ -519,6 +595,8 @@ void TRF::ListLevel(const QString& parent)
     listValues_.emplace_back(QStringLiteral("P_OKATO"), territoryPrefix());
     // Names in Russian alphabetical order, as the database's Cyrillic collation gives it.
     const QString byName = select.startsWith(QStringLiteral("select a.")) ? QStringLiteral("a.NAIP") : QStringLiteral("spisok.SNAZ");
+    // The top level of a region may be long: the wait window shows meanwhile.
+    const TListWait wait(this, parent.isEmpty());
     openList(select + from + QStringLiteral(" order by ") + byName + QStringLiteral(" collate PXW_CYRL"), from, listValues_);
 }
 
@@ -526,6 +604,8 @@ void TRF::openList(const QString& select, const QString& countFrom, const TBound
 {
     RowCount = queries_.QueryInt(QStringLiteral("select count(*)") + countFrom, 0, values);
     spisok->AfterScroll = nullptr;
+    listSelect_ = select;
+    listFrom_ = countFrom;
     spisok->SelectSQL().SetText(select);
     for (const auto& [name, value] : values)
         if (TParam* param = spisok->Params().FindParam(name))
@@ -610,6 +690,86 @@ void TRF::SpeedButton8Click()
     } else {
         ListLevel(ListParent);
     }
+}
+
+void TRF::ListAllLevels(const QString& code)
+{
+    PanelName->setText(CaptionLine());
+    spisok->Close();
+    const QString table = TableName.isEmpty() ? QString() : QStringLiteral(", ") + TableName;
+    const QString criteria = SpeedButton8->isChecked() ? filled(FilterAll) : QString();
+    const QString from = QStringLiteral(" from SPISOKALLPRNAME(:P_PARENT) a join B0002 spisok on spisok.KOD = a.KODP")
+        + table
+        + QStringLiteral(" where exists (select 1 from SPISOKKR s where s.KODP = spisok.KOD and s.NGDU starting with :P_REG)")
+        + filled(FilterTable) + criteria;
+    const QString select = QStringLiteral("select a.KODP, spisok.SNAZ NAIP, spisok.OWNERID NGDU, "
+                                          "(select count(KOD) from B0002 c where c.OWNERID = spisok.KOD) FKFLAG, 0 FKIMAGE")
+        + DopSelect.join(QString());
+    listKeySelect_ = QStringLiteral("select a.KODP") + from;
+    listValues_ = placeholderValues();
+    listValues_.emplace_back(QStringLiteral("P_PARENT"), code);
+    listValues_.emplace_back(QStringLiteral("P_REG"), regionPrefix());
+    openList(select + from + QStringLiteral(" order by a.KODP"), from, listValues_);
+}
+
+void TRF::SpeedButton11Click()
+{
+    savedLevel_ = {listSelect_, listValues_};
+    savedFrom_ = listFrom_;
+    savedCode_ = spisok->Active() && !spisok->Eof() ? spisok->FieldByName(QStringLiteral("KODP"))->AsString() : QString();
+    SpeedButton11->setVisible(false);
+    SpeedButton12->setVisible(true);
+    ListAllLevels(savedCode_);
+}
+
+void TRF::SpeedButton12Click()
+{
+    SpeedButton12->setVisible(false);
+    SpeedButton11->setVisible(true);
+    spisok->Close();
+    openList(savedLevel_.Text, savedFrom_, savedLevel_.Values);
+    SelectEnterprise(savedCode_);
+}
+
+void TRF::ActNoShowTreeExecute()
+{
+    RegTreePanel->setVisible(false);
+    Panel5->setVisible(false);
+    Panel4->setVisible(true);
+}
+
+void TRF::ActShowTreeExecute()
+{
+    Panel4->setVisible(false);
+    RegTreePanel->setVisible(true);
+    Panel5->setVisible(ShowFactoryNow);
+}
+
+void TRF::SpeedButton10Click()
+{
+    ShowFactoryNow = false;
+    Panel5->setVisible(false);
+    SpeedButton9->setVisible(true);
+    SubjView->setFocus();
+}
+
+void TRF::SpeedButton9Click()
+{
+    SpeedButton9->setVisible(false);
+    ShowFactoryNow = ShowFactoryConfigured;
+    Panel5->setVisible(ShowFactoryNow);
+    SubjViewChange(SubjView->currentItem());
+}
+
+void TRF::DoHelp(const QString& topic)
+{
+    if (topic.isEmpty())
+        return;
+    TraceLog(QStringLiteral("doHelp helpf=") + topic);
+    const qsizetype quote = topic.indexOf(QLatin1Char('`'));
+    if (quote >= 0)
+        TraceLog(QStringLiteral("doHelp s=") + topic.left(quote) + QStringLiteral("  s1=") + topic.mid(quote + 1));
+    ShowHelp(quote >= 0 ? topic.left(quote) : topic, quote >= 0 ? topic.mid(quote + 1) : QString());
 }
 
 // ---- the choice ----

@@ -61,6 +61,12 @@ public:
     QToolButton* SpeedButton5 = nullptr;   // drill down
     QToolButton* SpeedButton6 = nullptr;   // drill up
     QToolButton* SpeedButton8 = nullptr;   // criteria filter
+    QToolButton* SpeedButton1 = nullptr;   // hide the region tree
+    QToolButton* SpeedButton4 = nullptr;   // show it again (on the strip Panel4)
+    QToolButton* SpeedButton9 = nullptr;   // show the enterprise list again
+    QToolButton* SpeedButton10 = nullptr;  // hide the enterprise list
+    QToolButton* SpeedButton11 = nullptr;  // all levels of the enterprise
+    QToolButton* SpeedButton12 = nullptr;  // back to the current level
     TKVGrid* DBGrid = nullptr;
     QLabel* StatusBar2 = nullptr;
     QWidget* Panel70 = nullptr;            // dock panel of the region layout
@@ -142,6 +148,15 @@ public:
     void ActColPlantExecute();
     void SpeedButton8Click();
     void spisokAfterScroll();
+    void ListAllLevels(const QString& code);
+    void ActShowTreeExecute();
+    void ActNoShowTreeExecute();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    // Opens a help topic: a help file, or a file and a page joined by a back-quote; empty: nothing.
+    void DoHelp(const QString& topic);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -165,4 +180,9 @@ private:
     QList<QWidget*> filterBoxes_;
     TBoundCondition::Values_t listValues_;
     QString listKeySelect_;
+    TBoundCondition savedLevel_;   // the list's statement before all levels were shown
+    QString savedCode_;
+    QString savedFrom_;
+    QString listSelect_;
+    QString listFrom_;   // the list statement's part from " from" on, without its order
 };

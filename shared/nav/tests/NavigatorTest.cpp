@@ -53,6 +53,7 @@ void Click(QTreeWidget* tree, QTreeWidgetItem* node)
 {
     tree->scrollToItem(node);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    QApplication::processEvents();   // the wait window of a long list has come and gone
 }
 
 void ClickRow(TKVGrid* grid, int row)
@@ -115,6 +116,24 @@ TEST_F(NavigatorTest, ChoosingARegionAndAnEnterpriseOpensItInTheDockedForm)
         QTest::mouseClick(window->SpeedButton6, Qt::LeftButton);
         EXPECT_EQ(window->RowCount, 3);
         EXPECT_EQ(window->spisok->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000001"));
+
+        // All levels of the enterprise, and back to the level shown before.
+        QTest::mouseClick(window->SpeedButton11, Qt::LeftButton);
+        EXPECT_EQ(window->RowCount, 3);
+        EXPECT_FALSE(window->DrilledDown);
+        ClickRow(window->DBGrid, 2);
+        EXPECT_EQ(opened.back().factory, QStringLiteral("0000001002"));
+        QTest::mouseClick(window->SpeedButton12, Qt::LeftButton);
+        EXPECT_EQ(window->spisok->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000001"));
+        EXPECT_FALSE(window->SpeedButton12->isVisible());
+
+        // The region tree and the list hide behind the strip and come back.
+        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        EXPECT_FALSE(window->SubjView->isVisible());
+        EXPECT_TRUE(window->Panel4->isVisible());
+        QTest::mouseClick(window->SpeedButton4, Qt::LeftButton);
+        EXPECT_TRUE(window->SubjView->isVisible());
+        EXPECT_TRUE(window->DBGrid->isVisible());
         ran = true;
     });
     navigator.Execute();
