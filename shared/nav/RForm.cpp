@@ -383,7 +383,7 @@ void TRF::updateStatus()
 {
     StatusBar2->setText(QStringLiteral("Количество предприятий: %1").arg(RowCount));
     StatusBar1->setText(QStringLiteral("Регион: ") + Region
-                        + (Panel5->isVisible() && spisok->Active() && !spisok->Eof()
+                        + (Panel5->isVisibleTo(this) && spisok->Active() && !spisok->Eof()
                                ? QStringLiteral(" Код: ") + spisok->FieldByName(QStringLiteral("KODP"))->AsString()
                                      + QStringLiteral(" - ") + spisok->FieldByName(QStringLiteral("NAIP"))->AsString()
                                : QString()));
