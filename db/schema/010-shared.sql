@@ -53,6 +53,9 @@ CREATE TABLE B0002 (
   TERRITORY VARCHAR(250),
   REGR VARCHAR(15),
   OWNERID D_KODP,
+  OKCM D_OKATO,               -- territory (OKATO) code of the enterprise
+  STATUS SMALLINT,            -- 1 under federal supervision, 0 or null under the subject's
+  HIDE SMALLINT,              -- 1 hidden from the lists
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);

@@ -1,5 +1,7 @@
 #include "outside/host/HostWindow.h"
 
+#include "outside/host/HostNavigator.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,10 @@ THostWindow::THostWindow(const THostSettings& settings, const QString& enterpris
     RunButton->setObjectName(QStringLiteral("RunButton"));
     taskRow->addWidget(RunButton);
     layout->addLayout(taskRow);
+    NavigatorButton = new QPushButton(QStringLiteral("Навигатор предприятий"), central);
+    NavigatorButton->setObjectName(QStringLiteral("NavigatorButton"));
+    connect(NavigatorButton, &QPushButton::clicked, this, [this] { ShowHostNavigator(settings_, this); });
+    layout->addWidget(NavigatorButton);
     setCentralWidget(central);
 
     DatabaseLabel = new QLabel(QStringLiteral("База данных: %1").arg(DatabaseOf(settings_)), this);

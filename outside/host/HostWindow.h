@@ -26,6 +26,7 @@ public:
     QLabel* EmptyLabel = nullptr;
     QLineEdit* TaskEdit = nullptr;
     QPushButton* RunButton = nullptr;
+    QPushButton* NavigatorButton = nullptr;
     QLabel* DatabaseLabel = nullptr;
     QLabel* EnterpriseLabel = nullptr;
 

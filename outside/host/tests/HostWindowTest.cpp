@@ -1,9 +1,17 @@
+#include "outside/host/HostNavigator.h"
 #include "outside/host/HostWindow.h"
+
+#include "shared/nav/RFormObj.h"
+
+#include "platform/db/DatabaseSetup.h"
 
 #include "platform/text/Encoding.h"
 #include "platform/testing/TestPaths.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -48,4 +56,39 @@ TEST(HostWindow, RunsTheChosenModuleWithTheTaskString)
     window.RunButton->click();
     const QString lastCall = FromWin1251(LibraryFunction<const char* (*)()>(library, "LastCall")());
     EXPECT_TRUE(lastCall.endsWith(QStringLiteral("|4501|2023||5;1;0|SetHandle(null)|"))) << lastCall.toStdString();
+}
+
+// The navigator over a fresh demo database: the demo region's enterprises, the first one chosen
+// and shown in the docked form. The picture docs/navigator.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/vestra_host_tests --gtest_filter='*Navigator*'
+TEST(HostWindow, ShowsTheNavigatorOverTheDemoDatabase)
+{
+    QTemporaryDir dir;
+    THostSettings settings = DemoSettings();
+    settings.DBName = dir.filePath(QStringLiteral("demo.fdb"));
+    settings.Regions = QStringLiteral("50");
+    settings.Year = QStringLiteral("2024");
+    ASSERT_EQ(EnsureDemoDatabase(settings.DBName, settings.DBUser, settings.DBPassword, SourcePath(QStringLiteral("db"))),
+              QString());
+    THostWindow window(settings, QString(), {}, dir.path());
+    bool shown = false;
+    ShowHostNavigator(settings, &window, [&](TRFormObj* navigator) {
+        QTimer::singleShot(0, navigator, [&, navigator] {
+            TRF* frame = navigator->Window();
+            EXPECT_EQ(frame->RowCount, 3);
+            EXPECT_EQ(frame->SubjView->topLevelItem(0)->text(0), QStringLiteral("Московская область"));
+            auto* chosen = frame->findChild<QLabel*>(QStringLiteral("Chosen"));
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_TRUE(chosen->text().startsWith(QStringLiteral("Предприятие: 0000001\nРегион: 50"))) << chosen->text().toStdString();
+            const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+            if (!folder.isEmpty()) {
+                frame->resize(980, 620);
+                QApplication::processEvents();
+                frame->grab().save(folder + QStringLiteral("/navigator.png"));
+            }
+            shown = true;
+            frame->close();
+        });
+    });
+    EXPECT_TRUE(shown);
 }
