@@ -162,6 +162,11 @@ TCustomReportGrid* TCustomRepForm::LastGrid() const
     return GetActiveGrid();
 }
 
+TCustomReportGrid* TCustomRepForm::SectionGrid(int sheet) const
+{
+    return GetSheetGrid(sheet);
+}
+
 TRepcoreGrid* TCustomRepForm::CreateResultGrid()
 {
     auto* grid = new TRepcoreGrid(this);
@@ -514,8 +519,8 @@ bool TCustomRepForm::EndElement(ISAXDocument&, const QString& name, const QStrin
 void TCustomRepForm::CompactStyles()
 {
     const TStyleTable old = styles_.TakeAll();
-    for (TRepcoreGrid* grid : sheets_)
-        grid->CompactStyles(old);
+    for (int i = 0; i < SheetCount(); ++i)
+        SectionGrid(i)->CompactStyles(old);
 }
 
 QByteArray TCustomRepForm::ReportXml(bool sheetOnly)
@@ -534,7 +539,7 @@ QByteArray TCustomRepForm::ReportXml(bool sheetOnly)
         if (sheetOnly && i != ActiveSheet())
             continue;
         lines << QStringLiteral("<Sheet>");
-        sheets_[i]->WriteSection(lines);
+        SectionGrid(i)->WriteSection(lines);
         lines << QStringLiteral("</Sheet>");
     }
     lines << QLatin1String("</") + GetReportElementName() + QLatin1Char('>') << QStringLiteral("</repcore>");

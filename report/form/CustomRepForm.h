@@ -62,7 +62,10 @@ public:
     void SetSheetTabVisible(int index, bool visible);
     QTabWidget* PageControl() const { return pageControl_; }
     // The grid that had the focus last: the commands act on it.
-    TCustomReportGrid* LastGrid() const;
+    virtual TCustomReportGrid* LastGrid() const;
+    // The grid whose section a report file holds for that sheet: the sheet itself here; the designer
+    // stores its template grid.
+    virtual TCustomReportGrid* SectionGrid(int sheet) const;
     virtual int AddSheet();
     virtual void DeleteSheet(int index);
     void MoveSheet(int from, int to);

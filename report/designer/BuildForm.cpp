@@ -1,0 +1,603 @@
+#include "report/designer/BuildForm.h"
+
+#include "report/designer/DragRepObject.h"
+#include "report/expr/ExprList.h"
+#include "report/template/CellFunctions.h"
+#include "report/template/ui/SelFuncForm.h"
+
+#include "platform/ui/MessageBoxes.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ItemRole = Qt::UserRole;
+constexpr int ParamsMode = 16;
+constexpr int WhereMode = 18;
+constexpr int OrderMode = 19;
+constexpr int GroupMode = 20;
+
+bool IsConditionMode(int mode)
+{
+    return mode == bsIf || mode == bsExists || mode == bsDelete || mode == bsDocTable || mode == ParamsMode ||
+           mode == WhereMode;
+}
+
+bool IsSelectMode(int mode)
+{
+    return mode == bsSelect || mode == bsForSelect || mode == bsCross || mode == ParamsMode;
+}
+
+bool ShowsTableBox(int status)
+{
+    return (status >= bsExists && status <= bsExecProc) || status == bsCross;
+}
+
+bool TakesTableName(int status)
+{
+    return status == bsSelect || status == bsForSelect || status == bsCross;
+}
+
+TExpression* AsExpression(TCustomItem* item)
+{
+    return dynamic_cast<TExpression*>(item);
+}
+
+// Only the closing parentheses of the last operator stay: nothing follows the last item.
+QString ClosingParentheses(const QString& text)
+{
+    QString kept;
+    for (QChar ch : text)
+        if (ch == QLatin1Char(')'))
+            kept += ch;
+    return kept;
+}
+
+}   // namespace
+
+// ---- value grid ----
+
+TExprGrid::TExprGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(20);
+}
+
+TCustomItem* TExprGrid::ItemAt(int row, int col) const
+{
+    const QTableWidgetItem* cell = item(row, col);
+    return cell ? reinterpret_cast<TCustomItem*>(cell->data(ItemRole).value<quintptr>()) : nullptr;
+}
+
+void TExprGrid::SetItemAt(int row, int col, TCustomItem* object)
+{
+    QTableWidgetItem* cell = item(row, col);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(row, col, cell);
+    }
+    cell->setData(ItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+}
+
+bool TExprGrid::DropTarget(const QPoint& point, int& row, int& col) const
+{
+    const QModelIndex index = indexAt(point);
+    row = index.row();
+    col = index.column();
+    return index.isValid() && IsItemColumn(col);
+}
+
+void TExprGrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(DragRepObjectMimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TExprGrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    int row = 0, col = 0;
+    if (event->mimeData()->hasFormat(DragRepObjectMimeType) && DropTarget(event->position().toPoint(), row, col))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TExprGrid::dropEvent(QDropEvent* event)
+{
+    int row = 0, col = 0;
+    std::optional<TDragRepObject> object = DecodeDragRepObject(event->mimeData());
+    if (!object || !DropTarget(event->position().toPoint(), row, col) || !AcceptDrop(*object) || !Items) {
+        event->ignore();
+        return;
+    }
+    TCustomItem* target = ItemAt(row, col);
+    if (!target) {
+        target = static_cast<TCustomItem*>(Items->Add());
+        SetItemAt(row, col, target);
+    }
+    ApplyDragObject(*object, *target);
+    event->acceptProposedAction();
+    if (OnDropped)
+        OnDropped(row, col);
+}
+
+// ---- builder ----
+
+TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, IDocFormOwner* owner, QWidget* parent)
+    : QDialog(parent), blocks_(blocks), working_(std::make_unique<TExprList>(owner)), modes_(modes)
+{
+    setObjectName(QStringLiteral("BuildForm"));
+    setWindowTitle(QStringLiteral("Редактор выражений - ") + title);
+    working_->Assign(blocks);
+    if (working_->Count() == 0) {
+        auto* block = static_cast<TDestExpr*>(working_->Add());
+        block->SetStatus(bsValue);
+        block->TrueDest = -1;
+        block->TrueSide = 3;
+    }
+
+    TabSet = new QTabBar(this);
+    TabSet->setObjectName(QStringLiteral("TabSet"));
+    TableBox = new QComboBox(this);
+    TableBox->setObjectName(QStringLiteral("TableBox"));
+    TableBox->setEditable(true);
+    TableBox->setMinimumWidth(220);
+    ValueGrid = new TExprGrid(this);
+    ValueGrid->setObjectName(QStringLiteral("ValueGrid"));
+    OperBar = new QToolBar(QStringLiteral("Операторы"), this);
+    OperBar->setObjectName(QStringLiteral("OperBar"));
+    for (const char* caption : {"+", "-", "/", "*", "||", "(", ")", "=", "<>", "<", ">", "<=", ">=", "И", "ИЛИ", "НЕ"}) {
+        const QString text = QString::fromUtf8(caption);
+        QAction* action = OperBar->addAction(text);
+        action->setObjectName(QStringLiteral("Oper") + text);
+        connect(action, &QAction::triggered, this, [this, text] { PutOperator(text); });
+    }
+    FuncButton = new QToolButton(this);
+    FuncButton->setObjectName(QStringLiteral("FuncButton"));
+    FuncButton->setText(QStringLiteral("Функция"));
+    FuncLabel = new QLabel(this);
+    FuncLabel->setObjectName(QStringLiteral("FuncLabel"));
+    FieldAct = new QAction(QStringLiteral("Поле "), this);
+    FieldAct->setObjectName(QStringLiteral("FieldAct"));
+    FieldAct->setCheckable(true);
+    auto* fieldButton = new QToolButton(this);
+    fieldButton->setObjectName(QStringLiteral("FieldButton"));
+    fieldButton->setDefaultAction(FieldAct);
+    KindLabel = new QLabel(this);
+    KindLabel->setObjectName(QStringLiteral("KindLabel"));
+    OkButton = new QPushButton(QStringLiteral("ОК"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    CancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+
+    auto* tableRow = new QHBoxLayout;
+    tableRow->addWidget(new QLabel(QStringLiteral("Таблица"), this));
+    tableRow->addWidget(TableBox, 1);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(FuncButton);
+    tools->addWidget(FuncLabel);
+    tools->addWidget(fieldButton);
+    tools->addWidget(KindLabel, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(tableRow);
+    layout->addWidget(OperBar);
+    layout->addLayout(tools);
+    layout->addWidget(TabSet);
+    layout->addWidget(ValueGrid, 1);
+    layout->addLayout(buttons);
+    resize(640, 420);
+
+    connect(FuncButton, &QToolButton::clicked, this, &TBuildForm::ChooseFunction);
+    connect(FieldAct, &QAction::triggered, this, &TBuildForm::ToggleField);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ValueGrid, &QTableWidget::currentCellChanged, this, &TBuildForm::CellChanged);
+    connect(ValueGrid, &QTableWidget::itemChanged, this, [this] {
+        if (!filling_)
+            Modified = true;
+    });
+    connect(TableBox, &QComboBox::editTextChanged, this, [this] {
+        if (!filling_)
+            Modified = true;
+    });
+    ValueGrid->OnDropped = [this](int row, int col) { Dropped(row, col); };
+
+    BuildTabs();
+    Modified = false;
+}
+
+TBuildForm::~TBuildForm() = default;
+
+TDestExpr* TBuildForm::Block() const
+{
+    for (int i = 0; i < working_->Count(); ++i)
+        if (working_->GetItem(i)->Status() != bsData)
+            return working_->GetItem(i);
+    return working_->GetItem(0);
+}
+
+void TBuildForm::BuildTabs()
+{
+    TDestExpr* block = Block();
+    const int status = block->Status();
+    const bool cross = status == bsCross;
+    tabKinds_ = {lkValue};
+    filling_ = true;
+    while (TabSet->count() > 0)
+        TabSet->removeTab(0);
+    TabSet->addTab(BlockBuilderTitle(status));
+    if (HasWhereList(status)) {
+        TabSet->addTab(QStringLiteral("Условие"));
+        tabKinds_.push_back(lkWhere);
+    }
+    if (HasOrderList(status) && (modes_ & BuilderMode(OrderMode))) {
+        TabSet->addTab(cross ? QStringLiteral("Поле по вертикали") : QStringLiteral("Сортировка"));
+        tabKinds_.push_back(lkOrder);
+    }
+    if (HasOrderList(status) && (modes_ & BuilderMode(GroupMode))) {
+        TabSet->addTab(cross ? QStringLiteral("Поля по горизонтали") : QStringLiteral("Группы"));
+        tabKinds_.push_back(lkGroup);
+    }
+    TableBox->setVisible(ShowsTableBox(status));
+    TableBox->setEditText(block->TableName);
+    filling_ = false;
+    connect(TabSet, &QTabBar::currentChanged, this, [this](int index) {
+        if (filling_ || index < 0 || index >= static_cast<int>(tabKinds_.size()))
+            return;
+        StoreGrid();
+        ShowList(tabKinds_[index]);
+    }, Qt::UniqueConnection);
+    ShowList(lkValue);
+}
+
+TCustomItemCollection* TBuildForm::ListOf(TListKind kind) const
+{
+    TDestExpr* block = Block();
+    switch (kind) {
+    case lkWhere:
+        return block->GetWhereList();
+    case lkOrder:
+        return block->GetOrderList();
+    case lkGroup:
+        return block->GetGroupList();
+    default:
+        return block->ValueList();
+    }
+}
+
+int TBuildForm::ModeOf(TListKind kind) const
+{
+    switch (kind) {
+    case lkWhere:
+        return WhereMode;
+    case lkOrder:
+        return OrderMode;
+    case lkGroup:
+        return GroupMode;
+    default:
+        return Block()->Status();
+    }
+}
+
+void TBuildForm::ShowList(TListKind kind)
+{
+    filling_ = true;
+    shown_ = kind;
+    TCustomItemCollection* list = ListOf(kind);
+    const int mode = ModeOf(kind);
+    const bool cross = Block()->Status() == bsCross;
+    ValueGrid->Items = list;
+    ValueGrid->Mode = mode;
+    ValueGrid->ListLayout = kind == lkOrder || kind == lkGroup;
+    ValueGrid->clear();
+    const int count = list ? list->Count() : 0;
+    if (ValueGrid->ListLayout) {
+        const bool withOperator = kind == lkOrder && !cross;
+        ValueGrid->setColumnCount(withOperator ? 2 : 1);
+        ValueGrid->setHorizontalHeaderLabels({QStringLiteral("Значение"), QString()});
+        ValueGrid->setRowCount(count + 1);
+    } else {
+        ValueGrid->setColumnCount(4);
+        ValueGrid->setHorizontalHeaderLabels({QStringLiteral("Значение"), QString(), QStringLiteral("Значение"), QString()});
+        ValueGrid->setRowCount(count / 2 + 1);
+    }
+    for (int row = 0; row < ValueGrid->rowCount(); ++row)
+        for (int col = 0; col < ValueGrid->columnCount(); ++col)
+            ValueGrid->setItem(row, col, new QTableWidgetItem);
+    const int perRow = ValueGrid->ListLayout ? 1 : 2;
+    for (int i = 0; i < count; ++i) {
+        auto* item = static_cast<TCustomItem*>(list->Items(i));
+        const int row = i / perRow;
+        const int col = (i % perRow) * 2;
+        ValueGrid->SetItemAt(row, col, item);
+        ValueGrid->item(row, col)->setText(item->GetDisplayText());
+        if (col + 1 < ValueGrid->columnCount())
+            ValueGrid->item(row, col + 1)->setText(TranslateLogicalWords(item->GetOperator()));
+    }
+    ValueGrid->setColumnWidth(0, 200);
+    if (!ValueGrid->ListLayout) {
+        ValueGrid->setColumnWidth(1, 60);
+        ValueGrid->setColumnWidth(2, 200);
+        ValueGrid->setColumnWidth(3, 60);
+    }
+    // The comparison and logic buttons only in conditions; the others but in key lists, where ">"
+    // marks a descending sort key.
+    const bool condition = IsConditionMode(mode);
+    for (QAction* action : OperBar->actions()) {
+        const QString text = action->text();
+        const bool logic = QStringList{"<>", "<", ">", "<=", ">=", "И", "ИЛИ", "НЕ"}.contains(text);
+        bool visible = logic ? condition : mode != OrderMode && mode != GroupMode;
+        if (text == QLatin1String(">") && mode == OrderMode && !cross)
+            visible = true;
+        action->setVisible(visible);
+    }
+    ValueGrid->setCurrentCell(0, 0);
+    filling_ = false;
+    CellChanged();
+    Block()->CollectUsageFlags();
+}
+
+TCustomItem* TBuildForm::EnsureItemAt(int row, int col)
+{
+    TCustomItem* item = ValueGrid->ItemAt(row, col);
+    if (!item && ValueGrid->Items) {
+        item = static_cast<TCustomItem*>(ValueGrid->Items->Add());
+        ValueGrid->SetItemAt(row, col, item);
+    }
+    return item;
+}
+
+void TBuildForm::StoreGrid()
+{
+    if (!ValueGrid->Items)
+        return;
+    if (ValueGrid->ListLayout)
+        StoreListLayout();
+    else
+        StoreOperandLayout();
+    if (shown_ == lkValue && TakesTableName(Block()->Status()))
+        Block()->TableName = TableBox->currentText().trimmed();
+}
+
+void TBuildForm::StoreOperandLayout()
+{
+    TCustomItemCollection* list = ValueGrid->Items;
+    const int mode = ValueGrid->Mode;
+    TDestExpr* block = Block();
+    std::vector<TCustomItem*> kept;
+    const int lastRow = ValueGrid->rowCount() - 1;
+    for (int row = 0; row < ValueGrid->rowCount(); ++row)
+        for (int col : {0, 2}) {
+            const QTableWidgetItem* cell = ValueGrid->item(row, col);
+            const QString text = cell ? cell->text().trimmed() : QString();
+            TCustomItem* item = ValueGrid->ItemAt(row, col);
+            if (!item && text.isEmpty())
+                continue;
+            if (!item)
+                item = EnsureItemAt(row, col);
+            if (item->IsEmpty() && (item->Func == 0 || item->Kind == ikNone)) {
+                item->Text = text;
+                item->Classify();
+            }
+            if (!item->FieldName.isEmpty() && item->TableID > 0 && item->Func == 0) {
+                item->Text = text;
+                item->FieldName = text;
+            }
+            const QTableWidgetItem* opCell = ValueGrid->item(row, col + 1);
+            TExpression* expression = AsExpression(item);
+            if (expression)
+                expression->Operator = UntranslateLogicalWords(opCell ? opCell->text() : QString());
+            const bool keepEmpty = !kept.empty() && !kept.back()->GetOperator().isEmpty();
+            if (text.isEmpty() && item->IsEmpty() && !keepEmpty) {
+                list->Delete(list->IndexOf(item));
+                ValueGrid->SetItemAt(row, col, nullptr);
+                continue;
+            }
+            if (item->Kind == ikParameter || item->Kind == ikField)
+                item->TableID = block->TableID;
+            if (expression && expression->Operator.isEmpty()) {
+                if (IsSelectMode(mode)) {
+                    expression->Operator = QStringLiteral(",");
+                    if (!(row == lastRow && col == 2))
+                        Modified = true;
+                } else if (IsConditionMode(mode)) {
+                    expression->Operator = QStringLiteral("AND");
+                }
+            }
+            kept.push_back(item);
+        }
+    for (int i = 0; i < static_cast<int>(kept.size()); ++i)
+        list->Move(list->IndexOf(kept[i]), i);
+    while (list->Count() > static_cast<int>(kept.size()))
+        list->Delete(list->Count() - 1);
+    if (!kept.empty() && mode != OrderMode)
+        if (TExpression* last = AsExpression(kept.back()))
+            last->Operator = ClosingParentheses(last->Operator);
+}
+
+void TBuildForm::StoreListLayout()
+{
+    TCustomItemCollection* list = ValueGrid->Items;
+    std::vector<TCustomItem*> kept;
+    for (int row = 0; row < ValueGrid->rowCount(); ++row) {
+        const QTableWidgetItem* cell = ValueGrid->item(row, 0);
+        const QString text = cell ? cell->text().trimmed() : QString();
+        TCustomItem* item = ValueGrid->ItemAt(row, 0);
+        if (text.isEmpty()) {
+            if (item) {
+                list->Delete(list->IndexOf(item));
+                ValueGrid->SetItemAt(row, 0, nullptr);
+            }
+            continue;
+        }
+        item = EnsureItemAt(row, 0);
+        if (item->Func == 0 && (item->IsEmpty() || item->Kind == ikQueryField)) {
+            item->Text = text;
+            if (item->Kind == ikQueryField)
+                item->FieldName = text;
+            else
+                item->Classify();
+        }
+        if (TExpression* expression = AsExpression(item)) {
+            const QTableWidgetItem* opCell = ValueGrid->columnCount() > 1 ? ValueGrid->item(row, 1) : nullptr;
+            expression->Operator = opCell ? opCell->text().trimmed() : QString();
+        }
+        kept.push_back(item);
+    }
+    for (int i = 0; i < static_cast<int>(kept.size()); ++i)
+        list->Move(list->IndexOf(kept[i]), i);
+    while (list->Count() > static_cast<int>(kept.size()))
+        list->Delete(list->Count() - 1);
+}
+
+void TBuildForm::CellChanged()
+{
+    if (filling_)
+        return;
+    const int row = ValueGrid->currentRow();
+    const int col = ValueGrid->currentColumn();
+    const bool itemColumn = ValueGrid->IsItemColumn(col);
+    const TCustomItem* item = itemColumn ? ValueGrid->ItemAt(row, col) : nullptr;
+    FuncButton->setEnabled(itemColumn);
+    FieldAct->setEnabled(itemColumn);
+    FieldAct->setChecked(item && (item->Kind == ikQueryField || item->Kind == ikField));
+    FuncLabel->setText(item && item->Func ? GetFuncName(item->Func) : QString());
+    KindLabel->setText(item ? ItemKindName(item->Kind) : QString());
+}
+
+void TBuildForm::ToggleField()
+{
+    const int row = ValueGrid->currentRow();
+    const int col = ValueGrid->currentColumn();
+    if (row < 0 || !ValueGrid->IsItemColumn(col))
+        return;
+    const QTableWidgetItem* cell = ValueGrid->item(row, col);
+    const QString text = cell ? cell->text().trimmed() : QString();
+    TCustomItem* item = EnsureItemAt(row, col);
+    if (!item)
+        return;
+    if (item->Kind == ikQueryField) {
+        item->Kind = ikConstant;
+        item->FieldName.clear();
+        item->TableID = 0;
+    } else {
+        item->Kind = ikQueryField;
+        item->Text = text;
+        item->FieldName = text;
+        item->TableID = qMax(Block()->TableID, 1);
+    }
+    Modified = true;
+    CellChanged();
+}
+
+void TBuildForm::PutOperator(const QString& caption)
+{
+    int row = ValueGrid->currentRow();
+    int col = ValueGrid->currentColumn();
+    if (row < 0 || col < 0)
+        return;
+    if (ValueGrid->IsItemColumn(col))
+        ++col;
+    if (col >= ValueGrid->columnCount())
+        return;
+    filling_ = true;
+    ValueGrid->item(row, col)->setText(TranslateLogicalWords(UntranslateLogicalWords(caption)));
+    filling_ = false;
+    if (TExpression* expression = AsExpression(ValueGrid->ItemAt(row, col - 1)))
+        if (Block()->Status() != bsData)
+            expression->Operator = UntranslateLogicalWords(caption);
+    Modified = true;
+}
+
+void TBuildForm::ChooseFunction()
+{
+    const int row = ValueGrid->currentRow();
+    const int col = ValueGrid->currentColumn();
+    int code = 0;
+    if (row < 0 || !ValueGrid->IsItemColumn(col) || !SelectCellFunction(code))
+        return;
+    if (TCustomItem* item = EnsureItemAt(row, col)) {
+        item->Func = static_cast<quint8>(code);
+        Modified = true;
+    }
+    CellChanged();
+}
+
+void TBuildForm::Dropped(int row, int col)
+{
+    TCustomItem* item = ValueGrid->ItemAt(row, col);
+    if (!item)
+        return;
+    filling_ = true;
+    ValueGrid->item(row, col)->setText(item->GetDisplayText());
+    TExpression* expression = AsExpression(item);
+    const int opCol = col + 1;
+    if (expression && opCol < ValueGrid->columnCount())
+        expression->Operator = UntranslateLogicalWords(ValueGrid->item(row, opCol)->text().trimmed());
+    const int mode = ValueGrid->Mode;
+    if (expression && col == 2 && (mode == bsIf || mode == bsDelete || mode == WhereMode)) {
+        const QString left = ValueGrid->item(row, 1)->text().trimmed();
+        if (expression->Operator.isEmpty() && !left.isEmpty() && QStringLiteral("<=>").contains(left.at(0))) {
+            expression->Operator = QStringLiteral("AND");
+            ValueGrid->item(row, 3)->setText(TranslateLogicalWords(expression->Operator));
+        }
+    }
+    filling_ = false;
+    Modified = true;
+    CellChanged();
+}
+
+bool TBuildForm::Apply()
+{
+    try {
+        StoreGrid();
+    } catch (...) {
+        ShowCurrentException(this);
+        return false;
+    }
+    blocks_.Assign(*working_);
+    // An empty leading Data block defines nothing: it is not kept.
+    if (blocks_.Count() > 1 && blocks_.GetItem(0)->Status() == bsData && blocks_.GetItem(0)->GetValueCount() == 0)
+        blocks_.Delete(0);
+    Modified = false;
+    return true;
+}
+
+void TBuildForm::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        if (Apply())
+            QDialog::done(QDialog::Accepted);
+        return;
+    }
+    if (Modified) {
+        const auto answer = AskYesNoCancel(QStringLiteral("Сохранить выражение ?"));
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes) {
+            if (Apply())
+                QDialog::done(QDialog::Accepted);
+            return;
+        }
+    }
+    QDialog::done(QDialog::Rejected);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The query builder: the lists of a data set's query block edited in a value grid (the select
+// list, the condition, the sort and group keys) with the operator buttons, the cell functions and
+// the table box. It works on a copy and gives it back only when applied.
+
+#include <QDialog>
+#include <QTableWidget>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class TCustomItem;
+class TCustomItemCollection;
+class TDestExpr;
+class TExprList;
+class IDocFormOwner;
+
+// Mode bits of the callers (block statuses and list kinds).
+constexpr quint32 BuilderMode(int status) { return 1u << status; }
+
+// The value grid: items in the item columns, each with its operator text in the column to its right.
+class TExprGrid : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TExprGrid(QWidget* parent = nullptr);
+
+    int Mode = 0;               // a block status, or 16 parameters, 18 where, 19 order, 20 group
+    bool ListLayout = false;    // one item per row (order and group lists)
+
+    bool IsItemColumn(int col) const { return col == 0 || (!ListLayout && col == 2); }
+    TCustomItem* ItemAt(int row, int col) const;
+    void SetItemAt(int row, int col, TCustomItem* item);
+    // Runs when a dragged field or variable was dropped on a cell.
+    std::function<void(int row, int col)> OnDropped;
+    TCustomItemCollection* Items = nullptr;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool DropTarget(const QPoint& point, int& row, int& col) const;
+};
+
+class TBuildForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // blocks is the caller's list; owner resolves the items' variables and fields.
+    TBuildForm(TExprList& blocks, quint32 modes, const QString& title, IDocFormOwner* owner,
+               QWidget* parent = nullptr);
+    ~TBuildForm() override;
+
+    QTabBar* TabSet;
+    QComboBox* TableBox;
+    TExprGrid* ValueGrid;
+    QToolBar* OperBar;
+    QToolButton* FuncButton;
+    QLabel* FuncLabel;
+    QLabel* KindLabel;
+    QAction* FieldAct;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+
+    bool Modified = false;
+
+    // The block being edited.
+    TDestExpr* Block() const;
+    // Stores the grid and gives the working copy to the caller's list; false on an error before
+    // the caller's list changed.
+    bool Apply();
+    // Stores the grid into the list shown.
+    void StoreGrid();
+    // The current item cell becomes a query field, or a constant when it is one.
+    void ToggleField();
+    // Puts the operator into the current operator cell (from an item column, the cell to its right).
+    void PutOperator(const QString& caption);
+    void ChooseFunction();
+
+protected:
+    void done(int result) override;
+
+private:
+    enum TListKind { lkValue, lkWhere, lkOrder, lkGroup };
+
+    void BuildTabs();
+    void ShowList(TListKind kind);
+    TCustomItemCollection* ListOf(TListKind kind) const;
+    int ModeOf(TListKind kind) const;
+    void StoreOperandLayout();
+    void StoreListLayout();
+    TCustomItem* EnsureItemAt(int row, int col);
+    void CellChanged();
+    void Dropped(int row, int col);
+
+    TExprList& blocks_;
+    std::unique_ptr<TExprList> working_;
+    quint32 modes_;
+    std::vector<TListKind> tabKinds_;
+    TListKind shown_ = lkValue;
+    bool filling_ = false;
+};
