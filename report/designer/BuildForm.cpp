@@ -220,6 +220,12 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
             Modified = true;
     });
     ValueGrid->OnDropped = [this](int row, int col) { Dropped(row, col); };
+    connect(TabSet, &QTabBar::currentChanged, this, [this](int index) {
+        if (filling_ || index < 0 || index >= static_cast<int>(tabKinds_.size()))
+            return;
+        StoreGrid();
+        ShowList(tabKinds_[index]);
+    });
 
     BuildTabs();
     Modified = false;
@@ -260,12 +266,6 @@ void TBuildForm::BuildTabs()
     TableBox->setVisible(ShowsTableBox(status));
     TableBox->setEditText(block->TableName);
     filling_ = false;
-    connect(TabSet, &QTabBar::currentChanged, this, [this](int index) {
-        if (filling_ || index < 0 || index >= static_cast<int>(tabKinds_.size()))
-            return;
-        StoreGrid();
-        ShowList(tabKinds_[index]);
-    }, Qt::UniqueConnection);
     ShowList(lkValue);
 }
 

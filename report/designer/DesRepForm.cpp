@@ -173,7 +173,7 @@ void TDesRepForm::BuildDesignCommands()
     DesignBar->setObjectName(QStringLiteral("DesignBar"));
     for (const TKindCommand& command : kinds) {
         const int kind = command.Kind;
-        QAction* set = AddDesignAction(command.SetName, RowKindName(kind), [&grid, kind] { SetSelectedRowKind(grid, kind); },
+        QAction* set = AddDesignAction(command.SetName, RowKindCaption(kind), [&grid, kind] { SetSelectedRowKind(grid, kind); },
                                        true);
         rowMenu_->addAction(set);
         designMenu->addAction(set);
@@ -264,7 +264,7 @@ void TDesRepForm::ReplaceFileCommands()
     });
     rebind("SaveAsAct", [this] { SaveTemplateAs(); });
     for (QAction* action : menuBar()->actions())
-        if (action->text() == QLatin1String("Файл"))
+        if (action->text() == QStringLiteral("Файл"))
             fileMenu_ = action->menu();
 }
 

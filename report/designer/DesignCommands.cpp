@@ -44,7 +44,7 @@ bool IsTotalKind(int kind)
     return kind == rkPageFooter || kind == rkGroupFooter || kind == rkFooter;
 }
 
-QString RowKindName(int kind)
+QString RowKindCaption(int kind)
 {
     switch (kind) {
     case rkTitle:

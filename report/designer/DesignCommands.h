@@ -12,7 +12,7 @@ bool IsGrouplessKind(int kind);
 // Page total, group total and report end.
 bool IsTotalKind(int kind);
 // The name a row kind has in the designer's commands.
-QString RowKindName(int kind);
+QString RowKindCaption(int kind);
 
 // The row kind (and group) of every selected row; groupless kinds get group 0, others keep theirs
 // unless a group is given.

@@ -58,7 +58,7 @@ TInputDataForm::TInputDataForm(int initial, const QString& mask, const QString& 
 int TInputDataForm::Number() const
 {
     bool ok = false;
-    const int number = DataEdit->text().trimmed().toInt(&ok);
+    const int number = DataEdit->Value().trimmed().toInt(&ok);
     return ok ? number : -1;
 }
 
@@ -88,7 +88,7 @@ TChangeGroupRowForm::TChangeGroupRowForm(int kind, int group, QWidget* parent) :
     TypeBox = new QComboBox(this);
     TypeBox->setObjectName(QStringLiteral("TypeBox"));
     for (int itemKind : kTypeItemKinds)
-        TypeBox->addItem(RowKindName(itemKind));
+        TypeBox->addItem(RowKindCaption(itemKind));
     GroupEdit = new QSpinBox(this);
     GroupEdit->setObjectName(QStringLiteral("GroupEdit"));
     GroupEdit->setRange(0, 99);

@@ -32,9 +32,9 @@ TDragRepObject VariableDragObject(const QString& name, int line)
     object.Text = name;
     object.Kind = ikVariable;
     const QString upper = name.toUpper();
-    if (upper == QLatin1String("_ДАТА") || upper == QLatin1String("_ВРЕМЯ"))
+    if (upper == QStringLiteral("_ДАТА") || upper == QStringLiteral("_ВРЕМЯ"))
         object.Obj = 30;
-    else if (upper == QLatin1String("_НАИМЕНОВАНИЕ"))
+    else if (upper == QStringLiteral("_НАИМЕНОВАНИЕ"))
         object.Obj = 10;
     else
         object.Obj = 0;

@@ -1,1 +1,159 @@
-#include <gtest/gtest.h>
+// A session in the designer as a user works it: a sample template opened, a query added through the
+// data-source list and the query builder, a field and a new variable dropped on the sheet, the
+// template saved; the engine then builds the report from the saved file.
+
+#include "DesignerTestSupport.h"
+#include "report/form/tests/EmissionsFixture.h"
+
+#include "report/designer/BuildForm.h"
+#include "report/designer/DesRepForm.h"
+#include "report/designer/QueryListForm.h"
+#include "report/designer/VarForm.h"
+#include "report/expr/DataSetItem.h"
+#include "report/form/DesGridReport.h"
+#include "report/form/DocRepForm.h"
+#include "report/form/RepFormCommands.h"
+#include "report/form/RepcoreGrid.h"
+
+#include "shared/data/CoverDataSet.h"
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+class DesignerSessionTest : public DesignerProfile
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new TempDatabase;
+        LoadEmissions(*db);
+    }
+    static void TearDownTestSuite() { delete db; }
+
+    // The texts of columns 1 to 4 of the report the engine builds from the template.
+    static QStringList BuildReport(const QString& templateFile)
+    {
+        TDocRepForm viewer;
+        viewer.QueryCallback = [&viewer](const QString& query, int id, int) {
+            auto* dataSet = new TkvIBDataSet(&db->Database());
+            dataSet->SelectSQL().SetText(query);
+            viewer.AddDataSet(std::make_unique<TCoverDataSet>(dataSet, id, true));
+        };
+        viewer.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+        viewer.AddVar(QStringLiteral("Переменная"), QStringLiteral("квартал"));
+        if (!viewer.LoadFile(templateFile, -1))
+            return {};
+        TRepcoreGrid& grid = *viewer.GetFirstGrid();
+        QStringList rows;
+        for (int row = 1; row < grid.RowCount(); ++row) {
+            QStringList cells;
+            for (int col = 1; col <= 4; ++col)
+                cells << grid.GetCellText(col, row);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
+    static TempDatabase* db;
+};
+
+TempDatabase* DesignerSessionTest::db = nullptr;
+
+// In the builder of the new data set: the table, the selected field, and the condition ID = 4.
+void BuildQueryInBuilder(TBuildForm& builder)
+{
+    QTest::keyClicks(builder.TableBox->lineEdit(), QStringLiteral("REP_SRC"));
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("NAME"));
+    builder.FieldAct->trigger();
+    builder.TabSet->setCurrentIndex(1);   // "Условие"
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("ID"));
+    builder.FieldAct->trigger();
+    builder.ValueGrid->setCurrentCell(0, 1);
+    const auto operators = builder.OperBar->actions();
+    const auto equals = std::find_if(operators.begin(), operators.end(),
+                                     [](QAction* action) { return action->text() == QLatin1String("="); });
+    ASSERT_NE(equals, operators.end());
+    (*equals)->trigger();
+    TypeIntoCell(*builder.ValueGrid, 0, 2, QStringLiteral("4"));
+    QTest::mouseClick(builder.OkButton, Qt::LeftButton);
+}
+
+TEST_F(DesignerSessionTest, TemplateMadeInTheDesignerBuildsItsReport)
+{
+    const QString templateFile = TempPath(QStringLiteral("emissions.xml"));
+    ASSERT_TRUE(QFile::copy(EmissionsTemplate(), templateFile));
+    TDesRepForm designer;
+    designer.show();
+    ASSERT_TRUE(designer.OpenTemplate(templateFile));
+    EXPECT_EQ(designer.windowTitle(), designer.ReportName + QStringLiteral(" - ") + templateFile);
+    EXPECT_EQ(designer.RepGrid->RowCount(), 11);
+
+    // A third data set through the data-source list and its query builder.
+    QString builtQuery;
+    WhenModal([&](QWidget* window) {
+        auto* list = qobject_cast<TQueryListForm*>(window);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->DataSetList->rowCount(), 2);
+        ASSERT_TRUE(list->NewAct->isEnabled());
+        list->NewAct->trigger();
+        WhenModal([](QWidget* builder) {
+            auto* form = qobject_cast<TBuildForm*>(builder);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("Редактор выражений - Запрос - 3"));
+            BuildQueryInBuilder(*form);
+        });
+        list->BuildAct->trigger();
+        builtQuery = list->QueryMemo->toPlainText();
+        list->OKAct->trigger();
+    });
+    designer.DesignAction(QStringLiteral("QueryAction"))->trigger();
+    EXPECT_EQ(builtQuery, QStringLiteral("SELECT NAME FROM REP_SRC WHERE ID=4"));
+    TDocFormCollection& dataSets = *designer.GetDataSetItems();
+    ASSERT_EQ(dataSets.Count(), 3);
+    const auto* added = dataSets.ItemAs<TDataSetItem>(2);
+    EXPECT_EQ(added->ID, 3);
+    EXPECT_EQ(added->Query, builtQuery);
+    EXPECT_EQ(added->TableName, QStringLiteral("REP_SRC"));
+    EXPECT_TRUE(designer.GetModified());
+
+    // A variable of the template's own.
+    designer.DesignAction(QStringLiteral("VarAct"))->trigger();
+    TVarForm* variables = designer.VarWindow();
+    EXPECT_TRUE(variables->isVisible());
+    variables->AddAct->trigger();
+    const int line = variables->VarList->count() - 1;
+    ASSERT_EQ(variables->VarList->item(line)->text(), QStringLiteral("Переменная"));
+
+    // The field of the new data set and the variable dropped on the title row.
+    TDesGridReport& sheet = *designer.RepGrid;
+    TDragRepObject field;
+    field.FieldName = field.Text = QStringLiteral("NAME");
+    field.TableID = 3;
+    field.Kind = ikQueryField;
+    EXPECT_TRUE(DropReportObject(*sheet.viewport(), sheet.CellBounds(3, 1).center(), field));
+    EXPECT_TRUE(DropReportObject(*sheet.viewport(), sheet.CellBounds(4, 1).center(),
+                                 VariableDragObject(QStringLiteral("Переменная"), line)));
+    // Not over the fixed column.
+    EXPECT_FALSE(DropReportObject(*sheet.viewport(), sheet.CellBounds(0, 2).center(), field));
+    EXPECT_EQ(sheet.GetCellText(3, 1), QStringLiteral("NAME"));
+    EXPECT_EQ(designer.KindPanel->text(), QStringLiteral("Переменная"));
+
+    designer.Commands()->Action(QStringLiteral("SaveAct"))->trigger();
+    EXPECT_FALSE(designer.GetModified());
+
+    QStringList expected = EmissionsReport();
+    expected[0] = QStringLiteral("Выбросы за|2025|Труба|квартал");
+    EXPECT_EQ(BuildReport(templateFile), expected);
+}
+
+}   // namespace

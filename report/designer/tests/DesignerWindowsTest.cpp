@@ -1,1 +1,272 @@
-#include <gtest/gtest.h>
+// The designer's windows: the variables window, the data-source list, the dialogs, dragged report
+// objects, and the template files the designer opens, refuses, converts and saves.
+
+#include "DesignerTestSupport.h"
+
+#include "report/designer/DesRepForm.h"
+#include "report/designer/DesignerDialogs.h"
+#include "report/designer/DesignerStart.h"
+#include "report/designer/QueryListForm.h"
+#include "report/designer/VarForm.h"
+#include "report/expr/DataSetItem.h"
+#include "report/form/DesGridReport.h"
+#include "report/form/ReportContainer.h"
+#include "report/form/tests/EmissionsFixture.h"
+
+#include "platform/text/Encoding.h"
+#include "platform/text/StringList.h"
+#include "platform/ui/MaskEdit.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace {
+
+QByteArray ReadAll(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& fileName, const QByteArray& content)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TStringList BuiltinVariables()
+{
+    TStringList variables;
+    for (const QString& name : BuiltinVariableNames())
+        variables.Add(name + QLatin1Char('='));
+    return variables;
+}
+
+using DesignerWindowsTest = DesignerProfile;
+
+TEST_F(DesignerWindowsTest, VariablesAddedRenamedAndImported)
+{
+    TStringList variables = BuiltinVariables();
+    TVarForm form(variables, [](const QString& name) { return name == QStringLiteral("ПЕРЕМЕННАЯ"); });
+    for (int i = 0; i < 3; ++i)
+        form.AddAct->trigger();
+    EXPECT_EQ(variables.Names(7), QStringLiteral("Переменная"));
+    EXPECT_EQ(variables.Names(8), QStringLiteral("Переменная1"));
+    EXPECT_EQ(variables.Strings(9), QStringLiteral("Переменная2="));
+
+    // A built-in name in any case and another variable's name are refused; built-ins stay as they are.
+    EXPECT_FALSE(form.Rename(8, QStringLiteral("_дата")));
+    EXPECT_FALSE(form.Rename(8, QStringLiteral("переменная2")));
+    EXPECT_FALSE(form.Rename(0, QStringLiteral("Дата")));
+    EXPECT_FALSE(form.VarList->item(0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(form.Rename(8, QStringLiteral("Итог")));
+    EXPECT_EQ(variables.Strings(8), QStringLiteral("Итог="));
+
+    form.VarList->setCurrentRow(1);
+    EXPECT_FALSE(form.DelAct->isEnabled());
+    form.VarList->setCurrentRow(9);
+    form.DelAct->trigger();
+    EXPECT_EQ(variables.Count(), 9);
+
+    const QString file = TempPath(QStringLiteral("vars.txt"));
+    WriteAll(file, "  Цех  \n\nитог\n12345678901234567890\n1234567890123456789\n");
+    form.LoadFromFile(file);
+    EXPECT_EQ(variables.Count(), 11);
+    EXPECT_EQ(variables.Strings(9), QStringLiteral("Цех="));
+    EXPECT_EQ(variables.Names(10), QStringLiteral("1234567890123456789"));
+
+    form.MarkUnused();
+    EXPECT_FALSE(form.VarList->item(7)->data(Qt::UserRole + 1).toBool());   // used by the template
+    EXPECT_TRUE(form.VarList->item(8)->data(Qt::UserRole + 1).toBool());
+    EXPECT_FALSE(form.VarList->item(0)->data(Qt::UserRole + 1).toBool());   // built-in
+    EXPECT_EQ(variables.Count(), 11);                                        // nothing deleted
+}
+
+TEST(DragRepObjectTest, VariablesTravelAsReportObjects)
+{
+    const struct
+    {
+        const char* Name;
+        int Obj;
+    } cases[] = {{"_ДАТА", 30}, {"_время", 30}, {"_НАИМЕНОВАНИЕ", 10}, {"Итог", 0}};
+    for (const auto& test : cases) {
+        TDragRepObject object = VariableDragObject(QString::fromUtf8(test.Name), 2);
+        object.RightButton = true;
+        std::unique_ptr<QMimeData> data(EncodeDragRepObject(object));
+        const std::optional<TDragRepObject> read = DecodeDragRepObject(data.get());
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->Obj, test.Obj) << test.Name;
+        EXPECT_EQ(read->ID, 10002);
+        EXPECT_EQ(read->Kind, ikVariable);
+        EXPECT_EQ(read->Text, QString::fromUtf8(test.Name));
+        EXPECT_TRUE(read->RightButton);
+    }
+    QMimeData plain;
+    plain.setText(QStringLiteral("Итог"));
+    EXPECT_FALSE(DecodeDragRepObject(&plain));
+}
+
+TEST_F(DesignerWindowsTest, DataSourceListRowsAndWritingBack)
+{
+    TDesGridReport grid;
+    TDocFormCollection dataSets(&grid, TCollection::FactoryOf<TDataSetItem>());
+    {
+        TQueryListForm form(dataSets, &grid);
+        EXPECT_EQ(form.DataSetList->rowCount(), 1);
+        EXPECT_FALSE(form.NewAct->isEnabled());
+        QTest::keyClicks(form.QueryMemo, QStringLiteral("select 1 from RDB$DATABASE"));
+        EXPECT_TRUE(form.NewAct->isEnabled());
+        form.NewAct->trigger();
+        EXPECT_EQ(form.DataSetList->rowCount(), 2);
+        QTest::keyClicks(form.QueryMemo, QStringLiteral("select 2 from RDB$DATABASE"));
+        form.TypeBox->setCurrentIndex(1);
+        emit form.TypeBox->activated(1);
+        form.DataSetList->item(1, TQueryListForm::colNumber)->setText(QStringLiteral("0"));
+        form.DataSetList->item(1, TQueryListForm::colLink)->setText(QStringLiteral("1"));
+        EXPECT_TRUE(form.WriteBack());
+    }
+    ASSERT_EQ(dataSets.Count(), 2);
+    const auto* second = dataSets.ItemAs<TDataSetItem>(1);
+    EXPECT_EQ(second->ID, 2);   // 0 is the row number
+    EXPECT_EQ(second->LinkID, 1);
+    EXPECT_EQ(second->Status(), bsCross);
+    EXPECT_EQ(second->Query, QStringLiteral("select 2 from RDB$DATABASE"));
+
+    TQueryListForm form(dataSets, &grid);
+    EXPECT_EQ(form.DataSetList->item(1, TQueryListForm::colType)->text(), QStringLiteral("Шахматка"));
+    // A query without a number stops the writing with the conversion error.
+    form.DataSetList->item(0, TQueryListForm::colNumber)->setText(QString());
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_FALSE(form.WriteBack());
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка"));
+
+    // Deleting every row leaves one empty row.
+    form.DelAct->trigger();
+    form.DelAct->trigger();
+    EXPECT_EQ(form.DataSetList->rowCount(), 1);
+    EXPECT_TRUE(form.QueryMemo->toPlainText().isEmpty());
+    EXPECT_FALSE(form.NewAct->isEnabled());
+}
+
+TEST(DesignerDialogsTest, NumberInputAndRowType)
+{
+    const struct
+    {
+        const char* Text;
+        int Number;
+    } cases[] = {{"0", 0}, {"", -1}, {"12", 12}};
+    for (const auto& test : cases) {
+        TInputDataForm form(1, QStringLiteral("999"), QStringLiteral("Количество строк"));
+        form.DataEdit->selectAll();
+        QTest::keyClick(form.DataEdit, Qt::Key_Delete);
+        QTest::keyClicks(form.DataEdit, QString::fromUtf8(test.Text));
+        EXPECT_EQ(form.Number(), test.Number) << test.Text;
+    }
+
+    TChangeGroupRowForm pageTotal(rkPageFooter, 0);
+    EXPECT_EQ(pageTotal.TypeBox->currentText(), QStringLiteral("Итог страницы"));
+    EXPECT_FALSE(pageTotal.GroupEdit->isEnabled());
+    pageTotal.TypeBox->setCurrentIndex(4);
+    EXPECT_TRUE(pageTotal.GroupEdit->isEnabled());
+    pageTotal.GroupEdit->setValue(2);
+    EXPECT_EQ(pageTotal.Kind(), rkGroupFooter);
+    EXPECT_EQ(pageTotal.Group(), 2);
+}
+
+TEST_F(DesignerWindowsTest, SourceSavedAsXmlNameIsStillTheContainer)
+{
+    const QString fileName = TempPath(QStringLiteral("source.xml"));
+    const QByteArray xml = ReadAll(EmissionsTemplate());
+    TEditXMLForm form(FromWin1251(xml), fileName);
+    QTest::keyClicks(form.XmlMemo, QStringLiteral(" "));
+    ASSERT_TRUE(form.Save());
+    EXPECT_TRUE(form.Saved);
+    const QByteArray saved = ReadAll(fileName);
+    EXPECT_EQ(ReportContentKind(saved), TContentKind::Zip);
+    EXPECT_TRUE(ReportXmlFromContent(saved).contains("<DesReportGrid>"));
+}
+
+TEST_F(DesignerWindowsTest, OpensAndSavesEveryContainerInItsOwnForm)
+{
+    const QByteArray xml = ReadAll(EmissionsTemplate());
+    const struct
+    {
+        const char* Name;
+        TContentKind Kind;
+    } cases[] = {{"t.xml", TContentKind::Xml}, {"t.dbr", TContentKind::Zip}, {"t.rpt", TContentKind::Package}};
+    for (const auto& test : cases) {
+        const QString fileName = TempPath(QString::fromLatin1(test.Name));
+        if (test.Kind == TContentKind::Zip)
+            WriteReportZip(fileName, xml, QStringLiteral("RepGrid"));
+        else
+            WriteAll(fileName, test.Kind == TContentKind::Xml ? xml : PackReportArchive(xml));
+        TDesRepForm designer;
+        ASSERT_TRUE(designer.OpenTemplate(fileName)) << test.Name;
+        designer.RepGrid->SetCellText(1, 1, QStringLiteral("Выбросы"));
+        ASSERT_TRUE(designer.SaveTemplate(fileName));
+        const QByteArray saved = ReadAll(fileName);
+        EXPECT_EQ(ReportContentKind(saved), test.Kind) << test.Name;
+        const QByteArray savedXml = ReportXmlFromContent(saved);
+        EXPECT_TRUE(savedXml.contains("<DesignReport>"));
+        EXPECT_TRUE(savedXml.contains(ToWin1251(QStringLiteral("<t>Выбросы</t>"))));
+        EXPECT_TRUE(savedXml.contains("REP_SUBST"));   // the data sets stay
+    }
+}
+
+TEST_F(DesignerWindowsTest, OlderBinaryFormIsRefusedAndXmlIsNotConverted)
+{
+    const QString binary = TempPath(QStringLiteral("old.dbr"));
+    WriteAll(binary, QByteArray("TPF0\x0bTDesGridReport", 19));
+    TDesRepForm designer;
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_FALSE(designer.OpenTemplate(binary));
+    EXPECT_EQ(seen.Text, OldTemplateFormMessage);
+    EXPECT_TRUE(designer.Recent.Files.isEmpty());
+
+    const QString xmlFile = TempPath(QStringLiteral("t.xml"));
+    const QByteArray xml = ReadAll(EmissionsTemplate());
+    WriteAll(xmlFile, xml);
+    EXPECT_FALSE(ConvertTemplateFile(xmlFile));
+    EXPECT_EQ(ReadAll(xmlFile), xml);
+
+    TMessageBoxSeen missing;
+    WhenMessageBox(missing);
+    EXPECT_FALSE(ConvertTemplateFile(TempPath(QStringLiteral("none.dbr"))));
+    EXPECT_EQ(missing.Text, QStringLiteral("Файл отчета не найден"));
+}
+
+TEST_F(DesignerWindowsTest, RecentTemplatesInTheFileMenu)
+{
+    const QByteArray xml = ReadAll(EmissionsTemplate());
+    QStringList files;
+    for (int i = 0; i < 6; ++i) {
+        files << TempPath(QStringLiteral("t%1.xml").arg(i));
+        WriteAll(files.last(), xml);
+    }
+    {
+        TDesRepForm designer;
+        for (const QString& file : files)
+            ASSERT_TRUE(designer.OpenTemplate(file));
+        ASSERT_TRUE(designer.OpenTemplate(files[3]));
+        EXPECT_EQ(designer.Recent.Files, (QStringList{files[5], files[4], files[3], files[2], files[1]}));
+        const QAction* first = designer.findChild<QAction*>(QStringLiteral("Recent0"));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text(), QStringLiteral("0 ") + files[5]);
+        EXPECT_EQ(designer.findChild<QAction*>(QStringLiteral("Recent4"))->toolTip(), files[1]);
+        designer.close();
+    }
+    TDesRepForm next;
+    EXPECT_EQ(next.Recent.Files.size(), 5);
+    EXPECT_EQ(next.Recent.Files.first(), files[5]);
+}
+
+}   // namespace

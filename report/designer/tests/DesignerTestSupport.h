@@ -1,0 +1,69 @@
+#pragma once
+// What the designer's window tests share: a user profile of their own (the designer keeps its
+// recent files there), typing into a cell of a table, and dropping a report object on a widget.
+
+#include "report/designer/DragRepObject.h"
+
+#include "platform/text/tests/TextTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+class DesignerProfile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", profile_.path().toUtf8());
+    }
+    void TearDown() override { qputenv("HOME", savedHome_); }
+
+    QString TempPath(const QString& name) const { return files_.filePath(name); }
+
+private:
+    QTemporaryDir profile_;
+    QTemporaryDir files_;
+    QByteArray savedHome_;
+};
+
+// Opens the cell's editor, types the text into it and commits it with Enter.
+inline void TypeIntoCell(QTableWidget& table, int row, int col, const QString& text)
+{
+    table.setCurrentCell(row, col);
+    table.editItem(table.item(row, col));
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits and closes its editor from the event loop.
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The drag events of dropping the object at the point of the widget; true when the drop was taken.
+inline bool DropReportObject(QWidget& target, const QPoint& point, const TDragRepObject& object)
+{
+    std::unique_ptr<QMimeData> data(EncodeDragRepObject(object));
+    QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
