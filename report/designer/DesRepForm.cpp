@@ -169,6 +169,7 @@ void TDesRepForm::BuildDesignCommands()
     rowMenu_ = new QMenu(this);
     QMenu* designMenu = menuBar()->addMenu(QStringLiteral("Дизайн"));
     QMenu* insertMenu = designMenu->addMenu(QStringLiteral("Вставить строку"));
+    addToolBarBreak();
     DesignBar = addToolBar(QStringLiteral("Дизайн"));
     DesignBar->setObjectName(QStringLiteral("DesignBar"));
     for (const TKindCommand& command : kinds) {

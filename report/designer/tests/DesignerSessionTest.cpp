@@ -1,6 +1,10 @@
-// A session in the designer as a user works it: a sample template opened, a query added through the
-// data-source list and the query builder, a field and a new variable dropped on the sheet, the
-// template saved; the engine then builds the report from the saved file.
+// A session in the designer as a user works it: a sample template opened (the engine tests' template
+// with rows high enough to read), a query added through the data-source list and the query builder,
+// a field and a new variable dropped on the sheet, the template saved; the engine then builds the
+// report from the saved file.
+//
+// The picture docs/report-designer.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/repdesigner_session_tests --gtest_filter='DesignerSession*'
 
 #include "DesignerTestSupport.h"
 #include "report/form/tests/EmissionsFixture.h"
@@ -69,6 +73,16 @@ protected:
 
 TempDatabase* DesignerSessionTest::db = nullptr;
 
+// With VESTRA_SCREENSHOTS naming a folder, the window's picture goes there.
+void SavePicture(QWidget& window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    window.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
 // In the builder of the new data set: the table, the selected field, and the condition ID = 4.
 void BuildQueryInBuilder(TBuildForm& builder)
 {
@@ -91,7 +105,7 @@ void BuildQueryInBuilder(TBuildForm& builder)
 TEST_F(DesignerSessionTest, TemplateMadeInTheDesignerBuildsItsReport)
 {
     const QString templateFile = TempPath(QStringLiteral("emissions.xml"));
-    ASSERT_TRUE(QFile::copy(EmissionsTemplate(), templateFile));
+    ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("report/designer/tests/data/emissions.xml")), templateFile));
     TDesRepForm designer;
     designer.show();
     ASSERT_TRUE(designer.OpenTemplate(templateFile));
@@ -147,6 +161,7 @@ TEST_F(DesignerSessionTest, TemplateMadeInTheDesignerBuildsItsReport)
     EXPECT_FALSE(DropReportObject(*sheet.viewport(), sheet.CellBounds(0, 2).center(), field));
     EXPECT_EQ(sheet.GetCellText(3, 1), QStringLiteral("NAME"));
     EXPECT_EQ(designer.KindPanel->text(), QStringLiteral("Переменная"));
+    SavePicture(designer, "report-designer.png");
 
     designer.Commands()->Action(QStringLiteral("SaveAct"))->trigger();
     EXPECT_FALSE(designer.GetModified());
