@@ -11,9 +11,13 @@
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -63,6 +67,26 @@ QString ClosingParentheses(const QString& text)
     return kept;
 }
 
+// Operator cells take only the characters of operators and the letters of И, ИЛИ and НЕ.
+class TOperatorDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TOperatorDelegate(TExprGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && !grid_->IsItemColumn(index.column())) {
+            static const QRegularExpression operatorText(QStringLiteral("[()*+,\\-/<=>|ИЛНЕилне]*"));
+            line->setValidator(new QRegularExpressionValidator(operatorText, line));
+        }
+        return editor;
+    }
+
+private:
+    TExprGrid* grid_;
+};
+
 }   // namespace
 
 // ---- value grid ----
@@ -74,6 +98,46 @@ TExprGrid::TExprGrid(QWidget* parent) : QTableWidget(parent)
     setDragDropMode(QAbstractItemView::DropOnly);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(20);
+    setItemDelegate(new TOperatorDelegate(this));
+}
+
+bool TExprGrid::AddRowBelowLast()
+{
+    const int last = rowCount() - 1;
+    bool content = false;
+    for (int col = 0; col < columnCount(); ++col)
+        if (const QTableWidgetItem* cell = item(last, col); cell && !cell->text().trimmed().isEmpty())
+            content = true;
+    if (!content)
+        return false;
+    insertRow(rowCount());
+    for (int col = 0; col < columnCount(); ++col)
+        setItem(last + 1, col, new QTableWidgetItem);
+    return true;
+}
+
+void TExprGrid::InsertRowAtCurrent()
+{
+    const int row = qMax(currentRow(), 0);
+    insertRow(row);
+    for (int col = 0; col < columnCount(); ++col)
+        setItem(row, col, new QTableWidgetItem);
+    setCurrentCell(row, qMax(currentColumn(), 0));
+}
+
+void TExprGrid::keyPressEvent(QKeyEvent* event)
+{
+    // The vertical field of a cross table is one key: no rows are added to it.
+    const bool fixedRows = Mode == 19 && ListLayout && columnCount() == 1;
+    if (!fixedRows && event->key() == Qt::Key_Down && currentRow() == rowCount() - 1 && AddRowBelowLast()) {
+        setCurrentCell(rowCount() - 1, currentColumn());
+        return;
+    }
+    if (!fixedRows && event->key() == Qt::Key_Insert && !(event->modifiers() & Qt::ShiftModifier)) {
+        InsertRowAtCurrent();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 TCustomItem* TExprGrid::ItemAt(int row, int col) const
@@ -211,9 +275,16 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ValueGrid, &QTableWidget::currentCellChanged, this, &TBuildForm::CellChanged);
-    connect(ValueGrid, &QTableWidget::itemChanged, this, [this] {
-        if (!filling_)
-            Modified = true;
+    connect(ValueGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (filling_)
+            return;
+        Modified = true;
+        // A variable's name typed over is no longer bound to the variable.
+        TCustomItem* item = ValueGrid->IsItemColumn(cell->column()) ? ValueGrid->ItemAt(cell->row(), cell->column()) : nullptr;
+        if (item && item->Kind == ikVariable) {
+            item->Id = -1;
+            item->Kind = ikNone;
+        }
     });
     connect(TableBox, &QComboBox::editTextChanged, this, [this] {
         if (!filling_)

@@ -41,7 +41,12 @@ public:
     std::function<void(int row, int col)> OnDropped;
     TCustomItemCollection* Items = nullptr;
 
+    // Down on the last row with content adds a row; Insert puts an empty row at the current one.
+    bool AddRowBelowLast();
+    void InsertRowAtCurrent();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -3,6 +3,7 @@
 #include "report/designer/DesignCommands.h"
 #include "report/designer/DesignerDialogs.h"
 #include "report/designer/DragRepObject.h"
+#include "report/designer/GroupFieldForm.h"
 #include "report/designer/QueryListForm.h"
 #include "report/designer/VarForm.h"
 #include "report/form/DesGridReport.h"
@@ -188,6 +189,12 @@ void TDesRepForm::BuildDesignCommands()
     rowMenu_->addAction(change);
     designMenu->addAction(change);
     designMenu->addAction(AddDesignAction("AddGroupAct", QStringLiteral("Новая группа"), [&grid] { AddGroup(grid); }));
+    designMenu->addAction(AddDesignAction("ShowGroupAct", QStringLiteral("Ключи группы"), [this] {
+        const TRowType* type = RepGrid->Rows().FindRowType(RepGrid->CurrentRow);
+        GroupWindow()->ShowGroup(type ? type->Group : 0);
+        GroupWindow()->show();
+        GroupWindow()->raise();
+    }));
     designMenu->addSeparator();
 
     const std::pair<const char*, std::pair<const char*, int>> totals[] = {
@@ -290,6 +297,7 @@ void TDesRepForm::UpdateDesignActions()
         DesignAction(QLatin1String(name))->setChecked(aggregate == code);
     }
     DesignAction(QStringLiteral("NoReplAct"))->setEnabled(kind == rkDetail);
+    DesignAction(QStringLiteral("ShowGroupAct"))->setEnabled(kind == rkDetail);
     const std::pair<const char*, TCellFlag> flags[] = {{"NoReplAct", TCellFlag::NoRepeat}, {"NdashAct", TCellFlag::Dash},
                                                        {"CrossExtAct", TCellFlag::CrossExt}, {"FuncAct", TCellFlag::Action1},
                                                        {"FuncAAct", TCellFlag::Action2}};
@@ -329,6 +337,15 @@ TVarForm* TDesRepForm::VarWindow()
     return varForm_;
 }
 
+TGroupFieldForm* TDesRepForm::GroupWindow()
+{
+    if (!groupForm_) {
+        groupForm_ = new TGroupFieldForm(*RepGrid->GroupKeys(), this);
+        groupForm_->OnChanged = [this] { SetModified(true); };
+    }
+    return groupForm_;
+}
+
 void TDesRepForm::ShowQueryList()
 {
     TQueryListForm form(*GetDataSetItems(), RepGrid, this);
@@ -364,6 +381,8 @@ bool TDesRepForm::OpenTemplate(const QString& fileName)
             // The engine's load reports it.
         }
     }
+    if (!AskSaveChanges())
+        return false;
     OpenDocument(fileName, -1);
     if (FileName != fileName)
         return false;
@@ -386,8 +405,10 @@ bool TDesRepForm::LoadTemplate(const QString& fileName)
 
 void TDesRepForm::AfterOpen(const QString& fileName, TContentKind container)
 {
-    // The variables window belonged to the previous template.
+    // The variables window belonged to the previous template; the keys are the new template's.
     delete varForm_;
+    if (groupForm_)
+        groupForm_->ShowGroup(0);
     container_ = container == TContentKind::Binary ? TContentKind::Zip : container;
     FileName = fileName;
     while (SheetCount() > 1)
@@ -484,22 +505,41 @@ void TDesRepForm::WriteSettings()
     }
 }
 
+bool TDesRepForm::AskSaveChanges()
+{
+    // Asked here rather than by the engine: a new template is not lost, and a template keeps the
+    // container it came in.
+    if (!GetModified())
+        return true;
+    const auto answer = QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Сохранить изменения?"),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes) {
+        try {
+            if (!(FileName.isEmpty() ? SaveTemplateAs() : SaveTemplate(FileName)))
+                return false;
+        } catch (...) {
+            ShowCurrentException(this);
+            return false;
+        }
+    }
+    SetModified(false);
+    return true;
+}
+
 void TDesRepForm::closeEvent(QCloseEvent* event)
 {
-    // The engine asks only about templates that have a file; a new one is not lost either.
-    if (FileName.isEmpty() && GetModified()) {
-        const auto answer = QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Сохранить изменения?"),
-                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveTemplateAs())) {
-            event->ignore();
-            return;
-        }
-        SetModified(false);
+    if (!AskSaveChanges()) {
+        event->ignore();
+        return;
     }
     TCustomRepForm::closeEvent(event);
     if (event->isAccepted()) {
         if (varForm_)
             varForm_->close();
+        if (groupForm_)
+            groupForm_->close();
         WriteSettings();
     }
 }

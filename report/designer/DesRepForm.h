@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
+class TGroupFieldForm;
 class TVarForm;
 
 class TDesRepForm : public TCustomRepForm
@@ -39,9 +40,13 @@ public:
     // Saves in the container the template came in (a new template as a zip archive).
     bool SaveTemplate(const QString& fileName);
     bool SaveTemplateAs();
+    // The question before a changed template is closed or replaced; false when the user cancelled.
+    bool AskSaveChanges();
     void UpdateDesignerCaption();
     // The variables window, made on first use.
     TVarForm* VarWindow();
+    // The group keys window, made on first use.
+    TGroupFieldForm* GroupWindow();
     void ShowQueryList();
     void EditSource();
     void ChangeRowType();
@@ -76,6 +81,7 @@ private:
     QMenu* rowMenu_ = nullptr;
     QList<QAction*> recentActions_;
     QPointer<TVarForm> varForm_;
+    QPointer<TGroupFieldForm> groupForm_;
     TContentKind container_ = TContentKind::Zip;
 };
 

@@ -22,6 +22,17 @@
 
 #include <array>
 
+void LayOutFieldDialog(QDialog& dialog, QFormLayout* fields)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(fields);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+}
+
 // ---- number input ----
 
 TInputDataForm::TInputDataForm(int initial, const QString& mask, const QString& caption, QWidget* parent)
@@ -99,13 +110,7 @@ TChangeGroupRowForm::TChangeGroupRowForm(int kind, int group, QWidget* parent) :
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Тип"), TypeBox);
     form->addRow(QStringLiteral("Группа"), GroupEdit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    LayOutFieldDialog(*this, form);
     connect(TypeBox, &QComboBox::currentIndexChanged, this, &TChangeGroupRowForm::TypeChanged);
     const auto found = std::find(kTypeItemKinds.begin(), kTypeItemKinds.end(), kind);
     TypeBox->setCurrentIndex(found == kTypeItemKinds.end() ? 0 : static_cast<int>(found - kTypeItemKinds.begin()));

@@ -5,10 +5,14 @@
 #include <QDialog>
 
 class QComboBox;
+class QFormLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class TMaskEdit;
+
+// Lays out a dialog of labelled fields above the buttons OK and "Отмена".
+void LayOutFieldDialog(QDialog& dialog, QFormLayout* fields);
 
 class TInputDataForm : public QDialog
 {

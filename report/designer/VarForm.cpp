@@ -4,6 +4,7 @@
 #include "report/template/CellFunctions.h"
 #include "report/template/CustomItem.h"
 
+#include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
 #include "platform/ui/MessageBoxes.h"
@@ -186,8 +187,13 @@ void TVarForm::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw Exception(QStringLiteral("Не удалось открыть файл %1").arg(fileName));
+    // Lists made on the older desktops are in Windows-1251.
+    const QByteArray bytes = file.readAll();
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = FromWin1251(bytes);
     TStringList lines;
-    lines.SetText(QString::fromUtf8(file.readAll()));
+    lines.SetText(text);
     bool added = false;
     for (int i = 0; i < lines.Count(); ++i) {
         const QString name = lines[i].trimmed();

@@ -19,9 +19,6 @@
 #include "report/form/RepFormCommands.h"
 #include "report/form/RepcoreGrid.h"
 
-#include "shared/data/CoverDataSet.h"
-#include "shared/data/kvIBDataSet.h"
-
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
@@ -48,24 +45,12 @@ protected:
     static QStringList BuildReport(const QString& templateFile)
     {
         TDocRepForm viewer;
-        viewer.QueryCallback = [&viewer](const QString& query, int id, int) {
-            auto* dataSet = new TkvIBDataSet(&db->Database());
-            dataSet->SelectSQL().SetText(query);
-            viewer.AddDataSet(std::make_unique<TCoverDataSet>(dataSet, id, true));
-        };
+        QueryFromDatabase(viewer, *db);
         viewer.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
         viewer.AddVar(QStringLiteral("Переменная"), QStringLiteral("квартал"));
         if (!viewer.LoadFile(templateFile, -1))
             return {};
-        TRepcoreGrid& grid = *viewer.GetFirstGrid();
-        QStringList rows;
-        for (int row = 1; row < grid.RowCount(); ++row) {
-            QStringList cells;
-            for (int col = 1; col <= 4; ++col)
-                cells << grid.GetCellText(col, row);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return ResultTexts(*viewer.GetFirstGrid());
     }
 
     static TempDatabase* db;

@@ -3,12 +3,16 @@
 
 #include "DesignerTestSupport.h"
 
+#include "report/designer/BuildForm.h"
 #include "report/designer/DesRepForm.h"
 #include "report/designer/DesignerDialogs.h"
 #include "report/designer/DesignerStart.h"
+#include "report/designer/GroupFieldForm.h"
 #include "report/designer/QueryListForm.h"
 #include "report/designer/VarForm.h"
 #include "report/expr/DataSetItem.h"
+#include "report/expr/ExprList.h"
+#include "report/form/CellObject.h"
 #include "report/form/DesGridReport.h"
 #include "report/form/ReportContainer.h"
 #include "report/form/tests/EmissionsFixture.h"
@@ -23,6 +27,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -81,12 +88,17 @@ TEST_F(DesignerWindowsTest, VariablesAddedRenamedAndImported)
     EXPECT_EQ(variables.Count(), 11);
     EXPECT_EQ(variables.Strings(9), QStringLiteral("Цех="));
     EXPECT_EQ(variables.Names(10), QStringLiteral("1234567890123456789"));
+    const QString older = TempPath(QStringLiteral("older.txt"));
+    WriteAll(older, ToWin1251(QStringLiteral("Склад\r\nЦех\r\n")));
+    form.LoadFromFile(older);
+    EXPECT_EQ(variables.Names(11), QStringLiteral("Склад"));
+    EXPECT_EQ(variables.Count(), 12);
 
     form.MarkUnused();
     EXPECT_FALSE(form.VarList->item(7)->data(Qt::UserRole + 1).toBool());   // used by the template
     EXPECT_TRUE(form.VarList->item(8)->data(Qt::UserRole + 1).toBool());
     EXPECT_FALSE(form.VarList->item(0)->data(Qt::UserRole + 1).toBool());   // built-in
-    EXPECT_EQ(variables.Count(), 11);                                        // nothing deleted
+    EXPECT_EQ(variables.Count(), 12);                                        // nothing deleted
 }
 
 TEST(DragRepObjectTest, VariablesTravelAsReportObjects)
@@ -156,6 +168,79 @@ TEST_F(DesignerWindowsTest, DataSourceListRowsAndWritingBack)
     EXPECT_FALSE(form.NewAct->isEnabled());
 }
 
+TEST(GroupFieldFormTest, KeysOfOneGroupMadeEditedDroppedAndDeleted)
+{
+    TDesGridReport grid;
+    TCustomItemCollection& keys = *grid.GroupKeys();
+    TGroupFieldForm form(keys);
+    form.NewKey(QStringLiteral("REGION"), QStringLiteral("1"));
+    form.ShowGroup(1);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Ключи группы №1"));
+    EXPECT_EQ(form.KeyList->count(), 0);
+    form.NewKey(QStringLiteral("FIRM"), QStringLiteral("x"));
+    ASSERT_EQ(keys.Count(), 2);
+    auto* firm = keys.ItemAs<TGroupItem>(1);
+    EXPECT_EQ(firm->GroupIndex, 1);
+    EXPECT_EQ(firm->TableID, 0);
+
+    // A table number that is no number keeps the key's own; the name changes all the same.
+    form.KeyList->setCurrentRow(0);
+    ASSERT_TRUE(form.EditKey(QStringLiteral("FIRM_ID"), QStringLiteral("2")));
+    ASSERT_TRUE(form.EditKey(QStringLiteral("FIRM_NAME"), QStringLiteral("два")));
+    EXPECT_EQ(firm->TableID, 2);
+    EXPECT_EQ(firm->Text, QStringLiteral("FIRM_NAME"));
+    EXPECT_EQ(form.KeyList->item(0)->text(), QStringLiteral("FIRM_NAME"));
+
+    TDragRepObject field;
+    field.FieldName = field.Text = QStringLiteral("SUBST");
+    field.TableID = 2;
+    field.Kind = ikQueryField;
+    form.show();
+    EXPECT_TRUE(DropReportObject(*form.KeyList->viewport(), {5, 5}, field));
+    ASSERT_EQ(form.KeyList->count(), 2);
+    EXPECT_EQ(keys.ItemAs<TGroupItem>(2)->GroupIndex, 1);
+    EXPECT_EQ(keys.ItemAs<TGroupItem>(2)->FieldName, QStringLiteral("SUBST"));
+
+    form.KeyList->setCurrentRow(0);
+    QTest::keyClick(form.KeyList, Qt::Key_Delete);
+    EXPECT_EQ(keys.Count(), 2);
+    EXPECT_EQ(form.KeyList->item(0)->text(), QStringLiteral("SUBST"));
+    form.ShowGroup(0);
+    EXPECT_EQ(form.KeyList->item(0)->text(), QStringLiteral("REGION"));
+}
+
+TEST(BuildFormTest, GridKeysOperatorsAndCancelling)
+{
+    TDesGridReport grid;
+    TExprList blocks(&grid);
+    auto* block = static_cast<TDestExpr*>(blocks.Add());
+    block->SetStatus(bsForSelect);
+    block->TableName = QStringLiteral("REP_SRC");
+    const quint32 modes = BuilderMode(bsForSelect) | BuilderMode(18) | BuilderMode(19) | BuilderMode(20);
+    TBuildForm builder(blocks, modes, QStringLiteral("Запрос - 1"), &grid);
+    builder.show();
+    EXPECT_EQ(builder.TabSet->count(), 4);
+    EXPECT_EQ(builder.TabSet->tabText(0), QStringLiteral("Выборка записей"));
+
+    // Operator cells refuse what is no operator.
+    TypeIntoCell(*builder.ValueGrid, 0, 1, QStringLiteral("x+y,"));
+    EXPECT_EQ(builder.ValueGrid->item(0, 1)->text(), QStringLiteral("+,"));
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("ID"));
+    builder.ValueGrid->setCurrentCell(0, 0);
+    QTest::keyClick(builder.ValueGrid, Qt::Key_Down);
+    EXPECT_EQ(builder.ValueGrid->rowCount(), 2);
+    EXPECT_EQ(builder.ValueGrid->currentRow(), 1);
+    QTest::keyClick(builder.ValueGrid, Qt::Key_Down);
+    EXPECT_EQ(builder.ValueGrid->rowCount(), 2);   // the empty last row adds none
+
+    // Closing with changes asks; No leaves the caller's list as it was.
+    EXPECT_TRUE(builder.Modified);
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
+    builder.reject();
+    EXPECT_EQ(builder.result(), QDialog::Rejected);
+    EXPECT_EQ(blocks.GetItem(0)->GetValueCount(), 0);
+}
+
 TEST(DesignerDialogsTest, NumberInputAndRowType)
 {
     const struct
@@ -219,6 +304,25 @@ TEST_F(DesignerWindowsTest, OpensAndSavesEveryContainerInItsOwnForm)
         EXPECT_TRUE(savedXml.contains(ToWin1251(QStringLiteral("<t>Выбросы</t>"))));
         EXPECT_TRUE(savedXml.contains("REP_SUBST"));   // the data sets stay
     }
+}
+
+TEST_F(DesignerWindowsTest, ChangesSavedOnTheQuestionKeepTheContainer)
+{
+    const QByteArray xml = ReadAll(EmissionsTemplate());
+    const QString packed = TempPath(QStringLiteral("t.rpt"));
+    const QString other = TempPath(QStringLiteral("other.xml"));
+    WriteAll(packed, PackReportArchive(xml));
+    WriteAll(other, xml);
+    TDesRepForm designer;
+    ASSERT_TRUE(designer.OpenTemplate(packed));
+    designer.RepGrid->SetCellText(1, 1, QStringLiteral("Изменено"));
+    designer.SetModified(true);
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    ASSERT_TRUE(designer.OpenTemplate(other));
+    const QByteArray saved = ReadAll(packed);
+    EXPECT_EQ(ReportContentKind(saved), TContentKind::Package);
+    EXPECT_TRUE(ReportXmlFromContent(saved).contains(ToWin1251(QStringLiteral("<t>Изменено</t>"))));
+    EXPECT_EQ(designer.FileName, other);
 }
 
 TEST_F(DesignerWindowsTest, OlderBinaryFormIsRefusedAndXmlIsNotConverted)

@@ -3,6 +3,12 @@
 // each source with its substances, in a fresh database (data/emissions.sql), and the template
 // data/emissions.xml with the result the build of it must give (columns 1 to 4, joined by "|").
 
+#include "report/form/CustomRepForm.h"
+#include "report/form/RepcoreGrid.h"
+
+#include "shared/data/CoverDataSet.h"
+#include "shared/data/kvIBDataSet.h"
+
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
 
@@ -26,6 +32,29 @@ inline void LoadEmissions(TempDatabase& db)
 inline QString EmissionsTemplate()
 {
     return SourcePath(QStringLiteral("report/form/tests/data/emissions.xml"));
+}
+
+// The form's query callback runs every query of the template on the database.
+inline void QueryFromDatabase(TCustomRepForm& form, TempDatabase& db)
+{
+    form.QueryCallback = [&form, &db](const QString& query, int id, int) {
+        auto* dataSet = new TkvIBDataSet(&db.Database());
+        dataSet->SelectSQL().SetText(query);
+        form.AddDataSet(std::make_unique<TCoverDataSet>(dataSet, id, true));
+    };
+}
+
+// The texts of columns 1 to 4 of every result row, joined by "|".
+inline QStringList ResultTexts(TRepcoreGrid& grid)
+{
+    QStringList rows;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 1; col <= 4; ++col)
+            cells << grid.GetCellText(col, row);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 // With the variable ПЕРИОД = 2025.

@@ -9,9 +9,6 @@
 #include "report/form/RepcoreGrid.h"
 #include "report/form/RepcoreTextPrint.h"
 
-#include "shared/data/CoverDataSet.h"
-#include "shared/data/kvIBDataSet.h"
-
 #include "platform/text/Encoding.h"
 
 #include <QProcess>
@@ -31,28 +28,10 @@ protected:
     static void TearDownTestSuite() { delete db; }
 
     // A viewer whose query callback runs every query of the template on the test database.
-    void SetUp() override
-    {
-        form.QueryCallback = [this](const QString& query, int id, int) {
-            auto* dataSet = new TkvIBDataSet(&db->Database());
-            dataSet->SelectSQL().SetText(query);
-            form.AddDataSet(std::make_unique<TCoverDataSet>(dataSet, id, true));
-        };
-    }
+    void SetUp() override { QueryFromDatabase(form, *db); }
 
     // The texts of columns 1 to 4 of every result row.
-    QStringList ResultRows()
-    {
-        TRepcoreGrid& grid = *form.GetFirstGrid();
-        QStringList rows;
-        for (int row = 1; row < grid.RowCount(); ++row) {
-            QStringList cells;
-            for (int col = 1; col <= 4; ++col)
-                cells << grid.GetCellText(col, row);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList ResultRows() { return ResultTexts(*form.GetFirstGrid()); }
 
     static TempDatabase* db;
     TDocRepForm form;
