@@ -1,8 +1,10 @@
 #include "report/designer/BuildForm.h"
 
+#include "report/designer/BlockShema.h"
 #include "report/designer/DragRepObject.h"
 #include "report/expr/ExprList.h"
 #include "report/template/CellFunctions.h"
+#include "report/template/VarList.h"
 #include "report/template/ui/SelFuncForm.h"
 
 #include "platform/ui/MessageBoxes.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -76,10 +79,20 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && !grid_->IsItemColumn(index.column())) {
-            static const QRegularExpression operatorText(QStringLiteral("[()*+,\\-/<=>|ИЛНЕилне]*"));
-            line->setValidator(new QRegularExpressionValidator(operatorText, line));
-        }
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line)
+            return editor;
+        static const QRegularExpression operatorText(QStringLiteral("[()*+,\\-/<=>|ИЛНЕилне]*"));
+        static const QRegularExpression assignment(QStringLiteral("=?"));
+        // Variable names: digits and the characters from "A" upward (Cyrillic letters among them).
+        static const QRegularExpression variableName(QStringLiteral("[^\\x00-\\x2F\\x3A-\\x40]*"));
+        const QRegularExpression* allowed = nullptr;
+        if (grid_->VariableLayout)
+            allowed = index.column() == 0 ? &variableName : index.column() == 1 ? &assignment : nullptr;
+        else if (!grid_->IsItemColumn(index.column()))
+            allowed = &operatorText;
+        if (allowed)
+            line->setValidator(new QRegularExpressionValidator(*allowed, line));
         return editor;
     }
 
@@ -214,6 +227,32 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
         block->TrueDest = -1;
         block->TrueSide = 3;
     }
+    if ((modes & BuilderMode(bsData)) && working_->GetItem(0)->Status() != bsData) {
+        auto* data = static_cast<TDestExpr*>(working_->Add());
+        working_->Move(working_->Count() - 1, 0);
+        data->SetStatus(bsData);
+        data->TrueDest = 1;
+        data->TrueSide = 3;
+    }
+    if (working_->Count() > 1 && working_->GetItem(0)->Status() == bsData)
+        selected_ = 1;
+
+    Shema = new TBlockShema;
+    ShemaBox = new QScrollArea(this);
+    ShemaBox->setObjectName(QStringLiteral("ShemaBox"));
+    ShemaBox->setWidget(Shema);
+    ShemaBox->setWidgetResizable(true);
+    const auto blockButton = [this](const char* name, const QString& caption) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setText(caption);
+        return button;
+    };
+    ValueBlockButton = blockButton("ValueBlockButton", QStringLiteral("Блок выражений"));
+    CondBlockButton = blockButton("CondBlockButton", QStringLiteral("Блок условия"));
+    DelBlockButton = blockButton("DelBlockButton", QStringLiteral("Удалить"));
+    ValueBlockButton->setEnabled(modes & BuilderMode(bsValue));
+    CondBlockButton->setEnabled(modes & BuilderMode(bsIf));
 
     TabSet = new QTabBar(this);
     TabSet->setObjectName(QStringLiteral("TabSet"));
@@ -261,7 +300,14 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     buttons->addStretch();
     buttons->addWidget(OkButton);
     buttons->addWidget(CancelButton);
+    auto* blockButtons = new QHBoxLayout;
+    blockButtons->addWidget(ValueBlockButton);
+    blockButtons->addWidget(CondBlockButton);
+    blockButtons->addWidget(DelBlockButton);
+    blockButtons->addStretch();
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(blockButtons);
+    layout->addWidget(ShemaBox, 1);
     layout->addLayout(tableRow);
     layout->addWidget(OperBar);
     layout->addLayout(tools);
@@ -291,6 +337,17 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
             Modified = true;
     });
     ValueGrid->OnDropped = [this](int row, int col) { Dropped(row, col); };
+    // A pressed add button makes the next click on the free scheme insert that block.
+    connect(ValueBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsValue; });
+    connect(CondBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsIf; });
+    connect(DelBlockButton, &QToolButton::clicked, this, &TBuildForm::DeleteBlock);
+    Shema->OnSelected = [this](int index) { ShowBlock(index); };
+    Shema->OnChanged = [this] { Modified = true; };
+    Shema->Load(*working_);
+    Shema->Select(selected_);
+    // A data set's query is one block: no scheme, no table number.
+    for (QWidget* schemeTool : std::initializer_list<QWidget*>{ShemaBox, ValueBlockButton, CondBlockButton, DelBlockButton})
+        schemeTool->setVisible(!QueryOnly());
     connect(TabSet, &QTabBar::currentChanged, this, [this](int index) {
         if (filling_ || index < 0 || index >= static_cast<int>(tabKinds_.size()))
             return;
@@ -306,10 +363,35 @@ TBuildForm::~TBuildForm() = default;
 
 TDestExpr* TBuildForm::Block() const
 {
-    for (int i = 0; i < working_->Count(); ++i)
-        if (working_->GetItem(i)->Status() != bsData)
-            return working_->GetItem(i);
-    return working_->GetItem(0);
+    return working_->GetItem(qBound(0, selected_, working_->Count() - 1));
+}
+
+bool TBuildForm::QueryOnly() const
+{
+    const int status = working_->GetItem(0)->Status();
+    return status == bsForSelect || status == bsCross;
+}
+
+void TBuildForm::ShowBlock(int index)
+{
+    if (index < 0 || index >= working_->Count())
+        return;
+    StoreGrid();
+    selected_ = index;
+    Shema->Select(index);
+    BuildTabs();
+}
+
+void TBuildForm::DeleteBlock()
+{
+    // The list keeps one block at least: the scheme closes with the End.
+    if (Shema->SelectedIndex() < 0 || working_->Count() <= 1)
+        return;
+    ValueGrid->Items = nullptr;
+    Shema->DeleteSelected();
+    selected_ = qMax(Shema->SelectedIndex(), 0);
+    Modified = true;
+    BuildTabs();
 }
 
 void TBuildForm::BuildTabs()
@@ -379,8 +461,24 @@ void TBuildForm::ShowList(TListKind kind)
     ValueGrid->Items = list;
     ValueGrid->Mode = mode;
     ValueGrid->ListLayout = kind == lkOrder || kind == lkGroup;
+    ValueGrid->VariableLayout = kind == lkValue && Block()->Status() == bsData;
     ValueGrid->clear();
     const int count = list ? list->Count() : 0;
+    if (ValueGrid->VariableLayout) {
+        ValueGrid->setColumnCount(3);
+        ValueGrid->setHorizontalHeaderLabels({QStringLiteral("Переменная"), QStringLiteral("="), QStringLiteral("Значение")});
+        ValueGrid->setRowCount(count + 1);
+        for (int row = 0; row <= count; ++row) {
+            const auto* variable = row < count ? list->ItemAs<TVarListItem>(row) : nullptr;
+            ValueGrid->setItem(row, 0, new QTableWidgetItem(variable ? variable->Name : QString()));
+            ValueGrid->setItem(row, 1, new QTableWidgetItem(variable ? QStringLiteral("=") : QString()));
+            ValueGrid->setItem(row, 2, new QTableWidgetItem(variable ? variable->Value : QString()));
+        }
+        ValueGrid->setCurrentCell(0, 0);
+        filling_ = false;
+        CellChanged();
+        return;
+    }
     if (ValueGrid->ListLayout) {
         const bool withOperator = kind == lkOrder && !cross;
         ValueGrid->setColumnCount(withOperator ? 2 : 1);
@@ -441,7 +539,9 @@ void TBuildForm::StoreGrid()
 {
     if (!ValueGrid->Items)
         return;
-    if (ValueGrid->ListLayout)
+    if (ValueGrid->VariableLayout)
+        StoreVariableLayout();
+    else if (ValueGrid->ListLayout)
         StoreListLayout();
     else
         StoreOperandLayout();
@@ -503,6 +603,24 @@ void TBuildForm::StoreOperandLayout()
     if (!kept.empty() && mode != OrderMode)
         if (TExpression* last = AsExpression(kept.back()))
             last->Operator = ClosingParentheses(last->Operator);
+}
+
+void TBuildForm::StoreVariableLayout()
+{
+    TCustomItemCollection* list = ValueGrid->Items;
+    list->Clear();
+    for (int row = 0; row < ValueGrid->rowCount(); ++row) {
+        const QTableWidgetItem* name = ValueGrid->item(row, 0);
+        if (!name || name->text().trimmed().isEmpty())
+            continue;
+        auto* variable = static_cast<TVarListItem*>(list->Add());
+        variable->Name = name->text().trimmed();
+        const QTableWidgetItem* value = ValueGrid->item(row, 2);
+        variable->Value = value ? value->text().trimmed() : QString();
+    }
+    // Names that became variables are recognised in the blocks that use them.
+    for (int i = 1; i < working_->Count(); ++i)
+        working_->GetItem(i)->ReclassifyItems();
 }
 
 void TBuildForm::StoreListLayout()
@@ -645,6 +763,8 @@ bool TBuildForm::Apply()
         ShowCurrentException(this);
         return false;
     }
+    if (!QueryOnly())
+        Shema->StoreLinks();
     blocks_.Assign(*working_);
     // An empty leading Data block defines nothing: it is not kept.
     if (blocks_.Count() > 1 && blocks_.GetItem(0)->Status() == bsData && blocks_.GetItem(0)->GetValueCount() == 0)

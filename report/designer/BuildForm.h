@@ -18,6 +18,8 @@ class TCustomItem;
 class TCustomItemCollection;
 class TDestExpr;
 class TExprList;
+class TBlockShema;
+class QScrollArea;
 class IDocFormOwner;
 
 // Mode bits of the callers (block statuses and list kinds).
@@ -32,9 +34,10 @@ public:
     explicit TExprGrid(QWidget* parent = nullptr);
 
     int Mode = 0;               // a block status, or 16 parameters, 18 where, 19 order, 20 group
-    bool ListLayout = false;    // one item per row (order and group lists)
+    bool ListLayout = false;       // one item per row (order and group lists)
+    bool VariableLayout = false;   // a Data block's variables: name, "=", value
 
-    bool IsItemColumn(int col) const { return col == 0 || (!ListLayout && col == 2); }
+    bool IsItemColumn(int col) const { return !VariableLayout && (col == 0 || (!ListLayout && col == 2)); }
     TCustomItem* ItemAt(int row, int col) const;
     void SetItemAt(int row, int col, TCustomItem* item);
     // Runs when a dragged field or variable was dropped on a cell.
@@ -65,6 +68,11 @@ public:
                QWidget* parent = nullptr);
     ~TBuildForm() override;
 
+    QScrollArea* ShemaBox;
+    TBlockShema* Shema;
+    QToolButton* ValueBlockButton;
+    QToolButton* CondBlockButton;
+    QToolButton* DelBlockButton;
     QTabBar* TabSet;
     QComboBox* TableBox;
     TExprGrid* ValueGrid;
@@ -78,8 +86,11 @@ public:
 
     bool Modified = false;
 
-    // The block being edited.
+    // The block being edited: the one selected in the scheme.
     TDestExpr* Block() const;
+    // Stores the grid and shows the lists of the block at that index.
+    void ShowBlock(int index);
+    void DeleteBlock();
     // Stores the grid and gives the working copy to the caller's list; false on an error before
     // the caller's list changed.
     bool Apply();
@@ -103,6 +114,8 @@ private:
     int ModeOf(TListKind kind) const;
     void StoreOperandLayout();
     void StoreListLayout();
+    void StoreVariableLayout();
+    bool QueryOnly() const;
     TCustomItem* EnsureItemAt(int row, int col);
     void CellChanged();
     void Dropped(int row, int col);
@@ -112,5 +125,6 @@ private:
     quint32 modes_;
     std::vector<TListKind> tabKinds_;
     TListKind shown_ = lkValue;
+    int selected_ = 0;
     bool filling_ = false;
 };

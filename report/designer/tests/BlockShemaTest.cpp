@@ -1,0 +1,149 @@
+// The block scheme: shapes laid out in list order, links resolved from and stored into the blocks,
+// blocks inserted and deleted, links found under the mouse; and the builder over a whole scheme.
+
+#include "DesignerTestSupport.h"
+
+#include "report/designer/BlockShema.h"
+#include "report/designer/BuildForm.h"
+#include "report/expr/ExprList.h"
+#include "report/form/DesGridReport.h"
+#include "report/template/VarList.h"
+
+#include <QScrollArea>
+#include <QTabBar>
+
+namespace {
+
+class BlockShemaTest : public ::testing::Test
+{
+protected:
+    TDestExpr* AddBlock(int status, int trueDest = -1, int trueSide = 3)
+    {
+        auto* block = static_cast<TDestExpr*>(blocks.Add());
+        block->SetStatus(status);
+        block->TrueDest = static_cast<qint16>(trueDest);
+        block->TrueSide = static_cast<quint8>(trueSide);
+        return block;
+    }
+
+    TDesGridReport grid;
+    TExprList blocks{&grid};
+    TBlockShema shema;
+};
+
+TEST_F(BlockShemaTest, LinksCountFromTheBlockAfterAnEmptyDataBlock)
+{
+    AddBlock(bsData, 1);
+    AddBlock(bsValue, 0);                    // into itself: the empty Data block is not kept
+    TDestExpr* condition = AddBlock(bsIf, 7);   // beyond the last block
+    condition->FalseDest = -1;
+    condition->FalseSide = 2;
+    shema.Load(blocks);
+    ASSERT_EQ(shema.ShapeCount(), 3);
+    EXPECT_TRUE(shema.HasDataShape());
+    EXPECT_EQ(shema.Shape(0)->TrueTarget, 1);
+    EXPECT_EQ(shema.Shape(1)->TrueTarget, 1);
+    EXPECT_EQ(shema.Shape(2)->TrueTarget, ToNothing);
+    EXPECT_EQ(shema.Shape(2)->FalseTarget, ToEnd);
+    EXPECT_EQ(shema.Shape(1)->Bounds, QRect(120, 90, 200, 50));
+    EXPECT_EQ(shema.EndBounds().top(), shema.Shape(2)->Bounds.bottom() + 1 + 20);
+
+    shema.StoreLinks();
+    EXPECT_EQ(blocks.GetItem(1)->TrueDest, 0);
+    EXPECT_EQ(blocks.GetItem(2)->TrueDest, -1);   // no target stores the End
+    EXPECT_EQ(blocks.GetItem(2)->FalseDest, -1);
+}
+
+TEST_F(BlockShemaTest, InsertingAndDeletingKeepLinksOnTheirBlocks)
+{
+    AddBlock(bsValue, 1);
+    AddBlock(bsValue, -1);
+    shema.Load(blocks);
+    TDestExpr* second = blocks.GetItem(1);
+    EXPECT_EQ(shema.InsertBlock(bsIf, 0), 0);   // above everything
+    EXPECT_EQ(blocks.GetItem(0)->Status(), bsIf);
+    EXPECT_EQ(shema.Shape(1)->TrueTarget, 2);
+    EXPECT_EQ(shema.SelectedIndex(), 0);
+
+    shema.Select(2);
+    shema.DeleteSelected();
+    EXPECT_EQ(blocks.IndexOf(second), -1);
+    EXPECT_EQ(shema.Shape(1)->TrueTarget, ToNothing);
+    EXPECT_EQ(blocks.GetItem(1)->TrueDest, -1);
+    EXPECT_EQ(blocks.GetItem(1)->TrueSide, 0);
+    EXPECT_EQ(shema.SelectedIndex(), 1);
+}
+
+TEST_F(BlockShemaTest, DeletingTheOnlyBlockAfterTheDataBlockSelectsIt)
+{
+    AddBlock(bsData, 1);
+    AddBlock(bsValue);
+    shema.Load(blocks);
+    shema.Select(1);
+    shema.DeleteSelected();
+    EXPECT_EQ(shema.SelectedIndex(), 0);
+    EXPECT_EQ(shema.EndBounds().top(), shema.Shape(0)->Bounds.bottom() + 1 + 20);
+}
+
+TEST_F(BlockShemaTest, LinkUnderTheMouse)
+{
+    TDestExpr* block = AddBlock(bsIf, -1, 1);
+    block->TrueOffset = 50;
+    block->FalseDest = -1;
+    block->FalseSide = 2;
+    block->FalseOffset = 20;
+    shema.Load(blocks);
+    const QRect r = shema.Shape(0)->Bounds;
+    const int middle = r.center().y();
+    for (int distance : {46, 50, 54})
+        EXPECT_TRUE(shema.LinkAt({r.left() - distance, middle + 4})) << distance;
+    EXPECT_FALSE(shema.LinkAt({r.left() - 55, middle}));
+    EXPECT_FALSE(shema.LinkAt({r.left() - 50, middle + 5}));
+    const auto right = shema.LinkAt({r.right() + 22, middle});
+    ASSERT_TRUE(right);
+    EXPECT_FALSE(right->TrueOutput);
+    EXPECT_FALSE(shema.LinkAt(r.center()));
+}
+
+TEST_F(BlockShemaTest, BuilderOverAWholeScheme)
+{
+    quint32 modes = 0;
+    for (int bit = 0; bit <= 20; ++bit)
+        modes |= BuilderMode(bit);
+    {
+        // An empty expression: a Data block and one Value block; the empty Data block is not kept.
+        TBuildForm builder(blocks, modes, QStringLiteral("Выражение для ячейки (1,1)"), &grid);
+        EXPECT_TRUE(builder.ShemaBox->isVisibleTo(&builder));
+        ASSERT_EQ(builder.Shema->ShapeCount(), 2);
+        EXPECT_EQ(builder.Shema->SelectedIndex(), 1);
+        ASSERT_TRUE(builder.Apply());
+    }
+    ASSERT_EQ(blocks.Count(), 1);
+    EXPECT_EQ(blocks.GetItem(0)->Status(), bsValue);
+
+    TBuildForm builder(blocks, modes, QStringLiteral("Выражение для ячейки (1,1)"), &grid);
+    builder.show();
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("X"));
+    builder.StoreGrid();
+    const TCustomItem* x = builder.Block()->ValueList()->ItemAs<TCustomItem>(0);
+    EXPECT_EQ(x->Kind, ikConstant);
+    // Defining X in the Data block makes the constant a variable.
+    builder.ShowBlock(0);
+    EXPECT_TRUE(builder.ValueGrid->VariableLayout);
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("X 1"));   // the space is refused
+    TypeIntoCell(*builder.ValueGrid, 0, 1, QStringLiteral("+="));
+    TypeIntoCell(*builder.ValueGrid, 0, 2, QStringLiteral("5"));
+    EXPECT_EQ(builder.ValueGrid->item(0, 0)->text(), QStringLiteral("X1"));
+    EXPECT_EQ(builder.ValueGrid->item(0, 1)->text(), QStringLiteral("="));
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("X"));
+    builder.ShowBlock(1);
+    EXPECT_EQ(x->Kind, ikVariable);
+    ASSERT_TRUE(builder.Apply());
+    ASSERT_EQ(blocks.Count(), 2);
+    const auto* variables = blocks.GetItem(0)->ValueList();
+    ASSERT_EQ(variables->Count(), 1);
+    EXPECT_EQ(variables->ItemAs<TVarListItem>(0)->Value, QStringLiteral("5"));
+    EXPECT_EQ(blocks.GetItem(0)->TrueDest, 1);
+}
+
+}   // namespace
