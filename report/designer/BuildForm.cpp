@@ -289,7 +289,8 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     auto* tableRow = new QHBoxLayout;
-    tableRow->addWidget(new QLabel(QStringLiteral("Таблица"), this));
+    TableLabel = new QLabel(QStringLiteral("Таблица"), this);
+    tableRow->addWidget(TableLabel);
     tableRow->addWidget(TableBox, 1);
     auto* tools = new QHBoxLayout;
     tools->addWidget(FuncButton);
@@ -307,14 +308,14 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     blockButtons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(blockButtons);
-    layout->addWidget(ShemaBox, 1);
+    layout->addWidget(ShemaBox, 2);
     layout->addLayout(tableRow);
     layout->addWidget(OperBar);
     layout->addLayout(tools);
     layout->addWidget(TabSet);
     layout->addWidget(ValueGrid, 1);
     layout->addLayout(buttons);
-    resize(640, 420);
+    resize(640, QueryOnly() ? 420 : 600);
 
     connect(FuncButton, &QToolButton::clicked, this, &TBuildForm::ChooseFunction);
     connect(FieldAct, &QAction::triggered, this, &TBuildForm::ToggleField);
@@ -417,6 +418,7 @@ void TBuildForm::BuildTabs()
         tabKinds_.push_back(lkGroup);
     }
     TableBox->setVisible(ShowsTableBox(status));
+    TableLabel->setVisible(ShowsTableBox(status));
     TableBox->setEditText(block->TableName);
     filling_ = false;
     ShowList(lkValue);

@@ -75,6 +75,7 @@ public:
     QToolButton* DelBlockButton;
     QTabBar* TabSet;
     QComboBox* TableBox;
+    QLabel* TableLabel;
     TExprGrid* ValueGrid;
     QToolBar* OperBar;
     QToolButton* FuncButton;

@@ -1,5 +1,8 @@
 // The block scheme: shapes laid out in list order, links resolved from and stored into the blocks,
 // blocks inserted and deleted, links found under the mouse; and the builder over a whole scheme.
+//
+// The picture docs/report-builder.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/repdesigner_tests --gtest_filter='BlockShema*'
 
 #include "DesignerTestSupport.h"
 
@@ -138,6 +141,7 @@ TEST_F(BlockShemaTest, BuilderOverAWholeScheme)
     TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("X"));
     builder.ShowBlock(1);
     EXPECT_EQ(x->Kind, ikVariable);
+    SavePicture(builder, "report-builder.png");
     ASSERT_TRUE(builder.Apply());
     ASSERT_EQ(blocks.Count(), 2);
     const auto* variables = blocks.GetItem(0)->ValueList();

@@ -58,16 +58,6 @@ protected:
 
 TempDatabase* DesignerSessionTest::db = nullptr;
 
-// With VESTRA_SCREENSHOTS naming a folder, the window's picture goes there.
-void SavePicture(QWidget& window, const char* name)
-{
-    const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QApplication::processEvents();
-    window.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
-}
-
 // In the builder of the new data set: the table, the selected field, and the condition ID = 4.
 void BuildQueryInBuilder(TBuildForm& builder)
 {

@@ -36,6 +36,16 @@ private:
     QByteArray savedHome_;
 };
 
+// With VESTRA_SCREENSHOTS naming a folder, the window's picture goes there.
+inline void SavePicture(QWidget& window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QApplication::processEvents();
+    window.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
+}
+
 // Opens the cell's editor, types the text into it and commits it with Enter.
 inline void TypeIntoCell(QTableWidget& table, int row, int col, const QString& text)
 {
