@@ -381,8 +381,6 @@ bool TDesRepForm::OpenTemplate(const QString& fileName)
             // The engine's load reports it.
         }
     }
-    if (!AskSaveChanges())
-        return false;
     OpenDocument(fileName, -1);
     if (FileName != fileName)
         return false;
@@ -505,35 +503,13 @@ void TDesRepForm::WriteSettings()
     }
 }
 
-bool TDesRepForm::AskSaveChanges()
+bool TDesRepForm::SaveChanges()
 {
-    // Asked here rather than by the engine: a new template is not lost, and a template keeps the
-    // container it came in.
-    if (!GetModified())
-        return true;
-    const auto answer = QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Сохранить изменения?"),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Yes) {
-        try {
-            if (!(FileName.isEmpty() ? SaveTemplateAs() : SaveTemplate(FileName)))
-                return false;
-        } catch (...) {
-            ShowCurrentException(this);
-            return false;
-        }
-    }
-    SetModified(false);
-    return true;
+    return FileName.isEmpty() ? SaveTemplateAs() : SaveTemplate(FileName);
 }
 
 void TDesRepForm::closeEvent(QCloseEvent* event)
 {
-    if (!AskSaveChanges()) {
-        event->ignore();
-        return;
-    }
     TCustomRepForm::closeEvent(event);
     if (event->isAccepted()) {
         if (varForm_)

@@ -40,8 +40,6 @@ public:
     // Saves in the container the template came in (a new template as a zip archive).
     bool SaveTemplate(const QString& fileName);
     bool SaveTemplateAs();
-    // The question before a changed template is closed or replaced; false when the user cancelled.
-    bool AskSaveChanges();
     void UpdateDesignerCaption();
     // The variables window, made on first use.
     TVarForm* VarWindow();
@@ -59,6 +57,9 @@ public:
     TCustomReportGrid* SectionGrid(int sheet) const override;
     QString GetReportElementName() const override;
     int AddSheet() override;
+    // A new template is not lost either, and a template keeps the container it came in.
+    bool AsksToSave() const override { return true; }
+    bool SaveChanges() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

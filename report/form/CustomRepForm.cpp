@@ -647,9 +647,7 @@ void TCustomRepForm::PasteFragment(TCustomReportGrid& grid, const QString& text)
 
 bool TCustomRepForm::CloseQuery()
 {
-    if (FileName.isEmpty() && !SaveCallback)
-        return true;
-    if (!GetModified())
+    if (!AsksToSave() || !GetModified())
         return true;
     const auto answer = QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Сохранить изменения?"),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -658,7 +656,7 @@ bool TCustomRepForm::CloseQuery()
     if (answer == QMessageBox::No)
         return true;
     try {
-        return SaveCallback ? SaveToHost() : SaveDocument(FileName, false);
+        return SaveChanges();
     } catch (...) {
         ShowLoadError();
         return false;

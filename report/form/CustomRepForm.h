@@ -121,6 +121,10 @@ public:
     void AskDataSets();
     // The close query: false keeps the window open.
     bool CloseQuery();
+    // Whether the close query asks about changes at all: for a report with a file or a host.
+    virtual bool AsksToSave() const { return !FileName.isEmpty() || SaveCallback; }
+    // Saving on the close query's Yes; false keeps the window open.
+    virtual bool SaveChanges() { return SaveCallback ? SaveToHost() : SaveDocument(FileName, false); }
 
     // IReportOwner / IReportForm
     TStyleTable* GetStyleList() override { return &styles_; }
