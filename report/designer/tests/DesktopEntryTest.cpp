@@ -1,9 +1,14 @@
-// The desktop entry of the build starts the designer with a template.
+// The desktop entry of the build starts the designer with a template; a finished report given to the
+// program is shown by the engine library's viewer.
 
 #include "report/form/tests/EmissionsFixture.h"
 
-#include "platform/text/tests/TextTestSupport.h"
+#include "report/designer/DesignerStart.h"
 
+#include "platform/text/tests/TextTestSupport.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -38,6 +43,18 @@ TEST(DesktopEntryTest, StartsTheDesignerWithATemplate)
     EXPECT_FALSE(designer.waitForFinished(1500));
     designer.kill();
     designer.waitForFinished(5000);
+}
+
+TEST(FinishedReportTest, ShownModallyByTheEngineLibrary)
+{
+    QString caption;
+    WhenModal([&caption](QWidget* viewer) {
+        caption = viewer->windowTitle();
+        viewer->close();
+    });
+    EXPECT_TRUE(ShowFinishedReport(EmissionsTemplate()));
+    EXPECT_FALSE(caption.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }   // namespace
