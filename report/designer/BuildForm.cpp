@@ -4,12 +4,18 @@
 #include "report/designer/DragRepObject.h"
 #include "report/expr/ExprList.h"
 #include "report/template/CellFunctions.h"
+#include "report/template/SAXDocument.h"
 #include "report/template/VarList.h"
+
+#include "platform/text/Encoding.h"
 #include "report/template/ui/SelFuncForm.h"
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -58,6 +64,25 @@ bool TakesTableName(int status)
 TExpression* AsExpression(TCustomItem* item)
 {
     return dynamic_cast<TExpression*>(item);
+}
+
+const QString FragmentHeader = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\" ?>");
+
+// The clipboard's text when it is a template fragment holding the element.
+QString ClipboardFragment(const QString& element)
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    const int start = text.indexOf(QLatin1String("<?xml"));
+    if (start < 0 || start > 1 || !text.contains(QLatin1String("<fragment>")) || !text.contains(element))
+        return {};
+    return text;
+}
+
+void ReadFragment(const QString& text, ISAXHandler& root)
+{
+    const auto document = TSAXDocument::FromString(ToWin1251(text));
+    document->PushHandler(&root);
+    document->Parse();
 }
 
 // Only the closing parentheses of the last operator stay: nothing follows the last item.
@@ -343,6 +368,8 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     connect(CondBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsIf; });
     connect(DelBlockButton, &QToolButton::clicked, this, &TBuildForm::DeleteBlock);
     Shema->OnSelected = [this](int index) { ShowBlock(index); };
+    Shema->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Shema, &QWidget::customContextMenuRequested, this, &TBuildForm::ShowShemaMenu);
     Shema->OnChanged = [this] { Modified = true; };
     Shema->Load(*working_);
     Shema->Select(selected_);
@@ -755,6 +782,85 @@ void TBuildForm::Dropped(int row, int col)
     filling_ = false;
     Modified = true;
     CellChanged();
+}
+
+void TBuildForm::ShowShemaMenu(const QPoint& point)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool selected = Shema->SelectedIndex() >= 0;
+    menu->addAction(QStringLiteral("Вырезать"), this, &TBuildForm::CutBlock)->setEnabled(selected);
+    menu->addAction(QStringLiteral("Копировать"), this, &TBuildForm::CopyBlock)->setEnabled(selected);
+    menu->addAction(QStringLiteral("Вставить"), this, [this, point] { PasteBlock(point.y()); });
+    menu->addAction(QStringLiteral("Удалить"), this, &TBuildForm::DeleteBlock)->setEnabled(selected);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Копировать выражение"), this, &TBuildForm::CopyExpression);
+    menu->addAction(QStringLiteral("Вставить выражение"), this, &TBuildForm::PasteExpression);
+    menu->popup(Shema->mapToGlobal(point));
+}
+
+void TBuildForm::CopyBlock()
+{
+    if (Shema->SelectedIndex() < 0)
+        return;
+    StoreGrid();
+    QStringList lines{FragmentHeader, QStringLiteral("<repcore>"), QStringLiteral("<fragment>"), QStringLiteral("<DestExpr>")};
+    Block()->WriteXml(lines);
+    lines << QStringLiteral("</DestExpr>") << QStringLiteral("</fragment>") << QStringLiteral("</repcore>");
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1String("\r\n")));
+}
+
+void TBuildForm::CutBlock()
+{
+    CopyBlock();
+    DeleteBlock();
+}
+
+bool TBuildForm::PasteBlock(int y)
+{
+    const QString text = ClipboardFragment(QStringLiteral("<DestExpr>"));
+    if (text.isEmpty())
+        return false;
+    StoreGrid();
+    ValueGrid->Items = nullptr;
+    const int index = Shema->InsertBlock(bsValue, y);
+    ReadFragment(text, *working_->GetItem(index));
+    Shema->ResolveLinks();
+    Modified = true;
+    selected_ = index;
+    BuildTabs();
+    return true;
+}
+
+void TBuildForm::CopyExpression()
+{
+    StoreGrid();
+    Shema->StoreLinks();
+    QStringList lines{FragmentHeader, QStringLiteral("<repcore>"), QStringLiteral("<fragment>"),
+                      QStringLiteral("<exprlist class=\"DestExpr\">")};
+    for (int i = 0; i < working_->Count(); ++i)
+        working_->GetItem(i)->WriteXml(lines);
+    lines << QStringLiteral("</exprlist>") << QStringLiteral("</fragment>") << QStringLiteral("</repcore>");
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1String("\r\n")));
+}
+
+bool TBuildForm::PasteExpression()
+{
+    const QString text = ClipboardFragment(QStringLiteral("<exprlist"));
+    if (text.isEmpty())
+        return false;
+    ValueGrid->Items = nullptr;
+    ReadFragment(text, *working_);
+    if (working_->Count() == 0) {
+        auto* block = static_cast<TDestExpr*>(working_->Add());
+        block->SetStatus(bsValue);
+    }
+    Shema->Load(*working_);
+    selected_ = Shema->HasDataShape() && working_->Count() > 1 ? 1 : 0;
+    Shema->Select(selected_);
+    Modified = true;
+    BuildTabs();
+    return true;
 }
 
 bool TBuildForm::Apply()

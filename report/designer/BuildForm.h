@@ -92,6 +92,13 @@ public:
     // Stores the grid and shows the lists of the block at that index.
     void ShowBlock(int index);
     void DeleteBlock();
+    // The selected block, or the whole list, through the clipboard as a template fragment; pasting
+    // takes only a fragment of its own kind. A pasted block goes where the scheme was clicked.
+    void CopyBlock();
+    void CutBlock();
+    bool PasteBlock(int y);
+    void CopyExpression();
+    bool PasteExpression();
     // Stores the grid and gives the working copy to the caller's list; false on an error before
     // the caller's list changed.
     bool Apply();
@@ -117,6 +124,7 @@ private:
     void StoreListLayout();
     void StoreVariableLayout();
     bool QueryOnly() const;
+    void ShowShemaMenu(const QPoint& point);
     TCustomItem* EnsureItemAt(int row, int col);
     void CellChanged();
     void Dropped(int row, int col);

@@ -12,6 +12,8 @@
 #include "report/form/DesGridReport.h"
 #include "report/template/VarList.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QTabBar>
 
@@ -148,6 +150,36 @@ TEST_F(BlockShemaTest, BuilderOverAWholeScheme)
     ASSERT_EQ(variables->Count(), 1);
     EXPECT_EQ(variables->ItemAs<TVarListItem>(0)->Value, QStringLiteral("5"));
     EXPECT_EQ(blocks.GetItem(0)->TrueDest, 1);
+}
+
+TEST_F(BlockShemaTest, BlocksAndExpressionsThroughTheClipboard)
+{
+    AddBlock(bsValue, 1);
+    TDestExpr* condition = AddBlock(bsIf, -1);
+    condition->TableName = QStringLiteral("T");
+    quint32 modes = BuilderMode(bsValue) | BuilderMode(bsIf);
+    TBuildForm builder(blocks, modes, QStringLiteral("Выражение"), &grid);
+    builder.ShowBlock(1);
+    builder.CopyBlock();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\" ?>\r\n<repcore>\r\n"
+                                                 "<fragment>\r\n<DestExpr>\r\n<item>")));
+    // A block is no expression.
+    EXPECT_FALSE(builder.PasteExpression());
+    ASSERT_TRUE(builder.PasteBlock(10000));
+    ASSERT_EQ(builder.Shema->ShapeCount(), 3);
+    EXPECT_EQ(builder.Block()->Status(), bsIf);
+    EXPECT_EQ(builder.Block()->TableName, QStringLiteral("T"));
+
+    builder.CopyExpression();
+    EXPECT_FALSE(builder.PasteBlock(0));
+    builder.ShowBlock(0);
+    builder.DeleteBlock();
+    builder.DeleteBlock();
+    ASSERT_EQ(builder.Shema->ShapeCount(), 1);
+    ASSERT_TRUE(builder.PasteExpression());
+    EXPECT_EQ(builder.Shema->ShapeCount(), 3);
+    EXPECT_EQ(builder.Shema->Shape(0)->TrueTarget, 1);
 }
 
 }   // namespace
