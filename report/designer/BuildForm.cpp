@@ -303,6 +303,11 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     FieldAct = new QAction(QStringLiteral("Поле "), this);
     FieldAct->setObjectName(QStringLiteral("FieldAct"));
     FieldAct->setCheckable(true);
+    ParamsAct = new QAction(QStringLiteral("Параметры"), this);
+    ParamsAct->setObjectName(QStringLiteral("ParamsAct"));
+    auto* paramsButton = new QToolButton(this);
+    paramsButton->setObjectName(QStringLiteral("ParamsButton"));
+    paramsButton->setDefaultAction(ParamsAct);
     auto* fieldButton = new QToolButton(this);
     fieldButton->setObjectName(QStringLiteral("FieldButton"));
     fieldButton->setDefaultAction(FieldAct);
@@ -320,6 +325,7 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     auto* tools = new QHBoxLayout;
     tools->addWidget(FuncButton);
     tools->addWidget(FuncLabel);
+    tools->addWidget(paramsButton);
     tools->addWidget(fieldButton);
     tools->addWidget(KindLabel, 1);
     auto* buttons = new QHBoxLayout;
@@ -344,6 +350,7 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
 
     connect(FuncButton, &QToolButton::clicked, this, &TBuildForm::ChooseFunction);
     connect(FieldAct, &QAction::triggered, this, &TBuildForm::ToggleField);
+    connect(ParamsAct, &QAction::triggered, this, &TBuildForm::ToggleParams);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ValueGrid, &QTableWidget::currentCellChanged, this, &TBuildForm::CellChanged);
@@ -379,6 +386,8 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     connect(TabSet, &QTabBar::currentChanged, this, [this](int index) {
         if (filling_ || index < 0 || index >= static_cast<int>(tabKinds_.size()))
             return;
+        if (paramsItem_)
+            ToggleParams();
         StoreGrid();
         ShowList(tabKinds_[index]);
     });
@@ -428,6 +437,7 @@ void TBuildForm::BuildTabs()
     const int status = block->Status();
     const bool cross = status == bsCross;
     tabKinds_ = {lkValue};
+    paramsItem_ = nullptr;
     filling_ = true;
     while (TabSet->count() > 0)
         TabSet->removeTab(0);
@@ -461,6 +471,8 @@ TCustomItemCollection* TBuildForm::ListOf(TListKind kind) const
         return block->GetOrderList();
     case lkGroup:
         return block->GetGroupList();
+    case lkParams:
+        return paramsItem_->CreateParams();
     default:
         return block->ValueList();
     }
@@ -475,6 +487,8 @@ int TBuildForm::ModeOf(TListKind kind) const
         return OrderMode;
     case lkGroup:
         return GroupMode;
+    case lkParams:
+        return ParamsMode;
     default:
         return Block()->Status();
     }
@@ -699,6 +713,10 @@ void TBuildForm::CellChanged()
     FieldAct->setEnabled(itemColumn);
     FieldAct->setChecked(item && (item->Kind == ikQueryField || item->Kind == ikField));
     FuncLabel->setText(item && item->Func ? GetFuncName(item->Func) : QString());
+    const bool withParams = item && HasFuncParams(item->Func);
+    ParamsAct->setEnabled(withParams || paramsItem_);
+    ParamsAct->setToolTip(withParams ? QStringLiteral("Параметры функции (%1)").arg(GetFuncParamNames(item->Func))
+                                     : QStringLiteral("Параметры"));
     KindLabel->setText(item ? ItemKindName(item->Kind) : QString());
 }
 
@@ -758,6 +776,33 @@ void TBuildForm::ChooseFunction()
         Modified = true;
     }
     CellChanged();
+}
+
+void TBuildForm::ToggleParams()
+{
+    StoreGrid();
+    if (paramsItem_) {
+        paramsItem_ = nullptr;
+        TabSet->setTabText(0, BlockBuilderTitle(Block()->Status()));
+        TableBox->setVisible(ShowsTableBox(Block()->Status()));
+        TableLabel->setVisible(TableBox->isVisible());
+        ShowList(paramsFrom_);
+        ValueGrid->setCurrentCell(paramsRow_, paramsCol_);
+        return;
+    }
+    const int row = ValueGrid->currentRow();
+    const int col = ValueGrid->currentColumn();
+    TCustomItem* item = ValueGrid->IsItemColumn(col) ? ValueGrid->ItemAt(row, col) : nullptr;
+    if (!item || !HasFuncParams(item->Func))
+        return;
+    paramsItem_ = item;
+    paramsFrom_ = shown_;
+    paramsRow_ = row;
+    paramsCol_ = col;
+    TabSet->setTabText(0, QStringLiteral("Параметры функции %1()").arg(GetFuncName(item->Func)));
+    TableBox->hide();
+    TableLabel->hide();
+    ShowList(lkParams);
 }
 
 void TBuildForm::Dropped(int row, int col)

@@ -82,6 +82,7 @@ public:
     QLabel* FuncLabel;
     QLabel* KindLabel;
     QAction* FieldAct;
+    QAction* ParamsAct;
     QPushButton* OkButton;
     QPushButton* CancelButton;
 
@@ -109,12 +110,14 @@ public:
     // Puts the operator into the current operator cell (from an item column, the cell to its right).
     void PutOperator(const QString& caption);
     void ChooseFunction();
+    // The parameters of the current item's function in the grid, and back to where they were asked.
+    void ToggleParams();
 
 protected:
     void done(int result) override;
 
 private:
-    enum TListKind { lkValue, lkWhere, lkOrder, lkGroup };
+    enum TListKind { lkValue, lkWhere, lkOrder, lkGroup, lkParams };
 
     void BuildTabs();
     void ShowList(TListKind kind);
@@ -135,5 +138,10 @@ private:
     std::vector<TListKind> tabKinds_;
     TListKind shown_ = lkValue;
     int selected_ = 0;
+    // While the parameters are shown: their item, and the list and cell to go back to.
+    TCustomItem* paramsItem_ = nullptr;
+    TListKind paramsFrom_ = lkValue;
+    int paramsRow_ = 0;
+    int paramsCol_ = 0;
     bool filling_ = false;
 };

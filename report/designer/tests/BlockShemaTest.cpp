@@ -12,6 +12,7 @@
 #include "report/form/DesGridReport.h"
 #include "report/template/VarList.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollArea>
@@ -180,6 +181,29 @@ TEST_F(BlockShemaTest, BlocksAndExpressionsThroughTheClipboard)
     ASSERT_TRUE(builder.PasteExpression());
     EXPECT_EQ(builder.Shema->ShapeCount(), 3);
     EXPECT_EQ(builder.Shema->Shape(0)->TrueTarget, 1);
+}
+
+TEST_F(BlockShemaTest, FunctionParametersInTheGrid)
+{
+    AddBlock(bsValue);
+    TBuildForm builder(blocks, BuilderMode(bsValue), QStringLiteral("Выражение"), &grid);
+    builder.show();
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("X"));
+    builder.StoreGrid();
+    auto* item = builder.Block()->ValueList()->ItemAs<TCustomItem>(0);
+    item->Func = 16;   // Округлить(Точность)
+    builder.ValueGrid->setCurrentCell(0, 2);
+    builder.ValueGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(builder.ParamsAct->isEnabled());
+    EXPECT_EQ(builder.ParamsAct->toolTip(), QStringLiteral("Параметры функции (Точность)"));
+    builder.ParamsAct->trigger();
+    EXPECT_EQ(builder.TabSet->tabText(0), QStringLiteral("Параметры функции Округлить()"));
+    EXPECT_EQ(builder.ValueGrid->Mode, 16);
+    TypeIntoCell(*builder.ValueGrid, 0, 0, QStringLiteral("2"));
+    builder.ParamsAct->trigger();
+    EXPECT_EQ(builder.TabSet->tabText(0), QStringLiteral("Блок выражений"));
+    EXPECT_EQ(builder.ValueGrid->currentColumn(), 0);
+    EXPECT_EQ(item->GetDisplayText(), QStringLiteral("Округлить(X,2)"));
 }
 
 }   // namespace
