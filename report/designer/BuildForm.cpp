@@ -175,6 +175,15 @@ void TExprGrid::keyPressEvent(QKeyEvent* event)
         InsertRowAtCurrent();
         return;
     }
+    // Delete outside the editor frees the cell's item.
+    if (event->key() == Qt::Key_Delete && state() != EditingState && currentItem()) {
+        if (TCustomItem* object = ItemAt(currentRow(), currentColumn()); object && Items) {
+            Items->Delete(Items->IndexOf(object));
+            SetItemAt(currentRow(), currentColumn(), nullptr);
+        }
+        currentItem()->setText(QString());
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 

@@ -206,4 +206,37 @@ TEST_F(BlockShemaTest, FunctionParametersInTheGrid)
     EXPECT_EQ(item->GetDisplayText(), QStringLiteral("Округлить(X,2)"));
 }
 
+TEST_F(BlockShemaTest, FieldsDroppedOnTheConditionAndDeletedAgain)
+{
+    TDestExpr* select = AddBlock(bsForSelect);
+    select->TableName = QStringLiteral("REP_SRC");
+    TBuildForm builder(blocks, BuilderMode(bsForSelect) | BuilderMode(18), QStringLiteral("Запрос - 1"), &grid);
+    builder.show();
+    EXPECT_FALSE(builder.ShemaBox->isVisibleTo(&builder));
+    builder.TabSet->setCurrentIndex(1);
+    TExprGrid& conditions = *builder.ValueGrid;
+    TDragRepObject field;
+    field.FieldName = field.Text = QStringLiteral("REGION");
+    field.TableID = 1;
+    field.Kind = ikQueryField;
+    QWidget& cells = *conditions.viewport();
+    EXPECT_TRUE(DropReportObject(cells, conditions.visualItemRect(conditions.item(0, 0)).center(), field));
+    TypeIntoCell(conditions, 0, 1, QStringLiteral("="));
+    field.FieldName = field.Text = QStringLiteral("НАИМЕНОВАНИЕ");
+    field.Kind = ikVariable;
+    EXPECT_TRUE(DropReportObject(cells, conditions.visualItemRect(conditions.item(0, 2)).center(), field));
+    // Not on an operator cell.
+    EXPECT_FALSE(DropReportObject(cells, conditions.visualItemRect(conditions.item(0, 3)).center(), field));
+    EXPECT_EQ(conditions.item(0, 3)->text(), QStringLiteral("И"));   // a comparison is followed by AND
+    EXPECT_EQ(select->WhereList(), nullptr);                           // the caller's block is untouched
+    ASSERT_TRUE(builder.Apply());
+    EXPECT_EQ(blocks.GetItem(0)->BuildSqlText(), QStringLiteral("SELECT * FROM REP_SRC WHERE REGION=:\"НАИМЕНОВАНИЕ\""));
+
+    conditions.setCurrentCell(0, 2);
+    QTest::keyClick(&conditions, Qt::Key_Delete);
+    EXPECT_TRUE(conditions.item(0, 2)->text().isEmpty());
+    ASSERT_TRUE(builder.Apply());
+    EXPECT_EQ(blocks.GetItem(0)->WhereList()->Count(), 1);
+}
+
 }   // namespace
