@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -339,6 +340,14 @@ void TBlockShema::paintEvent(QPaintEvent*)
         if (shape.Block->HasFalseOutput())
             DrawLink(painter, shape, false);
     }
+    if (drag_ == TDrag::Link) {
+        painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+        const QRect& r = shapes_[dragShape_].Bounds;
+        const QPoint start = dragSide_ == 1 ? QPoint(r.left(), r.center().y())
+                           : dragSide_ == 2 ? QPoint(r.right(), r.center().y())
+                                            : QPoint(r.center().x(), r.bottom());
+        painter.drawLine(start, dragPoint_);
+    }
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(endBounds_, EndHeight / 2.0, EndHeight / 2.0);
@@ -348,16 +357,97 @@ void TBlockShema::paintEvent(QPaintEvent*)
     painter.drawText(endBounds_, Qt::AlignCenter, QStringLiteral("Конец"));
 }
 
+int TBlockShema::HandleAt(int index, const QPoint& point) const
+{
+    const TBlockShemItem* shape = Shape(index);
+    if (!shape)
+        return 0;
+    const QRect& r = shape->Bounds;
+    const bool nearMiddleHeight = qAbs(point.y() - r.center().y()) <= 10;
+    if (nearMiddleHeight && qAbs(point.x() - r.left()) <= 10)
+        return 1;
+    if (nearMiddleHeight && qAbs(point.x() - r.right()) <= 10)
+        return 2;
+    if (qAbs(point.y() - r.bottom()) <= 10 && qAbs(point.x() - r.center().x()) <= 10)
+        return 3;
+    return 0;
+}
+
+void TBlockShema::SetLink(int index, bool trueOutput, int target, int side)
+{
+    TBlockShemItem& shape = shapes_[index];
+    (trueOutput ? shape.TrueTarget : shape.FalseTarget) = target;
+    const int linkSide = target == ToNothing ? 0 : side;
+    shape.Block->SetSide(trueOutput, static_cast<quint8>(linkSide));
+    // A side link gets a run of its own beside the shapes, so that parallel links stay apart.
+    const int offset = linkSide == 3 ? 0 : qMax(10, static_cast<int>(QRandomGenerator::global()->bounded(100)));
+    if (linkSide == 3)
+        (trueOutput ? shape.Block->TrueOffset : shape.Block->FalseOffset) = 0;
+    else
+        shape.Block->SetLinkOffset(trueOutput, offset);
+    update();
+}
+
+int TBlockShema::MoveShape(int index, int top)
+{
+    int place = 0;
+    for (int i = 0; i < ShapeCount(); ++i)
+        if (i != index && shapes_[i].Bounds.top() < top)
+            ++place;
+    place = qBound(dataShape_ ? 1 : 0, place, ShapeCount() - 1);
+    if (place != index) {
+        const auto follow = [index, place](int target) {
+            if (target < 0)
+                return target;
+            if (target == index)
+                return place;
+            if (index < place && target > index && target <= place)
+                return target - 1;
+            if (index > place && target >= place && target < index)
+                return target + 1;
+            return target;
+        };
+        for (TBlockShemItem& shape : shapes_) {
+            shape.TrueTarget = follow(shape.TrueTarget);
+            shape.FalseTarget = follow(shape.FalseTarget);
+        }
+        TBlockShemItem moved = shapes_[index];
+        shapes_.erase(shapes_.begin() + index);
+        shapes_.insert(shapes_.begin() + place, moved);
+        blocks_->Move(index, place);
+    }
+    Relayout();
+    return place;
+}
+
 void TBlockShema::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    for (int i = 0; i < ShapeCount(); ++i)
-        if (shapes_[i].Bounds.contains(point)) {
-            Select(i);
-            if (OnSelected)
-                OnSelected(i);
-            return;
+    dragPoint_ = point;
+    for (int i = 0; i < ShapeCount(); ++i) {
+        const int handle = HandleAt(i, point);
+        if (handle == 0 && !shapes_[i].Bounds.contains(point))
+            continue;
+        Select(i);
+        if (OnSelected)
+            OnSelected(i);
+        dragShape_ = i;
+        if (handle != 0 && !(i == 0 && dataShape_)) {
+            drag_ = TDrag::Link;
+            dragSide_ = handle;
+            dragTrueOutput_ = !(shapes_[i].Block->HasFalseOutput() && event->button() == Qt::RightButton);
+        } else if (event->button() == Qt::LeftButton && !(i == 0 && dataShape_)) {
+            drag_ = TDrag::Move;
+            dragGrab_ = point.y() - shapes_[i].Bounds.top();
         }
+        return;
+    }
+    if (const std::optional<TLinkHit> link = LinkAt(point)) {
+        drag_ = TDrag::Offset;
+        dragShape_ = link->Shape;
+        dragTrueOutput_ = link->TrueOutput;
+        return;
+    }
     if (PendingStatus >= 0 && event->button() == Qt::LeftButton) {
         const int index = InsertBlock(PendingStatus, point.y());
         PendingStatus = -1;
@@ -366,4 +456,46 @@ void TBlockShema::mousePressEvent(QMouseEvent* event)
         if (OnSelected)
             OnSelected(index);
     }
+}
+
+void TBlockShema::mouseMoveEvent(QMouseEvent* event)
+{
+    if (drag_ == TDrag::None)
+        return;
+    const QPoint point = event->position().toPoint();
+    dragPoint_ = QPoint(qBound(0, point.x(), width()), point.y());
+    if (drag_ == TDrag::Move)
+        shapes_[dragShape_].Bounds.moveTop(point.y() - dragGrab_);
+    update();
+}
+
+void TBlockShema::mouseReleaseEvent(QMouseEvent* event)
+{
+    const TDrag drag = drag_;
+    drag_ = TDrag::None;
+    const QPoint point = event->position().toPoint();
+    if (drag == TDrag::Link) {
+        int target = ToNothing;
+        if (endBounds_.contains(point))
+            target = ToEnd;
+        for (int i = 1; i < ShapeCount(); ++i)
+            if (i != dragShape_ && shapes_[i].Bounds.contains(point))
+                target = i;
+        SetLink(dragShape_, dragTrueOutput_, target, dragSide_);
+    } else if (drag == TDrag::Move) {
+        const int oldTop = Gap + dragShape_ * (BlockHeight + Gap);
+        const int place = MoveShape(dragShape_, point.y() - dragGrab_);
+        if (place == dragShape_)
+            shapes_[place].Bounds.moveTop(oldTop);
+        Select(place);
+    } else if (drag == TDrag::Offset) {
+        const QRect& r = shapes_[dragShape_].Bounds;
+        const bool left = shapes_[dragShape_].Block->Side(dragTrueOutput_) == 1;
+        shapes_[dragShape_].Block->SetLinkOffset(dragTrueOutput_, left ? r.left() - point.x() : point.x() - r.right());
+    } else {
+        return;
+    }
+    update();
+    if (OnChanged)
+        OnChanged();
 }

@@ -66,11 +66,21 @@ public:
     };
     std::optional<TLinkHit> LinkAt(const QPoint& point) const;
 
+    // The side of the shape's handle at the point (1 left, 2 right, 3 bottom), 0 for none.
+    int HandleAt(int shape, const QPoint& point) const;
+    // A link of the shape's output to the target (ToEnd, a shape, or ToNothing) leaving at the side.
+    void SetLink(int shape, bool trueOutput, int target, int side);
+    // The shape goes to the place after every other shape whose top lies above the top; its index.
+    int MoveShape(int shape, int top);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    enum class TDrag { None, Link, Move, Offset };
     // 1 when an empty leading Data block will not be kept: stored positions count from the next block.
     int KeptOffset() const;
     void DrawShape(QPainter& painter, const TBlockShemItem& shape) const;
@@ -81,4 +91,11 @@ private:
     std::vector<TBlockShemItem> shapes_;
     bool dataShape_ = false;
     QRect endBounds_;
+    // The mouse drag under way.
+    TDrag drag_ = TDrag::None;
+    int dragShape_ = -1;
+    int dragSide_ = 0;
+    bool dragTrueOutput_ = true;
+    QPoint dragPoint_;
+    int dragGrab_ = 0;   // where the moved shape was taken, from its top
 };

@@ -239,4 +239,53 @@ TEST_F(BlockShemaTest, FieldsDroppedOnTheConditionAndDeletedAgain)
     EXPECT_EQ(blocks.GetItem(0)->WhereList()->Count(), 1);
 }
 
+TEST_F(BlockShemaTest, LinksDrawnShapesMovedAndOffsetsDraggedWithTheMouse)
+{
+    AddBlock(bsValue, 1);
+    AddBlock(bsIf, 2);
+    AddBlock(bsValue, -1);
+    shema.Load(blocks);
+    shema.resize(500, 400);
+    int changes = 0;
+    shema.OnChanged = [&changes] { ++changes; };
+    const auto bounds = [this](int index) { return shema.Shape(index)->Bounds; };
+
+    // From the left handle of the condition to the first block: never a target, so no link.
+    QTest::mousePress(&shema, Qt::LeftButton, {}, QPoint(bounds(1).left() + 2, bounds(1).center().y()));
+    QTest::mouseRelease(&shema, Qt::LeftButton, {}, bounds(0).center());
+    EXPECT_EQ(shema.Shape(1)->TrueTarget, ToNothing);
+    EXPECT_EQ(blocks.GetItem(1)->TrueSide, 0);
+    // With the right button the false output: from the right handle to the last block.
+    QTest::mousePress(&shema, Qt::RightButton, {}, QPoint(bounds(1).right() - 2, bounds(1).center().y()));
+    QTest::mouseRelease(&shema, Qt::RightButton, {}, bounds(2).center());
+    EXPECT_EQ(shema.Shape(1)->FalseTarget, 2);
+    EXPECT_EQ(blocks.GetItem(1)->FalseSide, 2);
+    EXPECT_GE(blocks.GetItem(1)->FalseOffset, 10);
+    EXPECT_LE(blocks.GetItem(1)->FalseOffset, 99);
+    // From the bottom handle to the End.
+    QTest::mousePress(&shema, Qt::LeftButton, {}, QPoint(bounds(2).center().x(), bounds(2).bottom() - 2));
+    QTest::mouseRelease(&shema, Qt::LeftButton, {}, shema.EndBounds().center());
+    EXPECT_EQ(shema.Shape(2)->TrueTarget, ToEnd);
+    EXPECT_EQ(blocks.GetItem(2)->TrueSide, 3);
+    EXPECT_EQ(blocks.GetItem(2)->TrueOffset, 0);
+
+    // The false link's run dragged to 70 pixels right of the shape.
+    const int run = bounds(1).right() + blocks.GetItem(1)->FalseOffset;
+    QTest::mousePress(&shema, Qt::LeftButton, {}, QPoint(run, bounds(1).center().y()));
+    QTest::mouseRelease(&shema, Qt::LeftButton, {}, QPoint(bounds(1).right() + 70, bounds(1).center().y()));
+    EXPECT_EQ(blocks.GetItem(1)->FalseOffset, 70);
+
+    // The last block moved above the first: the list follows, and so do the links.
+    TDestExpr* last = blocks.GetItem(2);
+    const QPoint grab = bounds(2).center();
+    QTest::mousePress(&shema, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(&shema, QPoint(grab.x(), 5));
+    QTest::mouseRelease(&shema, Qt::LeftButton, {}, QPoint(grab.x(), 5));
+    EXPECT_EQ(blocks.GetItem(0), last);
+    EXPECT_EQ(shema.Shape(2)->FalseTarget, 0);
+    EXPECT_EQ(shema.Shape(1)->TrueTarget, 2);
+    EXPECT_EQ(bounds(0).top(), 20);
+    EXPECT_EQ(changes, 5);
+}
+
 }   // namespace
