@@ -304,6 +304,9 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
         action->setObjectName(QStringLiteral("Oper") + text);
         connect(action, &QAction::triggered, this, [this, text] { PutOperator(text); });
     }
+    QAction* result = OperBar->addAction(QStringLiteral("Результат"));
+    result->setObjectName(QStringLiteral("ResultAct"));
+    connect(result, &QAction::triggered, this, &TBuildForm::PutResult);
     FuncButton = new QToolButton(this);
     FuncButton->setObjectName(QStringLiteral("FuncButton"));
     FuncButton->setText(QStringLiteral("Функция"));
@@ -565,6 +568,10 @@ void TBuildForm::ShowList(TListKind kind)
     const bool condition = IsConditionMode(mode);
     for (QAction* action : OperBar->actions()) {
         const QString text = action->text();
+        if (action->objectName() == QLatin1String("ResultAct")) {
+            action->setVisible(!ValueGrid->ListLayout);
+            continue;
+        }
         const bool logic = QStringList{"<>", "<", ">", "<=", ">=", "И", "ИЛИ", "НЕ"}.contains(text);
         bool visible = logic ? condition : mode != OrderMode && mode != GroupMode;
         if (text == QLatin1String(">") && mode == OrderMode && !cross)
@@ -770,6 +777,19 @@ void TBuildForm::PutOperator(const QString& caption)
     if (TExpression* expression = AsExpression(ValueGrid->ItemAt(row, col - 1)))
         if (Block()->Status() != bsData)
             expression->Operator = UntranslateLogicalWords(caption);
+    Modified = true;
+}
+
+void TBuildForm::PutResult()
+{
+    int row = ValueGrid->currentRow();
+    int col = ValueGrid->currentColumn();
+    if (row < 0 || ValueGrid->VariableLayout || ValueGrid->ListLayout)
+        return;
+    if (!ValueGrid->IsItemColumn(col))
+        col = 2;
+    ValueGrid->item(row, col)->setText(QStringLiteral("РЕЗУЛЬТАТ"));
+    ValueGrid->item(row, col + 1)->setText(QStringLiteral("="));
     Modified = true;
 }
 

@@ -110,6 +110,8 @@ public:
     // Puts the operator into the current operator cell (from an item column, the cell to its right).
     void PutOperator(const QString& caption);
     void ChooseFunction();
+    // "РЕЗУЛЬТАТ" into the current item cell (the second when an operator cell is current), "=" beside it.
+    void PutResult();
     // The parameters of the current item's function in the grid, and back to where they were asked.
     void ToggleParams();
 

@@ -8,10 +8,13 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -20,6 +23,22 @@ namespace {
 
 const QString QueryTypeText = QStringLiteral("Запрос");
 const QString CrossTypeText = QStringLiteral("Шахматка");
+
+// Numbers and links are typed as up to nine digits.
+class TNumberDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        static const QRegularExpression digits(QStringLiteral("[0-9]{0,9}"));
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setValidator(new QRegularExpressionValidator(digits, line));
+        return editor;
+    }
+};
 
 }   // namespace
 
@@ -59,6 +78,7 @@ TQueryListForm::TQueryListForm(TDocFormCollection& dataSets, IDocFormOwner* owne
     for (int col = 0; col < 5; ++col)
         DataSetList->setColumnWidth(col, widths[col]);
     DataSetList->setColumnHidden(colQuery, true);
+    DataSetList->setItemDelegate(new TNumberDelegate(DataSetList));
     QueryMemo = new QPlainTextEdit(this);
     QueryMemo->setObjectName(QStringLiteral("QueryMemo"));
     QFont courier(QStringLiteral("Courier New"));

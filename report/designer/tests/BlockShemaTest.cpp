@@ -204,6 +204,11 @@ TEST_F(BlockShemaTest, FunctionParametersInTheGrid)
     EXPECT_EQ(builder.TabSet->tabText(0), QStringLiteral("Блок выражений"));
     EXPECT_EQ(builder.ValueGrid->currentColumn(), 0);
     EXPECT_EQ(item->GetDisplayText(), QStringLiteral("Округлить(X,2)"));
+
+    builder.ValueGrid->setCurrentCell(0, 1);
+    builder.PutResult();
+    EXPECT_EQ(builder.ValueGrid->item(0, 2)->text(), QStringLiteral("РЕЗУЛЬТАТ"));
+    EXPECT_EQ(builder.ValueGrid->item(0, 3)->text(), QStringLiteral("="));
 }
 
 TEST_F(BlockShemaTest, FieldsDroppedOnTheConditionAndDeletedAgain)

@@ -140,7 +140,8 @@ TEST_F(DesignerWindowsTest, DataSourceListRowsAndWritingBack)
         QTest::keyClicks(form.QueryMemo, QStringLiteral("select 2 from RDB$DATABASE"));
         form.TypeBox->setCurrentIndex(1);
         emit form.TypeBox->activated(1);
-        form.DataSetList->item(1, TQueryListForm::colNumber)->setText(QStringLiteral("0"));
+        form.show();
+        TypeIntoCell(*form.DataSetList, 1, TQueryListForm::colNumber, QStringLiteral("N0"));   // digits only
         form.DataSetList->item(1, TQueryListForm::colLink)->setText(QStringLiteral("1"));
         EXPECT_TRUE(form.WriteBack());
     }
@@ -335,6 +336,11 @@ TEST_F(DesignerWindowsTest, OlderBinaryFormIsRefusedAndXmlIsNotConverted)
     EXPECT_FALSE(designer.OpenTemplate(binary));
     EXPECT_EQ(seen.Text, OldTemplateFormMessage);
     EXPECT_TRUE(designer.Recent.Files.isEmpty());
+    TMessageBoxSeen conversion;
+    WhenMessageBox(conversion);
+    EXPECT_FALSE(ConvertTemplateFile(binary));
+    EXPECT_EQ(conversion.Text, OldTemplateFormMessage);
+    EXPECT_TRUE(ReadAll(binary).startsWith("TPF0"));
 
     const QString xmlFile = TempPath(QStringLiteral("t.xml"));
     const QByteArray xml = ReadAll(EmissionsTemplate());
