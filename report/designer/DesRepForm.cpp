@@ -568,14 +568,15 @@ bool TDesRepForm::eventFilter(QObject* watched, QEvent* event)
 
 void TDesRepForm::ShowContextMenu(const QPoint& point)
 {
-    const QPoint inViewport = RepGrid->viewport()->mapFrom(RepGrid, point);
-    const TGridCoord cell = RepGrid->MouseToCell(inViewport.x(), inViewport.y());
+    // A scroll area gives the point in its viewport's coordinates.
+    const TGridCoord cell = RepGrid->MouseToCell(point.x(), point.y());
+    const QPoint global = RepGrid->viewport()->mapToGlobal(point);
     if (cell.X == 0 && cell.Y >= 1) {
-        rowMenu_->popup(RepGrid->mapToGlobal(point));
+        rowMenu_->popup(global);
         return;
     }
     QMenu* cellMenu = new QMenu(this);
     cellMenu->setAttribute(Qt::WA_DeleteOnClose);
     cellMenu->addActions(RepGrid->actions());
-    cellMenu->popup(RepGrid->mapToGlobal(point));
+    cellMenu->popup(global);
 }

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -352,6 +353,32 @@ TEST_F(DesignerWindowsTest, OlderBinaryFormIsRefusedAndXmlIsNotConverted)
     WhenMessageBox(missing);
     EXPECT_FALSE(ConvertTemplateFile(TempPath(QStringLiteral("none.dbr"))));
     EXPECT_EQ(missing.Text, QStringLiteral("Файл отчета не найден"));
+}
+
+TEST_F(DesignerWindowsTest, RowMenuOnTheRowHeadersAndCellMenuElsewhere)
+{
+    TDesRepForm designer;
+    designer.show();
+    QWidget* cells = designer.RepGrid->viewport();
+    const auto menuAt = [&](int col, int row) {
+        const QPoint point = designer.RepGrid->CellBounds(col, row).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, cells->mapToGlobal(point));
+        QApplication::sendEvent(cells, &event);
+        QMenu* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList captions;
+        if (shown) {
+            for (const QAction* action : shown->actions())
+                captions << action->text();
+            shown->close();
+        }
+        return captions;
+    };
+    const QStringList rowMenu = menuAt(0, 1);
+    EXPECT_TRUE(rowMenu.contains(QStringLiteral("Детализация")));
+    EXPECT_TRUE(rowMenu.contains(QStringLiteral("Изменить... ")));
+    const QStringList cellMenu = menuAt(1, 1);
+    EXPECT_FALSE(cellMenu.isEmpty());
+    EXPECT_FALSE(cellMenu.contains(QStringLiteral("Детализация")));
 }
 
 TEST_F(DesignerWindowsTest, RecentTemplatesInTheFileMenu)
