@@ -274,8 +274,10 @@ TEST_F(BlockShemaTest, LinksDrawnShapesMovedAndOffsetsDraggedWithTheMouse)
     EXPECT_EQ(blocks.GetItem(2)->TrueSide, 3);
     EXPECT_EQ(blocks.GetItem(2)->TrueOffset, 0);
 
-    // The false link's run dragged to 70 pixels right of the shape.
-    const int run = bounds(1).right() + blocks.GetItem(1)->FalseOffset;
+    // The false link's run dragged from 40 to 70 pixels right of the shape (a run closer than 10
+    // pixels lies on the shape's handle, which draws a new link).
+    blocks.GetItem(1)->FalseOffset = 40;
+    const int run = bounds(1).right() + 40;
     QTest::mousePress(&shema, Qt::LeftButton, {}, QPoint(run, bounds(1).center().y()));
     QTest::mouseRelease(&shema, Qt::LeftButton, {}, QPoint(bounds(1).right() + 70, bounds(1).center().y()));
     EXPECT_EQ(blocks.GetItem(1)->FalseOffset, 70);
