@@ -21,7 +21,6 @@ int main(int argc, char** argv)
         break;
     }
     TDesRepForm form;
-    form.setAttribute(Qt::WA_DeleteOnClose, false);
     if (command.Action == TStartCommand::OpenTemplate)
         form.LoadTemplate(command.FileName);
     form.show();
