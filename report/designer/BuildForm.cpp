@@ -284,6 +284,7 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     };
     ValueBlockButton = blockButton("ValueBlockButton", QStringLiteral("Блок выражений"));
     CondBlockButton = blockButton("CondBlockButton", QStringLiteral("Блок условия"));
+    ReportBlockButton = blockButton("ReportBlockButton", QStringLiteral("Вложенный отчет"));
     DelBlockButton = blockButton("DelBlockButton", QStringLiteral("Удалить"));
     ValueBlockButton->setEnabled(modes & BuilderMode(bsValue));
     CondBlockButton->setEnabled(modes & BuilderMode(bsIf));
@@ -347,6 +348,7 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     auto* blockButtons = new QHBoxLayout;
     blockButtons->addWidget(ValueBlockButton);
     blockButtons->addWidget(CondBlockButton);
+    blockButtons->addWidget(ReportBlockButton);
     blockButtons->addWidget(DelBlockButton);
     blockButtons->addStretch();
     auto* layout = new QVBoxLayout(this);
@@ -385,6 +387,7 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     // A pressed add button makes the next click on the free scheme insert that block.
     connect(ValueBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsValue; });
     connect(CondBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsIf; });
+    connect(ReportBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsReport; });
     connect(DelBlockButton, &QToolButton::clicked, this, &TBuildForm::DeleteBlock);
     Shema->OnSelected = [this](int index) { ShowBlock(index); };
     Shema->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -395,6 +398,7 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     // A data set's query is one block: no scheme, no table number.
     for (QWidget* schemeTool : std::initializer_list<QWidget*>{ShemaBox, ValueBlockButton, CondBlockButton, DelBlockButton})
         schemeTool->setVisible(!QueryOnly());
+    ReportBlockButton->setVisible(!QueryOnly() && (modes & BuilderMode(bsReport)));
     connect(TabSet, &QTabBar::currentChanged, this, [this](int index) {
         if (filling_ || index < 0 || index >= static_cast<int>(tabKinds_.size()))
             return;

@@ -72,6 +72,7 @@ public:
     TBlockShema* Shema;
     QToolButton* ValueBlockButton;
     QToolButton* CondBlockButton;
+    QToolButton* ReportBlockButton;
     QToolButton* DelBlockButton;
     QTabBar* TabSet;
     QComboBox* TableBox;

@@ -1,11 +1,14 @@
 #include "report/designer/DesRepForm.h"
 
+#include "report/designer/BuildForm.h"
 #include "report/designer/DesignCommands.h"
 #include "report/designer/DesignerDialogs.h"
 #include "report/designer/DragRepObject.h"
 #include "report/designer/GroupFieldForm.h"
 #include "report/designer/QueryListForm.h"
 #include "report/designer/VarForm.h"
+#include "report/expr/ExprList.h"
+#include "report/form/CellObject.h"
 #include "report/form/DesGridReport.h"
 #include "report/form/RepFormCommands.h"
 #include "report/form/RepcoreGrid.h"
@@ -224,6 +227,14 @@ void TDesRepForm::BuildDesignCommands()
     }
     DesignAction(QStringLiteral("NdashAct"))->setToolTip(QStringLiteral("Прочерк если 0 "));
     designMenu->addSeparator();
+    QAction* expression =
+        AddDesignAction("ExprAct", QStringLiteral("Выражение"), [this] { EditCellExpression(false); }, true);
+    QAction* nested =
+        AddDesignAction("OpenRepAct", QStringLiteral("Параметры"), [this] { EditCellExpression(true); }, true);
+    for (QAction* action : {expression, nested}) {
+        designMenu->addAction(action);
+        DesignBar->addAction(action);
+    }
     QAction* field = AddDesignAction("FieldAct", QStringLiteral("Поле"), [&grid] { ToggleQueryField(grid); }, true);
     designMenu->addAction(field);
     DesignBar->addAction(field);
@@ -303,11 +314,14 @@ void TDesRepForm::UpdateDesignActions()
                                                        {"FuncAAct", TCellFlag::Action2}};
     for (const auto& [name, flag] : flags)
         DesignAction(QLatin1String(name))->setChecked(CellFlag(grid, col, row, flag));
+    const TCellProp* prop = grid.FindCellProp(col, row);
+    const TCustomItem* item = prop ? prop->CellObject() : nullptr;
+    const auto* cellObject = dynamic_cast<const TCellObject*>(item);
+    DesignAction(QStringLiteral("ExprAct"))->setChecked(cellObject && cellObject->HasExpression());
+    DesignAction(QStringLiteral("OpenRepAct"))->setChecked(cellObject && cellObject->HasRepList());
     const bool field = IsQueryFieldCell(grid, col, row);
     DesignAction(QStringLiteral("FieldAct"))->setChecked(field);
     NumTable->setEnabled(field);
-    const TCellProp* prop = grid.FindCellProp(col, row);
-    const TCustomItem* item = prop ? prop->CellObject() : nullptr;
     NumTable->setText(field && item ? QString::number(item->TableID) : QString());
     KindPanel->setText(item ? ItemKindName(item->Kind) : QString());
 }
@@ -344,6 +358,31 @@ TGroupFieldForm* TDesRepForm::GroupWindow()
         groupForm_->OnChanged = [this] { SetModified(true); };
     }
     return groupForm_;
+}
+
+void TDesRepForm::EditCellExpression(bool nestedReport)
+{
+    const int col = RepGrid->CurrentCol;
+    const int row = RepGrid->CurrentRow;
+    auto* cell = dynamic_cast<TCellObject*>(CellItem(*RepGrid, col, row));
+    if (!cell)
+        return;
+    quint32 modes = 0;
+    if (nestedReport) {
+        modes = BuilderMode(bsValue) | BuilderMode(bsIf) | BuilderMode(bsData) | BuilderMode(bsReport);
+    } else {
+        for (int status = bsValue; status <= bsGroup; ++status)
+            modes |= BuilderMode(status);
+    }
+    const QString title = nestedReport ? QStringLiteral("Вложенный отчет для ячейки (%1,%2)")
+                                       : QStringLiteral("Выражение для ячейки (%1,%2)");
+    // Modal to the designer: the cell whose list it edits stays while it is open.
+    TBuildForm builder(nestedReport ? *cell->GetRepList() : *cell->GetExprList(), modes, title.arg(col).arg(row),
+                       RepGrid, this);
+    if (builder.exec() == QDialog::Accepted) {
+        SetModified(true);
+        RepGrid->Repaint();
+    }
 }
 
 void TDesRepForm::ShowQueryList()

@@ -46,6 +46,8 @@ public:
     // The group keys window, made on first use.
     TGroupFieldForm* GroupWindow();
     void ShowQueryList();
+    // The builder for the current cell's expression (the value of the cell) or its nested report.
+    void EditCellExpression(bool nestedReport);
     void EditSource();
     void ChangeRowType();
     void InsertBand(int kind, bool askCount);

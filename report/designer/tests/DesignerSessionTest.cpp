@@ -9,6 +9,7 @@
 #include "DesignerTestSupport.h"
 #include "report/form/tests/EmissionsFixture.h"
 
+#include "report/designer/BlockShema.h"
 #include "report/designer/BuildForm.h"
 #include "report/designer/DesRepForm.h"
 #include "report/designer/QueryListForm.h"
@@ -18,6 +19,7 @@
 #include "report/form/DocRepForm.h"
 #include "report/form/RepFormCommands.h"
 #include "report/form/RepcoreGrid.h"
+#include "report/template/CellFunctions.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -31,32 +33,28 @@
 
 namespace {
 
-class DesignerSessionTest : public DesignerProfile
+class DesignerSessionTest : public EmissionsDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        db = new TempDatabase;
-        LoadEmissions(*db);
-    }
-    static void TearDownTestSuite() { delete db; }
-
     // The texts of columns 1 to 4 of the report the engine builds from the template.
     static QStringList BuildReport(const QString& templateFile)
     {
+        // The engine library keeps its own switch, off: the designer's is on in this process.
+        SetExprDesignMode(false);
         TDocRepForm viewer;
         QueryFromDatabase(viewer, *db);
         viewer.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
         viewer.AddVar(QStringLiteral("Переменная"), QStringLiteral("квартал"));
         if (!viewer.LoadFile(templateFile, -1))
             return {};
-        return ResultTexts(*viewer.GetFirstGrid());
+        return ResultTexts(viewer);
     }
 
-    static TempDatabase* db;
-};
+    QString TempPath(const QString& name) const { return profile_.TempPath(name); }
 
-TempDatabase* DesignerSessionTest::db = nullptr;
+private:
+    TUserProfile profile_;
+};
 
 // In the builder of the new data set: the table, the selected field, and the condition ID = 4.
 void BuildQueryInBuilder(TBuildForm& builder)
@@ -143,6 +141,37 @@ TEST_F(DesignerSessionTest, TemplateMadeInTheDesignerBuildsItsReport)
 
     QStringList expected = EmissionsReport();
     expected[0] = QStringLiteral("Выбросы за|2025|Труба|квартал");
+    EXPECT_EQ(BuildReport(templateFile), expected);
+}
+
+TEST_F(DesignerSessionTest, CellExpressionMadeInTheBuilderGivesTheCellItsValue)
+{
+    const QString templateFile = TempPath(QStringLiteral("emissions.dbr"));
+    ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("report/designer/tests/data/emissions.xml")), templateFile));
+    TDesRepForm designer;
+    designer.show();
+    ASSERT_TRUE(designer.OpenTemplate(templateFile));
+    designer.RepGrid->GoToCell(4, 1, true);
+    EXPECT_FALSE(designer.DesignAction(QStringLiteral("ExprAct"))->isChecked());
+
+    // РЕЗУЛЬТАТ = ПЕРИОД: the cell shows the period.
+    WhenModal([](QWidget* window) {
+        auto* builder = qobject_cast<TBuildForm*>(window);
+        ASSERT_NE(builder, nullptr);
+        EXPECT_EQ(builder->windowTitle(), QStringLiteral("Редактор выражений - Выражение для ячейки (4,1)"));
+        EXPECT_EQ(builder->Shema->ShapeCount(), 2);   // a Data block and a Value block
+        builder->ValueGrid->setCurrentCell(0, 0);
+        builder->PutResult();
+        TypeIntoCell(*builder->ValueGrid, 0, 2, QStringLiteral("ПЕРИОД"));
+        QTest::mouseClick(builder->OkButton, Qt::LeftButton);
+    });
+    designer.DesignAction(QStringLiteral("ExprAct"))->trigger();
+    EXPECT_TRUE(designer.DesignAction(QStringLiteral("ExprAct"))->isChecked());
+    EXPECT_TRUE(designer.GetModified());
+    ASSERT_TRUE(designer.SaveTemplate(templateFile));
+
+    QStringList expected = EmissionsReport();
+    expected[0] = QStringLiteral("Выбросы за|2025||2025");
     EXPECT_EQ(BuildReport(templateFile), expected);
 }
 

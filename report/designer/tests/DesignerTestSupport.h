@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTableWidget>
@@ -18,15 +19,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class DesignerProfile : public ::testing::Test
+// A user profile of its own for a test (the designer keeps its recent files there) and a folder for
+// the test's files.
+class TUserProfile
 {
-protected:
-    void SetUp() override
-    {
-        savedHome_ = qgetenv("HOME");
-        qputenv("HOME", profile_.path().toUtf8());
-    }
-    void TearDown() override { qputenv("HOME", savedHome_); }
+public:
+    TUserProfile() : savedHome_(qgetenv("HOME")) { qputenv("HOME", profile_.path().toUtf8()); }
+    ~TUserProfile() { qputenv("HOME", savedHome_); }
 
     QString TempPath(const QString& name) const { return files_.filePath(name); }
 
@@ -34,6 +33,15 @@ private:
     QTemporaryDir profile_;
     QTemporaryDir files_;
     QByteArray savedHome_;
+};
+
+class DesignerProfile : public ::testing::Test
+{
+protected:
+    QString TempPath(const QString& name) const { return profile_.TempPath(name); }
+
+private:
+    TUserProfile profile_;
 };
 
 // With VESTRA_SCREENSHOTS naming a folder, the window's picture goes there.
@@ -46,6 +54,21 @@ inline void SavePicture(QWidget& window, const char* name)
     window.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
 }
 
+// Key presses of the text; letters QTest has no key for (Cyrillic) go as key events with their text.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(widget, ch.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 // Opens the cell's editor, types the text into it and commits it with Enter.
 inline void TypeIntoCell(QTableWidget& table, int row, int col, const QString& text)
 {
@@ -54,7 +77,7 @@ inline void TypeIntoCell(QTableWidget& table, int row, int col, const QString& t
     auto* editor = table.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
-    QTest::keyClicks(editor, text);
+    TypeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits and closes its editor from the event loop.
     QApplication::processEvents();
