@@ -50,7 +50,15 @@ protected:
         return ResultTexts(viewer);
     }
 
-    QString TempPath(const QString& name) const { return profile_.TempPath(name); }
+    // A copy of the sample template under the name, opened in the shown designer; its path.
+    QString OpenSample(TDesRepForm& designer, const QString& name)
+    {
+        const QString file = profile_.TempPath(name);
+        if (!QFile::copy(SourcePath(QStringLiteral("report/designer/tests/data/emissions.xml")), file))
+            return {};
+        designer.show();
+        return designer.OpenTemplate(file) ? file : QString();
+    }
 
 private:
     TUserProfile profile_;
@@ -77,11 +85,9 @@ void BuildQueryInBuilder(TBuildForm& builder)
 
 TEST_F(DesignerSessionTest, TemplateMadeInTheDesignerBuildsItsReport)
 {
-    const QString templateFile = TempPath(QStringLiteral("emissions.xml"));
-    ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("report/designer/tests/data/emissions.xml")), templateFile));
     TDesRepForm designer;
-    designer.show();
-    ASSERT_TRUE(designer.OpenTemplate(templateFile));
+    const QString templateFile = OpenSample(designer, QStringLiteral("emissions.xml"));
+    ASSERT_FALSE(templateFile.isEmpty());
     EXPECT_EQ(designer.windowTitle(), designer.ReportName + QStringLiteral(" - ") + templateFile);
     EXPECT_EQ(designer.RepGrid->RowCount(), 11);
 
@@ -146,11 +152,9 @@ TEST_F(DesignerSessionTest, TemplateMadeInTheDesignerBuildsItsReport)
 
 TEST_F(DesignerSessionTest, CellExpressionMadeInTheBuilderGivesTheCellItsValue)
 {
-    const QString templateFile = TempPath(QStringLiteral("emissions.dbr"));
-    ASSERT_TRUE(QFile::copy(SourcePath(QStringLiteral("report/designer/tests/data/emissions.xml")), templateFile));
     TDesRepForm designer;
-    designer.show();
-    ASSERT_TRUE(designer.OpenTemplate(templateFile));
+    const QString templateFile = OpenSample(designer, QStringLiteral("emissions.dbr"));
+    ASSERT_FALSE(templateFile.isEmpty());
     designer.RepGrid->GoToCell(4, 1, true);
     EXPECT_FALSE(designer.DesignAction(QStringLiteral("ExprAct"))->isChecked());
 
