@@ -10,6 +10,13 @@
 
 namespace {
 
+TBlockShemItem ShapeOf(TDestExpr* block)
+{
+    TBlockShemItem shape;
+    shape.Block = block;
+    return shape;
+}
+
 QPolygon Diamond(const QRect& r)
 {
     const QPoint c = r.center();
@@ -61,7 +68,7 @@ void TBlockShema::Load(TExprList& blocks)
     blocks_ = &blocks;
     shapes_.clear();
     for (int i = 0; i < blocks.Count(); ++i)
-        shapes_.push_back({blocks.GetItem(i)});
+        shapes_.push_back(ShapeOf(blocks.GetItem(i)));
     dataShape_ = !shapes_.empty() && shapes_.front().Block->Status() == bsData;
     Relayout();
     ResolveLinks();
@@ -152,7 +159,7 @@ int TBlockShema::InsertBlock(int status, int y)
         for (int* target : {&shape.TrueTarget, &shape.FalseTarget})
             if (*target >= position)
                 ++*target;
-    shapes_.insert(shapes_.begin() + position, {block});
+    shapes_.insert(shapes_.begin() + position, ShapeOf(block));
     Relayout();
     Select(position);
     return position;

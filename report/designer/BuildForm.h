@@ -3,8 +3,9 @@
 // list, the condition, the sort and group keys) with the operator buttons, the cell functions and
 // the table box. It works on a copy and gives it back only when applied.
 
+#include "report/designer/ExprGrid.h"
+
 #include <QDialog>
-#include <QTableWidget>
 #include <memory>
 
 class QAction;
@@ -25,38 +26,6 @@ class IDocFormOwner;
 // Mode bits of the callers (block statuses and list kinds).
 constexpr quint32 BuilderMode(int status) { return 1u << status; }
 
-// The value grid: items in the item columns, each with its operator text in the column to its right.
-class TExprGrid : public QTableWidget
-{
-    Q_OBJECT
-
-public:
-    explicit TExprGrid(QWidget* parent = nullptr);
-
-    int Mode = 0;               // a block status, or 16 parameters, 18 where, 19 order, 20 group
-    bool ListLayout = false;       // one item per row (order and group lists)
-    bool VariableLayout = false;   // a Data block's variables: name, "=", value
-
-    bool IsItemColumn(int col) const { return !VariableLayout && (col == 0 || (!ListLayout && col == 2)); }
-    TCustomItem* ItemAt(int row, int col) const;
-    void SetItemAt(int row, int col, TCustomItem* item);
-    // Runs when a dragged field or variable was dropped on a cell.
-    std::function<void(int row, int col)> OnDropped;
-    TCustomItemCollection* Items = nullptr;
-
-    // Down on the last row with content adds a row; Insert puts an empty row at the current one.
-    bool AddRowBelowLast();
-    void InsertRowAtCurrent();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    bool DropTarget(const QPoint& point, int& row, int& col) const;
-};
 
 class TBuildForm : public QDialog
 {

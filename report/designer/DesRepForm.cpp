@@ -293,7 +293,7 @@ void TDesRepForm::UpdateDesignActions()
     const int col = grid.CurrentCol;
     const int row = grid.CurrentRow;
     const TRowType* type = grid.Rows().FindRowType(row);
-    const int kind = type ? type->Kind : rkTitle;
+    const int kind = type ? type->Kind : static_cast<int>(rkTitle);
     const std::pair<const char*, int> kinds[] = {{"TitleAct", rkTitle},           {"PageHeadAct", rkPageHeader},
                                                  {"GroupHeadAct", rkGroupHeader}, {"DetailAct", rkDetail},
                                                  {"GroupFooterAct", rkGroupFooter}, {"PageFootAct", rkPageFooter},
@@ -330,7 +330,7 @@ void TDesRepForm::ChangeRowType()
 {
     const TGridRect selection = RepGrid->GetSelectionRect();
     const TRowType* type = RepGrid->Rows().FindRowType(qMax(selection.Top, 1));
-    TChangeGroupRowForm dialog(type ? type->Kind : rkTitle, type ? type->Group : 0, this);
+    TChangeGroupRowForm dialog(type ? type->Kind : static_cast<int>(rkTitle), type ? type->Group : 0, this);
     if (dialog.exec() == QDialog::Accepted)
         SetSelectedRowKind(*RepGrid, dialog.Kind(), dialog.Group());
 }

@@ -23,7 +23,7 @@ void ForSelectedCells(TDesGridReport& grid, Action action)
 int RowKind(TDesGridReport& grid, int row)
 {
     const TRowType* type = grid.Rows().FindRowType(row);
-    return type ? type->Kind : rkTitle;
+    return type ? type->Kind : static_cast<int>(rkTitle);
 }
 
 TCellObject* CellObjectAt(TDesGridReport& grid, int col, int row)
@@ -119,7 +119,7 @@ TCustomItem* CellItem(TDesGridReport& grid, int col, int row)
 int CurrentAggregate(TDesGridReport& grid)
 {
     const TCellObject* object = CellObjectAt(grid, grid.CurrentCol, grid.CurrentRow);
-    return object ? object->Aggregate : TCellObject::agNone;
+    return object ? object->Aggregate : static_cast<int>(TCellObject::agNone);
 }
 
 void ToggleAggregate(TDesGridReport& grid, int code)

@@ -282,7 +282,7 @@ bool TQueryListForm::WriteBack()
             dataSet->LinkID = StrToIntDef(CellText(row, colLink).trimmed(), 0);
             dataSet->Query = query;
             const TDataSetItem* rowSet = row < working_->Count() ? working_->ItemAs<TDataSetItem>(row) : nullptr;
-            dataSet->SetStatus(rowSet ? rowSet->Status() : bsForSelect);
+            dataSet->SetStatus(rowSet ? rowSet->Status() : static_cast<int>(bsForSelect));
         }
     } catch (...) {
         ShowCurrentException(this);
