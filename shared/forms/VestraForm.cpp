@@ -21,7 +21,6 @@
 namespace {
 
 TVestraForm* firstForm = nullptr;
-const char* const TagProperty = "Tag";
 const QSize FloatingSize(640, 480);
 
 QString regionOfEnterprise(const QString& kodp)
@@ -30,16 +29,6 @@ QString regionOfEnterprise(const QString& kodp)
 }
 
 }   // namespace
-
-int ControlTag(const QObject* object)
-{
-    return object->property(TagProperty).toInt();
-}
-
-void SetControlTag(QObject* object, int tag)
-{
-    object->setProperty(TagProperty, tag);
-}
 
 TVestraForm* FirstVestraForm()
 {
