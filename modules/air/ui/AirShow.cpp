@@ -188,9 +188,6 @@ bool RunImportData(const QString& user, const QString& password, const QString& 
 
 void ReleaseAirModule()
 {
-    ReportTaskList.clear();
-    TaskText.clear();
-    SourceNumberText.clear();
     while (ModuleDataUseCount > 0)
         CloseModuleData();
     ReleaseClassifierLibraries();

@@ -27,5 +27,6 @@ bool RunImportData(const QString& user, const QString& password, const QString& 
 extern std::function<bool()> ValidateF2tpAirForExport;
 extern std::function<void(const QString& folder)> ShowReferenceImport;
 
-// Ends what the module holds when it is unloaded: the data module, pickers, method library.
+// Ends what the module holds when it is unloaded: the data module, pickers, method library (its
+// texts go with their own destructors).
 void ReleaseAirModule();
