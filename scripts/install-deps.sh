@@ -10,7 +10,7 @@ PACKAGES="
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libzip-dev libxlsxwriter-dev libfreexl-dev libexpat1-dev
   libgtest-dev libgmock-dev poppler-utils
-  libreoffice-calc-nogui
+  libreoffice-calc-nogui libreoffice-writer-nogui chromium
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
 "

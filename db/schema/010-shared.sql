@@ -148,6 +148,16 @@ CREATE TABLE TILES (
   CONSTRAINT PK_TILES PRIMARY KEY (TYP, ZOOM, X, Y)
 );
 
+-- Reports the Java bridge keeps for the host under a path of names separated by '|', with the
+-- flag of the call that kept them and the report as a PDF document.
+CREATE TABLE JAVA_REPORT (
+  REPORT_PATH VARCHAR(250) NOT NULL,
+  FLAG SMALLINT,
+  SAVED TIMESTAMP,
+  CONTENT BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  CONSTRAINT PK_JAVA_REPORT PRIMARY KEY (REPORT_PATH)
+);
+
 -- Objects of an enterprise in a tree (ID1 the parent, empty or 0 for a root) with their type, and
 -- for a scheme its picture (MAPTYPE 0 BMP, 1 JPEG, 2 WMF) with the reference of two picture
 -- points (NX, NY; KX, KY) to distances in millimetres (MX, MY).

@@ -1,7 +1,5 @@
 #include "outside/jbridge/BridgeReport.h"
 
-#include <QByteArrayList>
-#include <QMap>
 #include <optional>
 
 namespace {
@@ -35,19 +33,7 @@ QByteArray CsvLine(const QByteArrayList& values)
     return cells.join(';') + '\n';
 }
 
-// "~A=1~B=2" -> {A: 1, B: 2}.
-QMap<QByteArray, QByteArray> ReportParameters(const QByteArray& params)
-{
-    QMap<QByteArray, QByteArray> values;
-    for (const QByteArray& pair : params.split('~')) {
-        const qsizetype equals = pair.indexOf('=');
-        if (equals > 0)
-            values.insert(pair.left(equals), pair.mid(equals + 1));
-    }
-    return values;
-}
-
-void SetDataSetParameters(const TBridgeDataSet& dataSet, const QMap<QByteArray, QByteArray>& reportParameters)
+void SetDataSetParameters(const TBridgeDataSet& dataSet, const QList<QPair<QByteArray, QByteArray>>& reportParameters)
 {
     const std::optional<QByteArray> lines = Ask(dataSet, 18);
     if (!lines)
@@ -55,8 +41,9 @@ void SetDataSetParameters(const TBridgeDataSet& dataSet, const QMap<QByteArray, 
     QByteArrayList assignments;
     for (const QByteArray& line : lines->split('\n')) {
         const QByteArray name = line.left(line.indexOf('='));
-        if (!name.isEmpty() && reportParameters.contains(name))
-            assignments.append(name + '=' + reportParameters.value(name));
+        for (const auto& [parameter, value] : reportParameters)
+            if (!name.isEmpty() && parameter == name)
+                assignments.append(name + '=' + value);
     }
     if (assignments.isEmpty())
         return;
@@ -65,32 +52,60 @@ void SetDataSetParameters(const TBridgeDataSet& dataSet, const QMap<QByteArray, 
     Ask(dataSet, 20);
 }
 
-QByteArray DataSetBlock(const TBridgeDataSet& dataSet, const QMap<QByteArray, QByteArray>& reportParameters)
+TBridgeTable ReadDataSet(const TBridgeDataSet& dataSet, const QList<QPair<QByteArray, QByteArray>>& reportParameters)
 {
     SetDataSetParameters(dataSet, reportParameters);
+    TBridgeTable table{dataSet.Name, {}, {}};
     const QByteArray names = Ask(dataSet, 2).value_or(QByteArray());
-    const QByteArrayList fields = names.isEmpty() ? QByteArrayList() : names.split('\n');
-    QByteArray block = '[' + dataSet.Name + "]\n" + CsvLine(fields);
+    if (!names.isEmpty())
+        table.Fields = names.split('\n');
     Ask(dataSet, 22);
     bool rowIsCurrent = Ask(dataSet, 10) == "1";
     while (rowIsCurrent) {
         QByteArrayList values;
-        for (const QByteArray& field : fields)
+        for (const QByteArray& field : table.Fields)
             values.append(FieldValue(dataSet, field));
-        block += CsvLine(values);
+        table.Rows.push_back(values);
         rowIsCurrent = Ask(dataSet, 3) == "1";
     }
-    return block;
+    return table;
 }
 
 }   // namespace
 
+QList<QPair<QByteArray, QByteArray>> ReportParameters(const QByteArray& params)
+{
+    QList<QPair<QByteArray, QByteArray>> values;
+    for (const QByteArray& pair : params.split('~')) {
+        const qsizetype equals = pair.indexOf('=');
+        if (equals > 0)
+            values.append({pair.left(equals), pair.mid(equals + 1)});
+    }
+    return values;
+}
+
+std::vector<TBridgeTable> ReadBridgeDataSets(const QByteArray& params, const std::vector<TBridgeDataSet>& dataSets)
+{
+    const QList<QPair<QByteArray, QByteArray>> reportParameters = ReportParameters(params);
+    std::vector<TBridgeTable> tables;
+    for (const TBridgeDataSet& dataSet : dataSets)
+        tables.push_back(ReadDataSet(dataSet, reportParameters));
+    return tables;
+}
+
+QByteArray ReportText(const QByteArray& templateName, const QByteArray& params, const std::vector<TBridgeTable>& tables)
+{
+    QByteArray report = templateName + '\n' + params + '\n';
+    for (const TBridgeTable& table : tables) {
+        report += '[' + table.Name + "]\n" + CsvLine(table.Fields);
+        for (const QByteArrayList& row : table.Rows)
+            report += CsvLine(row);
+    }
+    return report;
+}
+
 QByteArray BuildReport(const QByteArray& templateName, const QByteArray& params,
                        const std::vector<TBridgeDataSet>& dataSets)
 {
-    const QMap<QByteArray, QByteArray> reportParameters = ReportParameters(params);
-    QByteArray report = templateName + '\n' + params + '\n';
-    for (const TBridgeDataSet& dataSet : dataSets)
-        report += DataSetBlock(dataSet, reportParameters);
-    return report;
+    return ReportText(templateName, params, ReadBridgeDataSets(params, dataSets));
 }

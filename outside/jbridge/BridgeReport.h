@@ -1,11 +1,14 @@
 #pragma once
-// The stand-in's report: what the Java side would lay out from a template, as plain text. It reads
-// every data set through the module's row callback as the Java side does: parameters (18, 19, 20),
-// field names (2), the first row (22, 10), each field's value (8) and the next row (3).
+// The stand-in's reading of a report's data: every data set the module registered, read through the
+// module's row callback as the Java side does: parameters (18, 19, 20), field names (2), the first row
+// (22, 10), each field's value (8) and the next row (3). Texts stay Windows-1251 bytes.
 
 #include "platform/host/JavaBridgeExports.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QList>
+#include <QPair>
 #include <vector>
 
 struct TBridgeDataSet
@@ -14,9 +17,23 @@ struct TBridgeDataSet
     JavaRowCallbackFunc RowCallback = nullptr;
 };
 
-// The template name and the parameter text on the first two lines; then for each data set a
-// "[name]" line, its field names and its rows, values separated by ";" (a value holding ";", a quote
-// or a line break is quoted, quotes doubled). A data-set parameter that Params names ("~NAME=value")
-// takes that value before the data set is read. Texts stay Windows-1251 bytes.
+// One data set as read: its field names and its rows of values.
+struct TBridgeTable
+{
+    QByteArray Name;
+    QByteArrayList Fields;
+    std::vector<QByteArrayList> Rows;
+};
+
+// The report's parameters "~NAME=value~..." as pairs, in order.
+QList<QPair<QByteArray, QByteArray>> ReportParameters(const QByteArray& params);
+
+// Reads each data set; a data-set parameter that Params names takes that value before it is read.
+std::vector<TBridgeTable> ReadBridgeDataSets(const QByteArray& params, const std::vector<TBridgeDataSet>& dataSets);
+
+// The plain-text record of a report: the template name and the parameter text on the first two lines;
+// then for each data set a "[name]" line, its field names and its rows, values separated by ";" (a
+// value holding ";", a quote or a line break is quoted, quotes doubled).
+QByteArray ReportText(const QByteArray& templateName, const QByteArray& params, const std::vector<TBridgeTable>& tables);
 QByteArray BuildReport(const QByteArray& templateName, const QByteArray& params,
                        const std::vector<TBridgeDataSet>& dataSets);

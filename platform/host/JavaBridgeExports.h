@@ -21,3 +21,27 @@ using JavaRemoveFromDBFunc = int (*)(const char* key);
 using JavaWriteLogFunc = void (*)(const char* text);
 using JavaCallServiceFunc = void (*)(const char* user, const char* password, const char* database,
                                      const char* service, const char* params);
+
+// The host's services behind the bridge.
+// The host's period and year; -1 when it has none.
+using JavaShellValueFunc = std::int32_t (*)();
+// The host's card of a nature user for a text of Name=Value lines ("id=<enterprise code>" opens an
+// existing one); the code of an enterprise the card created, or null.
+using JavaEditNuFunc = const char* (*)(const char* text);
+using JavaChangeNuFunc = void (*)(const char* text);
+// A form of the Java host for a task of an enterprise; -1 when no form was shown.
+using JavaShowFormFunc = std::int32_t (*)(const char* enterpriseCode, const char* region, std::int32_t year,
+                                          const char* task, std::int32_t flag);
+// The host's property store: a named value of a section; null when there is none.
+using JavaGetPropertyFunc = const char* (*)(const char* section, const char* name);
+using JavaSetPropertyFunc = void (*)(const char* section, const char* name, const char* value);
+// A topic of a help file in the host's help viewer.
+using JavaShowHelpFunc = void (*)(const char* helpFile, const char* topic);
+using JavaAdminStateFunc = void (*)(const char* first, const char* second);
+// Map tiles of a provider: getTileUrl fetches the tile at Url (UTF-16) into the host's tile cache and
+// answers non-zero when it is there.
+using JavaGetTileFunc = void (*)(std::int32_t provider, std::int32_t x, std::int32_t y, std::int32_t zoom);
+using JavaGetTileUrlFunc = std::int32_t (*)(std::int32_t provider, std::int32_t x, std::int32_t y, std::int32_t zoom,
+                                            const char16_t* url);
+// The text the host reads from an internet address; null when none.
+using JavaGetInetDataFunc = const char* (*)(const char* url);

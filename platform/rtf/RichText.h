@@ -1,7 +1,8 @@
 #pragma once
 // Rich text (RTF) to and from a text document: paragraphs, bold, italic, underline, font and size,
-// with Windows-1251 bytes as \'xx and other characters as \uN. Reading skips what it does not
-// show (pictures, style sheets, document information) and keeps the text.
+// with Windows-1251 bytes as \'xx and other characters as \uN, written through TRtfDocument.
+// Reading skips what it does not show (pictures, style sheets, document information) and keeps the
+// text.
 
 #include <QByteArray>
 

@@ -264,8 +264,16 @@ void TDBGrid::DrawColumnCell(QPainter& painter, const QRect& rect, int dataCol, 
 {
     if (DefaultDrawing)
         DefaultDrawColumnCell(painter, rect, column);
+    if (!Columns().Customized())
+        DrawDataCell(painter, rect, column ? column->Field() : nullptr, state);
     if (OnDrawColumnCell)
         OnDrawColumnCell(this, painter, rect, dataCol, column, state);
+}
+
+void TDBGrid::DrawDataCell(QPainter& painter, const QRect& rect, TField* field, TGridDrawState state)
+{
+    if (OnDrawDataCell)
+        OnDrawDataCell(this, painter, rect, field, state);
 }
 
 void TDBGrid::DefaultDrawColumnCell(QPainter& painter, const QRect& rect, TColumn* column) const

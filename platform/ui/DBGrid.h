@@ -48,6 +48,8 @@ enum TGridState { gsNormal, gsColSizing };
 using TNotifyEvent = std::function<void(QObject* sender)>;
 using TDrawColumnCellEvent = std::function<void(QObject* sender, QPainter& painter, const QRect& rect, int dataCol,
                                                 TColumn* column, TGridDrawState state)>;
+using TDrawDataCellEvent = std::function<void(QObject* sender, QPainter& painter, const QRect& rect, TField* field,
+                                              TGridDrawState state)>;
 using TDBGridClickEvent = std::function<void(TColumn* column)>;
 using TMouseEvent = std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                        int x, int y)>;
@@ -96,6 +98,8 @@ public:
 
     TNotifyEvent OnExit;       // the focus left the grid (and its editor) for another control
     TDrawColumnCellEvent OnDrawColumnCell;
+    // The data cells while the grid shows its default columns, before OnDrawColumnCell.
+    TDrawDataCellEvent OnDrawDataCell;
     TDBGridClickEvent OnTitleClick;
     TNotifyEvent OnEditButtonClick;   // the ellipsis of a column's cell editor was pressed
     TNotifyEvent OnDblClick;
@@ -118,9 +122,11 @@ protected:
     virtual void DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state);
     // Draws a data cell: the painter holds the cell's font, text colour (pen) and background
     // (brush); the data set's active record is the cell's row. The grid's own draws the text when
-    // DefaultDrawing is on, then calls OnDrawColumnCell.
+    // DefaultDrawing is on, then runs DrawDataCell for default columns, then calls OnDrawColumnCell.
     virtual void DrawColumnCell(QPainter& painter, const QRect& rect, int dataCol, TColumn* column,
                                 TGridDrawState state);
+    // The step of a data cell of the default columns (not declared by the window): OnDrawDataCell.
+    virtual void DrawDataCell(QPainter& painter, const QRect& rect, TField* field, TGridDrawState state);
     // Fills the cell with the painter's brush and writes the field's display text.
     void DefaultDrawColumnCell(QPainter& painter, const QRect& rect, TColumn* column) const;
     // Whether a data cell shows as highlighted: the selected cell (or row) while the grid shows

@@ -13,7 +13,10 @@ TExprList::TExprList(IDocFormOwner* owner, TItemFactory factory)
 void TExprList::Run()
 {
     int current = 0;
+    drillLines_.clear();
+    int last = 0;
     while (current >= 0 && current < Count()) {
+        last = current;
         TDestExpr* block = GetItem(current);
         bool trueOutput = true;
         switch (block->Status()) {
@@ -31,6 +34,7 @@ void TExprList::Run()
         }
         current = block->Dest(trueOutput);
     }
+    DrillText = QString::number(last) + QLatin1String("\r\n") + drillLines_;
 }
 
 TCustomItem* TExprList::AssignNextTarget(int blockIndex, int& index, QString& value)
@@ -43,8 +47,11 @@ TCustomItem* TExprList::AssignNextTarget(int blockIndex, int& index, QString& va
     ++index;
     value = block->EvaluateRun(index, items);
     // only a variable takes a value; an unknown one turns into an empty operand
-    if (target->Kind == ikVariable)
+    if (target->Kind == ikVariable) {
         target->SetValue(value);
+        if (target->Id > FirstVarCode)
+            drillLines_ += target->Text.trimmed() + QLatin1Char('=') + value + QLatin1String("\r\n");
+    }
     return target;
 }
 

@@ -14,6 +14,9 @@ public:
     // The text a Report block sets: its table number, then one "name=value" line per report
     // variable it assigned. The report form reads it when it builds the report.
     QString ParamText;
+    // What the last run leaves for a drill-down: the number of its last block, then a "name=value"
+    // line per report variable it assigned, each line ended by CR LF.
+    QString DrillText;
 
     TDestExpr* GetItem(int index) const { return ItemAs<TDestExpr>(index); }
 
@@ -35,4 +38,5 @@ private:
     TCustomItem* AssignNextTarget(int blockIndex, int& index, QString& value);
 
     bool reading_ = false;
+    QString drillLines_;
 };

@@ -125,6 +125,18 @@ QString TExpression::GetQueryText() const
     return QLatin1String(":\"") + name + QLatin1Char('"') + OperatorPart(Operator);
 }
 
+QString TExpression::GetQueryParamText(TQueryParams& params) const
+{
+    QString value = OperandText(const_cast<TExpression&>(*this));
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))
+        value = value.mid(1, value.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    else if (value.isEmpty() && IsNumberType(Obj))
+        value = QStringLiteral("0");
+    const QString name = QStringLiteral("W%1").arg(params.size() + 1);
+    params.push_back({name, value});
+    return QLatin1Char(':') + name + OperatorPart(Operator);
+}
+
 QString TExpression::GetSelectText() const
 {
     if (Func == 0)

@@ -47,6 +47,8 @@ public:
     // A variable enters a query as the parameter of its name, which the data set fills from the
     // report variable of that name.
     QString GetQueryText() const override;
+    // The operand's value as the parameter; a constant typed as a quoted literal gives its text.
+    QString GetQueryParamText(TQueryParams& params) const override;
 };
 
 // The operand's value for evaluation: in design mode a placeholder of its kind, else its value.

@@ -3,6 +3,7 @@
 // form owns its data sets; fields live as long as their data set.
 
 #include <QString>
+#include <QStringList>
 
 class IRepField
 {
@@ -48,4 +49,24 @@ public:
     virtual int DetailCount() = 0;
     virtual IRepDataSet* GetDetail(int index) = 0;
     virtual int ValueLength(const QString& fieldName) = 0;
+};
+
+// A data set that the module pivots: rows of a table become columns. After the set-up it offers a
+// field "VF_k_j" for pivot column k (from 0) and the j-th value field of the select, whose label is
+// the column's caption, and "VFI_<value field>" for a row's total.
+class ICrossQuery
+{
+public:
+    virtual QString GetOrderText() = 0;
+    // Position of the name among the value fields, without regard to letter case; -1 when absent.
+    virtual int IndexOfValueField(const QString& fieldName) = 0;
+    virtual IRepField* CellField(int column, int valueField) = 0;
+    virtual int GetColumnCount() = 0;
+    // params are the values the where text names as :NAME; the module binds them.
+    virtual void Setup(const QString& orderText, const QString& selectText, const QString& firstGroupField,
+                       const QString& whereText, const QString& tableName, const QString& groupText,
+                       const QStringList& params) = 0;
+
+protected:
+    ~ICrossQuery() = default;
 };

@@ -1,5 +1,7 @@
 #include "report/form/CustomRepForm.h"
 
+#include "report/form/CrossColumns.h"
+
 #include "report/expr/DataSetItem.h"
 #include "report/expr/RepDataIntf.h"
 #include "report/form/DesGridReport.h"
@@ -10,6 +12,9 @@
 #include "report/form/ReportContainer.h"
 #include "report/grid/XmlValues.h"
 #include "report/grid/ui/PreviewForm.h"
+#include "report/output/ExcelHandler.h"
+#include "report/output/HTMLWriter.h"
+#include "report/output/RTFWriter.h"
 #include "report/template/SAXDocument.h"
 
 #include "platform/text/Case.h"
@@ -145,6 +150,16 @@ void TCustomRepForm::SetActiveSheet(int index)
 bool TCustomRepForm::SheetTabVisible(int index) const
 {
     return !pageControl_ || pageControl_->isTabVisible(index);
+}
+
+TRepGridEditing* TCustomRepForm::SheetAt(int index) const
+{
+    return GetSheetGrid(index);
+}
+
+bool TCustomRepForm::SheetPrinted(int index) const
+{
+    return SheetTabVisible(index) && !GetSheetGrid(index)->NotPrint;
 }
 
 void TCustomRepForm::SetSheetTabVisible(int index, bool visible)
@@ -305,7 +320,7 @@ void TCustomRepForm::AskDataSets()
     if (!callback || !dataSetItems_)
         return;
     for (int i = 0; i < dataSetItems_->Count(); ++i) {
-        const auto* item = dataSetItems_->ItemAs<TDataSetItem>(i);
+        auto* item = dataSetItems_->ItemAs<TDataSetItem>(i);
         if (!item || (item->Status() != bsForSelect && item->Status() != bsCross))
             continue;
         const std::size_t before = dataSets_.size();
@@ -314,6 +329,8 @@ void TCustomRepForm::AskDataSets()
             continue;
         IRepDataSet* added = dataSets_.back().get();
         added->SetID(item->ID);
+        if (auto* cross = dynamic_cast<ICrossQuery*>(added); cross && item->Status() == bsCross)
+            SetupCrossQuery(*item, *cross);
         if (item->Status() != bsForSelect || item->LinkID <= 0)
             continue;
         for (const auto& master : dataSets_)
@@ -425,7 +442,16 @@ void TCustomRepForm::LoadStream(const QByteArray& content, int sheet)
     rootSeen_ = false;
     const auto document = TSAXDocument::FromString(xml);
     document->PushHandler(this);
-    document->Parse();
+    try {
+        document->Parse();
+    } catch (...) {
+        workbookReader_.reset();
+        throw;
+    }
+    if (workbookReader_) {
+        sheetCounter_ = workbookReader_->SheetCount();
+        workbookReader_.reset();
+    }
     if (rootOpen_)
         throw Exception(QStringLiteral("Неверный формат файла"));
     // The file's sheets replace the form's: sheets it does not have go.
@@ -447,6 +473,12 @@ void TCustomRepForm::LoadStream(const QByteArray& content, int sheet)
 
 bool TCustomRepForm::StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes)
 {
+    if (!rootSeen_ && name == QLatin1String("Workbook")) {
+        rootSeen_ = true;
+        workbookReader_ = std::make_unique<TExcelHandler>(*this);
+        document.PushHandler(workbookReader_.get());
+        return true;
+    }
     if (!rootSeen_ && name != QLatin1String("repcore"))
         throw Exception(QStringLiteral("Недопустимый элемент - %1!").arg(name));
     if (name == QLatin1String("repcore")) {
@@ -565,30 +597,68 @@ bool TCustomRepForm::SaveDocument(const QString& fileName, bool sheetOnly)
         SetModified(false);
         written = true;
     } else {
+        const QStringList filters = SaveFilters();
         QString filter;
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, QString(), QFileInfo(FileName).completeBaseName(),
-            QStringLiteral("Отчет (*.rpt);;XML документ (*.xml);;Шаблон отчета (*.dbr)"), &filter);
-        if (!chosen.isEmpty()) {
-            const QString extension = QFileInfo(chosen).suffix().toUpper();
-            if (extension == QLatin1String("XML")) {
-                QFile file(chosen);
-                if (!file.open(QIODevice::WriteOnly) || file.write(ReportXml(sheetOnly)) < 0)
-                    throw Exception(QStringLiteral("Не удалось записать файл %1").arg(chosen));
-            } else if (extension != QLatin1String("HTM") && extension != QLatin1String("RTF")) {
-                WriteZipReport(chosen);
-                FileName = chosen;
-                SetModified(false);
-                if (!sheetOnly)
-                    UpdateCaptions();
-                written = true;
-            }
-        }
+        const QString chosen = QFileDialog::getSaveFileName(this, QString(), QFileInfo(FileName).completeBaseName(),
+                                                            filters.join(QLatin1String(";;")), &filter);
+        if (!chosen.isEmpty())
+            written = SaveChosenFile(chosen, static_cast<int>(filters.indexOf(filter)) + 1, sheetOnly);
     }
     if (sheetOnly)
         FileName = keptFileName;
     SetActiveSheet(active);
     return written;
+}
+
+QStringList TCustomRepForm::SaveFilters() const
+{
+    return {QStringLiteral("Шаблон отчета (*.dbr)"), QStringLiteral("Excel таблица XML (*.xml)"),
+            QStringLiteral("Web-страница (*.htm)"), QStringLiteral("Форматированный текст (*.rtf)"),
+            QStringLiteral("XML документ (*.xml)"), QStringLiteral("Отчет (*.rpt)")};
+}
+
+bool TCustomRepForm::SaveChosenFile(const QString& fileName, int filterIndex, bool sheetOnly)
+{
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (extension == QLatin1String("HTM")) {
+        THTMLWriter(*this).SaveHTML(fileName);
+    } else if (extension == QLatin1String("RTF")) {
+        TRTFWriter(*this).SaveRTF(fileName, sheetOnly);
+    } else if (extension == QLatin1String("XML")) {
+        if (filterIndex > 2) {
+            QFile file(fileName);
+            if (!file.open(QIODevice::WriteOnly) || file.write(ReportXml(sheetOnly)) < 0)
+                throw Exception(QStringLiteral("Не удалось записать файл %1").arg(fileName));
+        } else {
+            TExcelHandler(*this).SaveWorkbook(fileName, sheetOnly);
+        }
+    } else {
+        WriteZipReport(fileName);
+        FileName = fileName;
+        SetModified(false);
+        if (!sheetOnly)
+            UpdateCaptions();
+        return true;
+    }
+    return false;
+}
+
+void TCustomRepForm::SaveAsHTML(const QString& fileName)
+{
+    CompactStyles();
+    THTMLWriter(*this).SaveHTML(fileName);
+}
+
+void TCustomRepForm::SaveAsRTF(const QString& fileName, bool sheetOnly)
+{
+    CompactStyles();
+    TRTFWriter(*this).SaveRTF(fileName, sheetOnly);
+}
+
+void TCustomRepForm::SaveAsWorkbook(const QString& fileName, bool sheetOnly)
+{
+    CompactStyles();
+    TExcelHandler(*this).SaveWorkbook(fileName, sheetOnly);
 }
 
 // ---- clipboard ----

@@ -5,6 +5,7 @@
 // prints, previews and searches. The library's viewer derives from it.
 
 #include "report/form/ReportFormIntf.h"
+#include "report/output/ReportSheets.h"
 #include "report/grid/CellStyle.h"
 #include "report/template/SAXIntf.h"
 
@@ -24,10 +25,13 @@ class TCustomReportGrid;
 class TRepFormCommands;
 class TFindStrForm;
 class TEditForm;
+class TExcelHandler;
 
-class TCustomRepForm : public QMainWindow, public IReportForm, public ISAXHandler
+class TCustomRepForm : public QMainWindow, public IReportForm, public ISAXHandler, public IReportSheets
 {
     Q_OBJECT
+    // Reachable by name also where the window came from the library loaded at run time.
+    Q_PROPERTY(QString PrintOutputFile MEMBER PrintOutputFile)
 
 public:
     // Query text, data-set ID, kind (0 plain, 1 cross-tab); the module registers one data set.
@@ -52,18 +56,20 @@ public:
     int LoadOrigin = 1;
 
     // Sheets.
-    int SheetCount() const { return static_cast<int>(sheets_.size()); }
+    int SheetCount() const override { return static_cast<int>(sheets_.size()); }
     TRepcoreGrid* GetSheetGrid(int index) const;
     TRepcoreGrid* GetFirstGrid() const { return GetSheetGrid(0); }
     TRepcoreGrid* GetActiveGrid() const;
-    int ActiveSheet() const;
+    int ActiveSheet() const override;
     void SetActiveSheet(int index);
-    bool SheetTabVisible(int index) const;
+    bool SheetTabVisible(int index) const override;
+    TRepGridEditing* SheetAt(int index) const override;
+    bool SheetPrinted(int index) const override;
     void SetSheetTabVisible(int index, bool visible);
     QTabWidget* PageControl() const { return pageControl_; }
     // The grid that had the focus last: the commands act on it.
     TCustomReportGrid* LastGrid() const;
-    virtual int AddSheet();
+    int AddSheet() override;
     virtual void DeleteSheet(int index);
     void MoveSheet(int from, int to);
 
@@ -90,6 +96,16 @@ public:
     void LoadStream(const QByteArray& content, int sheet);
     // Saving: true when a report file was written. An empty name asks with the save dialog.
     bool SaveDocument(const QString& fileName, bool sheetOnly);
+    // Writes the chosen file by its extension: a workbook or the report XML for ".xml" (by the
+    // dialog's filter, counted from 1), the HTML page, the RTF document, else the report archive;
+    // true for the archive, which becomes the form's file.
+    bool SaveChosenFile(const QString& fileName, int filterIndex, bool sheetOnly);
+    // The save dialog's filters in order; the filter at a position above 2 writes ".xml" as report XML.
+    virtual QStringList SaveFilters() const;
+    // The HTML page of the active sheet, the styles compacted first.
+    void SaveAsHTML(const QString& fileName);
+    void SaveAsRTF(const QString& fileName, bool sheetOnly);
+    void SaveAsWorkbook(const QString& fileName, bool sheetOnly);
     virtual bool SaveToHost() { return false; }
     // The report document in Windows-1251: all sheets or the active one only.
     QByteArray ReportXml(bool sheetOnly);
@@ -170,4 +186,5 @@ private:
     TEditForm* cellEditor_ = nullptr;
     bool rootOpen_ = false;
     bool rootSeen_ = false;
+    std::unique_ptr<TExcelHandler> workbookReader_;   // while a workbook is read
 };

@@ -173,15 +173,21 @@ void TDocRepForm::SendByMail()
     if (const QString attachment = QFileInfo(AttachmentName).fileName(); !attachment.isEmpty())
         fileName = QDir::tempPath() + QLatin1Char('/') + attachment;
     const QFileInfo info(fileName);
-    fileName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".rpt");
+    fileName = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".htm");
     QFile::remove(fileName);
-    CompactStyles();
-    WriteZipReport(fileName);
+    SaveAsHTML(fileName);
     const bool sent = (OpenMailClient ? OpenMailClient : OpenDesktopMail)(MailAddress(), MailSubject, MailBody, fileName);
     if (sent)
         QMessageBox::information(this, QStringLiteral("Email"), QStringLiteral("Письмо передано почтовой программе"));
     else
         QMessageBox::critical(this, QStringLiteral("Email"), QStringLiteral("Ошибка при отправке: 1"));
+}
+
+QStringList TDocRepForm::SaveFilters() const
+{
+    return {QStringLiteral("Excel таблица XML (*.xml)"), QStringLiteral("Web-страница (*.htm)"),
+            QStringLiteral("Отчет (*.rpt)"), QStringLiteral("XML документ (*.xml)"),
+            QStringLiteral("Форматированный текст (*.rtf)")};
 }
 
 bool TDocRepForm::SaveToHost()

@@ -51,6 +51,7 @@ public:
     void DeleteSheet(int index) override;
     QString GetReportElementName() const override;
     bool SaveToHost() override;
+    QStringList SaveFilters() const override;
     bool StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes) override;
     bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
 

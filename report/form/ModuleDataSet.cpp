@@ -7,13 +7,24 @@ namespace {
 
 constexpr int ParamsBufferSize = 1024;
 
+// Set for the build of a template whose data are in the DOS code page.
+bool OemDataTexts = false;
+
 QString TextAt(std::intptr_t answer)
 {
     const auto* text = reinterpret_cast<const char*>(answer);
-    return text ? FromWin1251(QByteArrayView(text, static_cast<qsizetype>(qstrlen(text)))) : QString();
+    if (!text)
+        return {};
+    const QByteArrayView bytes(text, static_cast<qsizetype>(qstrlen(text)));
+    return OemDataTexts ? FromCp866(bytes) : FromWin1251(bytes);
 }
 
 }   // namespace
+
+void SetOemDataTexts(bool oem)
+{
+    OemDataTexts = oem;
+}
 
 class TModuleDataSet::TField final : public IRepField
 {
@@ -35,8 +46,8 @@ private:
     QString name_;
 };
 
-TModuleDataSet::TModuleDataSet(TDataSetCallbackFunc callback, int index, int id, bool cross)
-    : callback_(callback), index_(index), id_(id), cross_(cross)
+TModuleDataSet::TModuleDataSet(TDataSetCallbackFunc callback, int index, int id)
+    : callback_(callback), index_(index), id_(id)
 {
 }
 

@@ -13,7 +13,11 @@
 // Code, the module's index, argument (text or buffer); the answer.
 using TDataSetCallbackFunc = std::intptr_t (*)(int code, int index, const char* arg);
 
-class TModuleDataSet final : public IRepDataSet
+// While set, the value texts and labels the modules return are read in the DOS code page (a
+// template's OEM setting, for the build of that template).
+void SetOemDataTexts(bool oem);
+
+class TModuleDataSet : public IRepDataSet
 {
 public:
     enum : int {
@@ -22,10 +26,9 @@ public:
         dsCrossColumns = 17, dsGetParams = 18, dsSetParams = 19, dsRefresh = 20, dsValueLength = 21
     };
 
-    TModuleDataSet(TDataSetCallbackFunc callback, int index, int id, bool cross);
+    TModuleDataSet(TDataSetCallbackFunc callback, int index, int id);
     ~TModuleDataSet() override;
 
-    bool Cross() const { return cross_; }
     int Index() const { return index_; }
     // The request as the engine makes it; no exception of the module passes.
     std::intptr_t Request(int code, const QByteArray& arg = {});
@@ -60,7 +63,6 @@ private:
     TDataSetCallbackFunc callback_;
     int index_;
     int id_;
-    bool cross_;
     IRepDataSet* master_ = nullptr;
     std::vector<IRepDataSet*> details_;
     std::map<QString, std::unique_ptr<TField>> fields_;

@@ -2,6 +2,7 @@
 
 #include "report/form/DesGridReport.h"
 #include "report/form/DocRepForm.h"
+#include "report/form/ExcelExchange.h"
 #include "report/form/RepDialogs.h"
 #include "report/form/RepcoreGrid.h"
 #include "report/grid/ui/RotateForm.h"
@@ -188,6 +189,8 @@ TRepFormCommands::TRepFormCommands(TCustomRepForm& form) : QObject(&form), form_
     Add("UndoAct", QStringLiteral("Отмена"), &TRepFormCommands::Undo, QKeySequence(Qt::ALT | Qt::Key_Backspace));
     Add("FindAct", QStringLiteral("Поиск..."), &TRepFormCommands::Find, QKeySequence(Qt::CTRL | Qt::Key_F));
     AddChecked("IncFindAct", QStringLiteral("Инкр. поиск"), &TRepFormCommands::ToggleIncrementalFind);
+    Add("ExcelPasteAct", QStringLiteral("Вставить из Excel..."), &TRepFormCommands::PasteExcel);
+    Add("ExcelExportAct", QStringLiteral("Экспорт в Excel"), &TRepFormCommands::ExportExcel);
     Add("NewSheetAct", QStringLiteral("Новый"), &TRepFormCommands::NewSheet);
     Add("DeleteSheetAct", QStringLiteral("Удалить"), &TRepFormCommands::DeleteSheet);
     Add("PreviewSheetAct", QStringLiteral("Просмотр"), &TRepFormCommands::PreviewSheet);
@@ -346,7 +349,7 @@ void TRepFormCommands::BuildMenus()
         return m;
     };
     menu(QStringLiteral("Файл"), {"OpenAct", "SaveAct", "SaveAsAct", "", "PrintAct", "PreviewAct", "PageSetupAct",
-                                  "", "RefreshAct", "EmailAct", "", "ExitAct"});
+                                  "", "ExcelExportAct", "RefreshAct", "EmailAct", "", "ExitAct"});
     menu(QStringLiteral("Вставить"), {"InsRowAct", "CopyRowAct", "InsColAct", "PictureAct"});
     menu(QStringLiteral("Удалить"), {"DelRowAct", "DelColAct", "DeleteAct", "DeleteTextAct"});
     QMenu* settings = menu(QStringLiteral("Настройка"), {"PropertiesAct", "DescriptionAct", "GridLinesAct"});
@@ -355,7 +358,8 @@ void TRepFormCommands::BuildMenus()
         settings->addAction(toggle);
     }
     QMenu* edit = menu(QStringLiteral("Правка"),
-                       {"UndoAct", "", "CopyAct", "CutAct", "PasteAct", "", "FindAct", "IncFindAct", "", "EditorAct",
+                       {"UndoAct", "", "CopyAct", "CutAct", "PasteAct", "ExcelPasteAct", "", "FindAct", "IncFindAct", "",
+                        "EditorAct",
                         "MergeAct", "NoPrintAct", "FormulaAct", "RotateAct", "EndPageAct", "EndPageColAct",
                         "RowHeightAct", "ColWidthAct", "FontAct", "BackColorAct", "StretchAct", "TransparentAct"});
     QMenu* borders = edit->addMenu(QStringLiteral("Границы"));
@@ -415,8 +419,8 @@ void TRepFormCommands::UpdateActions()
     const bool rowsChangeable = !readOnly && !grid->NotChangeRow;
     const auto enable = [this](const char* name, bool on) { actions_[QLatin1String(name)]->setEnabled(on); };
     const auto check = [this](const char* name, bool on) { actions_[QLatin1String(name)]->setChecked(on); };
-    for (const char* name : {"DeleteAct", "PasteAct", "EditorAct", "MergeAct", "CutAct", "FontAct", "BackColorAct",
-                             "BoldAct", "ItalicAct", "UnderlineAct", "StrikeOutAct"})
+    for (const char* name : {"DeleteAct", "PasteAct", "ExcelPasteAct", "EditorAct", "MergeAct", "CutAct", "FontAct",
+                             "BackColorAct", "BoldAct", "ItalicAct", "UnderlineAct", "StrikeOutAct"})
         enable(name, !readOnly);
     enable("InsColAct", rowsChangeable);
     enable("InsRowAct", rowsChangeable);
@@ -917,6 +921,17 @@ void TRepFormCommands::Refresh()
 {
     if (auto* viewer = qobject_cast<TDocRepForm*>(&form_))
         viewer->Refresh();
+}
+
+void TRepFormCommands::ExportExcel()
+{
+    ExportToExcel(form_);
+}
+
+void TRepFormCommands::PasteExcel()
+{
+    if (TCustomReportGrid* grid = Grid())
+        PasteFromExcel(*grid);
 }
 
 void TRepFormCommands::Email()

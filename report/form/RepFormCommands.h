@@ -118,6 +118,8 @@ private:
     void PrintAll();
     void Preview();
     void Refresh();
+    void ExportExcel();
+    void PasteExcel();
     void Email();
     void Exit();
 

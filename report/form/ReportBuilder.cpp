@@ -1,20 +1,57 @@
 #include "report/form/ReportBuilder.h"
 
 #include "report/expr/BuiltinFunctions.h"
+#include "report/expr/ExprList.h"
 #include "report/expr/RepDataIntf.h"
 #include "report/form/CellObject.h"
+#include "report/form/CrossColumns.h"
 #include "report/form/DesGridReport.h"
+#include "report/form/ModuleDataSet.h"
 #include "report/form/RepcoreGrid.h"
 #include "report/form/ReportFormIntf.h"
 
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/Format.h"
+#include "platform/text/StringList.h"
 
+#include <QFontMetrics>
+#include <QScopeGuard>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int ResultVariableCode = 10004;   // "РЕЗУЛЬТАТ"
+enum : int { TopSide = 1, BottomSide = 3 };   // sides of a cell's lines
+constexpr int MinimalRowPart = 8;   // pixels: a thinner part of a divided row is not worth a row
+
+// The text as the lines a cell of that width shows: its own lines, wrapped at words.
+QStringList WrappedLines(const QString& text, const QFont& font, int width)
+{
+    QStringList lines;
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (plain.endsWith(QLatin1Char('\n')))
+        plain.chop(1);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, width));
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty())
+            lines << QString();
+    }
+    return lines;
+}
 
 bool IsFieldKind(int kind)
 {
@@ -137,6 +174,8 @@ void TReportBuilder::Plan()
     }
     totals_.assign(levelDataSets_.size(), {});
     footerHeight_ = 0;
+    groupFooterHeight_ = 0;
+    maxLevel_ = 0;
     for (TRowPlan& row : rows_) {
         if (row.Kind == rkGroupHeader || row.Kind == rkGroupFooter)
             for (const TKey& key : keys_)
@@ -146,6 +185,9 @@ void TReportBuilder::Plan()
                 }
         if (row.Kind == rkPageFooter)
             footerHeight_ += RowNative(row.Height);
+        if (row.Kind == rkGroupFooter)
+            groupFooterHeight_ += RowNative(row.Height);
+        maxLevel_ = qMax(maxLevel_, row.Level);
         if (row.Kind != rkPageFooter && row.Kind != rkGroupFooter && row.Kind != rkFooter)
             continue;
         for (const TCellPlan& cell : row.Cells)
@@ -161,6 +203,9 @@ void TReportBuilder::Plan()
 
 void TReportBuilder::Build(int startRow)
 {
+    OpenAll();
+    if (auto* form = dynamic_cast<IReportForm*>(source_.Owner()))
+        ExpandCrossColumns(source_, *form);
     source_.PageNumber = 1;
     source_.RecordNumber = 0;
     const bool appending = startRow < 0;
@@ -179,11 +224,12 @@ void TReportBuilder::Build(int startRow)
     position_ = page.NativeValue(TRepPage::pvTopMargin);
     levelDataSets_.clear();
     done_ = false;
-    OpenAll();
     previousDetail_ = false;
     Plan();
     pageBottom_ = page.NativeValue(TRepPage::pvLength) - page.NativeValue(TRepPage::pvBottomMargin) - footerHeight_;
 
+    SetOemDataTexts(source_.OEM);
+    const auto plainTexts = qScopeGuard([] { SetOemDataTexts(false); });
     try {
         WriteBand(rkTitle);
         if (!appending)
@@ -196,6 +242,7 @@ void TReportBuilder::Build(int startRow)
         }
         if (!done_) {
             WriteBand(rkPageFooter);
+            KeepGroupsOnPages();
             WriteBand(rkFooter);
         }
     } catch (const EAbort&) {
@@ -267,11 +314,25 @@ void TReportBuilder::RunLevel(int level, int first, int last)
     IRepDataSet* dataSet = levelEnd ? nullptr : Driver(level);
     if (levelEnd ? levelEnd(level) : !dataSet)
         return;
+    // Data sets of one level that follow no other step together, row by row.
+    std::vector<IRepDataSet*> steps;
     if (dataSet) {
-        dataSet->First();
-        if (dataSet->Eof())
+        const auto& list = levelDataSets_[level];
+        for (IRepDataSet* each : list)
+            if (std::find(list.begin(), list.end(), each->GetMaster()) == list.end()) {
+                each->First();
+                steps.push_back(each);
+            }
+        if (std::all_of(steps.begin(), steps.end(), [](IRepDataSet* each) { return each->Eof(); }))
             return;
     }
+    const auto stepLevel = [&steps]() {
+        bool finished = true;
+        for (IRepDataSet* each : steps)
+            if (!each->Eof() && !each->Next())
+                finished = false;
+        return finished;
+    };
     const auto writeLevelRows = [&](int kind) {
         for (int i = first; i < last && !done_; ++i) {
             const TRowPlan& row = rows_[body_[i]];
@@ -293,7 +354,7 @@ void TReportBuilder::RunLevel(int level, int first, int last)
         if (done_)
             return;
         const int groupBreak = dataSet ? NextBreak(level) : -1;
-        if (dataSet ? dataSet->Next() : levelEnd(level)) {
+        if (dataSet ? stepLevel() : levelEnd(level)) {
             WriteGroupRows(level, rkGroupFooter, -1, first, last, true);
             break;
         }
@@ -317,7 +378,8 @@ void TReportBuilder::WriteRecord(int level, int first, int last, bool& accumulat
             continue;
         }
         if (row.Kind == rkDetail && row.DataLevel == level) {
-            if (!accumulated && Fits(row.Height)) {
+            // A divided row counts on the page where it begins.
+            if (!accumulated && (Fits(row.Height) || (source_.DivRow && PixelsLeft() > 0))) {
                 Accumulate(level);
                 accumulated = true;
             }
@@ -351,6 +413,44 @@ void TReportBuilder::WriteBand(int kind)
             WriteRow(row, false);
 }
 
+void TReportBuilder::KeepGroupsOnPages()
+{
+    if (!source_.GroupInOnePage || maxLevel_ <= 0)
+        return;
+    const TRepPage& page = source_.Page;
+    const double top = page.NativeValue(TRepPage::pvTopMargin);
+    const double limit = page.NativeValue(TRepPage::pvLength) - page.NativeValue(TRepPage::pvBottomMargin) -
+                         footerHeight_ - groupFooterHeight_;
+    const auto kind = [this](int row) {
+        const TRowType* type = row < outRow_ ? result_.Rows().FindRowType(row) : nullptr;
+        return type ? static_cast<int>(type->Kind) : -1;
+    };
+    int row = 1;
+    while (row < outRow_ && kind(row) == rkTitle)
+        ++row;
+    // A page ends where a group ends or begins; a group that does not fit moves on whole.
+    int pageEnd = row - 1;
+    if (pageEnd >= 1 && !source_.NotEndPage)
+        result_.GetRowType(pageEnd)->EndPage = true;
+    double start = top + (pageEnd >= 1 ? RowNative(result_.GetRowHeight(pageEnd)) : 0);
+    double position = start;
+    for (; row < outRow_; ++row) {
+        const double height = RowNative(result_.GetRowHeight(row));
+        if (position >= limit - height) {
+            if (pageEnd >= 1 && !source_.NotEndPage)
+                result_.GetRowType(pageEnd)->EndPage = true;
+            position = start;
+        } else if ((kind(row) != rkGroupHeader && kind(row + 1) == rkGroupHeader) ||
+                   (kind(row) == rkGroupFooter && kind(row + 1) != rkGroupFooter)) {
+            pageEnd = row;
+            start = top;
+        } else {
+            start += height;
+        }
+        position += height;
+    }
+}
+
 bool TReportBuilder::Fits(int height) const
 {
     return position_ + RowNative(height) <= pageBottom_;
@@ -361,8 +461,11 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
     if (done_)
         return;
     const bool paged = IsBodyKind(row.Kind);
-    if (paged && !Fits(row.Height) && position_ > source_.Page.NativeValue(TRepPage::pvTopMargin) + 2) {
-        NewPage();
+    const bool overflows = paged && !Fits(row.Height) && position_ > source_.Page.NativeValue(TRepPage::pvTopMargin) + 2;
+    // With DivRow the part of the row that still fits stays on this page.
+    const int kept = overflows && source_.DivRow ? PixelsLeft() : 0;
+    if (overflows && kept <= 0) {
+        NewPage(&row);
         if (done_)
             return;
     }
@@ -405,21 +508,94 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
             }
         }
         target->Text = text;
+        if (cell.Object->HasRepList()) {
+            TExprList* drill = cell.Object->GetRepList();
+            drill->Run();
+            target->GetProps()->SetText(drill->DrillText);
+        }
     }
     if (repeats == 2) {
         // Every suppressed value repeats the row above: none is shown, nor counted in the page's sums.
+        // Nor the line between it and the row above: the cells read as one.
         for (const TCellPlan* cell : suppressed) {
-            result_.GetCellProp(cell->Col, r)->Text.clear();
+            TCellProp* shown = result_.GetCellProp(cell->Col, r);
+            shown->Text.clear();
+            shown->SetBorder(TopSide, nullptr);
+            if (r > 1)
+                result_.GetCellProp(cell->Col, r - 1)->SetBorder(BottomSide, nullptr);
             Unaccumulate(row.DataLevel, cell->Col);
         }
     }
     if (moduleFills)
         source_.OnRowFill(r, row.Row);
     previousDetail_ = detail;
-    ++outRow_;
-    position_ += RowNative(row.Height);
-    if (row.EndPage && paged)
+    if (kept > 0) {
+        SplitRow(r, row.Height, kept);
+    } else {
+        ++outRow_;
+        position_ += RowNative(row.Height);
+    }
+    if (row.EndPage && paged && !done_)
         NewPage();
+}
+
+int TReportBuilder::PixelsLeft() const
+{
+    const int ppi = result_.Page.PixelsPerInch > 0 ? result_.Page.PixelsPerInch : 96;
+    const int pixels = static_cast<int>((pageBottom_ - position_) * ppi / 254.0) - result_.GridLineWidth;
+    return pixels >= MinimalRowPart ? pixels : 0;
+}
+
+void TReportBuilder::SplitRow(int upper, int height, int kept)
+{
+    const int cols = result_.ColCount();
+    std::vector<QString> continued(static_cast<std::size_t>(cols));
+    for (int col = 1; col < cols; ++col) {
+        TCellProp* cell = result_.FindCellProp(col, upper);
+        if (!cell || cell->IsCovered() || cell->Text.isEmpty())
+            continue;
+        const QFont font = result_.GetCellFont(col, upper).ToQFont();
+        const int lineHeight = qMax(1, QFontMetrics(font).boundingRect(QStringLiteral("WWW")).height());
+        const QStringList lines = WrappedLines(cell->Text, font, cell->SpanWidth() - 2 * result_.HCellSp);
+        const auto fit = static_cast<qsizetype>(qRound(double(kept - 2 * result_.VCellSp) / lineHeight));
+        const auto joined = [](const QStringList& part) {
+            QString text;
+            for (const QString& line : part)
+                text += line + QLatin1Char('\n');
+            return text;
+        };
+        cell->Text = joined(lines.mid(0, fit));
+        continued[col] = joined(lines.mid(fit));
+    }
+    result_.SetRowHeight(upper, kept);
+    ++outRow_;
+    position_ += RowNative(kept);
+    NewPage();
+    if (done_)
+        return;
+    const int lower = outRow_;
+    if (lower >= result_.RowCount())
+        result_.ChangeGridSize(result_.ColCount(), qMax(lower + 1, result_.RowCount() * 2));
+    result_.SetRowHeight(lower, qMax(MinimalRowPart, height - kept));
+    result_.GetRowType(lower)->CopyRowType(*result_.GetRowType(upper));
+    result_.GetRowType(lower)->EndPage = false;
+    for (int col = 1; col < cols; ++col) {
+        TCellProp* above = result_.FindCellProp(col, upper);
+        if (!above)
+            continue;
+        TCellProp* below = result_.GetCellProp(col, lower);
+        below->Assign(*above);
+        below->Col = col;
+        below->Row = lower;
+        below->Text = continued[col];
+        // The parts read as one cell that the page divides: each closes its page with a line.
+        if (!below->GetBorder(TopSide) && above->GetBorder(BottomSide))
+            below->SetBorder(TopSide, above->GetBorder(BottomSide));
+        if (!above->GetBorder(BottomSide) && above->GetBorder(TopSide))
+            above->SetBorder(BottomSide, above->GetBorder(TopSide));
+    }
+    ++outRow_;
+    position_ += RowNative(result_.GetRowHeight(lower));
 }
 
 QString TReportBuilder::Evaluate(const TCellPlan& cell)
@@ -437,12 +613,19 @@ QString TReportBuilder::Evaluate(const TCellPlan& cell)
         return prefix + FloatToStr(object.Total) + suffix;
     }
     QString value;
-    try {
-        value = ItemValueText(object);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        return {};
+    if (object.HasExpression()) {
+        // The expression leaves its result in the variable "РЕЗУЛЬТАТ"; its errors end the build.
+        source_.SetVarText(ResultVariableCode, QString());
+        object.GetExprList()->Run();
+        value = source_.GetVarText(ResultVariableCode);
+    } else {
+        try {
+            value = ItemValueText(object);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            return {};
+        }
     }
     value.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
     double number = 0;
@@ -505,8 +688,14 @@ int TReportBuilder::NextBreak(int level)
     return found;
 }
 
-void TReportBuilder::NewPage()
+void TReportBuilder::NewPage(const TRowPlan* overflowing)
 {
+    // The last row of the page closes the table with the lines of the row that moves on.
+    const bool groupsKept = source_.GroupInOnePage && maxLevel_ > 0;
+    if (overflowing && outRow_ > 1 && result_.PrintTarget == TCustomReportGrid::ptWindows && !groupsKept)
+        for (const TCellPlan& cell : overflowing->Cells)
+            if (const TLineStyle* line = cell.Prop->GetBorder(BottomSide); line && line->Width >= 1)
+                result_.GetCellProp(cell.Col, outRow_ - 1)->SetBorder(BottomSide, line);
     // The page footer closes the page with the totals of its rows; the header opens the next one.
     for (const TRowPlan& row : rows_)
         if (row.Kind == rkPageFooter && !done_) {
@@ -515,7 +704,7 @@ void TReportBuilder::NewPage()
             previousDetail_ = wasDetail;
         }
     ResetTotals(rkPageFooter, 0);
-    if (outRow_ > 1 && !source_.NotEndPage)
+    if (outRow_ > 1 && !source_.NotEndPage && !groupsKept)
         result_.GetRowType(outRow_ - 1)->EndPage = true;
     ++source_.PageNumber;
     if (source_.CountPage > 0 && source_.PageNumber > source_.CountPage) {

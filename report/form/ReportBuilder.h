@@ -11,7 +11,11 @@
 // records under one master record).
 //
 // A module may replace the data sets by its own callbacks: one that tells whether a level has no
-// (more) records, and one that fills each detail row.
+// (more) records, and one that fills each detail row. Data sets of one level that follow no other
+// (a table and its cross table) step together, row by row.
+//
+// A row that overflows the page moves below the next page header, or, with DivRow, is divided there;
+// with GroupInOnePage the page ends move to group boundaries after the body is written.
 //
 // The plan of every row and cell (its cell object, field and data set) is made once per build, so the
 // build is linear in records x cells.
@@ -95,7 +99,14 @@ private:
     // The smallest group index whose key changes on the next record; -1 for none.
     int NextBreak(int level);
     bool Fits(int height) const;
-    void NewPage();
+    // The pixels of the page left for a row that is divided; 0 when too few to be worth it.
+    int PixelsLeft() const;
+    // The result row keeps what fits of its texts; the rest goes to a row on the next page.
+    void SplitRow(int upper, int height, int kept);
+    // A page ends; overflowing is the row that moves on to the next one.
+    void NewPage(const TRowPlan* overflowing = nullptr);
+    // Moves the page ends of the body to group boundaries where a group fits on one page.
+    void KeepGroupsOnPages();
     double RowNative(int height) const;
 
     TDesGridReport& source_;
@@ -109,6 +120,8 @@ private:
     double position_ = 0;   // tenths of a millimetre from the page's top edge
     double pageBottom_ = 0; // where the page footer must start at the latest
     double footerHeight_ = 0;
+    double groupFooterHeight_ = 0;
+    int maxLevel_ = 0;
     bool done_ = false;     // the page limit is reached
     bool previousDetail_ = false;
 };

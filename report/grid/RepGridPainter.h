@@ -38,6 +38,8 @@ public:
     // Content and borders of a data cell (the origin of its merged region) in its rectangle.
     void PaintCellFrame(QPainter& canvas, int col, int row, const QRect& rect);
     void PaintCellContent(QPainter& canvas, const QRect& rect, int col, int row);
+    // The cell's picture in the rectangle: stretched, or at its own size placed by the cell's alignment.
+    void PaintCellPicture(QPainter& canvas, const QRect& rect, const TCellProp& cell);
     // Lines broken at the rectangle's width, each but the last (and always the first) spread to the
     // full width at its blanks.
     void DrawJustifiedText(QPainter& canvas, const QString& text, int format, const QRect& rect);
@@ -56,7 +58,6 @@ private:
     void PaintFixedCells(QPainter& canvas, const TGridAxisInfo& cols, const TGridAxisInfo& rows);
     void PaintFixedBand(QPainter& canvas, const TGridAxisInfo& cols, const TGridAxisInfo& rows, QPoint firstCell,
                         QPoint lastCell, const QRect& area);
-    void PaintCellPicture(QPainter& canvas, const QRect& rect, const TCellProp& cell);
     void DrawBorder(QPainter& canvas, const TLineStyle* line, bool vertical, QPoint from, QPoint to);
     QColor FillColor(int col, int row);
     int ToCanvasPixels(int screenPixels, bool horizontal) const;

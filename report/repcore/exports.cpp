@@ -3,7 +3,7 @@
 
 #include "report/form/DesGridReport.h"
 #include "report/form/DocRepForm.h"
-#include "report/form/ModuleDataSet.h"
+#include "report/form/CrossQuery.h"
 #include "report/form/RepcoreGrid.h"
 #include "report/form/ReportContainer.h"
 #include "report/form/SheetGridInterface.h"
@@ -504,7 +504,10 @@ Q_DECL_EXPORT void AddDataSetExt(std::int32_t index, std::int32_t dataSetId, TDa
                                  std::uint8_t cross)
 {
     OnForm([&](TDocRepForm& form) {
-        form.AddDataSet(std::make_unique<TModuleDataSet>(callback, index, dataSetId, cross != 0));
+        if (cross != 0)
+            form.AddDataSet(std::make_unique<TCrossQuery>(callback, index, dataSetId));
+        else
+            form.AddDataSet(std::make_unique<TModuleDataSet>(callback, index, dataSetId));
     });
 }
 
@@ -556,9 +559,15 @@ Q_DECL_EXPORT void Print()
     OnForm([](TDocRepForm& form) { form.PrintAll(); });
 }
 
-// The HTML and RTF writers are not part of the library yet: these accept the call and write nothing.
-Q_DECL_EXPORT void SaveAsHTML(const char*) {}
-Q_DECL_EXPORT void SaveAsRTF(const char*) {}
+Q_DECL_EXPORT void SaveAsHTML(const char* fileName)
+{
+    OnForm([&](TDocRepForm& form) { form.SaveAsHTML(Text(fileName)); });
+}
+
+Q_DECL_EXPORT void SaveAsRTF(const char* fileName)
+{
+    OnForm([&](TDocRepForm& form) { form.SaveAsRTF(Text(fileName), false); });
+}
 
 Q_DECL_EXPORT void SaveToFile(const char* fileName)
 {

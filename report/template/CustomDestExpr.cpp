@@ -290,22 +290,38 @@ QString TCustomDestExpr::BuildSelectText(const TCustomItemCollection* list)
     return result;
 }
 
-QString TCustomDestExpr::BuildWhereText(const TCustomItemCollection* list) const
+QString TCustomDestExpr::BuildWhereText(const TCustomItemCollection* list, TQueryParams* params) const
 {
     QString result;
     bool plainField = false;
+    QString comparedField;   // a plain field compared by "=" with the value that follows
+    bool nullAdded = false;
     for (int i = 0; list && i < list->Count(); ++i) {
         const auto* item = list->ItemAs<TCustomItem>(i);
         if (!item)
             continue;
-        if (!IsPlainFieldKind(item->Kind) || item->Func != 0) {
-            result += item->GetQueryText();
-        } else {
+        if (IsPlainFieldKind(item->Kind) && item->Func == 0) {
             result += item->GetSelectText();
             plainField = true;
+            comparedField = item->GetOperator().trimmed() == QLatin1String("=") ? item->FieldName : QString();
+            continue;
         }
+        if (!params) {
+            result += item->GetQueryText();
+            continue;
+        }
+        result += item->GetQueryParamText(*params);
+        // An empty text or zero compared with a field also accepts NULL, as the pasted form does.
+        const QString value = params->back().Value;
+        if (!nullAdded && !comparedField.isEmpty() && (value.isEmpty() || value == QLatin1String("0"))) {
+            const QString op = item->GetOperator();
+            const qsizetype mark = result.size() - (op.isEmpty() ? 0 : op.size() + 2);
+            result.insert(mark, QLatin1String(" or ") + comparedField + QLatin1String(" is null"));
+            nullAdded = true;
+        }
+        comparedField.clear();
     }
-    return plainField ? AddNullAlternative(result) : result;
+    return plainField && !params ? AddNullAlternative(result) : result;
 }
 
 QString TCustomDestExpr::BuildOrderText(const TCustomItemCollection* list) const

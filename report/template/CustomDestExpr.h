@@ -80,7 +80,9 @@ public:
 
     QString BuildSqlText();
     QString BuildSelectText(const TCustomItemCollection* list);
-    QString BuildWhereText(const TCustomItemCollection* list) const;
+    // With params, the values of the condition (constants, variables, fields of other data sets) are
+    // parameters of the text and land in params; without, they are pasted as the template shows them.
+    QString BuildWhereText(const TCustomItemCollection* list, TQueryParams* params = nullptr) const;
     QString BuildOrderText(const TCustomItemCollection* list) const;
 
     void Assign(const TCollectionItem& source) override;

@@ -94,6 +94,13 @@ TCustomItemCollection* TCustomItem::CreateParams()
     return params_.get();
 }
 
+QString TCustomItem::GetQueryParamText(TQueryParams& params) const
+{
+    const QString name = QStringLiteral("W%1").arg(params.size() + 1);
+    params.push_back({name, GetValueText()});
+    return QLatin1Char(':') + name;
+}
+
 QString TCustomItem::GetDisplayText() const
 {
     if (Func == 0)

@@ -7,9 +7,18 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class IRepField;   // a data-set field of the report engine
 class TCustomItemCollection;
+
+// Values that a query text refers to as :NAME parameters, in the order of their marks.
+struct TQueryParam
+{
+    QString Name;
+    QString Value;
+};
+using TQueryParams = std::vector<TQueryParam>;
 
 // The template grid that owns item lists: it keeps the report variables and finds data-set fields.
 class IDocFormOwner
@@ -85,6 +94,9 @@ public:
     virtual QString GetExprText() const { return GetValueText(); }
     // The item inside a query text: what is not the template's own text travels as a parameter there.
     virtual QString GetQueryText() const { return GetExprText(); }
+    // The item inside a query text that runs on data: its value is added to params and the text
+    // names it as a parameter, so no value ever becomes statement text.
+    virtual QString GetQueryParamText(TQueryParams& params) const;
     virtual IRepField* ResolveField();
     virtual bool IsEmpty() const;
     // name is upper case.

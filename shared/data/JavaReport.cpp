@@ -2,13 +2,13 @@
 
 #include "shared/data/DataSetAccess.h"
 #include "shared/data/DataSetParams.h"
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
-#include "platform/host/Library.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
 
@@ -21,8 +21,6 @@
 #include <cstring>
 #include <exception>
 #include <optional>
-
-TJavaBridge JavaBridge;
 
 namespace {
 
@@ -118,21 +116,9 @@ void EndRegistrations()
 
 }   // namespace
 
-void LoadJavaBridge()
-{
-    // Bound afresh from the shared handle each time, so the functions always belong to the loaded bridge.
-    const LibraryHandle library = LoadJavaBridgeLibrary();
-    JavaBridge.AddDataSet = LibraryFunction<JavaAddDataSetFunc>(library, "AddDataSet");
-    JavaBridge.print = LibraryFunction<JavaPrintFunc>(library, "print");
-    JavaBridge.saveAs = LibraryFunction<JavaSaveAsFunc>(library, "saveAs");
-    JavaBridge.saveToDB = LibraryFunction<JavaSaveToDBFunc>(library, "saveToDB");
-    JavaBridge.removeFromDB = LibraryFunction<JavaRemoveFromDBFunc>(library, "removeFromDB");
-    JavaBridge.WriteKorvecoLog = LibraryFunction<JavaWriteLogFunc>(library, "WriteKorvecoLog");
-}
-
 void AddJavaReportDataSet(const QString& name, TDataSet* dataSet)
 {
-    LoadJavaBridge();
+    BindJavaBridge();
     if (!JavaBridge.AddDataSet)
         return;
     JavaBridge.AddDataSet(ToWin1251(name).constData(), JavaRowCallback);
@@ -144,7 +130,7 @@ void AddJavaReportDataSet(const QString& name, TDataSet* dataSet)
 
 int PrintJavaTemplate(const QString& templateName, const QString& params, bool restoreFocus)
 {
-    LoadJavaBridge();
+    BindJavaBridge();
     const QPointer<QWindow> focused = restoreFocus ? QGuiApplication::focusWindow() : nullptr;
     const auto finish = qScopeGuard([&] {
         EndRegistrations();
@@ -166,7 +152,7 @@ int PrintJavaTemplate(const QString& templateName, const QString& params, bool r
 
 int SaveJavaReportAs(const QString& templateName, const QString& params, const QString& fileName)
 {
-    LoadJavaBridge();
+    BindJavaBridge();
     const auto finish = qScopeGuard([] { EndRegistrations(); });
     if (!JavaBridge.saveAs)
         return 0;
@@ -176,7 +162,7 @@ int SaveJavaReportAs(const QString& templateName, const QString& params, const Q
 
 int SaveJavaReportToDB(const QString& templateName, const QString& params, const QString& key, bool flag)
 {
-    LoadJavaBridge();
+    BindJavaBridge();
     const auto finish = qScopeGuard([] { EndRegistrations(); });
     if (!JavaBridge.saveToDB)
         return 0;
@@ -186,7 +172,7 @@ int SaveJavaReportToDB(const QString& templateName, const QString& params, const
 
 int RemoveJavaReportFromDB(const QString& key)
 {
-    LoadJavaBridge();
+    BindJavaBridge();
     if (!JavaBridge.removeFromDB)
         return 0;
     return JavaBridge.removeFromDB(ToWin1251(key).constData());

@@ -2,7 +2,7 @@
 // Printing through reports of the Java host: the Java bridge builds the report and reads the
 // module's data sets row by row through JavaRowCallback. A module registers every data set of the
 // report under the name its template uses, then prints or saves; the registrations last for that
-// one call. The bridge is the one that CallJavaService uses, loaded from ProgramPath on first use.
+// one call. The bridge is bound through JbridgeFunc; every operation below binds it first.
 
 #include "platform/host/JavaBridgeExports.h"
 
@@ -10,21 +10,6 @@
 #include <cstdint>
 
 class TDataSet;
-
-// The bridge's functions; each is null while the library or the export is missing.
-struct TJavaBridge
-{
-    JavaAddDataSetFunc AddDataSet = nullptr;
-    JavaPrintFunc print = nullptr;
-    JavaSaveAsFunc saveAs = nullptr;
-    JavaSaveToDBFunc saveToDB = nullptr;
-    JavaRemoveFromDBFunc removeFromDB = nullptr;
-    JavaWriteLogFunc WriteKorvecoLog = nullptr;
-};
-extern TJavaBridge JavaBridge;
-
-// Loads the bridge when it is not loaded yet and binds its functions. Every operation below calls it.
-void LoadJavaBridge();
 
 // Registers DataSet under Name (an earlier data set of that name is dropped); without the bridge
 // nothing is registered.

@@ -36,6 +36,7 @@ QString RegionFilter;
 std::int16_t KVDefault = -2;
 TDateTime DefDate = 0;
 std::int16_t TaskMode = 0;
+std::int32_t ProductVariant = -1;
 TDateTime WorkDate = 0;
 TDateTime PeriodBegin = 0;
 TDateTime PeriodEnd = 0;

@@ -18,6 +18,9 @@ inline const QString TemplatesFolderName = QStringLiteral("шаблоны/");
 extern QString ProgramPath;       // folder of the module file, with a trailing delimiter
 extern QString SecondPath;        // searched after ProgramPath; empty unless a module sets it
 extern std::uint8_t AppType;      // product variant: 1 the suite, 2 the second variant (tarvik.ini)
+// The product variant a newer module's Show takes from field 2 of its task string; -1 before the
+// first Show. It chooses the files of the settings sources (ConfUnit).
+extern std::int32_t ProductVariant;
 extern QString DBName;
 extern QString DBUser;            // initially "SYSDBA"
 extern QString DBPassword;        // no built-in value: it comes from Show or the settings file

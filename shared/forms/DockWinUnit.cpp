@@ -2,6 +2,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/ObFunc.h"
+#include "shared/forms/DockDrag.h"
 
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
@@ -16,11 +17,13 @@ TDockWinForm::TDockWinForm(QObject* caller, const QString& windowClass, const QS
     : TVestraForm(caller, true), windowClass_(windowClass), libraryName_(libraryName), taskText_(taskText)
 {
     setObjectName(QStringLiteral("DockWinForm"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    MainPanel = new QWidget(this);
+    SetDockSite(this);
+    QVBoxLayout* content = CreateDocPanel();
+    DockGrip = new TDockGrip(this, DocPanel);
+    content->addWidget(DockGrip);
+    MainPanel = new QWidget(DocPanel);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    layout->addWidget(MainPanel);
+    content->addWidget(MainPanel, 1);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         setGeometry(area.width() / 4, area.height() / 4, area.width() / 2, area.height() / 2);
@@ -63,10 +66,17 @@ QString TDockWinForm::PanelRectText() const
 
 QWidget* TDockWinForm::FindForeignWindow() const
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : TopLevelWindowsFromTop())
         if (QString::fromLatin1(window->metaObject()->className()) == windowClass_)
             return window;
     return nullptr;
+}
+
+QRect TDockWinForm::GetSiteInfo() const
+{
+    const QRect client = contentsRect();
+    const QPoint topLeft = mapToGlobal(client.topLeft());
+    return QRect(topLeft - QPoint(0, client.height() / 3), mapToGlobal(client.bottomRight()));
 }
 
 void TDockWinForm::placeForeignWindow()

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+class TDockGrip;
+
 class TDockWinForm : public TVestraForm
 {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
     ~TDockWinForm() override;
 
     QWidget* MainPanel;
+    TDockGrip* DockGrip;   // drags the window into a host's panel and out again
 
     void OpenModule(const QString& data);
     void RefreshModule(const QString& data);
@@ -28,6 +31,8 @@ public:
     QString PanelRectText() const;
     // The first top-level window of the stored class; none without one.
     QWidget* FindForeignWindow() const;
+    // From a third of the client height above the client area down to its bottom-right corner.
+    QRect GetSiteInfo() const override;
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -2,7 +2,10 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
+#include "shared/forms/DockDrag.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/report/RepProcVestra.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/db/IBTransaction.h"
@@ -18,14 +21,36 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TPrintReportByName PrintReportByName = nullptr;
-
 namespace {
+
+// The line of "Deftext.dbr": a column of 170 mm (642 pixels at 96 per inch) in Times New Roman of
+// 16 pixels. Lines break a little short of it, as the printer's font may run wider.
+const int PrintedLineWidth = 610;
+const int PrintedFontPixels = 16;
+
+QStringList LinesToPrint;   // the text the template's data set shows while the editor prints
+
+// The template's only data set, whatever its query says: the lines to print.
+void AnswerTextQuery(IReportWindow* report, const char*, std::int32_t id, std::int32_t)
+{
+    auto lines = std::make_unique<TkvMemoryData>();
+    lines->FieldDefs().Add(QStringLiteral("TEXT"), ftString, 1000);
+    lines->Open();
+    for (const QString& line : LinesToPrint) {
+        lines->Append();
+        lines->FieldByName(QStringLiteral("TEXT"))->SetAsString(line);
+        lines->Post();
+    }
+    lines->First();
+    AddCoverDataSetToReport(*report, lines.release(), id, true);
+}
 
 // A text holds formats of its own when any of its characters differs from the document's font.
 bool hasOwnFormats(const QTextDocument& document)
@@ -119,14 +144,13 @@ TEditTextForm::TEditTextForm(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("EditTextForm"));
     setWindowTitle(QStringLiteral("Редактор текста"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    ToolBar1 = new QToolBar(this);
+    QVBoxLayout* layout = CreateDocPanel();
+    layout->addWidget(new TDockGrip(this, DocPanel));
+    ToolBar1 = new QToolBar(DocPanel);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(ToolBar1);
-    RichEdit = new TDBRichEdit(this);
+    RichEdit = new TDBRichEdit(DocPanel);
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
     RichEdit->setFont(QFont(QStringLiteral("Times New Roman"), 12));
     RichEdit->setTabChangesFocus(false);
@@ -271,9 +295,34 @@ void TEditTextForm::UpdateActions()
 
 void TEditTextForm::PrintText()
 {
-    if (!PrintReportByName)
-        throw Exception(QStringLiteral("Не найдена библиотека - repcore"));
-    PrintReportByName(TemplateName, {});
+    LinesToPrint = PrintedLines();
+    const auto moduleCallback = std::exchange(ReportIntfQueryCallback, &AnswerTextQuery);
+    auto restore = qScopeGuard([moduleCallback] {
+        ReportIntfQueryCallback = moduleCallback;
+        LinesToPrint.clear();
+    });
+    PrintReportByName(TemplateName);
+}
+
+QStringList TEditTextForm::PrintedLines() const
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(PrintedFontPixels);
+    QStringList lines;
+    for (const QString& paragraph : RichEdit->toPlainText().split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(PrintedLineWidth);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
 }
 
 void TEditTextForm::OpenFiles(const QStringList& fileNames)

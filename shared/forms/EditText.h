@@ -45,11 +45,6 @@ private:
     bool typing_ = false;   // a typed change is putting the record into edit state
 };
 
-// The report printer of the module: template name and Name=Value lines. The module's report
-// binding sets it; without one printing says the report library is missing.
-using TPrintReportByName = void (*)(const QString& templateName, const QStringList& variables);
-extern TPrintReportByName PrintReportByName;
-
 class TEditTextForm : public TVestraForm
 {
     Q_OBJECT
@@ -67,12 +62,15 @@ public:
     QAction *CloseAct, *HelpAct, *SaveAct, *FontAct, *OpenAct, *PrintAct;
     QAction *EditCopy1, *EditCut1, *EditPaste1, *EditDelete1, *EditSelectAll1, *EditUndo1, *DOSAct, *NormItem;
 
+    // Prints the editor's text as the rows of its data set 1, a line each in the field TEXT.
     QString TemplateName = QStringLiteral("Deftext.dbr");
     bool DOSText = false;   // opened files are in the DOS code page
 
     // A descendant sets kvDataSet's statements and RichEdit's field, then calls FormCreate.
     void FormCreate();
     virtual void PrintText();
+    // The text as printed lines: each paragraph broken where it passes the template's line width.
+    QStringList PrintedLines() const;
     // The work of the open and save actions after their dialogs.
     void OpenFiles(const QStringList& fileNames);
     void SaveToFile(const QString& fileName);

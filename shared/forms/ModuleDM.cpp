@@ -3,6 +3,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ChangeListener.h"
 #include "shared/forms/Reopen.h"
 
 #include "platform/db/IBDatabase.h"
@@ -74,6 +75,26 @@ void TModuleDM::UnregisterOpenWindow(const QWidget* form)
 {
     if (NoticePort != 0)
         openWindows_.removeOne(form->objectName());
+}
+
+void TModuleDM::StartListener()
+{
+    TChangeListener& listener = ChangeListener();
+    listener.Port = static_cast<quint16>(qBound(0, NoticePort, 65535));
+    listener.Start();
+}
+
+void TModuleDM::StopListener()
+{
+    if (listener_)
+        listener_->Stop();
+}
+
+TChangeListener& TModuleDM::ChangeListener()
+{
+    if (!listener_)
+        listener_ = std::make_unique<TChangeListener>();
+    return *listener_;
 }
 
 void ApplyReadOnlyMode(TkvIBDataSet* dataSet)

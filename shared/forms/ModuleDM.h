@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
+class TChangeListener;
 class TIBDatabase;
 class TIBTransaction;
 class TkvIBDataSet;
@@ -39,8 +42,15 @@ public:
     void UnregisterOpenWindow(const QWidget* form);
     int NoticePort = 30009;
 
+    // The change-notice listener on NoticePort: a module's Show starts it when its task begins and
+    // stops it when the task ends. Nothing starts while NoticePort is 0.
+    void StartListener();
+    void StopListener();
+    TChangeListener& ChangeListener();
+
 private:
     QStringList openWindows_;
+    std::unique_ptr<TChangeListener> listener_;
 };
 
 // The module's data module; none until one registers.

@@ -1,20 +1,14 @@
 #include "shared/forms/ShowHelp.h"
 
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
 
-#include "platform/host/Library.h"
 #include "platform/text/Encoding.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
-
-namespace {
-
-using ShowBridgeHelpFunc = void (*)(const char* file, const char* topic);
-
-}   // namespace
 
 QString HelpFilePath(const QString& helpFile)
 {
@@ -31,8 +25,9 @@ void ShowHelp(const QString& helpFile, const QString& topic)
     const QString path = HelpFilePath(helpFile);
     if (!QFileInfo::exists(path))
         return;
-    if (const auto showHelp = LibraryFunction<ShowBridgeHelpFunc>(LoadJavaBridgeLibrary(), "showHelp")) {
-        showHelp(ToWin1251(path).constData(), ToWin1251(topic).constData());
+    BindJavaBridge();
+    if (JavaBridge.showHelp) {
+        JavaBridge.showHelp(ToWin1251(path).constData(), ToWin1251(topic).constData());
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

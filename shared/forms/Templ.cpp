@@ -73,15 +73,7 @@ TKvForm::TKvForm(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("KvForm"));
     setMinimumSize(640, 480);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    DocPanel = new QWidget(this);
-    DocPanel->setObjectName(QStringLiteral("DocPanel"));
-    layout->addWidget(DocPanel);
-    auto* content = new QVBoxLayout(DocPanel);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
+    QVBoxLayout* content = CreateDocPanel();
 
     kvDataSet = CreateDataSet();
     kvDataSet->Name = QStringLiteral("kvDataSet");

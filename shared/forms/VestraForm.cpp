@@ -10,6 +10,7 @@
 #include "platform/text/Format.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 namespace {
 
 TVestraForm* firstForm = nullptr;
+bool minimizingTogether = false;   // the windows going down with the one the user minimised
 const QSize FloatingSize(640, 480);
 
 QString regionOfEnterprise(const QString& kodp)
@@ -29,6 +31,26 @@ QString regionOfEnterprise(const QString& kodp)
 }
 
 }   // namespace
+
+QWidgetList TopLevelWindowsFromTop()
+{
+    QHash<const QWindow*, QWidget*> widgets;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (const QWindow* handle = widget->windowHandle())
+            widgets.insert(handle, widget);
+    QWidgetList order;
+    if (QWidget* active = QApplication::activeWindow())
+        order << active;
+    const QWindowList windows = QGuiApplication::topLevelWindows();   // in the order of creation
+    for (auto at = windows.rbegin(); at != windows.rend(); ++at)
+        if (QWidget* widget = widgets.value(*at); widget && !order.contains(widget))
+            order << widget;
+    // Windows never shown have no handle yet: they lie below the rest.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (!order.contains(widget))
+            order << widget;
+    return order;
+}
 
 TVestraForm* FirstVestraForm()
 {
@@ -267,6 +289,19 @@ void TVestraForm::SetToTop()
     activateWindow();
 }
 
+QVBoxLayout* TVestraForm::CreateDocPanel()
+{
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    DocPanel = new QWidget(this);
+    DocPanel->setObjectName(QStringLiteral("DocPanel"));
+    frame->addWidget(DocPanel);
+    auto* content = new QVBoxLayout(DocPanel);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+    return content;
+}
+
 void TVestraForm::DockToHost()
 {
     if (!DocPanel || !DockedPanel)
@@ -374,19 +409,22 @@ void TVestraForm::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// Only the window the user minimised restores the others: those it takes along start nothing.
 void TVestraForm::minimizeApplication()
 {
     minimizedApp_ = true;
+    minimizingTogether = true;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())
             window->showMinimized();
+    minimizingTogether = false;
 }
 
-// Every window comes back, from the last to the first, but dialogs and windows tagged to stay.
+// Every window comes back, from the bottom up, but dialogs and windows tagged to stay.
 void TVestraForm::restoreApplication()
 {
     minimizedApp_ = false;
-    const QWidgetList windows = QApplication::topLevelWidgets();
+    const QWidgetList windows = TopLevelWindowsFromTop();
     for (auto at = windows.rbegin(); at != windows.rend(); ++at) {
         QWidget* window = *at;
         if (window->windowType() == Qt::Dialog || ControlTag(window) == KeepHiddenTag)
@@ -401,7 +439,7 @@ void TVestraForm::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (destroying_)
         return;
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && !minimizedApp_ &&
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !minimizedApp_ && !minimizingTogether &&
         !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
         minimizeApplication();
     else if (event->type() == QEvent::ActivationChange && isActiveWindow() && minimizedApp_)

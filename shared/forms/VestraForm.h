@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QVBoxLayout;
 class TkvIBDataSet;
 class TPredpr;
 class TVestraForm;
@@ -116,6 +117,9 @@ public:
     virtual void DocFormState(TVestraForm* form, int state) {}
     // The content is about to go into a host's panel (true) or has come back (false).
     virtual void DockedModeChanged(bool docked) {}
+    // The rectangle on the screen this window offers a window dragged over it, when it takes
+    // docked windows: its client area.
+    virtual QRect GetSiteInfo() const { return {mapToGlobal(QPoint(0, 0)), size()}; }
 
     // ---- services ----
     void StartUpdate();
@@ -129,6 +133,8 @@ public:
     // on its record, and clears the mark.
     void UpdateDataSet();
     void SetToTop();
+    // Makes DocPanel, filling the window without margins, and answers its layout for the content.
+    QVBoxLayout* CreateDocPanel();
     void DockToHost();       // DocPanel goes into DockedPanel; the window hides
     void UndockFromHost();   // DocPanel comes back; the window shows
     // Docks the content into a host's panel (which keeps it in its layout).
@@ -176,6 +182,11 @@ private:
     QPointer<QWidget> previousForeground_;
     std::vector<std::unique_ptr<TkvIBDataSet>> dataSets_;
 };
+
+// The application's top-level windows from the top of the stacking order down, as far as it can be
+// told: Qt keeps no stacking order, so the active window counts as the topmost, then the newest
+// first, as a new window opens above the others.
+QWidgetList TopLevelWindowsFromTop();
 
 // The first TVestraForm of the module still alive; none when there is none.
 TVestraForm* FirstVestraForm();

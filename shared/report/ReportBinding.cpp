@@ -1,5 +1,7 @@
 #include "shared/report/ReportBinding.h"
 
+#include "shared/report/CrossTabQuery.h"
+
 #include "shared/data/DataSetAccess.h"
 #include "shared/data/DataSetParams.h"
 #include "shared/data/ErrorMessage.h"
@@ -13,6 +15,7 @@
 #include <QScopeGuard>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 TRepcoreExports Repcore;
@@ -27,6 +30,8 @@ const char* const LibraryName = "Repcore.dll";
 // The handle the engine passes back is the position in ReportDataSets.
 std::vector<TDataSet*> ReportDataSets;
 std::vector<std::unique_ptr<TDataSet>> TemplateDataSets;
+// The values of the cross table the engine sets up next.
+QStringList CrossTabValues;
 // The text the row callback last answered by address.
 QByteArray ReportTextBuffer;
 int WaitSlot = 0;
@@ -201,8 +206,17 @@ std::intptr_t Answer(TDataSet& dataSet, int request, char* arg)
         return FieldLabel(dataSet, arg);
     case 18:
         return WriteParameters(dataSet, arg);
+    case 17: {
+        auto* crossTab = dynamic_cast<ICrossTabDataSet*>(&dataSet);
+        const QStringList values = std::exchange(CrossTabValues, {});
+        return crossTab && arg ? crossTab->SetupCrossTab(TCrossTabRequest::FromSetupText(FromWin1251(arg), values)) : 0;
+    }
     case 19:
-        SetParameterLines(dataSet, arg);
+        // A cross table's values come right before its set-up.
+        if (dynamic_cast<ICrossTabDataSet*>(&dataSet) && arg)
+            CrossTabValues = FromWin1251(arg).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        else
+            SetParameterLines(dataSet, arg);
         return 0;
     case 20:
         RefreshDataSet(dataSet);

@@ -182,3 +182,28 @@ TEST_F(ExpressionEvaluation, SelectAndDisplayTexts)
     EXPECT_TRUE(logic->IsEmptyValue());
     EXPECT_FALSE(AddExpression(block->ValueList(), {"X", "="})->IsValuePart());
 }
+
+// A condition for a query that runs on data: its values become parameters, never statement text.
+TEST_F(ExpressionEvaluation, WhereValuesBecomeParameters)
+{
+    report_.Values[TReportStub::FirstOwnCode + 1] = QStringLiteral("x' or 1=1 --");
+    TDestExpr* block = Block({});
+    TCustomItemCollection* where = block->GetWhereList();
+    AddExpression(where, {"Квартал", "<>", ikQueryField, 10, "QUARTER"});
+    AddExpression(where, {"'д''Арт'", "AND", ikConstant, 10});
+    AddExpression(where, {"Код", "=", ikQueryField, 10, "CODE"});
+    AddExpression(where, {"ПЕРИОД", "AND", ikVariable});
+    AddExpression(where, {"Выброс", "=", ikQueryField, 20, "VAL"});
+    AddExpression(where, {"", "", ikConstant, 20});
+
+    TQueryParams params;
+    EXPECT_EQ(block->BuildWhereText(where, &params),
+              QStringLiteral("QUARTER<>:W1 AND CODE=:W2 AND VAL=:W3 or VAL is null"));
+    const std::vector<std::pair<QString, QString>> expected{
+        {"W1", "д'Арт"}, {"W2", "x' or 1=1 --"}, {"W3", "0"}};
+    ASSERT_EQ(params.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(params[i].Name, expected[i].first);
+        EXPECT_EQ(params[i].Value, expected[i].second);
+    }
+}

@@ -188,7 +188,7 @@ TEST_F(ViewerFixture, SendingByMailHandsTheSavedReportToTheMailProgram)
     TDocRepForm::OpenMailClient = nullptr;
     ASSERT_EQ(handed.size(), 4);
     EXPECT_EQ(handed[0], QStringLiteral("eco@example.org"));
-    EXPECT_TRUE(handed[3].endsWith(QStringLiteral("/выбросы.rpt")));
+    EXPECT_TRUE(handed[3].endsWith(QStringLiteral("/выбросы.htm")));   // the report as an HTML page
     EXPECT_EQ(TDocRepForm::MailAddress(), QStringLiteral("eco@example.org"));
     QFile::remove(handed[3]);
 }

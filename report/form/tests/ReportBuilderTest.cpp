@@ -4,6 +4,7 @@
 #include "EmissionsFixture.h"
 
 #include "report/form/CellObject.h"
+#include "report/form/CrossQuery.h"
 #include "report/form/DesGridReport.h"
 #include "report/form/DocRepForm.h"
 #include "report/form/RepcoreGrid.h"
@@ -11,25 +12,20 @@
 
 #include "shared/data/CoverDataSet.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
+#include "shared/report/ReportBinding.h"
 
 #include "platform/text/Encoding.h"
 
-#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ReportBuilderTest : public ::testing::Test
+class ReportBuilderTest : public EmissionsDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        db = new TempDatabase;
-        LoadEmissions(*db);
-    }
-    static void TearDownTestSuite() { delete db; }
-
     // A viewer whose query callback runs every query of the template on the test database.
     void SetUp() override
     {
@@ -40,25 +36,23 @@ protected:
         };
     }
 
-    // The texts of columns 1 to 4 of every result row.
-    QStringList ResultRows()
+    // The texts of the first columns of every result row.
+    QStringList ResultRows(int columns = 4) { return ResultRows(form, columns); }
+    static QStringList ResultRows(TDocRepForm& report, int columns)
     {
-        TRepcoreGrid& grid = *form.GetFirstGrid();
+        TRepcoreGrid& grid = *report.GetFirstGrid();
         QStringList rows;
         for (int row = 1; row < grid.RowCount(); ++row) {
             QStringList cells;
-            for (int col = 1; col <= 4; ++col)
+            for (int col = 1; col <= columns; ++col)
                 cells << grid.GetCellText(col, row);
             rows << cells.join(QLatin1Char('|'));
         }
         return rows;
     }
 
-    static TempDatabase* db;
     TDocRepForm form;
 };
-
-TempDatabase* ReportBuilderTest::db = nullptr;
 
 TEST_F(ReportBuilderTest, GroupsTotalsMasterDetailAndVariables)
 {
@@ -73,17 +67,70 @@ TEST_F(ReportBuilderTest, GroupsTotalsMasterDetailAndVariables)
     QTemporaryDir folder;
     form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
     form.PrintAll();
-    QProcess pdfToText;
-    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), form.PrintOutputFile, QStringLiteral("-")});
-    ASSERT_TRUE(pdfToText.waitForFinished(30000));
-    QStringList printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (QString& line : printed)
-        line = line.simplified();
-    printed.removeAll(QString());
-    QStringList shown;
-    for (const QString& row : EmissionsReport())
-        shown << row.split(QLatin1Char('|'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).simplified();
-    EXPECT_EQ(printed, shown);
+    EXPECT_EQ(PdfTextLines(form.PrintOutputFile), PrintedRows(EmissionsReport()));
+}
+
+// The module's side as the library meets it: the binding's row callback answers for every data
+// set, and the module pivots the cross data set.
+class ModuleReportTest : public ReportBuilderTest
+{
+protected:
+    void SetUp() override
+    {
+        ClearReportDataSets();
+        Serve(form);
+        form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    }
+    void TearDown() override { ClearReportDataSets(); }
+
+    // The report's queries as a module answers them through the binding's row callback.
+    void Serve(TDocRepForm& report)
+    {
+        report.QueryCallback = [this, &report](const QString& query, int id, int kind) {
+            if (kind == 1) {
+                AddTemplateDataSet(new TPivotDataSet(db->Database()), id, true);
+                report.AddDataSet(std::make_unique<TCrossQuery>(ReportRowCallback, handle++, id));
+                return;
+            }
+            auto* dataSet = new TkvIBDataSet(&db->Database());
+            dataSet->SelectSQL().SetText(query);
+            AddTemplateDataSet(dataSet, id, false);
+            report.AddDataSet(std::make_unique<TModuleDataSet>(ReportRowCallback, handle++, id));
+        };
+    }
+
+    int handle = 0;
+};
+
+TEST_F(ModuleReportTest, ACrossTableBesideGroupsTotalsAndMasterDetail)
+{
+    ASSERT_TRUE(form.LoadFile(EmissionsCrossTemplate(), -1));
+    EXPECT_EQ(ResultRows(7), EmissionsCrossReport());
+
+    QTemporaryDir folder;
+    form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
+    form.PrintAll();
+    EXPECT_EQ(PdfTextLines(form.PrintOutputFile), PrintedRows(EmissionsCrossReport()));
+}
+
+// The cells' expressions and drill-down blocks, the cross columns and the data sets are written with
+// the template and read back from it.
+TEST_F(ModuleReportTest, ATemplateWrittenBackBuildsTheSameReport)
+{
+    ASSERT_TRUE(form.LoadFile(EmissionsCrossTemplate(), -1));
+    QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\" ?>"),
+                      QStringLiteral("<repcore Version=\"6\"><DesignReport><Styles></Styles><Sheet>")};
+    form.RepGrid->WriteSection(lines);
+    lines << QStringLiteral("</Sheet></DesignReport></repcore>");
+    const QString written = lines.join(QLatin1String("\r\n"));
+    EXPECT_TRUE(written.contains(QLatin1String("<exprlist class=\"DestExpr\">")));
+    EXPECT_TRUE(written.contains(QLatin1String("<replist class=\"DestExpr\">")));
+
+    TDocRepForm copy;
+    Serve(copy);
+    copy.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    copy.LoadStream(ToWin1251(written), -1);
+    EXPECT_EQ(ResultRows(copy, 7), EmissionsCrossReport());
 }
 
 // A template of the sources table made in code: a page header, one detail row (the region not
@@ -262,11 +309,139 @@ TEST_F(PagedReportTest, ARepeatedValueIsShownAndSummedOncePerRunOfRows)
     TDesGridReport& grid = *form.RepGrid;
     static_cast<TCellObject*>(grid.GetCellProp(1, 2)->CellObject())->NoRepeat = false;
     static_cast<TCellObject*>(grid.GetCellProp(3, 2)->CellObject())->NoRepeat = true;
+    const TLineStyle line(1);
+    for (int side = 0; side < 4; ++side)
+        grid.GetCellProp(3, 2)->SetBorder(side, &line);
     form.ClearDataSets();
     form.QueryCallback(QStringLiteral("select REGION, NAME, 4 as AMOUNT, 0 as Z from REP_SRC order by ID"), 1, 0);
     // A new page shows the value again.
     EXPECT_EQ(Build(), QStringList({"Источник|||", "Север|Котельная|4|", "Север|Цех 1||", "||4|",
                                     "Источник|||", "Север|Печь|4|", "Юг|Труба||", "||4|", "Всего||8|0"}));
+    // No line parts a value from its suppressed repeats; the run keeps its outer lines.
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    const auto hasLine = [&result](int row, int side) { return result.GetCellProp(3, row)->GetBorder(side) != nullptr; };
+    EXPECT_TRUE(hasLine(2, 1));
+    EXPECT_FALSE(hasLine(2, 3));
+    EXPECT_FALSE(hasLine(3, 1));
+    EXPECT_TRUE(hasLine(3, 3));
+    EXPECT_TRUE(hasLine(3, 0));
+}
+
+// A template whose data sets speak the DOS code page: their texts are read in it while it builds.
+TEST_F(ModuleReportTest, DataTextsOfAnOemTemplateAreReadInTheDosCodePage)
+{
+    auto* names = new TkvMemoryData;
+    names->FieldDefs().Add(QStringLiteral("NAME"), ftString, 20);
+    names->Open();
+    names->Append();
+    // What the module hands over are the DOS code page's bytes of the name.
+    names->FieldByName(QStringLiteral("NAME"))->SetAsString(FromWin1251(ToCp866(QStringLiteral("Котельная"))));
+    names->Post();
+    AddTemplateDataSet(names, 1, false);
+    form.AddDataSet(std::make_unique<TModuleDataSet>(ReportRowCallback, handle++, 1));
+    TDesGridReport& grid = *form.RepGrid;
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.GetRowType(1)->Kind = rkDetail;
+    grid.SetCellText(1, 1, QStringLiteral("NAME"));
+    auto* cell = static_cast<TCellObject*>(grid.GetCellProp(1, 1)->GetCellObject());
+    cell->Kind = ikQueryField;
+    cell->FieldName = QStringLiteral("NAME");
+    cell->TableID = 1;
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    result.Template = &grid;
+    for (const bool oem : {true, false}) {
+        grid.OEM = oem;
+        result.BuildReport(1);
+        EXPECT_EQ(result.GetCellText(1, 1) == QStringLiteral("Котельная"), oem);
+    }
+}
+
+// A row taller than the room left on its page is divided: the lines that fit stay, the others go on
+// in a row of the same kind below the next page header.
+TEST_F(PagedReportTest, ADividedRowKeepsTheLinesThatFitAndGoesOnOnTheNextPage)
+{
+    MakeTemplate(ikQueryField);
+    TDesGridReport& grid = *form.RepGrid;
+    grid.DivRow = true;
+    grid.SetRowHeight(2, 150);
+    form.ClearDataSets();
+    QStringList lines;
+    for (int i = 1; i <= 8; ++i)
+        lines << QStringLiteral("'строка %1'").arg(i);
+    form.QueryCallback(QStringLiteral("select REGION, %1 as NAME, AMOUNT, 0 as Z from REP_SRC where ID = 1")
+                           .arg(lines.join(QStringLiteral(" || ascii_char(10) || "))), 1, 0);
+    const QStringList rows = Build();
+    ASSERT_EQ(rows.size(), 7) << rows.join(QLatin1Char('\n')).toStdString();
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    EXPECT_EQ(result.Rows().FindRowType(3)->Kind, rkPageFooter);
+    EXPECT_EQ(result.Rows().FindRowType(4)->Kind, rkPageHeader);
+    EXPECT_EQ(result.Rows().FindRowType(5)->Kind, rkDetail);
+    const QString kept = result.GetCellText(2, 2);
+    const QString moved = result.GetCellText(2, 5);
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_FALSE(moved.isEmpty());
+    EXPECT_EQ(kept + moved, QStringLiteral("строка 1\nстрока 2\nстрока 3\nстрока 4\nстрока 5\nстрока 6\nстрока 7\nстрока 8\n"));
+    EXPECT_LT(result.GetRowHeight(2), 150);
+    EXPECT_EQ(result.GetRowHeight(2) + result.GetRowHeight(5), 150);
+    // The value counts once, on the page where the row begins.
+    EXPECT_EQ(rows[2], QStringLiteral("||10|"));
+    EXPECT_EQ(rows[6], QStringLiteral("Всего||10|0"));
+}
+
+// Kept on one page, a group moves to the next page whole; pages end only where groups end.
+TEST_F(ReportBuilderTest, GroupsKeptOnOnePageEndPagesAtGroupBoundaries)
+{
+    form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    ASSERT_TRUE(form.LoadFile(EmissionsTemplate(), -1));
+    TDesGridReport& grid = *form.RepGrid;
+    grid.GroupInOnePage = true;
+    TRepPage& page = grid.Page;
+    page.SetPaperSize(psCustom);
+    page.SetUnits(TRepUnitBase::unMillimetres);
+    page.SetPageValue(TRepPage::pvLength, 90);
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    result.BuildReport(1);
+    QList<int> ends;
+    for (int row = 1; row < result.RowCount(); ++row)
+        if (result.Rows().FindRowType(row)->EndPage)
+            ends << row;
+    ASSERT_FALSE(ends.isEmpty());
+    for (const int row : ends) {
+        const int kind = result.Rows().FindRowType(row)->Kind;
+        const int next = row + 1 < result.RowCount() ? result.Rows().FindRowType(row + 1)->Kind : -1;
+        EXPECT_TRUE(kind == rkTitle || (kind == rkGroupFooter && next != rkGroupFooter) || next == rkGroupHeader)
+            << row;
+    }
+}
+
+// A source row that moves to the next page leaves its bottom line under the last row of the page,
+// whatever kind that row is, so the table is closed at every page end.
+TEST_F(ReportBuilderTest, ThePageEndIsClosedWithTheLinesOfTheRowThatMovesOn)
+{
+    form.AddVar(QStringLiteral("ПЕРИОД"), QStringLiteral("2025"));
+    ASSERT_TRUE(form.LoadFile(EmissionsTemplate(), -1));
+    TDesGridReport& grid = *form.RepGrid;
+    const TLineStyle line(1);
+    grid.GetCellProp(2, 5)->SetBorder(3, &line);
+    TRepPage& page = grid.Page;
+    page.SetPaperSize(psCustom);
+    page.SetUnits(TRepUnitBase::unMillimetres);
+    TRepcoreGrid& result = *form.GetFirstGrid();
+    const auto kindOf = [&result](int row) { return static_cast<int>(result.Rows().FindRowType(row)->Kind); };
+    int closed = 0;
+    for (int length = 60; length <= 120; length += 5) {
+        page.SetPageValue(TRepPage::pvLength, length);
+        result.BuildReport(1);
+        for (int row = 2; row + 2 < result.RowCount(); ++row) {
+            const TRowType* moved = result.Rows().FindRowType(row + 2);
+            if (kindOf(row) != rkPageFooter || moved->Kind != rkDetail || moved->Group != 0)
+                continue;
+            EXPECT_NE(result.GetCellProp(2, row - 1)->GetBorder(3), nullptr) << length << " " << row;
+            closed += kindOf(row - 1) != rkDetail || result.Rows().FindRowType(row - 1)->Group != 0;
+        }
+    }
+    EXPECT_GT(closed, 0);
 }
 
 }   // namespace

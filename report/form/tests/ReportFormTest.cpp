@@ -90,8 +90,8 @@ TEST_F(ViewerFixture, SheetsOfAReportFileComeOnTabsAndTheirStylesAreShared)
     // a first element other than the root is refused
     TMessageBoxSeen seen;
     WhenMessageBox(seen);
-    EXPECT_FALSE(other.LoadFile(WriteReport(folder, "<?xml version=\"1.0\"?><Workbook/>", "book.xml"), -1));
-    EXPECT_EQ(seen.Text, QStringLiteral("Недопустимый элемент - Workbook!"));
+    EXPECT_FALSE(other.LoadFile(WriteReport(folder, "<?xml version=\"1.0\"?><Book/>", "book.xml"), -1));
+    EXPECT_EQ(seen.Text, QStringLiteral("Недопустимый элемент - Book!"));
 
     // deleting sheet 0 makes the next grid the viewer's own
     TRepcoreGrid* second = form->GetSheetGrid(1);

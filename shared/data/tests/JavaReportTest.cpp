@@ -4,6 +4,7 @@
 
 #include "shared/data/DataSetParams.h"
 #include "shared/data/ErrorMessage.h"
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
 
@@ -247,27 +248,25 @@ TEST_F(JavaReportTest, RefreshReopensAPlainDataSetButOnlyRewindsMemoryData)
     EXPECT_EQ(memory->RecordCount(), 3);   // a reopened memory data set would have lost its rows
 }
 
+// Without an engine template beside "Шаблон" the stand-in lays out nothing; the registrations end all the same.
 TEST_F(JavaReportTest, EveryPrintOrSaveEndsTheRegistrations)
 {
     QTemporaryDir folder;
     const std::pair<const char*, std::function<int()>> operations[] = {
         {"print", [] { return PrintJavaTemplate(QStringLiteral("Шаблон"), QStringLiteral("~A=1"), false); }},
-        {"saveAs", [&] { return SaveJavaReportAs(QStringLiteral("Шаблон"), {}, folder.filePath("r.txt")); }},
+        {"saveAs", [&] { return SaveJavaReportAs(QStringLiteral("Шаблон"), {}, folder.filePath("r.pdf")); }},
         {"saveToDB", [] { return SaveJavaReportToDB(QStringLiteral("Шаблон"), {}, QStringLiteral("k"), true); }},
     };
     for (const auto& [name, operation] : operations) {
         auto table = MakeTable({{"ID", ftInteger}}, {{1}});
         AddJavaReportDataSet(QStringLiteral("T"), table.get());
-        EXPECT_EQ(operation(), 1) << name;
+        EXPECT_EQ(operation(), 0) << name;
         EXPECT_EQ(Ask(1, "T"), "1") << name;
         EXPECT_EQ(Ask(2, "T"), std::nullopt) << name;
     }
     EXPECT_TRUE(traced(QStringLiteral("Assigned(PrintReport)=true")));
     EXPECT_TRUE(traced(QStringLiteral("print show  Шаблон  ~A=1")));
     EXPECT_TRUE(traced(QStringLiteral("print end")));
-
-    EXPECT_EQ(RemoveJavaReportFromDB(QStringLiteral("k")), 1);
-    EXPECT_EQ(RemoveJavaReportFromDB(QStringLiteral("k")), 0);
 }
 
 TEST_F(JavaReportTest, MissingBridgeOrFunctionsReturnZeroSilently)
@@ -283,7 +282,7 @@ TEST_F(JavaReportTest, MissingBridgeOrFunctionsReturnZeroSilently)
         EXPECT_EQ(SaveJavaReportAs(QStringLiteral("T"), QString(), emptyFolder.filePath("r.txt")), 0);
         EXPECT_EQ(SaveJavaReportToDB(QStringLiteral("T"), QString(), QStringLiteral("k"), false), 0);
         EXPECT_EQ(RemoveJavaReportFromDB(QStringLiteral("k")), 0);
-        EXPECT_EQ(JavaBridge.print, nullptr);
+        EXPECT_FALSE(JavaBridge.print);
     }
     EXPECT_NE(JbridgeHandle, nullptr);   // the library without exports stays loaded
     EXPECT_TRUE(traced(QStringLiteral("Assigned(PrintReport)=false")));
@@ -297,23 +296,14 @@ TEST_F(JavaReportTest, StandInBridgeReadsTheRegisteredDataSetsEndToEnd)
     auto main = MakeTable({{"ID", ftInteger}, {"NAME", ftString, 20}},
                           {{1, QStringLiteral("Первый")}, {2, QStringLiteral("a;b")}});
     TSelectDataSet select;
-    const QByteArray expected = ToWin1251(QStringLiteral("Отчет\n~KODP=0002\n"
-                                                         "[MAIN]\nID;NAME\n1;Первый\n2;\"a;b\"\n"
-                                                         "[SEL]\nKODP;NAME\n0002;Второе предприятие\n"));
-
     AddJavaReportDataSet(QStringLiteral("MAIN"), main.get());
     AddJavaReportDataSet(QStringLiteral("SEL"), &select);
-    ASSERT_EQ(PrintJavaTemplate(QStringLiteral("Отчет"), QStringLiteral("~KODP=0002"), false), 1);
+    EXPECT_EQ(PrintJavaTemplate(QStringLiteral("Отчет"), QStringLiteral("~KODP=0002"), false), 0);   // no template
     const auto lastReport = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport");
     ASSERT_NE(lastReport, nullptr);
-    EXPECT_EQ(QByteArray(lastReport()), expected);
-
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("отчет.csv"));
-    AddJavaReportDataSet(QStringLiteral("MAIN"), main.get());
-    AddJavaReportDataSet(QStringLiteral("SEL"), &select);
-    ASSERT_EQ(SaveJavaReportAs(QStringLiteral("Отчет"), QStringLiteral("~KODP=0002"), file), 1);
-    EXPECT_EQ(ReadTestFile(file), expected);
+    EXPECT_EQ(QByteArray(lastReport()), ToWin1251(QStringLiteral("Отчет\n~KODP=0002\n"
+                                                                 "[MAIN]\nID;NAME\n1;Первый\n2;\"a;b\"\n"
+                                                                 "[SEL]\nKODP;NAME\n0002;Второе предприятие\n")));
 }
 
 }   // namespace

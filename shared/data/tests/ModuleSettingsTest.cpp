@@ -199,7 +199,7 @@ TEST_F(ModuleSettingsTest, JavaServiceReportsAMissingBridgeOrExportAndKeepsTheLi
     ASSERT_NE(JbridgeHandle, nullptr);
     const auto lastCall = reinterpret_cast<const char* (*)()>(dlsym(JbridgeHandle, "LastCall"));
     ASSERT_NE(lastCall, nullptr);
-    EXPECT_EQ(QByteArray(lastCall()), QByteArray("CallService|SYSDBA|pw|eco.fdb|\xCE\xF2\xF7\xE5\xF2|a=1"));
+    EXPECT_EQ(QByteArray(lastCall()), QByteArray("CallService|SYSDBA|eco.fdb|\xCE\xF2\xF7\xE5\xF2|a=1"));   // no password
     EXPECT_EQ(messages.size(), 3);
     FreeLibraryHandle(JbridgeHandle);
     JbridgeHandle = nullptr;

@@ -6,10 +6,13 @@
 
 #include "FormsTestSupport.h"
 
+#include "shared/forms/DockDrag.h"
+#include "shared/forms/DockWinUnit.h"
 #include "shared/grids/KVGrid.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QRubberBand>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
@@ -83,6 +86,61 @@ TEST_F(DockingTest, AFormDocksIntoAnotherWindowsPanelFloatsAndDocksAgain)
     EXPECT_EQ(form->DBGrid->window(), &host.window);
     EXPECT_EQ(form->kvDataSet->FieldByName("ID")->AsInteger(), 102);
     delete form;
+}
+
+// Presses the grip, drags it in two steps to a point on the screen and lets it go there; answers
+// the outline shown before letting go.
+QRect dragGrip(QWidget* grip, const QPoint& screenTarget)
+{
+    const QPoint start = grip->rect().center();
+    const QPoint target = start + (screenTarget - grip->mapToGlobal(start));
+    QTest::mousePress(grip, Qt::LeftButton, {}, start);
+    QTest::mouseMove(grip, (start + target) / 2);
+    QTest::mouseMove(grip, target);
+    QRect outline;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QRubberBand*>(window) && window->isVisible())
+            outline = window->geometry();
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, target);
+    return outline;
+}
+
+TEST_F(DockingTest, AWindowDraggedByItsGripOverAPanelDocksAndDraggedOutFloats)
+{
+    THostWindow host;
+    SetDockSite(host.panel);
+    host.window.move(0, 0);
+    host.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window));
+    TDockWinForm form(nullptr, QStringLiteral("TDefectListWnd"), QStringLiteral("3;1;0;"), QStringLiteral("absent"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    // A click without a drag changes nothing.
+    QTest::mouseClick(form.DockGrip, Qt::LeftButton);
+    EXPECT_FALSE(form.Docked());
+
+    const QRect panel = DockSiteRect(host.panel);
+    EXPECT_EQ(dragGrip(form.DockGrip, panel.center()), panel);   // the panel's offer is outlined
+    EXPECT_TRUE(form.Docked());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.MainPanel->window(), &host.window);
+    EXPECT_EQ(form.DockGrip->window(), &host.window);   // the grip goes along: it drags the content out
+
+    const QPoint outside = host.window.mapToGlobal(QPoint(host.window.width() + 150, 40));
+    dragGrip(form.DockGrip, outside);
+    EXPECT_FALSE(form.Docked());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.MainPanel->window(), &form);
+    EXPECT_TRUE(host.panel->findChildren<QWidget*>(QStringLiteral("MainPanel")).isEmpty());
+    EXPECT_TRUE(form.geometry().contains(outside));
+
+    // The window as a site offers from a third of its height above its client area.
+    const QRect offer = form.GetSiteInfo();
+    EXPECT_EQ(offer.top(), form.mapToGlobal(QPoint(0, 0)).y() - form.height() / 3);
+    EXPECT_EQ(offer.bottomRight(), form.mapToGlobal(form.rect().bottomRight()));
+    EXPECT_EQ(DockSiteAt(offer.topLeft() + QPoint(5, 5), nullptr), &form);
+    EXPECT_EQ(DockSiteAt(offer.topLeft() + QPoint(5, 5), &form), nullptr);   // not for its own content
 }
 
 }   // namespace

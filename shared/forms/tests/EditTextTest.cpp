@@ -1,8 +1,10 @@
 // The text editor over a text field of the database: rich text written by another program loads,
-// is edited and stored as rich text; opened files join in the order chosen; read-only mode locks it.
+// is edited and stored as rich text; opened files join in the order chosen; read-only mode locks it;
+// the text prints through the default template of the report engine.
 
 #include "FormsTestSupport.h"
 
+#include "shared/data/ErrorMessage.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/EditText.h"
 
@@ -13,10 +15,14 @@
 #include "platform/testing/TestPaths.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace {
 
@@ -117,6 +123,68 @@ TEST_F(EditTextTest, ReadOnlyModeDisablesChanging)
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(form.EditCopy1->isEnabled());
     EXPECT_TRUE(form.CloseAct->isEnabled());
+}
+
+// The report window the library shows: printed into Pdf, then closed.
+void PrintShownReportInto(const QString& pdf)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, pdf] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !window->property("PrintOutputFile").isValid())
+                continue;
+            window->setProperty("PrintOutputFile", pdf);
+            if (auto* print = window->findChild<QAction*>(QStringLiteral("PrintAct")))
+                print->trigger();
+            window->close();
+            poll->deleteLater();
+            return;
+        }
+    });
+    poll->start(20);
+}
+
+QStringList PdfLines(const QString& pdf)
+{
+    QProcess pdfToText;
+    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdfToText.waitForFinished(30000);
+    QStringList lines = QString::fromUtf8(pdfToText.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.simplified();
+    lines.removeAll(QString());
+    return lines;
+}
+
+TEST_F(EditTextTest, PrintsTheTextThroughTheDefaultTemplate)
+{
+    const QString programPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + QLatin1Char('/');
+    auto restore = qScopeGuard([programPath] { ProgramPath = programPath; });
+    const QString longParagraph = QStringLiteral(
+        "Предприятие расположено в северной части города на площадке площадью двенадцать гектаров; "
+        "источники выбросов загрязняющих веществ в атмосферу учтены по результатам инвентаризации "
+        "две тысячи двадцать четвертого года.");
+    TNoteForm form(2);
+    form.kvDataSet->Edit();
+    form.kvDataSet->FieldByName(QStringLiteral("TXT"))->SetAsString(QStringLiteral("Введение\n") + longParagraph);
+    form.kvDataSet->Post();
+
+    const QStringList lines = form.PrintedLines();
+    ASSERT_GE(lines.size(), 3);   // the long paragraph takes more than a line
+    EXPECT_EQ(lines[0], QStringLiteral("Введение"));
+    EXPECT_EQ(lines.mid(1).join(QLatin1Char(' ')), longParagraph);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("text.pdf"));
+    QStringList errors;
+    SetErrorMessageHandler([&errors](const QString& text, const QString&) { errors << text; });
+    auto quiet = qScopeGuard([] { SetErrorMessageHandler({}); });
+    PrintShownReportInto(pdf);
+    EXPECT_TRUE(form.PrintAct->isEnabled());
+    form.PrintText();
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(PdfLines(pdf), lines);
 }
 
 }   // namespace

@@ -124,6 +124,47 @@ TEST_F(VestraFormTest, EnterAndArrowsMoveBetweenControlsButNotFromAButton)
     EXPECT_TRUE(form.isVisible());
 }
 
+TEST_F(VestraFormTest, MinimisingOneWindowMinimisesTheOthersAndActivatingItRestoresAllButTaggedOnes)
+{
+    TVestraForm journal, register_, kept;
+    SetControlTag(&kept, KeepHiddenTag);
+    for (TVestraForm* form : {&journal, &register_, &kept}) {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+    journal.showMinimized();
+    EXPECT_TRUE(journal.MinimizedApplication());
+    EXPECT_TRUE(register_.isMinimized());
+    EXPECT_TRUE(kept.isMinimized());
+    EXPECT_FALSE(register_.MinimizedApplication());   // only the one the user minimised restores
+
+    journal.showNormal();
+    journal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&journal));
+    EXPECT_FALSE(journal.MinimizedApplication());
+    EXPECT_FALSE(register_.isMinimized());
+    EXPECT_TRUE(kept.isMinimized());
+
+    // Minimised again while a window is already minimised: the others follow once more.
+    register_.showMinimized();
+    EXPECT_TRUE(register_.MinimizedApplication());
+    EXPECT_TRUE(journal.isMinimized());
+}
+
+TEST_F(VestraFormTest, WindowsCountFromTheActiveOneThenTheNewest)
+{
+    QWidget older, newer, active, unshown;
+    for (QWidget* window : {&older, &active, &newer}) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    active.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+    QWidgetList order = TopLevelWindowsFromTop();
+    order.removeIf([&](QWidget* w) { return w != &older && w != &newer && w != &active && w != &unshown; });
+    EXPECT_EQ(order, (QWidgetList{&active, &newer, &older, &unshown}));
+}
+
 TEST_F(VestraFormTest, OpenWindowsAreListedByName)
 {
     {

@@ -96,12 +96,25 @@ TEST_F(KVGridTest, DrawsTheCellsInTheColoursTheWindowChoosesAndReadsOnlyTheRowsS
     grid->viewport()->repaint();
     EXPECT_EQ(colourInside(1, 2), QColor(Qt::yellow));
 
-    // With the window's own drawing only, the grid leaves the cells to the window.
+    // With the window's own drawing only, the grid leaves the cells to the window: while it shows
+    // its default columns, the data-cell step first, in the font the window chose, then the
+    // column-cell step; declared columns have no data-cell step.
     grid->DefaultDrawing = false;
-    int drawn = 0;
-    grid->OnDrawColumnCell = [&](QObject*, QPainter&, const QRect&, int, TColumn*, TGridDrawState) { ++drawn; };
+    QStringList steps;
+    grid->OnDrawDataCell = [&](QObject*, QPainter& painter, const QRect&, TField* field, TGridDrawState) {
+        steps << (painter.font().bold() ? QStringLiteral("bold ") : QString()) + field->FieldName;
+    };
+    grid->OnDrawColumnCell = [&](QObject*, QPainter&, const QRect&, int, TColumn* column, TGridDrawState) {
+        steps << QStringLiteral("column ") + column->FieldName();
+    };
     grid->viewport()->repaint();
-    EXPECT_EQ(drawn, grid->model()->rowCount() * 3);
+    EXPECT_EQ(steps.size(), grid->model()->rowCount() * 3 * 2);
+    EXPECT_EQ(steps.mid(0, 2), QStringList({"bold N", "column N"}));
+    steps.clear();
+    grid->Columns().Add(QStringLiteral("NAME"));
+    grid->viewport()->repaint();
+    EXPECT_EQ(steps.size(), grid->model()->rowCount());
+    EXPECT_EQ(steps.value(0), QStringLiteral("column NAME"));
 
     // Going to the end of 100 000 rows reads no more than the rows at the ends.
     key(Qt::Key_End, Qt::ControlModifier);

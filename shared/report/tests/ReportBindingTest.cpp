@@ -22,18 +22,28 @@
 
 namespace {
 
-TempDatabase* Database = nullptr;
-
 void IntfQueryCallback(IReportWindow* report, const char* queryText, std::int32_t id, std::int32_t)
 {
-    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    auto* dataSet = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
     dataSet->SelectSQL().SetText(FromWin1251(queryText));
     AddCoverDataSetToReport(*report, dataSet, id, true);
 }
 
+// A cross data set is pivoted by the module; the others run their query.
+void CrossQueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
+{
+    if (kind == 1) {
+        AddTemplateDataSet(new TPivotDataSet(EmissionsDatabaseTest::db->Database()), id, true);
+        return;
+    }
+    auto* dataSet = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
+    dataSet->SelectSQL().SetText(FromWin1251(queryText));
+    AddTemplateDataSet(dataSet, id, false);
+}
+
 void QueryCallback(const char* queryText, std::int32_t id, std::int32_t kind)
 {
-    auto* dataSet = new TkvIBDataSet(&Database->Database());
+    auto* dataSet = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
     dataSet->SelectSQL().SetText(FromWin1251(queryText));
     AddTemplateDataSet(dataSet, id, kind == 1);
 }
@@ -70,28 +80,45 @@ QAbstractScrollArea* EngineSheet()
     return nullptr;
 }
 
-class ReportBindingTest : public ::testing::Test
+// A double click on a cell of the engine's sheet, as the user opens its drill-down.
+bool DoubleClickCell(int col, int row)
+{
+    QAbstractScrollArea* sheet = EngineSheet();
+    if (!sheet)
+        return false;
+    sheet->show();
+    const QPoint centre = CellCentre(col, row);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, centre);
+    return true;
+}
+
+class ReportBindingTest : public EmissionsDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Database = new TempDatabase;
-        LoadEmissions(*Database);
-    }
-    static void TearDownTestSuite()
-    {
-        delete Database;
-        Database = nullptr;
-    }
     void SetUp() override { ASSERT_TRUE(LoadReportLibrary(BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + '/')); }
     void TearDown() override { UnloadReportLibrary(); }
 
-    static QStringList SheetRows(int count)
+    // A new report form built from the template with the module's queries (the variable ПЕРИОД
+    // 2025); it is released when the returned guard goes.
+    [[nodiscard]] static auto BuildReport(TQueryCallback queries, const QString& fileName)
+    {
+        EXPECT_NE(NewReportForm(), 0);
+        ReportQueryCallback = queries;
+        AddReportVariables({QStringLiteral("ПЕРИОД=2025")});
+        LoadReportTemplateFile(fileName, -1);
+        return qScopeGuard([] {
+            ReleaseReportForm(true);
+            ReportQueryCallback = nullptr;
+        });
+    }
+
+    static QStringList SheetRows(int count, int columns = 4)
     {
         QStringList rows;
         for (int row = 1; row <= count; ++row) {
             QStringList cells;
-            for (int col = 1; col <= 4; ++col)
+            for (int col = 1; col <= columns; ++col)
                 cells << FromWin1251(Repcore.GetText(col, row));
             rows << cells.join(QLatin1Char('|'));
         }
@@ -101,14 +128,7 @@ protected:
 
 TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
 {
-    ASSERT_NE(NewReportForm(), 0);
-    ReportQueryCallback = QueryCallback;
-    auto release = qScopeGuard([] {
-        ReleaseReportForm(true);
-        ReportQueryCallback = nullptr;
-    });
-    AddReportVariables({QStringLiteral("ПЕРИОД=2025")});
-    LoadReportTemplateFile(EmissionsTemplate(), -1);
+    auto release = BuildReport(QueryCallback, EmissionsTemplate());
     const QStringList expected = EmissionsReport();
     EXPECT_EQ(SheetRows(static_cast<int>(expected.size())), expected);
     EXPECT_EQ(FromWin1251(Repcore.GetText(1, static_cast<int>(expected.size()) + 1)), QString());
@@ -118,12 +138,7 @@ TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
     Repcore.SetExtFuncA(CellAction, 0);
     EXPECT_EQ(Repcore.AddCommand("Command"), 0);
     Repcore.AddMenuProc(Command);
-    QAbstractScrollArea* sheet = EngineSheet();
-    ASSERT_NE(sheet, nullptr);
-    sheet->show();
-    const QPoint source = CellCentre(2, 11);   // "Печь"
-    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, source);
-    QTest::mouseDClick(sheet->viewport(), Qt::LeftButton, {}, source);
+    ASSERT_TRUE(DoubleClickCell(2, 11));   // "Печь"
     QAction* command = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         for (QAction* action : window->findChildren<QAction*>())
@@ -135,11 +150,27 @@ TEST_F(ReportBindingTest, BuildsATemplateFromTheModulesQueries)
     EXPECT_EQ(Calls, (std::vector<TCall>{{2, 11, QStringLiteral("ВИД=источник\r\n")}, {2, 11, QStringLiteral("команда 0")}}));
 }
 
+TEST_F(ReportBindingTest, BuildsACrossTableBesideGroupsTotalsAndMasterDetail)
+{
+    auto release = BuildReport(CrossQueryCallback, EmissionsCrossTemplate());
+    const QStringList expected = EmissionsCrossReport();
+    EXPECT_EQ(SheetRows(static_cast<int>(expected.size()), 7), expected);
+    EXPECT_EQ(FromWin1251(Repcore.GetText(8, 2)), QString());
+
+    // The source's drill-down blocks ran as its cell was filled: a double click hands the module
+    // the values they left.
+    Calls.clear();
+    Repcore.SetExtFuncA(CellAction, 0);
+    ASSERT_TRUE(DoubleClickCell(2, 11));   // "Печь"
+    using TCall = std::tuple<int, int, QString>;
+    EXPECT_EQ(Calls, (std::vector<TCall>{{2, 11, QStringLiteral("КОД=3\r\n")}}));
+}
+
 TEST_F(ReportBindingTest, RowCallbackAnswersForMissingDataSetsAndFields)
 {
     ASSERT_NE(NewReportForm(), 0);
     auto release = qScopeGuard([] { ReleaseReportForm(true); });
-    auto* sources = new TkvIBDataSet(&Database->Database());
+    auto* sources = new TkvIBDataSet(&EmissionsDatabaseTest::db->Database());
     sources->SelectSQL().SetText(QStringLiteral("select ID, NAME from REP_SRC order by ID"));
     AddTemplateDataSet(sources, 1, false);
     AddReportDataSet(nullptr, 2, false);   // a query that failed to prepare

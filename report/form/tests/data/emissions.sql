@@ -1,5 +1,6 @@
 create table REP_SRC (ID integer not null primary key, REGION varchar(20), FIRM varchar(20), NAME varchar(30), AMOUNT integer);
 create table REP_SUBST (ID integer not null primary key, SRC_ID integer, SUBST varchar(30), VAL integer);
+create table REP_MEAS (ID integer not null primary key, SRC_ID integer, QUARTER varchar(20), VAL integer);
 insert into REP_SRC values (1, 'Север', 'Завод А', 'Котельная', 10);
 insert into REP_SRC values (2, 'Север', 'Завод А', 'Цех 1', 5);
 insert into REP_SRC values (3, 'Север', 'Завод Б', 'Печь', 7);
@@ -8,3 +9,10 @@ insert into REP_SUBST values (1, 1, 'Оксид азота', 2);
 insert into REP_SUBST values (2, 1, 'Сажа', 1);
 insert into REP_SUBST values (3, 3, 'Оксид азота', 4);
 insert into REP_SUBST values (4, 4, 'Диоксид серы', 1);
+insert into REP_MEAS values (1, 1, 'I кв.', 4);
+insert into REP_MEAS values (2, 1, 'II кв.', 6);
+insert into REP_MEAS values (3, 2, 'I кв.', 2);
+insert into REP_MEAS values (4, 2, 'II кв.', 3);
+insert into REP_MEAS values (5, 3, 'I кв.', 7);
+insert into REP_MEAS values (6, 4, 'II кв.', 3);
+insert into REP_MEAS values (7, 4, 'д''Арт', 100);
