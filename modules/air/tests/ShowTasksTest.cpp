@@ -204,6 +204,23 @@ TEST_F(ShowTasksTest, OtherModulesGetTheSevenArguments)
     EXPECT_EQ(box, QStringLiteral("Не найдена библиотека - ") + empty.filePath(QStringLiteral("heldra.dll")));
 }
 
+TEST_F(ShowTasksTest, JavaTasksGoToTheBridgeWithoutTheDataModule)
+{
+    QFile::link(BuildPath(QStringLiteral("bin/jbridge.so")), folder.filePath(QStringLiteral("jbridge.so")));
+    const LibraryHandle bridge = LoadLibraryFile(BuildPath(QStringLiteral("bin/jbridge.so")));
+    ASSERT_NE(bridge, nullptr);
+    QString box;
+    OnMessageBox(box);   // the stand-in says the form is the Java host's
+    EXPECT_EQ(RunShow(DBUser, DBPassword, DBName, DemoEnterprise, QStringLiteral("2010"), QStringLiteral("50"),
+                      QStringLiteral("3020;2;0;7")),
+              0);
+    EXPECT_EQ(QString::fromUtf8(LibraryFunction<RecordedCallsFunc>(bridge, "LastCall")()),
+              QStringLiteral("ShowJavaForm|0000001|50|2010|3020;2;0;7|0"));
+    EXPECT_FALSE(box.isEmpty());
+    EXPECT_EQ(ModuleDataUseCount, 0);
+    FreeLibraryHandle(bridge);
+}
+
 TEST_F(ShowTasksTest, FeeTaskGoesToTheFeeModule)
 {
     EXPECT_EQ(show(DemoEnterprise, QStringLiteral("2010"), QStringLiteral("3111;2;0")), 1);

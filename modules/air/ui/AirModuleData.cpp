@@ -3,6 +3,7 @@
 #include "modules/air/core/DM.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/ChangeListener.h"   // TModuleDM owns one
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/report/ReportBinding.h"

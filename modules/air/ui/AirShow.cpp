@@ -64,6 +64,10 @@ int RunTask(const QString& user, const QString& password, const QString& databas
         OpenTestWindow(kodp, region, ShowYear);
         return 0;
     }
+    if (IsJavaTask(number)) {
+        ShowJavaTaskForm(kodp, region, ShowYear, task);
+        return 0;
+    }
     if (IsModuleTask(number)) {
         CallModuleShow(QStringLiteral("heldra.dll"), task);
         return 0;

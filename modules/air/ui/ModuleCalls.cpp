@@ -2,6 +2,7 @@
 
 #include "modules/air/core/AirShell.h"
 
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/MessageForm.h"
 
@@ -11,6 +12,7 @@
 
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSet>
 
 namespace {
 
@@ -28,6 +30,21 @@ void RunShow(ShowFunc show, int year, const QString& task)
 }
 
 }   // namespace
+
+bool IsJavaTask(int taskNumber)
+{
+    static const QSet<int> tasks{3020, 3021, 3030, 3061, 3800, 3801, 3811, 3821, 3831, 3841, 3842,
+                                 3843, 3851, 3852, 3853, 3861, 3871, 3881, 3891, 3901, 3911};
+    return tasks.contains(taskNumber);
+}
+
+void ShowJavaTaskForm(const QString& kodp, const QString& region, int year, const QString& task)
+{
+    BindJavaBridge();
+    if (JavaBridge.ShowJavaForm)
+        JavaBridge.ShowJavaForm(ToWin1251(kodp).constData(), ToWin1251(region).constData(), year,
+                                ToWin1251(task).constData(), 0);
+}
 
 void CallModuleShow(const QString& libraryName, const QString& task)
 {

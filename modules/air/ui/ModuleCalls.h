@@ -5,6 +5,11 @@
 
 #include <QString>
 
+// Whether the task's form belongs to the Java host.
+bool IsJavaTask(int taskNumber);
+// The Java host's form for the task through the bridge's ShowJavaForm; nothing without the bridge.
+void ShowJavaTaskForm(const QString& kodp, const QString& region, int year, const QString& task);
+
 // Loads the program folder's LibraryName, frees the wait window right after, runs its Show with the
 // module's connection, enterprise, ShowYear, region and Task, and frees the library. A missing
 // library or Show is reported in a box.
