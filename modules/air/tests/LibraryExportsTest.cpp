@@ -3,6 +3,8 @@
 
 #include "AirFixture.h"
 
+#include "outside/host/ModuleCatalog.h"
+
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 
@@ -114,6 +116,24 @@ TEST_F(LibraryExportsTest, DispatchedTaskWithoutEntryGivesOne)
 {
     EXPECT_EQ(Show(QString(), QStringLiteral("2010"), QStringLiteral("43"), QStringLiteral("33401;2")), 1);
     EXPECT_EQ(Show(DemoEnterprise, QStringLiteral("2010"), QString(), QStringLiteral("99999")), 0);
+}
+
+// The host finds the module beside the others, lists its tasks and runs one.
+TEST_F(LibraryExportsTest, HostListsTheTasksAndRunsOne)
+{
+    std::vector<THostModule> modules = FindModules(BuildPath(QStringLiteral("bin")));
+    const auto air = std::find_if(modules.begin(), modules.end(),
+                                  [](const THostModule& module) { return module.Name == QLatin1String("airguard"); });
+    ASSERT_NE(air, modules.end());
+    TShowArguments arguments{user(), password(), Database->Path(), DemoEnterprise, QStringLiteral("2010"),
+                             QStringLiteral("50"), QString()};
+    const QStringList tasks = ModuleTasks(*air, arguments);
+    ASSERT_EQ(tasks.size(), 27);
+    EXPECT_EQ(tasks.first(), QStringLiteral("2800"));
+    EXPECT_EQ(ModuleTaskYears(*air, DemoEnterprise, QStringLiteral("50")),
+              QStringList({"2005", "2006", "2007", "2008", "2009", "2010"}));
+    arguments.Task = QStringLiteral("3381;1;0");   // a group of a window not built here: shows nothing
+    EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
 }
 
 }   // namespace
