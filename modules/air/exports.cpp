@@ -16,11 +16,6 @@
 
 namespace {
 
-QString Text(const char* text)
-{
-    return text ? FromWin1251(text) : QString();
-}
-
 // Runs the work; anything it raises ends in the fallback.
 template <typename Result, typename Work>
 Result Guarded(Work work, Result fallback)
@@ -47,7 +42,10 @@ AIR_EXPORT std::intptr_t Show(const char* user, const char* password, const char
                               const char* year, const char* region, const char* task)
 {
     return Guarded<std::intptr_t>(
-        [&] { return RunShow(Text(user), Text(password), Text(database), Text(kodp), Text(year), Text(region), Text(task)); },
+        [&] {
+            return RunShow(FromWin1251(user), FromWin1251(password), FromWin1251(database), FromWin1251(kodp),
+                           FromWin1251(year), FromWin1251(region), FromWin1251(task));
+        },
         1);
 }
 
@@ -58,7 +56,7 @@ AIR_EXPORT int SetHandle(WindowHandle)
 
 AIR_EXPORT void SetUser(const char* userName)
 {
-    HostUserName = Text(userName);
+    HostUserName = FromWin1251(userName);
 }
 
 AIR_EXPORT HostAccessFunc FindCallPr(HostAccessFunc callback)
@@ -71,8 +69,10 @@ AIR_EXPORT const char* GetTaskNumbers(const char* user, const char* password, co
 {
     return Guarded<const char*>(
         [&]() -> const char* {
-            const QByteArray list = ToWin1251(RunGetTaskNumbers(Text(user), Text(password), Text(database), Text(kodp),
-                                                                Text(year), Text(region), Text(task)));
+            const QByteArray list =
+                ToWin1251(RunGetTaskNumbers(FromWin1251(user), FromWin1251(password), FromWin1251(database),
+                                            FromWin1251(kodp), FromWin1251(year), FromWin1251(region),
+                                            FromWin1251(task)));
             if (list.isEmpty())
                 return nullptr;
             if (size_t(list.size()) + 1 > TaskListBuffer.size())
@@ -89,7 +89,7 @@ AIR_EXPORT std::int32_t GetTaskYear(const char* kodp, const char* region, std::i
     return Guarded<std::int32_t>(
         [&] {
             QString years;
-            if (!RunGetTaskYear(Text(kodp), Text(region), task, years))
+            if (!RunGetTaskYear(FromWin1251(kodp), FromWin1251(region), task, years))
                 return 0;
             const QByteArray text = ToWin1251(years);
             std::memcpy(buffer, text.constData(), size_t(text.size()) + 1);
@@ -101,8 +101,9 @@ AIR_EXPORT std::int32_t GetTaskYear(const char* kodp, const char* region, std::i
 AIR_EXPORT std::int32_t ExportData(const char* user, const char* password, const char* database, const char*,
                                    const char*, const char*, const char* task)
 {
-    return Guarded<std::int32_t>([&] { return RunExportData(Text(user), Text(password), Text(database), Text(task)); },
-                                 0);
+    return Guarded<std::int32_t>(
+        [&] { return RunExportData(FromWin1251(user), FromWin1251(password), FromWin1251(database), FromWin1251(task)); },
+        0);
 }
 
 AIR_EXPORT const char* ImportData(const char* user, const char* password, const char* database, const char*,
@@ -110,7 +111,9 @@ AIR_EXPORT const char* ImportData(const char* user, const char* password, const 
 {
     return Guarded<const char*>(
         [&]() -> const char* {
-            return RunImportData(Text(user), Text(password), Text(database), Text(task)) ? EmptyText : nullptr;
+            const bool emptyText =
+                RunImportData(FromWin1251(user), FromWin1251(password), FromWin1251(database), FromWin1251(task));
+            return emptyText ? EmptyText : nullptr;
         },
         nullptr);
 }

@@ -1,6 +1,9 @@
 // Show and its tasks in the module's code: the context a task sets, tasks without an entry, prints
 // of templates built into a PDF, calls of other modules, the pickers and the hazard module's
 // calculations.
+//
+// The picture docs/air-test-window.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*TestWindow*'
 
 #include "AirFixture.h"
 
@@ -11,6 +14,7 @@
 #include "modules/air/ui/AirModuleData.h"
 #include "modules/air/ui/AirShow.h"
 #include "modules/air/ui/TemplatePrint.h"
+#include "modules/air/ui/TestForm.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/report/ReportBinding.h"
@@ -20,6 +24,9 @@
 #include "platform/text/Encoding.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QProcess>
 
 namespace {
@@ -219,6 +226,35 @@ TEST_F(ShowTasksTest, JavaTasksGoToTheBridgeWithoutTheDataModule)
     EXPECT_FALSE(box.isEmpty());
     EXPECT_EQ(ModuleDataUseCount, 0);
     FreeLibraryHandle(bridge);
+}
+
+// The test window of task 3949 opens without the data module; its picker items ask the hazard
+// module for a calculation of the test enterprise.
+TEST_F(ShowTasksTest, TestWindowPicksAHazardCalculation)
+{
+    qputenv("VESTRA_TEST_PICK", "77");
+    QString calcId;
+    QString label;
+    int usesWhileOpen = -1;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TTestForm*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        usesWhileOpen = ModuleDataUseCount;
+        form->ToolButton4->click();
+        label = form->Label1->text();
+        form->PopupMenu2->findChild<QAction*>(QStringLiteral("MenuItem2"))->trigger();
+        calcId = form->LastCalcId;
+        if (const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !folder.isEmpty())
+            form->grab().save(folder + QStringLiteral("/air-test-window.png"));
+        form->reject();
+    });
+    EXPECT_EQ(show(DemoEnterprise, QStringLiteral("2010"), QStringLiteral("3949;2")), 0);
+    EXPECT_EQ(usesWhileOpen, 0);
+    EXPECT_EQ(calcId, QStringLiteral("77"));
+    EXPECT_TRUE(label.endsWith(QStringLiteral("    0")));
+    EXPECT_TRUE(calls().contains(QStringLiteral("ShowKl|2800|0000001;50;0;;kod=0")));
+    EXPECT_EQ(TestKODP, DemoEnterprise);
 }
 
 TEST_F(ShowTasksTest, FeeTaskGoesToTheFeeModule)
