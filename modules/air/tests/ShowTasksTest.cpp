@@ -11,8 +11,10 @@
 #include "modules/air/core/ClassifierPickers.h"
 #include "modules/air/core/DM.h"
 #include "modules/air/core/HeldraMet.h"
+#include "modules/air/core/MethodLibrary.h"
 #include "modules/air/ui/AirModuleData.h"
 #include "modules/air/ui/AirShow.h"
+#include "modules/air/ui/NoticeWindow.h"
 #include "modules/air/ui/TemplatePrint.h"
 #include "modules/air/ui/TestForm.h"
 
@@ -327,6 +329,40 @@ TEST_F(ShowTasksTest, HazardCalculationValuesFillTheFieldLines)
     EXPECT_FALSE(getHeldraMet(DemoEnterprise, QStringLiteral("50"), 0, 140, 7801, fields, QString(), calcId));
     EXPECT_TRUE(calcId.isEmpty());
     CloseModuleData();
+}
+
+TEST_F(ShowTasksTest, NoticeWindowIsReplacedByTheNextOne)
+{
+    ShowNoticeWindow(QStringLiteral("Данные перенесены"));
+    QPointer<QWidget> first = NoticeWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->findChild<QLabel*>(QStringLiteral("NoticeText"))->text(), QStringLiteral("Данные перенесены"));
+    ShowNoticeWindow(QString());
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(NoticeWindow()->findChild<QLabel*>(QStringLiteral("NoticeText"))->text(),
+              QStringLiteral("Подождите, идет чтение данных..."));
+    CloseNoticeWindow();
+    EXPECT_EQ(NoticeWindow(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The method library stays bound for the module's life and is told its owner window.
+TEST_F(ShowTasksTest, MethodLibraryIsLoadedOnceAndReleased)
+{
+    QString methodFolder;
+    LoadMethodLibrary(methodFolder);
+    EXPECT_EQ(methodFolder, ProgramPath);
+    EXPECT_EQ(MethodLibraryHandle, nullptr);   // none in the folder: the next call tries again
+    QFile::link(BuildPath(QStringLiteral("modules/air/tests/recording.so")), folder.filePath(QStringLiteral("methodbook.so")));
+    LoadMethodLibrary(methodFolder);
+    const LibraryHandle loaded = MethodLibraryHandle;
+    EXPECT_NE(loaded, nullptr);
+    LoadMethodLibrary(methodFolder);
+    EXPECT_EQ(MethodLibraryHandle, loaded);
+    FreeMethodLibrary();
+    EXPECT_EQ(MethodLibraryHandle, nullptr);
+    EXPECT_EQ(calls().count(QStringLiteral("SetHandle(")), 2);
+    EXPECT_TRUE(calls().endsWith(QStringLiteral("SetHandle(null)\n")));
 }
 
 }   // namespace
