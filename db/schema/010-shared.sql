@@ -56,6 +56,7 @@ CREATE TABLE B0002 (
   OKCM D_OKATO,               -- territory (OKATO) code of the enterprise
   STATUS SMALLINT,            -- 1 under federal supervision, 0 or null under the subject's
   HIDE SMALLINT,              -- 1 hidden from the lists
+  GODRASPDV VARCHAR(4),       -- year the permissible-emission project was made
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);

@@ -9,6 +9,7 @@
 #include "platform/testing/TestPaths.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -54,8 +55,20 @@ TEST(HostWindow, RunsTheChosenModuleWithTheTaskString)
     EXPECT_EQ(window.ModuleList->item(0)->text(), QStringLiteral("probemodule"));
     window.TaskEdit->setText(QStringLiteral("5;1;0"));
     window.RunButton->click();
-    const QString lastCall = FromWin1251(LibraryFunction<const char* (*)()>(library, "LastCall")());
-    EXPECT_TRUE(lastCall.endsWith(QStringLiteral("|4501|2023||5;1;0|SetHandle(null)|"))) << lastCall.toStdString();
+    const auto lastCall = [library] { return FromWin1251(LibraryFunction<const char* (*)()>(library, "LastCall")()); };
+    EXPECT_TRUE(lastCall().contains(QStringLiteral("GetTaskNumbers(4501,1;1)|")));
+    EXPECT_TRUE(lastCall().endsWith(QStringLiteral("|4501|2023||5;1;0|SetHandle(null)|"))) << lastCall().toStdString();
+
+    // The module's tasks and years: choosing a task and a year runs it with them.
+    ASSERT_EQ(window.TaskList->count(), 2);
+    EXPECT_EQ(window.TaskList->item(1)->text(), QStringLiteral("33401"));
+    ASSERT_EQ(window.YearBox->count(), 2);
+    EXPECT_EQ(window.YearBox->itemText(1), QStringLiteral("2022"));
+    window.TaskList->setCurrentRow(0);
+    EXPECT_EQ(window.TaskEdit->text(), QStringLiteral("3252;1;0"));
+    window.YearBox->setCurrentIndex(1);
+    window.RunButton->click();
+    EXPECT_TRUE(lastCall().endsWith(QStringLiteral("|4501|2022||3252;1;0|SetHandle(null)|"))) << lastCall().toStdString();
 }
 
 // The navigator over a fresh demo database: the demo region's enterprises, the first one chosen
