@@ -1,11 +1,9 @@
 #include "modules/hazard/ui/PeriodDialog.h"
 
-#include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 
 #include "platform/text/PeriodCalendar.h"
 
-#include <QCheckBox>
 
 namespace heldra {
 
@@ -23,24 +21,12 @@ TIntervalDlgWnd::TKind PeriodDialogKind(TDateTime startDate, TDateTime endDate)
 
 int ShowPeriodDialog(TDateTime& startDate, TDateTime& endDate)
 {
-    TIntervalDlgWnd dialog;
-    dialog.SetModes(TIntervalDlgWnd::ModeAll);
-    dialog.ShowHelp = [](const QString&, const QString& topic) {
-        OpenHelpTopic(QStringLiteral("adm_payment.chm#") + topic);
-    };
-    dialog.SetInterval(startDate, endDate);
-    dialog.SetKind(PeriodDialogKind(startDate, endDate));
-    if (dialog.exec() != QDialog::Accepted)
-        return -1;
-    endDate = dialog.EndDate();
-    startDate = dialog.StartDate();
-    if (dialog.YearBox->isChecked())
-        startDate = StartOfYearOf(endDate);
-    if (dialog.QuarterBox->isChecked())
-        startDate = StartOfQuarterOf(endDate);
-    if (dialog.MonthBox->isChecked())
-        startDate = StartOfMonthOf(endDate);
-    return 0;
+    return SelectPeriodWithPresets(startDate, endDate, [&](TIntervalDlgWnd& dialog) {
+        dialog.ShowHelp = [](const QString& book, const QString& topic) {
+            OpenHelpTopic(book + QStringLiteral(".chm#") + topic);
+        };
+        dialog.SetKind(PeriodDialogKind(startDate, endDate));
+    });
 }
 
 }   // namespace heldra
