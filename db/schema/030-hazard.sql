@@ -150,3 +150,16 @@ CREATE TABLE OBJKOOR (
   YM DOUBLE PRECISION,
   CONSTRAINT PK_OBJKOOR PRIMARY KEY (ID, NUM)
 );
+
+-- Scenarios of the enterprise's industrial-safety declaration, kept by the oil-spill library:
+-- accident and scenario codes, the substance (KOD_OV) and its list (PRIZ_OV non-zero: the common
+-- list).
+CREATE TABLE LARNDAT (
+  ID VARCHAR(40) NOT NULL,
+  KODP D_KODP,
+  SHIFRA VARCHAR(50),
+  SHIFRS VARCHAR(50),
+  PRIZ_OV VARCHAR(10),
+  KOD_OV VARCHAR(10),
+  CONSTRAINT PK_LARNDAT PRIMARY KEY (ID)
+);

@@ -11,9 +11,11 @@
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/ZoneEllipse.h"
 
+#include "platform/testing/TestPaths.h"
 #include "platform/text/Format.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -286,4 +288,19 @@ TEST(HeldraSmallDialogs, WaitWindowAtTheModuleSize)
     EXPECT_TRUE(wait->isVisible());
     CloseWaitWindow(wait);
     EXPECT_FALSE(wait);
+}
+
+TEST_F(HeldraShowTasks, LibrariesOfTheModuleFolderAreBound)
+{
+    for (const char* name : {"vura.so", "risk.so", "wastecat.so"})
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/") + QLatin1String(name)),
+                                folder.path() + QLatin1Char('/') + QLatin1String(name)));
+    SetModuleFolder();
+    BindSiblingLibraries();
+    EXPECT_TRUE(Libraries.VuraShow && Libraries.VuraShowKl && Libraries.VuraShowKlM && Libraries.VuraSetParam);
+    EXPECT_TRUE(Libraries.RiskShowKl && Libraries.RiskSetFactory);
+    EXPECT_TRUE(Libraries.WasteShowKl && Libraries.WasteShow && Libraries.WasteSetHandle);
+    EXPECT_FALSE(Libraries.CatShowKl);   // catlib is not there: its stand-by stays
+    FreeSiblingLibraries();
+    EXPECT_FALSE(Libraries.VuraShow);
 }
