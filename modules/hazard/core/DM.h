@@ -62,6 +62,7 @@ public:
     int CountChildEnterprises(const QString& code);
 
     long double GetObjectOutlineArea(const QString& objectId);
+    // Writes the map picture of the accident's site object into Folder (the map folder when empty).
     TExternalImage GetDefaultObjectMap(const QString& infoId, const QString& accidentId, const QString& folder,
                                        double pixelsPerMm);
     // "*" and KOD for ZV_SIGN "*", else a blank and KOD; Id may also name a HELDRA_INFO row under

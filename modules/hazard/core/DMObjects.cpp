@@ -2,7 +2,7 @@
 
 #include "modules/hazard/core/DM.h"
 
-#include "shared/data/ModuleSettings.h"
+#include "modules/hazard/core/HeldraState.h"
 
 #include <QFile>
 #include <cmath>
@@ -88,7 +88,7 @@ TExternalImage TDM::GetDefaultObjectMap(const QString& infoId, const QString& ac
     if (fileName.isEmpty())
         fileName = owner + extension;
     map.FileName = fileName;
-    const QString path = (folder.isEmpty() ? ProgramPath + QStringLiteral("Failure/") : folder) + fileName;
+    const QString path = (folder.isEmpty() ? MapFolderPath() : folder) + fileName;
     QFile::remove(path);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))

@@ -1,7 +1,9 @@
 #include "HazardFixture.h"
 
+#include "modules/hazard/core/EnterpriseTree.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/PopupList.h"
+#include "modules/hazard/ui/EnterpriseTreeView.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/PeriodDialog.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 using namespace heldra;
 
@@ -303,4 +306,29 @@ TEST_F(HeldraShowTasks, LibrariesOfTheModuleFolderAreBound)
     EXPECT_FALSE(Libraries.CatShowKl);   // catlib is not there: its stand-by stays
     FreeSiblingLibraries();
     EXPECT_FALSE(Libraries.VuraShow);
+}
+
+TEST(HeldraEnterpriseTree, OutlineCodesFollowTheDisplayOrder)
+{
+    CurKODP = QStringLiteral("0");
+    Heldra.GroupCode.clear();
+    const QStringList lines = EnterpriseTreeLines({{QStringLiteral("0000002"), QStringLiteral(" Завод Б "), 0},
+                                                   {QStringLiteral("0000002001"), QStringLiteral("Цех_1"), 1},
+                                                   {QStringLiteral("0000009"), QString(), 0},
+                                                   {QStringLiteral("0000001"), QStringLiteral("Завод А"), 0}});
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Все предприятия региона"), QStringLiteral("\t0000002_Завод Б"),
+                                  QStringLiteral("\t\t0000002001_Цех_1"), QStringLiteral("\t0000001_Завод А")}));
+    QTreeWidget tree;
+    QStringList codes;
+    FillEnterpriseTree(&tree, lines, codes);
+    QTreeWidgetItem* all = tree.topLevelItem(0);
+    ASSERT_EQ(all->childCount(), 2);
+    EXPECT_EQ(all->child(0)->text(0), QStringLiteral("Завод А"));   // sorted by text
+    EXPECT_EQ(all->child(1)->child(0)->text(0), QStringLiteral("Цех"));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("0"), QStringLiteral("0000001"), QStringLiteral("0000002"),
+                                  QStringLiteral("0000002001")}));
+    const QTreeWidgetItem* workshop = all->child(1)->child(0);
+    EXPECT_EQ(codes[workshop->data(0, NodeStateRole).toInt()], QStringLiteral("0000002001"));
+    EXPECT_EQ(all->data(0, NodeImageRole).toInt(), GroupNodeImage);
+    EXPECT_EQ(workshop->data(0, NodeImageRole).toInt(), LeafNodeImage);
 }
