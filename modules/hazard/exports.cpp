@@ -84,9 +84,10 @@ HELDRA_EXPORT std::intptr_t Show(const char* user, const char* password, const c
         1);
 }
 
+// Output: a zero-terminated text in a buffer of at least 256 bytes; Initial: a short string.
 HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, const char* database,
                           const char* mode, std::uint8_t flagA, std::uint8_t flagB, const char* source,
-                          const char* initial)
+                          const unsigned char* initial)
 {
     GuardedExport(
         [&] {
@@ -94,7 +95,7 @@ HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, 
                 output[0] = 0;
             const QByteArray chosen = ToWin1251(heldra::RunShowKl(ExportText(user), ExportText(password),
                                                                   ExportText(database), ExportText(mode), flagA, flagB,
-                                                                  ExportText(source), ExportText(initial).left(255)))
+                                                                  ExportText(source), initial ? FromShortString(initial) : QString()))
                                           .left(255);
             if (output)
                 std::memcpy(output, chosen.constData(), size_t(chosen.size()) + 1);

@@ -54,9 +54,4 @@ QString MapFolderPath()
     return WithDelimiter(folder);
 }
 
-QString ScratchFolderPath()
-{
-    return WithDelimiter(QDir::tempPath());
-}
-
 }   // namespace heldra

@@ -65,7 +65,5 @@ void SetParamValue(const QString& name, const QString& value);
 // The folder maps are written to: IMG_FOLDER when set, else a "Failure" folder under the user's data
 // folder (made when missing); with a trailing delimiter.
 QString MapFolderPath();
-// Scratch files: the system's temporary folder, with a trailing delimiter.
-QString ScratchFolderPath();
 
 }   // namespace heldra

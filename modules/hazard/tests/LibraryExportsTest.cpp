@@ -39,7 +39,7 @@ protected:
 };
 
 using HeldraShowKlFunc = void (*)(char*, const char*, const char*, const char*, const char*, std::uint8_t, std::uint8_t,
-                                  const char*, const char*);
+                                  const char*, const unsigned char*);
 using VoidFunc = void (*)();
 using TaskListFunc = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*,
                                      const char*);
@@ -66,7 +66,8 @@ TEST_F(HeldraLibrary, ShowKlInPrintModeNeedsAnInitialValue)
     const auto showKl = bind<HeldraShowKlFunc>("ShowKl");
     char output[256];
     std::memset(output, 'x', sizeof output);
-    showKl(output, "SYSDBA", "", path().constData(), "PHELDRA_FAILURE_P", 0, 1, "0000001;50;2010;;", "");
+    const unsigned char empty[1] = {0};
+    showKl(output, "SYSDBA", "", path().constData(), "PHELDRA_FAILURE_P", 0, 1, "0000001;50;2010;;", empty);
     EXPECT_STREQ(output, "");
 }
 
