@@ -1,0 +1,24 @@
+#pragma once
+// What every module library's extern "C" exports share: Windows-1251 texts in, and a guard that
+// lets no exception cross to the caller.
+
+#include "platform/text/Encoding.h"
+
+#include <QString>
+
+// The caller's zero-terminated Windows-1251 text; empty for null.
+inline QString ExportText(const char* text)
+{
+    return text ? FromWin1251(text) : QString();
+}
+
+// Runs the work; anything it raises ends in Fallback.
+template <typename Result, typename Work>
+Result GuardedExport(Work work, Result fallback)
+{
+    try {
+        return work();
+    } catch (...) {
+        return fallback;
+    }
+}
