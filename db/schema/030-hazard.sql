@@ -80,22 +80,6 @@ CREATE TABLE HELDRA_FAILURE (
 CREATE INDEX IDX_HELDRA_FAILURE1 ON HELDRA_FAILURE (KODP);
 CREATE INDEX IDX_HELDRA_FAILURE2 ON HELDRA_FAILURE (IDM);
 
--- Inputs and results of one calculation: IDM the accident (or the owning row of a calculator), PKIND
--- the method or calculator kind (plus 1000 for the typical variant); FILENAME and MAP_STEP the map
--- picture the calculation draws on.
-CREATE TABLE HELDRA_INFO (
-  ID VARCHAR(40) NOT NULL,
-  IDM VARCHAR(40),
-  PKIND INTEGER,
-  FILENAME VARCHAR(250),
-  MAP_STEP DOUBLE PRECISION,
-  RADIUS DOUBLE PRECISION,
-  SQUARE_ DOUBLE PRECISION,
-  VICTIMS INTEGER,
-  CONSTRAINT PK_HELDRA_INFO PRIMARY KEY (ID)
-);
-CREATE INDEX IDX_HELDRA_INFO1 ON HELDRA_INFO (IDM, PKIND);
-
 -- Main results of an accident: ID below 1000 an indicator (name, value, unit, colour), ID 1000 the
 -- title with a cut-out of the drawn map in IMG.
 CREATE TABLE HELDRA_DESCR (
@@ -138,17 +122,6 @@ CREATE TABLE KLAIRPAR (
   NU DOUBLE PRECISION,
   PR DOUBLE PRECISION,
   CONSTRAINT PK_KLAIRPAR PRIMARY KEY (TK)
-);
-
--- Outline points of a map object, in picture pixels (X, Y) and in metres (XM, YM), in order NUM.
-CREATE TABLE OBJKOOR (
-  ID D_ID NOT NULL,
-  NUM INTEGER NOT NULL,
-  X INTEGER,
-  Y INTEGER,
-  XM DOUBLE PRECISION,
-  YM DOUBLE PRECISION,
-  CONSTRAINT PK_OBJKOOR PRIMARY KEY (ID, NUM)
 );
 
 -- Scenarios of the enterprise's industrial-safety declaration, kept by the oil-spill library:
