@@ -33,11 +33,40 @@ endfunction()
 # tests' code is not optimised (its assertion templates cost far more to optimise than the tests gain),
 # while the code under test keeps the build's flags.
 set(VESTRA_TEST_OPTIONS $<$<CONFIG:Test>:-O0>)
+#
+# A clang precompiled header records the absolute paths of its sources, so it differs between clones.
+# For the compiler cache, each one gets a checksum file beside it ("<header>.pch.sum", which the cache
+# hashes in its place with CCACHE_PCH_EXTSUM) made from what decides its content: the headers' text,
+# the compiler and the flags. The header itself is then never taken from the cache.
+file(GLOB VESTRA_PCH_HEADERS ${PROJECT_SOURCE_DIR}/cmake/pch/*.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VESTRA_PCH_HEADERS})
+function(_vestra_pch_checksum name)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  set(text "${name} ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} Qt ${Qt6_VERSION} GTest ${GTest_VERSION}")
+  string(APPEND text " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_BUILD_TYPE}")
+  foreach(header IN LISTS VESTRA_PCH_HEADERS)
+    file(READ ${header} content)
+    string(APPEND text "\n${content}")
+  endforeach()
+  string(SHA256 sum "${text}")
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum)
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL "${sum}\n")
+    file(WRITE ${file} "${sum}\n")
+  endif()
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+endfunction()
+
 function(_vestra_pch name header)
   add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
   target_link_libraries(${name} PUBLIC ${ARGN})
   if(VESTRA_PCH)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${header})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      _vestra_pch_checksum(${name})
+    endif()
   endif()
 endfunction()
 _vestra_pch(vestra_pch_core core.h Qt6::Core)
