@@ -32,8 +32,11 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  # Precompiled headers without a build time stamp, so the compiler cache can serve units that use them.
+  # Precompiled headers without a build time stamp, used through the driver's own option (the header
+  # comes in with its image): the compiler cache then sees the image's path and hashes it relative to
+  # the source root, where behind -Xclang it would hash the clone's absolute paths.
   add_compile_options(-Xclang -fno-pch-timestamp)
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include-pch <PCH_FILE>)
 endif()
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   # Line tables are enough for trace positions and debugging; full info slows CI links.
