@@ -1,0 +1,35 @@
+// The exports of the method library: Windows-1251 texts in, and no exception crosses to the caller
+// (a failed call shows its error and returns).
+
+#include "modules/methods/core/MethodCall.h"
+#include "modules/methods/ui/MethodWindows.h"
+
+#include "shared/data/ExportGuard.h"
+#include "shared/forms/ErrorMessageBox.h"
+
+#include "platform/host/MethodExports.h"
+
+#define METHODS_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// The bridge goes with the library.
+struct TUnload
+{
+    ~TUnload() { GuardedExport([] { ReleaseJavaMethodBridge(); return 0; }, 0); }
+} Unload;
+
+}   // namespace
+
+METHODS_EXPORT void CallMetodic(const char* user, const char* password, const char* database, const char* folder,
+                                const char* params, MethodResultCallback callback)
+{
+    GuardedExport(
+        [&] {
+            InstallErrorMessageBox();
+            RunCallMetodic({database != nullptr, ExportText(user), ExportText(password), ExportText(database)},
+                           ExportText(folder), ExportText(params), callback, RunMethodCall);
+            return 0;
+        },
+        0, [] { ShowDatabaseError(std::current_exception()); });
+}
