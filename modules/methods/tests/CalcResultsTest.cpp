@@ -30,7 +30,7 @@ public:
 
     QString Stored(int code, const char* column)
     {
-        return Value(QStringLiteral("select %1 from CALC_POLLUTANT where ID = 5000000001 and CODE = %2")
+        return Value(QStringLiteral("select cast(%1 as varchar(30)) from CALC_POLLUTANT where ID = 5000000001 and CODE = %2")
                          .arg(QLatin1String(column))
                          .arg(code));
     }
@@ -79,7 +79,7 @@ TEST_F(CalcResultsTest, ThePacketCarriesOneRowPerPollutantWithTheCalculationAndM
         "<FIELD attrname=\"MOS\" fieldtype=\"r8\"></FIELD><FIELD attrname=\"MOG\" fieldtype=\"r8\"></FIELD>"
         "</FIELDS><PARAMS/></METADATA><ROWDATA>"))
         << packet.constData();
-    EXPECT_TRUE(packet.contains("<ROW NUMMET=\"5000000001\" KODR=\"11\" KDZV=\"301\" MOS=\"0.5\" MOG=\"1.25\"/>"))
+    EXPECT_TRUE(packet.contains("<ROW NUMMET=\"5000000001\" KODR=\"11\" KDZV=\"301\" MOS=\"0.5\" MOG=\"1.25\" />"))
         << packet.constData();
     EXPECT_EQ(packet.count("<ROW "), 3);
     EXPECT_EQ(packet.count("NUMMET=\"5000000001\" KODR=\"11\""), 3);

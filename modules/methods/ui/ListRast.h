@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QStatusBar;
 class QToolBar;
+class QVBoxLayout;
 class TDataSource;
 class TKVGrid;
 
