@@ -7,6 +7,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/VestraForm.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -132,6 +133,7 @@ TListRastForm::TListRastForm(QWidget* owner) : QDialog(owner)
                        QStringLiteral("NIZLIST"));
     NizDS->PostAfterEdit = true;
     NizSource = new TDataSource(NizDS.get());
+    kvDataSet->AfterOpen = [](TDataSet* dataSet) { static_cast<TkvIBDataSet*>(dataSet)->FetchAll(); };
     for (TkvIBDataSet* dataSet : {kvDataSet.get(), NizDS.get()}) {
         dataSet->AfterPost = CommitAfterChange;
         dataSet->AfterDelete = CommitAfterChange;
@@ -161,6 +163,18 @@ void TListRastForm::UpdateActions()
 {
     const int count = kvDataSet->Active() ? kvDataSet->RecordCount() : 0;
     CountLabel->setText(QString::number(std::max(count, 0)));
+}
+
+void TListRastForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FitColumns();
+}
+
+void TListRastForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FitColumns();
 }
 
 void TListRastForm::CommitAfterChange(TDataSet* dataSet)
@@ -239,6 +253,7 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
                       {QStringLiteral("PRIM"), QStringLiteral("Примечание")}});
     KVGrid->Column(0)->SetWidth(16);
     KVGrid->Column(0)->SetReadOnly(true);
+    KVGrid->Column(2)->SetWidth(300);
     content_->addWidget(grids, 1);
     content_->addWidget(StatusBar);
 
@@ -282,6 +297,12 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     }
     UpdateActions();
     resize(900, 600);
+}
+
+void TListMetForm::FitColumns()
+{
+    FitGridColumns(NizGrid, {0, 1});
+    FitGridColumns(KVGrid, {0, 0, 0, 1});
 }
 
 void TListMetForm::ensureSourceRow()
@@ -383,6 +404,7 @@ TMetListForm::TMetListForm(QWidget* owner, const QString& params) : TListRastFor
                       {QStringLiteral("NAME"), QStringLiteral("Источник выделения")},
                       {QStringLiteral("PRIM"), QStringLiteral("Примечание")}});
     KVGrid->Column(1)->FullName = QStringLiteral("Наименование источника выделения");
+    KVGrid->Column(1)->SetWidth(300);
     KVGrid->SetOptions(KVGrid->Options() & ~TGridOptions(dgEditing));
     content_->addWidget(KVGrid, 1);
     NameMetLabel = newLabel(this, "NameMetLabel");
@@ -467,6 +489,11 @@ void TMetListForm::VuborActExecute()
     OpenMethodWindow(this, kvDataSet->FieldByName(QStringLiteral("KOD"))->AsInteger(), SourceNumber,
                      kvDataSet->FieldByName(QStringLiteral("ID"))->AsLargeInt(),
                      kvDataSet->FieldByName(QStringLiteral("NUM"))->AsInteger());
+}
+
+void TMetListForm::FitColumns()
+{
+    FitGridColumns(KVGrid, {0, 0, 1});
 }
 
 void TMetListForm::showEvent(QShowEvent* event)

@@ -41,6 +41,10 @@ public:
     virtual void UpdateActions();
 
 protected:
+    // The last column of each grid takes the width that is left.
+    virtual void FitColumns() {}
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Commits retaining after a data set posted or deleted.
     static void CommitAfterChange(TDataSet* dataSet);
     // Runs the action's work, showing a failure in an error box.
@@ -70,6 +74,7 @@ public:
 
     void ShowTitle() override;
     void UpdateActions() override;
+    void FitColumns() override;
     // Whether the air module's sources can be chosen (B0302 exists, not read only).
     bool SourceChoice() const { return sourceChoice_; }
 
@@ -97,6 +102,7 @@ public:
     void VuborActExecute();
 
 protected:
+    void FitColumns() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "modules/methods/ui/ListRast.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -103,6 +104,7 @@ TMainForm::TMainForm(QWidget* owner, const QString& params) : QDialog(owner)
     PrGrid->SetDataSource(PrSource);
     PrGrid->Columns().Add(QStringLiteral("KOD"))->SetTitle(QStringLiteral("Код"));
     PrGrid->Column(0)->FullName = QStringLiteral("Код предприятия (ИНН)");
+    PrGrid->Column(0)->SetWidth(90);
     PrGrid->Columns().Add(QStringLiteral("PNAZ"))->SetTitle(QStringLiteral("Наименование предприятия"));
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);
@@ -119,6 +121,7 @@ TMainForm::TMainForm(QWidget* owner, const QString& params) : QDialog(owner)
     KVGrid->Columns().Add(QStringLiteral("NUM"))->SetTitle(QStringLiteral("№"));
     KVGrid->Columns().Add(oneSource ? QStringLiteral("NAME") : QStringLiteral("NAMEK"))
         ->SetTitle(QStringLiteral("Наименование программы"));
+    KVGrid->Column(0)->SetWidth(40);
     rightLayout->addWidget(KVGrid, 1);
     rightLayout->addWidget(new QLabel(QStringLiteral("Методический документ, положенный в основу программы"), right));
     MethodNameLabel = new QLabel(right);
@@ -126,6 +129,7 @@ TMainForm::TMainForm(QWidget* owner, const QString& params) : QDialog(owner)
     MethodNameLabel->setWordWrap(true);
     rightLayout->addWidget(MethodNameLabel);
     layout->addWidget(splitter, 1);
+    splitter->setSizes({400, 500});
     PrGrid->setVisible(!oneSource);
 
     connect(VuborAct, &QAction::triggered, this, ShowingErrors(this, [this] { VuborActExecute(); }));
@@ -225,6 +229,24 @@ void TMainForm::closeEvent(QCloseEvent* event)
     } catch (...) {
     }
     QDialog::closeEvent(event);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitColumns();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitColumns();
+}
+
+void TMainForm::fitColumns()
+{
+    FitGridColumns(PrGrid, {0, 1});
+    FitGridColumns(KVGrid, {0, 1});
 }
 
 // ---- TEditPredprForm ----
