@@ -3,6 +3,7 @@
 
 #include "modules/methods/core/MethodCall.h"
 #include "modules/methods/ui/MethodWindows.h"
+#include "modules/methods/ui/ModuleHooks.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/forms/ErrorMessageBox.h"
@@ -26,7 +27,7 @@ METHODS_EXPORT void CallMetodic(const char* user, const char* password, const ch
 {
     GuardedExport(
         [&] {
-            InstallErrorMessageBox();
+            InstallModuleHooks();
             RunCallMetodic({database != nullptr, ExportText(user), ExportText(password), ExportText(database)},
                            ExportText(folder), ExportText(params), callback, RunMethodCall);
             return 0;

@@ -5,6 +5,7 @@
 
 #include "modules/methods/core/CalcList.h"
 #include "modules/methods/core/MethodCall.h"
+#include "modules/methods/core/MethodReports.h"
 
 #include "platform/text/Exception.h"
 
@@ -134,6 +135,29 @@ TEST_F(DataModuleTest, NewSourcesAndCalculationsAreNumberedAboveTheHighest)
     EXPECT_EQ(NextSourceNumber(QStringLiteral("2"), 11), 1);
     EXPECT_EQ(NextCalculationNumber(QStringLiteral("1"), 11, 5), 8);
     EXPECT_EQ(NextCalculationNumber(QStringLiteral("1"), 11, 7), 1);
+}
+
+TEST_F(DataModuleTest, TheMethodListOfAGroupGoesOutAsAPacket)
+{
+    Exec({"update NORMDOK set IDSH = 2 where ID = 3 and KOD in (3, 6)"});
+    const QByteArray group = ListMethodsPacket(2);
+    EXPECT_EQ(group.count("<ROW "), 2) << group.constData();
+    EXPECT_TRUE(group.contains("KOD=\"6\""));
+    EXPECT_EQ(ListMethodsPacket(0).count("<ROW "), 38);
+    Exec({"update NORMDOK set IDSH = null"});
+}
+
+TEST_F(DataModuleTest, JavaReportsGetTheStandardVariablesWhereTheCallerHasNone)
+{
+    CurKODP = QStringLiteral("7");
+    PredprName = QStringLiteral("Завод");
+    CurRegion.clear();
+    SetYearPR(2024);
+    EXPECT_EQ(JavaReportParams(JavaReportVariables({QStringLiteral("_Год=1999"), QStringLiteral("A=1")})),
+              "~_Год=1999~A=1~_Предприятие=Завод~KODP=7~YEAR_=2024~REG=");
+    CurRegion = QStringLiteral("45");
+    EXPECT_TRUE(JavaReportParams(JavaReportVariables({})).startsWith("~_Регион=~_Район=~_РегионРайон=~_Предприятие="));
+    CurRegion.clear();
 }
 
 }   // namespace methods_data_module

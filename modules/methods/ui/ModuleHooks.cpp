@@ -1,0 +1,17 @@
+#include "modules/methods/ui/ModuleHooks.h"
+
+#include "modules/methods/core/MDM.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/forms/ErrorMessageBox.h"
+#include "shared/report/ReportBinding.h"
+
+void InstallModuleHooks()
+{
+    InstallErrorMessageBox();
+    ModuleDataHooks.Opened = [] {
+        if (!ReportLibraryHandle)
+            LoadReportLibrary(ProgramPath);
+    };
+    ModuleDataHooks.Releasing = [] { UnloadReportLibrary(); };
+}
