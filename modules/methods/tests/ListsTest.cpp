@@ -72,6 +72,22 @@ TEST_F(ListsTest, ACopyTakesTheNextNumberOfTheSourceWithTheNameAndNote)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from LISTMETODICS where KODP = '1' and KOD = 11")), "4");
 }
 
+TEST_F(ListsTest, ANewSourceIsNumberedAboveTheAirModulesSourcesAndTheMethods)
+{
+    Exec({"insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 0, 12, 'Печь')",
+          "insert into NIZLIST (KODP, KOD, NIZ) values ('1', 11, 15)"});
+    TListMetForm list(nullptr, 11, 0);
+    list.show();
+    list.activateWindow();
+    list.NizGrid->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(list.NizGrid->hasFocus());
+    list.AddActExecute();
+    EXPECT_EQ(list.NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 16);
+    list.NizDS->Post();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from NIZLIST where KODP = '1' and KOD = 11 and NIZ = 16")), "1");
+}
+
 // A method window of the test: the list it came from and its results.
 struct TOpened
 {

@@ -6,6 +6,7 @@
 #include "modules/methods/ui/MethodWindows.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/ModuleDM.h"
 #include "shared/forms/VestraForm.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
@@ -133,6 +134,8 @@ TListRastForm::TListRastForm(QWidget* owner) : QDialog(owner)
                        QStringLiteral("NIZLIST"));
     NizDS->PostAfterEdit = true;
     NizSource = new TDataSource(NizDS.get());
+    ApplyReadOnlyMode(kvDataSet.get());
+    ApplyReadOnlyMode(NizDS.get());
     kvDataSet->AfterOpen = [](TDataSet* dataSet) { static_cast<TkvIBDataSet*>(dataSet)->FetchAll(); };
     for (TkvIBDataSet* dataSet : {kvDataSet.get(), NizDS.get()}) {
         dataSet->AfterPost = CommitAfterChange;
@@ -332,10 +335,10 @@ void TListMetForm::UpdateActions()
     const bool sourceCurrent = NizDS->Active() && !NizDS->IsEmpty();
     const bool calculations = kvDataSet->Active() && !kvDataSet->IsEmpty();
     KVGrid->setEnabled(sourceCurrent);
-    kvDataSet->CanInsert = MethodNumber > 0;
-    AddAct->setEnabled(MethodNumber > 0);
-    DelAct->setEnabled(NizGrid->hasFocus() ? sourceCurrent : calculations);
-    CopyAct->setEnabled(calculations);
+    kvDataSet->CanInsert = MethodNumber > 0 && !ReadOnlyMode;
+    AddAct->setEnabled(MethodNumber > 0 && !ReadOnlyMode);
+    DelAct->setEnabled(!ReadOnlyMode && (NizGrid->hasFocus() ? sourceCurrent : calculations));
+    CopyAct->setEnabled(calculations && !ReadOnlyMode);
     VuborAct->setEnabled(calculations && kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsInteger() > 0 &&
                          kvDataSet->FieldByName(QStringLiteral("NUM"))->AsInteger() > 0);
     VubIstAct->setEnabled(sourceChoice_ && NizGrid->hasFocus());

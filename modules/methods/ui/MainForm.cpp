@@ -5,6 +5,7 @@
 #include "modules/methods/ui/ListRast.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/ModuleDM.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
@@ -66,6 +67,7 @@ TMainForm::TMainForm(QWidget* owner, const QString& params) : QDialog(owner)
     };
     PrDS->AfterPost = [](TDataSet* dataSet) { static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining(); };
     PrDS->AfterDelete = PrDS->AfterPost;
+    ApplyReadOnlyMode(PrDS.get());
     PrSource = new TDataSource(PrDS.get());
 
     const int source = SourceNumberParam();
