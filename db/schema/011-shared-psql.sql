@@ -74,4 +74,59 @@ BEGIN
   SUSPEND;
 END^
 
+-- The layers of the scheme an object lies on: the nearest of the object and its ancestors that holds
+-- a picture is the base (TYPEOBJ 0, first); then every object below the base that has points,
+-- with the kind of its type in the task. Without a picture up the tree the object alone is the
+-- base. A loop in the parents ends after 100 levels.
+CREATE PROCEDURE GET_OBJ_LAYERS (PTASK INTEGER, PID D_ID, P1 INTEGER, P2 INTEGER)
+RETURNS (ID D_ID, TYPEOBJ SMALLINT)
+AS
+DECLARE VARIABLE BASE D_ID;
+DECLARE VARIABLE CUR D_ID;
+DECLARE VARIABLE PARENT D_ID;
+DECLARE VARIABLE MAPTYPE SMALLINT;
+DECLARE VARIABLE STEPS INTEGER = 0;
+BEGIN
+  CUR = PID;
+  BASE = PID;
+  WHILE (CUR IS NOT NULL AND CUR <> 0 AND STEPS < 100) DO
+  BEGIN
+    MAPTYPE = NULL;
+    PARENT = NULL;
+    SELECT O.MAPTYPE, O.ID1 FROM OBJSTR O WHERE O.ID = :CUR INTO :MAPTYPE, :PARENT;
+    IF (MAPTYPE IS NOT NULL) THEN
+    BEGIN
+      BASE = CUR;
+      LEAVE;
+    END
+    CUR = PARENT;
+    STEPS = STEPS + 1;
+  END
+  ID = BASE;
+  TYPEOBJ = 0;
+  SUSPEND;
+  FOR WITH RECURSIVE TREE (OID, DEPTH) AS (
+        SELECT O.ID, 1 FROM OBJSTR O WHERE O.ID1 = :BASE
+        UNION ALL
+        SELECT O.ID, T.DEPTH + 1 FROM OBJSTR O JOIN TREE T ON O.ID1 = T.OID WHERE T.DEPTH < 100)
+      SELECT T.OID, COALESCE(S.TYPEOBJ, -1) FROM TREE T
+        JOIN OBJSTR O ON O.ID = T.OID
+        LEFT JOIN SPROBJTYP S ON S.TASK = :PTASK AND S.ID = O.TYP
+      WHERE EXISTS (SELECT 1 FROM OBJKOOR K WHERE K.ID = T.OID)
+      ORDER BY T.DEPTH, T.OID
+      INTO :ID, :TYPEOBJ
+  DO
+    SUSPEND;
+END^
+
+-- The condition (the text after "where") that selects the objects drawn on the scheme of an object
+-- from OBJSTR as "a": its children that carry a number. Made only of the numeric identifier.
+CREATE PROCEDURE GET_OBJ_MAPLAYER (PTASK INTEGER, PID D_ID, P1 INTEGER, P2 VARCHAR(250))
+RETURNS (STR VARCHAR(1000))
+AS
+BEGIN
+  STR = 'a.ID1 = ' || COALESCE(PID, 0) || ' and a.NUM is not null';
+  SUSPEND;
+END^
+
 SET TERM ; ^
