@@ -10,6 +10,8 @@
 
 #include "platform/host/MethodExports.h"
 
+using namespace methodbook;
+
 #define METHODS_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {

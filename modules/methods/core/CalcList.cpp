@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace methodbook {
+
 int NextSourceNumber(const QString& enterprise, int method)
 {
     int highest = DM->GetIntSQL(QStringLiteral("select max(NIZ) from NIZLIST where KODP = :KODP and KOD = :KOD"), 0,
@@ -47,3 +49,5 @@ bool InsertGivenCalculation(const QString& givenId)
         {QVariant::fromValue<qlonglong>(StrToInt64(givenId)), StrToIntDef(ParamValue(QStringLiteral("-M")), 0), CurKODP,
          ParamValue(QStringLiteral("-IN")), SourceNumberParam(), QVariant::fromValue<qlonglong>(emission)});
 }
+
+}   // namespace methodbook

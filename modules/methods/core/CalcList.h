@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace methodbook {
+
 // One above the highest source number of the enterprise among the air module's sources of year 0
 // (B0302, when the database has it) and the method's sources (NIZLIST).
 int NextSourceNumber(const QString& enterprise, int method);
@@ -19,3 +21,5 @@ void CopyMethodData(int method, std::int64_t fromId, std::int64_t toId);
 // identifier, uncommitted. Returns whether a row was inserted; database errors (an "-EU" that is
 // no whole number) reach the caller.
 bool InsertGivenCalculation(const QString& givenId);
+
+}   // namespace methodbook

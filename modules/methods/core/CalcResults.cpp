@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace methodbook {
+
 namespace {
 
 constexpr int PacketFieldTag = 128;
@@ -118,3 +120,5 @@ void TCalcResults::SendData()
     std::vector<char> buffer(packet.constData(), packet.constData() + packet.size() + 1);
     ResultCallback(MethodCode, buffer.data());
 }
+
+}   // namespace methodbook

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace methodbook {
+
 class TCalcResults
 {
 public:
@@ -39,3 +41,5 @@ public:
     // rows or callback.
     void SendData();
 };
+
+}   // namespace methodbook

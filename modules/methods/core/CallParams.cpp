@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+namespace methodbook {
+
 QStringList CallParams;
 MethodResultCallback ResultCallback = nullptr;
 bool SendEnabled = false;
@@ -108,3 +110,5 @@ std::vector<std::int64_t> GivenCalculationIds()
         ids.push_back(StrToInt64(part.trimmed()));
     return ids;
 }
+
+}   // namespace methodbook

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace methodbook {
+
 extern QStringList CallParams;                 // lines of the last parse
 extern MethodResultCallback ResultCallback;    // of the last call; may be none
 extern bool SendEnabled;                       // "-E" of the last parse
@@ -40,3 +42,5 @@ int ParseCallParams(const QString& params);
 bool HasGivenCalculations();
 // The identifiers of "-R" (separated by commas); a part that is no whole number raises EConvertError.
 std::vector<std::int64_t> GivenCalculationIds();
+
+}   // namespace methodbook

@@ -6,9 +6,10 @@
 
 #include "platform/db/IBError.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/IniFile.h"
 
 #include <memory>
+
+namespace methodbook {
 
 TDM* DM = nullptr;
 int ModuleDataUseCount = 0;
@@ -237,13 +238,7 @@ void ReadConnectionFromIni()
 {
     if (SettingsFileName.isEmpty())
         ResolveSettingsFile();
-    const TIniFile ini(SettingsFileName);
-    const QString db = QStringLiteral("DBPARAMS");
-    DBName = ini.ReadString(db, QStringLiteral("DBNAME"), DBName);
-    DBUser = ini.ReadString(db, QStringLiteral("USER"), DBUser);
-    DBPassword = ini.ReadString(db, QStringLiteral("PASSWORD"), DBPassword);
-    CurKODP = ini.ReadString(QStringLiteral("DEFPARAMS"), QStringLiteral("KODP"), QString());
-    SetYearPR(ini.ReadInteger(QStringLiteral("DEFPARAMS"), QStringLiteral("YEAR"), 0));
+    ReadConnectionSettings(SettingsFileName);
 }
 
 QString GetMethodStoredData(int num, std::int64_t calculationId)
@@ -253,3 +248,5 @@ QString GetMethodStoredData(int num, std::int64_t calculationId)
                     {QVariant::fromValue<qlonglong>(calculationId), num});
     return data;
 }
+
+}   // namespace methodbook

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace methodbook {
+
 class TDM
 {
 public:
@@ -90,3 +92,5 @@ void ResolveSettingsFile();
 void ReadConnectionFromIni();
 // DATA of the METODICS row of the calculation and list number; empty when there is none.
 QString GetMethodStoredData(int num, std::int64_t calculationId);
+
+}   // namespace methodbook

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 
+namespace methodbook {
+
 namespace {
 
 LibraryHandle javaBridge = nullptr;
@@ -89,3 +91,5 @@ void RunCallMetodic(const TCallConnection& connection, const QString& folder, co
     }
     CloseModuleData();
 }
+
+}   // namespace methodbook

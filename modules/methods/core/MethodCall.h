@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+namespace methodbook {
+
 // Above 37 and none of 60, 61, 140, 141, 143 to 146, 168, 169 and 172 to 174.
 bool IsJavaMethod(int number);
 
@@ -30,3 +32,5 @@ struct TCallConnection
 // released whatever happens. Errors reach the caller.
 void RunCallMetodic(const TCallConnection& connection, const QString& folder, const QString& params,
                     MethodResultCallback callback, const std::function<void(int method)>& run);
+
+}   // namespace methodbook

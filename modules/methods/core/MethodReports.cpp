@@ -8,6 +8,8 @@
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 
+namespace methodbook {
+
 namespace {
 
 bool hasVariable(const QStringList& variables, const QString& name)
@@ -71,3 +73,5 @@ bool JReportShow(const QString& templateName, const QStringList& variables,
         return false;
     }
 }
+
+}   // namespace methodbook

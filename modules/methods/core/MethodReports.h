@@ -10,6 +10,8 @@
 
 class TDataSet;
 
+namespace methodbook {
+
 // The methods of a group (0: all) as a Windows-1251 data packet of their NORMDOK rows.
 QByteArray ListMethodsPacket(int group);
 
@@ -23,3 +25,5 @@ QString JavaReportParams(const QStringList& variables);
 // true when the bridge printed (answered 1). Any error gives false.
 bool JReportShow(const QString& templateName, const QStringList& variables,
                  const std::vector<std::pair<QString, TDataSet*>>& dataSets);
+
+}   // namespace methodbook

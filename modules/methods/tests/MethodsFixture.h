@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace methodbook;
+
 class MethodsDatabase : public ::testing::Test
 {
 public:

@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace methodbook {
+
 namespace {
 
 constexpr int ActionUpdateInterval = 200;   // ms between the idle updates of the actions
@@ -508,3 +510,5 @@ void TMetListForm::showEvent(QShowEvent* event)
             close();
         });
 }
+
+}   // namespace methodbook

@@ -15,6 +15,8 @@ class QVBoxLayout;
 class TDataSource;
 class TKVGrid;
 
+namespace methodbook {
+
 class TListRastForm : public QDialog
 {
 public:
@@ -108,3 +110,5 @@ protected:
 private:
     void openGiven();
 };
+
+}   // namespace methodbook

@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace methodbook {
+
 namespace {
 
 QAction* newAction(QWidget* form, QToolBar* bar, const char* name, const QString& caption, const QString& hint = {})
@@ -300,3 +302,5 @@ void TEditPredprForm::closeEvent(QCloseEvent* event)
     }
     QDialog::closeEvent(event);
 }
+
+}   // namespace methodbook

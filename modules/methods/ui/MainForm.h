@@ -12,6 +12,8 @@ class QLabel;
 class TDataSource;
 class TKVGrid;
 
+namespace methodbook {
+
 class TMainForm : public QDialog
 {
 public:
@@ -64,3 +66,5 @@ protected:
 private:
     TDataSource* enterprise_;
 };
+
+}   // namespace methodbook

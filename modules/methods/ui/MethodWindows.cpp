@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 
+namespace methodbook {
+
 namespace {
 
 std::map<int, TMethodWindowFactory>& factories()
@@ -61,3 +63,5 @@ void RunMethodCall(int method)
     }
     list->exec();
 }
+
+}   // namespace methodbook

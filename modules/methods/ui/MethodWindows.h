@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace methodbook {
+
 class TListRastForm;
+
 
 // Creates the window of a method for one calculation (not shown).
 using TMethodWindowFactory =
@@ -22,3 +25,5 @@ void OpenMethodWindow(TListRastForm* list, int method, int sourceNumber, std::in
 // The window of a call: the given calculations of "-R", else the calculation list of the method
 // (with "-T" above it); nothing for a method number below 1.
 void RunMethodCall(int method);
+
+}   // namespace methodbook

@@ -6,6 +6,8 @@
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/report/ReportBinding.h"
 
+namespace methodbook {
+
 void InstallModuleHooks()
 {
     InstallErrorMessageBox();
@@ -15,3 +17,5 @@ void InstallModuleHooks()
     };
     ModuleDataHooks.Releasing = [] { UnloadReportLibrary(); };
 }
+
+}   // namespace methodbook

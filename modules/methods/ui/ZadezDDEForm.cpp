@@ -13,6 +13,8 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+namespace methodbook {
+
 TZVView::TZVView(QWidget* owner, TDataSet* dataSet) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Выбросы загрязняющих веществ"));
@@ -110,3 +112,5 @@ void TZadezDDEForm::closeEvent(QCloseEvent* event)
     ZVDS.Close();
     QDialog::closeEvent(event);
 }
+
+}   // namespace methodbook

@@ -12,6 +12,9 @@
 
 class TDataSource;
 class TKVGrid;
+
+namespace methodbook {
+
 class TListRastForm;
 
 // The results of a calculation: code, name, g/s and t/year of each pollutant.
@@ -68,3 +71,5 @@ private:
     QPointer<TListRastForm> list_;
     QPointer<TZVView> zvView_;
 };
+
+}   // namespace methodbook
