@@ -21,11 +21,6 @@ public:
     static void SetUpTestSuite()
     {
         db = new TempDatabase;
-        // The air module's emission sources, which the lists offer when the database has them.
-        if (db->FirstValue(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'B0302'")) == "0") {
-            db->Exec(QStringLiteral("create table B0302 (KODP D_KODP, YEAR_ integer, NIZ integer, NKIZ varchar(100))"));
-            db->Transaction().Commit();
-        }
     }
     static void TearDownTestSuite()
     {
