@@ -25,13 +25,19 @@ CREATE TABLE B0304 (
   CONSTRAINT PK_B0304 PRIMARY KEY (KODP, YEAR_, NIZ, KV, KDZV)
 );
 
--- Values of a calculation of the hazard module: IDM the calculation, PKIND its method kind (plus
--- 999 in project mode); one column per value.
+-- Inputs and results of one calculation of the hazard module, one column per value: IDM the accident
+-- (or the owning row of a calculator), PKIND the method or calculator kind (plus 1000 for the typical
+-- variant, 999 in project mode); FILENAME and MAP_STEP the map picture the calculation draws on. ID is
+-- given by a trigger when a row comes without it.
 CREATE TABLE HELDRA_INFO (
-  IDM VARCHAR(40) NOT NULL,
-  PKIND INTEGER NOT NULL,
+  IDM VARCHAR(40),
+  PKIND INTEGER,
+  ID VARCHAR(40) NOT NULL,
+  FILENAME VARCHAR(250),
+  MAP_STEP DOUBLE PRECISION,
   RADIUS DOUBLE PRECISION,
   SQUARE_ DOUBLE PRECISION,
   VICTIMS INTEGER,
-  CONSTRAINT PK_HELDRA_INFO PRIMARY KEY (IDM, PKIND)
+  CONSTRAINT PK_HELDRA_INFO PRIMARY KEY (ID)
 );
+CREATE INDEX IDX_HELDRA_INFO1 ON HELDRA_INFO (IDM, PKIND);

@@ -4,6 +4,7 @@
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/AirShow.h"
 
+#include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/host/PluginExports.h"
@@ -16,24 +17,13 @@
 
 namespace {
 
-// Runs the work; anything it raises ends in the fallback.
-template <typename Result, typename Work>
-Result Guarded(Work work, Result fallback)
-{
-    try {
-        return work();
-    } catch (...) {
-        return fallback;
-    }
-}
-
 std::vector<char> TaskListBuffer;
 constexpr char EmptyText[] = "";   // what ImportData answers for a task it does not handle
 
 // The module's state goes with the library.
 struct TUnload
 {
-    ~TUnload() { Guarded([] { ReleaseAirModule(); return 0; }, 0); }
+    ~TUnload() { GuardedExport([] { ReleaseAirModule(); return 0; }, 0); }
 } Unload;
 
 }   // namespace
@@ -41,10 +31,10 @@ struct TUnload
 AIR_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char* kodp,
                               const char* year, const char* region, const char* task)
 {
-    return Guarded<std::intptr_t>(
+    return GuardedExport<std::intptr_t>(
         [&] {
-            return RunShow(FromWin1251(user), FromWin1251(password), FromWin1251(database), FromWin1251(kodp),
-                           FromWin1251(year), FromWin1251(region), FromWin1251(task));
+            return RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
+                           ExportText(year), ExportText(region), ExportText(task));
         },
         1);
 }
@@ -56,7 +46,7 @@ AIR_EXPORT int SetHandle(WindowHandle)
 
 AIR_EXPORT void SetUser(const char* userName)
 {
-    HostUserName = FromWin1251(userName);
+    HostUserName = ExportText(userName);
 }
 
 AIR_EXPORT HostAccessFunc FindCallPr(HostAccessFunc callback)
@@ -67,12 +57,12 @@ AIR_EXPORT HostAccessFunc FindCallPr(HostAccessFunc callback)
 AIR_EXPORT const char* GetTaskNumbers(const char* user, const char* password, const char* database,
                                       const char* kodp, const char* year, const char* region, const char* task)
 {
-    return Guarded<const char*>(
+    return GuardedExport<const char*>(
         [&]() -> const char* {
             const QByteArray list =
-                ToWin1251(RunGetTaskNumbers(FromWin1251(user), FromWin1251(password), FromWin1251(database),
-                                            FromWin1251(kodp), FromWin1251(year), FromWin1251(region),
-                                            FromWin1251(task)));
+                ToWin1251(RunGetTaskNumbers(ExportText(user), ExportText(password), ExportText(database),
+                                            ExportText(kodp), ExportText(year), ExportText(region),
+                                            ExportText(task)));
             if (list.isEmpty())
                 return nullptr;
             if (size_t(list.size()) + 1 > TaskListBuffer.size())
@@ -86,10 +76,10 @@ AIR_EXPORT const char* GetTaskNumbers(const char* user, const char* password, co
 AIR_EXPORT std::int32_t GetTaskYear(const char* kodp, const char* region, std::int32_t task, std::int32_t,
                                     char* buffer)
 {
-    return Guarded<std::int32_t>(
+    return GuardedExport<std::int32_t>(
         [&] {
             QString years;
-            if (!RunGetTaskYear(FromWin1251(kodp), FromWin1251(region), task, years))
+            if (!RunGetTaskYear(ExportText(kodp), ExportText(region), task, years))
                 return 0;
             const QByteArray text = ToWin1251(years);
             std::memcpy(buffer, text.constData(), size_t(text.size()) + 1);
@@ -101,18 +91,18 @@ AIR_EXPORT std::int32_t GetTaskYear(const char* kodp, const char* region, std::i
 AIR_EXPORT std::int32_t ExportData(const char* user, const char* password, const char* database, const char*,
                                    const char*, const char*, const char* task)
 {
-    return Guarded<std::int32_t>(
-        [&] { return RunExportData(FromWin1251(user), FromWin1251(password), FromWin1251(database), FromWin1251(task)); },
+    return GuardedExport<std::int32_t>(
+        [&] { return RunExportData(ExportText(user), ExportText(password), ExportText(database), ExportText(task)); },
         0);
 }
 
 AIR_EXPORT const char* ImportData(const char* user, const char* password, const char* database, const char*,
                                   const char*, const char*, const char* task)
 {
-    return Guarded<const char*>(
+    return GuardedExport<const char*>(
         [&]() -> const char* {
             const bool emptyText =
-                RunImportData(FromWin1251(user), FromWin1251(password), FromWin1251(database), FromWin1251(task));
+                RunImportData(ExportText(user), ExportText(password), ExportText(database), ExportText(task));
             return emptyText ? EmptyText : nullptr;
         },
         nullptr);

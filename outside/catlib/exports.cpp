@@ -1,6 +1,6 @@
 // The exports of the classifier library catlib.
 
-#include "outside/catlib/ClassifierDialog.h"
+#include "outside/catlib/ClassifierEntries.h"
 #include "outside/catlib/SubstanceParameters.h"
 
 #include "platform/db/IBDatabase.h"
@@ -16,53 +16,9 @@
 
 namespace {
 
-TClassifierPicker& Picker()
-{
-    static TClassifierPicker picker;
-    return picker;
-}
-
 QString Text(const char* text)
 {
     return text ? FromWin1251(text) : QString();
-}
-
-// Runs the work; a failure is shown and gives the fallback.
-template <typename Result, typename Work>
-Result Guarded(Work work, Result fallback)
-{
-    try {
-        return work();
-    } catch (const Exception& error) {
-        ShowClassifierError(error.Message);
-    } catch (const std::exception& error) {
-        ShowClassifierError(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowClassifierError(QStringLiteral("Ошибка классификатора"));
-    }
-    return fallback;
-}
-
-// The pick behind ShowKl, ShowKlM and ShowIST; a failure is shown and chooses nothing.
-QStringList Pick(const char* user, const char* password, const char* database, const char* name,
-                 const QString& filter, const unsigned char* position, bool many)
-{
-    return Guarded<QStringList>(
-        [&] {
-            TClassifierPicker& picker = Picker();
-            picker.Choose = InteractiveChooser();
-            return picker.Pick({Text(user), Text(password), Text(database)}, Text(name), filter,
-                               position ? FromShortString(position) : QString(), many);
-        },
-        {});
-}
-
-// Copies the text with its terminator into a buffer of this size, cut when it does not fit.
-void CopyText(const QByteArray& text, char* buffer, int size)
-{
-    const int length = qMin(static_cast<int>(text.size()), size - 1);
-    std::memcpy(buffer, text.constData(), length);
-    buffer[length] = '\0';
 }
 
 }   // namespace
@@ -75,51 +31,38 @@ CATLIB_EXPORT int SetHandle(WindowHandle window)
 
 CATLIB_EXPORT void SetFactory(const char* enterpriseCode)
 {
-    Picker().SetFactory(Text(enterpriseCode).trimmed());
+    LibraryPicker().SetFactory(Text(enterpriseCode).trimmed());
 }
 
 CATLIB_EXPORT void SetParam(const char* name, const char* value)
 {
-    Picker().SetParam(Text(name).trimmed(), Text(value));
+    LibraryPicker().SetParam(Text(name).trimmed(), Text(value));
 }
 
 CATLIB_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
                           const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
                           const unsigned char* position)
 {
-    const QStringList codes = Pick(user, password, database, classifierName, Text(filter), position, false);
-    ToShortString(codes.value(0), result);
+    PickIntoShortString(result, user, password, database, classifierName, filter, position);
 }
 
 CATLIB_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const char* database,
                                    const char* tableName, char* buffer, std::uint8_t, std::uint8_t,
                                    const char* filter, const unsigned char* position)
 {
-    const QStringList codes = Pick(user, password, database, tableName, Text(filter), position, true);
-    // Only whole lines go into the buffer.
-    QByteArray lines;
-    std::int32_t count = 0;
-    for (const QString& code : codes) {
-        const QByteArray line = (count > 0 ? QByteArray("\r\n") : QByteArray()) + ToWin1251(code);
-        if (lines.size() + line.size() >= ShowKlMBufferSize)
-            break;
-        lines += line;
-        ++count;
-    }
-    CopyText(lines, buffer, ShowKlMBufferSize);
-    return count;
+    return PickIntoLines(user, password, database, tableName, buffer, filter, position);
 }
 
 CATLIB_EXPORT void ShowIST(unsigned char* result, const char* user, const char* password, const char* database,
                            const char* name, std::uint8_t, std::uint8_t, const unsigned char* position)
 {
-    ToShortString(Pick(user, password, database, name, QString(), position, false).value(0), result);
+    ToShortString(PickCodes(user, password, database, name, QString(), position, false).value(0), result);
 }
 
 CATLIB_EXPORT std::uint8_t GetKl(const char* fieldName, char* buffer)
 {
     QString value;
-    if (!Picker().ChosenValue(Text(fieldName), value))
+    if (!LibraryPicker().ChosenValue(Text(fieldName), value))
         return 0;
     CopyText(ToWin1251(value), buffer, GetKlBufferSize);
     return 1;
@@ -133,12 +76,12 @@ CATLIB_EXPORT std::int32_t GetKlSVPar(const char* user, const char* password, co
     if (!buffer)
         return 0;
     buffer[0] = '\0';
-    const TSubstanceParameter value = Guarded<TSubstanceParameter>(
+    const TSubstanceParameter value = ShowingClassifierErrors<TSubstanceParameter>(
         [&] {
             TIBDatabase connection;
             TIBTransaction transaction(&connection);
             OpenAccount(connection, transaction, {Text(user), Text(password), Text(database)});
-            return ReadSubstanceParameter(connection, Picker().Factory(), Text(substanceCode), Text(conditions),
+            return ReadSubstanceParameter(connection, LibraryPicker().Factory(), Text(substanceCode), Text(conditions),
                                           parameter, unit);
         },
         {});
@@ -148,7 +91,7 @@ CATLIB_EXPORT std::int32_t GetKlSVPar(const char* user, const char* password, co
 
 CATLIB_EXPORT std::uint8_t CloseKl()
 {
-    Picker().Close();
+    LibraryPicker().Close();
     return 1;
 }
 

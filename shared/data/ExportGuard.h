@@ -1,19 +1,30 @@
 #pragma once
-// What every module library's extern "C" exports share: Windows-1251 texts in, and no exception
-// crossing to the caller.
+// What every module library's extern "C" exports share: Windows-1251 texts in, and a guard that
+// lets no exception cross to the caller.
 
 #include "platform/text/Encoding.h"
 
 #include <QString>
 
-// A zero-terminated Windows-1251 text; null gives an empty text.
+// The caller's zero-terminated Windows-1251 text; empty for null.
 inline QString ExportText(const char* text)
 {
     return text ? FromWin1251(text) : QString();
 }
 
-// Runs the work; anything it raises ends in the fallback (after the handler, when one is given,
-// has seen the exception from inside the catch).
+// Runs the work; anything it raises ends in Fallback.
+template <typename Result, typename Work>
+Result GuardedExport(Work work, Result fallback)
+{
+    try {
+        return work();
+    } catch (...) {
+        return fallback;
+    }
+}
+
+// The same, with OnError run inside the catch (where std::current_exception() is the error) before
+// the fallback is returned; what OnError raises is dropped.
 template <typename Result, typename Work, typename OnError>
 Result GuardedExport(Work work, Result fallback, OnError onError)
 {
@@ -26,10 +37,4 @@ Result GuardedExport(Work work, Result fallback, OnError onError)
         }
         return fallback;
     }
-}
-
-template <typename Result, typename Work>
-Result GuardedExport(Work work, Result fallback)
-{
-    return GuardedExport(work, fallback, [] {});
 }

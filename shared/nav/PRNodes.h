@@ -21,6 +21,8 @@ public:
 
     QString EnterpriseCode() const { return enterpriseCode_; }
     int Year() const { return year_; }
+    int Flag() const { return flag_; }
+    int Extra() const { return extra_; }
     // The head of the group (GETMAINPR), read once.
     QString MainEnterprise();
 

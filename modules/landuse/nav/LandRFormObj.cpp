@@ -1,6 +1,6 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 
-#include "modules/landuse/nav/MapScheme.h"
+#include "modules/landuse/nav/RegionMapScheme.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -42,7 +42,7 @@ void TRFormObj::switchMap(TRF* window, bool on)
         delete map_;
         return;
     }
-    map_ = new TMapScheme(Transaction, Context, TaskNumber);
+    map_ = new TRegionMapScheme(Transaction, Context, TaskNumber);
     map_->OnGetColor = OnGetColor;
     map_->SetCanEdit(CanEditMap);
     map_->CurrentEnterprise = [window] { return window->ChosenEnterprise; };
@@ -65,7 +65,7 @@ void TRFormObj::switchMap(TRF* window, bool on)
 
 void TRFormObj::showRegion(TRF* window)
 {
-    QVector<TMapScheme::TChildRegion> children;
+    QVector<TRegionMapScheme::TChildRegion> children;
     QTreeWidgetItem* node = window->SubjView->currentItem();
     for (int i = 0; node && i < node->childCount(); ++i)
         children.append({window->RegionCodeOf(node->child(i)), node->child(i)->text(0)});

@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-class TMapScheme;
+class TRegionMapScheme;
 
 namespace landuse {
 
@@ -24,7 +24,7 @@ public:
     std::function<void(const QString& region, const QString& factory, bool kak, QColor& color)> OnGetColor;
 
     // The map of the open window; none while it is closed or switched off.
-    TMapScheme* Map() const { return map_; }
+    TRegionMapScheme* Map() const { return map_; }
 
 protected:
     void PrepareWindow(TRF* window) override;
@@ -33,7 +33,7 @@ private:
     void switchMap(TRF* window, bool on);
     void showRegion(TRF* window);
 
-    QPointer<TMapScheme> map_;
+    QPointer<TRegionMapScheme> map_;
 };
 
 }   // namespace landuse

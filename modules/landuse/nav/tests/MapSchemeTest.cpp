@@ -5,7 +5,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/landuse_nav_tests --gtest_filter='MapScheme*'
 
 #include "modules/landuse/nav/LandRFormObj.h"
-#include "modules/landuse/nav/MapScheme.h"
+#include "modules/landuse/nav/RegionMapScheme.h"
 
 #include "shared/nav/tests/NavTestSupport.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 using MapSchemeTest = DemoDatabase;
 
-QPoint OnImage(TMapScheme* map, QPoint mapPoint)
+QPoint OnImage(TRegionMapScheme* map, QPoint mapPoint)
 {
     return QPoint(qRound(mapPoint.x() * map->Scale()), qRound(mapPoint.y() * map->Scale()));
 }
@@ -54,7 +54,7 @@ TEST_F(MapSchemeTest, TheMapDrawsTheDemoRegionWithItsLegendsAndAClickChoosesADis
             form.ManualDock(window->Panel70);
             window->resize(1000, 700);
             QApplication::processEvents();
-            TMapScheme* map = navigator.Map();
+            TRegionMapScheme* map = navigator.Map();
             ASSERT_NE(map, nullptr);
             map->Draw();
             EXPECT_TRUE(map->HasPicture());
@@ -96,7 +96,7 @@ TEST_F(MapSchemeTest, TheMapDrawsTheDemoRegionWithItsLegendsAndAClickChoosesADis
 
 TEST_F(MapSchemeTest, ZoomingInAndOutTwiceRestoresTheScale)
 {
-    TMapScheme map(&db.Transaction(), 1, 0);
+    TRegionMapScheme map(&db.Transaction(), 1, 0);
     map.resize(600, 400);
     map.show();
     map.SetRegion(QStringLiteral("50"), {}, false);
@@ -115,7 +115,7 @@ TEST_F(MapSchemeTest, ZoomingInAndOutTwiceRestoresTheScale)
 
 TEST_F(MapSchemeTest, EditingKeepsPicturesPinsAndLegendsInTheDatabase)
 {
-    TMapScheme map(&db.Transaction(), 7, 0);
+    TRegionMapScheme map(&db.Transaction(), 7, 0);
     map.resize(600, 400);
     map.show();
     map.SetRegion(QStringLiteral("50204"), {}, true);

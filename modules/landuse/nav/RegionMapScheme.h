@@ -14,7 +14,7 @@ class QTableWidget;
 class QToolButton;
 class TIBTransaction;
 
-class TMapScheme : public QWidget
+class TRegionMapScheme : public QWidget
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ public:
         QString Name;
     };
 
-    TMapScheme(TIBTransaction* transaction, int context, int taskNumber, QWidget* parent = nullptr);
+    TRegionMapScheme(TIBTransaction* transaction, int context, int taskNumber, QWidget* parent = nullptr);
 
     QToolButton* ToolButton8 = nullptr;    // zoom in
     QToolButton* ToolButton9 = nullptr;    // zoom out

@@ -1,4 +1,4 @@
-#include "modules/landuse/nav/MapScheme.h"
+#include "modules/landuse/nav/RegionMapScheme.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/nav/NavButtons.h"
@@ -29,7 +29,7 @@ namespace {
 class TMapImage : public QWidget
 {
 public:
-    explicit TMapImage(TMapScheme* scheme, QWidget* parent) : QWidget(parent), scheme_(scheme)
+    explicit TMapImage(TRegionMapScheme* scheme, QWidget* parent) : QWidget(parent), scheme_(scheme)
     {
         setObjectName(QStringLiteral("Image"));
         setMouseTracking(true);
@@ -59,7 +59,7 @@ protected:
     }
 
 private:
-    TMapScheme* scheme_;
+    TRegionMapScheme* scheme_;
 };
 
 QTableWidget* LegendGrid(QWidget* parent, const char* name, const QString& title)
@@ -87,7 +87,7 @@ void Prepare(TkvIBDataSet& rows, TIBTransaction* transaction, const QString& sql
 
 }   // namespace
 
-TMapScheme::TMapScheme(TIBTransaction* transaction, int context, int taskNumber, QWidget* parent)
+TRegionMapScheme::TRegionMapScheme(TIBTransaction* transaction, int context, int taskNumber, QWidget* parent)
     : QWidget(parent), transaction_(transaction), context_(context), taskNumber_(taskNumber)
 {
     setObjectName(QStringLiteral("Panel10"));
@@ -169,13 +169,13 @@ TMapScheme::TMapScheme(TIBTransaction* transaction, int context, int taskNumber,
     SetCanEdit(false);
 }
 
-void TMapScheme::SetCanEdit(bool value)
+void TRegionMapScheme::SetCanEdit(bool value)
 {
     for (QToolButton* button : {ToolButton4, ToolButton7, ToolButton11, ToolButton13})
         button->setVisible(value);
 }
 
-void TMapScheme::exec(const QString& sql, const std::vector<std::pair<QString, QVariant>>& values)
+void TRegionMapScheme::exec(const QString& sql, const std::vector<std::pair<QString, QVariant>>& values)
 {
     transaction_->EnsureStarted();
     TIBSQL statement(transaction_->DefaultDatabase(), transaction_);
@@ -186,7 +186,7 @@ void TMapScheme::exec(const QString& sql, const std::vector<std::pair<QString, Q
     transaction_->CommitRetaining();
 }
 
-QString TMapScheme::LoadPictureFile(const QString& fileName)
+QString TRegionMapScheme::LoadPictureFile(const QString& fileName)
 {
     const QString type = QFileInfo(fileName).suffix().toUpper();
     if (type != QStringLiteral("BMP") && type != QStringLiteral("JPG"))
@@ -201,7 +201,7 @@ QString TMapScheme::LoadPictureFile(const QString& fileName)
     return QString();
 }
 
-void TMapScheme::PlacePin(const QString& code, QPoint mapPoint, int type)
+void TRegionMapScheme::PlacePin(const QString& code, QPoint mapPoint, int type)
 {
     exec(QStringLiteral("update or insert into MAPPREDPR (REG, KODP, CONTEXT, TYP, X, Y) "
                         "values (:REG, :KODP, :CONTEXT, :TYP, :X, :Y) matching (REG, KODP, CONTEXT)"),
@@ -210,20 +210,20 @@ void TMapScheme::PlacePin(const QString& code, QPoint mapPoint, int type)
     reloadPins();
 }
 
-void TMapScheme::RemovePin(const QString& code)
+void TRegionMapScheme::RemovePin(const QString& code)
 {
     exec(QStringLiteral("delete from MAPPREDPR where REG = :REG and KODP = :KODP and CONTEXT = :CONTEXT"),
          {{QStringLiteral("REG"), region_}, {QStringLiteral("KODP"), code}, {QStringLiteral("CONTEXT"), context_}});
     reloadPins();
 }
 
-void TMapScheme::reloadPins()
+void TRegionMapScheme::reloadPins()
 {
     if (!pinSelect_.isEmpty())
         LoadPins(pinSelect_, pinValues_);
 }
 
-int TMapScheme::AddLegend(const QImage& picture)
+int TRegionMapScheme::AddLegend(const QImage& picture)
 {
     TkvIBDataSet rows;
     Prepare(rows, transaction_, QStringLiteral("select max(TYP) from MAPLEG where CONTEXT = :CONTEXT"));
@@ -238,7 +238,7 @@ int TMapScheme::AddLegend(const QImage& picture)
     return type;
 }
 
-void TMapScheme::DeleteLegend(int type)
+void TRegionMapScheme::DeleteLegend(int type)
 {
     exec(QStringLiteral("delete from MAPLEG where CONTEXT = :CONTEXT and TYP = :TYP"),
          {{QStringLiteral("CONTEXT"), context_}, {QStringLiteral("TYP"), type}});
@@ -246,13 +246,13 @@ void TMapScheme::DeleteLegend(int type)
     Draw();
 }
 
-int TMapScheme::CurrentLegendType() const
+int TRegionMapScheme::CurrentLegendType() const
 {
     const int row = KVGrid1->currentRow() >= 0 ? KVGrid1->currentRow() : 0;
     return KVGrid1->rowCount() > 0 ? KVGrid1->item(row, 0)->data(Qt::UserRole).toInt() : 0;
 }
 
-void TMapScheme::loadLegends()
+void TRegionMapScheme::loadLegends()
 {
     glyphs_.clear();
     KVGrid1->setRowCount(0);
@@ -295,7 +295,7 @@ void TMapScheme::loadLegends()
     Panel13->setMaximumHeight(20 * KVGrid2->rowCount() + 28);
 }
 
-void TMapScheme::SetRegion(const QString& region, const QVector<TChildRegion>& children, bool hasParent)
+void TRegionMapScheme::SetRegion(const QString& region, const QVector<TChildRegion>& children, bool hasParent)
 {
     region_ = region;
     children_ = children;
@@ -326,7 +326,7 @@ void TMapScheme::SetRegion(const QString& region, const QVector<TChildRegion>& c
     Draw();
 }
 
-void TMapScheme::LoadPins(const QString& listSelect, const std::vector<std::pair<QString, QVariant>>& values)
+void TRegionMapScheme::LoadPins(const QString& listSelect, const std::vector<std::pair<QString, QVariant>>& values)
 {
     pinSelect_ = listSelect;
     pinValues_ = values;
@@ -356,7 +356,7 @@ void TMapScheme::LoadPins(const QString& listSelect, const std::vector<std::pair
     Draw();
 }
 
-void TMapScheme::SetCurrentEnterprise(const QString& code)
+void TRegionMapScheme::SetCurrentEnterprise(const QString& code)
 {
     current_ = code;
     for (const TMapPin& pin : pins_)
@@ -367,7 +367,7 @@ void TMapScheme::SetCurrentEnterprise(const QString& code)
     Draw();
 }
 
-void TMapScheme::Draw()
+void TRegionMapScheme::Draw()
 {
     auto* image = static_cast<TMapImage*>(Image);
     image->setVisible(!picture_.isNull());
@@ -381,7 +381,7 @@ void TMapScheme::Draw()
     fit();
 }
 
-void TMapScheme::fit()
+void TRegionMapScheme::fit()
 {
     if (picture_.isNull())
         return;
@@ -391,25 +391,25 @@ void TMapScheme::fit()
     Image->update();
 }
 
-void TMapScheme::Zoom(double factor)
+void TRegionMapScheme::Zoom(double factor)
 {
     scale_ *= factor;
     Image->resize(qRound(Image->width() * factor), qRound(Image->height() * factor));
     Image->update();
 }
 
-void TMapScheme::resizeEvent(QResizeEvent* event)
+void TRegionMapScheme::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fit();
 }
 
-QPoint TMapScheme::MapPoint(QPoint imagePoint) const
+QPoint TRegionMapScheme::MapPoint(QPoint imagePoint) const
 {
     return QPoint(qRound(imagePoint.x() / scale_), qRound(imagePoint.y() / scale_));
 }
 
-QString TMapScheme::HintAt(QPoint imagePoint) const
+QString TRegionMapScheme::HintAt(QPoint imagePoint) const
 {
     const QPoint point = MapPoint(imagePoint);
     if (const int pin = PinAt(pins_, point); pin >= 0)
@@ -419,7 +419,7 @@ QString TMapScheme::HintAt(QPoint imagePoint) const
     return QString();
 }
 
-void TMapScheme::ClickAt(QPoint imagePoint)
+void TRegionMapScheme::ClickAt(QPoint imagePoint)
 {
     const QPoint point = MapPoint(imagePoint);
     if (PlacingPin) {

@@ -62,29 +62,6 @@ CREATE TABLE EXPMENU (
   CONSTRAINT PK_EXPMENU PRIMARY KEY (ID)
 );
 
--- Header row of an accident or of a calculation kept for another subsystem; its ID is text.
-CREATE TABLE HELDRA_FAILURE (
-  ID VARCHAR(40) NOT NULL,
-  KODP D_KODP,
-  REG D_REG,
-  FDATE DATE,
-  FTIME VARCHAR(20),
-  PLACE VARCHAR(250),
-  NOTE BLOB SUB_TYPE TEXT,
-  KOD VARCHAR(20),
-  ZV_SIGN CHAR(1),
-  ZV_NAME VARCHAR(250),
-  ID_DECL VARCHAR(40),
-  SIGNA VARCHAR(40),
-  SIGNS VARCHAR(40),
-  KIND INTEGER,
-  COUNT_NMB INTEGER,
-  IDM VARCHAR(40),
-  ADD_ID VARCHAR(40),
-  VAL01 DOUBLE PRECISION,
-  CONSTRAINT PK_HELDRA_FAILURE PRIMARY KEY (ID)
-);
-
 -- The methods the library serves itself, under the captions of their windows.
 INSERT INTO NORMDOK (ID, KOD, NUM, NAME, NAMEK) VALUES (3, 2, 2, 'Расчет выбросов от факелов', 'Расчет выбросов от факелов');
 INSERT INTO NORMDOK (ID, KOD, NUM, NAME, NAMEK) VALUES (3, 3, 3, 'Расчет выбросов от технологических резервуаров на АЗС', 'Расчет выбросов от технологических резервуаров на АЗС');
