@@ -20,6 +20,7 @@
 #include "shared/data/UserConfig.h"
 #include "shared/data/debugUnit.h"
 
+#include "platform/host/MethodExports.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
@@ -30,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -261,6 +263,20 @@ Q_DECL_EXPORT std::int32_t ShowJavaForm(const char* enterpriseCode, const char* 
     Tell(QStringLiteral("Форма задачи \"%1\" открывается в Java-оболочке и здесь недоступна").arg(Unicode(task)),
          false);
     return -1;
+}
+
+// The Java-side emission methods are the Java host's: the call is recorded (the password only as
+// given or not) and the user told; no result is sent.
+Q_DECL_EXPORT void CallMetodic(const char* user, const char* password, const char* database, const char* folder,
+                               const char* params, MethodResultCallback)
+{
+    Record({"CallMetodic", Text(user), password && *password ? QByteArray("***") : QByteArray(), Text(database),
+            Text(folder), Text(params)});
+    static const QRegularExpression method(QStringLiteral("^-M=(.*)$"),
+                                           QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    Tell(QStringLiteral("Методика № %1 рассчитывается в Java-оболочке и здесь недоступна")
+             .arg(method.match(Unicode(params)).captured(1).trimmed()),
+         false);
 }
 
 Q_DECL_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,

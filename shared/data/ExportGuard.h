@@ -22,3 +22,19 @@ Result GuardedExport(Work work, Result fallback)
         return fallback;
     }
 }
+
+// The same, with OnError run inside the catch (where std::current_exception() is the error) before
+// the fallback is returned; what OnError raises is dropped.
+template <typename Result, typename Work, typename OnError>
+Result GuardedExport(Work work, Result fallback, OnError onError)
+{
+    try {
+        return work();
+    } catch (...) {
+        try {
+            onError();
+        } catch (...) {
+        }
+        return fallback;
+    }
+}

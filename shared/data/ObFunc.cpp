@@ -1,15 +1,19 @@
 #include "shared/data/ObFunc.h"
 
+#include "shared/data/ErrorMessage.h"
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/FieldValue.h"
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/text/PeriodCalendar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <QtGlobal>
 
 namespace {
 
@@ -273,4 +277,60 @@ void DuplicateRecord(TDataSet* dataSet, const QString& fieldNames)
     dataSet->Insert();
     for (int i = 0; i < dataSet->FieldCount() && i < values.size(); ++i)
         dataSet->Fields()[i]->SetAsVariant(values[i]);
+}
+
+void ShowErrorBox(const QString& text)
+{
+    ShowErrorMessage(text);
+}
+
+int SolveCubic(double roots[3], double a, double b, double c)
+{
+    const double q = (a * a - 3 * b) / 9;
+    const double r = (2 * a * a * a - 9 * a * b + 27 * c) / 54;
+    const double shift = a / 3;
+    if (r * r < q * q * q) {
+        const double theta = std::acos(r / std::sqrt(q * q * q));
+        const double scale = -2 * std::sqrt(q);
+        roots[0] = scale * std::cos((theta + 2 * std::numbers::pi) / 3) - shift;
+        roots[1] = scale * std::cos((theta - 2 * std::numbers::pi) / 3) - shift;
+        roots[2] = scale * std::cos(theta / 3) - shift;
+        return 3;
+    }
+    const double magnitude = std::cbrt(std::fabs(r) + std::sqrt(r * r - q * q * q));
+    const double s = r < 0 ? magnitude : -magnitude;   // a zero R counts as positive
+    const double t = s == 0 ? 0 : q / s;
+    roots[0] = s + t - shift;
+    roots[1] = -(s + t) / 2 - shift;
+    roots[2] = std::sqrt(3.0) / 2 * std::fabs(s - t);
+    return roots[2] != 0 ? 1 : 2;
+}
+
+void QuarterBounds(int quarter, int year, TDateTime& first, TDateTime& last)
+{
+    if (quarter < 1 || quarter > 4) {
+        first = EncodeDate(year, 1, 1);
+        last = EncodeDate(year, 12, 31);
+        return;
+    }
+    first = EncodeDate(year, 3 * (quarter - 1) + 1, 1);
+    last = EndOfQuarterOf(first);
+}
+
+int QuarterOfDate(TDateTime date)
+{
+    return QuarterOf(date);
+}
+
+int DaysInYear(int year)
+{
+    return IsLeapYear(year) ? 366 : 365;
+}
+
+QString GetWindowsUserName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USERNAME");
+    return name.isEmpty() ? QStringLiteral("Unknown") : name.left(255);
 }

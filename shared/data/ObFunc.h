@@ -3,6 +3,7 @@
 // in-memory data set.
 
 #include "platform/data/DataSet.h"
+#include "platform/text/DateTime.h"
 
 #include <QString>
 #include <QVariant>
@@ -69,3 +70,14 @@ double StrToFloatPoint(const QString& text);
 // them: the comma-separated FieldNames as texts (names that are no field are skipped), or every
 // field as a value when FieldNames is empty. The new record stays in insert state.
 void DuplicateRecord(TDataSet* dataSet, const QString& fieldNames);
+// The standard error box (caption "Ошибка") without an owner window; returns when it is closed.
+void ShowErrorBox(const QString& text);
+// The real roots of x³ + A·x² + B·x + C = 0. Result 3: three real roots. Result 1: Roots[0] is the
+// real root and the other two are Roots[1] ± i·Roots[2]. Result 2: Roots[1] is a double real root.
+int SolveCubic(double roots[3], double a, double b, double c);
+// The first and last day of a quarter (1..4) of the year; any other quarter gives the whole year.
+void QuarterBounds(int quarter, int year, TDateTime& first, TDateTime& last);
+int QuarterOfDate(TDateTime date);   // 1..4
+int DaysInYear(int year);            // 365 or 366
+// The system's name of the user running the program; "Unknown" when it cannot be told.
+QString GetWindowsUserName();

@@ -9,6 +9,7 @@
 #include "platform/text/FormatSettings.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace small_routines {
@@ -29,6 +30,39 @@ TEST(GetDelimitedField, TakesTheTrimmedFieldOfTheIndex)
     for (const auto& [index, field] : cases)
         EXPECT_EQ(GetDelimitedField(text, index, QLatin1Char(';')), field) << index;
     EXPECT_EQ(GetDelimitedField(QString(), 1, QLatin1Char(';')), QString());
+}
+
+TEST(SolveCubic, GivesThreeRealRootsOrTheRealRootAndTheComplexPair)
+{
+    double roots[3] = {};
+    ASSERT_EQ(SolveCubic(roots, -6, 11, -6), 3);
+    EXPECT_NEAR(roots[0], 3, 1e-12);
+    EXPECT_NEAR(roots[1], 2, 1e-12);
+    EXPECT_NEAR(roots[2], 1, 1e-12);
+
+    ASSERT_EQ(SolveCubic(roots, 0, 0, -8), 1);   // 2 and -1 ± √3·i
+    EXPECT_NEAR(roots[0], 2, 1e-12);
+    EXPECT_NEAR(roots[1], -1, 1e-12);
+    EXPECT_NEAR(roots[2], std::sqrt(3.0), 1e-12);
+
+    ASSERT_EQ(SolveCubic(roots, 0, 0, 0), 2);    // x³ = 0: no division by a zero S
+    EXPECT_EQ(roots[0], 0);
+}
+
+TEST(QuarterBounds, QuartersAndTheirDaysWithTheWholeYearForOtherNumbers)
+{
+    TDateTime first = 0, last = 0;
+    QuarterBounds(2, 2024, first, last);
+    EXPECT_EQ(first, EncodeDate(2024, 4, 1));
+    EXPECT_EQ(last, EncodeDate(2024, 6, 30));
+    QuarterBounds(4, 2023, first, last);
+    EXPECT_EQ(last, EncodeDate(2023, 12, 31));
+    QuarterBounds(7, 2023, first, last);
+    EXPECT_EQ(first, EncodeDate(2023, 1, 1));
+    EXPECT_EQ(last, EncodeDate(2023, 12, 31));
+    EXPECT_EQ(QuarterOfDate(EncodeDate(2024, 9, 30)), 3);
+    EXPECT_EQ(DaysInYear(2024), 366);
+    EXPECT_EQ(DaysInYear(2100), 365);
 }
 
 TEST(StrToFloatPoint, ReadsAPointWhateverTheLocalSeparator)

@@ -1,0 +1,67 @@
+#include "modules/methods/ui/MethodWindows.h"
+
+#include "modules/methods/core/CallParams.h"
+#include "modules/methods/ui/ListRast.h"
+
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+namespace methodbook {
+
+namespace {
+
+std::map<int, TMethodWindowFactory>& factories()
+{
+    static std::map<int, TMethodWindowFactory> table;
+    return table;
+}
+
+}   // namespace
+
+void RegisterMethodWindow(int method, TMethodWindowFactory factory)
+{
+    factories()[method] = std::move(factory);
+}
+
+void OpenMethodWindow(TListRastForm* list, int method, int sourceNumber, std::int64_t calculationId,
+                      int calculationNumber)
+{
+    const auto found = factories().find(method);
+    if (found == factories().end()) {
+        ShowError(QStringLiteral("Окно расчета по методике № %1 в этой версии библиотеки еще не установлено").arg(method),
+                  list);
+        return;
+    }
+    std::unique_ptr<QDialog> window(found->second(list, calculationId, sourceNumber, calculationNumber));
+    if (!window)
+        return;
+    const QPointer<QWidget> foreground = QApplication::activeWindow();
+    window->raise();
+    window->activateWindow();
+    window->exec();
+    window.reset();
+    if (foreground)
+        foreground->activateWindow();
+}
+
+void RunMethodCall(int method)
+{
+    std::unique_ptr<TListRastForm> list;
+    if (HasGivenCalculations())
+        list = std::make_unique<TMetListForm>(nullptr, CallParams.join(QStringLiteral("\r\n")));
+    else if (method < 1)
+        return;
+    else {
+        auto methodList = std::make_unique<TListMetForm>(nullptr, method, SourceNumberParam());
+        methodList->TitleText->setText(ParamValue(QStringLiteral("-T")));
+        list = std::move(methodList);
+    }
+    list->exec();
+}
+
+}   // namespace methodbook
