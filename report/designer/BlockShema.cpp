@@ -279,6 +279,9 @@ void TBlockShema::DrawShape(QPainter& painter, const TBlockShemItem& shape) cons
         painter.drawRect(r);
         break;
     }
+    // While a shape is dragged only the bare shapes are drawn: no texts to repaint at every step.
+    if (drag_ == TDrag::Move)
+        return;
     painter.setPen(Qt::black);
     QRect inside = r.adjusted(12, 2, -12, -2);
     if (tableName && !shape.Block->TableName.isEmpty()) {
@@ -343,6 +346,8 @@ void TBlockShema::paintEvent(QPaintEvent*)
     for (const TBlockShemItem& shape : shapes_)
         DrawShape(painter, shape);
     for (const TBlockShemItem& shape : shapes_) {
+        if (drag_ == TDrag::Move)
+            continue;   // links join texts that are not drawn during the drag either
         DrawLink(painter, shape, true);
         if (shape.Block->HasFalseOutput())
             DrawLink(painter, shape, false);

@@ -1,6 +1,7 @@
 #include "report/designer/BuildForm.h"
 
 #include "report/designer/BlockShema.h"
+#include "report/designer/DesRepForm.h"
 #include "report/designer/DragRepObject.h"
 #include "report/expr/ExprList.h"
 #include "report/template/CellFunctions.h"
@@ -125,6 +126,13 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     CondBlockButton = blockButton("CondBlockButton", QStringLiteral("Блок условия"));
     ReportBlockButton = blockButton("ReportBlockButton", QStringLiteral("Вложенный отчет"));
     DelBlockButton = blockButton("DelBlockButton", QStringLiteral("Удалить"));
+    ShowDocAct = new QAction(QStringLiteral("Перейти в документ"), this);
+    ShowDocAct->setObjectName(QStringLiteral("ShowDocAct"));
+    auto* showDocButton = new QToolButton(this);
+    showDocButton->setObjectName(QStringLiteral("ShowDocButton"));
+    showDocButton->setDefaultAction(ShowDocAct);
+    VarButton = blockButton("VarButton", QStringLiteral("Переменные"));
+    VarButton->setToolTip(QStringLiteral("Копировать выражение"));
     ValueBlockButton->setEnabled(modes & BuilderMode(bsValue));
     CondBlockButton->setEnabled(modes & BuilderMode(bsIf));
 
@@ -190,6 +198,8 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     blockButtons->addWidget(ReportBlockButton);
     blockButtons->addWidget(DelBlockButton);
     blockButtons->addStretch();
+    blockButtons->addWidget(showDocButton);
+    blockButtons->addWidget(VarButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(blockButtons);
     layout->addWidget(ShemaBox, 2);
@@ -228,6 +238,16 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     connect(CondBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsIf; });
     connect(ReportBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsReport; });
     connect(DelBlockButton, &QToolButton::clicked, this, &TBuildForm::DeleteBlock);
+    connect(ShowDocAct, &QAction::triggered, this, [this] {
+        if (TDesRepForm* designer = Designer()) {
+            designer->raise();
+            designer->activateWindow();
+        }
+    });
+    connect(VarButton, &QToolButton::clicked, this, [this] {
+        if (TDesRepForm* designer = Designer())
+            designer->ShowVarWindow();
+    });
     Shema->OnSelected = [this](int index) { ShowBlock(index); };
     Shema->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Shema, &QWidget::customContextMenuRequested, this, &TBuildForm::ShowShemaMenu);
@@ -252,6 +272,14 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
 }
 
 TBuildForm::~TBuildForm() = default;
+
+TDesRepForm* TBuildForm::Designer() const
+{
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget())
+        if (auto* designer = qobject_cast<TDesRepForm*>(widget))
+            return designer;
+    return nullptr;
+}
 
 TDestExpr* TBuildForm::Block() const
 {

@@ -20,6 +20,7 @@ class TCustomItemCollection;
 class TDestExpr;
 class TExprList;
 class TBlockShema;
+class TDesRepForm;
 class QScrollArea;
 class IDocFormOwner;
 
@@ -43,6 +44,8 @@ public:
     QToolButton* CondBlockButton;
     QToolButton* ReportBlockButton;
     QToolButton* DelBlockButton;
+    QAction* ShowDocAct;
+    QToolButton* VarButton;
     QTabBar* TabSet;
     QComboBox* TableBox;
     QLabel* TableLabel;
@@ -100,6 +103,8 @@ private:
     void StoreVariableLayout();
     bool QueryOnly() const;
     void ShowShemaMenu(const QPoint& point);
+    // The designer window that opened the builder, through any windows between; none outside it.
+    TDesRepForm* Designer() const;
     TCustomItem* EnsureItemAt(int row, int col);
     void CellChanged();
     void Dropped(int row, int col);

@@ -246,10 +246,7 @@ void TDesRepForm::BuildDesignCommands()
     connect(NumTable, &QLineEdit::textEdited, this, [this](const QString& text) {
         SetSelectedTableNumber(*RepGrid, text.toInt());
     });
-    QAction* variables = AddDesignAction("VarAct", QStringLiteral("Переменные"), [this] {
-        VarWindow()->show();
-        VarWindow()->raise();
-    });
+    QAction* variables = AddDesignAction("VarAct", QStringLiteral("Переменные"), [this] { ShowVarWindow(); });
     QAction* query = AddDesignAction("QueryAction", QStringLiteral("Запрос"), [this] { ShowQueryList(); });
     query->setToolTip(QStringLiteral("Сформировать запрос"));
     QAction* source = AddDesignAction("EditAsXMLAct", QStringLiteral("Исходный код..."), [this] { EditSource(); });
@@ -349,6 +346,12 @@ TVarForm* TDesRepForm::VarWindow()
         varForm_->OnChanged = [this] { SetModified(true); };
     }
     return varForm_;
+}
+
+void TDesRepForm::ShowVarWindow()
+{
+    VarWindow()->show();
+    VarWindow()->raise();
 }
 
 TGroupFieldForm* TDesRepForm::GroupWindow()

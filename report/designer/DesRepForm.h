@@ -43,6 +43,7 @@ public:
     void UpdateDesignerCaption();
     // The variables window, made on first use.
     TVarForm* VarWindow();
+    void ShowVarWindow();
     // The group keys window, made on first use.
     TGroupFieldForm* GroupWindow();
     void ShowQueryList();

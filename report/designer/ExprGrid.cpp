@@ -41,6 +41,18 @@ public:
         return editor;
     }
 
+    // Delete in the editor of a cell bound to a field or variable is refused: the binding is freed
+    // only by Delete outside the editor, never taken apart character by character.
+    bool eventFilter(QObject* editor, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            const TCustomItem* item = grid_->ItemAt(grid_->currentRow(), grid_->currentColumn());
+            if (item && !item->IsEmpty())
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
 private:
     TExprGrid* grid_;
 };

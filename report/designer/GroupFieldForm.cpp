@@ -4,6 +4,7 @@
 #include "report/designer/DragRepObject.h"
 #include "report/form/CellObject.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -200,4 +201,14 @@ void TGroupFieldForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TGroupFieldForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // the designer's window comes forward again, not whatever lay under this tool window
+    if (QWidget* designer = parentWidget() ? parentWidget()->window() : nullptr) {
+        designer->raise();
+        designer->activateWindow();
+    }
 }

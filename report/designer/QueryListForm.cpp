@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -18,6 +19,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -79,6 +82,7 @@ TQueryListForm::TQueryListForm(TDocFormCollection& dataSets, IDocFormOwner* owne
         DataSetList->setColumnWidth(col, widths[col]);
     DataSetList->setColumnHidden(colQuery, true);
     DataSetList->setItemDelegate(new TNumberDelegate(DataSetList));
+    DataSetList->viewport()->installEventFilter(this);
     QueryMemo = new QPlainTextEdit(this);
     QueryMemo->setObjectName(QStringLiteral("QueryMemo"));
     QFont courier(QStringLiteral("Courier New"));
@@ -207,6 +211,55 @@ void TQueryListForm::NewRow()
     DataSetList->setCurrentCell(row, colNumber);
 }
 
+void TQueryListForm::RenumberRows()
+{
+    for (int row = 0; row < DataSetList->rowCount(); ++row)
+        SetCellText(row, colRowNumber, QString::number(row + 1));
+}
+
+void TQueryListForm::MoveRow(int from, int to)
+{
+    const int rows = DataSetList->rowCount();
+    if (from == to || from < 0 || to < 0 || from >= rows || to >= rows)
+        return;
+    StoreMemo(DataSetList->currentRow());
+    EnsureDataSet(qMax(from, to));
+    working_->Move(from, to);
+    filling_ = true;
+    QList<QTableWidgetItem*> cells;
+    for (int col = 0; col < DataSetList->columnCount(); ++col)
+        cells.append(DataSetList->takeItem(from, col));
+    DataSetList->removeRow(from);
+    DataSetList->insertRow(to);
+    for (int col = 0; col < cells.size(); ++col)
+        DataSetList->setItem(to, col, cells[col]);
+    RenumberRows();
+    DataSetList->setCurrentCell(to, colNumber);
+    QueryMemo->setPlainText(CellText(to, colQuery));
+    TypeBox->setCurrentIndex(CellText(to, colType) == CrossTypeText ? 1 : 0);
+    filling_ = false;
+    UpdateActions();
+}
+
+bool TQueryListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != DataSetList->viewport())
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = DataSetList->indexAt(press->position().toPoint());
+        movingRow_ = press->button() == Qt::LeftButton && index.isValid() && index.column() == colRowNumber
+                         ? index.row() : -1;
+    } else if (event->type() == QEvent::MouseButtonRelease && movingRow_ >= 0) {
+        const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
+        const int over = DataSetList->rowAt(y);
+        const int from = std::exchange(movingRow_, -1);
+        // dropped below the last row: to the end
+        MoveRow(from, over >= 0 ? over : DataSetList->rowCount() - 1);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TQueryListForm::DeleteRow()
 {
     const int row = DataSetList->currentRow();
@@ -217,8 +270,7 @@ void TQueryListForm::DeleteRow()
     filling_ = true;
     if (DataSetList->rowCount() > 1) {
         DataSetList->removeRow(row);
-        for (int r = 0; r < DataSetList->rowCount(); ++r)
-            SetCellText(r, colRowNumber, QString::number(r + 1));
+        RenumberRows();
     } else {
         FillRow(0, nullptr);
         SetCellText(0, colNumber, QString());

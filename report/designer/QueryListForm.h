@@ -39,12 +39,18 @@ public:
 
     void NewRow();
     void DeleteRow();
+    // Moves a row with its data set to another place (also by dragging the row's number cell).
+    void MoveRow(int from, int to);
     // The query builder for the current row, modal.
     void BuildQuery();
     // Writes the list back to the template; false (the window stays) when a number does not convert.
     bool WriteBack();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void RenumberRows();
     void FillRow(int row, const TDataSetItem* dataSet);
     TDataSetItem* EnsureDataSet(int row);
     void StoreMemo(int row);
@@ -58,4 +64,5 @@ private:
     IDocFormOwner* owner_;
     std::unique_ptr<TDocFormCollection> working_;
     bool filling_ = false;
+    int movingRow_ = -1;   // the row whose number cell the mouse pressed
 };

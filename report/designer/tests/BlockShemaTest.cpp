@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
 
@@ -237,6 +238,23 @@ TEST_F(BlockShemaTest, FieldsDroppedOnTheConditionAndDeletedAgain)
     ASSERT_TRUE(builder.Apply());
     EXPECT_EQ(blocks.GetItem(0)->BuildSqlText(), QStringLiteral("SELECT * FROM REP_SRC WHERE REGION=:\"НАИМЕНОВАНИЕ\""));
 
+    // In the editor, Delete leaves a bound cell alone and erases in a plain one; outside it, it
+    // frees the cell's item.
+    const auto deleteWhileEditing = [&](int col) {
+        conditions.setCurrentCell(0, col);
+        QTest::keyClick(&conditions, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(conditions.indexWidget(conditions.currentIndex()));
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return QString();
+        QTest::keyClick(editor, Qt::Key_Home);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        const QString text = editor->text();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        return text;
+    };
+    EXPECT_EQ(deleteWhileEditing(2), conditions.item(0, 2)->text());
+    EXPECT_EQ(deleteWhileEditing(3), QString());
     conditions.setCurrentCell(0, 2);
     QTest::keyClick(&conditions, Qt::Key_Delete);
     EXPECT_TRUE(conditions.item(0, 2)->text().isEmpty());
@@ -293,6 +311,32 @@ TEST_F(BlockShemaTest, LinksDrawnShapesMovedAndOffsetsDraggedWithTheMouse)
     EXPECT_EQ(shema.Shape(1)->TrueTarget, 2);
     EXPECT_EQ(bounds(0).top(), 20);
     EXPECT_EQ(changes, 5);
+}
+
+// While a shape is dragged its content is not written; it comes back when the shape is dropped.
+TEST_F(BlockShemaTest, ShapeTextsHiddenWhileAShapeIsDragged)
+{
+    TDestExpr* value = AddBlock(bsValue, -1);
+    static_cast<TCustomItem*>(value->ValueList()->Add())->Text = QStringLiteral("ЖЖЖЖЖЖ");
+    AddBlock(bsValue, -1);
+    shema.Load(blocks);
+    shema.resize(500, 400);
+    const auto darkPixelsIn = [this](const QRect& area) {
+        const QImage image = shema.grab().toImage();
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    const QRect content = shema.Shape(0)->Bounds.adjusted(14, 4, -14, -4);
+    EXPECT_GT(darkPixelsIn(content), 0);
+    const QPoint grab = shema.Shape(0)->Bounds.topLeft() + QPoint(14, 4);
+    QTest::mousePress(&shema, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(&shema, grab + QPoint(0, 3));
+    EXPECT_EQ(darkPixelsIn(shema.Shape(0)->Bounds.adjusted(14, 4, -14, -4)), 0);
+    QTest::mouseRelease(&shema, Qt::LeftButton, {}, grab + QPoint(0, 3));
+    EXPECT_GT(darkPixelsIn(shema.Shape(0)->Bounds.adjusted(14, 4, -14, -4)), 0);
 }
 
 }   // namespace

@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -170,6 +171,46 @@ TEST_F(DesignerWindowsTest, DataSourceListRowsAndWritingBack)
     EXPECT_FALSE(form.NewAct->isEnabled());
 }
 
+// Dragging a row's number cell moves the row with its data set; the numbers in column 0 follow.
+TEST_F(DesignerWindowsTest, DataSourceRowsMovedByDraggingTheirNumber)
+{
+    TDesGridReport grid;
+    TDocFormCollection dataSets(&grid, TCollection::FactoryOf<TDataSetItem>());
+    for (int id = 1; id <= 3; ++id) {
+        auto* dataSet = static_cast<TDataSetItem*>(dataSets.Add());
+        dataSet->ID = id;
+        dataSet->Query = QStringLiteral("select %1 from RDB$DATABASE").arg(id);
+        dataSet->SetStatus(id == 3 ? bsCross : bsForSelect);
+    }
+    TQueryListForm form(dataSets, &grid);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QWidget* cells = form.DataSetList->viewport();
+    const auto numberCell = [&](int row) {
+        return form.DataSetList->visualItemRect(form.DataSetList->item(row, TQueryListForm::colRowNumber)).center();
+    };
+    QTest::mousePress(cells, Qt::LeftButton, Qt::NoModifier, numberCell(2));
+    QTest::mouseMove(cells, numberCell(0));
+    QTest::mouseRelease(cells, Qt::LeftButton, Qt::NoModifier, numberCell(0));
+    EXPECT_EQ(form.DataSetList->currentRow(), 0);
+    EXPECT_EQ(form.QueryMemo->toPlainText(), QStringLiteral("select 3 from RDB$DATABASE"));
+    EXPECT_EQ(form.TypeBox->currentIndex(), 1);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(form.DataSetList->item(row, TQueryListForm::colRowNumber)->text(), QString::number(row + 1));
+
+    // A press elsewhere moves nothing; the written list keeps the new order.
+    QTest::mousePress(cells, Qt::LeftButton, Qt::NoModifier,
+                      form.DataSetList->visualItemRect(form.DataSetList->item(2, TQueryListForm::colNumber)).center());
+    QTest::mouseRelease(cells, Qt::LeftButton, Qt::NoModifier, numberCell(1));
+    ASSERT_TRUE(form.WriteBack());
+    const int order[] = {3, 1, 2};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(dataSets.ItemAs<TDataSetItem>(row)->ID, order[row]);
+        EXPECT_EQ(dataSets.ItemAs<TDataSetItem>(row)->Query, QStringLiteral("select %1 from RDB$DATABASE").arg(order[row]));
+    }
+    EXPECT_EQ(dataSets.ItemAs<TDataSetItem>(0)->Status(), bsCross);
+}
+
 TEST(GroupFieldFormTest, KeysOfOneGroupMadeEditedDroppedAndDeleted)
 {
     TDesGridReport grid;
@@ -211,6 +252,19 @@ TEST(GroupFieldFormTest, KeysOfOneGroupMadeEditedDroppedAndDeleted)
     EXPECT_EQ(form.KeyList->item(0)->text(), QStringLiteral("REGION"));
 }
 
+TEST_F(DesignerWindowsTest, ClosingTheGroupKeysBringsTheDesignerForward)
+{
+    TDesRepForm designer;
+    designer.show();
+    TGroupFieldForm* keys = designer.GroupWindow();
+    keys->show();
+    keys->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keys));
+    QTest::mouseClick(keys->CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(keys->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&designer));
+}
+
 TEST(BuildFormTest, GridKeysOperatorsAndCancelling)
 {
     TDesGridReport grid;
@@ -241,6 +295,24 @@ TEST(BuildFormTest, GridKeysOperatorsAndCancelling)
     builder.reject();
     EXPECT_EQ(builder.result(), QDialog::Rejected);
     EXPECT_EQ(blocks.GetItem(0)->GetValueCount(), 0);
+}
+
+TEST_F(DesignerWindowsTest, TheBuilderLeadsBackToTheDesignerAndItsVariables)
+{
+    TDesRepForm designer;
+    designer.show();
+    TDesGridReport grid;
+    TExprList blocks(&grid);
+    TBuildForm builder(blocks, BuilderMode(bsValue), QStringLiteral("Выражение"), &grid, &designer);
+    builder.show();
+    builder.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&builder));
+    QTest::mouseClick(builder.findChild<QToolButton*>(QStringLiteral("ShowDocButton")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&designer));
+
+    EXPECT_EQ(builder.VarButton->toolTip(), QStringLiteral("Копировать выражение"));
+    QTest::mouseClick(builder.VarButton, Qt::LeftButton);
+    EXPECT_TRUE(designer.VarWindow()->isVisible());
 }
 
 TEST(DesignerDialogsTest, NumberInputAndRowType)

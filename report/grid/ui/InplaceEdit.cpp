@@ -16,40 +16,45 @@ QChar TypedChar(const QKeyEvent& event)
             return QChar(22);
         if (event.key() == Qt::Key_X)
             return QChar(24);
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+            return QChar(10);   // the line feed that breaks the line
         return {};
     }
     const QString text = event.text();
     return text.isEmpty() ? QChar() : text.front();
 }
 
-TRepInplaceEdit::TRepInplaceEdit(TCustomRepGrid& grid) : TMaskEdit(grid.viewport()), grid_(grid)
+TRepInplaceEdit::TRepInplaceEdit(TCustomRepGrid& grid) : TMaskMemo(grid.viewport()), grid_(grid)
 {
     setObjectName(QStringLiteral("InplaceEdit"));
-    setFrame(false);
+    setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::ClickFocus);
-    setTextMargins(2, 2, 2, 0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setViewportMargins(2, 2, 2, 0);
+    document()->setDocumentMargin(0);
     hide();
     // the cell holds what is typed at every moment
-    connect(this, &QLineEdit::textEdited, this, [this] { grid_.PostEditorText(); });
+    connect(this, &TMaskMemo::textEdited, this, [this] { grid_.PostEditorText(); });
 }
 
 void TRepInplaceEdit::UpdateContents()
 {
     const int col = grid_.CurrentCol;
     const int row = grid_.CurrentRow;
-    clear();
+    SetValue(QString());
     SetEditMask(grid_.GetEditorMask(col, row));
     SetValue(grid_.GetEditorText(col, row));
     const int limit = grid_.GetEditorLimit();
-    setMaxLength(limit > 0 ? limit : 32767);
+    SetMaxLength(limit > 0 ? limit : 0);
     setReadOnly(limit == -1);
     setFont(grid_.GetCellFont(col, row).ToQFont());
 }
 
 void TRepInplaceEdit::CaretToEnd()
 {
-    deselect();
-    end(false);
+    moveCursor(QTextCursor::End);
 }
 
 void TRepInplaceEdit::TypeChar(QChar ch)
@@ -67,6 +72,7 @@ void TRepInplaceEdit::MoveTo(const QRect& rect)
     }
     setGeometry(rect);
     show();
+    ensureCursorVisible();
     if (grid_.hasFocus())
         setFocus(Qt::OtherFocusReason);
 }
@@ -83,8 +89,10 @@ void TRepInplaceEdit::Hide()
 
 TEditorCaret TRepInplaceEdit::Caret() const
 {
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    return {cursorPosition(), start, static_cast<int>(selectedText().size()), static_cast<int>(text().size())};
+    const QTextCursor cursor = textCursor();
+    const int length = cursor.selectionEnd() - cursor.selectionStart();
+    return {cursor.position(), length > 0 ? cursor.selectionStart() : cursor.position(), length,
+            static_cast<int>(TMaskMemo::Text().size())};
 }
 
 void TRepInplaceEdit::keyPressEvent(QKeyEvent* event)
@@ -106,7 +114,7 @@ void TRepInplaceEdit::keyPressEvent(QKeyEvent* event)
         case ecType: break;
         }
     }
-    TMaskEdit::keyPressEvent(event);
+    TMaskMemo::keyPressEvent(event);
 }
 
 void TRepInplaceEdit::keyReleaseEvent(QKeyEvent* event)
@@ -123,7 +131,7 @@ void TRepInplaceEdit::mousePressEvent(QMouseEvent* event)
         mouseDoubleClickEvent(event);
         return;
     }
-    QLineEdit::mousePressEvent(event);
+    TMaskMemo::mousePressEvent(event);
 }
 
 void TRepInplaceEdit::mouseDoubleClickEvent(QMouseEvent* event)
@@ -141,12 +149,12 @@ void TRepInplaceEdit::wheelEvent(QWheelEvent* event)
 
 void TRepInplaceEdit::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
+    TMaskMemo::focusOutEvent(event);
     grid_.EditorLostFocus();
 }
 
 bool TRepInplaceEdit::focusNextPrevChild(bool next)
 {
     // with tabs on, Tab moves between cells
-    return (grid_.Options() & goTabs) ? false : QLineEdit::focusNextPrevChild(next);
+    return (grid_.Options() & goTabs) ? false : TMaskMemo::focusNextPrevChild(next);
 }

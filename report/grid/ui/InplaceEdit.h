@@ -1,15 +1,16 @@
 #pragma once
-// The in-place editor of a report sheet: a borderless masked edit over the current cell (the cell's
-// edit mask in the suite's syntax) that hands the keys that leave the cell to the sheet and stores
-// every change of its text in the cell at once.
+// The in-place editor of a report sheet: a borderless multi-line edit over the current cell, wrapping
+// the text at the cell's width and keeping the cell's edit mask (in the suite's syntax) when it has
+// one. It hands the keys that leave the cell to the sheet (Ctrl+Enter breaks the line, Enter leaves)
+// and stores every change of its text in the cell at once.
 
 #include "report/grid/RepGridInteraction.h"
 
-#include "platform/ui/MaskEdit.h"
+#include "platform/ui/MaskMemo.h"
 
 class TCustomRepGrid;
 
-class TRepInplaceEdit : public TMaskEdit, public IInplaceEditor
+class TRepInplaceEdit : public TMaskMemo, public IInplaceEditor
 {
     Q_OBJECT
 
@@ -19,9 +20,9 @@ public:
     // When the sheet last took a left-button press; a press on the editor soon after is a double click.
     quint64 LastGridClickTime = 0;
 
-    QString Text() const override { return text(); }
-    bool Modified() const override { return isModified(); }
-    void ClearModified() override { setModified(false); }
+    QString Text() const override { return TMaskMemo::Text(); }
+    bool Modified() const override { return IsModified(); }
+    void ClearModified() override { SetModified(false); }
     void UpdateContents() override;
     void SelectAll() override { selectAll(); }
     void CaretToEnd() override;
@@ -44,6 +45,6 @@ private:
     TCustomRepGrid& grid_;
 };
 
-// The character a key event types, as the sheet's keys see it: Ctrl+V and Ctrl+X as their control
-// codes, nothing for other keys held with Ctrl or Alt.
+// The character a key event types, as the sheet's keys see it: Ctrl+V, Ctrl+X and Ctrl+Enter as their
+// control codes, nothing for other keys held with Ctrl or Alt.
 QChar TypedChar(const QKeyEvent& event);

@@ -1,5 +1,6 @@
 #include "report/grid/ui/LocateGrid.h"
 #include "TestSheets.h"
+#include "report/grid/ui/InplaceEdit.h"
 
 #include "platform/text/Encoding.h"
 #include "report/template/SAXDocument.h"
@@ -57,7 +58,7 @@ struct LocateSheet : ::testing::Test
     }
 
     QWidget* Client() const { return grid->viewport(); }
-    QLineEdit* Editor() const { return grid->findChild<QLineEdit*>(QStringLiteral("InplaceEdit")); }
+    TRepInplaceEdit* Editor() const { return grid->findChild<TRepInplaceEdit*>(QStringLiteral("InplaceEdit")); }
     bool EditorVisible() const { return Editor() && Editor()->isVisible(); }
     bool BoxVisible() const { return grid->SearchBox() && grid->SearchBox()->isVisible(); }
     QString BoxText() const { return grid->SearchBox()->property("text").toString(); }
@@ -140,7 +141,7 @@ TEST_F(LocateSheet, EnterEndsTheSearchAndOpensTheEditor)
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_FALSE(BoxVisible());
     ASSERT_TRUE(EditorVisible());
-    EXPECT_EQ(Editor()->text(), QStringLiteral("Abc"));
+    EXPECT_EQ(Editor()->Text(), QStringLiteral("Abc"));
 }
 
 TEST_F(LocateSheet, WithFindOffTypingEditsTheCell)
@@ -150,7 +151,7 @@ TEST_F(LocateSheet, WithFindOffTypingEditsTheCell)
     Type(a);
     EXPECT_EQ(grid->SearchBox(), nullptr);
     ASSERT_TRUE(EditorVisible());
-    EXPECT_EQ(Editor()->text(), a);
+    EXPECT_EQ(Editor()->Text(), a);
     EXPECT_EQ(grid->CurrentCell(), (TGridCoord{1, 1}));
 }
 
@@ -194,7 +195,7 @@ TEST_F(LocateSheet, NamedControlOfTheFormServesAsTheBoxAndStaysInsideTheForm)
     EXPECT_EQ(label->text(), ab);
     EXPECT_EQ(label->geometry().top(), 260 - 30);
     EXPECT_EQ(label->width(), 60);
-    EXPECT_EQ(form.findChildren<QLineEdit*>().size(), Editor() ? 1 : 0);
+    EXPECT_TRUE(form.findChildren<QLineEdit*>().isEmpty());
 }
 
 struct MouseCase

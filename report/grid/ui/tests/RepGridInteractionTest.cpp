@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 // A named namespace: gtest derives each test from the fixture, which an anonymous namespace
@@ -40,7 +42,7 @@ struct InteractiveSheet : ::testing::Test
 
     QWidget* Client() const { return grid->viewport(); }
     QPoint PointIn(int col, int row) const { return grid->CellBounds(col, row).center(); }
-    QLineEdit* Editor() const { return grid->findChild<QLineEdit*>(QStringLiteral("InplaceEdit")); }
+    TRepInplaceEdit* Editor() const { return grid->findChild<TRepInplaceEdit*>(QStringLiteral("InplaceEdit")); }
     bool EditorVisible() const { return Editor() && Editor()->isVisible(); }
 };
 
@@ -57,7 +59,7 @@ TEST_F(InteractiveSheet, TypingEditsTheCellAndLeavingItStoresTheText)
     EXPECT_TRUE(Editor()->hasFocus());
     QTest::keyClicks(Editor(), QStringLiteral("Ox"));
     EXPECT_EQ(Editor()->geometry(), grid->CellBounds(2, 3));
-    EXPECT_EQ(Editor()->text(), QStringLiteral("NOx"));
+    EXPECT_EQ(Editor()->Text(), QStringLiteral("NOx"));
     EXPECT_EQ(grid->GetCellText(2, 3), QStringLiteral("NOx"));   // stored while typed
 
     QTest::keyClick(Editor(), Qt::Key_Escape);
@@ -78,18 +80,42 @@ TEST_F(InteractiveSheet, TheEditorKeepsTheCellsEditMask)
     QTest::mouseClick(Client(), Qt::LeftButton, Qt::NoModifier, PointIn(2, 3));
     QTest::keyClick(grid, Qt::Key_F2);
     ASSERT_TRUE(EditorVisible());
-    EXPECT_EQ(Editor()->text(), QStringLiteral("  .  .    "));   // "/" is the date separator
-    Editor()->setCursorPosition(0);
+    EXPECT_EQ(Editor()->Text(), QStringLiteral("  .  .    "));   // "/" is the date separator
+    Editor()->SetCursorPosition(0);
     QTest::keyClicks(Editor(), QStringLiteral("12052024"));
-    EXPECT_EQ(Editor()->text(), QStringLiteral("12.05.2024"));
+    EXPECT_EQ(Editor()->Text(), QStringLiteral("12.05.2024"));
     EXPECT_EQ(grid->GetCellText(2, 3), QStringLiteral("12.05.2024"));
+}
+
+// The editor is a multi-line window: Ctrl+Enter breaks the line, long text wraps in the cell, Enter
+// still closes it; a masked cell takes no line break.
+TEST_F(InteractiveSheet, TheEditorEditsTextOfSeveralLines)
+{
+    QTest::keyClick(grid, Qt::Key_F2);
+    ASSERT_TRUE(EditorVisible());
+    QTest::keyClick(Editor(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(Editor(), QStringLiteral("a long second line that wraps"));
+    EXPECT_EQ(grid->GetCellText(1, 1), QStringLiteral("1.1\na long second line that wraps"));
+    const QTextBlock second = Editor()->document()->lastBlock();
+    ASSERT_NE(second.layout(), nullptr);
+    EXPECT_GT(second.layout()->lineCount(), 1);
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    EXPECT_FALSE(EditorVisible());
+    EXPECT_EQ(grid->CurrentCell(), (TGridCoord{1, 1}));
+
+    grid->OnGetEditMask = [](int, int, QString& mask) { mask = QStringLiteral("!99/99/0000;1; "); };
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(Editor(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(Editor()->Text().contains(u'\n'));
+    EXPECT_EQ(Editor()->Text().size(), 10);
 }
 
 TEST_F(InteractiveSheet, EnterOpensAndClosesTheEditor)
 {
     QTest::keyClick(grid, Qt::Key_Return);
     ASSERT_TRUE(EditorVisible());
-    EXPECT_EQ(Editor()->selectedText(), QStringLiteral("1.1"));
+    EXPECT_EQ(Editor()->SelectedText(), QStringLiteral("1.1"));
     QTest::keyClick(Editor(), Qt::Key_End);
     QTest::keyClicks(Editor(), QStringLiteral("5"));
     QTest::keyClick(Editor(), Qt::Key_Return);
