@@ -4,6 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
+#include "modules/hazard/ui/register/MainWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -78,6 +79,7 @@ HELDRA_EXPORT std::intptr_t Show(const char* user, const char* password, const c
 {
     return GuardedExport<std::intptr_t>(
         [&] {
+            heldra::RegisterAccidentRegisterEntry();
             return heldra::RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
                                    ExportText(year), ExportText(region), ExportText(task));
         },

@@ -62,6 +62,15 @@ const QStringList RegisterColumns = {
     QStringLiteral("IDM"),
 };
 
+namespace {
+
+// The row's method text: NMD unless it is empty, a blank or "0", else NAME.
+const QString MethodTextColumn = QStringLiteral(
+    "(select first 1 case when GS(M.NMD) in ('', ' ', '0') then M.NAME else M.NMD end from HELDRA_METODICS M "
+    "where M.ID=(case when HELDRA_FAILURE.KIND+1<1000 then HELDRA_FAILURE.KIND+1 else HELDRA_FAILURE.KIND-999 end))");
+
+}   // namespace
+
 TSqlStatement BuildRegisterSelect(const TRegisterSelection& selection)
 {
     TSqlStatement statement;
@@ -109,9 +118,13 @@ TSqlStatement BuildRegisterSelect(const TRegisterSelection& selection)
         conditions << QStringLiteral("GS(SIGNA)<>'A4'");
         where = conditions.join(QStringLiteral(" and "));
     }
+    // Named parameters, so that data sets bind them too.
+    int index = 0;
+    for (qsizetype mark = where.indexOf(QLatin1Char('?')); mark >= 0; mark = where.indexOf(QLatin1Char('?'), mark))
+        where.replace(mark, 1, QStringLiteral(":P%1").arg(index++));
     const QString sort = RegisterColumns.contains(selection.SortField) ? selection.SortField : QStringLiteral("FDATE");
-    statement.Sql = QStringLiteral("select %1 from HELDRA_FAILURE where %2 order by %3%4")
-                        .arg(RegisterColumns.join(QLatin1Char(',')), where, sort,
+    statement.Sql = QStringLiteral("select %1,%2 CLC_MODE from HELDRA_FAILURE where %3 order by %4%5")
+                        .arg(RegisterColumns.join(QLatin1Char(',')), MethodTextColumn, where, sort,
                              selection.Descending ? QStringLiteral(" DESC") : QString());
     return statement;
 }
@@ -156,14 +169,6 @@ bool IsNoValue(const QString& text)
 }
 
 }   // namespace
-
-QString MethodTextOfKind(std::optional<int> kind)
-{
-    const auto method = MethodOfKind(kind);
-    if (!method)
-        return QString();
-    return IsNoValue(method->Nmd) ? method->Name : method->Nmd;
-}
 
 QString CalculatedByText(std::optional<int> kind)
 {

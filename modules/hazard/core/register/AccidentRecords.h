@@ -64,7 +64,7 @@ struct TSqlStatement
     QVariantList Params;
 };
 
-// The columns the register reads, in order.
+// The columns the register reads, in order; the select adds CLC_MODE, the row's method text.
 extern const QStringList RegisterColumns;
 // The list's select; an unknown sort field sorts by FDATE.
 TSqlStatement BuildRegisterSelect(const TRegisterSelection& selection);
@@ -72,9 +72,6 @@ TSqlStatement BuildRegisterSelect(const TRegisterSelection& selection);
 // and the region; invalid when there are none.
 QDate EarliestProjectDate(const QString& enterprise, const QString& region, bool allObjects);
 
-// The method text of a row: NMD when it is neither empty, a blank nor "0", else NAME; empty for
-// no KIND.
-QString MethodTextOfKind(std::optional<int> kind);
 // "NAME (NMD)" of the row's method, or "Расчет не выполнен".
 QString CalculatedByText(std::optional<int> kind);
 
