@@ -5,9 +5,12 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/register/UniversalAddInfoForm.h"
 
 #include "shared/grids/KVGrid.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScrollArea>
 
 using namespace heldra;
 
@@ -107,14 +111,14 @@ TEST_F(HeldraRegisterWindow, OpensByModeWithCaptionAndColumns)
     TMainWnd unnamed(7, QString(), QString());
     EXPECT_EQ(unnamed.windowTitle(), QStringLiteral("Архив аварий"));
     EXPECT_EQ(unnamed.Grid->Columns()[1]->Title(), QStringLiteral("Дата"));
-    EXPECT_EQ(unnamed.CurrentId(), QStringLiteral("114"));   // method 21 of section 7
+    EXPECT_EQ(unnamed.RecordCount(), 2);   // 101 and 114, methods 139 and 21 of section 7
 
-    TMainWnd objectFilter(0, QString(), QStringLiteral("101"));
-    EXPECT_EQ(objectFilter.CurrentId(), QStringLiteral("101"));
+    TMainWnd objectFilter(0, QString(), QStringLiteral("103"));
+    EXPECT_EQ(objectFilter.CurrentId(), QStringLiteral("103"));   // outside the period
 
     TMainWnd accidents(0, QString(), QString());
     accidents.AllObjectsAct->trigger();
-    EXPECT_EQ(accidents.RecordCount(), 4);   // 101, 103, 114, 115 of 2010
+    EXPECT_EQ(accidents.RecordCount(), 4);   // from the earliest typical calculation on: 101, 103, 114, 115
 }
 
 TEST_F(HeldraRegisterWindow, SortsByTitles)
@@ -141,7 +145,7 @@ TEST_F(HeldraRegisterWindow, MethodMenuBySectionAndByGroup)
     window.BuildMethodMenu(0);
     EXPECT_EQ(MenuTexts(window.MethodMenu),
               (QStringList{QStringLiteral("Химически опасные объекты {Химическое заражение. РД 52.04.253-90|Взрыв ТВС. }"),
-                           QStringLiteral(" {Пожар пролива. Приказ 404|Пожар пролива 2. Приказ 404}")}));
+                           QStringLiteral(" {Пожар пролива. Приказ 404|Пожар пролива 2. Приказ 404|Выбросы при аварии. }")}));
 
     window.Filter.Add({QStringLiteral("KIND"), {0, 3}});
     window.BuildMethodMenu(0);
@@ -152,6 +156,8 @@ TEST_F(HeldraRegisterWindow, MethodMenuBySectionAndByGroup)
 TEST_F(HeldraRegisterWindow, LaunchesByMethod)
 {
     TMainWnd window(7, QString(), QString());
+    window.PeriodStart = QDate(2010, 6, 1);
+    window.UpdateData(QStringLiteral("FDATE"));
     ASSERT_EQ(window.CurrentId(), QStringLiteral("114"));
     window.MethodItemClick(21);   // the same method: no question
     window.MethodItemClick(22);   // its pair: detail rows move to code 21
@@ -192,13 +198,49 @@ TEST_F(HeldraRegisterWindow, CopiesTestExamplesAndShowsCopyErrors)
     AnswerYes(&error);
     window.CopyCalculation();
     EXPECT_TRUE(error.Text.contains(QStringLiteral("Копируемый расчет не найден")));
+}
+
+TEST_F(HeldraRegisterWindow, DocksTheResultsPanel)
+{
+    for (const char* statement : {
+             "insert into HELDRA_FAILURE (ID, KODP, FDATE, KIND) values ('130', '0000001', '2010-01-01', 1000)",
+             "insert into HELDRA_FAILURE (ID, KODP, FDATE, KIND) values ('131', '0000001', '2010-01-02', 1001)",
+             "insert into HELDRA_FAILURE (ID, KODP, FDATE, KIND) values ('132', '0000001', '2010-01-03', 1001)",
+             "insert into HELDRA_FAILURE (ID, KODP, FDATE, KIND) values ('133', '0000001', '2010-01-04', 1001)",
+             "insert into HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME) values ('130', 1, 'Радиус', 12.5, 'м')",
+             "insert into HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME) values ('131', 1, 'Площадь', 3, 'м2')",
+             "insert into HELDRA_DESCR (IDM, ID, NAME) values ('131', 1000, 'Зона поражения')",
+             "insert into HELDRA_DESCR (IDM, ID, NAME, VAL) values ('132', 1, 'Масса', 7)",
+         })
+        DM->ExecSql(QString::fromUtf8(statement));
+    TMainWnd window(1000, QString(), QString());
+    window.PeriodStart = QDate(2010, 1, 1);
+    window.PeriodEnd = QDate(2010, 1, 31);
+    window.UpdateData(QStringLiteral("FDATE"));
+    ASSERT_EQ(window.CurrentId(), QStringLiteral("130"));
+    ASSERT_TRUE(window.AddInfo);
+    QPointer<TUniversalAddInfoForm> first = window.AddInfo;
+    EXPECT_EQ(first->CaptionLabel->text(), QStringLiteral("Количественные характеристики аварии"));
+    EXPECT_FALSE(first->PicturePanel->isVisible());
+
+    window.SortByColumn(2);   // by FDATE: the same order, re-read
+    window.Grid->DataSource()->DataSet()->Next();   // 131, KIND 1001
+    EXPECT_FALSE(first);   // 1000 docks anew
+    QPointer<TUniversalAddInfoForm> second = window.AddInfo;
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->CaptionLabel->text(), QStringLiteral("Зона поражения"));
+    window.Grid->DataSource()->DataSet()->Next();   // 132, KIND 1001: the same panel
+    EXPECT_EQ(window.AddInfo, second);
+    EXPECT_EQ(second->AccidentId, QStringLiteral("132"));
+    window.Grid->DataSource()->DataSet()->Next();   // 133 has no results
+    EXPECT_EQ(window.AddInfo, second);   // reused, empty
+    EXPECT_EQ(second->Grid->DataSource()->DataSet()->RecordCount(), 0);
 
     if (const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !folder.isEmpty()) {
-        TMainWnd shown(0, QString(), QString());
-        shown.PeriodStart = QDate(2000, 1, 1);
-        shown.UpdateData(QStringLiteral("FDATE"));
-        shown.resize(1200, 600);
-        shown.show();
-        shown.grab().save(folder + QStringLiteral("/hazard-register.png"));
+        window.PeriodEnd = QDate(2010, 12, 31);
+        window.UpdateData(QStringLiteral("FDATE"));
+        window.resize(1200, 700);
+        window.show();
+        window.grab().save(folder + QStringLiteral("/hazard-register.png"));
     }
 }

@@ -1,5 +1,7 @@
 #include "modules/hazard/ui/register/MainWnd.h"
 
+#include "modules/hazard/ui/register/UniversalAddInfoForm.h"
+
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
@@ -16,6 +18,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/DateTime.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QGuiApplication>
@@ -185,7 +188,11 @@ void TMainWnd::buildWindow()
     Grid->setObjectName(QStringLiteral("KVGrid"));
     Grid->ReadOnly = true;
     Grid->SetDataSource(source_.get());
-    Grid->OnTitleClick = [this](TColumn* titleColumn) { SortByColumn(Grid->Columns().IndexOf(titleColumn)); };
+    Grid->OnTitleClick = [this](TColumn* titleColumn) {
+        for (int i = 0; i < Grid->Columns().Count(); ++i)
+            if (Grid->Columns()[i] == titleColumn)
+                SortByColumn(i);
+    };
     Grid->OnDblClick = [this](QObject*) {
         if (ShowCalcAct->isEnabled())
             ShowCalculation();
@@ -198,6 +205,10 @@ void TMainWnd::buildWindow()
     MethodEdit->setReadOnly(true);
     bottom->addWidget(MethodEdit, 1);
     column->addLayout(bottom);
+    DockPanel = new QWidget(this);
+    DockPanel->setObjectName(QStringLiteral("DockPanel"));
+    (new QVBoxLayout(DockPanel))->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(DockPanel, 1);
     auto* status = new QHBoxLayout;
     status->addStretch(1);
     status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
@@ -309,8 +320,32 @@ int TMainWnd::RecordCount() const
 
 void TMainWnd::afterScroll()
 {
+    DockAddInfo();
     ShowCalcAct->setEnabled(CurrentKind().has_value());
     MethodEdit->setText(CalculatedByText(CurrentKind()));
+}
+
+void TMainWnd::DockAddInfo()
+{
+    const std::optional<int> kind = CurrentKind();
+    const int panelKind = !kind ? -1 : *kind > 1000 ? *kind - 1000 : *kind;
+    if (AddInfo && (panelKind == -1 || panelKind == 99))
+        delete AddInfo.data();
+    if (AddInfo) {
+        if (ControlTag(AddInfo) == panelKind) {
+            AddInfo->AccidentId = CurrentId();
+            AddInfo->LoadAccident();
+            return;
+        }
+        delete AddInfo.data();
+    }
+    const QString id = CurrentId();
+    if (id.isEmpty() || DM->GetSqlValue(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {id}).toInt() == 0)
+        return;
+    AddInfo = new TUniversalAddInfoForm(id, DockPanel);
+    AddInfo->setWindowFlags(Qt::Widget);
+    DockPanel->layout()->addWidget(AddInfo);
+    AddInfo->show();
 }
 
 void TMainWnd::relocate(const QString& id)

@@ -8,6 +8,7 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QDate>
+#include <QPointer>
 #include <memory>
 
 class QAction;
@@ -20,6 +21,8 @@ class TKVGrid;
 class TkvIBDataSet;
 
 namespace heldra {
+
+class TUniversalAddInfoForm;
 
 class TMainWnd : public TVestraForm
 {
@@ -44,6 +47,8 @@ public:
     void SaveAsTestExample();
     void DeleteRecord();
     void AppendRecord();
+    // Keeps the docked results panel in step with the current row.
+    void DockAddInfo();
     // The grid's title click: marks the column and re-reads sorted by it, except for CLC_MODE.
     void SortByColumn(int index);
 
@@ -64,6 +69,8 @@ public:
     QLineEdit* MethodEdit = nullptr;
     QLabel* CountLabel = nullptr;
     QMenu* MethodMenu = nullptr;
+    QWidget* DockPanel = nullptr;
+    QPointer<TUniversalAddInfoForm> AddInfo;
     QAction *AddAct = nullptr, *DelAct = nullptr, *CopyAct = nullptr, *ShowCalcAct = nullptr,
             *ShowMetListAct = nullptr, *PeriodAct = nullptr, *WithoutCalcAct = nullptr, *AllObjectsAct = nullptr,
             *ShowTestExAct = nullptr, *SaveAsTestExAct = nullptr;
