@@ -2,6 +2,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/AccidentRecords.h"
+#include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/core/register/MethodLaunch.h"
 
 #include <QSet>
@@ -73,13 +74,48 @@ TEST(MethodLaunchTable, SwitchingMethods)
     EXPECT_EQ(MethodSwitchOf(0, 5), TMethodSwitch::Replace);
 }
 
+TEST(ArchivePicks, FieldsNameKindsAndModes)
+{
+    EXPECT_EQ(ArchivePickOfTag(43).Kinds, (QVariantList{1075, 1169, 1170, 1174, 1195}));
+    EXPECT_EQ(ArchivePickOfTag(62).Mode, 1003);
+    EXPECT_EQ(ArchivePickOfTag(48).Mode, 1002);
+    EXPECT_EQ(ArchivePickOfTag(999).Kinds.size(), 7);
+    EXPECT_EQ(ArchivePickOfTag(999).Mode, 1004);
+}
+
+TEST(ArchivePicks, PickerArguments)
+{
+    TKindFilter module;
+    module.Add({QStringLiteral("KIND"), {1016}});
+
+    TPickerArguments replaced = PickerArgumentsOf(module, QStringLiteral("(KIND=1007)"), QString(), QString(), QString());
+    ASSERT_EQ(replaced.Filter.Conditions().size(), 1u);
+    EXPECT_EQ(replaced.Filter.Conditions()[0].Values, (QVariantList{1007}));
+    EXPECT_TRUE(replaced.DeclarationFilter.isEmpty());
+
+    TPickerArguments declared = PickerArgumentsOf(module, QStringLiteral("17"), QStringLiteral("kod=0303 zv_sign=*"),
+                                                  QString(), QString());
+    EXPECT_EQ(declared.DeclarationFilter, QStringLiteral("17"));
+    EXPECT_EQ(declared.Filter.Conditions().size(), 1u);   // the module's, kept
+    EXPECT_EQ(declared.Kod, QStringLiteral("0303"));
+    EXPECT_EQ(declared.ZvSign, QStringLiteral("*"));
+
+    TKindCondition condition;
+    EXPECT_TRUE(ParseKindConditionText(QStringLiteral("(KIND=1009) or  (kind=1072)"), condition));
+    EXPECT_EQ(condition.Values, (QVariantList{1009, 1072}));
+    EXPECT_TRUE(ParseKindConditionText(QStringLiteral("(KOD=77)"), condition));
+    EXPECT_EQ(condition.Column, QStringLiteral("KOD"));
+    EXPECT_FALSE(ParseKindConditionText(QStringLiteral("(KIND=1) or 1=1"), condition));
+    EXPECT_FALSE(ParseKindConditionText(QStringLiteral("(KIND=1) or (KOD=2)"), condition));
+}
+
 class AccidentRegisterRecords : public HazardFixture
 {
 public:
     static void SetUpTestSuite()
     {
         HazardFixture::SetUpTestSuite();
-        for (const char* statement : {
+        ExecAndCommit({
                  "insert into KLSV (KOD, NAME) values ('77', 'Аммиак')",
                  "insert into KLSVP (KODP, KOD, NAME) values ('0000001', '77', 'Аммиак технический')",
                  "insert into HELDRA_FAILURE (ID, KODP, FDATE, KIND) values ('110', '0000001', '2011-04-01', 1000)",
@@ -97,9 +133,7 @@ public:
                  "insert into B3009 (ID, IDM, KLSV_CODE, FDIRECT) values ('PIPE000021', 'PIPE00002', '', 'Узел 2')",
                  "insert into FAILURE_CLCPARAMS (ID, KOD, ZV_SIGN) values ('O2', '0303', '*')",
                  "insert into LARNDAT (ID, SHIFRA, SHIFRS, PRIZ_OV, KOD_OV) values ('D1', 'A1', 'C1', '1', '77')",
-             })
-            Database->Exec(QString::fromUtf8(statement));
-        Database->Transaction().Commit();
+        });
     }
 
 protected:
@@ -225,4 +259,19 @@ TEST_F(AccidentRegisterRecords, SwitchingMethodMovesDetailRows)
               QStringLiteral("320:1021"));
     DeleteDetailRows(QStringLiteral("120"), 1021);
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from HELDRA_INFO where IDM='120'")), QStringLiteral("0"));
+}
+
+TEST_F(AccidentRegisterRecords, ValuesOfChosenCalculations)
+{
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, HISP, DT, ANGLE_DELTA) values ('401', '140', 1075, 1, 2, 3)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values ('402', '141', 1100)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values ('403', '142', 1146)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (IDM, ID, VAL) values ('142', 1, 4.5)"));
+    EXPECT_EQ(ArchiveValueOf(QStringLiteral("140"), 61), 1);
+    EXPECT_EQ(ArchiveValueOf(QStringLiteral("140"), 64), 2);
+    EXPECT_EQ(ArchiveValueOf(QStringLiteral("140"), 53), 3);
+    EXPECT_EQ(ArchiveValueOf(QStringLiteral("142"), 50), 4.5);
+    EXPECT_EQ(ArchiveValueOf(QStringLiteral("none"), 50), 0);
+    EXPECT_EQ(ArchiveValueOf(QStringLiteral("141"), 40), 1100);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select TEXT from CONST where ID=1100 and OUT=777")), QStringLiteral("141"));
 }

@@ -4,6 +4,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/UniversalAddInfoForm.h"
 
@@ -53,7 +54,7 @@ public:
     static void SetUpTestSuite()
     {
         HazardFixture::SetUpTestSuite();
-        for (const char* statement : {
+        ExecAndCommit({
                  "insert into HELDRA_SECTION (ID, NAME) values (3, 'Химически опасные объекты')",
                  "insert into HELDRA_SECTION (ID, NAME) values (7, null)",
                  "insert into METODICS_GROUP (ID, NAME) values (1, 'Пожары')",
@@ -69,9 +70,7 @@ public:
                  "insert into HELDRA_FAILURE (ID, KODP, FDATE, KIND, PLACE) values ('115', '0000001', '2010-07-01', 3, 'Эстакада')",
                  "insert into HELDRA_INFO (ID, IDM, PKIND) values ('301', '114', 20)",
                  "insert into HELDRA_INFO (ID, IDM, PKIND) values ('302', '114', 21)",
-             })
-            Database->Exec(QString::fromUtf8(statement));
-        Database->Transaction().Commit();
+        });
     }
 
 protected:
@@ -243,4 +242,38 @@ TEST_F(HeldraRegisterWindow, DocksTheResultsPanel)
         window.show();
         window.grab().save(folder + QStringLiteral("/hazard-register.png"));
     }
+}
+
+TEST_F(HeldraRegisterWindow, PicksEarlierCalculations)
+{
+    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KOD='0303', ZV_SIGN='*' where ID='114'"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, ANGLE_DELTA) values ('501', '150', 1075, 0.25)"));
+    QStringList filters;
+    RegisterWindowEntry(AccidentRegisterPickerEntry, [&](TWindowCall& call) {
+        filters << QStringLiteral("%1|%2|%3").arg(Heldra.KindFilter.DisplayTexts().join(QLatin1Char('&'))).arg(call.Mode).arg(call.Kod);
+        return QStringLiteral("150");
+    });
+    EXPECT_EQ(PickValueFromArchive(QStringLiteral("401"), QStringLiteral("114"), 43, QString(), QString()), 0.25);
+    EXPECT_EQ(PickValueFromArchive(QStringLiteral("401"), QStringLiteral("114"), 53, QStringLiteral("0"), QString()), 0.25);
+    EXPECT_EQ(filters, (QStringList{
+                           QStringLiteral("(KIND=1075) or  (KIND=1169) or  (KIND=1170) or  (KIND=1174) or  (KIND=1195)|1004|"),
+                           QStringLiteral("(KIND=1075)&(KOD=0303)|1004|0303")}));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select list(DETAIL_ID) from FAILURE_MASTER_DETAIL where MASTER_ID='401'")),
+              QStringLiteral("150"));
+
+    RegisterAccidentRegisterEntry();
+    RegisterWindowEntry(QStringLiteral("ShowWaveOfPressureMapWindow"), [&](TWindowCall& call) {
+        calls << call.AccidentId;
+        Heldra.LastSiblingResult = 1;   // the calculation was confirmed
+        return QString();
+    });
+    Heldra.KindFilter.Clear();
+    TWindowCall call;
+    call.Mode = 7;
+    call.AccidentId = QStringLiteral("p114");
+    EXPECT_EQ(OpenWindowEntry(AccidentRegisterPickerEntry, call), QStringLiteral("114"));   // the register stays hidden
+    EXPECT_EQ(calls, QStringList{QStringLiteral("114")});
+    EXPECT_EQ(Heldra.RegisterDepth, 0);
+    UnregisterWindowEntry(AccidentRegisterEntry);
+    UnregisterWindowEntry(AccidentRegisterPickerEntry);
 }

@@ -5,6 +5,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/core/register/MethodLaunch.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PeriodDialog.h"
@@ -109,6 +110,9 @@ void TMainWnd::buildWindow()
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    GetFailureAct = add(QStringLiteral("Выбор"), QStringLiteral("Выбрать аварию"), &TMainWnd::GetFailure);
+    GetFailureAct->setVisible(false);
+    GetFailureAct->setEnabled(false);
     AddAct = add(QStringLiteral("Ввод"), QStringLiteral("Ввод"), &TMainWnd::AppendRecord);
     AddAct->setShortcut(Qt::Key_Insert);
     ShowCalcAct = add(QStringLiteral("Просмотр"), QStringLiteral("Просмотр расчета"), &TMainWnd::ShowCalculation);
@@ -351,8 +355,42 @@ void TMainWnd::DockAddInfo()
 void TMainWnd::relocate(const QString& id)
 {
     UpdateData(QStringLiteral("FDATE"));
-    list_->Locate(QStringLiteral("ID"), id, {});
+    LocateId(id);
+}
+
+bool TMainWnd::LocateId(const QString& id)
+{
+    const bool found = list_->Locate(QStringLiteral("ID"), id, {});
     afterScroll();
+    return found;
+}
+
+void TMainWnd::EnablePicking()
+{
+    GetFailureAct->setVisible(true);
+    GetFailureAct->setEnabled(true);
+}
+
+void TMainWnd::GetFailure()
+{
+    const QString id = CurrentId();
+    if (id.isEmpty())
+        return;
+    SelectedId = id;
+    if (!DeclarationFilter.isEmpty() && DeclarationFilter != fieldText("ID_DECL")) {
+        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set ID_DECL=? where ID=?"), {DeclarationFilter, id});
+        const auto rows = DM->GetRows(QStringLiteral("select SHIFRA, SHIFRS, PRIZ_OV, KOD_OV from LARNDAT where ID=?"),
+                                      {DeclarationFilter});
+        if (!rows.empty() && !rows.front().value(0).toString().isEmpty() && !rows.front().value(1).toString().isEmpty()
+            && !rows.front().value(2).toString().isEmpty())
+            DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set SIGNA=?, SIGNS=?, ZV_SIGN=?, KOD=? where ID=?"),
+                        {rows.front().value(0), rows.front().value(1),
+                         rows.front().value(2).toDouble() != 0 ? QStringLiteral(" ") : QStringLiteral("*"),
+                         rows.front().value(3), id});
+    }
+    if (!CurKODP.isEmpty() && fieldText("KODP") != CurKODP)
+        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KODP=? where ID=?"), {CurKODP, id});
+    accept();
 }
 
 QString TMainWnd::rowEnterprise() const
@@ -366,7 +404,12 @@ void TMainWnd::AppendRecord()
         Warn(this, QStringLiteral("Выберите предприятие, а не папку"));
         return;
     }
-    const TNewRecord record = NewRecordDefaults(ObjectFilter, DeclarationFilter);
+    TNewRecord record = NewRecordDefaults(ObjectFilter, DeclarationFilter);
+    if (!PresetKod.isEmpty()) {
+        record.Kod = PresetKod;
+        record.ZvSign = PresetZvSign;
+        record.CountNmb = RecordCount() + 1;
+    }
     const QString id = DM->NewId();
     DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID,KODP,REG,FDATE,FTIME,IDM,ID_DECL,SIGNA,SIGNS,KOD,ZV_SIGN,"
                                "ADD_ID,PLACE,COUNT_NMB) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
@@ -579,6 +622,39 @@ void RegisterAccidentRegisterEntry()
             window.exec();
         }
         return QString();
+    });
+    RegisterWindowEntry(AccidentRegisterPickerEntry, [](TWindowCall& call) {
+        ++Heldra.RegisterDepth;
+        auto lower = qScopeGuard([] { --Heldra.RegisterDepth; });
+        const TPickerArguments arguments =
+            PickerArgumentsOf(Heldra.KindFilter, call.KindFilter, call.ExtraFilter, call.Kod, call.ZvSign);
+        TMainWnd window(call.Mode, arguments.DeclarationFilter, call.ObjectFilter);
+        window.Filter = arguments.Filter;
+        window.PresetKod = arguments.Kod;
+        window.PresetZvSign = arguments.ZvSign;
+        if (call.FlagA)
+            window.EnablePicking();
+        window.UpdateData(QStringLiteral("FDATE"));
+        bool opened = false;
+        if (call.AccidentId.startsWith(QLatin1Char('P'), Qt::CaseInsensitive)) {
+            const QString id = call.AccidentId.mid(1);
+            window.LocateId(id);
+            Heldra.LastSiblingResult = 0;
+            if (call.WaitForm)
+                delete call.WaitForm.data();
+            window.ShowCalculation();
+            window.SelectedId = Heldra.LastSiblingResult != 0 ? id : QString();
+            opened = true;
+        } else if (!call.AccidentId.isEmpty()) {
+            window.LocateId(call.AccidentId);
+        }
+        if (call.WaitForm)
+            delete call.WaitForm.data();
+        if (!opened && !Heldra.PrintMode) {
+            window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+            window.exec();
+        }
+        return window.SelectedId;
     });
 }
 

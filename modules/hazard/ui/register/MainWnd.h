@@ -52,6 +52,11 @@ public:
     // The grid's title click: marks the column and re-reads sorted by it, except for CLC_MODE.
     void SortByColumn(int index);
 
+    // Picker mode: "Выбор" returns the current row.
+    void EnablePicking();
+    void GetFailure();
+    bool LocateId(const QString& id);
+
     QString CurrentId() const;
     std::optional<int> CurrentKind() const;
     int RecordCount() const;
@@ -61,6 +66,7 @@ public:
     int Section = 0;
     QString DeclarationFilter, ObjectFilter;
     QString SelectedId;
+    QString PresetKod, PresetZvSign;   // the substance of rows made in the picker
     TKindFilter Filter;
     int SortMark = 0;   // column index + 1, negative for descending
 
@@ -73,7 +79,7 @@ public:
     QPointer<TUniversalAddInfoForm> AddInfo;
     QAction *AddAct = nullptr, *DelAct = nullptr, *CopyAct = nullptr, *ShowCalcAct = nullptr,
             *ShowMetListAct = nullptr, *PeriodAct = nullptr, *WithoutCalcAct = nullptr, *AllObjectsAct = nullptr,
-            *ShowTestExAct = nullptr, *SaveAsTestExAct = nullptr;
+            *ShowTestExAct = nullptr, *SaveAsTestExAct = nullptr, *GetFailureAct = nullptr;
 
 private:
     void buildWindow();
@@ -87,7 +93,8 @@ private:
     std::unique_ptr<TDataSource> source_;
 };
 
-// Opens the register for the task dispatch; registered as the register entry.
+// Registers the register's entries: the register of the task dispatch and the picker over earlier
+// calculations, which answers the chosen row's ID.
 void RegisterAccidentRegisterEntry();
 
 }   // namespace heldra
