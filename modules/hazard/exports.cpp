@@ -95,6 +95,7 @@ HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, 
         [&] {
             if (output)
                 output[0] = 0;
+            heldra::RegisterAccidentRegisterEntry();
             const QByteArray chosen = ToWin1251(heldra::RunShowKl(ExportText(user), ExportText(password),
                                                                   ExportText(database), ExportText(mode), flagA, flagB,
                                                                   ExportText(source), initial ? FromShortString(initial) : QString()))
