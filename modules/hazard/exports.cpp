@@ -4,6 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
+#include "modules/hazard/ui/register/MainWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -78,6 +79,7 @@ HELDRA_EXPORT std::intptr_t Show(const char* user, const char* password, const c
 {
     return GuardedExport<std::intptr_t>(
         [&] {
+            heldra::RegisterAccidentRegisterEntry();
             return heldra::RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
                                    ExportText(year), ExportText(region), ExportText(task));
         },
@@ -93,6 +95,7 @@ HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, 
         [&] {
             if (output)
                 output[0] = 0;
+            heldra::RegisterAccidentRegisterEntry();
             const QByteArray chosen = ToWin1251(heldra::RunShowKl(ExportText(user), ExportText(password),
                                                                   ExportText(database), ExportText(mode), flagA, flagB,
                                                                   ExportText(source), initial ? FromShortString(initial) : QString()))

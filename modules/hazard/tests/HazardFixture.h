@@ -10,13 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 class HazardFixture : public ::testing::Test
 {
 public:
     static void SetUpTestSuite()
     {
         Database = new TempDatabase;
-        for (const char* statement : {
+        ExecAndCommit({
                  "insert into B0002 (KOD, SNAZ) values ('0000001', 'АО \"Демохимзавод\"')",
                  "insert into B0002 (KOD, SNAZ, OWNERID) values ('0000001001', 'Цех аммиака', '0000001')",
                  "insert into KLREG (KOD, NAME) values ('50', 'Московская область')",
@@ -43,12 +45,17 @@ public:
                  "insert into OBJKOOR (ID, NUM, X, Y) values (902, 3, 1000, 1000)",
                  "insert into OBJKOOR (ID, NUM, X, Y) values (902, 4, 0, 1000)",
                  "insert into OBJKOOR (ID, NUM, X, Y) values (902, 5, 0, 0)",
-             })
-            Database->Exec(QString::fromUtf8(statement));
-        Database->Transaction().Commit();
+        });
         DBName = Database->Path();
         DBUser = QStringLiteral("SYSDBA");
         CurKODP = QStringLiteral("0000001");
+    }
+    // Runs the statements on the test database and commits them.
+    static void ExecAndCommit(std::initializer_list<const char*> statements)
+    {
+        for (const char* statement : statements)
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
     }
     static void TearDownTestSuite()
     {

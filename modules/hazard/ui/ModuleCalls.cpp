@@ -75,15 +75,28 @@ void ShowModuleWithParams(const QString& libraryFile, const QString& objectText,
     const auto setParam = LibraryFunction<SetParamFunc>(library, "SetParam");
     const QString task = SiblingTaskString(taskNumber, Heldra.ApplicationType, Heldra.TaskFlag, objectText, projectFlag,
                                            Heldra.TaskNumber);
-    if (setParam && Heldra.Params)
+    if (setParam)
+        HandParams(setParam);
+    if (!kodp.isEmpty() && show)
+        RunSiblingShow(show, kodp, task);
+}
+
+void HandParams(const std::function<void(const char*, const char*)>& setParam)
+{
+    if (Heldra.Params)
         for (const QString& line : *Heldra.Params)
             setParam(ToWin1251(line.section(QLatin1Char('='), 0, 0)).constData(),
                      ToWin1251(line.section(QLatin1Char('='), 1)).constData());
-    if (!kodp.isEmpty() && show)
-        Heldra.LastSiblingResult = show(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
-                                        ToWin1251(DBName).constData(), ToWin1251(kodp).constData(),
-                                        ToWin1251(QString::number(CurYear)).constData(),
-                                        ToWin1251(CurRegion).constData(), ToWin1251(task).constData());
+}
+
+void RunSiblingShow(const std::function<std::intptr_t(const char*, const char*, const char*, const char*, const char*,
+                                                      const char*, const char*)>& show,
+                    const QString& kodp, const QString& task)
+{
+    Heldra.LastSiblingResult = show(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
+                                    ToWin1251(DBName).constData(), ToWin1251(kodp).constData(),
+                                    ToWin1251(QString::number(CurYear)).constData(), ToWin1251(CurRegion).constData(),
+                                    ToWin1251(task).constData());
 }
 
 QString ShowSiblingPicker(const QString& libraryFile, const QString& mode, std::uint8_t flagA, const QString& initial,

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace heldra {
 
@@ -12,6 +13,13 @@ namespace heldra {
 // answer becomes the last sibling result. An empty Kodp only hands over the parameters.
 void ShowModuleWithParams(const QString& libraryFile, const QString& objectText, int taskNumber,
                           const QString& projectFlag, const QString& kodp);
+// Hands the module's Name=Value parameters to a library's SetParam.
+void HandParams(const std::function<void(const char*, const char*)>& setParam);
+// Runs a library's Show with the module's connection, enterprise Kodp and Task; its answer becomes
+// the last sibling result.
+void RunSiblingShow(const std::function<std::intptr_t(const char*, const char*, const char*, const char*, const char*,
+                                                      const char*, const char*)>& show,
+                    const QString& kodp, const QString& task);
 // LibraryFile's ShowKl answer; empty when the library or its ShowKl is missing.
 QString ShowSiblingPicker(const QString& libraryFile, const QString& mode, std::uint8_t flagA, const QString& initial,
                           const QString& source, std::uint8_t flagB);

@@ -22,6 +22,7 @@ struct TWindowCall
     QString ObjectFilter;
     QString KindFilter;           // a kind filter argument of the picker
     QString ExtraFilter;
+    QString Kod, ZvSign;          // the substance of rows made in a picker
     int Number = -1;
     int ObjectType = -1;
     bool OpenAtOnce = false;

@@ -1,0 +1,100 @@
+#pragma once
+// The accident register: the accidents or typical calculations of the current enterprise and those
+// below it for a period, one section of methods or all, with the launch of each row's method.
+
+#include "modules/hazard/core/KindFilter.h"
+#include "modules/hazard/core/register/AccidentRecords.h"
+
+#include "shared/forms/VestraForm.h"
+
+#include <QDate>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace heldra {
+
+class TUniversalAddInfoForm;
+
+class TMainWnd : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    // Mode: a register mode number; Filter: a declaration filter; ObjectFilter: an IDM value.
+    TMainWnd(int mode, const QString& filter, const QString& objectFilter, QWidget* parent = nullptr);
+    ~TMainWnd() override;
+
+    // Re-reads the list sorted by the column.
+    void UpdateData(const QString& sortField);
+    // The period start of the project mode: the earliest typical calculation; the end of this year.
+    void GetDatesForProject();
+    void CalckByMethod(const QString& library, int task);
+    // The menu of methods of type Tag (0 parameters, 1 risk), grouped by method group when the
+    // filter names kinds, else by section.
+    void BuildMethodMenu(int tag);
+    void MethodItemClick(int methodId);
+    void ShowCalculation();
+    void CopyCalculation();
+    void SaveAsTestExample();
+    void DeleteRecord();
+    void AppendRecord();
+    // Keeps the docked results panel in step with the current row.
+    void DockAddInfo();
+    // The grid's title click: marks the column and re-reads sorted by it, except for CLC_MODE.
+    void SortByColumn(int index);
+
+    // Picker mode: "Выбор" returns the current row.
+    void EnablePicking();
+    void GetFailure();
+    bool LocateId(const QString& id);
+
+    QString CurrentId() const;
+    std::optional<int> CurrentKind() const;
+    int RecordCount() const;
+
+    QDate PeriodStart, PeriodEnd;
+    bool Project = false;
+    int Section = 0;
+    QString DeclarationFilter, ObjectFilter;
+    QString SelectedId;
+    QString PresetKod, PresetZvSign;   // the substance of rows made in the picker
+    TKindFilter Filter;
+    int SortMark = 0;   // column index + 1, negative for descending
+
+    QLabel* CaptionLabel = nullptr;
+    TKVGrid* Grid = nullptr;
+    QLineEdit* MethodEdit = nullptr;
+    QLabel* CountLabel = nullptr;
+    QMenu* MethodMenu = nullptr;
+    QWidget* DockPanel = nullptr;
+    QPointer<TUniversalAddInfoForm> AddInfo;
+    QAction *AddAct = nullptr, *DelAct = nullptr, *CopyAct = nullptr, *ShowCalcAct = nullptr,
+            *ShowMetListAct = nullptr, *PeriodAct = nullptr, *WithoutCalcAct = nullptr, *AllObjectsAct = nullptr,
+            *ShowTestExAct = nullptr, *SaveAsTestExAct = nullptr, *GetFailureAct = nullptr;
+
+private:
+    void buildWindow();
+    void setColumns();
+    void relocate(const QString& id);
+    void afterScroll();
+    QString rowEnterprise() const;
+    QString fieldText(const char* name) const;
+
+    std::unique_ptr<TkvIBDataSet> list_;
+    std::unique_ptr<TDataSource> source_;
+};
+
+// Registers the register's entries: the register of the task dispatch and the picker over earlier
+// calculations, which answers the chosen row's ID.
+void RegisterAccidentRegisterEntry();
+
+}   // namespace heldra
