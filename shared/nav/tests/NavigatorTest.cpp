@@ -9,11 +9,20 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/VestraForm.h"
+#include "shared/grids/FindForm.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -310,4 +319,100 @@ TEST_F(NavigatorTest, AnElevenCharacterCodeListsTheEnterprisesOfThatTerritory)
     window.DrilledDown = true;
     window.ListLevel(QStringLiteral("0000001"));
     EXPECT_EQ(codes(), (QStringList{QStringLiteral("0000001001"), QStringLiteral("0000001002")}));
+}
+
+TEST_F(NavigatorTest, TheListsSearchCountPrintButtonAndRegionPictures)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    navigator.Transaction = &db.Transaction();
+    navigator.Region = QStringLiteral("50");
+    QMenu printMenu;
+    QAction print(QStringLiteral("Печать выбросов"));
+    int printed = 0;
+    QObject::connect(&print, &QAction::triggered, [&] { ++printed; });
+    navigator.PrintMenu = &printMenu;
+    navigator.SetPrintAction(&print);
+    WhileShown(navigator, [&](TRF* window) {
+        EXPECT_EQ(window->PrintButton->menu(), &printMenu);   // the menu comes first
+        navigator.SetPrintAction(&print);
+        EXPECT_EQ(window->PrintButton->menu(), nullptr);
+        QTest::mouseClick(window->PrintButton, Qt::LeftButton);
+        EXPECT_EQ(printed, 1);
+
+        EXPECT_EQ(window->RowCount, 3);
+        EXPECT_EQ(window->StatusBar2Count->text(), QStringLiteral("3"));
+
+        WhenModal([](QWidget* dialog) {
+            auto* find = qobject_cast<TFindForm*>(dialog);
+            ASSERT_TRUE(find);
+            find->FindText->setText(QStringLiteral("стекло"));
+            find->FromStartButton->setChecked(true);
+            find->OkButton->click();
+        });
+        QTest::mouseClick(window->SpeedButton7, Qt::LeftButton);
+        EXPECT_EQ(window->spisok->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000003"));
+
+        // A region with regions under it shows an open folder while expanded, a closed one else.
+        QTreeWidgetItem* region = NodeNamed(window->SubjView, QStringLiteral("Московская область"));
+        ASSERT_TRUE(region && region->childCount() > 0);
+        const auto shows = [&](QStyle::StandardPixmap image) {
+            return region->icon(0).pixmap(16).toImage() == window->style()->standardIcon(image).pixmap(16).toImage();
+        };
+        region->setExpanded(true);
+        EXPECT_TRUE(shows(QStyle::SP_DirOpenIcon));
+        region->setExpanded(false);
+        EXPECT_TRUE(shows(QStyle::SP_DirClosedIcon));
+    });
+    navigator.Execute();
+    EXPECT_EQ(printed, 1);
+}
+
+TEST_F(NavigatorTest, TheEnterpriseTreeIsSearchedAndTakesTheModulesAnswers)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    navigator.Transaction = &db.Transaction();
+    navigator.Factory = QStringLiteral("0000001");
+    navigator.Region = QStringLiteral("50");
+    navigator.SetViewMode(vmTree);
+    WhileShown(navigator, [&](TRF* window) {
+        EXPECT_TRUE(navigator.GetCaptionText().contains(QStringLiteral("Демохимзавод")));
+        navigator.SetHelp(QStringLiteral("land`intro"), true);
+        EXPECT_EQ(window->HelpInstruction, QStringLiteral("land`intro"));
+
+        TCBTreeView* tree = window->PRTreeView;
+        QTreeWidgetItem* top = tree->topLevelItem(0);
+        ASSERT_TRUE(top && top->childCount() == 2);
+        navigator.SetHasData(QStringLiteral("0000001002"), true);
+        EXPECT_TRUE(TCBTreeNode::From(top->child(1))->DataExists);
+        EXPECT_FALSE(TCBTreeNode::From(top->child(0))->DataExists);
+
+        window->activateWindow();
+        tree->setFocus();
+        const auto search = [&](const char* text) {
+            WhenModal([text](QWidget* dialog) {
+                auto* ask = qobject_cast<QInputDialog*>(dialog);
+                ASSERT_TRUE(ask);
+                EXPECT_EQ(ask->windowTitle(), QStringLiteral("Поиск"));
+                ask->setTextValue(QString::fromUtf8(text));
+                ask->accept();
+            });
+            QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
+        };
+        search("цех");
+        EXPECT_EQ(tree->currentItem(), top->child(0));
+        QTest::keyClick(tree, Qt::Key_F3);
+        EXPECT_EQ(tree->currentItem(), top->child(1));
+        TMessageBoxSeen notFound;
+        WhenMessageBox(notFound);
+        QTest::keyClick(tree, Qt::Key_F3);
+        EXPECT_EQ(notFound.Text, QStringLiteral("ЦЕХ не найдено!"));
+        EXPECT_EQ(tree->currentItem(), top->child(1));
+
+        search("кислот");
+        EXPECT_EQ(tree->currentItem(), top->child(1));
+    });
+    navigator.Execute();
+    EXPECT_TRUE(navigator.GetCaptionText().isEmpty());
 }
