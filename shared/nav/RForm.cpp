@@ -3,6 +3,7 @@
 #include "shared/nav/NavButtons.h"
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
+#include "shared/nav/TickTable.h"
 
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
@@ -305,6 +306,10 @@ void TRF::buildTreePage()
     column->addWidget(PRTreeView, 1);
     connect(PRTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { PRTreeViewChange(node); });
     PRTreeView->installEventFilter(this);
+    connect(PRTreeView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+        if (Ticks)
+            Ticks->ToggleSubtree(node);
+    });
     FilterPanel = new QWidget(TreePanel);
     FilterPanel->setObjectName(QStringLiteral("FilterPanel"));
     FilterPanel->setVisible(false);
@@ -492,8 +497,11 @@ void TRF::LoadEnterpriseTree()
     prNodes_ = std::make_unique<TPRNodes>(TreeEnterprise.isEmpty() ? Factory : TreeEnterprise,
                                           QStringLiteral("WATER_FACTORYLIST"), 0, Transaction()->DefaultDatabase(),
                                           PRTreeView, 0, Year.toInt(), IsWholeCountry(Region) ? QString() : Region);
-    if (QTreeWidgetItem* first = PRTreeView->topLevelItem(0))
+    if (QTreeWidgetItem* first = PRTreeView->topLevelItem(0)) {
         first->setExpanded(true);
+        if (Ticks)
+            Ticks->ShowTicks(first);
+    }
     TreeEnterprise = Factory;
 }
 

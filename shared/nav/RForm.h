@@ -27,6 +27,7 @@ class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
 class TPRNodes;
+class TTickTable;
 class TRFormObj;
 class TIBTransaction;
 
@@ -143,6 +144,8 @@ public:
     bool SelectRegion(const QString& code);
     bool SelectEnterprise(const QString& code);
     TPRNodes* PRNodes() const { return prNodes_.get(); }
+    // The module's ticks of the enterprise tree, shown on its nodes and toggled by a double click.
+    std::unique_ptr<TTickTable> Ticks;
     // Ctrl+F and F3 in the enterprise tree; a region change forgets the text.
     TTreeSearch TreeSearch;
 

@@ -1,4 +1,5 @@
 #include "shared/nav/RFormObj.h"
+#include "shared/nav/TickTable.h"
 
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/VestraForm.h"
@@ -188,6 +189,8 @@ void TRFormObj::Execute()
     window->SpeedButton8->setVisible(filterUse_);
     window->SpeedButton8->setChecked(FilterChecked);
 
+    if (!TableBird.isEmpty())
+        window->Ticks = std::make_unique<TTickTable>(Transaction, TableBird, BirdField, BirdFac, BirdUField, glUser);
     PrepareWindow(window);
     if (ShowTree) {
         const bool hasSubdivisions = window->Queries().CountChildren(Factory) > 0;

@@ -25,6 +25,9 @@ public:
 
     TIBTransaction* Transaction = nullptr;
     QString TableName;
+    // The module's table of ticked enterprises: table, tick column, enterprise-code column, user
+    // column, and the user written into that column.
+    QString TableBird, BirdField, BirdFac, BirdUField, glUser;
     TkvIBDataSet* DataSet() const { return window_ ? window_->spisok : nullptr; }
     QStringList DopFieldNames;
     QStringList DopFieldCaptions;

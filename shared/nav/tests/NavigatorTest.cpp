@@ -3,6 +3,7 @@
 
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
+#include "shared/nav/TickTable.h"
 
 #include "NavTestSupport.h"
 
@@ -415,4 +416,67 @@ TEST_F(NavigatorTest, TheEnterpriseTreeIsSearchedAndTakesTheModulesAnswers)
     });
     navigator.Execute();
     EXPECT_TRUE(navigator.GetCaptionText().isEmpty());
+}
+
+TEST_F(NavigatorTest, ADoubleClickTicksOrUnticksANodeWithEverythingBelowIt)
+{
+    const auto rows = [&](const char* user) {
+        return db.FirstValue(QStringLiteral("select count(*) from WATER_FACTORYLIST where COMPUTER = '%1' and FLAG = 1")
+                                 .arg(QString::fromUtf8(user)))
+            .toInt();
+    };
+    db.Exec(QStringLiteral("insert into WATER_FACTORYLIST (KODP, FLAG, COMPUTER) values ('0000001002', 1, 'ПК1')"));
+    db.Exec(QStringLiteral("insert into WATER_FACTORYLIST (KODP, FLAG, COMPUTER) values ('0000001001', 1, 'ПК2')"));
+    db.Transaction().Commit();
+
+    THostForm form;
+    TRFormObj navigator(&form);
+    navigator.Transaction = &db.Transaction();
+    navigator.Factory = QStringLiteral("0000001");
+    navigator.Region = QStringLiteral("50");
+    navigator.SetViewMode(vmTree);
+    navigator.TableBird = QStringLiteral("water_factorylist");
+    navigator.BirdField = QStringLiteral("FLAG");
+    navigator.BirdFac = QStringLiteral("KODP");
+    navigator.BirdUField = QStringLiteral("COMPUTER");
+    navigator.glUser = QStringLiteral("ПК1");
+    WhileShown(navigator, [&](TRF* window) {
+        ASSERT_TRUE(window->Ticks && window->Ticks->Usable());
+        TCBTreeView* tree = window->PRTreeView;
+        QTreeWidgetItem* top = tree->topLevelItem(0);
+        const auto doubleClick = [&] {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(top).center());
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(top).center());
+        };
+        doubleClick();   // unticked: the node and the unticked ones below it
+        EXPECT_EQ(rows("ПК1"), 3);
+        EXPECT_TRUE(window->Ticks->IsTicked(QStringLiteral("0000001001")));
+        doubleClick();   // ticked: everything below goes
+        EXPECT_EQ(rows("ПК1"), 0);
+        EXPECT_EQ(rows("ПК2"), 1);   // another user's ticks stay
+    });
+    navigator.Execute();
+}
+
+TEST_F(NavigatorTest, ATicksTableIsUsedOnlyWhenTheCatalogueHasItAndItsColumns)
+{
+    const struct
+    {
+        const char *table, *tick, *code, *user;
+        bool usable;
+    } cases[] = {
+        {"WATER_FACTORYLIST", "FLAG", "KODP", "COMPUTER", true},
+        {"water_factorylist", "flag", "kodp", "", true},
+        {"NO_SUCH_TABLE", "FLAG", "KODP", "COMPUTER", false},
+        {"WATER_FACTORYLIST", "NO_SUCH", "KODP", "COMPUTER", false},
+        {"WATER_FACTORYLIST", "FLAG", "KODP", "NO_SUCH", false},
+        {"WATER_FACTORYLIST\" where 1=1 --", "FLAG", "KODP", "COMPUTER", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table + std::string("|") + c.tick + "|" + c.user);
+        TTickTable ticks(&db.Transaction(), QString::fromUtf8(c.table), QString::fromUtf8(c.tick),
+                         QString::fromUtf8(c.code), QString::fromUtf8(c.user), QStringLiteral("ПК1"));
+        EXPECT_EQ(ticks.Usable(), c.usable);
+        EXPECT_FALSE(ticks.IsTicked(QStringLiteral("0000001")));
+    }
 }
