@@ -84,6 +84,15 @@ void WhileShown(TRFormObj& navigator, std::function<void(TRF*)> body)
     };
 }
 
+// The demo enterprise's tree in the demo region.
+void ShowDemoEnterpriseTree(TRFormObj& navigator, TempDatabase& db)
+{
+    navigator.Transaction = &db.Transaction();
+    navigator.Factory = QStringLiteral("0000001");
+    navigator.Region = QStringLiteral("50");
+    navigator.SetViewMode(vmTree);
+}
+
 }   // namespace
 
 TEST_F(NavigatorTest, ChoosingARegionAndAnEnterpriseOpensItInTheDockedForm)
@@ -373,10 +382,7 @@ TEST_F(NavigatorTest, TheEnterpriseTreeIsSearchedAndTakesTheModulesAnswers)
 {
     THostForm form;
     TRFormObj navigator(&form);
-    navigator.Transaction = &db.Transaction();
-    navigator.Factory = QStringLiteral("0000001");
-    navigator.Region = QStringLiteral("50");
-    navigator.SetViewMode(vmTree);
+    ShowDemoEnterpriseTree(navigator, db);
     WhileShown(navigator, [&](TRF* window) {
         EXPECT_TRUE(navigator.GetCaptionText().contains(QStringLiteral("Демохимзавод")));
         navigator.SetHelp(QStringLiteral("land`intro"), true);
@@ -431,10 +437,7 @@ TEST_F(NavigatorTest, ADoubleClickTicksOrUnticksANodeWithEverythingBelowIt)
 
     THostForm form;
     TRFormObj navigator(&form);
-    navigator.Transaction = &db.Transaction();
-    navigator.Factory = QStringLiteral("0000001");
-    navigator.Region = QStringLiteral("50");
-    navigator.SetViewMode(vmTree);
+    ShowDemoEnterpriseTree(navigator, db);
     navigator.TableBird = QStringLiteral("water_factorylist");
     navigator.BirdField = QStringLiteral("FLAG");
     navigator.BirdFac = QStringLiteral("KODP");
