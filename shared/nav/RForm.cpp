@@ -3,6 +3,7 @@
 #include "shared/nav/NavButtons.h"
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
+#include "shared/nav/TickTable.h"
 
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -215,6 +217,8 @@ void TRF::buildRegionPage()
     SpeedButton9->setVisible(false);
     connect(SpeedButton9, &QToolButton::clicked, this, &TRF::SpeedButton9Click);
     connect(SubjView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { SubjViewChange(node); });
+    connect(SubjView, &QTreeWidget::itemExpanded, this, &TRF::showRegionImage);
+    connect(SubjView, &QTreeWidget::itemCollapsed, this, &TRF::showRegionImage);
 
     Panel2 = new QWidget(splitter);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -232,6 +236,9 @@ void TRF::buildRegionPage()
     SpeedButton6 = AddNavButton(Panel5, headerRow, "SpeedButton6", QStringLiteral("Показать головное предприятие"),
                              QStyle::SP_ArrowLeft);
     connect(SpeedButton6, &QToolButton::clicked, this, &TRF::ActColPlantExecute);
+    SpeedButton7 = AddNavButton(Panel5, headerRow, "SpeedButton7", QStringLiteral("Поиск предприятия"),
+                                QStyle::SP_FileDialogStart);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TRF::ActFindPlantExecute);
     SpeedButton8 = AddNavButton(Panel5, headerRow, "SpeedButton8", QStringLiteral("Отбор по критериям"),
                              QStyle::SP_FileDialogContentsView);
     SpeedButton8->setCheckable(true);
@@ -258,10 +265,19 @@ void TRF::buildRegionPage()
     };
     SetListColumns({});
     listColumn->addWidget(DBGrid, 1);
-    StatusBar2 = new QLabel(Panel5);
+    auto* statusRow = new QHBoxLayout;
+    statusRow->setSpacing(0);
+    StatusBar2 = new QLabel(QStringLiteral("Количество предприятий:"), Panel5);
     StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
     StatusBar2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    listColumn->addWidget(StatusBar2);
+    statusRow->addWidget(StatusBar2, 1);
+    StatusBar2Count = new QLabel(Panel5);
+    StatusBar2Count->setObjectName(QStringLiteral("StatusBar2Count"));
+    StatusBar2Count->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar2Count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StatusBar2Count->setFixedWidth(50);
+    statusRow->addWidget(StatusBar2Count);
+    listColumn->addLayout(statusRow);
 
     Panel70 = new QWidget(vertical);
     Panel70->setObjectName(QStringLiteral("Panel70"));
@@ -289,6 +305,11 @@ void TRF::buildTreePage()
     PRTreeView->ItemImageIndex = {162, 161, 160, 0};
     column->addWidget(PRTreeView, 1);
     connect(PRTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { PRTreeViewChange(node); });
+    PRTreeView->installEventFilter(this);
+    connect(PRTreeView, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+        if (Ticks)
+            Ticks->ToggleSubtree(node);
+    });
     FilterPanel = new QWidget(TreePanel);
     FilterPanel->setObjectName(QStringLiteral("FilterPanel"));
     FilterPanel->setVisible(false);
@@ -381,7 +402,7 @@ void TRF::Relayout()
 
 void TRF::updateStatus()
 {
-    StatusBar2->setText(QStringLiteral("Количество предприятий: %1").arg(RowCount));
+    StatusBar2Count->setText(QString::number(RowCount));
     StatusBar1->setText(QStringLiteral("Регион: ") + Region
                         + (Panel5->isVisibleTo(this) && spisok->Active() && !spisok->Eof()
                                ? QStringLiteral(" Код: ") + spisok->FieldByName(QStringLiteral("KODP"))->AsString()
@@ -434,7 +455,7 @@ void TRF::LoadRegions()
         SubjView->setCurrentItem(nullptr);
     }
     for (QTreeWidgetItemIterator it(SubjView); *it; ++it)
-        (*it)->setIcon(0, style()->standardIcon((*it)->childCount() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+        showRegionImage(*it);
     if (QTreeWidgetItem* first = SubjView->topLevelItem(0)) {
         first->setExpanded(true);
         SubjView->setCurrentItem(first);
@@ -445,6 +466,7 @@ void TRF::SubjViewChange(QTreeWidgetItem* node)
 {
     if (!node)
         return;
+    TreeSearch.Reset();
     const QString code = RegionCodeOf(node);
     Region = code.isEmpty() ? QStringLiteral("0") : code;
     if (OnRegionChanged)
@@ -475,8 +497,11 @@ void TRF::LoadEnterpriseTree()
     prNodes_ = std::make_unique<TPRNodes>(TreeEnterprise.isEmpty() ? Factory : TreeEnterprise,
                                           QStringLiteral("WATER_FACTORYLIST"), 0, Transaction()->DefaultDatabase(),
                                           PRTreeView, 0, Year.toInt(), IsWholeCountry(Region) ? QString() : Region);
-    if (QTreeWidgetItem* first = PRTreeView->topLevelItem(0))
+    if (QTreeWidgetItem* first = PRTreeView->topLevelItem(0)) {
         first->setExpanded(true);
+        if (Ticks)
+            Ticks->ShowTicks(first);
+    }
     TreeEnterprise = Factory;
 }
 
@@ -907,7 +932,19 @@ void TRF::ApplyFilterBoxes()
 
 bool TRF::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && Ready) {
+    if (watched == PRTreeView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Find)) {
+            TreeSearch.Start(PRTreeView);
+            return true;
+        }
+        if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
+            TreeSearch.Continue(PRTreeView);
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn && Ready && watched != PRTreeView) {
         const bool list = watched == DBGrid;
         if (list != ListHasFocus || list) {
             ListHasFocus = list;
@@ -930,4 +967,26 @@ void TRF::closeEvent(QCloseEvent* event)
         HostForm->setGeometry(0, 0, 640, 480);
     }
     QDialog::closeEvent(event);
+}
+
+// A region with regions under it shows a closed or an open folder, a region without one a leaf.
+void TRF::showRegionImage(QTreeWidgetItem* node)
+{
+    const QStyle::StandardPixmap image = node->childCount() == 0 ? QStyle::SP_FileIcon
+        : node->isExpanded()                                      ? QStyle::SP_DirOpenIcon
+                                                                  : QStyle::SP_DirClosedIcon;
+    node->setIcon(0, style()->standardIcon(image));
+}
+
+void TRF::ActFindPlantExecute()
+{
+    DBGrid->ShowFindDialog();
+}
+
+void TRF::SetPrintAction(QAction* action)
+{
+    PrintButton->setMenu(nullptr);
+    PrintButton->setPopupMode(QToolButton::DelayedPopup);
+    PrintButton->setDefaultAction(action);
+    PrintButton->setVisible(action != nullptr);
 }

@@ -5,6 +5,7 @@
 // component, and the module's form re-reads its data on OnOpenBase.
 
 #include "shared/nav/NavQueries.h"
+#include "shared/nav/TreeSearch.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QHBoxLayout;
 class QLabel;
 class QSplitter;
@@ -25,6 +27,7 @@ class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
 class TPRNodes;
+class TTickTable;
 class TRFormObj;
 class TIBTransaction;
 
@@ -60,6 +63,7 @@ public:
     QHBoxLayout* ListHeader = nullptr;     // the buttons of the list's header
     QToolButton* SpeedButton5 = nullptr;   // drill down
     QToolButton* SpeedButton6 = nullptr;   // drill up
+    QToolButton* SpeedButton7 = nullptr;   // search in the list
     QToolButton* SpeedButton8 = nullptr;   // criteria filter
     QToolButton* SpeedButton1 = nullptr;   // hide the region tree
     QToolButton* SpeedButton4 = nullptr;   // show it again (on the strip Panel4)
@@ -68,7 +72,8 @@ public:
     QToolButton* SpeedButton11 = nullptr;  // all levels of the enterprise
     QToolButton* SpeedButton12 = nullptr;  // back to the current level
     TKVGrid* DBGrid = nullptr;
-    QLabel* StatusBar2 = nullptr;
+    QLabel* StatusBar2 = nullptr;          // the count's caption, as wide as the bar less the count
+    QLabel* StatusBar2Count = nullptr;
     QWidget* Panel70 = nullptr;            // dock panel of the region layout
     QWidget* TreePanel = nullptr;
     TCBTreeView* PRTreeView = nullptr;
@@ -139,6 +144,10 @@ public:
     bool SelectRegion(const QString& code);
     bool SelectEnterprise(const QString& code);
     TPRNodes* PRNodes() const { return prNodes_.get(); }
+    // The module's ticks of the enterprise tree, shown on its nodes and toggled by a double click.
+    std::unique_ptr<TTickTable> Ticks;
+    // Ctrl+F and F3 in the enterprise tree; a region change forgets the text.
+    TTreeSearch TreeSearch;
 
     // ---- handlers ----
     void SubjViewChange(QTreeWidgetItem* node);
@@ -155,6 +164,9 @@ public:
     void SpeedButton10Click();
     void SpeedButton11Click();
     void SpeedButton12Click();
+    void ActFindPlantExecute();
+    // Takes the print button over for the action: no drop-down menu, the action's text.
+    void SetPrintAction(QAction* action);
     // Opens a help topic: a help file, or a file and a page joined by a back-quote; empty: nothing.
     void DoHelp(const QString& topic);
 
@@ -173,6 +185,7 @@ private:
     bool userMayOpen(const QString& enterprise) const;
     void showHostForm(bool visible);
     void updateStatus();
+    void showRegionImage(QTreeWidgetItem* node);
 
     TNavQueries queries_;
     TViewMode viewMode_ = vmReg;

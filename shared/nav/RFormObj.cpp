@@ -1,4 +1,5 @@
 #include "shared/nav/RFormObj.h"
+#include "shared/nav/TickTable.h"
 
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/VestraForm.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 
 TRFormObj::TRFormObj(QWidget* owner) : QObject(owner), owner_(owner)
 {
@@ -47,6 +49,37 @@ void TRFormObj::SetMarkedCheck(bool value)
 {
     markedCheck_ = value;
     repaintTree();
+}
+
+QString TRFormObj::GetCaptionText() const
+{
+    return window_ ? window_->CaptionLine() : QString();
+}
+
+void TRFormObj::SetHasData(const QString& code, bool has)
+{
+    if (!window_)
+        return;
+    for (QTreeWidgetItemIterator it(window_->PRTreeView); *it; ++it)
+        if (TCBTreeNode* node = TCBTreeNode::From(*it); node && node->Code == code) {
+            node->DataExists = has;
+            repaintTree();
+            return;
+        }
+}
+
+void TRFormObj::SetHelp(const QString& reference, bool instruction)
+{
+    (instruction ? Help_Instruction : Help_Form) = reference;
+    if (window_)
+        (instruction ? window_->HelpInstruction : window_->HelpForm) = reference;
+}
+
+void TRFormObj::SetPrintAction(QAction* action)
+{
+    printAction_ = action;
+    if (window_)
+        window_->SetPrintAction(action);
 }
 
 void TRFormObj::SetViewMode(TViewMode mode)
@@ -142,6 +175,8 @@ void TRFormObj::Execute()
         window->PrintButton->setPopupMode(QToolButton::InstantPopup);
         window->PrintButton->setText(QStringLiteral("Печать"));
         window->PrintButton->setVisible(true);
+    } else if (printAction_) {
+        window->SetPrintAction(printAction_);
     } else if (PrintMenuItem) {
         window->PrintButton->setDefaultAction(PrintMenuItem);
         window->PrintButton->setVisible(true);
@@ -154,6 +189,8 @@ void TRFormObj::Execute()
     window->SpeedButton8->setVisible(filterUse_);
     window->SpeedButton8->setChecked(FilterChecked);
 
+    if (!TableBird.isEmpty())
+        window->Ticks = std::make_unique<TTickTable>(Transaction, TableBird, BirdField, BirdFac, BirdUField, glUser);
     PrepareWindow(window);
     if (ShowTree) {
         const bool hasSubdivisions = window->Queries().CountChildren(Factory) > 0;

@@ -25,6 +25,9 @@ public:
 
     TIBTransaction* Transaction = nullptr;
     QString TableName;
+    // The module's table of ticked enterprises: table, tick column, enterprise-code column, user
+    // column, and the user written into that column.
+    QString TableBird, BirdField, BirdFac, BirdUField, glUser;
     TkvIBDataSet* DataSet() const { return window_ ? window_->spisok : nullptr; }
     QStringList DopFieldNames;
     QStringList DopFieldCaptions;
@@ -32,6 +35,9 @@ public:
     QMenu* PrintMenu = nullptr;
     QAction* ServiceMenuItem = nullptr;
     QAction* PrintMenuItem = nullptr;
+    // The print button's action when there is no print menu; an open window takes it at once.
+    QAction* PrintAction() const { return printAction_; }
+    void SetPrintAction(QAction* action);
     QString MenuCaption;
     int MaxFetch = 0;
     QString Factory;
@@ -79,6 +85,13 @@ public:
     // Ends the open navigator (also before it became modal).
     void CloseNavigator();
     TRF* Window() const { return window_; }
+    // The open window's caption line; empty while none is open.
+    QString GetCaptionText() const;
+    // The has-data state of the first enterprise-tree node of the code; nothing without a window
+    // or such a node.
+    void SetHasData(const QString& code, bool has);
+    // Stores the reference as the instruction's (instruction) or the form's help, also in an open window.
+    void SetHelp(const QString& reference, bool instruction);
     QWidget* HostForm() const { return owner_; }
 
 protected:
@@ -92,6 +105,7 @@ private:
     QPointer<TRF> window_;
     void repaintTree();
 
+    QAction* printAction_ = nullptr;
     bool filterUse_ = false;
     bool dataExistsCheck_ = true;
     bool selectedCheck_ = false;

@@ -7,15 +7,19 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FillReg.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/TreeNodes.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -39,6 +43,25 @@ TSvedPodrForm::TSvedPodrForm(QObject* caller, bool withList) : TVestraForm(calle
     setWindowTitle(QStringLiteral("Общие сведения о подразделениях"));
     rootRegion_ = CurRegion;
     auto* layout = new QVBoxLayout(this);
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    HelpButton = AddNavButton(this, toolBar, "HelpButton", QStringLiteral("Помощь"), QStyle::SP_DialogHelpButton);
+    HelpButton->setText(QStringLiteral("Помощь"));
+    HelpButton->setPopupMode(QToolButton::InstantPopup);
+    auto* helpMenu = new QMenu(HelpButton);
+    helpMenu->setObjectName(QStringLiteral("HelpItem"));
+    QAction* help = helpMenu->addAction(QStringLiteral("Помощь"), this, &TSvedPodrForm::HelpActExecute);
+    help->setObjectName(QStringLiteral("Help1Item"));
+    help->setShortcut(Qt::Key_F1);
+    addAction(help);
+    helpMenu->addAction(QStringLiteral("Нормативная документация"), this, &TSvedPodrForm::NormDocItemClick)
+        ->setObjectName(QStringLiteral("NormDocItem"));
+    HelpButton->setMenu(helpMenu);
+    CloseButton = AddNavButton(this, toolBar, "CloseButton", QStringLiteral("Выход"), QStyle::SP_DialogCloseButton);
+    CloseButton->setText(QStringLiteral("Выход"));
+    connect(CloseButton, &QToolButton::clicked, this, &QWidget::close);
+    layout->addWidget(toolBar);
     YearLabel = new QLabel(this);
     YearLabel->setObjectName(QStringLiteral("YearLabel"));
     YearLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -61,7 +84,18 @@ TSvedPodrForm::TSvedPodrForm(QObject* caller, bool withList) : TVestraForm(calle
     FiltrButton = AddNavButton(bar, bar, "FiltrButton", QStringLiteral("Фильтр"), QStyle::SP_FileDialogContentsView);
     connect(PodrButton, &QToolButton::clicked, this, &TSvedPodrForm::PodrActExecute);
     connect(UpPredprButton, &QToolButton::clicked, this, &TSvedPodrForm::UpPredprActExecute);
+    FindButton = AddNavButton(bar, bar, "FindButton", QStringLiteral("Поиск"), QStyle::SP_FileDialogStart);
+    SummButton = AddNavButton(bar, bar, "SummButton", QStringLiteral("Суммарные данные"), QStyle::SP_FileDialogInfoView);
+    SummButton->setText(QStringLiteral("Сумма"));
+    SummButton->setCheckable(true);
+    SummButton->setEnabled(false);
     connect(FiltrButton, &QToolButton::clicked, this, &TSvedPodrForm::FiltrActionExecute);
+    connect(FindButton, &QToolButton::clicked, this, &TSvedPodrForm::FindActExecute);
+    connect(SummButton, &QToolButton::clicked, this, &TSvedPodrForm::SummActExecute);
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, &TSvedPodrForm::FindActExecute);
+    addAction(find);
     list->addWidget(bar);
     kvDataSet = new TkvIBDataSet(ModuleDM()->MainDB, ModuleDM()->MainTR);
     kvDataSet->Name = QStringLiteral("kvDataSet");
@@ -74,6 +108,11 @@ TSvedPodrForm::TSvedPodrForm(QObject* caller, bool withList) : TVestraForm(calle
     name->SetTitle(QStringLiteral("Наименование"));
     name->SetWidth(185);
     KVGrid1->SetDataSource(DataSource);
+    KVGrid1->LocEnabled = true;
+    KVGrid1->OnIncrementLocate = [this](TField* field, const QString& text, TLocateOptions options, bool& find,
+                                        bool forward, bool next) {
+        find = kvDataSet->LocateByText(field, text, next, forward, options);
+    };
     KVGrid1->OnDblClick = [this](QObject*) {
         if (PodrButton->isEnabled())
             PodrActExecute();
@@ -194,6 +233,7 @@ void TSvedPodrForm::updateActions()
     const bool open = kvDataSet->Active();
     PodrButton->setEnabled(open && !kvDataSet->Eof() && hasSubdivisions_);
     UpPredprButton->setEnabled(open && !back_.empty());
+    SummButton->setEnabled(static_cast<bool>(callSumAct_));
 }
 
 void TSvedPodrForm::PodrActExecute()
@@ -245,6 +285,80 @@ void TSvedPodrForm::FiltrActionExecute()
 void TSvedPodrForm::DockDataForm(TVestraForm* form)
 {
     setWindowTitle(form->windowTitle());
+    docked_ = form;
     form->ManualDock(PDVPanel);
     form->show();
+}
+
+void TSvedPodrForm::SetCallSumAct(std::function<void()> handler)
+{
+    callSumAct_ = std::move(handler);
+    SummButton->setEnabled(static_cast<bool>(callSumAct_));
+}
+
+TVestraForm* TSvedPodrForm::DockedForm() const
+{
+    return docked_ && docked_->Docked() && docked_->DockedPanel == PDVPanel ? docked_.data() : nullptr;
+}
+
+void TSvedPodrForm::SummActExecute()
+{
+    if (!callSumAct_)
+        return;
+    // The summary runs for the enterprise and region the window was opened with; the current
+    // choice comes back afterwards, also when the summary fails.
+    struct TRestore
+    {
+        QString code = CurKODP, region = CurRegion;
+        QToolButton* button;
+        ~TRestore()
+        {
+            CurKODP = code;
+            CurRegion = region;
+            ModuleDM()->LoadEnterpriseName();
+            button->setChecked(false);
+        }
+    } restore{CurKODP, CurRegion, SummButton};
+    SummButton->setChecked(true);
+    CurKODP = rootCode_;
+    CurRegion = rootRegion_;
+    ModuleDM()->LoadEnterpriseName();
+    callSumAct_();
+}
+
+void TSvedPodrForm::FindActExecute()
+{
+    KVGrid1->ShowFindDialog(QStringLiteral("Поиск по наименованию"), QStringLiteral("NAIP"));
+}
+
+// The docked form's own help, when it offers one.
+void TSvedPodrForm::HelpActExecute()
+{
+    if (TVestraForm* form = DockedForm())
+        if (auto* help = form->findChild<QAction*>(QStringLiteral("HelpAct")))
+            help->trigger();
+}
+
+void TSvedPodrForm::NormDocItemClick()
+{
+    ShowHelp(QStringLiteral("air\\airnormdoc"), QString());
+}
+
+void TSvedPodrForm::closeEvent(QCloseEvent* event)
+{
+    if (TVestraForm* form = DockedForm()) {
+        QCloseEvent query;
+        bool refused = false;
+        try {
+            QCoreApplication::sendEvent(form, &query);
+            refused = !query.isAccepted();
+        } catch (...) {
+            // A failing question does not keep the window open.
+        }
+        if (refused) {
+            event->ignore();
+            return;
+        }
+    }
+    TVestraForm::closeEvent(event);
 }

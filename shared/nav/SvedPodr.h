@@ -7,7 +7,9 @@
 #include "shared/forms/VestraForm.h"
 #include "shared/nav/NavCodes.h"
 
+#include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -42,6 +44,10 @@ public:
     QToolButton* PodrButton = nullptr;
     QToolButton* UpPredprButton = nullptr;
     QToolButton* FiltrButton = nullptr;
+    QToolButton* FindButton = nullptr;
+    QToolButton* SummButton = nullptr;   // checked while the summary runs
+    QToolButton* HelpButton = nullptr;
+    QToolButton* CloseButton = nullptr;
     TKVGrid* KVGrid1 = nullptr;
     QLabel* CountPrPanel = nullptr;
     QLineEdit* PrPanel = nullptr;
@@ -53,13 +59,23 @@ public:
     bool HasSubdivisions() const;
     TFiltrForm* FilterForm();
     const std::vector<TFactBack>& BackStack() const { return back_; }
+    // The module's summary over the whole enterprise; the summary button is enabled while it is set.
+    void SetCallSumAct(std::function<void()> handler);
+    // The form docked at the right, if any.
+    TVestraForm* DockedForm() const;
 
     void PodrActExecute();
     void UpPredprActExecute();
     void FiltrActionExecute();
     void RegTreeViewChange(QTreeWidgetItem* node);
+    void SummActExecute();
+    void FindActExecute();
+    void HelpActExecute();
+    void NormDocItemClick();
 
 protected:
+    // The docked form is asked first; the window stays open when it refuses to close.
+    void closeEvent(QCloseEvent* event) override;
     virtual TBoundCondition BuildListSelect(const QString& code, bool itself);
     virtual TFiltrForm* CreateFilterForm();
 
@@ -77,4 +93,6 @@ private:
     QStringList regionCodes_;
     TFiltrForm* filter_ = nullptr;
     bool hasSubdivisions_ = false;
+    std::function<void()> callSumAct_;
+    QPointer<TVestraForm> docked_;
 };

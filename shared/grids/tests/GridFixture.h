@@ -6,24 +6,13 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/ui/testing/GridWindow.h"
+#include "platform/ui/testing/TypeText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-
-// Types a text into a widget key by key; any letter, not only Latin ones.
-inline void TypeText(QWidget* target, const QString& text)
-{
-    for (const QChar ch : text) {
-        const int code = ch.toUpper().unicode();
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(target, &release);
-    }
-}
 
 class GridFixture : public TGridWindowTest<TDBLocateGrid>
 {

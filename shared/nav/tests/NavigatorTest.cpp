@@ -3,17 +3,27 @@
 
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
+#include "shared/nav/TickTable.h"
 
 #include "NavTestSupport.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/VestraForm.h"
+#include "shared/grids/FindForm.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -72,6 +82,15 @@ void WhileShown(TRFormObj& navigator, std::function<void(TRF*)> body)
             window->close();
         });
     };
+}
+
+// The demo enterprise's tree in the demo region.
+void ShowDemoEnterpriseTree(TRFormObj& navigator, TempDatabase& db)
+{
+    navigator.Transaction = &db.Transaction();
+    navigator.Factory = QStringLiteral("0000001");
+    navigator.Region = QStringLiteral("50");
+    navigator.SetViewMode(vmTree);
 }
 
 }   // namespace
@@ -310,4 +329,157 @@ TEST_F(NavigatorTest, AnElevenCharacterCodeListsTheEnterprisesOfThatTerritory)
     window.DrilledDown = true;
     window.ListLevel(QStringLiteral("0000001"));
     EXPECT_EQ(codes(), (QStringList{QStringLiteral("0000001001"), QStringLiteral("0000001002")}));
+}
+
+TEST_F(NavigatorTest, TheListsSearchCountPrintButtonAndRegionPictures)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    navigator.Transaction = &db.Transaction();
+    navigator.Region = QStringLiteral("50");
+    QMenu printMenu;
+    QAction print(QStringLiteral("Печать выбросов"));
+    int printed = 0;
+    QObject::connect(&print, &QAction::triggered, [&] { ++printed; });
+    navigator.PrintMenu = &printMenu;
+    navigator.SetPrintAction(&print);
+    WhileShown(navigator, [&](TRF* window) {
+        EXPECT_EQ(window->PrintButton->menu(), &printMenu);   // the menu comes first
+        navigator.SetPrintAction(&print);
+        EXPECT_EQ(window->PrintButton->menu(), nullptr);
+        QTest::mouseClick(window->PrintButton, Qt::LeftButton);
+        EXPECT_EQ(printed, 1);
+
+        EXPECT_EQ(window->RowCount, 3);
+        EXPECT_EQ(window->StatusBar2Count->text(), QStringLiteral("3"));
+
+        WhenModal([](QWidget* dialog) {
+            auto* find = qobject_cast<TFindForm*>(dialog);
+            ASSERT_TRUE(find);
+            find->FindText->setText(QStringLiteral("стекло"));
+            find->FromStartButton->setChecked(true);
+            find->OkButton->click();
+        });
+        QTest::mouseClick(window->SpeedButton7, Qt::LeftButton);
+        EXPECT_EQ(window->spisok->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000003"));
+
+        // A region with regions under it shows an open folder while expanded, a closed one else.
+        QTreeWidgetItem* region = NodeNamed(window->SubjView, QStringLiteral("Московская область"));
+        ASSERT_TRUE(region && region->childCount() > 0);
+        const auto shows = [&](QStyle::StandardPixmap image) {
+            return region->icon(0).pixmap(16).toImage() == window->style()->standardIcon(image).pixmap(16).toImage();
+        };
+        region->setExpanded(true);
+        EXPECT_TRUE(shows(QStyle::SP_DirOpenIcon));
+        region->setExpanded(false);
+        EXPECT_TRUE(shows(QStyle::SP_DirClosedIcon));
+    });
+    navigator.Execute();
+    EXPECT_EQ(printed, 1);
+}
+
+TEST_F(NavigatorTest, TheEnterpriseTreeIsSearchedAndTakesTheModulesAnswers)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    ShowDemoEnterpriseTree(navigator, db);
+    WhileShown(navigator, [&](TRF* window) {
+        EXPECT_TRUE(navigator.GetCaptionText().contains(QStringLiteral("Демохимзавод")));
+        navigator.SetHelp(QStringLiteral("land`intro"), true);
+        EXPECT_EQ(window->HelpInstruction, QStringLiteral("land`intro"));
+
+        TCBTreeView* tree = window->PRTreeView;
+        QTreeWidgetItem* top = tree->topLevelItem(0);
+        ASSERT_TRUE(top && top->childCount() == 2);
+        navigator.SetHasData(QStringLiteral("0000001002"), true);
+        EXPECT_TRUE(TCBTreeNode::From(top->child(1))->DataExists);
+        EXPECT_FALSE(TCBTreeNode::From(top->child(0))->DataExists);
+
+        window->activateWindow();
+        tree->setFocus();
+        const auto search = [&](const char* text) {
+            WhenModal([text](QWidget* dialog) {
+                auto* ask = qobject_cast<QInputDialog*>(dialog);
+                ASSERT_TRUE(ask);
+                EXPECT_EQ(ask->windowTitle(), QStringLiteral("Поиск"));
+                ask->setTextValue(QString::fromUtf8(text));
+                ask->accept();
+            });
+            QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
+        };
+        search("цех");
+        EXPECT_EQ(tree->currentItem(), top->child(0));
+        QTest::keyClick(tree, Qt::Key_F3);
+        EXPECT_EQ(tree->currentItem(), top->child(1));
+        TMessageBoxSeen notFound;
+        WhenMessageBox(notFound);
+        QTest::keyClick(tree, Qt::Key_F3);
+        EXPECT_EQ(notFound.Text, QStringLiteral("ЦЕХ не найдено!"));
+        EXPECT_EQ(tree->currentItem(), top->child(1));
+
+        search("кислот");
+        EXPECT_EQ(tree->currentItem(), top->child(1));
+    });
+    navigator.Execute();
+    EXPECT_TRUE(navigator.GetCaptionText().isEmpty());
+}
+
+TEST_F(NavigatorTest, ADoubleClickTicksOrUnticksANodeWithEverythingBelowIt)
+{
+    const auto rows = [&](const char* user) {
+        return db.FirstValue(QStringLiteral("select count(*) from WATER_FACTORYLIST where COMPUTER = '%1' and FLAG = 1")
+                                 .arg(QString::fromUtf8(user)))
+            .toInt();
+    };
+    db.Exec(QStringLiteral("insert into WATER_FACTORYLIST (KODP, FLAG, COMPUTER) values ('0000001002', 1, 'ПК1')"));
+    db.Exec(QStringLiteral("insert into WATER_FACTORYLIST (KODP, FLAG, COMPUTER) values ('0000001001', 1, 'ПК2')"));
+    db.Transaction().Commit();
+
+    THostForm form;
+    TRFormObj navigator(&form);
+    ShowDemoEnterpriseTree(navigator, db);
+    navigator.TableBird = QStringLiteral("water_factorylist");
+    navigator.BirdField = QStringLiteral("FLAG");
+    navigator.BirdFac = QStringLiteral("KODP");
+    navigator.BirdUField = QStringLiteral("COMPUTER");
+    navigator.glUser = QStringLiteral("ПК1");
+    WhileShown(navigator, [&](TRF* window) {
+        ASSERT_TRUE(window->Ticks && window->Ticks->Usable());
+        TCBTreeView* tree = window->PRTreeView;
+        QTreeWidgetItem* top = tree->topLevelItem(0);
+        const auto doubleClick = [&] {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(top).center());
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(top).center());
+        };
+        doubleClick();   // unticked: the node and the unticked ones below it
+        EXPECT_EQ(rows("ПК1"), 3);
+        EXPECT_TRUE(window->Ticks->IsTicked(QStringLiteral("0000001001")));
+        doubleClick();   // ticked: everything below goes
+        EXPECT_EQ(rows("ПК1"), 0);
+        EXPECT_EQ(rows("ПК2"), 1);   // another user's ticks stay
+    });
+    navigator.Execute();
+}
+
+TEST_F(NavigatorTest, ATicksTableIsUsedOnlyWhenTheCatalogueHasItAndItsColumns)
+{
+    const struct
+    {
+        const char *table, *tick, *code, *user;
+        bool usable;
+    } cases[] = {
+        {"WATER_FACTORYLIST", "FLAG", "KODP", "COMPUTER", true},
+        {"water_factorylist", "flag", "kodp", "", true},
+        {"NO_SUCH_TABLE", "FLAG", "KODP", "COMPUTER", false},
+        {"WATER_FACTORYLIST", "NO_SUCH", "KODP", "COMPUTER", false},
+        {"WATER_FACTORYLIST", "FLAG", "KODP", "NO_SUCH", false},
+        {"WATER_FACTORYLIST\" where 1=1 --", "FLAG", "KODP", "COMPUTER", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table + std::string("|") + c.tick + "|" + c.user);
+        TTickTable ticks(&db.Transaction(), QString::fromUtf8(c.table), QString::fromUtf8(c.tick),
+                         QString::fromUtf8(c.code), QString::fromUtf8(c.user), QStringLiteral("ПК1"));
+        EXPECT_EQ(ticks.Usable(), c.usable);
+        EXPECT_FALSE(ticks.IsTicked(QStringLiteral("0000001")));
+    }
 }

@@ -7,7 +7,14 @@
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/grids/FindForm.h"
+#include "shared/grids/KVGrid.h"
 
+#include "platform/ui/testing/ModalWindows.h"
+#include "platform/ui/testing/TypeText.h"
+
+#include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,4 +126,94 @@ TEST_F(SubdivisionsTest, TheFilterNarrowsTheListOfTopLevelEnterprises)
     EXPECT_TRUE(filter->NameEdit->text().isEmpty());
     EXPECT_EQ(Codes(*window.kvDataSet).size(), 3);
     EXPECT_FALSE(filter->CallHandler(QStringLiteral("close")));   // only the window's own handlers
+}
+
+namespace {
+
+// A data form that may refuse to close and counts the calls of its help.
+class TRefusingForm : public THostForm
+{
+public:
+    TRefusingForm()
+    {
+        auto* help = new QAction(this);
+        help->setObjectName(QStringLiteral("HelpAct"));
+        connect(help, &QAction::triggered, this, [this] { ++HelpCalls; });
+    }
+    bool MayClose = false;
+    int HelpCalls = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(MayClose); }
+};
+
+}   // namespace
+
+TEST_F(SubdivisionsTest, TheDockedFormAnswersForHelpAndForClosing)
+{
+    TRefusingForm form;
+    TSvedPodrForm window(nullptr, true);
+    window.DockDataForm(&form);
+    window.show();
+
+    window.findChild<QAction*>(QStringLiteral("Help1Item"))->trigger();
+    EXPECT_EQ(form.HelpCalls, 1);
+
+    QTest::mouseClick(window.CloseButton, Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+    form.MayClose = true;
+    QTest::mouseClick(window.CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(SubdivisionsTest, SearchFindsSubdivisionsByName)
+{
+    TSvedPodrForm window(nullptr, true);
+    window.show();
+    QTest::mouseClick(window.PodrButton, Qt::LeftButton);
+    ASSERT_EQ(CurKODP, QStringLiteral("0000001001"));
+
+    // Typed into the grid: the row whose name begins with the text.
+    window.activateWindow();
+    window.KVGrid1->setFocus();
+    TypeText(window.KVGrid1, QStringLiteral("Цех к"));
+    EXPECT_EQ(CurKODP, QStringLiteral("0000001002"));
+
+    // The search window over the names.
+    window.kvDataSet->First();
+    QString caption;
+    WhenModal([&](QWidget* dialog) {
+        auto* find = qobject_cast<TFindForm*>(dialog);
+        ASSERT_TRUE(find);
+        caption = find->windowTitle();
+        find->FindText->setText(QStringLiteral("кислот"));
+        find->OkButton->click();
+    });
+    QTest::mouseClick(window.FindButton, Qt::LeftButton);
+    EXPECT_EQ(caption, QStringLiteral("Поиск по наименованию"));
+    EXPECT_EQ(CurKODP, QStringLiteral("0000001002"));
+}
+
+TEST_F(SubdivisionsTest, TheSummaryRunsForTheRootEnterpriseAndRestoresTheChoice)
+{
+    TSvedPodrForm window(nullptr, true);
+    EXPECT_FALSE(window.SummButton->isEnabled());
+    QStringList seen;
+    window.SetCallSumAct([&] {
+        seen << CurKODP << PredprName;
+        EXPECT_TRUE(window.SummButton->isChecked());
+    });
+    QTest::mouseClick(window.PodrButton, Qt::LeftButton);
+    const QString workshopName = PredprName;
+    QTest::mouseClick(window.SummButton, Qt::LeftButton);
+    EXPECT_EQ(seen.value(0), QStringLiteral("0000001"));
+    EXPECT_NE(seen.value(1), workshopName);
+    EXPECT_EQ(CurKODP, QStringLiteral("0000001001"));
+    EXPECT_EQ(PredprName, workshopName);
+    EXPECT_FALSE(window.SummButton->isChecked());
+
+    // A failing summary gives the choice back too.
+    window.SetCallSumAct([] { throw std::runtime_error("отказ"); });
+    EXPECT_THROW(window.SummActExecute(), std::runtime_error);
+    EXPECT_EQ(CurKODP, QStringLiteral("0000001001"));
 }
