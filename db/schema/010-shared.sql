@@ -95,6 +95,13 @@ CREATE TABLE SPISOKKR (
   CONSTRAINT PK_SPISOKKR PRIMARY KEY (KODP, NGDU)
 );
 
+-- Enterprises a user may open; a user without rows may open every enterprise.
+CREATE TABLE USER_FACTORY_ACCESS (
+  NAME VARCHAR(100) NOT NULL,
+  KODP D_KODP NOT NULL,
+  CONSTRAINT PK_USER_FACTORY_ACCESS PRIMARY KEY (NAME, KODP)
+);
+
 -- Addresses of enterprises, one row per kind: 0 legal, 1 postal, 2 actual. NUCODE is an
 -- enterprise code (B0002.KOD) or, for rows loaded from outside reports, a taxpayer number.
 CREATE TABLE ADDRESSES (

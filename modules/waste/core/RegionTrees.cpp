@@ -1,0 +1,91 @@
+#include "modules/waste/core/RegionTrees.h"
+
+#include "modules/waste/core/DM.h"
+#include "modules/waste/core/WasteState.h"
+#include "modules/waste/core/WasteText.h"
+
+#include <array>
+
+namespace {
+
+bool IsAllCountry(const QString& code)
+{
+    return code.isEmpty() || code == QLatin1String("0");
+}
+
+TSqlCondition RegionTreeCondition()
+{
+    const QString& region = WS.Region;
+    TSqlCondition condition;
+    if (!IsAllCountry(WS.Kodp) && DM->CountChildFactories(WS.Kodp) > 0 && region.size() < 4)
+        condition = TSqlCondition{QStringLiteral("KOD = ?"), {region}}.Joined(DM->BuildGroupRegionFilter(WS.Kodp),
+                                                                             QStringLiteral("or"));
+    else if (!IsAllCountry(region) && region.size() <= 7)
+        condition = {QStringLiteral("KOD starting with ?"), {region}};
+    else
+        condition = BuildRegionCondition(WS.RegionList, 1);
+    if (WS.VillageMode != 1)
+        condition = condition.Joined({QStringLiteral("TIP<=7"), {}}, QStringLiteral("and"));
+    return condition;
+}
+
+}   // namespace
+
+TTreeText BuildRegionTreeText()
+{
+    TTreeText tree;
+    if (!DM)
+        return tree;
+    const TSqlCondition condition = RegionTreeCondition();
+    std::array<int, 13> depthOfLength;
+    depthOfLength.fill(-1);
+    if (WS.Region.size() < 2 || WS.Region == QLatin1String("0")) {
+        tree.Lines.append(QStringLiteral("Российская Федерация||"));
+        tree.Keys.append(QStringLiteral("0"));
+        depthOfLength[0] = 0;
+    }
+    TIBSQL query(&DM->MainDB, &DM->MainTR);
+    query.SetSQL(QStringLiteral("select K.KOD, K.NAME, K.LEV, (select OWNER from GETREGOWNER(K.KOD)) OWNER from KLREG K") +
+                 (condition.IsEmpty() ? QString() : QStringLiteral(" where ") + condition.Text) +
+                 QStringLiteral(" order by K.KOD"));
+    query.Prepare();
+    for (int i = 0; i < condition.Params.size(); ++i)
+        query.Params(i).SetAsVariant(condition.Params[i]);
+    const auto lengthIndex = [](const QString& code) { return qBound(0, int(code.trimmed().size()), 12); };
+    for (query.ExecQuery(); !query.Eof(); query.Next()) {
+        const QString name = query.Fields(1).AsString();
+        if (name.isEmpty())
+            continue;
+        const QString code = query.Fields(0).AsString().trimmed();
+        const int depth = depthOfLength[lengthIndex(query.Fields(3).AsString())] + 1;
+        depthOfLength[lengthIndex(code)] = depth;
+        tree.Lines.append(TabIndent(depth) + name);
+        tree.Keys.append(code);
+    }
+    query.Close();
+    return tree;
+}
+
+TTreeText BuildRegionFactoryTreeText()
+{
+    TTreeText tree;
+    if (!DM)
+        return tree;
+    tree.Lines.append(QStringLiteral("Все предприятия региона"));
+    tree.Keys.append(QStringLiteral("0"));
+    TIBSQL query(&DM->MainDB, &DM->MainTR);
+    query.SetSQL(QStringLiteral("select KODP, NAIP, CURLEVEL from SPISOKLEVREG_NEW(?, ?) order by LINE_NUMBER desc"));
+    query.Prepare();
+    query.Params(0).SetAsVariant(IsAllCountry(WS.GroupKodp) ? QVariant() : QVariant(WS.GroupKodp));
+    query.Params(1).SetAsString(IsAllCountry(WS.Region) ? QString() : WS.Region);
+    const int extraLevel = IsAllCountry(WS.Kodp) ? 1 : 0;
+    for (query.ExecQuery(); !query.Eof(); query.Next()) {
+        const QString name = query.Fields(1).AsString().trimmed();
+        if (name.isEmpty())
+            continue;
+        tree.Lines.append(TabIndent(query.Fields(2).AsInteger() + extraLevel) + query.Fields(0).AsString() +
+                          QLatin1Char('_') + name);
+    }
+    query.Close();
+    return tree;
+}
