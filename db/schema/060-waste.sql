@@ -77,3 +77,23 @@ CREATE TABLE B1001OT (
   KEI INTEGER,
   CONSTRAINT PK_B1001OT PRIMARY KEY (ID1)
 );
+
+-- The waste directory of each enterprise (kept by the waste directory library): a waste's card.
+CREATE TABLE KLOTX (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  KOD VARCHAR(20),
+  NAME VARCHAR(500),
+  DATEN DATE,
+  CONSTRAINT PK_KLOTX PRIMARY KEY (ID)
+);
+
+-- Waste disposal objects (kept by the disposal objects library): REG the region, KODP the owner.
+CREATE TABLE POLIGONS (
+  ID D_ID NOT NULL,
+  REG D_REG,
+  KODP D_KODP,
+  NAME VARCHAR(250),
+  CAPACITY DOUBLE PRECISION,
+  CONSTRAINT PK_POLIGONS PRIMARY KEY (ID)
+);

@@ -1,6 +1,9 @@
 // The exports of the classifier library catlib.
 
 #include "outside/catlib/ClassifierDialog.h"
+#include "outside/catlib/PickExports.h"
+
+#include "shared/data/ExportGuard.h"
 #include "outside/catlib/SubstanceParameters.h"
 
 #include "platform/db/IBDatabase.h"
@@ -20,11 +23,6 @@ TClassifierPicker& Picker()
 {
     static TClassifierPicker picker;
     return picker;
-}
-
-QString Text(const char* text)
-{
-    return text ? FromWin1251(text) : QString();
 }
 
 // Runs the work; a failure is shown and gives the fallback.
@@ -47,22 +45,7 @@ Result Guarded(Work work, Result fallback)
 QStringList Pick(const char* user, const char* password, const char* database, const char* name,
                  const QString& filter, const unsigned char* position, bool many)
 {
-    return Guarded<QStringList>(
-        [&] {
-            TClassifierPicker& picker = Picker();
-            picker.Choose = InteractiveChooser();
-            return picker.Pick({Text(user), Text(password), Text(database)}, Text(name), filter,
-                               position ? FromShortString(position) : QString(), many);
-        },
-        {});
-}
-
-// Copies the text with its terminator into a buffer of this size, cut when it does not fit.
-void CopyText(const QByteArray& text, char* buffer, int size)
-{
-    const int length = qMin(static_cast<int>(text.size()), size - 1);
-    std::memcpy(buffer, text.constData(), length);
-    buffer[length] = '\0';
+    return GuardedPick(Picker(), user, password, database, ExportText(name), filter, position, many);
 }
 
 }   // namespace
@@ -75,19 +58,19 @@ CATLIB_EXPORT int SetHandle(WindowHandle window)
 
 CATLIB_EXPORT void SetFactory(const char* enterpriseCode)
 {
-    Picker().SetFactory(Text(enterpriseCode).trimmed());
+    Picker().SetFactory(ExportText(enterpriseCode).trimmed());
 }
 
 CATLIB_EXPORT void SetParam(const char* name, const char* value)
 {
-    Picker().SetParam(Text(name).trimmed(), Text(value));
+    Picker().SetParam(ExportText(name).trimmed(), ExportText(value));
 }
 
 CATLIB_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
                           const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
                           const unsigned char* position)
 {
-    const QStringList codes = Pick(user, password, database, classifierName, Text(filter), position, false);
+    const QStringList codes = Pick(user, password, database, classifierName, ExportText(filter), position, false);
     ToShortString(codes.value(0), result);
 }
 
@@ -95,19 +78,7 @@ CATLIB_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const
                                    const char* tableName, char* buffer, std::uint8_t, std::uint8_t,
                                    const char* filter, const unsigned char* position)
 {
-    const QStringList codes = Pick(user, password, database, tableName, Text(filter), position, true);
-    // Only whole lines go into the buffer.
-    QByteArray lines;
-    std::int32_t count = 0;
-    for (const QString& code : codes) {
-        const QByteArray line = (count > 0 ? QByteArray("\r\n") : QByteArray()) + ToWin1251(code);
-        if (lines.size() + line.size() >= ShowKlMBufferSize)
-            break;
-        lines += line;
-        ++count;
-    }
-    CopyText(lines, buffer, ShowKlMBufferSize);
-    return count;
+    return WriteChosenLines(Pick(user, password, database, tableName, ExportText(filter), position, true), buffer);
 }
 
 CATLIB_EXPORT void ShowIST(unsigned char* result, const char* user, const char* password, const char* database,
@@ -119,9 +90,9 @@ CATLIB_EXPORT void ShowIST(unsigned char* result, const char* user, const char* 
 CATLIB_EXPORT std::uint8_t GetKl(const char* fieldName, char* buffer)
 {
     QString value;
-    if (!Picker().ChosenValue(Text(fieldName), value))
+    if (!Picker().ChosenValue(ExportText(fieldName), value))
         return 0;
-    CopyText(ToWin1251(value), buffer, GetKlBufferSize);
+    CopyExportText(ToWin1251(value), buffer, GetKlBufferSize);
     return 1;
 }
 
@@ -137,12 +108,12 @@ CATLIB_EXPORT std::int32_t GetKlSVPar(const char* user, const char* password, co
         [&] {
             TIBDatabase connection;
             TIBTransaction transaction(&connection);
-            OpenAccount(connection, transaction, {Text(user), Text(password), Text(database)});
-            return ReadSubstanceParameter(connection, Picker().Factory(), Text(substanceCode), Text(conditions),
+            OpenAccount(connection, transaction, {ExportText(user), ExportText(password), ExportText(database)});
+            return ReadSubstanceParameter(connection, Picker().Factory(), ExportText(substanceCode), ExportText(conditions),
                                           parameter, unit);
         },
         {});
-    CopyText(ToWin1251(value.Text), buffer, GetKlSVParBufferSize);
+    CopyExportText(ToWin1251(value.Text), buffer, GetKlSVParBufferSize);
     return value.Found && value.IsNumber ? 1 : 0;
 }
 

@@ -8,7 +8,10 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QTableView>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -158,6 +161,72 @@ TEST_F(LimitLibraryTest, ShowKlTechnologyPickerNeedsAnEnterprise)
     bound<WasteShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "waste_t1", 1, 1, "", current);
     EXPECT_EQ(FromShortString(result), QString());
     EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка|Выберите природорользователя и субъект РФ")});
+}
+
+// The first row of the stand-in's picker that opens next is chosen; the dialog's title is kept.
+void ChooseFirstRow(QString& title)
+{
+    QTimer::singleShot(0, [&title] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        title = window->windowTitle();
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("Grid"));
+        auto* ok = window->findChild<QPushButton*>(QStringLiteral("OkButton"));
+        if (!grid || !ok) {
+            window->close();
+            return;
+        }
+        grid->selectRow(0);
+        ok->click();
+    });
+}
+
+TEST_F(LimitLibraryTest, StandInsOfTheWasteDirectoryDisposalObjectsAndMethodsAnswer)
+{
+    for (const char* name : {"wastecat.so", "dumpsites.so", "zadez.so"})
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/") + QLatin1String(name)),
+                                folder.filePath(QLatin1String(name))));
+    // Show's disposal objects task reaches the library instead of its stand-by.
+    Database->Exec(QStringLiteral("update CONST set VAL = '7' where ID = 5514"));
+    Database->Transaction().Commit();
+    QString title;
+    ChooseFirstRow(title);
+    EXPECT_EQ(show("0000002", "46", "5530;1"), QStringList());
+    EXPECT_FALSE(title.isEmpty());
+    Database->Exec(QStringLiteral("update CONST set VAL = '0' where ID = 5514"));
+    Database->Transaction().Commit();
+
+    const QByteArray path = ToWin1251(Database->Path());
+    unsigned char none[256];
+    ToShortString(QString(), none);
+    const struct
+    {
+        const char* library;
+        const char* picker;
+        const char* filter;
+        const char* answer;
+    } cases[] = {{"wastecat.so", "klotx", "0000002;01.01.2030", "71"},
+                 {"dumpsites.so", "POLIGONS", "46;0000002", "81"},
+                 {"zadez.so", "POLIGONS", "", "81"}};
+    for (const auto& c : cases) {
+        LibraryHandle standIn = LoadLibraryFile(folder.filePath(QLatin1String(c.library)));
+        ASSERT_NE(standIn, nullptr) << c.library;
+        unsigned char result[256] = {};
+        ChooseFirstRow(title);
+        LibraryFunction<ShowKlFunc>(standIn, "ShowKl")(result, "SYSDBA", "masterkey", path.constData(),
+                                                       ToWin1251(QString::fromLatin1(c.picker)).constData(), 1, 1,
+                                                       ToWin1251(QString::fromLatin1(c.filter)).constData(), none);
+        EXPECT_EQ(FromShortString(result), QString::fromLatin1(c.answer)) << c.library;
+        FreeLibraryHandle(standIn);
+    }
+    LibraryHandle wastecat = LoadLibraryFile(folder.filePath(QStringLiteral("wastecat.so")));
+    char chosen[ShowKlMBufferSize] = {};
+    ChooseFirstRow(title);
+    EXPECT_EQ(LibraryFunction<ShowKlMFunc>(wastecat, "ShowKlM")("SYSDBA", "masterkey", path.constData(), "klotx",
+                                                                chosen, 1, 1, "0000001;01.01.2030", none),
+              1);
+    EXPECT_STREQ(chosen, "72");
+    FreeLibraryHandle(wastecat);
 }
 
 }   // namespace

@@ -35,6 +35,9 @@ public:
                  "insert into LIMIT_PHSV (ID, REG, DATEN) values (3, '45', '2022-01-01')",
                  "insert into O2TPR1 (ID, REG, YEAR_) values (1, '46', 2020)",
                  "insert into CONST (ID, VAL) values (5514, '0')",
+                 "insert into KLOTX (ID, KODP, KOD, NAME) values (71, '0000002', '73310001724', 'Мусор от офисных помещений')",
+                 "insert into KLOTX (ID, KODP, KOD, NAME) values (72, '0000001', '40211001624', 'Спецодежда')",
+                 "insert into POLIGONS (ID, REG, KODP, NAME) values (81, '46', '0000002', 'Полигон ТКО')",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
