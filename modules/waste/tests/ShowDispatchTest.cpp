@@ -9,14 +9,17 @@
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/WasteShow.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/report/ReportBinding.h"
 
 #include "report/form/DocRepForm.h"
 
+#include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -100,17 +103,23 @@ TEST_F(ShowDispatchTest, PickerGetsTheTechnologyTypeAndParametersServeOneCall)
               QString());
 }
 
-TEST_F(ShowDispatchTest, JavaReportParametersLeaveEmptyValuesOut)
+TEST_F(ShowDispatchTest, JavaReportReachesTheBridgeWithoutEmptyEntries)
 {
     EnsureDataModule();
     WS.Region = QStringLiteral("46");
     WS.Kodp = QStringLiteral("0000002");
     WS.Year = 2024;
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
     const QStringList extra{QStringLiteral("ПУСТО="), QStringLiteral("ID=5")};
-    EXPECT_EQ(JavaReportParams(&extra),
-              QStringLiteral("~_Регион=Московская область~_Район=Московская область~_РегионРайон=Московская область"
-                             "~_Год=2024~KODP=0000002~YEAR_=2024~REG=46~ID=5"));
+    MessageBoxWatch watch;
+    EXPECT_FALSE(PrintJavaReport(QStringLiteral("нет_такого"), &extra, false));   // the bridge has no such template
     FreeDataModule();
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    ASSERT_NE(lastCall, nullptr);
+    EXPECT_EQ(FromWin1251(lastCall()),
+              QStringLiteral("print|нет_такого|~_Регион=Московская область~_Район=Московская область"
+                             "~_РегионРайон=Московская область~_Год=2024~KODP=0000002~YEAR_=2024~REG=46~ID=5|0"));
 }
 
 TEST_F(ShowDispatchTest, EngineReportPrintsThePeriodAndTheEnterprise)
