@@ -5,8 +5,10 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/WasteServices.h"
 #include "modules/waste/ui/WasteShow.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -158,6 +160,45 @@ TEST_F(ShowDispatchTest, EngineReportPrintsThePeriodAndTheEnterprise)
     const QString printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).simplified();
     EXPECT_TRUE(printed.contains(QStringLiteral("I полугодие 2024 года"))) << qPrintable(printed);
     EXPECT_TRUE(printed.contains(QStringLiteral("ООО \"Полигон\""))) << qPrintable(printed);
+}
+
+TEST_F(ShowDispatchTest, WasteUnitIsStoredOnlyWhenChosen)
+{
+    EnsureDataModule();
+    const auto unit = [] {
+        return SelectWasteUnit(QStringLiteral("501"), QStringLiteral("KEI"), QStringLiteral("kleik"),
+                               QStringLiteral("kei=113 or kei=168 or kei=796"), QString());
+    };
+    {
+        MessageBoxWatch watch;   // without catlib its stand-by answers nothing
+        EXPECT_EQ(unit(), 0);
+        EXPECT_EQ(watch.Boxes.size(), 1);
+    }
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from B1001OT")), QStringLiteral("0"));
+    const ShowKlFunc standby = Siblings.CatShowKl;
+    Siblings.CatShowKl = [](unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                            std::uint8_t, const char*, const unsigned char*) { ToShortString(QStringLiteral("168"), result); };
+    EXPECT_EQ(unit(), 168);
+    Siblings.CatShowKl = [](unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                            std::uint8_t, const char*, const unsigned char*) { ToShortString(QStringLiteral("113"), result); };
+    EXPECT_EQ(unit(), 113);
+    Siblings.CatShowKl = standby;
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) || ' ' || max(KEI) from B1001OT where ID1 = 501")),
+              QStringLiteral("1 113"));
+    FreeDataModule();
+}
+
+TEST_F(ShowDispatchTest, OtherModuleTaskRunsThroughItsShow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/limit.so")), folder.filePath(QStringLiteral("limit.so"))));
+    WS.ModuleFolder = folder.path() + QLatin1Char('/');
+    WS.Region = QStringLiteral("46");
+    WS.Year = 2024;
+    EXPECT_EQ(ShowOtherModuleTask(QStringLiteral("missing.dll"), QString(), 5043, 0, QString()), 0);
+    MessageBoxWatch watch;
+    EXPECT_EQ(ShowOtherModuleTask(QStringLiteral("limit.dll"), QString(), 5043, 0, QStringLiteral("0000002")), 0);
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка|Выберите субъект РФ, а не природорользователя")});
 }
 
 }   // namespace

@@ -11,7 +11,28 @@
 #include <QMessageBox>
 #include <vector>
 
-TSiblingLibraries Siblings;
+namespace {
+
+TSiblingLibraries Standbys()
+{
+    TSiblingLibraries standbys{};
+    standbys.CatShowKl = StandbyClassifierPicker;
+    standbys.CatShowKlM = StandbyClassifierMultiPicker;
+    standbys.ProdShowKl = StandbyClassifierPicker;
+    standbys.ProdShowKlM = StandbyWasteDirPicker;
+    standbys.BasicShowKl = StandbyNatureUserInfo;
+    standbys.DumpShow = StandbyDisposalObjects;
+    standbys.ZadezShowKl = StandbyMethodPicker;
+    standbys.PaperShow = StandbyDisposalObjects;
+    standbys.WasteCatShowKlM = StandbyWasteDirPicker;
+    standbys.WasteCatShowKl = StandbyClassifierPicker;
+    standbys.WasteCatShow = StandbyDisposalObjects;
+    return standbys;
+}
+
+}   // namespace
+
+TSiblingLibraries Siblings = Standbys();
 
 namespace {
 
@@ -27,22 +48,6 @@ void ClearShortString(unsigned char* result)
 {
     if (result)
         result[0] = 0;
-}
-
-void SetStandbys()
-{
-    Siblings = TSiblingLibraries{};
-    Siblings.CatShowKl = StandbyClassifierPicker;
-    Siblings.CatShowKlM = StandbyClassifierMultiPicker;
-    Siblings.ProdShowKl = StandbyClassifierPicker;
-    Siblings.ProdShowKlM = StandbyWasteDirPicker;
-    Siblings.BasicShowKl = StandbyNatureUserInfo;
-    Siblings.DumpShow = StandbyDisposalObjects;
-    Siblings.ZadezShowKl = StandbyMethodPicker;
-    Siblings.PaperShow = StandbyDisposalObjects;
-    Siblings.WasteCatShowKlM = StandbyWasteDirPicker;
-    Siblings.WasteCatShowKl = StandbyClassifierPicker;
-    Siblings.WasteCatShow = StandbyDisposalObjects;
 }
 
 // The library of that name in the module folder, or none when the file is not there or does not load.
@@ -75,7 +80,7 @@ void HandOverWindow(LibraryHandle library)
 
 void LoadSiblingLibraries()
 {
-    SetStandbys();
+    Siblings = Standbys();
     if (LibraryHandle catlib = LoadFromModuleFolder("catlib.dll")) {
         Bind(Siblings.CatShowKl, catlib, "ShowKl");
         Bind(Siblings.CatShowKlM, catlib, "ShowKlM");
@@ -130,7 +135,7 @@ void FreeSiblingLibraries()
     Loaded.clear();
     if (ReportLibraryHandle)
         UnloadReportLibrary();
-    SetStandbys();
+    Siblings = Standbys();
 }
 
 void StandbyClassifierPicker(unsigned char* result, const char*, const char*, const char*, const char*,

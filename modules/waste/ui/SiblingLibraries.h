@@ -43,7 +43,7 @@ struct TSiblingLibraries
 };
 extern TSiblingLibraries Siblings;
 
-// Sets every entry to its stand-by, then loads the libraries found in the module folder (catlib,
+// Every entry starts as its stand-by. Sets every entry to its stand-by again, then loads the libraries found in the module folder (catlib,
 // prodref, repcore, basicinfo, dumpsites, zadez, paperflow, feecalc, wastecat) and binds them.
 void LoadSiblingLibraries();
 // Frees what LoadSiblingLibraries loaded; the entries go back to their stand-bys.
