@@ -43,8 +43,9 @@ struct TSiblingLibraries
 };
 extern TSiblingLibraries Siblings;
 
-// Every entry starts as its stand-by. Sets every entry to its stand-by again, then loads the libraries found in the module folder (catlib,
-// prodref, repcore, basicinfo, dumpsites, zadez, paperflow, feecalc, wastecat) and binds them.
+// Every entry starts as its stand-by. Resets the entries to their stand-bys, then loads the libraries
+// found in the module folder (catlib, prodref, repcore, basicinfo, dumpsites, zadez, paperflow,
+// feecalc, wastecat) and binds them.
 void LoadSiblingLibraries();
 // Frees what LoadSiblingLibraries loaded; the entries go back to their stand-bys.
 void FreeSiblingLibraries();
