@@ -89,3 +89,68 @@ TTreeText BuildRegionFactoryTreeText()
     query.Close();
     return tree;
 }
+
+TTreeText BuildOkatoTreeText()
+{
+    TTreeText tree;
+    if (!DM)
+        return tree;
+    const TSqlCondition condition =
+        (!IsAllCountry(WS.Region) && WS.Region.size() <= 11
+             ? TSqlCondition{QStringLiteral("KOD starting with ?"), {WS.Region}}
+             : BuildRegionCondition(WS.OkatoRegionList, 1))
+            .Joined({QStringLiteral("NAME not like '%/'"), {}}, QStringLiteral("and"));
+    std::array<int, 13> depthOfLength;
+    depthOfLength.fill(-1);
+    if (WS.Region.size() < 2 || WS.Region == QLatin1String("0")) {
+        tree.Lines.append(QStringLiteral("Российская Федерация||"));
+        tree.Keys.append(QStringLiteral("0"));
+        depthOfLength[0] = 0;
+    }
+    TIBSQL query(&DM->MainDB, &DM->MainTR);
+    query.SetSQL(QStringLiteral("select KOD, NAME, (select C.KOD from GETOWNEROKATO(KLOKATO.KOD, KLOKATO.RAZDEL) O "
+                                "cross join CUTRIGHT(O.KOD) C) OWNER from KLOKATO where ") +
+                 condition.Text + QStringLiteral(" order by KOD"));
+    query.Prepare();
+    for (int i = 0; i < condition.Params.size(); ++i)
+        query.Params(i).SetAsVariant(condition.Params[i]);
+    const auto lengthIndex = [](const QString& code) { return qBound(0, int(code.trimmed().size()), 12); };
+    for (query.ExecQuery(); !query.Eof(); query.Next()) {
+        const QString name = query.Fields(1).AsString();
+        if (name.isEmpty())
+            continue;
+        const QString code = DropTrailingZeros(query.Fields(0).AsString().trimmed());
+        const int depth = depthOfLength[lengthIndex(query.Fields(2).AsString())] + 1;
+        depthOfLength[lengthIndex(code)] = depth;
+        tree.Lines.append(TabIndent(depth) + name);
+        tree.Keys.append(code);
+    }
+    query.Close();
+    return tree;
+}
+
+TTreeText BuildOktmoTreeText(const QStringList& territories)
+{
+    TTreeText tree;
+    if (!DM)
+        return tree;
+    TSqlCondition territory;
+    for (const QString& item : territories)
+        territory = territory.Joined({QStringLiteral("TER = ?"), {item.left(2)}}, QStringLiteral("or"));
+    const TSqlCondition condition =
+        TSqlCondition{QStringLiteral("RAZDEL = 1 and LEVEL_NMB <= 5 and TER <> '0'"), {}}.Joined(territory,
+                                                                                                QStringLiteral("and"));
+    tree.Lines.append(QStringLiteral("Российская Федерация"));
+    TIBSQL query(&DM->MainDB, &DM->MainTR);
+    query.SetSQL(QStringLiteral("select KOD, NAME, LEVEL_NMB from KLOKTMO where ") + condition.Text +
+                 QStringLiteral(" order by KOD, LEVEL_NMB"));
+    query.Prepare();
+    for (int i = 0; i < condition.Params.size(); ++i)
+        query.Params(i).SetAsVariant(condition.Params[i]);
+    for (query.ExecQuery(); !query.Eof(); query.Next())
+        if (!query.Fields(1).IsNull())
+            tree.Lines.append(TabIndent(query.Fields(2).AsInteger()) + query.Fields(0).AsString().trimmed() +
+                              QLatin1Char(';') + query.Fields(1).AsString());
+    query.Close();
+    return tree;
+}

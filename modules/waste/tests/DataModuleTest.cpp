@@ -167,11 +167,32 @@ TEST_F(DataModuleTest, BookmarkQueryRunsOnlySelects)
 
 TEST_F(DataModuleTest, TerritoryNames)
 {
-    DM->ExecSql(QStringLiteral("insert into KLOKATO (KOD, NAME) values ('46000000000', 'Московская область ')"));
+    DM->ExecSql(QStringLiteral("update or insert into KLOKATO (KOD, NAME) values ('46000000000', 'Московская область ')"));
     EXPECT_EQ(DM->AppendTerritoryName(QStringLiteral("46"), QString(), QStringLiteral("Отходы")),
               QStringLiteral("Отходы Московская область"));
     EXPECT_EQ(DM->AppendTerritoryName(QString(), QStringLiteral("46203"), QStringLiteral("Отходы")),
               QStringLiteral("Отходы Московская область, Балашихинский район"));
     EXPECT_EQ(DM->AppendTerritoryName(QString(), QStringLiteral("0"), QStringLiteral("Отходы")),
               QStringLiteral("Отходы Российская федерация"));
+}
+
+TEST_F(DataModuleTest, TerritoryTrees)
+{
+    for (const char* statement :
+         {"update or insert into KLOKATO (KOD, NAME, RAZDEL) values ('46000000000', 'Московская область', 1)",
+          "insert into KLOKATO (KOD, NAME, RAZDEL) values ('46204000000', 'Балашихинский район', 1)",
+          "insert into KLOKATO (KOD, NAME, RAZDEL) values ('46204501000', 'Балашиха', 1)",
+          "insert into KLOKATO (KOD, NAME, RAZDEL) values ('46400000000', 'Города/', 1)",
+          "insert into KLOKTMO (KOD, NAME, LEVEL_NMB, RAZDEL, TER) values ('46000000', 'Московская область', 1, 1, '46')",
+          "insert into KLOKTMO (KOD, NAME, LEVEL_NMB, RAZDEL, TER) values ('46704000', 'Балашиха', 2, 1, '46')",
+          "insert into KLOKTMO (KOD, NAME, LEVEL_NMB, RAZDEL, TER) values ('45000000', 'Москва', 1, 1, '45')"})
+        DM->ExecSql(QString::fromUtf8(statement));
+    const TTreeText okato = BuildOkatoTreeText();
+    EXPECT_EQ(okato.Keys, (QStringList{QStringLiteral("0"), QStringLiteral("46"), QStringLiteral("46204"),
+                                       QStringLiteral("46204501")}));
+    EXPECT_EQ(okato.Lines.last(), QStringLiteral("\t\t\tБалашиха"));
+    EXPECT_EQ(BuildOktmoTreeText({QStringLiteral("46204")}).Lines,
+              (QStringList{QStringLiteral("Российская Федерация"), QStringLiteral("\t46000000;Московская область"),
+                           QStringLiteral("\t\t46704000;Балашиха")}));
+    EXPECT_EQ(BuildOktmoTreeText({}).Lines.size(), 4);
 }

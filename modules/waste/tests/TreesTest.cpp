@@ -72,4 +72,17 @@ TEST_F(TreesTest, EnterprisesAreTickedPerHostUserAndFoundByText)
     EXPECT_EQ(tree.currentItem()->text(0), QStringLiteral("ООО \"Полигон\""));
 }
 
+TEST_F(TreesTest, MunicipalNodesCarryTheirCodeAsStateIndex)
+{
+    DM->ExecSql(QStringLiteral("update or insert into KLOKTMO (KOD, NAME, LEVEL_NMB, RAZDEL, TER) values "
+                               "('46704000', 'Балашиха', 2, 1, '46')"));
+    DM->ExecSql(QStringLiteral("update or insert into KLOKTMO (KOD, NAME, LEVEL_NMB, RAZDEL, TER) values "
+                               "('46000000', 'Московская область', 1, 1, '46')"));
+    FillOktmoTreeView(&tree, {QStringLiteral("46")});
+    QTreeWidgetItem* town = tree.topLevelItem(0)->child(0)->child(0);
+    EXPECT_EQ(town->text(0), QStringLiteral("Балашиха"));
+    EXPECT_EQ(town->data(0, NodeStateIndexRole).toInt(), 46704000);
+    EXPECT_EQ(town->data(0, NodeImageIndexRole).toInt(), MunicipalLeafImage);
+}
+
 }   // namespace

@@ -93,6 +93,47 @@ void FillRegionFactoryTree(TDataTree* tree, QStringList& keys)
     SelectAndExpand(tree, *afterRoot);
 }
 
+void FillOkatoTreeView(TDataTree* tree, QStringList& keys)
+{
+    keys.clear();
+    if (!DM)
+        return;
+    const TTreeText text = BuildOkatoTreeText();
+    TUpdateBracket bracket(tree);
+    Load(tree, text.Lines);
+    keys = text.Keys;
+    int position = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++position) {
+        const int image = (*it)->childCount() > 0 ? TerritoryParentImage
+                          : NodeLevel(*it) == 3   ? RegionLeafImage
+                                                  : TerritoryLeafImage;
+        SetImage(*it, image);
+        (*it)->setData(0, NodeStateIndexRole, position);
+    }
+    tree->sortItems(0, Qt::AscendingOrder);
+    SelectAndExpand(tree, tree->topLevelItem(0));
+}
+
+void FillOktmoTreeView(TDataTree* tree, const QStringList& territories)
+{
+    if (!DM)
+        return;
+    const TTreeText text = BuildOktmoTreeText(territories);
+    TUpdateBracket bracket(tree);
+    Load(tree, text.Lines);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* node = *it;
+        const QString caption = node->text(0);
+        const qsizetype cut = caption.indexOf(QLatin1Char(';'));
+        node->setData(0, NodeStateIndexRole, cut < 0 ? 0 : caption.left(qMin<qsizetype>(cut, 8)).toInt());
+        if (cut >= 0)
+            node->setText(0, caption.mid(cut + 1));
+        SetImage(node, node->childCount() > 0 ? ParentNodeImage : MunicipalLeafImage);
+    }
+    tree->sortItems(0, Qt::AscendingOrder);
+    SelectAndExpand(tree, tree->topLevelItem(0));
+}
+
 void FindTreeNodeByText(QTreeWidget* tree, const QString& text, bool fromTop)
 {
     QTreeWidgetItemIterator it(tree);

@@ -15,11 +15,17 @@ enum TWasteTreeImage {
     ParentNodeImage = 159,
     CheckableImage = 149,
     CheckedImage = 150,
-    RegionLeafImage = 111
+    RegionLeafImage = 111,
+    TerritoryLeafImage = 112,
+    TerritoryParentImage = 43,
+    MunicipalLeafImage = 160
 };
 
 void FillRegionTreeView(TDataTree* tree, QStringList& keys, bool checkable);
 void FillRegionFactoryTree(TDataTree* tree, QStringList& keys);
+void FillOkatoTreeView(TDataTree* tree, QStringList& keys);
+// Each OKTMO node's state index is the number its code's first 8 digits form.
+void FillOktmoTreeView(TDataTree* tree, const QStringList& territories);
 // Selects the first node from the top, or after the selected one, whose text holds Text; a box
 // tells when none does.
 void FindTreeNodeByText(QTreeWidget* tree, const QString& text, bool fromTop);
