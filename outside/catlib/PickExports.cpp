@@ -7,21 +7,22 @@
 #include "platform/host/PluginExports.h"
 #include "platform/text/Exception.h"
 
+void ShowPickerFailure(std::exception_ptr error)
+{
+    const QString message = ExceptionMessage(error);
+    ShowClassifierError(message.isEmpty() ? QStringLiteral("Ошибка классификатора") : message);
+}
+
 QStringList GuardedPick(TClassifierPicker& picker, const char* user, const char* password, const char* database,
                         const QString& name, const QString& filter, const unsigned char* position, bool many)
 {
-    try {
-        picker.Choose = InteractiveChooser();
-        return picker.Pick({ExportText(user), ExportText(password), ExportText(database)}, name, filter,
-                           position ? FromShortString(position) : QString(), many);
-    } catch (const Exception& error) {
-        ShowClassifierError(error.Message);
-    } catch (const std::exception& error) {
-        ShowClassifierError(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowClassifierError(QStringLiteral("Ошибка классификатора"));
-    }
-    return {};
+    return GuardedPickerCall<QStringList>(
+        [&] {
+            picker.Choose = InteractiveChooser();
+            return picker.Pick({ExportText(user), ExportText(password), ExportText(database)}, name, filter,
+                               position ? FromShortString(position) : QString(), many);
+        },
+        {});
 }
 
 std::int32_t WriteChosenLines(const QStringList& codes, char* buffer)

@@ -8,7 +8,22 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 
+// Shows the error's message (a general one when it has none).
+void ShowPickerFailure(std::exception_ptr error);
+
+// Runs the work; a failure is shown and gives the fallback.
+template <typename Result, typename Work>
+Result GuardedPickerCall(Work work, Result fallback)
+{
+    try {
+        return work();
+    } catch (...) {
+        ShowPickerFailure(std::current_exception());
+    }
+    return fallback;
+}
 // The picker's choice over the account; a failure is shown and gives no codes.
 QStringList GuardedPick(TClassifierPicker& picker, const char* user, const char* password, const char* database,
                         const QString& name, const QString& filter, const unsigned char* position, bool many);

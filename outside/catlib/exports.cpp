@@ -25,22 +25,6 @@ TClassifierPicker& Picker()
     return picker;
 }
 
-// Runs the work; a failure is shown and gives the fallback.
-template <typename Result, typename Work>
-Result Guarded(Work work, Result fallback)
-{
-    try {
-        return work();
-    } catch (const Exception& error) {
-        ShowClassifierError(error.Message);
-    } catch (const std::exception& error) {
-        ShowClassifierError(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowClassifierError(QStringLiteral("Ошибка классификатора"));
-    }
-    return fallback;
-}
-
 // The pick behind ShowKl, ShowKlM and ShowIST; a failure is shown and chooses nothing.
 QStringList Pick(const char* user, const char* password, const char* database, const char* name,
                  const QString& filter, const unsigned char* position, bool many)
@@ -104,7 +88,7 @@ CATLIB_EXPORT std::int32_t GetKlSVPar(const char* user, const char* password, co
     if (!buffer)
         return 0;
     buffer[0] = '\0';
-    const TSubstanceParameter value = Guarded<TSubstanceParameter>(
+    const TSubstanceParameter value = GuardedPickerCall<TSubstanceParameter>(
         [&] {
             TIBDatabase connection;
             TIBTransaction transaction(&connection);

@@ -29,14 +29,12 @@ TSqlCondition RegionTreeCondition()
     return condition;
 }
 
-}   // namespace
-
-TTreeText BuildRegionTreeText()
+// The lines of a code tree: rows of code, name and owner code, each a level below the last row
+// whose code had the owner's length; at country level under the root "Российская Федерация||".
+// CutZeros keys the rows by their codes without trailing zeros.
+TTreeText CodeTreeText(const QString& select, const TSqlCondition& condition, bool cutZeros)
 {
     TTreeText tree;
-    if (!DM)
-        return tree;
-    const TSqlCondition condition = RegionTreeCondition();
     std::array<int, 13> depthOfLength;
     depthOfLength.fill(-1);
     if (WS.Region.size() < 2 || WS.Region == QLatin1String("0")) {
@@ -45,9 +43,8 @@ TTreeText BuildRegionTreeText()
         depthOfLength[0] = 0;
     }
     TIBSQL query(&DM->MainDB, &DM->MainTR);
-    query.SetSQL(QStringLiteral("select K.KOD, K.NAME, K.LEV, (select OWNER from GETREGOWNER(K.KOD)) OWNER from KLREG K") +
-                 (condition.IsEmpty() ? QString() : QStringLiteral(" where ") + condition.Text) +
-                 QStringLiteral(" order by K.KOD"));
+    query.SetSQL(select + (condition.IsEmpty() ? QString() : QStringLiteral(" where ") + condition.Text) +
+                 QStringLiteral(" order by KOD"));
     query.Prepare();
     for (int i = 0; i < condition.Params.size(); ++i)
         query.Params(i).SetAsVariant(condition.Params[i]);
@@ -56,14 +53,26 @@ TTreeText BuildRegionTreeText()
         const QString name = query.Fields(1).AsString();
         if (name.isEmpty())
             continue;
-        const QString code = query.Fields(0).AsString().trimmed();
-        const int depth = depthOfLength[lengthIndex(query.Fields(3).AsString())] + 1;
+        QString code = query.Fields(0).AsString().trimmed();
+        if (cutZeros)
+            code = DropTrailingZeros(code);
+        const int depth = depthOfLength[lengthIndex(query.Fields(2).AsString())] + 1;
         depthOfLength[lengthIndex(code)] = depth;
         tree.Lines.append(TabIndent(depth) + name);
         tree.Keys.append(code);
     }
     query.Close();
     return tree;
+}
+
+}   // namespace
+
+TTreeText BuildRegionTreeText()
+{
+    if (!DM)
+        return {};
+    return CodeTreeText(QStringLiteral("select KOD, NAME, (select OWNER from GETREGOWNER(KLREG.KOD)) OWNER from KLREG"),
+                        RegionTreeCondition(), false);
 }
 
 TTreeText BuildRegionFactoryTreeText()
@@ -92,41 +101,16 @@ TTreeText BuildRegionFactoryTreeText()
 
 TTreeText BuildOkatoTreeText()
 {
-    TTreeText tree;
     if (!DM)
-        return tree;
+        return {};
     const TSqlCondition condition =
         (!IsAllCountry(WS.Region) && WS.Region.size() <= 11
              ? TSqlCondition{QStringLiteral("KOD starting with ?"), {WS.Region}}
              : BuildRegionCondition(WS.OkatoRegionList, 1))
             .Joined({QStringLiteral("NAME not like '%/'"), {}}, QStringLiteral("and"));
-    std::array<int, 13> depthOfLength;
-    depthOfLength.fill(-1);
-    if (WS.Region.size() < 2 || WS.Region == QLatin1String("0")) {
-        tree.Lines.append(QStringLiteral("Российская Федерация||"));
-        tree.Keys.append(QStringLiteral("0"));
-        depthOfLength[0] = 0;
-    }
-    TIBSQL query(&DM->MainDB, &DM->MainTR);
-    query.SetSQL(QStringLiteral("select KOD, NAME, (select C.KOD from GETOWNEROKATO(KLOKATO.KOD, KLOKATO.RAZDEL) O "
-                                "cross join CUTRIGHT(O.KOD) C) OWNER from KLOKATO where ") +
-                 condition.Text + QStringLiteral(" order by KOD"));
-    query.Prepare();
-    for (int i = 0; i < condition.Params.size(); ++i)
-        query.Params(i).SetAsVariant(condition.Params[i]);
-    const auto lengthIndex = [](const QString& code) { return qBound(0, int(code.trimmed().size()), 12); };
-    for (query.ExecQuery(); !query.Eof(); query.Next()) {
-        const QString name = query.Fields(1).AsString();
-        if (name.isEmpty())
-            continue;
-        const QString code = DropTrailingZeros(query.Fields(0).AsString().trimmed());
-        const int depth = depthOfLength[lengthIndex(query.Fields(2).AsString())] + 1;
-        depthOfLength[lengthIndex(code)] = depth;
-        tree.Lines.append(TabIndent(depth) + name);
-        tree.Keys.append(code);
-    }
-    query.Close();
-    return tree;
+    return CodeTreeText(QStringLiteral("select KOD, NAME, (select C.KOD from GETOWNEROKATO(KLOKATO.KOD, KLOKATO.RAZDEL) O "
+                                       "cross join CUTRIGHT(O.KOD) C) OWNER from KLOKATO"),
+                        condition, true);
 }
 
 TTreeText BuildOktmoTreeText(const QStringList& territories)

@@ -51,19 +51,6 @@ void FillParameter(TParam& param)
         param.SetAsString(WS.WinUser);
 }
 
-QString ErrorMessage(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return e.Message;
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
 }   // namespace
 
 void QueryTemplateDataSet(const char* sqlText, std::int32_t linkId, std::int32_t crossTab)
@@ -132,7 +119,7 @@ void ShowEngineReport(const QString& templateName)
     } catch (...) {
         ReportQueryCallback = nullptr;
         ReleaseReportForm(true);
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка печати"), ErrorMessage(std::current_exception()),
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка печати"), ExceptionMessage(std::current_exception()),
                         QMessageBox::Ok);
         box.exec();
     }

@@ -28,19 +28,6 @@ const QString M3 = QStringLiteral("Выберите субъект РФ, а не
 const QString M4 =
     QStringLiteral("Выберите субъект РФ или группу природопользователей, а не природорользователя нижнего уровня");
 
-QString ErrorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return e.Message;
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QString();
-    }
-}
-
 void ShowErrorBox(const QString& message, const QString& caption)
 {
     FreeMessageWindow();
@@ -299,7 +286,7 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         CloseSiblings();
         FreeSiblingLibraries();
     } catch (...) {
-        ShowErrorBox(ErrorText(std::current_exception()), QStringLiteral("ПНООЛР "));
+        ShowErrorBox(ExceptionMessage(std::current_exception()), QStringLiteral("ПНООЛР "));
     }
     return 1;
 }
@@ -364,7 +351,7 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         WS.Params.clear();
         return result.left(255);
     } catch (...) {
-        ShowErrorBox(ErrorText(std::current_exception()), QStringLiteral("Справочники и классификаторы "));
+        ShowErrorBox(ExceptionMessage(std::current_exception()), QStringLiteral("Справочники и классификаторы "));
         return QString();
     }
 }

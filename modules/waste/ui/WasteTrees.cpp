@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QMessageBox>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 namespace {
 
@@ -36,6 +37,23 @@ void SelectAndExpand(QTreeWidget* tree, QTreeWidgetItem* node)
     node->setExpanded(true);
 }
 
+// Loads the text, gives each node its position as state index and its image, sorts the tree and
+// selects its first node.
+void LoadKeyedTree(TDataTree* tree, const TTreeText& text, QStringList& keys,
+                   const std::function<int(const QTreeWidgetItem*)>& imageOf)
+{
+    TUpdateBracket bracket(tree);
+    Load(tree, text.Lines);
+    keys = text.Keys;
+    int position = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++position) {
+        SetImage(*it, imageOf(*it));
+        (*it)->setData(0, NodeStateIndexRole, position);
+    }
+    tree->sortItems(0, Qt::AscendingOrder);
+    SelectAndExpand(tree, tree->topLevelItem(0));
+}
+
 }   // namespace
 
 QString NodeKey(const QTreeWidgetItem* node, const QStringList& keys)
@@ -51,17 +69,9 @@ void FillRegionTreeView(TDataTree* tree, QStringList& keys, bool checkable)
     keys.clear();
     if (!DM)
         return;
-    const TTreeText text = BuildRegionTreeText();
-    TUpdateBracket bracket(tree);
-    Load(tree, text.Lines);
-    keys = text.Keys;
-    int position = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++position) {
-        SetImage(*it, (*it)->childCount() > 0 ? ParentNodeImage : checkable ? CheckableImage : RegionLeafImage);
-        (*it)->setData(0, NodeStateIndexRole, position);
-    }
-    tree->sortItems(0, Qt::AscendingOrder);
-    SelectAndExpand(tree, tree->topLevelItem(0));
+    LoadKeyedTree(tree, BuildRegionTreeText(), keys, [checkable](const QTreeWidgetItem* node) {
+        return node->childCount() > 0 ? ParentNodeImage : checkable ? CheckableImage : RegionLeafImage;
+    });
 }
 
 void FillRegionFactoryTree(TDataTree* tree, QStringList& keys)
@@ -98,20 +108,9 @@ void FillOkatoTreeView(TDataTree* tree, QStringList& keys)
     keys.clear();
     if (!DM)
         return;
-    const TTreeText text = BuildOkatoTreeText();
-    TUpdateBracket bracket(tree);
-    Load(tree, text.Lines);
-    keys = text.Keys;
-    int position = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++position) {
-        const int image = (*it)->childCount() > 0 ? TerritoryParentImage
-                          : NodeLevel(*it) == 3   ? RegionLeafImage
-                                                  : TerritoryLeafImage;
-        SetImage(*it, image);
-        (*it)->setData(0, NodeStateIndexRole, position);
-    }
-    tree->sortItems(0, Qt::AscendingOrder);
-    SelectAndExpand(tree, tree->topLevelItem(0));
+    LoadKeyedTree(tree, BuildOkatoTreeText(), keys, [](const QTreeWidgetItem* node) {
+        return node->childCount() > 0 ? TerritoryParentImage : NodeLevel(node) == 3 ? RegionLeafImage : TerritoryLeafImage;
+    });
 }
 
 void FillOktmoTreeView(TDataTree* tree, const QStringList& territories)
