@@ -95,6 +95,7 @@ LIMIT_EXPORT const char* GetTaskNumbers(const char* user, const char* password, 
 
 LIMIT_EXPORT std::uint8_t GetTaskYear(const char*, const char* region, const char*, unsigned taskNumber, char* buffer)
 {
+    CopyExportText(QByteArray(), buffer, TaskYearBufferSize);
     GuardedExport(
         [&] {
             CopyExportText(ToWin1251(RunGetTaskYear(ExportText(region), taskNumber)), buffer, TaskYearBufferSize);

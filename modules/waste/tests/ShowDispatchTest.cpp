@@ -105,6 +105,20 @@ TEST_F(ShowDispatchTest, PickerGetsTheTechnologyTypeAndParametersServeOneCall)
               QString());
 }
 
+TEST_F(ShowDispatchTest, PickerKeepsTheDataModuleOfAnOpenMainWindow)
+{
+    EnsureDataModule();
+    TDM* const open = DM;
+    SetCallbackWindowOpen(TCallbackWindow::Main, true);
+    RunShowKl(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), QStringLiteral("НЕТ"), 1, true,
+              QString(), QString());
+    EXPECT_EQ(DM, open);
+    SetCallbackWindowOpen(TCallbackWindow::Main, false);
+    RunShowKl(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), QStringLiteral("НЕТ"), 1, true,
+              QString(), QString());
+    EXPECT_EQ(DM, nullptr);
+}
+
 TEST_F(ShowDispatchTest, JavaReportReachesTheBridgeWithoutEmptyEntries)
 {
     EnsureDataModule();

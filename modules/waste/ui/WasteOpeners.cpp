@@ -5,6 +5,7 @@
 #include "shared/forms/MessageForm.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -12,6 +13,12 @@ QHash<QString, TOpener>& Openers()
 {
     static QHash<QString, TOpener> openers;
     return openers;
+}
+
+QSet<TCallbackWindow>& OpenWindows()
+{
+    static QSet<TCallbackWindow> windows;
+    return windows;
 }
 
 QString CallText(const QString& name, const QVariantList& args)
@@ -44,4 +51,20 @@ QString RunOpener(const QString& name, const QVariantList& args)
     }
     FreeMessageWindow();
     return (*opener)(args);
+}
+
+void SetCallbackWindowOpen(TCallbackWindow window, bool open)
+{
+    if (open)
+        OpenWindows().insert(window);
+    else
+        OpenWindows().remove(window);
+}
+
+bool AnyCallbackWindowOpen(std::initializer_list<TCallbackWindow> windows)
+{
+    for (TCallbackWindow window : windows)
+        if (OpenWindows().contains(window))
+            return true;
+    return false;
 }

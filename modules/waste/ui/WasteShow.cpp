@@ -282,7 +282,10 @@ int RunShow(const QString& user, const QString& password, const QString& databas
             WS.Region = WS.Kodp.isEmpty() ? DropTrailingZeros(WS.Region) : DM->ResolveFactoryRegion(WS.Kodp, WS.Region);
         Dispatch(WS.Task);
         SaveModuleIni();
-        FreeDataModule();
+        if (!AnyCallbackWindowOpen({TCallbackWindow::Main, TCallbackWindow::PlacementByCapacity,
+                                    TCallbackWindow::IssuedLimits, TCallbackWindow::InitialWasteData,
+                                    TCallbackWindow::SummaryLimits}))
+            FreeDataModule();
         CloseSiblings();
         FreeSiblingLibraries();
     } catch (...) {
@@ -344,10 +347,14 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
             result = RunOpener(QStringLiteral("SelectGroroObject"),
                                {current, filter, editFlag, select, name.startsWith(QLatin1Char('_')) ? 1 : 0});
         }
-        FreeDataModule();
+        const bool keepData = AnyCallbackWindowOpen(
+            {TCallbackWindow::Main, TCallbackWindow::StorageSites, TCallbackWindow::SummaryLimits});
+        if (!keepData)
+            FreeDataModule();
         if (name != QLatin1String("KLGRORO") && name != QLatin1String("_KLGRORO"))
             CloseSiblings();
-        FreeSiblingLibraries();
+        if (!keepData)
+            FreeSiblingLibraries();
         WS.Params.clear();
         return result.left(255);
     } catch (...) {
