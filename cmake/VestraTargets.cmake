@@ -28,15 +28,53 @@ function(vestra_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# Two shared precompiled headers; every target reuses one of them instead of compiling its own.
-add_library(vestra_pch_core STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
-target_link_libraries(vestra_pch_core PUBLIC Qt6::Core)
-add_library(vestra_pch_gui STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
-target_link_libraries(vestra_pch_gui PUBLIC Qt6::Widgets Qt6::PrintSupport)
-if(VESTRA_PCH)
-  target_precompile_headers(vestra_pch_core PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/core.h)
-  target_precompile_headers(vestra_pch_gui PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/gui.h)
-endif()
+# Shared precompiled headers; every target reuses one of them instead of compiling its own. Tests have
+# their own pair, with GoogleTest in it and compiled like the tests themselves: in the test build the
+# tests' code is not optimised (its assertion templates cost far more to optimise than the tests gain),
+# while the code under test keeps the build's flags.
+set(VESTRA_TEST_OPTIONS $<$<CONFIG:Test>:-O0>)
+#
+# A clang precompiled header records the absolute paths of its sources, so it differs between clones.
+# For the compiler cache, each one gets a checksum file beside it ("<header>.pch.sum", which the cache
+# hashes in its place with CCACHE_PCH_EXTSUM) made from what decides its content: the headers' text,
+# the compiler and the flags. The header itself is then never taken from the cache.
+file(GLOB VESTRA_PCH_HEADERS ${PROJECT_SOURCE_DIR}/cmake/pch/*.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VESTRA_PCH_HEADERS})
+function(_vestra_pch_checksum name)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  set(text "${name} ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} Qt ${Qt6_VERSION} GTest ${GTest_VERSION}")
+  string(APPEND text " ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_BUILD_TYPE}")
+  foreach(header IN LISTS VESTRA_PCH_HEADERS)
+    file(READ ${header} content)
+    string(APPEND text "\n${content}")
+  endforeach()
+  string(SHA256 sum "${text}")
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum)
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL "${sum}\n")
+    file(WRITE ${file} "${sum}\n")
+  endif()
+  set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+endfunction()
+
+function(_vestra_pch name header)
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(VESTRA_PCH)
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${header})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      _vestra_pch_checksum(${name})
+    endif()
+  endif()
+endfunction()
+_vestra_pch(vestra_pch_core core.h Qt6::Core)
+_vestra_pch(vestra_pch_gui gui.h Qt6::Widgets Qt6::PrintSupport)
+_vestra_pch(vestra_pch_test_core test_core.h Qt6::Core GTest::gtest)
+_vestra_pch(vestra_pch_test_gui test_gui.h Qt6::Widgets Qt6::PrintSupport GTest::gtest)
+target_compile_options(vestra_pch_test_core PRIVATE ${VESTRA_TEST_OPTIONS})
+target_compile_options(vestra_pch_test_gui PRIVATE ${VESTRA_TEST_OPTIONS})
 
 # Unity (jumbo) batches of our own instead of CMake's: each batch includes its sources by their path
 # from the source root, so a batch reads the same in every clone of the tree and a compiler cache with
@@ -115,17 +153,25 @@ function(_vestra_automoc target)
   endforeach()
 endfunction()
 
+# _vestra_setup(<target> <gui> [<pch prefix>]): the prefix picks the precompiled header pair (tests use
+# vestra_pch_test_).
 function(_vestra_setup target gui)
+  set(pch vestra_pch_)
+  if(ARGC GREATER 2)
+    set(pch ${ARGV2})
+  endif()
   _vestra_automoc(${target})
   _vestra_unity(${target})
   if(VESTRA_PCH)
     if(gui)
-      target_precompile_headers(${target} REUSE_FROM vestra_pch_gui)
+      target_precompile_headers(${target} REUSE_FROM ${pch}gui)
     else()
-      target_precompile_headers(${target} REUSE_FROM vestra_pch_core)
+      target_precompile_headers(${target} REUSE_FROM ${pch}core)
     endif()
-    # The compiler cache can then hash the precompiled header's source instead of refusing it.
-    target_compile_options(${target} PRIVATE -fpch-preprocess)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # The compiler cache can then hash the precompiled header's source instead of refusing it.
+      target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
   endif()
   if(gui)
     target_link_libraries(${target} PRIVATE Qt6::Widgets Qt6::PrintSupport)
@@ -178,7 +224,8 @@ function(vestra_test name)
     target_compile_definitions(${name} PRIVATE QT_TESTLIB_LIB)
   endif()
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
-  _vestra_setup(${name} "${A_GUI}")
+  target_compile_options(${name} PRIVATE ${VESTRA_TEST_OPTIONS})
+  _vestra_setup(${name} "${A_GUI}" vestra_pch_test_)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"

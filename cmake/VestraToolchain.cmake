@@ -14,8 +14,9 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 
 # The "Test" build type is what the test command builds: chosen for compile speed. -O1 without debug
-# information compiles faster than -O0 here (smaller objects, less to emit and link) and keeps the tests
-# quick; NDEBUG and the imported Qt configuration are those of the optimised build, so both behave alike.
+# information keeps the code under test quick at little compile cost; the tests' own code is compiled
+# without optimisation (VESTRA_TEST_OPTIONS in VestraTargets.cmake). NDEBUG and the imported Qt
+# configuration are those of the optimised build, so both behave alike.
 set(CMAKE_C_FLAGS_TEST "-O1 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_TEST "-O1 -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_TEST "")
@@ -30,6 +31,10 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Precompiled headers without a build time stamp, so the compiler cache can serve units that use them.
+  add_compile_options(-Xclang -fno-pch-timestamp)
+endif()
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   # Line tables are enough for trace positions and debugging; full info slows CI links.
   string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")

@@ -4,7 +4,10 @@
 #   args    the configure arguments
 build_kind() {
   case "$1" in
-    test)  dir=build;      target=all;        args="-DCMAKE_BUILD_TYPE=Test" ;;
+    # The tests build with clang: its precompiled headers load lazily, where every unit compiled by gcc
+    # pays for reading the whole header image; the run and bench builds stay with gcc.
+    test)  dir=build;      target=all
+           args="-DCMAKE_BUILD_TYPE=Test -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++" ;;
     run)   dir=build-run;  target=runtime;    args="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRA_BENCH=ON" ;;
     bench) dir=build-run;  target=benchmarks; args="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRA_BENCH=ON" ;;
     fuzz)  dir=build-fuzz; target=fuzzers

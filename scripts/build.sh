@@ -17,6 +17,7 @@ build_kind "$kind"
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_PCH_EXTSUM=true
 
 # shellcheck disable=SC2086  # args holds several words
 cmake -S . -B "$dir" -G Ninja $args >/dev/null

@@ -3,6 +3,9 @@
 -- Regions down to the settlement level; a region code begins with the codes above it.
 INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('50', 'Московская область', 0, 1, '46000000000');
 INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('50201', 'Люберецкий район', 1, 5, '46231000000');
+INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('50202', 'Одинцовский район', 1, 5, '46241000000');
+INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('50203', 'Подольский район', 1, 5, '46248000000');
+INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('50204', 'Сергиево-Посадский район', 1, 5, '46252000000');
 INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('5020101', 'г. Дзержинский', 2, 7, '46409000000');
 INSERT INTO KLREG (KOD, NAME, LEV, TIP, OKATO) VALUES ('502010100001', 'пос. Заводской', 3, 12, '46409000001');
 

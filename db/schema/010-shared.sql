@@ -53,6 +53,10 @@ CREATE TABLE B0002 (
   TERRITORY VARCHAR(250),
   REGR VARCHAR(15),
   OWNERID D_KODP,
+  OKCM D_OKATO,               -- territory (OKATO) code of the enterprise
+  STATUS SMALLINT,            -- 1 under federal supervision, 0 or null under the subject's
+  HIDE SMALLINT,              -- 1 hidden from the lists
+  GODRASPDV VARCHAR(4),       -- year the permissible-emission project was made
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);
@@ -93,13 +97,6 @@ CREATE TABLE SPISOKKR (
   KODP D_KODP NOT NULL,
   NGDU D_REG NOT NULL,
   CONSTRAINT PK_SPISOKKR PRIMARY KEY (KODP, NGDU)
-);
-
--- Enterprises a user may open; a user without rows may open every enterprise.
-CREATE TABLE USER_FACTORY_ACCESS (
-  NAME VARCHAR(100) NOT NULL,
-  KODP D_KODP NOT NULL,
-  CONSTRAINT PK_USER_FACTORY_ACCESS PRIMARY KEY (NAME, KODP)
 );
 
 -- Addresses of enterprises, one row per kind: 0 legal, 1 postal, 2 actual. NUCODE is an
@@ -188,6 +185,78 @@ CREATE TABLE OBJSTR (
   CONSTRAINT PK_OBJSTR PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_OBJSTR1 ON OBJSTR (ID1);
+
+-- The points of an object on its scheme, NUM from 0 in order: picture pixels (X, Y) and millimetres
+-- from the picture's top-left corner (XM, YM). A polygon ends with a copy of its first point.
+CREATE TABLE OBJKOOR (
+  ID D_ID NOT NULL,
+  NUM INTEGER NOT NULL,
+  X INTEGER,
+  Y INTEGER,
+  XM DOUBLE PRECISION,
+  YM DOUBLE PRECISION,
+  CONSTRAINT PK_OBJKOOR PRIMARY KEY (ID, NUM)
+);
+
+-- Drawing settings of one object that override those of its type TYP: IND 0 the normal state, 1 the
+-- selected one. FTYPE is a bit set: 1 bold, 2 italic, 4 underline, 8 strike-out.
+CREATE TABLE OBJSTRNASTR (
+  ID D_ID NOT NULL,
+  TYP INTEGER NOT NULL,
+  IND SMALLINT NOT NULL,
+  WIDTH INTEGER,
+  FNAME VARCHAR(60),
+  FSIZE INTEGER,
+  FTYPE INTEGER,
+  COLOR INTEGER,
+  NPOSX INTEGER,
+  NPOSY INTEGER,
+  CONSTRAINT PK_OBJSTRNASTR PRIMARY KEY (ID, TYP, IND)
+);
+
+-- Tasks of the object reference and their groups (MAINTASK null for a group).
+CREATE TABLE SPROBJTASK (
+  TASK INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  MAINTASK INTEGER,
+  ORD INTEGER,
+  TYP INTEGER DEFAULT 0,
+  CONSTRAINT PK_SPROBJTASK PRIMARY KEY (TASK)
+);
+
+-- Object types of a task with the way the map scheme draws them. TYPEOBJ is the kind of map
+-- element (0 a scheme picture, 1 point, 2 line, 3 line with direction, 4 strip, 5 rectangle,
+-- 6 polygon, 7 icon, 8 door, 9 window); colours are stored as 0x00BBGGRR; the font types are bit
+-- sets as in OBJSTRNASTR; FILLMODE -1 none, 0 to 7 the hatch styles, 8 the BRUSH pattern; PARENTOBJ
+-- the type IDs that may be head objects, one per line.
+CREATE TABLE SPROBJTYP (
+  TASK INTEGER NOT NULL,
+  ID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  ACTIV SMALLINT DEFAULT 1,
+  CANEDIT SMALLINT DEFAULT 1,
+  TYPEOBJ SMALLINT DEFAULT 1,
+  MAINCOLOR INTEGER DEFAULT 0,
+  MAINLINE INTEGER DEFAULT 1,
+  MAINFONTNAME VARCHAR(60) DEFAULT 'Arial',
+  MAINFONTSIZE INTEGER DEFAULT 8,
+  MAINFONTTYPE INTEGER DEFAULT 0,
+  SELCOLOR INTEGER DEFAULT 255,
+  SELLINE INTEGER DEFAULT 2,
+  SELFONTNAME VARCHAR(60) DEFAULT 'Arial',
+  SELFONTSIZE INTEGER DEFAULT 8,
+  SELFONTTYPE INTEGER DEFAULT 1,
+  NPOSX INTEGER DEFAULT 0,
+  NPOSY INTEGER DEFAULT 0,
+  FILLMODE SMALLINT DEFAULT -1,
+  BRUSH BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  ICON BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  PARENTOBJ VARCHAR(1000),
+  LINKPARENT SMALLINT DEFAULT 0,
+  LINKEQUAL SMALLINT DEFAULT 0,
+  RECTWIDTH INTEGER DEFAULT 2,
+  CONSTRAINT PK_SPROBJTYP PRIMARY KEY (TASK, ID)
+);
 
 -- Parameter values of objects: up to three values (VAL, VAL1, VAL2) of parameter PARID of an
 -- object of type TYP in a calculation variant and block instance (BLKNUM, 0 outside blocks).

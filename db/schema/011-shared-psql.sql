@@ -74,74 +74,59 @@ BEGIN
   SUSPEND;
 END^
 
--- The parent of a region: the longest other KLREG code that begins the code; empty at the top.
-CREATE PROCEDURE GETREGOWNER (KOD D_REG)
-RETURNS (OWNER D_REG)
+-- The layers of the scheme an object lies on: the nearest of the object and its ancestors that holds
+-- a picture is the base (TYPEOBJ 0, first); then every object below the base that has points,
+-- with the kind of its type in the task. Without a picture up the tree the object alone is the
+-- base. A loop in the parents ends after 100 levels.
+CREATE PROCEDURE GET_OBJ_LAYERS (PTASK INTEGER, PID D_ID, P1 INTEGER, P2 INTEGER)
+RETURNS (ID D_ID, TYPEOBJ SMALLINT)
 AS
+DECLARE VARIABLE BASE D_ID;
+DECLARE VARIABLE CUR D_ID;
+DECLARE VARIABLE PARENT D_ID;
+DECLARE VARIABLE MAPTYPE SMALLINT;
+DECLARE VARIABLE STEPS INTEGER = 0;
 BEGIN
-  OWNER = '';
-  SELECT FIRST 1 R.KOD FROM KLREG R
-    WHERE :KOD STARTING WITH R.KOD AND R.KOD <> :KOD AND R.KOD <> ''
-    ORDER BY CHAR_LENGTH(R.KOD) DESC
-    INTO :OWNER;
-  SUSPEND;
-END^
-
--- The code without its trailing zeros.
-CREATE PROCEDURE CUTRIGHT (PKOD VARCHAR(20))
-RETURNS (KOD VARCHAR(20))
-AS
-BEGIN
-  KOD = TRIM(TRAILING '0' FROM COALESCE(PKOD, ''));
-  SUSPEND;
-END^
-
--- The parent of a territory code (levels of 2, 5 and 8 significant digits), padded with zeros
--- to 11 characters; empty for a subject.
-CREATE PROCEDURE GETOWNEROKATO (PKOD D_OKATO, PRAZDEL SMALLINT)
-RETURNS (KOD D_OKATO)
-AS
-DECLARE VARIABLE L INTEGER;
-BEGIN
-  L = CHAR_LENGTH(TRIM(TRAILING '0' FROM COALESCE(PKOD, '')));
-  KOD = '';
-  IF (L > 8) THEN
-    KOD = RPAD(LEFT(PKOD, 8), 11, '0');
-  ELSE IF (L > 5) THEN
-    KOD = RPAD(LEFT(PKOD, 5), 11, '0');
-  ELSE IF (L > 2) THEN
-    KOD = RPAD(LEFT(PKOD, 2), 11, '0');
-  SUSPEND;
-END^
-
--- The hierarchy below an enterprise (the enterprise itself at CURLEVEL 0), or of every top-level
--- enterprise of the region when no enterprise is given. Read in LINE_NUMBER descending order, every
--- enterprise follows its parent, siblings by code. Only enterprises listed in the region (any
--- region for an empty code) are walked; a loop in the owners ends after 50 levels.
-CREATE PROCEDURE SPISOKLEVREG_NEW (PKODP D_KODP, PREG D_REG)
-RETURNS (KODP D_KODP, NAIP VARCHAR(60), OWNER D_KODP, CURLEVEL INTEGER, LINE_NUMBER INTEGER)
-AS
-DECLARE VARIABLE N INTEGER = 0;
-BEGIN
-  FOR WITH RECURSIVE LISTED AS (
-        SELECT B.KOD, B.SNAZ, B.OWNERID FROM B0002 B
-        WHERE COALESCE(:PREG, '') = ''
-           OR EXISTS (SELECT 1 FROM SPISOKKR S WHERE S.KODP = B.KOD AND S.NGDU STARTING WITH :PREG)),
-      TREE (KOD, SNAZ, OWNERID, LEV, PATH) AS (
-        SELECT L.KOD, L.SNAZ, L.OWNERID, 0, CAST(RPAD(L.KOD, 18) AS VARCHAR(1000)) FROM LISTED L
-        WHERE (COALESCE(:PKODP, '') = '' AND (L.OWNERID IS NULL OR L.OWNERID = '')) OR L.KOD = :PKODP
-        UNION ALL
-        SELECT L.KOD, L.SNAZ, L.OWNERID, T.LEV + 1, T.PATH || '/' || RPAD(L.KOD, 18) FROM LISTED L
-        JOIN TREE T ON L.OWNERID = T.KOD
-        WHERE T.LEV < 50)
-      SELECT KOD, SNAZ, OWNERID, LEV FROM TREE ORDER BY PATH DESC
-      INTO :KODP, :NAIP, :OWNER, :CURLEVEL
-  DO
+  CUR = PID;
+  BASE = PID;
+  WHILE (CUR IS NOT NULL AND CUR <> 0 AND STEPS < 100) DO
   BEGIN
-    N = N + 1;
-    LINE_NUMBER = N;
-    SUSPEND;
+    MAPTYPE = NULL;
+    PARENT = NULL;
+    SELECT O.MAPTYPE, O.ID1 FROM OBJSTR O WHERE O.ID = :CUR INTO :MAPTYPE, :PARENT;
+    IF (MAPTYPE IS NOT NULL) THEN
+    BEGIN
+      BASE = CUR;
+      LEAVE;
+    END
+    CUR = PARENT;
+    STEPS = STEPS + 1;
   END
+  ID = BASE;
+  TYPEOBJ = 0;
+  SUSPEND;
+  FOR WITH RECURSIVE TREE (OID, DEPTH) AS (
+        SELECT O.ID, 1 FROM OBJSTR O WHERE O.ID1 = :BASE
+        UNION ALL
+        SELECT O.ID, T.DEPTH + 1 FROM OBJSTR O JOIN TREE T ON O.ID1 = T.OID WHERE T.DEPTH < 100)
+      SELECT T.OID, COALESCE(S.TYPEOBJ, -1) FROM TREE T
+        JOIN OBJSTR O ON O.ID = T.OID
+        LEFT JOIN SPROBJTYP S ON S.TASK = :PTASK AND S.ID = O.TYP
+      WHERE EXISTS (SELECT 1 FROM OBJKOOR K WHERE K.ID = T.OID)
+      ORDER BY T.DEPTH, T.OID
+      INTO :ID, :TYPEOBJ
+  DO
+    SUSPEND;
+END^
+
+-- The condition (the text after "where") that selects the objects drawn on the scheme of an object
+-- from OBJSTR as "a": its children that carry a number. Made only of the numeric identifier.
+CREATE PROCEDURE GET_OBJ_MAPLAYER (PTASK INTEGER, PID D_ID, P1 INTEGER, P2 VARCHAR(250))
+RETURNS (STR VARCHAR(1000))
+AS
+BEGIN
+  STR = 'a.ID1 = ' || COALESCE(PID, 0) || ' and a.NUM is not null';
+  SUSPEND;
 END^
 
 SET TERM ; ^

@@ -1,9 +1,6 @@
 // The exports of the classifier library catlib.
 
-#include "outside/catlib/ClassifierDialog.h"
-#include "outside/catlib/PickExports.h"
-
-#include "shared/data/ExportGuard.h"
+#include "outside/catlib/ClassifierEntries.h"
 #include "outside/catlib/SubstanceParameters.h"
 
 #include "platform/db/IBDatabase.h"
@@ -19,17 +16,9 @@
 
 namespace {
 
-TClassifierPicker& Picker()
+QString Text(const char* text)
 {
-    static TClassifierPicker picker;
-    return picker;
-}
-
-// The pick behind ShowKl, ShowKlM and ShowIST; a failure is shown and chooses nothing.
-QStringList Pick(const char* user, const char* password, const char* database, const char* name,
-                 const QString& filter, const unsigned char* position, bool many)
-{
-    return GuardedPick(Picker(), user, password, database, ExportText(name), filter, position, many);
+    return text ? FromWin1251(text) : QString();
 }
 
 }   // namespace
@@ -42,41 +31,40 @@ CATLIB_EXPORT int SetHandle(WindowHandle window)
 
 CATLIB_EXPORT void SetFactory(const char* enterpriseCode)
 {
-    Picker().SetFactory(ExportText(enterpriseCode).trimmed());
+    LibraryPicker().SetFactory(Text(enterpriseCode).trimmed());
 }
 
 CATLIB_EXPORT void SetParam(const char* name, const char* value)
 {
-    Picker().SetParam(ExportText(name).trimmed(), ExportText(value));
+    LibraryPicker().SetParam(Text(name).trimmed(), Text(value));
 }
 
 CATLIB_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
                           const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
                           const unsigned char* position)
 {
-    const QStringList codes = Pick(user, password, database, classifierName, ExportText(filter), position, false);
-    ToShortString(codes.value(0), result);
+    PickIntoShortString(result, user, password, database, classifierName, filter, position);
 }
 
 CATLIB_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const char* database,
                                    const char* tableName, char* buffer, std::uint8_t, std::uint8_t,
                                    const char* filter, const unsigned char* position)
 {
-    return WriteChosenLines(Pick(user, password, database, tableName, ExportText(filter), position, true), buffer);
+    return PickIntoLines(user, password, database, tableName, buffer, filter, position);
 }
 
 CATLIB_EXPORT void ShowIST(unsigned char* result, const char* user, const char* password, const char* database,
                            const char* name, std::uint8_t, std::uint8_t, const unsigned char* position)
 {
-    ToShortString(Pick(user, password, database, name, QString(), position, false).value(0), result);
+    ToShortString(PickCodes(user, password, database, name, QString(), position, false).value(0), result);
 }
 
 CATLIB_EXPORT std::uint8_t GetKl(const char* fieldName, char* buffer)
 {
     QString value;
-    if (!Picker().ChosenValue(ExportText(fieldName), value))
+    if (!LibraryPicker().ChosenValue(Text(fieldName), value))
         return 0;
-    CopyExportText(ToWin1251(value), buffer, GetKlBufferSize);
+    CopyText(ToWin1251(value), buffer, GetKlBufferSize);
     return 1;
 }
 
@@ -88,22 +76,22 @@ CATLIB_EXPORT std::int32_t GetKlSVPar(const char* user, const char* password, co
     if (!buffer)
         return 0;
     buffer[0] = '\0';
-    const TSubstanceParameter value = GuardedPickerCall<TSubstanceParameter>(
+    const TSubstanceParameter value = ShowingClassifierErrors<TSubstanceParameter>(
         [&] {
             TIBDatabase connection;
             TIBTransaction transaction(&connection);
-            OpenAccount(connection, transaction, {ExportText(user), ExportText(password), ExportText(database)});
-            return ReadSubstanceParameter(connection, Picker().Factory(), ExportText(substanceCode), ExportText(conditions),
+            OpenAccount(connection, transaction, {Text(user), Text(password), Text(database)});
+            return ReadSubstanceParameter(connection, LibraryPicker().Factory(), Text(substanceCode), Text(conditions),
                                           parameter, unit);
         },
         {});
-    CopyExportText(ToWin1251(value.Text), buffer, GetKlSVParBufferSize);
+    CopyText(ToWin1251(value.Text), buffer, GetKlSVParBufferSize);
     return value.Found && value.IsNumber ? 1 : 0;
 }
 
 CATLIB_EXPORT std::uint8_t CloseKl()
 {
-    Picker().Close();
+    LibraryPicker().Close();
     return 1;
 }
 

@@ -2,7 +2,7 @@
 // by identifier. "POLIGONS" filters by region and owner ("REG;KODP"), "POLIGORG" by region
 // ("REG;year;"), "POLIGONSV" shows one card ("REG;KODP;year;ID='id'").
 
-#include "outside/catlib/PickExports.h"
+#include "outside/catlib/ClassifierEntries.h"
 
 #include "shared/data/ExportGuard.h"
 
@@ -16,14 +16,14 @@ namespace {
 QStringList PickObjects(const char* user, const char* password, const char* database, const QString& name,
                         const QString& filter, const unsigned char* position)
 {
-    TClassifierPicker picker;
+    TClassifierPicker& picker = LibraryPicker();
     const QStringList items = filter.split(QLatin1Char(';'));
     picker.SetParam(QStringLiteral("REG"), items.value(0).trimmed());
-    if (name != QLatin1String("POLIGORG"))
-        picker.SetFactory(items.value(1).trimmed());
-    if (name == QLatin1String("POLIGONSV"))
-        picker.SetParam(QStringLiteral("ID"), items.value(3).section(QLatin1Char('='), 1).remove(QLatin1Char('\'')));
-    return GuardedPick(picker, user, password, database, QStringLiteral("POLIGONS"), QString(), position, false);
+    picker.SetFactory(name == QLatin1String("POLIGORG") ? QString() : items.value(1).trimmed());
+    picker.SetParam(QStringLiteral("ID"), name == QLatin1String("POLIGONSV")
+                                              ? items.value(3).section(QLatin1Char('='), 1).remove(QLatin1Char('\''))
+                                              : QString());
+    return PickCodes(user, password, database, "POLIGONS", QString(), position, false);
 }
 
 }   // namespace

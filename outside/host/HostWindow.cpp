@@ -1,5 +1,8 @@
 #include "outside/host/HostWindow.h"
 
+#include "outside/host/HostNavigator.h"
+
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +29,10 @@ THostWindow::THostWindow(const THostSettings& settings, const QString& enterpris
         item->setToolTip(module.FileName);
     }
     layout->addWidget(ModuleList, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Задачи модуля:"), central));
+    TaskList = new QListWidget(central);
+    TaskList->setObjectName(QStringLiteral("TaskList"));
+    layout->addWidget(TaskList, 1);
 
     EmptyLabel = new QLabel(QStringLiteral("Модули не найдены в папке программы\n%1").arg(programFolder), central);
     EmptyLabel->setObjectName(QStringLiteral("EmptyLabel"));
@@ -37,10 +44,18 @@ THostWindow::THostWindow(const THostSettings& settings, const QString& enterpris
     TaskEdit = new QLineEdit(QStringLiteral("1;1;0"), central);
     TaskEdit->setObjectName(QStringLiteral("TaskEdit"));
     taskRow->addWidget(TaskEdit, 1);
+    taskRow->addWidget(new QLabel(QStringLiteral("Год:"), central));
+    YearBox = new QComboBox(central);
+    YearBox->setObjectName(QStringLiteral("YearBox"));
+    taskRow->addWidget(YearBox);
     RunButton = new QPushButton(QStringLiteral("Запустить"), central);
     RunButton->setObjectName(QStringLiteral("RunButton"));
     taskRow->addWidget(RunButton);
     layout->addLayout(taskRow);
+    NavigatorButton = new QPushButton(QStringLiteral("Навигатор предприятий"), central);
+    NavigatorButton->setObjectName(QStringLiteral("NavigatorButton"));
+    connect(NavigatorButton, &QPushButton::clicked, this, [this] { ShowHostNavigator(settings_, this); });
+    layout->addWidget(NavigatorButton);
     setCentralWidget(central);
 
     DatabaseLabel = new QLabel(QStringLiteral("База данных: %1").arg(DatabaseOf(settings_)), this);
@@ -53,6 +68,13 @@ THostWindow::THostWindow(const THostSettings& settings, const QString& enterpris
     statusBar()->addPermanentWidget(EnterpriseLabel);
 
     connect(ModuleList, &QListWidget::currentRowChanged, this, &THostWindow::updateRunButton);
+    connect(ModuleList, &QListWidget::currentRowChanged, this, &THostWindow::showModuleTasks);
+    connect(TaskList, &QListWidget::currentTextChanged, this,
+            [this](const QString& task) {
+                if (!task.isEmpty())
+                    TaskEdit->setText(task + QStringLiteral(";1;0"));
+            });
+    connect(TaskList, &QListWidget::itemActivated, this, &THostWindow::runSelectedModule);
     connect(ModuleList, &QListWidget::itemActivated, this, &THostWindow::runSelectedModule);
     connect(RunButton, &QPushButton::clicked, this, &THostWindow::runSelectedModule);
     if (!modules_.empty())
@@ -65,12 +87,32 @@ void THostWindow::updateRunButton()
     RunButton->setEnabled(ModuleList->currentRow() >= 0);
 }
 
+TShowArguments THostWindow::showArguments() const
+{
+    const QString year = YearBox->currentText().isEmpty() ? settings_.Year : YearBox->currentText();
+    return {settings_.DBUser, settings_.DBPassword, DatabaseOf(settings_), settings_.KODP,
+            year,             FirstRegion(settings_.Regions), TaskEdit->text().trimmed()};
+}
+
+void THostWindow::showModuleTasks()
+{
+    TaskList->clear();
+    YearBox->clear();
+    const int row = ModuleList->currentRow();
+    if (row < 0 || row >= int(modules_.size()))
+        return;
+    const THostModule& module = modules_[size_t(row)];
+    TaskList->addItems(ModuleTasks(module, showArguments()));
+    YearBox->addItem(settings_.Year);
+    for (const QString& year : ModuleTaskYears(module, settings_.KODP, FirstRegion(settings_.Regions)))
+        if (year != settings_.Year)
+            YearBox->addItem(year);
+}
+
 void THostWindow::runSelectedModule()
 {
     const int row = ModuleList->currentRow();
     if (row < 0 || row >= int(modules_.size()))
         return;
-    const TShowArguments arguments{settings_.DBUser, settings_.DBPassword, DatabaseOf(settings_), settings_.KODP,
-                                   settings_.Year,   FirstRegion(settings_.Regions), TaskEdit->text().trimmed()};
-    RunModule(modules_[size_t(row)], this, arguments);
+    RunModule(modules_[size_t(row)], this, showArguments());
 }

@@ -4,6 +4,27 @@
 #include "platform/text/Encoding.h"
 
 #include <QDir>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace {
+
+constexpr int TaskYearBufferSize = 8192;   // far more than the years of a module's data
+const QRegularExpression LineBreaks(QStringLiteral("\r\n|\n"));
+
+std::uint8_t ShowsEveryEnterprise(const char*)
+{
+    return 1;
+}
+
+QString SystemUserName()
+{
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+}
+
+}   // namespace
 
 std::vector<THostModule> FindModules(const QString& folder)
 {
@@ -24,6 +45,14 @@ std::vector<THostModule> FindModules(const QString& folder)
             continue;
         }
         module.SetHandle = LibraryFunction<SetHandleFunc>(module.Library, "SetHandle");
+        module.GetTaskNumbers = LibraryFunction<GetTaskNumbersFunc>(module.Library, "GetTaskNumbers");
+        module.GetTaskYear = LibraryFunction<GetTaskYearFunc>(module.Library, "GetTaskYear");
+        module.SetUser = LibraryFunction<SetUserFunc>(module.Library, "SetUser");
+        module.FindCallPr = LibraryFunction<FindCallPrFunc>(module.Library, "FindCallPr");
+        if (module.SetUser)
+            module.SetUser(ToWin1251(SystemUserName()).constData());
+        if (module.FindCallPr)
+            module.FindCallPr(ShowsEveryEnterprise);
         module.Name = ChangeFileExt(file, QString());
         modules.push_back(module);
     }
@@ -47,4 +76,27 @@ std::intptr_t RunModule(const THostModule& module, WindowHandle owner, const TSh
     if (module.SetHandle)
         module.SetHandle(nullptr);
     return result;
+}
+
+QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments)
+{
+    if (!module.GetTaskNumbers)
+        return {};
+    const char* list = module.GetTaskNumbers(
+        ToWin1251(arguments.User).constData(), ToWin1251(arguments.Password).constData(),
+        ToWin1251(arguments.Database).constData(), ToWin1251(arguments.EnterpriseCode).constData(),
+        ToWin1251(arguments.Year).constData(), ToWin1251(arguments.Region).constData(), "1;1");
+    return list ? FromWin1251(list).split(LineBreaks, Qt::SkipEmptyParts) : QStringList();
+}
+
+QStringList ModuleTaskYears(const THostModule& module, const QString& enterpriseCode, const QString& region)
+{
+    if (!module.GetTaskYear)
+        return {};
+    std::vector<char> buffer(TaskYearBufferSize, '\0');
+    if (module.GetTaskYear(ToWin1251(enterpriseCode).constData(), ToWin1251(region).constData(), 3000, 0,
+                           buffer.data()) == 0)
+        return {};
+    buffer.back() = '\0';
+    return FromWin1251(buffer.data()).split(LineBreaks, Qt::SkipEmptyParts);
 }

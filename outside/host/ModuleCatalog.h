@@ -5,6 +5,7 @@
 #include "platform/host/PluginExports.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -16,10 +17,16 @@ struct THostModule
     LibraryHandle Library = nullptr;     // stays loaded while the host runs
     ShowFunc Show = nullptr;
     SetHandleFunc SetHandle = nullptr;   // optional
+    // Optional: the task list, the years of a task and the host's user and access test.
+    GetTaskNumbersFunc GetTaskNumbers = nullptr;
+    GetTaskYearFunc GetTaskYear = nullptr;
+    SetUserFunc SetUser = nullptr;
+    FindCallPrFunc FindCallPr = nullptr;
 };
 
-// Every library of the folder that exports Show, by name. Other libraries are freed again; one that
-// does not load is passed over.
+// Every library of the folder that exports Show, by name, told the host's user (the system's user
+// name) and given the host's access test, which shows every enterprise. Other libraries are freed
+// again; one that does not load is passed over.
 std::vector<THostModule> FindModules(const QString& folder);
 
 struct TShowArguments
@@ -35,4 +42,11 @@ struct TShowArguments
 
 // Makes Owner the owner of the module's windows, runs Show with the arguments as Windows-1251 texts
 // and releases the owner again; returns what Show returned.
+// The task numbers the module offers for the arguments' enterprise, year and region in application
+// type 1; empty when it offers none or has no list.
+QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments);
+// The years of the module's source data for the enterprise and region (task 3000); empty when the
+// module has none or knows no database yet.
+QStringList ModuleTaskYears(const THostModule& module, const QString& enterpriseCode, const QString& region);
+
 std::intptr_t RunModule(const THostModule& module, WindowHandle owner, const TShowArguments& arguments);

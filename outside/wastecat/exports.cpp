@@ -1,48 +1,69 @@
-// The exports of the waste directory library wastecat: the enterprise's wastes in KLOTX, chosen by
-// identifier. The key text of a pick is the enterprise code, ";" and a date.
+// Stand-in of the waste directory wastecat: an enterprise's wastes (KLOTX) picked by identifier,
+// one or several, whose key text is the enterprise code, ";" and a date; pickers over the suite's
+// classifiers for other names; and its window, the waste catalogue (KLO786) to browse.
 
-#include "outside/catlib/PickExports.h"
+#include "outside/catlib/ClassifierEntries.h"
 
 #include "shared/data/ExportGuard.h"
 
 #include "platform/host/PluginExports.h"
+#include "platform/host/WindowHandle.h"
+
+#include <type_traits>
 
 #define WASTECAT_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
-// The wastes of the enterprise the filter names (all wastes without one).
-QStringList PickWastes(const char* user, const char* password, const char* database, const char* filter,
-                       const unsigned char* position, bool many)
+bool IsWasteDirectory(const char* name)
 {
-    TClassifierPicker picker;
-    picker.SetFactory(ExportText(filter).section(QLatin1Char(';'), 0, 0).trimmed());
-    return GuardedPick(picker, user, password, database, QStringLiteral("KLOTX"), QString(), position, many);
+    return ExportText(name).compare(QLatin1String("klotx"), Qt::CaseInsensitive) == 0;
+}
+
+// The directory's picker keeps to the enterprise the key text names (all wastes without one).
+void SetEnterpriseOf(const char* filter)
+{
+    LibraryPicker().SetFactory(ExportText(filter).section(QLatin1Char(';'), 0, 0).trimmed());
 }
 
 }   // namespace
 
 WASTECAT_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
-                            const char*, std::uint8_t, std::uint8_t, const char* filter, const unsigned char* position)
+                            const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
+                            const unsigned char* position)
 {
-    ToShortString(PickWastes(user, password, database, filter, position, false).value(0), result);
+    if (!IsWasteDirectory(classifierName)) {
+        PickIntoShortString(result, user, password, database, classifierName, filter, position);
+        return;
+    }
+    SetEnterpriseOf(filter);
+    PickIntoShortString(result, user, password, database, "KLOTX", "", position);
 }
 
-WASTECAT_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const char* database, const char*,
-                                     char* buffer, std::uint8_t, std::uint8_t, const char* filter,
-                                     const unsigned char* position)
+WASTECAT_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const char* database,
+                                     const char* tableName, char* buffer, std::uint8_t, std::uint8_t,
+                                     const char* filter, const unsigned char* position)
 {
-    return WriteChosenLines(PickWastes(user, password, database, filter, position, true), buffer);
+    if (!IsWasteDirectory(tableName))
+        return PickIntoLines(user, password, database, tableName, buffer, filter, position);
+    SetEnterpriseOf(filter);
+    return PickIntoLines(user, password, database, "KLOTX", buffer, "", position);
 }
 
-// The directory of the enterprise, for looking through; 1 when it was shown.
-WASTECAT_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char* kodp,
+WASTECAT_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char*,
                                    const char*, const char*, const char*)
 {
-    PickWastes(user, password, database, kodp, nullptr, false);
+    PickCodes(user, password, database, "KLO786", QString(), nullptr, false);
     return 1;
+}
+
+WASTECAT_EXPORT int SetHandle(WindowHandle window)
+{
+    SetApplicationWindow(window);
+    return 0;
 }
 
 static_assert(std::is_same_v<decltype(&ShowKl), ShowKlFunc>);
 static_assert(std::is_same_v<decltype(&ShowKlM), ShowKlMFunc>);
 static_assert(std::is_same_v<decltype(&Show), ShowFunc>);
+static_assert(std::is_same_v<decltype(&SetHandle), SetHandleFunc>);

@@ -1,7 +1,7 @@
 // The exports of the older method library zadez: a picker over the named table, restricted by the
 // parameters set before it.
 
-#include "outside/catlib/PickExports.h"
+#include "outside/catlib/ClassifierEntries.h"
 
 #include "shared/data/ExportGuard.h"
 
@@ -9,28 +9,16 @@
 
 #define ZADEZ_EXPORT extern "C" __attribute__((visibility("default")))
 
-namespace {
-
-TClassifierPicker& Picker()
-{
-    static TClassifierPicker picker;
-    return picker;
-}
-
-}   // namespace
-
 ZADEZ_EXPORT void SetParam(const char* name, const char* value)
 {
-    Picker().SetParam(ExportText(name).trimmed(), ExportText(value));
+    LibraryPicker().SetParam(ExportText(name).trimmed(), ExportText(value));
 }
 
 ZADEZ_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
                          const char* name, std::uint8_t, std::uint8_t, const char* filter,
                          const unsigned char* position)
 {
-    ToShortString(GuardedPick(Picker(), user, password, database, ExportText(name), ExportText(filter), position, false)
-                      .value(0),
-                  result);
+    PickIntoShortString(result, user, password, database, name, filter, position);
 }
 
 static_assert(std::is_same_v<decltype(&SetParam), SetParamFunc>);

@@ -35,7 +35,7 @@ void SetParamValue(TIBSQLParam& param, TFieldType type, const QVariant& native);
 // slot's offset and returns the slot's size; TailSize and CopyCurrent copy the value of the row
 // the select stands on; View reads from a row copy. Blobs are read through the select's
 // connection and transaction.
-class TIBRowColumn : public TIBValue
+class TIBRowColumn final : public TIBValue
 {
 public:
     TIBRowColumn() = default;

@@ -24,7 +24,7 @@ enum class TIBSQLTypes {
     SQLSetGenerator, SQLSavePoint
 };
 
-class TIBSQL : public TIBLink
+class TIBSQL final : public TIBLink
 {
 public:
     // The transaction defaults to the database's default transaction.

@@ -9,7 +9,7 @@
 
 class TIBSQL;
 
-class TIBSQLParam : public TIBValue
+class TIBSQLParam final : public TIBValue
 {
 public:
     TIBSQLParam(const TIBSQLParam&) = delete;

@@ -6,7 +6,7 @@
 
 class TIBSQL;
 
-class TIBXSQLVAR : public TIBValue
+class TIBXSQLVAR final : public TIBValue
 {
 public:
     int Index() const { return index_; }

@@ -35,7 +35,9 @@ LibraryHandle SystemLoad(const QString& name)
     if (!library)
         LastLibraryError() = name + QStringLiteral(": ") + SystemErrorText();
 #else
-    LibraryHandle library = dlopen(QFile::encodeName(name).constData(), RTLD_NOW | RTLD_LOCAL);
+    // A module's code stays mapped after its last handle is freed: its windows, timers and Qt type
+    // registrations can outlive the handle (the application object destroys leftover windows last).
+    LibraryHandle library = dlopen(QFile::encodeName(name).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library)
         LastLibraryError() = QString::fromLocal8Bit(dlerror());
 #endif

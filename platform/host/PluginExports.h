@@ -15,6 +15,30 @@ using ShowFunc = std::intptr_t (*)(const char* user, const char* password, const
                                    const char* enterpriseCode, const char* year, const char* region,
                                    const char* task);
 
+// Tells the module the name of the host's user.
+using SetUserFunc = void (*)(const char* userName);
+// The host's access test for an enterprise (its code): non-zero lets the user see its data. The
+// module keeps it and answers it back.
+using HostAccessFunc = std::uint8_t (*)(const char* enterpriseCode);
+using FindCallPrFunc = HostAccessFunc (*)(HostAccessFunc callback);
+// The task numbers the module offers, one a line (CR LF between them), in a buffer the module
+// keeps until the next call; null when it offers none. Arguments as Show's.
+using GetTaskNumbersFunc = const char* (*)(const char* user, const char* password, const char* database,
+                                           const char* enterpriseCode, const char* year, const char* region,
+                                           const char* task);
+// The years that hold data for the task, each followed by CR LF, into the caller's buffer (which
+// must hold them all); 0 while the module knows no database.
+using GetTaskYearFunc = std::int32_t (*)(const char* enterpriseCode, const char* region, std::int32_t task,
+                                         std::int32_t reserved, char* buffer);
+// Before the host exports data for the task: 0 go on, 1 stop.
+using ExportDataFunc = std::int32_t (*)(const char* user, const char* password, const char* database,
+                                        const char* reserved1, const char* reserved2, const char* reserved3,
+                                        const char* task);
+// Imports data for the task; an empty text for a task the module does not handle.
+using ImportDataFunc = const char* (*)(const char* user, const char* password, const char* database,
+                                       const char* reserved1, const char* reserved2, const char* reserved3,
+                                       const char* task);
+
 // ---- pickers: offered by module libraries and by classifier libraries (catlib) ----
 // Short strings (a length byte and at most 255 Windows-1251 bytes, in 256 bytes) carry codes.
 

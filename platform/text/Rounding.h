@@ -5,6 +5,7 @@
 
 std::int64_t Round(double value);                // half to even (banker's rounding)
 std::int64_t Trunc(double value);                // towards zero
+inline int TruncInt(double value) { return static_cast<int>(Trunc(value)); }
 double Frac(double value);                       // value - Trunc(value)
 // Rounds to 10^digit (digit -2 = hundredths) half away from zero, the platform's SimpleRoundTo.
 double SimpleRoundTo(double value, int digit = -2);

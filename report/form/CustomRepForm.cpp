@@ -177,6 +177,11 @@ TCustomReportGrid* TCustomRepForm::LastGrid() const
     return GetActiveGrid();
 }
 
+TCustomReportGrid* TCustomRepForm::SectionGrid(int sheet) const
+{
+    return GetSheetGrid(sheet);
+}
+
 TRepcoreGrid* TCustomRepForm::CreateResultGrid()
 {
     auto* grid = new TRepcoreGrid(this);
@@ -546,8 +551,8 @@ bool TCustomRepForm::EndElement(ISAXDocument&, const QString& name, const QStrin
 void TCustomRepForm::CompactStyles()
 {
     const TStyleTable old = styles_.TakeAll();
-    for (TRepcoreGrid* grid : sheets_)
-        grid->CompactStyles(old);
+    for (int i = 0; i < SheetCount(); ++i)
+        SectionGrid(i)->CompactStyles(old);
 }
 
 QByteArray TCustomRepForm::ReportXml(bool sheetOnly)
@@ -566,7 +571,7 @@ QByteArray TCustomRepForm::ReportXml(bool sheetOnly)
         if (sheetOnly && i != ActiveSheet())
             continue;
         lines << QStringLiteral("<Sheet>");
-        sheets_[i]->WriteSection(lines);
+        SectionGrid(i)->WriteSection(lines);
         lines << QStringLiteral("</Sheet>");
     }
     lines << QLatin1String("</") + GetReportElementName() + QLatin1Char('>') << QStringLiteral("</repcore>");
@@ -712,9 +717,7 @@ void TCustomRepForm::PasteFragment(TCustomReportGrid& grid, const QString& text)
 
 bool TCustomRepForm::CloseQuery()
 {
-    if (FileName.isEmpty() && !SaveCallback)
-        return true;
-    if (!GetModified())
+    if (!AsksToSave() || !GetModified())
         return true;
     const auto answer = QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Сохранить изменения?"),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -723,7 +726,7 @@ bool TCustomRepForm::CloseQuery()
     if (answer == QMessageBox::No)
         return true;
     try {
-        return SaveCallback ? SaveToHost() : SaveDocument(FileName, false);
+        return SaveChanges();
     } catch (...) {
         ShowLoadError();
         return false;

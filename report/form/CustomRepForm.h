@@ -68,7 +68,10 @@ public:
     void SetSheetTabVisible(int index, bool visible);
     QTabWidget* PageControl() const { return pageControl_; }
     // The grid that had the focus last: the commands act on it.
-    TCustomReportGrid* LastGrid() const;
+    virtual TCustomReportGrid* LastGrid() const;
+    // The grid whose section a report file holds for that sheet: the sheet itself here; the designer
+    // stores its template grid.
+    virtual TCustomReportGrid* SectionGrid(int sheet) const;
     int AddSheet() override;
     virtual void DeleteSheet(int index);
     void MoveSheet(int from, int to);
@@ -134,6 +137,10 @@ public:
     void AskDataSets();
     // The close query: false keeps the window open.
     bool CloseQuery();
+    // Whether the close query asks about changes at all: for a report with a file or a host.
+    virtual bool AsksToSave() const { return !FileName.isEmpty() || SaveCallback; }
+    // Saving on the close query's Yes; false keeps the window open.
+    virtual bool SaveChanges() { return SaveCallback ? SaveToHost() : SaveDocument(FileName, false); }
 
     // IReportOwner / IReportForm
     TStyleTable* GetStyleList() override { return &styles_; }

@@ -38,6 +38,8 @@ public:
     // True while the sheet being read is the first of its document: it carries the variables and data sets.
     bool FirstSheet = true;
 
+    // The designer shows the template sheet with its texts.
+    QString GetCellDisplayText(int col, int row) override { return GetCellText(col, row); }
     QString GetSectionName() const override;
     void WriteGridXml(QStringList& lines) const override;
     bool StartElement(ISAXDocument& document, const QString& name, const IAttributeList& attributes) override;

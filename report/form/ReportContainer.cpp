@@ -14,9 +14,9 @@ namespace {
 
 const QString ArchiveEntryName = QStringLiteral("ReportGrid");
 
-enum class TContentKind { Binary, Xml, Zip, Package };
+}   // namespace
 
-TContentKind Classify(const QByteArray& content)
+TContentKind ReportContentKind(const QByteArray& content)
 {
     if (content.startsWith("TPF"))
         return TContentKind::Binary;
@@ -26,6 +26,8 @@ TContentKind Classify(const QByteArray& content)
         return TContentKind::Zip;
     return TContentKind::Package;
 }
+
+namespace {
 
 QByteArray FirstZipEntry(const QByteArray& content)
 {
@@ -76,22 +78,22 @@ QByteArray ConvertBinaryForm(const QByteArray& content)
 
 }   // namespace
 
+QByteArray UnpackReportContent(const QByteArray& content)
+{
+    switch (ReportContentKind(content)) {
+    case TContentKind::Zip:
+        return FirstZipEntry(content);
+    case TContentKind::Package:
+        return PackageEntry(content);
+    default:
+        return content;
+    }
+}
+
 QByteArray ReportXmlFromContent(const QByteArray& content)
 {
-    QByteArray unpacked;
-    switch (Classify(content)) {
-    case TContentKind::Xml:
-        return content;
-    case TContentKind::Binary:
-        return ConvertBinaryForm(content);
-    case TContentKind::Zip:
-        unpacked = FirstZipEntry(content);
-        break;
-    case TContentKind::Package:
-        unpacked = PackageEntry(content);
-        break;
-    }
-    switch (Classify(unpacked)) {
+    const QByteArray unpacked = UnpackReportContent(content);
+    switch (ReportContentKind(unpacked)) {
     case TContentKind::Xml:
         return unpacked;
     case TContentKind::Binary:

@@ -6,6 +6,14 @@
 #include <QByteArray>
 #include <QString>
 
+enum class TContentKind { Binary, Xml, Zip, Package };
+
+// The container a file's content comes in, by its first bytes.
+TContentKind ReportContentKind(const QByteArray& content);
+
+// The content of a container unpacked: the XML document or the older binary form it holds.
+QByteArray UnpackReportContent(const QByteArray& content);
+
 // The XML document held in the content, unpacked and converted as needed. Empty when the older
 // binary form cannot be converted (no converter): nothing is loaded then.
 QByteArray ReportXmlFromContent(const QByteArray& content);

@@ -74,7 +74,7 @@ enum : int {
 
 // A cell style; in a template it is a Style element of the form's Styles, which it writes and, as
 // its handler, reads back.
-class TCellStyle : public ISAXHandler
+class TCellStyle final : public ISAXHandler
 {
 public:
     TCellStyle();

@@ -8,7 +8,7 @@
 class QPainter;
 class TCellProp;
 class TLineStyle;
-class TRepFont;
+struct TRepFont;
 class TRepPrinter;
 
 // What the window knows when it paints.

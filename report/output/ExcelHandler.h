@@ -12,7 +12,7 @@
 
 class IReportSheets;
 class TCellStyle;
-class TRepFont;
+struct TRepFont;
 class TRepGridEditing;
 class TRepGridModel;
 

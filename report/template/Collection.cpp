@@ -26,6 +26,15 @@ void TCollection::Delete(int index)
         items_.erase(items_.begin() + index);
 }
 
+void TCollection::Move(int from, int to)
+{
+    if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to)
+        return;
+    auto item = std::move(items_[from]);
+    items_.erase(items_.begin() + from);
+    items_.insert(items_.begin() + to, std::move(item));
+}
+
 void TCollection::Assign(const TCollection& source)
 {
     if (&source == this)

@@ -50,6 +50,8 @@ public:
 
     TCollectionItem* Add();
     void Delete(int index);
+    // The item at from goes to index to; the items between shift by one.
+    void Move(int from, int to);
     void Clear() { items_.clear(); }
     // Replaces the items by new ones, each assigned from the source's item at its place.
     void Assign(const TCollection& source);

@@ -14,7 +14,7 @@ class TField;
 
 // A field of a cover. It finds its field by name at every call: a data set that is closed and
 // opened again makes new default fields.
-class TCoverField : public IRepField
+class TCoverField final : public IRepField
 {
 public:
     TCoverField(TDataSet* dataSet, const QString& fieldName, int dataSetID);

@@ -97,23 +97,40 @@ QString FindTemplatesFolder()
     return QString();
 }
 
-void ReadModuleSettings()
+QString GetSettingsFileName()
 {
-    const TIniFile ini(GetIniFileName());
+    const QString name = GetIniFileName();
+    return FileExists(name) ? name : GetProgramFolder() + QStringLiteral("metodics.ini");
+}
+
+void ReadConnectionSettings(const QString& fileName)
+{
+    const TIniFile ini(fileName);
     const QString db = QStringLiteral("DBPARAMS");
-    const QString params = QStringLiteral("PARAMS");
     DBName = ini.ReadString(db, QStringLiteral("DBNAME"), DBName);
     DBUser = ini.ReadString(db, QStringLiteral("USER"), DBUser);
     DBPassword = ini.ReadString(db, QStringLiteral("PASSWORD"), DBPassword);
     CurKODP = ini.ReadString(QStringLiteral("DEFPARAMS"), QStringLiteral("KODP"), QString());
     SetYearPR(ini.ReadInteger(QStringLiteral("DEFPARAMS"), QStringLiteral("YEAR"), 0));
+}
 
-    Regions = ini.ReadString(db, QStringLiteral("REGIONS"), QString());
+void ReadWorkSettings(const QString& fileName)
+{
+    const TIniFile ini(fileName);
+    const QString params = QStringLiteral("PARAMS");
+    Regions = ini.ReadString(QStringLiteral("DBPARAMS"), QStringLiteral("REGIONS"), QString());
     Village = ini.ReadInteger(params, QStringLiteral("VILLAGE"), 0);
     VillageLevel = Village == 1;
     if (KVDefault == -2)
         KVDefault = static_cast<std::int16_t>(ini.ReadInteger(params, QStringLiteral("KVDEF"), 0));
     DefDate = ini.ReadDate(params, QStringLiteral("DEFDATE"), Now());
+}
+
+void ReadModuleSettings()
+{
+    const QString fileName = GetIniFileName();
+    ReadConnectionSettings(fileName);
+    ReadWorkSettings(fileName);
 }
 
 std::uint8_t ProductVariantOf(const QString& programPath, const QStringList& arguments, std::uint8_t current)
@@ -176,7 +193,7 @@ QString GetModuleCaption()
     return Format(QStringLiteral("%s    %s    Проектные данные"), {CurKODP, PredprName});
 }
 
-QString GetIBErrorText(std::int32_t code)
+QString GetIBErrorText(std::int32_t code, const QString& notUniqueText)
 {
     switch (code) {
     case 335544332: return QStringLiteral("Неправильная ссылка на транзакцию");
@@ -186,7 +203,7 @@ QString GetIBErrorText(std::int32_t code)
     case 335544345: return QStringLiteral("Ошибка при совместном доступе");
     case 335544347: return QStringLiteral("Неверные данные");
     case 335544569: return QStringLiteral("Ошибка в SQL выражении");
-    case 335544665: return QStringLiteral("Значение поля не уникально");
+    case 335544665: return notUniqueText;
     case 335544721: return QStringLiteral("Сетевая ошибка");
     case 335544722: return QStringLiteral("Ошибка при соединении");
     case 335544726: return QStringLiteral("Сетевая ошибка при чтении");

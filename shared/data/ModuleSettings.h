@@ -57,7 +57,15 @@ QString GetTemplatesFolder();
 // The first existing of ProgramPath, SecondPath and the current folder's "шаблоны/"; empty when none.
 QString FindTemplatesFolder();
 
-// Fills the settings variables from the settings file; a missing file or key leaves the defaults.
+// GetIniFileName when that file exists, else the module folder's "metodics.ini".
+QString GetSettingsFileName();
+// From the file: the connection ([DBPARAMS] DBNAME, USER, PASSWORD; the current value stays where a
+// key is missing) and the work context ([DEFPARAMS] KODP, YEAR).
+void ReadConnectionSettings(const QString& fileName);
+// From the file: [DBPARAMS] REGIONS, [PARAMS] VILLAGE, KVDEF (only while it is -2) and DEFDATE (now
+// when missing).
+void ReadWorkSettings(const QString& fileName);
+// Both of the above from GetIniFileName; a missing file or key leaves the defaults.
 void ReadModuleSettings();
 // AppType from the host program's name ("tarvik" 2, "vestra" 1), else from the first "-vestra" or
 // "-tarvik" argument; nothing found leaves it unchanged.
@@ -74,8 +82,10 @@ void SetYearPR(int year);
 std::int16_t GetRegionCodeMaxLength();
 // "<code>    <name>    Данные за <year> год", "...    Проектные данные", or "<code>    <name>".
 QString GetModuleCaption();
-// The Russian text of a database engine error code, empty for a code without one.
-QString GetIBErrorText(std::int32_t code);
+// The Russian text of a database engine error code, empty for a code without one. Modules word the
+// error of a value that is not unique differently.
+inline const QString NotUniqueFieldText = QStringLiteral("Значение поля не уникально");
+QString GetIBErrorText(std::int32_t code, const QString& notUniqueText = NotUniqueFieldText);
 
 // ---- host and bridge ----
 // Stores the host's callback (the body of each module's FindCallPr export) and returns it.

@@ -128,6 +128,12 @@ int GetIntSQL(const QString& sql, int def, const QVariantList& params)
     return ran ? result : def;
 }
 
+bool ExecSQL(const QString& sql, const QVariantList& params)
+{
+    TIBSQL statement(sqlDatabase);
+    return RunTracedSql(statement, sql, QStringLiteral("ExecSQL"), [&] { Execute(statement, sql, params); });
+}
+
 QStringList GetFSQL(const QString& sql, const QVariantList& params)
 {
     TIBSQL statement(sqlDatabase);

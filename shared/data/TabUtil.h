@@ -34,6 +34,9 @@ QString GetSQL(const QString& sql, const QVariantList& params = {});
 // The first column of the first row as an integer; def without a row, for NULL and on a server
 // error (written to the trace). Other errors, such as no database set, reach the caller.
 int GetIntSQL(const QString& sql, int def, const QVariantList& params = {});
+// Runs a statement without result and commits retaining; false on a server error, which is written
+// to the trace. Other errors, such as no database set, reach the caller.
+bool ExecSQL(const QString& sql, const QVariantList& params = {});
 // "NAME=value" for every column of the first row; empty without a row. On a server error (written
 // to the trace) the lines read so far; other errors reach the caller.
 QStringList GetFSQL(const QString& sql, const QVariantList& params = {});

@@ -31,7 +31,7 @@ public:
     QString DefaultCode;                // the wanted code, set before loading
 
     // Adds the lines of the stream as nodes ("<tabs>Caption|Data|" per line), then assigns the images.
-    void LoadFromStream(QIODevice& stream);
+    virtual void LoadFromStream(QIODevice& stream);
     // The node whose data text equalled the wanted code in the last load, or none.
     QTreeWidgetItem* DefaultNode() const;
 

@@ -8,6 +8,5 @@ void InstallErrorMessageBox();
 
 class QWidget;
 
-// The error box of a failed database operation: the fixed Russian text of an engine error code,
-// "Операция прервана" for the silent abort, otherwise the error's message.
+// The error box of a failed database operation (DatabaseErrorText).
 void ShowDatabaseError(std::exception_ptr error, QWidget* parent = nullptr);

@@ -396,13 +396,15 @@ void TIntervalDlgWnd::SetBoxQuietly(QCheckBox* box, bool checked)
 namespace {
 
 int RunPeriodDialog(TDateTime& startDate, TDateTime& endDate, const QString& text, const TPeriodCheck& check,
-                    bool quartersOnly)
+                    bool quartersOnly, const TPeriodDialogSetup& setup = {})
 {
     TIntervalDlgWnd dialog;
     dialog.SetModes(quartersOnly ? TIntervalDlgWnd::ModeQuarter : TIntervalDlgWnd::ModeAll);
     dialog.SetCheckCallback(check);
     dialog.Text = text;
     dialog.SetInterval(startDate, endDate);
+    if (setup)
+        setup(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     endDate = dialog.EndDate();
@@ -423,6 +425,11 @@ int RunPeriodDialog(TDateTime& startDate, TDateTime& endDate, const QString& tex
 int SelectPeriodWithPresets(TDateTime& startDate, TDateTime& endDate, const QString& text, const TPeriodCheck& check)
 {
     return RunPeriodDialog(startDate, endDate, text, check, false);
+}
+
+int SelectPeriodWithPresets(TDateTime& startDate, TDateTime& endDate, const TPeriodDialogSetup& setup)
+{
+    return RunPeriodDialog(startDate, endDate, QString(), {}, false, setup);
 }
 
 int SelectQuarterPeriod(TDateTime& startDate, TDateTime& endDate, const QString& text, const TPeriodCheck& check)

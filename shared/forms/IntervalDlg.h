@@ -91,6 +91,9 @@ private:
 // and returns 0; on "Отмена" leaves both dates and returns -1.
 int SelectPeriodWithPresets(TDateTime& startDate, TDateTime& endDate, const QString& text = {},
                             const TPeriodCheck& check = {});
+// The same, with the dialog set up by the caller (its help, the kind it opens on) before it shows.
+using TPeriodDialogSetup = std::function<void(TIntervalDlgWnd& dialog)>;
+int SelectPeriodWithPresets(TDateTime& startDate, TDateTime& endDate, const TPeriodDialogSetup& setup);
 // The same with quarters only and no stretching of the start.
 int SelectQuarterPeriod(TDateTime& startDate, TDateTime& endDate, const QString& text = {},
                         const TPeriodCheck& check = {});

@@ -29,6 +29,8 @@ void SetModuleDM(TModuleDM* dm)
     moduleDM = dm;
 }
 
+TModuleDM::TModuleDM() = default;
+
 TModuleDM::~TModuleDM()
 {
     if (moduleDM == this)

@@ -18,7 +18,7 @@ class TkvIBDataSet;
 class TModuleDM
 {
 public:
-    TModuleDM() = default;
+    TModuleDM();
     TModuleDM(const TModuleDM&) = delete;
     TModuleDM& operator=(const TModuleDM&) = delete;
     virtual ~TModuleDM();

@@ -23,7 +23,6 @@ namespace {
 
 TVestraForm* firstForm = nullptr;
 bool minimizingTogether = false;   // the windows going down with the one the user minimised
-const char* const TagProperty = "Tag";
 const QSize FloatingSize(640, 480);
 
 QString regionOfEnterprise(const QString& kodp)
@@ -32,16 +31,6 @@ QString regionOfEnterprise(const QString& kodp)
 }
 
 }   // namespace
-
-int ControlTag(const QObject* object)
-{
-    return object->property(TagProperty).toInt();
-}
-
-void SetControlTag(QObject* object, int tag)
-{
-    object->setProperty(TagProperty, tag);
-}
 
 QWidgetList TopLevelWindowsFromTop()
 {

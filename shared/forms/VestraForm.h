@@ -6,6 +6,7 @@
 // restores the module's windows together, and offers a nested redraw lock and small services.
 
 #include "platform/text/DateTime.h"
+#include "platform/ui/ControlTag.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -40,9 +41,6 @@ struct TDataRecord
 // What a host asks of a window placed in its panel (the host's move, size and raise request).
 enum class THostRequest { MoveTo = 0, Resize = 1, Raise = 3 };
 
-// The tag a window or control carries (the platform's Tag); 0 when none was set.
-int ControlTag(const QObject* object);
-void SetControlTag(QObject* object, int tag);
 // Windows of this tag stay as they are when the module's windows are restored together.
 inline constexpr int KeepHiddenTag = 555;
 

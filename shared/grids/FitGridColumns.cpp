@@ -1,9 +1,10 @@
 #include "shared/grids/FitGridColumns.h"
 
 #include "shared/grids/DBLocateGrid.h"
+#include "shared/grids/HeaderPanels.h"
 
 
-void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights)
+void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights, QWidget* headerPanel)
 {
     const TDBGridColumns& columns = grid->Columns();
     const int indicator = grid->IndicatorOffset() ? grid->IndicatorWidth() : 0;
@@ -27,17 +28,19 @@ void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights)
         if (first < 0)
             first = i;
     }
-    if (total <= 0)
-        return;
-    const int unit = (clientWidth - indicator - weighted - fixed) / total;
-    int others = 0;
-    for (int i = 0; i < columns.Count() && i < int(weights.size()); ++i) {
-        if (!columns[i]->Visible())
-            continue;
-        if (weightOf(i) > 0)
-            columns[i]->SetWidth(unit * weightOf(i));
-        if (i != first)
-            others += grid->ColumnWidth(i) + 1;
+    if (total > 0) {
+        const int unit = (clientWidth - indicator - weighted - fixed) / total;
+        int others = 0;
+        for (int i = 0; i < columns.Count() && i < int(weights.size()); ++i) {
+            if (!columns[i]->Visible())
+                continue;
+            if (weightOf(i) > 0)
+                columns[i]->SetWidth(unit * weightOf(i));
+            if (i != first)
+                others += grid->ColumnWidth(i) + 1;
+        }
+        columns[first]->SetWidth(clientWidth - indicator - others - 1);
     }
-    columns[first]->SetWidth(clientWidth - indicator - others - 1);
+    if (headerPanel)
+        AlignHeaderPanels(headerPanel, grid);
 }

@@ -3,9 +3,11 @@
 
 #include <vector>
 
+class QWidget;
 class TDBLocateGrid;
 
 // Columns of weight 0 (and those past the list) keep their width; the others share the rest of the
 // client width (less the indicator and one pixel per weighted column) by their weights, and the
-// first weighted column takes what rounding leaves. Weights indexed like the grid's columns.
-void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights);
+// first weighted column takes what rounding leaves. Weights indexed like the grid's columns. The
+// header panels above the grid follow when a header is given (AlignHeaderPanels).
+void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights, QWidget* headerPanel = nullptr);

@@ -5,8 +5,9 @@
 #include <QString>
 
 // Provider numbers are stored with cached tiles: 0 street map, 1 aerial imagery, 2 the aerial
-// layer of the overlay (the aerial imagery with the street map laid over it).
-enum TMapProvider { mpMap, mpBing, mpBoth };
+// layer of the overlay (the aerial imagery with the street map laid over it). The maps that take
+// their tiles from the host call the aerial imagery mpPhoto and have no overlay.
+enum TMapProvider { mpMap, mpBing, mpBoth, mpPhoto = mpBing };
 
 struct TMapProviderInfo
 {

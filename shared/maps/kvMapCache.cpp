@@ -116,6 +116,12 @@ bool TkvMapCore::readFolderCache(int zoom, int x, int y, TTileImage& tile) const
 
 bool TkvMapCore::readDatabaseCache(TMapProvider provider, int zoom, int x, int y, TTileImage& tile)
 {
+    tileData_->Close();
+    // Rows the host committed since the last read become visible in a new transaction.
+    if (source_->CacheFilledOutside() && transaction_->InTransaction()) {
+        transaction_->Commit();
+        transaction_->StartTransaction();
+    }
     tileData_->CloseAndClearSql();
     tileData_->SelectSQL().SetText(
         QStringLiteral("Select * from TILES where TYP=:TYP and Zoom=:ZOOM and X=:X and Y=:Y"));

@@ -14,7 +14,9 @@
 #include <cmath>
 #include <numbers>
 
-TkvMapCore::TkvMapCore() : Addresses(ReadMapAddresses()), logSettings_(TFormatSettings::Russian())
+TkvMapCore::TkvMapCore()
+    : Addresses(ReadMapAddresses()), source_(std::make_unique<TWebTileSource>()),
+      logSettings_(TFormatSettings::Russian())
 {
     // The short date format names its separator, which the log replaces by "-".
     logSettings_.ShortDateFormat.replace(logSettings_.DateSeparator, QLatin1Char('/'));
@@ -68,6 +70,12 @@ void TkvMapCore::SetDataBase(TIBDatabase* database)
     if (database_)
         database_->AddLink(this);
     prepared_ = false;
+}
+
+void TkvMapCore::SetTileSource(std::unique_ptr<TTileSource> source)
+{
+    source_ = std::move(source);
+    tiles_.clear();
 }
 
 void TkvMapCore::SetZoom(int zoom)

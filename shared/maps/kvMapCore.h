@@ -1,8 +1,9 @@
 #pragma once
 // The web tile map without its window: the centre, the level and the provider with their setters,
 // the coordinate arithmetic, the list of points, and where the image of each tile comes from (the
-// memory tile list, the folder or database cache, a download over HTTP through a proxy when the
-// direct way fails), with the connection check, the move to the user's location and the map log.
+// memory tile list, the folder or database cache, then the tile source: a download over HTTP
+// through a proxy when the direct way fails, or the host's callbacks), with the connection check,
+// the move to the user's location and the map log.
 // The window (TkvMap) adds the panel, the zoom track bar and the dialogs through the hooks below.
 //
 // Latitudes are held with the sign reversed: north negative, south positive (see GeoMath.h).
@@ -11,6 +12,7 @@
 #include "shared/maps/MapProviders.h"
 #include "shared/maps/TileBuffer.h"
 #include "shared/maps/TileImage.h"
+#include "shared/maps/TileSource.h"
 
 #include "platform/db/IBLink.h"
 #include "platform/text/FormatSettings.h"
@@ -145,6 +147,9 @@ public:
     // (or after a check), paints the panel and ends with OnMapMove. A draw asked for while one runs
     // does nothing. An error leaves the tiles drawn so far in the buffer and goes to the caller.
     virtual void DrawMap();
+    // The next draw rebuilds the tile buffer even where the view has not left it (after a change
+    // of provider that runs no connection check).
+    void RequestRebuild() { rebuildPending_ = true; }
     // The panel's top-left corner inside the tile buffer.
     QPoint BufferOffset() const { return TopLeftPixel() - Buffer.Origin; }
 
@@ -171,9 +176,15 @@ public:
                     const QBrush& fill = QBrush(Qt::white));
 
     // ---- tiles ----
-    // From the memory tile list, else a fresh cached tile, else a download when the internet is
-    // available, else the placeholder. ENetError of a failed download goes to the caller.
+    // Downloads over the map's own client (TWebTileSource) by default; the map keeps the source.
+    TTileSource& TileSource() const { return *source_; }
+    void SetTileSource(std::unique_ptr<TTileSource> source);
+    // From the memory tile list, else a fresh cached tile, else the tile source's answer.
+    // ENetError of a failed download goes to the caller.
     TTileImage FetchTile(TMapProvider provider, int zoom, int x, int y);
+    // The web source's way: a download written into the cache when the internet is available,
+    // else the placeholder; through the client of the draw or rendering that asks.
+    TTileImage DownloadTile(TMapProvider provider, int zoom, int x, int y);
     QString GetTileUrl(TMapProvider provider, int zoom, int x, int y) const;
     // True with the image when a fresh cached tile was loaded. The database cache leaves its data
     // set on the tile's row (or on none) for the write that may follow.
@@ -183,6 +194,7 @@ public:
     void WriteTileCache(TMapProvider provider, int zoom, int x, int y, TTileFormat format,
                         const QByteArray& data);
     // Whether the tile (1, 1) of the current level and provider can be fetched; a failure is shown.
+    // Only a source that checks connections runs it.
     bool CheckConnection();
     // Database cache: the own transaction, the table TILES (made when missing), the tile data set;
     // then the move to the current location.
@@ -257,6 +269,8 @@ private:
     TIBTransaction* databaseDefaultTransaction_ = nullptr;   // the database's own, given back later
     std::unique_ptr<THttpClient> client_;                    // the current draw's
     std::unique_ptr<THttpClient> renderClient_;              // the current area rendering's
+    std::unique_ptr<THttpClient>* fetchClient_ = &client_;   // the slot of the fetch under way
+    std::unique_ptr<TTileSource> source_;
     bool viaProxy_ = false;   // the last check reached the tile server through the proxy only
     TFormatSettings logSettings_;                            // date separator "-"
 
@@ -265,6 +279,7 @@ private:
     bool internetAvailable_ = false;
     bool checkPending_ = true;
     bool drawing_ = false;
+    bool rebuildPending_ = false;
 
     bool dragMode_ = false;
     QPoint mouseDownCenter_;   // the centre pixel when the left button went down

@@ -12,6 +12,7 @@
 #include "shared/data/UserConfig.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 namespace {
 
@@ -72,16 +73,22 @@ TTileImage TkvMapCore::fetchTile(TMapProvider provider, int zoom, int x, int y,
         return *known;
     TTileImage tile;
     if (!ReadTileCache(provider, zoom, x, y, tile)) {
-        if (internetAvailable_) {
-            const QByteArray data = clientIn(client).Get(GetTileUrl(provider, zoom, x, y));
-            tile = LoadTileImage(data);
-            WriteTileCache(provider, zoom, x, y, tile.Format, data);
-        } else {
-            tile = MakePlaceholderTile();
-        }
+        fetchClient_ = &client;
+        const auto backToDrawClient = qScopeGuard([this] { fetchClient_ = &client_; });
+        tile = source_->MissingTile(*this, provider, zoom, x, y);
     }
-    if (!tile.IsNull())
+    if (!tile.IsNull() || source_->RemembersEmptyTiles())
         tiles_.insert(key, tile);
+    return tile;
+}
+
+TTileImage TkvMapCore::DownloadTile(TMapProvider provider, int zoom, int x, int y)
+{
+    if (!internetAvailable_)
+        return MakePlaceholderTile();
+    const QByteArray data = clientIn(*fetchClient_).Get(GetTileUrl(provider, zoom, x, y));
+    const TTileImage tile = LoadTileImage(data);
+    WriteTileCache(provider, zoom, x, y, tile.Format, data);
     return tile;
 }
 
@@ -143,13 +150,10 @@ void TkvMapCore::GoToCurrentLocation()
 {
     QString latText = QStringLiteral("55.755787");
     QString lonText = QStringLiteral("37.617634");
-    QString answer;
-    try {
-        THttpClient client;
-        answer = client.GetText(Addresses.Geocoder + QStringLiteral("/geo/getKoord"));
-    } catch (const ENetError&) {
+    const std::optional<QString> reply = source_->InetData(Addresses.Geocoder + QStringLiteral("/geo/getKoord"));
+    if (!reply)
         return;
-    }
+    const QString& answer = *reply;
     if (!answer.isEmpty()) {
         if (answer.contains(QLatin1String("<lat>")))
             latText = textBetween(answer, QStringLiteral("<lat>"), QStringLiteral("</lat>"));

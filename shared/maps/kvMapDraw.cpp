@@ -20,11 +20,14 @@ void TkvMapCore::DrawMap()
     });
     if (!prepared_)
         PrepareTileCache();
-    const bool forced = checkPending_;
-    if (checkPending_)
-        RunConnectionCheck();
-    WriteMapLog(internetAvailable_ ? QStringLiteral(" Internet connect active")
-                                   : QStringLiteral(" No internet connect"));
+    const bool forced = rebuildPending_ || (checkPending_ && source_->ChecksConnection());
+    rebuildPending_ = false;
+    if (source_->ChecksConnection()) {
+        if (checkPending_)
+            RunConnectionCheck();
+        WriteMapLog(internetAvailable_ ? QStringLiteral(" Internet connect active")
+                                       : QStringLiteral(" No internet connect"));
+    }
     try {
         drawView(forced);
     } catch (...) {

@@ -22,7 +22,7 @@ void TkvMapCore::RenderArea(const TGeoDot& topLeft, const TGeoDot& bottomRight, 
         PrepareTileCache();
     }
     renderClient_.reset();
-    if (checkPending_)
+    if (checkPending_ && source_->ChecksConnection())
         runRenderConnectionCheck();
 
     const int slot = OpenRenderProgress(QStringLiteral("Формирование карты"));

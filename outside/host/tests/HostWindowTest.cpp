@@ -1,9 +1,18 @@
+#include "outside/host/HostNavigator.h"
 #include "outside/host/HostWindow.h"
+
+#include "shared/nav/RFormObj.h"
+
+#include "platform/db/DatabaseSetup.h"
 
 #include "platform/text/Encoding.h"
 #include "platform/testing/TestPaths.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +55,53 @@ TEST(HostWindow, RunsTheChosenModuleWithTheTaskString)
     EXPECT_EQ(window.ModuleList->item(0)->text(), QStringLiteral("probemodule"));
     window.TaskEdit->setText(QStringLiteral("5;1;0"));
     window.RunButton->click();
-    const QString lastCall = FromWin1251(LibraryFunction<const char* (*)()>(library, "LastCall")());
-    EXPECT_TRUE(lastCall.endsWith(QStringLiteral("|4501|2023||5;1;0|SetHandle(null)|"))) << lastCall.toStdString();
+    const auto lastCall = [library] { return FromWin1251(LibraryFunction<const char* (*)()>(library, "LastCall")()); };
+    EXPECT_TRUE(lastCall().contains(QStringLiteral("GetTaskNumbers(4501,1;1)|")));
+    EXPECT_TRUE(lastCall().endsWith(QStringLiteral("|4501|2023||5;1;0|SetHandle(null)|"))) << lastCall().toStdString();
+
+    // The module's tasks and years: choosing a task and a year runs it with them.
+    ASSERT_EQ(window.TaskList->count(), 2);
+    EXPECT_EQ(window.TaskList->item(1)->text(), QStringLiteral("33401"));
+    ASSERT_EQ(window.YearBox->count(), 2);
+    EXPECT_EQ(window.YearBox->itemText(1), QStringLiteral("2022"));
+    window.TaskList->setCurrentRow(0);
+    EXPECT_EQ(window.TaskEdit->text(), QStringLiteral("3252;1;0"));
+    window.YearBox->setCurrentIndex(1);
+    window.RunButton->click();
+    EXPECT_TRUE(lastCall().endsWith(QStringLiteral("|4501|2022||3252;1;0|SetHandle(null)|"))) << lastCall().toStdString();
+}
+
+// The navigator over a fresh demo database: the demo region's enterprises, the first one chosen
+// and shown in the docked form. The picture docs/navigator.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/vestra_host_tests --gtest_filter='*Navigator*'
+TEST(HostWindow, ShowsTheNavigatorOverTheDemoDatabase)
+{
+    QTemporaryDir dir;
+    THostSettings settings = DemoSettings();
+    settings.DBName = dir.filePath(QStringLiteral("demo.fdb"));
+    settings.Regions = QStringLiteral("50");
+    settings.Year = QStringLiteral("2024");
+    ASSERT_EQ(EnsureDemoDatabase(settings.DBName, settings.DBUser, settings.DBPassword, SourcePath(QStringLiteral("db"))),
+              QString());
+    THostWindow window(settings, QString(), {}, dir.path());
+    bool shown = false;
+    ShowHostNavigator(settings, &window, [&](TRFormObj* navigator) {
+        QTimer::singleShot(0, navigator, [&, navigator] {
+            TRF* frame = navigator->Window();
+            EXPECT_EQ(frame->RowCount, 3);
+            EXPECT_EQ(frame->SubjView->topLevelItem(0)->text(0), QStringLiteral("Московская область"));
+            auto* chosen = frame->findChild<QLabel*>(QStringLiteral("Chosen"));
+            ASSERT_NE(chosen, nullptr);
+            EXPECT_TRUE(chosen->text().startsWith(QStringLiteral("Предприятие: 0000001\nРегион: 50"))) << chosen->text().toStdString();
+            const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+            if (!folder.isEmpty()) {
+                frame->resize(980, 620);
+                QApplication::processEvents();
+                frame->grab().save(folder + QStringLiteral("/navigator.png"));
+            }
+            shown = true;
+            frame->close();
+        });
+    });
+    EXPECT_TRUE(shown);
 }

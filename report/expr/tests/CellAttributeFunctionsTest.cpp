@@ -43,7 +43,7 @@ private:
     QStringList& calls_;
 };
 
-class TGridSpy : public IReportGrid
+class TGridSpy final : public IReportGrid
 {
 public:
     QStringList Calls;

@@ -45,7 +45,7 @@ public:
     int ValueLength(const QString& fieldName) override { return static_cast<int>(GetValue(fieldName).size()); }
 
 private:
-    class TField : public IRepField
+    class TField final : public IRepField
     {
     public:
         TField(TRecordingDataSet& owner, QString name) : owner_(owner), name_(std::move(name)) {}

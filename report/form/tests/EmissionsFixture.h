@@ -5,6 +5,11 @@
 // data/emissions-cross.xml adds the sources' emissions by quarter, a cross table that the module
 // pivots.
 
+#include "report/form/CustomRepForm.h"
+#include "report/form/RepcoreGrid.h"
+
+#include "shared/data/CoverDataSet.h"
+#include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/report/CrossTabQuery.h"
 
@@ -52,6 +57,30 @@ protected:
         db = nullptr;
     }
 };
+
+// The form's query callback runs every query of the template on the database.
+inline void QueryFromDatabase(TCustomRepForm& form, TempDatabase& db)
+{
+    form.QueryCallback = [&form, &db](const QString& query, int id, int) {
+        auto* dataSet = new TkvIBDataSet(&db.Database());
+        dataSet->SelectSQL().SetText(query);
+        form.AddDataSet(std::make_unique<TCoverDataSet>(dataSet, id, true));
+    };
+}
+
+// The texts of the first columns of every row of the first sheet, joined by "|".
+inline QStringList ResultTexts(TCustomRepForm& form, int columns = 4)
+{
+    TRepcoreGrid& grid = *form.GetFirstGrid();
+    QStringList rows;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 1; col <= columns; ++col)
+            cells << grid.GetCellText(col, row);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
 
 inline QString EmissionsTemplate()
 {

@@ -27,29 +27,11 @@ class ReportBuilderTest : public EmissionsDatabaseTest
 {
 protected:
     // A viewer whose query callback runs every query of the template on the test database.
-    void SetUp() override
-    {
-        form.QueryCallback = [this](const QString& query, int id, int) {
-            auto* dataSet = new TkvIBDataSet(&db->Database());
-            dataSet->SelectSQL().SetText(query);
-            form.AddDataSet(std::make_unique<TCoverDataSet>(dataSet, id, true));
-        };
-    }
+    void SetUp() override { QueryFromDatabase(form, *db); }
 
     // The texts of the first columns of every result row.
     QStringList ResultRows(int columns = 4) { return ResultRows(form, columns); }
-    static QStringList ResultRows(TDocRepForm& report, int columns)
-    {
-        TRepcoreGrid& grid = *report.GetFirstGrid();
-        QStringList rows;
-        for (int row = 1; row < grid.RowCount(); ++row) {
-            QStringList cells;
-            for (int col = 1; col <= columns; ++col)
-                cells << grid.GetCellText(col, row);
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    static QStringList ResultRows(TDocRepForm& report, int columns) { return ResultTexts(report, columns); }
 
     TDocRepForm form;
 };

@@ -129,7 +129,7 @@ TEST(SAXDocument, AttributeListLookup)
 namespace {
 
 // Pushes a child for every "item" start; the child pops itself at its "item" end.
-class TChildHandler : public ISAXHandler
+class TChildHandler final : public ISAXHandler
 {
 public:
     QStringList* Log = nullptr;

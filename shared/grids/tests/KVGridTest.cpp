@@ -3,10 +3,12 @@
 // and a button, the column hint, and fitting the columns to the grid's width.
 
 #include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/tests/TestDataSet.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/InplaceEdit.h"
 #include "platform/ui/testing/GridWindow.h"
 
@@ -228,6 +230,57 @@ TEST_F(KVGridTest, FitsWeightedColumnsToTheWidth)
     EXPECT_EQ(grid->Columns()[0]->Width(), 50);
     EXPECT_EQ(grid->Columns()[2]->Width(), unit * 2);
     EXPECT_EQ(grid->Columns()[1]->Width(), client - grid->IndicatorWidth() - (51 + unit * 2 + 1) - 1);
+}
+
+// Header panels over the columns N | NAME SUM, the last two under one group panel, with or without
+// a filler over the indicator; they follow the columns whenever the columns are fitted again.
+TEST_F(KVGridTest, HeaderPanelsFollowTheColumnsAfterAResize)
+{
+    for (const char* name : {"N", "NAME", "SUM"})
+        grid->Columns().Add(name);
+    grid->Columns()[0]->SetWidth(50);
+    for (const bool withFiller : {false, true}) {
+        SCOPED_TRACE(withFiller ? "filler" : "no filler");
+        QWidget header(form.get());
+        auto panel = [](QWidget* parent, int tag) {
+            auto* widget = new QWidget(parent);
+            widget->setGeometry(0, 0, 10, 20);
+            SetControlTag(widget, tag);
+            return widget;
+        };
+        QWidget* filler = withFiller ? panel(&header, -1) : nullptr;
+        QWidget* group = panel(&header, -2);
+        QWidget* sum = panel(group, 2);
+        QWidget* name = panel(group, 1);
+        QWidget* number = panel(&header, 0);
+        const int indicator = grid->IndicatorWidth() + 3;
+        for (const int gridWidth : {560, 700}) {
+            grid->resize(gridWidth, grid->height());
+            FitGridColumns(grid, {0, 1, 2}, &header);
+            const int first = grid->ColumnWidth(0) + 1 + (withFiller ? 0 : indicator);
+            if (filler)
+                EXPECT_EQ(filler->geometry(), QRect(0, 0, indicator, 20));
+            EXPECT_EQ(number->geometry(), QRect(withFiller ? indicator : 0, 0, first, 20));
+            EXPECT_EQ(group->x(), number->x() + first);
+            EXPECT_EQ(name->geometry(), QRect(0, 0, grid->ColumnWidth(1) + 1, 20));
+            EXPECT_EQ(sum->geometry(), QRect(name->width(), 0, grid->ColumnWidth(2) + 1, 20));
+            EXPECT_EQ(group->width(), name->width() + sum->width());
+            // The headers end where the grid's client area ends.
+            EXPECT_EQ(group->x() + group->width(), grid->viewport()->width() + indicator);
+        }
+    }
+}
+
+TEST_F(KVGridTest, FitsOneColumnToTheRestButNotBelowItsMinimum)
+{
+    for (const char* name : {"N", "NAME", "SUM"})
+        grid->Columns().Add(name);
+    grid->Columns()[0]->SetWidth(50);
+    grid->Columns()[2]->SetWidth(70);
+    FitColumnToGrid(grid, 1, 10);
+    EXPECT_EQ(grid->Columns()[1]->Width(), grid->viewport()->width() - 3 - 1 - 51 - 71);
+    FitColumnToGrid(grid, 1, 4000);
+    EXPECT_EQ(grid->Columns()[1]->Width(), 4000);
 }
 
 TEST_F(KVGridTest, PageKeysOfTheEditStepThroughTheRecords)

@@ -119,6 +119,14 @@ void TkvMap::PaintPanel()
     update();
 }
 
+void TkvMap::DrawOnPanel(const std::function<void(QPainter&)>& draw)
+{
+    QPainter painter(&panelImage());
+    draw(painter);
+    painter.end();
+    update();
+}
+
 void TkvMap::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

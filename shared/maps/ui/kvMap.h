@@ -29,6 +29,9 @@ public:
     // error box), and Zoom moves it.
     QSlider* ZoomBar;
 
+    // Paints over what the panel shows until the next draw.
+    void DrawOnPanel(const std::function<void(QPainter&)>& draw);
+
     TMapMouseEvent OnMouseDown;
     TMapMouseMoveEvent OnMouseMove;
     TMapMouseEvent OnMouseUp;

@@ -1,0 +1,4 @@
+// Precompiled for every non-GUI test.
+#include "core.h"
+
+#include <gtest/gtest.h>

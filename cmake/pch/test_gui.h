@@ -1,0 +1,4 @@
+// Precompiled for every GUI test.
+#include "gui.h"
+
+#include <gtest/gtest.h>

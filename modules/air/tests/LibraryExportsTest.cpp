@@ -1,0 +1,139 @@
+// The air module as the host meets it: the library loaded by file name and driven through its
+// exports with Windows-1251 texts.
+
+#include "AirFixture.h"
+
+#include "outside/host/ModuleCatalog.h"
+
+#include "platform/host/PluginExports.h"
+#include "platform/text/Encoding.h"
+
+namespace {
+
+class LibraryExportsTest : public AirFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AirFixture::SetUpTestSuite();
+        Folder = new QTemporaryDir;
+        LinkModuleFolder(Folder->path(), {});
+        qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(Folder->path()));
+        Library = LoadLibraryFile(BuildPath(QStringLiteral("bin/airguard.so")));
+    }
+    // The library stays loaded until the program ends, as in the host.
+    static void TearDownTestSuite()
+    {
+        qunsetenv("VESTRA_MODULE_FOLDER");
+        delete Folder;
+        AirFixture::TearDownTestSuite();
+    }
+
+    template <typename Function>
+    static Function Export(const char* name)
+    {
+        return LibraryFunction<Function>(Library, name);
+    }
+
+    static QByteArray Text(const QString& text) { return ToWin1251(text); }
+
+    static std::intptr_t Show(const QString& kodp, const QString& year, const QString& region, const QString& task)
+    {
+        return Export<ShowFunc>("Show")(Text(user()).constData(), Text(password()).constData(),
+                                        Text(Database->Path()).constData(), Text(kodp).constData(),
+                                        Text(year).constData(), Text(region).constData(), Text(task).constData());
+    }
+
+    // The task list for the arguments, or "<null>".
+    static QString TaskNumbers(const QString& kodp, const QString& region, const QString& task,
+                               const QString& database = Database->Path())
+    {
+        const char* list = Export<GetTaskNumbersFunc>("GetTaskNumbers")(
+            Text(user()).constData(), Text(password()).constData(), Text(database).constData(), Text(kodp).constData(),
+            "2010", Text(region).constData(), Text(task).constData());
+        return list ? FromWin1251(list) : QStringLiteral("<null>");
+    }
+
+    static QString user() { return Database->Database().UserName; }
+    static QString password() { return Database->Database().Password; }
+
+    static LibraryHandle Library;
+    static QTemporaryDir* Folder;
+};
+
+LibraryHandle LibraryExportsTest::Library = nullptr;
+QTemporaryDir* LibraryExportsTest::Folder = nullptr;
+
+TEST_F(LibraryExportsTest, ExportsOfAPluginModule)
+{
+    ASSERT_NE(Library, nullptr) << qPrintable(LibraryError());
+    for (const char* name : {"Show", "SetHandle", "SetUser", "FindCallPr", "GetTaskNumbers", "GetTaskYear",
+                             "ExportData", "ImportData"})
+        EXPECT_NE(LibraryExport(Library, name), nullptr) << name;
+    EXPECT_EQ(LibraryExport(Library, "RunShow"), nullptr);   // only the exports are visible
+    EXPECT_EQ(Export<SetHandleFunc>("SetHandle")(nullptr), 0);
+    const auto allowAll = [](const char*) -> std::uint8_t { return 1; };
+    EXPECT_EQ(Export<FindCallPrFunc>("FindCallPr")(allowAll), allowAll);
+    Export<SetUserFunc>("SetUser")("Иванов");
+}
+
+// In the order the host calls them: no database is known before the first list.
+TEST_F(LibraryExportsTest, TaskListsYearsAndTheChecksOfExportAndImport)
+{
+    char years[512] = "untouched";
+    const auto taskYear = Export<GetTaskYearFunc>("GetTaskYear");
+    EXPECT_EQ(taskYear("", "", 3000, 0, years), 0);
+    EXPECT_STREQ(years, "untouched");
+    EXPECT_EQ(Show(QString(), QString(), QString(), QStringLiteral("0")), 0);
+
+    EXPECT_EQ(TaskNumbers(QString(), QStringLiteral("43"), QStringLiteral("1;3")), QStringLiteral("<null>"));
+    const QString regionList = TaskNumbers(QString(), QStringLiteral("43"), QStringLiteral("1;2"));
+    EXPECT_TRUE(regionList.startsWith(QStringLiteral("34401\r\n34901\r\n33401\r\n3430\r\n3221\r\n3312\r\n")));
+    EXPECT_TRUE(regionList.endsWith(QStringLiteral("\r\n5850")));
+    // A longer list later takes a larger buffer.
+    EXPECT_TRUE(TaskNumbers(QString(), QStringLiteral("4300001"), QStringLiteral("1;2")).startsWith(QStringLiteral("30201\r\n")));
+
+    EXPECT_EQ(taskYear("", "", 3051, 0, years), 1);
+    EXPECT_STREQ(years, "");
+    EXPECT_EQ(taskYear(Text(DemoEnterprise).constData(), "50", 3000, 0, years), 1);
+    EXPECT_STREQ(years, "2005\r\n2006\r\n2007\r\n2008\r\n2009\r\n2010\r\n");
+
+    const auto exportData = Export<ExportDataFunc>("ExportData");
+    EXPECT_EQ(exportData("", "", "", "", "", "", "35"), 0);
+    EXPECT_EQ(exportData("", "", "", "", "", "", "x;y"), 0);
+
+    const auto importData = Export<ImportDataFunc>("ImportData");
+    const char* other = importData("", "", "", "", "", "", "30;/tmp");
+    ASSERT_NE(other, nullptr);
+    EXPECT_STREQ(other, "");
+    QString box;
+    OnMessageBox(box);
+    EXPECT_EQ(importData("", "", "", "", "", "", "31;/tmp"), nullptr);   // no enterprise since the lists
+    EXPECT_EQ(box, QStringLiteral("Выберите природопользователя"));
+}
+
+TEST_F(LibraryExportsTest, DispatchedTaskWithoutEntryGivesOne)
+{
+    EXPECT_EQ(Show(QString(), QStringLiteral("2010"), QStringLiteral("43"), QStringLiteral("33401;2")), 1);
+    EXPECT_EQ(Show(DemoEnterprise, QStringLiteral("2010"), QString(), QStringLiteral("99999")), 0);
+}
+
+// The host finds the module beside the others, lists its tasks and runs one.
+TEST_F(LibraryExportsTest, HostListsTheTasksAndRunsOne)
+{
+    std::vector<THostModule> modules = FindModules(BuildPath(QStringLiteral("bin")));
+    const auto air = std::find_if(modules.begin(), modules.end(),
+                                  [](const THostModule& module) { return module.Name == QLatin1String("airguard"); });
+    ASSERT_NE(air, modules.end());
+    TShowArguments arguments{user(), password(), Database->Path(), DemoEnterprise, QStringLiteral("2010"),
+                             QStringLiteral("50"), QString()};
+    const QStringList tasks = ModuleTasks(*air, arguments);
+    ASSERT_EQ(tasks.size(), 27);
+    EXPECT_EQ(tasks.first(), QStringLiteral("2800"));
+    EXPECT_EQ(ModuleTaskYears(*air, DemoEnterprise, QStringLiteral("50")),
+              QStringList({"2005", "2006", "2007", "2008", "2009", "2010"}));
+    arguments.Task = QStringLiteral("3381;1;0");   // a group of a window not built here: shows nothing
+    EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
+}
+
+}   // namespace

@@ -1,0 +1,104 @@
+// A stand-in for module and classifier libraries that are not built yet (the hazard module, the
+// fee module, the production reference) and for catlib in picker tests: it records every call as a
+// line and answers picks from the environment: VESTRA_TEST_PICK is the code ShowKl chooses,
+// VESTRA_TEST_PICKS the lines ShowKlM chooses ("|" between them).
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#define RECORDING_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+std::string calls;
+
+std::string Text(const char* text)
+{
+    return text ? text : "<null>";
+}
+
+std::string ShortText(const unsigned char* text)
+{
+    return text ? std::string(reinterpret_cast<const char*>(text) + 1, text[0]) : "<null>";
+}
+
+void WriteShort(unsigned char* target, const char* text)
+{
+    const std::size_t length = text ? std::min<std::size_t>(std::strlen(text), 255) : 0;
+    target[0] = static_cast<unsigned char>(length);
+    if (length)
+        std::memcpy(target + 1, text, length);
+}
+
+}   // namespace
+
+RECORDING_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char* kodp,
+                                    const char* year, const char* region, const char* task)
+{
+    calls += "Show";
+    for (const char* text : {user, password, database, kodp, year, region, task})
+        calls += "|" + Text(text);
+    calls += "\n";
+    return 1;
+}
+
+RECORDING_EXPORT int SetHandle(void* window)
+{
+    calls += window ? "SetHandle(window)\n" : "SetHandle(null)\n";
+    return 0;
+}
+
+RECORDING_EXPORT void SetFactory(const char* code)
+{
+    calls += "SetFactory|" + Text(code) + "\n";
+}
+
+RECORDING_EXPORT void SetParam(const char* name, const char* value)
+{
+    calls += "SetParam|" + Text(name) + "|" + Text(value) + "\n";
+}
+
+RECORDING_EXPORT void ShowKl(unsigned char* result, const char*, const char*, const char*, const char* name,
+                             std::uint8_t, std::uint8_t, const char* filter, const unsigned char* position)
+{
+    calls += "ShowKl|" + Text(name) + "|" + Text(filter) + "|" + ShortText(position) + "\n";
+    WriteShort(result, std::getenv("VESTRA_TEST_PICK"));
+}
+
+RECORDING_EXPORT std::int32_t ShowKlM(const char*, const char*, const char*, const char* table, char* buffer,
+                                      std::uint8_t, std::uint8_t, const char*, const unsigned char*)
+{
+    calls += "ShowKlM|" + Text(table) + "\n";
+    const char* picks = std::getenv("VESTRA_TEST_PICKS");
+    if (!picks || !*picks)
+        return 0;
+    std::string lines(picks);
+    std::int32_t count = 1;
+    for (char& ch : lines)
+        if (ch == '|') {
+            ch = '\n';
+            ++count;
+        }
+    std::strncpy(buffer, lines.c_str(), 32000);
+    return count;
+}
+
+RECORDING_EXPORT std::uint8_t CloseKl()
+{
+    calls += "CloseKl\n";
+    return 1;
+}
+
+// What the library was asked since it was loaded.
+RECORDING_EXPORT const char* RecordedCalls()
+{
+    return calls.c_str();
+}
+
+RECORDING_EXPORT void ClearRecordedCalls()
+{
+    calls.clear();
+}

@@ -1,0 +1,87 @@
+#include "modules/air/ui/ModuleCalls.h"
+
+#include "modules/air/core/AirShell.h"
+
+#include "shared/data/JbridgeFunc.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/forms/MessageForm.h"
+
+#include "platform/host/Library.h"
+#include "platform/host/PluginExports.h"
+#include "platform/text/Encoding.h"
+
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QSet>
+
+namespace {
+
+void ShowMissing(const QString& text, const QString& fileName)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), text + fileName);
+}
+
+// Runs the library's Show with the module's arguments and the given year.
+void RunShow(ShowFunc show, int year, const QString& task)
+{
+    show(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(GetDatabasePath()).constData(),
+         ToWin1251(CurKODP).constData(), QByteArray::number(year).constData(), ToWin1251(CurRegion).constData(),
+         ToWin1251(task).constData());
+}
+
+}   // namespace
+
+bool IsJavaTask(int taskNumber)
+{
+    static const QSet<int> tasks{3020, 3021, 3030, 3061, 3800, 3801, 3811, 3821, 3831, 3841, 3842,
+                                 3843, 3851, 3852, 3853, 3861, 3871, 3881, 3891, 3901, 3911};
+    return tasks.contains(taskNumber);
+}
+
+void ShowJavaTaskForm(const QString& kodp, const QString& region, int year, const QString& task)
+{
+    BindJavaBridge();
+    if (JavaBridge.ShowJavaForm)
+        JavaBridge.ShowJavaForm(ToWin1251(kodp).constData(), ToWin1251(region).constData(), year,
+                                ToWin1251(task).constData(), 0);
+}
+
+void CallModuleShow(const QString& libraryName, const QString& task)
+{
+    const QString fileName = ProgramPath + libraryName;
+    const LibraryHandle library = LoadLibraryFile(fileName);
+    FreeMessageWindow();
+    if (!library) {
+        ShowMissing(QStringLiteral("Не найдена библиотека - "), fileName);
+        return;
+    }
+    auto release = qScopeGuard([library] { FreeLibraryHandle(library); });
+    const auto show = LibraryFunction<ShowFunc>(library, "Show");
+    if (!show) {
+        ShowMissing(QStringLiteral("Не найдена функция в библиотеке - "), fileName);
+        return;
+    }
+    RunShow(show, ShowYear, task);
+}
+
+void ShowOtherModule(const QString& libraryName, const QString& task, WindowHandle owner)
+{
+    LibraryHandle library = LoadLibraryFile(ProgramPath + libraryName);
+    if (!library && !SecondPath.isEmpty())
+        library = LoadLibraryFile(SecondPath + libraryName);
+    if (!library)
+        library = LoadLibraryFile(libraryName);
+    if (!library) {
+        ShowMissing(QStringLiteral("Не найдена библиотека - "), SecondPath + libraryName);
+        return;
+    }
+    auto release = qScopeGuard([library] { FreeLibraryHandle(library); });
+    const auto show = LibraryFunction<ShowFunc>(library, "Show");
+    if (!show) {
+        ShowMissing(QStringLiteral("Не найдена функция в библиотеке - "), libraryName);
+        return;
+    }
+    if (const auto setHandle = LibraryFunction<SetHandleFunc>(library, "SetHandle"))
+        setHandle(owner ? owner : ApplicationWindow());
+    RunShow(show, CurYear, task);
+}

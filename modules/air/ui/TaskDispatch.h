@@ -1,0 +1,31 @@
+#pragma once
+// From the task number of a Show to the window, print or routine the air module offers for it.
+// The table maps a task group (the task number without its variant digit) to an entry; an entry
+// may decline a task number of its group, and a group without an entry shows nothing. Each part of
+// the module adds its entries in its own Add...Tasks function, called where the table is built.
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+
+class QWidget;
+
+// Runs the task TaskNumber; false when the entry has nothing for this number. An entry that makes
+// a window for the dispatcher to show sets CurrentTaskWindow.
+using TTaskEntry = std::function<bool(int taskNumber)>;
+using TTaskTable = std::map<int, TTaskEntry>;
+
+// The window the dispatcher shows modally; none outside a dispatched Show.
+extern QPointer<QWidget> CurrentTaskWindow;
+
+// The entries of the module's shell: fee module, prints of templates, emissions by years.
+void AddShellTasks(TTaskTable& table);
+
+// Runs the entry of group G and shows the window it made; always 1.
+int DispatchTask(int group);
+
+// PrintTemplate with "KV=" and the variant digit (0 for the digits from 5 on).
+void PrintVariantTemplate(const QString& templateName);
+// The permissible-emission project's year, or ShowYear when given; a box when neither is set.
+void OpenEmissionsByYearsWindow();

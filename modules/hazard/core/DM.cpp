@@ -1,0 +1,145 @@
+#include "modules/hazard/core/DM.h"
+
+#include "modules/hazard/core/HeldraState.h"
+
+#include "shared/data/ModuleSettings.h"
+
+#include "platform/text/FormatSettings.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace heldra {
+
+TDM* DM = nullptr;
+
+TDM::TDM()
+{
+    MainDB.SQLDialect = 3;
+    MainDB.SetDefaultTransaction(&MainTR);
+    MainTR.Params = {QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    if (!DBName.isEmpty()) {
+        MainDB.DatabaseName = DBName;
+        MainDB.UserName = DBUser;
+        MainDB.Password = DBPassword;
+        MainDB.Open();
+        MainTR.StartTransaction();
+        PredprName = GetEnterpriseShortName(CurKODP);
+        MainTR.Commit();
+        MainTR.StartTransaction();
+    }
+    FormatSettings().DateSeparator = QLatin1Char('.');
+    FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
+}
+
+TDM::~TDM()
+{
+    try {
+        if (MainTR.InTransaction())
+            MainTR.Rollback();
+        MainDB.Close();
+    } catch (...) {
+        // a connection that is gone already needs no closing
+    }
+}
+
+void TDM::run(TIBSQL& statement, const QString& sql, const QVariantList& params)
+{
+    statement.Close();
+    statement.SetSQL(sql);
+    statement.Prepare();
+    if (statement.ParamCount() != params.size())
+        throw EIBError(QStringLiteral("Запросу нужно параметров: %1, передано: %2")
+                           .arg(statement.ParamCount())
+                           .arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        statement.Params(i).SetAsVariant(params[i]);
+    if (!MainTR.InTransaction())
+        MainTR.StartTransaction();
+    statement.ExecQuery();
+}
+
+QString TDM::NewId()
+{
+    return GetSqlValue(QStringLiteral("select ID from GENID"));
+}
+
+bool TDM::ExecSql(const QString& sql, const QVariantList& params)
+{
+    if (sql.trimmed().isEmpty())
+        return false;
+    run(ExecQuery, sql, params);
+    const bool changed = ExecQuery.SQLType() != TIBSQLTypes::SQLSelect && ExecQuery.RowsAffected() > 0;
+    ExecQuery.Close();
+    MainTR.CommitRetaining();
+    return changed;
+}
+
+QString TDM::GetSqlValue(const QString& sql, const QVariantList& params)
+{
+    if (sql.trimmed().isEmpty())
+        return QString();
+    run(ExecQuery, sql, params);
+    const QString value = ExecQuery.Eof() || ExecQuery.FieldCount() == 0 ? QString() : ExecQuery.Fields(0).AsString();
+    ExecQuery.Close();
+    MainTR.CommitRetaining();
+    return value;
+}
+
+std::vector<QVariantList> TDM::GetRows(const QString& sql, const QVariantList& params)
+{
+    std::vector<QVariantList> rows;
+    TIBSQL statement(&MainDB, &MainTR);
+    run(statement, sql, params);
+    for (; !statement.Eof(); statement.Next()) {
+        QVariantList row;
+        for (int i = 0; i < statement.FieldCount(); ++i)
+            row << statement.Fields(i).AsVariant();
+        rows.push_back(row);
+    }
+    statement.Close();
+    MainTR.CommitRetaining();
+    return rows;
+}
+
+void TDM::WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
+                             const QString& recordId, int actionType)
+{
+    ExecSql(QStringLiteral("insert into RIZOZUR_UVURE (PDATE,PTIME,PUSER,PCOMPUTER,NOTE,TASK,TABLE_NAME,WID,APPTYPE,"
+                           "ACTION_TYPE,KODP,SNAZ) values (:pDATE,:pTIME,:pUSER,:pCOMPUTER,:pNOTE,:pTASK,:pTABEL_NAME,"
+                           ":pWID,:pAPPTYPE,:pACTION_TYPE,:pKODP,:pSNAZ)"),
+            {QDate::currentDate(), QTime::currentTime(), Heldra.WindowsUser, Heldra.ComputerName, note, task,
+             tableName, recordId, Heldra.ApplicationType, actionType, CurKODP, PredprName});
+}
+
+QString TDM::GetEnterpriseShortName(const QString& code)
+{
+    const auto rows = GetRows(QStringLiteral("select SNAZ from B0002 where KOD=?"), {code});
+    if (rows.empty() || rows.front().value(0).isNull())
+        return QStringLiteral("неизвестное предприятие");
+    return rows.front().value(0).toString();
+}
+
+QString TDM::GetRegionFullName(const QString& regionCode)
+{
+    return GetSqlValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {regionCode});
+}
+
+int TDM::CountChildEnterprises(const QString& code)
+{
+    return GetSqlValue(QStringLiteral("select count(kod) from B0002 where (OWNERID=:pKODP)"), {code}).toInt();
+}
+
+void CreateDM()
+{
+    if (!DM)
+        DM = new TDM;
+}
+
+void FreeDM()
+{
+    delete DM;
+    DM = nullptr;
+}
+
+}   // namespace heldra

@@ -1,0 +1,84 @@
+#pragma once
+// The hazard module's data module: the one connection and transaction of all its windows and the
+// small database services they call. One exists at a time, made by the entry that needs it.
+
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBSQL.h"
+#include "platform/db/IBTransaction.h"
+
+#include <QString>
+#include <QVariantList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace heldra {
+
+// The map picture of an accident's object as written to a file.
+struct TExternalImage
+{
+    QString FileName = QStringLiteral("-1");   // without folder; "-1" when there is none
+    double MapStep = 0;                        // 0 when unknown
+};
+
+// Atoms of a chemical formula: carbon, hydrogen, oxygen, phosphorus, silicon, sulphur, halogens.
+struct TFormulaAtoms
+{
+    std::int32_t C = 0, H = 0, O = 0, P = 0, Si = 0, S = 0, Halogens = 0;
+    bool operator==(const TFormulaAtoms&) const = default;
+};
+TFormulaAtoms CountAtomsOfFormula(const QString& formula);
+
+class TDM
+{
+public:
+    // Connects when the module knows a database path, reads the enterprise's short name and sets the
+    // short date format "dd.mm.yyyy".
+    TDM();
+    ~TDM();
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    TIBDatabase MainDB;
+    TIBTransaction MainTR{&MainDB};
+    TIBSQL ExecQuery{&MainDB, &MainTR};
+
+    // ---- one-statement SQL; values travel as parameters ("?" or :NAME, in order of first use) ----
+    QString NewId();
+    // False for an empty text; else runs it, commits retaining and tells whether a row changed.
+    bool ExecSql(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row as text; empty for an empty text, no row or NULL.
+    QString GetSqlValue(const QString& sql, const QVariantList& params = {});
+    // Every row's columns; commits retaining.
+    std::vector<QVariantList> GetRows(const QString& sql, const QVariantList& params = {});
+
+    void WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
+                            const QString& recordId, int actionType);
+    // "key;kinds;mode" for a task number, "#section", "@group" or, with an accident, that accident's
+    // method; empty when nothing matches.
+    QString ResolveTaskMethods(const QString& task, const QString& accidentId = QString());
+    QString GetEnterpriseShortName(const QString& code);
+    QString GetRegionFullName(const QString& regionCode);
+    int CountChildEnterprises(const QString& code);
+
+    long double GetObjectOutlineArea(const QString& objectId);
+    // Writes the map picture of the accident's site object into Folder (the map folder when empty).
+    TExternalImage GetDefaultObjectMap(const QString& infoId, const QString& accidentId, const QString& folder,
+                                       double pixelsPerMm);
+    // "*" and KOD for ZV_SIGN "*", else a blank and KOD; Id may also name a HELDRA_INFO row under
+    // the accident.
+    QString GetAccidentSubstanceCode(const QString& id);
+    int GetNearestAirTemperature(int temperature);
+    TFormulaAtoms CountFormulaAtoms(const QString& substanceCode);
+
+private:
+    void run(TIBSQL& statement, const QString& sql, const QVariantList& params);
+};
+
+// The current data module; none outside an entry that made one.
+extern TDM* DM;
+// Makes the data module when there is none.
+void CreateDM();
+void FreeDM();
+
+}   // namespace heldra

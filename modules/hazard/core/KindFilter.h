@@ -1,0 +1,40 @@
+#pragma once
+// The kind filter of the accident register: conditions on a column with the values they allow, kept
+// as data. The text form "(KIND=1) or  (KIND=5)" is only for display; SQL gets the condition with
+// every value as a parameter.
+
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+namespace heldra {
+
+struct TKindCondition
+{
+    QString Column;
+    QVariantList Values;
+};
+
+class TKindFilter
+{
+public:
+    void Clear() { conditions_.clear(); }
+    bool IsEmpty() const { return conditions_.empty(); }
+    void Add(TKindCondition condition) { conditions_.push_back(std::move(condition)); }
+    const std::vector<TKindCondition>& Conditions() const { return conditions_; }
+
+    // The register's text of each condition: "(KIND=k)" joined by " or  ".
+    QStringList DisplayTexts() const;
+    // The conditions ANDed as SQL with "?" placeholders; their values are appended to Params in
+    // order. Empty for an empty filter.
+    QString SqlCondition(QVariantList& params) const;
+
+private:
+    std::vector<TKindCondition> conditions_;
+};
+
+// The condition of a kind list "k1,k2,...": column KIND with those values; none for "0" or an empty
+// list. Items that are not numbers are skipped.
+bool KindConditionOf(const QString& kinds, TKindCondition& condition);
+
+}   // namespace heldra

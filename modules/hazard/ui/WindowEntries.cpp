@@ -1,0 +1,39 @@
+#include "modules/hazard/ui/WindowEntries.h"
+
+#include "modules/hazard/ui/WaitWindow.h"
+
+#include <map>
+
+namespace heldra {
+
+namespace {
+
+std::map<QString, TWindowEntry>& Entries()
+{
+    static std::map<QString, TWindowEntry> entries;
+    return entries;
+}
+
+}   // namespace
+
+void RegisterWindowEntry(const QString& name, TWindowEntry entry)
+{
+    Entries()[name] = std::move(entry);
+}
+
+void UnregisterWindowEntry(const QString& name)
+{
+    Entries().erase(name);
+}
+
+QString OpenWindowEntry(const QString& name, TWindowCall& call)
+{
+    QString result;
+    const auto found = Entries().find(name);
+    if (found != Entries().end() && found->second)
+        result = found->second(call);
+    CloseWaitWindow(call.WaitForm);
+    return result;
+}
+
+}   // namespace heldra

@@ -1,0 +1,42 @@
+// Stand-in of the oil-spill response library vura: pickers over the suite's classifiers, among them
+// the scenarios of the industrial-safety declaration (LARNDAT), which its window lets one browse.
+
+#include "outside/catlib/ClassifierEntries.h"
+
+#include "platform/host/PluginExports.h"
+#include "platform/text/Encoding.h"
+
+#include <type_traits>
+
+#define VURA_EXPORT extern "C" __attribute__((visibility("default")))
+
+VURA_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char*, const char*,
+                               const char*, const char*)
+{
+    PickCodes(user, password, database, "LARNDAT", QString(), nullptr, false);
+    return 1;
+}
+
+VURA_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
+                        const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
+                        const unsigned char* position)
+{
+    PickIntoShortString(result, user, password, database, classifierName, filter, position);
+}
+
+VURA_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const char* database, const char* tableName,
+                                 char* buffer, std::uint8_t, std::uint8_t, const char* filter,
+                                 const unsigned char* position)
+{
+    return PickIntoLines(user, password, database, tableName, buffer, filter, position);
+}
+
+VURA_EXPORT void SetParam(const char* name, const char* value)
+{
+    LibraryPicker().SetParam(name ? FromWin1251(name).trimmed() : QString(), value ? FromWin1251(value) : QString());
+}
+
+static_assert(std::is_same_v<decltype(&Show), ShowFunc>);
+static_assert(std::is_same_v<decltype(&ShowKl), ShowKlFunc>);
+static_assert(std::is_same_v<decltype(&ShowKlM), ShowKlMFunc>);
+static_assert(std::is_same_v<decltype(&SetParam), SetParamFunc>);

@@ -1,0 +1,123 @@
+#include "shared/grids/HeaderPanels.h"
+
+#include "shared/grids/DBLocateGrid.h"
+
+#include "platform/ui/ControlTag.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IndicatorTag = -1;
+constexpr int NoColumn = 99;
+
+int IndicatorWidthOf(const TDBLocateGrid* grid)
+{
+    return grid->IndicatorOffset() ? grid->IndicatorWidth() : 0;
+}
+
+// The platform's client width takes in the indicator column, which the view keeps apart.
+int ClientWidthOf(const TDBLocateGrid* grid)
+{
+    return grid->viewport()->width() + IndicatorWidthOf(grid);
+}
+
+}   // namespace
+
+TPanels::TPanels(QWidget* control, TPanels* parent) : Control(control), Parent(parent)
+{
+    for (QObject* child : control->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow() && ControlTag(widget) != IndicatorTag)
+            Children.push_back(std::make_unique<TPanels>(widget, this));
+    }
+}
+
+int TPanels::ColumnIndex() const
+{
+    const int tag = ControlTag(Control);
+    if (tag >= 0)
+        return tag;
+    int index = NoColumn;
+    for (const auto& child : Children)
+        index = qMin(index, child->ColumnIndex());
+    return index;
+}
+
+int TPanels::NodeWidth()
+{
+    if (ControlTag(Control) < 0) {
+        int sum = 0;
+        for (const auto& child : Children)
+            sum += child->NodeWidth();
+        Control->resize(sum, Control->height());
+    }
+    return Control->width();
+}
+
+void TPanels::LayOut(int left)
+{
+    std::vector<TPanels*> ordered;
+    for (const auto& child : Children)
+        ordered.push_back(child.get());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TPanels* a, const TPanels* b) { return a->ColumnIndex() < b->ColumnIndex(); });
+    for (TPanels* child : ordered) {
+        if (ControlTag(child->Control) < 0)
+            child->LayOut(0);
+        child->Control->move(left, child->Control->y());
+        left += child->NodeWidth();
+    }
+}
+
+TPanels* TPanels::FindColumn(int index)
+{
+    for (const auto& child : Children) {
+        if (ControlTag(child->Control) == index)
+            return child.get();
+        if (TPanels* found = child->FindColumn(index))
+            return found;
+    }
+    return nullptr;
+}
+
+void AlignHeaderPanels(QWidget* container, TDBLocateGrid* grid)
+{
+    TPanels root(container, nullptr);
+    QWidget* first = nullptr;
+    for (QObject* child : container->children())
+        if ((first = qobject_cast<QWidget*>(child)))
+            break;
+    // The indicator gets a filler of its own or widens the header of column 0; either way the
+    // headers start where the grid's columns do.
+    const int indicator = IndicatorWidthOf(grid) + 3;
+    const bool filler = first && ControlTag(first) == IndicatorTag;
+    if (filler)
+        first->setGeometry(0, first->y(), indicator, first->height());
+    const TDBGridColumns& columns = grid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (TPanels* node = root.FindColumn(i))
+            node->Control->resize(grid->ColumnWidth(i) + 1 + (i == 0 && !filler ? indicator : 0),
+                                  node->Control->height());
+    root.LayOut(filler ? indicator : 0);
+}
+
+void FitColumnToGrid(TDBLocateGrid* grid, int columnIndex, int minWidth, QWidget* headerContainer)
+{
+    const TDBGridColumns& columns = grid->Columns();
+    int width = ClientWidthOf(grid) - IndicatorWidthOf(grid) - 3 - 1;
+    for (int i = 0; i < columns.Count(); ++i)
+        if (i != columnIndex && columns[i]->Visible())
+            width -= grid->ColumnWidth(i) + 1;
+    columns[columnIndex]->SetWidth(qMax(width, minWidth));
+    if (headerContainer)
+        AlignHeaderPanels(headerContainer, grid);
+}
+
+void CenterFormulaLabel(QWidget* label)
+{
+    const QWidget* parent = label->parentWidget();
+    label->move((parent->width() - label->width()) / 2, (parent->height() - label->height()) / 2);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Column headers built from panels above a grid: a panel whose Tag is a column index heads that
+// column, a panel with a negative Tag (other than -1) groups the panels inside it and spans their
+// columns; a Tag -1 panel (a filler over the indicator) stays as it is. The panels follow the
+// columns' widths whenever the caller lays them out again.
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TDBLocateGrid;
+
+// One panel of the header and the panels it holds.
+class TPanels
+{
+public:
+    // Mirrors Control and, below it, every child control with a Tag other than -1.
+    TPanels(QWidget* control, TPanels* parent);
+
+    QWidget* Control;
+    TPanels* Parent;
+    std::vector<std::unique_ptr<TPanels>> Children;
+
+    // The Tag of a column header; for a group the smallest index among its children (99 when empty).
+    int ColumnIndex() const;
+    // The control's width; a group first takes the sum of its children's widths.
+    int NodeWidth();
+    // Places the children side by side from Left in column order (a group lays its own out from 0).
+    void LayOut(int left);
+    // The node below this one that heads the column, none when no control has that Tag.
+    TPanels* FindColumn(int index);
+};
+
+// Gives each column header its column's width + 1 and lays the panels of Container out over the
+// grid's columns. When Container's first control has Tag -1 it becomes the filler over the
+// indicator (indicator width + 3); otherwise the header of column 0 is that much wider.
+void AlignHeaderPanels(QWidget* container, TDBLocateGrid* grid);
+// The column gets what the other visible columns leave of the client width (but at least
+// MinWidth); the header follows when one is given.
+void FitColumnToGrid(TDBLocateGrid* grid, int columnIndex, int minWidth, QWidget* headerContainer = nullptr);
+// Centres the label in its parent's client area.
+void CenterFormulaLabel(QWidget* label);

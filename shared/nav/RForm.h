@@ -1,0 +1,188 @@
+#pragma once
+// The enterprise navigator window: the tree of regions at the left, the enterprises of the chosen
+// region above the module's docked form (region layout), or the tree of an enterprise and its
+// subdivisions beside the docked form (tree layout). Every choice goes back to the navigator
+// component, and the module's form re-reads its data on OnOpenBase.
+
+#include "shared/nav/NavQueries.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class QSplitter;
+class QListWidget;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TCBTreeView;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+class TPRNodes;
+class TRFormObj;
+class TIBTransaction;
+
+enum TViewMode { vmReg, vmTree };
+
+class TRF : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using TOpenBase = std::function<void()>;
+    using TResizeDockWindow = std::function<void(QWidget* panel)>;
+    using TSetFilter = std::function<void(const QString& region, const QString& factory, bool kak)>;
+
+    explicit TRF(QWidget* parent = nullptr);
+    ~TRF() override;
+
+    // ---- components of the window (named as the window's controls) ----
+    QLabel* PanelName = nullptr;
+    QToolButton* ToolButton1 = nullptr;   // help
+    QToolButton* ToolButton2 = nullptr;   // close
+    QToolButton* ToolButton3 = nullptr;   // the module's service menu
+    QToolButton* PrintButton = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* RegTreePanel = nullptr;
+    QWidget* Panel4 = nullptr;
+    QTreeWidget* SubjView = nullptr;
+    QWidget* Panel2 = nullptr;
+    QSplitter* ListSplitter = nullptr;     // the enterprise list above the dock panel
+    QWidget* Panel5 = nullptr;
+    QHBoxLayout* ListHeader = nullptr;     // the buttons of the list's header
+    QToolButton* SpeedButton5 = nullptr;   // drill down
+    QToolButton* SpeedButton6 = nullptr;   // drill up
+    QToolButton* SpeedButton8 = nullptr;   // criteria filter
+    QToolButton* SpeedButton1 = nullptr;   // hide the region tree
+    QToolButton* SpeedButton4 = nullptr;   // show it again (on the strip Panel4)
+    QToolButton* SpeedButton9 = nullptr;   // show the enterprise list again
+    QToolButton* SpeedButton10 = nullptr;  // hide the enterprise list
+    QToolButton* SpeedButton11 = nullptr;  // all levels of the enterprise
+    QToolButton* SpeedButton12 = nullptr;  // back to the current level
+    TKVGrid* DBGrid = nullptr;
+    QLabel* StatusBar2 = nullptr;
+    QWidget* Panel70 = nullptr;            // dock panel of the region layout
+    QWidget* TreePanel = nullptr;
+    TCBTreeView* PRTreeView = nullptr;
+    QWidget* FilterPanel = nullptr;
+    QListWidget* NuRegListBox = nullptr;
+    QWidget* Panel9 = nullptr;             // dock panel of the tree layout
+    QLabel* StatusBar1 = nullptr;
+    TkvIBDataSet* spisok = nullptr;
+    TDataSource* DataSource = nullptr;
+
+    // ---- settings copied in by the component ----
+    TIBTransaction* Transaction() const { return queries_.Transaction(); }
+    void SetTransaction(TIBTransaction* transaction);
+    TViewMode ViewMode() const { return viewMode_; }
+    void SetViewMode(TViewMode mode);
+    QPointer<QWidget> HostForm;
+    TRFormObj* Component = nullptr;
+    QString Factory;          // the given enterprise code
+    QString Year;
+    QString Region;           // the current region code
+    int Village = 0;
+    QString RegionFilterStr;
+    QString TableName;
+    QString FilterAll;
+    QString FilterTable;
+    QStringList DopSelect;    // extra select fields, each with its comma
+    QString HelpForm, HelpInstruction;
+    bool ShowRegTree = false, ShowNuTree = false, ShowNuRegList = false;
+    bool ShowFactoryConfigured = true;   // the component's ShowFactory
+    bool ShowFactoryNow = true;          // switched off by "hide the list"
+    TOpenBase OnOpenBase;
+    TResizeDockWindow OnResizeDockWindow;
+    TSetFilter OnSetFilter;
+    // What a frame that adds panels follows: the region changed, the list was opened, a choice
+    // was reported.
+    std::function<void()> OnRegionChanged, OnListOpened, OnChosen;
+
+    // ---- working state ----
+    bool Ready = false;
+    bool CloseAtOnce = false;
+    bool ListHasFocus = true;
+    bool DrilledDown = false;
+    QString TreeEnterprise;   // the enterprise whose tree is shown
+    QString ListParent;       // the parent of the listed level
+    QString ChosenEnterprise;
+    int RowCount = 0;
+    QStringList RegionCodes;  // by a region node's state index
+
+    // ---- steps ----
+    void ApplyLayout();
+    void LoadRegions();
+    void LoadEnterpriseTree();
+    void LoadRegionList();
+    void ListLevel(const QString& parent);
+    void ChooseEnterprise();
+    void BuildFilterBoxes(QWidget* form);
+    void ApplyFilterBoxes();
+    void Relayout();
+    // The list's columns: the picture column, the extra (field, caption) columns, the name.
+    void SetListColumns(const QList<std::pair<QString, QString>>& extra);
+    QString CaptionLine() const;
+    const TNavQueries& Queries() const { return queries_; }
+    // The codes of the listed enterprises as a select, with its parameter values.
+    QString ListKeySelect() const { return listKeySelect_; }
+    const TBoundCondition::Values_t& ListValues() const { return listValues_; }
+    QString RegionCodeOf(const QTreeWidgetItem* node) const;
+    // Selects the region node of the code, or the enterprise row of the code; false when absent.
+    bool SelectRegion(const QString& code);
+    bool SelectEnterprise(const QString& code);
+    TPRNodes* PRNodes() const { return prNodes_.get(); }
+
+    // ---- handlers ----
+    void SubjViewChange(QTreeWidgetItem* node);
+    void PRTreeViewChange(QTreeWidgetItem* node);
+    void NuRegListBoxClick();
+    void ActExpPlantExecute();
+    void ActColPlantExecute();
+    void SpeedButton8Click();
+    void spisokAfterScroll();
+    void ListAllLevels(const QString& code);
+    void ActShowTreeExecute();
+    void ActNoShowTreeExecute();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    // Opens a help topic: a help file, or a file and a page joined by a back-quote; empty: nothing.
+    void DoHelp(const QString& topic);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildRegionPage();
+    void buildTreePage();
+    TBoundCondition::Values_t placeholderValues() const;
+    QString regionPrefix() const;
+    QString territoryPrefix() const;
+    QString filled(const QString& condition) const;
+    void openList(const QString& select, const QString& countFrom, const TBoundCondition::Values_t& values);
+    bool userMayOpen(const QString& enterprise) const;
+    void showHostForm(bool visible);
+    void updateStatus();
+
+    TNavQueries queries_;
+    TViewMode viewMode_ = vmReg;
+    std::unique_ptr<TPRNodes> prNodes_;
+    QList<QWidget*> filterBoxes_;
+    TBoundCondition::Values_t listValues_;
+    QString listKeySelect_;
+    TBoundCondition savedLevel_;   // the list's statement before all levels were shown
+    QString savedCode_;
+    QString savedFrom_;
+    QString listSelect_;
+    QString listFrom_;   // the list statement's part from " from" on, without its order
+};
