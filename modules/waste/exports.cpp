@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+using namespace waste;
+
 #define LIMIT_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -110,7 +112,7 @@ LIMIT_EXPORT std::int32_t Show(const char* user, const char* password, const cha
 {
     return GuardedExport<std::int32_t>(
         [&] {
-            return RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
+            return RunWasteShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
                            ExportText(year), ExportText(region), ExportText(task));
         },
         1);

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QSet>
 
+namespace waste {
+
 TDM* DM = nullptr;
 
 TSqlCondition TSqlCondition::Joined(const TSqlCondition& other, const QString& junction) const
@@ -384,3 +386,5 @@ QString ReadIniRegionList()
         return QString();
     }
 }
+
+}   // namespace waste

@@ -15,6 +15,8 @@
 
 class TkvIBDataSet;
 
+namespace waste {
+
 // A where-clause condition with its values, one "?" each, in order; empty for no condition.
 struct TSqlCondition
 {
@@ -97,3 +99,5 @@ void FreeDataModule();
 TSqlCondition BuildRegionCondition(const QString& regionList, int kind);
 // [DBPARAMS] REGIONS of the module folder's vestra.ini, ending with ";"; empty on any failure.
 QString ReadIniRegionList();
+
+}   // namespace waste

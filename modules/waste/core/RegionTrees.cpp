@@ -6,6 +6,8 @@
 
 #include <array>
 
+using namespace waste;
+
 namespace {
 
 bool IsAllCountry(const QString& code)

@@ -6,6 +6,8 @@
 #include "modules/waste/core/RegionTrees.h"
 #include "modules/waste/core/TaskLists.h"
 
+using namespace waste;
+
 class DataModuleTest : public WasteFixture
 {
 protected:

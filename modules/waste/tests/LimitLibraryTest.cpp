@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace waste;
+
 namespace {
 
 using GetTaskTreeFunc = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*,

@@ -25,6 +25,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+using namespace waste;
+
 namespace {
 
 class ShowDispatchTest : public WasteFixture
@@ -52,7 +54,7 @@ protected:
 
     int show(const QString& kodp, const QString& region, const QString& task)
     {
-        return RunShow(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), kodp,
+        return RunWasteShow(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), kodp,
                        QStringLiteral("2024"), region, task);
     }
 

@@ -10,6 +10,8 @@
 
 #include <QTreeWidgetItemIterator>
 
+using namespace waste;
+
 namespace {
 
 class TreesTest : public WasteFixture

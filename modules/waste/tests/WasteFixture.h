@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace waste;
+
 class WasteFixture : public ::testing::Test
 {
 public:

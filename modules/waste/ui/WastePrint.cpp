@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <memory>
 
+using namespace waste;
+
 namespace {
 
 constexpr int MaximizedWindow = 2;

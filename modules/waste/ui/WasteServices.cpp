@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+using namespace waste;
+
 int ShowOtherModuleTask(const QString& libraryFile, const QString& value, int taskNumber, int secondNumber,
                         const QString& kodp)
 {

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QSysInfo>
 
+using namespace waste;
+
 namespace {
 
 const QString WaitText = QStringLiteral("Подождите, идет поиск данных...");
@@ -249,7 +251,7 @@ void CloseWaitAndShowMessage(const QString& text, const QString& caption)
     box.exec();
 }
 
-int RunShow(const QString& user, const QString& password, const QString& database, const QString& kodp,
+int RunWasteShow(const QString& user, const QString& password, const QString& database, const QString& kodp,
             const QString& year, const QString& region, const QString& task)
 {
     ShowMessageWindow(WaitText);

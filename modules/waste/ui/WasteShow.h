@@ -9,7 +9,7 @@
 void CloseWaitAndShowMessage(const QString& text, const QString& caption);
 
 // Always 1; errors are shown as "Ошибка: " and the message.
-int RunShow(const QString& user, const QString& password, const QString& database, const QString& kodp,
+int RunWasteShow(const QString& user, const QString& password, const QString& database, const QString& kodp,
             const QString& year, const QString& region, const QString& task);
 // The chosen value; empty when nothing was chosen or on an error (shown).
 QString RunShowKl(const QString& user, const QString& password, const QString& database, const QString& pickerName,

@@ -12,6 +12,8 @@
 #include <QTreeWidgetItemIterator>
 #include <functional>
 
+using namespace waste;
+
 namespace {
 
 void SetImage(QTreeWidgetItem* node, int image)
