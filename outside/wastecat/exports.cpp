@@ -1,7 +1,10 @@
-// Stand-in of the waste directory wastecat: pickers over the suite's classifiers, and its window,
-// the waste catalogue (KLO786) to browse.
+// Stand-in of the waste directory wastecat: an enterprise's wastes (KLOTX) picked by identifier,
+// one or several, whose key text is the enterprise code, ";" and a date; pickers over the suite's
+// classifiers for other names; and its window, the waste catalogue (KLO786) to browse.
 
 #include "outside/catlib/ClassifierEntries.h"
+
+#include "shared/data/ExportGuard.h"
 
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
@@ -10,11 +13,41 @@
 
 #define WASTECAT_EXPORT extern "C" __attribute__((visibility("default")))
 
+namespace {
+
+bool IsWasteDirectory(const char* name)
+{
+    return ExportText(name).compare(QLatin1String("klotx"), Qt::CaseInsensitive) == 0;
+}
+
+// The directory's picker keeps to the enterprise the key text names (all wastes without one).
+void SetEnterpriseOf(const char* filter)
+{
+    LibraryPicker().SetFactory(ExportText(filter).section(QLatin1Char(';'), 0, 0).trimmed());
+}
+
+}   // namespace
+
 WASTECAT_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
                             const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
                             const unsigned char* position)
 {
-    PickIntoShortString(result, user, password, database, classifierName, filter, position);
+    if (!IsWasteDirectory(classifierName)) {
+        PickIntoShortString(result, user, password, database, classifierName, filter, position);
+        return;
+    }
+    SetEnterpriseOf(filter);
+    PickIntoShortString(result, user, password, database, "KLOTX", "", position);
+}
+
+WASTECAT_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const char* database,
+                                     const char* tableName, char* buffer, std::uint8_t, std::uint8_t,
+                                     const char* filter, const unsigned char* position)
+{
+    if (!IsWasteDirectory(tableName))
+        return PickIntoLines(user, password, database, tableName, buffer, filter, position);
+    SetEnterpriseOf(filter);
+    return PickIntoLines(user, password, database, "KLOTX", buffer, "", position);
 }
 
 WASTECAT_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char*,
@@ -31,5 +64,6 @@ WASTECAT_EXPORT int SetHandle(WindowHandle window)
 }
 
 static_assert(std::is_same_v<decltype(&ShowKl), ShowKlFunc>);
+static_assert(std::is_same_v<decltype(&ShowKlM), ShowKlMFunc>);
 static_assert(std::is_same_v<decltype(&Show), ShowFunc>);
 static_assert(std::is_same_v<decltype(&SetHandle), SetHandleFunc>);

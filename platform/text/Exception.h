@@ -42,3 +42,18 @@ class ERangeError : public Exception
 public:
     using Exception::Exception;
 };
+
+// The message of an error caught as a pointer: Exception's Message, another standard exception's
+// text, empty for anything else.
+inline QString ExceptionMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        return e.Message;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QString();
+    }
+}

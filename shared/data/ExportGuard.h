@@ -5,6 +5,7 @@
 #include "platform/text/Encoding.h"
 
 #include <QString>
+#include <cstring>
 
 // The caller's zero-terminated Windows-1251 text; empty for null.
 inline QString ExportText(const char* text)
@@ -37,4 +38,14 @@ Result GuardedExport(Work work, Result fallback, OnError onError)
         }
         return fallback;
     }
+}
+
+// Copies the text with its terminator into a buffer of Size bytes, cut when it does not fit.
+inline void CopyExportText(const QByteArray& text, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return;
+    const int length = qMin(static_cast<int>(text.size()), size - 1);
+    std::memcpy(buffer, text.constData(), length);
+    buffer[length] = '\0';
 }

@@ -1,0 +1,99 @@
+-- The waste module: the enterprises' owner list, user rights, ticked enterprises, stored queries and
+-- the heads of the waste reports and projects whose years the module lists.
+
+-- Owner of each enterprise as the waste module keeps it (NGDU: the owner's code; OTX: 1 when the
+-- enterprise reports on wastes).
+CREATE TABLE SPISOK (
+  KODP D_KODP NOT NULL,
+  NGDU D_KODP,
+  OTX D_FLAG,
+  CONSTRAINT PK_SPISOK PRIMARY KEY (KODP)
+);
+
+-- Users of the host; CHECKNUACCESS 1 lets the user open every enterprise.
+CREATE TABLE USERS (
+  NAME VARCHAR(100) NOT NULL,
+  CHECKNUACCESS D_FLAG,
+  CONSTRAINT PK_USERS PRIMARY KEY (NAME)
+);
+
+-- Enterprises each host user (COMPUTER) has ticked in the enterprise tree.
+CREATE TABLE WASTE_FACTORYLIST (
+  KODP D_KODP NOT NULL,
+  FLAG D_FLAG,
+  COMPUTER VARCHAR(100) DEFAULT '' NOT NULL,
+  CONSTRAINT PK_WASTE_FACTORYLIST PRIMARY KEY (KODP, COMPUTER)
+);
+
+-- Stored selects of the expert windows, run by identifier.
+CREATE TABLE EXPERT_BOOKNARKS (
+  ID D_ID NOT NULL,
+  NAME VARCHAR(250),
+  SELECT_TEXT VARCHAR(8000),
+  CONSTRAINT PK_EXPERT_BOOKNARKS PRIMARY KEY (ID)
+);
+
+-- Heads of the 2-TP (waste) reports, one per enterprise, region and year.
+CREATE TABLE O2TPR1 (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  YEAR_ D_YEAR,
+  CONSTRAINT PK_O2TPR1 PRIMARY KEY (ID)
+);
+
+-- Register of issued limits on waste disposal (LIMD1: the date the limit starts).
+CREATE TABLE WASTE_PMAIN (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  YEAR_ D_YEAR,
+  LIMD1 DATE,
+  CONSTRAINT PK_WASTE_PMAIN PRIMARY KEY (ID)
+);
+
+-- Projects of waste-generation standards and disposal limits.
+CREATE TABLE LIM_TIT (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  YEAR_ D_YEAR,
+  CONSTRAINT PK_LIM_TIT PRIMARY KEY (ID)
+);
+
+-- Waste records of an enterprise (DATEN: the date the record starts).
+CREATE TABLE LIMIT_PHSV (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  YEAR_ D_YEAR,
+  DATEN DATE,
+  CONSTRAINT PK_LIMIT_PHSV PRIMARY KEY (ID)
+);
+
+-- Unit of measure of each waste (ID1: the waste's identifier; KEI: the unit's code).
+CREATE TABLE B1001OT (
+  ID1 D_ID NOT NULL,
+  KEI INTEGER,
+  CONSTRAINT PK_B1001OT PRIMARY KEY (ID1)
+);
+
+-- The waste directory of each enterprise (kept by the waste directory library): a waste's card.
+CREATE TABLE KLOTX (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  KOD VARCHAR(20),
+  NAME VARCHAR(500),
+  DATEN DATE,
+  CONSTRAINT PK_KLOTX PRIMARY KEY (ID)
+);
+
+-- Waste disposal objects (kept by the disposal objects library): REG the region, KODP the owner.
+CREATE TABLE POLIGONS (
+  ID D_ID NOT NULL,
+  REG D_REG,
+  KODP D_KODP,
+  NAME VARCHAR(250),
+  CAPACITY DOUBLE PRECISION,
+  CONSTRAINT PK_POLIGONS PRIMARY KEY (ID)
+);

@@ -1,0 +1,234 @@
+// The waste module as the host loads it: limit.so from a module folder, driven through its exports.
+
+#include "MessageBoxWatch.h"
+#include "WasteFixture.h"
+
+#include "platform/host/Library.h"
+#include "platform/host/PluginExports.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTableView>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace waste;
+
+namespace {
+
+using GetTaskTreeFunc = const char* (*)(const char*, const char*, const char*, const char*, const char*, const char*,
+                                        const char*, std::int32_t);
+using GetTaskNumbersFunc = const char* (*)(const char*, const char*, const char*, const char*, const char*,
+                                           const char*, const char*);
+using GetTaskNameFunc = void (*)(unsigned, char*);
+using WasteTaskYearFunc = std::uint8_t (*)(const char*, const char*, const char*, unsigned, char*);
+using WasteShowFunc = std::int32_t (*)(const char*, const char*, const char*, const char*, const char*, const char*,
+                                       const char*);
+using WasteShowKlFunc = void (*)(unsigned char*, const char*, const char*, const char*, const char*, std::int32_t,
+                                 std::uint8_t, const char*, const unsigned char*);
+
+class LimitLibraryTest : public WasteFixture
+{
+protected:
+    void SetUp() override
+    {
+        // The module folder holds the waste module alone: every sibling library is missing.
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/limit.so")), folder.filePath(QStringLiteral("limit.so"))));
+        library = LoadLibraryFile(folder.filePath(QStringLiteral("limit.so")));
+        ASSERT_NE(library, nullptr) << qPrintable(LibraryError());
+    }
+    void TearDown() override { FreeLibraryHandle(library); }
+
+    template <typename Function>
+    Function bound(const char* name)
+    {
+        auto function = LibraryFunction<Function>(library, name);
+        EXPECT_NE(function, nullptr) << name;
+        return function;
+    }
+
+    // Show's message boxes, "caption|text" each.
+    QStringList show(const char* kodp, const char* region, const char* task)
+    {
+        MessageBoxWatch watch;
+        const QByteArray path = ToWin1251(Database->Path());
+        EXPECT_EQ(bound<WasteShowFunc>("Show")("SYSDBA", "masterkey", path.constData(), kodp, "2024", region,
+                                               ToWin1251(QString::fromUtf8(task)).constData()),
+                  1);
+        return watch.Boxes;
+    }
+
+    QTemporaryDir folder;
+    LibraryHandle library = nullptr;
+};
+
+QString Text(const char* text)
+{
+    return text ? FromWin1251(text) : QStringLiteral("<null>");
+}
+
+
+TEST_F(LimitLibraryTest, TaskTreeNameAndNumbers)
+{
+    const auto tree = bound<GetTaskTreeFunc>("GetTaskTree");
+    EXPECT_EQ(Text(tree("SYSDBA", "", "", "", "", "", "5100;1", 5400)),
+              QStringLiteral("ПНООЛР-666\r\n\tФормирование ПНООЛР5400\r\n\tОтчетные формы5505"));
+    EXPECT_EQ(Text(tree("SYSDBA", "", "", "", "", "", "5100;1", 1234)), QString());
+    EXPECT_TRUE(Text(tree("SYSDBA", "", "", "0000001", "", "", "5100;2", 5100))
+                    .endsWith(QStringLiteral("\t\t\tФорма 2-тп(отходы)5018\r\n")));
+
+    char name[256] = "нетронуто";
+    bound<GetTaskNameFunc>("GetTaskName")(3, name);
+    EXPECT_STREQ(name, "нетронуто");
+    bound<GetTaskNameFunc>("GetTaskName")(0, name);
+    EXPECT_EQ(FromWin1251(name), QStringLiteral("5100Блок \"Отходы производства и потребления\""));
+
+    const QString numbers = Text(bound<GetTaskNumbersFunc>("GetTaskNumbers")("", "", "", "", "", "", "5400;2"));
+    EXPECT_EQ(numbers.split(QStringLiteral("\r\n")).size(), 53);
+    EXPECT_TRUE(numbers.startsWith(QStringLiteral("5033\r\n54002\r\n")));
+}
+
+TEST_F(LimitLibraryTest, TaskYearsFromTheTablesOfTheTask)
+{
+    const QByteArray path = ToWin1251(Database->Path());
+    bound<GetTaskNumbersFunc>("GetTaskNumbers")("SYSDBA", "masterkey", path.constData(), "", "", "", "5400;1");
+    char years[1024] = {};
+    EXPECT_EQ(bound<WasteTaskYearFunc>("GetTaskYear")(nullptr, "46", nullptr, 5437, years), 1);
+    EXPECT_STREQ(years, "2019\r\n2021\r\n");
+    bound<WasteTaskYearFunc>("GetTaskYear")(nullptr, "46", nullptr, 5015, years);
+    EXPECT_STREQ(years, "2020\r\n");
+    bound<WasteTaskYearFunc>("GetTaskYear")(nullptr, "46", nullptr, 50352, years);
+    EXPECT_EQ(QString::fromLatin1(years), QStringLiteral("%1\r\n").arg(QDate::currentDate().year()));
+}
+
+TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
+{
+    const QString m1 = QStringLiteral("Ошибка|Выберите природорользователя");
+    const QString unavailable = QStringLiteral("Отходы производства и потребления|Окно этой задачи в модуле пока недоступно: ");
+    const struct
+    {
+        const char* kodp;
+        const char* region;
+        const char* task;
+        QString box;
+    } cases[] = {
+        {"0000002", "46", "5043;1", QStringLiteral("Ошибка|Выберите субъект РФ, а не природорользователя")},
+        {"", "46", "5043;1", unavailable + QStringLiteral("ShowDockWnd(15, 1)")},
+        {"", "462030", "5035;1", m1},
+        {"", "46", "5035;1", unavailable + QStringLiteral("ShowDockWnd(18, 1)")},
+        {"0000001", "46", "5431;1", unavailable + QStringLiteral("ShowDockWnd(2, 1)")},
+        {"0000002", "46", "5431;1", unavailable + QStringLiteral("ShowInv1WndForLimit()")},
+        {"0000002", "46", "5515;1", QStringLiteral("Внимание...|Выберите ПНООЛР для формирования \"Материалов...\"")},
+        {"", "46", "550003;1", unavailable + QStringLiteral("ShowMainMaterialReport(3)")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(show(c.kodp, c.region, c.task), QStringList{c.box}) << c.task << " " << c.kodp;
+    EXPECT_EQ(show("", "46", "550000;1"), QStringList());
+    EXPECT_EQ(show("", "46", "1234;1"), QStringList());
+}
+
+TEST_F(LimitLibraryTest, ShowReportsABadTaskString)
+{
+    const QStringList boxes = show("", "46", "abc;1");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("ПНООЛР |Ошибка: "))) << qPrintable(boxes[0]);
+}
+
+TEST_F(LimitLibraryTest, MissingSiblingsAnswerWithTheirStandbys)
+{
+    Database->Exec(QStringLiteral("update CONST set VAL = '7' where ID = 5514"));
+    Database->Transaction().Commit();
+    EXPECT_EQ(show("0000002", "46", "5530;1"),
+              QStringList{QStringLiteral(
+                  "Ошибка...|Библиотека \"Объекты размещения отходов\" dumpsites.dll отсутствует или повреждена")});
+    EXPECT_EQ(show("0000002", "46", "5517;1"),
+              QStringList{QStringLiteral("Ошибка...|Библиотека \"Общие сведения о природопользователе\" orginfo.dll "
+                                         "отсутствует или повреждена")});
+    Database->Exec(QStringLiteral("update CONST set VAL = '0' where ID = 5514"));
+    Database->Transaction().Commit();
+}
+
+TEST_F(LimitLibraryTest, ShowKlTechnologyPickerNeedsAnEnterprise)
+{
+    unsigned char result[256];
+    ToShortString(QStringLiteral("старое"), result);
+    unsigned char current[256];
+    ToShortString(QString(), current);
+    bound<SetFactoryFunc>("SetFactory")("");   // an earlier Show leaves its enterprise
+    MessageBoxWatch watch;
+    const QByteArray path = ToWin1251(Database->Path());
+    bound<WasteShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "waste_t1", 1, 1, "", current);
+    EXPECT_EQ(FromShortString(result), QString());
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка|Выберите природорользователя и субъект РФ")});
+}
+
+// The first row of the stand-in's picker that opens next is chosen; the dialog's title is kept.
+void ChooseFirstRow(QString& title)
+{
+    QTimer::singleShot(0, [&title] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        title = window->windowTitle();
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("Grid"));
+        auto* ok = window->findChild<QPushButton*>(QStringLiteral("OkButton"));
+        if (!grid || !ok) {
+            window->close();
+            return;
+        }
+        grid->selectRow(0);
+        ok->click();
+    });
+}
+
+TEST_F(LimitLibraryTest, StandInsOfTheWasteDirectoryDisposalObjectsAndMethodsAnswer)
+{
+    for (const char* name : {"wastecat.so", "dumpsites.so", "zadez.so"})
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/") + QLatin1String(name)),
+                                folder.filePath(QLatin1String(name))));
+    // Show's disposal objects task reaches the library instead of its stand-by.
+    Database->Exec(QStringLiteral("update CONST set VAL = '7' where ID = 5514"));
+    Database->Transaction().Commit();
+    QString title;
+    ChooseFirstRow(title);
+    EXPECT_EQ(show("0000002", "46", "5530;1"), QStringList());
+    EXPECT_FALSE(title.isEmpty());
+    Database->Exec(QStringLiteral("update CONST set VAL = '0' where ID = 5514"));
+    Database->Transaction().Commit();
+
+    const QByteArray path = ToWin1251(Database->Path());
+    unsigned char none[256];
+    ToShortString(QString(), none);
+    const struct
+    {
+        const char* library;
+        const char* picker;
+        const char* filter;
+        const char* answer;
+    } cases[] = {{"wastecat.so", "klotx", "0000002;01.01.2030", "71"},
+                 {"dumpsites.so", "POLIGONS", "46;0000002", "81"},
+                 {"zadez.so", "POLIGONS", "", "81"}};
+    for (const auto& c : cases) {
+        LibraryHandle standIn = LoadLibraryFile(folder.filePath(QLatin1String(c.library)));
+        ASSERT_NE(standIn, nullptr) << c.library;
+        unsigned char result[256] = {};
+        ChooseFirstRow(title);
+        LibraryFunction<ShowKlFunc>(standIn, "ShowKl")(result, "SYSDBA", "masterkey", path.constData(),
+                                                       ToWin1251(QString::fromLatin1(c.picker)).constData(), 1, 1,
+                                                       ToWin1251(QString::fromLatin1(c.filter)).constData(), none);
+        EXPECT_EQ(FromShortString(result), QString::fromLatin1(c.answer)) << c.library;
+        FreeLibraryHandle(standIn);
+    }
+    LibraryHandle wastecat = LoadLibraryFile(folder.filePath(QStringLiteral("wastecat.so")));
+    char chosen[ShowKlMBufferSize] = {};
+    ChooseFirstRow(title);
+    EXPECT_EQ(LibraryFunction<ShowKlMFunc>(wastecat, "ShowKlM")("SYSDBA", "masterkey", path.constData(), "klotx",
+                                                                chosen, 1, 1, "0000001;01.01.2030", none),
+              1);
+    EXPECT_STREQ(chosen, "72");
+    FreeLibraryHandle(wastecat);
+}
+
+}   // namespace

@@ -1,0 +1,155 @@
+#include "modules/waste/ui/WastePrint.h"
+
+#include "modules/waste/core/DM.h"
+#include "modules/waste/core/WasteState.h"
+#include "modules/waste/core/WasteText.h"
+#include "modules/waste/ui/SiblingLibraries.h"
+
+#include "shared/data/JavaReport.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+
+#include <QMessageBox>
+#include <memory>
+
+using namespace waste;
+
+namespace {
+
+constexpr int MaximizedWindow = 2;
+
+QString DateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void FillParameter(TParam& param)
+{
+    const QString name = param.Name.toUpper();
+    if (name == QLatin1String("YEAR_"))
+        param.SetAsInteger(WS.Year);
+    else if (name == QLatin1String("KODP"))
+        param.SetAsString(WS.Kodp);
+    else if (name == QLatin1String("MAINKODP"))
+        param.SetAsString(WS.MainKodp);
+    else if (name == QLatin1String("REG"))
+        param.SetAsString(WS.Region);
+    else if (name == QLatin1String("GOD"))
+        param.SetAsInteger(WS.ReportYear);
+    else if (name == QLatin1String("TTYPE") || name == QLatin1String("ADTYPE"))
+        param.SetAsInteger(WS.ReportType);
+    else if (name == QLatin1String("PID"))
+        param.SetAsString(WS.ReportId);
+    else if (name == QLatin1String("PIDM"))
+        param.SetAsString(WS.ReportMainId);
+    else if (name == QLatin1String("BDATE"))
+        param.SetValue(WS.PeriodStart);
+    else if (name == QLatin1String("EDATE"))
+        param.SetValue(WS.PeriodEnd);
+    else if (name == QLatin1String("PUSER"))
+        param.SetAsString(WS.WinUser);
+}
+
+}   // namespace
+
+void QueryTemplateDataSet(const char* sqlText, std::int32_t linkId, std::int32_t crossTab)
+{
+    const QString text = sqlText ? FromWin1251(sqlText) : QString();
+    std::unique_ptr<TkvIBDataSet> dataSet;
+    if (!text.isEmpty() && DM) {
+        dataSet = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+        dataSet->SelectSQL().SetText(text);
+        try {
+            dataSet->Prepare();
+            TParams& params = dataSet->Params();
+            for (int i = 0; i < params.Count(); ++i)
+                FillParameter(params[i]);
+        } catch (...) {
+            dataSet.reset();   // the report goes on without this data set
+        }
+    }
+    AddTemplateDataSet(dataSet.release(), linkId, crossTab == 1);
+}
+
+QStringList ReportVariables()
+{
+    QStringList lines;
+    if (!WS.Region.isEmpty()) {
+        try {
+            const QString fullName = DM ? DM->GetRegionFullName(WS.Region) : QString();
+            lines << QStringLiteral("_Регион=") + WS.Region << QStringLiteral("_РегионРайон=") + fullName
+                  << QStringLiteral("Day=") + WS.PeriodStart.toString(QStringLiteral("dd"))
+                  << QStringLiteral("Month=") + MonthName(WS.PeriodStart.month())
+                  << QStringLiteral("YEAR=") + WS.PeriodStart.toString(QStringLiteral("yyyy")) + QStringLiteral(" г");
+        } catch (...) {
+            lines.clear();   // the region's variables are left out
+        }
+    }
+    lines << QStringLiteral("_Период=") + FormatPeriodText(WS.PeriodStart, WS.PeriodEnd)
+          << QStringLiteral("_Дата1=") + DateText(WS.PeriodStart) << QStringLiteral("_Дата2=") + DateText(WS.PeriodEnd)
+          << QStringLiteral("_Предприятие=") + WS.FactoryName << QStringLiteral("_Год=%1").arg(WS.Year)
+          << QStringLiteral("_ТипОтчета=%1").arg(WS.ReportType)
+          << QStringLiteral("_РежимРаботы=") + (WS.Guideline2014 ? QStringLiteral("1") : QStringLiteral("0"))
+          << QStringLiteral("_ОК29=%1").arg(WS.Ok29) << QStringLiteral("_ОКПО=") + WS.Okpo
+          << QStringLiteral("_ОКВЭД=") + WS.Okved << QStringLiteral("_ОКАТО=") + WS.Okato;
+    return lines;
+}
+
+void SetReportVariables()
+{
+    AddReportVariables(ReportVariables());
+}
+
+void ShowEngineReport(const QString& templateName)
+{
+    if (templateName.isEmpty())
+        return;
+    if (!ReportLibraryHandle)
+        LoadReportLibrary(WS.ModuleFolder);
+    if (NewReportForm() == 0)
+        return;
+    try {
+        ReportQueryCallback = QueryTemplateDataSet;
+        SetReportVariables();
+        LoadReportTemplateFile(WS.ModuleFolder + QStringLiteral("шаблоны/") + templateName, -1);
+        OpenReportWindow(true, MaximizedWindow);
+        ReportQueryCallback = nullptr;
+        ReleaseReportForm(true);
+    } catch (...) {
+        ReportQueryCallback = nullptr;
+        ReleaseReportForm(true);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка печати"), ExceptionMessage(std::current_exception()),
+                        QMessageBox::Ok);
+        box.exec();
+    }
+}
+
+QString JavaReportParams(const QStringList* variables)
+{
+    QStringList entries;
+    if (!WS.Region.isEmpty()) {
+        const QString fullName = DM ? DM->GetRegionFullName(WS.Region) : QString();
+        entries << QStringLiteral("_Регион=") + fullName << QStringLiteral("_Район=") + fullName
+                << QStringLiteral("_РегионРайон=") + fullName;
+    }
+    entries << QStringLiteral("_Предприятие=") + WS.FactoryName << QStringLiteral("_Год=%1").arg(WS.Year)
+            << QStringLiteral("KODP=") + WS.Kodp << QStringLiteral("YEAR_=%1").arg(WS.Year)
+            << QStringLiteral("REG=") + WS.Region;
+    if (variables)
+        entries += *variables;
+    QString text;
+    for (const QString& entry : entries)
+        if (!entry.section(QLatin1Char('='), 1).isEmpty())
+            text += QLatin1Char('~') + entry;
+    return text;
+}
+
+bool PrintJavaReport(const QString& templateName, const QStringList* variables, bool restoreForeground)
+{
+    if (Siblings.CatCloseKl)
+        Siblings.CatCloseKl();
+    return PrintJavaTemplate(templateName, JavaReportParams(variables), restoreForeground) == 1;
+}

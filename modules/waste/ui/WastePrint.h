@@ -1,0 +1,21 @@
+#pragma once
+// Printing of the waste module: templates of the templates folder through the report engine, with
+// the module's answers to the engine's template queries and the standard report variables, and Java
+// report templates through the Java bridge.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Nothing happens for an empty name or without the engine (the binding says so); errors are shown.
+void ShowEngineReport(const QString& templateName);
+// The engine's query for a data set of a template: a data set on the module's connection with the
+// context's values in its parameters, or none when the text is empty or does not prepare.
+void QueryTemplateDataSet(const char* sqlText, std::int32_t linkId, std::int32_t crossTab);
+// The standard variables, "name=value", in the order the engine receives them.
+QStringList ReportVariables();
+void SetReportVariables();
+// "~name=value" for the context's and the caller's entries, without those whose value is empty.
+QString JavaReportParams(const QStringList* variables);
+// True when the bridge printed the template.
+bool PrintJavaReport(const QString& templateName, const QStringList* variables, bool restoreForeground);
