@@ -3,61 +3,43 @@
 // counted uses around every export that needs the database, with the settings read on the way,
 // and the SQL services the windows use on it.
 
-#include "platform/db/IBDatabase.h"
-#include "platform/db/IBSQL.h"
-#include "platform/db/IBTransaction.h"
+#include "shared/data/ModuleData.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <exception>
-#include <functional>
-#include <memory>
 
-class TkvIBDataSet;
-
-class TDM
+class TDM : public TModuleData
 {
 public:
-    TDM();
-    ~TDM();   // disconnects; an error on the way is shown and does not stop the release
-    TDM(const TDM&) = delete;
-    TDM& operator=(const TDM&) = delete;
+    TDM() = default;
+    ~TDM() override;   // disconnects; an error on the way is shown and does not stop the release
 
-    TIBDatabase MainDB;
-    TIBTransaction MainTR{&MainDB};
-    TIBSQL ExecQuery{&MainDB, &MainTR};   // the shared statement
-
-    // Connects with the module's database path, user name and password.
-    void Connect();
-    // Connects when the connection is gone; reconnects when it was made for another user or path.
-    void EnsureConnection();
+    void EnsureConnection() { EnsureCurrentConnection(); }
 
     // ---- SQL on the module's connection; values travel as parameters, in the order their names
     // first appear in the statement ----
     // Runs the statement and commits retaining; a server error is traced and swallowed.
     void ExecSQL(const QString& sql, const QVariantList& params = {});
     // The first column of the first row as text; empty without a row, for NULL and on any error.
-    QString GetSQL(const QString& sql, const QVariantList& params = {});
+    QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
     // The first column as an integer; Default without a row, for NULL and on a server error.
     int GetIntSQL(const QString& sql, int defaultValue, const QVariantList& params = {});
     // The first columns of all rows joined by Separators: the rows before the last take them from
     // the first on (the second-to-last repeating), the last row the last one; NULL reads as a blank.
     QString GetMSQL(const QString& sql, const QStringList& separators, const QVariantList& params = {});
-    // Runs the statement on ExecQuery without committing; true when it touched a row. An empty
-    // statement gives false; errors reach the caller.
-    bool ExecQuerySQL(const QString& sql, const QVariantList& params = {});
-    // The first column of the first row on ExecQuery, without committing; an empty statement
-    // leaves Text as it was. Errors reach the caller.
-    void GetQuerySQL(const QString& sql, QString& text, const QVariantList& params = {});
-
-    QString NewId();
-    // PredprName := the full name of the current enterprise.
-    void LoadEnterpriseName();
     // Whether some enterprise names Code as its owner.
     bool HasSubdivisions(const QString& code);
     bool CurrentHasSubdivisions();
     int SubdivisionsFlag() { return CurrentHasSubdivisions() ? 1 : 0; }
+
+    // The last use commits; an error on the way is shown.
+    void EndLastUse();
+
+protected:
+    bool ConnectionAlive() override { return MainDB.TestConnected(); }
+    // A statement given other than as many values as it has parameters is refused.
+    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 };
 
 // The data module while a use is open; none otherwise.
@@ -66,13 +48,8 @@ extern int ModuleDataUseCount;
 // The settings file DetectApplicationType chose; empty until then.
 extern QString SettingsFileName;
 
-// What the windows' layer adds when the data module opens for the first use and before it goes
-// (the report engine binding, the shared windows' view of the connection).
-struct TModuleDataHooks
-{
-    std::function<void()> Opened;
-    std::function<void()> Releasing;
-};
+// What the windows' layer adds (the report engine binding, the shared windows' view of the
+// connection).
 extern TModuleDataHooks ModuleDataHooks;
 
 // One more use of the data module; the first one connects (reading the connection from the

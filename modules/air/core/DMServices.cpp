@@ -23,8 +23,9 @@ void Bind(TIBSQL& statement, const QVariantList& params)
         statement.Params(i).SetAsVariant(params[i]);
 }
 
-// Sets the text, binds the values and runs the statement.
-void Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
+}   // namespace
+
+void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
 {
     statement.SetSQL(sql);
     statement.Prepare();
@@ -35,8 +36,6 @@ void Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
     Bind(statement, params);
     statement.ExecQuery();
 }
-
-}   // namespace
 
 void TDM::ExecSQL(const QString& sql, const QVariantList& params)
 {
@@ -102,39 +101,6 @@ QString TDM::GetMSQL(const QString& sql, const QStringList& separators, const QV
         statement.Close();
     });
     return text;
-}
-
-bool TDM::ExecQuerySQL(const QString& sql, const QVariantList& params)
-{
-    if (sql.isEmpty())
-        return false;
-    ExecQuery.Close();
-    if (!MainTR.InTransaction())
-        MainTR.StartTransaction();
-    Run(ExecQuery, sql, params);
-    return ExecQuery.RowsAffected() > 0;
-}
-
-void TDM::GetQuerySQL(const QString& sql, QString& text, const QVariantList& params)
-{
-    if (sql.isEmpty())
-        return;
-    ExecQuery.Close();
-    if (!MainTR.InTransaction())
-        MainTR.StartTransaction();
-    Run(ExecQuery, sql, params);
-    text = ExecQuery.Eof() ? QString() : ExecQuery.Fields(0).AsString();
-    ExecQuery.Close();
-}
-
-QString TDM::NewId()
-{
-    return GetSQL(QStringLiteral("select ID from GENID"));
-}
-
-void TDM::LoadEnterpriseName()
-{
-    PredprName = GetSQL(QStringLiteral("select PNAZ from B0002 where KOD = :KOD"), {CurKODP});
 }
 
 bool TDM::HasSubdivisions(const QString& code)

@@ -4,60 +4,45 @@
 // windows read (beside the shared module values of ModuleSettings), and the SQL services the
 // windows and methods use on it.
 
-#include "platform/db/IBDatabase.h"
-#include "platform/db/IBSQL.h"
-#include "platform/db/IBTransaction.h"
+#include "shared/data/ModuleData.h"
 
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
-#include <functional>
 
 namespace methodbook {
 
-class TDM
+class TDM : public TModuleData
 {
 public:
-    TDM();
-    ~TDM();   // closes the connection
-    TDM(const TDM&) = delete;
-    TDM& operator=(const TDM&) = delete;
+    TDM() = default;
+    ~TDM() override;   // closes the connection
 
-    TIBDatabase MainDB;
-    TIBTransaction MainTR{&MainDB};
-    TIBSQL ExecQuery{&MainDB, &MainTR};   // the shared statement
-
-    // Connects with the stored database name, user name and password.
-    void Connect();
-    // Connects when not connected; reconnects when connected for another user or database.
-    void EnsureConnected();
+    void EnsureConnected() { EnsureCurrentConnection(); }
 
     // ---- SQL; values travel as parameters, in the order their names first appear ----
     // Runs the statement and commits retaining; a server error is traced and swallowed.
     void ExecSQL(const QString& sql, const QVariantList& params = {});
     // The first column of the first row as text; empty without a row, for NULL and on any error.
-    QString GetSQL(const QString& sql, const QVariantList& params = {});
+    QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
     // The first column as an integer; Default without a row, for NULL and on a server error.
     int GetIntSQL(const QString& sql, int defaultValue, const QVariantList& params = {});
     // The first column read as a number whichever decimal separator it was written with; 0 without
     // a row, for NULL, for a text that is no number and on a server error.
     double GetFSQL(const QString& sql, const QVariantList& params = {});
-    // Runs the statement on ExecQuery without committing; true when it touched a row. An empty
-    // statement gives false; errors reach the caller.
-    bool ExecQuerySQL(const QString& sql, const QVariantList& params = {});
-    // The first column of the first row on ExecQuery, without committing; an empty statement leaves
-    // Text as it was. Errors reach the caller.
-    void GetQuerySQL(const QString& sql, QString& text, const QVariantList& params = {});
-
-    QString NewId();
     QString GetNewId() { return NewId(); }
     // Whether the database has a table (or view) of that name.
     bool TableExists(const QString& name);
 
-    // PredprName := the full name of CurKODP; empty when there is no such enterprise.
-    void LoadEnterpriseName();
     // Inserts the enterprise (nothing for an empty code), commits retaining and makes it current.
     void InsertEnterprise(const QString& code, const QString& name, const QString& inn);
+
+    // The last use commits and disconnects; errors reach the caller.
+    void EndLastUse();
+
+protected:
+    // Values beyond the statement's parameters are left out.
+    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 };
 
 // ---- working values of the library beside ModuleSettings' (ProgramPath, DBName, DBUser,
@@ -68,12 +53,7 @@ extern QString SettingsFileName;       // empty until ResolveSettingsFile
 extern QString EnterpriseInn;          // "-INN" of the last call
 extern std::int64_t TaskCalculationId; // the calculation a task string named
 
-// What the windows' layer adds when the data module opens its first use and before it goes.
-struct TModuleDataHooks
-{
-    std::function<void()> Opened;
-    std::function<void()> Releasing;
-};
+// What the windows' layer adds (the report engine binding).
 extern TModuleDataHooks ModuleDataHooks;
 
 // One more use; the first connects (reading the settings when no database name is known), starts

@@ -1,0 +1,103 @@
+#pragma once
+// What the modules' data modules share: one connection with its main transaction and shared
+// statement, connecting with the suite's connection settings, the statements run on ExecQuery, and
+// the counted uses that open the data module for its first use and free it after the last. Each
+// module derives its data module from TModuleData and keeps the way it binds values, its error
+// handling and its own services.
+
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBSQL.h"
+#include "platform/db/IBTransaction.h"
+
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+
+// What the windows' layer adds when a data module opens its first use and before it goes.
+struct TModuleDataHooks
+{
+    std::function<void()> Opened;
+    std::function<void()> Releasing;
+};
+
+class TModuleData
+{
+public:
+    TModuleData();
+    virtual ~TModuleData() = default;
+    TModuleData(const TModuleData&) = delete;
+    TModuleData& operator=(const TModuleData&) = delete;
+
+    TIBDatabase MainDB;
+    TIBTransaction MainTR{&MainDB};
+    TIBSQL ExecQuery{&MainDB, &MainTR};   // the shared statement
+
+    // Connects with the database path, user name and password of the module settings.
+    void Connect();
+    // Connects when the connection is gone; reconnects when it was made for another user or path.
+    void EnsureCurrentConnection();
+
+    // The first column of the first row as text; empty without a row, for NULL and on any error.
+    virtual QString GetSQL(const QString& sql, const QVariantList& params = {}) = 0;
+    // Runs the statement on ExecQuery without committing; true when it touched a row. An empty
+    // statement gives false; errors reach the caller.
+    bool ExecQuerySQL(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row on ExecQuery, without committing; an empty statement
+    // leaves Text as it was. Errors reach the caller.
+    void GetQuerySQL(const QString& sql, QString& text, const QVariantList& params = {});
+
+    QString NewId();
+    // PredprName := the full name of the current enterprise.
+    void LoadEnterpriseName();
+
+    // The first use: reads the connection (readConnection, while no database path is known),
+    // connects, starts the transaction, reads the enterprise's short name and runs the Opened hook.
+    void OpenFirstUse(const TModuleDataHooks& hooks, const std::function<void()>& readConnection);
+
+protected:
+    // Whether the connection still stands (EnsureCurrentConnection connects anew when not).
+    virtual bool ConnectionAlive() { return MainDB.Connected(); }
+    // Sets the text, binds the values and runs the statement.
+    virtual void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) = 0;
+};
+
+// One more use of the module's data module (made when there is none); the first one opens it
+// (OpenFirstUse). A failed use leaves no data module it made.
+template <class DataModule>
+void OpenModuleDataUse(DataModule*& dm, int& useCount, const TModuleDataHooks& hooks,
+                       const std::function<void()>& readConnection)
+{
+    std::unique_ptr<DataModule> created;
+    if (!dm) {
+        created = std::make_unique<DataModule>();
+        dm = created.get();
+    }
+    try {
+        if (useCount == 0)
+            dm->OpenFirstUse(hooks, readConnection);
+        dm->EnsureCurrentConnection();
+    } catch (...) {
+        if (created)
+            dm = nullptr;
+        throw;
+    }
+    created.release();
+    ++useCount;
+}
+
+// One use fewer; the last one runs the Releasing hook and ends the data module the module's way
+// (its EndLastUse, then its destructor).
+template <class DataModule>
+void CloseModuleDataUse(DataModule*& dm, int& useCount, const TModuleDataHooks& hooks)
+{
+    if (useCount > 0)
+        --useCount;
+    if (useCount > 0 || !dm)
+        return;
+    std::unique_ptr<DataModule> releasing(dm);
+    dm = nullptr;
+    if (hooks.Releasing)
+        hooks.Releasing();
+    releasing->EndLastUse();
+}
