@@ -61,10 +61,53 @@ BEGIN
   SUSPEND;
 END^
 
--- The rows of the parameter table of an object in table order (SIND), section GR or all sections
--- for -1. The settings rows (ID -1, IND 0) are not rows of the table. A block header is followed by
--- one row of kind 110 for each of its instances (the block numbers under which the object has
--- values of the block), each followed by the block's members in that instance.
+-- The order of the rows of the parameter table of an object, section PGR or all sections for -1:
+-- the table row, the block instance and whether the row stands for the instance itself. The
+-- settings rows (ID -1, IND 0) are not rows of the table. A block header is followed by one row
+-- for each of its instances (the block numbers under which the object has values of the block),
+-- each followed by the block's members in that instance.
+CREATE PROCEDURE OBJ_PAR_ORDER (PTASK INTEGER, OBJID D_ID, PVARIANT INTEGER, OBJTYPE INTEGER, PGR INTEGER)
+RETURNS (LINKROW INTEGER, BLKNUM INTEGER, ASINSTANCE SMALLINT)
+AS
+DECLARE VARIABLE HEADROW INTEGER;
+DECLARE VARIABLE KIND SMALLINT;
+BEGIN
+  FOR SELECT L.ID, COALESCE(L.PARTYPE, P.PARTYPE) FROM SPROBJPAR_LINK L
+      LEFT JOIN SPROBJPAR P ON P.TYP = L.TYP AND P.ID = L.LID
+      WHERE L.TASK = :PTASK AND L.TYP = :OBJTYPE AND L.ID >= 0 AND COALESCE(L.IND, 1) <> 0
+        AND COALESCE(L.BLK, -1) = -1 AND (:PGR = -1 OR L.GR = :PGR)
+      ORDER BY L.GR, L.IND, L.ID
+      INTO :HEADROW, :KIND
+  DO
+  BEGIN
+    LINKROW = HEADROW;
+    BLKNUM = 0;
+    ASINSTANCE = 0;
+    SUSPEND;
+    IF (KIND = 11) THEN
+      FOR SELECT DISTINCT V.BLKNUM FROM OBJ_PAR V
+          WHERE V.ID = :OBJID AND V.TYP = :OBJTYPE AND V.VARIANT = :PVARIANT AND V.BLKNUM > 0
+            AND V.PARID IN (SELECT M.LID FROM SPROBJPAR_LINK M
+                            WHERE M.TASK = :PTASK AND M.TYP = :OBJTYPE AND (M.ID = :HEADROW OR M.BLK = :HEADROW))
+          ORDER BY V.BLKNUM
+          INTO :BLKNUM
+      DO
+      BEGIN
+        LINKROW = HEADROW;
+        ASINSTANCE = 1;
+        SUSPEND;
+        ASINSTANCE = 0;
+        FOR SELECT M.ID FROM SPROBJPAR_LINK M
+            WHERE M.TASK = :PTASK AND M.TYP = :OBJTYPE AND M.BLK = :HEADROW ORDER BY M.IND, M.ID
+            INTO :LINKROW
+        DO
+          SUSPEND;
+      END
+  END
+END^
+
+-- The rows of the parameter table of an object in table order (SIND), in the order OBJ_PAR_ORDER
+-- gives, each as OBJ_PAR_ROW makes it.
 CREATE PROCEDURE OBJ_PAR_DATA (PTASK INTEGER, OBJID D_ID, PVARIANT INTEGER, OBJTYPE INTEGER, PGR INTEGER)
 RETURNS (TASK INTEGER, LID INTEGER, TYP INTEGER, NAME VARCHAR(4000), GR INTEGER, IND INTEGER, BLK INTEGER,
          PARTYPE SMALLINT, CHECKID INTEGER, CHECKVAL VARCHAR(1000), LLID INTEGER, READONLY SMALLINT,
@@ -75,19 +118,15 @@ RETURNS (TASK INTEGER, LID INTEGER, TYP INTEGER, NAME VARCHAR(4000), GR INTEGER,
          FORMULA VARCHAR(4000), METCOUNT INTEGER, LIBNAME VARCHAR(1000), NUMTASK VARCHAR(1000),
          PREXT INTEGER, SIND INTEGER, DEFPROC SMALLINT, CALCDESC VARCHAR(1000))
 AS
-DECLARE VARIABLE HEADROW INTEGER;
-DECLARE VARIABLE MEMBER INTEGER;
+DECLARE VARIABLE LINKROW INTEGER;
 DECLARE VARIABLE INSTANCE INTEGER;
+DECLARE VARIABLE ASINSTANCE SMALLINT;
 DECLARE VARIABLE ORDERNO INTEGER = 0;
 BEGIN
-  FOR SELECT L.ID FROM SPROBJPAR_LINK L
-      WHERE L.TASK = :PTASK AND L.TYP = :OBJTYPE AND L.ID >= 0 AND COALESCE(L.IND, 1) <> 0
-        AND COALESCE(L.BLK, -1) = -1 AND (:PGR = -1 OR L.GR = :PGR)
-      ORDER BY L.GR, L.IND, L.ID
-      INTO :HEADROW
+  FOR SELECT O.LINKROW, O.BLKNUM, O.ASINSTANCE FROM OBJ_PAR_ORDER(:PTASK, :OBJID, :PVARIANT, :OBJTYPE, :PGR) O
+      INTO :LINKROW, :INSTANCE, :ASINSTANCE
   DO
-  BEGIN
-    FOR SELECT * FROM OBJ_PAR_ROW(:PTASK, :OBJID, :PVARIANT, :OBJTYPE, :HEADROW, 0, 0)
+    FOR SELECT * FROM OBJ_PAR_ROW(:PTASK, :OBJID, :PVARIANT, :OBJTYPE, :LINKROW, :INSTANCE, :ASINSTANCE)
         INTO :TASK, :LID, :TYP, :NAME, :GR, :IND, :BLK, :PARTYPE, :CHECKID, :CHECKVAL, :LLID, :READONLY,
              :VISIBLE, :SHOWDOC, :ID, :BLKNUM, :VARIANT, :DOCLINK, :SID, :DES, :DESP, :DEFVAL, :KEI, :EI,
              :LISTSTR, :NKEI, :LINKID, :LINKTYP, :HELPFILE, :HELPPATH, :REM, :PREC, :FORMULA, :METCOUNT,
@@ -98,43 +137,6 @@ BEGIN
       SIND = ORDERNO;
       SUSPEND;
     END
-    IF (PARTYPE = 11) THEN
-      FOR SELECT DISTINCT V.BLKNUM FROM OBJ_PAR V
-          WHERE V.ID = :OBJID AND V.TYP = :OBJTYPE AND V.VARIANT = :PVARIANT AND V.BLKNUM > 0
-            AND V.PARID IN (SELECT M.LID FROM SPROBJPAR_LINK M
-                            WHERE M.TASK = :PTASK AND M.TYP = :OBJTYPE AND (M.ID = :HEADROW OR M.BLK = :HEADROW))
-          ORDER BY V.BLKNUM
-          INTO :INSTANCE
-      DO
-      BEGIN
-        FOR SELECT * FROM OBJ_PAR_ROW(:PTASK, :OBJID, :PVARIANT, :OBJTYPE, :HEADROW, :INSTANCE, 1)
-            INTO :TASK, :LID, :TYP, :NAME, :GR, :IND, :BLK, :PARTYPE, :CHECKID, :CHECKVAL, :LLID, :READONLY,
-                 :VISIBLE, :SHOWDOC, :ID, :BLKNUM, :VARIANT, :DOCLINK, :SID, :DES, :DESP, :DEFVAL, :KEI, :EI,
-                 :LISTSTR, :NKEI, :LINKID, :LINKTYP, :HELPFILE, :HELPPATH, :REM, :PREC, :FORMULA, :METCOUNT,
-                 :LIBNAME, :NUMTASK, :PREXT, :SIND, :DEFPROC, :CALCDESC
-        DO
-        BEGIN
-          ORDERNO = ORDERNO + 1;
-          SIND = ORDERNO;
-          SUSPEND;
-        END
-        FOR SELECT M.ID FROM SPROBJPAR_LINK M
-            WHERE M.TASK = :PTASK AND M.TYP = :OBJTYPE AND M.BLK = :HEADROW ORDER BY M.IND, M.ID
-            INTO :MEMBER
-        DO
-          FOR SELECT * FROM OBJ_PAR_ROW(:PTASK, :OBJID, :PVARIANT, :OBJTYPE, :MEMBER, :INSTANCE, 0)
-              INTO :TASK, :LID, :TYP, :NAME, :GR, :IND, :BLK, :PARTYPE, :CHECKID, :CHECKVAL, :LLID, :READONLY,
-                   :VISIBLE, :SHOWDOC, :ID, :BLKNUM, :VARIANT, :DOCLINK, :SID, :DES, :DESP, :DEFVAL, :KEI, :EI,
-                   :LISTSTR, :NKEI, :LINKID, :LINKTYP, :HELPFILE, :HELPPATH, :REM, :PREC, :FORMULA, :METCOUNT,
-                   :LIBNAME, :NUMTASK, :PREXT, :SIND, :DEFPROC, :CALCDESC
-          DO
-          BEGIN
-            ORDERNO = ORDERNO + 1;
-            SIND = ORDERNO;
-            SUSPEND;
-          END
-      END
-  END
 END^
 
 -- One value of a parameter of an object: column VAL, VAL1 or VAL2 for value index 1, 2 or 3.
