@@ -1,5 +1,6 @@
 #include "shared/data/ObjParList.h"
 
+#include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/TracedSql.h"
 
@@ -10,18 +11,6 @@
 namespace {
 
 constexpr int OutsideBlocks = -1;
-
-// The value column of an index; empty for any other index, so that nothing from outside reaches
-// statement text.
-QString ValueColumn(int column)
-{
-    switch (column) {
-    case 1: return QStringLiteral("VAL");
-    case 2: return QStringLiteral("VAL1");
-    case 3: return QStringLiteral("VAL2");
-    default: return {};
-    }
-}
 
 }   // namespace
 
@@ -34,7 +23,7 @@ TOBj_ParList::TOBj_ParList(const QString& objectId, int variant)
 
 int TOBj_ParList::GetInt(int parId, int column) const
 {
-    const QString name = ValueColumn(column);
+    const QString name = ValueColumnName(column);
     if (name.isEmpty())
         return 0;
     const QString text = GetSQL(QStringLiteral("select %1 from OBJ_PAR where ID = :ID and PARID = :PARID and TYP = :TYP "
@@ -47,7 +36,7 @@ int TOBj_ParList::GetInt(int parId, int column) const
 
 void TOBj_ParList::SetText(int parId, int column, const QString& text)
 {
-    const QString name = ValueColumn(column);
+    const QString name = ValueColumnName(column);
     if (name.isEmpty())
         return;
     const QString sql = QStringLiteral("update or insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, %1) "

@@ -1,0 +1,80 @@
+#pragma once
+// The parameter table of one object: task and section tabs over a grid of the object's parameter
+// rows with up to three value columns, and the comment of the current row below. A host docks it,
+// sets the object's context and reopens it whenever its selection changes.
+
+#include "shared/data/ObjParRows.h"
+#include "shared/forms/VestraForm.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QTabBar;
+class TDataSource;
+class TField;
+class TKVGrid;
+class TkvIBDataSet;
+
+class TObjParTab : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    explicit TObjParTab(QObject* caller = nullptr);
+    ~TObjParTab() override;
+
+    void SetObjectID(const QString& id) { context_.ObjId = id; }
+    void SetObjType(int type);
+    void SetVariant(const QString& variant) { variant_ = variant; }
+    void SetKODP(const QString& kodp) { kodp_ = kodp; }
+    void SetRegion(const QString& region) { region_ = region; }
+    void SetYearText(const QString& year) { year_ = year; }
+    void SetMainTask(const QString& task);
+    void SetCaptionText(const QString& text);
+    // Called with the UID of the value row after each stored value.
+    void SetOnParamChanged(std::function<void(const QString&)> handler) { onParamChanged_ = std::move(handler); }
+
+    QString GetCurrentTask() const;
+    void OpenParamTab();
+    void ResizeColumns();
+    static QString GetFieldName(int index);
+
+    QLabel* Panel5;
+    QTabBar* TaskTab;
+    QTabBar* TabControl1;
+    TKVGrid* ParGrid;
+    QPlainTextEdit* Memo1;
+    TkvIBDataSet* Obj_par() const { return rows_.get(); }
+    // The value index each value column stores calculations under (0 none).
+    int ColumnValueIndex(int column) const { return valueIndexes_[column]; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void loadTaskTabs();
+    void loadGroupTabs();
+    void defineValueColumns(int section);
+    void calcFields();
+    void acceptRow(bool& accept);
+    void rowChanged();
+    void storeValue(int column, const QString& text);
+    void refreshLater();
+    QString text(const char* field) const;
+    int number(const char* field, int absent = -1) const;
+
+    TObjParContext context_;
+    QString mainTask_, variant_, kodp_, region_, year_;
+    QStringList taskNumbers_;
+    std::unique_ptr<TkvIBDataSet> rows_;
+    std::unique_ptr<TDataSource> source_;
+    std::unique_ptr<TObjParRowFilter> filter_;
+    std::function<void(const QString&)> onParamChanged_;
+    int valueIndexes_[3] = {0, 0, 0};
+    int isCalcToWrite_ = 0;
+    bool storing_ = false;
+    bool opening_ = false;
+    bool refreshing_ = false;
+};
