@@ -5,6 +5,7 @@
 #include "shared/data/DataSetAccess.h"
 #include "shared/data/DataSetParams.h"
 #include "shared/data/ErrorMessage.h"
+#include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MesFormUnit.h"
 
 #include "platform/data/DataSet.h"
@@ -319,6 +320,26 @@ void AddTemplateDataSet(TDataSet* dataSet, int id, bool cross)
 {
     TemplateDataSets.emplace_back(dataSet);
     AddReportDataSet(dataSet, id, cross);
+}
+
+void AddTemplateQuery(const char* queryText, std::int32_t dataSetId, std::int32_t kind, TIBDatabase* database,
+                      TIBTransaction* transaction, const std::function<void(TParam&)>& fill)
+{
+    const QString text = queryText ? FromWin1251(queryText) : QString();
+    std::unique_ptr<TkvIBDataSet> dataSet;
+    if (!text.isEmpty() && database) {
+        dataSet = std::make_unique<TkvIBDataSet>(database, transaction);
+        dataSet->SelectSQL().SetText(text);
+        try {
+            dataSet->Prepare();
+            TParams& params = dataSet->Params();
+            for (int i = 0; i < params.Count(); ++i)
+                fill(params[i]);
+        } catch (...) {
+            dataSet.reset();
+        }
+    }
+    AddTemplateDataSet(dataSet.release(), dataSetId, kind == 1);
 }
 
 void AddReportVariables(const QStringList& lines)

@@ -12,8 +12,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class TDataSet;
+class TIBDatabase;
+class TIBTransaction;
+class TParam;
 
 // The bound exports; each is null while the library or the export is missing.
 struct TRepcoreExports
@@ -120,6 +124,11 @@ void LoadReportTemplateFile(const QString& fileName, int sheetIndex);
 void AddReportDataSet(TDataSet* dataSet, int id, bool cross);
 // Registers a data set the binding frees with the report's data sets (a template query's).
 void AddTemplateDataSet(TDataSet* dataSet, int id, bool cross);
+// A template query's data set over the connection, its parameters filled by Fill, registered like
+// AddTemplateDataSet; an empty query, no connection or a query that does not prepare registers none
+// (the report goes on without it).
+void AddTemplateQuery(const char* queryText, std::int32_t dataSetId, std::int32_t kind, TIBDatabase* database,
+                      TIBTransaction* transaction, const std::function<void(TParam&)>& fill);
 // Name=Value lines as report variables, in order.
 void AddReportVariables(const QStringList& lines);
 void ClearReportDataSets();

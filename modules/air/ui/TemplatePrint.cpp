@@ -3,9 +3,9 @@
 #include "modules/air/core/DM.h"
 
 #include "shared/data/ModuleSettings.h"
-#include "shared/data/kvIBDataSet.h"
 #include "shared/report/ReportBinding.h"
 
+#include "platform/data/Params.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
@@ -47,21 +47,8 @@ void AddStandardReportVariables(const QStringList* variables)
 
 void TemplateQueryCallback(const char* queryText, std::int32_t dataSetId, std::int32_t kind)
 {
-    const QString text = queryText ? FromWin1251(queryText) : QString();
-    std::unique_ptr<TkvIBDataSet> dataSet;
-    if (!text.isEmpty() && DM) {
-        dataSet = std::make_unique<TkvIBDataSet>(DM->ExecQuery.Database(), DM->ExecQuery.Transaction());
-        dataSet->SelectSQL().SetText(text);
-        try {
-            dataSet->Prepare();
-            TParams& params = dataSet->Params();
-            for (int i = 0; i < params.Count(); ++i)
-                FillParameter(params[i]);
-        } catch (const std::exception&) {
-            dataSet.reset();   // the report goes on without this data set
-        }
-    }
-    AddTemplateDataSet(dataSet.release(), dataSetId, kind == 1);
+    AddTemplateQuery(queryText, dataSetId, kind, DM ? DM->ExecQuery.Database() : nullptr,
+                     DM ? DM->ExecQuery.Transaction() : nullptr, FillParameter);
 }
 
 void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText)
@@ -89,15 +76,7 @@ void PrintTemplate(const QString& templateName, const QStringList* variables, co
         ReleaseReportForm(true);
     } catch (...) {
         ReleaseReportForm(true);
-        QString message;
-        try {
-            throw;
-        } catch (const Exception& error) {
-            message = error.Message;
-        } catch (const std::exception& error) {
-            message = QString::fromUtf8(error.what());
-        } catch (...) {
-        }
+        const QString message = ExceptionMessage(std::current_exception());
         QMessageBox::information(nullptr, QStringLiteral("Сообщение"), message);
     }
 }

@@ -8,10 +8,10 @@
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
-#include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/report/ReportBinding.h"
 
+#include "platform/data/Params.h"
 #include "platform/host/Library.h"
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <memory>
 
 namespace heldra {
 
@@ -190,21 +189,8 @@ QStringList ReportEngineVariables()
 
 void QueryTemplateDataSet(const char* queryText, std::int32_t dataSetId, std::int32_t kind)
 {
-    const QString text = queryText ? FromWin1251(queryText) : QString();
-    std::unique_ptr<TkvIBDataSet> dataSet;
-    if (!text.isEmpty() && DM) {
-        dataSet = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-        dataSet->SelectSQL().SetText(text);
-        try {
-            dataSet->Prepare();
-            TParams& params = dataSet->Params();
-            for (int i = 0; i < params.Count(); ++i)
-                FillTemplateParameter(params[i]);
-        } catch (...) {
-            dataSet.reset();
-        }
-    }
-    AddTemplateDataSet(dataSet.release(), dataSetId, kind == 1);
+    AddTemplateQuery(queryText, dataSetId, kind, DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr,
+                     FillTemplateParameter);
 }
 
 void PrintWithReportEngine(const QString& templateName)
@@ -224,15 +210,7 @@ void PrintWithReportEngine(const QString& templateName)
         ReleaseReportForm(true);
     } catch (...) {
         ReleaseReportForm(true);
-        QString message;
-        try {
-            throw;
-        } catch (const Exception& error) {
-            message = error.Message;
-        } catch (const std::exception& error) {
-            message = QString::fromUtf8(error.what());
-        } catch (...) {
-        }
+        const QString message = ExceptionMessage(std::current_exception());
         QMessageBox::critical(nullptr, QStringLiteral("Ошибка печати"), message);
     }
 }

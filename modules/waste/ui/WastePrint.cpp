@@ -6,14 +6,13 @@
 #include "modules/waste/ui/SiblingLibraries.h"
 
 #include "shared/data/JavaReport.h"
-#include "shared/data/kvIBDataSet.h"
 #include "shared/report/ReportBinding.h"
 
+#include "platform/data/Params.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
 #include <QMessageBox>
-#include <memory>
 
 using namespace waste;
 
@@ -57,21 +56,8 @@ void FillParameter(TParam& param)
 
 void QueryTemplateDataSet(const char* sqlText, std::int32_t linkId, std::int32_t crossTab)
 {
-    const QString text = sqlText ? FromWin1251(sqlText) : QString();
-    std::unique_ptr<TkvIBDataSet> dataSet;
-    if (!text.isEmpty() && DM) {
-        dataSet = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-        dataSet->SelectSQL().SetText(text);
-        try {
-            dataSet->Prepare();
-            TParams& params = dataSet->Params();
-            for (int i = 0; i < params.Count(); ++i)
-                FillParameter(params[i]);
-        } catch (...) {
-            dataSet.reset();   // the report goes on without this data set
-        }
-    }
-    AddTemplateDataSet(dataSet.release(), linkId, crossTab == 1);
+    AddTemplateQuery(sqlText, linkId, crossTab, DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr,
+                     FillParameter);
 }
 
 QStringList ReportVariables()
