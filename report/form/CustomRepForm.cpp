@@ -58,7 +58,6 @@ struct TWaitCursor
     ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-const QString ErrorCaption = QStringLiteral("Ошибка");
 
 // The message of the exception being handled.
 QString CurrentExceptionMessage()
@@ -350,7 +349,7 @@ void TCustomRepForm::AskDataSets()
 
 void TCustomRepForm::ShowLoadError()
 {
-    QMessageBox::warning(this, ErrorCaption, CurrentExceptionMessage());
+    QMessageBox::warning(this, RepFormErrorCaption, CurrentExceptionMessage());
 }
 
 bool TCustomRepForm::LoadFile(const QString& fileName, int sheet)

@@ -27,6 +27,9 @@ class TFindStrForm;
 class TEditForm;
 class TExcelHandler;
 
+// Caption of the form's error boxes.
+inline const QString RepFormErrorCaption = QStringLiteral("Ошибка");
+
 class TCustomRepForm : public QMainWindow, public IReportForm, public ISAXHandler, public IReportSheets
 {
     Q_OBJECT

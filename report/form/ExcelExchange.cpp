@@ -23,7 +23,6 @@ std::function<bool(const QString&)> OpenSpreadsheetFile = [](const QString& file
 
 namespace {
 
-const QString ErrorCaption = QStringLiteral("Ошибка");
 
 bool CellByCellSetting()
 {
@@ -47,7 +46,7 @@ void ExportToExcel(TCustomRepForm& form)
         if (!OpenSpreadsheetFile(fileName))
             throw Exception(QStringLiteral("Не найдена программа для открытия таблицы %1").arg(fileName));
     } catch (const Exception& error) {
-        QMessageBox::critical(&form, ErrorCaption, error.Message);
+        QMessageBox::critical(&form, RepFormErrorCaption, error.Message);
     }
 }
 
@@ -98,7 +97,7 @@ void PasteFromExcel(TCustomReportGrid& grid)
 {
     const std::vector<QStringList> rows = SpreadsheetClipboardRows(QGuiApplication::clipboard()->text());
     if (rows.empty()) {
-        QMessageBox::critical(&grid, ErrorCaption, QStringLiteral("Таблица Excel не найдена!"));
+        QMessageBox::critical(&grid, RepFormErrorCaption, QStringLiteral("Таблица Excel не найдена!"));
         return;
     }
     grid.Modify = true;
