@@ -6,6 +6,7 @@
 #include "platform/testing/TestPaths.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -15,6 +16,25 @@ QString folderTemplate(const std::optional<TTestServer>& server)
 {
     const QString parent = server ? server->DataFolder : QDir::tempPath();
     return QDir(parent).filePath(QStringLiteral("vestra-test-XXXXXX"));
+}
+
+// The schema's scripts run once per test process, into a template database; each local database is
+// then a copy of it, which stays quick however many scripts the schema grows to.
+QString schemaTemplate()
+{
+    static QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("vestra-schema-XXXXXX")));
+    static QString file;
+    if (file.isEmpty()) {
+        if (!folder.isValid())
+            throw EIBError(QStringLiteral("Не удалось создать временную папку"));
+        TIBDatabase database;
+        database.DatabaseName = folder.filePath(QStringLiteral("schema.fdb"));
+        database.UserName = QStringLiteral("SYSDBA");
+        CreateDatabaseWithSchema(database, SourcePath(QStringLiteral("db")));
+        database.Close();
+        file = database.DatabaseName;
+    }
+    return file;
 }
 
 }
@@ -28,7 +48,15 @@ TempDatabase::TempDatabase()
     path_ = server_ ? server_->DatabaseName(file) : file;
     main_.Database.DatabaseName = path_;
     login(main_.Database, QStringLiteral("SYSDBA"));
-    CreateDatabaseWithSchema(main_.Database, SourcePath(QStringLiteral("db")));
+    if (server_) {
+        // The server writes only files it made itself.
+        CreateDatabaseWithSchema(main_.Database, SourcePath(QStringLiteral("db")));
+        return;
+    }
+    if (!QFile::copy(schemaTemplate(), file) ||
+        !QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner))
+        throw EIBError(QStringLiteral("Не удалось создать базу данных %1").arg(file));
+    main_.Database.Open();
 }
 
 void TempDatabase::login(TIBDatabase& database, const QString& user) const
