@@ -11,6 +11,7 @@
 #include "platform/db/IBSQL.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/files/FileNames.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -271,13 +272,7 @@ TEST_F(JbridgeTest, AJavaReportIsLaidOutByTheReportEngine)
 
     AddJavaReportDataSet(QStringLiteral("MAIN"), sources.get());
     ASSERT_EQ(SaveJavaReportAs(javaTemplate, QStringLiteral("~ПЕРИОД=2025"), pdf), 1);
-    QProcess pdfToText;
-    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdfToText.waitForFinished(30000));
-    QStringList printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (QString& line : printed)
-        line = line.simplified();
-    printed.removeAll(QString());
+    const QStringList printed = PdfTextLines(pdf);
     EXPECT_EQ(printed, (QStringList{"Источники за 2025", "Источник Выброс", "Котельная 10", "Цех 1 5", "Всего 15"}));
 
     QString viewer;

@@ -16,6 +16,7 @@
 #include "platform/db/IBSQL.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/data/Field.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QFile>
@@ -222,18 +223,6 @@ private:
 };
 
 // The lines of a printed PDF's text, blanks between words made single, empty lines left out.
-inline QStringList PdfTextLines(const QString& fileName)
-{
-    QProcess pdfToText;
-    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
-    if (!pdfToText.waitForFinished(30000))
-        return {};
-    QStringList printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (QString& line : printed)
-        line = line.simplified();
-    printed.removeAll(QString());
-    return printed;
-}
 
 // A table of cell texts as the printed page shows it: the cells of a row that hold a text, with
 // blanks between them.

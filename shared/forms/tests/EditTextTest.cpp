@@ -12,6 +12,7 @@
 #include "platform/db/IBSQL.h"
 #include "platform/rtf/RichText.h"
 #include "platform/text/Encoding.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QAction>
@@ -144,17 +145,6 @@ void PrintShownReportInto(const QString& pdf)
     poll->start(20);
 }
 
-QStringList PdfLines(const QString& pdf)
-{
-    QProcess pdfToText;
-    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    pdfToText.waitForFinished(30000);
-    QStringList lines = QString::fromUtf8(pdfToText.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        line = line.simplified();
-    lines.removeAll(QString());
-    return lines;
-}
 
 TEST_F(EditTextTest, PrintsTheTextThroughTheDefaultTemplate)
 {
@@ -184,7 +174,7 @@ TEST_F(EditTextTest, PrintsTheTextThroughTheDefaultTemplate)
     EXPECT_TRUE(form.PrintAct->isEnabled());
     form.PrintText();
     EXPECT_EQ(errors, QStringList());
-    EXPECT_EQ(PdfLines(pdf), lines);
+    EXPECT_EQ(PdfTextLines(pdf), lines);
 }
 
 }   // namespace
