@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QStatusBar;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class TDataSource;
 class TKVGrid;
@@ -73,6 +74,8 @@ public:
     QAction* DelAct;
     QAction* CopyAct;
     QAction* VubIstAct;
+    QToolButton* KlButton;    // "Справочники" of the method
+    QToolButton* KlsButton;   // "Классификаторы"
 
     void ShowTitle() override;
     void UpdateActions() override;
