@@ -47,7 +47,7 @@ QListWidget* typeList(QWidget* parent, QBoxLayout* layout, const QString& select
     auto* list = new QListWidget(box);
     list->setObjectName(QStringLiteral("TipBox"));
     column->addWidget(list);
-    box->setMaximumWidth(220);
+    box->setMaximumWidth(170);
     layout->addWidget(box);
     fillList(list, select);
     return list;

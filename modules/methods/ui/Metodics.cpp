@@ -212,7 +212,9 @@ void TMetodicsForm::build()
     DescrMemo = fieldMemo(documentPanel, DopSource, "DESCR");
     DescrMemo->setMaximumHeight(QWIDGETSIZE_MAX);
     right->addWidget(DescrMemo, 1);
-    split->setStretchFactor(1, 2);
+    OnResize(KVGrid, [this] { FitGridColumns(KVGrid, {0, 1}); });
+    OnResize(DopGrid, [this] { FitGridColumns(DopGrid, {1, 1}); });
+    split->setSizes({350, 650});
     layout->addWidget(split, 1);
 
     auto* timer = new QTimer(this);
@@ -325,12 +327,6 @@ void TMetodicsForm::closeEvent(QCloseEvent* event)
 {
     PostOrCancel(DopDS.get());
     TVestraForm::closeEvent(event);
-}
-
-void TMetodicsForm::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    FitGridColumns(KVGrid, {0, 1});
 }
 
 // ---- TDopMetodicsForm ----

@@ -60,7 +60,6 @@ protected:
     // Unhooks the shown rows and posts what is pending (cancelled when that fails).
     void ReleaseShown();
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();

@@ -29,6 +29,7 @@ namespace methodbook {
 namespace {
 
 constexpr int ActionUpdateInterval = 200;   // ms between the idle updates of the actions
+constexpr int DefaultColumnWidth = 75;
 
 }   // namespace
 
@@ -99,6 +100,32 @@ TLookupList* PollutantPicker(TDataSource* target)
 {
     return PickerList(target, QStringLiteral("KDZV,KDZV"), QStringLiteral("KDZV;NAMEK"),
                       QStringLiteral("select KDZV,NAMEK from klzav order by kdzv"), QStringLiteral("Код,Наименование"));
+}
+
+namespace {
+
+class TResizeHook : public QObject
+{
+public:
+    TResizeHook(QWidget* widget, std::function<void()> fit) : QObject(widget), fit_(std::move(fit)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit_();
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
+
+}   // namespace
+
+void OnResize(QWidget* widget, std::function<void()> fit)
+{
+    widget->installEventFilter(new TResizeHook(widget, std::move(fit)));
 }
 
 namespace {
@@ -233,13 +260,15 @@ TSprKlForm::TSprKlForm(QWidget* owner) : QDialog(owner)
     HintPanel = new QLabel(StatusBar);
     HintPanel->setObjectName(QStringLiteral("HintPanel"));
     auto* total = new QLabel(QStringLiteral("  Всего записей:"), StatusBar);
-    total->setFixedWidth(100);
+    total->setMinimumWidth(100);
     CountPanel = new QLabel(StatusBar);
     CountPanel->setObjectName(QStringLiteral("CountPanel"));
     CountPanel->setFixedWidth(40);
     CountPanel->setAlignment(Qt::AlignCenter);
-    for (QLabel* panel : {first, HintPanel, total, CountPanel})
-        StatusBar->addWidget(panel);
+    StatusBar->addWidget(first);
+    StatusBar->addWidget(HintPanel, 1);
+    StatusBar->addPermanentWidget(total);
+    StatusBar->addPermanentWidget(CountPanel);
     layout->addWidget(StatusBar);
 
     auto* timer = new QTimer(this);
@@ -288,6 +317,7 @@ TkvIBDataSet* TSprKlForm::NewDataSet(const QString& select, const QString& table
     if (!table.isEmpty()) {
         dataSet->SetTablename(table);
         dataSet->AutoGen = true;
+        dataSet->OnlyDataField = true;   // computed columns are read, never written
     }
     dataSet->AfterPost = CommitRetaining;
     if (commitOnDelete)
@@ -313,9 +343,11 @@ TKVGrid* TSprKlForm::NewGrid(QWidget* parent, const char* name, TDataSource* sou
         TColumn* column = grid->Columns().Add(spec.Field);
         column->SetTitle(spec.Title);
         column->SetReadOnly(spec.ReadOnly);
+        column->SetWidth(DefaultColumnWidth);   // text columns would take their whole length
         static_cast<TkvColumn*>(column)->FullName = spec.FullName.isEmpty() ? spec.Title : spec.FullName;
     }
     grids_.push_back(grid);
+    OnResize(grid, [this] { FitColumns(); });
     grid->OnExit = [source](QObject*) {
         if (source->DataSet())
             PostOrCancel(source->DataSet());
@@ -379,13 +411,14 @@ void TSprKlForm::closeEvent(QCloseEvent* event)
 void TSprKlForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    CountRecActUpdate();
+    ActionList1Update();
     FitColumns();
 }
 
 void TSprKlForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    HintPanel->setFixedWidth(std::max(0, width() - 280));
     FitColumns();
 }
 

@@ -106,6 +106,8 @@ private:
     std::vector<TDataSource*> sources_;
 };
 
+// Runs fit whenever the widget's size changes (a grid in a splitter or a tab page).
+void OnResize(QWidget* widget, std::function<void()> fit);
 // Commits the data set's transaction retaining its context (after a post or a delete).
 void CommitRetaining(TDataSet* dataSet);
 // Sets the field when it is empty.
