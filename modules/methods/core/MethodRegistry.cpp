@@ -1,6 +1,6 @@
 #include "modules/methods/core/MethodRegistry.h"
 
-#include "modules/methods/core/MDM.h"
+#include "modules/methods/core/BookData.h"
 
 #include <memory>
 
@@ -10,23 +10,15 @@ namespace {
 
 std::unique_ptr<TkvIBDataSet> registry;
 
-void commitRetaining(TDataSet* dataSet)
-{
-    static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
-}
-
 }   // namespace
 
 TkvIBDataSet& MethodRegistry()
 {
     if (!registry) {
-        registry = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-        registry->SelectSQL().SetText(QStringLiteral("select * from normdok\nwhere id=3\norder by num"));
-        registry->SetTablename(QStringLiteral("NORMDOK"));
-        registry->AutoGen = true;
+        registry = NewBookDataSet(QStringLiteral("select * from normdok\nwhere id=3\norder by num"),
+                                  QStringLiteral("NORMDOK"));
         registry->CanInsert = false;
         registry->CanDelete = false;
-        registry->AfterPost = commitRetaining;
     }
     return *registry;
 }

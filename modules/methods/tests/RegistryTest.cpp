@@ -17,6 +17,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/testing/PdfText.h"
+#include "platform/testing/PrintShownReport.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -139,20 +140,7 @@ TEST_F(RegistryTest, TheRegistryPrintsTheMethodNames)
     auto restore = qScopeGuard([programPath] { ProgramPath = programPath; });
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("registry.pdf"));
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, pdf] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible() || !window->property("PrintOutputFile").isValid())
-                continue;
-            window->setProperty("PrintOutputFile", pdf);
-            if (auto* print = window->findChild<QAction*>(QStringLiteral("PrintAct")))
-                print->trigger();
-            window->close();
-            poll->deleteLater();
-            return;
-        }
-    });
-    poll->start(20);
+    PrintShownReportInto(pdf);
     TMetodicsForm registry(nullptr);
     registry.PrintActExecute();
     EXPECT_EQ(Errors, QStringList());

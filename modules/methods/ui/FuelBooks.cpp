@@ -190,12 +190,7 @@ THarToplForm::THarToplForm(QWidget* owner, const QString& typeSelect) : TSprKlFo
     Content->addLayout(row);
     connect(TipBox, &QListWidget::currentRowChanged, this, [this](int index) { ChooseType(index); });
 
-    OnAdd = [this] { kvDataSet->Insert(); };
-    OnDelete = [this] {
-        if (AskDelete(QStringLiteral("Удалить запись?"), true))
-            kvDataSet->Delete();
-    };
-    DelEnabled = [this] { return kvDataSet->Active() && !kvDataSet->IsEmpty(); };
+    EditRows(kvDataSet, QStringLiteral("Удалить запись?"), true);
     OnChoose = [this] { ShowFuelKinds(); };
     VubEnabled = [this] { return KVGrid->SelectedIndex() == NameTypeColumn; };
     ChooseType(TipBox->currentRow());
@@ -271,11 +266,9 @@ TVidToplForm::TVidToplForm(QWidget* owner) : TSprKlForm(owner)
     row->addWidget(KVGrid, 1);
     Content->addLayout(row);
     connect(TipBox, &QListWidget::currentRowChanged, this, [this](int index) { ChooseType(index); });
-    OnAdd = [this] { kvDataSet->Insert(); };
-    OnDelete = [this] {
-        if (AskDelete(QStringLiteral("Удалить запись?"), true))
-            kvDataSet->Delete();
-    };
+    // Refused silently by the data set: only existing kinds change here.
+    EditRows(kvDataSet, QStringLiteral("Удалить запись?"), true);
+    DelEnabled = nullptr;
     ChooseType(TipBox->currentRow());
 }
 
@@ -386,12 +379,7 @@ TGorForm::TGorForm(QWidget* owner) : TSprKlForm(owner)
          {QStringLiteral("FA"), QStringLiteral("a г"), QStringLiteral("Коэффициент - а, при сжигании газа")},
          {QStringLiteral("FB"), QStringLiteral("b г"), QStringLiteral("Коэффициент - b, при сжигании газа")}});
     Content->addWidget(KVGrid);
-    OnAdd = [this] { kvDataSet->Append(); };
-    OnDelete = [this] {
-        if (AskDelete(QStringLiteral("Удалить запись?"), true))
-            kvDataSet->Delete();
-    };
-    DelEnabled = [this] { return kvDataSet->Active() && !kvDataSet->IsEmpty(); };
+    EditRows(kvDataSet, QStringLiteral("Удалить запись?"), true, true);
     kvDataSet->Open();
 }
 

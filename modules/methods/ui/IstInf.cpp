@@ -1,6 +1,5 @@
 #include "modules/methods/ui/IstInf.h"
 
-#include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/SprKl.h"
 
 #include "shared/grids/FitGridColumns.h"
@@ -22,20 +21,10 @@ namespace methodbook {
 TIstInfForm::TIstInfForm(QWidget* owner, int code) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Источники информации"));
-    kvDataSet = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    kvDataSet->SelectSQL().SetText(QStringLiteral("select * from istinf\nwhere code=:CODE"));
-    kvDataSet->SetTablename(QStringLiteral("ISTINF"));
-    kvDataSet->AutoGen = true;
-    kvDataSet->AfterPost = CommitRetaining;
-    kvDataSet->AfterDelete = CommitRetaining;
+    kvDataSet = NewBookDataSet(QStringLiteral("select * from istinf\nwhere code=:CODE"), QStringLiteral("ISTINF"));
     kvDataSet->BeforePost = [this](TDataSet* dataSet) {
-        const int current = kvDataSet->Params().ParamByName(QStringLiteral("CODE")).AsInteger();
-        if (dataSet->FieldByName(QStringLiteral("CODE"))->IsNull())
-            dataSet->FieldByName(QStringLiteral("CODE"))->SetAsInteger(current);
-        // The number is the key: a row left without one takes the next.
-        if (dataSet->FieldByName(QStringLiteral("NUM"))->IsNull())
-            dataSet->FieldByName(QStringLiteral("NUM"))->SetAsInteger(
-                DM->GetIntSQL(QStringLiteral("select max(NUM) from ISTINF where CODE = :CODE"), 0, {current}) + 1);
+        SetIfNull(dataSet, "CODE", kvDataSet->Params().ParamByName(QStringLiteral("CODE")).Value());
+        NumberWhenEmpty(dataSet, QStringLiteral("ISTINF"), {QStringLiteral("CODE")});
     };
     DataSource = new TDataSource(kvDataSet.get());
 

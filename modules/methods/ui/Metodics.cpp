@@ -39,23 +39,6 @@ QVariant paramValue(TkvIBDataSet* dataSet, const char* name)
 }
 
 
-// A row posted without its number takes the next one of its group (the number is part of the key).
-void numberWhenEmpty(TDataSet* dataSet, const QString& table, const QStringList& groupFields)
-{
-    if (!dataSet->FieldByName(QStringLiteral("NUM"))->IsNull())
-        return;
-    QStringList condition;
-    QVariantList values;
-    for (const QString& field : groupFields) {
-        condition << field + QStringLiteral(" = :") + field;
-        values << dataSet->FieldByName(field)->AsVariant();
-    }
-    dataSet->FieldByName(QStringLiteral("NUM"))->SetAsInteger(
-        DM->GetIntSQL(QStringLiteral("select max(NUM) from %1 where %2").arg(table, condition.join(QStringLiteral(" and "))),
-                      0, values) +
-        1);
-}
-
 TDBEdit* fieldEdit(QWidget* parent, TDataSource* source, const char* field)
 {
     auto* edit = new TDBEdit(parent);
@@ -92,7 +75,7 @@ TMetodicsForm::TMetodicsForm(QObject* caller) : TVestraForm(caller)
     DopDS->BeforePost = [this](TDataSet* dataSet) {
         SetIfNull(dataSet, "KOD", paramValue(DopDS.get(), "KOD"));
         SetIfNull(dataSet, "VID", paramValue(DopDS.get(), "VID"));
-        numberWhenEmpty(dataSet, QStringLiteral("NORMDOKDOP"), {QStringLiteral("KOD"), QStringLiteral("VID")});
+        NumberWhenEmpty(dataSet, QStringLiteral("NORMDOKDOP"), {QStringLiteral("KOD"), QStringLiteral("VID")});
     };
     TkvIBDataSet& registry = MethodRegistry();
     DataSource->SetDataSet(&registry);
@@ -151,11 +134,10 @@ void TMetodicsForm::build()
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DelActExecute(); }));
 
     DataSource = new TDataSource(nullptr);
-    DopDS = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    DopDS = NewBookDataSet(QString());
     DopDS->AutoGen = true;
+    DopDS->OnlyDataField = true;
     DopDS->SetDataSource(DataSource);
-    DopDS->AfterPost = CommitRetaining;
-    DopDS->AfterDelete = CommitRetaining;
     DopDS->BeforeOpen = [this](TDataSet*) { DopDS->Params().ParamByName(QStringLiteral("VID")).SetAsInteger(0); };
     DopSource = new TDataSource(DopDS.get());
 
@@ -348,15 +330,10 @@ TDopMetodicsForm::TDopMetodicsForm(QObject* caller, int parentCode)
     connect(Add1Act, &QAction::triggered, this, ShowingErrors(this, [this] { Add1ActExecute(); }));
     connect(Del1Act, &QAction::triggered, this, ShowingErrors(this, [this] { Del1ActExecute(); }));
 
-    kvDataSet = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    kvDataSet->SelectSQL().SetText(QStringLiteral("select * from normdok1\nwhere kod=:KOD"));
-    kvDataSet->SetTablename(QStringLiteral("NORMDOK1"));
-    kvDataSet->AutoGen = true;
-    kvDataSet->AfterPost = CommitRetaining;
-    kvDataSet->AfterDelete = CommitRetaining;
+    kvDataSet = NewBookDataSet(QStringLiteral("select * from normdok1\nwhere kod=:KOD"), QStringLiteral("NORMDOK1"));
     kvDataSet->BeforePost = [this](TDataSet* dataSet) {
         SetIfNull(dataSet, "KOD", ParentCode);
-        numberWhenEmpty(dataSet, QStringLiteral("NORMDOK1"), {QStringLiteral("KOD")});
+        NumberWhenEmpty(dataSet, QStringLiteral("NORMDOK1"), {QStringLiteral("KOD")});
     };
     DopDS->SelectSQL().SetText(
         QStringLiteral("select * from normdokdop1\nwhere kodpar=:KOD and kod=:NUM and vid=:VID\norder by num"));
@@ -365,7 +342,7 @@ TDopMetodicsForm::TDopMetodicsForm(QObject* caller, int parentCode)
         SetIfNull(dataSet, "KODPAR", paramValue(DopDS.get(), "KOD"));
         SetIfNull(dataSet, "KOD", paramValue(DopDS.get(), "NUM"));
         SetIfNull(dataSet, "VID", paramValue(DopDS.get(), "VID"));
-        numberWhenEmpty(dataSet, QStringLiteral("NORMDOKDOP1"),
+        NumberWhenEmpty(dataSet, QStringLiteral("NORMDOKDOP1"),
                         {QStringLiteral("KODPAR"), QStringLiteral("KOD"), QStringLiteral("VID")});
     };
     DataSource->SetDataSet(kvDataSet.get());

@@ -373,12 +373,7 @@ TKoncNPRForm::TKoncNPRForm(QWidget* owner, const QString& productTable, const QS
                       {QStringLiteral("NZV"), QStringLiteral("Наименование ЗВ"), {}, true},
                       {QStringLiteral("KONC"), QStringLiteral("Концентрация, %")}});
     Content->addWidget(split);
-    OnAdd = [this] { kvDataSet->Insert(); };
-    OnDelete = [this] {
-        if (AskDelete(QStringLiteral("Удалить нефтепродукт?"), false))
-            kvDataSet->Delete();
-    };
-    DelEnabled = [this] { return hasRows(kvDataSet); };
+    EditRows(kvDataSet, QStringLiteral("Удалить нефтепродукт?"), false);
     kvDataSet->Open();
     ZVDS->Open();
 }
@@ -519,12 +514,7 @@ TKoncUdVbrForm::TKoncUdVbrForm(QWidget* owner) : TSprKlForm(owner)
                       {QStringLiteral("Y2"), QStringLiteral("Y2, г/т")},
                       {QStringLiteral("Y3"), QStringLiteral("Y3,  г/т")}});
     Content->addWidget(split);
-    OnAdd = [this] { kvDataSet->Insert(); };
-    OnDelete = [this] {
-        if (AskDelete(QStringLiteral("Удалить нефтепродукт?"), false))
-            kvDataSet->Delete();
-    };
-    DelEnabled = [this] { return hasRows(kvDataSet); };
+    EditRows(kvDataSet, QStringLiteral("Удалить нефтепродукт?"), false);
     kvDataSet->Open();
     ZVDS->Open();
 }

@@ -33,36 +33,6 @@ constexpr int DefaultColumnWidth = 75;
 
 }   // namespace
 
-void CommitRetaining(TDataSet* dataSet)
-{
-    static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
-}
-
-void SetIfNull(TDataSet* dataSet, const char* field, const QVariant& value)
-{
-    TField* target = dataSet->FieldByName(QString::fromLatin1(field));
-    if (target->IsNull())
-        target->SetAsVariant(value);
-}
-
-bool IsEditing(const TDataSet* dataSet)
-{
-    return dataSet->State() == dsEdit || dataSet->State() == dsInsert;
-}
-
-bool PostOrCancel(TDataSet* dataSet)
-{
-    if (!dataSet->Active() || !IsEditing(dataSet))
-        return true;
-    try {
-        dataSet->Post();
-        return true;
-    } catch (...) {
-        dataSet->Cancel();
-        return false;
-    }
-}
-
 void CreateRowOnFirstPost(TkvIBDataSet* dataSet, std::function<bool(TDataSet*)> isNew)
 {
     struct TStatements
@@ -312,17 +282,7 @@ QToolButton* TSprKlForm::newButton(QToolBar* bar, const char* name, const QStrin
 
 TkvIBDataSet* TSprKlForm::NewDataSet(const QString& select, const QString& table, bool commitOnDelete)
 {
-    auto dataSet = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    dataSet->SelectSQL().SetText(select);
-    if (!table.isEmpty()) {
-        dataSet->SetTablename(table);
-        dataSet->AutoGen = true;
-        dataSet->OnlyDataField = true;   // computed columns are read, never written
-    }
-    dataSet->AfterPost = CommitRetaining;
-    if (commitOnDelete)
-        dataSet->AfterDelete = CommitRetaining;
-    dataSets_.push_back(std::move(dataSet));
+    dataSets_.push_back(NewBookDataSet(select, table, commitOnDelete));
     return dataSets_.back().get();
 }
 
@@ -353,6 +313,16 @@ TKVGrid* TSprKlForm::NewGrid(QWidget* parent, const char* name, TDataSource* sou
             PostOrCancel(source->DataSet());
     };
     return grid;
+}
+
+void TSprKlForm::EditRows(TDataSet* dataSet, const QString& question, bool withCancel, bool append)
+{
+    OnAdd = [dataSet, append] { append ? dataSet->Append() : dataSet->Insert(); };
+    OnDelete = [this, dataSet, question, withCancel] {
+        if (AskDelete(question, withCancel))
+            dataSet->Delete();
+    };
+    DelEnabled = [dataSet] { return dataSet->Active() && !dataSet->IsEmpty(); };
 }
 
 TKVGrid* TSprKlForm::FocusedGrid() const

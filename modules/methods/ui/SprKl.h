@@ -4,7 +4,7 @@
 // sources, and the rules every book follows: commit after each post and delete, ask before a
 // deletion, post a pending row when the focus leaves a grid or the window closes.
 
-#include "shared/data/kvIBDataSet.h"
+#include "modules/methods/core/BookData.h"
 
 #include <QDialog>
 #include <QVariantMap>
@@ -78,6 +78,9 @@ protected:
     TDataSource* NewSource(TDataSet* dataSet);
     // A grid over source with the columns; leaving it posts its pending row (rule of the books).
     TKVGrid* NewGrid(QWidget* parent, const char* name, TDataSource* source, const std::vector<TBookColumn>& columns);
+    // "Ввод" inserts (or appends) a row of the data set, "Удалить" asks the question and deletes its
+    // current row, enabled while it has rows.
+    void EditRows(TDataSet* dataSet, const QString& question, bool withCancel, bool append = false);
     // The grid that last had the focus (the first grid made until one had it).
     TKVGrid* FocusedGrid() const;
     // Enter in the grid (not while its cell is edited) opens its drop-down list when applies.
@@ -108,13 +111,6 @@ private:
 
 // Runs fit whenever the widget's size changes (a grid in a splitter or a tab page).
 void OnResize(QWidget* widget, std::function<void()> fit);
-// Commits the data set's transaction retaining its context (after a post or a delete).
-void CommitRetaining(TDataSet* dataSet);
-// Sets the field when it is empty.
-void SetIfNull(TDataSet* dataSet, const char* field, const QVariant& value);
-// Posts a pending row; a failure cancels it. False when the post failed.
-bool PostOrCancel(TDataSet* dataSet);
-bool IsEditing(const TDataSet* dataSet);
 
 // Lines of a data set joined to rows that may not exist yet: before a line is posted, isNew
 // (which fills the new row's key) tells whether the row is missing; the data set's update
