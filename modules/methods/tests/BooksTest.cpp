@@ -19,12 +19,17 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/PrintShownReport.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,7 +42,7 @@ public:
     {
         for (const char* table : {"KLZAV", "METSPR5", "SPRTIPG", "BOILER", "KFKOT", "TYPETOPL", "MARTOPL", "GASHAR",
                                   "METSPR7", "METSPR8", "METSPRAZS2", "METSPRAZS3", "METSPRNB1", "METSPRNB2",
-                                  "METSPRNB3", "METSPR6", "NAMEPRTEHN"})
+                                  "METSPRNB3", "METSPR6", "NAMEPRTEHN", "METSPRSEPAR"})
             db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         db->Transaction().Commit();
         BooksDatabase::TearDown();
@@ -287,6 +292,29 @@ TEST_F(BooksTest, PumpsListTheirThreeConnectionTypesAndNoTechnologyIsHidden)
 
     TProdrefTehnDizForm technologies(nullptr);
     EXPECT_EQ(Column(technologies.kvDataSet, "NAMEK"), QStringList{"Нейтрализатор"});
+}
+
+TEST_F(BooksTest, GasConstantsAreAddedWithTheGridsKeysAndPrinted)
+{
+    const QString programPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + QLatin1Char('/');
+    auto restore = qScopeGuard([programPath] { ProgramPath = programPath; });
+    TSeparSprForm book(nullptr);
+    book.show();
+    book.DBGrid->setFocus();
+    QTest::keyClick(book.DBGrid, Qt::Key_Insert);
+    ASSERT_EQ(book.kvDataSet->State(), dsInsert);
+    book.kvDataSet->FieldByName(QStringLiteral("KDZV"))->SetAsInteger(410);
+    book.kvDataSet->FieldByName(QStringLiteral("NZV"))->SetAsString(QStringLiteral("Метан"));
+    book.kvDataSet->Post();
+    EXPECT_EQ(Value(QStringLiteral("select NZV from METSPRSEPAR where KDZV = 410")), "Метан");
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("constants.pdf"));
+    PrintShownReportInto(pdf);
+    book.PrintAct->trigger();
+    EXPECT_EQ(Errors, QStringList());
+    EXPECT_TRUE(PdfTextLines(pdf).join(QLatin1Char(' ')).contains(QStringLiteral("Метан")));
 }
 
 TEST_F(BooksTest, Picture)

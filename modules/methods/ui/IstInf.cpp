@@ -2,6 +2,7 @@
 
 #include "modules/methods/ui/SprKl.h"
 
+#include "shared/forms/ModuleDM.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
@@ -26,6 +27,7 @@ TIstInfForm::TIstInfForm(QWidget* owner, int code) : QDialog(owner)
         SetIfNull(dataSet, "CODE", kvDataSet->Params().ParamByName(QStringLiteral("CODE")).Value());
         NumberWhenEmpty(dataSet, QStringLiteral("ISTINF"), {QStringLiteral("CODE")});
     };
+    ApplyReadOnlyMode(kvDataSet.get());
     DataSource = new TDataSource(kvDataSet.get());
 
     auto* layout = new QVBoxLayout(this);

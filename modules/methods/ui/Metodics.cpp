@@ -8,6 +8,7 @@
 #include "modules/methods/ui/ZadezText.h"
 
 #include "shared/data/ObFunc.h"
+#include "shared/forms/ModuleDM.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
@@ -208,6 +209,8 @@ void TMetodicsForm::build()
 void TMetodicsForm::FormCreate(TkvIBDataSet* shown)
 {
     shown_ = shown;
+    ApplyReadOnlyMode(shown);
+    ApplyReadOnlyMode(DopDS.get());
     shown->AfterScroll = [this](TDataSet*) { RefreshReferenceButton(); };
     if (!shown->Active())
         shown->Open();

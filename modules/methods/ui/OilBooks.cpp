@@ -547,6 +547,12 @@ TSeparSprForm::TSeparSprForm(QWidget* owner) : TSprKlForm(owner)
                       {QStringLiteral("D0"), QStringLiteral("Коэф. диф., см2/c"), QStringLiteral("Коэффициент диффузии D0,  см2/с")}});
     pollutantLookup(DBGrid, DataSource);
     PickOnEnter(DBGrid, [this] { return DBGrid->SelectedIndex() <= 1; });
+    // Rows are added and deleted with the grid's own keys.
+    OnKey(DBGrid, {Qt::Key_Insert}, {}, [this] { kvDataSet->Insert(); });
+    OnKey(DBGrid, {QKeyCombination(Qt::ControlModifier, Qt::Key_Delete)}, [this] { return hasRows(kvDataSet); }, [this] {
+        if (AskDelete(QStringLiteral("Удалить запись?"), false))
+            kvDataSet->Delete();
+    });
     Content->addWidget(DBGrid);
 
     PrintAct = new QAction(QStringLiteral("Печать"), this);

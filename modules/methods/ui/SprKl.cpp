@@ -3,6 +3,7 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/IstInf.h"
 
+#include "shared/forms/ModuleDM.h"
 #include "shared/forms/Vubor.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
@@ -100,30 +101,30 @@ void OnResize(QWidget* widget, std::function<void()> fit)
 
 namespace {
 
-// Enter on a grid opens its list.
-class TEnterPicks : public QObject
+// A key on a widget (not on its cell editor) runs an action when it applies.
+class TKeyHook : public QObject
 {
 public:
-    TEnterPicks(TKVGrid* grid, std::function<bool()> applies) : QObject(grid), grid_(grid), applies_(std::move(applies))
+    TKeyHook(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies, std::function<void()> action)
+        : QObject(widget), keys_(std::move(keys)), applies_(std::move(applies)), action_(std::move(action))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == grid_ && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (!applies_ || applies_())) {
-                ShowingErrors(grid_, [this] { grid_->ShowLookupList(); })();
-                return true;
-            }
-        }
-        return false;
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
+        if (!keys_.contains(static_cast<QKeyEvent*>(event)->keyCombination()) || (applies_ && !applies_()))
+            return false;
+        ShowingErrors(static_cast<QWidget*>(parent()), action_)();
+        return true;
     }
 
 private:
-    TKVGrid* grid_;
+    QList<QKeyCombination> keys_;
     std::function<bool()> applies_;
+    std::function<void()> action_;
 };
 
 }   // namespace
@@ -283,6 +284,7 @@ QToolButton* TSprKlForm::newButton(QToolBar* bar, const char* name, const QStrin
 TkvIBDataSet* TSprKlForm::NewDataSet(const QString& select, const QString& table, bool commitOnDelete)
 {
     dataSets_.push_back(NewBookDataSet(select, table, commitOnDelete));
+    ApplyReadOnlyMode(dataSets_.back().get());
     return dataSets_.back().get();
 }
 
@@ -334,7 +336,14 @@ TKVGrid* TSprKlForm::FocusedGrid() const
 
 void TSprKlForm::PickOnEnter(TKVGrid* grid, std::function<bool()> applies)
 {
-    grid->installEventFilter(new TEnterPicks(grid, std::move(applies)));
+    OnKey(grid, {Qt::Key_Return, Qt::Key_Enter, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}, std::move(applies),
+          [grid] { grid->ShowLookupList(); });
+}
+
+void TSprKlForm::OnKey(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies,
+                       std::function<void()> action)
+{
+    widget->installEventFilter(new TKeyHook(widget, std::move(keys), std::move(applies), std::move(action)));
 }
 
 bool TSprKlForm::AskDelete(const QString& question, bool withCancel)

@@ -85,6 +85,8 @@ protected:
     TKVGrid* FocusedGrid() const;
     // Enter in the grid (not while its cell is edited) opens its drop-down list when applies.
     void PickOnEnter(TKVGrid* grid, std::function<bool()> applies = {});
+    // The keys on the widget (not on its cell editor) run the action when it applies.
+    void OnKey(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies, std::function<void()> action);
     // The question box "Внимание"; true only for "Yes".
     bool AskDelete(const QString& question, bool withCancel);
     // Posts the pending rows in order when closing; a failed post cancels it and the rest.
