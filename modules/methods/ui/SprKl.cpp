@@ -32,6 +32,50 @@ namespace {
 constexpr int ActionUpdateInterval = 200;   // ms between the idle updates of the actions
 constexpr int DefaultColumnWidth = 75;
 
+// Fits a widget's columns whenever it is shown or resized.
+class TResizeHook : public QObject
+{
+public:
+    TResizeHook(QWidget* widget, std::function<void()> fit) : QObject(widget), fit_(std::move(fit)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit_();
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
+
+// A key on a widget (not on its cell editor) runs an action when it applies.
+class TKeyHook : public QObject
+{
+public:
+    TKeyHook(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies, std::function<void()> action)
+        : QObject(widget), keys_(std::move(keys)), applies_(std::move(applies)), action_(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
+        if (!keys_.contains(static_cast<QKeyEvent*>(event)->keyCombination()) || (applies_ && !applies_()))
+            return false;
+        ShowingErrors(static_cast<QWidget*>(parent()), action_)();
+        return true;
+    }
+
+private:
+    QList<QKeyCombination> keys_;
+    std::function<bool()> applies_;
+    std::function<void()> action_;
+};
+
 }   // namespace
 
 void CreateRowOnFirstPost(TkvIBDataSet* dataSet, std::function<bool(TDataSet*)> isNew)
@@ -73,61 +117,10 @@ TLookupList* PollutantPicker(TDataSource* target)
                       QStringLiteral("select KDZV,NAMEK from klzav order by kdzv"), QStringLiteral("Код,Наименование"));
 }
 
-namespace {
-
-class TResizeHook : public QObject
-{
-public:
-    TResizeHook(QWidget* widget, std::function<void()> fit) : QObject(widget), fit_(std::move(fit)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            fit_();
-        return false;
-    }
-
-private:
-    std::function<void()> fit_;
-};
-
-}   // namespace
-
 void OnResize(QWidget* widget, std::function<void()> fit)
 {
     widget->installEventFilter(new TResizeHook(widget, std::move(fit)));
 }
-
-namespace {
-
-// A key on a widget (not on its cell editor) runs an action when it applies.
-class TKeyHook : public QObject
-{
-public:
-    TKeyHook(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies, std::function<void()> action)
-        : QObject(widget), keys_(std::move(keys)), applies_(std::move(applies)), action_(std::move(action))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != parent() || event->type() != QEvent::KeyPress)
-            return false;
-        if (!keys_.contains(static_cast<QKeyEvent*>(event)->keyCombination()) || (applies_ && !applies_()))
-            return false;
-        ShowingErrors(static_cast<QWidget*>(parent()), action_)();
-        return true;
-    }
-
-private:
-    QList<QKeyCombination> keys_;
-    std::function<bool()> applies_;
-    std::function<void()> action_;
-};
-
-}   // namespace
 
 TSprKlForm::TSprKlForm(QWidget* owner) : QDialog(owner)
 {
