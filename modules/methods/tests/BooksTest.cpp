@@ -137,29 +137,34 @@ TEST_F(BooksTest, ABoilersFuelKindsOmitTheKindsItHas)
           "insert into TYPETOPL (ID, TYPETOPL, NAME) values (11, 3, 'Мазут')",
           "insert into BOILER (ID, NAME) values (1, 'Котел ДКВР')",
           "insert into KFKOT (ID_BOILER, ID_TYPE, Q3) values (1, 10, 0.5)"});
-    THarTopForm book(nullptr);
-    book.show();
-    EXPECT_EQ(Column(book.ToplDS, "NAMETOPL"), QStringList{"Природный газ"});
-    book.ToplGrid->setFocus();
-    QApplication::processEvents();
-    book.ActionList1Update();
-    EXPECT_TRUE(book.AddAct->isEnabled());
+    {
+        THarTopForm book(nullptr);
+        book.show();
+        EXPECT_EQ(Column(book.ToplDS, "NAMETOPL"), QStringList{"Природный газ"});
+        book.ToplGrid->setFocus();
+        QApplication::processEvents();
+        book.ActionList1Update();
+        EXPECT_TRUE(book.AddAct->isEnabled());
 
-    book.ToplDS->Insert();
-    TLookupList* list = nullptr;
-    book.ToplGrid->OnSelectedList(book.ToplGrid, list);
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(Column(ListForm()->ListDS, "NAME"), QStringList{"Мазут"});
-    book.ToplDS->FieldByName(QStringLiteral("ID_TYPE"))->SetAsInteger(11);
-    book.ToplDS->Post();
-    EXPECT_EQ(Value(QStringLiteral("select ID_BOILER from KFKOT where ID_TYPE = 11")), "1");
+        book.ToplDS->Insert();
+        TLookupList* list = nullptr;
+        book.ToplGrid->OnSelectedList(book.ToplGrid, list);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Column(ListForm()->ListDS, "NAME"), QStringList{"Мазут"});
+        book.ToplDS->FieldByName(QStringLiteral("ID_TYPE"))->SetAsInteger(11);
+        book.ToplDS->Post();
+        EXPECT_EQ(Value(QStringLiteral("select ID_BOILER from KFKOT where ID_TYPE = 11")), "1");
 
-    // A boiler without its code takes no fuel rows yet.
-    book.kvDataSet->Append();
-    book.ActionList1Update();
-    EXPECT_FALSE(book.AddAct->isEnabled());
-    EXPECT_FALSE(book.VubAct->isEnabled());
-    book.kvDataSet->Cancel();
+        // A boiler without its code takes no fuel rows yet.
+        book.kvDataSet->Append();
+        book.ActionList1Update();
+        EXPECT_FALSE(book.AddAct->isEnabled());
+        EXPECT_FALSE(book.VubAct->isEnabled());
+        book.kvDataSet->Cancel();
+    }
+    // The picker works on the connection: it goes with it.
+    CloseModuleData();
+    EXPECT_EQ(ListForm(), nullptr);
 }
 
 TEST_F(BooksTest, AGasLineCreatesItsCompositionOnceAndThenUpdatesIt)

@@ -8,6 +8,7 @@
 #include "shared/forms/ChangeListener.h"   // TModuleDM owns one
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/forms/Vubor.h"
 #include "shared/report/ReportBinding.h"
 
 #include <memory>
@@ -34,6 +35,7 @@ void InstallModuleHooks()
         CreateKlSprDM();
     };
     ModuleDataHooks.Releasing = [] {
+        delete ListForm();   // the picker's data set is on this connection
         FreeKlSprDM();
         ReleaseMethodRegistry();
         UnloadReportLibrary();
