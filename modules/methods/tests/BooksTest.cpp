@@ -10,7 +10,6 @@
 #include "modules/methods/ui/FuelBooks.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/KlZvForm.h"
-#include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/OilBooks.h"
 #include "modules/methods/ui/ValveBooks.h"
 
@@ -60,19 +59,13 @@ public:
 
 TEST_F(BooksTest, EachMethodGetsItsBooksAndEveryMethodTheClassifiers)
 {
-    ASSERT_NE(KlSprDM, nullptr);
-    EXPECT_EQ(KlSprDM->GetReferenceMenu(2), nullptr);
-    EXPECT_EQ(KlSprDM->GetReferenceMenu(4), KlSprDM->GetReferenceMenu(8));
-    EXPECT_EQ(KlSprDM->GetReferenceMenu(11)->title(), "Справочники");
-    EXPECT_EQ(KlSprDM->GetClassifierMenu()->title(), "Классификаторы");
-
-    TListMetForm flares(nullptr, 2, 0);
-    flares.show();
-    EXPECT_FALSE(flares.KlButton->isVisible());
-    EXPECT_TRUE(flares.KlsButton->isVisible());
-    TListMetForm boilers(nullptr, 11, 0);
-    boilers.show();
-    EXPECT_TRUE(boilers.KlButton->isVisible());
+    TReferenceMenus* menus = KlSprDM();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(menus->GetReferenceMenu(2), nullptr);   // flares: classifiers only
+    EXPECT_EQ(menus->GetReferenceMenu(4), menus->GetReferenceMenu(8));
+    EXPECT_EQ(menus->GetReferenceMenu(11)->title(), "Справочники");
+    EXPECT_EQ(menus->GetClassifierMenu()->title(), "Классификаторы");
+    EXPECT_EQ(menus->GetClassifierMenu()->actions().size(), 1);
 }
 
 TEST_F(BooksTest, TypingIntoAReadOnlyBookChangesNothingAndSaysNothing)

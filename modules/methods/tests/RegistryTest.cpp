@@ -6,9 +6,8 @@
 
 #include "BooksFixture.h"
 
-#include "modules/methods/core/MethodRegistry.h"
 #include "modules/methods/ui/IstInf.h"
-#include "modules/methods/ui/KlSprDM.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/Metodics.h"
 #include "modules/methods/ui/MethodWindows.h"
@@ -46,7 +45,7 @@ TEST_F(RegistryTest, ADoubleClickChoosesTheMethodAndBackChoosesNothing)
 {
     {
         TMetodicsForm registry(nullptr);
-        ASSERT_TRUE(MethodRegistry().Locate(QStringLiteral("KOD"), 11, {}));
+        ASSERT_TRUE(DM->kvDataSet.Locate(QStringLiteral("KOD"), 11, {}));
         QTimer::singleShot(0, &registry, [&registry] { registry.KVGrid->OnDblClick(registry.KVGrid); });
         EXPECT_EQ(registry.exec(), QDialog::Accepted);
         EXPECT_EQ(registry.SelectedCode(), 11);
@@ -59,12 +58,12 @@ TEST_F(RegistryTest, ADoubleClickChoosesTheMethodAndBackChoosesNothing)
 TEST_F(RegistryTest, TheReferenceButtonFollowsTheCurrentMethod)
 {
     TMetodicsForm registry(nullptr);
-    MethodRegistry().Locate(QStringLiteral("KOD"), 2, {});
+    DM->kvDataSet.Locate(QStringLiteral("KOD"), 2, {});
     EXPECT_FALSE(registry.KlButton->isEnabled());   // flares have no books
-    MethodRegistry().Locate(QStringLiteral("KOD"), 11, {});
+    DM->kvDataSet.Locate(QStringLiteral("KOD"), 11, {});
     ASSERT_TRUE(registry.KlButton->isEnabled());
     EXPECT_EQ(registry.KlButton->menu()->objectName(), "KotItem");
-    EXPECT_EQ(registry.KlsButton->menu(), KlSprDM->GetClassifierMenu());
+    EXPECT_EQ(registry.KlsButton->menu(), KlSprDM()->GetClassifierMenu());
 }
 
 TEST_F(RegistryTest, AmendmentsAreListedAndAddedUnderTheChosenKind)
@@ -72,7 +71,7 @@ TEST_F(RegistryTest, AmendmentsAreListedAndAddedUnderTheChosenKind)
     Exec({"insert into NORMDOKDOP (KOD, VID, NUM, DESCR) values (11, 0, 1, 'продлено')",
           "insert into NORMDOKDOP (KOD, VID, NUM, DESCR) values (11, 3, 1, 'аннулировано приказом')"});
     TMetodicsForm registry(nullptr);
-    MethodRegistry().Locate(QStringLiteral("KOD"), 11, {});
+    DM->kvDataSet.Locate(QStringLiteral("KOD"), 11, {});
     EXPECT_EQ(registry.DopDS->FieldByName(QStringLiteral("DESCR"))->AsString(), "продлено");
     registry.TabControl1->setCurrentIndex(3);
     ASSERT_EQ(registry.DopDS->RecordCount(), 1);
@@ -164,7 +163,7 @@ TEST_F(RegistryTest, ACallWithoutAMethodShowsTheRegistryFirst)
 
     QString list;
     WhenModal([&list](QWidget* window) {
-        MethodRegistry().Locate(QStringLiteral("KOD"), 4, {});
+        DM->kvDataSet.Locate(QStringLiteral("KOD"), 4, {});
         WhenModal([&list](QWidget* next) {
             list = next->windowTitle();
             next->close();
@@ -179,7 +178,7 @@ TEST_F(RegistryTest, Picture)
 {
     Exec({"update NORMDOK set RAZRAB = 'НИИ Атмосфера' where ID = 3 and KOD = 11"});
     TMetodicsForm registry(nullptr);
-    MethodRegistry().Locate(QStringLiteral("KOD"), 11, {});
+    DM->kvDataSet.Locate(QStringLiteral("KOD"), 11, {});
     SavePicture(&registry, "method-registry.png");
 }
 

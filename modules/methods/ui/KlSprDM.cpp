@@ -9,12 +9,8 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace methodbook {
-
-TKlSprDM* KlSprDM = nullptr;
 
 namespace {
 
@@ -241,7 +237,7 @@ TKlSprDM::~TKlSprDM()
     delete KlMenu;
 }
 
-QMenu* TKlSprDM::GetReferenceMenu(int methodNumber) const
+QMenu* TKlSprDM::GetReferenceMenu(int methodNumber)
 {
     const auto found = byMethod_.find(methodNumber);
     return found == byMethod_.end() ? nullptr : found->second;
@@ -252,28 +248,9 @@ QAction* TKlSprDM::Item(const QString& name) const
     return KlMenu->findChild<QAction*>(name);
 }
 
-QToolButton* AddReferenceMenuButton(QToolBar* bar, const char* name, const QString& caption, QMenu* menu)
+void InstallReferenceBooks()
 {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setMenu(menu);
-    bar->addWidget(button)->setVisible(menu && !menu->actions().isEmpty());
-    return button;
-}
-
-void CreateKlSprDM()
-{
-    if (!KlSprDM)
-        KlSprDM = new TKlSprDM;
-}
-
-void FreeKlSprDM()
-{
-    delete KlSprDM;
-    KlSprDM = nullptr;
+    SetReferenceMenusMaker([] { return std::make_unique<TKlSprDM>(); });
 }
 
 }   // namespace methodbook

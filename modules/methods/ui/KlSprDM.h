@@ -3,17 +3,17 @@
 // ("Справочники") and the menu of classifiers shared by every method ("Классификаторы"). Each item
 // opens its book modally and frees it.
 
+#include "modules/methods/ui/ReferenceMenus.h"
+
 #include <QObject>
 #include <map>
 
+class QAction;
 class QMenu;
-class QToolBar;
-class QToolButton;
-class QWidget;
 
 namespace methodbook {
 
-class TKlSprDM : public QObject
+class TKlSprDM final : public QObject, public TReferenceMenus
 {
 public:
     TKlSprDM();
@@ -23,8 +23,8 @@ public:
     QMenu* KlsItem;   // "Классификаторы"
 
     // The submenu of the method; none for a number without reference books.
-    QMenu* GetReferenceMenu(int methodNumber) const;
-    QMenu* GetClassifierMenu() const { return KlsItem; }
+    QMenu* GetReferenceMenu(int methodNumber) override;
+    QMenu* GetClassifierMenu() override { return KlsItem; }
     // The menu item of that object name, none without one.
     QAction* Item(const QString& name) const;
 
@@ -34,12 +34,7 @@ private:
     std::map<int, QMenu*> byMethod_;
 };
 
-// A drop-down button of the tool bar with the menu, shown only when the menu has items.
-QToolButton* AddReferenceMenuButton(QToolBar* bar, const char* name, const QString& caption, QMenu* menu);
-
-// The menus of the open connection: made when the data module opens, freed when it goes.
-extern TKlSprDM* KlSprDM;
-void CreateKlSprDM();
-void FreeKlSprDM();
+// Makes these the library's reference-book menus (KlSprDM) while its data module is open.
+void InstallReferenceBooks();
 
 }   // namespace methodbook

@@ -3,7 +3,6 @@
 #include "modules/methods/core/CalcList.h"
 #include "modules/methods/core/CallParams.h"
 #include "modules/methods/core/MDM.h"
-#include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MethodWindows.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -222,10 +221,6 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     VubIstAct = NewAction("VubIstAct", QStringLiteral("Выбор"));
     ToolBar2->removeAction(VuborAct);
     ToolBar2->removeAction(CloseAct);
-    KlButton = AddReferenceMenuButton(ToolBar2, "KlButton", QStringLiteral("Справочники"),
-                                      KlSprDM ? KlSprDM->GetReferenceMenu(methodNumber) : nullptr);
-    KlsButton = AddReferenceMenuButton(ToolBar2, "KlsButton", QStringLiteral("Классификаторы"),
-                                       KlSprDM ? KlSprDM->GetClassifierMenu() : nullptr);
     ToolBar2->addAction(VuborAct);
     ToolBar2->addAction(CloseAct);
     connect(AddAct, &QAction::triggered, this, [this] { Guarded([this] { AddActExecute(); }); });

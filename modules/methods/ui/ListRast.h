@@ -11,7 +11,6 @@ class QAction;
 class QLabel;
 class QStatusBar;
 class QToolBar;
-class QToolButton;
 class QVBoxLayout;
 class TDataSource;
 class TKVGrid;
@@ -74,8 +73,6 @@ public:
     QAction* DelAct;
     QAction* CopyAct;
     QAction* VubIstAct;
-    QToolButton* KlButton;    // "Справочники" of the method
-    QToolButton* KlsButton;   // "Классификаторы"
 
     void ShowTitle() override;
     void UpdateActions() override;

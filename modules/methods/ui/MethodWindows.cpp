@@ -2,7 +2,7 @@
 
 #include "modules/methods/core/CallParams.h"
 #include "modules/methods/core/MethodCall.h"
-#include "modules/methods/core/MethodRegistry.h"
+#include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/Metodics.h"
 
@@ -56,7 +56,9 @@ void OpenMethodWindow(TListRastForm* list, int method, int sourceNumber, std::in
 
 void RunMethodCall(int method)
 {
-    PositionMethodRegistry(method);
+    if (!DM->kvDataSet.Active())
+        DM->kvDataSet.Open();
+    DM->kvDataSet.Locate(QStringLiteral("KOD"), method, {});
     std::unique_ptr<TListRastForm> list;
     if (HasGivenCalculations()) {
         list = std::make_unique<TMetListForm>(nullptr, CallParams.join(QStringLiteral("\r\n")));

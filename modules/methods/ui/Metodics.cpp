@@ -1,9 +1,8 @@
 #include "modules/methods/ui/Metodics.h"
 
 #include "modules/methods/core/MDM.h"
-#include "modules/methods/core/MethodRegistry.h"
 #include "modules/methods/ui/BookPrint.h"
-#include "modules/methods/ui/KlSprDM.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/SprKl.h"
 #include "modules/methods/ui/ZadezText.h"
 
@@ -78,9 +77,8 @@ TMetodicsForm::TMetodicsForm(QObject* caller) : TVestraForm(caller)
         SetIfNull(dataSet, "VID", paramValue(DopDS.get(), "VID"));
         NumberWhenEmpty(dataSet, QStringLiteral("NORMDOKDOP"), {QStringLiteral("KOD"), QStringLiteral("VID")});
     };
-    TkvIBDataSet& registry = MethodRegistry();
-    DataSource->SetDataSet(&registry);
-    FormCreate(&registry);
+    DataSource->SetDataSet(&DM->kvDataSet);
+    FormCreate(&DM->kvDataSet);
 }
 
 void TMetodicsForm::build()
@@ -112,8 +110,8 @@ void TMetodicsForm::build()
     KlsButton->setObjectName(QStringLiteral("KlsButton"));
     KlsButton->setText(QStringLiteral("Классификаторы"));
     KlsButton->setPopupMode(QToolButton::InstantPopup);
-    if (KlSprDM)
-        KlsButton->setMenu(KlSprDM->GetClassifierMenu());
+    if (KlSprDM())
+        KlsButton->setMenu(KlSprDM()->GetClassifierMenu());
     ToolBar1->addWidget(KlsButton);
     KlButton = new QToolButton(ToolBar1);
     KlButton->setObjectName(QStringLiteral("KlButton"));
@@ -249,7 +247,7 @@ int TMetodicsForm::SelectedCode() const
 
 void TMetodicsForm::RefreshReferenceButton()
 {
-    QMenu* menu = KlSprDM ? KlSprDM->GetReferenceMenu(SelectedCode()) : nullptr;
+    QMenu* menu = KlSprDM() ? KlSprDM()->GetReferenceMenu(SelectedCode()) : nullptr;
     KlButton->setMenu(menu);
     KlButton->setEnabled(menu != nullptr);
 }

@@ -1,7 +1,6 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
-#include "modules/methods/core/MethodRegistry.h"
 #include "modules/methods/ui/KlSprDM.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -25,6 +24,7 @@ std::unique_ptr<TModuleDM> SharedView;
 void InstallModuleHooks()
 {
     InstallErrorMessageBox();
+    InstallReferenceBooks();
     ModuleDataHooks.Opened = [] {
         if (!ReportLibraryHandle)
             LoadReportLibrary(ProgramPath);
@@ -32,12 +32,11 @@ void InstallModuleHooks()
         SharedView->MainDB = &DM->MainDB;
         SharedView->MainTR = &DM->MainTR;
         SetModuleDM(SharedView.get());
-        CreateKlSprDM();
+        CreateReferenceMenus();
     };
     ModuleDataHooks.Releasing = [] {
         delete ListForm();   // the picker's data set is on this connection
-        FreeKlSprDM();
-        ReleaseMethodRegistry();
+        FreeReferenceMenus();
         UnloadReportLibrary();
         SetModuleDM(nullptr);
         SharedView.reset();
