@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -214,7 +215,6 @@ TKVDBEdit* TCalculatorWnd::AddEdit(const QString& objectName, const QString& lab
         grid = inputs_;
     const int row = grid->rowCount();
     auto* caption = new QLabel(label, this);
-    caption->setWordWrap(true);
     auto* edit = new TKVDBEdit(this);
     edit->setObjectName(objectName);
     edit->SetDataField(column);
@@ -255,6 +255,12 @@ QPushButton* TCalculatorWnd::AddButton(const QString& objectName, const QString&
     if (action)
         connect(button, &QPushButton::clicked, this, ShowingErrors(this, std::move(action)));
     return button;
+}
+
+void TCalculatorWnd::HidePrintButton()
+{
+    PrintButton->hide();
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, PrintButton, &QPushButton::click);
 }
 
 void TCalculatorWnd::DisableInputs()

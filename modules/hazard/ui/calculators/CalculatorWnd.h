@@ -97,6 +97,8 @@ public:
     QLineEdit* FormulaEdit = nullptr;   // the substance's chemical formula, when the window shows it
     QToolButton* ZVButton = nullptr;
     QMenu* ZVPopupMenu = nullptr;
+    // Hides the print button; Ctrl+P still prints.
+    void HidePrintButton();
     // Disables the calculation and every data edit.
     void DisableInputs();
 

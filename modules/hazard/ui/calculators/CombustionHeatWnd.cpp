@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace heldra {
@@ -127,12 +126,12 @@ TCombustionHeatWnd::TCombustionHeatWnd(TCombustionHeatKind kind)
     InputGrid()->addWidget(new QLabel(kind == TCombustionHeatKind::MaxPressure ? QStringLiteral("Pmax =") : QStringLiteral("Hт ="), this), row, 0);
     InputGrid()->addWidget(ResultEdit, row, 1);
     InputGrid()->addWidget(new QLabel(QString::fromUtf8(CombustionMember(kind).Unit), this), row, 2);
-    PrintButton->hide();
+    HidePrintButton();
     NMDButton->hide();
-    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
-    connect(print, &QShortcut::activated, this, ShowingErrors(this, [this] {
+    connect(PrintButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
                 PrintCalculation(QStringLiteral("heldra_calc40416.jdbr"), PrintVariables(MethodCode, InfoId, OwnerId));
             }));
+    connect(NMDButton, &QPushButton::clicked, this, [this] { OpenHelp(QStringLiteral("TKP-474_2013-_1_2_3_4_.htm")); });
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
 }
 

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -67,6 +68,19 @@ const char* const VapourTemplates[] = {"heldra_calc18205.jdbr", "heldra_calc1820
                                  "heldra_calc18208.jdbr", "heldra_calc18209.jdbr", "heldra_calc18210.jdbr"};
 const char* const FormulaTopics[] = {"pnas.htm#BM350", "entalp.htm", "pr96.htm#sub_1210005", "antuan.htm", "", "entalp.htm"};
 
+// The line of help buttons at the foot of a page, made on first use.
+QHBoxLayout* helpLine(QGridLayout* grid)
+{
+    const int row = grid->rowCount() - 1;
+    if (QLayoutItem* item = grid->itemAtPosition(row, 0); item && item->layout())
+        if (auto* line = qobject_cast<QHBoxLayout*>(item->layout()))
+            return line;
+    auto* line = new QHBoxLayout;
+    grid->addLayout(line, row + 1, 0, 1, 4);
+    line->addStretch(1);
+    return line;
+}
+
 }   // namespace
 
 TLocalCalc24Wnd::TLocalCalc24Wnd()
@@ -110,17 +124,24 @@ void TLocalCalc24Wnd::buildPages()
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("Дж/(кмоль·К)"), this), row, 2);
     };
-    const auto help = [this](QGridLayout* grid, const QString& name, const QString& topic) {
+    // The help buttons of a page share one line below its inputs.
+    const auto help = [this](QGridLayout* grid, const QString& name, const QString& topic, const QString& text) {
         auto* button = new QToolButton(this);
         button->setObjectName(name);
-        button->setText(QStringLiteral("?"));
+        button->setText(text);
         button->setToolTip(QStringLiteral("Методика расчета"));
         connect(button, &QToolButton::clicked, this, [this, topic] { OpenHelp(topic); });
-        grid->addWidget(button, grid->rowCount(), 0, Qt::AlignLeft);
+        helpLine(grid)->addWidget(button);
+    };
+    const auto formula = [this](QGridLayout* grid, const QString& name, const QString& caption) {
+        auto* label = new TMathLabel(this);
+        label->setObjectName(name);
+        label->setText(caption);
+        grid->addWidget(label, grid->rowCount(), 0, 1, 4);
     };
 
     QGridLayout* p1 = page(QStringLiteral("TabSheet1"));
-    AddFormula(QStringLiteral("Formula1"), QStringLiteral("P _н \\ = \\ P _o \\cdot exp ( L _исп \\cdot M ( 1/T _кип \\ - \\ 1/T _ос ) / R )"));
+    formula(p1, QStringLiteral("Formula1"), QStringLiteral("P _н \\ = \\ P _o \\cdot exp ( L _исп \\cdot M ( 1/T _кип \\ - \\ 1/T _ос ) / R )"));
     AddEdit(QStringLiteral("Edit1_Po"), QStringLiteral("Po - нормальное атмосферное давление"), QStringLiteral("METEO_PPA"), QStringLiteral("кПа"), false, p1);
     AddEdit(QStringLiteral("Edit1_M"), QStringLiteral("M - молярная масса"), QStringLiteral("M"), QStringLiteral("кг/кмоль"), false, p1);
     auto* getM = new QToolButton(this);
@@ -142,11 +163,14 @@ void TLocalCalc24Wnd::buildPages()
     AddEdit(QStringLiteral("Edit1_K2"), QStringLiteral("Tкип - температура кипения"), QStringLiteral("K2"), QStringLiteral("К"), false, p1);
     AddEdit(QStringLiteral("Edit1_K3"), QStringLiteral("Tос - температура окружающей среды"), QStringLiteral("K3"), QStringLiteral("К"), false, p1);
     constant(p1, QStringLiteral("8314.4598"));
-    help(p1, QStringLiteral("NMDAct02"), QStringLiteral("entalp.htm"));
+    help(p1, QStringLiteral("NMDAct02"), QStringLiteral("entalp.htm"), QStringLiteral("Энтальпия испарения"));
 
     for (int molar = 2; molar <= 3; ++molar) {
         QGridLayout* grid = page(QStringLiteral("TabSheet%1").arg(molar));
         const QString n = QString::number(molar);
+        formula(grid, QStringLiteral("Formula%1").arg(n),
+                molar == 2 ? QStringLiteral("P _н \\ = \\ P _o \\cdot exp ( \\Delta _vap H / R \\cdot ( 1/T _кип \\ - \\ 1/T _р ) )")
+                           : QStringLiteral("P _н \\ = \\ P _o \\cdot exp ( r / R \\cdot ( 1/T _кип \\ - \\ 1/T _ос ) )"));
         AddEdit(QStringLiteral("Edit%1_Po").arg(n), QStringLiteral("Po - нормальное атмосферное давление"), QStringLiteral("METEO_PPA"), QStringLiteral("кПа"), false, grid);
         AddEdit(QStringLiteral("Edit%1_K5").arg(n),
                 molar == 2 ? QStringLiteral("ΔvapH - мольная энтальпия испарения") : QStringLiteral("r - удельная теплота парообразования"),
@@ -156,24 +180,28 @@ void TLocalCalc24Wnd::buildPages()
                 molar == 2 ? QStringLiteral("Tр - большая из температур воздуха и разлившейся жидкости") : QStringLiteral("Tос - температура окружающей среды"),
                 QStringLiteral("K3"), QStringLiteral("К"), false, grid);
         constant(grid, QStringLiteral("8310"));
-        help(grid, QStringLiteral("NMDAct02_%1").arg(n), QStringLiteral("entalp.htm"));
+        help(grid, QStringLiteral("NMDAct02_%1").arg(n), QStringLiteral("entalp.htm"), QStringLiteral("Энтальпия испарения"));
     }
 
     QGridLayout* p4 = page(QStringLiteral("TabSheet4"));
+    formula(p4, QStringLiteral("Formula4"), QStringLiteral("lg P _н \\ = \\ A \\ - \\ B / ( C _a + t _p )"));
     AddEdit(QStringLiteral("Edit4_A"), QStringLiteral("A - константа уравнения Антуана"), QStringLiteral("G1_1"), QString(), false, p4);
     AddEdit(QStringLiteral("Edit4_B"), QStringLiteral("B - константа уравнения Антуана"), QStringLiteral("G1_2"), QString(), false, p4);
     AddEdit(QStringLiteral("Edit4_Ca"), QStringLiteral("Ca - константа уравнения Антуана"), QStringLiteral("G2_1"), QString(), false, p4);
     AddEdit(QStringLiteral("Edit4_K3"), QStringLiteral("tp - расчетная температура"), QStringLiteral("K3"), QStringLiteral("°C"), false, p4);
-    help(p4, QStringLiteral("NMDAct01"), QStringLiteral("p12131302009.htm#_Toc322677682"));
-    help(p4, QStringLiteral("NMDAct03"), QStringLiteral("p12131302009.htm#b1"));
-    p4->addWidget(AddDocumentsButton(QStringLiteral("SpeedButton13")), p4->rowCount(), 0, Qt::AlignLeft);
+    help(p4, QStringLiteral("NMDAct01"), QStringLiteral("p12131302009.htm#_Toc322677682"), QStringLiteral("Методика"));
+    help(p4, QStringLiteral("NMDAct03"), QStringLiteral("p12131302009.htm#b1"), QStringLiteral("Константы"));
+    helpLine(p4)->addWidget(AddDocumentsButton(QStringLiteral("SpeedButton13")));
 
     QGridLayout* p5 = page(QStringLiteral("TabSheet5"));
+    formula(p5, QStringLiteral("Formula5"),
+            QStringLiteral("P _н \\ = \\ exp ( 6.908 + 0.0443 ( t _p - 0.924 t _всп + 2.055 ) ) / ( 1047 + 7.48 t _всп )"));
     AddEdit(QStringLiteral("Edit5_K2"), QStringLiteral("tвсп - температура вспышки"), QStringLiteral("K2"), QStringLiteral("°C"), false, p5);
     AddEdit(QStringLiteral("Edit5_K3"), QStringLiteral("tp - расчетная температура"), QStringLiteral("K3"), QStringLiteral("°C"), false, p5);
-    help(p5, QStringLiteral("NMDAct05"), QStringLiteral("sss.htm#b001"));
+    help(p5, QStringLiteral("NMDAct05"), QStringLiteral("sss.htm#b001"), QStringLiteral("Методика"));
 
     QGridLayout* p6 = page(QStringLiteral("TabSheet6"));
+    formula(p6, QStringLiteral("Formula6"), QStringLiteral("lg P \\ = \\ A \\ - \\ B / T \\ + \\ C _1 T \\ + \\ C _2 T ^2"));
     AddEdit(QStringLiteral("Edit6_K3"), QStringLiteral("T - расчетная температура"), QStringLiteral("K3"), QStringLiteral("К"), false, p6);
     AddEdit(QStringLiteral("Edit6_K2"), QStringLiteral("Tкип - температура кипения"), QStringLiteral("K2"), QStringLiteral("К"), false, p6);
     AddEdit(QStringLiteral("Edit6_K1"), QStringLiteral("r_т - теплота парообразования при T"), QStringLiteral("K1"), QStringLiteral("кал/моль"), false, p6);
@@ -200,7 +228,7 @@ void TLocalCalc24Wnd::buildPages()
     connect(k, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(6); }));
     for (const auto& [column, text] : {std::pair{"K10", "A"}, {"K9", "B"}, {"K8", "C1"}, {"K7", "C2"}})
         AddEdit(QStringLiteral("Edit6_") + QLatin1String(column), QString::fromUtf8(text), QString::fromLatin1(column), QString(), true, p6);
-    help(p6, QStringLiteral("NMDAct04"), QStringLiteral("miller.htm"));
+    help(p6, QStringLiteral("NMDAct04"), QStringLiteral("miller.htm"), QStringLiteral("Корелляция Миллера"));
 
     AddEdit(QStringLiteral("EditP"), QStringLiteral("Pн - давление насыщенного пара"), QStringLiteral("P"), QStringLiteral("кПа"), true);
 }
@@ -246,6 +274,12 @@ void TLocalCalc24Wnd::SetCLCMode()
     const int cl02 = static_cast<int>(Value(QStringLiteral("CL02")));
     if (cl01 >= 1 && cl01 <= PageControl->count())
         PageControl->setCurrentIndex(cl01 - 1);
+    // Only the page shown takes room, so the window fits the formula chosen.
+    for (int i = 0; i < PageControl->count(); ++i)
+        PageControl->widget(i)->setSizePolicy(i == PageControl->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                              i == PageControl->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    if (isVisible())
+        adjustSize();
     ComboBox->setCurrentIndex(cl01 >= 1 && cl01 <= ComboBox->count() ? cl01 - 1 : 0);
     TkrComboBox->setCurrentIndex(cl02 >= 1 && cl02 <= TkrComboBox->count() ? cl02 - 1 : 0);
 }

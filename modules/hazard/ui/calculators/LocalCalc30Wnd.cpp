@@ -26,12 +26,13 @@ TLocalCalc30Wnd::TLocalCalc30Wnd()
     InputGrid()->addWidget(new QLabel(QStringLiteral("ρв - плотность воздуха"), this), row, 0);
     InputGrid()->addWidget(ResultEdit, row, 1);
     InputGrid()->addWidget(new QLabel(QStringLiteral("кг/м3"), this), row, 2);
-    PrintButton->hide();
+    HidePrintButton();
     NMDButton->hide();
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
     connect(PrintButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
                 PrintCalculation(QStringLiteral("heldra_calc40416.jdbr"), PrintVariables(MethodCode, InfoId, OwnerId));
             }));
+    connect(NMDButton, &QPushButton::clicked, this, [this] { OpenHelp(QStringLiteral("TKP-474_2013-_1_2_3_4_.htm")); });
 }
 
 void TLocalCalc30Wnd::Open(const QString& infoId, const QString& ownerId, int methodCode)
