@@ -23,7 +23,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace heldra;
 
@@ -39,24 +38,6 @@ void WhenCalculator(std::function<void(Window&)> handle)
     });
 }
 
-// The report window the bridge shows: printed into Pdf, then closed.
-void PrintShownReportInto(const QString& pdf)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, pdf] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible() || !window->property("PrintOutputFile").isValid())
-                continue;
-            window->setProperty("PrintOutputFile", pdf);
-            if (auto* print = window->findChild<QAction*>(QStringLiteral("PrintAct")))
-                print->trigger();
-            window->close();
-            poll->deleteLater();
-            return;
-        }
-    });
-    poll->start(20);
-}
 
 }   // namespace
 

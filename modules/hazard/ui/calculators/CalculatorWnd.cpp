@@ -245,6 +245,34 @@ TMathLabel* TCalculatorWnd::AddFormula(const QString& objectName, const QString&
     return label;
 }
 
+QToolButton* TCalculatorWnd::AddLineButton(const QString& objectName, const QString& text, std::function<void()> action,
+                                           QGridLayout* grid)
+{
+    if (!grid)
+        grid = inputs_;
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setText(text);
+    grid->addWidget(button, std::max(grid->rowCount() - 1, 0), 3);
+    connect(button, &QToolButton::clicked, this, ShowingErrors(this, std::move(action)));
+    return button;
+}
+
+QLineEdit* TCalculatorWnd::AddConstant(const QString& label, const QString& value, const QString& unit, QGridLayout* grid)
+{
+    if (!grid)
+        grid = inputs_;
+    auto* edit = new QLineEdit(value, this);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(label, this), row, 0);
+    grid->addWidget(edit, row, 1);
+    if (!unit.isEmpty())
+        grid->addWidget(new QLabel(unit, this), row, 2);
+    return edit;
+}
+
 QPushButton* TCalculatorWnd::AddButton(const QString& objectName, const QString& text, std::function<void()> action)
 {
     auto* button = new QPushButton(text, this);
@@ -490,6 +518,15 @@ double TCalculatorWnd::PickFromArchive(int tag, const QString& kod, const QStrin
 {
     const QString rowId = Text(QStringLiteral("ID"));
     return PickValueFromArchive(rowId, Text(QStringLiteral("IDM")), tag, kod, zvSign);
+}
+
+void TCalculatorWnd::PickValueInto(const QString& column, int tag, const QString& kod, const QString& zvSign)
+{
+    if (!HasRow())
+        return;
+    const double value = PickFromArchive(tag, kod, zvSign);
+    SetValue(column, value);
+    PostRow();
 }
 
 }   // namespace heldra

@@ -86,6 +86,12 @@ public:
     // Rebinds the edit to another column of the source.
     void BindEdit(TKVDBEdit* edit, const QString& column);
     TMathLabel* AddFormula(const QString& objectName, const QString& caption);
+    // A button beside the last line of the grid (the input grid by default).
+    QToolButton* AddLineButton(const QString& objectName, const QString& text, std::function<void()> action,
+                               QGridLayout* grid = nullptr);
+    // A read-only line with a value no computation reads.
+    QLineEdit* AddConstant(const QString& label, const QString& value, const QString& unit = QString(),
+                           QGridLayout* grid = nullptr);
     // A button of the button bar before Ok and Cancel.
     QPushButton* AddButton(const QString& objectName, const QString& text, std::function<void()> action);
     QPushButton* CalcButton = nullptr;
@@ -120,6 +126,8 @@ public:
                              std::initializer_list<std::pair<int, int>> parameters, double factor);
     // A value of an earlier calculation (0 when nothing was chosen).
     double PickFromArchive(int tag, const QString& kod = QString(), const QString& zvSign = QString());
+    // The picked value into the column, posted.
+    void PickValueInto(const QString& column, int tag, const QString& kod = QString(), const QString& zvSign = QString());
 
 protected:
     // Ok, Cancel and the close box; each closes the window.

@@ -46,29 +46,12 @@ TLocalCalc05Wnd::TLocalCalc05Wnd()
     AddFormula(QStringLiteral("DensityLabel"), QStringLiteral("\\rho \\ = \\ M \\ /"));
     volumeLabel_ = AddFormula(QStringLiteral("VolumeLabel"), QStringLiteral("V _0 ( 1 + 0.00367 * t _p ) "));
     massEdit_ = AddEdit(QStringLiteral("MEdit"), QStringLiteral("M - молярная масса"), QStringLiteral("M"), QStringLiteral("кг/кмоль"));
-    auto* pick = new QToolButton(this);
-    pick->setObjectName(QStringLiteral("MCalcAct"));
-    pick->setText(QStringLiteral("..."));
-    InputGrid()->addWidget(pick, InputGrid()->rowCount() - 1, 3);
-    connect(pick, &QToolButton::clicked, this, ShowingErrors(this, [this] {
-                if (!HasRow())
-                    return;
-                const double value = PickFromArchive(42);
-                SetValue(MassColumn, value);
-                PostRow();
-            }));
-    auto* volume = new QLineEdit(QStringLiteral("22,413"), this);
-    volume->setObjectName(QStringLiteral("V0Edit"));
-    volume->setReadOnly(true);
-    volume->setFocusPolicy(Qt::NoFocus);
-    InputGrid()->addWidget(volume, InputGrid()->rowCount(), 1);
+    AddLineButton(QStringLiteral("MCalcAct"), QStringLiteral("..."), [this] { PickValueInto(MassColumn, 42); });
+    AddConstant(QStringLiteral("V0 - мольный объем газа"), QStringLiteral("22,413"), QStringLiteral("м3/кмоль"))
+        ->setObjectName(QStringLiteral("V0Edit"));
     temperatureLabel_ = AddFormula(QStringLiteral("TemperatureLabel"), QStringLiteral("t _p "));
     temperatureEdit_ = AddEdit(QStringLiteral("TEdit"), QStringLiteral("расчетная температура"), QStringLiteral("G2"), QStringLiteral("°C"));
-    auto* temperatureHelp = new QToolButton(this);
-    temperatureHelp->setObjectName(QStringLiteral("LocalNMDact"));
-    temperatureHelp->setText(QStringLiteral("?"));
-    InputGrid()->addWidget(temperatureHelp, InputGrid()->rowCount() - 1, 3);
-    connect(temperatureHelp, &QToolButton::clicked, this, [this] { OpenHelp(QStringLiteral("182.htm#t01")); });
+    AddLineButton(QStringLiteral("LocalNMDact"), QStringLiteral("?"), [this] { OpenHelp(QStringLiteral("182.htm#t01")); });
     densityEdit_ = AddEdit(QStringLiteral("DEdit"), QStringLiteral("ρ - плотность"), QStringLiteral("D"), QStringLiteral("кг/м³"));
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
     connect(PrintButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {

@@ -116,13 +116,7 @@ void TLocalCalc24Wnd::buildPages()
         return new QGridLayout(widget);
     };
     const auto constant = [this](QGridLayout* grid, const QString& value) {
-        auto* edit = new QLineEdit(value, this);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-        const int row = grid->rowCount();
-        grid->addWidget(new QLabel(QStringLiteral("R - универсальная газовая постоянная"), this), row, 0);
-        grid->addWidget(edit, row, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Дж/(кмоль·К)"), this), row, 2);
+        AddConstant(QStringLiteral("R - универсальная газовая постоянная"), value, QStringLiteral("Дж/(кмоль·К)"), grid);
     };
     // The help buttons of a page share one line below its inputs.
     const auto help = [this](QGridLayout* grid, const QString& name, const QString& topic, const QString& text) {
@@ -144,22 +138,10 @@ void TLocalCalc24Wnd::buildPages()
     formula(p1, QStringLiteral("Formula1"), QStringLiteral("P _н \\ = \\ P _o \\cdot exp ( L _исп \\cdot M ( 1/T _кип \\ - \\ 1/T _ос ) / R )"));
     AddEdit(QStringLiteral("Edit1_Po"), QStringLiteral("Po - нормальное атмосферное давление"), QStringLiteral("METEO_PPA"), QStringLiteral("кПа"), false, p1);
     AddEdit(QStringLiteral("Edit1_M"), QStringLiteral("M - молярная масса"), QStringLiteral("M"), QStringLiteral("кг/кмоль"), false, p1);
-    auto* getM = new QToolButton(this);
-    getM->setObjectName(QStringLiteral("GetMact"));
-    getM->setText(QStringLiteral("..."));
-    p1->addWidget(getM, p1->rowCount() - 1, 3);
-    connect(getM, &QToolButton::clicked, this, ShowingErrors(this, [this] {
-                const double value = PickFromArchive(42);
-                SetValue(QStringLiteral("M"), value);
-                PostRow();
-            }));
+    AddLineButton(QStringLiteral("GetMact"), QStringLiteral("..."), [this] { PickValueInto(QStringLiteral("M"), 42); }, p1);
     AddEdit(QStringLiteral("Edit1_K1"), QStringLiteral("Lисп - удельная теплота испарения при температуре перегрева"),
             QStringLiteral("K1"), QStringLiteral("Дж/кг"), false, p1);
-    auto* heat = new QToolButton(this);
-    heat->setObjectName(QStringLiteral("Localclc01"));
-    heat->setText(QStringLiteral("..."));
-    p1->addWidget(heat, p1->rowCount() - 1, 3);
-    connect(heat, &QToolButton::clicked, this, ShowingErrors(this, [this] { Localclc01Execute(); }));
+    AddLineButton(QStringLiteral("Localclc01"), QStringLiteral("..."), [this] { Localclc01Execute(); }, p1);
     AddEdit(QStringLiteral("Edit1_K2"), QStringLiteral("Tкип - температура кипения"), QStringLiteral("K2"), QStringLiteral("К"), false, p1);
     AddEdit(QStringLiteral("Edit1_K3"), QStringLiteral("Tос - температура окружающей среды"), QStringLiteral("K3"), QStringLiteral("К"), false, p1);
     constant(p1, QStringLiteral("8314.4598"));
@@ -214,18 +196,10 @@ void TLocalCalc24Wnd::buildPages()
     TkrLabel->setObjectName(QStringLiteral("TkrLabel"));
     p6->addWidget(TkrLabel, p6->rowCount(), 0, 1, 3);
     AddEdit(QStringLiteral("Edit6_K11"), QStringLiteral("t_кр - критическая температура"), QStringLiteral("K11"), QStringLiteral("°C"), true, p6);
-    auto* tkr = new QPushButton(QStringLiteral("="), this);
-    tkr->setObjectName(QStringLiteral("CalcAct08"));
-    tkr->setAutoDefault(false);
-    p6->addWidget(tkr, p6->rowCount() - 1, 3);
-    connect(tkr, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(7); }));
+    AddLineButton(QStringLiteral("CalcAct08"), QStringLiteral("="), [this] { CalcActExecute(7); }, p6);
     AddEdit(QStringLiteral("Edit6_K6"), QStringLiteral("T_кр - критическая температура"), QStringLiteral("K6"), QStringLiteral("К"), true, p6);
     AddEdit(QStringLiteral("Edit6_K5"), QStringLiteral("k"), QStringLiteral("K5"), QString(), false, p6);
-    auto* k = new QPushButton(QStringLiteral("="), this);
-    k->setObjectName(QStringLiteral("CalcAct07"));
-    k->setAutoDefault(false);
-    p6->addWidget(k, p6->rowCount() - 1, 3);
-    connect(k, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(6); }));
+    AddLineButton(QStringLiteral("CalcAct07"), QStringLiteral("="), [this] { CalcActExecute(6); }, p6);
     for (const auto& [column, text] : {std::pair{"K10", "A"}, {"K9", "B"}, {"K8", "C1"}, {"K7", "C2"}})
         AddEdit(QStringLiteral("Edit6_") + QLatin1String(column), QString::fromUtf8(text), QString::fromLatin1(column), QString(), true, p6);
     help(p6, QStringLiteral("NMDAct04"), QStringLiteral("miller.htm"), QStringLiteral("Корелляция Миллера"));

@@ -27,11 +27,7 @@ TLocalCalc25Wnd::TLocalCalc25Wnd()
     note->setWordWrap(true);
     FormulaBox()->addWidget(note);
     AddEdit(QStringLiteral("EditM"), QStringLiteral("M - молярная масса жидкости"), QStringLiteral("M"), QStringLiteral("кг/кмоль"));
-    auto* getM = new QToolButton(this);
-    getM->setObjectName(QStringLiteral("GetMAct"));
-    getM->setText(QStringLiteral("..."));
-    InputGrid()->addWidget(getM, InputGrid()->rowCount() - 1, 3);
-    connect(getM, &QToolButton::clicked, this, ShowingErrors(this, [this] { GetMActExecute(); }));
+    AddLineButton(QStringLiteral("GetMAct"), QStringLiteral("..."), [this] { GetMActExecute(); });
     AddEdit(QStringLiteral("EditB"), QStringLiteral("B - константа Антуана"), QStringLiteral("G2_1"));
     AddEdit(QStringLiteral("EditCa"), QStringLiteral("Ca - константа Антуана"), QStringLiteral("G2_2"));
     AddEdit(QStringLiteral("EditTa"), QStringLiteral("Ta - начальная температура нагретой жидкости"), QStringLiteral("G1_1"), QStringLiteral("К"));
@@ -132,9 +128,7 @@ void TLocalCalc25Wnd::GetMActExecute()
             std::tie(kod, sign) = substanceOf(
                 QStringLiteral("HELDRA_FAILURE"), DM->GetSqlValue(QStringLiteral("select IDM from HELDRA_INFO where ID=?"), {OwnerId}));
     }
-    const double value = PickFromArchive(42, kod, sign);
-    SetValue(QStringLiteral("M"), value);
-    PostRow();
+    PickValueInto(QStringLiteral("M"), 42, kod, sign);
 }
 
 }   // namespace heldra

@@ -72,53 +72,22 @@ TStoichiometricWnd::TStoichiometricWnd(TStoichiometricKind kind)
         AddEdit(QStringLiteral("Atom") + atoms[i], QString::fromUtf8(atomLabels[i]), atoms[i]);
     AddEdit(QStringLiteral("BetaEdit"), QStringLiteral("\u03b2 - стехиометрический коэффициент кислорода"), QStringLiteral("K5"), QString(), true);
     if (Kind == TStoichiometricKind::ExtendedMass) {
-        auto* wpo = new QToolButton(this);
-        wpo->setObjectName(QStringLiteral("NMD01Act"));
-        wpo->setText(QStringLiteral("?"));
-        InputGrid()->addWidget(wpo, InputGrid()->rowCount() - 1, 3);
-        connect(wpo, &QToolButton::clicked, this, [this] { OpenHelp(QStringLiteral("wpo.htm#b01")); });
+        AddLineButton(QStringLiteral("NMD01Act"), QStringLiteral("?"), [this] { OpenHelp(QStringLiteral("wpo.htm#b01")); });
     }
     AddEdit(QStringLiteral("PercentEdit"), QStringLiteral("Cст - стехиометрическая концентрация"), percentColumn(), QStringLiteral("% (об.)"), true);
     if (mass()) {
         const int first = InputGrid()->rowCount();
-        const auto constant = [this](const QString& label, const QString& value) {
-            auto* edit = new QLineEdit(value, this);
-            edit->setReadOnly(true);
-            edit->setFocusPolicy(Qt::NoFocus);
-            const int row = InputGrid()->rowCount();
-            InputGrid()->addWidget(new QLabel(label, this), row, 0);
-            InputGrid()->addWidget(edit, row, 1);
-        };
         AddEdit(QStringLiteral("MEdit"), QStringLiteral("M - молярная масса"), QStringLiteral("XI"), QStringLiteral("кг/кмоль"));
-        auto* pick = new QToolButton(this);
-        pick->setObjectName(QStringLiteral("GetMact"));
-        pick->setText(QStringLiteral("..."));
-        InputGrid()->addWidget(pick, InputGrid()->rowCount() - 1, 3);
-        connect(pick, &QToolButton::clicked, this, ShowingErrors(this, [this] {
-                    if (!HasRow())
-                        return;
-                    EditRow();
-                    const double value = PickFromArchive(42);
-                    SetValue(QStringLiteral("XI"), value);
-                    PostRow();
-                }));
+        AddLineButton(QStringLiteral("GetMact"), QStringLiteral("..."), [this] { PickValueInto(QStringLiteral("XI"), 42); });
         AddEdit(QStringLiteral("P0Edit"), QStringLiteral("P0 - начальное давление"), QStringLiteral("XI1"), QStringLiteral("кПа"));
         AddEdit(QStringLiteral("PEdit"), QStringLiteral("P - расчетное давление"), QStringLiteral("XJ"), QStringLiteral("кПа"));
         AddEdit(QStringLiteral("TEdit"), QStringLiteral("T - расчетная температура"), QStringLiteral("XJ1"), QStringLiteral("К"));
-        constant(QStringLiteral("- абсолютная температура, К:"), QStringLiteral("273"));
-        constant(QStringLiteral("- мольный объем газа при нормальных условиях, м3/кмоль:"), QStringLiteral("22,413"));
+        AddConstant(QStringLiteral("- абсолютная температура, К:"), QStringLiteral("273"));
+        AddConstant(QStringLiteral("- мольный объем газа при нормальных условиях, м3/кмоль:"), QStringLiteral("22,413"));
         AddEdit(QStringLiteral("VmEdit"), QStringLiteral("Vm - мольный объем при расчетных условиях"), QStringLiteral("XT"), QStringLiteral("м3/кмоль"), true);
-        auto* vm = new QPushButton(QStringLiteral("="), this);
-        vm->setObjectName(QStringLiteral("CalcVmAct"));
-        vm->setAutoDefault(false);
-        InputGrid()->addWidget(vm, InputGrid()->rowCount() - 1, 3);
-        connect(vm, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcVmActExecute(); }));
+        AddLineButton(QStringLiteral("CalcVmAct"), QStringLiteral("="), [this] { CalcVmActExecute(); });
         AddEdit(QStringLiteral("CstEdit"), QStringLiteral("Cст - стехиометрическая концентрация"), QStringLiteral("K2"), QStringLiteral("кг/м3"), true);
-        auto* cst = new QPushButton(QStringLiteral("="), this);
-        cst->setObjectName(QStringLiteral("CalcCstAct"));
-        cst->setAutoDefault(false);
-        InputGrid()->addWidget(cst, InputGrid()->rowCount() - 1, 3);
-        connect(cst, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcCstActExecute(); }));
+        AddLineButton(QStringLiteral("CalcCstAct"), QStringLiteral("="), [this] { CalcCstActExecute(); });
         for (int row = first; row < InputGrid()->rowCount(); ++row)
             for (int column = 0; column < InputGrid()->columnCount(); ++column)
                 if (QLayoutItem* item = InputGrid()->itemAtPosition(row, column); item && item->widget())
