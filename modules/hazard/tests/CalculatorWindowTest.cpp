@@ -179,12 +179,12 @@ TEST_F(HeldraCalculatorWindows, PrintingNeedsTheTemplateAndGivesThePressure)
     const QString pdf = folder.filePath(QStringLiteral("pressure.pdf"));
     WhenCalculator<TLocalCalc24Wnd>([&pdf](TLocalCalc24Wnd& w) {
         w.ComboBoxChange(3);   // benzene by its Antoine constants for kPa
-        w.SetValue(QStringLiteral("G1_1"), 6.030589);
+        w.SetValue(QStringLiteral("G1_1"), 6.03055);
         w.SetValue(QStringLiteral("G1_2"), 1211.033);
         w.SetValue(QStringLiteral("G2_1"), 220.79);
         w.SetValue(QStringLiteral("K3"), 20);
         w.CalcActExecute(3);
-        EXPECT_NEAR(w.Value(QStringLiteral("P")), 10.027, 5e-4);
+        EXPECT_NEAR(w.Value(QStringLiteral("P")), 10.026, 5e-4);
         PrintShownReportInto(pdf);
         w.PrintButton->click();
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
@@ -195,7 +195,7 @@ TEST_F(HeldraCalculatorWindows, PrintingNeedsTheTemplateAndGivesThePressure)
     const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
     EXPECT_TRUE(printed.contains(QStringLiteral("через константы Антуана"))) << qPrintable(printed);
     EXPECT_TRUE(printed.contains(QStringLiteral("АО \"Демохимзавод\""))) << qPrintable(printed);
-    EXPECT_TRUE(printed.contains(QStringLiteral("10,027"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("10,026"))) << qPrintable(printed);
 }
 
 TEST_F(HeldraCalculatorWindows, HeatOfEvaporationAsAnAccidentsCalculation)
