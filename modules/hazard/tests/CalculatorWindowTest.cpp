@@ -10,7 +10,10 @@
 #include "modules/hazard/ui/calculators/LocalCalc25Wnd.h"
 #include "modules/hazard/ui/calculators/LocalCalc30Wnd.h"
 
+#include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
 
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
@@ -276,4 +279,57 @@ TEST_F(HeldraCalculatorWindows, TheRegisterOpensTheStoichiometricWindowOnTheAcci
     EXPECT_EQ(value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='103'")), QStringLiteral("1194"));
     EXPECT_EQ(value(QStringLiteral("select EINAME||VAL from HELDRA_DESCR where IDM='103'")), QStringLiteral("%9,363"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='103' and PKIND=1194")), QStringLiteral("1"));
+}
+
+TEST_F(HeldraCalculatorWindows, TheGasCombustionHeatTakesBetaFromTheCombustibleList)
+{
+    ExecAndCommit({"insert into HELDRA_COMBMAT (KOD, ZV_SIGN, BETA, BETA404) values ('0349', ' ', 1.14, 1.1)",
+                   "insert into HELDRA_INFO (ID, IDM, PKIND) values ('g1', '102', 1001)"});
+    TkvIBDataSet row(&DM->MainDB, &DM->MainTR);
+    row.SetTablename(QStringLiteral("HELDRA_INFO"));
+    row.AutoGen = true;
+    row.SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID='g1'"));
+    row.Open();
+    TDataSource source(&row);
+    double beta = 0;
+    WhenModal([&beta](QWidget* window) {
+        auto& w = *static_cast<TCalculatorWnd*>(window);
+        beta = w.Value(QStringLiteral("TG"));
+        w.CalcButton->click();
+        w.CancelButton->click();
+    });
+    EXPECT_EQ(ShowGasCombustionHeatCalc(&source, 0, 1), -1);
+    EXPECT_EQ(beta, 1.14);
+    EXPECT_NEAR(row.FieldByName(QStringLiteral("Q0"))->AsFloat(), 50160, 1e-6);   // posted before Cancel
+    EXPECT_FALSE(Heldra.ModuleChanged);
+}
+
+TEST_F(HeldraCalculatorWindows, HeatOfCombustionWindowsRefuseWhatTheyCannotCompute)
+{
+    ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND, Q0, TG) values ('h1', '103', 101, 43000000, 790)",
+                   "insert into HELDRA_INFO (ID, IDM, PKIND, K1, C0) values ('c1', 'h1', 103, 50000, 50)",
+                   "insert into HELDRA_INFO (ID, IDM, PKIND, K1, C0) values ('c2', 'h1', 103, 46000, 49.9)"});
+    TMessageBoxSeen element;
+    WhenModal([&element](QWidget* window) {
+        auto& w = *static_cast<TCalculatorWnd*>(window);
+        EXPECT_EQ(w.Result, 43000);   // the owner's heat of combustion until computed
+        WhenMessageBox(element);
+        w.CalcButton->click();
+        w.OkButton->click();
+    });
+    EXPECT_EQ(ShowSubstanceCombustionHeatCalc(QStringLiteral("h1"), QStringLiteral("103"), 101), 0);
+    EXPECT_EQ(element.Text, QStringLiteral("Необходимо отметить хотя бы один элемент участвующий в горении кроме кислорода"));
+    EXPECT_EQ(value(QStringLiteral("select EINAME||VAL from HELDRA_DESCR where IDM='103'")), QStringLiteral("кДж/кг-"));
+
+    // The shares of the mixture do not add up: the message at opening, and 0.
+    TMessageBoxSeen shares;
+    WhenMessageBox(shares);
+    WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->OkButton->click(); });
+    EXPECT_EQ(ShowGasMixtureCombustionHeatCalc(QStringLiteral("h1"), QString(), 103), 0);
+    EXPECT_EQ(shares.Text, QStringLiteral("Суммарный состав должен быть равен 100%"));
+
+    WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->OkButton->click(); });
+    EXPECT_EQ(ShowMaxExplosionPressureCalc(QStringLiteral("h1"), QStringLiteral("103"), 106), 790);
+    WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->CancelButton->click(); });
+    EXPECT_EQ(ShowLiquidMixtureCombustionHeatCalc(QStringLiteral("h1"), QStringLiteral("103"), 102), -1);
 }

@@ -393,11 +393,6 @@ void TCalculatorWnd::reject()
     QDialog::reject();
 }
 
-void TCalculatorWnd::closeEvent(QCloseEvent* event)
-{
-    QDialog::closeEvent(event);
-}
-
 // Enter in a data edit moves on; elsewhere it keeps the dialog's usual meaning.
 bool TCalculatorWnd::eventFilter(QObject* watched, QEvent* event)
 {
