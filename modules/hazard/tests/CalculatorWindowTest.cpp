@@ -259,6 +259,30 @@ TEST_F(HeldraCalculatorWindows, ASourceBoundCalculatorWithoutASourceComputesNoth
     EXPECT_FALSE(inputsEnabled);
 }
 
+TEST_F(HeldraCalculatorWindows, GasDensityWorksOnTheColumnsOfItsMode)
+{
+    ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND) values ('d1', '103', 8)"});
+    TkvIBDataSet row(&DM->MainDB, &DM->MainTR);
+    row.SetTablename(QStringLiteral("HELDRA_INFO"));
+    row.AutoGen = true;
+    row.SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID='d1'"));
+    row.Open();
+    TDataSource source(&row);
+    double initialTemperature = 0;
+    WhenModal([&initialTemperature](QWidget* window) {
+        auto& w = *static_cast<TCalculatorWnd*>(window);
+        initialTemperature = w.Value(QStringLiteral("XJ1"));   // the initial temperature of method 8
+        w.SetValue(QStringLiteral("XI1"), 44);
+        w.SetValue(QStringLiteral("XJ1"), 20);
+        w.CalcButton->click();
+        w.OkButton->click();
+    });
+    EXPECT_NEAR(ShowGasDensityCalc(&source, 6), 1.8289, 5e-5);
+    EXPECT_EQ(initialTemperature, 61);
+    EXPECT_NEAR(row.FieldByName(QStringLiteral("K1"))->AsFloat(), 1.8289, 5e-5);
+    EXPECT_TRUE(Heldra.ModuleChanged);
+}
+
 TEST_F(HeldraCalculatorWindows, TheRegisterOpensTheStoichiometricWindowOnTheAccidentsRow)
 {
     RegisterCalculatorEntries();

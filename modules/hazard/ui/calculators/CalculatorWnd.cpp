@@ -231,6 +231,14 @@ TKVDBEdit* TCalculatorWnd::AddEdit(const QString& objectName, const QString& lab
     return edit;
 }
 
+QLabel* TCalculatorWnd::CaptionOf(const QWidget* edit) const
+{
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == edit)
+            return label;
+    return nullptr;
+}
+
 void TCalculatorWnd::BindEdit(TKVDBEdit* edit, const QString& column)
 {
     edit->SetDataField(column);
@@ -254,7 +262,12 @@ QToolButton* TCalculatorWnd::AddLineButton(const QString& objectName, const QStr
     button->setObjectName(objectName);
     button->setText(text);
     grid->addWidget(button, std::max(grid->rowCount() - 1, 0), 3);
-    connect(button, &QToolButton::clicked, this, ShowingErrors(this, std::move(action)));
+    // A tool button takes no focus: what is being typed goes into its field first.
+    connect(button, &QToolButton::clicked, this, ShowingErrors(this, [this, action = std::move(action)] {
+                if (auto* typing = qobject_cast<TKVDBEdit*>(focusWidget()))
+                    typing->UpdateRecord();
+                action();
+            }));
     return button;
 }
 

@@ -17,6 +17,7 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -83,6 +84,8 @@ public:
     // A row of the input grid: label, data edit on Column, unit.
     TKVDBEdit* AddEdit(const QString& objectName, const QString& label, const QString& column,
                        const QString& unit = QString(), bool readOnly = false, QGridLayout* grid = nullptr);
+    // The label of an edit made by AddEdit.
+    QLabel* CaptionOf(const QWidget* edit) const;
     // Rebinds the edit to another column of the source.
     void BindEdit(TKVDBEdit* edit, const QString& column);
     TMathLabel* AddFormula(const QString& objectName, const QString& caption);

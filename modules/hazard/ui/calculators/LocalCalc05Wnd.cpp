@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -29,6 +30,11 @@ constexpr TDensityColumns DensityModeColumns[] = {{"M", "G2", "D"},    {"Z1", "T
                                            {"Z1", "Z2", "D"},   {"K4", "Z2", "D"},   {"K4", "Z2", "QE1"},
                                            {"XI1", "XJ1", "K1"}, {"XI1", "XJ1", "K10"}};
 
+QString DensityFormula(const QString& volume)
+{
+    return QStringLiteral("\\rho \\ = \\ M \\ / \\ ") + volume;
+}
+
 bool InitialTemperatureMethod(int code)
 {
     return code == 8 || code == 36 || code == 1008 || code == 1036;
@@ -43,14 +49,12 @@ TLocalCalc05Wnd::TLocalCalc05Wnd()
     EnterMovesFocus = false;
     AddSubstanceLine();
     FormulaEdit->setObjectName(QStringLiteral("Edit3"));
-    AddFormula(QStringLiteral("DensityLabel"), QStringLiteral("\\rho \\ = \\ M \\ /"));
-    volumeLabel_ = AddFormula(QStringLiteral("VolumeLabel"), QStringLiteral("V _0 ( 1 + 0.00367 * t _p ) "));
+    volumeLabel_ = AddFormula(QStringLiteral("VolumeLabel"), DensityFormula(QStringLiteral("V _0 ( 1 + 0.00367 * t _p ) ")));
     massEdit_ = AddEdit(QStringLiteral("MEdit"), QStringLiteral("M - молярная масса"), QStringLiteral("M"), QStringLiteral("кг/кмоль"));
     AddLineButton(QStringLiteral("MCalcAct"), QStringLiteral("..."), [this] { PickValueInto(MassColumn, 42); });
     AddConstant(QStringLiteral("V0 - мольный объем газа"), QStringLiteral("22,413"), QStringLiteral("м3/кмоль"))
         ->setObjectName(QStringLiteral("V0Edit"));
-    temperatureLabel_ = AddFormula(QStringLiteral("TemperatureLabel"), QStringLiteral("t _p "));
-    temperatureEdit_ = AddEdit(QStringLiteral("TEdit"), QStringLiteral("расчетная температура"), QStringLiteral("G2"), QStringLiteral("°C"));
+    temperatureEdit_ = AddEdit(QStringLiteral("TEdit"), QStringLiteral("tp - расчетная температура"), QStringLiteral("G2"), QStringLiteral("°C"));
     AddLineButton(QStringLiteral("LocalNMDact"), QStringLiteral("?"), [this] { OpenHelp(QStringLiteral("182.htm#t01")); });
     densityEdit_ = AddEdit(QStringLiteral("DEdit"), QStringLiteral("ρ - плотность"), QStringLiteral("D"), QStringLiteral("кг/м³"));
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
@@ -86,8 +90,9 @@ void TLocalCalc05Wnd::Open(TDataSource* source, int mode)
         ZV_Edit->setText(DM->GetSqlValue(QStringLiteral("select ZV_NAME from HELDRA_FAILURE where ID=?"), {accident}));
     GetParams();
     if (InitialTemperatureMethod(static_cast<int>(Value(QStringLiteral("PKIND"))))) {
-        volumeLabel_->setText(QStringLiteral("V _0 ( 1 + 0.00367 * t _o ) "));
-        temperatureLabel_->setText(QStringLiteral("t _o "));
+        volumeLabel_->setText(DensityFormula(QStringLiteral("V _0 ( 1 + 0.00367 * t _o ) ")));
+        if (QLabel* label = CaptionOf(temperatureEdit_))
+            label->setText(QStringLiteral("to - начальная температура"));
         if (Text(TemperatureColumn).isEmpty())
             SetValue(TemperatureColumn, 61);
     }

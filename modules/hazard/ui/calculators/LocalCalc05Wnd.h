@@ -30,7 +30,6 @@ private:
     TKVDBEdit* temperatureEdit_ = nullptr;
     TKVDBEdit* densityEdit_ = nullptr;
     TMathLabel* volumeLabel_ = nullptr;
-    TMathLabel* temperatureLabel_ = nullptr;
 };
 
 }   // namespace heldra
