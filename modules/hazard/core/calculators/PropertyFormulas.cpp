@@ -108,16 +108,16 @@ double StoichiometricMass(double molarMass, double molarVolume, double beta)
 
 std::span<const TCombustionElement> CombustionElements()
 {
-    static constexpr std::array<TCombustionElement, 10> elements{{{"C", 12.01115},
-                                                                  {"H", 1.00797},
-                                                                  {"N", 14.0067},
-                                                                  {"S", 32.064},
-                                                                  {"P", 30.9738},
-                                                                  {"Se", 78.96},
-                                                                  {"Te", 127.60},
-                                                                  {"Si", 28.086},
-                                                                  {"B", 10.811},
-                                                                  {"O", 15.9994}}};
+    static constexpr std::array<TCombustionElement, 10> elements{{{"C", 12.01115, "C = 12,01115"},
+                                                                  {"H", 1.00797, "H = 1,00797"},
+                                                                  {"N", 14.0067, "N = 14,0067"},
+                                                                  {"S", 32.064, "S = 32,064"},
+                                                                  {"P", 30.9738, "P = 30,9738"},
+                                                                  {"Se", 78.96, "Se = 78,96"},
+                                                                  {"Te", 127.60, "Te = 127,60"},
+                                                                  {"Si", 28.086, "Si = 28,086"},
+                                                                  {"B", 10.811, "B = 10,811"},
+                                                                  {"O", 15.9994, "O = 15,9994"}}};
     return elements;
 }
 

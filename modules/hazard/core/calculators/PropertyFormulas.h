@@ -71,6 +71,7 @@ struct TCombustionElement
 {
     const char* Symbol;
     double AtomicMass;
+    const char* Caption;   // as the window shows it
 };
 // C, H, N, S, P, Se, Te, Si, B, O in the order the window offers them.
 std::span<const TCombustionElement> CombustionElements();

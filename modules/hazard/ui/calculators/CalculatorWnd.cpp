@@ -95,8 +95,11 @@ TCalculatorWnd::TCalculatorWnd(const QString& name, const QString& caption)
 
 TCalculatorWnd::~TCalculatorWnd()
 {
+    // The controls are freed after the data sets: they let go of them first.
     for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
         edit->SetDataSource(nullptr);
+    for (TKVGrid* grid : findChildren<TKVGrid*>())
+        grid->SetDataSource(nullptr);
     own_->Close();
 }
 

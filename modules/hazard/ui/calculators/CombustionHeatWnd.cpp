@@ -69,9 +69,7 @@ TCombustionHeatWnd::TCombustionHeatWnd(TCombustionHeatKind kind)
         auto* boxes = new QGridLayout;
         int at = 0;
         for (const TCombustionElement& element : CombustionElements()) {
-            auto* box = new QCheckBox(QString::fromLatin1(element.Symbol) + QStringLiteral(" = ")
-                                          + QString::number(element.AtomicMass, 'g', 7).replace(QLatin1Char('.'), QLatin1Char(',')),
-                                      this);
+            auto* box = new QCheckBox(QString::fromLatin1(element.Caption), this);
             box->setObjectName(QStringLiteral("CheckBox") + QString::fromLatin1(element.Symbol));
             if (QLatin1String(element.Symbol) == QLatin1String("O")) {
                 box->setChecked(true);
@@ -135,6 +133,20 @@ TCombustionHeatWnd::TCombustionHeatWnd(TCombustionHeatKind kind)
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
 }
 
+// The name column takes what the two number columns leave of the grid.
+void TCombustionHeatWnd::fitNameColumn()
+{
+    if (!KVGrid || KVGrid->Columns().Count() < 3)
+        return;
+    KVGrid->Column(0)->SetWidth(KVGrid->viewport()->width() - KVGrid->Column(1)->Width() - KVGrid->Column(2)->Width() - 14);
+}
+
+void TCombustionHeatWnd::resizeEvent(QResizeEvent* event)
+{
+    TCalculatorWnd::resizeEvent(event);
+    fitNameColumn();
+}
+
 void TCombustionHeatWnd::Open(const QString& infoId, const QString& accidentId, int methodCode)
 {
     MethodCode = methodCode;
@@ -144,6 +156,15 @@ void TCombustionHeatWnd::Open(const QString& infoId, const QString& accidentId, 
         OwnerId = row.OwnerId;
         NoDescriptor = row.NoDescriptor;
         OwnData()->PostAfterEdit = true;
+        const auto fitAt = [this](int components, TDataSetNotifyEvent commit) {
+            return [this, components, commit](TDataSet* data) {
+                commit(data);
+                if (data->RecordCount() == components)
+                    fitNameColumn();
+            };
+        };
+        OwnData()->AfterPost = fitAt(2, OwnData()->AfterPost);
+        OwnData()->AfterDelete = fitAt(1, OwnData()->AfterDelete);
         BindOwnRow(QStringLiteral("select * from HELDRA_INFO where IDM=:pID and PKIND=:pMode"), {InfoId, MethodCode}, false);
         KVGrid->SetDataSource(Source());
         SetFormat({QStringLiteral("K1")}, QStringLiteral("#0.000"));

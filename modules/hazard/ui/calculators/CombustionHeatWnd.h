@@ -37,7 +37,10 @@ protected:
     void NewRowDefaults(TDataSet* data) override;
     void SubstanceInfoExecute() override;
 
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitNameColumn();
     void showResult();
     QString accidentOfRow() const;
 
