@@ -71,7 +71,8 @@ TEST_F(HeldraCalculatorWindows, VapourPressureOpensANewRowSwitchesFormulasAndRet
             w.SetValue(QString::fromLatin1(column), 5);
         w.PostRow();
 
-        w.ComboBoxChange(3);   // Antoine: the principal inputs and the result are cleared
+        w.ComboBox->setCurrentIndex(3);   // Antoine: the principal inputs and the result are cleared
+        emit w.ComboBox->activated(3);
         for (const char* column : {"K1", "K2", "K3", "M", "P"})
             EXPECT_EQ(w.Value(QString::fromLatin1(column)), 0) << column;
         EXPECT_EQ(w.Value(QStringLiteral("METEO_PPA")), 101.325);
@@ -303,6 +304,17 @@ TEST_F(HeldraCalculatorWindows, TheRegisterOpensTheStoichiometricWindowOnTheAcci
     EXPECT_EQ(value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='103'")), QStringLiteral("1194"));
     EXPECT_EQ(value(QStringLiteral("select EINAME||VAL from HELDRA_DESCR where IDM='103'")), QStringLiteral("%9,363"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='103' and PKIND=1194")), QStringLiteral("1"));
+
+    // The heat of evaporation answers -1 for a cancelled calculation, which the register takes as chosen.
+    WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->CancelButton->click(); });
+    call.MethodCode = 1159;
+    EXPECT_EQ(OpenWindowEntry(QStringLiteral("ShowHeatOfEvaporationCalc"), call), QStringLiteral("-1"));
+    // ShowKl's "STEAM_PRESSURE" opens the vapour-pressure calculator under the given owner.
+    WhenModal([](QWidget* window) {
+        EXPECT_EQ(window->objectName(), QStringLiteral("LocalCalc24Wnd"));
+        static_cast<TCalculatorWnd*>(window)->OkButton->click();
+    });
+    OpenWindowEntry(SaturatedVapourPressureEntry, call);
 }
 
 TEST_F(HeldraCalculatorWindows, TheGasCombustionHeatTakesBetaFromTheCombustibleList)
