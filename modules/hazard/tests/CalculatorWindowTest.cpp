@@ -56,6 +56,17 @@ protected:
     void TearDown() override { ProgramPath = savedProgramPath; }
 
     static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
+    // A caller's calculation row, open for editing.
+    static std::unique_ptr<TkvIBDataSet> callerRow(const QString& id)
+    {
+        auto row = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+        row->SetTablename(QStringLiteral("HELDRA_INFO"));
+        row->AutoGen = true;
+        row->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
+        row->Params().ParamByName(QStringLiteral("ID")).SetAsString(id);
+        row->Open();
+        return row;
+    }
 
     QString savedProgramPath = ProgramPath;
 };
@@ -263,12 +274,8 @@ TEST_F(HeldraCalculatorWindows, ASourceBoundCalculatorWithoutASourceComputesNoth
 TEST_F(HeldraCalculatorWindows, GasDensityWorksOnTheColumnsOfItsMode)
 {
     ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND) values ('d1', '103', 8)"});
-    TkvIBDataSet row(&DM->MainDB, &DM->MainTR);
-    row.SetTablename(QStringLiteral("HELDRA_INFO"));
-    row.AutoGen = true;
-    row.SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID='d1'"));
-    row.Open();
-    TDataSource source(&row);
+    const std::unique_ptr<TkvIBDataSet> row = callerRow(QStringLiteral("d1"));
+    TDataSource source(row.get());
     double initialTemperature = 0;
     WhenModal([&initialTemperature](QWidget* window) {
         auto& w = *static_cast<TCalculatorWnd*>(window);
@@ -280,7 +287,7 @@ TEST_F(HeldraCalculatorWindows, GasDensityWorksOnTheColumnsOfItsMode)
     });
     EXPECT_NEAR(ShowGasDensityCalc(&source, 6), 1.8289, 5e-5);
     EXPECT_EQ(initialTemperature, 61);
-    EXPECT_NEAR(row.FieldByName(QStringLiteral("K1"))->AsFloat(), 1.8289, 5e-5);
+    EXPECT_NEAR(row->FieldByName(QStringLiteral("K1"))->AsFloat(), 1.8289, 5e-5);
     EXPECT_TRUE(Heldra.ModuleChanged);
 }
 
@@ -321,12 +328,8 @@ TEST_F(HeldraCalculatorWindows, TheGasCombustionHeatTakesBetaFromTheCombustibleL
 {
     ExecAndCommit({"insert into HELDRA_COMBMAT (KOD, ZV_SIGN, BETA, BETA404) values ('0349', ' ', 1.14, 1.1)",
                    "insert into HELDRA_INFO (ID, IDM, PKIND) values ('g1', '102', 1001)"});
-    TkvIBDataSet row(&DM->MainDB, &DM->MainTR);
-    row.SetTablename(QStringLiteral("HELDRA_INFO"));
-    row.AutoGen = true;
-    row.SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID='g1'"));
-    row.Open();
-    TDataSource source(&row);
+    const std::unique_ptr<TkvIBDataSet> row = callerRow(QStringLiteral("g1"));
+    TDataSource source(row.get());
     double beta = 0;
     WhenModal([&beta](QWidget* window) {
         auto& w = *static_cast<TCalculatorWnd*>(window);
@@ -336,7 +339,7 @@ TEST_F(HeldraCalculatorWindows, TheGasCombustionHeatTakesBetaFromTheCombustibleL
     });
     EXPECT_EQ(ShowGasCombustionHeatCalc(&source, 0, 1), -1);
     EXPECT_EQ(beta, 1.14);
-    EXPECT_NEAR(row.FieldByName(QStringLiteral("Q0"))->AsFloat(), 50160, 1e-6);   // posted before Cancel
+    EXPECT_NEAR(row->FieldByName(QStringLiteral("Q0"))->AsFloat(), 50160, 1e-6);   // posted before Cancel
     EXPECT_FALSE(Heldra.ModuleChanged);
 }
 
