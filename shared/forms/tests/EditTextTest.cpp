@@ -15,6 +15,7 @@
 #include "platform/testing/PdfText.h"
 #include "platform/testing/PrintShownReport.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
