@@ -19,7 +19,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
 #include "platform/testing/PdfText.h"
-#include "platform/testing/PrintShownReport.h"
+#include "platform/ui/testing/ModalWindows.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QAction>

@@ -16,7 +16,6 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/testing/PdfText.h"
-#include "platform/testing/PrintShownReport.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 

@@ -13,7 +13,6 @@
 #include "platform/rtf/RichText.h"
 #include "platform/text/Encoding.h"
 #include "platform/testing/PdfText.h"
-#include "platform/testing/PrintShownReport.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
