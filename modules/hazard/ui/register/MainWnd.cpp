@@ -79,6 +79,7 @@ TMainWnd::TMainWnd(int mode, const QString& filter, const QString& objectFilter,
     PeriodStart = QDate(year, 1, 1);
     PeriodEnd = QDate(year, 12, 31);
     setColumns();
+    ColourMode = ReadColourMode();
     const QString sectionName =
         DM->GetSqlValue(QStringLiteral("select NAME from HELDRA_SECTION where ID=?"), {Section});
     if (Project) {
@@ -170,6 +171,7 @@ void TMainWnd::buildWindow()
         GetDatesForProject();
         UpdateData(QStringLiteral("FDATE"));
     });
+    buildPickerActions(tools, fileMenu, filterMenu);
     for (QMenu* menu : {fileMenu, helpMenu, filterMenu}) {
         auto* button = new QToolButton(tools);
         button->setText(menu->title());
@@ -197,6 +199,10 @@ void TMainWnd::buildWindow()
             if (Grid->Columns()[i] == titleColumn)
                 SortByColumn(i);
     };
+    Grid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        drawColourLabel(painter, rect, dataCol);
+    };
+    Grid->OnEditButtonClick = [this](QObject*) { SubstanceEllipsis(); };
     Grid->OnDblClick = [this](QObject*) {
         if (ShowCalcAct->isEnabled())
             ShowCalculation();
@@ -270,6 +276,7 @@ void TMainWnd::UpdateData(const QString& sortField)
         list_->Params().ParamByName(QStringLiteral("P%1").arg(i)).SetValue(statement.Params[i]);
     list_->Open();
     list_->FetchAll();
+    ColourLabels.Load(ColourMode);
     CountLabel->setText(QString::number(list_->RecordCount()));
     const QString period = FormatPeriodText(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
     const QString listText = QStringLiteral("Перечень аварий на химически опасных объектах и транспорте, данные за ");
@@ -327,6 +334,7 @@ void TMainWnd::afterScroll()
     DockAddInfo();
     ShowCalcAct->setEnabled(CurrentKind().has_value());
     MethodEdit->setText(CalculatedByText(CurrentKind()));
+    UpdatePickActions();
 }
 
 void TMainWnd::DockAddInfo()

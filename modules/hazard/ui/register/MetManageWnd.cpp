@@ -1,0 +1,343 @@
+#include "modules/hazard/ui/register/MetManageWnd.h"
+
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/register/HeaderPicks.h"
+#include "modules/hazard/core/register/MethodList.h"
+#include "modules/hazard/ui/PickerCalls.h"
+#include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/ui/register/ColourLabel.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace heldra {
+
+namespace {
+
+struct TColumnLayout
+{
+    const char* Field;
+    const char* Title;
+    const char* LongTitle;
+    int Width;
+};
+
+void SetColumns(TKVGrid* grid, std::initializer_list<TColumnLayout> layout)
+{
+    TDBGridColumns& columns = grid->Columns();
+    columns.Clear();
+    for (const TColumnLayout& entry : layout) {
+        auto* added = static_cast<TkvColumn*>(columns.Add(QString::fromUtf8(entry.Field)));
+        added->SetTitle(QString::fromUtf8(entry.Title));
+        added->FullName = QString::fromUtf8(entry.LongTitle);
+        added->SetWidth(entry.Width);
+    }
+}
+
+}   // namespace
+
+TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MetManageWnd"));
+    setWindowTitle(QStringLiteral("Управление списком расчетных методик"));
+    resize(1000, 640);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QToolBar(this);
+    column->addWidget(tools);
+    auto add = [&](const QString& caption, const QString& hint, const QKeySequence& key) {
+        QAction* action = tools->addAction(caption);
+        action->setToolTip(hint.isEmpty() ? caption : hint);
+        action->setShortcut(key);
+        return action;
+    };
+    AddAct = add(QStringLiteral("Ввод"), QStringLiteral("Добавить методику"), Qt::Key_Insert);
+    DelAct = add(QStringLiteral("Удалить"), QStringLiteral("Удалить методику"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    SelectAct = add(QStringLiteral("Выбор"), QStringLiteral("Выбор из справочника"), {});
+    SetUpColorAct = add(QStringLiteral("Цвет"), QStringLiteral("Выделить цветом"), {});
+    FindAct = add(QStringLiteral("Поиск"), {}, QKeySequence(Qt::CTRL | Qt::Key_F));
+    HelpAct = add(QStringLiteral("Помощь"), {}, Qt::Key_F1);
+    CloseAct = add(QStringLiteral("Назад"), QStringLiteral("Закрыть окно"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(AddAct, &QAction::triggered, this, [this] {
+        if (substanceGridFocused())
+            PickSubstance(false);
+        else
+            AddMethod();
+    });
+    connect(DelAct, &QAction::triggered, this, &TMetManageWnd::DeleteCurrent);
+    connect(SelectAct, &QAction::triggered, this, [this] {
+        UpdateActions();
+        if (!SelectAct->isEnabled())
+            return;
+        if (substanceGridFocused())
+            PickSubstance(true);
+        else
+            PickSection();
+    });
+    connect(SetUpColorAct, &QAction::triggered, this, [this] {
+        const QColor colour = QColorDialog::getColor(Qt::white, this);
+        if (colour.isValid())
+            SetMethodColour(colour);
+    });
+    connect(CloseAct, &QAction::triggered, this, &QDialog::accept);
+    TypeMenu = new QMenu(this);
+    TypeMenu->setObjectName(QStringLiteral("TypeMenu"));
+    for (int tag = 0; tag < 3; ++tag)
+        TypeMenu->addAction(MethodTypeText(tag), this, [this, tag] { SetMethodType(tag); });
+
+    methods_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    methods_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_METODICS order by ID"));
+    methods_->ModifySQL().SetText(QStringLiteral("update HELDRA_METODICS set NAME=:NAME, NMD=:NMD, LIB=:LIB, TASK=:TASK "
+                                                 "where ID=:OLD_ID"));
+    methods_->DeleteSQL().SetText(QStringLiteral("delete from HELDRA_METODICS where ID=:OLD_ID"));
+    methods_->RefreshSQL().SetText(QStringLiteral("select * from HELDRA_METODICS where ID=:ID"));
+    methods_->CanInsert = false;
+    methods_->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    methods_->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    methods_->AfterScroll = [this](TDataSet*) {
+        readSubstances();
+        UpdateActions();
+    };
+    methodSource_ = std::make_unique<TDataSource>(methods_.get());
+    substances_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    substances_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_MATERIALS where IDM=:ID order by KOD"));
+    substances_->CanInsert = false;
+    substanceSource_ = std::make_unique<TDataSource>(substances_.get());
+
+    MethodGrid = new TKVGrid(this);
+    MethodGrid->setObjectName(QStringLiteral("MethodGrid"));
+    MethodGrid->SetDataSource(methodSource_.get());
+    SetColumns(MethodGrid, {{"", " ", "", 20},
+                            {"ID", "№ п/п", "Порядковый номер", 50},
+                            {"NAME", "Наименование", "Наименование расчетной методики", 200},
+                            {"NMD", "Нормативная документация", "Наименование РД, ГОСТ или другой нормативной документации", 200},
+                            {"LIB", "Библиотека", "Наименование библиотеки", 90},
+                            {"TASK", "Код задачи", "Код задачи", 70},
+                            {"STYPE", "Тип", "Тип методики", 120},
+                            {"SECTION_NAME", "Раздел", "Наименование раздела", 150}});
+    MethodGrid->Columns()[1]->SetReadOnly(true);
+    MethodGrid->Columns()[6]->SetReadOnly(true);
+    MethodGrid->Columns()[6]->ButtonStyle = cbsEllipsis;
+    MethodGrid->Columns()[7]->SetReadOnly(true);
+    MethodGrid->OnEditButtonClick = [this](QObject*) { TypeMenu->popup(QCursor::pos()); };
+    MethodGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        if (dataCol != 0 || !methods_->Active() || methods_->IsEmpty())
+            return;
+        const int label = methods_->FieldByName(QStringLiteral("LABEL"))->AsInteger();
+        if (label != 0)
+            painter.fillRect(rect.adjusted(1, 1, -1, -1), ColourOfLabel(label));
+    };
+    column->addWidget(MethodGrid, 3);
+    column->addWidget(new QLabel(QStringLiteral("Методика применяется для веществ:"), this));
+    SubstanceGrid = new TKVGrid(this);
+    SubstanceGrid->setObjectName(QStringLiteral("SubstanceGrid"));
+    SubstanceGrid->ReadOnly = true;
+    SubstanceGrid->SetDataSource(substanceSource_.get());
+    SetColumns(SubstanceGrid, {{"KOD", "Код", "Код вещества", 70},
+                               {"NAME", "Наименование", "Наименование вещества", 250},
+                               {"PNAME", "Полное наименование", "Полное наименование", 300}});
+    column->addWidget(SubstanceGrid, 2);
+    connect(FindAct, &QAction::triggered, this, [this] { MethodGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
+}
+
+TMetManageWnd::~TMetManageWnd()
+{
+    MethodGrid->SetDataSource(nullptr);
+    SubstanceGrid->SetDataSource(nullptr);
+}
+
+void TMetManageWnd::ReadLists()
+{
+    methods_->Close();
+    methods_->Open();
+    methods_->FetchAll();
+    readSubstances();
+    fitColumns();
+}
+
+void TMetManageWnd::readSubstances()
+{
+    substances_->Close();
+    substances_->Params().ParamByName(QStringLiteral("ID")).SetValue(CurrentMethodId().isEmpty()
+                                                                         ? QVariant()
+                                                                         : QVariant(CurrentMethodId().toInt()));
+    substances_->Open();
+    substances_->FetchAll();
+}
+
+void TMetManageWnd::relocate(const QString& methodId)
+{
+    ReadLists();
+    if (!methodId.isEmpty())
+        methods_->Locate(QStringLiteral("ID"), methodId.toInt(), {});
+    readSubstances();
+}
+
+QString TMetManageWnd::CurrentMethodId() const
+{
+    if (!methods_->Active() || methods_->IsEmpty())
+        return QString();
+    return methods_->FieldByName(QStringLiteral("ID"))->AsString();
+}
+
+int TMetManageWnd::MethodCount() const
+{
+    return methods_->Active() ? methods_->RecordCount() : 0;
+}
+
+int TMetManageWnd::SubstanceCount() const
+{
+    return substances_->Active() ? substances_->RecordCount() : 0;
+}
+
+bool TMetManageWnd::substanceGridFocused() const
+{
+    if (SubstanceGrid->hasFocus() || focusWidget() == SubstanceGrid)
+        return true;
+    if (MethodGrid->hasFocus() || focusWidget() == MethodGrid)
+        return false;
+    return SubstanceGridMeant;
+}
+
+void TMetManageWnd::UpdateActions()
+{
+    if (!SelectAct)
+        return;
+    const bool methodCurrent = !CurrentMethodId().isEmpty();
+    const bool sectionColumn = MethodGrid->SelectedIndex() == 7;
+    SelectAct->setEnabled(methodCurrent && (substanceGridFocused() || sectionColumn));
+}
+
+void TMetManageWnd::AddMethod()
+{
+    const int id = ProposeMethodId();
+    DM->ExecSql(QStringLiteral("insert into HELDRA_METODICS (ID, MTYPE, LABEL) values (?, 0, 0)"), {id});
+    relocate(QString::number(id));
+}
+
+void TMetManageWnd::PickSubstance(bool replace)
+{
+    const QString methodId = CurrentMethodId();
+    if (methodId.isEmpty() || !Libraries.WasteShowKl)
+        return;
+    const QString currentKod =
+        replace && !substances_->IsEmpty() ? substances_->FieldByName(QStringLiteral("KOD"))->AsString() : QString();
+    if (replace && currentKod.isEmpty() && substances_->IsEmpty())
+        return;
+    const QString answer = PickWithShowKl(Libraries.WasteShowKl, QStringLiteral("KLSV"), 1, 1, CurKODP,
+                                          replace ? QStringLiteral(" ") + currentKod : QString());
+    if (answer.isEmpty())
+        return;
+    const QString kod = PickedItem(answer);
+    if (replace)
+        DM->ExecSql(QStringLiteral("update HELDRA_MATERIALS set KOD=? where ID=?"),
+                    {kod, substances_->FieldByName(QStringLiteral("ID"))->AsString()});
+    else
+        DM->ExecSql(QStringLiteral("insert into HELDRA_MATERIALS (ID, IDM, KOD) values (?, ?, ?)"),
+                    {DM->NewId(), methodId.toInt(), kod});
+    relocate(methodId);
+    substances_->Locate(QStringLiteral("KOD"), kod, {});
+}
+
+void TMetManageWnd::PickSection()
+{
+    const QString methodId = CurrentMethodId();
+    if (methodId.isEmpty())
+        return;
+    const QString section = PickedItem(PickWithShowKl(Libraries.CatShowKl, QStringLiteral("HELDRA_SECTION"), 1, 1,
+                                                      QString(),
+                                                      methods_->FieldByName(QStringLiteral("SECTION"))->AsString()));
+    CloseClassifier();
+    if (section.isEmpty())
+        return;
+    DM->ExecSql(QStringLiteral("update HELDRA_METODICS set SECTION=? where ID=?"), {section.toInt(), methodId.toInt()});
+    relocate(methodId);
+}
+
+void TMetManageWnd::SetMethodType(int mtype)
+{
+    const QString methodId = CurrentMethodId();
+    if (methodId.isEmpty())
+        return;
+    DM->ExecSql(QStringLiteral("update HELDRA_METODICS set MTYPE=? where ID=?"), {mtype, methodId.toInt()});
+    relocate(methodId);
+}
+
+void TMetManageWnd::SetMethodColour(const QColor& colour)
+{
+    const QString methodId = CurrentMethodId();
+    if (methodId.isEmpty())
+        return;
+    StoreLegendColour(1, methodId.toInt(), LabelOfColour(colour));
+    relocate(methodId);
+}
+
+void TMetManageWnd::DeleteCurrent()
+{
+    const bool substance = substanceGridFocused();
+    TkvIBDataSet* list = substance ? substances_.get() : methods_.get();
+    if (!list->Active() || list->IsEmpty())
+        return;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."),
+                    QStringLiteral("Удалить ") + list->FieldByName(QStringLiteral("NAME"))->AsString() + QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    const QString methodId = CurrentMethodId();
+    if (substance) {
+        DM->ExecSql(QStringLiteral("delete from HELDRA_MATERIALS where ID=?"),
+                    {substances_->FieldByName(QStringLiteral("ID"))->AsString()});
+        relocate(methodId);
+    } else {
+        DM->ExecSql(QStringLiteral("delete from HELDRA_MATERIALS where IDM=?"), {methodId.toInt()});
+        DM->ExecSql(QStringLiteral("delete from HELDRA_METODICS where ID=?"), {methodId.toInt()});
+        ReadLists();
+    }
+}
+
+void TMetManageWnd::fitColumns()
+{
+    TDBGridColumns& columns = MethodGrid->Columns();
+    int others = 0;
+    for (int i = 0; i < columns.Count(); ++i)
+        if (i != 2 && i != 3)
+            others += columns[i]->Width();
+    const int rest = MethodGrid->viewport()->width() - others;
+    const int name = qRound(rest / 2.0) - 11;
+    columns[2]->SetWidth(qMax(40, name));
+    columns[3]->SetWidth(qMax(40, rest - name - 21));
+    TDBGridColumns& substanceColumns = SubstanceGrid->Columns();
+    substanceColumns[2]->SetWidth(
+        qMax(40, SubstanceGrid->viewport()->width() - substanceColumns[0]->Width() - substanceColumns[1]->Width() - 16));
+}
+
+void TMetManageWnd::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitColumns();
+}
+
+int ShowMethodListManager(QWidget* parent)
+{
+    QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
+    TMetManageWnd window(parent);
+    window.ReadLists();
+    CloseWaitWindow(wait);
+    window.exec();
+    return 0;
+}
+
+}   // namespace heldra
