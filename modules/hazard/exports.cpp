@@ -5,6 +5,7 @@
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/register/RegisterToolEntries.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -80,6 +81,7 @@ HELDRA_EXPORT std::intptr_t Show(const char* user, const char* password, const c
     return GuardedExport<std::intptr_t>(
         [&] {
             heldra::RegisterAccidentRegisterEntry();
+            heldra::RegisterRegisterToolEntries();
             return heldra::RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
                                    ExportText(year), ExportText(region), ExportText(task));
         },
@@ -96,6 +98,7 @@ HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, 
             if (output)
                 output[0] = 0;
             heldra::RegisterAccidentRegisterEntry();
+            heldra::RegisterRegisterToolEntries();
             const QByteArray chosen = ToWin1251(heldra::RunShowKl(ExportText(user), ExportText(password),
                                                                   ExportText(database), ExportText(mode), flagA, flagB,
                                                                   ExportText(source), initial ? FromShortString(initial) : QString()))
@@ -112,6 +115,7 @@ HELDRA_EXPORT std::int32_t ExportData(const char*, const char*, const char*, con
 {
     return GuardedExport<std::int32_t>(
         [&] {
+            heldra::RegisterRegisterToolEntries();
             heldra::RunExportData(ExportText(kodp), ExportText(year), ExportText(region), ExportText(parameters));
             return 0;
         },
@@ -122,7 +126,11 @@ HELDRA_EXPORT const char* ImportData(const char*, const char*, const char*, cons
                                      const char* parameters)
 {
     return GuardedExport<const char*>(
-        [&]() -> const char* { return heldra::RunImportData(ExportText(parameters)) ? EmptyText : nullptr; }, nullptr);
+        [&]() -> const char* {
+            heldra::RegisterRegisterToolEntries();
+            return heldra::RunImportData(ExportText(parameters)) ? EmptyText : nullptr;
+        },
+        nullptr);
 }
 
 HELDRA_EXPORT void StorePopupList()

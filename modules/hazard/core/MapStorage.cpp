@@ -25,6 +25,26 @@ QString InFolder(const QString& folder, const QString& name)
 
 }   // namespace
 
+QString CopiedMapsText(int count)
+{
+    return QStringLiteral("Скопировано %1 карт-схем").arg(count) + QString(12, QLatin1Char(' '));
+}
+
+QString AcceptLoadedMapFile(const QString& path, QString& message)
+{
+    const QFileInfo file(path);
+    if (file.exists() && MapFileTooLarge(file.size())) {
+        message = QStringLiteral("Размер загружаемого файла не может превышать 3 МБ");
+        return QString();
+    }
+    if (!file.exists()) {
+        message = QStringLiteral("Файл не выбран");
+        return QString();
+    }
+    message.clear();
+    return file.fileName();
+}
+
 int CopyMapFiles(const QString& from, const QString& to, const std::function<void(int)>& copied)
 {
     int count = 0;

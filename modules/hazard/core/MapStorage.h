@@ -16,6 +16,12 @@ inline bool MapFileTooLarge(qint64 size)
     return size > MaxMapFileSize;
 }
 
+// The progress text after Count maps were copied.
+QString CopiedMapsText(int count);
+// The name (without folder) of the map file the map dialog wrote; empty, with the message, when it
+// is missing or larger than allowed.
+QString AcceptLoadedMapFile(const QString& path, QString& message);
+
 // Copies every file of From into To under its name, never over a file there; Copied gets the count
 // after each copy. Answers the count.
 int CopyMapFiles(const QString& from, const QString& to, const std::function<void(int copied)>& copied = {});

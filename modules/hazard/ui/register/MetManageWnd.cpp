@@ -26,7 +26,7 @@ namespace heldra {
 
 namespace {
 
-struct TColumnLayout
+struct TManagerColumn
 {
     const char* Field;
     const char* Title;
@@ -34,11 +34,11 @@ struct TColumnLayout
     int Width;
 };
 
-void SetColumns(TKVGrid* grid, std::initializer_list<TColumnLayout> layout)
+void SetManagerColumns(TKVGrid* grid, std::initializer_list<TManagerColumn> layout)
 {
     TDBGridColumns& columns = grid->Columns();
     columns.Clear();
-    for (const TColumnLayout& entry : layout) {
+    for (const TManagerColumn& entry : layout) {
         auto* added = static_cast<TkvColumn*>(columns.Add(QString::fromUtf8(entry.Field)));
         added->SetTitle(QString::fromUtf8(entry.Title));
         added->FullName = QString::fromUtf8(entry.LongTitle);
@@ -119,7 +119,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
     MethodGrid = new TKVGrid(this);
     MethodGrid->setObjectName(QStringLiteral("MethodGrid"));
     MethodGrid->SetDataSource(methodSource_.get());
-    SetColumns(MethodGrid, {{"", " ", "", 20},
+    SetManagerColumns(MethodGrid, {{"", " ", "", 20},
                             {"ID", "№ п/п", "Порядковый номер", 50},
                             {"NAME", "Наименование", "Наименование расчетной методики", 200},
                             {"NMD", "Нормативная документация", "Наименование РД, ГОСТ или другой нормативной документации", 200},
@@ -145,7 +145,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
     SubstanceGrid->setObjectName(QStringLiteral("SubstanceGrid"));
     SubstanceGrid->ReadOnly = true;
     SubstanceGrid->SetDataSource(substanceSource_.get());
-    SetColumns(SubstanceGrid, {{"KOD", "Код", "Код вещества", 70},
+    SetManagerColumns(SubstanceGrid, {{"KOD", "Код", "Код вещества", 70},
                                {"NAME", "Наименование", "Наименование вещества", 250},
                                {"PNAME", "Полное наименование", "Полное наименование", 300}});
     column->addWidget(SubstanceGrid, 2);
