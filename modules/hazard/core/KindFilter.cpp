@@ -8,10 +8,10 @@ namespace heldra {
 
 namespace {
 
-QString ValueText(const QVariant& value)
+QString ValueText(const QVariant& value, bool quoteTexts)
 {
-    return value.typeId() == QMetaType::QString ? QLatin1Char('\'') + value.toString() + QLatin1Char('\'')
-                                                : value.toString();
+    return quoteTexts && value.typeId() == QMetaType::QString ? QLatin1Char('\'') + value.toString() + QLatin1Char('\'')
+                                                              : value.toString();
 }
 
 }   // namespace
@@ -21,13 +21,13 @@ bool TKindCondition::Contains(const QVariant& value) const
     return std::any_of(Values.cbegin(), Values.cend(), [&](const QVariant& item) { return item == value; });
 }
 
-QString ConditionText(const TKindCondition& condition, const QString& joiner)
+QString ConditionText(const TKindCondition& condition, const QString& joiner, bool quoteTexts)
 {
     QStringList parts;
     for (qsizetype i = 0; i < condition.Values.size(); ++i) {
-        QString part = condition.Column + QLatin1Char('=') + ValueText(condition.Values[i]);
+        QString part = condition.Column + QLatin1Char('=') + ValueText(condition.Values[i], quoteTexts);
         if (!condition.PairColumn.isEmpty())
-            part += QStringLiteral(" and ") + condition.PairColumn + QLatin1Char('=') + ValueText(condition.PairValues.value(i));
+            part += QStringLiteral(" and ") + condition.PairColumn + QLatin1Char('=') + ValueText(condition.PairValues.value(i), quoteTexts);
         parts << QLatin1Char('(') + part + QLatin1Char(')');
     }
     return parts.join(joiner);
@@ -37,7 +37,7 @@ QStringList TKindFilter::DisplayTexts() const
 {
     QStringList texts;
     for (const TKindCondition& condition : conditions_)
-        texts << ConditionText(condition, QStringLiteral(" or  "));
+        texts << ConditionText(condition, QStringLiteral(" or  "), false);
     return texts;
 }
 

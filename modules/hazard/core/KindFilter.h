@@ -28,9 +28,9 @@ struct TKindCondition
     bool Contains(const QVariant& value) const;
 };
 
-// "(KIND=5)" for each alternative, texts quoted ("(ID_DECL='7')", "(KOD='12' and ZV_SIGN='*')"),
-// joined by Joiner.
-QString ConditionText(const TKindCondition& condition, const QString& joiner);
+// "(KIND=5)" for each alternative joined by Joiner; with QuoteTexts text values are quoted as the
+// filter window shows them ("(ID_DECL='7')", "(KOD='12' and ZV_SIGN='*')").
+QString ConditionText(const TKindCondition& condition, const QString& joiner, bool quoteTexts = true);
 
 class TKindFilter
 {

@@ -243,8 +243,23 @@ TEST(HeldraMapStorage, CopiesWithoutOverwritingAndLimitsSize)
     WriteFile(from.filePath(QStringLiteral("5.bmp")), "x");
     EXPECT_EQ(CopyMapFiles(from.path(), to.path()), 1);   // the four there already stay
 
-    EXPECT_FALSE(MapFileTooLarge(3000000));
-    EXPECT_TRUE(MapFileTooLarge(3000001));
+    EXPECT_EQ(CopiedMapsText(3), QStringLiteral("Скопировано 3 карт-схем            "));
+    const struct { qint64 Size; const char* Name; const char* Message; } loaded[] = {
+        {3000000, "7.bmp", ""},
+        {3000001, "", "Размер загружаемого файла не может превышать 3 МБ"},
+    };
+    for (const auto& c : loaded) {
+        QFile map(to.filePath(QStringLiteral("7.bmp")));
+        ASSERT_TRUE(map.open(QIODevice::WriteOnly));
+        map.resize(c.Size);
+        map.close();
+        QString message;
+        EXPECT_EQ(AcceptLoadedMapFile(map.fileName(), message), QString::fromLatin1(c.Name));
+        EXPECT_EQ(message, QString::fromUtf8(c.Message));
+    }
+    QString message;
+    EXPECT_EQ(AcceptLoadedMapFile(to.filePath(QStringLiteral("8.bmp")), message), QString());
+    EXPECT_EQ(message, QStringLiteral("Файл не выбран"));
     EXPECT_EQ(MapEntryFileName(QStringLiteral("../x.bmp")), QStringLiteral("x.bmp"));
     EXPECT_EQ(MapEntryFileName(QStringLiteral("..\\..\\maps\\y.jpg")), QStringLiteral("y.jpg"));
     EXPECT_EQ(MapEntryFileName(QStringLiteral("..")), QString());

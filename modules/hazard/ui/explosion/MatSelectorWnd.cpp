@@ -12,6 +12,7 @@
 
 #include "platform/data/DataSource.h"
 
+#include <QEvent>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -121,6 +122,7 @@ TMatSelectorWnd::TMatSelectorWnd(QWidget* parent) : TVestraForm(parent)
         added->SetWidth(entry.Width);
     }
     column->addWidget(KVGrid, 1);
+    KVGrid->viewport()->installEventFilter(this);
     auto* sinonRow = new QHBoxLayout;
     sinonRow->addWidget(new QLabel(QStringLiteral("Синоним:"), this));
     SinonEdit = new QLineEdit(this);
@@ -169,10 +171,11 @@ void TMatSelectorWnd::ResizeColumns()
                                       - columns[3]->Width() - 18));
 }
 
-void TMatSelectorWnd::resizeEvent(QResizeEvent* event)
+bool TMatSelectorWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    TVestraForm::resizeEvent(event);
-    ResizeColumns();
+    if (event->type() == QEvent::Resize)
+        ResizeColumns();
+    return TVestraForm::eventFilter(watched, event);
 }
 
 void TMatSelectorWnd::SelectActExecute()

@@ -44,7 +44,7 @@ public:
     int RecordCount() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<TkvIBDataSet> list_;

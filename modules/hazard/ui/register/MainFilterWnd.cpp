@@ -98,6 +98,7 @@ TMainFilterWnd::TMainFilterWnd(bool project, int section, QWidget* parent)
     ConditionGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ConditionGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ConditionGrid->setColumnWidth(0, 24);
+    ConditionGrid->horizontalHeader()->setStretchLastSection(true);
     column->addWidget(ConditionGrid, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -167,18 +168,6 @@ void TMainFilterWnd::showLists()
         name->setToolTip(condition.FilterStr());
         ConditionGrid->setItem(row, 1, name);
     }
-    fitColumns();
-}
-
-void TMainFilterWnd::fitColumns()
-{
-    ConditionGrid->setColumnWidth(1, qMax(20, ConditionGrid->viewport()->width() - ConditionGrid->columnWidth(0) - 14));
-}
-
-void TMainFilterWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    fitColumns();
 }
 
 void TMainFilterWnd::OkClick()

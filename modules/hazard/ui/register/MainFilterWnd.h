@@ -40,13 +40,9 @@ public:
     void OkClick();
     void CancelClick();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void prepareSections();
     void showLists();
-    void fitColumns();
 };
 
 // Shows the filter window for the register's mode; 1 after "Ok", else 0.

@@ -9,6 +9,7 @@
 
 #include "platform/data/DataSource.h"
 
+#include <QEvent>
 #include <QColorDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -80,6 +81,7 @@ TMetLegendWnd::TMetLegendWnd(const QVariant& locate, QWidget* parent) : TVestraF
             painter.fillRect(rect.adjusted(1, 1, -1, -1), ColourOfLabel(label));
     };
     column->addWidget(Grid, 1);
+    Grid->viewport()->installEventFilter(this);
     connect(FindAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     buildList();
 }
@@ -129,10 +131,11 @@ void TMetLegendWnd::fitColumns()
         columns[2]->SetWidth(qMax(20, free - columns[1]->Width()));
 }
 
-void TMetLegendWnd::resizeEvent(QResizeEvent* event)
+bool TMetLegendWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    TVestraForm::resizeEvent(event);
-    fitColumns();
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return TVestraForm::eventFilter(watched, event);
 }
 
 int TMetLegendWnd::RecordCount() const

@@ -13,6 +13,7 @@
 
 #include "platform/data/DataSource.h"
 
+#include <QEvent>
 #include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
@@ -140,6 +141,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
             painter.fillRect(rect.adjusted(1, 1, -1, -1), ColourOfLabel(label));
     };
     column->addWidget(MethodGrid, 3);
+    MethodGrid->viewport()->installEventFilter(this);
     column->addWidget(new QLabel(QStringLiteral("Методика применяется для веществ:"), this));
     SubstanceGrid = new TKVGrid(this);
     SubstanceGrid->setObjectName(QStringLiteral("SubstanceGrid"));
@@ -149,6 +151,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
                                {"NAME", "Наименование", "Наименование вещества", 250},
                                {"PNAME", "Полное наименование", "Полное наименование", 300}});
     column->addWidget(SubstanceGrid, 2);
+    SubstanceGrid->viewport()->installEventFilter(this);
     connect(FindAct, &QAction::triggered, this, [this] { MethodGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
 }
@@ -324,10 +327,11 @@ void TMetManageWnd::fitColumns()
         qMax(40, SubstanceGrid->viewport()->width() - substanceColumns[0]->Width() - substanceColumns[1]->Width() - 16));
 }
 
-void TMetManageWnd::resizeEvent(QResizeEvent* event)
+bool TMetManageWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    fitColumns();
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 int ShowMethodListManager(QWidget* parent)

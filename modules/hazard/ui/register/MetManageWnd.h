@@ -46,7 +46,7 @@ public:
     bool SubstanceGridMeant = false;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool substanceGridFocused() const;
