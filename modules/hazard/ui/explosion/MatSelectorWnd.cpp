@@ -3,6 +3,8 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/register/AccidentRecords.h"
 #include "modules/hazard/core/register/HeaderPicks.h"
+#include "modules/hazard/ui/FormParts.h"
+#include "modules/hazard/ui/GridRows.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/PickerCalls.h"
 
@@ -109,18 +111,12 @@ TMatSelectorWnd::TMatSelectorWnd(QWidget* parent) : TVestraForm(parent)
     KVGrid = new TKVGrid(this);
     KVGrid->setObjectName(QStringLiteral("KVGrid"));
     KVGrid->SetDataSource(source_.get());
-    const struct { const char* Field; const char* Title; const char* LongTitle; int Width; } layout[] = {
+    SetGridColumns(KVGrid, {
         {"NAME", "Наименование", "Наименование горючего вещества", 100},
         {"BETA", "Корр. параметр (РД 03-409-01)", "Корректировочный параметр по РД 03-409-01", 180},
         {"BETA404", "Корр. параметр (приказ № 404)", "Корректировочный параметр по Приказу МЧС РФ от 10 июля 2009 г. N 404", 180},
         {"BETA159", "Корр. параметр (приказ № 159)", "Корректировочный параметр по Приказу МЧС РФ от . N 159", 180},
-    };
-    for (const auto& entry : layout) {
-        auto* added = static_cast<TkvColumn*>(KVGrid->Columns().Add(QString::fromUtf8(entry.Field)));
-        added->SetTitle(QString::fromUtf8(entry.Title));
-        added->FullName = QString::fromUtf8(entry.LongTitle);
-        added->SetWidth(entry.Width);
-    }
+    });
     column->addWidget(KVGrid, 1);
     KVGrid->viewport()->installEventFilter(this);
     auto* sinonRow = new QHBoxLayout;
@@ -149,7 +145,7 @@ int TMatSelectorWnd::SelectedClass() const
 
 int TMatSelectorWnd::RecordCount() const
 {
-    return list_->Active() ? list_->RecordCount() : 0;
+    return OpenRecordCount(list_.get());
 }
 
 void TMatSelectorWnd::UpdateData(int sensitivityClass)

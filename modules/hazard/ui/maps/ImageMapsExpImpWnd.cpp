@@ -2,6 +2,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/MapStorage.h"
+#include "modules/hazard/ui/FormParts.h"
 #include "modules/hazard/ui/HelpTopics.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -75,13 +76,7 @@ TImageMapsExpImpWnd::TImageMapsExpImpWnd(int mode, const QString& fileName, QWid
     auto* buttons = new QHBoxLayout;
     auto button = [&](QAction*& action, const QString& caption) {
         action = new QAction(caption, this);
-        auto* push = new QPushButton(caption, this);
-        connect(push, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, push, [push, action] {
-            push->setEnabled(action->isEnabled());
-            push->setText(action->text());
-        });
-        buttons->addWidget(push);
+        buttons->addWidget(ActionButton(action, this));
     };
     button(HelpAct, QStringLiteral("Помощь"));
     HelpAct->setShortcut(Qt::Key_F1);
@@ -108,6 +103,18 @@ void TImageMapsExpImpWnd::showCount(QLabel* label, int value, const QString& pre
     label->repaint();
 }
 
+TMapExchangeProgress TImageMapsExpImpWnd::counterProgress(int notCounted)
+{
+    return {[this, notCounted](int total) {
+                showCount(CounterTotall, total - notCounted, QStringLiteral("из "));
+                ProgressBar->setRange(0, total);
+            },
+            [this](int done) {
+                ProgressBar->setValue(done);
+                showCount(CounterVar, done);
+            }};
+}
+
 void TImageMapsExpImpWnd::StartProcess()
 {
     if (Mode == 0)
@@ -123,15 +130,7 @@ void TImageMapsExpImpWnd::exportMaps()
         ExchangeMessage(this, QMessageBox::Warning, QStringLiteral("Сообщение..."),
                         QStringLiteral("Папка для экспорта указана не верно"));
     } else {
-        ExportMapSchemes(folder, CurKODP,
-                         {[this](int total) {
-                              showCount(CounterTotall, total, QStringLiteral("из "));
-                              ProgressBar->setRange(0, total);
-                          },
-                          [this](int done) {
-                              ProgressBar->setValue(done);
-                              showCount(CounterVar, done);
-                          }});
+        ExportMapSchemes(folder, CurKODP, counterProgress(0));
         StartProcessAct->setEnabled(false);
     }
     ExchangeMessage(this, QMessageBox::Information, QStringLiteral("Сообщение..."), QStringLiteral("Выгрузка завершена"));
@@ -148,15 +147,7 @@ void TImageMapsExpImpWnd::importMaps()
         ExchangeMessage(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
                         QStringLiteral("Папка ") + folder + QStringLiteral(" не может быть создана"));
     } else {
-        ImportMapSchemes(FileName, folder,
-                         {[this](int count) {
-                              showCount(CounterTotall, count - 1, QStringLiteral("из "));
-                              ProgressBar->setRange(0, count);
-                          },
-                          [this](int index) {
-                              ProgressBar->setValue(index);
-                              showCount(CounterVar, index);
-                          }});
+        ImportMapSchemes(FileName, folder, counterProgress(1));   // the index is no map
         StartProcessAct->setEnabled(false);
     }
     ExchangeMessage(this, QMessageBox::Information, QStringLiteral("Сообщение..."), QStringLiteral("Загрузка завершена"));

@@ -2,6 +2,8 @@
 // "Карты-схемы": the export of an enterprise's maps into a package for another installation, and the
 // import of such a package into the map folder, with a progress bar and a counter.
 
+#include "modules/hazard/core/MapStorage.h"
+
 #include "shared/forms/VestraForm.h"
 
 class QAction;
@@ -34,6 +36,9 @@ private:
     void exportMaps();
     void importMaps();
     void showCount(QLabel* label, int value, const QString& prefix = QString());
+    // The counter and the progress bar follow the exchange; NotCounted entries are left out of the
+    // total shown.
+    TMapExchangeProgress counterProgress(int notCounted);
 };
 
 // Shows the exchange window modally; 0.

@@ -2,6 +2,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/MapStorage.h"
+#include "modules/hazard/ui/FormParts.h"
 #include "modules/hazard/ui/HelpTopics.h"
 
 #include <QAction>
@@ -41,10 +42,7 @@ TSetUpStorageWnd::TSetUpStorageWnd(QWidget* parent) : TVestraForm(parent)
     auto* buttons = new QHBoxLayout;
     auto button = [&](QAction*& action, const QString& caption) {
         action = new QAction(caption, this);
-        auto* push = new QPushButton(caption, this);
-        connect(push, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, push, [push, action] { push->setEnabled(action->isEnabled()); });
-        buttons->addWidget(push);
+        buttons->addWidget(ActionButton(action, this));
     };
     button(HelpAct, QStringLiteral("Помощь"));
     HelpAct->setShortcut(Qt::Key_F1);

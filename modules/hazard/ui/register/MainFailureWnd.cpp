@@ -4,6 +4,8 @@
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/register/HeaderPicks.h"
 #include "modules/hazard/core/register/OperatedAccidents.h"
+#include "modules/hazard/ui/FormParts.h"
+#include "modules/hazard/ui/GridRows.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PeriodDialog.h"
 #include "modules/hazard/ui/WaitWindow.h"
@@ -60,16 +62,6 @@ QByteArray JpegOfPicture(const QString& fileName)
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     return image.save(&buffer, "JPG") ? jpeg : QByteArray();
-}
-
-void AddFailureColumns(TKVGrid* grid, std::initializer_list<std::array<const char*, 3>> layout)
-{
-    for (const auto& entry : layout) {
-        auto* added = static_cast<TkvColumn*>(grid->Columns().Add(QString::fromUtf8(entry[0])));
-        added->SetTitle(QString::fromUtf8(entry[1]));
-        added->FullName = QString::fromUtf8(entry[2]);
-        added->SetWidth(90);
-    }
 }
 
 }   // namespace
@@ -158,10 +150,9 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : QDialog(parent)
     FailureGrid = new TKVGrid(split);
     FailureGrid->setObjectName(QStringLiteral("FailureGrid"));
     FailureGrid->SetDataSource(failureSource_.get());
-    AddFailureColumns(FailureGrid, {{"FDATE", "Дата", "Дата аварии"}, {"FTIME", "Время", "Время аварии"},
-                             {"PLACE", "Место аварии", "Место аварии"}});
+    SetGridColumns(FailureGrid, {{"FDATE", "Дата", "Дата аварии", 90}, {"FTIME", "Время", "Время аварии", 90},
+                                 {"PLACE", "Место аварии", "Место аварии", 400}});
     FailureGrid->Columns()[2]->SetReadOnly(true);
-    FailureGrid->Columns()[2]->SetWidth(400);
     Pages = new QTabWidget(split);
     auto* general = new QWidget(Pages);
     auto* form = new QFormLayout(general);
@@ -215,8 +206,8 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : QDialog(parent)
     PhotoGrid = new TKVGrid(photoPage);
     PhotoGrid->setObjectName(QStringLiteral("PhotoGrid"));
     PhotoGrid->SetDataSource(photoSource_.get());
-    AddFailureColumns(PhotoGrid, {{"PDATE", "Дата съемки", "Дата съемки"}, {"FTIME", "Время", "Время съемки"},
-                           {"NAME", "Точка съемки", "Точка съемки"}});
+    SetGridColumns(PhotoGrid, {{"PDATE", "Дата съемки", "Дата съемки", 90}, {"FTIME", "Время", "Время съемки", 90},
+                               {"NAME", "Точка съемки", "Точка съемки", 150}});
     photoColumn->addWidget(PhotoGrid, 1);
     photoColumn->addWidget(new QLabel(QStringLiteral("Описание:"), photoPage));
     photoColumn->addWidget(memo("VAL01", photoSource_.get(), photoPage));
@@ -309,28 +300,22 @@ void TMainFailureWnd::SetPeriod(const QDate& start, const QDate& end)
 
 QString TMainFailureWnd::CurrentAccidentId() const
 {
-    if (!failures_->Active() || failures_->IsEmpty())
-        return QString();
-    return failures_->FieldByName(QStringLiteral("ID"))->AsString();
+    return CurrentFieldText(failures_.get(), QStringLiteral("ID"));
 }
 
 int TMainFailureWnd::AccidentCount() const
 {
-    return failures_->Active() ? failures_->RecordCount() : 0;
+    return OpenRecordCount(failures_.get());
 }
 
 int TMainFailureWnd::PhotoCount() const
 {
-    return photos_->Active() ? photos_->RecordCount() : 0;
+    return OpenRecordCount(photos_.get());
 }
 
 bool TMainFailureWnd::PhotoGridFocused() const
 {
-    if (PhotoGrid->hasFocus() || focusWidget() == PhotoGrid)
-        return true;
-    if (FailureGrid->hasFocus() || focusWidget() == FailureGrid)
-        return false;
-    return PhotoGridMeant;
+    return SecondGridFocused(this, FailureGrid, PhotoGrid, PhotoGridMeant);
 }
 
 void TMainFailureWnd::AddAccident()

@@ -7,6 +7,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/core/register/MethodLaunch.h"
+#include "modules/hazard/ui/FormParts.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PeriodDialog.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
@@ -230,9 +231,7 @@ void TMainWnd::buildWindow()
 
 void TMainWnd::setColumns()
 {
-    TDBGridColumns& columns = Grid->Columns();
-    columns.Clear();
-    const struct { const char* Field; const char* Title; const char* LongTitle; int Width; } layout[] = {
+    SetGridColumns(Grid, {
         {"", " ", "", 20},
         {Project ? "COUNT_NMB" : "FDATE", Project ? "№ расчета" : "Дата", Project ? "Номер расчета" : "Дата аварии", 80},
         {Project ? "FDATE" : "FTIME", Project ? "Дата" : "Время", Project ? "Дата аварии" : "Время аварии", 80},
@@ -242,13 +241,7 @@ void TMainWnd::setColumns()
         {"PLACE", "Место аварии", "Место аварии", 150},
         {"NOTE", "Описание", "Описание", 200},
         {"CLC_MODE", "Расчет по:", "нормативно-методическая документация", 200},
-    };
-    for (const auto& entry : layout) {
-        auto* added = static_cast<TkvColumn*>(columns.Add(QString::fromUtf8(entry.Field)));
-        added->SetTitle(QString::fromUtf8(entry.Title));
-        added->FullName = QString::fromUtf8(entry.LongTitle);
-        added->SetWidth(entry.Width);
-    }
+    });
 }
 
 void TMainWnd::UpdateData(const QString& sortField)

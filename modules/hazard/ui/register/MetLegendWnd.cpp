@@ -2,6 +2,8 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/register/MethodList.h"
+#include "modules/hazard/ui/FormParts.h"
+#include "modules/hazard/ui/GridRows.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -99,21 +101,9 @@ void TMetLegendWnd::buildList()
     list_->SelectSQL().SetText(LegendSelect(Mode));
     list_->Open();
     list_->FetchAll();
-    TDBGridColumns& columns = Grid->Columns();
-    columns.Clear();
-    const struct { const char* Field; const char* Title; const char* LongTitle; } layout[] = {
-        {"", "Цвет", ""},
-        {"NAME", "Наименование", "Наименование"},
-        {"NMD", "Нормативная документация", "Нормативная документация или наименование вещества"},
-    };
-    for (const auto& entry : layout) {
-        auto* added = static_cast<TkvColumn*>(columns.Add(QString::fromUtf8(entry.Field)));
-        added->SetTitle(QString::fromUtf8(entry.Title));
-        added->FullName = QString::fromUtf8(entry.LongTitle);
-    }
-    columns[0]->SetWidth(40);
-    columns[1]->SetWidth(Mode == 1 ? 100 : 0);
-    columns[2]->SetWidth(200);
+    SetGridColumns(Grid, {{"", "Цвет", "", 40},
+                          {"NAME", "Наименование", "Наименование", Mode == 1 ? 100 : 0},
+                          {"NMD", "Нормативная документация", "Нормативная документация или наименование вещества", 200}});
     if (locate_.isValid() && !locate_.toString().isEmpty())
         list_->Locate(Mode == 1 ? QStringLiteral("ID") : QStringLiteral("NMD"), locate_, {});
     fitColumns();
@@ -140,14 +130,12 @@ bool TMetLegendWnd::eventFilter(QObject* watched, QEvent* event)
 
 int TMetLegendWnd::RecordCount() const
 {
-    return list_->Active() ? list_->RecordCount() : 0;
+    return OpenRecordCount(list_.get());
 }
 
 QString TMetLegendWnd::CurrentValue() const
 {
-    if (!list_->Active() || list_->IsEmpty())
-        return QString();
-    return list_->FieldByName(Mode == 1 ? QStringLiteral("ID") : QStringLiteral("NMD"))->AsString();
+    return CurrentFieldText(list_.get(), Mode == 1 ? QStringLiteral("ID") : QStringLiteral("NMD"));
 }
 
 void TMetLegendWnd::SetColor(const QColor& colour)

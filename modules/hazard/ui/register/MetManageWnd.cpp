@@ -3,6 +3,8 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/register/HeaderPicks.h"
 #include "modules/hazard/core/register/MethodList.h"
+#include "modules/hazard/ui/FormParts.h"
+#include "modules/hazard/ui/GridRows.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
@@ -24,30 +26,6 @@
 #include <QVBoxLayout>
 
 namespace heldra {
-
-namespace {
-
-struct TManagerColumn
-{
-    const char* Field;
-    const char* Title;
-    const char* LongTitle;
-    int Width;
-};
-
-void SetManagerColumns(TKVGrid* grid, std::initializer_list<TManagerColumn> layout)
-{
-    TDBGridColumns& columns = grid->Columns();
-    columns.Clear();
-    for (const TManagerColumn& entry : layout) {
-        auto* added = static_cast<TkvColumn*>(columns.Add(QString::fromUtf8(entry.Field)));
-        added->SetTitle(QString::fromUtf8(entry.Title));
-        added->FullName = QString::fromUtf8(entry.LongTitle);
-        added->SetWidth(entry.Width);
-    }
-}
-
-}   // namespace
 
 TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
 {
@@ -120,7 +98,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
     MethodGrid = new TKVGrid(this);
     MethodGrid->setObjectName(QStringLiteral("MethodGrid"));
     MethodGrid->SetDataSource(methodSource_.get());
-    SetManagerColumns(MethodGrid, {{"", " ", "", 20},
+    SetGridColumns(MethodGrid, {{"", " ", "", 20},
                             {"ID", "№ п/п", "Порядковый номер", 50},
                             {"NAME", "Наименование", "Наименование расчетной методики", 200},
                             {"NMD", "Нормативная документация", "Наименование РД, ГОСТ или другой нормативной документации", 200},
@@ -147,7 +125,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
     SubstanceGrid->setObjectName(QStringLiteral("SubstanceGrid"));
     SubstanceGrid->ReadOnly = true;
     SubstanceGrid->SetDataSource(substanceSource_.get());
-    SetManagerColumns(SubstanceGrid, {{"KOD", "Код", "Код вещества", 70},
+    SetGridColumns(SubstanceGrid, {{"KOD", "Код", "Код вещества", 70},
                                {"NAME", "Наименование", "Наименование вещества", 250},
                                {"PNAME", "Полное наименование", "Полное наименование", 300}});
     column->addWidget(SubstanceGrid, 2);
@@ -191,28 +169,22 @@ void TMetManageWnd::relocate(const QString& methodId)
 
 QString TMetManageWnd::CurrentMethodId() const
 {
-    if (!methods_->Active() || methods_->IsEmpty())
-        return QString();
-    return methods_->FieldByName(QStringLiteral("ID"))->AsString();
+    return CurrentFieldText(methods_.get(), QStringLiteral("ID"));
 }
 
 int TMetManageWnd::MethodCount() const
 {
-    return methods_->Active() ? methods_->RecordCount() : 0;
+    return OpenRecordCount(methods_.get());
 }
 
 int TMetManageWnd::SubstanceCount() const
 {
-    return substances_->Active() ? substances_->RecordCount() : 0;
+    return OpenRecordCount(substances_.get());
 }
 
 bool TMetManageWnd::substanceGridFocused() const
 {
-    if (SubstanceGrid->hasFocus() || focusWidget() == SubstanceGrid)
-        return true;
-    if (MethodGrid->hasFocus() || focusWidget() == MethodGrid)
-        return false;
-    return SubstanceGridMeant;
+    return SecondGridFocused(this, MethodGrid, SubstanceGrid, SubstanceGridMeant);
 }
 
 void TMetManageWnd::UpdateActions()
