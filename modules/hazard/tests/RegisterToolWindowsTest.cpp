@@ -6,6 +6,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/MethodList.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/explosion/MatSelectorWnd.h"
 #include "modules/hazard/ui/explosion/SelectorPlaseWnd.h"
 #include "modules/hazard/ui/maps/GlobalMapsWnd.h"
@@ -17,6 +18,7 @@
 #include "modules/hazard/ui/register/MetLegendWnd.h"
 #include "modules/hazard/ui/register/MetManageWnd.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -156,6 +159,34 @@ TEST_F(HeldraRegisterToolWindows, RegisterFiltersAndPicksSubstance)
     EXPECT_TRUE(window.AddInfo4Act->isEnabled());
 }
 
+TEST_F(HeldraRegisterToolWindows, DeclarationFromTheOilSpillLibrary)
+{
+    DM->ExecSql(QStringLiteral("insert into LARNDAT (ID, KODP, SHIFRA, SHIFRS, PRIZ_OV, KOD_OV) values "
+                               "('D5', '0000001', 'А-5', 'С-5', '0', '0303')"));
+    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set ID_DECL='D5' where ID='120'"));
+    SetModuleFolder();
+    BindSiblingLibraries();
+    ASSERT_TRUE(Libraries.VuraShowKl);
+    {
+        TMainWnd window(0, QString(), QString());
+        ASSERT_TRUE(window.LocateId(QStringLiteral("120")));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        window.Grid->setFocus();
+        window.Grid->SetSelectedIndex(ColumnSignA);
+        window.UpdatePickActions();
+        ASSERT_TRUE(window.SelectAct->isEnabled());
+        WhenModal([](QWidget* shown) { static_cast<QDialog*>(shown)->accept(); });   // the scenario it stands on
+        window.SelectValue();
+        EXPECT_EQ(window.CurrentId(), QStringLiteral("120"));
+    }
+    FreeSiblingLibraries();
+    EXPECT_EQ(DM->GetRows(QStringLiteral("select SIGNA, SIGNS, ZV_SIGN from HELDRA_FAILURE where ID='120'")).front(),
+              (QVariantList{QStringLiteral("А-5"), QStringLiteral("С-5"), QStringLiteral("*")}));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from LARNDATR where IDRASC='120' and ID1='D5'")),
+              QStringLiteral("1"));
+}
+
 TEST_F(HeldraRegisterToolWindows, LegendModesAndColours)
 {
     {
@@ -192,7 +223,13 @@ TEST_F(HeldraRegisterToolWindows, MethodListAddsMethodsAndTypes)
     EXPECT_EQ(window.MethodCount(), count + 1);
     const QString id = window.CurrentMethodId();
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from HELDRA_METODICS where ID=?"), {id}), QStringLiteral("1"));
+    TDataSet* methods = window.MethodGrid->DataSource()->DataSet();
+    methods->Edit();
+    methods->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Новая методика"));
+    methods->Post();
     window.SetMethodType(2);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NAME from HELDRA_METODICS where ID=?"), {id.toInt()}),
+              QStringLiteral("Новая методика"));
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select STYPE from HELDRA_METODICS where ID=?"), {id.toInt()}),
               QStringLiteral("Расчет ущерба"));
     window.SubstanceGridMeant = true;

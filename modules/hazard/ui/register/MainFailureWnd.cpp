@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -66,7 +67,7 @@ QByteArray JpegOfPicture(const QString& fileName)
 
 }   // namespace
 
-TMainFailureWnd::TMainFailureWnd(QWidget* parent) : QDialog(parent)
+TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
 {
     setObjectName(QStringLiteral("MainFailureWnd"));
     setWindowTitle(QStringLiteral("Аварии на объектах эксплуатации"));
@@ -153,6 +154,7 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : QDialog(parent)
     SetGridColumns(FailureGrid, {{"FDATE", "Дата", "Дата аварии", 90}, {"FTIME", "Время", "Время аварии", 90},
                                  {"PLACE", "Место аварии", "Место аварии", 400}});
     FailureGrid->Columns()[2]->SetReadOnly(true);
+    FailureGrid->viewport()->installEventFilter(this);
     Pages = new QTabWidget(split);
     auto* general = new QWidget(Pages);
     auto* form = new QFormLayout(general);
@@ -208,6 +210,7 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : QDialog(parent)
     PhotoGrid->SetDataSource(photoSource_.get());
     SetGridColumns(PhotoGrid, {{"PDATE", "Дата съемки", "Дата съемки", 90}, {"FTIME", "Время", "Время съемки", 90},
                                {"NAME", "Точка съемки", "Точка съемки", 150}});
+    PhotoGrid->viewport()->installEventFilter(this);
     photoColumn->addWidget(PhotoGrid, 1);
     photoColumn->addWidget(new QLabel(QStringLiteral("Описание:"), photoPage));
     photoColumn->addWidget(memo("VAL01", photoSource_.get(), photoPage));
@@ -418,6 +421,21 @@ void TMainFailureWnd::deleteCurrent()
     list->Delete();
     if (!photo)
         readPhotos();
+}
+
+void TMainFailureWnd::fitColumns()
+{
+    for (TKVGrid* grid : {FailureGrid, PhotoGrid}) {
+        TDBGridColumns& columns = grid->Columns();
+        columns[2]->SetWidth(qMax(40, grid->viewport()->width() - columns[0]->Width() - columns[1]->Width() - 16));
+    }
+}
+
+bool TMainFailureWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return TVestraForm::eventFilter(watched, event);
 }
 
 void TMainFailureWnd::updateStatus()

@@ -3,7 +3,8 @@
 // period, their circumstances and times, and photographs of the site.
 
 #include <QDate>
-#include <QDialog>
+#include "shared/forms/VestraForm.h"
+
 #include <QPointer>
 #include <memory>
 
@@ -18,7 +19,7 @@ class TkvIBDataSet;
 
 namespace heldra {
 
-class TMainFailureWnd final : public QDialog
+class TMainFailureWnd final : public TVestraForm
 {
     Q_OBJECT
 
@@ -60,7 +61,11 @@ public:
     // Tells the actions which grid is meant when neither has the focus (the photo grid: true).
     bool PhotoGridMeant = false;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitColumns();
     void showPhoto();
     void readPhotos();
     void deleteCurrent();

@@ -370,6 +370,7 @@ void TMainWnd::EnablePicking()
 {
     GetFailureAct->setVisible(true);
     GetFailureAct->setEnabled(true);
+    SelectAct->setText(QStringLiteral("Справочник"));
 }
 
 void TMainWnd::GetFailure()

@@ -27,7 +27,7 @@
 
 namespace heldra {
 
-TMetManageWnd::TMetManageWnd(QWidget* parent) : QDialog(parent)
+TMetManageWnd::TMetManageWnd(QWidget* parent) : TVestraForm(parent)
 {
     setObjectName(QStringLiteral("MetManageWnd"));
     setWindowTitle(QStringLiteral("Управление списком расчетных методик"));
@@ -303,7 +303,7 @@ bool TMetManageWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize)
         fitColumns();
-    return QDialog::eventFilter(watched, event);
+    return TVestraForm::eventFilter(watched, event);
 }
 
 int ShowMethodListManager(QWidget* parent)

@@ -2,7 +2,8 @@
 // "Управление списком расчетных методик": the methods of the hazard module with their library, task,
 // type, section and colour label, and the substances each method applies to.
 
-#include <QDialog>
+#include "shared/forms/VestraForm.h"
+
 #include <memory>
 
 class QAction;
@@ -13,7 +14,7 @@ class TkvIBDataSet;
 
 namespace heldra {
 
-class TMetManageWnd final : public QDialog
+class TMetManageWnd final : public TVestraForm
 {
     Q_OBJECT
 
