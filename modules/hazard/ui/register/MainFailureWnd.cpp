@@ -275,6 +275,7 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
 
 TMainFailureWnd::~TMainFailureWnd()
 {
+    disconnect(qApp, nullptr, this, nullptr);   // no focus notice reaches a window being taken down
     FailureGrid->SetDataSource(nullptr);
     PhotoGrid->SetDataSource(nullptr);
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,6 +97,7 @@ TMainWnd::TMainWnd(int mode, const QString& filter, const QString& objectFilter,
 
 TMainWnd::~TMainWnd()
 {
+    disconnect(qApp, nullptr, this, nullptr);   // no focus notice reaches a window being taken down
     Grid->SetDataSource(nullptr);
 }
 

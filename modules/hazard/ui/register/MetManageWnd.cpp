@@ -136,6 +136,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : TVestraForm(parent)
 
 TMetManageWnd::~TMetManageWnd()
 {
+    disconnect(qApp, nullptr, this, nullptr);   // no focus notice reaches a window being taken down
     MethodGrid->SetDataSource(nullptr);
     SubstanceGrid->SetDataSource(nullptr);
 }
