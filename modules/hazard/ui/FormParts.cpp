@@ -3,6 +3,8 @@
 #include "shared/grids/KVGrid.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace heldra {
@@ -27,6 +29,35 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
         button->setText(action->text());
     });
     return button;
+}
+
+void TGridStatusBar::Build(QBoxLayout* layout, QWidget* parent)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Наименование графы:"), parent));
+    ColumnPanel = new QLabel(parent);
+    ColumnPanel->setObjectName(QStringLiteral("ColumnPanel"));
+    row->addWidget(ColumnPanel, 1);
+    row->addWidget(new QLabel(QStringLiteral("  Всего записей:"), parent));
+    CountPanel = new QLabel(parent);
+    CountPanel->setObjectName(QStringLiteral("CountPanel"));
+    row->addWidget(CountPanel);
+    layout->addLayout(row);
+}
+
+void TGridStatusBar::Show(const QWidget* window, const TKVGrid* grid, int count)
+{
+    const QWidget* focused = window->focusWidget();
+    QString text;
+    if (focused == grid || !focused) {
+        const int index = grid->SelectedIndex();
+        if (index >= 0 && index < grid->Columns().Count())
+            text = grid->Column(index)->FullName;
+    } else {
+        text = focused->toolTip();
+    }
+    ColumnPanel->setText(text);
+    CountPanel->setText(QString::number(count));
 }
 
 }   // namespace heldra

@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 class QAction;
+class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QWidget;
 class TKVGrid;
@@ -23,5 +25,18 @@ struct TGridColumnSpec
 void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns);
 // A button that triggers the action and follows its caption and enabled state.
 QPushButton* ActionButton(QAction* action, QWidget* parent);
+
+// The status bar of a list window: "Наименование графы:", the column panel, "  Всего записей:" and
+// the count panel, added to the layout.
+struct TGridStatusBar
+{
+    QLabel* ColumnPanel = nullptr;
+    QLabel* CountPanel = nullptr;
+
+    void Build(QBoxLayout* layout, QWidget* parent);
+    // The long title of the grid's current column while the grid has the focus, else the hint of
+    // the window's focused control; the grid's row count.
+    void Show(const QWidget* window, const TKVGrid* grid, int count);
+};
 
 }   // namespace heldra

@@ -14,8 +14,9 @@
 
 #include "platform/data/DataSource.h"
 
-#include <QEvent>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,15 +127,19 @@ TMatSelectorWnd::TMatSelectorWnd(QWidget* parent) : TVestraForm(parent)
     SinonEdit->setReadOnly(true);
     sinonRow->addWidget(SinonEdit, 1);
     column->addLayout(sinonRow);
+    StatusBar.Build(column, this);
     list_->AfterScroll = [this](TDataSet*) {
-        SinonEdit->setText(list_->IsEmpty() ? QString() : list_->FieldByName(QStringLiteral("SINON"))->AsString());
+        SinonEdit->setText(CurrentFieldText(list_.get(), QStringLiteral("SINON")));
+        StatusBar.Show(this, KVGrid, RecordCount());
     };
+    connect(qApp, &QApplication::focusChanged, this, [this] { StatusBar.Show(this, KVGrid, RecordCount()); });
     AddAct->setEnabled(true);
     DelAct->setEnabled(true);
 }
 
 TMatSelectorWnd::~TMatSelectorWnd()
 {
+    disconnect(qApp, nullptr, this, nullptr);   // no focus notice reaches a window being taken down
     KVGrid->SetDataSource(nullptr);
 }
 

@@ -3,6 +3,8 @@
 // sensitivity class, with their correction parameters edited in the grid; substances are added from
 // the classifier of substances and deleted here. "Выбор" answers the current substance.
 
+#include "modules/hazard/ui/FormParts.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include <memory>
@@ -28,6 +30,7 @@ public:
     QButtonGroup* RadioGroup = nullptr;
     TKVGrid* KVGrid = nullptr;
     QLineEdit* SinonEdit = nullptr;
+    TGridStatusBar StatusBar;
     QAction *SelectAct = nullptr, *AddInfoAct = nullptr, *AddAct = nullptr, *DelAct = nullptr, *FindAct = nullptr,
             *HelpAct = nullptr, *CloseAct = nullptr;
 

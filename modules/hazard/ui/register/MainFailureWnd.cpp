@@ -22,8 +22,8 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFileDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -218,14 +218,7 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
     Pages->addTab(photoPage, QStringLiteral("Фотографии места аварии"));
     column->addWidget(split, 1);
 
-    auto* status = new QHBoxLayout;
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    ColumnPanel = new QLabel(this);
-    status->addWidget(ColumnPanel, 1);
-    status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
-    CountPanel = new QLabel(this);
-    status->addWidget(CountPanel);
-    column->addLayout(status);
+    StatusBar.Build(column, this);
 
     connect(AddAct, &QAction::triggered, this, [this] {
         if (!PhotoGridFocused()) {
@@ -441,10 +434,8 @@ bool TMainFailureWnd::eventFilter(QObject* watched, QEvent* event)
 
 void TMainFailureWnd::updateStatus()
 {
-    TKVGrid* grid = PhotoGridFocused() ? PhotoGrid : FailureGrid;
-    const TkvColumn* current = grid->Columns().Count() > 0 ? grid->Column(qMax(0, grid->SelectedIndex())) : nullptr;
-    ColumnPanel->setText(current ? current->FullName : QString());
-    CountPanel->setText(QString::number(grid == PhotoGrid ? PhotoCount() : AccidentCount()));
+    const bool photo = PhotoGridFocused();
+    StatusBar.Show(this, photo ? PhotoGrid : FailureGrid, photo ? PhotoCount() : AccidentCount());
 }
 
 void ShowAccidentsAtOperatedObjects(QPointer<QWidget>& waitForm)

@@ -3,6 +3,8 @@
 // period, their circumstances and times, and photographs of the site.
 
 #include <QDate>
+#include "modules/hazard/ui/FormParts.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
@@ -36,8 +38,7 @@ public:
     QTabWidget* Pages = nullptr;
     QScrollArea* ScrollBox = nullptr;
     QLabel* Image = nullptr;
-    QLabel* ColumnPanel = nullptr;
-    QLabel* CountPanel = nullptr;
+    TGridStatusBar StatusBar;
     QMenu* PlaceMenu = nullptr;
     QMenu* ScaleMenu = nullptr;
     QAction *CloseAct = nullptr, *HelpAct = nullptr, *AddAct = nullptr, *DelAct = nullptr, *SelectAct = nullptr,

@@ -11,8 +11,8 @@
 
 #include "platform/data/DataSource.h"
 
-#include <QEvent>
 #include <QColorDialog>
+#include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>

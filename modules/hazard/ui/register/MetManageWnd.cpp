@@ -15,9 +15,9 @@
 
 #include "platform/data/DataSource.h"
 
-#include <QEvent>
 #include <QApplication>
 #include <QColorDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -130,6 +130,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : TVestraForm(parent)
                                {"PNAME", "Полное наименование", "Полное наименование", 300}});
     column->addWidget(SubstanceGrid, 2);
     SubstanceGrid->viewport()->installEventFilter(this);
+    StatusBar.Build(column, this);
     connect(FindAct, &QAction::triggered, this, [this] { MethodGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
 }
@@ -192,9 +193,11 @@ void TMetManageWnd::UpdateActions()
 {
     if (!SelectAct)
         return;
+    const bool substance = substanceGridFocused();
+    StatusBar.Show(this, substance ? SubstanceGrid : MethodGrid, substance ? SubstanceCount() : MethodCount());
     const bool methodCurrent = !CurrentMethodId().isEmpty();
     const bool sectionColumn = MethodGrid->SelectedIndex() == 7;
-    SelectAct->setEnabled(methodCurrent && (substanceGridFocused() || sectionColumn));
+    SelectAct->setEnabled(methodCurrent && (substance || sectionColumn));
 }
 
 void TMetManageWnd::AddMethod()

@@ -2,6 +2,8 @@
 // "Управление списком расчетных методик": the methods of the hazard module with their library, task,
 // type, section and colour label, and the substances each method applies to.
 
+#include "modules/hazard/ui/FormParts.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include <memory>
@@ -25,6 +27,7 @@ public:
     TKVGrid* MethodGrid = nullptr;
     TKVGrid* SubstanceGrid = nullptr;
     QMenu* TypeMenu = nullptr;
+    TGridStatusBar StatusBar;
     QAction *CloseAct = nullptr, *HelpAct = nullptr, *AddAct = nullptr, *DelAct = nullptr, *FindAct = nullptr,
             *SetUpColorAct = nullptr, *SelectAct = nullptr;
 
