@@ -2,6 +2,8 @@
 
 #include "shared/grids/KVGrid.h"
 
+#include "platform/ui/MessageBoxes.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
@@ -18,6 +20,11 @@ void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> column
         added->FullName = QString::fromUtf8(spec.LongTitle);
         added->SetWidth(spec.Width);
     }
+}
+
+void OnTriggered(QAction* action, QWidget* window, std::function<void()> body)
+{
+    QObject::connect(action, &QAction::triggered, window, ShowingErrors(window, std::move(body)));
 }
 
 QPushButton* ActionButton(QAction* action, QWidget* parent)

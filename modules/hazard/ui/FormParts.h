@@ -2,6 +2,7 @@
 // Pieces the hazard module's windows build alike: grid columns from a table, and push buttons that
 // run an action.
 
+#include <functional>
 #include <initializer_list>
 
 class QAction;
@@ -23,6 +24,9 @@ struct TGridColumnSpec
 
 // Replaces the grid's columns by these.
 void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns);
+// Runs Body when the action is triggered; what it raises is shown in the error box and goes no
+// further.
+void OnTriggered(QAction* action, QWidget* window, std::function<void()> body);
 // A button that triggers the action and follows its caption and enabled state.
 QPushButton* ActionButton(QAction* action, QWidget* parent);
 

@@ -54,7 +54,7 @@ TMatSelectorWnd::TMatSelectorWnd(QWidget* parent) : TVestraForm(parent)
         auto* action = new QAction(caption, this);
         action->setShortcut(key);
         if (slot)
-            connect(action, &QAction::triggered, this, slot);
+            OnTriggered(action, this, [this, slot] { (this->*slot)(); });
         return action;
     };
     SelectAct = make(QStringLiteral("Выбор"), {}, &TMatSelectorWnd::SelectActExecute);
@@ -64,10 +64,9 @@ TMatSelectorWnd::TMatSelectorWnd(QWidget* parent) : TVestraForm(parent)
     FindAct = make(QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F), nullptr);
     HelpAct = make(QStringLiteral("Помощь"), Qt::Key_F1, nullptr);
     CloseAct = make(QStringLiteral("Назад"), {}, nullptr);
-    connect(FindAct, &QAction::triggered, this, [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
-    connect(HelpAct, &QAction::triggered, this,
-            [] { OpenModuleHelp(QStringLiteral("heldra"), QStringLiteral("RD0340901.htm#t01")); });
-    connect(CloseAct, &QAction::triggered, this, &QDialog::reject);
+    OnTriggered(FindAct, this, [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    OnTriggered(HelpAct, this, [] { OpenModuleHelp(QStringLiteral("heldra"), QStringLiteral("RD0340901.htm#t01")); });
+    OnTriggered(CloseAct, this, [this] { reject(); });
     auto* fileMenu = new QMenu(QStringLiteral("Файл"), this);
     fileMenu->addActions({SelectAct, AddInfoAct, AddAct, DelAct});
     fileMenu->addSeparator();

@@ -86,15 +86,15 @@ TImageMapsExpImpWnd::TImageMapsExpImpWnd(int mode, const QString& fileName, QWid
     button(CloseAct, QStringLiteral("Выход"));
     column->addLayout(buttons);
 
-    connect(ChangePathAct, &QAction::triggered, this, [this] {
+    OnTriggered(ChangePathAct, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Выберите папку для экспорта"));
         if (!folder.isEmpty())
             PathEdit->setText(QDir::toNativeSeparators(folder));
         raise();
     });
-    connect(HelpAct, &QAction::triggered, this, [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("um08.htm")); });
-    connect(StartProcessAct, &QAction::triggered, this, &TImageMapsExpImpWnd::StartProcess);
-    connect(CloseAct, &QAction::triggered, this, &QDialog::reject);
+    OnTriggered(HelpAct, this, [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("um08.htm")); });
+    OnTriggered(StartProcessAct, this, [this] { StartProcess(); });
+    OnTriggered(CloseAct, this, [this] { reject(); });
 }
 
 void TImageMapsExpImpWnd::showCount(QLabel* label, int value, const QString& prefix)

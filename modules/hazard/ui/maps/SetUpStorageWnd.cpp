@@ -52,16 +52,16 @@ TSetUpStorageWnd::TSetUpStorageWnd(QWidget* parent) : TVestraForm(parent)
     button(CancelAct, QStringLiteral("Отмена"));
     column->addLayout(buttons);
 
-    connect(SelectFolderAct, &QAction::triggered, this, [this] {
+    OnTriggered(SelectFolderAct, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка для хранения карт-схем"),
                                                                  StoreFolderEdit->text());
         if (!folder.isEmpty())
             StoreFolderEdit->setText(QDir::toNativeSeparators(folder));
         raise();
     });
-    connect(HelpAct, &QAction::triggered, this, [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("um05.htm#p01")); });
-    connect(OkAct, &QAction::triggered, this, &TSetUpStorageWnd::OkExecute);
-    connect(CancelAct, &QAction::triggered, this, &QDialog::reject);
+    OnTriggered(HelpAct, this, [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("um05.htm#p01")); });
+    OnTriggered(OkAct, this, [this] { OkExecute(); });
+    OnTriggered(CancelAct, this, [this] { reject(); });
 }
 
 void TSetUpStorageWnd::OkExecute()

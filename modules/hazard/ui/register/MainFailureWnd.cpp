@@ -19,6 +19,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -94,12 +95,12 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
     HelpAct = add(QStringLiteral("Помощь"), {}, Qt::Key_F1);
     CloseAct = add(QStringLiteral("Выход"), {}, QKeySequence(Qt::ALT | Qt::Key_F4));
     ScaleMenu = new QMenu(this);
-    ScaleMenu->addAction(QStringLiteral("Увеличить"), this, [this] { ScalePhoto(scaleSteps_ + 1); });
-    ScaleMenu->addAction(QStringLiteral("Уменьшить"), this, [this] { ScalePhoto(scaleSteps_ - 1); });
-    ScaleMenu->addAction(QStringLiteral("Исходный"), this, [this] { ScalePhoto(0); });
+    ScaleMenu->addAction(QStringLiteral("Увеличить"), this, ShowingErrors(this, [this] { ScalePhoto(scaleSteps_ + 1); }));
+    ScaleMenu->addAction(QStringLiteral("Уменьшить"), this, ShowingErrors(this, [this] { ScalePhoto(scaleSteps_ - 1); }));
+    ScaleMenu->addAction(QStringLiteral("Исходный"), this, ShowingErrors(this, [this] { ScalePhoto(0); }));
     ScaleAct->setMenu(ScaleMenu);
     PlaceMenu = new QMenu(this);
-    PlaceMenu->addAction(QStringLiteral("Участок трубопровода"), this, &TMainFailureWnd::ChoosePipelineSection);
+    PlaceMenu->addAction(QStringLiteral("Участок трубопровода"), this, ShowingErrors(this, [this] { ChoosePipelineSection(); }));
     PlaceMenu->addAction(QStringLiteral("Прочие места аварий"), this, [this] {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Информация..."),
                         QStringLiteral("Пррочие места аварий вводятся вручную в поле \"Место аварии\""), QMessageBox::Ok, this);
@@ -183,9 +184,7 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
         row->addStretch(1);
         return row;
     };
-    auto* placeEdit = edit("PLACE");
-    placeEdit->setReadOnly(true);
-    form->addRow(QStringLiteral("Место аварии:"), placeEdit);
+    form->addRow(QStringLiteral("Место аварии:"), edit("PLACE"));
     form->addRow(QStringLiteral("Обстоятельства возникновения:"), memo("FBIO", failureSource_.get(), general));
     form->addRow(QStringLiteral("Описание:"), memo("FNOTE", failureSource_.get(), general));
     form->addRow(QStringLiteral("Время обнаружения аварии:"), timeRow("FDETDATE", "FDETH", "FDETM"));
@@ -220,7 +219,7 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
 
     StatusBar.Build(column, this);
 
-    connect(AddAct, &QAction::triggered, this, [this] {
+    OnTriggered(AddAct, this, [this] {
         if (!PhotoGridFocused()) {
             AddAccident();
             return;
@@ -230,8 +229,8 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
         if (!file.isEmpty())
             StorePhotoFile(file, false);
     });
-    connect(DelAct, &QAction::triggered, this, &TMainFailureWnd::deleteCurrent);
-    connect(SelectAct, &QAction::triggered, this, [this] {
+    OnTriggered(DelAct, this, [this] { deleteCurrent(); });
+    OnTriggered(SelectAct, this, [this] {
         if (!PhotoGridFocused()) {
             const QWidget* button = findChild<QToolBar*>(QStringLiteral("ToolBar"))->widgetForAction(SelectAct);
             PlaceMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
@@ -242,19 +241,19 @@ TMainFailureWnd::TMainFailureWnd(QWidget* parent) : TVestraForm(parent)
         if (!file.isEmpty())
             StorePhotoFile(file, true);
     });
-    connect(PeriodAct, &QAction::triggered, this, [this] {
+    OnTriggered(PeriodAct, this, [this] {
         TDateTime start = DateFromQt(PeriodStart), end = DateFromQt(PeriodEnd);
         if (ShowPeriodDialog(start, end) == 0)
             SetPeriod(DateToQt(start), DateToQt(end));
     });
-    connect(FindAct, &QAction::triggered, this, [this] { FailureGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
-    connect(AddInfoAct, &QAction::triggered, this, [this] {
+    OnTriggered(FindAct, this, [this] { FailureGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    OnTriggered(AddInfoAct, this, [this] {
         TWindowCall call;
         call.WaitForm = BuildWaitWindow(SearchingDataText);
         call.ObjectFilter = CurrentAccidentId();
         OpenWindowEntry(AccidentRegisterEntry, call);
     });
-    connect(CloseAct, &QAction::triggered, this, [this] {
+    OnTriggered(CloseAct, this, [this] {
         if (failures_->State() == dsEdit || failures_->State() == dsInsert)
             failures_->Post();
         accept();

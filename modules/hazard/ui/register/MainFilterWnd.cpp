@@ -3,6 +3,8 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/HelpTopics.h"
 
+#include "platform/ui/MessageBoxes.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -115,10 +117,14 @@ TMainFilterWnd::TMainFilterWnd(bool project, int section, QWidget* parent)
     connect(HelpButton, &QPushButton::clicked, this, [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("um03.htm")); });
     connect(OkButton, &QPushButton::clicked, this, &TMainFilterWnd::OkClick);
     connect(CancelButton, &QPushButton::clicked, this, &TMainFilterWnd::CancelClick);
-    connect(CriterionBox, &QComboBox::currentIndexChanged, this, &TMainFilterWnd::SetCriterion);
+    connect(CriterionBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        ShowingErrors(this, [this, index] { SetCriterion(index); })();
+    });
     connect(SectionBox, &QComboBox::activated, this, [this](int index) {
-        Filter.SetSectionIndex(index);
-        showLists();
+        ShowingErrors(this, [this, index] {
+            Filter.SetSectionIndex(index);
+            showLists();
+        })();
     });
     connect(AllGrid, &QListWidget::currentRowChanged, this, [this](int row) {
         NameMemo->setPlainText(row >= 0 && row < int(Filter.AllValues.size()) ? Filter.AllValues[row].Name : QString());

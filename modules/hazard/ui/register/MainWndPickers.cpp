@@ -18,6 +18,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,14 +33,14 @@ void TMainWnd::buildPickerActions(QToolBar* tools, QMenu* fileMenu, QMenu* filte
 {
     SelectAct = new QAction(QStringLiteral("Выбор"), this);
     SelectAct->setObjectName(QStringLiteral("SelectAct"));
-    connect(SelectAct, &QAction::triggered, this, &TMainWnd::SelectValue);
+    OnTriggered(SelectAct, this, [this] { SelectValue(); });
     AddInfo4Act = new QAction(QStringLiteral("Доп. инф."), this);
     AddInfo4Act->setObjectName(QStringLiteral("AddInfo4Act"));
     AddInfo4Act->setToolTip(QStringLiteral("Дополнительная информация"));
-    connect(AddInfo4Act, &QAction::triggered, this, &TMainWnd::AddInfo4);
+    OnTriggered(AddInfo4Act, this, [this] { AddInfo4(); });
     ShowLegendAct = new QAction(QStringLiteral("Легенда"), this);
     ShowLegendAct->setObjectName(QStringLiteral("ShowLegendAct"));
-    connect(ShowLegendAct, &QAction::triggered, this, &TMainWnd::ShowLegend);
+    OnTriggered(ShowLegendAct, this, [this] { ShowLegend(); });
     tools->addAction(SelectAct);
     tools->addAction(AddInfo4Act);
     tools->addAction(ShowLegendAct);
@@ -47,7 +48,7 @@ void TMainWnd::buildPickerActions(QToolBar* tools, QMenu* fileMenu, QMenu* filte
     CreateMetListAct = new QAction(QStringLiteral("Настройка списка методик"), this);
     CreateMetListAct->setVisible(Heldra.LibraryArray);
     CreateMetListAct->setEnabled(Heldra.LibraryArray);
-    connect(CreateMetListAct, &QAction::triggered, this, [this] {
+    OnTriggered(CreateMetListAct, this, [this] {
         ShowMethodListManager(this);
         UpdateData(QStringLiteral("FDATE"));
     });
@@ -58,18 +59,18 @@ void TMainWnd::buildPickerActions(QToolBar* tools, QMenu* fileMenu, QMenu* filte
 
     FilterAct = new QAction(QStringLiteral("Отбор"), this);
     FilterAct->setObjectName(QStringLiteral("FilterAct"));
-    connect(FilterAct, &QAction::triggered, this, &TMainWnd::OpenFilter);
+    OnTriggered(FilterAct, this, [this] { OpenFilter(); });
     filterMenu->insertAction(filterMenu->actions().value(0), FilterAct);
 
     SubstanceMenu = new QMenu(this);
     SubstanceMenu->setObjectName(QStringLiteral("SubstanceMenu"));
     SubstanceMenu->addAction(QStringLiteral("Классификатор горючих веществ по степени чувствительности"), this,
-                             [this] { GetSubst(0); });
-    SubstanceMenu->addAction(QStringLiteral("Справочник веществ"), this, [this] { GetSubst(1); });
+                             ShowingErrors(this, [this] { GetSubst(0); }));
+    SubstanceMenu->addAction(QStringLiteral("Справочник веществ"), this, ShowingErrors(this, [this] { GetSubst(1); }));
     PlaceMenu = new QMenu(this);
     PlaceMenu->setObjectName(QStringLiteral("PlaceMenu"));
-    PlaceMenu->addAction(QStringLiteral("Участок трубопровода"), this, &TMainWnd::PipelineSectionClick);
-    PlaceMenu->addAction(QStringLiteral("Прочие места аварий"), this, &TMainWnd::OtherPlacesClick);
+    PlaceMenu->addAction(QStringLiteral("Участок трубопровода"), this, ShowingErrors(this, [this] { PipelineSectionClick(); }));
+    PlaceMenu->addAction(QStringLiteral("Прочие места аварий"), this, ShowingErrors(this, [this] { OtherPlacesClick(); }));
 
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdatePickActions(); });
 }

@@ -10,6 +10,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QColorDialog>
 #include <QEvent>
@@ -34,7 +35,7 @@ TMetLegendWnd::TMetLegendWnd(const QVariant& locate, QWidget* parent) : TVestraF
     column->addWidget(tools);
     SetColorAct = tools->addAction(QStringLiteral("Установить"));
     SetColorAct->setToolTip(QStringLiteral("Установить цвет для методики"));
-    connect(SetColorAct, &QAction::triggered, this, [this] {
+    OnTriggered(SetColorAct, this, [this] {
         const QColor colour = QColorDialog::getColor(Qt::white, this);
         if (colour.isValid())
             SetColor(colour);
@@ -44,7 +45,7 @@ TMetLegendWnd::TMetLegendWnd(const QVariant& locate, QWidget* parent) : TVestraF
     FindAct->setToolTip(QStringLiteral("Найти методику"));
     ClearColorAct = tools->addAction(QStringLiteral("Очистить"));
     ClearColorAct->setToolTip(QStringLiteral("Очистить все цветовое выделение"));
-    connect(ClearColorAct, &QAction::triggered, this, [this] {
+    OnTriggered(ClearColorAct, this, [this] {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."), QStringLiteral("Очистить все цветовое выделение?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         if (box.exec() == QMessageBox::Yes)
@@ -56,7 +57,7 @@ TMetLegendWnd::TMetLegendWnd(const QVariant& locate, QWidget* parent) : TVestraF
     for (int i = 0; i < 3; ++i) {
         ModeItems[i] = setup->addAction(QString::fromUtf8(modeTexts[i]));
         ModeItems[i]->setCheckable(true);
-        connect(ModeItems[i], &QAction::triggered, this, [this, i] { SetMode(i + 1); });
+        OnTriggered(ModeItems[i], this, [this, i] { SetMode(i + 1); });
     }
     auto* setupButton = new QToolButton(tools);
     setupButton->setText(setup->title());
@@ -65,7 +66,7 @@ TMetLegendWnd::TMetLegendWnd(const QVariant& locate, QWidget* parent) : TVestraF
     setupButton->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(setupButton);
     tools->addAction(QStringLiteral("Помощь"))->setShortcut(Qt::Key_F1);
-    CloseAct = tools->addAction(QStringLiteral("Назад"), this, &QDialog::accept);
+    CloseAct = tools->addAction(QStringLiteral("Назад"), this, ShowingErrors(this, [this] { accept(); }));
 
     list_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     list_->CanInsert = false;
@@ -84,7 +85,7 @@ TMetLegendWnd::TMetLegendWnd(const QVariant& locate, QWidget* parent) : TVestraF
     };
     column->addWidget(Grid, 1);
     Grid->viewport()->installEventFilter(this);
-    connect(FindAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    OnTriggered(FindAct, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     buildList();
 }
 

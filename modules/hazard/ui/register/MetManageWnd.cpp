@@ -14,6 +14,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -49,14 +50,14 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : TVestraForm(parent)
     FindAct = add(QStringLiteral("Поиск"), {}, QKeySequence(Qt::CTRL | Qt::Key_F));
     HelpAct = add(QStringLiteral("Помощь"), {}, Qt::Key_F1);
     CloseAct = add(QStringLiteral("Назад"), QStringLiteral("Закрыть окно"), QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(AddAct, &QAction::triggered, this, [this] {
+    OnTriggered(AddAct, this, [this] {
         if (substanceGridFocused())
             PickSubstance(false);
         else
             AddMethod();
     });
-    connect(DelAct, &QAction::triggered, this, &TMetManageWnd::DeleteCurrent);
-    connect(SelectAct, &QAction::triggered, this, [this] {
+    OnTriggered(DelAct, this, [this] { DeleteCurrent(); });
+    OnTriggered(SelectAct, this, [this] {
         UpdateActions();
         if (!SelectAct->isEnabled())
             return;
@@ -65,16 +66,16 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : TVestraForm(parent)
         else
             PickSection();
     });
-    connect(SetUpColorAct, &QAction::triggered, this, [this] {
+    OnTriggered(SetUpColorAct, this, [this] {
         const QColor colour = QColorDialog::getColor(Qt::white, this);
         if (colour.isValid())
             SetMethodColour(colour);
     });
-    connect(CloseAct, &QAction::triggered, this, &QDialog::accept);
+    OnTriggered(CloseAct, this, [this] { accept(); });
     TypeMenu = new QMenu(this);
     TypeMenu->setObjectName(QStringLiteral("TypeMenu"));
     for (int tag = 0; tag < 3; ++tag)
-        TypeMenu->addAction(MethodTypeText(tag), this, [this, tag] { SetMethodType(tag); });
+        TypeMenu->addAction(MethodTypeText(tag), this, ShowingErrors(this, [this, tag] { SetMethodType(tag); }));
 
     methods_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     methods_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_METODICS order by ID"));
@@ -131,7 +132,7 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : TVestraForm(parent)
     column->addWidget(SubstanceGrid, 2);
     SubstanceGrid->viewport()->installEventFilter(this);
     StatusBar.Build(column, this);
-    connect(FindAct, &QAction::triggered, this, [this] { MethodGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    OnTriggered(FindAct, this, [this] { MethodGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
 }
 
