@@ -101,6 +101,9 @@ TEST_F(HeldraRegisterToolWindows, FilterWindowLeavesConditions)
     TMainFilterWnd window(false, 1);
     EXPECT_FALSE(window.SectionBox->isEnabled());
     EXPECT_EQ(window.SectionBox->currentText(), QStringLiteral("Пожары"));
+    TMainFilterWnd third(false, 3);   // the sections are 1 and 3: the second item
+    EXPECT_EQ(third.SectionBox->currentText(), QStringLiteral("Химически опасные объекты"));
+    EXPECT_EQ(third.AllGrid->count(), 2);
     ASSERT_EQ(window.AllGrid->count(), 2);
     window.AddAllButton->click();
     EXPECT_EQ(window.ChosenGrid->count(), 2);

@@ -43,16 +43,19 @@ const char* ColumnOf(TFilterCriterion criterion)
 
 TRegisterFilter::TRegisterFilter(bool project, int section) : Project(project), Section(section)
 {
-    sectionIndex_ = section;
+    sectionNames_ << QStringLiteral("Все разделы");
+    for (const QVariantList& row : DM->GetRows(QStringLiteral("select ID, NAME from HELDRA_SECTION order by ID"))) {
+        sectionIds_ << row.value(0);
+        sectionNames_ << row.value(1).toString();
+        if (row.value(0).toInt() == section)
+            sectionIndex_ = int(sectionIds_.size());
+    }
     fillValues();
 }
 
 QStringList TRegisterFilter::SectionNames() const
 {
-    QStringList names{QStringLiteral("Все разделы")};
-    for (const QVariantList& row : DM->GetRows(QStringLiteral("select NAME from HELDRA_SECTION order by ID")))
-        names << row.value(0).toString();
-    return names;
+    return sectionNames_;
 }
 
 void TRegisterFilter::SetCriterion(TFilterCriterion criterion)
@@ -81,9 +84,9 @@ void TRegisterFilter::fillValues()
     switch (criterion_) {
     case TFilterCriterion::Method: {
         QString sql = QStringLiteral("select ID, NAME, NMD from HELDRA_METODICS where GNV(MTYPE)=0");
-        if (sectionIndex_ != 0) {
+        if (sectionIndex_ > 0 && sectionIndex_ <= sectionIds_.size()) {
             sql += QStringLiteral(" and SECTION=?");
-            params << sectionIndex_;
+            params << sectionIds_[sectionIndex_ - 1];
         }
         for (const QVariantList& row : DM->GetRows(sql + QStringLiteral(" order by ID"), params))
             add(row.value(1).toString() + QStringLiteral(". ") + row.value(2).toString(),

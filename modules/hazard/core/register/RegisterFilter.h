@@ -44,7 +44,7 @@ public:
     TFilterCriterion Criterion() const { return criterion_; }
     // Empties the chosen values (the conditions stay) and reads the values of the criterion.
     void SetCriterion(TFilterCriterion criterion);
-    // The section box: "Все разделы", then the sections by ID; its index is the SECTION narrowed to.
+    // The section box: "Все разделы", then the sections by ID; item n narrows to the n-th section.
     QStringList SectionNames() const;
     int SectionIndex() const { return sectionIndex_; }
     bool SectionEnabled() const { return Section == 0; }
@@ -68,6 +68,8 @@ private:
     void rebuildCondition();
 
     TFilterCriterion criterion_ = TFilterCriterion::Method;
+    QStringList sectionNames_;
+    QVariantList sectionIds_;   // by item index of the section box less one
     int sectionIndex_ = 0;
 };
 

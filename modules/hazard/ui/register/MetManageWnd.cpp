@@ -111,7 +111,12 @@ TMetManageWnd::TMetManageWnd(QWidget* parent) : TVestraForm(parent)
     MethodGrid->Columns()[6]->SetReadOnly(true);
     MethodGrid->Columns()[6]->ButtonStyle = cbsEllipsis;
     MethodGrid->Columns()[7]->SetReadOnly(true);
+    // The type column is read-only: its ellipsis, or a double click on it, offers the types.
     MethodGrid->OnEditButtonClick = [this](QObject*) { TypeMenu->popup(QCursor::pos()); };
+    MethodGrid->OnDblClick = [this](QObject*) {
+        if (MethodGrid->SelectedIndex() == 6)
+            TypeMenu->popup(QCursor::pos());
+    };
     MethodGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
         if (dataCol != 0 || !methods_->Active() || methods_->IsEmpty())
             return;
