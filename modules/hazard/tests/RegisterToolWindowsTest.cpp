@@ -11,6 +11,7 @@
 #include "modules/hazard/ui/explosion/SelectorPlaseWnd.h"
 #include "modules/hazard/ui/maps/GlobalMapsWnd.h"
 #include "modules/hazard/ui/maps/ImageMapsExpImpWnd.h"
+#include "modules/hazard/ui/maps/InternetLoader.h"
 #include "modules/hazard/ui/maps/SetUpStorageWnd.h"
 #include "modules/hazard/ui/register/MainFailureWnd.h"
 #include "modules/hazard/ui/register/MainFilterWnd.h"
@@ -19,6 +20,7 @@
 #include "modules/hazard/ui/register/MetManageWnd.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
@@ -347,6 +349,21 @@ TEST_F(HeldraRegisterToolWindows, MapFolderSettingCopiesStoredMaps)
     EXPECT_EQ(Heldra.MapFolder, fresh.path());
     EXPECT_EQ(QDir(fresh.path()).entryList(QDir::Files).size(), 3);
     EXPECT_EQ(window.ProgressLabel->text(), QStringLiteral("Копирование завершено"));
+    Heldra.MapFolder.clear();
+}
+
+TEST_F(HeldraRegisterToolWindows, InternetMapWithoutTheBridgeWritesNothing)
+{
+    QTemporaryDir maps;
+    Heldra.MapFolder = maps.path();
+    TkvIBDataSet rows(&DM->MainDB, &DM->MainTR);
+    rows.SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID='201'"));
+    rows.Open();
+    WhenModal([](QWidget* shown) { static_cast<QDialog*>(shown)->reject(); });
+    QString fileName = QStringLiteral("old");
+    LoadMapFromInternet(&rows, fileName);
+    EXPECT_TRUE(fileName.isEmpty());
+    EXPECT_TRUE(QDir(maps.path()).entryList(QDir::Files).isEmpty());
     Heldra.MapFolder.clear();
 }
 
