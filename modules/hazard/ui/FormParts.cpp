@@ -38,6 +38,23 @@ QPushButton* ActionButton(QAction* action, QWidget* parent)
     return button;
 }
 
+QBoxLayout* DialogButtonRow(QWidget* window, QAction*& help, QAction*& first, const QString& firstCaption,
+                            QAction*& second, const QString& secondCaption)
+{
+    auto* row = new QHBoxLayout;
+    auto button = [&](QAction*& action, const QString& caption) {
+        action = new QAction(caption, window);
+        row->addWidget(ActionButton(action, window));
+    };
+    button(help, QStringLiteral("Помощь"));
+    help->setShortcut(Qt::Key_F1);
+    window->addAction(help);
+    row->addStretch(1);
+    button(first, firstCaption);
+    button(second, secondCaption);
+    return row;
+}
+
 void TGridStatusBar::Build(QBoxLayout* layout, QWidget* parent)
 {
     auto* row = new QHBoxLayout;

@@ -30,6 +30,11 @@ void OnTriggered(QAction* action, QWidget* window, std::function<void()> body);
 // A button that triggers the action and follows its caption and enabled state.
 QPushButton* ActionButton(QAction* action, QWidget* parent);
 
+// The button row of a small dialog: "Помощь" (F1) on the left, the two actions on the right; makes
+// the three actions.
+QBoxLayout* DialogButtonRow(QWidget* window, QAction*& help, QAction*& first, const QString& firstCaption,
+                            QAction*& second, const QString& secondCaption);
+
 // The status bar of a list window: "Наименование графы:", the column panel, "  Всего записей:" and
 // the count panel, added to the layout.
 struct TGridStatusBar

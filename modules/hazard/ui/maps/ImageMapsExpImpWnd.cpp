@@ -73,18 +73,9 @@ TImageMapsExpImpWnd::TImageMapsExpImpWnd(int mode, const QString& fileName, QWid
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
     column->addWidget(ProgressBar);
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](QAction*& action, const QString& caption) {
-        action = new QAction(caption, this);
-        buttons->addWidget(ActionButton(action, this));
-    };
-    button(HelpAct, QStringLiteral("Помощь"));
-    HelpAct->setShortcut(Qt::Key_F1);
-    addAction(HelpAct);
-    buttons->addStretch(1);
-    button(StartProcessAct, exporting ? QStringLiteral("Экспорт") : QStringLiteral("Импорт"));
-    button(CloseAct, QStringLiteral("Выход"));
-    column->addLayout(buttons);
+    column->addLayout(DialogButtonRow(this, HelpAct, StartProcessAct,
+                                      exporting ? QStringLiteral("Экспорт") : QStringLiteral("Импорт"), CloseAct,
+                                      QStringLiteral("Выход")));
 
     OnTriggered(ChangePathAct, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Выберите папку для экспорта"));

@@ -39,18 +39,7 @@ TSetUpStorageWnd::TSetUpStorageWnd(QWidget* parent) : TVestraForm(parent)
     ProgressLabel = new QLabel(this);
     ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
     column->addWidget(ProgressLabel);
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](QAction*& action, const QString& caption) {
-        action = new QAction(caption, this);
-        buttons->addWidget(ActionButton(action, this));
-    };
-    button(HelpAct, QStringLiteral("Помощь"));
-    HelpAct->setShortcut(Qt::Key_F1);
-    addAction(HelpAct);
-    buttons->addStretch(1);
-    button(OkAct, QStringLiteral("Ok"));
-    button(CancelAct, QStringLiteral("Отмена"));
-    column->addLayout(buttons);
+    column->addLayout(DialogButtonRow(this, HelpAct, OkAct, QStringLiteral("Ok"), CancelAct, QStringLiteral("Отмена")));
 
     OnTriggered(SelectFolderAct, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка для хранения карт-схем"),
