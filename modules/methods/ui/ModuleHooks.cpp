@@ -1,21 +1,22 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 
-#include "shared/data/ModuleSettings.h"
-#include "shared/forms/ErrorMessageBox.h"
-#include "shared/report/ReportBinding.h"
+#include "shared/forms/ModuleDM.h"
+#include "shared/report/ModuleDataView.h"
 
 namespace methodbook {
 
 void InstallModuleHooks()
 {
-    InstallErrorMessageBox();
-    ModuleDataHooks.Opened = [] {
-        if (!ReportLibraryHandle)
-            LoadReportLibrary(ProgramPath);
-    };
-    ModuleDataHooks.Releasing = [] { UnloadReportLibrary(); };
+    InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {CreateReferenceMenus, FreeReferenceMenus});
+}
+
+bool CheckConnection()
+{
+    TModuleDM* view = ModuleDataView();
+    return view && view->CheckConnection();
 }
 
 }   // namespace methodbook
