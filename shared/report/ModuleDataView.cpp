@@ -4,6 +4,7 @@
 #include "shared/forms/ChangeListener.h"   // TModuleDM owns one
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/forms/Vubor.h"
 #include "shared/report/ReportBinding.h"
 
 #include <memory>
@@ -39,6 +40,7 @@ void InstallModuleDataView(TModuleDataHooks& hooks, std::function<TModuleData*()
         if (releasing)
             releasing();
         UnloadReportLibrary();
-        view.reset();   // and with it the shared windows' view
+        delete ListForm();   // its data set stands on the connection that goes
+        view.reset();        // and with it the shared windows' view
     };
 }

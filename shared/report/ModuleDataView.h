@@ -1,7 +1,7 @@
 #pragma once
 // What a module's data module brings along in a module with windows: while a use of it is open the
-// report engine is bound and the shared windows see its connection (ModuleDM); error messages show
-// as boxes.
+// report engine is bound and the shared windows see its connection (ModuleDM), the picker list
+// going with the connection; error messages show as boxes.
 
 #include "shared/data/ModuleData.h"
 

@@ -7,11 +7,14 @@
 
 #include "MethodsFixture.h"
 
+#include "modules/methods/ui/LibraryWindows.h"
 #include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/MainForm.h"
 #include "modules/methods/ui/MethodWindows.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/ZadezDDEForm.h"
 
+#include "shared/forms/Vubor.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/text/Exception.h"
@@ -20,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 
 namespace methods_lists {
 
@@ -82,10 +87,117 @@ TEST_F(ListsTest, ANewSourceIsNumberedAboveTheAirModulesSourcesAndTheMethods)
     list.NizGrid->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(list.NizGrid->hasFocus());
+    WhenModal([](QWidget*) { ListForm()->LookupList->CloseUp(false); });   // nothing chosen
     list.AddActExecute();
     EXPECT_EQ(list.NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 16);
     list.NizDS->Post();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from NIZLIST where KODP = '1' and KOD = 11 and NIZ = 16")), "1");
+}
+
+// The choice list offers the air module's sources of year 0 of the enterprise that the method does
+// not list yet; the chosen one names the new source.
+TEST_F(ListsTest, TheSourceChoiceOffersTheAirModulesSourcesTheMethodLacks)
+{
+    Exec({"insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 0, 5, 'Дымовая труба')",
+          "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 0, 12, 'Печь')",
+          "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 2024, 13, 'Печь прошлого года')",
+          "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('2', 0, 14, 'Печь котельной')"});
+    TListMetForm list(nullptr, 11, 0);
+    list.show();
+    list.activateWindow();
+    list.NizGrid->setFocus();
+    QApplication::processEvents();
+    QStringList offered;
+    WhenModal([&offered](QWidget*) {
+        TkvIBDataSet* choices = ListForm()->ListDS;
+        for (choices->First(); !choices->Eof(); choices->Next())
+            offered << choices->FieldByName(QStringLiteral("NKIZ"))->AsString();
+        choices->First();
+        ListForm()->LookupList->CloseUp(true);
+    });
+    list.AddActExecute();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Печь")});
+    EXPECT_EQ(list.NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 12);   // posted with the choice
+    EXPECT_EQ(Value(QStringLiteral("select NAME from NIZLIST where KODP = '1' and KOD = 11 and NIZ = 12")), "Печь");
+}
+
+TEST_F(ListsTest, AClickIntoTheFirstColumnMarksTheCalculationAndTakesTheMarkAway)
+{
+    TListMetForm list(nullptr, 11, 5);
+    ASSERT_TRUE(list.kvDataSet->Locate(QStringLiteral("ID"), 11, {}));
+    list.ToggleMark();
+    EXPECT_EQ(Value(QStringLiteral("select MARK from LISTMETODICS where ID = 11")), "1");
+    list.ToggleMark();
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(MARK, 0) from LISTMETODICS where ID = 11")), "0");
+}
+
+// The menus of the reference-book module: a method without reference books shows only the
+// classifiers.
+struct TTestMenus final : TReferenceMenus
+{
+    QMenu boilers, classifiers;
+    TTestMenus()
+    {
+        boilers.addAction(QStringLiteral("Топливо"));
+        classifiers.addAction(QStringLiteral("Загрязняющие вещества"));
+    }
+    QMenu* GetReferenceMenu(int method) override { return method == 11 ? &boilers : nullptr; }
+    QMenu* GetClassifierMenu() override { return &classifiers; }
+};
+
+TEST_F(ListsTest, TheListsButtonsCarryTheReferenceAndClassifierMenus)
+{
+    SetReferenceMenusMaker([] { return std::make_unique<TTestMenus>(); });
+    CreateReferenceMenus();
+    {
+        TListMetForm boilers(nullptr, 11, 0);
+        EXPECT_TRUE(boilers.KlButton->isVisibleTo(&boilers));
+        EXPECT_EQ(boilers.KlButton->menu()->actions().value(0)->text(), "Топливо");
+        TListMetForm flares(nullptr, 2, 0);
+        EXPECT_FALSE(flares.KlButton->isVisibleTo(&flares));
+        EXPECT_TRUE(flares.KlsButton->isVisibleTo(&flares));
+    }
+    FreeReferenceMenus();
+    SetReferenceMenusMaker(nullptr);
+    TListMetForm without(nullptr, 11, 0);
+    EXPECT_FALSE(without.KlButton->isVisibleTo(&without));
+    EXPECT_FALSE(without.KlsButton->isVisibleTo(&without));
+}
+
+TEST_F(ListsTest, TheEnterpriseWindowTakesAMethodFromTheRegistryAndOffersTheExportMenu)
+{
+    Exec({"insert into EXPMENU (ID, NAME, BLOCK) values (2, 'Котлы', 11)",
+          "insert into EXPMENU (ID, NAME, BLOCK) values (1, 'Резервуары', 6)"});
+    TMainForm main(nullptr, QString());
+    main.show();
+    QApplication::processEvents();
+    main.FillExportMenu();
+    ASSERT_NE(main.ExpItem->menu(), nullptr);
+    QStringList captions;
+    for (QAction* item : main.ExpItem->menu()->actions())
+        captions << item->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Резервуары"), QStringLiteral("Котлы")}));
+
+    // The second enterprise gets a calculation list of the chosen method; its method list is read anew.
+    ASSERT_TRUE(main.PrDS->Locate(QStringLiteral("KOD"), QStringLiteral("2"), {}));
+    SetRegistryChoice([](QWidget*) { return 4; });
+    QString opened;
+    WhenModal([&opened](QWidget* window) {
+        opened = window->windowTitle();
+        auto* list = static_cast<TListMetForm*>(window);
+        list->NizDS->Insert();
+        list->NizDS->FieldByName(QStringLiteral("NIZ"))->SetAsInteger(1);
+        list->NizDS->Post();
+        list->kvDataSet->Insert();
+        list->kvDataSet->FieldByName(QStringLiteral("NUM"))->SetAsInteger(1);
+        list->kvDataSet->Post();
+        window->close();
+    });
+    main.ZadezActExecute();
+    SetRegistryChoice(nullptr);
+    EXPECT_EQ(opened, "Список расчетов по сепараторам");
+    EXPECT_EQ(CurKODP, "2");
+    EXPECT_EQ(main.kvDataSet->RecordCount(), 1);
 }
 
 // A method window of the test: the list it came from and its results.
