@@ -151,17 +151,20 @@ TEST_F(ListsTest, TheListsButtonsCarryTheReferenceAndClassifierMenus)
     CreateReferenceMenus();
     {
         TListMetForm boilers(nullptr, 11, 0);
-        EXPECT_TRUE(boilers.KlButton->isVisibleTo(&boilers));
+        boilers.show();
+        EXPECT_TRUE(boilers.KlButton->isVisible());
         EXPECT_EQ(boilers.KlButton->menu()->actions().value(0)->text(), "Топливо");
         TListMetForm flares(nullptr, 2, 0);
-        EXPECT_FALSE(flares.KlButton->isVisibleTo(&flares));
-        EXPECT_TRUE(flares.KlsButton->isVisibleTo(&flares));
+        flares.show();
+        EXPECT_FALSE(flares.KlButton->isVisible());
+        EXPECT_TRUE(flares.KlsButton->isVisible());
     }
     FreeReferenceMenus();
     SetReferenceMenusMaker(nullptr);
     TListMetForm without(nullptr, 11, 0);
-    EXPECT_FALSE(without.KlButton->isVisibleTo(&without));
-    EXPECT_FALSE(without.KlsButton->isVisibleTo(&without));
+    without.show();
+    EXPECT_FALSE(without.KlButton->isVisible());
+    EXPECT_FALSE(without.KlsButton->isVisible());
 }
 
 TEST_F(ListsTest, TheEnterpriseWindowTakesAMethodFromTheRegistryAndOffersTheExportMenu)
@@ -277,6 +280,7 @@ TEST_F(ListsTest, GivenCalculationsListExactlyThoseOrTheAccidentRecordsNewOne)
 
 TEST_F(ListsTest, PicturesOfTheCalculationListAndTheEnterpriseWindow)
 {
+    Exec({"update LISTMETODICS set MARK = 1 where ID = 10"});
     TListMetForm list(nullptr, 11, 0);
     list.resize(760, 420);
     savePicture(&list, "calculation-list.png");

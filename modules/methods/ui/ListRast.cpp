@@ -79,11 +79,13 @@ QToolButton* newMenuButton(QToolBar* bar, const char* name, const QString& capti
     return button;
 }
 
-// Puts the menu on the button; the button shows only for a menu with items.
-void setButtonMenu(QToolButton* button, QMenu* menu)
+// A widget on a tool bar shows and hides through the bar's action for it.
+void showOnBar(QToolButton* button, bool visible)
 {
-    button->setMenu(menu);
-    button->setVisible(menu && !menu->isEmpty());
+    auto* bar = static_cast<QToolBar*>(button->parentWidget());
+    for (QAction* action : bar->actions())
+        if (bar->widgetForAction(action) == button)
+            action->setVisible(visible);
 }
 
 bool isEditing(const TDataSet* dataSet)
@@ -341,9 +343,10 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     sourceChoice_ = DM->TableExists(QStringLiteral("B0302")) && !ReadOnlyMode;
     VubIstAct->setVisible(sourceChoice_);
     TReferenceMenus* menus = KlSprDM();
-    setButtonMenu(KlButton, menus ? menus->GetReferenceMenu(MethodNumber) : nullptr);
-    setButtonMenu(KlsButton, menus ? menus->GetClassifierMenu() : nullptr);
-    KlsButton->setVisible(KlsButton->menu() != nullptr);
+    KlButton->setMenu(menus ? menus->GetReferenceMenu(MethodNumber) : nullptr);
+    showOnBar(KlButton, KlButton->menu() && !KlButton->menu()->isEmpty());
+    KlsButton->setMenu(menus ? menus->GetClassifierMenu() : nullptr);
+    showOnBar(KlsButton, KlsButton->menu() != nullptr);
 
     NizDS->Params().ParamByName(QStringLiteral("KODP")).SetAsString(CurKODP);
     NizDS->Params().ParamByName(QStringLiteral("KOD")).SetAsInteger(MethodNumber);
