@@ -121,6 +121,33 @@ TEST_F(ListsTest, TheSourceChoiceOffersTheAirModulesSourcesTheMethodLacks)
     EXPECT_EQ(Value(QStringLiteral("select NAME from NIZLIST where KODP = '1' and KOD = 11 and NIZ = 12")), "Печь");
 }
 
+// The name of a calculation is chosen among the sources of release of its emission source.
+TEST_F(ListsTest, TheNameChoiceOffersTheSourcesOfReleaseOfTheCurrentSource)
+{
+    if (!DM->TableExists(QStringLiteral("B0101")))
+        GTEST_SKIP() << "the air module's sources of release are not in this schema";
+    Exec({"insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 0, 5, 'Дымовая труба')",
+          "insert into B0101 (ID, KODP, YEAR_, NIZ, NKOB) values (901, '1', 0, 5, 'Котел ДЕ-10')",
+          "insert into B0101 (ID, KODP, YEAR_, NIZ, NKOB) values (902, '1', 0, 6, 'Печь')"});
+    TListMetForm list(nullptr, 11, 5);
+    list.show();
+    list.activateWindow();
+    list.KVGrid->setFocus();
+    list.KVGrid->SetSelectedIndex(2);
+    QApplication::processEvents();
+    QStringList offered;
+    WhenModal([&offered](QWidget*) {
+        TkvIBDataSet* choices = ListForm()->ListDS;
+        for (choices->First(); !choices->Eof(); choices->Next())
+            offered << choices->FieldByName(QStringLiteral("NKOB"))->AsString();
+        choices->First();
+        ListForm()->LookupList->CloseUp(true);
+    });
+    list.VubIstActExecute();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Котел ДЕ-10")});
+    EXPECT_EQ(list.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), "Котел ДЕ-10");
+}
+
 TEST_F(ListsTest, AClickIntoTheFirstColumnMarksTheCalculationAndTakesTheMarkAway)
 {
     TListMetForm list(nullptr, 11, 5);
@@ -180,6 +207,13 @@ TEST_F(ListsTest, TheEnterpriseWindowTakesAMethodFromTheRegistryAndOffersTheExpo
     for (QAction* item : main.ExpItem->menu()->actions())
         captions << item->text();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Резервуары"), QStringLiteral("Котлы")}));
+    QString exportTitle;
+    WhenModal([&exportTitle](QWidget* window) {
+        exportTitle = window->windowTitle();
+        window->close();
+    });
+    main.ExpItem->menu()->actions().value(1)->trigger();
+    EXPECT_EQ(exportTitle, "Экспорт - Котлы");
 
     // The second enterprise gets a calculation list of the chosen method; its method list is read anew.
     ASSERT_TRUE(main.PrDS->Locate(QStringLiteral("KOD"), QStringLiteral("2"), {}));

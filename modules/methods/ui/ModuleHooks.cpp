@@ -8,9 +8,19 @@
 
 namespace methodbook {
 
+namespace {
+
+void opened()
+{
+    ModuleDataView()->NoticePort = 0;   // the library takes no part in the suite's change notices
+    CreateReferenceMenus();
+}
+
+}   // namespace
+
 void InstallModuleHooks()
 {
-    InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {CreateReferenceMenus, FreeReferenceMenus});
+    InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
 bool CheckConnection()
