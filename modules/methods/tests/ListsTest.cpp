@@ -17,6 +17,9 @@
 #include "shared/forms/Vubor.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/host/Library.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -231,10 +234,22 @@ TEST_F(ListsTest, TheEnterpriseWindowTakesAMethodFromTheRegistryAndOffersTheExpo
         window->close();
     });
     main.ZadezActExecute();
-    SetRegistryChoice(nullptr);
     EXPECT_EQ(opened, "Список расчетов по сепараторам");
     EXPECT_EQ(CurKODP, "2");
     EXPECT_EQ(main.kvDataSet->RecordCount(), 1);
+
+    // A method of the Java host goes to the bridge with the enterprise.
+    SetRegistryChoice([](QWidget*) { return 38; });
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    main.ZadezActExecute();
+    SetRegistryChoice(nullptr);
+    const LibraryHandle bridge = LoadLibraryFile(BuildPath(QStringLiteral(TEST_JBRIDGE)));
+    const QString call = FromWin1251(LibraryFunction<const char* (*)()>(bridge, "LastCall")());
+    FreeLibraryHandle(bridge);
+    EXPECT_TRUE(call.startsWith(QStringLiteral("CallMetodic|"))) << qPrintable(call);
+    EXPECT_TRUE(call.contains(QStringLiteral("-M=38"))) << qPrintable(call);
+    EXPECT_TRUE(call.contains(QStringLiteral("-K=2"))) << qPrintable(call);
 }
 
 // A method window of the test: the list it came from and its results.
