@@ -97,6 +97,27 @@ TEST_F(ListsTest, ANewSourceIsNumberedAboveTheAirModulesSourcesAndTheMethods)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from NIZLIST where KODP = '1' and KOD = 11 and NIZ = 16")), "1");
 }
 
+void showFocused(QWidget& window, QWidget* control)
+{
+    window.show();
+    window.activateWindow();
+    control->setFocus();
+    QApplication::processEvents();
+}
+
+// Arms the next choice list: the values of Field it offers go into Offered, and its first row is
+// chosen.
+void chooseFirstOffered(const char* field, QStringList& offered)
+{
+    WhenModal([field, &offered](QWidget*) {
+        TkvIBDataSet* choices = ListForm()->ListDS;
+        for (choices->First(); !choices->Eof(); choices->Next())
+            offered << choices->FieldByName(QString::fromLatin1(field))->AsString();
+        choices->First();
+        ListForm()->LookupList->CloseUp(true);
+    });
+}
+
 // The choice list offers the air module's sources of year 0 of the enterprise that the method does
 // not list yet; the chosen one names the new source.
 TEST_F(ListsTest, TheSourceChoiceOffersTheAirModulesSourcesTheMethodLacks)
@@ -106,18 +127,9 @@ TEST_F(ListsTest, TheSourceChoiceOffersTheAirModulesSourcesTheMethodLacks)
           "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 2024, 13, 'Печь прошлого года')",
           "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('2', 0, 14, 'Печь котельной')"});
     TListMetForm list(nullptr, 11, 0);
-    list.show();
-    list.activateWindow();
-    list.NizGrid->setFocus();
-    QApplication::processEvents();
+    showFocused(list, list.NizGrid);
     QStringList offered;
-    WhenModal([&offered](QWidget*) {
-        TkvIBDataSet* choices = ListForm()->ListDS;
-        for (choices->First(); !choices->Eof(); choices->Next())
-            offered << choices->FieldByName(QStringLiteral("NKIZ"))->AsString();
-        choices->First();
-        ListForm()->LookupList->CloseUp(true);
-    });
+    chooseFirstOffered("NKIZ", offered);
     list.AddActExecute();
     EXPECT_EQ(offered, QStringList{QStringLiteral("Печь")});
     EXPECT_EQ(list.NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 12);   // posted with the choice
@@ -133,19 +145,10 @@ TEST_F(ListsTest, TheNameChoiceOffersTheSourcesOfReleaseOfTheCurrentSource)
           "insert into B0101 (ID, KODP, YEAR_, NIZ, NKOB) values (901, '1', 0, 5, 'Котел ДЕ-10')",
           "insert into B0101 (ID, KODP, YEAR_, NIZ, NKOB) values (902, '1', 0, 6, 'Печь')"});
     TListMetForm list(nullptr, 11, 5);
-    list.show();
-    list.activateWindow();
-    list.KVGrid->setFocus();
     list.KVGrid->SetSelectedIndex(2);
-    QApplication::processEvents();
+    showFocused(list, list.KVGrid);
     QStringList offered;
-    WhenModal([&offered](QWidget*) {
-        TkvIBDataSet* choices = ListForm()->ListDS;
-        for (choices->First(); !choices->Eof(); choices->Next())
-            offered << choices->FieldByName(QStringLiteral("NKOB"))->AsString();
-        choices->First();
-        ListForm()->LookupList->CloseUp(true);
-    });
+    chooseFirstOffered("NKOB", offered);
     list.VubIstActExecute();
     EXPECT_EQ(offered, QStringList{QStringLiteral("Котел ДЕ-10")});
     EXPECT_EQ(list.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), "Котел ДЕ-10");
