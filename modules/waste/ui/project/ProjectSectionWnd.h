@@ -1,0 +1,67 @@
+#pragma once
+// What the section windows of a project of waste-generation standards and disposal limits share:
+// the project they show, their tool bars, caption and status bar, which change when the main window
+// docks them, and the reading and first post of the project's record.
+
+#include "shared/forms/VestraForm.h"
+
+class QFormLayout;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+class TDataSet;
+class TDataSource;
+class TDBEdit;
+class TkvIBDataSet;
+
+namespace waste {
+
+class TProjectSectionWnd : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    // ProjectId: the LIM_TIT row shown; empty for the rows of the module's enterprise and year.
+    TProjectSectionWnd(QObject* owner, const QString& projectId, const QString& caption);
+    ~TProjectSectionWnd() override;
+
+    QString ProjectId;
+    QToolBar* FileToolBar;   // the window's menus; hidden while docked
+    QToolBar* ToolBar;       // its tools; the close button shows while docked
+    QLabel* StaticText;      // the caption; shown while docked
+    QStatusBar* StatusBar;   // hidden while docked
+    QAction* CloseAct;
+    QAction* HelpAct;
+
+    // Posts a pending edit before the window closes or its host frees it.
+    virtual void FinishEditing() {}
+
+protected:
+    QVBoxLayout* Body;   // between the tool bars and the status bar
+    QString HelpTopic;   // of ud_waste_limit.chm
+
+    QMenu* AddMenu(QToolBar* bar, const QString& title);
+    // Ends the tools with the close button that only a docked window shows.
+    void AddCloseButton();
+    // Opens the project's LIM_TIT row with the columns (by id, else by the module's enterprise and
+    // year with the region as a prefix); read-only in a read-only task.
+    void OpenProjectRow(TkvIBDataSet* set, const QString& columns);
+    // A labelled edit of a field in the form.
+    TDBEdit* AddFieldEdit(QFormLayout* form, TDataSource* source, const QString& label, const QString& field);
+    // Commits and writes the journal row of a change of the project's table.
+    static void JournalChange(TDataSet* set, const QString& note, const QString& table);
+
+    void DockedModeChanged(bool docked) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* closeButton_ = nullptr;   // the tool bar's item of the close button
+};
+
+// Posts the data set's record when it is being edited or inserted.
+void PostPendingEdit(TDataSet* set);
+// A row of LIM_TIT without ID gets a new one and the module's enterprise, region and year.
+void FillNewProjectRow(TDataSet* set);
+
+}   // namespace waste
