@@ -90,8 +90,11 @@ void CreateTaskTree(const QString& kodp, const QString& region, int kind)
 std::vector<TProjectSection> PrepareTaskTree(const QString& kodp, const QString& region, int kind, bool guideline2014)
 {
     RenumberSections(guideline2014);
-    if (!CheckTree(kodp, region, kind))
+    // A new copy gets the repairs at once, so that its first tree shows the levels of later ones.
+    if (!CheckTree(kodp, region, kind)) {
         CreateTaskTree(kodp, region, kind);
+        CheckTree(kodp, region, kind);
+    }
     std::vector<TProjectSection> sections;
     TIBSQL& query = DM->ExecQuery;
     query.Close();
