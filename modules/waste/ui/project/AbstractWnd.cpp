@@ -51,8 +51,8 @@ void ShowAbstractWnd(const QString& projectId)
 
 TAbstractWnd::TAbstractWnd(QObject* owner, const QString& projectId)
     : TProjectSectionWnd(owner, projectId, QStringLiteral("Аннотация")),
-      LIM_ANN(CreateDataSet()),
-      WasteTable(CreateDataSet()),
+      LIM_ANN(CreateWasteDataSet(this)),
+      WasteTable(CreateWasteDataSet(this)),
       AnnSource(new TDataSource(LIM_ANN)),
       WasteSource(new TDataSource(WasteTable))
 {

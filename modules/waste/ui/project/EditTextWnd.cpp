@@ -51,7 +51,7 @@ TEditTextWnd* CreateTextSectionWnd(TTextSection kind, const QString& projectId, 
 TEditTextWnd::TEditTextWnd(QObject* owner, TTextSection kind, const QString& projectId)
     : TProjectSectionWnd(owner, projectId, QString::fromUtf8(KindOf(kind).Caption)),
       Kind(kind),
-      TxTTABLE(CreateDataSet()),
+      TxTTABLE(CreateWasteDataSet(this)),
       DataSource(new TDataSource(TxTTABLE))
 {
     setObjectName(QStringLiteral("EditTextWnd"));

@@ -123,7 +123,7 @@ TMainForm::TMainForm(QObject* owner) : TVestraForm(owner)
     TheMainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Проект нормативов образования отходов и лимитов на их размещение (ПНООЛР)"));
-    LIM_TIT = CreateDataSet();
+    LIM_TIT = CreateWasteDataSet(this);
     LIM_TIT->Name = QStringLiteral("LIM_TIT");
     LIM_TIT->SetTablename(QStringLiteral("LIM_TIT"));
     LIM_TIT->AutoGen = true;

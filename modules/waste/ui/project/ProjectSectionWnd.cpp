@@ -140,6 +140,14 @@ void TProjectSectionWnd::closeEvent(QCloseEvent* event)
     TVestraForm::closeEvent(event);
 }
 
+TkvIBDataSet* CreateWasteDataSet(TVestraForm* window)
+{
+    TkvIBDataSet* set = window->CreateDataSet();
+    set->SetDatabase(&DM->MainDB);
+    set->SetTransaction(&DM->MainTR);
+    return set;
+}
+
 void PostPendingEdit(TDataSet* set)
 {
     if (set->Active() && (set->State() == dsEdit || set->State() == dsInsert))

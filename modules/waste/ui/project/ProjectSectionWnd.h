@@ -59,6 +59,8 @@ private:
     QAction* closeButton_ = nullptr;   // the tool bar's item of the close button
 };
 
+// A data set of the window on the module's connection, owned by the window.
+TkvIBDataSet* CreateWasteDataSet(TVestraForm* window);
 // Posts the data set's record when it is being edited or inserted.
 void PostPendingEdit(TDataSet* set);
 // A row of LIM_TIT without ID gets a new one and the module's enterprise, region and year.

@@ -21,7 +21,7 @@ TSvedWnd* TSvedWnd::CreateForProject(QObject* owner, const QString& projectId)
 
 TSvedWnd::TSvedWnd(QObject* owner, const QString& projectId)
     : TProjectSectionWnd(owner, projectId, QStringLiteral("Сведения об исполнителе проекта")),
-      LIM_TIT(CreateDataSet()),
+      LIM_TIT(CreateWasteDataSet(this)),
       DataSource(new TDataSource(LIM_TIT))
 {
     setObjectName(QStringLiteral("SvedWnd"));

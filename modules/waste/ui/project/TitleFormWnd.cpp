@@ -25,7 +25,7 @@ TTitleFormWnd* TTitleFormWnd::CreateForProject(QObject* owner, const QString& pr
 
 TTitleFormWnd::TTitleFormWnd(QObject* owner, const QString& projectId)
     : TProjectSectionWnd(owner, projectId, QStringLiteral("Титульный лист")),
-      LIM_TIT(CreateDataSet()),
+      LIM_TIT(CreateWasteDataSet(this)),
       DataSource(new TDataSource(LIM_TIT))
 {
     setObjectName(QStringLiteral("TitleFormWnd"));
