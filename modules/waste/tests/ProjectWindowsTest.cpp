@@ -97,6 +97,11 @@ TEST_F(ProjectWindowsTest, SectionsDockOrOpenOverTheMainWindow)
 
     if (const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !folder.isEmpty()) {
         form->TreeView->expandAll();
+        title->LIM_TIT->Edit();
+        for (const auto& [field, text] : {std::pair{"OKPO", "00012345"}, {"DOLJR", "Генеральный директор"},
+                                          {"FIOR", "Иванов И.И."}, {"REGION", "г. Балашиха"}})
+            title->LIM_TIT->FieldByName(QString::fromLatin1(field))->SetAsString(QString::fromUtf8(text));
+        title->LIM_TIT->Post();
         form->grab().save(folder + QStringLiteral("/waste-project-window.png"));
     }
 

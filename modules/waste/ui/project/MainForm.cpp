@@ -308,7 +308,7 @@ void TMainForm::buildWindow()
     dockLayout->setContentsMargins(0, 0, 0, 0);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 900});
+    splitter->setSizes({380, 820});
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
