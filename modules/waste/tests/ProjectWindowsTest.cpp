@@ -1,10 +1,12 @@
 // The main window of a project offscreen: its section tree, the docked section windows, the contents
 // set-up, the title page, the text sections and the annotation against the test database.
 
+#include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/WasteShow.h"
 #include "modules/waste/ui/project/AbstractWnd.h"
 #include "modules/waste/ui/project/EditTextWnd.h"
 #include "modules/waste/ui/project/MainForm.h"
@@ -13,13 +15,8 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/EditText.h"
-#include "shared/report/ReportBinding.h"
 
-#include "report/form/DocRepForm.h"
-
-#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
-#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
@@ -29,7 +26,6 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -128,6 +124,27 @@ TEST_F(ProjectWindowsTest, SectionsDockOrOpenOverTheMainWindow)
     UnregisterWindowFactory(QStringLiteral("TInv1Wnd"));
     EXPECT_EQ(shownModally, QStringLiteral("Inv1:") + project);
     EXPECT_TRUE(form->DockedWindow.isNull());
+}
+
+TEST_F(ProjectWindowsTest, ShowOpensTheMainWindowOfTheGuidelineMode)
+{
+    FreeDataModule();
+    QString shown;
+    bool guideline2014 = false;
+    WhenModal([&](QWidget* window) {
+        shown = window->windowTitle();
+        guideline2014 = WS.Guideline2014;
+        window->close();
+    });
+    RunWasteShow(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), QStringLiteral("0000002"),
+                 QStringLiteral("2024"), QStringLiteral("46"), QStringLiteral("54002;1"));
+    EXPECT_EQ(shown, QStringLiteral("Проект нормативов образования отходов и лимитов на их размещение (ПНООЛР)"));
+    EXPECT_TRUE(guideline2014);
+    EXPECT_EQ(MainForm(), nullptr);
+    EXPECT_EQ(DM, nullptr);   // the data module goes with the window
+    EnsureDataModule();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from LIMIT_SODF where KODP = '0000002' and CMD = 2000")),
+              QStringLiteral("1"));
 }
 
 TEST_F(ProjectWindowsTest, ReadOnlyTaskDisablesWritingActions)
@@ -294,26 +311,7 @@ QStringList PrintTitlePage(TTitleFormWnd& title)
     QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
     QFile::link(SourcePath(QStringLiteral("modules/waste/templates")), folder.filePath(QStringLiteral("шаблоны")));
     WS.ModuleFolder = folder.path() + QLatin1Char('/');
-    const QString saved = folder.filePath(QStringLiteral("report.xml"));
-    QTimer saver;
-    saver.setInterval(20);
-    QObject::connect(&saver, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
-                Repcore.SaveToFile(ToWin1251(saved).constData());
-                window->close();
-            }
-    });
-    saver.start();
-    title.NewPrintAct->trigger();
-    saver.stop();
-    UnloadReportLibrary();
-    TDocRepForm form;
-    if (!form.LoadFile(saved, -1))
-        return {};
-    form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
-    form.PrintAll();
-    return PdfTextLines(form.PrintOutputFile);
+    return CapturedReportLines([&title] { title.NewPrintAct->trigger(); });
 }
 
 TEST_F(ProjectWindowsTest, TitlePagePrintsTheFullRegionOnlyWhereAsked)

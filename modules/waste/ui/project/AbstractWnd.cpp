@@ -82,11 +82,7 @@ TAbstractWnd::TAbstractWnd(QObject* owner, const QString& projectId)
     WasteTable->CanEdit = WasteTable->CanInsert = WasteTable->CanDelete = false;
 
     const auto action = [this](const QString& caption, const char* name, auto slot) {
-        auto* created = new QAction(caption, this);
-        created->setObjectName(QString::fromLatin1(name));
-        connect(created, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(created);
-        return created;
+        return AddWindowAction(this, caption, name, {}, slot);
     };
     FindAct = action(QStringLiteral("Поиск"), "FindAct", [this] {
         if (KVGrid->hasFocus())
@@ -105,7 +101,7 @@ TAbstractWnd::TAbstractWnd(QObject* owner, const QString& projectId)
     Print4Act = action(QStringLiteral("Движение отходов по классам опасности"), "Print4Act",
                        [this] { Print(QStringLiteral("Лимиты_Аннотация703.dbr")); });
 
-    QMenu* file = AddMenu(FileToolBar, QStringLiteral("Файл"));
+    QMenu* file = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
     file->addActions({DefaultTextAct, Print1Act, Print2Act, Print4Act});
     file->addSeparator();
     file->addAction(CloseAct);
@@ -130,7 +126,7 @@ TAbstractWnd::TAbstractWnd(QObject* owner, const QString& projectId)
     ToolBar->addWidget(DataButton)->setObjectName(QStringLiteral("DataItem"));
     ToolBar->addAction(FindAct);
     ToolBar->addAction(DefaultTextAct);
-    QMenu* print = AddMenu(ToolBar, QStringLiteral("Печать"));
+    QMenu* print = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
     print->addActions({Print2Act, Print1Act, Print4Act});
     AddCloseButton();
 

@@ -67,12 +67,7 @@ TEditTextWnd::TEditTextWnd(QObject* owner, TTextSection kind, const QString& pro
     TxTTABLE->AfterDelete = requery;
 
     const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, auto slot) {
-        auto* created = new QAction(caption, this);
-        created->setObjectName(QString::fromLatin1(name));
-        created->setShortcut(keys);
-        connect(created, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(created);
-        return created;
+        return AddWindowAction(this, caption, name, keys, slot);
     };
     PrintAct = action(QStringLiteral("Печать"), "PrintAct", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Print(); });
     CreateSodAct = action(QStringLiteral("Сформироавть"), "CreateSodAct", {}, [this] { GenerateSection(); });
@@ -99,14 +94,14 @@ TEditTextWnd::TEditTextWnd(QObject* owner, TTextSection kind, const QString& pro
     DOSTextAct = action(QStringLiteral("Текст DOS"), "DOSTextAct", {}, [this] { ConvertCodePage(DOSTextAct->isChecked()); });
     DOSTextAct->setCheckable(true);
 
-    QMenu* file = AddMenu(FileToolBar, QStringLiteral("Файл"));
+    QMenu* file = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
     file->addActions({CreateSodAct, LoadAct, SaveAct, PrintAct});
     file->addSeparator();
     file->addAction(CloseAct);
     FileToolBar->addAction(HelpAct);
     ToolBar->addAction(PrintAct);
     ToolBar->addAction(CreateSodAct);
-    QMenu* edit = AddMenu(ToolBar, QStringLiteral("Правка"));
+    QMenu* edit = AddMenuButton(this, ToolBar, QStringLiteral("Правка"));
     edit->addActions({CancelAct, CutAct, CopyAct, PasteAct, DelAct, SelectAllAct});
     edit->addSeparator();
     edit->addAction(DOSTextAct);

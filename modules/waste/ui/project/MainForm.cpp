@@ -166,11 +166,7 @@ void TMainForm::buildWindow()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const auto action = [this](const QString& caption, const char* name, auto slot) {
-        auto* created = new QAction(caption, this);
-        created->setObjectName(QString::fromLatin1(name));
-        connect(created, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(created);
-        return created;
+        return AddWindowAction(this, caption, name, {}, slot);
     };
     CloseAct = action(QStringLiteral("Выход"), "CloseAct", [this] { close(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -218,22 +214,13 @@ void TMainForm::buildWindow()
     auto* menuBar = new QToolBar(this);
     menuBar->setObjectName(QStringLiteral("MenuBar"));
     column->addWidget(menuBar);
-    const auto menuButton = [&](const QString& title) {
-        auto* menu = new QMenu(title, this);
-        auto* button = new QToolButton(menuBar);
-        button->setText(title);
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::InstantPopup);
-        menuBar->addWidget(button);
-        return menu;
-    };
-    FileMenu = menuButton(QStringLiteral("Файл"));
+    FileMenu = AddMenuButton(this, menuBar, QStringLiteral("Файл"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     for (QAction* item : {TreeGenerateAct, CopyDataAct, MotivationAct, LoadOldAct, SetSubdAct, CloseAct}) {
         FileMenu->addAction(item);
         FileMenu->addSeparator();
     }
-    HelpMenu = menuButton(QStringLiteral("Помощь"));
+    HelpMenu = AddMenuButton(this, menuBar, QStringLiteral("Помощь"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
     HelpMenu->addActions({AboutAct, HelpAct, NMDAct});
     menuBar->addAction(CloseAct);

@@ -65,9 +65,9 @@ TProjectSectionWnd::TProjectSectionWnd(QObject* owner, const QString& projectId,
 
 TProjectSectionWnd::~TProjectSectionWnd() = default;
 
-QMenu* TProjectSectionWnd::AddMenu(QToolBar* bar, const QString& title)
+QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
 {
-    auto* menu = new QMenu(title, this);
+    auto* menu = new QMenu(title, window);
     auto* button = new QToolButton(bar);
     button->setText(title);
     button->setMenu(menu);
@@ -118,11 +118,18 @@ TDBEdit* TProjectSectionWnd::AddFieldEdit(QFormLayout* form, TDataSource* source
     return edit;
 }
 
-void TProjectSectionWnd::JournalChange(TDataSet* set, const QString& note, const QString& table)
+void TProjectSectionWnd::TrackProjectRow(TkvIBDataSet* set, const QString& notePrefix)
 {
-    DM->MainTR.CommitRetaining();
-    const TField* id = set->FindField(QStringLiteral("ID"));
-    DM->WriteJournalRecord(note, QStringLiteral("5033"), table, id ? id->AsString() : QString(), 0);
+    set->Name = QStringLiteral("LIM_TIT");
+    set->BeforePost = FillNewProjectRow;
+    const auto journal = [notePrefix](TDataSet* changed) {
+        DM->MainTR.CommitRetaining();
+        DM->WriteJournalRecord(notePrefix + changed->FieldByName(QStringLiteral("YEAR_"))->AsString(),
+                               QStringLiteral("5033"), QStringLiteral("LIM_TIT"),
+                               changed->FieldByName(QStringLiteral("ID"))->AsString(), 0);
+    };
+    set->AfterPost = journal;
+    set->AfterDelete = journal;
 }
 
 void TProjectSectionWnd::DockedModeChanged(bool docked)

@@ -5,6 +5,10 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+
 class QFormLayout;
 class QLabel;
 class QMenu;
@@ -41,7 +45,6 @@ protected:
     QVBoxLayout* Body;   // between the tool bars and the status bar
     QString HelpTopic;   // of ud_waste_limit.chm
 
-    QMenu* AddMenu(QToolBar* bar, const QString& title);
     // Ends the tools with the close button that only a docked window shows.
     void AddCloseButton();
     // Opens the project's LIM_TIT row with the columns (by id, else by the module's enterprise and
@@ -49,8 +52,9 @@ protected:
     void OpenProjectRow(TkvIBDataSet* set, const QString& columns);
     // A labelled edit of a field in the form.
     TDBEdit* AddFieldEdit(QFormLayout* form, TDataSource* source, const QString& label, const QString& field);
-    // Commits and writes the journal row of a change of the project's table.
-    static void JournalChange(TDataSet* set, const QString& note, const QString& table);
+    // The window's LIM_TIT row: a first post fills the new row; each post or delete commits and
+    // writes a journal row of the note followed by the row's year.
+    void TrackProjectRow(TkvIBDataSet* set, const QString& notePrefix);
 
     void DockedModeChanged(bool docked) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +62,21 @@ protected:
 private:
     QAction* closeButton_ = nullptr;   // the tool bar's item of the close button
 };
+
+// An action of the window with its short cut; what its slot raises is shown.
+template <class Slot>
+QAction* AddWindowAction(QWidget* window, const QString& caption, const char* name, const QKeySequence& keys, Slot slot)
+{
+    auto* action = new QAction(caption, window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    QObject::connect(action, &QAction::triggered, window, ShowingErrors(window, slot));
+    window->addAction(action);
+    return action;
+}
+
+// A menu dropped down by a button of the tool bar.
+QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
 
 // A data set of the window on the module's connection, owned by the window.
 TkvIBDataSet* CreateWasteDataSet(TVestraForm* window);

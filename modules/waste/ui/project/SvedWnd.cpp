@@ -27,15 +27,7 @@ TSvedWnd::TSvedWnd(QObject* owner, const QString& projectId)
     setObjectName(QStringLiteral("SvedWnd"));
     setMinimumSize(500, 360);
     HelpTopic = QStringLiteral("um02.htm");
-    LIM_TIT->Name = QStringLiteral("LIM_TIT");
-    LIM_TIT->BeforePost = FillNewProjectRow;
-    const auto journal = [](TDataSet* set) {
-        JournalChange(set, QStringLiteral("Изменены реквизиты исполнителя ПНООЛР от ") +
-                               set->FieldByName(QStringLiteral("YEAR_"))->AsString(),
-                      QStringLiteral("LIM_TIT"));
-    };
-    LIM_TIT->AfterPost = journal;
-    LIM_TIT->AfterDelete = journal;
+    TrackProjectRow(LIM_TIT, QStringLiteral("Изменены реквизиты исполнителя ПНООЛР от "));
 
     PrintAct = new QAction(QStringLiteral("Печать"), this);
     PrintAct->setObjectName(QStringLiteral("PrintAct"));
@@ -46,7 +38,7 @@ TSvedWnd::TSvedWnd(QObject* owner, const QString& projectId)
         WS.ReportId = LIM_TIT->FieldByName(QStringLiteral("ID"))->AsString();
         ShowEngineReport(QStringLiteral("Лимиты_Исполнитель.dbr"));
     }));
-    QMenu* file = AddMenu(FileToolBar, QStringLiteral("Файл"));
+    QMenu* file = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
     file->addAction(PrintAct);
     file->addSeparator();
     file->addAction(CloseAct);

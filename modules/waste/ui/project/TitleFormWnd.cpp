@@ -31,15 +31,7 @@ TTitleFormWnd::TTitleFormWnd(QObject* owner, const QString& projectId)
     setObjectName(QStringLiteral("TitleFormWnd"));
     setMinimumSize(500, 360);
     HelpTopic = QStringLiteral("um01.htm");
-    LIM_TIT->Name = QStringLiteral("LIM_TIT");
-    LIM_TIT->BeforePost = FillNewProjectRow;
-    const auto journal = [](TDataSet* set) {
-        JournalChange(set, QStringLiteral("Изменены реквизиты титульного листа ПНООЛР от ") +
-                               set->FieldByName(QStringLiteral("YEAR_"))->AsString(),
-                      QStringLiteral("LIM_TIT"));
-    };
-    LIM_TIT->AfterPost = journal;
-    LIM_TIT->AfterDelete = journal;
+    TrackProjectRow(LIM_TIT, QStringLiteral("Изменены реквизиты титульного листа ПНООЛР от "));
 
     const auto printAction = [this](const QString& caption, const QString& templateName) {
         auto* action = new QAction(caption, this);
@@ -68,13 +60,13 @@ TTitleFormWnd::TTitleFormWnd(QObject* owner, const QString& projectId)
             FillIn();
     }));
 
-    QMenu* file = AddMenu(FileToolBar, QStringLiteral("Файл"));
+    QMenu* file = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
     file->addAction(PrintAct);
     file->addAction(NewPrintAct);
     file->addSeparator();
     file->addAction(CloseAct);
     FileToolBar->addAction(HelpAct);
-    QMenu* print = AddMenu(ToolBar, QStringLiteral("Печать"));
+    QMenu* print = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
     print->addAction(NewPrintAct);
     print->addAction(Print2014Act);
     ToolBar->addAction(FillInAct);

@@ -10,6 +10,8 @@
 
 #include "platform/db/IBSQL.h"
 #include "platform/ui/ControlTag.h"
+#include "modules/waste/ui/project/ProjectSectionWnd.h"
+
 #include "platform/ui/MessageBoxes.h"
 
 #include <QListWidget>
@@ -43,12 +45,7 @@ TTreeSetUpWnd::TTreeSetUpWnd(QObject* owner) : TVestraForm(owner)
     content->addWidget(StatusBar);
 
     const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, auto slot) {
-        auto* created = new QAction(caption, this);
-        created->setObjectName(QString::fromLatin1(name));
-        created->setShortcut(keys);
-        connect(created, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(created);
-        return created;
+        return AddWindowAction(this, caption, name, keys, slot);
     };
     CancelAct = action(QStringLiteral("Выход"), "CancelAct", QKeySequence(Qt::ALT | Qt::Key_F4), [this] {
         if (Docked())
@@ -64,13 +61,7 @@ TTreeSetUpWnd::TTreeSetUpWnd(QObject* owner) : TVestraForm(owner)
     HelpAct = action(QStringLiteral("Помощь"), "HelpAct", Qt::Key_F1,
                      [] { ShowHelp(QStringLiteral("ud_waste_limit.chm"), QStringLiteral("um31.htm")); });
 
-    auto* fileButton = new QToolButton(TopToolBar);
-    fileButton->setText(QStringLiteral("Файл"));
-    auto* fileMenu = new QMenu(fileButton);
-    fileMenu->addActions({MarkAct, UnMarkAct, SaveAct, CancelAct});
-    fileButton->setMenu(fileMenu);
-    fileButton->setPopupMode(QToolButton::InstantPopup);
-    TopToolBar->addWidget(fileButton);
+    AddMenuButton(this, TopToolBar, QStringLiteral("Файл"))->addActions({MarkAct, UnMarkAct, SaveAct, CancelAct});
     TopToolBar->addAction(HelpAct);
     TopToolBar->addAction(CancelAct);
     ToolBar1->addActions({MarkAct, UnMarkAct, SaveAct});
