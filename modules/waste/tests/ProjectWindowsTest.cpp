@@ -304,14 +304,14 @@ TEST_F(ProjectWindowsTest, AnnotationDataModeNeedsSubdivisionProjects)
               QStringLiteral("1"));
 }
 
-// The title page printed through the engine into a PDF, as its lines.
-QStringList PrintTitlePage(TTitleFormWnd& title)
+// What the action prints with the module's templates, as the lines of a PDF.
+QStringList PrintedLines(QAction* print)
 {
     QTemporaryDir folder;
     QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
     QFile::link(SourcePath(QStringLiteral("modules/waste/templates")), folder.filePath(QStringLiteral("шаблоны")));
     WS.ModuleFolder = folder.path() + QLatin1Char('/');
-    return CapturedReportLines([&title] { title.NewPrintAct->trigger(); });
+    return CapturedReportLines([print] { print->trigger(); });
 }
 
 TEST_F(ProjectWindowsTest, TitlePagePrintsTheFullRegionOnlyWhereAsked)
@@ -320,16 +320,35 @@ TEST_F(ProjectWindowsTest, TitlePagePrintsTheFullRegionOnlyWhereAsked)
     TTitleFormWnd title(nullptr, QString());
     title.LIM_TIT->Edit();
     title.LIM_TIT->FieldByName(QStringLiteral("FIOR"))->SetAsString(QStringLiteral("Сидоров С.С."));
-    QStringList printed = PrintTitlePage(title);
+    QStringList printed = PrintedLines(title.NewPrintAct);
     EXPECT_TRUE(printed.contains(QStringLiteral("Субъект РФ: 46"))) << qPrintable(printed.join(QLatin1Char('\n')));
     EXPECT_TRUE(printed.contains(QStringLiteral("Сидоров С.С."))) << qPrintable(printed.join(QLatin1Char('\n')));
     EXPECT_EQ(WS.Region, QStringLiteral("46203"));
 
     DM->ExecSql(QStringLiteral("insert into KOMDATAD (ID, KOD, REG) values (5, 1, '46203')"));
-    printed = PrintTitlePage(title);
+    printed = PrintedLines(title.NewPrintAct);
     EXPECT_TRUE(printed.contains(QStringLiteral("Субъект РФ: 46203"))) << qPrintable(printed.join(QLatin1Char('\n')));
     EXPECT_EQ(WS.Region, QStringLiteral("46203"));
     DM->ExecSql(QStringLiteral("delete from KOMDATAD"));
+}
+
+TEST_F(ProjectWindowsTest, AnnotationAndContentsPrintThroughTheirTemplates)
+{
+    WS.FactoryName = QStringLiteral("ООО \"Полигон\"");
+    const QString project = DM->NewId();
+    DM->ExecSql(QStringLiteral("insert into LIM_TIT (ID, KODP, REG, YEAR_) values (?, '0000002', '46', 2024)"), {project});
+    TAbstractWnd annotation(nullptr, project);
+    const QStringList annotationLines = PrintedLines(annotation.Print2Act);
+    ASSERT_GE(annotationLines.size(), 6) << qPrintable(annotationLines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(annotationLines.contains(QStringLiteral("Мусор от офисных помещений")));
+    EXPECT_TRUE(annotationLines.filter(QStringLiteral("для предприятия ООО \"Полигон\" с целью")).size() == 1);
+    EXPECT_TRUE(annotationLines.last().startsWith(QStringLiteral("В разделе \"Планы мероприятий")));
+
+    TEditTextWnd contents(nullptr, TTextSection::Contents, project);
+    const QStringList contentsLines = PrintedLines(contents.PrintAct);
+    ASSERT_GE(contentsLines.size(), 3);
+    EXPECT_EQ(contentsLines.mid(0, 3), (QStringList{QStringLiteral("Содержание"), QStringLiteral("СВЕДЕНИЯ ОБ ИСПОЛНИТЕЛЕ ПРОЕКТА"),
+                                                    QStringLiteral("АННОТАЦИЯ")}));
 }
 
 }   // namespace
