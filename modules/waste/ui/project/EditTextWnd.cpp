@@ -155,22 +155,31 @@ void TEditTextWnd::GenerateSection()
     TxTTABLE->Post();
 }
 
+// A file that does not load, or a text that does not convert, leaves the section as it was.
 void TEditTextWnd::LoadFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return;   // a file that does not open changes nothing
-    TxTTABLE->Edit();
-    TxTTABLE->FieldByName(ColumnName())->SetAsString(FromWin1251(file.readAll()));
-    StoreEditorText();
+        return;
+    try {
+        TxTTABLE->Edit();
+        TxTTABLE->FieldByName(ColumnName())->SetAsString(FromWin1251(file.readAll()));
+        StoreEditorText();
+    } catch (...) {
+        TxTTABLE->Cancel();
+    }
 }
 
 void TEditTextWnd::ConvertCodePage(bool fromDos)
 {
     const QByteArray ansi = ToWin1251(TextPanel->toPlainText());
-    TxTTABLE->Edit();
-    TxTTABLE->FieldByName(ColumnName())->SetAsString(FromWin1251(fromDos ? OemToAnsi(ansi) : AnsiToOem(ansi)));
-    TxTTABLE->Post();
+    try {
+        TxTTABLE->Edit();
+        TxTTABLE->FieldByName(ColumnName())->SetAsString(FromWin1251(fromDos ? OemToAnsi(ansi) : AnsiToOem(ansi)));
+        TxTTABLE->Post();
+    } catch (...) {
+        TxTTABLE->Cancel();
+    }
 }
 
 void TEditTextWnd::StoreEditorText()

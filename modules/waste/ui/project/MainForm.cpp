@@ -11,6 +11,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
+#include "shared/forms/about.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 
@@ -170,10 +171,8 @@ void TMainForm::buildWindow()
     };
     CloseAct = action(QStringLiteral("Выход"), "CloseAct", [this] { close(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    AboutAct = action(QStringLiteral("О программе..."), "AboutAct", [this] {
-        QMessageBox::about(this, QStringLiteral("О программе..."),
-                           QStringLiteral("Отходы производства и потребления. ПНООЛР"));
-    });
+    AboutAct = action(QStringLiteral("О программе..."), "AboutAct",
+                      [this] { (new TfAbout(this, WS.ModuleFolder + QStringLiteral("limit.so")))->exec(); });
     HelpAct = action(QStringLiteral("Помощь"), "HelpAct", [this] {
         ShowHelp(QStringLiteral("ud_waste_limit.chm"), SectionHelpTopic(SelectedSection()));
     });
@@ -418,10 +417,10 @@ QString TMainForm::CurrentProject() const
 
 void TMainForm::SetTaskTree(const QString& kodp)
 {
-    TreeView->clear();
     const std::vector<TProjectSection> sections = PrepareTaskTree(kodp, WS.Region, ProjectKind, WS.Guideline2014);
     const bool wasConnected = treeConnected_;
     connectTree(false);
+    TreeView->clear();
     TreeView->setUpdatesEnabled(false);
     QList<QTreeWidgetItem*> parents;   // the last node of each level
     for (const TProjectSection& section : sections) {
