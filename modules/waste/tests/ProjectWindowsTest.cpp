@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -145,6 +146,26 @@ TEST_F(ProjectWindowsTest, ShowOpensTheMainWindowOfTheGuidelineMode)
     EnsureDataModule();
     EXPECT_EQ(value(QStringLiteral("select count(*) from LIMIT_SODF where KODP = '0000002' and CMD = 2000")),
               QStringLiteral("1"));
+}
+
+TEST_F(ProjectWindowsTest, GroupSwitchesToASubdivisionAndItsProject)
+{
+    WS.Kodp = QStringLiteral("0000001");
+    auto form = openMainForm();
+    EXPECT_TRUE(form->DropDownFactoryAct->isVisible());
+    EXPECT_EQ(form->SubdivisionCodes, (QStringList{QStringLiteral("0000001"), QStringLiteral("0000001001")}));
+    ASSERT_EQ(form->FactoryList->actions().size(), 2);
+    clickSection(*form, 300);
+    EXPECT_NE(qobject_cast<TAbstractWnd*>(form->DockedWindow.data()), nullptr);
+    EXPECT_EQ(form->DockedWindow->findChild<QAction*>(QStringLiteral("CloseAct"))->text(), QStringLiteral("Назад"));
+
+    form->FactoryList->actions()[1]->trigger();
+    EXPECT_EQ(WS.Kodp, QStringLiteral("0000001001"));
+    EXPECT_EQ(form->FactoryEdit->text(), QStringLiteral("Цех аммиака"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from LIM_TIT where KODP = '0000001001'")), QStringLiteral("1"));
+    auto* annotation = qobject_cast<TAbstractWnd*>(form->DockedWindow.data());   // the section opened again
+    ASSERT_NE(annotation, nullptr);
+    EXPECT_EQ(annotation->ProjectId, form->CurrentProject());
 }
 
 TEST_F(ProjectWindowsTest, ReadOnlyTaskDisablesWritingActions)

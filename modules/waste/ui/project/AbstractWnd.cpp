@@ -59,6 +59,7 @@ TAbstractWnd::TAbstractWnd(QObject* owner, const QString& projectId)
     setObjectName(QStringLiteral("AbstractWnd"));
     setMinimumSize(600, 400);
     HelpTopic = QStringLiteral("um03.htm");
+    CloseAct->setText(QStringLiteral("Выход"));
     LIM_ANN->Name = QStringLiteral("LIM_ANN");
     LIM_ANN->SetTablename(QStringLiteral("LIM_ANN"));
     LIM_ANN->AutoGen = true;
@@ -296,6 +297,12 @@ void TAbstractWnd::Print(const QString& templateName)
     WS.PeriodStart = PeriodStart;
     WS.PeriodEnd = PeriodEnd;
     ShowEngineReport(templateName);
+}
+
+void TAbstractWnd::DockedModeChanged(bool docked)
+{
+    TProjectSectionWnd::DockedModeChanged(docked);
+    CloseAct->setText(docked ? QStringLiteral("Назад") : QStringLiteral("Выход"));
 }
 
 void TAbstractWnd::FinishEditing()

@@ -44,6 +44,10 @@ public:
     void ChooseDataMode(int mode);
     void Print(const QString& templateName);
     void FinishEditing() override;
+
+protected:
+    // Docked, the close action leads back ("Назад"); on its own it leaves ("Выход").
+    void DockedModeChanged(bool docked) override;
 };
 
 // The annotation shown over the other windows for the project.
