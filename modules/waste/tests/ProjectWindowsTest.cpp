@@ -17,6 +17,7 @@
 #include "shared/forms/EditText.h"
 
 #include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
@@ -168,6 +169,21 @@ TEST_F(ProjectWindowsTest, GroupSwitchesToASubdivisionAndItsProject)
     EXPECT_EQ(annotation->ProjectId, form->CurrentProject());
 }
 
+TEST_F(ProjectWindowsTest, DockedWindowFloatsWhenThePanelShrinksBelowIt)
+{
+    auto form = openMainForm();
+    clickSection(*form, 200);
+    TVestraForm* executor = form->DockedWindow;
+    ASSERT_NE(executor, nullptr);
+    EXPECT_TRUE(executor->Docked());
+    form->resize(700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(executor->Docked());
+    EXPECT_EQ(executor->size(), executor->minimumSize());
+    clickSection(*form, 1000);
+    EXPECT_TRUE(form->DockedWindow.isNull());
+}
+
 TEST_F(ProjectWindowsTest, ReadOnlyTaskDisablesWritingActions)
 {
     Database->Exec(QStringLiteral("insert into LIM_TIT (ID, KODP, REG, YEAR_) values (901, '0000002', '46', 2023)"));
@@ -244,6 +260,14 @@ TEST_F(ProjectWindowsTest, EmptyContentsAreGeneratedOnceAndReadOnlyGeneratesNoth
         EXPECT_TRUE(window.TextPanel->toPlainText().endsWith(QStringLiteral("Дополнение")));
     }
     EXPECT_TRUE(value(QStringLiteral("select SOD from LIM_TIT where ID = ") + project).endsWith(QStringLiteral("Дополнение")));
+    {
+        // a DOS text read as Windows text is converted back and stored
+        TEditTextWnd introduction(nullptr, TTextSection::Introduction, project);
+        introduction.TextPanel->setPlainText(FromWin1251(ToCp866(QStringLiteral("Отходы производства"))));
+        introduction.DOSTextAct->trigger();
+        EXPECT_EQ(introduction.TextPanel->toPlainText(), QStringLiteral("Отходы производства"));
+        EXPECT_EQ(value(QStringLiteral("select VVED from LIM_TIT where ID = ") + project), QStringLiteral("Отходы производства"));
+    }
 
     WS.ReadOnly = true;
     {

@@ -172,7 +172,10 @@ void TEditTextWnd::LoadFile(const QString& fileName)
 
 void TEditTextWnd::ConvertCodePage(bool fromDos)
 {
-    const QByteArray ansi = ToWin1251(TextPanel->toPlainText());
+    // The raw text keeps the no-break space, which is the DOS letter "а" read as Windows text.
+    QString text = TextPanel->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QByteArray ansi = ToWin1251(text);
     try {
         TxTTABLE->Edit();
         TxTTABLE->FieldByName(ColumnName())->SetAsString(FromWin1251(fromDos ? OemToAnsi(ansi) : AnsiToOem(ansi)));
