@@ -5,6 +5,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/text/Exception.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +23,19 @@
 namespace heldra {
 
 namespace {
+
+// Runs a button's work; a failure is shown, never thrown back into the event loop.
+void Guarded(QWidget* parent, const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EAbort&) {
+    } catch (...) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), ExceptionMessage(std::current_exception()),
+                        QMessageBox::Ok, parent);
+        box.exec();
+    }
+}
 
 void PostIfEditing(TDataSource* source)
 {
@@ -120,7 +134,8 @@ void TValueCalcDialog::build()
         ModeList->setObjectName(QStringLiteral("ModeList"));
         ModeList->addItems(spec_.ModeItems);
         ModeList->setCurrentIndex(mode_ - 1);
-        connect(ModeList, &QComboBox::activated, this, [this](int index) { SetMode(index + 1); });
+        connect(ModeList, &QComboBox::activated, this,
+                [this](int index) { Guarded(this, [this, index] { SetMode(index + 1); }); });
         column->addWidget(ModeList);
     }
     FormulaLabel = new TMathLabel(this);
@@ -159,14 +174,18 @@ void TValueCalcDialog::build()
                 for (const auto& [caption, value] : line.Choices) {
                     const QString role = line.Role;
                     const double chosen = value;
-                    menu->addAction(caption, this, [this, role, chosen] { TCalcInputs(*this).Store(role, chosen); });
+                    menu->addAction(caption, this, [this, role, chosen] {
+                        Guarded(this, [this, role, chosen] { TCalcInputs(*this).Store(role, chosen); });
+                    });
                 }
                 button->setMenu(menu);
                 button->setPopupMode(QToolButton::InstantPopup);
             } else {
                 connect(button, &QToolButton::clicked, this, [this, &line] {
-                    TCalcInputs pickInputs(*this);
-                    line.Pick(pickInputs);
+                    Guarded(this, [this, &line] {
+                        TCalcInputs pickInputs(*this);
+                        line.Pick(pickInputs);
+                    });
                 });
             }
             widgets.Button = button;
@@ -188,7 +207,7 @@ void TValueCalcDialog::build()
     resultRow->addWidget(ResultEdit);
     CalcAct = new QAction(QStringLiteral("Расчет"), this);
     CalcAct->setObjectName(QStringLiteral("CalcAct"));
-    connect(CalcAct, &QAction::triggered, this, &TValueCalcDialog::Calculate);
+    connect(CalcAct, &QAction::triggered, this, [this] { Guarded(this, [this] { Calculate(); }); });
     auto* calcButton = new QToolButton(this);
     calcButton->setDefaultAction(CalcAct);
     resultRow->addWidget(calcButton);
