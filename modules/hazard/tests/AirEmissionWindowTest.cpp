@@ -17,6 +17,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,12 +132,10 @@ TEST_F(AirEmissionWindows, AKnownCalculationOpensItsWindowWithoutTheList)
     const QString id = NewCalculation();
     QStringList shown;
     WhenModal([&](QWidget* window) {
-        shown << QString::fromLatin1(window->metaObject()->className());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                shown << QString::fromLatin1(top->metaObject()->className());
         window->close();
-        WhenModal([&](QWidget* next) {   // nothing else may open
-            shown << QString::fromLatin1(next->metaObject()->className());
-            next->close();
-        });
     });
     TWindowCall call;
     call.MethodCode = LeakSpillMethodCode;
@@ -188,6 +187,7 @@ TEST_F(AirEmissionWindows, TheSpillWindowFollowsItsModesAndComputes)
     if (const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !folder.isEmpty()) {
         window.resize(900, 560);
         window.show();
+        QApplication::processEvents();
         window.grab().save(folder + QStringLiteral("/hazard-air-emission.png"));
     }
     window.close();

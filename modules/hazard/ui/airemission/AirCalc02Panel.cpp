@@ -39,6 +39,7 @@ void TAirCalc02Panel::Build(TAirEmissionWnd& window)
     VEdit->setToolTip(QStringLiteral("формула справедлива при Р > 1 атм"));
     Sel01Act = new QAction(QStringLiteral("..."), this);
     Sel01Act->setObjectName(QStringLiteral("Sel01Act"));
+    Sel01Act->setIconText(Sel01Act->text());   // a button would drop the dots of the text
     connect(Sel01Act, &QAction::triggered, this, [this, &window] { PickV(window); });
     auto* button = new QToolButton(this);
     button->setDefaultAction(Sel01Act);

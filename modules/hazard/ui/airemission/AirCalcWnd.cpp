@@ -106,6 +106,7 @@ void TAirCalcWnd::build()
     CalcAct = action("CalcAct", QStringLiteral("Расчет"), [this] { Calculate(); });
     SelMetAct = action("SelMetAct", QStringLiteral("..."), [this] { SelectMethod(); });
     SelMetAct->setToolTip(QStringLiteral("Выбор расчетной методики"));
+    SelMetAct->setIconText(SelMetAct->text());   // a button would drop the dots of the text
     NMDAct = action("NMDAct", QStringLiteral("Нормативная документация"), [] {
         OpenHelpTopic(Heldra.HelpFolder + QStringLiteral("help/air/airnormdoc.chm#Metosics\\met_netob.htm"));
     });
@@ -188,6 +189,8 @@ void TAirCalcWnd::build()
     };
     splitter->setStretchFactor(1, 1);
     connect(splitter, &QSplitter::splitterMoved, this, [this] { ResizeColumns(); });
+    KVGrid->installEventFilter(this);
+    DBGrid->installEventFilter(this);
     column->addWidget(splitter, 1);
 
     auto* status = new QHBoxLayout;
@@ -398,10 +401,11 @@ void TAirCalcWnd::ResizeColumns()
     fill(DBGrid, 16);
 }
 
-void TAirCalcWnd::resizeEvent(QResizeEvent* event)
+bool TAirCalcWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    ResizeColumns();
+    if (event->type() == QEvent::Resize && (watched == KVGrid || watched == DBGrid))   // the viewport is laid out after the grid
+        QTimer::singleShot(0, this, [this] { ResizeColumns(); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void TAirCalcWnd::UpdateStatus()

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -203,6 +204,7 @@ void TAirEmissionWnd::build()
     KVGrid = new TKVGrid(this);
     KVGrid->setObjectName(QStringLiteral("KVGrid"));
     KVGrid->SetDataSource(&Records.PollutantsSource);
+    KVGrid->installEventFilter(this);
     column->addWidget(KVGrid, 1);
     TotalLabel = new QLabel(QStringLiteral("Итого:"), this);
     TotalLabel->setObjectName(QStringLiteral("TotalLabel"));
@@ -280,10 +282,11 @@ void TAirEmissionWnd::ResizeColumns()
     name->SetWidth(std::max(60, KVGrid->viewport()->width() - others - 20));
 }
 
-void TAirEmissionWnd::resizeEvent(QResizeEvent* event)
+bool TAirEmissionWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    ResizeColumns();
+    if (watched == KVGrid && event->type() == QEvent::Resize)   // the viewport is laid out after the grid
+        QTimer::singleShot(0, this, [this] { ResizeColumns(); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void TAirEmissionWnd::UpdateTable(const QString& calculationId)
