@@ -14,6 +14,14 @@
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
+#include "modules/hazard/ui/ModuleCalls.h"
+
+#include "shared/data/JavaReport.h"
+#include "shared/data/JbridgeFunc.h"
+#include "shared/data/ModuleSettings.h"
+
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
@@ -21,7 +29,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
 
 using namespace heldra;
 
@@ -248,4 +260,60 @@ TEST_F(AirEmissionWindows, CalculatorsReturnWhatWasComputedAndNothingElse)
     Answer({{QStringLiteral("S1"), 10}, {QStringLiteral("S2"), 4}}, "OkAct", &shown);
     EXPECT_NEAR(ShowTankGasSpaceTemperatureCalc(&records.MainSource), 7, 1e-12);
     EXPECT_EQ(shown, QStringLiteral("7.000"));
+}
+
+TEST_F(AirEmissionWindows, ThePrintHoldsTheResultsOfThePollutants)
+{
+    const QString id = NewCalculation();
+    const TLeakSpillMethod method;
+    TAirEmissionWnd window(method, std::make_unique<TAirCalc02Panel>());
+    window.UpdateTable(id);
+    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, double>>{
+             {"SF", 2}, {"V", 3.5}, {"Z1", 8}, {"Z2", 250}})
+        window.Records.SetMainValue(field, value);
+    window.Records.AddPollutant(QStringLiteral("602"), QStringLiteral("Бензол"), QString(), 0, 0);
+    window.Records.Pollutants.Edit();
+    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, double>>{{"M", 78}, {"P", 100}, {"K1", 1}})
+        window.Records.Pollutants.FieldByName(QString::fromLatin1(field))->SetAsFloat(value);
+    window.Calculate();
+
+    // The module folder without templates: the print says which one is missing.
+    QTemporaryDir host;
+    const QString savedPath = ProgramPath;
+    ProgramPath = host.path() + QLatin1Char('/');
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.Print();
+    EXPECT_EQ(seen.Text, QStringLiteral("Отсутствует шаблон ") + ProgramPath + QStringLiteral("шаблоны/aircalck_02.jdbr"));
+
+    // With the templates and the bridge the report shows in the viewer and saves as PDF.
+    const QDir folder(host.path());
+    folder.mkpath(QStringLiteral("шаблоны"));
+    for (const char* name : {"aircalck_02.jdbr", "aircalck_02.dbr"})
+        QFile::copy(BuildPath(QStringLiteral(TEST_HELDRA_FOLDER)) + QStringLiteral("/шаблоны/") + QString::fromLatin1(name),
+                    folder.filePath(QStringLiteral("шаблоны/") + QString::fromLatin1(name)));
+    QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so")));
+    FreeLibraryHandle(JbridgeHandle);
+    JbridgeHandle = nullptr;
+    QString viewer;
+    WhenModal([&](QWidget* shown) {
+        viewer = QString::fromLatin1(shown->metaObject()->className());
+        shown->close();
+    });
+    window.Print();
+    EXPECT_EQ(viewer, QStringLiteral("TDocRepForm"));
+
+    window.Records.RegisterReportDataSets();
+    QString params;
+    for (const QString& line : JavaReportParams(window.Records.PrintVariables()))
+        params += QLatin1Char('~') + line;
+    const QString pdf = folder.filePath(QStringLiteral("aircalck.pdf"));
+    ASSERT_EQ(SaveJavaReportAs(ProgramPath + QStringLiteral("шаблоны/aircalck_02.jdbr"), params, pdf), 1);
+    const QStringList printed = PdfTextLines(pdf);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Время работы: 8 часов в сутки, 250 суток в год")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("602 Бензол 0,000822 0,822236937 5,920"))) << printed.join('\n').toStdString();
+
+    FreeLibraryHandle(JbridgeHandle);
+    JbridgeHandle = nullptr;
+    ProgramPath = savedPath;
 }

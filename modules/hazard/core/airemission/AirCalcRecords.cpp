@@ -2,6 +2,8 @@
 
 #include "modules/hazard/core/DM.h"
 
+#include "shared/data/JavaReport.h"
+
 #include <cmath>
 
 namespace heldra {
@@ -229,6 +231,12 @@ QStringList TAirCalcRecords::PrintVariables()
 bool TAirCalcRecords::HasPollutants()
 {
     return Pollutants.Active() && !Pollutants.IsEmpty();
+}
+
+void TAirCalcRecords::RegisterReportDataSets()
+{
+    postPending(Pollutants);
+    AddJavaReportDataSet(QStringLiteral("ZV"), &Pollutants);
 }
 
 void TAirCalcRecords::postPending(TkvIBDataSet& rows)

@@ -58,6 +58,8 @@ public:
     // The variables of the print: source, number, operating time (when the method prints it) and PID.
     QStringList PrintVariables();
     bool HasPollutants();
+    // Hands the pollutant rows to the next Java report under the name its templates read ("ZV").
+    void RegisterReportDataSets();
 
     TkvIBDataSet Calculation;
     TkvIBDataSet Main;

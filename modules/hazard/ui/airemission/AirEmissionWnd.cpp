@@ -409,6 +409,7 @@ void TAirEmissionWnd::Print()
         return;
     }
     try {
+        Records.RegisterReportDataSets();
         PrintJavaReport(templateName, Records.PrintVariables(), false);
     } catch (...) {
         ErrorBox(this, ExceptionMessage(std::current_exception()));
