@@ -160,11 +160,13 @@ void TAirCalcRecords::AddPollutant(const QString& code, const QString& name, con
     Pollutants.Post();
 }
 
-void TAirCalcRecords::CalculateAll()
+QStringList TAirCalcRecords::CalculateAll()
 {
     postPending(Main);
     postPending(Pollutants);
     const TRowValue main = RowValues(Main);
+    if (QStringList complaints = method_.CheckInputs(main); !complaints.isEmpty())
+        return complaints;
     const TRowValue pollutant = RowValues(Pollutants);
     Pollutants.First();
     while (!Pollutants.Eof()) {
@@ -178,6 +180,7 @@ void TAirCalcRecords::CalculateAll()
         Pollutants.Locate(QStringLiteral("ID"), id, {});
         Pollutants.Next();
     }
+    return {};
 }
 
 QString TAirCalcRecords::TotalText()

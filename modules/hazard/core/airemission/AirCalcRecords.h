@@ -45,8 +45,9 @@ public:
     static QString PollutantName(const QString& code);
     static QString SubstanceCodeOf(const QString& pollutantCode);
 
-    // Computes K5, K8 and K6 of every pollutant by the method.
-    void CalculateAll();
+    // Computes K5, K8 and K6 of every pollutant by the method; the method's complaints about the
+    // inputs instead, with nothing computed.
+    QStringList CalculateAll();
     // "Итого Yi, мольн. д.: " and the sum of K1 with six decimals.
     QString TotalText();
     // Replaces the calculation's CALC_POLLUTANT rows by the pollutants' results; false (and nothing

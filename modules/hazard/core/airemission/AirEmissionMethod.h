@@ -5,6 +5,7 @@
 // one of these, found by its code.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <utility>
@@ -33,6 +34,9 @@ public:
     virtual QString Name() const = 0;
     // Columns a new main row takes besides CL01 = 1 and CL04 = 1.
     virtual std::vector<std::pair<const char*, QVariant>> Defaults() const { return {}; }
+    // One line per missing or wrong input of the main row, each beginning with "- "; nothing is
+    // computed while there is any.
+    virtual QStringList CheckInputs(const TRowValue&) const { return {}; }
     virtual TPollutantEmission Compute(const TRowValue& main, const TRowValue& pollutant) const = 0;
     // The template file of a mode, in the module's templates folder.
     virtual QString TemplateName(int mode) const = 0;

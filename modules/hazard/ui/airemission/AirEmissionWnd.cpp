@@ -375,7 +375,13 @@ void TAirEmissionWnd::DeletePollutant()
 
 void TAirEmissionWnd::Calculate()
 {
-    Records.CalculateAll();
+    const QStringList complaints = Records.CalculateAll();
+    if (!complaints.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+                        QStringLiteral("Расчет не выполнен:\n") + complaints.join(QLatin1Char('\n')), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
     showTotal();
 }
 
