@@ -1,5 +1,5 @@
 // The list of air-emission calculations and the rows of one calculation on the embedded database.
-#include "HazardFixture.h"
+#include "AirEmissionFixture.h"
 
 #include "modules/hazard/core/airemission/AirCalcList.h"
 #include "modules/hazard/core/airemission/AirCalcRecords.h"
@@ -9,34 +9,9 @@
 
 using namespace heldra;
 
-class AirEmissionRecords : public HazardFixture
+class AirEmissionRecords : public AirEmissionFixture
 {
-public:
-    static void SetUpTestSuite()
-    {
-        HazardFixture::SetUpTestSuite();
-        ExecAndCommit({
-            "insert into HELDRA_METODICS (ID, NAME, NMD) values (140, 'Выбросы через неплотности', 'РД 1')",
-            "insert into HELDRA_METODICS (ID, NAME, NMD) values (141, 'Утечки и розлив', 'РД 2')",
-            "insert into HELDRA_QGROUP (ID, MET_ID, GROUPN) values (7, '140;141', 7)",
-            "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('0000001', 2010, 5, 'Насосная')",
-            "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('0000001', 2010, 6, 'Резервуарный парк')",
-            "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_, NKOB) values (7001, '0000001', 2010, 5, '1', 'Насос')",
-            "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_, NKOB) values (7002, '0000001', 2010, 5, '2', 'Задвижка')",
-            "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_, NKOB) values (7003, '0000001', 2010, 5, '3', 'Фланец')",
-            "insert into KLZAV (KDZV, NAMEK, CAS) values ('602', 'Бензол', '71-43-2')",
-            "insert into KLSV (KOD, NAME, CAS) values ('0154', 'Бензол', '71-43-2')",
-        });
-    }
-
 protected:
-    void SetUp() override
-    {
-        CreateDM();
-        CurKODP = QStringLiteral("0000001");
-        CurRegion = QStringLiteral("50");
-        CurYear = 2010;
-    }
     static QString Value(const QString& sql) { return DM->GetSqlValue(sql); }
 };
 
@@ -86,10 +61,7 @@ TEST_F(AirEmissionRecords, TheListMakesTheSourceAndKeepsCalculationsBehindASaved
 
 TEST_F(AirEmissionRecords, ACalculationComputesTransfersAndMarksItsMethod)
 {
-    const QString source = DM->NewId(), calculation = DM->NewId();
-    DM->ExecSql(QStringLiteral("insert into HELDRA_AIR (ID, KODP, YEAR_, NIZ) values (?, '0000001', 1140, 6)"), {source});
-    DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, IDM, KODP, PLACE, COUNT_NMB) values (?, ?, '0000001', '1 Насос', 4)"),
-                {calculation, source});
+    const QString calculation = NewCalculation();
     const TLeakSpillMethod method;
     TAirCalcRecords records(method);
     records.Open(calculation);
@@ -124,7 +96,7 @@ TEST_F(AirEmissionRecords, ACalculationComputesTransfersAndMarksItsMethod)
               QStringLiteral("602"));
 
     EXPECT_EQ(records.PrintVariables(),
-              (QStringList{QStringLiteral("_Источник=1 Насос"), QStringLiteral("_НомерРасчета=4"),
+              (QStringList{QStringLiteral("_Источник=1 Насос"), QStringLiteral("_НомерРасчета=1"),
                            QStringLiteral("_ВремяРаботы=8 часов в сутки, 250 суток в год"), QStringLiteral("PID=") + calculation}));
     records.SetBasis(2);
     records.SetMainValue("Z1", 8760);

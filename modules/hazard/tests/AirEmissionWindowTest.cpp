@@ -1,7 +1,7 @@
 // The air-emission list, the leaks-and-spills window and the calculators offscreen. The picture of
 // the calculation window is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_airemission_tests --gtest_filter='*SpillWindow*'
-#include "HazardFixture.h"
+#include "AirEmissionFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/airemission/LeakSpillMethod.h"
@@ -56,48 +56,20 @@ void Answer(std::map<QString, double> values, const char* button, QString* resul
         if (!values.empty())
             dialog->CalcAct->trigger();
         if (resultText)
-            *resultText = dialog->ResultEdit->text();
+            *resultText = dialog->ResultEdit->text().replace(QLatin1Char(','), QLatin1Char('.'));
         dialog->findChild<QAction*>(QString::fromLatin1(button))->trigger();
     });
 }
 
 }   // namespace
 
-class AirEmissionWindows : public HazardFixture
+class AirEmissionWindows : public AirEmissionFixture
 {
-public:
-    static void SetUpTestSuite()
-    {
-        HazardFixture::SetUpTestSuite();
-        ExecAndCommit({
-            "insert into HELDRA_METODICS (ID, NAME, NMD) values (141, 'Утечки и розлив', 'РД 2')",
-            "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('0000001', 2010, 5, 'Насосная')",
-            "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_, NKOB) values (7101, '0000001', 2010, 5, '1', 'Насос')",
-            "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_, NKOB) values (7102, '0000001', 2010, 5, '2', 'Задвижка')",
-            "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_, NKOB) values (7103, '0000001', 2010, 5, '3', 'Фланец')",
-        });
-    }
-
 protected:
     void SetUp() override
     {
-        CreateDM();
-        CurKODP = QStringLiteral("0000001");
-        CurRegion = QStringLiteral("50");
-        CurYear = 2010;
+        AirEmissionFixture::SetUp();
         Heldra.ApplicationType = 1;
-    }
-
-    // A calculation of a source with its main row, and a pollutant.
-    static QString NewCalculation()
-    {
-        const QString source = DM->NewId(), calculation = DM->NewId();
-        DM->ExecSql(QStringLiteral("insert into HELDRA_AIR (ID, KODP, REG, YEAR_, NIZ) values (?, '0000001', '50', 1140, 9)"),
-                    {source});
-        DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, IDM, KODP, PLACE, COUNT_NMB) values (?, ?, '0000001', "
-                                   "'1 Насос', 1)"),
-                    {calculation, source});
-        return calculation;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "modules/hazard/core/airemission/AirCalcList.h"
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/airemission/RowAccess.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -11,15 +12,6 @@ namespace heldra {
 
 namespace {
 
-void CommitRetaining(TDataSet* dataSet)
-{
-    static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
-}
-
-TField* Field(TDataSet& dataSet, const char* name)
-{
-    return dataSet.FieldByName(QString::fromLatin1(name));
-}
 
 }   // namespace
 
@@ -176,7 +168,7 @@ void TAirCalcList::TakeSourceName()
 {
     if (!Sources.Active() || Sources.IsEmpty())
         return;
-    if (Sources.State() != dsEdit && Sources.State() != dsInsert)
+    if (!Editing(Sources))
         Sources.Edit();
     Field(Sources, "NKIZ")->SetAsString(inventoryName(Field(Sources, "NIZ")->AsVariant()));
     Sources.Post();

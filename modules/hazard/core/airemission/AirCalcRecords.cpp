@@ -1,6 +1,7 @@
 #include "modules/hazard/core/airemission/AirCalcRecords.h"
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/airemission/RowAccess.h"
 
 #include "shared/data/JavaReport.h"
 
@@ -10,20 +11,7 @@ namespace heldra {
 
 namespace {
 
-void CommitRetaining(TDataSet* dataSet)
-{
-    static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
-}
 
-TField* Field(TDataSet& dataSet, const char* name)
-{
-    return dataSet.FieldByName(QString::fromLatin1(name));
-}
-
-bool Editing(const TDataSet& dataSet)
-{
-    return dataSet.State() == dsEdit || dataSet.State() == dsInsert;
-}
 
 // CALC_POLLUTANT keeps nine decimals.
 double RoundedToNineDecimals(double value)

@@ -6,8 +6,10 @@
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/core/airemission/RowAccess.h"
 #include "modules/hazard/ui/airemission/AirClassifiers.h"
 #include "modules/hazard/ui/airemission/AirEmissionWnd.h"
+#include "modules/hazard/ui/airemission/WindowActions.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/grids/KVGrid.h"
@@ -39,29 +41,6 @@ namespace {
 // Method codes whose calculation window this module has.
 constexpr int AirWindowCodes[] = {1139, 1140, 1142, 1143, 1144, 1145};
 
-bool Editing(const TDataSet& dataSet)
-{
-    return dataSet.State() == dsEdit || dataSet.State() == dsInsert;
-}
-
-void AddColumn(TKVGrid* grid, const char* field, const QString& title, int width, const QString& longName)
-{
-    auto* column = static_cast<TkvColumn*>(grid->Columns().Add(QString::fromLatin1(field)));
-    column->SetTitle(title);
-    column->SetWidth(width);
-    column->FullName = longName;
-}
-
-QToolButton* MenuButton(QToolBar* bar, QMenu* menu)
-{
-    auto* button = new QToolButton(bar);
-    button->setText(menu->title());
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
-    bar->addWidget(button);
-    return button;
-}
-
 }   // namespace
 
 TAirCalcWnd::TAirCalcWnd(int methodCode, const QString& calculationId, const QString& sourceNumber,
@@ -92,11 +71,7 @@ void TAirCalcWnd::build()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const auto action = [this](const char* name, const QString& caption, std::function<void()> run) {
-        auto* made = new QAction(caption, this);
-        made->setObjectName(QString::fromLatin1(name));
-        connect(made, &QAction::triggered, this, [this, run = std::move(run)] { guarded(run); });
-        addAction(made);
-        return made;
+        return NewWindowAction(this, name, caption, std::move(run));
     };
     AddAct = action("AddAct", QStringLiteral("Ввод"), [this] { AddRecord(); });
     AddAct->setShortcut(Qt::Key_Insert);
@@ -115,16 +90,7 @@ void TAirCalcWnd::build()
     CloseAct = action("CloseAct", QStringLiteral("Выход"), [this] { close(); });
 
     auto* menus = new QToolBar(this);
-    auto* fileMenu = new QMenu(QStringLiteral("Файл"), this);
-    fileMenu->addActions({AddAct, SelectAct, DelAct});
-    fileMenu->addSeparator();
-    fileMenu->addAction(CloseAct);
-    auto* helpMenu = new QMenu(QStringLiteral("Помощь"), this);
-    helpMenu->addAction(HelpAct);
-    helpMenu->addSeparator();
-    helpMenu->addAction(NMDAct);
-    MenuButton(menus, fileMenu);
-    MenuButton(menus, helpMenu);
+    AddFileAndHelpMenus(menus, {AddAct, SelectAct, DelAct}, CloseAct, HelpAct, NMDAct);
     menus->addAction(CloseAct);
     column->addWidget(menus);
 
@@ -139,8 +105,8 @@ void TAirCalcWnd::build()
     auto* classifiers = new QMenu(QStringLiteral("Классификаторы"), this);
     classifiers->addAction(QStringLiteral("Вещества загрязняющие атмосферный воздух"), this,
                            [] { PickClassifierCode(QStringLiteral("KLZAV")); });
-    MenuButton(tools, books);
-    MenuButton(tools, classifiers);
+    AddMenuButton(tools, books);
+    AddMenuButton(tools, classifiers);
     column->addWidget(tools);
 
     auto* methodRow = new QHBoxLayout;
@@ -171,15 +137,15 @@ void TAirCalcWnd::build()
     KVGrid = new TKVGrid(splitter);
     KVGrid->setObjectName(QStringLiteral("KVGrid"));
     KVGrid->SetDataSource(&List.SourcesSource);
-    AddColumn(KVGrid, "NIZ", QStringLiteral("№ ист."), 60, QStringLiteral("№ источника выбросов"));
-    AddColumn(KVGrid, "NKIZ", QStringLiteral("Наименование"), 200, QStringLiteral("Наименование источника выбросов"));
+    AddGridColumn(KVGrid, "NIZ", QStringLiteral("№ ист."), 60, QStringLiteral("№ источника выбросов"));
+    AddGridColumn(KVGrid, "NKIZ", QStringLiteral("Наименование"), 200, QStringLiteral("Наименование источника выбросов"));
     KVGrid->Column(1)->SetReadOnly(true);
     DBGrid = new TKVGrid(splitter);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
     DBGrid->SetDataSource(&List.CalculationsSource);
-    AddColumn(DBGrid, "COUNT_NMB", QStringLiteral("№ расч."), 80, QStringLiteral("Номер расчета"));
-    AddColumn(DBGrid, "PLACE", QStringLiteral("Источник выделения"), 200, QStringLiteral("Источник выделения"));
-    AddColumn(DBGrid, "NOTE", QStringLiteral("Примечание"), 200, QStringLiteral("Примечание"));
+    AddGridColumn(DBGrid, "COUNT_NMB", QStringLiteral("№ расч."), 80, QStringLiteral("Номер расчета"));
+    AddGridColumn(DBGrid, "PLACE", QStringLiteral("Источник выделения"), 200, QStringLiteral("Источник выделения"));
+    AddGridColumn(DBGrid, "NOTE", QStringLiteral("Примечание"), 200, QStringLiteral("Примечание"));
     DBGrid->Column(1)->SetReadOnly(true);
     DBGrid->Column(1)->ButtonStyle = cbsEllipsis;
     DBGrid->OnEditButtonClick = [this](QObject*) {
@@ -210,7 +176,7 @@ void TAirCalcWnd::build()
     column->addLayout(status);
 
     const auto afterChange = [this](TDataSet* dataSet) {
-        static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
+        CommitRetaining(dataSet);
         updateActions();
     };
     List.Sources.AfterPost = [this, afterChange](TDataSet* dataSet) {
@@ -242,7 +208,7 @@ void TAirCalcWnd::fillMethodMenu()
         QAction* entry = MethodMenu->addAction(item.Caption);
         const int code = item.Code;
         connect(entry, &QAction::triggered, this, [this, code] {
-            guarded([this, code] {
+            RunGuarded(this, [this, code] {
                 SetMethod(code);
                 ResizeColumns();
             });
@@ -304,7 +270,7 @@ void TAirCalcWnd::PickSource()
         const int niz = row.value(0).toInt();
         QAction* entry = SourceMenu->addAction(row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString());
         connect(entry, &QAction::triggered, this, [this, niz] {
-            guarded([this, niz] {
+            RunGuarded(this, [this, niz] {
                 if (List.Sources.IsEmpty())
                     List.Sources.Append();
                 else if (!Editing(List.Sources))
@@ -326,7 +292,7 @@ void TAirCalcWnd::PopupAllocationSources(const QPoint& at)
         const int index = number++;
         AllocationIds << source.Id;
         QAction* entry = AllocationMenu->addAction(source.Caption);
-        connect(entry, &QAction::triggered, this, [this, index] { guarded([this, index] { ChooseAllocationSource(index); }); });
+        connect(entry, &QAction::triggered, this, [this, index] { RunGuarded(this, [this, index] { ChooseAllocationSource(index); }); });
     }
     AllocationMenu->popup(at);
 }
@@ -431,7 +397,7 @@ void TAirCalcWnd::UpdateStatus()
 void TAirCalcWnd::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        guarded([this] {
+        RunGuarded(this, [this] {
             for (TkvIBDataSet* rows : {&List.Sources, &List.Calculations})
                 if ((rows == &List.Sources ? KVGrid : DBGrid)->hasFocus() && Editing(*rows))
                     rows->Post();
@@ -444,24 +410,12 @@ void TAirCalcWnd::keyPressEvent(QKeyEvent* event)
 
 void TAirCalcWnd::closeEvent(QCloseEvent* event)
 {
-    guarded([this] {
+    RunGuarded(this, [this] {
         for (TkvIBDataSet* rows : {&List.Sources, &List.Calculations})
             if (rows->Active() && Editing(*rows))
                 rows->Post();
     });
     QDialog::closeEvent(event);
-}
-
-void TAirCalcWnd::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EAbort&) {
-    } catch (...) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), ExceptionMessage(std::current_exception()),
-                        QMessageBox::Ok, this);
-        box.exec();
-    }
 }
 
 void RegisterAirEmissionEntries()

@@ -69,7 +69,6 @@ private:
     void build();
     void fillMethodMenu();
     void updateActions();
-    void guarded(const std::function<void()>& action);
 
     QTimer* statusTimer_ = nullptr;
 };

@@ -3,7 +3,9 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/core/airemission/RowAccess.h"
 #include "modules/hazard/ui/airemission/AirClassifiers.h"
+#include "modules/hazard/ui/airemission/WindowActions.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -50,11 +52,6 @@ void OpenAirHelp(const QString& topic)
     OpenHelpTopic(Heldra.HelpFolder + AirHelpFile + topic);
 }
 
-bool Editing(const TDataSet& dataSet)
-{
-    return dataSet.State() == dsEdit || dataSet.State() == dsInsert;
-}
-
 }   // namespace
 
 TAirEmissionWnd::TAirEmissionWnd(const TAirEmissionMethod& method, std::unique_ptr<TAirEmissionPanel> panel,
@@ -79,11 +76,7 @@ void TAirEmissionWnd::build()
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     const auto action = [this](const char* name, const QString& caption, std::function<void()> run) {
-        auto* made = new QAction(caption, this);
-        made->setObjectName(QString::fromLatin1(name));
-        connect(made, &QAction::triggered, this, [this, run = std::move(run)] { guarded(run); });
-        addAction(made);
-        return made;
+        return NewWindowAction(this, name, caption, std::move(run));
     };
     AddAct = action("AddAct", QStringLiteral("Добавить"), [this] { AddPollutant(); });
     AddAct->setShortcut(Qt::Key_Insert);
@@ -99,28 +92,14 @@ void TAirEmissionWnd::build()
     PrintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     CloseAct = action("CloseAct", QStringLiteral("Назад"), [this] { close(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] { OpenHelpTopic(QString()); });
+    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] {});   // the help viewer keeps one window: nothing to open
     NMDAct = action("NMDAct", QStringLiteral("Нормативная документация"),
                     [this] { OpenAirHelp(Records.Method().HelpTopic()); });
     LocalHlp01Act = action("LocalHlp01Act", QStringLiteral("?"),
                            [] { OpenAirHelp(QStringLiteral("Metodics\\met_netob.htm#i2825331")); });
 
-    auto* fileMenu = new QMenu(QStringLiteral("Файл"), this);
-    fileMenu->addActions({AddAct, DelAct});
-    fileMenu->addSeparator();
-    fileMenu->addAction(CloseAct);
-    auto* helpMenu = new QMenu(QStringLiteral("Помощь"), this);
-    helpMenu->addAction(HelpAct);
-    helpMenu->addSeparator();
-    helpMenu->addAction(NMDAct);
     auto* menuBar = new QToolBar(this);
-    for (QMenu* menu : {fileMenu, helpMenu}) {
-        auto* button = new QToolButton(menuBar);
-        button->setText(menu->title());
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::InstantPopup);
-        menuBar->addWidget(button);
-    }
+    AddFileAndHelpMenus(menuBar, {AddAct, DelAct}, CloseAct, HelpAct, NMDAct);
     column->addWidget(menuBar);
     ToolBar->addActions({AddAct, CalcYiAct, CalcAct, ShowInfoAct, SaveResultAct, PrintAct, CloseAct});
     column->addWidget(ToolBar);
@@ -153,7 +132,7 @@ void TAirEmissionWnd::build()
     ModeList->setObjectName(QStringLiteral("ModeList"));
     ModeList->addItems(Panel->ModeItems());
     connect(ModeList, &QComboBox::activated, this, [this](int index) {
-        guarded([this, index] {
+        RunGuarded(this, [this, index] {
             Records.Main.Edit();
             Records.Main.FieldByName(QStringLiteral("CL01"))->SetAsInteger(index + 1);
             Panel->ClearOnModeChange(Records, index + 1);
@@ -187,7 +166,7 @@ void TAirEmissionWnd::build()
     BasisList->setObjectName(QStringLiteral("BasisList"));
     BasisList->addItems({QStringLiteral("в сутки"), QStringLiteral("в год")});
     connect(BasisList, &QComboBox::activated, this, [this](int index) {
-        guarded([this, index] {
+        RunGuarded(this, [this, index] {
             Records.SetBasis(index + 1);
             SetMode(index + 1);
         });
@@ -213,14 +192,14 @@ void TAirEmissionWnd::build()
     setColumns();
     Panel->Build(*this);
     Records.Pollutants.AfterPost = [this](TDataSet* dataSet) {
-        static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
+        CommitRetaining(dataSet);
         if (dataSet->RecordCount() == 2) {
             showTotal();
             ResizeColumns();
         }
     };
     Records.Pollutants.AfterDelete = [this](TDataSet* dataSet) {
-        static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
+        CommitRetaining(dataSet);
         if (dataSet->RecordCount() == 1)
             ResizeColumns();
     };
@@ -254,14 +233,9 @@ void TAirEmissionWnd::setColumns()
         {"K8", "Пi, г/с", "Пi - количество вредных выбросов, г/с", 120},
         {"K6", "Выбросы, т/г", "Выбросы, т/г", 80},
     };
-    TDBGridColumns& columns = KVGrid->Columns();
-    columns.Clear();
-    for (const auto& entry : layout) {
-        auto* added = static_cast<TkvColumn*>(columns.Add(QString::fromLatin1(entry.Field)));
-        added->SetTitle(QString::fromUtf8(entry.Title));
-        added->FullName = QString::fromUtf8(entry.LongName);
-        added->SetWidth(entry.Width);
-    }
+    KVGrid->Columns().Clear();
+    for (const auto& entry : layout)
+        AddGridColumn(KVGrid, entry.Field, QString::fromUtf8(entry.Title), entry.Width, QString::fromUtf8(entry.LongName));
 }
 
 void TAirEmissionWnd::SetColumnTitle(const QString& field, const QString& title)
@@ -422,19 +396,9 @@ void TAirEmissionWnd::Print()
     }
 }
 
-void TAirEmissionWnd::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EAbort&) {
-    } catch (...) {
-        ErrorBox(this, ExceptionMessage(std::current_exception()));
-    }
-}
-
 void TAirEmissionWnd::closeEvent(QCloseEvent* event)
 {
-    guarded([this] { Records.SaveAll(); });
+    RunGuarded(this, [this] { Records.SaveAll(); });
     QDialog::closeEvent(event);
 }
 

@@ -96,7 +96,6 @@ private:
     void setColumns();
     void setDisplayFormats();
     void showTotal();
-    void guarded(const std::function<void()>& action);
 };
 
 // Opens the calculation's window of the method code over the wait window (freed when it shows);

@@ -1,11 +1,15 @@
 #include "modules/hazard/ui/airemission/ValueCalcDialog.h"
 
+#include "modules/hazard/core/airemission/RowAccess.h"
+#include "modules/hazard/ui/airemission/WindowActions.h"
+
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/text/Exception.h"
+#include "platform/text/Format.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,26 +28,12 @@ namespace heldra {
 
 namespace {
 
-// Runs a button's work; a failure is shown, never thrown back into the event loop.
-void Guarded(QWidget* parent, const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EAbort&) {
-    } catch (...) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), ExceptionMessage(std::current_exception()),
-                        QMessageBox::Ok, parent);
-        box.exec();
-    }
-}
-
 void PostIfEditing(TDataSource* source)
 {
     if (!source || !source->DataSet())
         return;
-    TDataSet* dataSet = source->DataSet();
-    if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
-        dataSet->Post();
+    if (Editing(*source->DataSet()))
+        source->DataSet()->Post();
 }
 
 }   // namespace
@@ -67,7 +57,7 @@ long double TCalcInputs::operator()(const QString& role) const
 void TCalcInputs::Store(const QString& role, long double value)
 {
     TDataSet* dataSet = dialog_.SourceOf(role)->DataSet();
-    if (dataSet->State() != dsEdit && dataSet->State() != dsInsert)
+    if (!Editing(*dataSet))
         dataSet->Edit();
     dataSet->FieldByName(dialog_.FieldOf(role))->SetAsFloat(double(value));
     dataSet->Post();
@@ -135,7 +125,7 @@ void TValueCalcDialog::build()
         ModeList->addItems(spec_.ModeItems);
         ModeList->setCurrentIndex(mode_ - 1);
         connect(ModeList, &QComboBox::activated, this,
-                [this](int index) { Guarded(this, [this, index] { SetMode(index + 1); }); });
+                [this](int index) { RunGuarded(this, [this, index] { SetMode(index + 1); }); });
         column->addWidget(ModeList);
     }
     FormulaLabel = new TMathLabel(this);
@@ -175,14 +165,14 @@ void TValueCalcDialog::build()
                     const QString role = line.Role;
                     const double chosen = value;
                     menu->addAction(caption, this, [this, role, chosen] {
-                        Guarded(this, [this, role, chosen] { TCalcInputs(*this).Store(role, chosen); });
+                        RunGuarded(this, [this, role, chosen] { TCalcInputs(*this).Store(role, chosen); });
                     });
                 }
                 button->setMenu(menu);
                 button->setPopupMode(QToolButton::InstantPopup);
             } else {
                 connect(button, &QToolButton::clicked, this, [this, &line] {
-                    Guarded(this, [this, &line] {
+                    RunGuarded(this, [this, &line] {
                         TCalcInputs pickInputs(*this);
                         line.Pick(pickInputs);
                     });
@@ -207,7 +197,7 @@ void TValueCalcDialog::build()
     resultRow->addWidget(ResultEdit);
     CalcAct = new QAction(QStringLiteral("Расчет"), this);
     CalcAct->setObjectName(QStringLiteral("CalcAct"));
-    connect(CalcAct, &QAction::triggered, this, [this] { Guarded(this, [this] { Calculate(); }); });
+    connect(CalcAct, &QAction::triggered, this, [this] { RunGuarded(this, [this] { Calculate(); }); });
     auto* calcButton = new QToolButton(this);
     calcButton->setDefaultAction(CalcAct);
     resultRow->addWidget(calcButton);
@@ -238,7 +228,7 @@ void TValueCalcDialog::SetMode(int mode)
     mode_ = mode;
     TDataSet* dataSet = main_ ? main_->DataSet() : nullptr;
     if (dataSet && !spec_.ModeField.isEmpty()) {
-        if (dataSet->State() != dsEdit && dataSet->State() != dsInsert)
+        if (!Editing(*dataSet))
             dataSet->Edit();
         dataSet->FieldByName(spec_.ModeField)->SetAsInteger(mode);
         dataSet->Post();
@@ -285,7 +275,7 @@ void TValueCalcDialog::Calculate()
         return;
     }
     result_ = double(outcome.Value);
-    ResultEdit->setText(QString::number(result_, 'f', 3));
+    ResultEdit->setText(FormatFloat(QStringLiteral("0.000"), result_));
 }
 
 void TValueCalcDialog::keyPressEvent(QKeyEvent* event)
