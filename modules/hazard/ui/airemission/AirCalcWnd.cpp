@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -408,14 +407,14 @@ void TAirCalcWnd::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TAirCalcWnd::closeEvent(QCloseEvent* event)
+void TAirCalcWnd::done(int result)
 {
     RunGuarded(this, [this] {
         for (TkvIBDataSet* rows : {&List.Sources, &List.Calculations})
-            if (rows->Active() && Editing(*rows))
-                rows->Post();
+            if (rows->Active())
+                rows->CheckBrowseMode();   // an untouched new row is dropped
     });
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void RegisterAirEmissionEntries()

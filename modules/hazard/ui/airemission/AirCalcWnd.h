@@ -60,8 +60,10 @@ public:
     QToolButton* SelectButton = nullptr;
     QLabel *ColumnNameLabel = nullptr, *CountLabel = nullptr;
 
+    // Every way of closing keeps the pending edits.
+    void done(int result) override;
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -18,7 +18,6 @@
 #include "platform/text/Exception.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -396,10 +395,10 @@ void TAirEmissionWnd::Print()
     }
 }
 
-void TAirEmissionWnd::closeEvent(QCloseEvent* event)
+void TAirEmissionWnd::done(int result)
 {
     RunGuarded(this, [this] { Records.SaveAll(); });
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void TAirEmissionWnd::keyPressEvent(QKeyEvent* event)

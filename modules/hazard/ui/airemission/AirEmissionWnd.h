@@ -86,8 +86,10 @@ public:
     TKVGrid* KVGrid = nullptr;
     QLabel* TotalLabel = nullptr;
 
+    // Every way of closing keeps the pending edits and marks the calculation's method.
+    void done(int result) override;
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
