@@ -110,6 +110,18 @@ TEST_F(AirEmissionWindows, TheListMakesSourcesAndCalculationsAndOpensTheMethodWi
               QStringLiteral("11"));
 }
 
+TEST_F(AirEmissionWindows, WithoutAMethodCodeTheUserChoosesTheMethod)
+{
+    TAirCalcWnd window(0, QString(), QString(), 0);
+    EXPECT_TRUE(window.SelMetAct->isEnabled());
+    EXPECT_EQ(window.List.MethodCode(), 1139);
+    EXPECT_EQ(window.MetNameEdit->text(), QStringLiteral("Выбросы через неплотности (РД 1)"));
+    ASSERT_EQ(window.MethodMenu->actions().size(), 2);
+    window.MethodMenu->actions()[1]->trigger();
+    EXPECT_EQ(window.List.MethodCode(), 1140);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Утечки и розлив (РД 2)"));
+}
+
 TEST_F(AirEmissionWindows, AKnownCalculationOpensItsWindowWithoutTheList)
 {
     RegisterAirEmissionEntries();
