@@ -205,7 +205,8 @@ END^
 
 -- Replaces the pollutants of an emission source by the sums over its release sources: the plan
 -- (KV -1) in B0304, a period in B0304K. PKDZV 0 replaces every pollutant, another code only that
--- one. The fifth and sixth positions are kept for callers that pass null there.
+-- one (codes compared as numbers, so 303 finds '0303'). The fifth and sixth positions are kept for
+-- callers that pass null there.
 CREATE PROCEDURE B03011_TO_B0304 (PYEAR D_YEAR, PKODP D_KODP, PNIZ INTEGER, PKV SMALLINT,
   PRESERVED1 INTEGER, PRESERVED2 INTEGER, PKDZV VARCHAR(10))
 AS
@@ -214,16 +215,16 @@ DECLARE VARIABLE MOS DOUBLE PRECISION;
 DECLARE VARIABLE MOG DOUBLE PRECISION;
 DECLARE VARIABLE ALLZV SMALLINT;
 BEGIN
-  ALLZV = IIF(COALESCE(PKDZV, '0') = '0' OR TRIM(PKDZV) = '', 1, 0);
+  ALLZV = IIF(GNV(PKDZV) = 0, 1, 0);
   IF (PKV = -1) THEN
     DELETE FROM B0304 WHERE KODP = :PKODP AND YEAR_ = :PYEAR AND NIZ = :PNIZ AND KV = -1
-      AND (:ALLZV = 1 OR KDZV = :PKDZV);
+      AND (:ALLZV = 1 OR GNV(KDZV) = GNV(:PKDZV));
   ELSE
     DELETE FROM B0304K WHERE KODP = :PKODP AND YEAR_ = :PYEAR AND NIZ = :PNIZ AND KV = :PKV
-      AND (:ALLZV = 1 OR KDZV = :PKDZV);
+      AND (:ALLZV = 1 OR GNV(KDZV) = GNV(:PKDZV));
   FOR SELECT Z.KDZV, SUM(Z.MOS), SUM(Z.MOG) FROM B03011 Z JOIN B0101 R ON R.ID = Z.ID
       WHERE R.KODP = :PKODP AND R.YEAR_ = :PYEAR AND R.NIZ = :PNIZ AND Z.KV = :PKV
-        AND (:ALLZV = 1 OR Z.KDZV = :PKDZV)
+        AND (:ALLZV = 1 OR GNV(Z.KDZV) = GNV(:PKDZV))
       GROUP BY Z.KDZV
       INTO :KDZV, :MOS, :MOG
   DO

@@ -47,7 +47,7 @@ void CallMethodLibraryQuietly(const QString& parameters, TMethodResultCallback c
         CallMethodLibrary(parameters, callback);
     } catch (...) {
         FreeMethodLibrary();
-        if (!QFile::exists(ProgramPath + QStringLiteral("Methodbook.dll")))
+        if (!QFile::exists(PlatformLibraryName(ProgramPath + QStringLiteral("Methodbook.dll"))))
             WriteMethodsPath(QString());
     }
 }

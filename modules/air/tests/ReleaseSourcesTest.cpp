@@ -359,8 +359,6 @@ TEST_F(ReleaseSourcesTest, SumsOfTheReleaseSourcesReplaceTheEmissionSourcesPollu
     DM->ExecQuerySQL(call, {2010, DemoEnterprise, 5, 2, 303});
     const QString period = QStringLiteral("select list(KDZV || '=' || MOS, ' ') from (select KDZV, MOS from B0304K "
                                           "where NIZ = 5 and KV = 2 order by KDZV)");
-    EXPECT_EQ(DM->GetSQL(period), QString());   // the filter's code does not match the stored '0303'
-    DM->ExecQuerySQL(call, {2010, DemoEnterprise, 5, 2, QStringLiteral("0303")});
     EXPECT_EQ(DM->GetSQL(period), QStringLiteral("0303=1.500000000000000"));
     DM->ExecQuerySQL(call, {2010, DemoEnterprise, 5, 2, 0});
     EXPECT_EQ(DM->GetSQL(period), QStringLiteral("0303=1.500000000000000 0349=2.000000000000000"));
