@@ -29,6 +29,17 @@ CREATE TABLE B0302 (
   CONSTRAINT PK_B0302 PRIMARY KEY (KODP, YEAR_, NIZ)
 );
 
+-- Emission sources in a period layer of the year (KV 0 the year, 1 to 4 a quarter).
+CREATE TABLE B0316 (
+  KODP D_KODP NOT NULL,
+  YEAR_ D_YEAR NOT NULL,
+  NIZ INTEGER NOT NULL,
+  KV SMALLINT NOT NULL,
+  REG D_REG,
+  NKIZ VARCHAR(250),
+  CONSTRAINT PK_B0316 PRIMARY KEY (KODP, YEAR_, NIZ, KV)
+);
+
 -- Pollutants of an emission source by reporting period KV (-1 the plan, 0 the year, 1 to 4 a
 -- quarter): MOS g/s, MOG t/year.
 CREATE TABLE B0304 (

@@ -1,0 +1,224 @@
+// The emission norms window, the correction cards (date dialog and card window) and the prints of
+// norms and cards, under the offscreen platform with the report engine printing into PDF.
+
+#include "AirFixture.h"
+
+#include "modules/air/core/DM.h"
+#include "modules/air/ui/AirModuleData.h"
+#include "modules/air/ui/B302korForm.h"
+#include "modules/air/ui/B305Form.h"
+#include "modules/air/ui/DateKorForm.h"
+#include "modules/air/ui/NormSPKPrint.h"
+#include "modules/air/ui/TaskDispatch.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+class NormsAndCorrectionsTest : public AirFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AirFixture::SetUpTestSuite();
+        for (const char* statement : {
+                 "update KLZAV set AGR = 1 where KDZV in ('0303', '0349')",
+                 "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, OB, VID, VS) values ('0000001', 2010, 11, '50', "
+                 "'Дымовая труба', 1000, 0, 45)",
+                 "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, OB, VID) values ('0000001', 2010, 12, '50', "
+                 "'Склад угля', 1000, 1)",
+                 "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, VS) values ('0000001', 0, 11, '50', 'Дымовая труба', 40)",
+                 "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, VS) values ('0000001', 0, 13, '50', 'Старая печь', 12)",
+                 "insert into B0304 (KODP, YEAR_, NIZ, KV, KDZV, MOS, MOG) values ('0000001', 2010, 11, -1, '0303', 1, 2)",
+                 "insert into B0304 (KODP, YEAR_, NIZ, KV, KDZV, MOS, MOG) values ('0000001', 2010, 11, -1, '0349', 2, 3)",
+                 "insert into B0304 (KODP, YEAR_, NIZ, KV, KDZV, MOS, MOG) values ('0000001', 2010, 12, -1, '0303', "
+                 "0.000003, 0)",
+                 "insert into B03051 (YEAR_, KODP, NIZ, KDZV, RSS1, RSG1, RSS2, RSG2) values (2010, '0000001', 11, "
+                 "'0303', 3, 10, 0, 0)",
+                 "insert into B03051 (YEAR_, KODP, NIZ, KDZV, RSS1, RSG1, RSS2, RSG2, GODPDV) values (2010, '0000001', "
+                 "11, '0349', 4, 2, 1.5, 0, 2015)",
+                 "insert into B03051 (YEAR_, KODP, NIZ, KDZV, RSS1, RSG1) values (2010, '0000001', 12, '0303', 1, 1)",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+
+    void SetUp() override
+    {
+        LinkModuleFolder(folder.path(), {});
+        qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(folder.path()));
+        SetModuleFolder();
+        InstallAirModuleData();
+        DBName = Database->Path();
+        DBUser = Database->Database().UserName;
+        DBPassword = Database->Database().Password;
+        CurKODP = DemoEnterprise;
+        CurRegion = QStringLiteral("50");
+        CurYear = 2010;
+        ReadOnlyMode = false;
+        SetConnection(DBUser, DBPassword, DBName);
+        PredprName = QStringLiteral("АО \"Демохимзавод\"");
+    }
+    void TearDown() override
+    {
+        DM->MainTR.RollbackRetaining();
+        while (ModuleDataUseCount > 0)
+            CloseModuleData();
+        qunsetenv("VESTRA_MODULE_FOLDER");
+    }
+
+    // Runs Print and gives the text of the report it showed, printed into a PDF.
+    QString printedText(const std::function<void()>& print)
+    {
+        const QString report = folder.filePath(QStringLiteral("report.xml"));
+        if (PrintedReport(report, print).isEmpty())
+            return {};
+        return PrintedPdfText(report, folder.filePath(QStringLiteral("report.pdf")));
+    }
+
+    static void answerNextBox(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(button)->click();
+        });
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(NormsAndCorrectionsTest, NormsShowTotalsAndRowsAboveTheirNormsInRed)
+{
+    QPointer<TB305Form> norms = new TB305Form(nullptr, -1);
+    norms->show();
+    ASSERT_TRUE(norms->IstDS->Active());
+    EXPECT_EQ(norms->IstDS->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 1);   // no norms there
+    EXPECT_EQ(norms->kvDataSet->RecordCount(), 0);
+    EXPECT_TRUE(norms->TotalLabels.front()->text().isEmpty());
+    ASSERT_TRUE(norms->IstDS->Locate(QStringLiteral("NIZ"), 11, {}));
+    ASSERT_EQ(norms->kvDataSet->RecordCount(), 2);
+    QStringList totals;
+    for (QLabel* label : norms->TotalLabels)
+        totals << label->text();
+    EXPECT_EQ(totals, (QStringList{"3", "7", "12", "1,5", "0", "3", "5"}));   // KONC 1 + 2, RSS1 3 + 4, ...
+
+    QStringList colours;
+    for (norms->kvDataSet->First(); !norms->kvDataSet->Eof(); norms->kvDataSet->Next()) {
+        QFont font;
+        QColor colour = Qt::black;
+        QColor background;
+        norms->DBGrid->OnGetCellParams(norms->DBGrid, nullptr, font, colour, background, false);
+        colours << (colour == Qt::red ? QStringLiteral("red") : QStringLiteral("black"));
+    }
+    // Ammonia stays under its norms; chlorine's MOG 3 is above both RSG1 2 and RSG2 0.
+    EXPECT_EQ(colours, (QStringList{"black", "red"}));
+    norms->kvDataSet->First();
+    norms->UpdateGodPdv();
+    EXPECT_TRUE(norms->GodPdvEdit->isReadOnly());   // RSS2 and RSG2 both 0
+    norms->kvDataSet->Next();
+    norms->UpdateGodPdv();
+    EXPECT_FALSE(norms->GodPdvEdit->isReadOnly());
+
+    norms->ZVAct->trigger();
+    EXPECT_EQ(norms->IstDS->FieldByName(QStringLiteral("KDZV"))->AsString(), QStringLiteral("0303"));
+    EXPECT_EQ(norms->kvDataSet->RecordCount(), 2);   // ammonia of sources 11 and 12
+
+    const QString printed = printedText([&] { norms->PrintAct1->trigger(); });
+    for (const char* text : {"Нормативы выбросов (по источникам выбросов)", "Дымовая труба", "Аммиак", "Склад угля"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(printed);
+    norms->close();
+}
+
+TEST_F(NormsAndCorrectionsTest, NormsPrintByPollutantAndSourceKind)
+{
+    const QString printed = printedText([] { PrintNormsByPollutantAndSourceKind(); });
+    for (const char* text : {"Нормативы выбросов загрязняющих веществ по веществам и видам источников",
+                             "Организованные", "Неорганизованные", "3,000E-0006", "Нормативы выбросов по загрязняющим "
+                             "веществам", "Аммиак", "Хлор", "2015"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(printed);
+}
+
+TEST_F(NormsAndCorrectionsTest, DateDialogBuildsChoosesAndDeletesCards)
+{
+    CurYear = 2011;   // no card and no source in that year
+    {
+        TDateKorForm dialog;
+        EXPECT_EQ(dialog.DateBox->count(), 0);
+        EXPECT_FALSE(dialog.VubButton->isEnabled());
+        EXPECT_FALSE(dialog.DelButton->isEnabled());
+        EXPECT_TRUE(dialog.FormButton->isEnabled());
+    }
+    CurYear = 2010;
+    {
+        TDateKorForm dialog;
+        dialog.DateKor->setDate(QDate(2026, 12, 1));
+        dialog.FormButton->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.ChosenDate, QDate(2026, 12, 1));
+    }
+    // 11 changed, 12 new, 13 removed, 1 and 2 new (the fixture's sources without project data).
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select list(NIZ || ':' || TIPIZM, ' ') from (select NIZ, TIPIZM from B0302KOR "
+                                        "where DATEIZM = '01.12.2026' order by NIZ)")),
+              QStringLiteral("1:2 2:2 11:1 12:2 13:3"));
+
+    CorrectionCardDate = QDate(2026, 12, 1);
+    QPointer<TB302korForm> card = new TB302korForm;
+    card->show();
+    ASSERT_TRUE(card->kvDataSet->Locate(QStringLiteral("NIZ"), 11, {}));
+    const auto sides = [&card] {
+        auto* year = card->findChild<QGroupBox*>(QStringLiteral("YearParameters"));
+        auto* project = card->findChild<QGroupBox*>(QStringLiteral("ProjectParameters"));
+        return QStringLiteral("%1/%2").arg(year->isVisibleTo(card)).arg(project->isVisibleTo(card));
+    };
+    EXPECT_EQ(sides(), QStringLiteral("1/1"));
+    EXPECT_EQ(card->ProjectSource->FieldByName(QStringLiteral("VS"))->AsInteger(), 40);
+    card->kvDataSet->Locate(QStringLiteral("NIZ"), 12, {});
+    EXPECT_EQ(sides(), QStringLiteral("1/0"));
+    card->kvDataSet->Locate(QStringLiteral("NIZ"), 13, {});
+    EXPECT_EQ(sides(), QStringLiteral("0/1"));
+    card->PageControl->setCurrentIndex(1);
+    card->kvDataSet->Locate(QStringLiteral("NIZ"), 11, {});
+    EXPECT_EQ(card->ZVKor->RecordCount(), 2);
+    EXPECT_EQ(card->ProjectZV->RecordCount(), 0);
+    const QString printed = printedText([&] { card->PrintAct->trigger(); });
+    for (const char* text : {"Изменение параметров выбросов ЗВ", "01.12.2026", "Дымовая труба", "Старая печь"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(printed);
+    card->close();
+
+    // A card of the same date in another year goes with it.
+    DM->ExecQuerySQL(QStringLiteral("update B0302KOR set YEAR_ = 2009 where NIZ = 13"));
+    TDateKorForm dialog;
+    ASSERT_EQ(dialog.DateBox->count(), 1);
+    EXPECT_TRUE(dialog.VubButton->isEnabled());
+    answerNextBox(QMessageBox::Yes);
+    dialog.DelButton->click();
+    EXPECT_EQ(dialog.DateBox->count(), 0);
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from B0302KOR")), QStringLiteral("0"));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from B0304KOR")), QStringLiteral("0"));
+}
+
+TEST_F(NormsAndCorrectionsTest, ReadOnlyDialogOnlyChoosesAnExistingDate)
+{
+    DM->ExecQuerySQL(QStringLiteral("execute procedure updatekor('02.12.2026', 2010, '0000001', '50')"));
+    ReadOnlyMode = true;
+    TDateKorForm dialog;
+    EXPECT_TRUE(dialog.VubButton->isEnabled());
+    EXPECT_FALSE(dialog.DelButton->isEnabled());
+    EXPECT_FALSE(dialog.FormButton->isEnabled());
+    dialog.VubButton->click();
+    EXPECT_EQ(dialog.ChosenDate, QDate(2026, 12, 2));
+}
+
+}   // namespace
