@@ -1,23 +1,29 @@
-// The emission norms window, the correction cards (date dialog and card window) and the prints of
-// norms and cards, under the offscreen platform with the report engine printing into PDF.
+// The windows of an emission source beside its release sources: norms, gas-cleaning units,
+// protection zone, coordinate conversion, correction cards (date dialog and card window) and the
+// prints of norms and cards, under the offscreen platform with the report engine printing into PDF.
 
 #include "AirFixture.h"
 
 #include "modules/air/core/DM.h"
 #include "modules/air/ui/AirModuleData.h"
 #include "modules/air/ui/B302korForm.h"
+#include "modules/air/ui/B303Form.h"
 #include "modules/air/ui/B305Form.h"
 #include "modules/air/ui/DateKorForm.h"
 #include "modules/air/ui/NormSPKPrint.h"
+#include "modules/air/ui/SZZForm.h"
 #include "modules/air/ui/TaskDispatch.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,7 +33,7 @@
 
 namespace {
 
-class NormsAndCorrectionsTest : public AirFixture
+class SourceWindowsTest : public AirFixture
 {
 protected:
     static void SetUpTestSuite()
@@ -99,7 +105,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(NormsAndCorrectionsTest, NormsShowTotalsAndRowsAboveTheirNormsInRed)
+TEST_F(SourceWindowsTest, NormsShowTotalsAndRowsAboveTheirNormsInRed)
 {
     QPointer<TB305Form> norms = new TB305Form(nullptr, -1);
     norms->show();
@@ -141,7 +147,7 @@ TEST_F(NormsAndCorrectionsTest, NormsShowTotalsAndRowsAboveTheirNormsInRed)
     norms->close();
 }
 
-TEST_F(NormsAndCorrectionsTest, NormsPrintByPollutantAndSourceKind)
+TEST_F(SourceWindowsTest, NormsPrintByPollutantAndSourceKind)
 {
     const QString printed = printedText([] { PrintNormsByPollutantAndSourceKind(); });
     for (const char* text : {"Нормативы выбросов загрязняющих веществ по веществам и видам источников",
@@ -150,7 +156,7 @@ TEST_F(NormsAndCorrectionsTest, NormsPrintByPollutantAndSourceKind)
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(printed);
 }
 
-TEST_F(NormsAndCorrectionsTest, DateDialogBuildsChoosesAndDeletesCards)
+TEST_F(SourceWindowsTest, DateDialogBuildsChoosesAndDeletesCards)
 {
     CurYear = 2011;   // no card and no source in that year
     {
@@ -209,7 +215,7 @@ TEST_F(NormsAndCorrectionsTest, DateDialogBuildsChoosesAndDeletesCards)
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from B0304KOR")), QStringLiteral("0"));
 }
 
-TEST_F(NormsAndCorrectionsTest, ReadOnlyDialogOnlyChoosesAnExistingDate)
+TEST_F(SourceWindowsTest, ReadOnlyDialogOnlyChoosesAnExistingDate)
 {
     DM->ExecQuerySQL(QStringLiteral("execute procedure updatekor('02.12.2026', 2010, '0000001', '50')"));
     ReadOnlyMode = true;
@@ -219,6 +225,94 @@ TEST_F(NormsAndCorrectionsTest, ReadOnlyDialogOnlyChoosesAnExistingDate)
     EXPECT_FALSE(dialog.FormButton->isEnabled());
     dialog.VubButton->click();
     EXPECT_EQ(dialog.ChosenDate, QDate(2026, 12, 2));
+}
+
+}   // namespace
+
+namespace {
+
+std::unique_ptr<TkvIBDataSet> EmissionSources(const QString& where)
+{
+    auto sources = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    sources->SetTablename(QStringLiteral("B0302"));
+    sources->AutoGen = true;
+    sources->SelectSQL().SetText(QStringLiteral("select * from B0302 where KODP = '0000001' and YEAR_ = 2010 and ") + where +
+                                 QStringLiteral(" order by NIZ"));
+    sources->Open();
+    return sources;
+}
+
+TEST_F(SourceWindowsTest, GasCleaningUnitsTakeTheirProvisionAndOfferTheSourcesPollutants)
+{
+    auto source = EmissionSources(QStringLiteral("NIZ = 11"));
+    QPointer<TB303Form> units = new TB303Form(nullptr, source.get());
+    units->show();
+    units->kvDataSet->Append();
+    units->kvDataSet->FieldByName(QStringLiteral("NGOU"))->SetAsString(QStringLiteral("Циклон"));
+    units->kvDataSet->FieldByName(QStringLiteral("KOGF"))->SetAsFloat(10);
+    units->kvDataSet->FieldByName(QStringLiteral("VRT"))->SetText(QStringLiteral("0"));
+    EXPECT_EQ(units->kvDataSet->FieldByName(QStringLiteral("KOGF"))->AsFloat(), 10);   // VRT 0 keeps it
+    units->kvDataSet->FieldByName(QStringLiteral("VRT"))->SetText(QStringLiteral(" 8000 "));
+    units->kvDataSet->FieldByName(QStringLiteral("VRG"))->SetText(QStringLiteral("6000"));
+    EXPECT_EQ(units->kvDataSet->FieldByName(QStringLiteral("KOGF"))->AsFloat(), 75);
+    if (units->kvDataSet->State() != dsBrowse)
+        units->kvDataSet->Post();
+    EXPECT_EQ(units->kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 11);
+
+    const auto offered = [&units] {
+        TLookupList* list = nullptr;
+        units->ZVGrid->OnSelectedList(units->ZVGrid, list);
+        QStringList codes;
+        if (!list)
+            return codes;
+        TDataSet* rows = list->DataSource()->DataSet();
+        for (rows->First(); !rows->Eof(); rows->Next())
+            codes << rows->FieldByName(QStringLiteral("KDZV"))->AsString();
+        return codes;
+    };
+    EXPECT_EQ(offered(), (QStringList{"0303", "0349"}));
+    units->ZVDataSet->Append();
+    units->ZVDataSet->FieldByName(QStringLiteral("KDZV"))->SetAsString(QStringLiteral("0303"));
+    units->ZVDataSet->Post();
+    EXPECT_EQ(offered(), QStringList{"0349"});
+    units->close();
+}
+
+TEST_F(SourceWindowsTest, ProtectionZoneGoesToEverySourceOnlyWhenChanged)
+{
+    auto sources = EmissionSources(QStringLiteral("NIZ in (11, 12)"));
+    sources->Last();
+    TSZZForm zone(nullptr, sources.get());
+    const QString widths = QStringLiteral("select coalesce(list(coalesce(SSS, -1)), '') from B0302 where YEAR_ = 2010 and "
+                                          "NIZ in (11, 12)");
+    zone.SZZEditExit();   // left without a change
+    EXPECT_EQ(DM->GetSQL(widths), QStringLiteral("-1,-1"));
+    zone.SZZEdit->setText(QStringLiteral("300"));
+    zone.SZZEditExit();
+    EXPECT_EQ(DM->GetSQL(widths), QStringLiteral("300,300"));
+    EXPECT_EQ(sources->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 12);   // the current source is kept
+    zone.SZZEdit->setText(QStringLiteral("три"));
+    EXPECT_ANY_THROW(zone.SZZEditExit());
+    EXPECT_EQ(DM->GetSQL(widths), QStringLiteral("300,300"));
+}
+
+TEST_F(SourceWindowsTest, CoordinatesOfTheSourcesFollowTheSiteAxes)
+{
+    DM->ExecQuerySQL(QStringLiteral("update B0302 set KN1 = 10, KN2 = 0, KK1 = 150, KK2 = 80 where YEAR_ = 2010 and NIZ = 11"));
+    DM->ExecQuerySQL(QStringLiteral("insert into COORD (KODP, UGOL, OX, OY, RASP) values ('0000001', 90, 0, 0, 1)"));
+    TCoordForm coordinates;
+    ASSERT_TRUE(coordinates.Converted->Locate(QStringLiteral("NIZ"), 11, {}));
+    const auto point = [&coordinates](const char* x, const char* y) {
+        return QPoint(coordinates.Converted->FieldByName(QLatin1String(x))->AsInteger(),
+                      coordinates.Converted->FieldByName(QLatin1String(y))->AsInteger());
+    };
+    EXPECT_EQ(point("X1", "Y1"), QPoint(0, -10));
+    EXPECT_EQ(coordinates.RaspBox->currentIndex(), 1);
+    coordinates.RaspBox->setCurrentIndex(0);
+    emit coordinates.RaspBox->activated(0);
+    ASSERT_TRUE(coordinates.Converted->Locate(QStringLiteral("NIZ"), 11, {}));
+    EXPECT_EQ(point("X1", "Y1"), QPoint(0, 10));   // angle 270
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select RASP from COORD where KODP = '0000001'")), QStringLiteral("0"));
 }
 
 }   // namespace
