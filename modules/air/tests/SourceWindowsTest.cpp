@@ -8,6 +8,7 @@
 #include "modules/air/ui/AirModuleData.h"
 #include "modules/air/ui/B302korForm.h"
 #include "modules/air/ui/B303Form.h"
+#include "modules/air/ui/B3052Form.h"
 #include "modules/air/ui/B305Form.h"
 #include "modules/air/ui/DateKorForm.h"
 #include "modules/air/ui/NormSPKPrint.h"
@@ -22,6 +23,7 @@
 #include "platform/data/Field.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDateTimeEdit>
@@ -313,6 +315,25 @@ TEST_F(SourceWindowsTest, CoordinatesOfTheSourcesFollowTheSiteAxes)
     ASSERT_TRUE(coordinates.Converted->Locate(QStringLiteral("NIZ"), 11, {}));
     EXPECT_EQ(point("X1", "Y1"), QPoint(0, 10));   // angle 270
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select RASP from COORD where KODP = '0000001'")), QStringLiteral("0"));
+}
+
+TEST_F(SourceWindowsTest, NormsByPollutantTakeTheUtilisedQuantity)
+{
+    QPointer<TB3052Form> sums = new TB3052Form(nullptr, -1);
+    sums->show();
+    ASSERT_EQ(sums->kvDataSet->RecordCount(), 2);
+    EXPECT_EQ(sums->TotalLabels[0]->text(), QStringLiteral("8"));   // RSS1: 3 + 1 and 4
+    EXPECT_EQ(sums->Region(), QStringLiteral("50"));
+    sums->KLTDataSet->Append();
+    sums->KLTDataSet->FieldByName(QStringLiteral("KLT"))->SetAsFloat(5);
+    sums->KLTDataSet->Post();
+    const QString stored = QStringLiteral("select coalesce(KLT, -1) from B0305 where KODP = '0000001' and YEAR_ = 2010 "
+                                          "and KV = -1 and REG = '50' and KDZV = '0303'");
+    EXPECT_EQ(DM->GetSQL(stored), QStringLiteral("5"));
+    QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(sums->KLTEdit, &deleteKey);
+    EXPECT_EQ(DM->GetSQL(stored), QStringLiteral("-1"));
+    sums->close();
 }
 
 }   // namespace

@@ -3,6 +3,7 @@
 #include "modules/air/core/DM.h"
 #include "modules/air/core/EmissionNorms.h"
 #include "modules/air/ui/AirColumns.h"
+#include "modules/air/ui/B3052Form.h"
 #include "modules/air/ui/TemplatePrint.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -170,6 +171,13 @@ TB305Form::TB305Form(QObject* caller, int period) : TKvForm(caller), kv_(CurYear
     FormAct->setEnabled(!ReadOnlyMode);
     connect(IstAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetSelector(true); }));
     connect(ZVAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetSelector(false); }));
+    connect(SvodAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                const QString region = CurRegion;
+                (new TB3052Form(this, kv_))->exec();
+                if (CurRegion != region)
+                    if (const int index = RnBox->findData(CurRegion); index >= 0)
+                        RnBox->setCurrentIndex(index);
+            }));
     connect(FormAct, &QAction::triggered, this, ShowingErrors(this, [this] { FormActExecute(); }));
     connect(PrintAct1, &QAction::triggered, this, [this] {
         PrintTemplate(QStringLiteral("B305_1.dbr"), nullptr, QStringLiteral("KV=%1").arg(kv_));
