@@ -6,6 +6,7 @@
 
 #include "modules/air/core/DM.h"
 #include "modules/air/ui/AirModuleData.h"
+#include "modules/air/ui/AirShow.h"
 #include "modules/air/ui/B302korForm.h"
 #include "modules/air/ui/B303Form.h"
 #include "modules/air/ui/B3052Form.h"
@@ -334,6 +335,30 @@ TEST_F(SourceWindowsTest, NormsByPollutantTakeTheUtilisedQuantity)
     QApplication::sendEvent(sums->KLTEdit, &deleteKey);
     EXPECT_EQ(DM->GetSQL(stored), QStringLiteral("-1"));
     sums->close();
+}
+
+TEST_F(SourceWindowsTest, TasksOpenTheNormsTheCardsAndTheNormsPrint)
+{
+    const auto show = [](const char* task) {
+        return RunShow(DBUser, DBPassword, DBName, DemoEnterprise, QStringLiteral("2010"), QStringLiteral("50"),
+                       QString::fromLatin1(task));
+    };
+    QStringList opened;
+    const auto closeNext = [&opened] {
+        QTimer::singleShot(50, [&opened] {
+            if (QWidget* window = QApplication::activeModalWidget()) {
+                opened << window->objectName();
+                window->close();
+            }
+        });
+    };
+    closeNext();
+    EXPECT_EQ(show("3050;2"), 1);
+    closeNext();
+    EXPECT_EQ(show("3210;2"), 1);
+    EXPECT_EQ(opened, (QStringList{"B305Form", "DateKorForm"}));
+    const QString report = folder.filePath(QStringLiteral("task.xml"));
+    EXPECT_TRUE(PrintedReport(report, [&show] { show("3330;2"); }).contains(QStringLiteral("Организованные")));
 }
 
 }   // namespace

@@ -173,6 +173,8 @@ TB301Form::TB301Form(QObject* caller, TDataSet* emissionSource, int period, int 
     RastetAct = cardAction(this, "RastetAct", QStringLiteral("Просмотр расчета"));
     DelZadezAct = cardAction(this, "DelZadezAct", QStringLiteral("Удалить методику"), QStringLiteral("Удалить методику"));
     CopyAct->setText(QStringLiteral("Повтор"));
+    disconnect(CopyAct, &QAction::triggered, this, nullptr);
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { copyReleaseSource(); }));
     InstrZamAct->setData(1);
     VubMetAct->setData(2);
 
@@ -482,6 +484,19 @@ void TB301Form::setNumberText(TField* field, const QString& text)
         ZVDataSet->Post();
         ZVDataSet->Edit();
     }
+}
+
+// A copy keeps everything but the key and the inventory number, which the user types next.
+void TB301Form::copyReleaseSource()
+{
+    if (!DBGrid->hasFocus() || kvDataSet->IsEmpty())
+        return;
+    CopyActExecute();
+    if (kvDataSet->State() != dsInsert && kvDataSet->State() != dsEdit)
+        kvDataSet->Edit();
+    kvDataSet->FieldByName(QStringLiteral("IN_"))->Clear();
+    kvDataSet->Post();
+    DBGrid->SetSelectedIndex(0);
 }
 
 void TB301Form::RasttgActExecute()

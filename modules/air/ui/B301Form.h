@@ -73,6 +73,7 @@ private:
     QWidget* createPollutantPanel();
     void pickClassifier(const QString& klName, const QString& codeField, bool enterpriseFilter);
     void pickPollutant();
+    void copyReleaseSource();
     void startCalculation(qint64 calculation);
     void openEntryWindow();
     void pollutantsOpened();
