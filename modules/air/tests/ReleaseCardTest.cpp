@@ -23,6 +23,7 @@
 #include "platform/text/Encoding.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -55,17 +56,7 @@ protected:
 
     void SetUp() override
     {
-        LinkModuleFolder(folder.path(), {QStringLiteral("methodbook.so"), QStringLiteral("catlib.so")});
-        qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(folder.path()));
-        SetModuleFolder();
-        InstallAirModuleData();
-        DBName = Database->Path();
-        DBUser = Database->Database().UserName;
-        DBPassword = Database->Database().Password;
-        CurKODP = DemoEnterprise;
-        CurRegion = QStringLiteral("50");
-        CurYear = 2010;
-        SetConnection(DBUser, DBPassword, DBName);
+        OpenModuleInFolder(folder.path(), {QStringLiteral("methodbook.so"), QStringLiteral("catlib.so")});
         useSource(7);
     }
 
@@ -80,10 +71,7 @@ protected:
     {
         source.reset();
         FreeMethodLibrary();
-        DM->MainTR.RollbackRetaining();
-        while (ModuleDataUseCount > 0)
-            CloseModuleData();
-        qunsetenv("VESTRA_MODULE_FOLDER");
+        CloseModule();
         qunsetenv("VESTRA_TEST_METHOD_PACKETS");
     }
 
@@ -150,6 +138,7 @@ TEST_F(ReleaseCardTest, ShowsTheReleaseSourcesAndTheirPollutants)
     EXPECT_EQ(card->ZVDataSet->RecordCount(), 1);
     EXPECT_EQ(card->findChild<TDBEdit*>(QStringLiteral("NKIZEdit"))->text(), QStringLiteral("Труба котельной"));
     EXPECT_EQ(card->findChild<TDBEdit*>(QStringLiteral("NAMEEdit"))->text(), QStringLiteral("Московская область"));
+    EXPECT_TRUE(card->YearLabel->text().endsWith(QStringLiteral(" план")));
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
         card->kvDataSet->First();
         card->resize(1000, 620);

@@ -66,26 +66,13 @@ protected:
 
     void SetUp() override
     {
-        LinkModuleFolder(folder.path(), {});
-        qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(folder.path()));
-        SetModuleFolder();
-        InstallAirModuleData();
-        DBName = Database->Path();
-        DBUser = Database->Database().UserName;
-        DBPassword = Database->Database().Password;
-        CurKODP = DemoEnterprise;
-        CurRegion = QStringLiteral("50");
-        CurYear = 2010;
-        ReadOnlyMode = false;
-        SetConnection(DBUser, DBPassword, DBName);
+        OpenModuleInFolder(folder.path(), {});
         PredprName = QStringLiteral("АО \"Демохимзавод\"");
     }
     void TearDown() override
     {
-        DM->MainTR.RollbackRetaining();
-        while (ModuleDataUseCount > 0)
-            CloseModuleData();
-        qunsetenv("VESTRA_MODULE_FOLDER");
+        ReadOnlyMode = false;
+        CloseModule();
     }
 
     // Runs Print and gives the text of the report it showed, printed into a PDF.

@@ -6,6 +6,10 @@
 #include "shared/grids/LookupList.h"
 
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
 
 #include <QVBoxLayout>
 
@@ -65,4 +69,32 @@ TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, b
     if (width > 0)
         edit->setFixedWidth(width);
     return edit;
+}
+
+std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* grid, const QStringList& fields)
+{
+    row->setSpacing(0);
+    row->addWidget(new QLabel(QStringLiteral("Всего"), parent));
+    std::vector<QLabel*> labels;
+    for (const QString& field : fields) {
+        auto* label = new QLabel(parent);
+        label->setObjectName(field + QStringLiteral("Total"));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFixedWidth(grid->FindColumnByField(field)->Width());
+        row->addWidget(label);
+        labels.push_back(label);
+    }
+    row->addStretch(1);
+    return labels;
+}
+
+void DetachDataControls(QWidget* window)
+{
+    for (auto* edit : window->findChildren<TDBEdit*>())
+        edit->SetDataSource(nullptr);
+    for (auto* memo : window->findChildren<TDBMemo*>())
+        memo->SetDataSource(nullptr);
+    for (auto* grid : window->findChildren<TDBGrid*>())
+        grid->SetDataSource(nullptr);
 }

@@ -3,9 +3,13 @@
 // drop-down lists that fill a coded column from a reference query.
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 class TDataSource;
 class TDBEdit;
+class QHBoxLayout;
+class QLabel;
 class QWidget;
 class TKVGrid;
 class TLookupList;
@@ -30,3 +34,11 @@ TLookupList* MakeLookupList(TVestraForm* owner, TDataSource* target, const QStri
 // An edit bound to the field of the source, named after the field ("NIZEdit"), read-only unless
 // told; Width 0 leaves the width to the layout.
 TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, bool readOnly = true, int width = 0);
+
+// "Всего" and a label for each field's total, each as wide as the field's column of the grid, in a
+// row of their own; the labels in the order of Fields.
+std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* grid, const QStringList& fields);
+
+// Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
+// window's data sources may go before its controls.
+void DetachDataControls(QWidget* window);

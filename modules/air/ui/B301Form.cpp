@@ -9,6 +9,7 @@
 #include "modules/air/ui/EditVbrForm.h"
 #include "modules/air/ui/GroupRastForm.h"
 #include "modules/air/ui/NormForm.h"
+#include "modules/air/ui/PollutantPanel.h"
 #include "modules/air/ui/S301Form.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -218,17 +219,15 @@ TB301Form::TB301Form(QObject* caller, TDataSet* emissionSource, int period, int 
     connect(idle, &QTimer::timeout, this, &TB301Form::UpdateCardActions);
     idle->start(200);
 
-    if (kv_ == -1) {
-        if (CurYear != 0)
-            YearLabel->setText(GetModuleCaption() + QStringLiteral(" план"));
-    } else if (kv_ > 0) {
-        YearLabel->setText(GetModuleCaption() + QLatin1Char(' ') + QString::number(kv_) + QStringLiteral(" квартал"));
-    }
+    disconnect(HelpAct, &QAction::triggered, this, nullptr);
+    connect(HelpAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\b302"), QStringLiteral("b0301.html")); });
     FormCreate();
-    YearLabel->setText(YearLabel->text());
+    if (kv_ == -1)
+        YearLabel->setText(YearLabel->text() + (CurYear != 0 ? QStringLiteral(" план") : QStringLiteral(" ")));
+    else if (kv_ > 0)
+        YearLabel->setText(YearLabel->text() + QLatin1Char(' ') + QString::number(kv_) + QStringLiteral(" квартал"));
     if (ReadOnlyMode) {
         ApplyReadOnlyMode(ZVDataSet);
-        ZVGrid->ReadOnly = true;
         RastetMenu->menuAction()->setVisible(false);
         methodButton->setVisible(false);
     }
@@ -243,7 +242,7 @@ TB301Form::TB301Form(QObject* caller, TDataSet* emissionSource, int period, int 
 
 TB301Form::~TB301Form()
 {
-    ZVGrid->SetDataSource(nullptr);
+    DetachDataControls(this);
     ZVDataSet->SetDataSource(nullptr);
     RegDS->SetDataSource(nullptr);
     delete ZVSource;
@@ -296,57 +295,20 @@ QWidget* TB301Form::createHeader()
 
 QWidget* TB301Form::createPollutantPanel()
 {
-    auto* panel = new QWidget(DocPanel);
-    panel->setObjectName(QStringLiteral("ZVPanel"));
-    auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QVBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Результаты расчета выбросов по источникам выделения"), panel);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    left->addWidget(caption);
-    ZVGrid = new TKVGrid(panel);
-    ZVGrid->setObjectName(QStringLiteral("ZVGrid"));
-    ZVGrid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
-    ZVGrid->SetShowGlyphs(false);
-    ZVGrid->SetDataSource(ZVSource);
-    AddGridColumn(ZVGrid, QStringLiteral("KDZV"), QStringLiteral("Код ЗВ"), QString(), true)->SetWidth(60);
-    AddGridColumn(ZVGrid, QStringLiteral("NZV"), QStringLiteral("Наименование ЗВ"), QString(), true)->SetWidth(220);
-    AddGridColumn(ZVGrid, QStringLiteral("KONC"), QStringLiteral("Концентрация, мг/м3"))->SetWidth(120);
-    AddGridColumn(ZVGrid, QStringLiteral("MOS"), QStringLiteral("Выброс, г/с"))->SetWidth(90);
-    AddGridColumn(ZVGrid, QStringLiteral("MOG"), QStringLiteral("Выброс, т/год"))->SetWidth(90);
+    const TPollutantPanel made = MakePollutantPanel(
+        this, DocPanel, QStringLiteral("Результаты расчета выбросов по источникам выделения"), ZVSource, DataSource);
+    ZVGrid = made.Grid;
+    MetodMemo = made.MethodMemo;
     ZVGrid->OnTitleClick = [this](TColumn* column) {
         ShowingErrors(this, [this, column] { SortByGridField(ZVDataSet, column->FieldName(), pollutantsSort_); })();
     };
-    TLookupList* pollutantList =
-        MakeLookupList(this, ZVSource, QStringLiteral("select kdzv, namek from klzav  order by kdzv"),
-                       QStringLiteral("KDZV,KDZV"), QStringLiteral("Код,Наименование"), QStringLiteral("KDZV;NAMEK"));
-    ZVGrid->OnSelectedList = [this, pollutantList](QObject*, TLookupList*& list) {
-        if (ReadOnlyMode || ZVGrid->SelectedIndex() > 1)
-            return;
-        if (!pollutantList->DataSource()->DataSet()->Active())
-            pollutantList->DataSource()->DataSet()->Open();
-        list = pollutantList;
-    };
-    left->addWidget(ZVGrid, 1);
-    layout->addLayout(left, 3);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Методика расчета"), panel));
-    MetodMemo = new TDBMemo(panel);
-    MetodMemo->setObjectName(QStringLiteral("MetodMemo"));
-    MetodMemo->SetDataSource(DataSource);
-    MetodMemo->SetDataField(QStringLiteral("NAMEMETOD"));
-    MetodMemo->setReadOnly(true);
-    right->addWidget(MetodMemo, 1);
-    auto* buttons = new QToolBar(panel);
+    auto* buttons = new QToolBar(made.Panel);
     buttons->setObjectName(QStringLiteral("MethodBar"));
     RastetButton = new QToolButton(buttons);
     RastetButton->setObjectName(QStringLiteral("RastetButton"));
     buttons->addWidget(RastetButton);
-    right->addWidget(buttons);
-    layout->addLayout(right, 1);
-    return panel;
+    made.MethodColumn->addWidget(buttons);
+    return made.Panel;
 }
 
 void TB301Form::UpdateCardActions()

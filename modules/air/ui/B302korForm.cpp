@@ -137,10 +137,7 @@ TB302korForm::TB302korForm(QObject* caller) : TKvForm(caller)
 
 TB302korForm::~TB302korForm()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    for (auto* grid : findChildren<TKVGrid*>())
-        grid->SetDataSource(nullptr);
+    DetachDataControls(this);
     for (TDataSource* source : sources_) {
         source->DataSet()->SetDataSource(nullptr);
         delete source;

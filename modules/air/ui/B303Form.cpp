@@ -136,9 +136,7 @@ TB303Form::TB303Form(QObject* caller, TDataSet* emissionSource)
 
 TB303Form::~TB303Form()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    ZVGrid->SetDataSource(nullptr);
+    DetachDataControls(this);
     ZVDataSet->SetDataSource(nullptr);
     delete zvSource_;
     delete emissionSource_;

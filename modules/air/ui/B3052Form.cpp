@@ -89,18 +89,7 @@ TB3052Form::TB3052Form(QObject* caller, int period) : TKvForm(caller), kv_(perio
     RnBox->setObjectName(QStringLiteral("RnBox"));
 
     auto* totals = new QHBoxLayout;
-    totals->setSpacing(0);
-    totals->addWidget(new QLabel(QStringLiteral("Всего"), DocPanel));
-    for (const QString& field : SummedFields) {
-        auto* label = new QLabel(DocPanel);
-        label->setObjectName(field + QStringLiteral("Total"));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFixedWidth(DBGrid->FindColumnByField(field)->Width());
-        totals->addWidget(label);
-        TotalLabels.push_back(label);
-    }
-    totals->addStretch(1);
+    TotalLabels = AddTotalLabels(totals, DocPanel, DBGrid, SummedFields);
     auto* panel = new QGridLayout;
     panel->addWidget(new QLabel(QStringLiteral("Наименование ЗВ"), DocPanel), 0, 0);
     panel->addWidget(BoundEdit(DocPanel, DataSource, QStringLiteral("NZV")), 0, 1, 1, 3);
@@ -144,8 +133,7 @@ TB3052Form::TB3052Form(QObject* caller, int period) : TKvForm(caller), kv_(perio
 
 TB3052Form::~TB3052Form()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
+    DetachDataControls(this);
     KLTDataSet->SetDataSource(nullptr);
     delete kltSource_;
 }

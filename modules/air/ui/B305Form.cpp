@@ -111,19 +111,7 @@ TB305Form::TB305Form(QObject* caller, int period) : TKvForm(caller), kv_(CurYear
     header->addWidget(new QLabel(QStringLiteral("Субъект РФ"), DocPanel));
     header->addWidget(RnBox, 1);
     auto* totals = new QHBoxLayout;
-    totals->setSpacing(0);
-    auto* allLabel = new QLabel(QStringLiteral("Всего"), DocPanel);
-    totals->addWidget(allLabel);
-    for (const QString& field : TotalFields) {
-        auto* label = new QLabel(DocPanel);
-        label->setObjectName(field + QStringLiteral("Total"));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setFixedWidth(DBGrid->FindColumnByField(field)->Width());
-        totals->addWidget(label);
-        TotalLabels.push_back(label);
-    }
-    totals->addStretch(1);
+    TotalLabels = AddTotalLabels(totals, DocPanel, DBGrid, TotalFields);
     auto* normColumn = new QVBoxLayout;
     auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
     const int at = layout->indexOf(DBGrid);
@@ -207,9 +195,7 @@ TB305Form::TB305Form(QObject* caller, int period) : TKvForm(caller), kv_(CurYear
 
 TB305Form::~TB305Form()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    IstGrid->SetDataSource(nullptr);
+    DetachDataControls(this);
     delete istSource_;
 }
 

@@ -115,11 +115,7 @@ TEditVbrForm::TEditVbrForm(QObject* caller, TDataSet* pollutants, TDataSet* rele
 
 TEditVbrForm::~TEditVbrForm()
 {
-    KVGrid1->SetDataSource(nullptr);
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    for (auto* memo : findChildren<TDBMemo*>())
-        memo->SetDataSource(nullptr);
+    DetachDataControls(this);
     delete pollutantSource_;
     delete releaseSource_;
     delete emissionSource_;

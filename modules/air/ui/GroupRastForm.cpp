@@ -74,9 +74,7 @@ TGroupRastForm::TGroupRastForm(QObject* caller, TDataSet* emissionSource, int pe
 
 TGroupRastForm::~TGroupRastForm()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    ZVGrid->SetDataSource(nullptr);
+    DetachDataControls(this);
     ZVDataSet->SetDataSource(nullptr);
     delete zvSource_;
     delete emissionSource_;

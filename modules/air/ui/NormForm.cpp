@@ -101,9 +101,7 @@ TNormForm::TNormForm(QObject* caller, TDataSet* releaseSources, TDataSet* emissi
 
 TNormForm::~TNormForm()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    NameMemo->SetDataSource(nullptr);
+    DetachDataControls(this);
     delete releaseSource_;
     delete emissionSource_;
 }

@@ -7,6 +7,7 @@
 #include "modules/air/ui/AirColumns.h"
 #include "modules/air/ui/EditVbrForm.h"
 #include "modules/air/ui/NormForm.h"
+#include "modules/air/ui/PollutantPanel.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -118,45 +119,12 @@ TS301Form::TS301Form(QObject* caller, TDataSet* releaseSources, TDataSet* emissi
     grid->addWidget(edit(emissionSource_, "NIZ"), 1, 4);
     grid->addWidget(edit(emissionSource_, "NKIZ"), 1, 5);
 
-    auto* panel = new QWidget(DocPanel);
-    auto* panelLayout = new QHBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto* left = new QVBoxLayout;
-    auto* caption =
-        new QLabel(QStringLiteral("Результаты расчета суммарных выбросов по однотипным источникам выделения"), panel);
-    caption->setAlignment(Qt::AlignCenter);
-    left->addWidget(caption);
-    ZVGrid = new TKVGrid(panel);
-    ZVGrid->setObjectName(QStringLiteral("ZVGrid"));
-    ZVGrid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
-    ZVGrid->SetShowGlyphs(false);
-    ZVGrid->SetDataSource(zvSource_);
-    AddGridColumn(ZVGrid, QStringLiteral("KDZV"), QStringLiteral("Код ЗВ"), QString(), true)->SetWidth(60);
-    AddGridColumn(ZVGrid, QStringLiteral("NZV"), QStringLiteral("Наименование ЗВ"), QString(), true)->SetWidth(220);
-    AddGridColumn(ZVGrid, QStringLiteral("KONC"), QStringLiteral("Концентрация, мг/м3"))->SetWidth(120);
-    AddGridColumn(ZVGrid, QStringLiteral("MOS"), QStringLiteral("Выброс, г/с"))->SetWidth(90);
-    AddGridColumn(ZVGrid, QStringLiteral("MOG"), QStringLiteral("Выброс, т/год"))->SetWidth(90);
-    TLookupList* pollutantList =
-        MakeLookupList(this, zvSource_, QStringLiteral("select kdzv, namek from klzav order by kdzv"),
-                       QStringLiteral("KDZV,KDZV"), QStringLiteral("Код,Наименование"), QStringLiteral("KDZV;NAMEK"));
-    ZVGrid->OnSelectedList = [this, pollutantList](QObject*, TLookupList*& list) {
-        if (ReadOnlyMode || ZVGrid->SelectedIndex() > 1)
-            return;
-        if (!pollutantList->DataSource()->DataSet()->Active())
-            pollutantList->DataSource()->DataSet()->Open();
-        list = pollutantList;
-    };
-    left->addWidget(ZVGrid, 1);
-    panelLayout->addLayout(left, 3);
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Методика расчета"), panel));
-    MetodMemo = new TDBMemo(panel);
-    MetodMemo->setObjectName(QStringLiteral("MetodMemo"));
-    MetodMemo->SetDataSource(DataSource);
-    MetodMemo->SetDataField(QStringLiteral("NAMEMETOD"));
-    MetodMemo->setReadOnly(true);
-    right->addWidget(MetodMemo, 1);
-    panelLayout->addLayout(right, 1);
+    const TPollutantPanel made = MakePollutantPanel(
+        this, DocPanel, QStringLiteral("Результаты расчета суммарных выбросов по однотипным источникам выделения"), zvSource_,
+        DataSource);
+    QWidget* panel = made.Panel;
+    ZVGrid = made.Grid;
+    MetodMemo = made.MethodMemo;
 
     auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
     layout->insertWidget(layout->indexOf(DBGrid), header);
@@ -218,8 +186,6 @@ TS301Form::TS301Form(QObject* caller, TDataSet* releaseSources, TDataSet* emissi
     connect(idle, &QTimer::timeout, this, &TS301Form::UpdateSummaryActions);
     idle->start(200);
 
-    if (ReadOnlyMode)
-        ZVGrid->ReadOnly = true;
     FormCreate();
     loadPollutants();
     setWindowState(windowState() & ~Qt::WindowMaximized);
@@ -229,10 +195,7 @@ TS301Form::TS301Form(QObject* caller, TDataSet* releaseSources, TDataSet* emissi
 
 TS301Form::~TS301Form()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    MetodMemo->SetDataSource(nullptr);
-    ZVGrid->SetDataSource(nullptr);
+    DetachDataControls(this);
     delete zvSource_;
     delete ZVDataSet;
     delete emissionSource_;

@@ -77,7 +77,7 @@ TSZZForm::TSZZForm(QObject* caller, TDataSet* sources) : TVestraForm(caller), so
 
 TSZZForm::~TSZZForm()
 {
-    DBGrid->SetDataSource(nullptr);
+    DetachDataControls(this);
     delete source_;
 }
 
@@ -196,9 +196,7 @@ TCoordForm::TCoordForm(QObject* caller) : TVestraForm(caller)
 
 TCoordForm::~TCoordForm()
 {
-    for (auto* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    SourceGrid->SetDataSource(nullptr);
+    DetachDataControls(this);
     delete convertedSource_;
     delete coordSource_;
     delete Converted;
