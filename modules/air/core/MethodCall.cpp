@@ -4,11 +4,35 @@
 
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/host/Library.h"
 #include "platform/text/Encoding.h"
 
 #include <QFile>
 #include <QStringList>
+
+TMethodCallKeys ReleaseSourceCallKeys(const TDataSet* releaseSource, const TDataSet* emissionSource,
+                                      const QString& enterprise, qint64 calculation, bool withInn)
+{
+    const auto text = [](const TDataSet* dataSet, const char* name) {
+        return dataSet->FieldByName(QLatin1String(name))->AsString();
+    };
+    TMethodCallKeys keys;
+    keys.Calculation = calculation;
+    keys.Method = releaseSource->FieldByName(QStringLiteral("KOD"))->AsInteger() == 3
+                      ? releaseSource->FieldByName(QStringLiteral("KODR"))->AsInteger()
+                      : 0;
+    keys.Enterprise = enterprise;
+    keys.WithInn = withInn;
+    keys.EnterpriseName = PredprName;
+    keys.SourceNumber = emissionSource->FieldByName(QStringLiteral("NIZ"))->AsInteger();
+    keys.SourceName = text(emissionSource, "NKIZ");
+    keys.ReleaseSourceName = text(releaseSource, "NKOB");
+    keys.ReleaseSourceMark = text(releaseSource, "MAR1");
+    keys.Year = CurYear;
+    return keys;
+}
 
 QString MethodCallText(const TMethodCallKeys& keys)
 {

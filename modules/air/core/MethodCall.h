@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class TDataSet;
+
 // (method number, packet): the packet is zero-terminated Windows-1251 text, null for none.
 using TMethodResultCallback = void (*)(int method, const char* packet);
 using CallMetodicFunc = void (*)(const char* user, const char* password, const char* database,
@@ -25,6 +27,11 @@ struct TMethodCallKeys
     QString ReleaseSourceMark;     // its MAR1
     int Year = 0;                  // 0 for project data
 };
+
+// The keys for the current row of a release source (or group: KOD, KODR, NKOB, MAR1) of the
+// emission source (NIZ, NKIZ), in the module's year, with the enterprise's name the module holds.
+TMethodCallKeys ReleaseSourceCallKeys(const TDataSet* releaseSource, const TDataSet* emissionSource,
+                                      const QString& enterprise, qint64 calculation, bool withInn);
 
 // "-R=..." CR LF "-M=..." ... "-E=TRUE", no line break after the last line.
 QString MethodCallText(const TMethodCallKeys& keys);

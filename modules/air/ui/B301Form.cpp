@@ -553,19 +553,8 @@ void TB301Form::VubMetActExecute()
 
 void TB301Form::startCalculation(qint64 calculation)
 {
-    TMethodCallKeys keys;
-    keys.Calculation = calculation;
-    keys.Method = kvDataSet->FieldByName(QStringLiteral("KOD"))->AsInteger() == 3
-                      ? kvDataSet->FieldByName(QStringLiteral("KODR"))->AsInteger()
-                      : 0;
-    keys.Enterprise = GetKODP();
     DM->LoadEnterpriseName();
-    keys.EnterpriseName = PredprName;
-    keys.SourceNumber = emissionSource_->FieldByName(QStringLiteral("NIZ"))->AsInteger();
-    keys.SourceName = emissionSource_->FieldByName(QStringLiteral("NKIZ"))->AsString();
-    keys.ReleaseSourceName = kvDataSet->FieldByName(QStringLiteral("NKOB"))->AsString();
-    keys.ReleaseSourceMark = kvDataSet->FieldByName(QStringLiteral("MAR1"))->AsString();
-    keys.Year = CurYear;
+    const TMethodCallKeys keys = ReleaseSourceCallKeys(kvDataSet, emissionSource_, GetKODP(), calculation, true);
     CallingReleaseCard = this;
     ZVDataSet->DisableControls();
     kvDataSet->DisableControls();

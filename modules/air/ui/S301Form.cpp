@@ -289,20 +289,8 @@ void TS301Form::startCalculation(qint64 calculation)
 {
     if (kvDataSet->IsEmpty())
         return;
-    TMethodCallKeys keys;
-    keys.Calculation = calculation;
-    keys.Method = kvDataSet->FieldByName(QStringLiteral("KOD"))->AsInteger() == 3
-                      ? kvDataSet->FieldByName(QStringLiteral("KODR"))->AsInteger()
-                      : 0;
-    keys.Enterprise = GetKODP();
-    keys.WithInn = false;
     DM->LoadEnterpriseName();
-    keys.EnterpriseName = PredprName;
-    keys.SourceNumber = emissionSourceData_->FieldByName(QStringLiteral("NIZ"))->AsInteger();
-    keys.SourceName = emissionSourceData_->FieldByName(QStringLiteral("NKIZ"))->AsString();
-    keys.ReleaseSourceName = kvDataSet->FieldByName(QStringLiteral("NKOB"))->AsString();
-    keys.ReleaseSourceMark = kvDataSet->FieldByName(QStringLiteral("MAR1"))->AsString();
-    keys.Year = CurYear;
+    const TMethodCallKeys keys = ReleaseSourceCallKeys(kvDataSet, emissionSourceData_, GetKODP(), calculation, false);
     CallingSummary = this;
     CallMethodLibrary(MethodCallText(keys), SummaryResult);
 }
