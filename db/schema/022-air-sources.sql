@@ -40,6 +40,30 @@ CREATE TABLE KLGOUOB (
   CONSTRAINT PK_KLGOUOB PRIMARY KEY (KGU)
 );
 
+-- The equipment inventory of the production reference: an item (ID) of an enterprise with its
+-- inventory number, production, technological process, workshop, object and working time, and the
+-- kind and mark of the inventory number.
+CREATE TABLE SPRINVP (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  IN_ VARCHAR(30),
+  KPP INTEGER,
+  KTP INTEGER,
+  NZ INTEGER,
+  KOBJ INTEGER,
+  VRG INTEGER,
+  VRS INTEGER,
+  CONSTRAINT PK_SPRINVP PRIMARY KEY (ID)
+);
+
+CREATE TABLE SPRINV (
+  KODP D_KODP NOT NULL,
+  IN_ VARCHAR(30) NOT NULL,
+  KOB INTEGER,
+  MAR VARCHAR(250),
+  CONSTRAINT PK_SPRINV PRIMARY KEY (KODP, IN_)
+);
+
 -- Release sources of an emission source: KOD how the emissions were obtained (1 measurement,
 -- 2 normative document, 3 calculation method), KODR the document or method number, NUMMET the
 -- stored calculation; VRS hours a day, VRG days a year.

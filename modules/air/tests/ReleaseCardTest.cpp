@@ -56,7 +56,8 @@ protected:
 
     void SetUp() override
     {
-        OpenModuleInFolder(folder.path(), {QStringLiteral("methodbook.so"), QStringLiteral("catlib.so")});
+        OpenModuleInFolder(folder.path(),
+                           {QStringLiteral("methodbook.so"), QStringLiteral("catlib.so"), QStringLiteral("prodref.so")});
         useSource(7);
     }
 
@@ -73,6 +74,7 @@ protected:
         FreeMethodLibrary();
         CloseModule();
         qunsetenv("VESTRA_TEST_METHOD_PACKETS");
+        qunsetenv("VESTRA_TEST_PICKS");
     }
 
     // Answers the next message box with Button, keeping its text.
@@ -269,6 +271,31 @@ TEST_F(ReleaseCardTest, SummaryGroupsLikeReleaseSourcesAndSharesTheirTotals)
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from B03011 where ID = -2 and KDZV = '0303' and KV = -1 and "
                                         "MOS = 0.7")),
               QStringLiteral("1"));
+    card->close();
+}
+
+TEST_F(ReleaseCardTest, EquipmentOfTheInventoryBecomesReleaseSources)
+{
+    DM->ExecQuerySQL(QString::fromUtf8("insert into SPRINVP (ID, KODP, IN_, KPP, KTP, KOBJ, VRG, VRS) values (55, "
+                                       "'0000001', '301', 7, 8, 9, 250, 12)"));
+    DM->ExecQuerySQL(QString::fromUtf8("insert into SPRINV (KODP, IN_, KOB, MAR) values ('0000001', '301', 6, "
+                                       "'Печь обжиговая туннельная с газовым обогревом')"));
+    useSource(8);
+    QPointer<TB301Form> card = openCard();
+    const int before = card->kvDataSet->RecordCount();
+    qputenv("VESTRA_TEST_PICKS", "55");
+    card->OborudAct->trigger();
+    ASSERT_EQ(card->kvDataSet->RecordCount(), before + 1);
+    ASSERT_TRUE(card->kvDataSet->Locate(QStringLiteral("IN_"), QStringLiteral("301"), {}));
+    QStringList values;
+    for (const char* name : {"KP", "KTP", "KOBJ", "KOB", "VRG", "VRS", "MAR1"})
+        values << card->kvDataSet->FieldByName(QLatin1String(name))->AsString();
+    EXPECT_EQ(values, (QStringList{"7", "8", "9", "6", "250", "12", "Печь обжиговая туннельная с га"}));
+    qputenv("VESTRA_TEST_PICKS", "");   // nothing chosen: nothing added
+    card->OborudAct->trigger();
+    EXPECT_EQ(card->kvDataSet->RecordCount(), before + 1);
+    QString question;
+    answerNextBox(QMessageBox::No, question);
     card->close();
 }
 
