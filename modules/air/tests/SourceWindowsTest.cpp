@@ -334,7 +334,10 @@ TEST_F(SourceWindowsTest, TasksOpenTheNormsTheCardsAndTheNormsPrint)
     const auto closeNext = [&opened] {
         QTimer::singleShot(50, [&opened] {
             if (QWidget* window = QApplication::activeModalWidget()) {
-                opened << window->objectName();
+                // The norms come docked in the navigator: their selector lies inside its window.
+                opened << (window->findChild<QWidget*>(QStringLiteral("IstGrid")) ? QStringLiteral("norms in ")
+                                                                                 : QString()) +
+                              window->metaObject()->className();
                 window->close();
             }
         });
@@ -343,7 +346,7 @@ TEST_F(SourceWindowsTest, TasksOpenTheNormsTheCardsAndTheNormsPrint)
     EXPECT_EQ(show("3050;2"), 1);
     closeNext();
     EXPECT_EQ(show("3210;2"), 1);
-    EXPECT_EQ(opened, (QStringList{"B305Form", "DateKorForm"}));
+    EXPECT_EQ(opened, (QStringList{"norms in TRF", "TDateKorForm"}));
     const QString report = folder.filePath(QStringLiteral("task.xml"));
     EXPECT_TRUE(PrintedReport(report, [&show] { show("3330;2"); }).contains(QStringLiteral("Организованные")));
 }

@@ -8,7 +8,9 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/MessageForm.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
@@ -18,6 +20,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -137,11 +141,15 @@ TB305Form::TB305Form(QObject* caller, int period) : TKvForm(caller), kv_(CurYear
     layout->insertLayout(at, header);
     layout->insertLayout(at + 1, body, 1);
 
-    const auto action = [this](const char* name, const QString& caption) {
+    // The window's own bar: the base's second bar is hidden while the window runs in the navigator.
+    auto* normBar = new QToolBar(Panel1);
+    normBar->setObjectName(QStringLiteral("NormBar"));
+    Panel1->layout()->addWidget(normBar);
+    const auto action = [this, normBar](const char* name, const QString& caption) {
         auto* act = new QAction(caption, this);
         act->setObjectName(QLatin1String(name));
         addAction(act);
-        ToolBar2->addAction(act);
+        normBar->addAction(act);
         return act;
     };
     IstAct = action("IstAct", QStringLiteral("По источнику"));
@@ -157,6 +165,9 @@ TB305Form::TB305Form(QObject* caller, int period) : TKvForm(caller), kv_(CurYear
     PrintAct1 = action("PrintAct1", QStringLiteral("Нормативы выбросов (по источникам выбросов)"));
     PrintAct2 = action("PrintAct2", QStringLiteral("Нормативы выбросов (по кодам ЗВ)"));
     FormAct->setEnabled(!ReadOnlyMode);
+    FileItem->addAction(FormAct);
+    formButton_ = normBar->widgetForAction(FormAct);
+    formButton_->setVisible(false);
     connect(IstAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetSelector(true); }));
     connect(ZVAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetSelector(false); }));
     connect(SvodAct, &QAction::triggered, this, ShowingErrors(this, [this] {
@@ -275,7 +286,44 @@ void TB305Form::FormActExecute()
     selectorMoved();
 }
 
+void TB305Form::DockedModeChanged(bool docked)
+{
+    TKvForm::DockedModeChanged(docked);
+    formButton_->setVisible(docked);
+}
+
+void TB305Form::OpenEnterprise(const QString& code)
+{
+    SetCurrentKODP(code);
+    RegionDS->Close();
+    openRegions();
+    SetSelector(bySource_);
+    YearLabel->setText(YearCaptionText(kv_));
+}
+
 void ShowEmissionNorms()
 {
-    (new TB305Form(nullptr, TaskMode >= 5 ? -1 : TaskMode))->exec();
+    QPointer<TB305Form> norms = new TB305Form(nullptr, TaskMode >= 5 ? -1 : TaskMode);
+    // The window owns the navigator component.
+    TRFormObj& navigator = *new TRFormObj(norms);
+    navigator.Transaction = &DM->MainTR;
+    navigator.Factory = CurKODP;
+    navigator.Region = CurRegion;
+    navigator.RegionFilterStr = RegionFilter;
+    navigator.Year = QString::number(CurYear);
+    navigator.VILLAGE = Village;
+    navigator.MaxFetch = MaxFetch;
+    navigator.OnBeforeShow = [norms](TRFormObj* sender) {
+        if (norms && sender->Window())
+            norms->ManualDock(sender->Window()->Panel70);
+    };
+    navigator.OnOpenBase = [norms, &navigator] {
+        if (norms && !navigator.Factory.isEmpty())
+            ShowingErrors(norms, [norms, &navigator] { norms->OpenEnterprise(navigator.Factory); })();
+    };
+    norms->ToolBar2->hide();
+    norms->YearLabel->hide();
+    FreeMessageWindow();
+    navigator.Execute();
+    delete norms.data();
 }

@@ -42,15 +42,22 @@ public:
     void UpdateTotals();
     void UpdateGodPdv();
     void FormActExecute();
+    // The navigator opened another enterprise: its regions, selector and norms are read anew.
+    void OpenEnterprise(const QString& code);
+
+protected:
+    void DockedModeChanged(bool docked) override;
 
 private:
     void selectorMoved();
     void openRegions();
 
     TDataSource* istSource_;
+    QWidget* formButton_;
     int kv_;
     bool bySource_ = true;
 };
 
-// The norms window of the task: the module's enterprise and year, modally.
+// The norms window of the task, docked in the enterprise navigator with the module's enterprise,
+// region and year.
 void ShowEmissionNorms();
