@@ -176,6 +176,8 @@ TB301Form::TB301Form(QObject* caller, TDataSet* emissionSource, int period, int 
     CopyAct->setText(QStringLiteral("Повтор"));
     disconnect(CopyAct, &QAction::triggered, this, nullptr);
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { copyReleaseSource(); }));
+    RastetButton->setDefaultAction(RastetAct);
+    static_cast<QToolBar*>(RastetButton->parentWidget())->addAction(DelZadezAct);
     InstrZamAct->setData(1);
     VubMetAct->setData(2);
 
@@ -313,11 +315,6 @@ QWidget* TB301Form::createPollutantPanel()
 
 void TB301Form::UpdateCardActions()
 {
-    if (!RastetButton->defaultAction()) {
-        RastetButton->setDefaultAction(RastetAct);
-        RastetButton->parentWidget()->addAction(DelZadezAct);
-        static_cast<QToolBar*>(RastetButton->parentWidget())->addAction(DelZadezAct);
-    }
     const bool editable = !ReadOnlyMode;
     const bool sourcesOpen = kvDataSet->Active() && !kvDataSet->IsEmpty();
     const int kod = sourcesOpen ? kvDataSet->FieldByName(QStringLiteral("KOD"))->AsInteger() : 0;

@@ -110,6 +110,8 @@ TB305Form::TB305Form(QObject* caller, int period) : TKvForm(caller), kv_(CurYear
     IstGrid->ReadOnly = true;
     IstGrid->SetDataSource(istSource_);
     IstGrid->setFixedWidth(130);
+    // Typing in the selector finds the source or pollutant (the data set's LocateByText).
+    IstGrid->LocEnabled = true;
 
     auto* header = new QHBoxLayout;
     header->addWidget(new QLabel(QStringLiteral("Субъект РФ"), DocPanel));
