@@ -13,7 +13,8 @@ CREATE TABLE SPR01 (
 
 -- Registry of documents: ID 2 the normative documents, ID 3 the calculation methods (KOD the
 -- document or method number, NUM the running number shown, KODKL the code in the classifier of
--- sources of information).
+-- sources of information); the method library's registry keeps publication, approval, developer
+-- and validity data of a method here too.
 CREATE TABLE NORMDOK (
   ID INTEGER NOT NULL,
   KOD INTEGER NOT NULL,
@@ -21,6 +22,13 @@ CREATE TABLE NORMDOK (
   NAME VARCHAR(1000),
   NAMEK VARCHAR(250),
   IDSH INTEGER,
+  MESTOIZD VARCHAR(250),
+  YEARUTV INTEGER,
+  RAZRAB VARCHAR(500),
+  ADRRAZRAB VARCHAR(500),
+  DATEB DATE,
+  DATEE DATE,
+  DOCOPRSROK VARCHAR(1000),
   TEXT BLOB SUB_TYPE TEXT,
   KODKL INTEGER,
   CONSTRAINT PK_NORMDOK PRIMARY KEY (ID, KOD)

@@ -80,13 +80,13 @@ CREATE TABLE HELDRA_FAILURE (
 CREATE INDEX IDX_HELDRA_FAILURE1 ON HELDRA_FAILURE (KODP);
 CREATE INDEX IDX_HELDRA_FAILURE2 ON HELDRA_FAILURE (IDM);
 
--- Main results of an accident: ID below 1000 an indicator (name, value, unit, colour), ID 1000 the
--- title with a cut-out of the drawn map in IMG.
+-- Main results of an accident: ID below 1000 an indicator (name, value as shown: fixed-point text or
+-- "-" for none, unit, colour), ID 1000 the title with a cut-out of the drawn map in IMG.
 CREATE TABLE HELDRA_DESCR (
   IDM VARCHAR(40) NOT NULL,
   ID INTEGER NOT NULL,
   NAME VARCHAR(500),
-  VAL DOUBLE PRECISION,
+  VAL VARCHAR(50),
   EINAME VARCHAR(50),
   COLOR INTEGER,
   IMG BLOB SUB_TYPE 0 SEGMENT SIZE 80,
@@ -110,19 +110,19 @@ CREATE TABLE FAILURE_PROBITS (
   CONSTRAINT PK_FAILURE_PROBITS PRIMARY KEY (PR_KIND, VAL02)
 );
 
--- Properties of dry air by temperature TK (degrees Celsius): density RO (kg/m3), heat capacity CP
--- (kJ/(kg K)), heat conductivity LAMBDA (W/(m K)), dynamic viscosity MU (Pa s, times 1e6),
--- kinematic viscosity NU (m2/s, times 1e6) and the Prandtl number PR.
+-- Properties of dry air at normal pressure by temperature TK (degrees Celsius): density RHO
+-- (kg/m3), heat capacity C0 (kJ/(kg K)), heat conductivity LAMBDA (W/(m K)) and kinematic viscosity
+-- NU (m2/s); ID is the row's number in the classifier library's picker.
 CREATE TABLE KLAIRPAR (
+  ID INTEGER,
   TK INTEGER NOT NULL,
-  RO DOUBLE PRECISION,
-  CP DOUBLE PRECISION,
+  RHO DOUBLE PRECISION,
+  C0 DOUBLE PRECISION,
   LAMBDA DOUBLE PRECISION,
-  MU DOUBLE PRECISION,
   NU DOUBLE PRECISION,
-  PR DOUBLE PRECISION,
   CONSTRAINT PK_KLAIRPAR PRIMARY KEY (TK)
 );
+CREATE UNIQUE INDEX IDX_KLAIRPAR1 ON KLAIRPAR (ID);
 
 -- Scenarios of the enterprise's industrial-safety declaration, kept by the oil-spill library:
 -- accident and scenario codes, the substance (KOD_OV) and its list (PRIZ_OV non-zero: the common

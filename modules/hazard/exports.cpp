@@ -4,6 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
+#include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 
 #include "shared/data/ExportGuard.h"
@@ -80,6 +81,7 @@ HELDRA_EXPORT std::intptr_t Show(const char* user, const char* password, const c
     return GuardedExport<std::intptr_t>(
         [&] {
             heldra::RegisterAccidentRegisterEntry();
+            heldra::RegisterCalculatorEntries();
             return heldra::RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
                                    ExportText(year), ExportText(region), ExportText(task));
         },
@@ -96,6 +98,7 @@ HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, 
             if (output)
                 output[0] = 0;
             heldra::RegisterAccidentRegisterEntry();
+            heldra::RegisterCalculatorEntries();
             const QByteArray chosen = ToWin1251(heldra::RunShowKl(ExportText(user), ExportText(password),
                                                                   ExportText(database), ExportText(mode), flagA, flagB,
                                                                   ExportText(source), initial ? FromShortString(initial) : QString()))
