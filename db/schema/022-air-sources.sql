@@ -3,7 +3,8 @@
 -- to; the emission norms; the site's coordinate conversion; the correction cards that compare the
 -- reporting year with the project data (year 0).
 
--- Small reference lists by kind ID: VAL the code, NAME its name (ID 12: kinds of obtaining emissions).
+-- Small numbered lists: ID the list, VAL the entry, NAME its name (list 12: the kinds of obtaining
+-- emissions, 13: the kinds of change of a correction card).
 CREATE TABLE SPR01 (
   ID INTEGER NOT NULL,
   VAL INTEGER NOT NULL,

@@ -10,11 +10,7 @@
 
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/host/Library.h"
-#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
-#include "report/form/DocRepForm.h"
-#include "platform/text/Encoding.h"
-#include "shared/report/ReportBinding.h"
 
 #include <QApplication>
 #include <QFile>
@@ -105,46 +101,9 @@ public:
         QTimer::singleShot(0, [&text] { answerBox(text, 100); });
     }
 
-    // Runs Print; the report window it opens is saved as report text into File (after WhileOpen
-    // ran) and closed. Returns the saved text, empty when no report window opened.
-    static QString PrintedReport(const QString& file, const std::function<void()>& print,
-                                 std::function<void()> whileOpen = {})
-    {
-        QFile::remove(file);
-        QTimer::singleShot(0, [file, whileOpen = std::move(whileOpen)] { saveReport(file, whileOpen, 200); });
-        print();
-        QFile saved(file);
-        return saved.open(QIODevice::ReadOnly) ? FromWin1251(saved.readAll()) : QString();
-    }
-
-    // The saved report printed into PdfFile, as one line of text; empty when it does not load.
-    static QString PrintedPdfText(const QString& reportFile, const QString& pdfFile)
-    {
-        TDocRepForm form;
-        if (!form.LoadFile(reportFile, -1))
-            return {};
-        form.PrintOutputFile = pdfFile;
-        form.PrintAll();
-        return PdfTextLines(pdfFile).join(QLatin1Char(' '));
-    }
-
     static TempDatabase* Database;
 
 private:
-    static void saveReport(const QString& file, const std::function<void()>& whileOpen, int triesLeft)
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
-                if (whileOpen)
-                    whileOpen();
-                Repcore.SaveToFile(ToWin1251(file).constData());
-                window->close();
-                return;
-            }
-        if (triesLeft > 0)
-            QTimer::singleShot(20, [file, whileOpen, triesLeft] { saveReport(file, whileOpen, triesLeft - 1); });
-    }
-
     static void answerBox(QString& text, int triesLeft)
     {
         for (QWidget* window : QApplication::topLevelWidgets())

@@ -21,6 +21,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QLabel>
@@ -80,13 +81,21 @@ protected:
     // Answers the next message box with Button, keeping its text.
     static void answerNextBox(QMessageBox::StandardButton button, QString& text)
     {
-        QTimer::singleShot(0, [button, &text] { answer(button, text, 100); });
+        WhenModal([button, &text](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                text = box->text();
+                box->button(button)->click();
+            }
+        });
     }
 
     // Runs Action; the modal window it opens is handed to Inspect and closed.
     static void whileModal(const std::function<void()>& action, const std::function<void(QWidget*)>& inspect)
     {
-        QTimer::singleShot(0, [inspect] { onModal(inspect, 100); });
+        WhenModal([inspect](QWidget* window) {
+            inspect(window);
+            window->close();
+        });
         action();
     }
 
@@ -106,27 +115,6 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<TkvIBDataSet> source;
 
-private:
-    static void answer(QMessageBox::StandardButton button, QString& text, int triesLeft)
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->button(button)->click();
-            return;
-        }
-        if (triesLeft > 0)
-            QTimer::singleShot(20, [button, &text, triesLeft] { answer(button, text, triesLeft - 1); });
-    }
-    static void onModal(const std::function<void(QWidget*)>& inspect, int triesLeft)
-    {
-        if (QWidget* window = QApplication::activeModalWidget()) {
-            inspect(window);
-            window->close();
-            return;
-        }
-        if (triesLeft > 0)
-            QTimer::singleShot(20, [inspect, triesLeft] { onModal(inspect, triesLeft - 1); });
-    }
 };
 
 TEST_F(ReleaseCardTest, ShowsTheReleaseSourcesAndTheirPollutants)

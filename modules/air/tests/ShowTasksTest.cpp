@@ -74,11 +74,33 @@ protected:
     // (after WhileOpen ran).
     QString printedReport(const std::function<void()>& print, std::function<void()> whileOpen = {})
     {
-        return PrintedReport(folder.filePath(QStringLiteral("report.xml")), print, std::move(whileOpen));
+        const QString file = folder.filePath(QStringLiteral("report.xml"));
+        QFile::remove(file);
+        this->whileOpen = std::move(whileOpen);
+        QTimer::singleShot(0, [this, file] { saveReport(file, 200); });
+        print();
+        QFile saved(file);
+        return saved.open(QIODevice::ReadOnly) ? FromWin1251(saved.readAll()) : QString();
     }
 
     QTemporaryDir folder;
     LibraryHandle recording = nullptr;
+    std::function<void()> whileOpen;
+
+private:
+    void saveReport(const QString& file, int triesLeft)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
+                if (whileOpen)
+                    whileOpen();
+                Repcore.SaveToFile(ToWin1251(file).constData());
+                window->close();
+                return;
+            }
+        if (triesLeft > 0)
+            QTimer::singleShot(20, [this, file, triesLeft] { saveReport(file, triesLeft - 1); });
+    }
 };
 
 TEST_F(ShowTasksTest, TaskWithoutAnEntryShowsNothingAndGivesOne)
@@ -149,7 +171,14 @@ TEST_F(ShowTasksTest, TemplatePrintFillsTheQueriesFromTheContext)
     ASSERT_FALSE(report.isEmpty());
 
     const QString reportFile = folder.filePath(QStringLiteral("report.xml"));
-    const QString printed = PrintedPdfText(reportFile, folder.filePath(QStringLiteral("report.pdf")));
+    TDocRepForm form;
+    ASSERT_TRUE(form.LoadFile(reportFile, -1));
+    form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
+    form.PrintAll();
+    QProcess pdfToText;
+    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), form.PrintOutputFile, QStringLiteral("-")});
+    ASSERT_TRUE(pdfToText.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).simplified();
     for (const char* text : {"Выбросы загрязняющих веществ по источникам", "АО \"Демохимзавод\"", "2010",
                              "Период (квартал, 0 - год): 3", "Московская область", "Котельная", "Хлор", "Цех синтеза",
                              "Бутан", "5,75"})

@@ -22,6 +22,8 @@
 #include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
+#include "platform/testing/PdfText.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -78,16 +80,17 @@ protected:
     // Runs Print and gives the text of the report it showed, printed into a PDF.
     QString printedText(const std::function<void()>& print)
     {
-        const QString report = folder.filePath(QStringLiteral("report.xml"));
-        if (PrintedReport(report, print).isEmpty())
-            return {};
-        return PrintedPdfText(report, folder.filePath(QStringLiteral("report.pdf")));
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        print();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
     }
 
     static void answerNextBox(QMessageBox::StandardButton button)
     {
-        QTimer::singleShot(0, [button] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        WhenModal([button](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window))
                 box->button(button)->click();
         });
     }
@@ -332,14 +335,11 @@ TEST_F(SourceWindowsTest, TasksOpenTheNormsTheCardsAndTheNormsPrint)
     };
     QStringList opened;
     const auto closeNext = [&opened] {
-        QTimer::singleShot(50, [&opened] {
-            if (QWidget* window = QApplication::activeModalWidget()) {
-                // The norms come docked in the navigator: their selector lies inside its window.
-                opened << (window->findChild<QWidget*>(QStringLiteral("IstGrid")) ? QStringLiteral("norms in ")
-                                                                                 : QString()) +
-                              window->metaObject()->className();
-                window->close();
-            }
+        WhenModal([&opened](QWidget* window) {
+            // The norms come docked in the navigator: their selector lies inside its window.
+            opened << (window->findChild<QWidget*>(QStringLiteral("IstGrid")) ? QStringLiteral("norms in ") : QString()) +
+                          window->metaObject()->className();
+            window->close();
         });
     };
     closeNext();
@@ -347,8 +347,7 @@ TEST_F(SourceWindowsTest, TasksOpenTheNormsTheCardsAndTheNormsPrint)
     closeNext();
     EXPECT_EQ(show("3210;2"), 1);
     EXPECT_EQ(opened, (QStringList{"norms in TRF", "TDateKorForm"}));
-    const QString report = folder.filePath(QStringLiteral("task.xml"));
-    EXPECT_TRUE(PrintedReport(report, [&show] { show("3330;2"); }).contains(QStringLiteral("Организованные")));
+    EXPECT_TRUE(printedText([&show] { show("3330;2"); }).contains(QStringLiteral("Организованные")));
 }
 
 }   // namespace
