@@ -12,6 +12,7 @@
 #include "modules/air/ui/AirModuleData.h"
 #include "modules/air/ui/B301Form.h"
 #include "modules/air/ui/EditVbrForm.h"
+#include "modules/air/ui/NormForm.h"
 #include "modules/air/ui/S301Form.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QLabel>
 #include <QPointer>
 
@@ -76,6 +78,7 @@ protected:
         CloseModule();
         qunsetenv("VESTRA_TEST_METHOD_PACKETS");
         qunsetenv("VESTRA_TEST_PICKS");
+        qunsetenv("VESTRA_TEST_PICK");
     }
 
     // Answers the next message box with Button, keeping its text.
@@ -284,6 +287,54 @@ TEST_F(ReleaseCardTest, EquipmentOfTheInventoryBecomesReleaseSources)
     EXPECT_EQ(card->kvDataSet->RecordCount(), before + 1);
     QString question;
     answerNextBox(QMessageBox::No, question);
+    card->close();
+}
+
+TEST_F(ReleaseCardTest, ClassifierButtonsWriteTheChosenCodes)
+{
+    // Kept loaded, so that the stand-in's record outlives each pick.
+    LibraryHandle recording = LoadLibraryFile(folder.filePath(QStringLiteral("catlib.so")));
+    ASSERT_NE(recording, nullptr);
+    LibraryFunction<void (*)()>(recording, "ClearRecordedCalls")();
+    QPointer<TB301Form> card = openCard();
+    qputenv("VESTRA_TEST_PICK", "15");
+    card->KPButton->click();
+    card->ObjButton->click();
+    qputenv("VESTRA_TEST_PICK", "");   // a cancelled pick changes nothing
+    card->KTPButton->click();
+    QStringList codes;
+    for (const char* name : {"KP", "KOBJ", "KTP"})
+        codes << card->kvDataSet->FieldByName(QLatin1String(name))->AsString();
+    EXPECT_EQ(codes, (QStringList{"15", "15", "4"}));
+    const QString calls = FromWin1251(LibraryFunction<RecordedCallsFunc>(recording, "RecordedCalls")());
+    EXPECT_TRUE(calls.contains(QStringLiteral("ShowKl|KLPROIZ||12\n"))) << qPrintable(calls);
+    EXPECT_TRUE(calls.contains(QStringLiteral("ShowKl|KLOBJ|KODP='0000001'|"))) << qPrintable(calls);
+    QString question;
+    answerNextBox(QMessageBox::No, question);
+    card->close();
+    FreeLibraryHandle(recording);
+}
+
+TEST_F(ReleaseCardTest, DocumentChooserNumbersNewDocumentsAfterTheLast)
+{
+    QPointer<TB301Form> card = openCard();
+    {
+        QPointer<TNormForm> chooser = new TNormForm(card, card->kvDataSet, source.get());
+        chooser->ChosenKod = -1;
+        chooser->OKAct->trigger();   // an empty list gives 0
+        EXPECT_EQ(chooser->ChosenKod, 0);
+        delete chooser.data();
+    }
+    DM->ExecQuerySQL(QString::fromUtf8("insert into NORMDOK (ID, KOD, NUM, NAME) values (2, 17, 17, 'Методическое пособие')"));
+    QPointer<TNormForm> chooser = new TNormForm(card, card->kvDataSet, source.get());
+    chooser->AddDocument();
+    chooser->kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Новый документ"));
+    chooser->kvDataSet->Post();
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select NUM || '/' || KOD from NORMDOK where NAME = 'Новый документ'")),
+              QStringLiteral("18/18"));
+    chooser->OKAct->trigger();
+    EXPECT_EQ(chooser->ChosenKod, 18);
+    delete chooser.data();
     card->close();
 }
 
