@@ -9,40 +9,36 @@ CREATE TABLE B0302 (
   REG D_REG,
   NAME VARCHAR(250),
   NKIZ VARCHAR(250),
+  NZ INTEGER,
+  NNZ VARCHAR(250),
+  NTIZ VARCHAR(100),
+  VID SMALLINT,
+  VR DOUBLE PRECISION,
+  VS DOUBLE PRECISION,
+  DI DOUBLE PRECISION,
+  DL DOUBLE PRECISION,
+  OB DOUBLE PRECISION,
+  TE DOUBLE PRECISION,
+  KN1 INTEGER,
+  KN2 INTEGER,
+  KK1 INTEGER,
+  KK2 INTEGER,
+  PL DOUBLE PRECISION,
+  NREG VARCHAR(250),
+  SSS INTEGER,
   CONSTRAINT PK_B0302 PRIMARY KEY (KODP, YEAR_, NIZ)
 );
 
--- Release sources of an emission source: IN_ the inventory number, NKOB the kind's name, VRS hours a
--- day and VRG days a year of work; KOD how the emissions were obtained (3 a calculation method, whose
--- stored calculation NUMMET names).
-CREATE TABLE B0101 (
-  ID D_ID NOT NULL,
+-- Emission sources in a period layer of the year (KV 0 the year, 1 to 4 a quarter).
+CREATE TABLE B0316 (
   KODP D_KODP NOT NULL,
   YEAR_ D_YEAR NOT NULL,
   NIZ INTEGER NOT NULL,
-  IN_ VARCHAR(20),
-  KP INTEGER,
-  NKP VARCHAR(250),
-  KTP INTEGER,
-  NKTP VARCHAR(250),
-  KOBJ INTEGER,
-  NOBJ VARCHAR(100),
-  PNOBJ VARCHAR(250),
-  KOB INTEGER,
-  NKOB VARCHAR(250),
-  MAR1 VARCHAR(30),
-  NZ INTEGER,
-  KOD SMALLINT,
-  KODR INTEGER,
-  NAMEKOD VARCHAR(250),
-  NAMEMETOD VARCHAR(500),
-  NUMMET D_ID,
+  KV SMALLINT NOT NULL,
   REG D_REG,
-  VRS INTEGER,
-  VRG INTEGER,
-  CONSTRAINT PK_B0101 PRIMARY KEY (ID)
+  NKIZ VARCHAR(250),
+  CONSTRAINT PK_B0316 PRIMARY KEY (KODP, YEAR_, NIZ, KV)
 );
-CREATE INDEX IDX_B01011 ON B0101 (KODP, YEAR_, NIZ);
 
 -- Pollutants of an emission source by reporting period KV (-1 the plan, 0 the year, 1 to 4 a
 -- quarter): MOS g/s, MOG t/year.
@@ -54,7 +50,50 @@ CREATE TABLE B0304 (
   KDZV VARCHAR(10) NOT NULL,
   MOS DOUBLE PRECISION,
   MOG DOUBLE PRECISION,
+  NZV VARCHAR(500),
   CONSTRAINT PK_B0304 PRIMARY KEY (KODP, YEAR_, NIZ, KV, KDZV)
+);
+
+-- Pollutants of an emission source in a period layer of the year (KV 0 the year, 1 to 4 a quarter).
+CREATE TABLE B0304K (
+  YEAR_ D_YEAR NOT NULL,
+  KODP D_KODP NOT NULL,
+  NIZ INTEGER NOT NULL,
+  KV SMALLINT NOT NULL,
+  KDZV VARCHAR(10) NOT NULL,
+  F SMALLINT,
+  MOS DOUBLE PRECISION,
+  MOG DOUBLE PRECISION,
+  NZV VARCHAR(500),
+  KONC2 DOUBLE PRECISION,
+  CONSTRAINT PK_B0304K PRIMARY KEY (YEAR_, KODP, NIZ, KV, KDZV)
+);
+
+-- Gas-cleaning units of an emission source: VRG hours the unit works, VRT hours the technological
+-- equipment works, KOGF the coefficient of provision with gas cleaning, %.
+CREATE TABLE B0303 (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  YEAR_ D_YEAR,
+  NIZ INTEGER,
+  NGOU VARCHAR(250),
+  KGU INTEGER,
+  VRG DOUBLE PRECISION,
+  VRT DOUBLE PRECISION,
+  KOGF DOUBLE PRECISION,
+  CONSTRAINT PK_B0303 PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_B0303 ON B0303 (KODP, YEAR_, NIZ);
+
+-- Cleaning degrees of a gas-cleaning unit per pollutant: KPDP design, KPDF average operational, %.
+CREATE TABLE B03031 (
+  ID D_ID NOT NULL,
+  KDZV VARCHAR(10) NOT NULL,
+  NZV VARCHAR(500),
+  KPDP DOUBLE PRECISION,
+  KPDF DOUBLE PRECISION,
+  CONSTRAINT PK_B03031 PRIMARY KEY (ID, KDZV),
+  CONSTRAINT FK_B03031 FOREIGN KEY (ID) REFERENCES B0303 (ID) ON DELETE CASCADE
 );
 
 -- Inputs and results of one calculation of the hazard module, one column per value: IDM the accident
