@@ -57,6 +57,10 @@ CREATE TABLE B0002 (
   STATUS SMALLINT,            -- 1 under federal supervision, 0 or null under the subject's
   HIDE SMALLINT,              -- 1 hidden from the lists
   GODRASPDV VARCHAR(4),       -- year the permissible-emission project was made
+  ADR VARCHAR(500),           -- address
+  ADRI VARCHAR(500),          -- postal address
+  KOPF VARCHAR(10),           -- legal form (OKOPF)
+  KFS VARCHAR(10),            -- form of ownership (OKFS)
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);

@@ -9,7 +9,43 @@ CREATE TABLE B0302 (
   REG D_REG,
   NAME VARCHAR(250),
   NKIZ VARCHAR(250),
+  NREG VARCHAR(250),          -- name of the region REG
+  VID SMALLINT,               -- 1 (or none) an organised source, 2 an unorganised one
   CONSTRAINT PK_B0302 PRIMARY KEY (KODP, YEAR_, NIZ)
+);
+
+-- Sources of the perspective plan: IZM the change (2 a new source), GOD the year it comes into use.
+CREATE TABLE B0302P (
+  KODP D_KODP NOT NULL,
+  NIZ INTEGER NOT NULL,
+  NKIZ VARCHAR(250),
+  NP VARCHAR(100),
+  IZM SMALLINT,
+  GOD D_YEAR,
+  REG D_REG,
+  NREG VARCHAR(250),
+  CONSTRAINT PK_B0302P PRIMARY KEY (KODP, NIZ)
+);
+
+-- Gas-cleaning units of an emission source by year.
+CREATE TABLE B0303 (
+  ID D_ID NOT NULL,
+  KODP D_KODP NOT NULL,
+  YEAR_ D_YEAR NOT NULL,
+  NIZ INTEGER NOT NULL,
+  NGOU VARCHAR(250),
+  CONSTRAINT PK_B0303 PRIMARY KEY (ID)
+);
+
+-- Pollutants a gas-cleaning unit (B0303.ID) cleans: KPDP design and KPDF average operational
+-- cleaning degree, %.
+CREATE TABLE B03031 (
+  ID D_ID NOT NULL,
+  KDZV VARCHAR(10) NOT NULL,
+  NZV VARCHAR(500),
+  KPDP DOUBLE PRECISION,
+  KPDF DOUBLE PRECISION,
+  CONSTRAINT PK_B03031 PRIMARY KEY (ID, KDZV)
 );
 
 -- Pollutants of an emission source by reporting period KV (-1 the plan, 0 the year, 1 to 4 a
