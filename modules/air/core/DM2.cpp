@@ -13,6 +13,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/NumberText.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
@@ -242,6 +243,8 @@ void TDM2::StoreReportYear()
 {
     try {
         const QString file = SettingsFileName.isEmpty() ? GetIniFileName() : SettingsFileName;
+        if (!QFile::exists(file))
+            return;   // the suite keeps its settings elsewhere: none is made here
         TIniFile(file).WriteInteger(QStringLiteral("PARAMS"), QStringLiteral("YEAR"), CurYear);
     } catch (...) {
     }

@@ -70,7 +70,8 @@ void AddCardVariables(TDataSet* card, bool shellPath, QStringList& variables)
 const std::pair<char, const char*> Section2Columns[] = {{'1', "C1"}, {'B', "CB"}, {'2', "C2"}, {'3', "C3"},
                                                         {'4', "C4"}, {'5', "C5"}};
 
-// Section 2 from its first row: returns the line counter, the set stays on the row that did not fit.
+// Section 2 from its first row: returns the line counter; the set stays on the first row that did
+// not fit. The fixed codes take their lines wherever they stand.
 int AddSection2Variables(TDataSet* s2, bool shellPath, QStringList& variables)
 {
     int line = 203;
@@ -78,11 +79,15 @@ int AddSection2Variables(TDataSet* s2, bool shellPath, QStringList& variables)
         return line;
     s2->DisableControls();
     auto enable = qScopeGuard([s2] { s2->EnableControls(); });
+    TBookmark firstLeft;
     for (s2->First(); !s2->Eof(); s2->Next()) {
         int printed = FixedLine(s2->FieldByName(QStringLiteral("C1"))->AsInteger());
         if (printed == 0) {
-            if (line + 1 > F2tpLastSection2Line)
-                return F2tpLastSection2Line + 1;
+            if (line + 1 > F2tpLastSection2Line) {
+                if (firstLeft.isEmpty())
+                    firstLeft = s2->GetBookmark();
+                continue;
+            }
             printed = ++line;
         }
         const QString number = QString::number(printed);
@@ -92,8 +97,12 @@ int AddSection2Variables(TDataSet* s2, bool shellPath, QStringList& variables)
             variables << QStringLiteral("2_%1_%2=").arg(QLatin1Char(column)).arg(number) + FieldText(s2, field);
         }
     }
-    s2->First();
-    return line;
+    if (firstLeft.isEmpty()) {
+        s2->First();
+        return line;
+    }
+    s2->GotoBookmark(firstLeft);
+    return F2tpLastSection2Line + 1;
 }
 
 }   // namespace
@@ -147,7 +156,14 @@ void AddF2tpSection2Continuation(IF2tpSheet& sheet, TDataSet* section2, int line
         section2->First();
         section2->EnableControls();
     });
-    while (!section2->Eof()) {
+    auto skipFixedRows = [section2] {
+        while (!section2->Eof() && FixedLine(section2->FieldByName(QStringLiteral("C1"))->AsInteger()) != 0)
+            section2->Next();
+    };
+    skipFixedRows();
+    if (!section2->Eof())
+        sheet.SetEndPage(0);
+    for (; !section2->Eof(); skipFixedRows()) {
         const int titleRow = sheet.AppendRowCopy(block.TitleRow);
         sheet.SetText(1, titleRow, title);
         sheet.SetRowHeight(titleRow, sheet.RowHeight(block.HeightRow));
@@ -158,6 +174,7 @@ void AddF2tpSection2Continuation(IF2tpSheet& sheet, TDataSet* section2, int line
             lines.push_back(sheet.AppendRowCopy(block.DataRow));
         sheet.SetEndPage(sheet.AppendRowCopy(block.EndRow));
         for (int line : lines) {
+            skipFixedRows();
             const bool filled = !section2->Eof();
             for (const TColumn& column : columns)
                 sheet.SetText(column.col, line, filled ? FieldText(section2, column.field) : QString());

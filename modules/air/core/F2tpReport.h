@@ -2,7 +2,7 @@
 // The printed 2-TP (air): the report variables that carry every figure of the form into its
 // template, and the continuation pages of section 2 for the rows the form's first page has no
 // lines for. The printed form has lines 201 to 220 for section 2: the codes 703, 322 and 410 take
-// lines 201 to 203, the other rows follow from 204.
+// lines 201 to 203 wherever they stand, the other rows follow from 204.
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +37,7 @@ public:
     virtual int AppendRowCopy(int sourceRow) = 0;
     virtual int RowHeight(int row) = 0;
     virtual void SetRowHeight(int row, int height) = 0;
-    // A page ends after the row.
+    // A page ends after the row; row 0: after the sheet's last row.
     virtual void SetEndPage(int row) = 0;
 
 protected:
@@ -55,8 +55,9 @@ struct TF2tpSection2Block
 };
 inline constexpr int F2tpContinuationLines = 30;
 
-// Pages of 30 lines for section 2's rows from the current one on, each headed by the section's
+// Pages of 30 lines for section 2's rows from the current one on, after the sheet's last page, each headed by the section's
 // title + " (дополнение)" and its header; runs only when rows remain and LineCounter passed 220.
-// WithColumn3: section 2's C3 goes into column 10 too. Section 2 ends on its first row.
+// The fixed codes, printed on the first page, are skipped. WithColumn3: section 2's C3 goes into
+// column 10 too. Section 2 ends on its first row.
 void AddF2tpSection2Continuation(IF2tpSheet& sheet, TDataSet* section2, int lineCounter, bool withColumn3,
                                  const TF2tpSection2Block& block = {});

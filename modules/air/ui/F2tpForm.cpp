@@ -178,6 +178,7 @@ TF2tpForm::TF2tpForm(QObject* caller) : TVestraForm(caller)
     header->addWidget(RnEdit, 1);
     RegButton = new QToolButton(Panel3);
     RegButton->setDefaultAction(RegAct);
+    RegButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     header->addWidget(RegButton);
     header->addWidget(new QLabel(QStringLiteral("Год"), Panel3));
     YearEdit = new QLineEdit(Panel3);
@@ -211,7 +212,7 @@ TF2tpForm::TF2tpForm(QObject* caller) : TVestraForm(caller)
     PageControl1->setCurrentIndex(0);
     ReloadSections();
     setWindowState(windowState() | Qt::WindowMaximized);
-    RnEdit->setText(CurRegion.isEmpty() ? QStringLiteral("Все") : CurRegionName);
+    showRegionName();
     PrintDop1Act->setVisible(!WindowKODP().isEmpty());
     UpdateActions();
 }
@@ -229,6 +230,7 @@ void TF2tpForm::buildActions()
     FormAct = NewAction(this, "FormAct", QStringLiteral("Сформировать из инвентаризации"));
     NewYearAct = NewAction(this, "NewYearAct", QStringLiteral("Перенос на следующий год"));
     RegAct = NewAction(this, "RegAct", QStringLiteral("..."), QStringLiteral("Изменение субъекта РФ"));
+    RegAct->setIconText(QStringLiteral("…"));
     SumAct = NewAction(this, "SumAct", QStringLiteral("Суммировать"), QStringLiteral("Сводная форма по подразделениям"));
     ObSvAct = NewAction(this, "ObSvAct", QStringLiteral("Информация"), QStringLiteral("Общие сведения о природопользователе"));
     ContrAct = NewAction(this, "ContrAct", QStringLiteral("Контроль"), QStringLiteral("Контроль правильности заполнения формы"));
@@ -282,10 +284,9 @@ void TF2tpForm::buildGrids()
                             QStringLiteral("Коды загрязняющих веществ указаны по перечню кодов веществ, загрязняющих "
                                            "атмосферный воздух, 2008 г.; код по ОКЕИ: тонн-168 "));
     KVGrid1 = NewGrid(page, "KVGrid1", R1Source,
-                      {{"CA", "A", 40, true}, {"C1", "1", 45}, {"CB", "Б", 220}, {"C2", "2 Без очистки: всего", 90},
-                       {"C3", "3 в т.ч. от орг. источн.", 90}, {"C4", "4 Поступило на очистку", 90},
-                       {"C5", "5 Уловлено и обезврежено", 90}, {"C6", "6 из них утилизировано", 90},
-                       {"C7", "7 Всего выброшено", 90}, {"C9", "8 ПДВ", 80}, {"C10", "9 ВСВ", 80}});
+                      {{"CA", "A", 40, true}, {"C1", "1", 45}, {"CB", "Б", 220}, {"C2", "2 Всего", 75},
+                       {"C3", "3 от орг.", 75}, {"C4", "4 На очистку", 80}, {"C5", "5 Уловлено", 75},
+                       {"C6", "6 Утилиз.", 70}, {"C7", "7 Выброшено", 85}, {"C9", "8 ПДВ", 60}, {"C10", "9 ВСВ", 60}});
     page->layout()->addWidget(KVGrid1);
 
     page = NewPage(PageControl1, QStringLiteral("Раздел 2"),
@@ -345,6 +346,16 @@ QString TF2tpForm::WindowKODP() const
 QString TF2tpForm::WindowReg() const
 {
     return CurRegion;
+}
+
+void TF2tpForm::showRegionName()
+{
+    if (CurRegion.isEmpty()) {
+        RnEdit->setText(QStringLiteral("Все"));
+        return;
+    }
+    CurRegionName = DM->GetSQL(QStringLiteral("select name from klreg where kod=:KOD"), {CurRegion});
+    RnEdit->setText(CurRegionName.isEmpty() ? CurRegion : CurRegionName);
 }
 
 void TF2tpForm::showEvent(QShowEvent* event)
@@ -537,8 +548,7 @@ void TF2tpForm::RegActExecute()
 void TF2tpForm::MoveToRegion(const QString& region)
 {
     SetCurrentRegion(region);
-    CurRegionName = DM->GetSQL(QStringLiteral("select name from klreg where kod=:KOD"), {region});
-    RnEdit->setText(CurRegionName.isEmpty() ? region : CurRegionName);
+    showRegionName();
     if (ReadOnlyMode)
         return;
     for (int section = 1; section <= 5; ++section) {

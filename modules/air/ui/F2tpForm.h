@@ -113,6 +113,7 @@ private:
     void buildGrids();
     void buildActions();
     void openSection(TkvIBDataSet& dataSet, int number, int rowCount);
+    void showRegionName();
     bool currentRowHasSubdivisions();
 
     QString subdivisionsCode_;    // the code the cached answer belongs to

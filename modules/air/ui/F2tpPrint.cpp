@@ -84,6 +84,7 @@ void PrintF2tpReport(const TF2tpPrintSections& sections, int kind, bool shellPat
         AddReportVariables(variables);
         LoadReportTemplateFile(GetTemplatesFolder() + (kind == 1 ? F2tpStatisticsTemplate : F2tpFormTemplate), -1);
         TRepcoreSheet sheet;
+        sheet.SetEndPage(TF2tpSection2Block{}.EndRow);   // the first page ends with section 2
         AddF2tpSection2Continuation(sheet, sections.S2, lineCounter, shellPath);
         if (Repcore.UpdateExt)
             Repcore.UpdateExt();
