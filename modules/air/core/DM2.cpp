@@ -103,6 +103,25 @@ bool F2tpNormCrossed(int row)
     return (row >= 101 && row <= 103) || (row >= 107 && row <= 109);
 }
 
+void AttachF2tpDisplay(TDataSet* dataSet)
+{
+    for (int i = 0; i < dataSet->FieldCount(); ++i) {
+        TField* field = dataSet->Fields()[i];
+        if (field->DataType() != ftFloat)
+            continue;
+        const bool norm = field->FieldName == QLatin1String("C9") || field->FieldName == QLatin1String("C10");
+        if (norm && dataSet->FindField(QStringLiteral("CA")))
+            field->OnGetText = [](TField* sender, QString& text, bool displayText) {
+                if (displayText && F2tpNormCrossed(RowOf(sender->DataSet())))
+                    text = QStringLiteral("    X    ");
+                else
+                    AmountText(sender, text, displayText);
+            };
+        else
+            field->OnGetText = AmountText;
+    }
+}
+
 QString F2tpAmountText(const TField* field)
 {
     if (field->IsNull())
@@ -262,20 +281,7 @@ void TDM2::RefreshFactoryCard()
 
 void TDM2::attachSection1Rules(TDataSet* dataSet)
 {
-    for (int i = 0; i < dataSet->FieldCount(); ++i) {
-        TField* field = dataSet->Fields()[i];
-        if (field->FieldName.size() < 2 || field->FieldName[0] != QLatin1Char('C') || !field->FieldName[1].isDigit())
-            continue;
-        if (field->FieldName == QLatin1String("C1"))
-            continue;
-        field->OnGetText = [](TField* sender, QString& text, bool displayText) {
-            const bool norm = sender->FieldName == QLatin1String("C9") || sender->FieldName == QLatin1String("C10");
-            if (displayText && norm && F2tpNormCrossed(RowOf(sender->DataSet())))
-                text = QStringLiteral("    X    ");
-            else
-                AmountText(sender, text, displayText);
-        };
-    }
+    AttachF2tpDisplay(dataSet);
     for (const char* name : Section1Amounts)
         if (TField* field = dataSet->FindField(QString::fromLatin1(name)))
             field->OnSetText = [this](TField* sender, const QString& text) {
@@ -359,9 +365,7 @@ void TDM2::attachSection2Rules(TDataSet* dataSet)
         state->OnGetText = [](TField* sender, QString& text, bool) {
             text = sender->IsNull() ? QString() : sender->AsInteger() == 2 ? QStringLiteral("Т") : QStringLiteral("Г");
         };
-    for (const char* name : {"C2", "C3", "C4", "C5", "C62", "C63", "C64", "C65", "C66"})
-        if (TField* field = dataSet->FindField(QString::fromLatin1(name)))
-            field->OnGetText = AmountText;
+    AttachF2tpDisplay(dataSet);
     section2RowEntered();
 }
 
@@ -424,9 +428,5 @@ void TDM2::attachNumberRules(TDataSet* dataSet, std::initializer_list<const char
                     value = -*value;
                 StoreAmount(sender, value);
             };
-    for (int i = 0; i < dataSet->FieldCount(); ++i) {
-        TField* field = dataSet->Fields()[i];
-        if (field->DataType() == ftFloat)
-            field->OnGetText = AmountText;
-    }
+    AttachF2tpDisplay(dataSet);
 }

@@ -66,5 +66,7 @@ void BindF2tpContext(TDataSet* dataSet);
 
 // Whether a section 1 row shows a cross in both norm columns (rows 101 to 103 and 107 to 109).
 bool F2tpNormCrossed(int row);
+// Amounts of the data set show "-" for zero, the norms of section 1's total rows a cross.
+void AttachF2tpDisplay(TDataSet* dataSet);
 // The display text of an amount: "-" for zero, the number otherwise, empty for none.
 QString F2tpAmountText(const TField* field);

@@ -2,6 +2,7 @@
 
 #include "modules/air/core/DM.h"
 #include "modules/air/core/DM2.h"
+#include "modules/air/ui/F2tpFormsWnd.h"
 #include "modules/air/ui/F2tpPrint.h"
 #include "modules/air/ui/GetRegForm.h"
 #include "modules/air/ui/NOForm.h"
@@ -110,7 +111,7 @@ QWidget* NewPage(QTabWidget* pages, const QString& caption, const QString& headi
 
 }   // namespace
 
-TF2tpForm::TF2tpForm(QObject* caller) : TVestraForm(caller)
+TF2tpForm::TF2tpForm(QObject* caller, bool start) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("F2tpForm"));
     setWindowTitle(QStringLiteral("Заполнение данных для формы № 2-тп (воздух)"));
@@ -206,14 +207,15 @@ TF2tpForm::TF2tpForm(QObject* caller) : TVestraForm(caller)
     connect(idle, &QTimer::timeout, this, &TF2tpForm::UpdateActions);
     idle->start(ActionUpdateInterval);
 
-    // Start.
+    PrintDop1Act->setVisible(!WindowKODP().isEmpty());
+    if (!start)
+        return;
     TDM2::InitReportYear();
     YearEdit->setText(QString::number(CurYear));
     PageControl1->setCurrentIndex(0);
     ReloadSections();
     setWindowState(windowState() | Qt::WindowMaximized);
     showRegionName();
-    PrintDop1Act->setVisible(!WindowKODP().isEmpty());
     UpdateActions();
 }
 
@@ -336,6 +338,11 @@ void TF2tpForm::buildGrids()
                        {"C65", "5 Уловлено", 80}, {"C66", "6 Утилизировано", 80}, {"C2", "7 Выброшено", 80},
                        {"C4", "8 ПДВ", 70}, {"C5", "9 ВСВ", 70}, {"SOST", "10", 40, true}});
     page->layout()->addWidget(KVGrid6);
+}
+
+QWidget* TF2tpForm::addPage(const QString& caption, const QString& heading, const QString& note)
+{
+    return NewPage(PageControl1, caption, heading, note);
 }
 
 QString TF2tpForm::WindowKODP() const
@@ -582,7 +589,7 @@ void TF2tpForm::SumActExecute()
             DM->LoadEnterpriseName();
         }
     });
-    ShowInformation(QStringLiteral("Сводная форма по подразделениям в этой версии не строится"), this);
+    ShowF2tpFormsList();
 }
 
 // ---- checks and prints ----

@@ -28,7 +28,7 @@ class TF2tpForm : public TVestraForm
     Q_OBJECT
 
 public:
-    explicit TF2tpForm(QObject* caller = nullptr);
+    explicit TF2tpForm(QObject* caller = nullptr) : TF2tpForm(caller, true) {}
     ~TF2tpForm() override;
 
     QWidget* Panel3;          // region and year
@@ -85,7 +85,7 @@ public:
     void Validate();
     void ShowControlReport();
     // Validates, prepares nitrogen oxide for the statistics edition (Kind 1) and prints.
-    void PrintActExecute(int kind);
+    virtual void PrintActExecute(int kind);
     void PrintForm(int kind);
     // False when the user dropped the nitrogen-oxide dialog.
     bool PrepareNitrogenOxide();
@@ -102,9 +102,14 @@ public:
     void MoveToRegion(const QString& region);
 
     // Runs every action's update handler, as the platform does when the window is idle.
-    void UpdateActions();
+    virtual void UpdateActions();
 
 protected:
+    // Start: opens the sections for the module's year; a descendant starts itself.
+    TF2tpForm(QObject* caller, bool start);
+    // Adds a page to PageControl1 with its heading and note (either may be empty).
+    QWidget* addPage(const QString& caption, const QString& heading, const QString& note);
+    void showRegionName();
     // The grids' sources as the checks and prints read them.
     TF2tpSections checkSections();
     void showEvent(QShowEvent* event) override;
@@ -113,7 +118,6 @@ private:
     void buildGrids();
     void buildActions();
     void openSection(TkvIBDataSet& dataSet, int number, int rowCount);
-    void showRegionName();
     bool currentRowHasSubdivisions();
 
     QString subdivisionsCode_;    // the code the cached answer belongs to
