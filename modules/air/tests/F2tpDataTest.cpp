@@ -5,6 +5,7 @@
 #include "modules/air/core/F2tpChecks.h"
 
 #include "platform/data/Params.h"
+#include "platform/db/DatabaseSetup.h"
 
 namespace {
 
@@ -139,6 +140,25 @@ TEST_F(F2tpDataTest, FormFilledFromTheInventoryPasses)
     for (dm2->R2Table.First(); !dm2->R2Table.Eof(); dm2->R2Table.Next())
         codes << dm2->R2Table.FieldByName(QStringLiteral("C1"))->AsInteger();
     EXPECT_EQ(codes, QList<int>({703, 322, 410, 303, 2902}));
+}
+
+TEST_F(F2tpDataTest, DemoEnterpriseFormPasses)
+{
+    dm2.reset();
+    while (ModuleDataUseCount > 0)
+        CloseModuleData();
+    TempDatabase demo;
+    RunScriptFolder(demo.Database(), SourcePath(QStringLiteral("db/demo")));
+    SetConnection(DBUser, DBPassword, demo.Path());
+    CurKODP = DemoEnterprise;
+    FillFromInventory();
+    dm2 = std::make_unique<TDM2>();
+    openSections();
+    EXPECT_NO_THROW(ValidateF2tp(sections(), [](const QString& text) { ADD_FAILURE() << qPrintable(text); }));
+    EXPECT_DOUBLE_EQ(Value(dm2->R1Table, 101, "C7"), 27.123);
+    dm2.reset();
+    while (ModuleDataUseCount > 0)
+        CloseModuleData();
 }
 
 TEST_F(F2tpDataTest, ValidationStopsAtTheFirstFailedCheck)
