@@ -6,10 +6,13 @@
 #include "modules/air/ui/F2tpForm.h"
 #include "modules/air/ui/F2tpFormsWnd.h"
 #include "modules/air/ui/F2tpSvod.h"
+#include "modules/air/ui/PrZVForm.h"
 #include "modules/air/ui/Sved2tp.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 
 namespace {
@@ -70,6 +73,28 @@ TEST_F(F2tpSvodTest, BrowserShowsTheConsolidatedFormOfAParentAndTheEntryWindowOf
     EXPECT_EQ(CurKODP, SecondWorkshop);
     EXPECT_EQ(browser.DockedForm(), entry);
     EXPECT_DOUBLE_EQ(Value(DM2->R1Table, 101, "C7"), 3);
+}
+
+TEST_F(F2tpSvodTest, OrganisationsEmittingThePollutantOfAConsolidatedRow)
+{
+    FormOf(Workshop, 2);
+    FormOf(SecondWorkshop, 3);
+    const QString own = CurKODP;
+    CurKODP = SecondWorkshop;
+    SetSection2Row(204, 303, 1.25);
+    CurKODP = own;
+    TSvodForm consolidated;
+    ASSERT_TRUE(consolidated.Query2->Locate(QStringLiteral("C1"), 303, {}));
+    EXPECT_EQ(consolidated.Query2->FieldByName(QStringLiteral("CA"))->AsInteger(), 204);
+    consolidated.PageControl1->setCurrentIndex(1);
+    consolidated.UpdateActions();
+    ASSERT_TRUE(consolidated.PrZVAct->isEnabled());
+    consolidated.PrZVAct->trigger();
+    ASSERT_NE(consolidated.PrZVForm, nullptr);
+    EXPECT_EQ(consolidated.PrZVForm->CodeEdit->text(), QStringLiteral("303"));
+    EXPECT_EQ(consolidated.PrZVForm->CountLabel->text(), QStringLiteral("Количество организаций - 1"));
+    consolidated.Query2->First();   // the window follows the row: code 703 is emitted by none
+    EXPECT_EQ(consolidated.PrZVForm->CountLabel->text(), QStringLiteral("Количество организаций - 0"));
 }
 
 TEST_F(F2tpSvodTest, SumWithoutPicksAsksForThem)

@@ -2,6 +2,7 @@
 
 #include "modules/air/core/DM.h"
 #include "modules/air/core/DM2.h"
+#include "modules/air/ui/PrZVForm.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/ObFunc.h"
@@ -19,6 +20,7 @@
 #include <QLayout>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QToolBar>
 
 namespace {
 
@@ -69,6 +71,21 @@ TSvodForm::TSvodForm(QObject* caller, bool start) : TF2tpForm(caller, false)
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
     page->layout()->addWidget(CountLabel);
 
+    PrZVAct = new QAction(QStringLiteral("Организации по ЗВ"), this);
+    PrZVAct->setObjectName(QStringLiteral("PrZVAct"));
+    PrZVAct->setToolTip(QStringLiteral("Организации выбрасывающие ЗВ"));
+    ToolBar1->addAction(PrZVAct);
+    connect(PrZVAct, &QAction::triggered, this, [this] {
+        if (!PrZVForm)
+            PrZVForm = new TPrZVForm(this, Query2);
+        PrZVForm->show();
+        PrZVForm->raise();
+    });
+    Query2->AfterScroll = [this](TDataSet*) {
+        if (PrZVForm)
+            PrZVForm->Refresh();
+    };
+
     if (!start)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -116,6 +133,8 @@ void TSvodForm::RefreshConsolidated()
         query->Open();
     }
     ListPrQuery->FetchAll();
+    if (PrZVForm)
+        PrZVForm->Refresh();
     CountLabel->setText(QStringLiteral("Количество организаций - %1").arg(ListPrQuery->RecordCount()));
     DM->LoadEnterpriseName();
     YearLabel->setText(GetModuleCaption());
@@ -173,6 +192,8 @@ void TSvodForm::UpdateActions()
         action->setEnabled(false);
     SumAct->setVisible(false);
     RegAct->setVisible(false);
+    if (PrZVAct)
+        PrZVAct->setEnabled(PageControl1->currentIndex() == 1);
 }
 
 // ---- the sum of the picked forms ----

@@ -7,9 +7,11 @@
 
 #include "modules/air/ui/F2tpForm.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
+class TPrZVForm;
 class TkvMemoryData;
 
 class TSvodForm : public TF2tpForm
@@ -28,6 +30,8 @@ public:
     TkvIBDataSet* ListPrQuery;
     TkvMemoryData* Query2Stat;
     QLabel* CountLabel;   // "Количество организаций - N"
+    QAction* PrZVAct = nullptr;   // "Организации по ЗВ"
+    QPointer<TPrZVForm> PrZVForm;   // one at a time, not modal
 
     // Re-opens the consolidated queries for the module's year and region.
     virtual void RefreshConsolidated();
