@@ -6,12 +6,12 @@ UPDATE B0002 SET ADRI = '140090, Московская область, г. Дзе
                  ADR = 'Московская область, г. Дзержинский, ул. Заводская, д. 1', KOPF = '12267', KFS = '16'
   WHERE KOD = '0000001';
 
-INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0301', 'Азота диоксид', 1);
-INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0303', 'Аммиак', 1);
-INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0330', 'Сера диоксид', 1);
-INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0337', 'Углерода оксид', 1);
-INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0410', 'Метан', 1);
-INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('2902', 'Взвешенные вещества', 2);
+UPDATE OR INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0301', 'Азота диоксид', 1) MATCHING (KDZV);
+UPDATE OR INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0303', 'Аммиак', 1) MATCHING (KDZV);
+UPDATE OR INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0330', 'Сера диоксид', 1) MATCHING (KDZV);
+UPDATE OR INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0337', 'Углерода оксид', 1) MATCHING (KDZV);
+UPDATE OR INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('0410', 'Метан', 1) MATCHING (KDZV);
+UPDATE OR INSERT INTO KLZAV (KDZV, NAMEK, SOST) VALUES ('2902', 'Взвешенные вещества', 2) MATCHING (KDZV);
 
 INSERT INTO B0302 (KODP, YEAR_, NIZ, REG, NAME, NKIZ, VID) VALUES ('0000001', 2010, 1, '50', 'Котельная', 'Дымовая труба котельной', 1);
 INSERT INTO B0302 (KODP, YEAR_, NIZ, REG, NAME, NKIZ, VID) VALUES ('0000001', 2010, 2, '50', 'Цех синтеза', 'Вытяжная труба цеха синтеза', 1);

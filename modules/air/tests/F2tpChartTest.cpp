@@ -70,18 +70,7 @@ TEST_F(F2tpChartTest, PrintPutsTheChartIntoItsCell)
 {
     TGraph2tpForm chart;
     const QString file = folder.filePath(QStringLiteral("chart.xml"));
-    std::function<void(int)> save = [&](int triesLeft) {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
-                Repcore.SaveToFile(ToWin1251(file).constData());
-                window->close();
-                return;
-            }
-        if (triesLeft > 0)
-            QTimer::singleShot(20, [&save, triesLeft] { save(triesLeft - 1); });
-    };
-    QTimer::singleShot(0, [&] { save(200); });
-    chart.PrintActExecute();
+    WhileReportShown([&] { chart.PrintActExecute(); }, [&] { Repcore.SaveToFile(ToWin1251(file).constData()); });
     QFile report(file);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QString text = FromWin1251(report.readAll());

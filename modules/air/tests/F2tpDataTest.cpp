@@ -147,9 +147,9 @@ TEST_F(F2tpDataTest, DemoEnterpriseFormPasses)
     dm2.reset();
     while (ModuleDataUseCount > 0)
         CloseModuleData();
-    TempDatabase demo;
-    RunScriptFolder(demo.Database(), SourcePath(QStringLiteral("db/demo")));
-    SetConnection(DBUser, DBPassword, demo.Path());
+    const QString demo = folder.filePath(QStringLiteral("demo/demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    SetConnection(DBUser, DBPassword, demo);
     CurKODP = DemoEnterprise;
     FillFromInventory();
     dm2 = std::make_unique<TDM2>();

@@ -133,6 +133,24 @@ protected:
         return section.FieldByName(QString::fromLatin1(column))->AsFloat();
     }
 
+    // Runs Show, which opens a report window modally: OnShown runs while the window shows, then the
+    // window is closed.
+    static void WhileReportShown(const std::function<void()>& show, const std::function<void()>& onShown)
+    {
+        std::function<void(int)> poll = [&poll, &onShown](int triesLeft) {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
+                    onShown();
+                    window->close();
+                    return;
+                }
+            if (triesLeft > 0)
+                QTimer::singleShot(20, [&poll, triesLeft] { poll(triesLeft - 1); });
+        };
+        QTimer::singleShot(0, [&poll] { poll(200); });
+        show();
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<TDM2> dm2;
 };

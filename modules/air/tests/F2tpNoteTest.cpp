@@ -23,22 +23,8 @@ protected:
     QString printedVariable(const char* name, const std::function<void()>& print)
     {
         QString value;
-        QTimer::singleShot(0, [&] { readVariable(name, value, 200); });
-        print();
+        WhileReportShown(print, [&] { value = FromWin1251(Repcore.GetVar(name)); });
         return value;
-    }
-
-private:
-    void readVariable(const char* name, QString& value, int triesLeft)
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
-                value = FromWin1251(Repcore.GetVar(name));
-                window->close();
-                return;
-            }
-        if (triesLeft > 0)
-            QTimer::singleShot(20, [this, name, &value, triesLeft] { readVariable(name, value, triesLeft - 1); });
     }
 };
 
@@ -75,3 +61,19 @@ TEST_F(F2tpNoteTest, SourceListNamesSubdivisionsOnlyForAnEnterpriseWithThem)
 }
 
 }   // namespace
+
+// Task 338: the note runs docked in the enterprise navigator, which opens the enterprise's note.
+TEST_F(F2tpNoteTest, NoteRunsInTheNavigator)
+{
+    DM->ExecSQL(QStringLiteral("delete from ZAP_TITL"));
+    QString shown;
+    QTimer::singleShot(300, [&] {
+        if (QWidget* navigator = QApplication::activeModalWidget()) {
+            shown = navigator->metaObject()->className();
+            navigator->close();
+        }
+    });
+    ShowF2tpExplanatoryNote();
+    EXPECT_EQ(shown, QStringLiteral("TRF"));
+    EXPECT_EQ(titleRows(), 1);
+}

@@ -32,8 +32,7 @@ protected:
     {
         const QString file = folder.filePath(QStringLiteral("report.xml"));
         QFile::remove(file);
-        QTimer::singleShot(0, [this, file] { saveReport(file, 200); });
-        print();
+        WhileReportShown(print, [&] { Repcore.SaveToFile(ToWin1251(file).constData()); });
         if (!QFile::exists(file))
             return {};
         TDocRepForm form;
@@ -62,8 +61,14 @@ protected:
     QStringList reportRows(const std::function<void()>& print)
     {
         QStringList rows;
-        QTimer::singleShot(0, [this, &rows] { readReport(rows, 200); });
-        print();
+        WhileReportShown(print, [&] {
+            for (int row = 1; row < 40; ++row) {
+                QStringList cells;
+                for (int col = 1; col <= 5; ++col)
+                    cells << FromWin1251(Repcore.GetText(col, row));
+                rows << cells.join(QLatin1Char('|'));
+            }
+        });
         return rows;
     }
 
@@ -79,34 +84,6 @@ protected:
             SetSection2Row(201 + others + i, fixed[i], 0);
     }
 
-private:
-    void saveReport(const QString& file, int triesLeft)
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
-                Repcore.SaveToFile(ToWin1251(file).constData());
-                window->close();
-                return;
-            }
-        if (triesLeft > 0)
-            QTimer::singleShot(20, [this, file, triesLeft] { saveReport(file, triesLeft - 1); });
-    }
-    void readReport(QStringList& rows, int triesLeft)
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
-                for (int row = 1; row < 40; ++row) {
-                    QStringList cells;
-                    for (int col = 1; col <= 5; ++col)
-                        cells << FromWin1251(Repcore.GetText(col, row));
-                    rows << cells.join(QLatin1Char('|'));
-                }
-                window->close();
-                return;
-            }
-        if (triesLeft > 0)
-            QTimer::singleShot(20, [this, &rows, triesLeft] { readReport(rows, triesLeft - 1); });
-    }
 };
 
 TEST_F(F2tpWindowTest, ReadOnlyWindowMakesNoRowsAndOffersNoChanges)

@@ -2,6 +2,7 @@
 
 #include "modules/air/core/DM.h"
 #include "modules/air/core/ListIstDM.h"
+#include "modules/air/ui/GetRegForm.h"
 #include "modules/air/ui/TemplatePrint.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -16,7 +17,6 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
-#include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
@@ -282,13 +282,7 @@ void TF2tpPSForm::OpenBase()
     DM->LoadEnterpriseName();
     YearLabel->setText(enterpriseCode() + QStringLiteral("  ") + PredprName);
     RegionCombo->clear();
-    TIBSQL regions(&DM->MainDB, &DM->MainTR);
-    regions.SetSQL(QStringLiteral("select reg, name from getregions(:KODP)"));
-    regions.ParamByName(QStringLiteral("KODP")).SetAsString(enterpriseCode());
-    regions.ExecQuery();
-    for (; !regions.Eof(); regions.Next())
-        RegionCombo->addItem(regions.Fields(1).AsString(), regions.Fields(0).AsString());
-    regions.Close();
+    FillEnterpriseRegions(RegionCombo, enterpriseCode());
     RegionCombo->setCurrentIndex(RegionCombo->findData(regionCode()));
 
     ZAPTIT->Close();
@@ -385,6 +379,7 @@ void TF2tpPSForm::closeEvent(QCloseEvent* event)
 void ShowF2tpExplanatoryNote()
 {
     TF2tpPSForm window;
+    window.RF->Transaction = &DM->MainTR;
     window.RF->Help_Form = ProgramPath + QStringLiteral("\\help\\air\\airnormdoc.chm`p41.html");
     window.RF->Factory = CurKODP;
     window.RF->Region = CurRegion;

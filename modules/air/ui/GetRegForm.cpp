@@ -29,17 +29,22 @@ TGetRegForm::TGetRegForm(QWidget* parent, const QString& kodp, const QString& cu
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    FillEnterpriseRegions(RegCombo, kodp);
+    RegCombo->setCurrentIndex(RegCombo->findData(current));
+    OKButton->setEnabled(RegCombo->currentIndex() >= 0);
+    connect(RegCombo, &QComboBox::currentIndexChanged, this,
+            [this] { OKButton->setEnabled(RegCombo->currentIndex() >= 0); });
+}
+
+void FillEnterpriseRegions(QComboBox* combo, const QString& kodp)
+{
     TIBSQL regions(&DM->MainDB, &DM->MainTR);
     regions.SetSQL(QStringLiteral("select reg, name from getregions(:KODP)"));
     regions.ParamByName(QStringLiteral("KODP")).SetAsString(kodp);
     regions.ExecQuery();
     for (; !regions.Eof(); regions.Next())
-        RegCombo->addItem(regions.Fields(1).AsString(), regions.Fields(0).AsString());
+        combo->addItem(regions.Fields(1).AsString(), regions.Fields(0).AsString());
     regions.Close();
-    RegCombo->setCurrentIndex(RegCombo->findData(current));
-    OKButton->setEnabled(RegCombo->currentIndex() >= 0);
-    connect(RegCombo, &QComboBox::currentIndexChanged, this,
-            [this] { OKButton->setEnabled(RegCombo->currentIndex() >= 0); });
 }
 
 QString TGetRegForm::Region() const

@@ -24,5 +24,8 @@ public:
     QString Region() const;
 };
 
+// The enterprise's regions (getregions) into the combo box: names shown, codes as item data.
+void FillEnterpriseRegions(QComboBox* combo, const QString& kodp);
+
 // Runs the dialog; the chosen region, empty when the user cancelled.
 QString PickF2tpRegion(QWidget* parent, const QString& kodp, const QString& current);

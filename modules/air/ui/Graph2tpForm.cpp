@@ -1,6 +1,7 @@
 #include "modules/air/ui/Graph2tpForm.h"
 
 #include "modules/air/core/DM.h"
+#include "modules/air/ui/GetRegForm.h"
 #include "modules/air/ui/TemplatePrint.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -113,13 +114,7 @@ TGraph2tpForm::TGraph2tpForm(QObject* caller) : TVestraForm(caller)
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
 
     fillYears();
-    TIBSQL regions(&DM->MainDB, &DM->MainTR);
-    regions.SetSQL(QStringLiteral("select reg, name from getregions(:KODP)"));
-    regions.ParamByName(QStringLiteral("KODP")).SetAsString(CurKODP);
-    regions.ExecQuery();
-    for (; !regions.Eof(); regions.Next())
-        RegionCombo->addItem(regions.Fields(1).AsString(), regions.Fields(0).AsString());
-    regions.Close();
+    FillEnterpriseRegions(RegionCombo, CurKODP);
     const int own = RegionCombo->findData(CurRegion);
     if (own >= 0) {
         RegionCombo->setCurrentIndex(own);
