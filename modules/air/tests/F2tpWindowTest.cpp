@@ -234,6 +234,21 @@ TEST_F(F2tpWindowTest, ExportStopsOnAnInvalidFormAndPassesAValidOne)
     EXPECT_TRUE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("Условие не выполняется")));
 }
 
+// The shell's tasks: the form printed without a window (its full name alone), then deleted.
+TEST_F(F2tpWindowTest, ShellPrintsAndDeletesTheForm)
+{
+    FillFromInventory();
+    auto show = [](const char* task) {
+        return RunShow(DBUser, DBPassword, DBName, FormEnterprise, QStringLiteral("2010"), QStringLiteral("50"),
+                       QString::fromLatin1(task));
+    };
+    const QString printed = printedPages([&] { EXPECT_EQ(show("3321;1;0"), 1); }).join(QLatin1Char('\n'));
+    EXPECT_TRUE(printed.contains(QStringLiteral("ООО \"Северный котельный завод\"\n"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("203 410 Метан 12")));
+    EXPECT_EQ(show("3181;1;0"), 1);
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from F2TPR1 where KODP = '0000077'")), QStringLiteral("0"));
+}
+
 TEST_F(F2tpWindowTest, EntryWindowPicture)
 {
     FillFromInventory();
