@@ -62,6 +62,8 @@ CREATE TABLE B0002 (
   ADRI VARCHAR(500),          -- postal address
   KOPF VARCHAR(10),           -- legal form (OKOPF)
   KFS VARCHAR(10),            -- form of ownership (OKFS)
+  DOLJR VARCHAR(250),         -- position of the head
+  FIOR VARCHAR(250),          -- name of the head
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);

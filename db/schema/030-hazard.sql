@@ -28,6 +28,9 @@ CREATE TABLE HELDRA_METODICS (
   LIB VARCHAR(60),
   TASK INTEGER,
   LABEL INTEGER,
+  STYPE COMPUTED BY (CAST(CASE MTYPE WHEN 1 THEN 'Расчет риска' WHEN 2 THEN 'Расчет ущерба'
+    ELSE 'Расчет параметров' END AS VARCHAR(150))),
+  SECTION_NAME COMPUTED BY ((SELECT NAME FROM HELDRA_SECTION WHERE HELDRA_SECTION.ID = HELDRA_METODICS.SECTION)),
   CONSTRAINT PK_HELDRA_METODICS PRIMARY KEY (ID)
 );
 
@@ -65,7 +68,7 @@ CREATE TABLE HELDRA_FAILURE (
   PLACE VARCHAR(500),
   NOTE BLOB SUB_TYPE TEXT,
   KOD VARCHAR(10),
-  ZV_SIGN CHAR(1),
+  ZV_SIGN VARCHAR(1),
   ZV_NAME VARCHAR(250),
   ID_DECL VARCHAR(40),
   SIGNA VARCHAR(50),
@@ -80,22 +83,28 @@ CREATE TABLE HELDRA_FAILURE (
 CREATE INDEX IDX_HELDRA_FAILURE1 ON HELDRA_FAILURE (KODP);
 CREATE INDEX IDX_HELDRA_FAILURE2 ON HELDRA_FAILURE (IDM);
 
--- Main results of an accident: ID below 1000 an indicator (name, value, unit, colour), ID 1000 the
--- title with a cut-out of the drawn map in IMG.
+-- Main results of an accident: ID below 1000 an indicator (name, value as shown: fixed-point text or
+-- "-" for none, unit, colour), ID 1000 the title with a cut-out of the drawn map in IMG. Photographs
+-- of an accident at an operated object (IDM a HELDRA_FAILPARAMS row) are numbered from 1: the date
+-- and time taken (PDATE, FTIME), the point taken from (NAME), the JPEG picture (IMG) and its
+-- description (VAL01).
 CREATE TABLE HELDRA_DESCR (
   IDM VARCHAR(40) NOT NULL,
   ID INTEGER NOT NULL,
   NAME VARCHAR(500),
-  VAL DOUBLE PRECISION,
+  VAL VARCHAR(50),
   EINAME VARCHAR(50),
   COLOR INTEGER,
   IMG BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  PDATE DATE,
+  FTIME VARCHAR(20),
+  VAL01 BLOB SUB_TYPE TEXT,
   CONSTRAINT PK_HELDRA_DESCR PRIMARY KEY (IDM, ID)
 );
 
 -- Colour marks of the register: MODE 2 by substance name, 3 by normative document.
 CREATE TABLE HELDRA_COLORS (
-  ID INTEGER NOT NULL,
+  ID VARCHAR(40) NOT NULL,
   MODE SMALLINT,
   FIND_VALUE VARCHAR(500),
   LABEL INTEGER,
@@ -110,19 +119,19 @@ CREATE TABLE FAILURE_PROBITS (
   CONSTRAINT PK_FAILURE_PROBITS PRIMARY KEY (PR_KIND, VAL02)
 );
 
--- Properties of dry air by temperature TK (degrees Celsius): density RO (kg/m3), heat capacity CP
--- (kJ/(kg K)), heat conductivity LAMBDA (W/(m K)), dynamic viscosity MU (Pa s, times 1e6),
--- kinematic viscosity NU (m2/s, times 1e6) and the Prandtl number PR.
+-- Properties of dry air at normal pressure by temperature TK (degrees Celsius): density RHO
+-- (kg/m3), heat capacity C0 (kJ/(kg K)), heat conductivity LAMBDA (W/(m K)) and kinematic viscosity
+-- NU (m2/s); ID is the row's number in the classifier library's picker.
 CREATE TABLE KLAIRPAR (
+  ID INTEGER,
   TK INTEGER NOT NULL,
-  RO DOUBLE PRECISION,
-  CP DOUBLE PRECISION,
+  RHO DOUBLE PRECISION,
+  C0 DOUBLE PRECISION,
   LAMBDA DOUBLE PRECISION,
-  MU DOUBLE PRECISION,
   NU DOUBLE PRECISION,
-  PR DOUBLE PRECISION,
   CONSTRAINT PK_KLAIRPAR PRIMARY KEY (TK)
 );
+CREATE UNIQUE INDEX IDX_KLAIRPAR1 ON KLAIRPAR (ID);
 
 -- Scenarios of the enterprise's industrial-safety declaration, kept by the oil-spill library:
 -- accident and scenario codes, the substance (KOD_OV) and its list (PRIZ_OV non-zero: the common

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
 
 namespace {
 
 constexpr qint64 ZLBCrcChunk = 10240;
 constexpr qint64 ZLBInputChunk = 65536;
 constexpr qint64 ZLBDeflateOutputChunk = 65536;
-constexpr qint64 ZLBInflateOutputChunk = 65536;
+// Large output chunks keep zlib from copying most of its output into its window a second time.
+constexpr qint64 ZLBInflateOutputChunk = 1 << 18;
 
 // Ends the zlib stream however the caller leaves (a sink may throw).
 struct ZLBDeflater
@@ -46,7 +48,7 @@ bool ZLBCopyStored(QIODevice& source, qint64 available, qint64 length, const ZLB
 {
     if (length > available)
         return false;
-    std::array<char, ZLBInflateOutputChunk> buffer;
+    std::vector<char> buffer(ZLBInflateOutputChunk);
     for (qint64 done = 0; done < length;) {
         const qint64 want = std::min<qint64>(buffer.size(), length - done);
         if (source.read(buffer.data(), want) != want)
@@ -69,7 +71,7 @@ bool ZLBInflateBlock(QIODevice& source, qint64 available, qint64 length, const Z
         return false;
     z_stream& z = inflater.stream;
     std::array<char, ZLBInputChunk> input;
-    std::array<char, ZLBInflateOutputChunk> output;
+    std::vector<char> output(ZLBInflateOutputChunk);
     qint64 unread = available;
     for (qint64 done = 0; done < length;) {
         if (z.avail_in == 0 && unread > 0) {

@@ -5,6 +5,7 @@
 #include "platform/files/ReplacingFile.h"
 #include "shared/archive/ZLBNames.h"
 #include "shared/archive/ZLBStreams.h"
+#include "shared/archive/ZLBWriteBehind.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -237,8 +238,8 @@ int TZLBArchive::findStoredName(const QString& name) const
 
 // --- Extraction ---
 
-// Writes the content of the entry to dest; gives the CRC-32 of what was written when CheckCRC asks for it.
-quint32 TZLBArchive::readEntry(int index, QIODevice& archive, QIODevice& dest)
+// Passes the content of the entry to the sink, reporting progress.
+void TZLBArchive::readEntry(int index, QIODevice& archive, const ZLBSink& sink)
 {
     const TZLBArchiveEntry& entry = entryAt(index);
     const qint64 dataLength = archive.size() - ZLBTrailerSize;
@@ -247,18 +248,9 @@ quint32 TZLBArchive::readEntry(int index, QIODevice& archive, QIODevice& dest)
         raiseCorruptFile(index);
     startProgress(TProgressOperation::Extracting, QStringLiteral("Extracting %1").arg(entry.Name()),
                   entry.UncompressedSize);
-    quint32 crc = 0;
-    const bool read = ZLBReadBlock(
-        archive, entry.CompressedSize, entry.Stored, entry.UncompressedSize,
-        [&](const char* data, qint64 length) {
-            writeAllBytes(dest, data, length);
-            if (CheckCRC)
-                crc = ZLBCrc32(crc, data, length);
-        },
-        [&](qint64 done) { advanceProgress(done); });
-    if (!read)
+    if (!ZLBReadBlock(archive, entry.CompressedSize, entry.Stored, entry.UncompressedSize, sink,
+                      [&](qint64 done) { advanceProgress(done); }))
         raiseCorruptFile(index);
-    return crc;
 }
 
 void TZLBArchive::extractToFile(int index, const QString& destFolder, bool withPath, bool createFolder,
@@ -300,8 +292,15 @@ void TZLBArchive::ExtractAll(const QString& DestFolder)
     openArchiveFile(archive);
     for (int i = 0; i < int(entries_.size()); ++i)
         extractToFile(i, DestFolder, ExtractWithPath, true, [&](int index, QIODevice& target) {
-            const quint32 crc = readEntry(index, archive, target);
-            if (CheckCRC && crc != entries_[size_t(index)].CRC)
+            // The file is written and summed while the next chunk inflates.
+            TZLBWriteBehind writer(target, CheckCRC);
+            readEntry(index, archive, [&](const char* data, qint64 length) {
+                if (!writer.Write(data, length))
+                    raiseArchiveError(writer.ErrorString());
+            });
+            if (!writer.Finish())
+                raiseArchiveError(writer.ErrorString());
+            if (CheckCRC && writer.Crc() != entries_[size_t(index)].CRC)
                 raiseCorruptFile(index);
             return true;
         });
@@ -338,7 +337,12 @@ bool TZLBArchive::ExtractToStream(int Index, QIODevice& Stream)
 
 bool TZLBArchive::ExtractStreamEntry(int Index, QIODevice& Source, QIODevice& Dest)
 {
-    const quint32 crc = readEntry(Index, Source, Dest);
+    quint32 crc = 0;
+    readEntry(Index, Source, [&](const char* data, qint64 length) {
+        writeAllBytes(Dest, data, length);
+        if (CheckCRC)
+            crc = ZLBCrc32(crc, data, length);
+    });
     if (CheckCRC && crc != entryAt(Index).CRC)
         raiseArchiveError(QStringLiteral("File (%1) failed CRC check").arg(Index));
     return true;

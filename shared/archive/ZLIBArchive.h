@@ -9,6 +9,7 @@
 
 #include "platform/text/Exception.h"
 #include "shared/archive/ZLBFormat.h"
+#include "shared/archive/ZLBStreams.h"
 
 #include <QIODevice>
 #include <QObject>
@@ -95,7 +96,7 @@ private:
     void openArchiveFile(QFile& file) const;
     void loadRegistry(QIODevice& archive);
     bool readRegistryEntries(QIODevice& archive);
-    quint32 readEntry(int index, QIODevice& archive, QIODevice& dest);
+    void readEntry(int index, QIODevice& archive, const ZLBSink& sink);
     void extractToFile(int index, const QString& destFolder, bool withPath, bool createFolder,
                        const std::function<bool(int, QIODevice&)>& write);
     void expandFolders(QStringList& list);

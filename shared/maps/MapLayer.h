@@ -86,6 +86,9 @@ public:
     tMapLayer* ParentLayer = nullptr;
     QString ParentId;        // OBJSTR.ID1, trimmed
     int IconIndex = 0;
+    // Set by the fire-depot module for its own use; the scheme neither reads nor stores it.
+    bool HostFlag = false;
+    void SetHostFlag(bool value) { HostFlag = value; }
 
     // The zoom factor the points' accessors use: 1 while loading or saving.
     double ZoomFactor() const;

@@ -338,7 +338,7 @@ void TF2tpPSForm::PrintActExecute()
 void TF2tpPSForm::showAnalysis()
 {
     const QString sum = QStringLiteral(
-        "select sum(a.mog) from (b0304 a left join b0302 b on a.year_=b.year_ and a.kodp=b.kodp and a.niz=b.niz) "
+        "select sum(a.mog) from (b0304k a left join b0302 b on a.year_=b.year_ and a.kodp=b.kodp and a.niz=b.niz) "
         "right join spisokpr(:KODP) d on a.kodp=d.kodp where a.kv=0 and a.year_=:YEAR_ and b.reg starting :REG");
     CurrentYearEdit->setText(DM->GetSQL(sum, {enterpriseCode(), CurYear, regionCode()}));
     PreviousYearEdit->setText(DM->GetSQL(sum, {enterpriseCode(), CurYear - 1, regionCode()}));

@@ -17,6 +17,18 @@ QString EnterpriseInn;
 std::int64_t TaskCalculationId = 0;
 TModuleDataHooks ModuleDataHooks;
 
+TDM::TDM()
+{
+    kvDataSet.SelectSQL().SetText(QStringLiteral("select * from normdok\nwhere id=3\norder by num"));
+    kvDataSet.SetTablename(QStringLiteral("NORMDOK"));
+    kvDataSet.AutoGen = true;
+    kvDataSet.CanInsert = false;
+    kvDataSet.CanDelete = false;
+    kvDataSet.AfterPost = [this](TDataSet*) { MainTR.CommitRetaining(); };
+    NormDok.SelectSQL().SetText(
+        QStringLiteral("select * from normdok\nwhere id=3 and (:IDSH=0 or idsh=:IDSH) \norder by num"));
+}
+
 void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
 {
     statement.SetSQL(sql);
@@ -31,6 +43,8 @@ TDM::~TDM()
     if (SqlDatabase() == &MainDB)
         SetSqlDatabase(nullptr);
     try {
+        kvDataSet.Close();
+        NormDok.Close();
         MainDB.Close();
     } catch (...) {
     }
@@ -98,6 +112,8 @@ void TDM::InsertEnterprise(const QString& code, const QString& name, const QStri
 
 void TDM::EndLastUse()
 {
+    kvDataSet.Close();
+    NormDok.Close();
     if (MainTR.InTransaction())
         MainTR.Commit();
     MainDB.Close();

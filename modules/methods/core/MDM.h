@@ -5,6 +5,7 @@
 // windows and methods use on it.
 
 #include "shared/data/ModuleData.h"
+#include "shared/data/kvIBDataSet.h"
 
 #include <QString>
 #include <QVariantList>
@@ -15,8 +16,14 @@ namespace methodbook {
 class TDM : public TModuleData
 {
 public:
-    TDM() = default;
+    TDM();
     ~TDM() override;   // closes the connection
+
+    // The method registry: the methods (NORMDOK rows of ID 3) by number; rows are edited only,
+    // each post committed retaining.
+    TkvIBDataSet kvDataSet{&MainDB, &MainTR};
+    // The methods of one group (:IDSH, 0 for all).
+    TkvIBDataSet NormDok{&MainDB, &MainTR};
 
     void EnsureConnected() { EnsureCurrentConnection(); }
 

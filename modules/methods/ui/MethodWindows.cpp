@@ -1,7 +1,12 @@
 #include "modules/methods/ui/MethodWindows.h"
 
 #include "modules/methods/core/CallParams.h"
+#include "modules/methods/core/MethodCall.h"
+#include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/ListRast.h"
+#include "modules/methods/ui/Metodics.h"
+
+#include "shared/data/ModuleSettings.h"
 
 #include "platform/ui/MessageBoxes.h"
 
@@ -51,12 +56,25 @@ void OpenMethodWindow(TListRastForm* list, int method, int sourceNumber, std::in
 
 void RunMethodCall(int method)
 {
+    if (!DM->kvDataSet.Active())
+        DM->kvDataSet.Open();
+    DM->kvDataSet.Locate(QStringLiteral("KOD"), method, {});
     std::unique_ptr<TListRastForm> list;
-    if (HasGivenCalculations())
+    if (HasGivenCalculations()) {
         list = std::make_unique<TMetListForm>(nullptr, CallParams.join(QStringLiteral("\r\n")));
-    else if (method < 1)
-        return;
-    else {
+    } else {
+        if (method < 1) {
+            TMetodicsForm registry(nullptr);
+            method = registry.exec() == QDialog::Accepted ? registry.SelectedCode() : 0;
+            if (method < 1)
+                return;
+            if (IsJavaMethod(method)) {
+                QStringList params = CallParams;
+                SetParamValue(params, QStringLiteral("-M"), QString::number(method));
+                ForwardToJavaBridge(ProgramPath, params.join(QStringLiteral("\r\n")), ResultCallback);
+                return;
+            }
+        }
         auto methodList = std::make_unique<TListMetForm>(nullptr, method, SourceNumberParam());
         methodList->TitleText->setText(ParamValue(QStringLiteral("-T")));
         list = std::move(methodList);

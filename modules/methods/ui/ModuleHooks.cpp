@@ -1,21 +1,36 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/KlSprDM.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 
-#include "shared/data/ModuleSettings.h"
-#include "shared/forms/ErrorMessageBox.h"
-#include "shared/report/ReportBinding.h"
+#include "shared/forms/ModuleDM.h"
+#include "shared/report/ModuleDataView.h"
+
+#include <memory>
 
 namespace methodbook {
 
+namespace {
+
+void opened()
+{
+    ModuleDataView()->NoticePort = 0;   // the library takes no part in the suite's change notices
+    CreateReferenceMenus();
+}
+
+}   // namespace
+
 void InstallModuleHooks()
 {
-    InstallErrorMessageBox();
-    ModuleDataHooks.Opened = [] {
-        if (!ReportLibraryHandle)
-            LoadReportLibrary(ProgramPath);
-    };
-    ModuleDataHooks.Releasing = [] { UnloadReportLibrary(); };
+    InstallReferenceBooks();
+    InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
+}
+
+bool CheckConnection()
+{
+    TModuleDM* view = ModuleDataView();
+    return view && view->CheckConnection();
 }
 
 }   // namespace methodbook

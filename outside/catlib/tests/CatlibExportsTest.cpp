@@ -187,6 +187,21 @@ TEST_F(CatlibExportsTest, SubstancePropertiesComeFromTheStore)
     EXPECT_EQ(GetKlSVPar("*1", 908, 107, text), 0);
 }
 
+// What the hazard calculators ask of a liquid: each parameter answers as a number, the formula as
+// its text.
+TEST_F(CatlibExportsTest, TheCalculatorsParametersOfALiquidAnswer)
+{
+    QString text;
+    const std::pair<int, int> numbers[] = {{401, 26}, {104, 26}, {915, 27}, {39, 31},  {26, 31},  {460, 0},
+                                           {465, 0},  {470, 0},  {106, 216}, {541, 16}, {312, 107}};
+    for (const auto& [parameter, unit] : numbers)
+        EXPECT_EQ(GetKlSVPar(" 6", parameter, unit, text), 1) << parameter << "/" << unit;
+    EXPECT_EQ(GetKlSVPar(" 6", 460, 0, text), 1);
+    EXPECT_EQ(text, QStringLiteral("6.03055"));   // the Antoine A for kPa
+    EXPECT_EQ(GetKlSVPar(" 6", 904, 26, text), 0);
+    EXPECT_EQ(text, QStringLiteral("C6H6"));
+}
+
 TEST_F(CatlibExportsTest, AnUnknownClassifierOrFilterIsShownAndChoosesNothing)
 {
     const struct { const char* Classifier; const char* Filter; const char* Message; } cases[] = {

@@ -1,5 +1,6 @@
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -36,4 +37,22 @@ void WhenMessageBox(TMessageBoxSeen& seen)
             seen.Text = box->text();
         window->close();
     });
+}
+
+void PrintShownReportInto(const QString& pdf)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, pdf] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || !window->property("PrintOutputFile").isValid())
+                continue;
+            window->setProperty("PrintOutputFile", pdf);
+            if (auto* print = window->findChild<QAction*>(QStringLiteral("PrintAct")))
+                print->trigger();
+            window->close();
+            poll->deleteLater();
+            return;
+        }
+    });
+    poll->start(20);
 }

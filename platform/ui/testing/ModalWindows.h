@@ -17,3 +17,7 @@ struct TMessageBoxSeen
     QString Text;
 };
 void WhenMessageBox(TMessageBoxSeen& seen);
+
+// Prints the next report window that shows (a window of the report engine, which offers its PDF
+// file as the property PrintOutputFile) into Pdf, then closes it.
+void PrintShownReportInto(const QString& pdf);

@@ -14,6 +14,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 
 namespace {
 
@@ -125,26 +125,6 @@ TEST_F(EditTextTest, ReadOnlyModeDisablesChanging)
     EXPECT_TRUE(form.EditCopy1->isEnabled());
     EXPECT_TRUE(form.CloseAct->isEnabled());
 }
-
-// The report window the library shows: printed into Pdf, then closed.
-void PrintShownReportInto(const QString& pdf)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, pdf] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible() || !window->property("PrintOutputFile").isValid())
-                continue;
-            window->setProperty("PrintOutputFile", pdf);
-            if (auto* print = window->findChild<QAction*>(QStringLiteral("PrintAct")))
-                print->trigger();
-            window->close();
-            poll->deleteLater();
-            return;
-        }
-    });
-    poll->start(20);
-}
-
 
 TEST_F(EditTextTest, PrintsTheTextThroughTheDefaultTemplate)
 {

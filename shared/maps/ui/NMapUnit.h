@@ -101,6 +101,11 @@ public:
     void SetToolbarVisible(bool value);
     void SetEmbedded(bool value) { embedded_ = value; }
     void SetDockState(bool value) { docked_ = value; }
+    // The fire-depot module keeps a flag and a text on the window; the window itself never reads them.
+    void SetHostFlag(bool value) { HostFlag = value; }
+    void SetHostText(const QString& value) { HostText = value; }
+    bool HostFlag = false;
+    QString HostText;
     void SetNewObjectType(int type) { NewObjectType = type; }
     void SetAutoDocing(bool value) override;
     int NewObjectType = 0;   // kept for hosts; the window makes no objects

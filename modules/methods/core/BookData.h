@@ -1,0 +1,30 @@
+#pragma once
+// The data sets of the registry and the reference books: on the library's connection, writing
+// their table's rows through generated statements, committing after every change, and the
+// fillings of a row on its way to the table.
+
+#include "shared/data/kvIBDataSet.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace methodbook {
+
+// A data set over select on the data module's connection; with a table name it writes that table's
+// stored columns (computed ones are only read). Every post commits retaining; every delete too
+// unless commitOnDelete is false (the deletion then waits for the connection's next commit).
+std::unique_ptr<TkvIBDataSet> NewBookDataSet(const QString& select, const QString& table = {},
+                                             bool commitOnDelete = true);
+// Commits the data set's transaction retaining its context.
+void CommitRetaining(TDataSet* dataSet);
+// Sets the field when it is empty.
+void SetIfNull(TDataSet* dataSet, const char* field, const QVariant& value);
+bool IsEditing(const TDataSet* dataSet);
+// Posts a pending row; a failure cancels it. False when the post failed.
+bool PostOrCancel(TDataSet* dataSet);
+// A row posted without NUM (part of its key) takes the next number of its group: the rows of the
+// table with the row's values in groupFields.
+void NumberWhenEmpty(TDataSet* dataSet, const QString& table, const QStringList& groupFields);
+
+}   // namespace methodbook

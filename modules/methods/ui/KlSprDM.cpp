@@ -1,0 +1,256 @@
+#include "modules/methods/ui/KlSprDM.h"
+
+#include "modules/methods/ui/FuelBooks.h"
+#include "modules/methods/ui/KlZvForm.h"
+#include "modules/methods/ui/OilBooks.h"
+#include "modules/methods/ui/ValveBooks.h"
+
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace methodbook {
+
+namespace {
+
+using TOpener = std::function<void(QWidget* owner)>;
+
+template <class Book, class... Args>
+TOpener book(Args... args)
+{
+    return [args...](QWidget* owner) { ShowBook<Book>(owner, args...); };
+}
+
+// A book whose window this library does not carry yet.
+TOpener missing(const QString& caption)
+{
+    return [caption](QWidget* owner) {
+        ShowInformation(QStringLiteral("Справочник «%1» в этой версии библиотеки еще не установлен").arg(caption), owner);
+    };
+}
+
+void addItem(QMenu* menu, const char* name, const QString& caption, TOpener open)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    QObject::connect(item, &QAction::triggered, item, [open] {
+        QWidget* owner = QApplication::activeWindow();
+        ShowingErrors(owner, [&open, owner] { open(owner); })();
+    });
+}
+
+// Items of one window: caption and window subject alike.
+void addMissing(QMenu* menu, const char* name, const QString& caption)
+{
+    addItem(menu, name, caption, missing(caption));
+}
+
+}   // namespace
+
+QMenu* TKlSprDM::submenu(const char* name, const QString& caption, std::initializer_list<int> methods)
+{
+    QMenu* menu = KlMenu->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (int method : methods)
+        byMethod_[method] = menu;
+    return menu;
+}
+
+TKlSprDM::TKlSprDM()
+{
+    setObjectName(QStringLiteral("KlSprDM"));
+    KlMenu = new QMenu;
+    KlMenu->setObjectName(QStringLiteral("KlMenu"));
+    const QString books = QStringLiteral("Справочники");
+
+    QMenu* menu = submenu("KotItem", books, {11});
+    addItem(menu, "HarTopItem", QStringLiteral("Характеристики топок"), book<THarTopForm>());
+    addItem(menu, "HarToplItem", QStringLiteral("Характеристика топлива"), book<THarToplForm>());
+    addItem(menu, "TypeToplItem", QStringLiteral("Виды топлива"), book<TVidToplForm>());
+    addItem(menu, "HarGazItem", QStringLiteral("Расчетные характеристики топлива"), book<THimHarToplForm>());
+
+    menu = submenu("TrubPItem", books, {7});
+    addItem(menu, "GorItem", QStringLiteral("Горелки"), book<TGorForm>());
+    addItem(menu, "TrubPToplItem", QStringLiteral("Виды топлив"), book<TTrubPToplForm>());
+
+    menu = submenu("RezItem", books, {6});
+    addItem(menu, "FizHimItem", QStringLiteral("Физико-химические свойства"), book<TFizHimForm>());
+    addItem(menu, "SostSludgeItem", QStringLiteral("Состав нефтей"), book<TSostSludgeForm>(0, 0));
+    addItem(menu, "SostSludgePrItem", QStringLiteral("Состав нефтепродуктов (кроме бензинов)"),
+            book<TSostSludgeForm>(0, 2));
+    addItem(menu, "SostBenzItem", QStringLiteral("Состав бензинов"), book<TSostSludgeForm>(1, 0));
+    addItem(menu, "TehRez5Item", QStringLiteral("Значения молекулярной массы паров нефтей и бензинов"),
+            book<TSprTehRez3Form>());
+    addItem(menu, "SprTehRez7Item", QStringLiteral("Значения опытных коэффициентов Kt"), book<TSprTehRez7Form>());
+    addItem(menu, "SprTehRez9Item", QStringLiteral("Значения коэффициентов Kв"), book<TSprTehRez9Form>());
+
+    menu = submenu("RezAzsItem", books, {3});
+    addItem(menu, "KoncNPRIntem", QStringLiteral("Концентрации ЗВ в парах нефтепродуктов"), book<TKoncNPRForm>());
+    addItem(menu, "KoncNPRvbrItem", QStringLiteral("Концентрация паров нефтепродуктов в выбросах"),
+            book<TKoncNPRVbrForm>());
+
+    menu = submenu("RezNBItem", books, {14});
+    addItem(menu, "KoncNPRItem", QStringLiteral("Концентрации ЗВ в парах нефтепродуктов"), book<TKoncNPRForm>());
+    addItem(menu, "KoncUdVbrItem", QStringLiteral("Концентрации, удельные выбросы, коэффициенты"),
+            book<TKoncUdVbrForm>());
+    addItem(menu, "SprRezNB13Item", QStringLiteral("Кол-во выделяющихся паров бензинов"), book<TSprTehRez13Form>());
+
+    menu = submenu("SeparSprItem", books, {4, 8});
+    addItem(menu, "SeparItem1", QStringLiteral("Физико-химические константы газов и жидкостей"), book<TSeparSprForm>());
+
+    menu = submenu("NasosItem", books, {5});
+    addItem(menu, "NasosItem1", QStringLiteral("Типы соединений"), book<TSprTipSNasosForm>());
+
+    menu = submenu("SprZraItem", books, {9});
+    addItem(menu, "SprTipSZraItem", QStringLiteral("Типы соединений"), book<TSprTipSZraForm>());
+
+    menu = submenu("SprDizItem", books, {10});
+    addItem(menu, "SprGroupDizItem", QStringLiteral("Группы мощностей"), book<TSprGroupDizForm>());
+    addItem(menu, "ProdrefTehnDizItem", QStringLiteral("Природоохранные технологии"), book<TProdrefTehnDizForm>());
+
+    menu = submenu("SprKuznItem", books, {19});
+    addItem(menu, "HarTopItem2", QStringLiteral("Характеристики топок"), book<THarTopForm>());
+    addItem(menu, "HarToplHuznItem", QStringLiteral("Характеристика топлив"), book<THarToplKuznForm>());
+
+    menu = submenu("SprLKItem", books, {16});
+    addMissing(menu, "SprLK1Item", QStringLiteral("Состав лакокрасочных материалов"));
+    addMissing(menu, "SprLK2Item", QStringLiteral("Выделение ЗВ при окраске"));
+
+    menu = submenu("SprTBOItem", books, {17});
+    addMissing(menu, "TBOItem", QStringLiteral("Элементный состав бытовых отходов"));
+    addMissing(menu, "TBOToplItem", QStringLiteral("Элементный состав дополнительного топлива"));
+
+    menu = submenu("AbzSprItem", books, {31});
+    addMissing(menu, "AbzNormItem", QStringLiteral("Нормативы естественной убыли"));
+    addMissing(menu, "AbzObItem", QStringLiteral("Асфальтосмесительные установки"));
+    addItem(menu, "HarToplAbzItem", QStringLiteral("Характеристика топлива"), book<THarToplAbzForm>());
+    addMissing(menu, "AbzVlItem", QStringLiteral("Влажность материала"));
+    addMissing(menu, "AbzMUItem", QStringLiteral("Местные условия"));
+    addMissing(menu, "AbzDrobItem", QStringLiteral("Камнедробильно-сортировочные установки"));
+
+    menu = submenu("TrEmkItem", books, {32});
+    addItem(menu, "TrEmkItem1", QStringLiteral("Концентрации ЗВ в парах нефтепродуктов"), book<TTrEmkKoncNPRForm>());
+
+    menu = submenu("FiltrSprItem", books, {33});
+    addMissing(menu, "FiltrK1Item", QStringLiteral("Значение коэффициента K1"));
+    addMissing(menu, "FiltrKoncItem", QStringLiteral("Концентрации веществ"));
+
+    menu = submenu("WaterObSprItem", books, {34});
+    addMissing(menu, "WaterObK1Item", QStringLiteral("Значение коэффициента K1"));
+    addMissing(menu, "WaterObKoncItem", QStringLiteral("Концентрации веществ"));
+
+    menu = submenu("SmokeItem", books, {35});
+    addMissing(menu, "SmokeUst", QStringLiteral("Удельные выбросы вредных веществ"));
+    addMissing(menu, "SmokeEkvItem", QStringLiteral("Средние величины калорийных эквивалентов"));
+
+    menu = submenu("VakuumItem", books, {36});
+    addMissing(menu, "VakuumItem1", QStringLiteral("Вакуумсоздающие системы"));
+
+    menu = submenu("SvarItem", books, {12});
+    addMissing(menu, "SvarUdVItem", QStringLiteral("Удельные выбросы"));
+
+    menu = submenu("MexanItem", books, {13});
+    addMissing(menu, "MexanItem1", QStringLiteral("Удельные выбросы"));
+
+    menu = submenu("DerObrItem", books, {15});
+    addMissing(menu, "OborandVubrItem", QStringLiteral("Оборудование и удельные выбросы"));
+    addMissing(menu, "OtKleevMatItem", QStringLiteral("Отечественные клеевые материалы"));
+    addMissing(menu, "SmolZarubItem", QStringLiteral("Смолы зарубежных марок"));
+    addMissing(menu, "Der5Item", QStringLiteral("Водные дисперсии"));
+    addMissing(menu, "Der6Item", QStringLiteral("Удельные выделения от смол, содержащих аммиак "));
+    addMissing(menu, "PuleUlOborItem", QStringLiteral("Пылеулавливающее оборудование"));
+    addMissing(menu, "Der7Item", QStringLiteral("Виды отходов"));
+
+    menu = submenu("SprGalvItem", books, {18});
+    addMissing(menu, "SprGalvItem11", QStringLiteral("Удельные значения выделений ЗВ"));
+    addMissing(menu, "SprGalvItem12", QStringLiteral("Значения коэффициента К6"));
+    addMissing(menu, "SprGalvItem13", QStringLiteral("Значения коэффициента К7"));
+
+    menu = submenu("AvtoSprItem", books, {21});
+    addMissing(menu, "AvtoSprItem1", QStringLiteral("Удельные выбросы"));
+    addMissing(menu, "AvtoSprItem2", QStringLiteral("Населенные пункты и среднемесячные температуры"));
+
+    menu = submenu("BattarSprItem", books, {22});
+    addMissing(menu, "BattarSprItem1", QStringLiteral("Удельные показатели выделения ЗВ при аккумуляторных работах"));
+
+    menu = submenu("SprMednItem", books, {23});
+    addMissing(menu, "MednSprItem", QStringLiteral("Применяемые вещества и материалы"));
+
+    menu = submenu("SprIspDizItem", books, {26});
+    addMissing(menu, "ModelDizSprItem", QStringLiteral("Модели двигателей"));
+
+    // The vehicle tables: item names and the subjects of their windows.
+    const std::pair<const char*, const char*> maintenance[] = {
+        {"ToTrSpr1Item", "Удельные выбросы ЗВ пусковыми двигателями при пуске дизельных двигателей на ДМ"},
+        {"ToTrSpr2Item", "Удельные выбросы ЗВ ДМ в процессе прогрева"},
+        {"ToTrSpr3Item", "Удельные выбросы ЗВ ДМ в процессе движения по территории предприятия"},
+        {"ToTrSpr21Item", "Удельные выбросы ЗВ при прогреве двигателя легковыми автомобилями выпуска до 01.01.94 г."},
+        {"ToTrSpr22Item", "Пробеговые выбросы легковыми автомобилями выпуска до 01.01.94 г."},
+        {"ToTrSpr24Item", "Удельные выбросы ЗВ при прогреве двигателя легковыми а/м выпуска после 01.01.94 г."},
+        {"ToTrSpr25Item", "Пробеговые выбросы легковыми автомобилями выпуска после 01.01.94 г."},
+        {"ToTrSpr27Item", "Удельные выбросы ЗВ при прогреве двигателя грузовыми а/м, произведенными в странах СНГ"},
+        {"ToTrSpr28Item", "Пробеговые выбросы грузовыми автомобилями, произведенными в странах СНГ"},
+        {"ToTrSpr210Item",
+         "Удельные выбросы ЗВ при прогреве двигателя иностранными грузовыми а/м, выпуска после 01.01.94 г."},
+        {"ToTrSpr211Item", "Пробеговые выбросы иностранными грузовыми автомобилями выпуска после 01.01.94 г."},
+        {"ToTrSpr213Item", "Удельные выбросы ЗВ при прогреве двигателя автобусами произведенными в странах СНГ"},
+        {"ToTrSpr214Item", "Пробеговые выбросы автобусами, произведенными в странах СНГ"},
+        {"ToTrSpr216Item",
+         "Удельные выбросы ЗВ при прогреве двигателя иностранными автобусами выпуска после 01.01.94 г."},
+        {"ToTrSpr217Item", "Пробеговые выбросы иностранными автобусами выпуска после 01.01.94 г."}};
+    menu = submenu("ToTrSprItem", books, {28});
+    for (const auto& [name, caption] : maintenance)
+        addMissing(menu, name, QString::fromUtf8(caption));
+
+    menu = submenu("DorMSprItem", books, {29});
+    for (int i = 0; i < 3; ++i)
+        addMissing(menu, QStringLiteral("DorMItem%1").arg(i + 1).toLatin1().constData(),
+                   QString::fromUtf8(maintenance[i].second));
+    addMissing(menu, "DorMItem4", QStringLiteral("Удельные выбросы ЗВ ДМ на холостом ходу"));
+    addMissing(menu, "N1", QStringLiteral("Населенные пункты и среднемесячные температуры"));
+
+    const char* const exhaust[] = {
+        "Удельные выбросы ЗВ при прогреве двигателя легковыми автомобилями выпуска до 01.01.94 г.",
+        "Удельные выбросы ЗВ на холостом ходу легковыми автомобилями выпуска до 01.01.94 г.",
+        "Удельные выбросы ЗВ при прогреве двигателя легковыми а/м выпуска после 01.01.94 г.",
+        "Удельные выбросы ЗВ на холостом ходу легковыми а/м выпуска после 01.01.94 г.",
+        "Удельные выбросы ЗВ при прогреве двигателя грузовыми а/м, произведенными в странах СНГ",
+        "Удельные выбросы ЗВ на холостом ходу грузовыми а/м, произведенными в странах СНГ",
+        "Удельные выбросы ЗВ при прогреве двигателя иностранными грузовыми а/м, выпуска после 01.01.94 г.",
+        "Удельные выбросы ЗВ на холостом ходу иностранными грузовыми а/м, выпуска после 01.01.94 г.",
+        "Удельные выбросы ЗВ при прогреве двигателя автобусами произведенными в странах СНГ",
+        "Удельные выбросы ЗВ на холостом ходу автобусами произведенными в странах СНГ",
+        "Удельные выбросы ЗВ при прогреве двигателя иностранными автобусами выпуска после 01.01.94 г.",
+        "Удельные выбросы ЗВ на холостом ходу иностранными автобусами выпуска после 01.01.94 г."};
+    menu = submenu("ToksSprItem", books, {30});
+    for (int i = 0; i < 12; ++i)
+        addMissing(menu, QStringLiteral("ToksItem%1").arg(i + 1).toLatin1().constData(), QString::fromUtf8(exhaust[i]));
+
+    KlsItem = KlMenu->addMenu(QStringLiteral("Классификаторы"));
+    KlsItem->setObjectName(QStringLiteral("KlsItem"));
+    addItem(KlsItem, "ZVItem", QStringLiteral("Загрязняющие вещества"), book<TKlZvForm>());
+}
+
+TKlSprDM::~TKlSprDM()
+{
+    delete KlMenu;
+}
+
+QMenu* TKlSprDM::GetReferenceMenu(int methodNumber)
+{
+    const auto found = byMethod_.find(methodNumber);
+    return found == byMethod_.end() ? nullptr : found->second;
+}
+
+QAction* TKlSprDM::Item(const QString& name) const
+{
+    return KlMenu->findChild<QAction*>(name);
+}
+
+void InstallReferenceBooks()
+{
+    SetReferenceMenusMaker([] { return std::make_unique<TKlSprDM>(); });
+}
+
+}   // namespace methodbook

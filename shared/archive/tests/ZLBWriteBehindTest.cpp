@@ -1,0 +1,66 @@
+#include "shared/archive/ZLBStreams.h"
+#include "shared/archive/ZLBWriteBehind.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Takes writes until its room is used up, then refuses them.
+class TLimitedDevice final : public QIODevice
+{
+public:
+    explicit TLimitedDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+    QByteArray Data;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (Data.size() + length > room_) {
+            setErrorString(QStringLiteral("Нет места на диске"));
+            return -1;
+        }
+        Data.append(data, length);
+        return length;
+    }
+
+private:
+    qint64 room_;
+};
+
+QByteArray chunkOf(int index)
+{
+    return QByteArray(1000 + index, char('a' + index % 26));
+}
+
+}  // namespace
+
+TEST(ZLBWriteBehindTest, WritesEveryChunkInOrderAndSumsWhatItWrote)
+{
+    TLimitedDevice device(1 << 30);
+    QByteArray expected;
+    {
+        TZLBWriteBehind writer(device, true);
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_TRUE(writer.Write(chunkOf(i).constData(), chunkOf(i).size()));
+            expected += chunkOf(i);
+        }
+        ASSERT_TRUE(writer.Finish());
+        EXPECT_EQ(writer.Crc(), ZLBCrc32(0, expected.constData(), expected.size()));
+    }
+    EXPECT_EQ(device.Data, expected);
+}
+
+TEST(ZLBWriteBehindTest, AFailedWriteStopsTheRestAndKeepsTheDevicesError)
+{
+    TLimitedDevice device(5000);
+    TZLBWriteBehind writer(device, false);
+    bool refused = false;
+    for (int i = 0; i < 200 && !refused; ++i)
+        refused = !writer.Write(chunkOf(i).constData(), chunkOf(i).size());
+    EXPECT_FALSE(writer.Finish());
+    EXPECT_EQ(writer.ErrorString(), QStringLiteral("Нет места на диске"));
+    EXPECT_LE(device.Data.size(), 5000);
+}
