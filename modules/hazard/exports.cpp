@@ -5,6 +5,7 @@
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 
 #include "shared/data/ExportGuard.h"
@@ -82,6 +83,7 @@ HELDRA_EXPORT std::intptr_t Show(const char* user, const char* password, const c
         [&] {
             heldra::RegisterAccidentRegisterEntry();
             heldra::RegisterCalculatorEntries();
+            heldra::RegisterMassCalculatorEntries();
             return heldra::RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
                                    ExportText(year), ExportText(region), ExportText(task));
         },
@@ -99,6 +101,7 @@ HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, 
                 output[0] = 0;
             heldra::RegisterAccidentRegisterEntry();
             heldra::RegisterCalculatorEntries();
+            heldra::RegisterMassCalculatorEntries();
             const QByteArray chosen = ToWin1251(heldra::RunShowKl(ExportText(user), ExportText(password),
                                                                   ExportText(database), ExportText(mode), flagA, flagB,
                                                                   ExportText(source), initial ? FromShortString(initial) : QString()))

@@ -1,0 +1,91 @@
+#include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
+
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/calculators/CalculationRows.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
+#include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/ui/calculators/CalculatorEntries.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/text/Encoding.h"
+
+#include <QGridLayout>
+
+namespace heldra {
+
+TSourceOwner OwnerOfSource(TDataSource* source)
+{
+    TDataSet* data = source ? source->DataSet() : nullptr;
+    if (!data || !data->Active())
+        return {};
+    if (data->FindField(QStringLiteral("ID_DECL")))
+        return {data->FieldByName(QStringLiteral("ID"))->AsString(), true};
+    TField* owner = data->FindField(QStringLiteral("IDM"));
+    return {owner ? owner->AsString() : QString(), false};
+}
+
+TAccidentSource::TAccidentSource(const QString& accidentId)
+    : data_(std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR)), source_(std::make_unique<TDataSource>(data_.get()))
+{
+    data_->SetTablename(QStringLiteral("HELDRA_FAILURE"));
+    data_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_FAILURE where ID=:ID"));
+    data_->Params().ParamByName(QStringLiteral("ID")).SetAsString(accidentId);
+    data_->Open();
+}
+
+TAccidentSource::~TAccidentSource()
+{
+    data_->Close();
+}
+
+QString PickClassifierCode(const QString& name, const QString& current, unsigned char flagA)
+{
+    unsigned char position[ShortStringSize];
+    ToShortString(current.left(255), position);
+    unsigned char answer[ShortStringSize] = {};
+    Libraries.CatShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
+                        ToWin1251(DBName).constData(), ToWin1251(name).constData(), flagA, 1, "", position);
+    if (Libraries.CatCloseKl)
+        Libraries.CatCloseKl();
+    const QString chosen = FromShortString(answer).section(QLatin1Char(';'), 0, 0).trimmed();
+    return chosen == QLatin1String("0") ? QString() : chosen;
+}
+
+double AskVapourPressure(const QString& rowId, const QString& substanceName)
+{
+    QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, идет расчет..."));
+    wait->show();
+    wait->raise();
+    wait->repaint();
+    return ShowSaturatedVapourPressureCalc(wait, rowId, substanceName);
+}
+
+TEvaporationRow BindEvaporationRow(const QString& infoId, const QString& accidentId, int methodCode)
+{
+    TEvaporationRow row{infoId, accidentId, accidentId.isEmpty()};
+    if (row.MadeHere)
+        row.AccidentId = DM->NewId();
+    if (row.InfoId.isEmpty())
+        row.InfoId = DM->NewId();
+    if (!CalculationRowExists(row.InfoId))
+        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values (?, ?, ?)"),
+                    {row.InfoId, row.AccidentId, methodCode});
+    return row;
+}
+
+void SetLineVisible(QGridLayout* grid, QWidget* widget, bool visible)
+{
+    const int index = grid->indexOf(widget);
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget())
+            item->widget()->setVisible(visible);
+}
+
+}   // namespace heldra

@@ -1,0 +1,62 @@
+#pragma once
+// What the mass and evaporation calculators share beyond the calculator frame: the accident a
+// caller's data source stands for, a data source over an accident's header for the register's calls,
+// the classifier pickers of reference rows and the pressure and heat calculators they open.
+
+#include <QString>
+#include <memory>
+
+class TDataSource;
+class TkvIBDataSet;
+class QGridLayout;
+class QWidget;
+
+namespace heldra {
+
+class TCalculatorWnd;
+
+// The register hands over its accident row (a data set with ID_DECL): the accident is its ID and
+// the result line is written. A method window hands over its calculation row: the accident is its
+// IDM and nothing is written for it.
+struct TSourceOwner
+{
+    QString OwnerId;
+    bool StandAlone = false;
+};
+TSourceOwner OwnerOfSource(TDataSource* source);
+
+// The accident header as the register's data source shows it to a calculator.
+class TAccidentSource final
+{
+public:
+    explicit TAccidentSource(const QString& accidentId);
+    ~TAccidentSource();
+    TDataSource* Source() const { return source_.get(); }
+
+private:
+    std::unique_ptr<TkvIBDataSet> data_;
+    std::unique_ptr<TDataSource> source_;
+};
+
+// The classifier library's picker over Name starting at Current; the chosen code, empty when the
+// user cancelled or the library is missing.
+QString PickClassifierCode(const QString& name, const QString& current, unsigned char flagA = 1);
+
+// The saturated vapour pressure under the row, behind a wait window; negative when cancelled.
+double AskVapourPressure(const QString& rowId, const QString& substanceName);
+
+// The row by id of a calculator given an optional row id and accident: a missing accident is a new
+// id (MadeHere), a missing row a new id; a row that is not there is inserted under the accident with
+// the method code.
+struct TEvaporationRow
+{
+    QString InfoId;
+    QString AccidentId;
+    bool MadeHere = false;
+};
+TEvaporationRow BindEvaporationRow(const QString& infoId, const QString& accidentId, int methodCode);
+
+// Shows or hides every widget on the grid's line that holds Widget.
+void SetLineVisible(QGridLayout* grid, QWidget* widget, bool visible);
+
+}   // namespace heldra
