@@ -22,6 +22,8 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
@@ -29,8 +31,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace heldra;
 
@@ -78,6 +82,9 @@ protected:
             DM->ExecSql(QString::fromUtf8(statement));
         DM->MainTR.CommitRetaining();
     }
+    void TearDown() override { ProgramPath = savedProgramPath; }
+    QString savedProgramPath = ProgramPath;
+
     static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
     static QString descriptor(const char* accident)
     {
@@ -457,4 +464,70 @@ TEST_F(HeldraMassWindows, TankVapourThroughTheValvesAndFromTheSurface)
     run({"delete from HELDRA_DESCR"});
     EXPECT_NEAR(ShowTankSurfaceVapourMassCalc(&source, 6), 14.4, 1e-9);
     EXPECT_TRUE(descriptor("103").isEmpty());
+}
+
+TEST_F(HeldraMassWindows, PrintsReachTheBridgeWithTheResult)
+{
+    QTemporaryDir empty;
+    ProgramPath = empty.path() + QLatin1Char('/');
+    TMessageBoxSeen missing;
+    WhenWindow<TLocalCalc10Wnd>([&missing](TLocalCalc10Wnd& w) {
+        WhenMessageBox(missing);
+        w.PrintButton->click();
+        w.CancelButton->click();
+    });
+    ShowBreathingValveVapourMassCalc(nullptr, 36);
+    EXPECT_EQ(missing.Text, QStringLiteral("Отсутствует шаблон ") + ProgramPath + QStringLiteral("шаблоны/heldra_calc40413.jdbr"));
+
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
+    QTemporaryDir folder;
+    const QString gasPdf = folder.filePath(QStringLiteral("gas.pdf"));
+    WhenWindow<TMassOfGasWnd>([&gasPdf](TMassOfGasWnd& w) {
+        for (const auto& [column, number] : {std::pair{"K1", 7.45}, {"K2", 5.1}, {"XI", 120.0}, {"X", 60.0}, {"D", 1390.0},
+                                             {"ZI", 30.0}, {"N", 278.0}, {"WIND_TEMP", 288.0}})
+            w.SetValue(QString::fromLatin1(column), number);
+        w.SetValue(QStringLiteral("CL01"), 1);
+        w.CalcActExecute();
+        if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
+            w.showNormal();
+            w.resize(900, 860);
+            w.grab().save(pictures + QStringLiteral("/hazard-natural-gas-mass.png"));
+        }
+        PrintShownReportInto(gasPdf);
+        w.PrintButton->click();
+        w.CloseButton->click();
+    });
+    ShowMassOfGas(nullptr, 110, QStringLiteral("102"), QString());
+    const QString gas = PdfTextLines(gasPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(gas.contains(QStringLiteral("Масса газа в секции магистрального газопровода"))) << qPrintable(gas);
+    EXPECT_TRUE(gas.contains(QStringLiteral("1974,4"))) << qPrintable(gas);
+
+    const QString tankPdf = folder.filePath(QStringLiteral("tank.pdf"));
+    WhenWindow<TLocalCalc13Wnd>([&tankPdf](TLocalCalc13Wnd& w) {
+        w.SetValue(QStringLiteral("K4"), 800);
+        w.SetValue(QStringLiteral("K8"), 10);
+        w.CalcActExecute();
+        PrintShownReportInto(tankPdf);
+        w.findChild<QMenu*>(QStringLiteral("PrintPopupMenu"))->actions().first()->trigger();
+        w.OkButton->click();
+    });
+    TAccidentSource accident(QStringLiteral("102"));
+    double spillArea = 0;
+    ShowTankDepressurisationCalc(accident.Source(), 35, spillArea);
+    const QString tank = PdfTextLines(tankPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(tank.contains(QStringLiteral("8000"))) << qPrintable(tank);
+
+    const QString sourcesPdf = folder.filePath(QStringLiteral("sources.pdf"));
+    WhenWindow<TLocalCalc07Wnd>([&sourcesPdf](TLocalCalc07Wnd& w) {
+        w.AddActExecute();
+        for (const auto& [column, number] : {std::pair{"VAR1", 2.0}, {"VAR2", 3600.0}, {"VAR4", 1e-4}})
+            w.Sources()->FieldByName(QString::fromLatin1(column))->SetAsFloat(number);
+        w.TotallCalckActExecute();
+        PrintShownReportInto(sourcesPdf);
+        w.PrintButton->click();
+        w.CancelButton->click();
+    });
+    EXPECT_EQ(ShowMultiSourceVapourMassCalc(QStringLiteral("102"), 43), -1);
+    const QString sources = PdfTextLines(sourcesPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(sources.contains(QStringLiteral("0,72"))) << qPrintable(sources);
 }

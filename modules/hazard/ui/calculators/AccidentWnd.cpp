@@ -168,7 +168,11 @@ TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
     TimeLabel = headerLine(1, 3, QStringLiteral("Время"), TimeEdit);
     PlaceEdit = headerEdit("PlaceEdit", QStringLiteral("PLACE"));
     headerLine(2, 0, QStringLiteral("Место аварии:"), PlaceEdit);
-    NoteEdit = headerEdit("NoteEdit", QStringLiteral("NOTE"));
+    NoteEdit = new TKVDBMemo(this);
+    NoteEdit->setObjectName(QStringLiteral("NoteEdit"));
+    NoteEdit->SetDataField(QStringLiteral("NOTE"));
+    NoteEdit->SetDataSource(headerSource_.get());
+    NoteEdit->setMaximumHeight(60);
     headerLine(3, 0, QStringLiteral("Описание:"), NoteEdit);
     headerGrid->setColumnStretch(1, 1);
     column->addLayout(headerGrid);
@@ -195,6 +199,7 @@ TAccidentWnd::~TAccidentWnd()
 {
     for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
         edit->SetDataSource(nullptr);
+    NoteEdit->SetDataSource(nullptr);
     row_->Close();
     header_->Close();
 }
@@ -259,10 +264,12 @@ void TAccidentWnd::openAccident(const QString& accidentId, const QString& copyFr
     }
     UpdateData();
     CloseButton->setText(NewAccident ? QStringLiteral("Выход") : QStringLiteral("Назад"));
-    for (TKVDBEdit* edit : {DateEdit, TimeEdit, PlaceEdit, NoteEdit}) {
+    for (TKVDBEdit* edit : {DateEdit, TimeEdit, PlaceEdit}) {
         edit->setReadOnly(!NewAccident);
         edit->setBackgroundRole(NewAccident ? QPalette::Base : QPalette::Button);
     }
+    NoteEdit->setReadOnly(!NewAccident);
+    NoteEdit->viewport()->setBackgroundRole(NewAccident ? QPalette::Base : QPalette::Button);
 }
 
 void TAccidentWnd::copyAccident(const QString& sourceId)

@@ -20,6 +20,7 @@ class QVBoxLayout;
 class TDataSet;
 class TDataSource;
 class TKVDBEdit;
+class TKVDBMemo;
 class TkvIBDataSet;
 
 namespace heldra {
@@ -64,7 +65,7 @@ public:
     TKVDBEdit* TimeEdit = nullptr;
     QLabel* TimeLabel = nullptr;
     TKVDBEdit* PlaceEdit = nullptr;
-    TKVDBEdit* NoteEdit = nullptr;
+    TKVDBMemo* NoteEdit = nullptr;
     QPushButton* Sel01Button = nullptr;
     QPushButton* Sel02Button = nullptr;
     QPushButton* SaveButton = nullptr;

@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace heldra {
@@ -69,6 +70,52 @@ QComboBox* ConfigurationBox(QWidget* owner, const QStringList& items)
     return box;
 }
 
+// The scheme of a trunk pipeline between two compressor stations: shut-off valves, the section,
+// the distances x and Lкс and the pressures at the stations.
+class TPipelineScheme final : public QWidget
+{
+public:
+    explicit TPipelineScheme(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("SchemeImage"));
+        setFixedSize(560, 150);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        constexpr int y = 60;
+        p.setPen(QPen(Qt::black, 3));
+        p.drawLine(70, y, 490, y);
+        p.setPen(QPen(Qt::black, 1));
+        for (const int x : {20, 490}) {
+            p.drawRect(x, y - 20, 50, 40);
+            p.drawText(QRect(x, y - 20, 50, 40), Qt::AlignCenter, QStringLiteral("КС"));
+        }
+        const auto valve = [&p](int x) {
+            p.setBrush(Qt::black);
+            p.drawPolygon(QPolygon({QPoint(x - 8, y - 8), QPoint(x + 8, y + 8), QPoint(x + 8, y - 8), QPoint(x - 8, y + 8)}));
+            p.setBrush(Qt::NoBrush);
+        };
+        for (const int x : {110, 200, 320, 450})
+            valve(x);
+        const auto span = [&p](int from, int to, int at, const QString& text) {
+            p.drawLine(from, at, to, at);
+            p.drawLine(from, at - 4, from, at + 4);
+            p.drawLine(to, at - 4, to, at + 4);
+            p.drawText(QRect(from, at - 18, to - from, 16), Qt::AlignCenter, text);
+        };
+        span(200, 320, y + 32, QStringLiteral("Lсекц"));
+        span(70, 260, y + 58, QStringLiteral("x"));
+        span(70, 490, y + 84, QStringLiteral("Lкс"));
+        p.drawText(QRect(70, 8, 80, 20), Qt::AlignLeft, QStringLiteral("Pн"));
+        p.drawText(QRect(410, 8, 80, 20), Qt::AlignRight, QStringLiteral("Pк"));
+    }
+};
+
 int Configuration(const TAccidentWnd& window)
 {
     return static_cast<int>(window.Value(QStringLiteral("CL01")));
@@ -95,6 +142,7 @@ TMassOfGasWnd::TMassOfGasWnd() : TAccidentWnd(QStringLiteral("MassOfGasWnd"), QS
                                           "M \\ = \\ 1.93 \\cdot P _с \\cdot V _c / T _c"));
     FormulaPanel()->addWidget(PipelineFormula);
     FormulaPanel()->addWidget(VesselFormula);
+    FormulaPanel()->addWidget(new TPipelineScheme(this));
     for (const TGasInput& input : GasInputs) {
         const QString column = QString::fromLatin1(input.Column);
         TKVDBEdit* edit = AddEdit(column + QStringLiteral("Edit"), column, column == QLatin1String("M"));
