@@ -3,6 +3,7 @@
 // accident windows with their entry modes, archive answer and close question. The picture of the
 // natural-gas window is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_tests --gtest_filter='HeldraMassWindows.*'
+#include "CalculatorWindowTesting.h"
 #include "HazardFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
@@ -39,16 +40,6 @@
 using namespace heldra;
 
 namespace {
-
-template <class Window>
-void WhenWindow(std::function<void(Window&)> handle)
-{
-    WhenModal([handle](QWidget* window) {
-        auto* calculator = qobject_cast<Window*>(window);
-        ASSERT_NE(calculator, nullptr) << window->metaObject()->className();
-        handle(*calculator);
-    });
-}
 
 // Answers the next question box with the button.
 void WhenAsked(QMessageBox::StandardButton answer, QString* text = nullptr)
@@ -97,19 +88,13 @@ protected:
         DM->ExecSql(QStringLiteral("update or insert into HELDRA_INFO (ID, IDM, PKIND) values (?, ?, ?) matching (ID)"),
                     {id, accident, code});
         DM->MainTR.CommitRetaining();
-        auto row = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-        row->SetTablename(QStringLiteral("HELDRA_INFO"));
-        row->AutoGen = true;
-        row->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
-        row->Params().ParamByName(QStringLiteral("ID")).SetAsString(id);
-        row->Open();
-        return row;
+        return CallerRow(id);
     }
 };
 
 TEST_F(HeldraMassWindows, NaturalGasOfAGivenAccidentComputesEachConfigurationAndClosesSilently)
 {
-    WhenWindow<TMassOfGasWnd>([](TMassOfGasWnd& w) {
+    WhenCalculator<TMassOfGasWnd>([](TMassOfGasWnd& w) {
         EXPECT_FALSE(w.ArchButton->isVisibleTo(&w));
         EXPECT_FALSE(w.Sel01Button->isVisibleTo(&w));
         EXPECT_EQ(w.CloseButton->text(), QStringLiteral("Назад"));
@@ -148,7 +133,7 @@ TEST_F(HeldraMassWindows, NaturalGasOfAGivenAccidentComputesEachConfigurationAnd
     EXPECT_EQ(value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='103'")), QStringLiteral("110"));
 
     // A second opening finds its row as it was left.
-    WhenWindow<TMassOfGasWnd>([](TMassOfGasWnd& w) {
+    WhenCalculator<TMassOfGasWnd>([](TMassOfGasWnd& w) {
         EXPECT_EQ(w.ComboBox->currentIndex(), 2);
         EXPECT_NEAR(w.Value(QStringLiteral("K1")), 1.6, 1e-12);
         w.CloseButton->click();
@@ -160,7 +145,7 @@ TEST_F(HeldraMassWindows, NaturalGasOfAGivenAccidentComputesEachConfigurationAnd
 TEST_F(HeldraMassWindows, ANewNaturalGasAccidentAsksBeforeItIsDroppedAndAnswersTheArchive)
 {
     QString question;
-    WhenWindow<TMassOfGasWnd>([&question](TMassOfGasWnd& w) {
+    WhenCalculator<TMassOfGasWnd>([&question](TMassOfGasWnd& w) {
         EXPECT_TRUE(w.ArchButton->isVisibleTo(&w));
         EXPECT_TRUE(w.Sel01Button->isVisibleTo(&w));
         EXPECT_EQ(w.CloseButton->text(), QStringLiteral("Выход"));
@@ -178,7 +163,7 @@ TEST_F(HeldraMassWindows, ANewNaturalGasAccidentAsksBeforeItIsDroppedAndAnswersT
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_FAILURE where ID='%1'").arg(dropped)), QStringLiteral("0"));
 
     for (const int code : {110, 1110}) {
-        WhenWindow<TMassOfGasWnd>([code](TMassOfGasWnd& w) {
+        WhenCalculator<TMassOfGasWnd>([code](TMassOfGasWnd& w) {
             EXPECT_EQ(w.TimeEdit->DataField(), code > 1000 ? QStringLiteral("COUNT_NMB") : QStringLiteral("FTIME"));
             w.SetValue(QStringLiteral("CL01"), 4);
             w.SetValue(QStringLiteral("K1"), 1.6);
@@ -196,7 +181,7 @@ TEST_F(HeldraMassWindows, ANewNaturalGasAccidentAsksBeforeItIsDroppedAndAnswersT
 
         // A copy of the kept accident opens with its inputs.
         if (code == 110) {
-            WhenWindow<TMassOfGasWnd>([](TMassOfGasWnd& w) {
+            WhenCalculator<TMassOfGasWnd>([](TMassOfGasWnd& w) {
                 EXPECT_EQ(w.Value(QStringLiteral("CL01")), 4);
                 EXPECT_NEAR(w.Value(QStringLiteral("XI")), 50, 1e-12);
                 EXPECT_FALSE(w.Sel01Button->isVisibleTo(&w));
@@ -210,7 +195,7 @@ TEST_F(HeldraMassWindows, ANewNaturalGasAccidentAsksBeforeItIsDroppedAndAnswersT
 
 TEST_F(HeldraMassWindows, LiquidMassInAPipelineAndInAVessel)
 {
-    WhenWindow<TMassOfLiqWnd>([](TMassOfLiqWnd& w) {
+    WhenCalculator<TMassOfLiqWnd>([](TMassOfLiqWnd& w) {
         w.SetValue(QStringLiteral("K1"), 0.85);
         w.SetValue(QStringLiteral("XI"), 10);
         w.SetValue(QStringLiteral("D"), 500);
@@ -235,7 +220,7 @@ TEST_F(HeldraMassWindows, RoomMassSumsTheSectionsButNotTheEvaporationSources)
     run({"insert into HELDRA_ADDONS (ID, IDM, VAR1, VAR8) values ('s1', '103', 100, 0.05)",
                    "insert into HELDRA_ADDONS (ID, IDM, VAR1, VAR8) values ('s2', '103', 50, 0.05)",
                    "insert into HELDRA_ADDONS (ID, IDM, NAME, VAR1, VAR8) values ('e1', '103', 'Пролив', 2, 777777)"});
-    WhenWindow<TLocalCalc06Wnd>([](TLocalCalc06Wnd& w) {
+    WhenCalculator<TLocalCalc06Wnd>([](TLocalCalc06Wnd& w) {
         EXPECT_EQ(w.Sections()->RecordCount(), 2);
         EXPECT_EQ(w.ZV_Edit->text(), QStringLiteral("Пропан"));
         w.SetValue(QStringLiteral("K8"), 500);
@@ -259,7 +244,7 @@ TEST_F(HeldraMassWindows, RoomMassSumsTheSectionsButNotTheEvaporationSources)
     run({"delete from HELDRA_DESCR", "update HELDRA_FAILURE set KIND=null where ID='103'"});
     const auto row = methodRow(QStringLiteral("m06"), QStringLiteral("103"), 4);
     TDataSource source(row.get());
-    WhenWindow<TLocalCalc06Wnd>([](TLocalCalc06Wnd& w) {
+    WhenCalculator<TLocalCalc06Wnd>([](TLocalCalc06Wnd& w) {
         EXPECT_NEAR(w.Value(QStringLiteral("K3")), 11.78, 5e-3);
         w.OkButton->click();
     });
@@ -270,7 +255,7 @@ TEST_F(HeldraMassWindows, RoomMassSumsTheSectionsButNotTheEvaporationSources)
 
 TEST_F(HeldraMassWindows, TankSpillAndPipelineRuptureGiveTheMassAndTheSpillArea)
 {
-    WhenWindow<TLocalCalc13Wnd>([](TLocalCalc13Wnd& w) {
+    WhenCalculator<TLocalCalc13Wnd>([](TLocalCalc13Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("G1_1")), 0.8);
         TMessageBoxSeen warning;
         WhenMessageBox(warning);
@@ -291,7 +276,7 @@ TEST_F(HeldraMassWindows, TankSpillAndPipelineRuptureGiveTheMassAndTheSpillArea)
     EXPECT_EQ(ShowTankDepressurisationCalc(accident.Source(), 35, spillArea), 0);
     EXPECT_EQ(spillArea, 200);
 
-    WhenWindow<TLocalCalc13Wnd>([](TLocalCalc13Wnd& w) {
+    WhenCalculator<TLocalCalc13Wnd>([](TLocalCalc13Wnd& w) {
         w.ComboBox->setCurrentIndex(1);
         emit w.ComboBox->activated(1);
         EXPECT_TRUE(w.Text(QStringLiteral("G1_1")).isEmpty());   // the situation's change clears μ
@@ -310,7 +295,7 @@ TEST_F(HeldraMassWindows, TankSpillAndPipelineRuptureGiveTheMassAndTheSpillArea)
 
 TEST_F(HeldraMassWindows, UnheatedLiquidIntensityNamesItsMissingInputsAndCancelWritesNothing)
 {
-    WhenWindow<TLocalCalc08Wnd>([](TLocalCalc08Wnd& w) {
+    WhenCalculator<TLocalCalc08Wnd>([](TLocalCalc08Wnd& w) {
         TMessageBoxSeen missing;
         WhenMessageBox(missing);
         w.CalcActExecute();
@@ -329,7 +314,7 @@ TEST_F(HeldraMassWindows, UnheatedLiquidIntensityNamesItsMissingInputsAndCancelW
     EXPECT_EQ(value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='103'")), QStringLiteral("221"));
 
     run({"delete from HELDRA_DESCR"});
-    WhenWindow<TLocalCalc08Wnd>([](TLocalCalc08Wnd& w) { w.CancelButton->click(); });
+    WhenCalculator<TLocalCalc08Wnd>([](TLocalCalc08Wnd& w) { w.CancelButton->click(); });
     EXPECT_EQ(ShowUnheatedLiquidEvaporationCalc(QStringLiteral("103"), QStringLiteral("103"), 221), -1);
     EXPECT_TRUE(descriptor("103").isEmpty());
 }
@@ -337,7 +322,7 @@ TEST_F(HeldraMassWindows, UnheatedLiquidIntensityNamesItsMissingInputsAndCancelW
 TEST_F(HeldraMassWindows, FreeSurfaceIntensityChecksTheTimeAndKeepsItsRowUnderTheOwner)
 {
     QString id;
-    WhenWindow<TLocalCalc17Wnd>([&id](TLocalCalc17Wnd& w) {
+    WhenCalculator<TLocalCalc17Wnd>([&id](TLocalCalc17Wnd& w) {
         id = w.InfoId;
         w.SetValue(QStringLiteral("N"), 5);
         w.PostRow();
@@ -360,7 +345,7 @@ TEST_F(HeldraMassWindows, FreeSurfaceIntensityChecksTheTimeAndKeepsItsRowUnderTh
 
 TEST_F(HeldraMassWindows, SeveralSourcesAddUpAndComeBackInTheNextRun)
 {
-    WhenWindow<TLocalCalc07Wnd>([](TLocalCalc07Wnd& w) {
+    WhenCalculator<TLocalCalc07Wnd>([](TLocalCalc07Wnd& w) {
         EXPECT_TRUE(w.IdIsAccident);
         for (const auto& source : {std::tuple{"Пролив", 2.0, 3600.0, 1e-4}, std::tuple{"Емкость", 0.5, 1800.0, 2e-4}}) {
             w.AddActExecute();
@@ -379,7 +364,7 @@ TEST_F(HeldraMassWindows, SeveralSourcesAddUpAndComeBackInTheNextRun)
     EXPECT_EQ(descriptor("103"),
               QStringLiteral("Масса паров жидкости m, поступивших в помещение при наличии нескольких источников испарения:|кг|0,90"));
 
-    WhenWindow<TLocalCalc07Wnd>([](TLocalCalc07Wnd& w) {
+    WhenCalculator<TLocalCalc07Wnd>([](TLocalCalc07Wnd& w) {
         EXPECT_EQ(w.Sources()->RecordCount(), 2);
         w.OkButton->click();   // without "Расчет" the total stays 0
     });
@@ -389,7 +374,7 @@ TEST_F(HeldraMassWindows, SeveralSourcesAddUpAndComeBackInTheNextRun)
 
 TEST_F(HeldraMassWindows, LiquefiedGasAndOverheatedLiquidVapourMasses)
 {
-    WhenWindow<TLocalCalc16Wnd>([](TLocalCalc16Wnd& w) {
+    WhenCalculator<TLocalCalc16Wnd>([](TLocalCalc16Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("PKIND")), 1045);
         w.SetValue(QStringLiteral("TG"), 100);
         w.SetValue(QStringLiteral("WIND_SPEED"), 2);
@@ -415,7 +400,7 @@ TEST_F(HeldraMassWindows, LiquefiedGasAndOverheatedLiquidVapourMasses)
 
     const auto row = methodRow(QStringLiteral("m15"), QStringLiteral("103"), 5);
     TDataSource source(row.get());
-    WhenWindow<TLocalCalc15Wnd>([](TLocalCalc15Wnd& w) {
+    WhenCalculator<TLocalCalc15Wnd>([](TLocalCalc15Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("PKIND")), 1044);
         EXPECT_EQ(w.PrintCode, 5);
         for (const auto& [column, number] : {std::pair{"M", 100.0}, {"P", 5.0}, {"K4", 2000.0}, {"K3", 10.0}, {"K5", 4e5}})
@@ -431,7 +416,7 @@ TEST_F(HeldraMassWindows, LiquefiedGasAndOverheatedLiquidVapourMasses)
 TEST_F(HeldraMassWindows, TankVapourThroughTheValvesAndFromTheSurface)
 {
     TAccidentSource accident(QStringLiteral("103"));
-    WhenWindow<TLocalCalc10Wnd>([](TLocalCalc10Wnd& w) {
+    WhenCalculator<TLocalCalc10Wnd>([](TLocalCalc10Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("METEO_PPA")), 101);
         for (const auto& [column, number] : {std::pair{"K4", 3.2}, {"K6", 12.0}, {"N", 500.0}})
             w.SetValue(QString::fromLatin1(column), number);
@@ -449,7 +434,7 @@ TEST_F(HeldraMassWindows, TankVapourThroughTheValvesAndFromTheSurface)
 
     const auto row = methodRow(QStringLiteral("m11"), QStringLiteral("103"), 6);
     TDataSource source(row.get());
-    WhenWindow<TLocalCalc11Wnd>([](TLocalCalc11Wnd& w) {
+    WhenCalculator<TLocalCalc11Wnd>([](TLocalCalc11Wnd& w) {
         EXPECT_EQ(w.InfoId, QStringLiteral("m11"));   // the caller's own row
         w.SetValue(QStringLiteral("K4"), 0.01);       // a typed flow stays without a surface
         w.SetValue(QStringLiteral("N"), 100);
@@ -471,7 +456,7 @@ TEST_F(HeldraMassWindows, PrintsReachTheBridgeWithTheResult)
     QTemporaryDir empty;
     ProgramPath = empty.path() + QLatin1Char('/');
     TMessageBoxSeen missing;
-    WhenWindow<TLocalCalc10Wnd>([&missing](TLocalCalc10Wnd& w) {
+    WhenCalculator<TLocalCalc10Wnd>([&missing](TLocalCalc10Wnd& w) {
         WhenMessageBox(missing);
         w.PrintButton->click();
         w.CancelButton->click();
@@ -482,7 +467,7 @@ TEST_F(HeldraMassWindows, PrintsReachTheBridgeWithTheResult)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     QTemporaryDir folder;
     const QString gasPdf = folder.filePath(QStringLiteral("gas.pdf"));
-    WhenWindow<TMassOfGasWnd>([&gasPdf](TMassOfGasWnd& w) {
+    WhenCalculator<TMassOfGasWnd>([&gasPdf](TMassOfGasWnd& w) {
         for (const auto& [column, number] : {std::pair{"K1", 7.45}, {"K2", 5.1}, {"XI", 120.0}, {"X", 60.0}, {"D", 1390.0},
                                              {"ZI", 30.0}, {"N", 278.0}, {"WIND_TEMP", 288.0}})
             w.SetValue(QString::fromLatin1(column), number);
@@ -503,7 +488,7 @@ TEST_F(HeldraMassWindows, PrintsReachTheBridgeWithTheResult)
     EXPECT_TRUE(gas.contains(QStringLiteral("1974,4"))) << qPrintable(gas);
 
     const QString tankPdf = folder.filePath(QStringLiteral("tank.pdf"));
-    WhenWindow<TLocalCalc13Wnd>([&tankPdf](TLocalCalc13Wnd& w) {
+    WhenCalculator<TLocalCalc13Wnd>([&tankPdf](TLocalCalc13Wnd& w) {
         w.SetValue(QStringLiteral("K4"), 800);
         w.SetValue(QStringLiteral("K8"), 10);
         w.CalcActExecute();
@@ -518,7 +503,7 @@ TEST_F(HeldraMassWindows, PrintsReachTheBridgeWithTheResult)
     EXPECT_TRUE(tank.contains(QStringLiteral("8000"))) << qPrintable(tank);
 
     const QString sourcesPdf = folder.filePath(QStringLiteral("sources.pdf"));
-    WhenWindow<TLocalCalc07Wnd>([&sourcesPdf](TLocalCalc07Wnd& w) {
+    WhenCalculator<TLocalCalc07Wnd>([&sourcesPdf](TLocalCalc07Wnd& w) {
         w.AddActExecute();
         for (const auto& [column, number] : {std::pair{"VAR1", 2.0}, {"VAR2", 3600.0}, {"VAR4", 1e-4}})
             w.Sources()->FieldByName(QString::fromLatin1(column))->SetAsFloat(number);

@@ -525,6 +525,16 @@ QString TCalculatorWnd::ReferenceFormula(const QString& code, const QString& con
     return AskReference(code, conditions, 904, 26, buffer) == 0 ? FromWin1251(buffer.constData()) : QString();
 }
 
+void TCalculatorWnd::FillMolarMass(const QString& code, const QString& column)
+{
+    if (!Loading && HasReferenceData()) {
+        SetValue(column, ReferenceNumberOf(code, ReferenceConditionsCold, {{401, 26}, {104, 26}}, 1000));
+        PostRow();
+    }
+    if (FormulaEdit)
+        FormulaEdit->setText(ReferenceFormula(code, ReferenceConditionsCold));
+}
+
 double TCalculatorWnd::PickFromArchive(int tag, const QString& kod, const QString& zvSign)
 {
     const QString rowId = Text(QStringLiteral("ID"));

@@ -127,6 +127,9 @@ public:
     // The first number of the parameters tried in turn, scaled; 0 when none answers.
     double ReferenceNumberOf(const QString& code, const QString& conditions,
                              std::initializer_list<std::pair<int, int>> parameters, double factor);
+    // The substance's molar mass (kg/kmol) into Column unless the window is loading, and its
+    // chemical formula into FormulaEdit.
+    void FillMolarMass(const QString& code, const QString& column);
     // A value of an earlier calculation (0 when nothing was chosen).
     double PickFromArchive(int tag, const QString& kod = QString(), const QString& zvSign = QString());
     // The picked value into the column, posted.

@@ -137,12 +137,7 @@ void TLocalCalc08Wnd::GetZVParams()
     const QString owner = Text(QStringLiteral("IDM"));
     if (owner.isEmpty())
         return;
-    const QString code = CalculationSubstanceCode(owner);
-    if (!Loading && HasReferenceData()) {
-        SetValue(QStringLiteral("M"), ReferenceNumberOf(code, ReferenceConditionsCold, {{401, 26}, {104, 26}}, 1000));
-        PostRow();
-    }
-    FormulaEdit->setText(ReferenceFormula(code, ReferenceConditionsCold));
+    FillMolarMass(CalculationSubstanceCode(owner), QStringLiteral("M"));
 }
 
 void TLocalCalc08Wnd::SubstanceInfoExecute()

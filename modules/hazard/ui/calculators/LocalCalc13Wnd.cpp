@@ -120,18 +120,10 @@ void TLocalCalc13Wnd::Open(TDataSource* source, int methodCode)
 {
     Result = 0;
     MethodCode = methodCode;
-    if (source) {
-        const TSourceOwner owner = OwnerOfSource(source);
-        OwnerId = owner.OwnerId;
-        StandAlone = owner.StandAlone;
-    } else {
-        OwnerId = DM->NewId();
-        StandAlone = true;
-    }
-    if (DM->GetSqlValue(QStringLiteral("select count(ID) from HELDRA_INFO where IDM=? and PKIND=?"), {OwnerId, MethodCode})
-            .toInt() == 0)
-        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, G1_1) values (?, ?, ?, 0.8)"),
-                    {DM->NewId(), OwnerId, MethodCode});
+    const TSourceOwner owner = OwnerOfSourceOrNew(source);
+    OwnerId = owner.OwnerId;
+    StandAlone = owner.StandAlone || !source;
+    EnsureMethodRow(OwnerId, MethodCode, QStringLiteral("G1_1"), 0.8);
     BindOwnRow(QStringLiteral("select * from HELDRA_INFO where IDM=:IDM and PKIND=:PKIND"), {OwnerId, MethodCode}, false);
     InfoId = Text(QStringLiteral("ID"));
     const QString accident = Text(QStringLiteral("IDM"));

@@ -122,15 +122,13 @@ void TLocalCalc15Wnd::GetParamsActExecute()
     if (owner.isEmpty())
         return;
     const QString code = DM->GetAccidentSubstanceCode(owner);
+    FillMolarMass(code, QStringLiteral("M"));
     if (!Loading && HasReferenceData()) {
-        SetValue(QStringLiteral("M"), ReferenceNumberOf(code, ReferenceConditionsCold, {{401, 26}, {104, 26}}, 1000));
-        PostRow();
         SetValue(QStringLiteral("K5"), ReferenceNumberOf(code, ReferenceConditionsCold, {{26, 18}}, 1));
         PostRow();
         SetValue(QStringLiteral("K4"), ReferenceNumberOf(code, ReferenceConditionsCold, {{341, 28}}, 1));
         PostRow();
     }
-    FormulaEdit->setText(ReferenceFormula(code, ReferenceConditionsCold));
 }
 
 void TLocalCalc15Wnd::OkExecute()

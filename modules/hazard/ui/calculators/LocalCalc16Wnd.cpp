@@ -158,35 +158,12 @@ void TLocalCalc16Wnd::GetLispActExecute()
 
 void TLocalCalc16Wnd::GetMatActExecute()
 {
-    if (!HasRow())
-        return;
-    const QString chosen = PickClassifierCode(QStringLiteral("klsmmat"), Text(QStringLiteral("CL01")));
-    if (chosen.isEmpty())
-        return;
-    const auto rows = DM->GetRows(QStringLiteral("select NAME, LAMBDA, C0, RHO from KLSMMAT where ID=?"), {chosen});
-    if (rows.empty())
-        return;
-    SetValue(QStringLiteral("CL01"), chosen.toDouble());
-    Data()->FieldByName(QStringLiteral("FILENAME"))->SetAsString(rows.front()[0].toString());
-    SetValue(QStringLiteral("K1"), rows.front()[1].toDouble());
-    SetValue(QStringLiteral("K3"), rows.front()[2].toDouble() * 1000);
-    SetValue(QStringLiteral("K4"), rows.front()[3].toDouble());
-    PostRow();
+    FillSurfaceMaterial(*this, QStringLiteral("K1"), QStringLiteral("K3"), QStringLiteral("K4"));
 }
 
 void TLocalCalc16Wnd::GetAirParExecute()
 {
-    if (!HasRow())
-        return;
-    const QString chosen = PickClassifierCode(QStringLiteral("KLAIRPAR"), QString(), 0);
-    if (chosen.isEmpty())
-        return;
-    const auto rows = DM->GetRows(QStringLiteral("select NU, LAMBDA from KLAIRPAR where ID=?"), {chosen});
-    if (rows.empty())
-        return;
-    SetValue(QStringLiteral("K7"), rows.front()[0].toDouble());
-    SetValue(QStringLiteral("K8"), rows.front()[1].toDouble());
-    PostRow();
+    FillAirParameters(*this, QStringLiteral("K8"), QStringLiteral("K7"));
 }
 
 void TLocalCalc16Wnd::GetParamsActExecute()
@@ -194,12 +171,7 @@ void TLocalCalc16Wnd::GetParamsActExecute()
     const QString owner = Text(QStringLiteral("IDM"));
     if (owner.isEmpty())
         return;
-    const QString code = DM->GetAccidentSubstanceCode(owner);
-    if (!Loading && HasReferenceData()) {
-        SetValue(QStringLiteral("M"), ReferenceNumberOf(code, ReferenceConditionsCold, {{401, 26}, {104, 26}}, 1000));
-        PostRow();
-    }
-    FormulaEdit->setText(ReferenceFormula(code, ReferenceConditionsCold));
+    FillMolarMass(DM->GetAccidentSubstanceCode(owner), QStringLiteral("M"));
 }
 
 void TLocalCalc16Wnd::OkExecute()

@@ -100,36 +100,12 @@ void TLocalCalc17Wnd::OkExecute()
 
 void TLocalCalc17Wnd::GetMatActExecute()
 {
-    if (!HasRow())
-        return;
-    const QString chosen = PickClassifierCode(QStringLiteral("klsmmat"), Text(QStringLiteral("CL01")));
-    if (chosen.isEmpty())
-        return;
-    const auto rows = DM->GetRows(QStringLiteral("select NAME, RHO, C0, LAMBDA from KLSMMAT where ID=?"), {chosen});
-    if (rows.empty())
-        return;
-    const QVariantList& material = rows.front();
-    SetValue(QStringLiteral("CL01"), chosen.toDouble());
-    Data()->FieldByName(QStringLiteral("FILENAME"))->SetAsString(material[0].toString());
-    SetValue(QStringLiteral("K3"), material[1].toDouble());
-    SetValue(QStringLiteral("K2"), material[2].toDouble() * 1000);
-    SetValue(QStringLiteral("K1"), material[3].toDouble());
-    PostRow();
+    FillSurfaceMaterial(*this, QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"));
 }
 
 void TLocalCalc17Wnd::GetAirParExecute()
 {
-    if (!HasRow())
-        return;
-    const QString chosen = PickClassifierCode(QStringLiteral("KLAIRPAR"), QString(), 0);
-    if (chosen.isEmpty())
-        return;
-    const auto rows = DM->GetRows(QStringLiteral("select LAMBDA, NU from KLAIRPAR where ID=?"), {chosen});
-    if (rows.empty())
-        return;
-    SetValue(QStringLiteral("K4"), rows.front()[0].toDouble());
-    SetValue(QStringLiteral("K5"), rows.front()[1].toDouble());
-    PostRow();
+    FillAirParameters(*this, QStringLiteral("K4"), QStringLiteral("K5"));
 }
 
 void TLocalCalc17Wnd::GetLispActExecute()

@@ -5,10 +5,12 @@
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/calculators/CalculatorWnd.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/text/Encoding.h"
 
@@ -74,6 +76,58 @@ TEvaporationRow BindEvaporationRow(const QString& infoId, const QString& acciden
         DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values (?, ?, ?)"),
                     {row.InfoId, row.AccidentId, methodCode});
     return row;
+}
+
+void FillSurfaceMaterial(TCalculatorWnd& window, const QString& conductivity, const QString& heatCapacity,
+                         const QString& density)
+{
+    if (!window.HasRow())
+        return;
+    const QString chosen = PickClassifierCode(QStringLiteral("klsmmat"), window.Text(QStringLiteral("CL01")));
+    if (chosen.isEmpty())
+        return;
+    const auto rows = DM->GetRows(QStringLiteral("select NAME, RHO, C0, LAMBDA from KLSMMAT where ID=?"), {chosen});
+    if (rows.empty())
+        return;
+    const QVariantList& material = rows.front();
+    window.SetValue(QStringLiteral("CL01"), chosen.toDouble());
+    window.Data()->FieldByName(QStringLiteral("FILENAME"))->SetAsString(material.value(0).toString());
+    window.SetValue(density, material.value(1).toDouble());
+    window.SetValue(heatCapacity, material.value(2).toDouble() * 1000);
+    window.SetValue(conductivity, material.value(3).toDouble());
+    window.PostRow();
+}
+
+void FillAirParameters(TCalculatorWnd& window, const QString& conductivity, const QString& viscosity)
+{
+    if (!window.HasRow())
+        return;
+    const QString chosen = PickClassifierCode(QStringLiteral("KLAIRPAR"), QString(), 0);
+    if (chosen.isEmpty())
+        return;
+    const auto rows = DM->GetRows(QStringLiteral("select LAMBDA, NU from KLAIRPAR where ID=?"), {chosen});
+    if (rows.empty())
+        return;
+    window.SetValue(conductivity, rows.front().value(0).toDouble());
+    window.SetValue(viscosity, rows.front().value(1).toDouble());
+    window.PostRow();
+}
+
+TSourceOwner OwnerOfSourceOrNew(TDataSource* source)
+{
+    return source ? OwnerOfSource(source) : TSourceOwner{DM->NewId(), false};
+}
+
+void EnsureMethodRow(const QString& ownerId, int methodCode, const QString& presetColumn, double preset)
+{
+    if (DM->GetSqlValue(QStringLiteral("select count(ID) from HELDRA_INFO where IDM=? and PKIND=?"), {ownerId, methodCode}).toInt() != 0)
+        return;
+    // The preset column is one of the callers' fixed names, never data.
+    if (presetColumn.isEmpty())
+        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values (?, ?, ?)"), {DM->NewId(), ownerId, methodCode});
+    else
+        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, %1) values (?, ?, ?, ?)").arg(presetColumn),
+                    {DM->NewId(), ownerId, methodCode, preset});
 }
 
 void SetLineVisible(QGridLayout* grid, QWidget* widget, bool visible)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TDataSource;
 class TkvIBDataSet;
@@ -55,6 +56,18 @@ struct TEvaporationRow
     bool MadeHere = false;
 };
 TEvaporationRow BindEvaporationRow(const QString& infoId, const QString& accidentId, int methodCode);
+
+// A surface material picked from the classifier library into the window's row: its id into CL01,
+// its name into FILENAME and its properties (heat capacity in J/(kg K)) into the columns given.
+void FillSurfaceMaterial(TCalculatorWnd& window, const QString& conductivity, const QString& heatCapacity,
+                         const QString& density);
+// The air at a temperature picked from the classifier library into the columns given.
+void FillAirParameters(TCalculatorWnd& window, const QString& conductivity, const QString& viscosity);
+
+// The owner's row of the method, made when missing (with a preset column when given); the source's
+// accident, or a new id without a source.
+TSourceOwner OwnerOfSourceOrNew(TDataSource* source);
+void EnsureMethodRow(const QString& ownerId, int methodCode, const QString& presetColumn = QString(), double preset = 0);
 
 // Shows or hides every widget on the grid's line that holds Widget.
 void SetLineVisible(QGridLayout* grid, QWidget* widget, bool visible);

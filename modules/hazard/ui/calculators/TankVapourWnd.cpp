@@ -47,15 +47,10 @@ void TTankVapourWnd::Open(TDataSource* source, int methodCode)
 {
     Result = 0;
     MethodCode = methodCode;
-    if (source) {
-        const TSourceOwner owner = OwnerOfSource(source);
-        OwnerId = owner.OwnerId;
-        WriteResultLine = owner.StandAlone;
-    } else {
-        OwnerId = DM->NewId();
-    }
-    if (DM->GetSqlValue(QStringLiteral("select count(ID) from HELDRA_INFO where IDM=? and PKIND=?"), {OwnerId, MethodCode}).toInt() == 0)
-        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values (?, ?, ?)"), {DM->NewId(), OwnerId, MethodCode});
+    const TSourceOwner owner = OwnerOfSourceOrNew(source);
+    OwnerId = owner.OwnerId;
+    WriteResultLine = owner.StandAlone;
+    EnsureMethodRow(OwnerId, MethodCode);
     BindOwnRow(QStringLiteral("select * from HELDRA_INFO where IDM=:IDM and PKIND=:PKIND"), {OwnerId, MethodCode}, false);
     InfoId = Text(QStringLiteral("ID"));
     const QString accident = Text(QStringLiteral("IDM"));
