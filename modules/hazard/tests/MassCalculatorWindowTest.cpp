@@ -291,6 +291,17 @@ TEST_F(HeldraMassWindows, TankSpillAndPipelineRuptureGiveTheMassAndTheSpillArea)
     EXPECT_NEAR(ShowTankDepressurisationCalc(accident.Source(), 35, spillArea), 10953.8, 0.05);
     EXPECT_TRUE(descriptor("103").contains(QStringLiteral("|кг|10953,8")));
     EXPECT_EQ(value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='103'")), QStringLiteral("35"));
+
+    // A method window's row: the same row of the accident and code, no result line.
+    run({"delete from HELDRA_DESCR"});
+    const auto row = methodRow(QStringLiteral("m13"), QStringLiteral("103"), 4);
+    TDataSource source(row.get());
+    WhenCalculator<TLocalCalc13Wnd>([](TLocalCalc13Wnd& w) {
+        EXPECT_EQ(w.ComboBox->currentIndex(), 1);
+        w.OkButton->click();
+    });
+    EXPECT_NEAR(ShowTankDepressurisationCalc(&source, 35, spillArea), 10953.8, 0.05);
+    EXPECT_TRUE(descriptor("103").isEmpty());
 }
 
 TEST_F(HeldraMassWindows, UnheatedLiquidIntensityNamesItsMissingInputsAndCancelWritesNothing)
@@ -440,6 +451,18 @@ TEST_F(HeldraMassWindows, TankVapourThroughTheValvesAndFromTheSurface)
         w.SetValue(QStringLiteral("N"), 100);
         w.CalcActExecute();
         EXPECT_NEAR(w.Value(QStringLiteral("K3")), 1, 1e-12);
+        // The unheated-liquid intensity keeps its inputs in this same row.
+        WhenCalculator<TLocalCalc08Wnd>([](TLocalCalc08Wnd& unheated) {
+            EXPECT_EQ(unheated.InfoId, QStringLiteral("m11"));
+            unheated.SetValue(QStringLiteral("ANGLE_DELTA"), 2);
+            unheated.SetValue(QStringLiteral("M"), 58.08);
+            unheated.SetValue(QStringLiteral("P"), 10);
+            unheated.CalcActExecute();
+            unheated.OkButton->click();
+        });
+        w.WClick(1);
+        EXPECT_NEAR(w.Value(QStringLiteral("HISP")), 1.5242e-4, 5e-9);
+        EXPECT_NEAR(w.Value(QStringLiteral("M")), 58.08, 1e-12);
         w.SetValue(QStringLiteral("K6"), 20);
         w.SetValue(QStringLiteral("HISP"), 2e-4);
         w.SetValue(QStringLiteral("N"), 3600);

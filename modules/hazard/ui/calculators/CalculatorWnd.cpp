@@ -425,6 +425,10 @@ bool TCalculatorWnd::eventFilter(QObject* watched, QEvent* event)
 
 void TCalculatorWnd::keyPressEvent(QKeyEvent* event)
 {
+    if (EnterMovesFocusEverywhere && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        focusNextChild();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -151,6 +151,8 @@ protected:
     std::optional<double> CancelValue = -1.0;
     // Enter in a data edit moves to the next control.
     bool EnterMovesFocus = true;
+    // Enter in any other control moves on as well (instead of pressing the default button).
+    bool EnterMovesFocusEverywhere = false;
     void SetReferenceFillText(const QString& text);
     // A button that drops down the documents on the Antoine constants.
     QToolButton* AddDocumentsButton(const QString& objectName);

@@ -32,6 +32,8 @@ public:
 
 protected:
     void OkExecute() override;
+    // The close box cancels.
+    void CloseBoxExecute() override { Result = -1; }
     void CancelExecute() override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -25,6 +25,8 @@ public:
 
 protected:
     void OkExecute() override;
+    // The close box cancels.
+    void CloseBoxExecute() override { Result = -1; }
     void SubstanceInfoExecute() override;
     void ReferenceFillExecute() override { GetZVParams(); }
 

@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +38,7 @@ TLocalCalc13Wnd::TLocalCalc13Wnd()
     : TCalculatorWnd(QStringLiteral("LocalCalc13Wnd"), QStringLiteral("Разгерметизация надземного резервуара"))
 {
     CancelValue = 0.0;
+    EnterMovesFocusEverywhere = true;
     AddSubstanceLine(QStringLiteral("Вещество:"), false);
     ZVButton->setToolTip(QStringLiteral("Расчет плотности газа"));
     ComboBox = new QComboBox(this);
@@ -236,16 +236,6 @@ void TLocalCalc13Wnd::ReferenceFillExecute()
         SetValue(QStringLiteral("K4"), *density);
         PostRow();
     }
-}
-
-// Enter in any control moves on.
-void TLocalCalc13Wnd::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return;
-    }
-    TCalculatorWnd::keyPressEvent(event);
 }
 
 }   // namespace heldra

@@ -32,7 +32,6 @@ protected:
     void OkExecute() override;
     void SubstanceInfoExecute() override;
     void ReferenceFillExecute() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void SetCM();

@@ -54,6 +54,7 @@ TLocalCalc17Wnd::TLocalCalc17Wnd()
 
 void TLocalCalc17Wnd::Open(const QString& infoId, const QString& accidentId, int methodCode)
 {
+    Result = -1;
     MethodCode = methodCode;
     const TEvaporationRow row = BindEvaporationRow(infoId, accidentId, methodCode);
     InfoId = row.InfoId;

@@ -38,6 +38,7 @@ TTankVapourWnd::TTankVapourWnd(const QString& name, const QString& caption, cons
     : TCalculatorWnd(name, caption), resultName_(resultName)
 {
     CancelValue = 0.0;
+    EnterMovesFocusEverywhere = true;
     AddSubstanceLine(QStringLiteral("Горючее вещество:"), false);
     disconnect(ZVButton, &QToolButton::clicked, nullptr, nullptr);
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
