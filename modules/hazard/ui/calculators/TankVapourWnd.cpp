@@ -7,6 +7,7 @@
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
@@ -78,13 +79,18 @@ void TTankVapourWnd::SubstanceInfoExecute()
 
 void TTankVapourWnd::ZVActExecute(bool needsCode)
 {
-    const auto rows = DM->GetRows(QStringLiteral("select KOD from HELDRA_FAILURE where ID=?"), {OwnerId});
+    const auto rows = DM->GetRows(QStringLiteral("select KOD, ZV_SIGN from HELDRA_FAILURE where ID=?"), {OwnerId});
     const QString kod = rows.empty() ? QString() : rows.front().value(0).toString().trimmed();
-    if (!rows.empty() && (!needsCode || (!kod.isEmpty() && kod != QLatin1String("0")))) {
-        ShowSubstanceInfo(DM->GetAccidentSubstanceCode(OwnerId));
+    if (rows.empty() || (needsCode && (kod.isEmpty() || kod == QLatin1String("0")))) {
+        ZVPopupMenu->popup(ZVButton->mapToGlobal(QPoint(0, ZVButton->height())));
         return;
     }
-    ZVPopupMenu->popup(ZVButton->mapToGlobal(QPoint(0, ZVButton->height())));
+    // The enterprise's own substances are found in their list by code and enterprise.
+    const bool own = rows.front().value(1).toString() == QLatin1String("*");
+    const QString quote = QStringLiteral("'");
+    const QString current = own ? quote + QStringLiteral("*") + kod + quote + QStringLiteral(";") + quote + CurKODP + quote
+                                : quote + QStringLiteral(" ") + kod + quote;
+    PickClassifierCode(own ? QStringLiteral("KLSV-1") : QStringLiteral("KLSV_-1"), current);
 }
 
 // ---- breathing valves ----
