@@ -52,18 +52,9 @@ TLocalCalc08Wnd::TLocalCalc08Wnd()
 
 void TLocalCalc08Wnd::Open(const QString& infoId, const QString& accidentId, int methodCode)
 {
-    Result = -1;
-    MethodCode = methodCode;
-    const TEvaporationRow row = BindEvaporationRow(infoId, accidentId, methodCode);
-    InfoId = row.InfoId;
-    OwnerId = row.AccidentId;
-    AccidentMadeHere = row.MadeHere;
-    BindOwnRow(QStringLiteral("select * from HELDRA_INFO where ID=:ID"), {InfoId}, false);
+    AccidentMadeHere = OpenEvaporationRow(*this, infoId, accidentId, methodCode);
     Result = Value(QStringLiteral("Q0"));
     showResult();
-    const QString owner = Text(QStringLiteral("IDM"));
-    if (!owner.isEmpty())
-        ZV_Edit->setText(DM->GetSqlValue(QStringLiteral("select ZV_NAME from HELDRA_FAILURE where ID=?"), {owner}));
     GetZVParams();
 }
 

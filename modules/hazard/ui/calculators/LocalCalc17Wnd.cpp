@@ -55,15 +55,7 @@ TLocalCalc17Wnd::TLocalCalc17Wnd()
 void TLocalCalc17Wnd::Open(const QString& infoId, const QString& accidentId, int methodCode)
 {
     Result = -1;
-    MethodCode = methodCode;
-    const TEvaporationRow row = BindEvaporationRow(infoId, accidentId, methodCode);
-    InfoId = row.InfoId;
-    OwnerId = row.AccidentId;
-    AccidentMadeHere = row.MadeHere;
-    BindOwnRow(QStringLiteral("select * from HELDRA_INFO where ID=:ID"), {InfoId}, false);
-    const QString owner = Text(QStringLiteral("IDM"));
-    if (!owner.isEmpty())
-        ZV_Edit->setText(DM->GetSqlValue(QStringLiteral("select ZV_NAME from HELDRA_FAILURE where ID=?"), {owner}));
+    AccidentMadeHere = OpenEvaporationRow(*this, infoId, accidentId, methodCode);
 }
 
 void TLocalCalc17Wnd::CalcActExecute()

@@ -15,6 +15,7 @@
 #include "platform/text/Encoding.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 
 namespace heldra {
 
@@ -65,17 +66,20 @@ double AskVapourPressure(const QString& rowId, const QString& substanceName)
     return ShowSaturatedVapourPressureCalc(wait, rowId, substanceName);
 }
 
-TEvaporationRow BindEvaporationRow(const QString& infoId, const QString& accidentId, int methodCode)
+bool OpenEvaporationRow(TCalculatorWnd& window, const QString& infoId, const QString& accidentId, int methodCode)
 {
-    TEvaporationRow row{infoId, accidentId, accidentId.isEmpty()};
-    if (row.MadeHere)
-        row.AccidentId = DM->NewId();
-    if (row.InfoId.isEmpty())
-        row.InfoId = DM->NewId();
-    if (!CalculationRowExists(row.InfoId))
+    const bool madeHere = accidentId.isEmpty();
+    window.MethodCode = methodCode;
+    window.OwnerId = madeHere ? DM->NewId() : accidentId;
+    window.InfoId = infoId.isEmpty() ? DM->NewId() : infoId;
+    if (!CalculationRowExists(window.InfoId))
         DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values (?, ?, ?)"),
-                    {row.InfoId, row.AccidentId, methodCode});
-    return row;
+                    {window.InfoId, window.OwnerId, methodCode});
+    window.BindOwnRow(QStringLiteral("select * from HELDRA_INFO where ID=:ID"), {window.InfoId}, false);
+    const QString owner = window.Text(QStringLiteral("IDM"));
+    if (!owner.isEmpty())
+        window.ZV_Edit->setText(DM->GetSqlValue(QStringLiteral("select ZV_NAME from HELDRA_FAILURE where ID=?"), {owner}));
+    return madeHere;
 }
 
 void FillSurfaceMaterial(TCalculatorWnd& window, const QString& conductivity, const QString& heatCapacity,

@@ -46,16 +46,10 @@ QString PickClassifierCode(const QString& name, const QString& current, unsigned
 // The saturated vapour pressure under the row, behind a wait window; negative when cancelled.
 double AskVapourPressure(const QString& rowId, const QString& substanceName);
 
-// The row by id of a calculator given an optional row id and accident: a missing accident is a new
-// id (MadeHere), a missing row a new id; a row that is not there is inserted under the accident with
-// the method code.
-struct TEvaporationRow
-{
-    QString InfoId;
-    QString AccidentId;
-    bool MadeHere = false;
-};
-TEvaporationRow BindEvaporationRow(const QString& infoId, const QString& accidentId, int methodCode);
+// Binds an intensity calculator to its row by id: a missing accident is a new id, a missing row a
+// new id; a row that is not there is inserted under the accident with the method code. Shows the
+// substance of the row's accident; answers whether the accident id was made here.
+bool OpenEvaporationRow(TCalculatorWnd& window, const QString& infoId, const QString& accidentId, int methodCode);
 
 // A surface material picked from the classifier library into the window's row: its id into CL01,
 // its name into FILENAME and its properties (heat capacity in J/(kg K)) into the columns given.
