@@ -239,7 +239,7 @@ TEST_F(HeldraCalculatorWindows, ResultsTheRowDoesNotHoldAsShownArePrinted)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     QTemporaryDir folder;
     ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND) values ('d2', '103', 8)"});
-    const std::unique_ptr<TkvIBDataSet> row = callerRow(QStringLiteral("d2"));
+    const std::unique_ptr<TkvIBDataSet> row = CallerRow(QStringLiteral("d2"));
     TDataSource source(row.get());
     const QString densityPdf = folder.filePath(QStringLiteral("density.pdf"));
     WhenModal([&densityPdf](QWidget* window) {
