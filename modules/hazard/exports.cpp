@@ -5,6 +5,7 @@
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
@@ -33,6 +34,7 @@ void registerWindowEntries()
     heldra::RegisterAccidentRegisterEntry();
     heldra::RegisterCalculatorEntries();
     heldra::RegisterRegisterToolEntries();
+    heldra::RegisterMassCalculatorEntries();
     heldra::RegisterAirEmissionEntries();
 }
 

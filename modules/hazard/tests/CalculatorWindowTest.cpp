@@ -1,6 +1,7 @@
 // The calculator windows offscreen: binding to their rows, Ok and Cancel, the input check, the Enter
 // key and printing. The picture of the vapour-pressure calculator is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_tests --gtest_filter='HeldraCalculatorWindows.*'
+#include "CalculatorWindowTesting.h"
 #include "HazardFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
@@ -29,21 +30,6 @@
 
 using namespace heldra;
 
-namespace {
-
-template <class Window>
-void WhenCalculator(std::function<void(Window&)> handle)
-{
-    WhenModal([handle](QWidget* window) {
-        auto* calculator = qobject_cast<Window*>(window);
-        ASSERT_NE(calculator, nullptr) << window->metaObject()->className();
-        handle(*calculator);
-    });
-}
-
-
-}   // namespace
-
 class HeldraCalculatorWindows : public HazardFixture
 {
 protected:
@@ -56,17 +42,6 @@ protected:
     void TearDown() override { ProgramPath = savedProgramPath; }
 
     static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
-    // A caller's calculation row, open for editing.
-    static std::unique_ptr<TkvIBDataSet> callerRow(const QString& id)
-    {
-        auto row = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-        row->SetTablename(QStringLiteral("HELDRA_INFO"));
-        row->AutoGen = true;
-        row->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
-        row->Params().ParamByName(QStringLiteral("ID")).SetAsString(id);
-        row->Open();
-        return row;
-    }
 
     QString savedProgramPath = ProgramPath;
 };
@@ -264,7 +239,7 @@ TEST_F(HeldraCalculatorWindows, ResultsTheRowDoesNotHoldAsShownArePrinted)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     QTemporaryDir folder;
     ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND) values ('d2', '103', 8)"});
-    const std::unique_ptr<TkvIBDataSet> row = callerRow(QStringLiteral("d2"));
+    const std::unique_ptr<TkvIBDataSet> row = CallerRow(QStringLiteral("d2"));
     TDataSource source(row.get());
     const QString densityPdf = folder.filePath(QStringLiteral("density.pdf"));
     WhenModal([&densityPdf](QWidget* window) {
@@ -314,7 +289,7 @@ TEST_F(HeldraCalculatorWindows, ASourceBoundCalculatorWithoutASourceComputesNoth
 TEST_F(HeldraCalculatorWindows, GasDensityWorksOnTheColumnsOfItsMode)
 {
     ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND) values ('d1', '103', 8)"});
-    const std::unique_ptr<TkvIBDataSet> row = callerRow(QStringLiteral("d1"));
+    const std::unique_ptr<TkvIBDataSet> row = CallerRow(QStringLiteral("d1"));
     TDataSource source(row.get());
     double initialTemperature = 0;
     WhenModal([&initialTemperature](QWidget* window) {
@@ -368,7 +343,7 @@ TEST_F(HeldraCalculatorWindows, TheGasCombustionHeatTakesBetaFromTheCombustibleL
 {
     ExecAndCommit({"insert into HELDRA_COMBMAT (KOD, ZV_SIGN, BETA, BETA404) values ('0349', ' ', 1.14, 1.1)",
                    "insert into HELDRA_INFO (ID, IDM, PKIND) values ('g1', '102', 1001)"});
-    const std::unique_ptr<TkvIBDataSet> row = callerRow(QStringLiteral("g1"));
+    const std::unique_ptr<TkvIBDataSet> row = CallerRow(QStringLiteral("g1"));
     TDataSource source(row.get());
     double beta = 0;
     WhenModal([&beta](QWidget* window) {

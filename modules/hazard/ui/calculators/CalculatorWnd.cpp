@@ -425,6 +425,10 @@ bool TCalculatorWnd::eventFilter(QObject* watched, QEvent* event)
 
 void TCalculatorWnd::keyPressEvent(QKeyEvent* event)
 {
+    if (EnterMovesFocusEverywhere && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        focusNextChild();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -531,6 +535,16 @@ QString TCalculatorWnd::ReferenceFormula(const QString& code, const QString& con
         return QString();
     QByteArray buffer;
     return AskReference(code, conditions, 904, 26, buffer) == 0 ? FromWin1251(buffer.constData()) : QString();
+}
+
+void TCalculatorWnd::FillMolarMass(const QString& code, const QString& column)
+{
+    if (!Loading && HasReferenceData()) {
+        SetValue(column, ReferenceNumberOf(code, ReferenceConditionsCold, {{401, 26}, {104, 26}}, 1000));
+        PostRow();
+    }
+    if (FormulaEdit)
+        FormulaEdit->setText(ReferenceFormula(code, ReferenceConditionsCold));
 }
 
 double TCalculatorWnd::PickFromArchive(int tag, const QString& kod, const QString& zvSign)

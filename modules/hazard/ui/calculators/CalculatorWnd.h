@@ -130,6 +130,9 @@ public:
     // The first number of the parameters tried in turn, scaled; 0 when none answers.
     double ReferenceNumberOf(const QString& code, const QString& conditions,
                              std::initializer_list<std::pair<int, int>> parameters, double factor);
+    // The substance's molar mass (kg/kmol) into Column unless the window is loading, and its
+    // chemical formula into FormulaEdit.
+    void FillMolarMass(const QString& code, const QString& column);
     // A value of an earlier calculation (0 when nothing was chosen).
     double PickFromArchive(int tag, const QString& kod = QString(), const QString& zvSign = QString());
     // The picked value into the column, posted.
@@ -151,6 +154,8 @@ protected:
     std::optional<double> CancelValue = -1.0;
     // Enter in a data edit moves to the next control.
     bool EnterMovesFocus = true;
+    // Enter in any other control moves on as well (instead of pressing the default button).
+    bool EnterMovesFocusEverywhere = false;
     void SetReferenceFillText(const QString& text);
     // A button that drops down the documents on the Antoine constants.
     QToolButton* AddDocumentsButton(const QString& objectName);

@@ -123,12 +123,7 @@ void TLocalCalc05Wnd::GetParams()
     const QString accident = Text(QStringLiteral("IDM"));
     if (accident.isEmpty())
         return;
-    const QString code = DM->GetAccidentSubstanceCode(accident);
-    if (!Loading && HasReferenceData()) {
-        SetValue(MassColumn, ReferenceNumberOf(code, ReferenceConditionsCold, {{401, 26}, {104, 26}}, 1000));
-        PostRow();
-    }
-    FormulaEdit->setText(ReferenceFormula(code, ReferenceConditionsCold));
+    FillMolarMass(DM->GetAccidentSubstanceCode(accident), MassColumn);
 }
 
 void TLocalCalc05Wnd::SubstanceInfoExecute()

@@ -1,0 +1,40 @@
+-- Tables of the mass and evaporation calculators.
+
+-- Lists hanging under a calculation (IDM): the emptying pipeline sections of the room-mass
+-- calculator (VAR1 length, VAR8 inner radius, m) and the evaporation sources of the vapour-mass
+-- calculator, told apart by VAR8 = 777777 (NAME, VAR1 area, VAR2 time, VAR4 intensity, VAR3 mass).
+CREATE TABLE HELDRA_ADDONS (
+  ID VARCHAR(40) NOT NULL,
+  IDM VARCHAR(40),
+  NAME VARCHAR(250),
+  VAR1 DOUBLE PRECISION,
+  VAR2 DOUBLE PRECISION,
+  VAR3 DOUBLE PRECISION,
+  VAR4 DOUBLE PRECISION,
+  VAR5 DOUBLE PRECISION,
+  VAR6 DOUBLE PRECISION,
+  VAR7 DOUBLE PRECISION,
+  VAR8 DOUBLE PRECISION,
+  CONSTRAINT PK_HELDRA_ADDONS PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_HELDRA_ADDONS1 ON HELDRA_ADDONS (IDM);
+
+-- Surface materials a liquid spills onto: density RHO (kg/m3), heat capacity C0 (kJ/(kg K)) and
+-- heat conductivity LAMBDA (W/(m K)).
+CREATE TABLE KLSMMAT (
+  ID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  RHO DOUBLE PRECISION,
+  C0 DOUBLE PRECISION,
+  LAMBDA DOUBLE PRECISION,
+  CONSTRAINT PK_KLSMMAT PRIMARY KEY (ID)
+);
+
+-- The coefficient η of an unheated liquid's evaporation by the air speed over the surface and the
+-- air temperature (NAME says which).
+CREATE TABLE HELDRA_WCOEFF (
+  ID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  VAL DOUBLE PRECISION,
+  CONSTRAINT PK_HELDRA_WCOEFF PRIMARY KEY (ID)
+);

@@ -1,0 +1,575 @@
+#include "modules/hazard/ui/calculators/AccidentWnd.h"
+
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/ui/ModuleCalls.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
+#include "modules/hazard/ui/WaitWindow.h"
+
+#include "shared/data/JavaReport.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace heldra {
+
+namespace {
+
+// The calculation columns a copied accident takes along.
+const QStringList CopiedColumns = {
+    QStringLiteral("FILENAME"), QStringLiteral("TOP_"), QStringLiteral("LEFT_"), QStringLiteral("WIND_DEGREE"),
+    QStringLiteral("WIND_SPEED"), QStringLiteral("WIND_TEMP"), QStringLiteral("QE1"), QStringLiteral("Q0"),
+    QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"), QStringLiteral("K5"), QStringLiteral("K7"),
+    QStringLiteral("KATM"), QStringLiteral("CP"), QStringLiteral("DT"), QStringLiteral("HISP"), QStringLiteral("H"),
+    QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("QE2"), QStringLiteral("K4"), QStringLiteral("P"),
+    QStringLiteral("M"), QStringLiteral("K6"), QStringLiteral("N"), QStringLiteral("G1_1"), QStringLiteral("G1_2"),
+    QStringLiteral("G2_1"), QStringLiteral("G2_2"), QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G"),
+    QStringLiteral("GN"), QStringLiteral("V"), QStringLiteral("GMIN"), QStringLiteral("MAP_STEP"), QStringLiteral("S1"),
+    QStringLiteral("S2"), QStringLiteral("SF"), QStringLiteral("PHI"), QStringLiteral("K8"), QStringLiteral("X"),
+    QStringLiteral("XI"), QStringLiteral("ZI"), QStringLiteral("TG"), QStringLiteral("ANGLE_DELTA"), QStringLiteral("CL01"),
+    QStringLiteral("CL02"), QStringLiteral("CL03"), QStringLiteral("METEO_INFO"), QStringLiteral("ASTATE"), QStringLiteral("TOX"),
+    QStringLiteral("METEO_PMM"), QStringLiteral("METEO_PPA"), QStringLiteral("FLAGS")};
+
+QString CurrentTimeText()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+bool Editing(TDataSet* data)
+{
+    return data->Active() && (data->State() == dsEdit || data->State() == dsInsert);
+}
+
+}   // namespace
+
+TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setSizeGripEnabled(true);
+
+    header_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    header_->Tag = 1;
+    header_->SetTablename(QStringLiteral("HELDRA_FAILURE"));
+    header_->ForcedRefresh = true;
+    row_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    row_->SetTablename(QStringLiteral("HELDRA_INFO"));
+    row_->AutoGen = true;
+    row_->ForcedRefresh = true;
+    headerSource_ = std::make_unique<TDataSource>(header_.get());
+    rowSource_ = std::make_unique<TDataSource>(row_.get());
+    const auto commit = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    for (TkvIBDataSet* data : {header_.get(), row_.get()}) {
+        data->AfterPost = commit;
+        data->AfterDelete = commit;
+    }
+    header_->OnNewRecord = [this](TDataSet* data) {
+        if (!header_->AutoGen)
+            return;
+        data->FieldByName(QStringLiteral("ID"))->SetAsString(AccidentId);
+        data->FieldByName(QStringLiteral("FDATE"))->SetAsVariant(QDate::currentDate());
+        data->FieldByName(QStringLiteral("FTIME"))->SetAsString(CurrentTimeText());
+        data->FieldByName(QStringLiteral("KODP"))->SetAsString(CurKODP);
+        data->FieldByName(QStringLiteral("REG"))->SetAsString(CurRegion);
+    };
+    row_->OnNewRecord = [](TDataSet* data) { data->FieldByName(QStringLiteral("CL01"))->SetAsFloat(1); };
+    row_->BeforePost = [this](TDataSet* data) {
+        TField* id = data->FieldByName(QStringLiteral("ID"));
+        if (!id->AsString().isEmpty())
+            return;
+        id->SetAsString(DM->NewId());
+        data->FieldByName(QStringLiteral("IDM"))->SetAsString(AccidentId);
+        data->FieldByName(QStringLiteral("PKIND"))->SetAsInteger(MethodCode);
+    };
+
+    auto* column = new QVBoxLayout(this);
+    auto* tools = new QHBoxLayout;
+    const auto button = [this, tools](const char* objectName, const QString& text, std::function<void()> action) {
+        auto* pushButton = new QPushButton(text, this);
+        pushButton->setObjectName(QString::fromLatin1(objectName));
+        pushButton->setAutoDefault(false);
+        tools->addWidget(pushButton);
+        connect(pushButton, &QPushButton::clicked, this, ShowingErrors(this, std::move(action)));
+        return pushButton;
+    };
+    SaveButton = button("SaveAct", QStringLiteral("Сохранить"), [this] { SaveAll(); });
+    SaveButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    InfoButton = button("ShowBlastMatAct", QStringLiteral("Инф. о вещ-ве"), [this] { ShowBlastMatActExecute(); });
+    CalcButton = button("CalcAct", QStringLiteral("Расчет"), [this] { CalcActExecute(); });
+    PrintButton = button("PrintAct", QStringLiteral("Печать"), [this] { PrintActExecute(); });
+    ArchButton = button("ShowArchAct", QStringLiteral("Архив"), [this] { ShowArchActExecute(); });
+    HelpButton = button("HelpAct", QStringLiteral("Помощь"), [this] { OpenHelpTopic(QStringLiteral("heldra_um.chm#") + HelpTopic()); });
+    NMDButton = button("NMDAct", QStringLiteral("Нормативная документация"),
+                       [this] { OpenHelpTopic(QStringLiteral("heldra.chm#") + DocumentTopic()); });
+    tools->addStretch(1);
+    CloseButton = button("CloseAct", QStringLiteral("Выход"), [this] { CloseActExecute(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, HelpButton, &QPushButton::click);
+    column->addLayout(tools);
+
+    auto* headerGrid = new QGridLayout;
+    const auto headerLine = [this, headerGrid](int row, int col, const QString& label, QWidget* edit) {
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(edit);
+        headerGrid->addWidget(caption, row, col);
+        headerGrid->addWidget(edit, row, col + 1);
+        return caption;
+    };
+    SignaEdit = new QLineEdit(this);
+    SignaEdit->setObjectName(QStringLiteral("SignaEdit"));
+    SignaEdit->setReadOnly(true);
+    headerLine(0, 0, QStringLiteral("Шифр аварии:"), SignaEdit);
+    Sel01Button = new QPushButton(QStringLiteral("..."), this);
+    Sel01Button->setObjectName(QStringLiteral("Sel01Act"));
+    Sel01Button->setToolTip(QStringLiteral("Шифр аварии"));
+    headerGrid->addWidget(Sel01Button, 0, 2);
+    SubstanceEdit = new QLineEdit(this);
+    SubstanceEdit->setObjectName(QStringLiteral("ZV_Edit"));
+    SubstanceEdit->setReadOnly(true);
+    headerLine(1, 0, QStringLiteral("Вещество:"), SubstanceEdit);
+    Sel02Button = new QPushButton(QStringLiteral("..."), this);
+    Sel02Button->setObjectName(QStringLiteral("Sel02Act"));
+    Sel02Button->setToolTip(QStringLiteral("Сжатый газ"));
+    headerGrid->addWidget(Sel02Button, 1, 2);
+    connect(Sel01Button, &QPushButton::clicked, this, ShowingErrors(this, [this] { Sel01ActExecute(); }));
+    connect(Sel02Button, &QPushButton::clicked, this, ShowingErrors(this, [this] { Sel02ActExecute(); }));
+    const auto headerEdit = [this](const char* objectName, const QString& field) {
+        auto* edit = new TKVDBEdit(this);
+        edit->setObjectName(QString::fromLatin1(objectName));
+        edit->SetDataField(field);
+        edit->SetDataSource(headerSource_.get());
+        return edit;
+    };
+    DateEdit = headerEdit("DateEdit", QStringLiteral("FDATE"));
+    headerLine(0, 3, QStringLiteral("Дата:"), DateEdit);
+    TimeEdit = headerEdit("TimeEdit", QStringLiteral("FTIME"));
+    TimeLabel = headerLine(1, 3, QStringLiteral("Время"), TimeEdit);
+    PlaceEdit = headerEdit("PlaceEdit", QStringLiteral("PLACE"));
+    headerLine(2, 0, QStringLiteral("Место аварии:"), PlaceEdit);
+    NoteEdit = new TKVDBMemo(this);
+    NoteEdit->setObjectName(QStringLiteral("NoteEdit"));
+    NoteEdit->SetDataField(QStringLiteral("NOTE"));
+    NoteEdit->SetDataSource(headerSource_.get());
+    NoteEdit->setMaximumHeight(60);
+    headerLine(3, 0, QStringLiteral("Описание:"), NoteEdit);
+    headerGrid->setColumnStretch(1, 1);
+    column->addLayout(headerGrid);
+
+    formulas_ = new QVBoxLayout;
+    column->addLayout(formulas_);
+    calc_ = new QGridLayout;
+    calc_->setColumnStretch(0, 1);
+    column->addLayout(calc_);
+    column->addStretch(1);
+    auto* status = new QHBoxLayout;
+    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
+    HintPanel = new QLabel(this);
+    HintPanel->setObjectName(QStringLiteral("HintPanel"));
+    status->addWidget(HintPanel, 1);
+    column->addLayout(status);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            HintPanel->setText(now->toolTip());
+    });
+}
+
+TAccidentWnd::~TAccidentWnd()
+{
+    for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
+        edit->SetDataSource(nullptr);
+    NoteEdit->SetDataSource(nullptr);
+    row_->Close();
+    header_->Close();
+}
+
+TKVDBEdit* TAccidentWnd::AddEdit(const QString& objectName, const QString& column, bool readOnly)
+{
+    const int line = calc_->rowCount();
+    auto* caption = new QLabel(this);
+    caption->setWordWrap(true);
+    auto* edit = new TKVDBEdit(this);
+    edit->setObjectName(objectName);
+    edit->SetDataField(column);
+    edit->SetDataSource(rowSource_.get());
+    edit->setReadOnly(readOnly);
+    edit->setBackgroundRole(readOnly ? QPalette::Button : QPalette::Base);
+    edit->installEventFilter(this);
+    caption->setBuddy(edit);
+    calc_->addWidget(caption, line, 0);
+    calc_->addWidget(edit, line, 1);
+    return edit;
+}
+
+// ---- opening ----
+
+QString TAccidentWnd::Run(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId)
+{
+    MethodCode = methodCode;
+    openAccident(accidentId, copyFromId);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    CloseWaitWindow(waitForm);
+    if (Heldra.PrintMode) {
+        PrintActExecute();
+    } else {
+        raise();
+        exec();
+    }
+    if (!ArchiveChosen)
+        return AccidentId;
+    return AccidentId + QStringLiteral(";%1;%2").arg(MethodCode).arg(MethodCode > 1000 ? 1004 : 4);
+}
+
+void TAccidentWnd::openAccident(const QString& accidentId, const QString& copyFromId)
+{
+    NewAccident = accidentId.isEmpty();
+    if (!NewAccident) {
+        AccidentId = accidentId;
+        header_->AutoGen = false;
+    } else {
+        AccidentId = DM->NewId();
+        header_->AutoGen = true;
+        if (!copyFromId.isEmpty())
+            copyAccident(copyFromId);
+    }
+    const bool pickers = NewAccident && copyFromId.isEmpty();
+    Sel01Button->setVisible(pickers);
+    Sel02Button->setVisible(pickers);
+    ArchButton->setVisible(NewAccident);
+    SaveButton->setVisible(NewAccident);
+    if (MethodCode > 1000) {
+        TimeLabel->setText(QStringLiteral("№ расч."));
+        TimeEdit->SetDataField(QStringLiteral("COUNT_NMB"));
+    }
+    UpdateData();
+    CloseButton->setText(NewAccident ? QStringLiteral("Выход") : QStringLiteral("Назад"));
+    for (TKVDBEdit* edit : {DateEdit, TimeEdit, PlaceEdit}) {
+        edit->setReadOnly(!NewAccident);
+        edit->setBackgroundRole(NewAccident ? QPalette::Base : QPalette::Button);
+    }
+    NoteEdit->setReadOnly(!NewAccident);
+    NoteEdit->viewport()->setBackgroundRole(NewAccident ? QPalette::Base : QPalette::Button);
+}
+
+void TAccidentWnd::copyAccident(const QString& sourceId)
+{
+    DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, FDATE, FTIME, KODP, REG, PLACE, NOTE, KOD, ID_DECL, SIGNS, SIGNA, "
+                               "ZV_SIGN, KIND) select ?, ?, ?, KODP, REG, PLACE, NOTE, KOD, ID_DECL, SIGNS, SIGNA, ZV_SIGN, ? "
+                               "from HELDRA_FAILURE where ID=?"),
+                {AccidentId, QDate::currentDate(), CurrentTimeText(), MethodCode, sourceId});
+    const QString columns = CopiedColumns.join(QStringLiteral(", "));
+    for (const QVariantList& source : DM->GetRows(QStringLiteral("select ID from HELDRA_INFO where IDM=?"), {sourceId}))
+        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, %1) select ?, ?, PKIND, %1 from HELDRA_INFO where ID=?")
+                        .arg(columns),
+                    {DM->NewId(), AccidentId, source.value(0)});
+}
+
+void TAccidentWnd::UpdateData()
+{
+    row_->CloseAndClearSql();
+    row_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where IDM=:pID and PKIND=:pMode"));
+    row_->RefreshSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
+    row_->Params().ParamByName(QStringLiteral("pID")).SetAsString(AccidentId);
+    row_->Params().ParamByName(QStringLiteral("pMode")).SetAsInteger(MethodCode);
+    row_->Open();
+    if (row_->IsEmpty() && !AccidentId.isEmpty())
+        row_->Insert();
+
+    header_->CloseAndClearSql();
+    header_->SetTablename(QStringLiteral("HELDRA_FAILURE"));
+    header_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_FAILURE where ID=:ID"));
+    header_->Params().ParamByName(QStringLiteral("ID")).SetAsString(AccidentId);
+    header_->Open();
+    if (NewAccident) {
+        if (header_->IsEmpty() && header_->AutoGen) {
+            header_->Insert();
+            header_->Post();
+        }
+        if (TField* time = header_->FindField(QStringLiteral("FTIME")); time && MethodCode <= 1000)
+            time->EditMask = QStringLiteral("!90:00:00;1;_");
+    } else if (PostsRowOfObject()
+               && !DM->GetSqlValue(QStringLiteral("select ADD_ID from HELDRA_FAILURE where ID=?"), {AccidentId}).isEmpty()) {
+        row_->Edit();
+        row_->Post();
+    }
+    showHeaderNames();
+    ApplyConfiguration();
+}
+
+void TAccidentWnd::showHeaderNames()
+{
+    const auto rows = DM->GetRows(QStringLiteral("select f.ZV_NAME, f.SIGNA, l.SHIFRA from HELDRA_FAILURE f "
+                                                 "left join LARNDAT l on l.ID=f.ID_DECL where f.ID=?"),
+                                  {AccidentId});
+    if (rows.empty())
+        return;
+    SubstanceEdit->setText(rows.front().value(0).toString());
+    const QString declared = rows.front().value(2).toString();
+    SignaEdit->setText(NewAccident && !declared.isEmpty() ? declared : rows.front().value(1).toString());
+}
+
+// ---- the row's values ----
+
+double TAccidentWnd::Value(const QString& column) const
+{
+    TField* field = row_->Active() ? row_->FindField(column) : nullptr;
+    return field && !field->IsNull() ? field->AsFloat() : 0;
+}
+
+void TAccidentWnd::SetValue(const QString& column, double value)
+{
+    if (!Editing(row_.get()))
+        row_->Edit();
+    row_->FieldByName(column)->SetAsFloat(value);
+}
+
+void TAccidentWnd::PostRow()
+{
+    if (Editing(row_.get()))
+        row_->Post();
+}
+
+void TAccidentWnd::SetFormat(const QStringList& columns, const QString& format)
+{
+    for (const QString& column : columns)
+        if (TField* field = row_->FindField(column)) {
+            field->DisplayFormat = format;
+            field->EditFormat = format;
+        }
+}
+
+// ---- actions ----
+
+void TAccidentWnd::SaveAll()
+{
+    for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
+        if (edit->hasFocus())
+            edit->UpdateRecord();
+    if (row_->Active() && (Editing(row_.get()) || row_->Modified())) {
+        PostRow();
+        AddDescriptor();
+    }
+    if (header_->Active() && (Editing(header_.get()) || (header_->Modified() && header_->AutoGen)))
+        header_->Post();
+    if (!row_->Active() || row_->IsEmpty())
+        return;
+    const QString owner = row_->FieldByName(QStringLiteral("IDM"))->AsString();
+    TField* kind = row_->FieldByName(QStringLiteral("PKIND"));
+    if (!owner.isEmpty() && !kind->IsNull())
+        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {kind->AsInteger(), owner});
+}
+
+void TAccidentWnd::CalcActExecute()
+{
+    SaveAll();
+    const QStringList lines = CheckParams();
+    if (!lines.isEmpty()) {
+        QMessageBox(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+                    QStringLiteral("Расчет не выполнен:\r\n") + lines.join(QStringLiteral("\r\n")), QMessageBox::Ok, this)
+            .exec();
+        return;
+    }
+    row_->Edit();
+    Compute();
+    PostRow();
+    AddDescriptor();
+}
+
+void TAccidentWnd::AddDescriptor()
+{
+    const QString owner = row_->FieldByName(QStringLiteral("IDM"))->AsString();
+    if (owner.isEmpty())
+        return;
+    const double mass = Value(QStringLiteral("M"));
+    DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {owner});
+    DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (1, ?, ?, ?, 255, ?)"),
+                {owner, DescriptorName(), QStringLiteral("т"), mass == 0 ? QStringLiteral("-") : FloatToStr(mass)});
+}
+
+void TAccidentWnd::PrintActExecute()
+{
+    if (!row_->Active() || row_->IsEmpty() || row_->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
+        return;
+    if (PostsBeforePrint())
+        PostRow();
+    const QString path = ProgramPath + TemplatesFolderName + TemplateName();
+    const auto error = [this](const QString& text) {
+        QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok, this).exec();
+    };
+    if (!QFileInfo(path).isFile()) {
+        error(QStringLiteral("Отсутствует шаблон ") + path);
+        return;
+    }
+    try {
+        AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), row_.get());
+        PrintJavaReport(path, PrintVariables(), false);
+    } catch (const Exception& e) {
+        error(e.Message);
+    } catch (const std::exception& e) {
+        error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TAccidentWnd::ShowArchActExecute()
+{
+    ArchiveChosen = true;
+    SaveAll();
+    leaving_ = true;
+    accept();
+}
+
+void TAccidentWnd::CloseActExecute()
+{
+    SaveAll();
+    close();
+}
+
+void TAccidentWnd::ShowBlastMatActExecute()
+{
+    if (!row_->Active() || row_->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
+        return;
+    const QString code = DM->GetAccidentSubstanceCode(row_->FieldByName(QStringLiteral("IDM"))->AsString());
+    if (Libraries.CatSetFactory)
+        Libraries.CatSetFactory(ToWin1251(CurKODP).constData());
+    unsigned char position[ShortStringSize];
+    ToShortString(code, position);
+    unsigned char answer[ShortStringSize] = {};
+    Libraries.CatShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
+                        ToWin1251(DBName).constData(), "KLSV_-1", 1, 1, "", position);
+    if (Libraries.CatCloseKl)
+        Libraries.CatCloseKl();
+}
+
+void TAccidentWnd::Sel01ActExecute()
+{
+    if (Libraries.VuraSetParam)
+        Libraries.VuraSetParam("FAILURE_ID", "");
+    unsigned char position[ShortStringSize];
+    ToShortString(header_->FieldByName(QStringLiteral("ID_DECL"))->AsString(), position);
+    unsigned char answer[ShortStringSize] = {};
+    Libraries.VuraShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
+                         ToWin1251(DBName).constData(), "LARNDAT", 0, 1, ToWin1251(CurKODP).constData(), position);
+    const QString chosen = FromShortString(answer).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (chosen.isEmpty())
+        return;
+    const auto rows = DM->GetRows(QStringLiteral("select SHIFRA, SHIFRS, PRIZ_OV, KOD_OV from LARNDAT where ID=?"), {chosen});
+    if (rows.empty())
+        return;
+    const QVariantList& scenario = rows.front();
+    header_->Edit();
+    header_->FieldByName(QStringLiteral("ID_DECL"))->SetAsString(chosen);
+    header_->FieldByName(QStringLiteral("SIGNA"))->SetAsString(scenario.value(0).toString());
+    header_->FieldByName(QStringLiteral("SIGNS"))->SetAsString(scenario.value(1).toString());
+    const QString common = scenario.value(2).toString().trimmed();
+    header_->FieldByName(QStringLiteral("ZV_SIGN"))
+        ->SetAsString(!common.isEmpty() && common != QLatin1String("0") ? QStringLiteral(" ") : QStringLiteral("*"));
+    header_->FieldByName(QStringLiteral("KOD"))->SetAsString(scenario.value(3).toString());
+    header_->Post();
+    header_->Refresh();
+    showHeaderNames();
+}
+
+void TAccidentWnd::Sel02ActExecute()
+{
+    if (!Libraries.WasteShowKl)
+        return;
+    const QString kod = header_->FieldByName(QStringLiteral("KOD"))->AsString();
+    const QString current = kod.isEmpty() ? QString() : header_->FieldByName(QStringLiteral("ZV_SIGN"))->AsString() + kod;
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    unsigned char answer[ShortStringSize] = {};
+    Libraries.WasteShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
+                          ToWin1251(DBName).constData(), "KLSV", 1, 1, ToWin1251(CurKODP).constData(), position);
+    QString chosen = FromShortString(answer);
+    if (chosen.isEmpty())
+        return;
+    if (chosen.contains(QLatin1Char(';')))
+        chosen = chosen.section(QLatin1Char(';'), 0, 0);
+    const bool own = chosen.startsWith(QLatin1Char('*'));
+    header_->Edit();
+    header_->FieldByName(QStringLiteral("ZV_SIGN"))->SetAsString(own ? QStringLiteral("*") : QStringLiteral(" "));
+    header_->FieldByName(QStringLiteral("KOD"))->SetAsString(own ? chosen.mid(1) : chosen);
+    header_->Post();
+    header_->Refresh();
+    showHeaderNames();
+}
+
+// ---- closing ----
+
+bool TAccidentWnd::confirmClose()
+{
+    if (!NewAccident || ArchiveChosen)
+        return true;
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Вопрос..."), QStringLiteral("Сохранить результаты расчета в архив?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    const int answer = question.exec();
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::No) {
+        if (Editing(row_.get()))
+            row_->Cancel();
+        row_->Close();
+        DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {AccidentId});
+        DM->ExecSql(QStringLiteral("delete from HELDRA_INFO where IDM=?"), {AccidentId});
+        if (header_->AutoGen) {
+            header_->Close();
+            DM->ExecSql(QStringLiteral("delete from HELDRA_FAILURE where ID=?"), {AccidentId});
+        }
+    }
+    return true;
+}
+
+void TAccidentWnd::closeEvent(QCloseEvent* event)
+{
+    if (!leaving_ && !confirmClose()) {
+        event->ignore();
+        return;
+    }
+    leaving_ = true;
+    TVestraForm::closeEvent(event);
+}
+
+void TAccidentWnd::reject()
+{
+    if (!leaving_ && !confirmClose())
+        return;
+    leaving_ = true;
+    TVestraForm::reject();
+}
+
+// Enter in a data edit moves on.
+bool TAccidentWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<TKVDBEdit*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<TKVDBEdit*>(watched)->UpdateRecord();
+            focusNextChild();
+            return true;
+        }
+    }
+    return TVestraForm::eventFilter(watched, event);
+}
+
+}   // namespace heldra
