@@ -1,6 +1,7 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -25,6 +26,7 @@ void InstallModuleHooks()
 {
     InstallErrorMessageBox();
     InstallReferenceBooks();
+    RegisterCombustionWindows();
     ModuleDataHooks.Opened = [] {
         if (!ReportLibraryHandle)
             LoadReportLibrary(ProgramPath);
