@@ -3,6 +3,9 @@
 #include "modules/methods/core/CombustionFuel.h"
 
 #include "shared/data/ObFunc.h"
+#include "shared/data/debugUnit.h"
+
+#include "platform/text/Format.h"
 
 #include <cmath>
 
@@ -448,7 +451,13 @@ void TBoiler::Benzopyrene()
                 c = (0.11 * qv - 7) * k / 1000000 / std::exp(3.5 * (alpha - 1));
             else if (alpha > 1.25)
                 c = (0.13 * qv - 5) * k / 1000000 / (1.3 * std::exp(3.5 * (alpha - 1)));
+            TraceLog(QStringLiteral("a2=") + FloatToStr(alpha) + QStringLiteral(" Cj=") + FloatToStr(c) +
+                     QStringLiteral(" qv=") + FloatToStr(qv) + QStringLiteral(" Kd=") + FloatToStr(kd) +
+                     QStringLiteral(" Kp=") + FloatToStr(kr) + QStringLiteral(" Kct=") + FloatToStr(kst));
         }
+        TraceLog(QStringLiteral("TipKotl=%1 TypeTopl=%2")
+                     .arg(HotWater() ? 1 : 0)
+                     .arg(oil ? QStringLiteral("Mazut") : QStringLiteral("Gaz")));
     } else {
         requireLoad();
         ab = class_ == 1 || class_ == 3 ? 1.5 : 2.5;

@@ -231,4 +231,20 @@ TEST_F(CombustionWindowTest, AForgeFollowsItsFuelKindAndPrints)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1 and CODE = 330").arg(Calculation)), "0");
 }
 
+TEST_F(CombustionWindowTest, ACopiedCalculationTakesItsInputRows)
+{
+    Exec({"insert into PARKOT (ID, RASTG, TEGV) values (7000000001, 1000, 30)",
+          "insert into TOPLHAR (ID, CH4) values (7000000001, 98)",
+          "insert into TRUBP (ID, RMG) values (7000000001, 50)",
+          "insert into KUZN (ID, MDG) values (7000000001, 1000)",
+          "execute procedure COPYMETODICS(11, 7000000001, 7000000002)",
+          "execute procedure COPYMETODICS(7, 7000000001, 7000000002)",
+          "execute procedure COPYMETODICS(19, 7000000001, 7000000002)"});
+    EXPECT_EQ(Value(QStringLiteral("select cast(RASTG as integer) || '/' || TEGV from PARKOT where ID = 7000000002")),
+              "1000/30");
+    EXPECT_EQ(Value(QStringLiteral("select cast(CH4 as integer) from TOPLHAR where ID = 7000000002")), "98");
+    EXPECT_EQ(Value(QStringLiteral("select cast(RMG as integer) from TRUBP where ID = 7000000002")), "50");
+    EXPECT_EQ(Value(QStringLiteral("select MDG from KUZN where ID = 7000000002")), "1000");
+}
+
 }   // namespace combustion_windows

@@ -68,18 +68,8 @@ TKuznForm::TKuznForm(TListRastForm* list, std::int64_t calculationId)
     Row->PostAfterEdit = true;
     boilers_ = QueryRows(QStringLiteral("select ID, NAME from BOILER order by NAME"));
     kinds_ = QueryRows(QStringLiteral("select ID, NAME from TIPTOPL order by NAME"));
-    const auto fill = [this](QComboBox* box, const std::vector<QVariantMap>& rows, const QString& column) {
-        box->clear();
-        for (const QVariantMap& row : rows) {
-            box->addItem(row.value(QStringLiteral("NAME")).toString());
-            if (!IsNull(column) && row.value(QStringLiteral("ID")).toInt() == Int(column))
-                box->setCurrentIndex(box->count() - 1);
-        }
-        if (IsNull(column))
-            box->setCurrentIndex(-1);
-    };
-    fill(BoilerBox, boilers_, QStringLiteral("TIP"));
-    fill(TipToplBox, kinds_, QStringLiteral("TYPETOPL"));
+    FillBox(BoilerBox, boilers_, QStringLiteral("ID"), QStringLiteral("TIP"));
+    FillBox(TipToplBox, kinds_, QStringLiteral("ID"), QStringLiteral("TYPETOPL"));
     fillGrades();
     RefreshControls();
     classify();
@@ -95,26 +85,13 @@ TKuznForm::TKuznForm(TListRastForm* list, std::int64_t calculationId)
 
 void TKuznForm::fillGrades()
 {
-    grades_ = QueryRows(QStringLiteral("select m.ID, trim(coalesce(m.NAME, '') || ' ' || coalesce(m.MAR, '') || ' ' || "
-                                       "coalesce(m.KLASS, '')) as NAME, m.MAR, m.KDZV, (select first 1 K.NAMEK from "
-                                       "KLZAV K where K.KDZV = cast(m.KDZV as varchar(10))) as NZV, m.QR, m.AR, m.SR, "
-                                       "m.G3, t.KTOPL, m.ID_TYPE, t.TYPETOPL from MARTOPL m left join TYPETOPL t on "
-                                       "t.ID = m.ID_TYPE where m.TYPETOPL = :TYPETOPL order by 2"),
-                        {Int(QStringLiteral("TYPETOPL"))});
-    ToplBox->clear();
-    for (const QVariantMap& row : grades_) {
-        ToplBox->addItem(row.value(QStringLiteral("NAME")).toString());
-        if (!IsNull(QStringLiteral("TOPL")) && row.value(QStringLiteral("ID")).toInt() == Int(QStringLiteral("TOPL")))
-            ToplBox->setCurrentIndex(ToplBox->count() - 1);
-    }
-    if (IsNull(QStringLiteral("TOPL")))
-        ToplBox->setCurrentIndex(-1);
+    grades_ = FuelBrands(Int(QStringLiteral("TYPETOPL")));
+    FillBox(ToplBox, grades_, QStringLiteral("ID"), QStringLiteral("TOPL"));
 }
 
 const QVariantMap* TKuznForm::grade() const
 {
-    const int index = ToplBox->currentIndex();
-    return index >= 0 && index < static_cast<int>(grades_.size()) ? &grades_[index] : nullptr;
+    return ChosenRow(ToplBox, grades_);
 }
 
 void TKuznForm::classify()

@@ -335,6 +335,36 @@ std::vector<QVariantMap> TMethodRowForm::QueryRows(const QString& sql, const QVa
     return rows;
 }
 
+std::vector<QVariantMap> TMethodRowForm::FuelBrands(int fuelType)
+{
+    return QueryRows(QStringLiteral("select m.ID, trim(coalesce(m.NAME, '') || ' ' || coalesce(m.MAR, '') || ' ' || "
+                                    "coalesce(m.KLASS, '')) as NAME, m.MAR, m.QR, m.AR, m.SR, m.PL, m.G3, m.KDZV, "
+                                    "(select first 1 K.NAMEK from KLZAV K where K.KDZV = cast(m.KDZV as varchar(10))) "
+                                    "as NZV, t.KTOPL, m.ID_TYPE, t.TYPETOPL from MARTOPL m left join TYPETOPL t on "
+                                    "t.ID = m.ID_TYPE where m.TYPETOPL = :TYPETOPL order by 2"),
+                     {fuelType});
+}
+
+void TMethodRowForm::FillBox(QComboBox* box, const std::vector<QVariantMap>& rows, const QString& key,
+                             const QString& column) const
+{
+    box->clear();
+    for (const QVariantMap& row : rows)
+        box->addItem(row.value(QStringLiteral("NAME")).toString());
+    box->setCurrentIndex(-1);
+    if (IsNull(column))
+        return;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        if (rows[i].value(key).toDouble() == Value(column))
+            box->setCurrentIndex(i);
+}
+
+const QVariantMap* TMethodRowForm::ChosenRow(const QComboBox* box, const std::vector<QVariantMap>& rows)
+{
+    const int index = box->currentIndex();
+    return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[index] : nullptr;
+}
+
 void TMethodRowForm::closeEvent(QCloseEvent* event)
 {
     try {

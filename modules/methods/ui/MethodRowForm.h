@@ -88,6 +88,15 @@ public:
 
     // The rows of a reference query on the library's connection, each column by name.
     static std::vector<QVariantMap> QueryRows(const QString& sql, const QVariantList& params = {});
+    // The fuel brands of a fuel type with their fuel kind: ID, NAME (name, brand and class), MAR,
+    // QR, AR, SR, PL, G3, KDZV and NZV (the pollutant of their particles), KTOPL, ID_TYPE and
+    // TYPETOPL (the class code of the kind).
+    static std::vector<QVariantMap> FuelBrands(int fuelType);
+    // Lists the rows' NAME in the box and chooses the row whose Key equals the row's Column; none
+    // while the column is empty.
+    void FillBox(QComboBox* box, const std::vector<QVariantMap>& rows, const QString& key, const QString& column) const;
+    // The row of the list chosen in the box; none without a choice.
+    static const QVariantMap* ChosenRow(const QComboBox* box, const std::vector<QVariantMap>& rows);
 
 protected:
     // Opens the row of the calculation; a missing row is inserted, Defaults applied and posted.

@@ -241,51 +241,23 @@ void TRastKotForm::readReferences()
     boilers_ = QueryRows(QStringLiteral("select ID, NAME from BOILER order by NAME"));
     fuelTypes_ = QueryRows(QStringLiteral("select ID, NAME from TIPTOPL order by NAME"));
     burners_ = QueryRows(QStringLiteral("select KF, NAME from TIPGOR order by NAME"));
-    const auto fill = [](QComboBox* box, const std::vector<QVariantMap>& rows, const QString& key, double current) {
-        box->clear();
-        for (const QVariantMap& row : rows) {
-            box->addItem(row.value(QStringLiteral("NAME")).toString());
-            if (row.value(key).toDouble() == current)
-                box->setCurrentIndex(box->count() - 1);
-        }
-        if (box->count() > 0 && box->currentIndex() < 0)
-            box->setCurrentIndex(-1);
-    };
-    fill(BoilerBox, boilers_, QStringLiteral("ID"), Value(QStringLiteral("TIP")));
-    fill(FuelTypeBox, fuelTypes_, QStringLiteral("ID"), Value(QStringLiteral("TYPETOPL")));
-    fill(BurnerBox, burners_, QStringLiteral("KF"), Value(QStringLiteral("KFGOR")));
-    if (IsNull(QStringLiteral("TIP")))
-        BoilerBox->setCurrentIndex(-1);
-    if (IsNull(QStringLiteral("TYPETOPL")))
-        FuelTypeBox->setCurrentIndex(-1);
-    if (IsNull(QStringLiteral("KFGOR")))
-        BurnerBox->setCurrentIndex(-1);
+    FillBox(BoilerBox, boilers_, QStringLiteral("ID"), QStringLiteral("TIP"));
+    FillBox(FuelTypeBox, fuelTypes_, QStringLiteral("ID"), QStringLiteral("TYPETOPL"));
+    FillBox(BurnerBox, burners_, QStringLiteral("KF"), QStringLiteral("KFGOR"));
     fillFuels();
 }
 
 void TRastKotForm::fillFuels()
 {
-    fuels_ = QueryRows(QStringLiteral("select m.ID, trim(coalesce(m.NAME, '') || ' ' || coalesce(m.MAR, '') || ' ' || "
-                                      "coalesce(m.KLASS, '')) as NAME, m.MAR, m.QR, m.AR, m.SR, m.PL, t.KTOPL, "
-                                      "m.ID_TYPE, t.TYPETOPL, m.KDZV from MARTOPL m left join TYPETOPL t on "
-                                      "t.ID = m.ID_TYPE where m.TYPETOPL = :TYPETOPL order by 2"),
-                       {Int(QStringLiteral("TYPETOPL"))});
-    FuelBox->clear();
-    for (const QVariantMap& row : fuels_) {
-        FuelBox->addItem(row.value(QStringLiteral("NAME")).toString());
-        if (!IsNull(QStringLiteral("TOPL")) && row.value(QStringLiteral("ID")).toInt() == Int(QStringLiteral("TOPL")))
-            FuelBox->setCurrentIndex(FuelBox->count() - 1);
-    }
-    if (IsNull(QStringLiteral("TOPL")))
-        FuelBox->setCurrentIndex(-1);
+    fuels_ = FuelBrands(Int(QStringLiteral("TYPETOPL")));
+    FillBox(FuelBox, fuels_, QStringLiteral("ID"), QStringLiteral("TOPL"));
     const QVariantMap* chosen = brand();
     fuelClass_ = chosen ? FuelClassOf(chosen->value(QStringLiteral("TYPETOPL")).toInt()) : 0;
 }
 
 const QVariantMap* TRastKotForm::brand() const
 {
-    const int index = FuelBox->currentIndex();
-    return index >= 0 && index < static_cast<int>(fuels_.size()) ? &fuels_[index] : nullptr;
+    return ChosenRow(FuelBox, fuels_);
 }
 
 void TRastKotForm::FuelTypeChosen()

@@ -32,7 +32,7 @@ TTrubPForm::TTrubPForm(TListRastForm* list, std::int64_t calculationId)
     ZVData.FieldDefs().Add(QStringLiteral("NZV"), ftString, 50);
     ZVData.Open();
 
-    burners_ = QueryRows(QStringLiteral("select KOD, TIP, MBT, KOMP, FA, FB, FA1, FB1, FC from SPRTIPG order by KOD"));
+    burners_ = QueryRows(QStringLiteral("select KOD, TIP as NAME, TIP, MBT, KOMP, FA, FB, FA1, FB1, FC from SPRTIPG order by KOD"));
     gases_ = QueryRows(QStringLiteral("select KOD, NAME, VID, AKV from SPRTOPL2 where coalesce(VID, 0) = 0 order by KOD"));
     liquids_ = QueryRows(QStringLiteral("select KOD, NAME, VID, AKV from SPRTOPL2 where VID = 1 order by KOD"));
 
@@ -81,20 +81,9 @@ TTrubPForm::TTrubPForm(TListRastForm* list, std::int64_t calculationId)
 
     OpenRow([this] { DefaultWhereEmpty({{"CIST", 1}, {"VIDT", 0}, {"SODSJ", 0}, {"KFIZ", 1.2}}); });
     EditRow();
-    BurnerBox->clear();
-    for (const QVariantMap& row : burners_)
-        BurnerBox->addItem(row.value(QStringLiteral("TIP")).toString() + QStringLiteral("  ") +
-                           row.value(QStringLiteral("MBT")).toString() + QStringLiteral("  ") +
-                           row.value(QStringLiteral("KOMP")).toString());
-    fillBox(BurnerBox, burners_, QStringLiteral("TIPG"), QStringLiteral("KOD"));
-    GasBox->clear();
-    for (const QVariantMap& row : gases_)
-        GasBox->addItem(row.value(QStringLiteral("NAME")).toString());
-    fillBox(GasBox, gases_, QStringLiteral("VIDGT"), QStringLiteral("KOD"));
-    LiquidBox->clear();
-    for (const QVariantMap& row : liquids_)
-        LiquidBox->addItem(row.value(QStringLiteral("NAME")).toString());
-    fillBox(LiquidBox, liquids_, QStringLiteral("VIDJT"), QStringLiteral("KOD"));
+    FillBox(BurnerBox, burners_, QStringLiteral("KOD"), QStringLiteral("TIPG"));
+    FillBox(GasBox, gases_, QStringLiteral("KOD"), QStringLiteral("VIDGT"));
+    FillBox(LiquidBox, liquids_, QStringLiteral("KOD"), QStringLiteral("VIDJT"));
     const bool withLiquid = Int(QStringLiteral("VIDT")) == 1;
     (withLiquid ? GasLiquidRadio : GasRadio)->setChecked(true);
     LiquidPanel->setVisible(withLiquid);
@@ -129,16 +118,6 @@ TTrubPForm::TTrubPForm(TListRastForm* list, std::int64_t calculationId)
             SetValue(QStringLiteral("RMG"), value);
         typing_ = false;
     };
-}
-
-void TTrubPForm::fillBox(QComboBox* box, const std::vector<QVariantMap>& rows, const QString& column, const QString& key)
-{
-    box->setCurrentIndex(-1);
-    if (IsNull(column))
-        return;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
-        if (rows[i].value(key).toInt() == Int(column))
-            box->setCurrentIndex(i);
 }
 
 const QVariantMap* TTrubPForm::chosen(const std::vector<QVariantMap>& rows, const QString& key,

@@ -38,7 +38,6 @@ protected:
     bool CanCalculate() const override;
 
 private:
-    void fillBox(QComboBox* box, const std::vector<QVariantMap>& rows, const QString& column, const QString& key);
     const QVariantMap* chosen(const std::vector<QVariantMap>& rows, const QString& key, const QString& column) const;
 
     std::vector<QVariantMap> burners_, gases_, liquids_;
