@@ -161,6 +161,7 @@ TEST_F(CombustionWindowTest, ABoilerCalculationIsStoredAndPrinted)
     TRastKotForm window(nullptr, Calculation);
     Choose(window.BoilerBox, 0);
     Choose(window.FuelTypeBox, window.FuelTypeBox->findText(QStringLiteral("Уголь")));
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("AUN")), 0.95);   // the boiler's for the fuel kind
     for (const auto& [column, value] : {std::pair{"RASTG", 1000.0}, {"RASGS", 40.0}, {"PRKOTL", 10.0}, {"PRKOTLN", 10.0},
                                         {"KFA", 1.4}, {"QV", 200.0}, {"TEN", 150.0}, {"GMETOD", 1.0}, {"TMETOD", 1.0}})
         window.SetValue(QLatin1String(column), value);
@@ -175,13 +176,44 @@ TEST_F(CombustionWindowTest, ABoilerCalculationIsStoredAndPrinted)
     EXPECT_EQ(Errors, QStringList());
     const QString ash = Value(QStringLiteral("select cast(SY as varchar(30)) from CALC_POLLUTANT where ID = %1 and CODE = 2908")
                                   .arg(Calculation));
-    EXPECT_FALSE(ash.isEmpty());
+    EXPECT_GT(ash.toDouble(), 0);
     EXPECT_TRUE(printed.contains(QStringLiteral("Камерная топка")) || printed.contains(QStringLiteral("Уголь")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Выбросы загрязняющих веществ")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Бенз(а)пирен")));
     EXPECT_TRUE(printed.contains(QStringLiteral("2908")));
     EXPECT_TRUE(printed.contains(FloatToStr(window.LastResult().Print.value(QStringLiteral("Mz")))));
     SavePicture(&window, "boiler-window.png");
+}
+
+TEST_F(CombustionWindowTest, GasAndFuelOilBoilersPrintTheirTemplates)
+{
+    const struct {
+        const char* fuelType;
+        std::vector<std::pair<const char*, double>> values;
+        QStringList headings;
+    } cases[] = {
+        {"Газообразное топливо",
+         {{"RASTG", 1000}, {"RASGS", 30}, {"PRKOTL", 10}, {"PRKOTLN", 10}, {"KFA", 1.1}, {"QV", 300}, {"GMETOD", 1},
+          {"H2S", 0.01}},
+         {"Оксиды азота", "Диоксид серы", "Оксид углерода", "при сжигании газа"}},
+        {"Жидкое топливо",
+         {{"RASTG", 1000}, {"RASGS", 30}, {"TIPKOTL", 1}, {"WORKTIME", 5000}, {"KFA", 1.1}, {"QV", 300}, {"INOX", 100},
+          {"CEXP", 0.1}, {"TETV", 150}, {"ISVSG", 1}, {"VSG", 10}, {"NUTV", 70}, {"VANAD", 0.01}},
+         {"водогрейных котлов", "Замер NOx", "Сажа",
+          "Пятиокись ванадия", "при сжигании мазута"}},
+    };
+    std::int64_t calculation = Calculation;
+    for (const auto& c : cases) {
+        TRastKotForm window(nullptr, calculation++);
+        Choose(window.FuelTypeBox, window.FuelTypeBox->findText(QString::fromUtf8(c.fuelType)));
+        for (const auto& [column, value] : c.values)
+            window.SetValue(QLatin1String(column), value);
+        const QString printed = Printed([&] { window.OpAct->trigger(); });
+        EXPECT_EQ(Errors, QStringList()) << c.fuelType;
+        for (const QString& heading : c.headings)
+            EXPECT_TRUE(printed.contains(heading)) << c.fuelType << ' ' << heading.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("Бенз(а)пирен, т/год"))) << c.fuelType;
+    }
 }
 
 TEST_F(CombustionWindowTest, ATubeFurnaceTakesTheGasInEitherUnitAndPrints)

@@ -315,7 +315,7 @@ void TRastKotForm::BoilerChosen()
     const QString aun = DM->GetSQL(QStringLiteral("select AUN from KFKOT where ID_BOILER = :B and ID_TYPE = :T"),
                                    {Int(QStringLiteral("TIP")), chosen->value(QStringLiteral("ID_TYPE")).toInt()});
     if (!aun.isEmpty())
-        SetValue(QStringLiteral("AUN"), aun.toDouble());
+        SetValue(QStringLiteral("AUN"), QString(aun).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
 }
 
 void TRastKotForm::loadCoefficients()
