@@ -75,12 +75,14 @@ TKuznForm::TKuznForm(TListRastForm* list, std::int64_t calculationId)
     classify();
 
     connect(BoilerBox, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0 && index < static_cast<int>(boilers_.size()))
-            SetValue(QStringLiteral("TIP"), boilers_[index].value(QStringLiteral("ID")).toDouble());
-        PostRow();
+        Guarded([&] {
+            if (index >= 0 && index < static_cast<int>(boilers_.size()))
+                SetValue(QStringLiteral("TIP"), boilers_[index].value(QStringLiteral("ID")).toDouble());
+            PostRow();
+        });
     });
-    connect(TipToplBox, &QComboBox::activated, this, &TKuznForm::TipToplChosen);
-    connect(ToplBox, &QComboBox::activated, this, &TKuznForm::ToplChosen);
+    connect(TipToplBox, &QComboBox::activated, this, [this] { Guarded([this] { TipToplChosen(); }); });
+    connect(ToplBox, &QComboBox::activated, this, [this] { Guarded([this] { ToplChosen(); }); });
 }
 
 void TKuznForm::fillGrades()

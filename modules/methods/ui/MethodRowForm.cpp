@@ -52,14 +52,18 @@ TMethodRowForm::TMethodRowForm(int method, TListRastForm* list, std::int64_t cal
     HelpAct = action("HelpAct", QStringLiteral("Помощь"));
     HelpAct->setShortcut(QKeySequence(Qt::Key_F1));
     SprAct = action("SprAct", QStringLiteral("Справочники"));
+    KlsAct = action("KlsAct", QStringLiteral("Классификаторы"));
     CloseAct = action("CloseAct", QStringLiteral("Назад"));
-    QMenu* books = KlSprDM() ? KlSprDM()->GetReferenceMenu(method) : nullptr;
-    SprAct->setVisible(books != nullptr);
-    if (books) {
-        SprAct->setMenu(books);
-        if (auto* button = qobject_cast<QToolButton*>(ToolBar->widgetForAction(SprAct)))
+    const auto offerMenu = [this](QAction* act, QMenu* menu) {
+        act->setVisible(menu != nullptr);
+        if (!menu)
+            return;
+        act->setMenu(menu);
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar->widgetForAction(act)))
             button->setPopupMode(QToolButton::InstantPopup);
-    }
+    };
+    offerMenu(SprAct, KlSprDM() ? KlSprDM()->GetReferenceMenu(method) : nullptr);
+    offerMenu(KlsAct, KlSprDM() ? KlSprDM()->GetClassifierMenu() : nullptr);
     connect(CalcAct, &QAction::triggered, this, [this] { RunCalculation(); });
     connect(ZvAct, &QAction::triggered, this, [this] { showZvView(); });
     connect(OpAct, &QAction::triggered, this, [this] { PrintAfterCalculation(); });
@@ -185,7 +189,7 @@ void TMethodRowForm::ApplyRowChanges(const QHash<QString, double>& changes)
         SetValue(it.key(), it.value());
 }
 
-bool TMethodRowForm::guarded(const std::function<void()>& work)
+bool TMethodRowForm::Guarded(const std::function<void()>& work)
 {
     try {
         work();
@@ -206,7 +210,7 @@ bool TMethodRowForm::guarded(const std::function<void()>& work)
 
 bool TMethodRowForm::RunCalculation()
 {
-    return guarded([this] { Calculate(); });
+    return Guarded([this] { Calculate(); });
 }
 
 void TMethodRowForm::PrintAfterCalculation()
@@ -218,7 +222,7 @@ void TMethodRowForm::PrintAfterCalculation()
 void TMethodRowForm::SendAfterCalculation()
 {
     if (RunCalculation())
-        guarded([this] { SendData(); });
+        Guarded([this] { SendData(); });
 }
 
 void TMethodRowForm::UpdateActions()
@@ -257,8 +261,10 @@ QComboBox* TMethodRowForm::AddChoice(QGridLayout* layout, int line, const QStrin
     connect(box, &QComboBox::currentIndexChanged, this, [this, column](int index) {
         if (refreshing_ || index < 0 || !Row->Active() || (Int(column) == index && !IsNull(column)))
             return;
-        SetValue(column, index);
-        ChoiceChanged(column);
+        Guarded([&] {
+            SetValue(column, index);
+            ChoiceChanged(column);
+        });
     });
     return box;
 }
@@ -272,8 +278,10 @@ QCheckBox* TMethodRowForm::AddFlag(const QString& caption, const QString& column
     connect(box, &QCheckBox::toggled, this, [this, column](bool checked) {
         if (refreshing_ || !Row->Active())
             return;
-        SetValue(column, checked ? 1 : 0);
-        ChoiceChanged(column);
+        Guarded([&] {
+            SetValue(column, checked ? 1 : 0);
+            ChoiceChanged(column);
+        });
     });
     return box;
 }

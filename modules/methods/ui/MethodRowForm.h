@@ -2,8 +2,8 @@
 // The frame of a method window that edits one input row of its calculation: the row of the
 // method's table (made with its defaults when missing, posted and committed), the toolbar
 // ("Расчет", "Выбросы ЗВ", "Результаты расчета", "Перенос", "Методика", "Помощь", "Справочники",
-// "Назад"), the emission source and calculation in the top panel, controls bound to the row's
-// columns, and the errors of a calculation brought to the edit of the value they name.
+// "Классификаторы", "Назад"), the emission source and calculation in the top panel, controls bound
+// to the row's columns, and the errors of a calculation brought to the edit of the value they name.
 
 #include "modules/methods/core/MethodCalc.h"
 #include "modules/methods/ui/ZadezDDEForm.h"
@@ -47,6 +47,7 @@ public:
     QAction* MetAct;
     QAction* HelpAct;
     QAction* SprAct;
+    QAction* KlsAct;
     QAction* CloseAct;
     QLabel* CaptionLabel;
     QTabWidget* Pages = nullptr;   // the window's pages, when it has them
@@ -67,6 +68,8 @@ public:
     bool RunCalculation();
     void PrintAfterCalculation();
     void SendAfterCalculation();
+    // Runs the work, showing a failure (an ECalcInput first brings its edit to the front).
+    bool Guarded(const std::function<void()>& work);
     // Re-reads every bound choice and flag from the row.
     void RefreshControls();
     void UpdateActions();
@@ -114,8 +117,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool guarded(const std::function<void()>& work);
-
     QString table_;
     QString helpFile_;
     QHash<QString, QLabel*> labels_;

@@ -208,17 +208,19 @@ void TRastKotForm::buildPages()
               {QStringLiteral("Электрофильтр"), QStringLiteral("Мокрые аппараты"), QStringLiteral("Батарейные циклоны")});
     grid->setRowStretch(line, 1);
 
-    connect(BoilerBox, &QComboBox::activated, this, [this] { BoilerChosen(); });
-    connect(FuelTypeBox, &QComboBox::activated, this, [this] { FuelTypeChosen(); });
-    connect(FuelBox, &QComboBox::activated, this, [this] { FuelChosen(); });
+    connect(BoilerBox, &QComboBox::activated, this, [this] { Guarded([this] { BoilerChosen(); }); });
+    connect(FuelTypeBox, &QComboBox::activated, this, [this] { Guarded([this] { FuelTypeChosen(); }); });
+    connect(FuelBox, &QComboBox::activated, this, [this] { Guarded([this] { FuelChosen(); }); });
     connect(BurnerBox, &QComboBox::activated, this, [this](int index) {
         if (index < 0 || index >= static_cast<int>(burners_.size()))
             return;
-        SetValue(QStringLiteral("KFGOR"), burners_[index].value(QStringLiteral("KF")).toDouble());
-        applyDisplayRules();
+        Guarded([&] {
+            SetValue(QStringLiteral("KFGOR"), burners_[index].value(QStringLiteral("KF")).toDouble());
+            applyDisplayRules();
+        });
     });
-    connect(N2Button, &QPushButton::clicked, this, &TRastKotForm::OpenSulphurCapture);
-    connect(VsgButton, &QPushButton::clicked, this, &TRastKotForm::OpenFlueGasVolume);
+    connect(N2Button, &QPushButton::clicked, this, [this] { Guarded([this] { OpenSulphurCapture(); }); });
+    connect(VsgButton, &QPushButton::clicked, this, [this] { Guarded([this] { OpenFlueGasVolume(); }); });
     RowSource->OnDataChange = [this](TDataSource*, TField* field) {
         if (loading_ || !field)
             return;

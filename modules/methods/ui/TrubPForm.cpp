@@ -90,17 +90,20 @@ TTrubPForm::TTrubPForm(TListRastForm* list, std::int64_t calculationId)
 
     const auto choose = [this](QComboBox* box, const std::vector<QVariantMap>& rows, const QString& column) {
         connect(box, &QComboBox::activated, this, [this, &rows, column](int index) {
-            if (index >= 0 && index < static_cast<int>(rows.size()))
+            if (index < 0 || index >= static_cast<int>(rows.size()))
+                return;
+            Guarded([&] {
                 SetValue(column, rows[index].value(QStringLiteral("KOD")).toDouble());
-            if (column == QLatin1String("TIPG") && index >= 0 && index < static_cast<int>(rows.size()))
-                SetValue(QStringLiteral("MBT"), rows[index].value(QStringLiteral("MBT")).toDouble());
+                if (column == QLatin1String("TIPG"))
+                    SetValue(QStringLiteral("MBT"), rows[index].value(QStringLiteral("MBT")).toDouble());
+            });
         });
     };
     choose(BurnerBox, burners_, QStringLiteral("TIPG"));
     choose(GasBox, gases_, QStringLiteral("VIDGT"));
     choose(LiquidBox, liquids_, QStringLiteral("VIDJT"));
     connect(GasLiquidRadio, &QRadioButton::toggled, this, [this](bool checked) {
-        SetValue(QStringLiteral("VIDT"), checked ? 1 : 0);
+        Guarded([&] { SetValue(QStringLiteral("VIDT"), checked ? 1 : 0); });
         LiquidPanel->setVisible(checked);
     });
     // The gas burnt is typed in either unit; the other follows through the density.
