@@ -7,6 +7,7 @@
 
 #include "BooksFixture.h"
 
+#include "modules/methods/ui/CurveChartView.h"
 #include "modules/methods/ui/KuznForm.h"
 #include "modules/methods/ui/OprN2Form.h"
 #include "modules/methods/ui/RastKotForm.h"
@@ -154,6 +155,19 @@ TEST_F(CombustionWindowTest, TheCaptureNomogramReadsAgainOnAnotherCurve)
     TOprN2Form outside(nullptr, 0, 0.19);
     EXPECT_EQ(outside.Share(), 0);
     EXPECT_TRUE(outside.ShareLabel->isHidden());
+    EXPECT_FALSE(outside.Chart->ReadRow());
+
+    // The boiler keeps the curve and the share read for its reduced sulphur S / Q = 0.05.
+    TRastKotForm window(nullptr, Calculation);
+    window.SetValue(QStringLiteral("SRM"), 1);
+    window.SetValue(QStringLiteral("QIR"), 20);
+    WhenModal([](QWidget* opened) {
+        auto* nomogram = static_cast<TOprN2Form*>(opened);
+        nomogram->ComboBox1->setCurrentIndex(1);
+        nomogram->Button1->click();
+    });
+    window.N2Button->click();
+    EXPECT_EQ(Value(QStringLiteral("select INDSH || '/' || N2 from PARKOT where ID = %1").arg(Calculation)), "1/3");
 }
 
 TEST_F(CombustionWindowTest, ABoilerCalculationIsStoredAndPrinted)
@@ -165,6 +179,8 @@ TEST_F(CombustionWindowTest, ABoilerCalculationIsStoredAndPrinted)
     for (const auto& [column, value] : {std::pair{"RASTG", 1000.0}, {"RASGS", 40.0}, {"PRKOTL", 10.0}, {"PRKOTLN", 10.0},
                                         {"KFA", 1.4}, {"QV", 200.0}, {"TEN", 150.0}, {"GMETOD", 1.0}, {"TMETOD", 1.0}})
         window.SetValue(QLatin1String(column), value);
+    window.show();
+    window.Pages->setCurrentIndex(BoilerBenzopyrenePage);
     window.CalcAct->trigger();
     EXPECT_EQ(Errors, QStringList{"Не задано зеркало горения"});
     EXPECT_EQ(window.Pages->currentIndex(), BoilerFuelPage);
