@@ -57,6 +57,8 @@ CREATE TABLE B0002 (
   STATUS SMALLINT,            -- 1 under federal supervision, 0 or null under the subject's
   HIDE SMALLINT,              -- 1 hidden from the lists
   GODRASPDV VARCHAR(4),       -- year the permissible-emission project was made
+  DOLJR VARCHAR(250),         -- position of the head
+  FIOR VARCHAR(250),          -- name of the head
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);

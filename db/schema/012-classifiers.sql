@@ -46,11 +46,12 @@ CREATE TABLE KLSVPARP (
   CONSTRAINT PK_KLSVPARP PRIMARY KEY (KODP, KOD, PARID, EI, COND)
 );
 
--- Pollutants of the air by their national codes.
+-- Pollutants of the air by their national codes; AGR 1 for gaseous and liquid ones, else solid.
 CREATE TABLE KLZAV (
   KDZV VARCHAR(10) NOT NULL,
   NAMEK VARCHAR(500),
   CAS VARCHAR(20),
+  AGR SMALLINT,
   CONSTRAINT PK_KLZAV PRIMARY KEY (KDZV)
 );
 

@@ -28,6 +28,9 @@ CREATE TABLE HELDRA_METODICS (
   LIB VARCHAR(60),
   TASK INTEGER,
   LABEL INTEGER,
+  STYPE COMPUTED BY (CAST(CASE MTYPE WHEN 1 THEN 'Расчет риска' WHEN 2 THEN 'Расчет ущерба'
+    ELSE 'Расчет параметров' END AS VARCHAR(150))),
+  SECTION_NAME COMPUTED BY ((SELECT NAME FROM HELDRA_SECTION WHERE HELDRA_SECTION.ID = HELDRA_METODICS.SECTION)),
   CONSTRAINT PK_HELDRA_METODICS PRIMARY KEY (ID)
 );
 
@@ -65,7 +68,7 @@ CREATE TABLE HELDRA_FAILURE (
   PLACE VARCHAR(500),
   NOTE BLOB SUB_TYPE TEXT,
   KOD VARCHAR(10),
-  ZV_SIGN CHAR(1),
+  ZV_SIGN VARCHAR(1),
   ZV_NAME VARCHAR(250),
   ID_DECL VARCHAR(40),
   SIGNA VARCHAR(50),
@@ -81,7 +84,10 @@ CREATE INDEX IDX_HELDRA_FAILURE1 ON HELDRA_FAILURE (KODP);
 CREATE INDEX IDX_HELDRA_FAILURE2 ON HELDRA_FAILURE (IDM);
 
 -- Main results of an accident: ID below 1000 an indicator (name, value as shown: fixed-point text or
--- "-" for none, unit, colour), ID 1000 the title with a cut-out of the drawn map in IMG.
+-- "-" for none, unit, colour), ID 1000 the title with a cut-out of the drawn map in IMG. Photographs
+-- of an accident at an operated object (IDM a HELDRA_FAILPARAMS row) are numbered from 1: the date
+-- and time taken (PDATE, FTIME), the point taken from (NAME), the JPEG picture (IMG) and its
+-- description (VAL01).
 CREATE TABLE HELDRA_DESCR (
   IDM VARCHAR(40) NOT NULL,
   ID INTEGER NOT NULL,
@@ -90,12 +96,15 @@ CREATE TABLE HELDRA_DESCR (
   EINAME VARCHAR(50),
   COLOR INTEGER,
   IMG BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  PDATE DATE,
+  FTIME VARCHAR(20),
+  VAL01 BLOB SUB_TYPE TEXT,
   CONSTRAINT PK_HELDRA_DESCR PRIMARY KEY (IDM, ID)
 );
 
 -- Colour marks of the register: MODE 2 by substance name, 3 by normative document.
 CREATE TABLE HELDRA_COLORS (
-  ID INTEGER NOT NULL,
+  ID VARCHAR(40) NOT NULL,
   MODE SMALLINT,
   FIND_VALUE VARCHAR(500),
   LABEL INTEGER,

@@ -5,7 +5,9 @@
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/register/RegisterToolEntries.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -24,6 +26,15 @@ namespace {
 // Each GetTaskNumbers answer stays valid until the library is unloaded.
 std::deque<QByteArray> TaskNumberTexts;
 constexpr char EmptyText[] = "";
+
+// Every window of the library that an entry opens, registered before any entry runs.
+void registerWindowEntries()
+{
+    heldra::RegisterAccidentRegisterEntry();
+    heldra::RegisterCalculatorEntries();
+    heldra::RegisterRegisterToolEntries();
+    heldra::RegisterAirEmissionEntries();
+}
 
 }   // namespace
 
@@ -80,8 +91,7 @@ HELDRA_EXPORT std::intptr_t Show(const char* user, const char* password, const c
 {
     return GuardedExport<std::intptr_t>(
         [&] {
-            heldra::RegisterAccidentRegisterEntry();
-            heldra::RegisterCalculatorEntries();
+            registerWindowEntries();
             return heldra::RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
                                    ExportText(year), ExportText(region), ExportText(task));
         },
@@ -97,8 +107,7 @@ HELDRA_EXPORT void ShowKl(char* output, const char* user, const char* password, 
         [&] {
             if (output)
                 output[0] = 0;
-            heldra::RegisterAccidentRegisterEntry();
-            heldra::RegisterCalculatorEntries();
+            registerWindowEntries();
             const QByteArray chosen = ToWin1251(heldra::RunShowKl(ExportText(user), ExportText(password),
                                                                   ExportText(database), ExportText(mode), flagA, flagB,
                                                                   ExportText(source), initial ? FromShortString(initial) : QString()))
@@ -115,6 +124,7 @@ HELDRA_EXPORT std::int32_t ExportData(const char*, const char*, const char*, con
 {
     return GuardedExport<std::int32_t>(
         [&] {
+            registerWindowEntries();
             heldra::RunExportData(ExportText(kodp), ExportText(year), ExportText(region), ExportText(parameters));
             return 0;
         },
@@ -125,7 +135,11 @@ HELDRA_EXPORT const char* ImportData(const char*, const char*, const char*, cons
                                      const char* parameters)
 {
     return GuardedExport<const char*>(
-        [&]() -> const char* { return heldra::RunImportData(ExportText(parameters)) ? EmptyText : nullptr; }, nullptr);
+        [&]() -> const char* {
+            registerWindowEntries();
+            return heldra::RunImportData(ExportText(parameters)) ? EmptyText : nullptr;
+        },
+        nullptr);
 }
 
 HELDRA_EXPORT void StorePopupList()

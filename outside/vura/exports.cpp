@@ -3,6 +3,8 @@
 
 #include "outside/catlib/ClassifierEntries.h"
 
+#include "shared/data/ExportGuard.h"
+
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 
@@ -17,10 +19,16 @@ VURA_EXPORT std::intptr_t Show(const char* user, const char* password, const cha
     return 1;
 }
 
+// The declaration's scenarios (LARNDAT) are those of the enterprise the filter names.
 VURA_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
                         const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
                         const unsigned char* position)
 {
+    if (ExportText(classifierName).compare(QLatin1String("LARNDAT"), Qt::CaseInsensitive) == 0) {
+        LibraryPicker().SetFactory(ExportText(filter).trimmed());
+        PickIntoShortString(result, user, password, database, classifierName, "", position);
+        return;
+    }
     PickIntoShortString(result, user, password, database, classifierName, filter, position);
 }
 

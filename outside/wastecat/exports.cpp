@@ -32,6 +32,11 @@ WASTECAT_EXPORT void ShowKl(unsigned char* result, const char* user, const char*
                             const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
                             const unsigned char* position)
 {
+    // The substance list is common to all enterprises: the enterprise the key text names narrows nothing.
+    if (ExportText(classifierName).compare(QLatin1String("KLSV"), Qt::CaseInsensitive) == 0) {
+        PickIntoShortString(result, user, password, database, classifierName, "", position);
+        return;
+    }
     if (!IsWasteDirectory(classifierName)) {
         PickIntoShortString(result, user, password, database, classifierName, filter, position);
         return;

@@ -20,6 +20,7 @@ const TTaskTable& Table()
     static const TTaskTable table = [] {
         TTaskTable entries;
         AddShellTasks(entries);
+        AddSourceTasks(entries);
         return entries;
     }();
     return table;

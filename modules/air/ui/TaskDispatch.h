@@ -21,6 +21,8 @@ extern QPointer<QWidget> CurrentTaskWindow;
 
 // The entries of the module's shell: fee module, prints of templates, emissions by years.
 void AddShellTasks(TTaskTable& table);
+// The entries of the release sources: norms (305), correction cards (321), norms print (333).
+void AddSourceTasks(TTaskTable& table);
 
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);

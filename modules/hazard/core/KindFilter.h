@@ -5,15 +5,32 @@
 
 #include <QString>
 #include <QVariantList>
+#include <utility>
 #include <vector>
 
 namespace heldra {
 
+// Column = value for any of Values; with a PairColumn, each alternative also asks PairColumn to
+// equal the PairValues item of the same index (a substance is its code and its sign together).
 struct TKindCondition
 {
+    TKindCondition(QString column = {}, QVariantList values = {}, QString pairColumn = {}, QVariantList pairValues = {})
+        : Column(std::move(column)), Values(std::move(values)), PairColumn(std::move(pairColumn)),
+          PairValues(std::move(pairValues))
+    {
+    }
+
     QString Column;
     QVariantList Values;
+    QString PairColumn;
+    QVariantList PairValues;
+
+    bool Contains(const QVariant& value) const;
 };
+
+// "(KIND=5)" for each alternative joined by Joiner; with QuoteTexts text values are quoted as the
+// filter window shows them ("(ID_DECL='7')", "(KOD='12' and ZV_SIGN='*')").
+QString ConditionText(const TKindCondition& condition, const QString& joiner, bool quoteTexts = true);
 
 class TKindFilter
 {

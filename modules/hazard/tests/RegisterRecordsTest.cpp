@@ -28,6 +28,7 @@ TEST(AccidentCodes, SubstanceOfPickerText)
     const struct { const char* Text; const char* Sign; const char* Kod; } cases[] = {
         {"*77", "*", "77"},
         {"77;Аммиак;x", " ", "77"},
+        {" 77", " ", "77"},
         {"*0303;Хлор", "*", "0303"},
         {"", " ", ""},
     };

@@ -33,7 +33,8 @@ TRegisterMode RegisterModeOf(int mode)
 
 TSubstanceRef SubstanceOfPickerText(const QString& text)
 {
-    const QString code = text.section(QLatin1Char(';'), 0, 0);
+    // The substance reference answers the common list's codes after a blank, its sign.
+    const QString code = text.section(QLatin1Char(';'), 0, 0).trimmed();
     if (code.startsWith(QLatin1Char('*')))
         return {QStringLiteral("*"), code.mid(1)};
     return {QStringLiteral(" "), code};

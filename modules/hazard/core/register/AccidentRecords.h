@@ -35,7 +35,8 @@ struct TSubstanceRef
     QString Kod;
     bool operator==(const TSubstanceRef&) const = default;
 };
-// "*77" gives "*" and "77"; anything else a blank and the whole text; a ";" cuts the text first.
+// "*77" gives "*" and "77"; anything else a blank and the whole text without surrounding blanks; a
+// ";" cuts the text first.
 TSubstanceRef SubstanceOfPickerText(const QString& text);
 
 // Substance code of a pipeline section: its KLSV_CODE, or the nearest ancestor's; identifiers of 8

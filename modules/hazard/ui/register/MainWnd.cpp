@@ -7,6 +7,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/core/register/MethodLaunch.h"
+#include "modules/hazard/ui/FormParts.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PeriodDialog.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,6 +81,7 @@ TMainWnd::TMainWnd(int mode, const QString& filter, const QString& objectFilter,
     PeriodStart = QDate(year, 1, 1);
     PeriodEnd = QDate(year, 12, 31);
     setColumns();
+    ColourMode = ReadColourMode();
     const QString sectionName =
         DM->GetSqlValue(QStringLiteral("select NAME from HELDRA_SECTION where ID=?"), {Section});
     if (Project) {
@@ -94,6 +97,7 @@ TMainWnd::TMainWnd(int mode, const QString& filter, const QString& objectFilter,
 
 TMainWnd::~TMainWnd()
 {
+    disconnect(qApp, nullptr, this, nullptr);   // no focus notice reaches a window being taken down
     Grid->SetDataSource(nullptr);
 }
 
@@ -170,6 +174,7 @@ void TMainWnd::buildWindow()
         GetDatesForProject();
         UpdateData(QStringLiteral("FDATE"));
     });
+    buildPickerActions(tools, fileMenu, filterMenu);
     for (QMenu* menu : {fileMenu, helpMenu, filterMenu}) {
         auto* button = new QToolButton(tools);
         button->setText(menu->title());
@@ -197,6 +202,10 @@ void TMainWnd::buildWindow()
             if (Grid->Columns()[i] == titleColumn)
                 SortByColumn(i);
     };
+    Grid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        drawColourLabel(painter, rect, dataCol);
+    };
+    Grid->OnEditButtonClick = [this](QObject*) { SubstanceEllipsis(); };
     Grid->OnDblClick = [this](QObject*) {
         if (ShowCalcAct->isEnabled())
             ShowCalculation();
@@ -224,9 +233,7 @@ void TMainWnd::buildWindow()
 
 void TMainWnd::setColumns()
 {
-    TDBGridColumns& columns = Grid->Columns();
-    columns.Clear();
-    const struct { const char* Field; const char* Title; const char* LongTitle; int Width; } layout[] = {
+    SetGridColumns(Grid, {
         {"", " ", "", 20},
         {Project ? "COUNT_NMB" : "FDATE", Project ? "№ расчета" : "Дата", Project ? "Номер расчета" : "Дата аварии", 80},
         {Project ? "FDATE" : "FTIME", Project ? "Дата" : "Время", Project ? "Дата аварии" : "Время аварии", 80},
@@ -236,13 +243,7 @@ void TMainWnd::setColumns()
         {"PLACE", "Место аварии", "Место аварии", 150},
         {"NOTE", "Описание", "Описание", 200},
         {"CLC_MODE", "Расчет по:", "нормативно-методическая документация", 200},
-    };
-    for (const auto& entry : layout) {
-        auto* added = static_cast<TkvColumn*>(columns.Add(QString::fromUtf8(entry.Field)));
-        added->SetTitle(QString::fromUtf8(entry.Title));
-        added->FullName = QString::fromUtf8(entry.LongTitle);
-        added->SetWidth(entry.Width);
-    }
+    });
 }
 
 void TMainWnd::UpdateData(const QString& sortField)
@@ -270,6 +271,7 @@ void TMainWnd::UpdateData(const QString& sortField)
         list_->Params().ParamByName(QStringLiteral("P%1").arg(i)).SetValue(statement.Params[i]);
     list_->Open();
     list_->FetchAll();
+    ColourLabels.Load(ColourMode);
     CountLabel->setText(QString::number(list_->RecordCount()));
     const QString period = FormatPeriodText(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
     const QString listText = QStringLiteral("Перечень аварий на химически опасных объектах и транспорте, данные за ");
@@ -327,6 +329,7 @@ void TMainWnd::afterScroll()
     DockAddInfo();
     ShowCalcAct->setEnabled(CurrentKind().has_value());
     MethodEdit->setText(CalculatedByText(CurrentKind()));
+    UpdatePickActions();
 }
 
 void TMainWnd::DockAddInfo()
@@ -369,6 +372,7 @@ void TMainWnd::EnablePicking()
 {
     GetFailureAct->setVisible(true);
     GetFailureAct->setEnabled(true);
+    SelectAct->setText(QStringLiteral("Справочник"));
 }
 
 void TMainWnd::GetFailure()

@@ -4,17 +4,21 @@
 
 #include "modules/hazard/core/KindFilter.h"
 #include "modules/hazard/core/register/AccidentRecords.h"
+#include "modules/hazard/core/register/HeaderPicks.h"
+#include "modules/hazard/core/register/MethodList.h"
 
 #include "shared/forms/VestraForm.h"
 
 #include <QDate>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QToolBar;
 class TDataSource;
 class TKVGrid;
@@ -57,6 +61,32 @@ public:
     void GetFailure();
     bool LocateId(const QString& id);
 
+    // ---- the header pickers, the filter window, the legend and the method list ----
+    // "Выбор" for the current cell: the declaration scenario, the substance or the place.
+    void SelectValue();
+    // "Доп. инф.": the reference record behind the current cell; its answer is not used.
+    void AddInfo4();
+    // The ellipsis of the substance column.
+    void SubstanceEllipsis();
+    // Mode 0 the combustible substances by sensitivity, 1 the substance reference.
+    void GetSubst(int mode);
+    void PipelineSectionClick();
+    void OtherPlacesClick();
+    // "Отбор": the filter window; after "Ok" the register takes the conditions it left.
+    void OpenFilter();
+    void ShowLegend();
+    // Enables "Выбор" and "Доп. инф." for the current cell.
+    void UpdatePickActions();
+    bool GridFocused() const;
+    int CurrentColumn() const;
+    THeaderRow CurrentHeader() const;
+    int ColourMode = 1;
+    TColourLabels ColourLabels;
+    QAction *SelectAct = nullptr, *AddInfo4Act = nullptr, *FilterAct = nullptr, *ShowLegendAct = nullptr,
+            *CreateMetListAct = nullptr;
+    QMenu* SubstanceMenu = nullptr;
+    QMenu* PlaceMenu = nullptr;
+
     QString CurrentId() const;
     std::optional<int> CurrentKind() const;
     int RecordCount() const;
@@ -83,6 +113,10 @@ public:
 
 private:
     void buildWindow();
+    void buildPickerActions(QToolBar* tools, QMenu* fileMenu, QMenu* filterMenu);
+    void drawColourLabel(QPainter& painter, const QRect& rect, int dataCol);
+    // Runs a picker over the current row and posts what it changed, keeping the row.
+    void changeRow(const std::function<void(const QString& id)>& change);
     void setColumns();
     void relocate(const QString& id);
     void afterScroll();
