@@ -1,12 +1,12 @@
 #include "modules/methods/ui/MethodRowForm.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/MethodHelp.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/ZadezText.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/ObFunc.h"
-#include "shared/forms/ShowHelp.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/db/IBTransaction.h"
@@ -72,7 +72,7 @@ TMethodRowForm::TMethodRowForm(int method, TListRastForm* list, std::int64_t cal
         TZadezTextForm text(this, MethodCode());
         text.exec();
     });
-    connect(HelpAct, &QAction::triggered, this, [this] { ShowHelp(helpFile_, QString()); });
+    connect(HelpAct, &QAction::triggered, this, [this] { methodbook::ShowHelp(helpFile_); });
     connect(CloseAct, &QAction::triggered, this, &QDialog::close);
 
     auto* top = new QGridLayout;
