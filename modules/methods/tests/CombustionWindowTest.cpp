@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace combustion_windows {
 
@@ -114,6 +115,11 @@ TEST_F(CombustionWindowTest, ANewBoilerCalculationGetsItsRowAndTheFuelOfTheChose
     Choose(window.FuelTypeBox, window.FuelTypeBox->findText(QStringLiteral("Уголь")));
     EXPECT_FALSE(period->isEnabled());
     EXPECT_EQ(window.Value(QStringLiteral("R6")), 40);
+
+    // Escape keeps what was typed.
+    QTest::keyClicks(window.EditOf(QStringLiteral("RASTG")), QStringLiteral("123"));
+    window.reject();
+    EXPECT_EQ(Value(QStringLiteral("select cast(RASTG as integer) from PARKOT where ID = %1").arg(Calculation)), "123");
 }
 
 TEST_F(CombustionWindowTest, CaptureOutsideItsRangeIsRefusedWithoutCofiring)

@@ -138,9 +138,7 @@ bool TKuznForm::CanCalculate() const
 
 void TKuznForm::Calculate()
 {
-    for (TDBEdit* edit : findChildren<TDBEdit*>())
-        if (edit->DataSource() == RowSource)
-            edit->UpdateRecord();
+    TakeTypedValues();
     PostRow();
     TForgeReference ref;
     ref.FuelClass = fuelClass_;

@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -373,13 +372,21 @@ const QVariantMap* TMethodRowForm::ChosenRow(const QComboBox* box, const std::ve
     return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[index] : nullptr;
 }
 
-void TMethodRowForm::closeEvent(QCloseEvent* event)
+void TMethodRowForm::TakeTypedValues()
+{
+    for (TDBEdit* edit : findChildren<TDBEdit*>())
+        if (edit->DataSource() == RowSource)
+            edit->UpdateRecord();
+}
+
+void TMethodRowForm::done(int result)
 {
     try {
+        TakeTypedValues();
         PostRow();
     } catch (...) {
     }
-    TZadezDDEForm::closeEvent(event);
+    TZadezDDEForm::done(result);
 }
 
 }   // namespace methodbook

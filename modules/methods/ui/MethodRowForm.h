@@ -59,6 +59,8 @@ public:
     void EditRow();
     void SetValue(const QString& column, double value);
     void PostRow();
+    // Writes what is being typed in the row's edits into the row.
+    void TakeTypedValues();
     // The row's numeric columns, for a calculation.
     TInputRow InputRow() const;
     void ApplyRowChanges(const QHash<QString, double>& changes);
@@ -114,7 +116,8 @@ protected:
     // After a choice or flag changed the row.
     virtual void ChoiceChanged(const QString& column) { Q_UNUSED(column); }
 
-    void closeEvent(QCloseEvent* event) override;
+    // However the window closes (Назад, the title bar, Escape), a pending edit of the row is posted.
+    void done(int result) override;
 
 private:
     QString table_;

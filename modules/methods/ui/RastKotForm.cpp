@@ -483,9 +483,7 @@ bool TRastKotForm::CanCalculate() const
 
 void TRastKotForm::Calculate()
 {
-    for (TDBEdit* edit : findChildren<TDBEdit*>())
-        if (edit->DataSource() == RowSource)
-            edit->UpdateRecord();
+    TakeTypedValues();
     PostRow();
     ZVDSOpen();
     while (!ZVDS.IsEmpty())

@@ -142,9 +142,7 @@ bool TTrubPForm::CanCalculate() const
 
 void TTrubPForm::Calculate()
 {
-    for (TDBEdit* edit : findChildren<TDBEdit*>())
-        if (edit->DataSource() == RowSource)
-            edit->UpdateRecord();
+    TakeTypedValues();
     ZVDSOpen();
     while (!ZVDS.IsEmpty())
         ZVDS.Delete();
