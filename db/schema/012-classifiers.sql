@@ -52,6 +52,8 @@ CREATE TABLE KLZAV (
   NAMEK VARCHAR(500),
   CAS VARCHAR(20),
   AGR SMALLINT,
+  SOST SMALLINT,              -- physical state: 1 gaseous or liquid, 2 solid
+  STAT VARCHAR(1),            -- '1': listed apart in the statistics edition of the 2-TP (air)
   CONSTRAINT PK_KLZAV PRIMARY KEY (KDZV)
 );
 

@@ -40,6 +40,19 @@ CREATE TABLE B0316 (
   CONSTRAINT PK_B0316 PRIMARY KEY (KODP, YEAR_, NIZ, KV)
 );
 
+-- Sources of the perspective plan: IZM the change (2 a new source), GOD the year it comes into use.
+CREATE TABLE B0302P (
+  KODP D_KODP NOT NULL,
+  NIZ INTEGER NOT NULL,
+  NKIZ VARCHAR(250),
+  NP VARCHAR(100),
+  IZM SMALLINT,
+  GOD D_YEAR,
+  REG D_REG,
+  NREG VARCHAR(250),
+  CONSTRAINT PK_B0302P PRIMARY KEY (KODP, NIZ)
+);
+
 -- Pollutants of an emission source by reporting period KV (-1 the plan, 0 the year, 1 to 4 a
 -- quarter): MOS g/s, MOG t/year.
 CREATE TABLE B0304 (

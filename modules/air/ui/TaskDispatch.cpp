@@ -21,6 +21,7 @@ const TTaskTable& Table()
         TTaskTable entries;
         AddShellTasks(entries);
         AddSourceTasks(entries);
+        AddF2tpTasks(entries);
         return entries;
     }();
     return table;
