@@ -68,7 +68,7 @@ CREATE TABLE TYPETOPL (
 CREATE SEQUENCE MARTOPLID;
 
 -- Fuels: QR lower heat of combustion MJ/kg, SR sulphur %, AR ash %, KDZV the solid substance
--- emitted, G3 the forge's specific emission of nitrogen oxide.
+-- emitted, G3 the forge's specific emission of nitrogen oxide, PL the density of a gas kg/m3.
 CREATE TABLE MARTOPL (
   ID INTEGER NOT NULL,
   TYPETOPL INTEGER,
@@ -81,6 +81,7 @@ CREATE TABLE MARTOPL (
   AR DOUBLE PRECISION,
   KDZV INTEGER,
   G3 DOUBLE PRECISION,
+  PL DOUBLE PRECISION,
   NAMETYPE COMPUTED BY ((SELECT T.NAME FROM TYPETOPL T WHERE T.ID = MARTOPL.ID_TYPE)),
   CONSTRAINT PK_MARTOPL PRIMARY KEY (ID)
 );

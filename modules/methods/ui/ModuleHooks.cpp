@@ -1,6 +1,7 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 
@@ -24,6 +25,7 @@ void opened()
 void InstallModuleHooks()
 {
     InstallReferenceBooks();
+    RegisterCombustionWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 

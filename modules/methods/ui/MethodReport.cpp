@@ -1,0 +1,64 @@
+#include "modules/methods/ui/MethodReport.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/ObFunc.h"
+#include "shared/report/RepProcVestra.h"
+
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+#include "platform/text/Format.h"
+
+#include <QScopeGuard>
+
+namespace methodbook {
+
+void TMethodReport::AddDataSet(TDataSet* dataSet, int id)
+{
+    AddCoverDataSetToReport(report_, dataSet, id, false);
+}
+
+void TMethodReport::Var(const QString& name, const QString& value)
+{
+    report_.AddVar(ToWin1251(name).constData(), ToWin1251(value).constData());
+}
+
+void TMethodReport::Var(const QString& name, double value)
+{
+    Var(name, FloatToStr(value));
+}
+
+void TMethodReport::Vars(const QMap<QString, double>& values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        Var(it.key(), it.value());
+}
+
+void TMethodReport::Template(const QString& name)
+{
+    const QByteArray path = ToWin1251(GetTemplatesFolder() + name);
+    if (loaded_) {
+        report_.AddFile(path.constData());
+    } else {
+        report_.LoadFile(path.constData(), -1);
+        loaded_ = true;
+    }
+}
+
+void PrintMethodReport(const std::function<void(TMethodReport& report)>& build)
+{
+    IReportWindow* report = nullptr;
+    auto drop = qScopeGuard([&report] { DropReportIntf(report); });
+    try {
+        report = OpenReportIntf();
+        TMethodReport method(*report);
+        build(method);
+        report->ShowModal();
+    } catch (const EAbort&) {
+    } catch (const Exception& error) {
+        ShowErrorBox(error.Message);
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+    }
+}
+
+}   // namespace methodbook

@@ -1,0 +1,37 @@
+#pragma once
+// A method window's print: a report of the engine made of the window's data sets and variables,
+// a first template and the templates appended after it, shown modally and freed.
+
+#include <QMap>
+#include <QString>
+#include <functional>
+
+class IReportWindow;
+class TDataSet;
+
+namespace methodbook {
+
+class TMethodReport
+{
+public:
+    explicit TMethodReport(IReportWindow& report) : report_(report) {}
+
+    // The data set stays the window's; the report reads it under Id.
+    void AddDataSet(TDataSet* dataSet, int id);
+    void Var(const QString& name, const QString& value);
+    // Numbers in the default float text.
+    void Var(const QString& name, double value);
+    void Vars(const QMap<QString, double>& values);
+    // Templates of the templates folder: the first is the report, each further one is appended.
+    void Template(const QString& name);
+
+private:
+    IReportWindow& report_;
+    bool loaded_ = false;
+};
+
+// Builds the report through Build and shows it; an error is shown in an error box and the report
+// is freed in every case.
+void PrintMethodReport(const std::function<void(TMethodReport& report)>& build);
+
+}   // namespace methodbook
