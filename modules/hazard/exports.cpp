@@ -5,6 +5,7 @@
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/mapwindow/TorchlightPipeWnd.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 
@@ -31,6 +32,7 @@ void registerWindowEntries()
 {
     heldra::RegisterAccidentRegisterEntry();
     heldra::RegisterCalculatorEntries();
+    heldra::RegisterMapWindowEntries();
     heldra::RegisterRegisterToolEntries();
 }
 

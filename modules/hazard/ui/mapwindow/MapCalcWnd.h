@@ -1,0 +1,228 @@
+#pragma once
+// The frame of the map calculation windows: an accident header, the method row with its inputs and
+// results, detail rows for the table and the charts, the site map with the accident point, a compass
+// turning the map's north, zones drawn around the point, description lines with the stored picture,
+// printing through the Java bridge and saved pictures. A member window gives its settings (texts,
+// topics, template), its pages, its method's core and its zones and charts; everything else is here.
+
+#include "modules/hazard/core/mapwindow/MapMethod.h"
+
+#include "shared/forms/VestraForm.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QPoint>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+class QVBoxLayout;
+class TDBChart;
+class TDataSource;
+class TKVDBEdit;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace heldra {
+
+class TMapImage;
+class TCompassImage;
+
+// What a member of the frame fixes.
+struct TMapWindowSettings
+{
+    QString Name;              // the window class's name, also its objectName
+    QString Caption;
+    QString HelpTopic;         // in "heldra_um.chm"
+    QString StandardsTopic;    // in "heldra.chm"
+    QString PageHelpTopic;     // the small help buttons of the input pages
+    QString PrintTemplate;     // file name in the templates folder
+    bool CompassRedrawsZones = true;
+    QStringList ZoneItems;     // the zone selector on the map page
+    QStringList ChartItems;    // the chart selector
+};
+
+// A zone around the accident point, in picture pixels: A along the north-turned axis, B across.
+struct TMapZone
+{
+    int A = 0;
+    int B = 0;
+    QColor Colour;
+    bool Filled = true;
+};
+
+// The answers of the close question.
+enum class TCloseAnswer { Keep, Discard, Stay };
+
+class TMapCalcWnd : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMapMethod> method);
+    ~TMapCalcWnd() override;
+
+    const TMapWindowSettings& Settings() const { return settings_; }
+    const TMapMethod& Method() const { return *method_; }
+
+    // ---- state ----
+    QString AccidentId;
+    int MethodCode = 0;
+    QString SourceId;
+    QString ObjectId;
+    double Frequency = 0;
+    QString MapFileName;
+    bool MapLoaded = false;
+    bool ScrollSync = false;
+    bool ScrollIntoView = false;
+    int PictureWidth = 0, PictureHeight = 0;
+    int PixelsPerInch = 0;   // 0: the screen's
+    // The accident point of each method row, in picture pixels.
+    QMap<QString, QPoint> Marks;
+
+    // ---- data ----
+    std::unique_ptr<TkvIBDataSet> HELDRA_INFO;
+    std::unique_ptr<TkvIBDataSet> HELDRA_FAILURE;
+    std::unique_ptr<TkvIBDataSet> HELDRA_ADDONS;
+    std::unique_ptr<TDataSource> DataSource;
+    std::unique_ptr<TDataSource> DataSourceF;
+    std::unique_ptr<TDataSource> DataSourceAdd;
+
+    // ---- controls ----
+    QTabWidget* PageControl = nullptr;
+    QWidget* MapPage = nullptr;
+    QScrollArea* ScrollBox = nullptr;
+    TMapImage* ImageMap = nullptr;
+    QWidget* CompasPanel = nullptr;
+    TCompassImage* CompasImage = nullptr;
+    TKVDBEdit* AngleEdit = nullptr;
+    QComboBox* ZoneComboBox = nullptr;
+    QComboBox* ChartComboBox = nullptr;
+    QWidget* LegendPanel = nullptr;
+    TKVGrid* KVGrid = nullptr;
+    TDBChart* Chart = nullptr;
+    QLabel* ObjectCodeLabel = nullptr;
+    QLabel* SubstanceLabel = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QAction *SaveAct = nullptr, *CloseAct = nullptr, *CalcAct = nullptr;
+    QAction *SetPointAct = nullptr, *DelPointAct = nullptr, *MovePointAct = nullptr;
+    QAction *ZoomInAct = nullptr, *ZoomOutAct = nullptr, *ZoomResetAct = nullptr;
+    QAction *LoadImageAct = nullptr, *LoadFromInternetAct = nullptr, *CuttingAct = nullptr, *SetUpAct = nullptr;
+    QAction *CutMapAct = nullptr, *SaveImageAct = nullptr, *SaveChartAct = nullptr, *PrintAct = nullptr;
+    QAction *HelpAct = nullptr, *NmdAct = nullptr;
+
+    // ---- the entry's steps ----
+    // Binds the window to the accident (a new one when AccidentId is empty) and the method, reads
+    // the data and draws the map, compass and charts.
+    void OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId);
+    void UpdateData();
+    void GetDefaultTI();
+    void SaveAll();
+    // The close question for a new accident.
+    TCloseAnswer CheckMain();
+    // The check message of the method's failed tests; true when none failed.
+    bool CheckAllParam();
+
+    // ---- the method row through the method's core ----
+    TMethodRow CurrentRow() const;
+    // Writes the row and re-reads the window's data.
+    void StoreRow(TMethodRow& row);
+    double Value(const QString& column) const;
+    void SetValue(const QString& column, double value);
+
+    // ---- the map ----
+    void LoadImage();
+    // Copies the picture file into the map folder for the method row (the step after the file dialog).
+    void LoadImageFile(const QString& path);
+    void LoadFromInternetActExecute();
+    void MActExecute(QAction* sender);
+    void SetPointActExecute();
+    // The click that places the point, in picture pixels; nothing outside placing mode.
+    void ImageMapMouseUp(const QPoint& picturePixel);
+    bool Placing() const;
+    void DelPointActExecute();
+    void MovePointActExecute();
+    void CutMapActExecute();
+    void SetMarks();
+    void CreateMark(int x, int y, const QString& id);
+    void SelectMark(const QString& id);
+    void DeselectMark();
+    void DelMark(const QString& id);
+    void DelMarks();
+    // The map as drawn (point and zones) at its own size.
+    const QImage& MapCanvas() const { return canvas_; }
+    QSize MapDisplaySize() const;
+    int MetresToMapPixels(double metres) const;
+
+    // ---- compass, zones, pictures, printing, charts ----
+    void DrowCompas();
+    void UpDownClick(bool up);
+    void CompasPanelMouseUp(const QPoint& at);
+    void CompasPanelBtnClick();
+    void DrowZones(bool redraw);
+    void AddDescriptor();
+    void SetPictureFromField();
+    QString GetPicturePerPrint();
+    void PrintItemClick();
+    void SaveImageActExecute();
+    void SaveChartActExecute();
+    void PrepareCharts();
+    void ComboBoxChange(int tag);
+
+    virtual void CalcActExecute() = 0;
+
+protected:
+    // The member's pages, added before the map page.
+    virtual void BuildPages() = 0;
+    // Zones of the zone selector's item, in picture pixels.
+    virtual QList<TMapZone> Zones(int item) const = 0;
+    // The title, the left axis and the detail column of the chart selector's item.
+    struct TChartItem
+    {
+        QString Title;
+        QString LeftAxis;
+        QString Column;
+    };
+    virtual TChartItem ChartItem(int item) const = 0;
+    // Values of a new method row from the declared object and the pipeline object.
+    virtual void DeclaredObjectDefaults(const QString& declaredObjectId) {}
+    virtual void PipelineObjectDefaults(const QString& pipelineId) {}
+    // Display and edit formats of the method row's columns.
+    virtual void FormatColumns() {}
+
+    // A page with a form layout for the member's edits.
+    QWidget* AddPage(const QString& title);
+    TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
+                       bool readOnly = false);
+    void MessageBox(const QString& caption, const QString& text, bool warning = false);
+    bool Loading() const { return loading_; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrame();
+    QWidget* buildMapPage();
+    void openHelp(const QString& book, const QString& topic);
+    void showCanvas();
+    void requery();
+
+    TMapWindowSettings settings_;
+    std::unique_ptr<TMapMethod> method_;
+    QImage canvas_;
+    double zoom_ = 1;
+    int displayWidth_ = 0, displayHeight_ = 0;
+    bool loading_ = true;
+    bool closing_ = false;
+    QPointer<QWidget> detached_;
+};
+
+}   // namespace heldra
