@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/maps/GlobalMapsWnd.h"
 #include "modules/hazard/ui/maps/InternetLoader.h"
 #include "modules/hazard/ui/maps/SetUpStorageWnd.h"
+#include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
@@ -281,6 +282,13 @@ void TMapCalcWnd::buildFrame()
     KVGrid = new TKVGrid(this);
     KVGrid->setObjectName(QStringLiteral("KVGrid"));
     KVGrid->SetDataSource(DataSourceAdd.get());
+    KVGrid->ReadOnly = true;
+    // The first column shows the colour of the row's zone.
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        if (dataCol == 0 && HELDRA_ADDONS->Active() && !HELDRA_ADDONS->IsEmpty())
+            painter.fillRect(rect.adjusted(1, 1, -1, -1),
+                             ColourOfLabel(HELDRA_ADDONS->FieldByName(QStringLiteral("VAR2"))->AsInteger()));
+    };
     KVGrid->hide();
     Chart = new TDBChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));
@@ -424,7 +432,6 @@ void TMapCalcWnd::UpdateData()
         MapFileName = file;
         LoadImage();
     }
-    FormatColumns();
     ScrollSync = false;
     ScrollIntoView = false;
     Marks.clear();
@@ -442,6 +449,7 @@ void TMapCalcWnd::requery()
     HELDRA_ADDONS->Params()[0].SetValue(HELDRA_INFO->IsEmpty() ? QString()
                                                                : HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
     HELDRA_ADDONS->Open();
+    FormatColumns();
 }
 
 void TMapCalcWnd::GetDefaultTI()

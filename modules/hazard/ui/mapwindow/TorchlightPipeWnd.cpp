@@ -6,6 +6,7 @@
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/pipeline/CraterFire.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "modules/hazard/ui/FormParts.h"
 
@@ -134,6 +135,9 @@ void TTorchlightPipeWnd::FormatColumns()
             field->DisplayFormat = QStringLiteral("#0.000000");
     if (auto* field = HELDRA_INFO->FindField(QStringLiteral("K18")))
         field->DisplayFormat = QStringLiteral("#0.00");
+    for (const auto& [column, format] : {std::pair{"VAR3", "#0.00"}, {"VAR4", "#0.0000"}, {"VAR5", "#0.000"}, {"VAR8", "#0.000"}})
+        if (auto* field = HELDRA_ADDONS->FindField(QLatin1String(column)))
+            field->DisplayFormat = QLatin1String(format);
 }
 
 void TTorchlightPipeWnd::DeclaredObjectDefaults(const QString& declaredObjectId)
@@ -221,8 +225,7 @@ QList<TMapZone> TTorchlightPipeWnd::Zones(int item) const
                                                {CurrentRow().Id})) {
         const double distance = row.value(0).toDouble();
         const int colour = row.value(1).toInt();
-        // Colour numbers keep red in the low byte.
-        zones << zone(distance, distance, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF), item == 1);
+        zones << zone(distance, distance, ColourOfLabel(colour), item == 1);
     }
     return zones;
 }
