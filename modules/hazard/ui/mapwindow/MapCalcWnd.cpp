@@ -7,6 +7,10 @@
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/ModuleCalls.h"
+#include "modules/hazard/ui/PickerCalls.h"
+#include "modules/hazard/ui/ReferenceValues.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
+#include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/ZoneEllipse.h"
 #include "modules/hazard/ui/mapwindow/MapImage.h"
 #include "modules/hazard/ui/maps/GlobalMapsWnd.h"
@@ -203,6 +207,7 @@ void TMapCalcWnd::buildFrame()
     PrintAct = action(QStringLiteral("PrintAct"), settings_.Caption, [this] { PrintItemClick(); });
     HelpAct = action(QStringLiteral("HelpAct"), QStringLiteral("Помощь"),
                      [this] { openHelp(QStringLiteral("heldra_um"), settings_.HelpTopic); });
+    ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Ситуационный план"), [this] { ShowSignActExecute(); });
     NmdAct = action(QStringLiteral("NmdAct"), QStringLiteral("Нормативная документация"),
                     [this] { openHelp(QStringLiteral("heldra"), settings_.StandardsTopic); });
 
@@ -226,6 +231,11 @@ void TMapCalcWnd::buildFrame()
     auto* zoomMenu = new QMenu(this);
     zoomMenu->addActions({ZoomInAct, ZoomOutAct, ZoomResetAct});
     MenuButton(tools, QStringLiteral("Масштаб"), zoomMenu);
+    auto* infoMenu = new QMenu(this);
+    for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
+        connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this, [this, tag = tag] { InfotemClick(tag); });
+    infoMenu->addAction(ShowSignAct);
+    MenuButton(tools, QStringLiteral("Доп. инф."), infoMenu);
     tools->addAction(CalcAct);
     auto* printMenu = new QMenu(this);
     printMenu->addAction(PrintAct);
@@ -684,6 +694,35 @@ bool TMapCalcWnd::Placing() const
     return ImageMap->cursor().shape() == Qt::DragMoveCursor;
 }
 
+void TMapCalcWnd::postPending()
+{
+    if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
+        HELDRA_INFO->Post();
+}
+
+void TMapCalcWnd::storePoint(int x, int y)
+{
+    HELDRA_INFO->Edit();
+    HELDRA_INFO->FieldByName(QStringLiteral("TOP_"))->SetAsInteger(y);
+    HELDRA_INFO->FieldByName(QStringLiteral("LEFT_"))->SetAsInteger(x);
+    HELDRA_INFO->Post();
+}
+
+bool TMapCalcWnd::removePointAfter(const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос"), question, QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (box.exec() != QMessageBox::Ok)
+        return false;
+    storePoint(0, 0);
+    DelMark(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
+    return true;
+}
+
+bool TMapCalcWnd::hasPoint() const
+{
+    return Value(QStringLiteral("TOP_")) != 0 && Value(QStringLiteral("LEFT_")) != 0;
+}
+
 void TMapCalcWnd::SetPointActExecute()
 {
     if (!MapLoaded) {
@@ -691,21 +730,11 @@ void TMapCalcWnd::SetPointActExecute()
                    true);
         return;
     }
-    if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
-        HELDRA_INFO->Post();
-    if (Value(QStringLiteral("TOP_")) != 0 && Value(QStringLiteral("LEFT_")) != 0) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос"),
-                        QStringLiteral("Точка аварии уже имеется на карте.\rВы согласны удалить ее месторасположение и\r"
-                                       "выделить ее новое месторасположение ?"),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        if (box.exec() != QMessageBox::Ok)
-            return;
-        HELDRA_INFO->Edit();
-        HELDRA_INFO->FieldByName(QStringLiteral("TOP_"))->SetAsInteger(0);
-        HELDRA_INFO->FieldByName(QStringLiteral("LEFT_"))->SetAsInteger(0);
-        HELDRA_INFO->Post();
-        DelMark(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
-    }
+    postPending();
+    if (hasPoint()
+        && !removePointAfter(QStringLiteral("Точка аварии уже имеется на карте.\rВы согласны удалить ее месторасположение и\r"
+                                            "выделить ее новое месторасположение ?")))
+        return;
     ImageMap->setCursor(Qt::DragMoveCursor);
 }
 
@@ -717,10 +746,7 @@ void TMapCalcWnd::ImageMapMouseUp(const QPoint& picturePixel)
     const QString id = HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
     // The point is kept in pixels of the picture, wherever the window and the scroll box stand.
     CreateMark(picturePixel.x(), picturePixel.y(), id);
-    HELDRA_INFO->Edit();
-    HELDRA_INFO->FieldByName(QStringLiteral("TOP_"))->SetAsInteger(picturePixel.y());
-    HELDRA_INFO->FieldByName(QStringLiteral("LEFT_"))->SetAsInteger(picturePixel.x());
-    HELDRA_INFO->Post();
+    storePoint(picturePixel.x(), picturePixel.y());
     ScrollIntoView = true;
     SelectMark(id);
     ScrollIntoView = false;
@@ -729,25 +755,14 @@ void TMapCalcWnd::ImageMapMouseUp(const QPoint& picturePixel)
 
 void TMapCalcWnd::DelPointActExecute()
 {
-    if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
-        HELDRA_INFO->Post();
-    if (Value(QStringLiteral("TOP_")) == 0 || Value(QStringLiteral("LEFT_")) == 0)
-        return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос"), QStringLiteral("Удалить месторасположение точки аварии?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    if (box.exec() != QMessageBox::Ok)
-        return;
-    HELDRA_INFO->Edit();
-    HELDRA_INFO->FieldByName(QStringLiteral("TOP_"))->SetAsInteger(0);
-    HELDRA_INFO->FieldByName(QStringLiteral("LEFT_"))->SetAsInteger(0);
-    HELDRA_INFO->Post();
-    DelMark(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
+    postPending();
+    if (hasPoint())
+        removePointAfter(QStringLiteral("Удалить месторасположение точки аварии?"));
 }
 
 void TMapCalcWnd::MovePointActExecute()
 {
-    if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
-        HELDRA_INFO->Post();
+    postPending();
     DelPointActExecute();
     SetPointActExecute();
 }
@@ -907,25 +922,21 @@ void TMapCalcWnd::AddDescriptor()
     SetPictureFromField();
 }
 
-namespace {
-
-// The square of the map around the point that the stored and printed pictures show.
-QImage PrintPicture(const QImage& map, const QPoint& point, int radiusPixels)
+QImage TMapCalcWnd::printPicture() const
 {
-    return map.copy(PictureCut(map.size(), point, radiusPixels));
+    if (canvas_.isNull() || Value(QStringLiteral("MAP_STEP")) == 0)
+        return QImage();
+    const double radius = PictureRadius({Value(QStringLiteral("H")), Value(QStringLiteral("D")), Value(QStringLiteral("P")),
+                                         Value(QStringLiteral("M")), Value(QStringLiteral("S1")), Value(QStringLiteral("S2"))});
+    const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));
+    return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radius)));
 }
-
-}   // namespace
 
 void TMapCalcWnd::SetPictureFromField()
 {
-    if (canvas_.isNull() || Value(QStringLiteral("MAP_STEP")) == 0)
+    const QImage picture = printPicture();
+    if (picture.isNull())
         return;
-    const double radius = PictureRadius({Value(QStringLiteral("H")), Value(QStringLiteral("D")), Value(QStringLiteral("P")),
-                                         Value(QStringLiteral("M")), Value(QStringLiteral("S1")), Value(QStringLiteral("S2"))});
-    const QImage picture = PrintPicture(
-        canvas_, QPoint(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_")))),
-        MetresToMapPixels(radius));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -935,15 +946,10 @@ void TMapCalcWnd::SetPictureFromField()
 
 QString TMapCalcWnd::GetPicturePerPrint()
 {
-    if (canvas_.isNull() || Value(QStringLiteral("MAP_STEP")) == 0)
-        return QString();
-    const double radius = PictureRadius({Value(QStringLiteral("H")), Value(QStringLiteral("D")), Value(QStringLiteral("P")),
-                                         Value(QStringLiteral("M")), Value(QStringLiteral("S1")), Value(QStringLiteral("S2"))});
+    const QImage picture = printPicture();
+    // A scratch file of the temporary folder, not the module's folder, which may not be writable.
     const QString path = QDir::temp().filePath(QStringLiteral("temp.bmp"));
-    const QImage picture = PrintPicture(
-        canvas_, QPoint(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_")))),
-        MetresToMapPixels(radius));
-    return picture.save(path, "BMP") ? path : QString();
+    return !picture.isNull() && picture.save(path, "BMP") ? path : QString();
 }
 
 void TMapCalcWnd::PrintItemClick()
@@ -1022,6 +1028,74 @@ void TMapCalcWnd::ComboBoxChange(int tag)
         KVGrid->hide();
     }
     DrowZones(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Additional information and values from elsewhere
+
+QToolButton* TMapCalcWnd::AddMenuButton(QWidget* page, const QString& objectName,
+                                        const QList<std::pair<QString, int>>& items, std::function<void(int tag)> picked)
+{
+    auto* button = new QToolButton(page);
+    button->setObjectName(objectName);
+    button->setText(QStringLiteral("..."));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    for (const auto& [text, tag] : items)
+        connect(menu->addAction(text), &QAction::triggered, this, [picked, tag = tag] { picked(tag); });
+    button->setMenu(menu);
+    static_cast<QFormLayout*>(page->layout())->addRow(QString(), button);
+    return button;
+}
+
+void TMapCalcWnd::InfotemClick(int tag)
+{
+    if (tag == 0) {
+        SetClassifierFactory(CurKODP);
+        if (Libraries.CatShowKl)
+            PickWithShowKl(Libraries.CatShowKl, QStringLiteral("KLSV_-1"), 1, 1, QString(),
+                           DM->GetAccidentSubstanceCode(AccidentId).trimmed().isEmpty()
+                               ? QString()
+                               : DM->GetAccidentSubstanceCode(AccidentId));
+        CloseClassifier();
+    } else if (tag == 1 && !HELDRA_FAILURE->IsEmpty()) {
+        const QString pipeline = HELDRA_FAILURE->FieldByName(QStringLiteral("ADD_ID"))->AsString();
+        if (!pipeline.isEmpty())
+            ShowModuleWithParams(QStringLiteral("pipes.dll"), pipeline, 2000, QStringLiteral("0"), CurKODP);
+    }
+}
+
+void TMapCalcWnd::ShowSignActExecute()
+{
+    if (AccidentId.isEmpty())
+        return;
+    const QString plan = DM->GetSqlValue(QStringLiteral("select SIGNS from HELDRA_FAILURE where ID=?"), {AccidentId});
+    if (Libraries.VuraSetParam)
+        Libraries.VuraSetParam("FAILURE_ID", "");
+    if (Libraries.VuraShowKl)
+        PickWithShowKl(Libraries.VuraShowKl, QStringLiteral("LARNS"), 0, 1, CurKODP, plan);
+}
+
+void TMapCalcWnd::GetFromSpr()
+{
+    SetClassifierFactory(CurKODP);
+    if (HELDRA_INFO->IsEmpty() || HELDRA_INFO->FieldByName(QStringLiteral("IDM"))->AsString().isEmpty())
+        return;
+    const std::optional<double> value = SubstanceReferenceNumber(DM->GetAccidentSubstanceCode(AccidentId),
+                                                                 ReferenceConditionsCold, 541, 18);
+    if (HELDRA_INFO->State() != dsEdit)
+        HELDRA_INFO->Edit();
+    if (value)
+        StoreReferenceValue(*value);
+    HELDRA_INFO->Post();
+}
+
+double TMapCalcWnd::PickFromArchive(int tag)
+{
+    if (HELDRA_INFO->IsEmpty())
+        return 0;
+    return PickValueFromArchive(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), AccidentId, tag, QString(),
+                                QString());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -116,7 +117,7 @@ public:
     QAction *ZoomInAct = nullptr, *ZoomOutAct = nullptr, *ZoomResetAct = nullptr;
     QAction *LoadImageAct = nullptr, *LoadFromInternetAct = nullptr, *CuttingAct = nullptr, *SetUpAct = nullptr;
     QAction *CutMapAct = nullptr, *SaveImageAct = nullptr, *SaveChartAct = nullptr, *PrintAct = nullptr;
-    QAction *HelpAct = nullptr, *NmdAct = nullptr;
+    QAction *HelpAct = nullptr, *NmdAct = nullptr, *ShowSignAct = nullptr;
 
     // ---- the entry's steps ----
     // Binds the window to the accident (a new one when AccidentId is empty) and the method, reads
@@ -176,6 +177,15 @@ public:
     void PrepareCharts();
     void ComboBoxChange(int tag);
 
+    // ---- additional information and reference values ----
+    // "Доп. инф.": 0 the substance in the classifier, 1 the pipeline object, 2 the situational plan.
+    void InfotemClick(int tag);
+    void ShowSignActExecute();
+    // The reference value of the accident's substance, stored by the member; the row is posted.
+    void GetFromSpr();
+    // A value of an earlier calculation for the method row (0 when none was chosen).
+    double PickFromArchive(int tag);
+
     virtual void CalcActExecute() = 0;
 
 protected:
@@ -196,6 +206,11 @@ protected:
     virtual void PipelineObjectDefaults(const QString& pipelineId) {}
     // Display and edit formats of the method row's columns.
     virtual void FormatColumns() {}
+    // Stores the reference value of GetFromSpr into the member's column.
+    virtual void StoreReferenceValue(double value) {}
+    // A drop-down button whose items run Picked with their tags.
+    QToolButton* AddMenuButton(QWidget* page, const QString& objectName, const QList<std::pair<QString, int>>& items,
+                               std::function<void(int tag)> picked);
 
     // A page with a form layout for the member's edits.
     QWidget* AddPage(const QString& title);
@@ -214,6 +229,13 @@ private:
     void openHelp(const QString& book, const QString& topic);
     void showCanvas();
     void requery();
+    void postPending();
+    void storePoint(int x, int y);
+    bool hasPoint() const;
+    // Asks the question; on OK the point is removed.
+    bool removePointAfter(const QString& question);
+    // The square of the drawn map around the point; none without a map or a scale.
+    QImage printPicture() const;
 
     TMapWindowSettings settings_;
     std::unique_ptr<TMapMethod> method_;

@@ -5,11 +5,15 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/pipeline/CraterFire.h"
+#include "modules/hazard/ui/PickerCalls.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "modules/hazard/ui/FormParts.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
@@ -64,7 +68,28 @@ void TTorchlightPipeWnd::BuildPages()
 {
     QWidget* flame = AddPage(QStringLiteral("Расчет параметров"));
     AddEdit(flame, QStringLiteral("G1_1Edit"), QStringLiteral("G - суммарный массовый расход газа, кг/с:"), QStringLiteral("G1_1"));
+    AddMenuButton(flame, QStringLiteral("SpeedButton8"),
+                  {{QStringLiteral("Расчет истечения пожаровзрывоопасных газов из технологических трубопроводов. Приказ РТН от "
+                                   "17 сентября 2015  г. №365. Приложение 6"), 47},
+                   {QStringLiteral("Расчет истечения сжиженных газов из технологических трубопроводов. Приложение 6. Приказ "
+                                   "РТН  от 17.09.2015 г. N 365"), 50},
+                   {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении одиночного газопровода"), 30},
+                   {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении многониточного "
+                                   "трубопровода"), 29},
+                   {QStringLiteral("Интенсивность истечения  при разгерметизации технологической линии на площадных "
+                                   "сооружениях"), 28},
+                   {QStringLiteral("Истечение сжатого газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 48},
+                   {QStringLiteral("Истечение сжиженного газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 49},
+                   {QStringLiteral("Истечение жидкости. Приложение 3  ч.1. Приказ МЧС РФ N 404"), 51}},
+                  [this](int tag) { gCalcClick(tag); });
     AddEdit(flame, QStringLiteral("G1_2Edit"), QStringLiteral("- низшая теплота сгорания газа, Дж/кг:"), QStringLiteral("G1_2"));
+    AddMenuButton(flame, QStringLiteral("SelQNTAct"),
+                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
+                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
+                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
+                   {QStringLiteral("Для смесей"), 33},
+                   {QStringLiteral("Из справочника веществ"), 3}},
+                  [this](int tag) { cCpClick(tag); });
     AddEdit(flame, QStringLiteral("GEdit"), QStringLiteral("Qф - тепловыделение пожара, кВт:"), QStringLiteral("G"), true);
     AddEdit(flame, QStringLiteral("G1Edit"), QStringLiteral("Lф - длина (высота) цилиндра пламени, м:"), QStringLiteral("G1"), true);
     AddEdit(flame, QStringLiteral("G2Edit"), QStringLiteral("Dэф - эффективный диаметр очага пожара, м:"), QStringLiteral("G2"), true);
@@ -74,6 +99,13 @@ void TTorchlightPipeWnd::BuildPages()
     QWidget* view = AddPage(QStringLiteral("Угловой коэффициент облученности"));
     AddEdit(view, QStringLiteral("XEdit"), QStringLiteral("r - расстояние до облучаемого объекта, м:"), QStringLiteral("X"));
     AddEdit(view, QStringLiteral("VEdit"), QStringLiteral("Ef - среднеповерхностная плотность излучения, кВт/м2:"), QStringLiteral("V"));
+    AddMenuButton(view, QStringLiteral("Sel03Act"),
+                  {{QStringLiteral("Расчет Ef для нефти и нефтепродуктов"), 0},
+                   {QStringLiteral("Расчет Ef для однокомпонентной жидкости"), 1},
+                   {QStringLiteral("Расчет Ef для многокомпонентной жидкости или смеси"), 2},
+                   {QStringLiteral("Выбор из справочника"), 3},
+                   {QStringLiteral("Выбор из архива"), 44}},
+                  [this](int tag) { efClick(tag); });
     for (const auto& [name, label, column] :
          {std::tuple{"K2Edit", "h:", "K2"}, {"K3Edit", "S:", "K3"}, {"K4Edit", "A:", "K4"}, {"K5Edit", "B:", "K5"},
           {"K6Edit", "Fv:", "K6"}, {"K7Edit", "Fн:", "K7"}, {"K8Edit", "Fq:", "K8"}, {"K16Edit", "τ:", "K16"},
@@ -202,6 +234,67 @@ void TTorchlightPipeWnd::calcFq()
     if (table == TCraterTableOutcome::NegativeStep)
         MessageBox(QStringLiteral("Предупреждение..."),
                    QStringLiteral("Шаг таблицы должен быть больше нуля: таблица не построена"));
+}
+
+void TTorchlightPipeWnd::StoreReferenceValue(double value)
+{
+    HELDRA_INFO->FieldByName(QStringLiteral("G1_2"))->SetAsFloat(value * 1000);
+}
+
+void TTorchlightPipeWnd::gCalcClick(int tag)
+{
+    SetValue(QStringLiteral("G1_1"), PickFromArchive(tag));
+}
+
+void TTorchlightPipeWnd::cCpClick(int tag)
+{
+    if (tag == 0)
+        ShowGasCombustionHeatCalc(DataSource.get(), 3, 0);
+    else if (tag == 3)
+        GetFromSpr();
+    else
+        SetValue(QStringLiteral("G1_2"), PickFromArchive(tag) * 1000);
+}
+
+void TTorchlightPipeWnd::efClick(int tag)
+{
+    if (HELDRA_FAILURE->IsEmpty())
+        return;
+    const int offset = MethodCode > 1000 ? 1000 : 0;
+    if (tag == 2) {
+        MessageBox(QStringLiteral("Информация..."),
+                   QStringLiteral("Для многокомпонентных смесей жидкостей допускается определение значений Ef и m'\r\n"
+                                  "по компонентам, для которых величины Ef и m' максимальны"));
+        return;
+    }
+    if (tag == 44) {
+        SetValue(QStringLiteral("V"), PickFromArchive(tag));
+        return;
+    }
+    if (tag == 3) {
+        // The emissive power of a substance from the flame classifier.
+        SetClassifierFactory(CurKODP);
+        const QString code = Libraries.CatShowKl
+                                 ? PickWithShowKl(Libraries.CatShowKl, QStringLiteral("HELDRA_DENSITYHR"), 1, 1, QString(),
+                                                  HELDRA_INFO->FieldByName(QStringLiteral("CL01"))->AsString())
+                                 : QString();
+        CloseClassifier();
+        if (!code.isEmpty()) {
+            const auto rows = DM->GetRows(QStringLiteral("select EF from HELDRA_DENSITYHR where ID=?"), {code});
+            if (!rows.empty())
+                SetValue(QStringLiteral("V"), rows.front().value(0).toDouble());
+        }
+        return;
+    }
+    // The emissive-power calculators of oil products and one-component liquids are opened through
+    // the module's window entries once they are there.
+    const QString entry = tag == 0 ? QStringLiteral("ShowEfOilProductsCalc") : QStringLiteral("ShowEfOneComponentLiquidCalc");
+    TWindowCall call;
+    call.AccidentId = AccidentId;
+    call.MethodCode = (tag == 0 ? 73 : 74) + offset;
+    const double ef = OpenWindowEntry(entry, call).toDouble();
+    if (ef != 0)
+        SetValue(QStringLiteral("V"), ef);
 }
 
 QList<TMapZone> TTorchlightPipeWnd::Zones(int item) const

@@ -30,11 +30,16 @@ protected:
     void DeclaredObjectDefaults(const QString& declaredObjectId) override;
     void PipelineObjectDefaults(const QString& pipelineId) override;
     void FormatColumns() override;
+    void StoreReferenceValue(double value) override;
 
 private:
     const TCraterFireMethod& crater() const;
     // The values at X and the detail rows.
     void calcFq();
+    // The menus beside the gas flow, the heat of combustion and the emissive power.
+    void gCalcClick(int tag);
+    void cCpClick(int tag);
+    void efClick(int tag);
 };
 
 // The show entry: the wait window is freed; answers the accident id.
