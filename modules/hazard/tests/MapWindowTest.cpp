@@ -139,6 +139,31 @@ TEST_F(HeldraMapWindow, MapLoadsUpToThreeMegabytesZoomsBackAndTakesThePoint)
     ShowTorchlightPipeWindow(nullptr, 100, QStringLiteral("M1"), QString());
 }
 
+TEST_F(HeldraMapWindow, NewMethodRowTakesThePlanTheDeclaredObjectAndThePipeline)
+{
+    const QString plan = MapFile(maps.path(), QStringLiteral("plan.png"), 0, QSize(400, 300));
+    Database->Exec(QStringLiteral("insert into LARNS (ID, KODP, SHIFR, PICTFILE, SCALE, PICTDEG) values "
+                                  "('L1', '0000001', 'S-7', '%1', 0.25, 30)").arg(plan));
+    ExecAndCommit({"insert into LARNDAT (ID, KODP, SHIFRA, SHIFRS, KOL) values ('D1', '0000001', 'A-1', 'S-7', 12.5)",
+                   "insert into B3009 (ID, FDIAMETER, GL_FOPRESSURE) values ('P1', '1,42', 'нет')",
+                   "insert into HELDRA_FAILURE (ID, KODP, REG, ID_DECL, SIGNS, ADD_ID) values "
+                   "('M4', '0000001', '50', 'D1', 'S-7', 'P1')"});
+    WhenWindow([&](TTorchlightPipeWnd& w) {
+        ASSERT_TRUE(w.MapLoaded);
+        EXPECT_EQ(w.Value(QStringLiteral("MAP_STEP")), 0.25);
+        EXPECT_EQ(w.Value(QStringLiteral("ANGLE_DELTA")), 30);
+        EXPECT_EQ(w.Value(QStringLiteral("TOP_")), 150);
+        EXPECT_EQ(w.Value(QStringLiteral("LEFT_")), 200);
+        EXPECT_EQ(w.Value(QStringLiteral("K3")), 12.5);
+        EXPECT_EQ(w.Value(QStringLiteral("D")), 1.42);
+        EXPECT_EQ(w.Value(QStringLiteral("P")), 0);   // not a number
+        EXPECT_EQ(w.Value(QStringLiteral("K18")), 5);
+        EXPECT_EQ(w.Value(QStringLiteral("WIND_DEGREE")), 0.5);
+        EXPECT_TRUE(QFile::exists(maps.filePath(w.HELDRA_INFO->FieldByName(QStringLiteral("FILENAME"))->AsString())));
+    });
+    ShowTorchlightPipeWindow(nullptr, 1100, QStringLiteral("M4"), QStringLiteral("D1"));
+}
+
 TEST_F(HeldraMapWindow, CompassTurnsTheNorth)
 {
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('M2', '0000001', '50')"});

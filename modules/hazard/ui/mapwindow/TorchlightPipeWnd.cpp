@@ -5,6 +5,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/pipeline/CraterFire.h"
+#include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
@@ -95,6 +96,10 @@ void TTorchlightPipeWnd::BuildPages()
     AddEdit(flame, QStringLiteral("G2Edit"), QStringLiteral("Dэф - эффективный диаметр очага пожара, м:"), QStringLiteral("G2"), true);
     static_cast<QFormLayout*>(flame->layout())
         ->addRow(new QLabel(QStringLiteral("Lф = 0,23·Qф^0,4 − 1,02·Dэф;   Dэф = 0,5·Lф"), flame));
+    auto* pageHelp = new QPushButton(QStringLiteral("?"), flame);
+    pageHelp->setObjectName(QStringLiteral("HlpButton"));
+    connect(pageHelp, &QPushButton::clicked, this, [this] { OpenModuleHelp(QStringLiteral("heldra"), Settings().PageHelpTopic); });
+    static_cast<QFormLayout*>(flame->layout())->addRow(pageHelp);
 
     QWidget* view = AddPage(QStringLiteral("Угловой коэффициент облученности"));
     AddEdit(view, QStringLiteral("XEdit"), QStringLiteral("r - расстояние до облучаемого объекта, м:"), QStringLiteral("X"));
