@@ -217,8 +217,11 @@ TEST_F(HeldraMapWindow, CalculationDrawsZonesWritesItsLinesAndPrints)
         EXPECT_EQ(w.MapCanvas().pixelColor(5, 5), QColor(200, 220, 255));
 
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
+            w.setWindowState(Qt::WindowNoState);
             w.resize(1200, 860);
             w.PageControl->setCurrentWidget(w.MapPage);
+            for (int turn = 0; turn < 3; ++turn)
+                QApplication::processEvents();
             w.grab().save(pictures + QStringLiteral("/hazard-map-window.png"));
         }
         PrintShownReportInto(pdf);

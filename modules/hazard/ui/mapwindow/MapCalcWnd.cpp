@@ -26,9 +26,11 @@
 #include "platform/chart/ChartSeries.h"
 #include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
+#include "platform/ui/DBGridColumns.h"
 #include "platform/text/DateTime.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -49,6 +51,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -314,9 +317,15 @@ void TMapCalcWnd::buildFrame()
     ChartComboBox->addItems(settings_.ChartItems);
     connect(ChartComboBox, &QComboBox::activated, this, [this] { ComboBoxChange(1); });
 
+    auto* status = new QHBoxLayout;
     StatusPanel = new QLabel(QStringLiteral("Наименование графы:"), this);
     StatusPanel->setObjectName(QStringLiteral("StatusBar"));
-    layout->addWidget(StatusPanel);
+    HintPanel = new QLabel(this);
+    HintPanel->setObjectName(QStringLiteral("HintPanel"));
+    status->addWidget(StatusPanel);
+    status->addWidget(HintPanel, 1);
+    layout->addLayout(status);
+    connect(qApp, &QApplication::focusChanged, this, [this] { CountRecActUpdate(); });
 }
 
 QWidget* TMapCalcWnd::buildMapPage()
@@ -887,8 +896,7 @@ void TMapCalcWnd::DrowZones(bool redraw)
         const int h = ScrollBox->horizontalScrollBar()->value();
         const int v = ScrollBox->verticalScrollBar()->value();
         LoadImage();
-        for (auto mark = Marks.cbegin(); mark != Marks.cend(); ++mark)
-            CreateMark(mark->x(), mark->y(), mark.key());
+        SetMarks();
         ScrollBox->horizontalScrollBar()->setValue(h);
         ScrollBox->verticalScrollBar()->setValue(v);
     }
@@ -1023,6 +1031,7 @@ void TMapCalcWnd::ComboBoxChange(int tag)
         KVGrid->setParent(LegendPanel);
         legend->addWidget(KVGrid);
         KVGrid->show();
+        QTimer::singleShot(0, this, [this] { ResizeColumns(); });
     } else {
         LegendPanel->setFixedHeight(64);
         KVGrid->hide();
@@ -1118,13 +1127,35 @@ bool TMapCalcWnd::eventFilter(QObject* watched, QEvent* event)
     return TVestraForm::eventFilter(watched, event);
 }
 
+void TMapCalcWnd::CountRecActUpdate()
+{
+    const QWidget* focused = focusWidget();
+    HintPanel->setText(focused && !qobject_cast<const TKVGrid*>(focused) ? focused->toolTip() : QString());
+}
+
+void TMapCalcWnd::ResizeColumns()
+{
+    TDBGridColumns& columns = KVGrid->Columns();
+    if (columns.Count() < 6)
+        return;
+    const int client = KVGrid->viewport()->width();
+    const int fixed = columns[0]->Width() + columns[1]->Width() + columns[4]->Width() + columns[5]->Width();
+    // A narrow grid keeps the two columns readable rather than negative.
+    columns[2]->SetWidth(std::max(40, static_cast<int>(std::lround((client - fixed - 16) / 2.0))));
+    columns[3]->SetWidth(std::max(40, client - fixed - columns[2]->Width() - 20));
+}
+
 void TMapCalcWnd::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
-    if (width() <= 900)
-        CompasPanel->move(3, 3);
-    else
-        CompasPanel->move(ScrollBox->viewport()->width() - CompasPanel->width() - 3, 3);
+    // The map and the grid have their new sizes once the layouts have run.
+    QTimer::singleShot(0, this, [this] {
+        if (width() <= 900)
+            CompasPanel->move(3, 3);
+        else
+            CompasPanel->move(ScrollBox->viewport()->width() - CompasPanel->width() - 3, 3);
+        ResizeColumns();
+    });
 }
 
 }   // namespace heldra

@@ -112,6 +112,7 @@ public:
     QLabel* ObjectCodeLabel = nullptr;
     QLabel* SubstanceLabel = nullptr;
     QLabel* StatusPanel = nullptr;
+    QLabel* HintPanel = nullptr;   // the hint of the focused control
     QAction *SaveAct = nullptr, *CloseAct = nullptr, *CalcAct = nullptr;
     QAction *SetPointAct = nullptr, *DelPointAct = nullptr, *MovePointAct = nullptr;
     QAction *ZoomInAct = nullptr, *ZoomOutAct = nullptr, *ZoomResetAct = nullptr;
@@ -176,6 +177,8 @@ public:
     void SaveChartActExecute();
     void PrepareCharts();
     void ComboBoxChange(int tag);
+    // The hint of the focused control in the status bar, unless that control is a grid.
+    void CountRecActUpdate();
 
     // ---- additional information and reference values ----
     // "Доп. инф.": 0 the substance in the classifier, 1 the pipeline object, 2 the situational plan.
@@ -206,6 +209,8 @@ protected:
     virtual void PipelineObjectDefaults(const QString& pipelineId) {}
     // Display and edit formats of the method row's columns.
     virtual void FormatColumns() {}
+    // Columns 2 and 3 of the detail grid share the width the others leave.
+    virtual void ResizeColumns();
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
     // A drop-down button whose items run Picked with their tags.
