@@ -111,7 +111,6 @@ TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMa
     HELDRA_INFO->AfterScroll = [this](TDataSet* data) {
         if (!ScrollSync || data->IsEmpty())
             return;
-        DeselectMark();
         ScrollIntoView = true;
         SelectMark(data->FieldByName(QStringLiteral("ID"))->AsString());
         ScrollIntoView = false;
@@ -662,6 +661,11 @@ void TMapCalcWnd::LoadImageFile(const QString& path)
         MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
         return;
     }
+    takeMapFile(name);
+}
+
+void TMapCalcWnd::takeMapFile(const QString& name)
+{
     MapFileName = name;
     LoadImage();
     HELDRA_INFO->Edit();
@@ -675,11 +679,7 @@ void TMapCalcWnd::LoadFromInternetActExecute()
     LoadMapFromInternet(HELDRA_INFO.get(), name);
     if (name.isEmpty())
         return;
-    MapFileName = name;
-    LoadImage();
-    HELDRA_INFO->Edit();
-    HELDRA_INFO->FieldByName(QStringLiteral("FILENAME"))->SetAsString(name);
-    HELDRA_INFO->Post();
+    takeMapFile(name);
 }
 
 void TMapCalcWnd::MActExecute(QAction* sender)
@@ -820,11 +820,6 @@ void TMapCalcWnd::SelectMark(const QString& id)
         return;
     const QPoint mark = Marks.value(id);
     ScrollBox->ensureVisible(mark.x() * displayWidth_ / PictureWidth, mark.y() * displayHeight_ / std::max(PictureHeight, 1));
-}
-
-void TMapCalcWnd::DeselectMark()
-{
-    // The marks are drawn into the picture; there is nothing to show again.
 }
 
 void TMapCalcWnd::DelMark(const QString& id)

@@ -77,8 +77,6 @@ public:
     QString AccidentId;
     int MethodCode = 0;
     QString SourceId;
-    QString ObjectId;
-    double Frequency = 0;
     QString MapFileName;
     bool MapLoaded = false;
     bool ScrollSync = false;
@@ -155,7 +153,6 @@ public:
     void SetMarks();
     void CreateMark(int x, int y, const QString& id);
     void SelectMark(const QString& id);
-    void DeselectMark();
     void DelMark(const QString& id);
     void DelMarks();
     // The map as drawn (point and zones) at its own size.
@@ -222,7 +219,6 @@ protected:
     TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                        bool readOnly = false);
     void MessageBox(const QString& caption, const QString& text, bool warning = false);
-    bool Loading() const { return loading_; }
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -235,6 +231,8 @@ private:
     void showCanvas();
     void requery();
     void postPending();
+    // Shows the map file of the map folder and keeps its name in the method row.
+    void takeMapFile(const QString& name);
     void storePoint(int x, int y);
     bool hasPoint() const;
     // Asks the question; on OK the point is removed.
