@@ -5,7 +5,7 @@
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
-#include "modules/hazard/ui/mapwindow/TorchlightPipeWnd.h"
+#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 

@@ -5,10 +5,15 @@
 #include "HazardFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/mapwindow/MapImage.h"
+#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/mapwindow/TorchlightPipeWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+
+#include "platform/chart/ChartSeries.h"
+#include "platform/chart/DBChart.h"
 
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
@@ -97,7 +102,11 @@ TEST_F(HeldraMapWindow, NewAccidentGetsItsHeaderAndPointAndNoOnClosingDeletesThe
         EXPECT_EQ(w.HELDRA_INFO->State(), dsBrowse);
         AnswerNextBox(QMessageBox::No);
     });
-    EXPECT_EQ(ShowTorchlightPipeWindow(nullptr, 100, QString(), QString()), id);
+    // The register opens the window by its entry's name.
+    RegisterMapWindowEntries();
+    TWindowCall call;
+    call.MethodCode = 100;
+    EXPECT_EQ(OpenWindowEntry(QStringLiteral("ShowTorchlightPipeWindow"), call), id);
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_FAILURE where ID=?"), {id}), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM=?"), {id}), QStringLiteral("0"));
 }
@@ -215,6 +224,12 @@ TEST_F(HeldraMapWindow, CalculationDrawsZonesWritesItsLinesAndPrints)
         const QColor near = w.MapCanvas().pixelColor(350 + 2, 280 + 2);
         EXPECT_EQ(near.green(), 0);
         EXPECT_EQ(w.MapCanvas().pixelColor(5, 5), QColor(200, 220, 255));
+
+        w.ChartComboBox->setCurrentIndex(1);
+        w.ComboBoxChange(1);
+        EXPECT_EQ(w.Chart->Title,
+                  QStringList{QStringLiteral("Условная вероятность поражения человека тепловым излучением при пожаре")});
+        EXPECT_EQ(w.Chart->Series(0)->YValuesSource, QStringLiteral("VAR3"));
 
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
             w.setWindowState(Qt::WindowNoState);

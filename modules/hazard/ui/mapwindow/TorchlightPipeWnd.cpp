@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -341,16 +342,15 @@ QString ShowTorchlightPipeWindow(QWidget* waitForm, int methodCode, const QStrin
 {
     if (!Instance)
         Instance = new TTorchlightPipeWnd;
-    TTorchlightPipeWnd* window = Instance;
+    // The window goes with the entry, whatever ends it.
+    const std::unique_ptr<TTorchlightPipeWnd> window(Instance);
+    const auto release = qScopeGuard([] { Instance = nullptr; });
     window->OpenAccident(methodCode, accidentId, declaredObjectId);
     delete waitForm;
     window->setWindowState(Qt::WindowMaximized);
     window->exec();
-    const QString result = window->AccidentId;
     window->DelMarks();
-    delete window;
-    Instance = nullptr;
-    return result;
+    return window->AccidentId;
 }
 
 int CalcTorchlightPipeRiskField(QWidget* waitForm, const QString& accidentId, const QString& objectId, double frequency)
@@ -362,15 +362,6 @@ int CalcTorchlightPipeRiskField(QWidget* waitForm, const QString& accidentId, co
     if (result == 0 && !Heldra.Risk.HideMessageBoxes)
         QMessageBox(QMessageBox::Information, QStringLiteral("Предупреждение..."), message).exec();
     return result;
-}
-
-void RegisterMapWindowEntries()
-{
-    RegisterWindowEntry(QStringLiteral("ShowTorchlightPipeWindow"), [](TWindowCall& call) {
-        QWidget* wait = call.WaitForm.data();
-        call.WaitForm = nullptr;
-        return ShowTorchlightPipeWindow(wait, call.MethodCode, call.AccidentId, call.ExtraFilter);
-    });
 }
 
 }   // namespace heldra

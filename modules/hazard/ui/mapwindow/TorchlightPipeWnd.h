@@ -48,7 +48,4 @@ QString ShowTorchlightPipeWindow(QWidget* waitForm, int methodCode, const QStrin
 // The risk-field entry: 1 when the grid was computed, 0 when the inputs failed their check.
 int CalcTorchlightPipeRiskField(QWidget* waitForm, const QString& accidentId, const QString& objectId, double frequency);
 
-// Makes the entries of the map calculation windows reachable by name.
-void RegisterMapWindowEntries();
-
 }   // namespace heldra
