@@ -185,6 +185,12 @@ TEST_F(HeldraMapWindow, CompassTurnsTheNorth)
         EXPECT_EQ(w.Value(QStringLiteral("ANGLE_DELTA")), 355);
         w.CompasPanelMouseUp(QPoint(49, 80));
         EXPECT_EQ(w.Value(QStringLiteral("ANGLE_DELTA")), 180);
+
+        // The detached map comes back to its page.
+        w.CutMapAct->trigger();
+        EXPECT_FALSE(w.MapPage->isAncestorOf(w.ScrollBox));
+        w.CutMapAct->trigger();
+        EXPECT_TRUE(w.MapPage->isAncestorOf(w.ScrollBox));
     });
     ShowTorchlightPipeWindow(nullptr, 100, QStringLiteral("M2"), QString());
 }

@@ -4,6 +4,7 @@
 #include "HazardFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/core/mapwindow/MapMethods.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/pipeline/CraterFire.h"
 
@@ -119,6 +120,9 @@ TEST_F(RiskGridWalk, TheStopFlagEndsTheWalkKeepingTheRowsWritten)
 
 TEST_F(RiskGridWalk, CraterFireRunsOnTheRowOfTheAccidentsKind)
 {
+    for (const int kind : {100, 1100})
+        EXPECT_NE(dynamic_cast<TCraterFireMethod*>(MapMethodOfKind(kind).get()), nullptr) << kind;
+    EXPECT_EQ(MapMethodOfKind(98), nullptr);
     const TCraterFireMethod method;
     // No header: the run takes the project code; a missing row is made and fails the check.
     QString message;
