@@ -48,6 +48,7 @@ CREATE TABLE B0002 (
   INN D_INN,
   KPP D_KPP,
   OKPO VARCHAR(10),
+  OKOH VARCHAR(20),           -- branch of the economy (OKONH)
   OKOH1 VARCHAR(20),
   OK29 VARCHAR(20),
   TERRITORY VARCHAR(250),
@@ -57,6 +58,12 @@ CREATE TABLE B0002 (
   STATUS SMALLINT,            -- 1 under federal supervision, 0 or null under the subject's
   HIDE SMALLINT,              -- 1 hidden from the lists
   GODRASPDV VARCHAR(4),       -- year the permissible-emission project was made
+  ADR VARCHAR(500),           -- address
+  ADRI VARCHAR(500),          -- postal address
+  KOPF VARCHAR(10),           -- legal form (OKOPF)
+  KFS VARCHAR(10),            -- form of ownership (OKFS)
+  DOLJR VARCHAR(250),         -- position of the head
+  FIOR VARCHAR(250),          -- name of the head
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);

@@ -46,11 +46,14 @@ CREATE TABLE KLSVPARP (
   CONSTRAINT PK_KLSVPARP PRIMARY KEY (KODP, KOD, PARID, EI, COND)
 );
 
--- Pollutants of the air by their national codes.
+-- Pollutants of the air by their national codes; AGR 1 for gaseous and liquid ones, else solid.
 CREATE TABLE KLZAV (
   KDZV VARCHAR(10) NOT NULL,
   NAMEK VARCHAR(500),
   CAS VARCHAR(20),
+  AGR SMALLINT,
+  SOST SMALLINT,              -- physical state: 1 gaseous or liquid, 2 solid
+  STAT VARCHAR(1),            -- '1': listed apart in the statistics edition of the 2-TP (air)
   CONSTRAINT PK_KLZAV PRIMARY KEY (KDZV)
 );
 

@@ -1,25 +1,6 @@
 -- The emission method library: its registry of methods, the calculations by enterprise and emission
 -- source, the results per pollutant, the lists older versions kept, and the export menu.
 
--- Registry of documents; the rows with ID 3 are the calculation methods (KOD the method number).
-CREATE TABLE NORMDOK (
-  ID INTEGER NOT NULL,
-  KOD INTEGER NOT NULL,
-  NUM INTEGER,
-  NAME VARCHAR(1000),
-  NAMEK VARCHAR(250),
-  IDSH INTEGER,
-  MESTOIZD VARCHAR(250),
-  YEARUTV INTEGER,
-  RAZRAB VARCHAR(500),
-  ADRRAZRAB VARCHAR(500),
-  DATEB DATE,
-  DATEE DATE,
-  DOCOPRSROK VARCHAR(1000),
-  TEXT BLOB SUB_TYPE TEXT,
-  CONSTRAINT PK_NORMDOK PRIMARY KEY (ID, KOD)
-);
-
 -- One calculation: a method applied to an emission source of an enterprise.
 CREATE TABLE LISTMETODICS (
   ID D_ID NOT NULL,

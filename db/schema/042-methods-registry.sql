@@ -47,14 +47,6 @@ CREATE TABLE ISTINF (
   CONSTRAINT PK_ISTINF PRIMARY KEY (CODE, NUM)
 );
 
--- Small numbered lists: ID the list, VAL the entry.
-CREATE TABLE SPR01 (
-  ID INTEGER NOT NULL,
-  VAL INTEGER NOT NULL,
-  NAME VARCHAR(250),
-  CONSTRAINT PK_SPR01 PRIMARY KEY (ID, VAL)
-);
-
 -- ---- fuels, boilers and burners ----
 
 -- Fuel types: 2 gaseous, 3 liquid, 1, 4, 5 and 6 solid.

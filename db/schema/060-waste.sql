@@ -52,14 +52,39 @@ CREATE TABLE WASTE_PMAIN (
   CONSTRAINT PK_WASTE_PMAIN PRIMARY KEY (ID)
 );
 
--- Projects of waste-generation standards and disposal limits.
+-- Projects of waste-generation standards and disposal limits, and the justification materials of a
+-- project (ID_LIMIT: the project of a materials row). The I* columns describe the executor.
 CREATE TABLE LIM_TIT (
   ID D_ID NOT NULL,
+  ID_LIMIT D_ID,
   KODP D_KODP,
   REG D_REG,
   YEAR_ D_YEAR,
+  GOD D_YEAR,
+  GOD_END D_YEAR,
+  LREGN VARCHAR(50),
+  OKPO VARCHAR(10),
+  INN D_INN,
+  PNAZ VARCHAR(1000),
+  REGION VARCHAR(250),
+  DOLJR VARCHAR(250),
+  FIOR VARCHAR(250),
+  NOTE VARCHAR(500),
+  IPNAZ VARCHAR(1000),
+  IADR VARCHAR(500),
+  IINN D_INN,
+  ITELR VARCHAR(50),
+  IFAX VARCHAR(50),
+  EMAILISP VARCHAR(100),
+  IRUKO VARCHAR(250),
+  ITELRO VARCHAR(50),
+  IFIOR VARCHAR(250),
+  SOD BLOB SUB_TYPE TEXT,
+  VVED BLOB SUB_TYPE TEXT,
+  LIT BLOB SUB_TYPE TEXT,
   CONSTRAINT PK_LIM_TIT PRIMARY KEY (ID)
 );
+CREATE INDEX IDX_LIM_TIT1 ON LIM_TIT (KODP, REG);
 
 -- Waste records of an enterprise (DATEN: the date the record starts).
 CREATE TABLE LIMIT_PHSV (

@@ -5,6 +5,7 @@
 #include "modules/hazard/core/PopupList.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
@@ -34,6 +35,7 @@ void registerWindowEntries()
     heldra::RegisterCalculatorEntries();
     heldra::RegisterMapWindowEntries();
     heldra::RegisterRegisterToolEntries();
+    heldra::RegisterAirEmissionEntries();
 }
 
 }   // namespace

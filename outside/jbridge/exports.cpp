@@ -195,9 +195,9 @@ Q_DECL_EXPORT int removeFromDB(const char* key)
     }
 }
 
-Q_DECL_EXPORT void WriteKorvecoLog(const char* text)
+Q_DECL_EXPORT void WriteKorvecoLog(const char* kind, const char* text)
 {
-    Record({"WriteKorvecoLog", Text(text)});
+    Record({"WriteKorvecoLog", Text(kind), Text(text)});
     TraceLog(Unicode(text));
 }
 

@@ -502,7 +502,8 @@ void TIBCustomDataSet::InternalEdit()
     b->editing = true;
 }
 
-// :NAME takes the value being posted, :OLD_NAME the stored one; a name that is no column is NULL.
+// :NAME and :NEW_NAME take the value being posted, :OLD_NAME the stored one; a name that is no
+// column is NULL.
 void TIBCustomDataSet::bindParams(TIBSQL& sql, const QVariantList& values, int oldRecord)
 {
     for (int i = 0; i < sql.ParamCount(); ++i) {
@@ -511,6 +512,8 @@ void TIBCustomDataSet::bindParams(TIBSQL& sql, const QVariantList& values, int o
         int column = FieldDefs().IndexOf(name);
         const bool old = column < 0 && name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         if (old)
+            column = FieldDefs().IndexOf(name.mid(4));
+        else if (column < 0 && name.startsWith(QLatin1String("NEW_"), Qt::CaseInsensitive))
             column = FieldDefs().IndexOf(name.mid(4));
         if (column < 0) {
             param.Clear();

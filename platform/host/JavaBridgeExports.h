@@ -19,6 +19,8 @@ using JavaSaveToDBFunc = int (*)(const char* templateName, const char* params, c
 using JavaRemoveFromDBFunc = int (*)(const char* key);
 // Writes a line into the bridge's own log.
 using JavaWriteLogFunc = void (*)(const char* text);
+// Writes a line of a kind ("info", ...) into the host's log.
+using JavaWriteKorvecoLogFunc = void (*)(const char* kind, const char* text);
 using JavaCallServiceFunc = void (*)(const char* user, const char* password, const char* database,
                                      const char* service, const char* params);
 

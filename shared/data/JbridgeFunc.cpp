@@ -76,7 +76,7 @@ TJavaBridge::TJavaBridge()
                        return -1;
                    }),
       WriteLog("WriteLog", [](const char*) { Trace("procedure WriteKorvecoLog not found"); }),
-      WriteKorvecoLog("WriteKorvecoLog", [](const char*) { Trace("procedure WriteKorvecoLog not found"); }),
+      WriteKorvecoLog("WriteKorvecoLog", [](const char*, const char*) { Trace("procedure WriteKorvecoLog not found"); }),
       ShowKl("ShowKl",
              [](unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t, std::uint8_t,
                 const char*, const unsigned char*) {
@@ -172,6 +172,16 @@ void ShowBridgeHelp(const QString& helpName, const QString& topic)
     TraceLog(QStringLiteral("FShowHelp(\"%1\",\"%2\")").arg(file, topic));
     JavaBridge.showHelp(Text(file).constData(), Text(topic).constData());
     TraceLog(QStringLiteral("JbridgeFunc.ShowHelp end"));
+}
+
+void WriteJavaLog(const QString& kind, const QString& text)
+{
+    BindJavaBridge();
+    if (!JavaBridge.WriteKorvecoLog) {
+        TraceLog(QStringLiteral("не найдена функция WriteLog"));
+        return;
+    }
+    JavaBridge.WriteKorvecoLog(Text(kind).constData(), Text(text).constData());
 }
 
 void EditNatureUser(const QString& enterpriseCode)

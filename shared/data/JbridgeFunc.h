@@ -61,7 +61,7 @@ struct TJavaBridge
     TBridgeFunction<JavaSaveToDBFunc> saveToDB;
     TBridgeFunction<JavaRemoveFromDBFunc> removeFromDB;
     TBridgeFunction<JavaWriteLogFunc> WriteLog;
-    TBridgeFunction<JavaWriteLogFunc> WriteKorvecoLog;
+    TBridgeFunction<JavaWriteKorvecoLogFunc> WriteKorvecoLog;
     TBridgeFunction<ShowKlFunc> ShowKl;
     TBridgeFunction<ShowKlMFunc> ShowKlM;
     TBridgeFunction<SetFactoryFunc> SetFactory;
@@ -85,6 +85,8 @@ void BindJavaBridge();
 QString BridgeHelpFileName(const QString& helpName);
 // Opens the topic of the help file in the host's help viewer, with the trace lines of the call.
 void ShowBridgeHelp(const QString& helpName, const QString& topic);
+// A line of that kind into the host's log; without the bridge's log writer a trace line tells so.
+void WriteJavaLog(const QString& kind, const QString& text);
 // The host's card of the nature user with that enterprise code ("id=" and the code).
 void EditNatureUser(const QString& enterpriseCode);
 // The host's multi-select classifier picker over the module's database account. Each Name=Value line

@@ -22,7 +22,11 @@ QString HelpFilePath(const QString& helpFile)
 void ShowHelp(const QString& helpFile, const QString& topic)
 {
     TraceLog(QStringLiteral("ShowHelp(\"%1\",\"%2\")").arg(helpFile, topic));
-    const QString path = HelpFilePath(helpFile);
+    OpenHelpFile(HelpFilePath(helpFile), topic);
+}
+
+void OpenHelpFile(const QString& path, const QString& topic)
+{
     if (!QFileInfo::exists(path))
         return;
     BindJavaBridge();

@@ -8,5 +8,8 @@
 // bridge's function the file opens in the system's viewer. A help file that is not there opens
 // nothing.
 void ShowHelp(const QString& helpFile, const QString& topic);
+// Opens the help file at the topic (its start for an empty topic) in the Java bridge's help viewer,
+// else in the system's viewer; a file that is not there opens nothing.
+void OpenHelpFile(const QString& path, const QString& topic);
 // The help file's path: the "help" folder of the program folder, with "\" read as a folder step.
 QString HelpFilePath(const QString& helpFile);

@@ -4,6 +4,7 @@
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/ModuleDM.h"
 
+#include "platform/data/Params.h"
 #include "platform/db/IBTransaction.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBoxes.h"
@@ -201,7 +202,7 @@ void TListForm::postError(TDataSet*, EDatabaseError&, TDataAction& action)
 
 TLookupList* MakeLookupList(TDataSource* target, const QString& fieldPair, const QString& displayFields,
                             TDataSetNotifyEvent beforePost, const QString& tableName, bool editable,
-                            const QString& select, const QString& captions)
+                            const QString& select, const QString& captions, const QVariantMap& values)
 {
     if (select.isEmpty())
         return nullptr;
@@ -218,6 +219,11 @@ TLookupList* MakeLookupList(TDataSource* target, const QString& fieldPair, const
     if (select != form->ListDS->SelectSQL().Text()) {
         form->ListDS->CloseAndClearSql();
         form->ListDS->SelectSQL().SetText(select);
+    }
+    if (!values.isEmpty()) {
+        form->ListTR->EnsureStarted();
+        for (auto value = values.begin(); value != values.end(); ++value)
+            form->ListDS->Params().ParamByName(value.key()).SetValue(value.value());
     }
     form->ListDS->Open();
     form->LookupList->SetDisplayFields(displayFields);

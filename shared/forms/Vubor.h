@@ -8,6 +8,8 @@
 
 #include "platform/data/DataSet.h"
 
+#include <QVariantMap>
+
 class QAction;
 class QToolBar;
 class TDBNavigator;
@@ -57,9 +59,10 @@ private:
 
 // Prepares the picker for a lookup control: Target's field of FieldPair ("TARGET,SOURCE") takes the
 // list's SOURCE value; DisplayFields (";") are shown under Captions (","). An empty select gives
-// none. The statements of the list are rebuilt only when the select changes.
+// none. The statements of the list are rebuilt only when the select changes. Values gives the
+// select's parameters by name, so that values of the data never become text of the statement.
 TLookupList* MakeLookupList(TDataSource* target, const QString& fieldPair, const QString& displayFields,
                             TDataSetNotifyEvent beforePost, const QString& tableName, bool editable,
-                            const QString& select, const QString& captions);
+                            const QString& select, const QString& captions, const QVariantMap& values = {});
 // The module's picker, made on the first call and kept for the next ones; none before.
 TListForm* ListForm();

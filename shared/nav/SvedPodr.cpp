@@ -226,6 +226,7 @@ void TSvedPodrForm::afterScroll()
     PDVPanel->setVisible(!code.isEmpty() && (!HostCallback || HostCallback(code.toLocal8Bit().constData())));
     hasSubdivisions_ = HasSubdivisions();
     updateActions();
+    ListRowChanged();
 }
 
 void TSvedPodrForm::updateActions()

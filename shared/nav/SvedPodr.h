@@ -78,6 +78,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     virtual TBoundCondition BuildListSelect(const QString& code, bool itself);
     virtual TFiltrForm* CreateFilterForm();
+    // The list has moved to another row (its enterprise is the module's now); a module docks its
+    // form for it here.
+    virtual void ListRowChanged() {}
 
 private:
     void openList(const TBoundCondition& select);

@@ -3,6 +3,11 @@
 // its emission sources and their pollutants, and a module folder with the report engine, the
 // module's templates and recording stand-ins of the libraries the module calls (RecordingLibrary).
 
+#include "modules/air/core/DM.h"
+#include "modules/air/ui/AirModuleData.h"
+
+#include "shared/data/ModuleSettings.h"
+
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
@@ -62,6 +67,32 @@ public:
         QFile::link(SourcePath(QStringLiteral("modules/air/templates")), folder + QStringLiteral("/шаблоны"));
         for (const QString& name : recordedAs)
             QFile::link(BuildPath(QStringLiteral("modules/air/tests/recording.so")), folder + QLatin1Char('/') + name);
+    }
+
+    // Opens the module for the demo enterprise's plan of 2010 in region 50, from Folder with the
+    // recording stand-ins under the given names, connected to the test database.
+    static void OpenModuleInFolder(const QString& folder, const QStringList& recordedAs)
+    {
+        LinkModuleFolder(folder, recordedAs);
+        qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(folder));
+        SetModuleFolder();
+        InstallAirModuleData();
+        DBName = Database->Path();
+        DBUser = Database->Database().UserName;
+        DBPassword = Database->Database().Password;
+        CurKODP = DemoEnterprise;
+        CurRegion = QStringLiteral("50");
+        CurYear = 2010;
+        ReadOnlyMode = false;
+        SetConnection(DBUser, DBPassword, DBName);
+    }
+    // Drops what the test left uncommitted and closes every use of the module's data.
+    static void CloseModule()
+    {
+        DM->MainTR.RollbackRetaining();
+        while (ModuleDataUseCount > 0)
+            CloseModuleData();
+        qunsetenv("VESTRA_MODULE_FOLDER");
     }
 
     // Closes the first message box that opens, keeping its text.

@@ -1,12 +1,16 @@
 // A stand-in for module and classifier libraries that are not built yet (the hazard module, the
 // fee module, the production reference) and for catlib in picker tests: it records every call as a
 // line and answers picks from the environment: VESTRA_TEST_PICK is the code ShowKl chooses,
-// VESTRA_TEST_PICKS the lines ShowKlM chooses ("|" between them).
+// VESTRA_TEST_PICKS the lines ShowKlM chooses ("|" between them). As the method library it hands
+// CallMetodic's callback the packet files VESTRA_TEST_METHOD_PACKETS names ("|" between them), one
+// call each.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #define RECORDING_EXPORT extern "C" __attribute__((visibility("default")))
@@ -93,6 +97,23 @@ RECORDING_EXPORT std::uint8_t CloseKl()
 }
 
 // What the library was asked since it was loaded.
+using MethodResultCallback = void (*)(int method, const char* packet);
+
+RECORDING_EXPORT void CallMetodic(const char* user, const char*, const char*, const char* folder, const char* parameters,
+                                  MethodResultCallback callback)
+{
+    calls += "CallMetodic|" + Text(user) + "|" + std::string(folder && *folder ? "folder" : "<none>") + "|" +
+             Text(parameters) + "\n";
+    const char* files = std::getenv("VESTRA_TEST_METHOD_PACKETS");
+    std::stringstream list(files ? files : "");
+    for (std::string file; std::getline(list, file, '|');) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream packet;
+        packet << in.rdbuf();
+        callback(0, packet.str().c_str());
+    }
+}
+
 RECORDING_EXPORT const char* RecordedCalls()
 {
     return calls.c_str();

@@ -5,6 +5,7 @@
 #include "modules/air/core/DM.h"
 #include "modules/air/core/MethodLibrary.h"
 #include "modules/air/ui/AirModuleData.h"
+#include "modules/air/ui/F2tpForm.h"
 #include "modules/air/ui/ModuleCalls.h"
 #include "modules/air/ui/TaskDispatch.h"
 #include "modules/air/ui/TestForm.h"
@@ -20,7 +21,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 
-std::function<bool()> ValidateF2tpAirForExport;
+std::function<bool()> ValidateF2tpAirForExport = CheckF2tpAirForExport;
 std::function<void(const QString& folder)> ShowReferenceImport;
 
 namespace {

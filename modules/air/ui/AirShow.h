@@ -21,9 +21,9 @@ int RunExportData(const QString& user, const QString& password, const QString& d
 // task gives an empty text (true).
 bool RunImportData(const QString& user, const QString& password, const QString& database, const QString& task);
 
-// The 2-TP (air) check of the current enterprise before the host exports it (true: it passes),
-// and the reference-book import window over a folder; the windows that do them install these.
-// Until then the export goes on and the import shows nothing.
+// The 2-TP (air) check of the current enterprise before the host exports it (true: it passes; the
+// entry window's check), and the reference-book import window over a folder, which its window
+// installs: until then the import shows nothing.
 extern std::function<bool()> ValidateF2tpAirForExport;
 extern std::function<void(const QString& folder)> ShowReferenceImport;
 

@@ -20,6 +20,8 @@ const TTaskTable& Table()
     static const TTaskTable table = [] {
         TTaskTable entries;
         AddShellTasks(entries);
+        AddSourceTasks(entries);
+        AddF2tpTasks(entries);
         return entries;
     }();
     return table;

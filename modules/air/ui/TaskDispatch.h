@@ -21,6 +21,11 @@ extern QPointer<QWidget> CurrentTaskWindow;
 
 // The entries of the module's shell: fee module, prints of templates, emissions by years.
 void AddShellTasks(TTaskTable& table);
+// The entries of the release sources: norms (305), correction cards (321), norms print (333).
+void AddSourceTasks(TTaskTable& table);
+
+// The entries of the 2-TP (air): its entry window, deletion and prints.
+void AddF2tpTasks(TTaskTable& table);
 
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);

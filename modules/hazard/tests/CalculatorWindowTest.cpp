@@ -257,6 +257,46 @@ TEST_F(HeldraCalculatorWindows, AirDensityWorksOnTheRowItIsGiven)
     EXPECT_EQ(ShowAirDensityCalc(QStringLiteral("a2"), QStringLiteral("202"), 5), -1);
 }
 
+// The gas density's columns depend on its mode and the air density's result is not kept in the
+// row: both reports take the values the window shows.
+TEST_F(HeldraCalculatorWindows, ResultsTheRowDoesNotHoldAsShownArePrinted)
+{
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
+    QTemporaryDir folder;
+    ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND) values ('d2', '103', 8)"});
+    const std::unique_ptr<TkvIBDataSet> row = callerRow(QStringLiteral("d2"));
+    TDataSource source(row.get());
+    const QString densityPdf = folder.filePath(QStringLiteral("density.pdf"));
+    WhenModal([&densityPdf](QWidget* window) {
+        auto& w = *static_cast<TCalculatorWnd*>(window);
+        w.SetValue(QStringLiteral("XI1"), 44);
+        w.SetValue(QStringLiteral("XJ1"), 20);
+        w.CalcButton->click();
+        PrintShownReportInto(densityPdf);
+        w.PrintButton->click();
+        w.OkButton->click();
+    });
+    ShowGasDensityCalc(&source, 6);
+    const QString density = PdfTextLines(densityPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(density.contains(QStringLiteral("Плотность газа или пара"))) << qPrintable(density);
+    EXPECT_TRUE(density.contains(QStringLiteral("44"))) << qPrintable(density);
+    EXPECT_TRUE(density.contains(QStringLiteral("1,8289"))) << qPrintable(density);
+
+    const QString airPdf = folder.filePath(QStringLiteral("air.pdf"));
+    WhenCalculator<TLocalCalc30Wnd>([&airPdf](TLocalCalc30Wnd& w) {
+        w.SetValue(QStringLiteral("K25"), 20);
+        w.CalcButton->click();
+        PrintShownReportInto(airPdf);
+        w.PrintButton->click();
+        w.OkButton->click();
+    });
+    ShowAirDensityCalc(QStringLiteral("a3"), QStringLiteral("103"), 5);
+    const QString air = PdfTextLines(airPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(air.contains(QStringLiteral("Плотность воздуха при начальной температуре"))) << qPrintable(air);
+    EXPECT_TRUE(air.contains(QStringLiteral("1,2045"))) << qPrintable(air);
+    EXPECT_TRUE(air.contains(QStringLiteral("кг/м3"))) << qPrintable(air);
+}
+
 TEST_F(HeldraCalculatorWindows, ASourceBoundCalculatorWithoutASourceComputesNothing)
 {
     bool inputsEnabled = true;

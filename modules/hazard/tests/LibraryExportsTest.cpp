@@ -52,8 +52,14 @@ TEST_F(HeldraLibrary, ShowAnswersOneAndSaysWhatIsMissing)
     WhenMessageBox(seen);
     EXPECT_EQ(show("SYSDBA", "", path().constData(), "0000001", "2010", "", "2900;1;0;900;"), 1);
     EXPECT_EQ(seen.Text, QStringLiteral("Выберите природопользователя и субъект РФ"));
-    // an entry no window has registered opens nothing
+    // the air-emission list of the first method
+    QString opened;
+    WhenModal([&](QWidget* window) {
+        opened = window->objectName();
+        window->close();
+    });
     EXPECT_EQ(show("SYSDBA", "", path().constData(), "", "", "", "2013;1;0;;"), 1);
+    EXPECT_EQ(opened, QStringLiteral("AirCalcWnd"));
     // the settings go back to the ini file with both keys
     QFile ini(folder.path() + QStringLiteral("/vestra.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));

@@ -6,7 +6,10 @@
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/kvIBDataSet.h"
+
+#include <QScopeGuard>
 
 namespace methodbook {
 
@@ -24,11 +27,10 @@ bool hasVariable(const QStringList& variables, const QString& name)
 
 QByteArray ListMethodsPacket(int group)
 {
-    TkvIBDataSet methods(&DM->MainDB, &DM->MainTR);
-    methods.SelectSQL().SetText(
-        QStringLiteral("select * from normdok\nwhere id=3 and (:IDSH=0 or idsh=:IDSH) \norder by num"));
+    TkvIBDataSet& methods = DM->NormDok;
     DM->MainTR.EnsureStarted();
     methods.Params().ParamByName(QStringLiteral("IDSH")).SetAsInteger(group);
+    auto close = qScopeGuard([&methods] { methods.Close(); });
     methods.Open();
     return SaveDataSetAsXmlPacket(&methods, QString(), false, xpeWin1251, false, false);
 }
@@ -72,6 +74,24 @@ bool JReportShow(const QString& templateName, const QStringList& variables,
     } catch (...) {
         return false;
     }
+}
+
+bool JReportShowList(const QString& templateName, const std::vector<std::pair<QString, TDataSet*>>& items)
+{
+    QStringList variables;
+    std::vector<std::pair<QString, TDataSet*>> dataSets;
+    for (const auto& item : items) {
+        if (item.second)
+            dataSets.push_back(item);
+        else
+            variables.push_back(item.first);
+    }
+    return JReportShow(templateName, variables, dataSets);
+}
+
+void LogInfo(const QString& text)
+{
+    WriteJavaLog(QStringLiteral("info"), text);
 }
 
 }   // namespace methodbook

@@ -1,6 +1,6 @@
 #pragma once
-// The library's method list for the host and its Java reports: the standard variables of a report
-// and the report printed through the Java bridge.
+// The library's method list for the host, its Java reports (the standard variables of a report and
+// the report printed through the Java bridge) and its lines in the host's log.
 
 #include <QByteArray>
 #include <QString>
@@ -25,5 +25,11 @@ QString JavaReportParams(const QStringList& variables);
 // true when the bridge printed (answered 1). Any error gives false.
 bool JReportShow(const QString& templateName, const QStringList& variables,
                  const std::vector<std::pair<QString, TDataSet*>>& dataSets);
+
+// The items that carry a data set are registered under their text, the others are the variables.
+bool JReportShowList(const QString& templateName, const std::vector<std::pair<QString, TDataSet*>>& items);
+
+// A line into the host's log.
+void LogInfo(const QString& text);
 
 }   // namespace methodbook

@@ -147,6 +147,23 @@ TEST_F(DataModuleTest, TheMethodListOfAGroupGoesOutAsAPacket)
     Exec({"update NORMDOK set IDSH = null"});
 }
 
+// The registry's rows are edited in place, each post committed; rows are neither added nor deleted.
+TEST_F(DataModuleTest, TheRegistryDataSetCommitsEachEditedMethod)
+{
+    TkvIBDataSet& registry = DM->kvDataSet;
+    DM->MainTR.EnsureStarted();
+    registry.Open();
+    ASSERT_TRUE(registry.Locate(QStringLiteral("KOD"), 11, {}));
+    registry.Edit();
+    registry.FieldByName(QStringLiteral("NAMEK"))->SetAsString(QStringLiteral("Котлы"));
+    registry.Post();
+    EXPECT_EQ(Value(QStringLiteral("select NAMEK from NORMDOK where ID = 3 and KOD = 11")), "Котлы");
+    EXPECT_FALSE(registry.CanInsert || registry.CanDelete);
+    registry.Edit();
+    registry.FieldByName(QStringLiteral("NAMEK"))->SetAsString(QStringLiteral("Расчет выбросов ЗВ от котлов"));
+    registry.Post();
+}
+
 TEST_F(DataModuleTest, JavaReportsGetTheStandardVariablesWhereTheCallerHasNone)
 {
     CurKODP = QStringLiteral("7");

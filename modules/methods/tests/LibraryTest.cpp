@@ -55,6 +55,29 @@ TEST_F(LibraryTest, AnUnknownEnterpriseIsCreatedOnceAndTheMethodsListOpens)
     EXPECT_EQ(Value(QStringLiteral("select NAME from NIZLIST where KODP = '4321' and KOD = 11 and NIZ = 3")), "Труба");
 }
 
+// A window of the library that calls an export of its own library: the inner call only counts its use,
+// the outer window keeps the connection, and the last close drops it.
+TEST_F(LibraryTest, ANestedCallKeepsTheOuterConnectionUntilTheLastClose)
+{
+    Exec({"insert into B0002 (KOD, PNAZ) values ('1', 'Завод')"});
+    const QString attachments =
+        QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0 and MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+    const int before = Value(attachments).toInt();   // the test's own data module among them
+    QString inner;
+    int duringOuter = 0;
+    WhenModal([&](QWidget* outer) {
+        inner = Call(QStringLiteral("-M=4\r\n-K=1\r\n-Y=2024\r\n-I=2\r\n-IN=Сепаратор"));
+        duringOuter = Value(attachments).toInt();
+        outer->close();
+    });
+    callMetodic("SYSDBA", "", ToWin1251(db->Path()).constData(), ToWin1251(folder.path()).constData(),
+                ToWin1251(QStringLiteral("-M=11\r\n-K=1\r\n-Y=2024")).constData(), nullptr);
+    EXPECT_EQ(inner, "Список расчетов по сепараторам");
+    EXPECT_EQ(duringOuter, before + 1);
+    EXPECT_EQ(Value(attachments).toInt(), before);
+    EXPECT_EQ(Value(QStringLiteral("select NAME from NIZLIST where KODP = '1' and KOD = 4 and NIZ = 2")), "Сепаратор");
+}
+
 TEST_F(LibraryTest, ZeroForGivenCalculationsActsAsNone)
 {
     Exec({"insert into B0002 (KOD, PNAZ) values ('1', 'Завод')"});

@@ -7,19 +7,27 @@
 
 #include "MethodsFixture.h"
 
+#include "modules/methods/ui/LibraryWindows.h"
 #include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/MainForm.h"
 #include "modules/methods/ui/MethodWindows.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/ZadezDDEForm.h"
 
+#include "shared/forms/Vubor.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/host/Library.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 
 namespace methods_lists {
 
@@ -82,10 +90,169 @@ TEST_F(ListsTest, ANewSourceIsNumberedAboveTheAirModulesSourcesAndTheMethods)
     list.NizGrid->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(list.NizGrid->hasFocus());
+    WhenModal([](QWidget*) { ListForm()->LookupList->CloseUp(false); });   // nothing chosen
     list.AddActExecute();
     EXPECT_EQ(list.NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 16);
     list.NizDS->Post();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from NIZLIST where KODP = '1' and KOD = 11 and NIZ = 16")), "1");
+}
+
+void showFocused(QWidget& window, QWidget* control)
+{
+    window.show();
+    window.activateWindow();
+    control->setFocus();
+    QApplication::processEvents();
+}
+
+// Arms the next choice list: the values of Field it offers go into Offered, and its first row is
+// chosen.
+void chooseFirstOffered(const char* field, QStringList& offered)
+{
+    WhenModal([field, &offered](QWidget*) {
+        TkvIBDataSet* choices = ListForm()->ListDS;
+        for (choices->First(); !choices->Eof(); choices->Next())
+            offered << choices->FieldByName(QString::fromLatin1(field))->AsString();
+        choices->First();
+        ListForm()->LookupList->CloseUp(true);
+    });
+}
+
+// The choice list offers the air module's sources of year 0 of the enterprise that the method does
+// not list yet; the chosen one names the new source.
+TEST_F(ListsTest, TheSourceChoiceOffersTheAirModulesSourcesTheMethodLacks)
+{
+    Exec({"insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 0, 5, 'Дымовая труба')",
+          "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 0, 12, 'Печь')",
+          "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 2024, 13, 'Печь прошлого года')",
+          "insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('2', 0, 14, 'Печь котельной')"});
+    TListMetForm list(nullptr, 11, 0);
+    showFocused(list, list.NizGrid);
+    QStringList offered;
+    chooseFirstOffered("NKIZ", offered);
+    list.AddActExecute();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Печь")});
+    EXPECT_EQ(list.NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger(), 12);   // posted with the choice
+    EXPECT_EQ(Value(QStringLiteral("select NAME from NIZLIST where KODP = '1' and KOD = 11 and NIZ = 12")), "Печь");
+}
+
+// The name of a calculation is chosen among the sources of release of its emission source.
+TEST_F(ListsTest, TheNameChoiceOffersTheSourcesOfReleaseOfTheCurrentSource)
+{
+    if (!DM->TableExists(QStringLiteral("B0101")))
+        GTEST_SKIP() << "the air module's sources of release are not in this schema";
+    Exec({"insert into B0302 (KODP, YEAR_, NIZ, NKIZ) values ('1', 0, 5, 'Дымовая труба')",
+          "insert into B0101 (ID, KODP, YEAR_, NIZ, NKOB) values (901, '1', 0, 5, 'Котел ДЕ-10')",
+          "insert into B0101 (ID, KODP, YEAR_, NIZ, NKOB) values (902, '1', 0, 6, 'Печь')"});
+    TListMetForm list(nullptr, 11, 5);
+    list.KVGrid->SetSelectedIndex(2);
+    showFocused(list, list.KVGrid);
+    QStringList offered;
+    chooseFirstOffered("NKOB", offered);
+    list.VubIstActExecute();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Котел ДЕ-10")});
+    EXPECT_EQ(list.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), "Котел ДЕ-10");
+}
+
+TEST_F(ListsTest, AClickIntoTheFirstColumnMarksTheCalculationAndTakesTheMarkAway)
+{
+    TListMetForm list(nullptr, 11, 5);
+    ASSERT_TRUE(list.kvDataSet->Locate(QStringLiteral("ID"), 11, {}));
+    list.ToggleMark();
+    EXPECT_EQ(Value(QStringLiteral("select MARK from LISTMETODICS where ID = 11")), "1");
+    list.ToggleMark();
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(MARK, 0) from LISTMETODICS where ID = 11")), "0");
+}
+
+// The menus of the reference-book module: a method without reference books shows only the
+// classifiers.
+struct TTestMenus final : TReferenceMenus
+{
+    QMenu boilers, classifiers;
+    TTestMenus()
+    {
+        boilers.addAction(QStringLiteral("Топливо"));
+        classifiers.addAction(QStringLiteral("Загрязняющие вещества"));
+    }
+    QMenu* GetReferenceMenu(int method) override { return method == 11 ? &boilers : nullptr; }
+    QMenu* GetClassifierMenu() override { return &classifiers; }
+};
+
+TEST_F(ListsTest, TheListsButtonsCarryTheReferenceAndClassifierMenus)
+{
+    SetReferenceMenusMaker([] { return std::make_unique<TTestMenus>(); });
+    CreateReferenceMenus();
+    {
+        TListMetForm boilers(nullptr, 11, 0);
+        boilers.show();
+        EXPECT_TRUE(boilers.KlButton->isVisible());
+        EXPECT_EQ(boilers.KlButton->menu()->actions().value(0)->text(), "Топливо");
+        TListMetForm flares(nullptr, 2, 0);
+        flares.show();
+        EXPECT_FALSE(flares.KlButton->isVisible());
+        EXPECT_TRUE(flares.KlsButton->isVisible());
+    }
+    FreeReferenceMenus();
+    SetReferenceMenusMaker(nullptr);
+    TListMetForm without(nullptr, 11, 0);
+    without.show();
+    EXPECT_FALSE(without.KlButton->isVisible());
+    EXPECT_FALSE(without.KlsButton->isVisible());
+}
+
+TEST_F(ListsTest, TheEnterpriseWindowTakesAMethodFromTheRegistryAndOffersTheExportMenu)
+{
+    Exec({"insert into EXPMENU (ID, NAME, BLOCK) values (2, 'Котлы', 11)",
+          "insert into EXPMENU (ID, NAME, BLOCK) values (1, 'Резервуары', 6)"});
+    TMainForm main(nullptr, QString());
+    main.show();
+    QApplication::processEvents();
+    main.FillExportMenu();
+    ASSERT_NE(main.ExpItem->menu(), nullptr);
+    QStringList captions;
+    for (QAction* item : main.ExpItem->menu()->actions())
+        captions << item->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Резервуары"), QStringLiteral("Котлы")}));
+    QString exportTitle;
+    WhenModal([&exportTitle](QWidget* window) {
+        exportTitle = window->windowTitle();
+        window->close();
+    });
+    main.ExpItem->menu()->actions().value(1)->trigger();
+    EXPECT_EQ(exportTitle, "Экспорт - Котлы");
+
+    // The second enterprise gets a calculation list of the chosen method; its method list is read anew.
+    ASSERT_TRUE(main.PrDS->Locate(QStringLiteral("KOD"), QStringLiteral("2"), {}));
+    SetRegistryChoice([](QWidget*) { return 4; });
+    QString opened;
+    WhenModal([&opened](QWidget* window) {
+        opened = window->windowTitle();
+        auto* list = static_cast<TListMetForm*>(window);
+        list->NizDS->Insert();
+        list->NizDS->FieldByName(QStringLiteral("NIZ"))->SetAsInteger(1);
+        list->NizDS->Post();
+        list->kvDataSet->Insert();
+        list->kvDataSet->FieldByName(QStringLiteral("NUM"))->SetAsInteger(1);
+        list->kvDataSet->Post();
+        window->close();
+    });
+    main.ZadezActExecute();
+    EXPECT_EQ(opened, "Список расчетов по сепараторам");
+    EXPECT_EQ(CurKODP, "2");
+    EXPECT_EQ(main.kvDataSet->RecordCount(), 1);
+
+    // A method of the Java host goes to the bridge with the enterprise.
+    SetRegistryChoice([](QWidget*) { return 38; });
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    main.ZadezActExecute();
+    SetRegistryChoice(nullptr);
+    const LibraryHandle bridge = LoadLibraryFile(BuildPath(QStringLiteral(TEST_JBRIDGE)));
+    const QString call = FromWin1251(LibraryFunction<const char* (*)()>(bridge, "LastCall")());
+    FreeLibraryHandle(bridge);
+    EXPECT_TRUE(call.startsWith(QStringLiteral("CallMetodic|"))) << qPrintable(call);
+    EXPECT_TRUE(call.contains(QStringLiteral("-M=38"))) << qPrintable(call);
+    EXPECT_TRUE(call.contains(QStringLiteral("-K=2"))) << qPrintable(call);
 }
 
 // A method window of the test: the list it came from and its results.
@@ -165,6 +332,7 @@ TEST_F(ListsTest, GivenCalculationsListExactlyThoseOrTheAccidentRecordsNewOne)
 
 TEST_F(ListsTest, PicturesOfTheCalculationListAndTheEnterpriseWindow)
 {
+    Exec({"update LISTMETODICS set MARK = 1 where ID = 10"});
     TListMetForm list(nullptr, 11, 0);
     list.resize(760, 420);
     savePicture(&list, "calculation-list.png");

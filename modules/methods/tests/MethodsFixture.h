@@ -1,9 +1,10 @@
 #pragma once
-// A fresh database with the suite's schema, the library's data module open on it, and a program
-// folder of its own (the settings file a test writes lies there).
+// A fresh database with the suite's schema, the library's data module open on it with what its
+// windows add, and a program folder of its own (the settings file a test writes lies there).
 
 #include "modules/methods/core/CallParams.h"
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/ModuleHooks.h"
 
 #include "shared/data/ModuleSettings.h"
 
@@ -40,6 +41,7 @@ public:
         CallParams.clear();
         ResultCallback = nullptr;
         SendEnabled = false;
+        InstallModuleHooks();
         OpenModuleData();
     }
     void TearDown() override

@@ -3,11 +3,15 @@
 #include "modules/methods/core/CalcList.h"
 #include "modules/methods/core/CallParams.h"
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/LibraryWindows.h"
+#include "modules/methods/ui/MethodHelp.h"
 #include "modules/methods/ui/MethodWindows.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/forms/VestraForm.h"
+#include "shared/forms/Vubor.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
@@ -18,11 +22,15 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace methodbook {
@@ -59,6 +67,25 @@ QLabel* newLabel(QWidget* parent, const char* name)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
+}
+
+QToolButton* newMenuButton(QToolBar* bar, const char* name, const QString& caption)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(button);
+    return button;
+}
+
+// A widget on a tool bar shows and hides through the bar's action for it.
+void showOnBar(QToolButton* button, bool visible)
+{
+    auto* bar = static_cast<QToolBar*>(button->parentWidget());
+    for (QAction* action : bar->actions())
+        if (bar->widgetForAction(action) == button)
+            action->setVisible(visible);
 }
 
 bool isEditing(const TDataSet* dataSet)
@@ -146,7 +173,15 @@ TListRastForm::TListRastForm(QWidget* owner) : QDialog(owner)
 
     VuborAct = NewAction("VuborAct", QStringLiteral("Расчет"));
     CloseAct = NewAction("CloseAct", QStringLiteral("Выход"));
+    ExpAct = NewAction("ExpAct", QStringLiteral("Выгрузка данных..."));
+    ImpAct = NewAction("ImpAct", QStringLiteral("Загрузка данных..."));
+    HelpAct = NewAction("HelpAct", QStringLiteral("Помощь"));
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
+    connect(ExpAct, &QAction::triggered, this, [this] {
+        Guarded([this] { ShowExportWindow(this, QStringLiteral("Данные по методикам"), QStringLiteral("0")); });
+    });
+    connect(ImpAct, &QAction::triggered, this, [this] { Guarded([this] { ShowImportWindow(this); }); });
+    connect(HelpAct, &QAction::triggered, this, [this] { Guarded([this] { ShowHelp(HelpName); }); });
 
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] { UpdateActions(); });
@@ -219,10 +254,19 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     DelAct = NewAction("DelAct", QStringLiteral("Удалить"));
     CopyAct = NewAction("CopyAct", QStringLiteral("Копировать"), QStringLiteral("Копировать расчет"));
     VubIstAct = NewAction("VubIstAct", QStringLiteral("Выбор"));
-    ToolBar2->removeAction(VuborAct);
-    ToolBar2->removeAction(CloseAct);
+    HelpName = QStringLiteral("ListMet");
+    HelpAct->setEnabled(false);   // the list has no help of its own yet
+    for (QAction* action : {VuborAct, CloseAct, ExpAct, ImpAct, HelpAct})
+        ToolBar2->removeAction(action);
     ToolBar2->addAction(VuborAct);
+    KlButton = newMenuButton(ToolBar2, "KlButton", QStringLiteral("Справочники"));
+    KlsButton = newMenuButton(ToolBar2, "KlsButton", QStringLiteral("Классификаторы"));
+    ServiceButton = newMenuButton(ToolBar2, "ServiceButton", QStringLiteral("Сервис"));
+    auto* service = new QMenu(ServiceButton);
+    service->addActions({AddAct, DelAct, CopyAct, VubIstAct, ExpAct, ImpAct, CloseAct});
+    ServiceButton->setMenu(service);
     ToolBar2->addAction(CloseAct);
+    connect(VubIstAct, &QAction::triggered, this, [this] { Guarded([this] { VubIstActExecute(); }); });
     connect(AddAct, &QAction::triggered, this, [this] { Guarded([this] { AddActExecute(); }); });
     connect(DelAct, &QAction::triggered, this, [this] { Guarded([this] { DelActExecute(); }); });
     connect(CopyAct, &QAction::triggered, this, [this] { Guarded([this] { CopyActExecute(); }); });
@@ -259,6 +303,16 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     KVGrid->Column(0)->SetWidth(16);
     KVGrid->Column(0)->SetReadOnly(true);
     KVGrid->Column(2)->SetWidth(300);
+    for (TKVGrid* grid : {NizGrid, KVGrid})
+        grid->OnSelectedList = [this](QObject* sender, TLookupList*& list) { list = choiceList(sender); };
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                      TGridDrawState) { drawMark(painter, rect, dataCol); };
+    KVGrid->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        const QPoint cell = KVGrid->viewport()->mapFrom(KVGrid, QPoint(x, y));
+        if (button == Qt::LeftButton && KVGrid->indexAt(cell).isValid() && KVGrid->SelectedIndex() == 0)
+            ToggleMark();
+    };
+    KVGrid->OnDblClick = [this](QObject*) { Guarded([this] { VuborActExecute(); }); };
     content_->addWidget(grids, 1);
     content_->addWidget(StatusBar);
 
@@ -288,6 +342,11 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     ZadezMemo->setText(DM->GetSQL(QStringLiteral("select NAMEK from NORMDOK where ID = 3 and KOD = :KOD"), {MethodNumber}));
     sourceChoice_ = DM->TableExists(QStringLiteral("B0302")) && !ReadOnlyMode;
     VubIstAct->setVisible(sourceChoice_);
+    TReferenceMenus* menus = KlSprDM();
+    KlButton->setMenu(menus ? menus->GetReferenceMenu(MethodNumber) : nullptr);
+    showOnBar(KlButton, KlButton->menu() && !KlButton->menu()->isEmpty());
+    KlsButton->setMenu(menus ? menus->GetClassifierMenu() : nullptr);
+    showOnBar(KlsButton, KlsButton->menu() != nullptr);
 
     NizDS->Params().ParamByName(QStringLiteral("KODP")).SetAsString(CurKODP);
     NizDS->Params().ParamByName(QStringLiteral("KOD")).SetAsInteger(MethodNumber);
@@ -343,15 +402,21 @@ void TListMetForm::UpdateActions()
     CopyAct->setEnabled(calculations && !ReadOnlyMode);
     VuborAct->setEnabled(calculations && kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsInteger() > 0 &&
                          kvDataSet->FieldByName(QStringLiteral("NUM"))->AsInteger() > 0);
-    VubIstAct->setEnabled(sourceChoice_ && NizGrid->hasFocus());
+    const bool sourceWithNumber = sourceCurrent && NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger() > 0;
+    VubIstAct->setEnabled(sourceChoice_ && (NizGrid->hasFocus() ||
+                                            (sourceWithNumber && KVGrid->hasFocus() && KVGrid->SelectedIndex() == 2)));
 }
 
 void TListMetForm::AddActExecute()
 {
     if (NizGrid->hasFocus()) {
         NizDS->Insert();
-        NizDS->FieldByName(QStringLiteral("NIZ"))->SetAsInteger(NextSourceNumber(CurKODP, MethodNumber));
         NizGrid->SetSelectedIndex(0);
+        if (sourceChoice_)
+            NizGrid->ShowLookupList();
+        TField* niz = NizDS->FieldByName(QStringLiteral("NIZ"));
+        if (niz->IsNull())
+            niz->SetAsInteger(NextSourceNumber(CurKODP, MethodNumber));
         return;
     }
     kvDataSet->Insert();
@@ -380,6 +445,61 @@ void TListMetForm::CopyActExecute()
     kvDataSet->FieldByName(QStringLiteral("NUM"))->SetAsInteger(number);
     kvDataSet->Post();
     CopyMethodData(MethodNumber, fromId, kvDataSet->FieldByName(QStringLiteral("ID"))->AsLargeInt());
+}
+
+TLookupList* TListMetForm::choiceList(QObject* grid)
+{
+    if (!sourceChoice_ || !VubIstAct->isVisible())
+        return nullptr;
+    if (grid == NizGrid)
+        return MakeLookupList(
+            NizSource, QStringLiteral("NIZ,NIZ"), QStringLiteral("NIZ;NKIZ"), nullptr, QString(), false,
+            QStringLiteral("select NIZ, NKIZ from B0302 b\n"
+                           "where b.KODP = :KODP and b.YEAR_ = 0 and not exists\n"
+                           "  (select 1 from NIZLIST n where n.KODP = :KODP and n.KOD = :KOD and n.NIZ = b.NIZ)\n"
+                           "order by NIZ"),
+            QStringLiteral("\"№ ист.\",Наименование"), {{QStringLiteral("KODP"), CurKODP}, {QStringLiteral("KOD"), MethodNumber}});
+    if (grid != KVGrid || NizDS->IsEmpty())
+        return nullptr;
+    return MakeLookupList(DataSource, QStringLiteral("NAME,NKOB"), QStringLiteral("NKOB"), nullptr, QString(), false,
+                          QStringLiteral("select ID, NKOB from B0101\n"
+                                         "where KODP = :KODP and YEAR_ = 0 and NIZ = :NIZ\norder by ID"),
+                          QStringLiteral("\"Наименование источника выделения\""),
+                          {{QStringLiteral("KODP"), CurKODP},
+                           {QStringLiteral("NIZ"), NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger()}});
+}
+
+void TListMetForm::VubIstActExecute()
+{
+    UpdateActions();
+    if (!VubIstAct->isEnabled())
+        return;
+    (NizGrid->hasFocus() ? NizGrid : KVGrid)->ShowLookupList();
+}
+
+void TListMetForm::ToggleMark()
+{
+    if (!kvDataSet->Active() || kvDataSet->IsEmpty() || kvDataSet->State() == dsInsert)
+        return;
+    kvDataSet->Edit();
+    TField* mark = kvDataSet->FieldByName(QStringLiteral("MARK"));
+    if (mark->AsInteger() == 1)
+        mark->Clear();
+    else
+        mark->SetAsInteger(1);
+    kvDataSet->Post();
+}
+
+void TListMetForm::drawMark(QPainter& painter, const QRect& rect, int dataCol)
+{
+    if (dataCol != 0)
+        return;
+    painter.fillRect(rect, KVGrid->palette().base());   // the mark's own text is never shown
+    if (kvDataSet->FieldByName(QStringLiteral("MARK"))->AsInteger() != 1)
+        return;
+    const int side = std::min(rect.width(), rect.height()) - 2;
+    const QPixmap picture = style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(side, side);
+    painter.drawPixmap(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, picture);
 }
 
 void TListMetForm::VuborActExecute()
@@ -417,6 +537,8 @@ TMetListForm::TMetListForm(QWidget* owner, const QString& params) : TListRastFor
     content_->addWidget(NameMetLabel);
     content_->addWidget(StatusBar);
     connect(VuborAct, &QAction::triggered, this, [this] { Guarded([this] { VuborActExecute(); }); });
+    KVGrid->OnDblClick = [this](QObject*) { Guarded([this] { VuborActExecute(); }); };
+    HelpName = QStringLiteral("Main");
 
     if (!params.isEmpty()) {
         ParseCallParams(params);

@@ -5,15 +5,19 @@
 #include "shared/data/kvIBDataSet.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QAction;
 class QLabel;
+class QPainter;
+class QToolButton;
 class QStatusBar;
 class QToolBar;
 class QVBoxLayout;
 class TDataSource;
 class TKVGrid;
+class TLookupList;
 
 namespace methodbook {
 
@@ -33,6 +37,9 @@ public:
     TDataSource* NizSource;
     QAction* VuborAct;
     QAction* CloseAct;
+    QAction* ExpAct;    // the export of the method data
+    QAction* ImpAct;    // the import of method data
+    QAction* HelpAct;   // the help file HelpName
 
     int SourceNumber = 0;
     int MethodNumber = 0;
@@ -53,6 +60,7 @@ protected:
     void Guarded(const std::function<void()>& work);
     QAction* NewAction(const char* name, const QString& caption, const QString& hint = QString());
     QVBoxLayout* content_;
+    QString HelpName;
 };
 
 class TListMetForm : public TListRastForm
@@ -73,6 +81,9 @@ public:
     QAction* DelAct;
     QAction* CopyAct;
     QAction* VubIstAct;
+    QToolButton* KlButton;    // "Справочники": the reference books of the method
+    QToolButton* KlsButton;   // "Классификаторы"
+    QToolButton* ServiceButton;
 
     void ShowTitle() override;
     void UpdateActions() override;
@@ -84,9 +95,16 @@ public:
     void DelActExecute();
     void CopyActExecute();
     void VuborActExecute();
+    // Opens the choice list of the focused grid: the air module's emission sources not yet in the
+    // method's list, or the sources of release of the current source for the name.
+    void VubIstActExecute();
+    // Marks the current calculation, or takes its mark away, and stores it.
+    void ToggleMark();
 
 private:
     void ensureSourceRow();
+    TLookupList* choiceList(QObject* grid);
+    void drawMark(QPainter& painter, const QRect& rect, int dataCol);
     bool sourceChoice_ = false;
 };
 

@@ -2,9 +2,13 @@
 
 #include "modules/methods/core/CallParams.h"
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/core/MethodCall.h"
+#include "modules/methods/ui/LibraryWindows.h"
 #include "modules/methods/ui/ListRast.h"
+#include "modules/methods/ui/MethodHelp.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
@@ -20,11 +24,13 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace methodbook {
@@ -98,6 +104,22 @@ TMainForm::TMainForm(QWidget* owner, const QString& params) : QDialog(owner)
     AddAct = newAction(this, bar, "AddAct", QStringLiteral("Ввод"), QStringLiteral("Добавить предприятие"));
     PredprAct = newAction(this, bar, "PredprAct", QStringLiteral("Редактирование"));
     DelAct = newAction(this, bar, "DelAct", QStringLiteral("Удалить"));
+    ZadezAct = newAction(this, bar, "ZadezAct", QStringLiteral("Программы"), QStringLiteral("Выбор методики"));
+    ExpAct = newAction(this, nullptr, "ExpAct", QStringLiteral("Выгрузка данных..."));
+    ImportAct = newAction(this, nullptr, "ImportAct", QStringLiteral("Загрузка данных..."));
+    ServiceButton = new QToolButton(bar);
+    ServiceButton->setObjectName(QStringLiteral("ServiceButton"));
+    ServiceButton->setText(QStringLiteral("Сервис"));
+    ServiceButton->setPopupMode(QToolButton::InstantPopup);
+    ServiseItem = new QMenu(QStringLiteral("Сервис"), ServiceButton);
+    ServiseItem->setObjectName(QStringLiteral("ServiseItem"));
+    ExpItem = ServiseItem->addAction(QStringLiteral("Выгрузка данных"));
+    ExpItem->setObjectName(QStringLiteral("ExpItem"));
+    ImpItem = ServiseItem->addAction(QStringLiteral("Загрузка данных"));
+    ImpItem->setObjectName(QStringLiteral("ImpItem"));
+    ServiceButton->setMenu(ServiseItem);
+    bar->addWidget(ServiceButton);
+    HelpAct = newAction(this, bar, "HelpAct", QStringLiteral("Помощь"));
     CloseAct = newAction(this, bar, "CloseAct", QStringLiteral("Выход"));
     layout->addWidget(bar);
 
@@ -140,6 +162,19 @@ TMainForm::TMainForm(QWidget* owner, const QString& params) : QDialog(owner)
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { EditEnterprise(true); }));
     connect(PredprAct, &QAction::triggered, this, ShowingErrors(this, [this] { EditEnterprise(false); }));
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DelActExecute(); }));
+    connect(ZadezAct, &QAction::triggered, this, ShowingErrors(this, [this] { ZadezActExecute(); }));
+    connect(ExpAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                ShowExportWindow(this, QStringLiteral("Данные по методикам"), QStringLiteral("0"));
+            }));
+    connect(ImportAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                ShowImportWindow(this);
+                PrDS->Close();
+                PrDS->Open();
+            }));
+    connect(ExpItem, &QAction::triggered, ExpAct, &QAction::trigger);
+    connect(ImpItem, &QAction::triggered, ImportAct, &QAction::trigger);
+    connect(ServiseItem, &QMenu::aboutToShow, this, ShowingErrors(this, [this] { FillExportMenu(); }));
+    connect(HelpAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowHelp(QStringLiteral("Main")); }));
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(KVGrid, &TKVGrid::doubleClicked, this, ShowingErrors(this, [this] { VuborActExecute(); }));
     PrSource->OnDataChange = [this](TDataSource*, TField*) {
@@ -186,6 +221,7 @@ void TMainForm::UpdateActions()
     const bool methods = kvDataSet->Active() && !kvDataSet->IsEmpty();
     const bool enterprises = PrDS->Active() && !PrDS->IsEmpty();
     VuborAct->setEnabled(methods);
+    ZadezAct->setEnabled(KVGrid->hasFocus() ? methods : enterprises);
     PredprAct->setEnabled(enterprises);
     DelAct->setEnabled(KVGrid->hasFocus() ? methods : enterprises);
 }
@@ -195,11 +231,69 @@ void TMainForm::VuborActExecute()
     UpdateActions();
     if (!VuborAct->isEnabled())
         return;
+    takeEnterprise();
+    TListMetForm list(this, kvDataSet->FieldByName(QStringLiteral("KOD"))->AsInteger(), SourceNumberParam());
+    list.exec();
+}
+
+void TMainForm::takeEnterprise()
+{
     if (PrGrid->isVisible() || CurKODP.isEmpty())
         CurKODP = PrDS->FieldByName(QStringLiteral("KOD"))->AsString();
     DM->LoadEnterpriseName();
-    TListMetForm list(this, kvDataSet->FieldByName(QStringLiteral("KOD"))->AsInteger(), SourceNumberParam());
-    list.exec();
+}
+
+void TMainForm::ZadezActExecute()
+{
+    UpdateActions();
+    if (!ZadezAct->isEnabled())
+        return;
+    const int method = ChooseFromRegistry(this);
+    if (method == 0)
+        return;
+    takeEnterprise();
+    if (IsJavaMethod(method)) {
+        SetParamValue(CallParams, QStringLiteral("-M"), QString::number(method));
+        SetParamValue(CallParams, QStringLiteral("-K"), CurKODP);
+        ForwardToJavaBridge(ProgramPath, CallParams.join(QStringLiteral("\r\n")), nullptr);
+        return;
+    }
+    {
+        TListMetForm list(this, method, SourceNumberParam());
+        list.exec();
+    }
+    reopenMethods();
+}
+
+void TMainForm::reopenMethods()
+{
+    kvDataSet->Close();
+    kvDataSet->Open();
+    kvDataSet->FetchAll();
+}
+
+void TMainForm::FillExportMenu()
+{
+    if (exportMenuFilled_)
+        return;
+    exportMenuFilled_ = true;
+    TkvIBDataSet items(&DM->MainDB, &DM->MainTR);
+    items.SelectSQL().SetText(QStringLiteral("select * from expmenu\norder by id"));
+    DM->MainTR.EnsureStarted();
+    items.Open();
+    if (items.IsEmpty())
+        return;
+    ExportMenu = new QMenu(ServiseItem);
+    ExportMenu->setObjectName(QStringLiteral("ExportMenu"));
+    for (; !items.Eof(); items.Next()) {
+        const QString caption = items.FieldByName(QStringLiteral("NAME"))->AsString();
+        const QString blocks = items.FieldByName(QStringLiteral("BLOCK"))->AsString();
+        QAction* item = ExportMenu->addAction(caption);
+        connect(item, &QAction::triggered, this,
+                ShowingErrors(this, [this, caption, blocks] { ShowExportWindow(this, caption, blocks); }));
+    }
+    disconnect(ExpItem, &QAction::triggered, ExpAct, &QAction::trigger);
+    ExpItem->setMenu(ExportMenu);
 }
 
 void TMainForm::DelActExecute()
@@ -280,7 +374,13 @@ TEditPredprForm::TEditPredprForm(QWidget* owner, TDataSource* enterprise) : QDia
         buttons->addWidget(button);
     }
     layout->addRow(buttons);
-    connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { SaveActExecute(); }));
+    connect(SaveAct, &QAction::triggered, this, [this] {
+        try {
+            SaveActExecute();
+        } catch (...) {
+            ShowDatabaseError(std::current_exception(), this);
+        }
+    });
     connect(CancelAct, &QAction::triggered, this, &QWidget::close);
 }
 

@@ -9,6 +9,8 @@
 
 class QAction;
 class QLabel;
+class QMenu;
+class QToolButton;
 class TDataSource;
 class TKVGrid;
 
@@ -34,10 +36,22 @@ public:
     QAction* PredprAct;
     QAction* DelAct;
     QAction* AddAct;
+    QAction* ZadezAct;    // "Программы": a method from the registry
+    QAction* ExpAct;
+    QAction* ImportAct;
+    QAction* HelpAct;
+    QToolButton* ServiceButton;
+    QMenu* ServiseItem;   // "Сервис"
+    QAction* ExpItem;     // "Выгрузка данных": the export, or the export menu once it has items
+    QAction* ImpItem;
+    QMenu* ExportMenu = nullptr;
 
     void UpdateActions();
     void VuborActExecute();
     void DelActExecute();
+    void ZadezActExecute();
+    // The items of the export menu (EXPMENU), made the first time the service menu opens.
+    void FillExportMenu();
     // Opens the enterprise editor on the current enterprise (appending one first when asked).
     void EditEnterprise(bool append);
 
@@ -48,6 +62,10 @@ protected:
 
 private:
     void fitColumns();
+    // Makes the current enterprise the library's one.
+    void takeEnterprise();
+    void reopenMethods();
+    bool exportMenuFilled_ = false;
 };
 
 class TEditPredprForm : public QDialog

@@ -1,14 +1,14 @@
 #include "modules/methods/ui/Metodics.h"
 
 #include "modules/methods/core/MDM.h"
-#include "modules/methods/ui/BookPrint.h"
+#include "modules/methods/ui/MethodPrint.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/SprKl.h"
 #include "modules/methods/ui/ZadezText.h"
 
 #include "shared/data/ObFunc.h"
 #include "shared/forms/ModuleDM.h"
-#include "shared/forms/ShowHelp.h"
+#include "modules/methods/ui/MethodHelp.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
@@ -123,7 +123,7 @@ void TMetodicsForm::build()
     ToolBar1->addAction(CloseAct);
     layout->addWidget(ToolBar1);
 
-    connect(HelpAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("Main"), QString()); });
+    connect(HelpAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowHelp(QStringLiteral("Main")); }));
     connect(VubAct, &QAction::triggered, this, &QDialog::accept);
     connect(CloseAct, &QAction::triggered, this, &QDialog::reject);
     connect(DopAct, &QAction::triggered, this, ShowingErrors(this, [this] { DopActExecute(); }));
@@ -303,7 +303,7 @@ void TMetodicsForm::DopActExecute()
 
 void TMetodicsForm::PrintActExecute()
 {
-    PrintBookTemplate(QStringLiteral("reestrmet.dbr"));
+    PrintTemplate(QStringLiteral("reestrmet.dbr"), nullptr, QString());
 }
 
 void TMetodicsForm::closeEvent(QCloseEvent* event)

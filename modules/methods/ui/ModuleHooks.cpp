@@ -2,13 +2,10 @@
 
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/KlSprDM.h"
+#include "modules/methods/ui/ReferenceMenus.h"
 
-#include "shared/data/ModuleSettings.h"
-#include "shared/forms/ChangeListener.h"   // TModuleDM owns one
-#include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/ModuleDM.h"
-#include "shared/forms/Vubor.h"
-#include "shared/report/ReportBinding.h"
+#include "shared/report/ModuleDataView.h"
 
 #include <memory>
 
@@ -16,31 +13,24 @@ namespace methodbook {
 
 namespace {
 
-// The connection as the shared windows (pickers, text editor) reach it.
-std::unique_ptr<TModuleDM> SharedView;
+void opened()
+{
+    ModuleDataView()->NoticePort = 0;   // the library takes no part in the suite's change notices
+    CreateReferenceMenus();
+}
 
 }   // namespace
 
 void InstallModuleHooks()
 {
-    InstallErrorMessageBox();
     InstallReferenceBooks();
-    ModuleDataHooks.Opened = [] {
-        if (!ReportLibraryHandle)
-            LoadReportLibrary(ProgramPath);
-        SharedView = std::make_unique<TModuleDM>();
-        SharedView->MainDB = &DM->MainDB;
-        SharedView->MainTR = &DM->MainTR;
-        SetModuleDM(SharedView.get());
-        CreateReferenceMenus();
-    };
-    ModuleDataHooks.Releasing = [] {
-        delete ListForm();   // the picker's data set is on this connection
-        FreeReferenceMenus();
-        UnloadReportLibrary();
-        SetModuleDM(nullptr);
-        SharedView.reset();
-    };
+    InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
+}
+
+bool CheckConnection()
+{
+    TModuleDM* view = ModuleDataView();
+    return view && view->CheckConnection();
 }
 
 }   // namespace methodbook

@@ -1,7 +1,7 @@
 #include "modules/methods/ui/OilBooks.h"
 
 #include "modules/methods/core/MDM.h"
-#include "modules/methods/ui/BookPrint.h"
+#include "modules/methods/ui/MethodPrint.h"
 
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
@@ -566,7 +566,7 @@ TSeparSprForm::TSeparSprForm(QWidget* owner) : TSprKlForm(owner)
 
 void TSeparSprForm::PrintActExecute()
 {
-    PrintBookTemplate(QStringLiteral("fizhimprop.dbr"));
+    PrintTemplate(QStringLiteral("fizhimprop.dbr"), nullptr, QString());
 }
 
 void TSeparSprForm::FindActExecute()

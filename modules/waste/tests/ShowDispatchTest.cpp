@@ -2,6 +2,7 @@
 // arguments, the region an OKATO code stands for, the pickers' parameters, and templates printed
 // through the report engine.
 
+#include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
@@ -14,15 +15,12 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/report/ReportBinding.h"
 
-#include "report/form/DocRepForm.h"
-
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace waste;
@@ -151,29 +149,8 @@ TEST_F(ShowDispatchTest, EngineReportPrintsThePeriodAndTheEnterprise)
     WS.PeriodStart = QDate(2024, 1, 1);
     WS.PeriodEnd = QDate(2024, 6, 30);
 
-    const QString saved = folder.filePath(QStringLiteral("report.xml"));
-    QTimer saver;
-    saver.setInterval(20);
-    QObject::connect(&saver, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->findChild<QWidget*>(QStringLiteral("DocRepGrid"))) {
-                Repcore.SaveToFile(ToWin1251(saved).constData());
-                window->close();
-            }
-    });
-    saver.start();
-    ShowEngineReport(QStringLiteral("period.dbr"));
-    saver.stop();
-    UnloadReportLibrary();
-
-    TDocRepForm form;
-    ASSERT_TRUE(form.LoadFile(saved, -1));
-    form.PrintOutputFile = folder.filePath(QStringLiteral("report.pdf"));
-    form.PrintAll();
-    QProcess pdfToText;
-    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), form.PrintOutputFile, QStringLiteral("-")});
-    ASSERT_TRUE(pdfToText.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(pdfToText.readAllStandardOutput()).simplified();
+    const QString printed =
+        CapturedReportLines([] { ShowEngineReport(QStringLiteral("period.dbr")); }).join(QLatin1Char(' '));
     EXPECT_TRUE(printed.contains(QStringLiteral("I полугодие 2024 года"))) << qPrintable(printed);
     EXPECT_TRUE(printed.contains(QStringLiteral("ООО \"Полигон\""))) << qPrintable(printed);
 }

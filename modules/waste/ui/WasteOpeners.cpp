@@ -9,10 +9,28 @@
 
 namespace {
 
+// Filled with the module's own windows before the first look-up.
+void EnsureModuleWindows()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    RegisterModuleWindows();
+}
+
 QHash<QString, TOpener>& Openers()
 {
     static QHash<QString, TOpener> openers;
+    EnsureModuleWindows();
     return openers;
+}
+
+QHash<QString, TWindowFactory>& WindowFactories()
+{
+    static QHash<QString, TWindowFactory> factories;
+    EnsureModuleWindows();
+    return factories;
 }
 
 QSet<TCallbackWindow>& OpenWindows()
@@ -51,6 +69,22 @@ QString RunOpener(const QString& name, const QVariantList& args)
     }
     FreeMessageWindow();
     return (*opener)(args);
+}
+
+void RegisterWindowFactory(const QString& name, TWindowFactory factory)
+{
+    WindowFactories().insert(name, std::move(factory));
+}
+
+void UnregisterWindowFactory(const QString& name)
+{
+    WindowFactories().remove(name);
+}
+
+TVestraForm* CreateRegisteredWindow(const QString& name, const QVariantList& args)
+{
+    const auto factory = WindowFactories().constFind(name);
+    return factory == WindowFactories().constEnd() ? nullptr : (*factory)(args);
 }
 
 void SetCallbackWindowOpen(TCallbackWindow window, bool open)

@@ -116,7 +116,7 @@ TEST_F(JbridgeTest, TheBindingCallsEveryExportOfTheStandIn)
         {"getShellYear", [] { EXPECT_EQ(JavaBridge.getShellYear(), 2024); }, "getShellYear"},
         {"changeNu", [] { JavaBridge.changeNu("id=1"); }, "changeNu|id=1"},
         {"WriteLog", [] { JavaBridge.WriteLog("line"); }, "WriteLog|line"},
-        {"WriteKorvecoLog", [] { JavaBridge.WriteKorvecoLog("line"); }, "WriteKorvecoLog|line"},
+        {"WriteKorvecoLog", [] { JavaBridge.WriteKorvecoLog("info", "line"); }, "WriteKorvecoLog|info|line"},
         {"ShowKl",
          [] {
              unsigned char result[256] = {};

@@ -64,6 +64,19 @@ protected:
 
 TempDatabase* IBDataSetTest::db = nullptr;
 
+// A procedure's parameters may name the new value of a column as NEW_NAME.
+TEST_F(IBDataSetTest, NewPrefixedParametersTakeThePostedValue)
+{
+    auto ds = people(db->Database());
+    ds->ModifySQL().SetText("update PEOPLE set NAME = :NEW_NAME || '/' || :OLD_NAME where ID = :OLD_ID");
+    ds->Open();
+    append(*ds, 1, "Иванов");
+    ds->Edit();
+    ds->FieldByName("NAME")->SetAsString("Петров");
+    ds->Post();
+    EXPECT_EQ(db->FirstValue("select NAME from PEOPLE where ID = 1"), "Петров/Иванов");
+}
+
 TEST_F(IBDataSetTest, BrowsesEditsInsertsAndDeletesThroughItsStatements)
 {
     auto ds = people(db->Database());

@@ -459,6 +459,14 @@ void TCalculatorWnd::PrintCalculation(const QString& templateName, const QString
     }
 }
 
+void TCalculatorWnd::PrintShownResult(const QString& result, const QString& unit)
+{
+    PrintCalculation(QStringLiteral("heldra_calc40416.jdbr"),
+                     PrintVariables(MethodCode, InfoId, OwnerId,
+                                    {QStringLiteral("_Расчет=") + windowTitle(), QStringLiteral("_Результат=") + result,
+                                     QStringLiteral("_Единица=") + unit}));
+}
+
 void TCalculatorWnd::OpenHelp(const QString& topic)
 {
     if (!topic.isEmpty())

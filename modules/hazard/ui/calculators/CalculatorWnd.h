@@ -116,6 +116,9 @@ public:
                      const QString& caption = QStringLiteral("Сообщение..."));
     // "шаблоны/" Template of the module folder with the variables; the missing-template message.
     void PrintCalculation(const QString& templateName, const QStringList& variables);
+    // Prints a result the row does not keep ("heldra_calc40416"): the window's caption, the result
+    // as shown and its unit go to the report as variables.
+    void PrintShownResult(const QString& result, const QString& unit);
     void OpenHelp(const QString& topic);
     void ShowSubstanceInfo(const QString& code);
     // A positive answer of the classifier library read as a number.

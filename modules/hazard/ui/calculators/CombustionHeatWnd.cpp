@@ -127,7 +127,7 @@ TCombustionHeatWnd::TCombustionHeatWnd(TCombustionHeatKind kind)
     HidePrintButton();
     NMDButton->hide();
     connect(PrintButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
-                PrintCalculation(QStringLiteral("heldra_calc40416.jdbr"), PrintVariables(MethodCode, InfoId, OwnerId));
+                PrintShownResult(ResultEdit->text(), QString::fromUtf8(CombustionMember(Kind).Unit));
             }));
     connect(NMDButton, &QPushButton::clicked, this, [this] { OpenHelp(QStringLiteral("TKP-474_2013-_1_2_3_4_.htm")); });
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));

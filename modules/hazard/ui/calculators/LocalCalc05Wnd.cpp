@@ -59,9 +59,13 @@ TLocalCalc05Wnd::TLocalCalc05Wnd()
     densityEdit_ = AddEdit(QStringLiteral("DEdit"), QStringLiteral("ρ - плотность"), QStringLiteral("D"), QStringLiteral("кг/м³"));
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
     connect(PrintButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
+                // The mode decides the columns, so the report gets the values themselves.
                 PrintCalculation(QStringLiteral("heldra_calc40421.jdbr"),
                                  PrintVariables(static_cast<int>(Value(QStringLiteral("PKIND"))), Text(QStringLiteral("ID")),
-                                                Text(QStringLiteral("IDM"))));
+                                                Text(QStringLiteral("IDM")),
+                                                {QStringLiteral("_M=") + massEdit_->text(),
+                                                 QStringLiteral("_t=") + temperatureEdit_->text(),
+                                                 QStringLiteral("_Плотность=") + densityEdit_->text()}));
             }));
     connect(NMDButton, &QPushButton::clicked, this, [this] {
         const int code = static_cast<int>(Value(QStringLiteral("PKIND")));

@@ -30,7 +30,7 @@ TLocalCalc30Wnd::TLocalCalc30Wnd()
     NMDButton->hide();
     connect(CalcButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcActExecute(); }));
     connect(PrintButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
-                PrintCalculation(QStringLiteral("heldra_calc40416.jdbr"), PrintVariables(MethodCode, InfoId, OwnerId));
+                PrintShownResult(ResultEdit->text(), QStringLiteral("кг/м3"));
             }));
     connect(NMDButton, &QPushButton::clicked, this, [this] { OpenHelp(QStringLiteral("TKP-474_2013-_1_2_3_4_.htm")); });
 }

@@ -1,0 +1,100 @@
+#include "modules/air/ui/AirColumns.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/VestraForm.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
+
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <QVBoxLayout>
+
+TkvColumn* AddGridColumn(TKVGrid* grid, const QString& field, const QString& title, const QString& fullName,
+                         bool readOnly)
+{
+    auto* column = static_cast<TkvColumn*>(grid->Columns().Add(field));
+    column->SetTitle(title);
+    column->FullName = fullName.isEmpty() ? title : fullName;
+    column->SetReadOnly(readOnly);
+    return column;
+}
+
+void SortByGridField(TkvIBDataSet* dataSet, const QString& field, QString& sorted)
+{
+    if (!dataSet->FindField(field))
+        return;
+    const QString ascending = QStringLiteral("order by ") + field;
+    sorted = sorted == ascending ? ascending + QStringLiteral(" desc") : ascending;
+    TSQLStrings& select = dataSet->SelectSQL();
+    select.SetStrings(select.Count() - 1, sorted);
+    dataSet->Close();
+    dataSet->Open();
+}
+
+TLookupList* MakeLookupList(TVestraForm* owner, TDataSource* target, const QString& select, const QString& fieldPair,
+                            const QString& titles, const QString& displayFields)
+{
+    TkvIBDataSet* reference = owner->CreateDataSet();
+    reference->SelectSQL().SetText(select);
+    auto* picker = new TLookupForm(owner);
+    picker->resize(360, 240);
+    auto* list = new TLookupList(picker);
+    list->setObjectName(QStringLiteral("LookupList"));
+    auto* layout = new QVBoxLayout(picker);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list);
+    list->ReadOnly = true;
+    auto* source = new TDataSource(reference);
+    list->SetDataSource(source);
+    // The picker's widgets are gone when it reports its end.
+    QObject::connect(picker, &QObject::destroyed, [source] { delete source; });
+    list->FieldPair = fieldPair;
+    list->TargetSource = target;
+    list->SetDisplayFields(displayFields);
+    list->SetTitles(titles);
+    return list;
+}
+
+TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, bool readOnly, int width)
+{
+    auto* edit = new TDBEdit(parent);
+    edit->setObjectName(field + QStringLiteral("Edit"));
+    edit->SetDataSource(source);
+    edit->SetDataField(field);
+    edit->setReadOnly(readOnly);
+    if (width > 0)
+        edit->setFixedWidth(width);
+    return edit;
+}
+
+std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* grid, const QStringList& fields)
+{
+    row->setSpacing(0);
+    row->addWidget(new QLabel(QStringLiteral("Всего"), parent));
+    std::vector<QLabel*> labels;
+    for (const QString& field : fields) {
+        auto* label = new QLabel(parent);
+        label->setObjectName(field + QStringLiteral("Total"));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setFixedWidth(grid->FindColumnByField(field)->Width());
+        row->addWidget(label);
+        labels.push_back(label);
+    }
+    row->addStretch(1);
+    return labels;
+}
+
+void DetachDataControls(QWidget* window)
+{
+    for (auto* edit : window->findChildren<TDBEdit*>())
+        edit->SetDataSource(nullptr);
+    for (auto* memo : window->findChildren<TDBMemo*>())
+        memo->SetDataSource(nullptr);
+    for (auto* grid : window->findChildren<TDBGrid*>())
+        grid->SetDataSource(nullptr);
+}

@@ -1,0 +1,73 @@
+#include "shared/report/TemplatePrint.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/data/Params.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int MaximizedWindow = 2;
+
+}   // namespace
+
+void FillTemplateParameter(TParam& param)
+{
+    const QString name = param.Name.toUpper();
+    if (name == QLatin1String("YEAR_")) {
+        param.SetAsInteger(CurYear);
+    } else if (name == QLatin1String("KODP")) {
+        param.SetAsString(CurKODP);
+    } else if (name == QLatin1String("REG")) {
+        param.SetAsString(CurRegion);
+    } else if (Repcore.GetVar) {
+        const char* value = Repcore.GetVar(ToWin1251(param.Name).constData());
+        if (value && *value)
+            param.SetAsString(FromWin1251(value));
+    }
+}
+
+void AddContextReportVariables(const QString& enterprise, const QStringList* variables)
+{
+    AddReportVariables({QStringLiteral("_Предприятие=") + enterprise, QStringLiteral("_Год=%1").arg(CurYear),
+                        QStringLiteral("KODP=") + CurKODP, QStringLiteral("YEAR_=%1").arg(CurYear),
+                        QStringLiteral("REG=") + CurRegion});
+    if (variables)
+        AddReportVariables(*variables);
+}
+
+QStringList ReportTextLines(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+}
+
+void PrintReportTemplate(const QString& templateName, TQueryCallback queries, const std::function<void()>& addVariables)
+{
+    if (!ReportLibraryHandle)
+        LoadReportLibrary(ProgramPath);
+    if (templateName.isEmpty() || NewReportForm() == 0)
+        return;
+    try {
+        const QString fileName = GetTemplatesFolder() + templateName;
+        ReportQueryCallback = queries;
+        auto unregister = qScopeGuard([] {
+            ReportQueryCallback = nullptr;
+            if (Repcore.AddSaveEvent)
+                Repcore.AddSaveEvent(nullptr);
+        });
+        addVariables();
+        LoadReportTemplateFile(fileName, -1);
+        OpenReportWindow(true, MaximizedWindow);
+        ReleaseReportForm(true);
+    } catch (...) {
+        ReleaseReportForm(true);
+        const QString message = ExceptionMessage(std::current_exception());
+        QMessageBox::information(nullptr, QStringLiteral("Сообщение"), message);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Printing a report template that carries its own queries, the way the modules do it: the module
+// names the template of its templates folder, hands over the standard variables of its context and
+// answers the engine's query for every data set of the template with a data set on its own
+// connection, whose parameters come from the context.
+
+#include "report/repcore/RepcoreExports.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TParam;
+
+// Binds the engine when needed; nothing more for an empty name. Otherwise a report form is made
+// (the engine's own message when it is missing), Queries answers the template's queries while
+// AddVariables and the loading run, and the report is shown modally and freed. Errors are shown in
+// a box captioned "Сообщение", not raised.
+void PrintReportTemplate(const QString& templateName, TQueryCallback queries,
+                         const std::function<void()>& addVariables);
+// "_Предприятие" = Enterprise, "_Год", "KODP", "YEAR_" and "REG" of the module's context, then the
+// Name=Value lines of Variables.
+void AddContextReportVariables(const QString& enterprise, const QStringList* variables);
+// A template query's parameter from the module's context (YEAR_, KODP, REG), for any other name
+// the report's variable of that name when it is not empty.
+void FillTemplateParameter(TParam& param);
+// The lines of a text with any line breaks, empty lines left out.
+QStringList ReportTextLines(const QString& text);
