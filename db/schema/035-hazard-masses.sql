@@ -1,8 +1,10 @@
 -- Tables of the mass and evaporation calculators.
 
--- Lists hanging under a calculation (IDM): the emptying pipeline sections of the room-mass
--- calculator (VAR1 length, VAR8 inner radius, m) and the evaporation sources of the vapour-mass
--- calculator, told apart by VAR8 = 777777 (NAME, VAR1 area, VAR2 time, VAR4 intensity, VAR3 mass).
+-- Detail rows of a calculation row (IDM = HELDRA_INFO.ID): tables and chart points, VAR1 the
+-- argument (a distance), the others the method's values. The room-mass calculator keeps its
+-- emptying pipeline sections here (VAR1 length, VAR8 inner radius, m), the vapour-mass calculator its
+-- evaporation sources, told apart by VAR8 = 777777 (NAME, VAR1 area, VAR2 time, VAR4 intensity,
+-- VAR3 mass).
 CREATE TABLE HELDRA_ADDONS (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),

@@ -7,6 +7,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
+#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 
@@ -33,6 +34,7 @@ void registerWindowEntries()
 {
     heldra::RegisterAccidentRegisterEntry();
     heldra::RegisterCalculatorEntries();
+    heldra::RegisterMapWindowEntries();
     heldra::RegisterRegisterToolEntries();
     heldra::RegisterMassCalculatorEntries();
     heldra::RegisterAirEmissionEntries();

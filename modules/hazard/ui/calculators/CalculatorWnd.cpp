@@ -5,6 +5,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/ui/ModuleCalls.h"
+#include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/register/ArchivePicker.h"
 
@@ -494,30 +495,10 @@ bool TCalculatorWnd::HasReferenceData()
     return static_cast<bool>(Libraries.CatGetKlSVPar);
 }
 
-namespace {
-
-std::int32_t AskReference(const QString& code, const QString& conditions, int parameter, int qualifier,
-                          QByteArray& buffer)
-{
-    if (Libraries.CatSetFactory)
-        Libraries.CatSetFactory(ToWin1251(CurKODP).constData());
-    buffer = QByteArray(GetKlSVParBufferSize, '\0');
-    return Libraries.CatGetKlSVPar(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
-                                   ToWin1251(DBName).constData(), ToWin1251(code).constData(),
-                                   ToWin1251(conditions).constData(), buffer.data(), parameter, qualifier);
-}
-
-}   // namespace
-
 std::optional<double> TCalculatorWnd::ReferenceNumber(const QString& code, const QString& conditions, int parameter,
                                                       int qualifier)
 {
-    if (!HasReferenceData())
-        return std::nullopt;
-    QByteArray buffer;
-    if (AskReference(code, conditions, parameter, qualifier, buffer) <= 0)
-        return std::nullopt;
-    return static_cast<double>(ParseNumberText(FromWin1251(buffer.constData())));
+    return SubstanceReferenceNumber(code, conditions, parameter, qualifier);
 }
 
 double TCalculatorWnd::ReferenceNumberOf(const QString& code, const QString& conditions,
@@ -534,7 +515,7 @@ QString TCalculatorWnd::ReferenceFormula(const QString& code, const QString& con
     if (!HasReferenceData())
         return QString();
     QByteArray buffer;
-    return AskReference(code, conditions, 904, 26, buffer) == 0 ? FromWin1251(buffer.constData()) : QString();
+    return AskSubstanceReference(code, conditions, 904, 26, buffer) == 0 ? FromWin1251(buffer.constData()) : QString();
 }
 
 void TCalculatorWnd::FillMolarMass(const QString& code, const QString& column)

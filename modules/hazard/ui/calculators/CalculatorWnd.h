@@ -7,6 +7,8 @@
 // shows the substance and takes reference values from the classifier library. Each calculator adds
 // its inputs, its formula and what Ok and Cancel give.
 
+#include "modules/hazard/ui/ReferenceValues.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include <QString>
@@ -30,9 +32,6 @@ class TkvIBDataSet;
 
 namespace heldra {
 
-// The conditions the reference values of the calculators are asked under.
-inline const QString ReferenceConditionsCold = QStringLiteral("1=216;-5\r\n2=402;760\r\n");
-inline const QString ReferenceConditionsWarm = QStringLiteral("1=216;20\r\n2=402;760\r\n");
 
 class TCalculatorWnd : public TVestraForm
 {

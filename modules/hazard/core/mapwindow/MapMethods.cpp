@@ -1,0 +1,17 @@
+#include "modules/hazard/core/mapwindow/MapMethods.h"
+
+#include "modules/hazard/core/pipeline/CraterFire.h"
+
+namespace heldra {
+
+std::unique_ptr<TMapMethod> MapMethodOfKind(int kind)
+{
+    switch (kind % 1000) {
+    case 100:
+        return std::make_unique<TCraterFireMethod>();
+    default:
+        return nullptr;
+    }
+}
+
+}   // namespace heldra

@@ -1,0 +1,124 @@
+#include "modules/hazard/core/mapwindow/RiskGridWalk.h"
+
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraRoutines.h"
+#include "modules/hazard/core/HeldraState.h"
+
+#include <QCoreApplication>
+#include <QPointF>
+#include <cmath>
+
+namespace heldra {
+
+int TGridOrder::NodeCount() const
+{
+    return static_cast<int>(std::lround((double(X2 - X1) / StepX) * (double(Y2 - Y1) / StepY)));
+}
+
+TGridOrder ReadGridOrder(const QString& accidentId, const QString& objectId)
+{
+    TGridOrder order;
+    const auto rows = DM->GetRows(QStringLiteral("select X1, X2, Y1, Y2, XA, YA, XE, YE, STEPX, STEPY, SCALEX "
+                                                 "from HELDRA_CHANGE where TI_ID=? and OS_ID=?"),
+                                  {accidentId, objectId});
+    if (rows.empty())
+        return order;
+    const QVariantList& row = rows.front();
+    int* const fields[] = {&order.X1, &order.X2, &order.Y1, &order.Y2, &order.XA,
+                           &order.YA, &order.XE, &order.YE, &order.StepX, &order.StepY};
+    for (int i = 0; i < 10; ++i)
+        *fields[i] = row.value(i).toInt();
+    order.ScaleX = row.value(10).toDouble();
+    // The caller never writes a step below 1; a zero step would never end the walk.
+    order.StepX = std::max(order.StepX, 1);
+    order.StepY = std::max(order.StepY, 1);
+    return order;
+}
+
+std::optional<QPointF> GetPointOnLine(double xa, double ya, double xe, double ye, double x, double y)
+{
+    if (xa == xe && ya == ye)
+        return QPointF(xa, ya);
+    if (xa == xe) {
+        if (y < std::min(ya, ye) || y > std::max(ya, ye))
+            return std::nullopt;
+        return QPointF(xa, y);
+    }
+    const double m = (ye - ya) / (xe - xa);
+    const double c = ya - xa * m;
+    const double fx = (x - m * c + m * y) / (m * m + 1);
+    const double fy = (c + x * m + y * m * m) / (m * m + 1);
+    if (fx < std::min(xa, xe) || fx > std::max(xa, xe))
+        return std::nullopt;
+    return QPointF(fx, fy);
+}
+
+double CountDistance(double x1, double y1, double x2, double y2)
+{
+    return PointDistance(x1, y1, x2, y2);
+}
+
+void WalkRiskGrid(const QString& accidentId, const QString& objectId,
+                  const std::function<TNodeHarm(double metres)>& harm)
+{
+    DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT where TI_ID=? and OS_ID=?"), {accidentId, objectId});
+    const TGridOrder order = ReadGridOrder(accidentId, objectId);
+    const bool scaled = order.ScaleX != 0 && !(order.StepX == 1 && order.StepY == 1);
+    const int total = order.NodeCount();
+    const int lineFlag = order.PointSource() ? 0 : 1;
+    int counter = 1;
+    // One prepared insert; each node's row is committed on its own so that it survives a stop.
+    TIBSQL insert(&DM->MainDB, &DM->MainTR);
+    insert.SetSQL(QStringLiteral("insert into HELDRA_QPOINT (ID, TI_ID, OS_ID, X, Y, Q, PR, VAL01, RL, IS_PIPE) "
+                                 "values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.Prepare();
+    for (int x = order.X1; x <= order.X2; x += order.StepX) {
+        for (int y = order.Y1; y <= order.Y2 && !Heldra.Risk.RiskCalcStopped; y += order.StepY) {
+            if (QCoreApplication::instance())
+                QCoreApplication::processEvents();
+            double pixels = -1;
+            if (order.PointSource()) {
+                pixels = CountDistance(x, y, order.XA, order.YA);
+            } else if (const auto foot = GetPointOnLine(order.XA, order.YA, order.XE, order.YE, x, y)) {
+                pixels = CountDistance(x, y, foot->x(), foot->y());
+            }
+            const double metres = scaled ? order.ScaleX * pixels : pixels;
+            if (Heldra.Risk.Progress)
+                Heldra.Risk.Progress(QStringLiteral("Обрабатывается точка %1 из %2").arg(counter++).arg(total));
+            const TNodeHarm node = pixels < 0 ? TNodeHarm{} : harm(metres);
+            const QVariantList values{accidentId, objectId, x, y, node.Q, node.Probit, node.Value, metres, lineFlag};
+            for (int i = 0; i < values.size(); ++i)
+                insert.Params(i).SetAsVariant(values[i]);
+            if (!DM->MainTR.InTransaction())
+                DM->MainTR.StartTransaction();
+            insert.ExecQuery();
+            insert.Close();
+            DM->MainTR.CommitRetaining();
+        }
+    }
+    DM->ExecSql(QStringLiteral("delete from HELDRA_CHANGE where TI_ID=? and OS_ID=?"), {accidentId, objectId});
+}
+
+int RunRiskField(const TMapMethod& method, const QString& accidentId, const QString& objectId, double frequency,
+                 QString* checkMessage)
+{
+    const int code = AccidentKind(accidentId, method.ProjectCode());
+    std::optional<TMethodRow> found = LoadMethodRow(accidentId, code, method.Columns());
+    if (!found) {
+        InsertMethodRow(accidentId, code);
+        found = LoadMethodRow(accidentId, code, method.Columns());
+    }
+    TMethodRow& row = *found;
+    const QStringList failed = method.CheckAllParam(row);
+    if (!failed.isEmpty()) {
+        if (checkMessage)
+            *checkMessage = CheckFailureText(failed);
+        return 0;
+    }
+    method.RecomputeForRisk(row);
+    SaveMethodRow(row);
+    WalkRiskGrid(row.AccidentId, objectId, [&](double metres) { return method.HarmAt(row, metres, frequency); });
+    return 1;
+}
+
+}   // namespace heldra

@@ -1,0 +1,47 @@
+#pragma once
+// The risk-field grid walk of the map calculation methods: the grid order a risk window leaves in
+// HELDRA_CHANGE (or, without one, the 0-1000 m distance profile), the distance of each node from the
+// source point or line, and one HELDRA_QPOINT row per node with what the method gives for it. It
+// runs without windows; the risk window's stop flag ends it early.
+
+#include "modules/hazard/core/mapwindow/MapMethod.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace heldra {
+
+struct TGridOrder
+{
+    int X1 = 0, X2 = 0, Y1 = 0, Y2 = 1000;
+    int XA = 0, YA = 0, XE = 0, YE = 0;
+    int StepX = 1, StepY = 1;
+    double ScaleX = 0;
+
+    bool PointSource() const { return XE == -1 || YE == -1; }
+    // The nodes the progress text counts.
+    int NodeCount() const;
+};
+
+// The order of the scenario, or the distance profile (node (0, y) for y = 0 to 1000 m) when none.
+TGridOrder ReadGridOrder(const QString& accidentId, const QString& objectId);
+
+// The foot of the perpendicular from (X, Y) on the segment A-E; none when it falls outside. A segment
+// whose ends coincide is its own foot.
+std::optional<QPointF> GetPointOnLine(double xa, double ya, double xe, double ye, double x, double y);
+double CountDistance(double x1, double y1, double x2, double y2);
+
+// Walks the grid of the scenario (accident, object): earlier rows of the scenario go first, each
+// node gets a committed row, the order is deleted at the end. Harm is asked only for nodes with a
+// distance; a node without a foot gets RL -1 (scaled) and zeros.
+void WalkRiskGrid(const QString& accidentId, const QString& objectId,
+                  const std::function<TNodeHarm(double metres)>& harm);
+
+// The headless risk-field run of a method on the accident: its method row of the accident's kind
+// (ProjectCode when the accident has none; a missing row is made), the check, the recomputed results,
+// the walk. 1 when the grid was computed; 0 with CheckMessage when the check failed.
+int RunRiskField(const TMapMethod& method, const QString& accidentId, const QString& objectId, double frequency,
+                 QString* checkMessage = nullptr);
+
+}   // namespace heldra

@@ -1,0 +1,253 @@
+#pragma once
+// The frame of the map calculation windows: an accident header, the method row with its inputs and
+// results, detail rows for the table and the charts, the site map with the accident point, a compass
+// turning the map's north, zones drawn around the point, description lines with the stored picture,
+// printing through the Java bridge and saved pictures. A member window gives its settings (texts,
+// topics, template), its pages, its method's core and its zones and charts; everything else is here.
+
+#include "modules/hazard/core/mapwindow/MapMethod.h"
+
+#include "shared/forms/VestraForm.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+class QVBoxLayout;
+class TDBChart;
+class TDataSource;
+class TKVDBEdit;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace heldra {
+
+class TMapImage;
+class TCompassImage;
+
+// What a member of the frame fixes.
+struct TMapWindowSettings
+{
+    QString Name;              // the window class's name, also its objectName
+    QString Caption;
+    QString HelpTopic;         // in "heldra_um.chm"
+    QString StandardsTopic;    // in "heldra.chm"
+    QString PageHelpTopic;     // the small help buttons of the input pages
+    QString PrintTemplate;     // file name in the templates folder
+    bool CompassRedrawsZones = true;
+    QStringList ZoneItems;     // the zone selector on the map page
+    QStringList ChartItems;    // the chart selector
+};
+
+// A zone around the accident point, in picture pixels: A along the north-turned axis, B across.
+struct TMapZone
+{
+    int A = 0;
+    int B = 0;
+    QColor Colour;
+    bool Filled = true;
+};
+
+// The answers of the close question.
+enum class TCloseAnswer { Keep, Discard, Stay };
+
+class TMapCalcWnd : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMapMethod> method);
+    ~TMapCalcWnd() override;
+
+    const TMapWindowSettings& Settings() const { return settings_; }
+    const TMapMethod& Method() const { return *method_; }
+
+    // ---- state ----
+    QString AccidentId;
+    int MethodCode = 0;
+    QString SourceId;
+    QString MapFileName;
+    bool MapLoaded = false;
+    bool ScrollSync = false;
+    bool ScrollIntoView = false;
+    int PictureWidth = 0, PictureHeight = 0;
+    int PixelsPerInch = 0;   // 0: the screen's
+    // The accident point of each method row, in picture pixels.
+    QMap<QString, QPoint> Marks;
+
+    // ---- data ----
+    std::unique_ptr<TkvIBDataSet> HELDRA_INFO;
+    std::unique_ptr<TkvIBDataSet> HELDRA_FAILURE;
+    std::unique_ptr<TkvIBDataSet> HELDRA_ADDONS;
+    std::unique_ptr<TDataSource> DataSource;
+    std::unique_ptr<TDataSource> DataSourceF;
+    std::unique_ptr<TDataSource> DataSourceAdd;
+
+    // ---- controls ----
+    QTabWidget* PageControl = nullptr;
+    QWidget* MapPage = nullptr;
+    QScrollArea* ScrollBox = nullptr;
+    TMapImage* ImageMap = nullptr;
+    QWidget* CompasPanel = nullptr;
+    TCompassImage* CompasImage = nullptr;
+    TKVDBEdit* AngleEdit = nullptr;
+    QComboBox* ZoneComboBox = nullptr;
+    QComboBox* ChartComboBox = nullptr;
+    QWidget* LegendPanel = nullptr;
+    TKVGrid* KVGrid = nullptr;
+    TDBChart* Chart = nullptr;
+    QLabel* ObjectCodeLabel = nullptr;
+    QLabel* SubstanceLabel = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QLabel* HintPanel = nullptr;   // the hint of the focused control
+    QAction *SaveAct = nullptr, *CloseAct = nullptr, *CalcAct = nullptr;
+    QAction *SetPointAct = nullptr, *DelPointAct = nullptr, *MovePointAct = nullptr;
+    QAction *ZoomInAct = nullptr, *ZoomOutAct = nullptr, *ZoomResetAct = nullptr;
+    QAction *LoadImageAct = nullptr, *LoadFromInternetAct = nullptr, *CuttingAct = nullptr, *SetUpAct = nullptr;
+    QAction *CutMapAct = nullptr, *SaveImageAct = nullptr, *SaveChartAct = nullptr, *PrintAct = nullptr;
+    QAction *HelpAct = nullptr, *NmdAct = nullptr, *ShowSignAct = nullptr;
+
+    // ---- the entry's steps ----
+    // Binds the window to the accident (a new one when AccidentId is empty) and the method, reads
+    // the data and draws the map, compass and charts.
+    void OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId);
+    void UpdateData();
+    void GetDefaultTI();
+    void SaveAll();
+    // The close question for a new accident.
+    TCloseAnswer CheckMain();
+    // The check message of the method's failed tests; true when none failed.
+    bool CheckAllParam();
+
+    // ---- the method row through the method's core ----
+    TMethodRow CurrentRow() const;
+    // Writes the row and re-reads the window's data.
+    void StoreRow(TMethodRow& row);
+    double Value(const QString& column) const;
+    void SetValue(const QString& column, double value);
+
+    // ---- the map ----
+    void LoadImage();
+    // Copies the picture file into the map folder for the method row (the step after the file dialog).
+    void LoadImageFile(const QString& path);
+    void LoadFromInternetActExecute();
+    void MActExecute(QAction* sender);
+    void SetPointActExecute();
+    // The click that places the point, in picture pixels; nothing outside placing mode.
+    void ImageMapMouseUp(const QPoint& picturePixel);
+    bool Placing() const;
+    void DelPointActExecute();
+    void MovePointActExecute();
+    void CutMapActExecute();
+    void SetMarks();
+    void CreateMark(int x, int y, const QString& id);
+    void SelectMark(const QString& id);
+    void DelMark(const QString& id);
+    void DelMarks();
+    // The map as drawn (point and zones) at its own size.
+    const QImage& MapCanvas() const { return canvas_; }
+    QSize MapDisplaySize() const;
+    int MetresToMapPixels(double metres) const;
+
+    // ---- compass, zones, pictures, printing, charts ----
+    void DrowCompas();
+    void UpDownClick(bool up);
+    void CompasPanelMouseUp(const QPoint& at);
+    void CompasPanelBtnClick();
+    void DrowZones(bool redraw);
+    void AddDescriptor();
+    void SetPictureFromField();
+    QString GetPicturePerPrint();
+    void PrintItemClick();
+    void SaveImageActExecute();
+    void SaveChartActExecute();
+    void PrepareCharts();
+    void ComboBoxChange(int tag);
+    // The hint of the focused control in the status bar, unless that control is a grid.
+    void CountRecActUpdate();
+
+    // ---- additional information and reference values ----
+    // "Доп. инф.": 0 the substance in the classifier, 1 the pipeline object, 2 the situational plan.
+    void InfotemClick(int tag);
+    void ShowSignActExecute();
+    // The reference value of the accident's substance, stored by the member; the row is posted.
+    void GetFromSpr();
+    // A value of an earlier calculation for the method row (0 when none was chosen).
+    double PickFromArchive(int tag);
+
+    virtual void CalcActExecute() = 0;
+
+protected:
+    // The member's pages, added before the map page.
+    virtual void BuildPages() = 0;
+    // Zones of the zone selector's item, in picture pixels.
+    virtual QList<TMapZone> Zones(int item) const = 0;
+    // The title, the left axis and the detail column of the chart selector's item.
+    struct TChartItem
+    {
+        QString Title;
+        QString LeftAxis;
+        QString Column;
+    };
+    virtual TChartItem ChartItem(int item) const = 0;
+    // Values of a new method row from the declared object and the pipeline object.
+    virtual void DeclaredObjectDefaults(const QString& declaredObjectId) {}
+    virtual void PipelineObjectDefaults(const QString& pipelineId) {}
+    // Display and edit formats of the method row's columns.
+    virtual void FormatColumns() {}
+    // Columns 2 and 3 of the detail grid share the width the others leave.
+    virtual void ResizeColumns();
+    // Stores the reference value of GetFromSpr into the member's column.
+    virtual void StoreReferenceValue(double value) {}
+    // A drop-down button whose items run Picked with their tags.
+    QToolButton* AddMenuButton(QWidget* page, const QString& objectName, const QList<std::pair<QString, int>>& items,
+                               std::function<void(int tag)> picked);
+
+    // A page with a form layout for the member's edits.
+    QWidget* AddPage(const QString& title);
+    TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
+                       bool readOnly = false);
+    void MessageBox(const QString& caption, const QString& text, bool warning = false);
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrame();
+    QWidget* buildMapPage();
+    void openHelp(const QString& book, const QString& topic);
+    void showCanvas();
+    void requery();
+    void postPending();
+    // Shows the map file of the map folder and keeps its name in the method row.
+    void takeMapFile(const QString& name);
+    void storePoint(int x, int y);
+    bool hasPoint() const;
+    // Asks the question; on OK the point is removed.
+    bool removePointAfter(const QString& question);
+    // The square of the drawn map around the point; none without a map or a scale.
+    QImage printPicture() const;
+
+    TMapWindowSettings settings_;
+    std::unique_ptr<TMapMethod> method_;
+    QImage canvas_;
+    double zoom_ = 1;
+    int displayWidth_ = 0, displayHeight_ = 0;
+    bool loading_ = true;
+    bool closing_ = false;
+    QPointer<QWidget> detached_;
+};
+
+}   // namespace heldra
