@@ -1,6 +1,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
+#include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
@@ -11,4 +12,5 @@ void RegisterModuleWindows()
     waste::RegisterHostWindows();
     waste::RegisterSummationWindows();
     waste::RegisterCopyWindows();
+    waste::RegisterComparisonWindows();
 }
