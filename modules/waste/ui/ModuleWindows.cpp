@@ -3,6 +3,8 @@
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
+#include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 
@@ -13,4 +15,6 @@ void RegisterModuleWindows()
     waste::RegisterSummationWindows();
     waste::RegisterCopyWindows();
     waste::RegisterComparisonWindows();
+    waste::RegisterTotallInfoWindows();
+    waste::RegisterMaterialWindows();
 }

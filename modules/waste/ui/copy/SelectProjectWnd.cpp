@@ -16,6 +16,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QToolBar>
 #include <QVBoxLayout>

@@ -38,7 +38,7 @@ const char* const AmountLabels[] = {
     "Хранится на на собственных объектах, т:",
 };
 
-QString Number(double value)
+QString AmountText(double value)
 {
     return QString::number(value, 'f', 6);
 }
@@ -179,8 +179,8 @@ void TComparisonWnd::Prepare()
     PackageCountLabel->setText(QStringLiteral("Количество отходов: ") + QString::number(sums.WasteCount));
     const QList<double> package = Values(sums.Amounts);
     for (int i = 0; i < 4; ++i) {
-        Edits[QStringLiteral("P%1").arg(i + 1)]->setText(Number(package[i]));
-        Edits[QStringLiteral("T%1").arg(i + 1)]->setText(Number(package[i]));
+        Edits[QStringLiteral("P%1").arg(i + 1)]->setText(AmountText(package[i]));
+        Edits[QStringLiteral("T%1").arg(i + 1)]->setText(AmountText(package[i]));
     }
     const int year = PackageYear.toInt();
     const int reportYear = Quarter < 4 ? year - 1 : year;
@@ -193,12 +193,12 @@ void TComparisonWnd::Prepare()
             const QList<double> totals =
                 Values(EarlierQuarterAmounts(Enterprise, PackageRegion, PackageYear, Quarter) + sums.Amounts);
             for (int i = 0; i < 4; ++i)
-                Edits[QStringLiteral("T%1").arg(i + 1)]->setText(Number(totals[i]));
+                Edits[QStringLiteral("T%1").arg(i + 1)]->setText(AmountText(totals[i]));
         }
         const TReportAmounts report = ReportAmounts(Enterprise, PackageRegion, reportYear);
         const QList<double> amounts = Values(report.Amounts);
         for (int i = 0; i < 4; ++i)
-            Edits[QStringLiteral("R%1").arg(i + 1)]->setText(Number(amounts[i]));
+            Edits[QStringLiteral("R%1").arg(i + 1)]->setText(AmountText(amounts[i]));
         ReportCountLabel->setText(QStringLiteral("Количество отходов: ") + QString::number(report.Lines));
     } else {
         for (int i = 0; i < 4; ++i) {

@@ -15,6 +15,7 @@
 #include "platform/ui/DBGridColumns.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSplitter>
