@@ -1,5 +1,6 @@
 #pragma once
-// Closes every message box that opens while it lives and keeps "caption|text" of each.
+// Answers every message box that opens while it lives (Ok unless told otherwise) and keeps
+// "caption|text" of each; told so, it also closes the other modal windows, keeping "window|caption".
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,15 +10,21 @@
 class MessageBoxWatch
 {
 public:
-    MessageBoxWatch()
+    explicit MessageBoxWatch(QMessageBox::StandardButton answer = QMessageBox::Ok, bool closeWindows = false)
     {
         timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer, closeWindows] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible())
+                    continue;
+                if (auto* box = qobject_cast<QMessageBox*>(window)) {
                     Boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
-                    box->done(QMessageBox::Ok);
+                    box->done(answer);
+                } else if (closeWindows && window->isModal() && window->objectName() != QLatin1String("MessageForm")) {
+                    Boxes.append(QStringLiteral("window|") + window->windowTitle());
+                    window->close();
                 }
+            }
         });
         timer_.start();
     }

@@ -149,7 +149,7 @@ TProjectCopyWnd::TProjectCopyWnd(const QString& targetProjectId) : TVestraForm(n
             SectionsLabel->setText(QStringLiteral("Копировать ПНООЛР ") + rowText());
     });
 
-    LIM_TIT = CreateDataSet();
+    LIM_TIT = CreateWasteDataSet(this);
     LIM_TIT->Name = QStringLiteral("LIM_TIT");
     LIM_TIT->CanEdit = LIM_TIT->CanInsert = false;
     DataSource = new TDataSource(LIM_TIT);

@@ -67,7 +67,7 @@ TSelectProjectWnd::TSelectProjectWnd(bool noStore) : TVestraForm(nullptr), NoSto
     KVGrid->ReadOnly = true;
     column->addWidget(KVGrid, 1);
 
-    LIM_TIT = CreateDataSet();
+    LIM_TIT = CreateWasteDataSet(this);
     LIM_TIT->Name = QStringLiteral("LIM_TIT");
     DataSource = new TDataSource(LIM_TIT);
     const struct { const char* Field; const char* Title; const char* FullName; int Width; } columns[] = {

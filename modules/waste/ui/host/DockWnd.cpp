@@ -278,7 +278,7 @@ void TDockWnd::buildWindow()
     StatusPanels[3]->setAlignment(Qt::AlignCenter);
     column->addWidget(StatusBar);
 
-    spisok = CreateDataSet();
+    spisok = CreateWasteDataSet(this);
     spisok->Name = QStringLiteral("spisok");
     spisok->AfterScroll = [this](TDataSet*) { AfterScroll(); };
     DataSource = new TDataSource(spisok);

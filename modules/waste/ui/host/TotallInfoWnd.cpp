@@ -164,10 +164,10 @@ TTotallInfoWnd::TTotallInfoWnd() : TVestraForm(nullptr)
               + quarters({"COL27", "COL28", "COL29", "COL30"}));
     column->addStretch(1);
 
-    B0002 = CreateDataSet();
+    B0002 = CreateWasteDataSet(this);
     B0002->Name = QStringLiteral("B0002");
     B0002Source = new TDataSource(B0002);
-    work_table = CreateDataSet();
+    work_table = CreateWasteDataSet(this);
     work_table->Name = QStringLiteral("work_table");
 
     OpenTreeAct->setVisible(true);

@@ -80,7 +80,7 @@ TMainMaterialWnd::TMainMaterialWnd(const QString& projectId) : TVestraForm(nullp
     setObjectName(QStringLiteral("MainMaterialWnd"));
     setWindowTitle(QStringLiteral("Материалы обоснования намечаемой деятельности по обращению с опасными отходами"));
     EnsureMaterialsTitleRow(projectId);
-    LIM_TIT = CreateDataSet();
+    LIM_TIT = CreateWasteDataSet(this);
     LIM_TIT->Name = QStringLiteral("LIM_TIT");
     LIM_TIT->SelectSQL().SetText(QStringLiteral("select * from LIM_TIT where ID_LIMIT = :pID"));
     LIM_TIT->Params().ParamByName(QStringLiteral("pID")).SetAsString(projectId);
@@ -125,7 +125,7 @@ TMaterialTitleForm::TMaterialTitleForm(const QString& projectId) : TVestraForm(n
     setObjectName(QStringLiteral("MaterialTitleForm"));
     setWindowTitle(QStringLiteral("Титульный лист материалов обоснования"));
     EnsureMaterialsTitleRow(projectId);
-    LIM_TIT = CreateDataSet();
+    LIM_TIT = CreateWasteDataSet(this);
     LIM_TIT->Name = QStringLiteral("LIM_TIT");
     LIM_TIT->SetTablename(QStringLiteral("LIM_TIT"));
     LIM_TIT->SelectSQL().SetText(QStringLiteral("select * from LIM_TIT where ID_LIMIT = :pID"));

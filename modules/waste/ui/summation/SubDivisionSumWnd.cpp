@@ -137,10 +137,10 @@ TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraFo
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     column->addWidget(StatusBar);
 
-    WorkTable = CreateDataSet();
+    WorkTable = CreateWasteDataSet(this);
     WorkTable->Name = QStringLiteral("WorkTable");
     DataSource = new TDataSource(WorkTable);
-    WASTE_SELECTOR = CreateDataSet();
+    WASTE_SELECTOR = CreateWasteDataSet(this);
     WASTE_SELECTOR->Name = QStringLiteral("WASTE_SELECTOR");
     WASTE_SELECTOR->SetDataSource(DataSource);
     DataSourceL = new TDataSource(WASTE_SELECTOR);
