@@ -2,6 +2,7 @@
 // Answers every message box that opens while it lives (Ok unless told otherwise) and keeps
 // "caption|text" of each; told so, it also closes the other modal windows, keeping "window|caption".
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -19,7 +20,10 @@ public:
                     continue;
                 if (auto* box = qobject_cast<QMessageBox*>(window)) {
                     Boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
-                    box->done(answer);
+                    if (QAbstractButton* button = box->button(answer))
+                        button->click();
+                    else
+                        box->done(answer);
                 } else if (closeWindows && window->isModal() && window->objectName() != QLatin1String("MessageForm")) {
                     Boxes.append(QStringLiteral("window|") + window->windowTitle());
                     window->close();

@@ -204,6 +204,7 @@ void TProjectCopyWnd::OpenList()
     if (groupOnly)
         LIM_TIT->Params().ParamByName(QStringLiteral("pROOT")).SetAsString(root);
     LIM_TIT->Open();
+    LIM_TIT->FetchAll();
 }
 
 QString TProjectCopyWnd::rowText() const

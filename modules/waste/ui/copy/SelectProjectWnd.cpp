@@ -97,6 +97,7 @@ TSelectProjectWnd::TSelectProjectWnd(bool noStore) : TVestraForm(nullptr), NoSto
     LIM_TIT->Params().ParamByName(QStringLiteral("pREG")).SetAsString(WS.Region);
     LIM_TIT->Params().ParamByName(QStringLiteral("pKODP")).SetAsString(WS.Kodp);
     LIM_TIT->Open();
+    LIM_TIT->FetchAll();
     ShowProjectAct->setEnabled(!LIM_TIT->IsEmpty());
     resize(700, 450);
 }

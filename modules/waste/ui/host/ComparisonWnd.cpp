@@ -24,12 +24,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace waste {
 
 namespace {
 
-TComparisonWnd* ComparisonWindow = nullptr;
 const QString Missing = QStringLiteral("---");
 const char* const AmountLabels[] = {
     "Захоронено на на общегород. и др. объектах, т:",
@@ -62,7 +62,6 @@ bool LoadPacket(TkvMemoryData& set, const QString& file)
 
 TComparisonWnd::TComparisonWnd(const QString& fileName) : TVestraForm(nullptr), FileName(fileName)
 {
-    ComparisonWindow = this;
     setObjectName(QStringLiteral("ComparisonWnd"));
     setWindowTitle(QStringLiteral("Объемы размещения отходов"));
     auto* column = new QVBoxLayout(this);
@@ -119,11 +118,7 @@ TComparisonWnd::TComparisonWnd(const QString& fileName) : TVestraForm(nullptr), 
     column->addLayout(buttons);
 }
 
-TComparisonWnd::~TComparisonWnd()
-{
-    if (ComparisonWindow == this)
-        ComparisonWindow = nullptr;
-}
+TComparisonWnd::~TComparisonWnd() = default;
 
 void TComparisonWnd::finish(bool answer, bool help)
 {
@@ -215,8 +210,7 @@ bool ConfirmFeePackageImport(const QString& fileName)
 {
     if (!QFile::exists(fileName))
         return true;
-    std::unique_ptr<TComparisonWnd> window(ComparisonWindow ? ComparisonWindow : new TComparisonWnd(fileName));
-    window->FileName = fileName;
+    auto window = std::make_unique<TComparisonWnd>(fileName);
     try {
         window->Prepare();
     } catch (...) {

@@ -401,6 +401,7 @@ void TDockWnd::UpdateSpisok(const QString& code, const QString& orderClause)
         params.ParamByName(QStringLiteral("pED")).SetValue(QDateTime(PeriodEnd, QTime(23, 59, 59, 999)));
     }
     spisok->Open();
+    spisok->FetchAll();
     PanelName->setText(GetNameCaption());
     FreeMessageWindow();
 }
@@ -480,6 +481,11 @@ void TDockWnd::FreeDockPanel()
 void TDockWnd::PrepareShow()
 {
     GetDockedwnd();
+    // The region tree opens on the current region; its enterprises are listed at once.
+    if (TreeKind == 1 && FactoryTree->topLevelItemCount() == 0 && SubjView->currentItem()) {
+        TreeChange(SubjView);
+        return;
+    }
     QTreeWidgetItem* root = FactoryTree->topLevelItem(0);
     if (root && root->childCount() > 0) {
         QTreeWidgetItem* first = root->child(0);

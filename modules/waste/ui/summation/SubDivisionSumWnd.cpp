@@ -34,11 +34,13 @@ const QString TickedSql = QStringLiteral("select VAL2 from WASTE_SELECTOR where 
 const QString WasteKeys = QStringLiteral("KTV;KTV786;KL_OP");
 
 // The wastes that more than one row of the ticked projects holds and the head enterprise's list lacks.
+// Empty keys compare as equal, so a waste without a class leaves the set once it has been copied.
 const QString DuplicateSql = QStringLiteral(
     "select count(a.ID) as CNT, a.ktv, a.ktv786, a.kl_op, a.NKTV from limit_phsv a "
     "where a.kodp in (select KODP from SPISOKALLPRNAME(:pKODP)) "
-    "and not exists (select 1 from klotx k where k.KODP = :pKODP and k.KTV = a.ktv and k.ktv786 = a.ktv786 "
-    "and k.kl_op = a.kl_op and k.NAME = a.NKTV) "
+    "and not exists (select 1 from klotx k where k.KODP = :pKODP and k.KTV is not distinct from a.ktv "
+    "and k.ktv786 is not distinct from a.ktv786 and k.kl_op is not distinct from a.kl_op "
+    "and k.NAME is not distinct from a.NKTV) "
     "and a.ID_LIMIT in (select s.VAL2 from WASTE_SELECTOR s where s.VAL1 = :pID) "
     "group by a.ktv, a.ktv786, a.kl_op, a.NKTV having count(a.ID) > 1");
 
@@ -199,6 +201,7 @@ void TSubDivisionSumWnd::OpenData()
     WorkTable->Params().ParamByName(QStringLiteral("pREG")).SetAsString(WS.Region);
     WorkTable->Params().ParamByName(QStringLiteral("pKODP")).SetAsString(WS.Kodp);
     WorkTable->Open();
+    WorkTable->FetchAll();
     WASTE_SELECTOR->CloseAndClearSql();
     WASTE_SELECTOR->SelectSQL().SetText(
         QStringLiteral("select KTV,NKTV,KTV786,NKTV786,KL_OP from limit_phsv where ID_LIMIT=:ID group by "
