@@ -72,11 +72,7 @@ TProjectCopyWnd::TProjectCopyWnd(const QString& targetProjectId) : TVestraForm(n
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const auto action = [this](const QString& caption, const char* name, auto slot) {
-        auto* added = new QAction(caption, this);
-        added->setObjectName(QString::fromLatin1(name));
-        connect(added, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(added);
-        return added;
+        return AddWindowAction(this, caption, name, QKeySequence(), slot);
     };
     CopyAllAct = action(QStringLiteral("ПНООЛР целиком"), "CopyAllAct", [this] { CopyProject(true); });
     CopySectionsAct = action(QStringLiteral("ПНООЛР по разделам"), "CopySectionsAct", [this] { CopyProject(false); });
@@ -153,18 +149,12 @@ TProjectCopyWnd::TProjectCopyWnd(const QString& targetProjectId) : TVestraForm(n
     LIM_TIT->Name = QStringLiteral("LIM_TIT");
     LIM_TIT->CanEdit = LIM_TIT->CanInsert = false;
     DataSource = new TDataSource(LIM_TIT);
-    const struct { const char* Field; const char* Title; const char* FullName; int Width; } columns[] = {
+    AddGridColumns(KVGrid, {
         {"INN", "ИНН", "ИНН", 90},          {"KPP", "КПП", "КПП", 80},
         {"OKPO", "ОКПО", "ОКПО", 80},       {"PNAZ", "Наименование", "Наименование природопользователя", 200},
         {"YEAR_", "Разработан", "Год разработки", 70}, {"GOD_END", "Окончание", "Год окончания", 70},
         {"NOTE", "Примечание", "Примечание", 150},
-    };
-    for (const auto& c : columns) {
-        auto* added = static_cast<TkvColumn*>(KVGrid->Columns().Add(QString::fromLatin1(c.Field)));
-        added->SetTitle(QString::fromUtf8(c.Title));
-        added->FullName = QString::fromUtf8(c.FullName);
-        added->SetWidth(c.Width);
-    }
+    });
     KVGrid->SetDataSource(DataSource);
     auto* below = new QFormLayout;
     auto* note = new TDBEdit(listPage);

@@ -37,11 +37,7 @@ TSelectProjectWnd::TSelectProjectWnd(bool noStore) : TVestraForm(nullptr), NoSto
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const auto action = [this](const QString& caption, const char* name, auto slot) {
-        auto* added = new QAction(caption, this);
-        added->setObjectName(QString::fromLatin1(name));
-        connect(added, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(added);
-        return added;
+        return AddWindowAction(this, caption, name, QKeySequence(), slot);
     };
     SelectAct = action(QStringLiteral("Выбор"), "SelectAct", [this] { Select(); });
     SelectAct->setToolTip(QStringLiteral("Выбор ПНООЛР"));
@@ -70,18 +66,12 @@ TSelectProjectWnd::TSelectProjectWnd(bool noStore) : TVestraForm(nullptr), NoSto
     LIM_TIT = CreateWasteDataSet(this);
     LIM_TIT->Name = QStringLiteral("LIM_TIT");
     DataSource = new TDataSource(LIM_TIT);
-    const struct { const char* Field; const char* Title; const char* FullName; int Width; } columns[] = {
+    AddGridColumns(KVGrid, {
         {"YEAR_", "Начало", "Год разработки проекта", 70},
         {"GOD_END", "Окончание", "Год окончания проекта", 70},
         {"IPNAZ", "Разработчик", "Организация - разработчик", 250},
         {"NOTE", "Примечание", "Примечание", 150},
-    };
-    for (const auto& c : columns) {
-        auto* added = static_cast<TkvColumn*>(KVGrid->Columns().Add(QString::fromLatin1(c.Field)));
-        added->SetTitle(QString::fromUtf8(c.Title));
-        added->FullName = QString::fromUtf8(c.FullName);
-        added->SetWidth(c.Width);
-    }
+    });
     KVGrid->SetDataSource(DataSource);
     auto* below = new QFormLayout;
     auto* developer = new TDBEdit(this);

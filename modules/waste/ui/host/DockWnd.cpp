@@ -111,11 +111,7 @@ void TDockWnd::buildWindow()
     column->setSpacing(0);
 
     const auto action = [this](const QString& caption, const char* name, auto slot) {
-        auto* added = new QAction(caption, this);
-        added->setObjectName(QString::fromLatin1(name));
-        connect(added, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(added);
-        return added;
+        return AddWindowAction(this, caption, name, QKeySequence(), slot);
     };
     FindAct = action(QStringLiteral("Поиск"), "FindAct", [this] {
         if (KVGrid->hasFocus())
@@ -282,16 +278,10 @@ void TDockWnd::buildWindow()
     spisok->Name = QStringLiteral("spisok");
     spisok->AfterScroll = [this](TDataSet*) { AfterScroll(); };
     DataSource = new TDataSource(spisok);
-    const struct { const char* Field; const char* Title; const char* FullName; int Width; } columns[] = {
+    AddGridColumns(KVGrid, {
         {"PRFLAG", "", "", 16}, {"INN", "ИНН", "ИНН", 100}, {"OKPO", "ОКПО", "ОКПО", 90},
         {"NAIP", "Организация", "Наименование природопользователя", 300},
-    };
-    for (const auto& c : columns) {
-        auto* added = static_cast<TkvColumn*>(KVGrid->Columns().Add(QString::fromLatin1(c.Field)));
-        added->SetTitle(QString::fromUtf8(c.Title));
-        added->FullName = QString::fromUtf8(c.FullName);
-        added->SetWidth(c.Width);
-    }
+    });
     KVGrid->SetDataSource(DataSource);
     KVGrid->OnTitleClick = [this](TColumn* clicked) {
         int index = 0;

@@ -54,11 +54,7 @@ TTotallInfoWnd::TTotallInfoWnd() : TVestraForm(nullptr)
     setWindowTitle(QStringLiteral("Сводная таблица о наличии данных"));
     auto* column = CreateDocPanel();
     const auto action = [this](const QString& caption, const char* name, auto slot) {
-        auto* added = new QAction(caption, this);
-        added->setObjectName(QString::fromLatin1(name));
-        connect(added, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(added);
-        return added;
+        return AddWindowAction(this, caption, name, QKeySequence(), slot);
     };
     OpenTreeAct = action(QStringLiteral("Дерево"), "OpenTreeAct", [this] {
         if (!DockWnd)

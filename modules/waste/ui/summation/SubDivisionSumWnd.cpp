@@ -44,16 +44,6 @@ const QString DuplicateSql = QStringLiteral(
     "and a.ID_LIMIT in (select s.VAL2 from WASTE_SELECTOR s where s.VAL1 = :pID) "
     "group by a.ktv, a.ktv786, a.kl_op, a.NKTV having count(a.ID) > 1");
 
-void AddColumns(TKVGrid* grid, std::initializer_list<std::tuple<const char*, const char*, const char*, int>> columns)
-{
-    for (const auto& [field, title, fullName, width] : columns) {
-        auto* column = static_cast<TkvColumn*>(grid->Columns().Add(QString::fromLatin1(field)));
-        column->SetTitle(QString::fromUtf8(title));
-        column->FullName = QString::fromUtf8(fullName);
-        column->SetWidth(width);
-    }
-}
-
 }   // namespace
 
 TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraForm(nullptr), HeadProjectId(headProjectId)
@@ -65,11 +55,7 @@ TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraFo
     column->setContentsMargins(0, 0, 0, 0);
 
     const auto action = [this](const QString& caption, const char* name, auto slot) {
-        auto* added = new QAction(caption, this);
-        added->setObjectName(QString::fromLatin1(name));
-        connect(added, &QAction::triggered, this, ShowingErrors(this, slot));
-        addAction(added);
-        return added;
+        return AddWindowAction(this, caption, name, QKeySequence(), slot);
     };
     ChectOneAct = action(QStringLiteral("Вкл."), "ChectOneAct", [this] { CheckOne(); });
     CheckAllAct = action(QStringLiteral("Вкл. все"), "CheckAllAct", [this] {
@@ -147,7 +133,7 @@ TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraFo
     WASTE_SELECTOR->SetDataSource(DataSource);
     DataSourceL = new TDataSource(WASTE_SELECTOR);
 
-    AddColumns(KVGrid, {{"ID", "", "", 20}, {"KODP", "Код", "Код подразделения", 90},
+    AddGridColumns(KVGrid, {{"ID", "", "", 20}, {"KODP", "Код", "Код подразделения", 90},
                         {"PNAZ", "Наименование", "Наименование подразделения", 120},
                         {"YEAR_", "Разработан", "Год разработки ПНООЛР", 70},
                         {"GOD_END", "Окончание", "Год окончания действия ПНООЛР", 70}});
@@ -165,7 +151,7 @@ TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraFo
         if (ChectOneAct->isEnabled())
             ChectOneAct->trigger();
     };
-    AddColumns(DBGrid, {{"KTV", "Код по РККО", "Код по РККО", 80}, {"NKTV", "Наименование по РККО", "Наименование по РККО", 130},
+    AddGridColumns(DBGrid, {{"KTV", "Код по РККО", "Код по РККО", 80}, {"NKTV", "Наименование по РККО", "Наименование по РККО", 130},
                         {"KL_OP", "КО", "Класс опасности", 20}, {"KTV786", "Код по ФККО", "Код по ФККО", 80},
                         {"NKTV786", "Наименование по ФККО", "Наименование по ФККО", 130}});
     DBGrid->SetDataSource(DataSourceL);
