@@ -13,6 +13,7 @@
 #include "modules/waste/ui/host/PackageExchange.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
+#include "modules/waste/ui/project/AbstractWnd.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 #include "modules/waste/ui/WasteTrees.h"
 
@@ -171,6 +172,32 @@ TEST_F(HostWindowsTest, NavigatorFollowsItsTreesAndTicksEnterprises)
     window.reset();
     EXPECT_FALSE(DockWndOpen);
     EXPECT_EQ(DockWnd, nullptr);
+}
+
+TEST_F(HostWindowsTest, NavigatorListDrillsIntoSubdivisionsAndBack)
+{
+    WS.Kodp.clear();
+    TDockWnd window(13, 0);
+    const auto listed = [&window] {
+        QStringList codes;
+        for (window.spisok->First(); !window.spisok->Eof(); window.spisok->Next())
+            codes.append(window.spisok->FieldByName(QStringLiteral("KODP"))->AsString());
+        return codes.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(listed(), QStringLiteral("0000001 0000002"));
+    ASSERT_TRUE(window.spisok->Locate(QStringLiteral("KODP"), QStringLiteral("0000002"), {}));
+    EXPECT_FALSE(window.ExpandAct->isEnabled());   // no subdivisions
+    ASSERT_TRUE(window.spisok->Locate(QStringLiteral("KODP"), QStringLiteral("0000001"), {}));
+    ASSERT_TRUE(window.ExpandAct->isEnabled());
+    window.ExpandAct->trigger();
+    EXPECT_EQ(listed(), QStringLiteral("0000001001"));
+    EXPECT_EQ(window.ListOwner, QStringLiteral("0000001"));
+    window.CollapceAct->trigger();
+    EXPECT_EQ(listed(), QStringLiteral("0000001 0000002"));
+
+    // the annotation does not load inside the navigator
+    TAbstractWnd annotation(nullptr, QStringLiteral("30"));
+    EXPECT_FALSE(annotation.LIM_ANN->Active());
 }
 
 TEST_F(HostWindowsTest, SummationTicksProjectsAndTransfersTheirRepeatedWastes)

@@ -24,6 +24,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -288,6 +290,16 @@ void TDockWnd::buildWindow()
         while (index < KVGrid->Columns().Count() && KVGrid->Columns()[index] != clicked)
             ++index;
         ShowingErrors(this, [this, index] { listTitleClicked(index); })();
+    };
+    // Rows with subdivisions show a folder in the marker column instead of their count.
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                      TGridDrawState) {
+        if (dataCol != 0 || !spisok->Active() || spisok->IsEmpty() || KVGrid->property("Tag").toInt() != 0)
+            return;
+        painter.fillRect(rect, palette().base());
+        if (spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger() != 0)
+            painter.drawPixmap(rect.topLeft() + QPoint(2, 1),
+                               style()->standardIcon(QStyle::SP_DirClosedIcon).pixmap(12, 12));
     };
     KVGrid->OnDblClick = [this](QObject*) {
         if (TreeKind == 0 && ExpandAct->isEnabled())
@@ -592,6 +604,10 @@ void TDockWnd::paintDataCheck()
 
 void TDockWnd::AfterScroll()
 {
+    if (TreeKind == 0) {
+        ExpandAct->setEnabled(!spisok->IsEmpty() && spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger() != 0);
+        CollapceAct->setEnabled(GroupFlag);
+    }
     const QString kodp = spisok->IsEmpty() ? QString() : spisok->FieldByName(QStringLiteral("KODP"))->AsString();
     const auto callbackAllows = [&kodp] { return WS.HostCallback(kodp.toLocal8Bit().constData()) != 0; };
     if (!WS.HostUser.isEmpty()) {

@@ -155,6 +155,10 @@ TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraFo
                         {"KL_OP", "КО", "Класс опасности", 20}, {"KTV786", "Код по ФККО", "Код по ФККО", 80},
                         {"NKTV786", "Наименование по ФККО", "Наименование по ФККО", 130}});
     DBGrid->SetDataSource(DataSourceL);
+    WorkTable->AfterScroll = [this](TDataSet*) {
+        UpdateActions();
+        resizeColumns(1);
+    };
     DBGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
         if (!WASTE_SELECTOR->Active() || WASTE_SELECTOR->IsEmpty())
             return;
@@ -293,13 +297,34 @@ void TSubDivisionSumWnd::UpdateActions()
         GetWasteAct->setEnabled(!duplicates->IsEmpty() && !WS.ReadOnly);
 }
 
+void TSubDivisionSumWnd::resizeColumns(int which)
+{
+    const auto width = [](TKVGrid* grid, int column) { return grid->Columns()[column]->Width(); };
+    if (which == 0) {
+        const int others = width(KVGrid, 0) + width(KVGrid, 1) + width(KVGrid, 3) + width(KVGrid, 4) + 16;
+        KVGrid->Columns()[2]->SetWidth(std::max(60, KVGrid->viewport()->width() - others));
+        return;
+    }
+    const int client = DBGrid->viewport()->width();
+    const int name = qRound((client - width(DBGrid, 0) - width(DBGrid, 2) - width(DBGrid, 3) - 16) / 2.0);
+    DBGrid->Columns()[1]->SetWidth(std::max(60, name));
+    const int rest = client - width(DBGrid, 0) - width(DBGrid, 1) - width(DBGrid, 2) - width(DBGrid, 3) - 16;
+    DBGrid->Columns()[4]->SetWidth(std::max(60, rest));
+}
+
+void TSubDivisionSumWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    resizeColumns(0);
+    resizeColumns(1);
+}
+
 int ShowSubDivisionSumWnd(const QString& headProjectId)
 {
     ShowMessageWindow(QStringLiteral("Подождите, идет поиск данных..."));
     auto* window = SumWnd ? SumWnd : new TSubDivisionSumWnd(headProjectId);
     window->HeadProjectId = headProjectId;
     window->OpenData();
-    window->WorkTable->AfterScroll = [window](TDataSet*) { window->UpdateActions(); };
     FreeMessageWindow();
     window->ShowModal();
     delete window;

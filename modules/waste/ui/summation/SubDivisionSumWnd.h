@@ -51,9 +51,14 @@ public:
     bool IsRed() const;   // the waste row under the cursor of DBGrid
     void UpdateActions();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void tick(const QString& projectId);
     void ticksChanged();
+    // 0: the project name takes the projects grid's free width; 1: the two waste names share the
+    // wastes grid's.
     void resizeColumns(int which);
 };
 
