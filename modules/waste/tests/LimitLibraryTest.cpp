@@ -279,12 +279,12 @@ QStringList IndexLines(int count, const QMap<int, QString>& lines)
     return index;
 }
 
-QByteArray KlotxPacket(TempDatabase& database)
+QByteArray KlotxPacket(TempDatabase& database, const char* select = "select ID, KODP, NAME from KLOTX where KODP = '0000002'")
 {
     TkvIBDataSet rows;
     rows.SetDatabase(&database.Database());
     rows.SetTransaction(&database.Transaction());
-    rows.SelectSQL().SetText(QStringLiteral("select ID, KODP, NAME from KLOTX where KODP = '0000002'"));
+    rows.SelectSQL().SetText(QString::fromUtf8(select));
     rows.Open();
     return SaveDataSetAsXmlPacket(&rows, QString(), true, xpeWin1251, false, false);
 }
@@ -344,6 +344,22 @@ TEST_F(LimitLibraryTest, ImportAdjustsPackagesInAFolderOfItsOwn)
     EXPECT_EQ(Database->FirstValue(QStringLiteral("select count(*) from LISTFORMYEAR")), QStringLiteral("1"));
 
     EXPECT_EQ(import(QStringLiteral("7;") + report), QString());   // a kind the module leaves alone
+
+    // an unknown waste code: the comparison is offered; without the conversion window it is declined
+    const QString unknown = WritePackage(
+        folder.path(), QStringLiteral("unknown.vestra"), {QStringLiteral("KODP=0000002")},
+        {{QStringLiteral("klotx.xml"), KlotxPacket(*Database, "select 999 as ID, KODP, NAME from KLOTX where ID = 71")}});
+    {
+        MessageBoxWatch watch(QMessageBox::Yes, true);
+        EXPECT_EQ(import(QStringLiteral("1;") + unknown), QString());
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Сравнить текущий и загружаемый справочники отходов?")});
+    }
+    // a fee package the user does not confirm: no text at all
+    {
+        MessageBoxWatch watch(QMessageBox::Ok, true);
+        EXPECT_EQ(import(QStringLiteral("55;") + fee), QStringLiteral("<null>"));
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("window|Объемы размещения отходов")});
+    }
 }
 
 TEST_F(LimitLibraryTest, ExportJournalsAndChecksOnlyTheReportPackage)

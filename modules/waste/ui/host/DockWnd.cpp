@@ -17,6 +17,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Params.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QApplication>
@@ -609,7 +610,7 @@ void TDockWnd::AfterScroll()
         CollapceAct->setEnabled(GroupFlag);
     }
     const QString kodp = spisok->IsEmpty() ? QString() : spisok->FieldByName(QStringLiteral("KODP"))->AsString();
-    const auto callbackAllows = [&kodp] { return WS.HostCallback(kodp.toLocal8Bit().constData()) != 0; };
+    const auto callbackAllows = [&kodp] { return WS.HostCallback(ToWin1251(kodp).constData()) != 0; };
     if (!WS.HostUser.isEmpty()) {
         bool visible = DM->HasFactoryAccess(kodp);
         if (visible && WS.HostCallback)
