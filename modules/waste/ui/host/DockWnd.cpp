@@ -619,6 +619,11 @@ void TDockWnd::AfterScroll()
     } else if (WS.HostCallback) {
         DockPanel->setVisible(callbackAllows());
     }
+    // The tools a docked section placed on this window's tool bar work only while it shows.
+    if (Mode >= 2 && Mode <= 10)
+        for (QAction* tool : ToolBar->actions())
+            if (tool != CloseTreeAct && tool != TopExpandAct && tool != TopCollapceAct)
+                tool->setEnabled(!DockPanel->isHidden());
     if (Mode == 15 || Mode == 18)
         WS.MainKodp = WS.Kodp;
     if (DockedWindow)

@@ -120,6 +120,7 @@ TTotallInfoWnd::TTotallInfoWnd() : TVestraForm(nullptr)
     YearEdit->setInputMask(QStringLiteral("9999"));
     YearEdit->setMaximumWidth(60);
     connect(YearEdit, &QLineEdit::editingFinished, this, ShowingErrors(this, [this] { YearChanged(); }));
+    connect(YearEdit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     info->addWidget(YearEdit);
     info->addWidget(new QLabel(QStringLiteral("г."), InfoPanel));
     column->addWidget(InfoPanel);
