@@ -39,6 +39,11 @@ CREATE TABLE O2TPR1 (
   KODP D_KODP,
   REG D_REG,
   YEAR_ D_YEAR,
+  PQ SMALLINT,                     -- the quarter; empty for the year's report
+  DRPREDZAH DOUBLE PRECISION,      -- buried at municipal and other objects, t
+  OBRAZMZAH DOUBLE PRECISION,      -- buried at own objects, t
+  DRPREDHR DOUBLE PRECISION,       -- stored at municipal and other objects, t
+  OBRAZMHR DOUBLE PRECISION,       -- stored at own objects, t
   CONSTRAINT PK_O2TPR1 PRIMARY KEY (ID)
 );
 
@@ -90,9 +95,17 @@ CREATE INDEX IDX_LIM_TIT1 ON LIM_TIT (KODP, REG);
 CREATE TABLE LIMIT_PHSV (
   ID D_ID NOT NULL,
   KODP D_KODP,
+  NGDU D_KODP,                     -- the owner of KODP
   REG D_REG,
   YEAR_ D_YEAR,
   DATEN DATE,
+  ID_LIMIT D_ID,                   -- the project (LIM_TIT.ID) the record belongs to
+  ID_WASTE D_ID,
+  KTV VARCHAR(20),
+  NKTV VARCHAR(500),
+  KTV786 VARCHAR(20),
+  NKTV786 VARCHAR(500),
+  KL_OP SMALLINT,
   CONSTRAINT PK_LIMIT_PHSV PRIMARY KEY (ID)
 );
 
@@ -108,7 +121,11 @@ CREATE TABLE KLOTX (
   ID D_ID NOT NULL,
   KODP D_KODP,
   KOD VARCHAR(20),
+  KTV VARCHAR(20),
+  KTV786 VARCHAR(20),
+  KL_OP SMALLINT,
   NAME VARCHAR(500),
+  PRIM VARCHAR(500),
   DATEN DATE,
   CONSTRAINT PK_KLOTX PRIMARY KEY (ID)
 );

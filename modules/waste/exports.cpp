@@ -4,13 +4,20 @@
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/ui/WasteShow.h"
+#include "modules/waste/ui/host/PackageExchange.h"
+
+#include "shared/forms/MessageForm.h"
 
 #include "shared/data/ExportGuard.h"
 
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 using namespace waste;
 
@@ -134,4 +141,53 @@ LIMIT_EXPORT void ShowKl(unsigned char* result, const char* user, const char* pa
             return 0;
         },
         0);
+}
+
+namespace {
+
+// The result buffer of ImportData: the host reads the path from it.
+constexpr int ImportPathBufferSize = 255;
+
+void ShowExchangeError()
+{
+    FreeMessageWindow();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                    QStringLiteral("Ошибка: ") + ExceptionMessage(std::current_exception()), QMessageBox::Ok);
+    box.exec();
+}
+
+char* NewImportPath(const QString& path)
+{
+    const QByteArray text = ToWin1251(QDir::toNativeSeparators(path));
+    if (text.size() >= ImportPathBufferSize)
+        throw Exception(QStringLiteral("Путь к загружаемому пакету слишком длинный: ") + path);
+    auto* buffer = static_cast<char*>(std::calloc(ImportPathBufferSize, 1));
+    CopyExportText(text, buffer, ImportPathBufferSize);
+    return buffer;
+}
+
+}   // namespace
+
+LIMIT_EXPORT std::int32_t ExportData(const char* user, const char* password, const char* database, const char* kodp,
+                                     const char* year, const char* region, const char* task)
+{
+    return GuardedExport<std::int32_t>(
+        [&] {
+            return RunExportData(ExportText(user), ExportText(password), ExportText(database), ExportText(kodp),
+                                 ExportText(year), ExportText(region), ExportText(task));
+        },
+        0, ShowExchangeError);
+}
+
+LIMIT_EXPORT char* ImportData(const char* user, const char* password, const char* database, const char*, const char*,
+                              const char*, const char* kindAndFile)
+{
+    try {
+        const std::optional<QString> path =
+            RunImportData(ExportText(user), ExportText(password), ExportText(database), ExportText(kindAndFile));
+        return path ? NewImportPath(*path) : nullptr;
+    } catch (...) {
+        GuardedExport([] { ShowExchangeError(); return 0; }, 0);
+        return static_cast<char*>(std::calloc(ImportPathBufferSize, 1));
+    }
 }

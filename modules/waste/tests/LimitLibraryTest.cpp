@@ -3,6 +3,10 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "shared/archive/ZLIBArchive.h"
+#include "shared/data/DSToXML.h"
+#include "shared/data/kvIBDataSet.h"
+
 #include "platform/host/Library.h"
 #include "platform/host/PluginExports.h"
 #include "platform/testing/TestPaths.h"
@@ -14,6 +18,7 @@
 #include <QTableView>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 using namespace waste;
 
@@ -53,7 +58,7 @@ protected:
     // Show's message boxes, "caption|text" each.
     QStringList show(const char* kodp, const char* region, const char* task)
     {
-        MessageBoxWatch watch;
+        MessageBoxWatch watch(QMessageBox::Ok, true);
         const QByteArray path = ToWin1251(Database->Path());
         EXPECT_EQ(bound<WasteShowFunc>("Show")("SYSDBA", "masterkey", path.constData(), kodp, "2024", region,
                                                ToWin1251(QString::fromUtf8(task)).constData()),
@@ -116,16 +121,21 @@ TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
         QString box;
     } cases[] = {
         {"0000002", "46", "5043;1", QStringLiteral("Ошибка|Выберите субъект РФ, а не природорользователя")},
-        {"", "46", "5043;1", unavailable + QStringLiteral("ShowDockWnd(15, 1)")},
+        {"", "46", "5043;1", QStringLiteral("window|Размещение отходов с учетом вместимости объектов")},
         {"", "462030", "5035;1", m1},
-        {"", "46", "5035;1", unavailable + QStringLiteral("ShowDockWnd(18, 1)")},
-        {"0000001", "46", "5431;1", unavailable + QStringLiteral("ShowDockWnd(2, 1)")},
+        {"", "46", "5035;1", QStringLiteral("window|Сведения о ПНООЛР")},
+        {"0000001", "46", "5431;1", QStringLiteral("window|Сбор,переработка,обезвреживание,захоронение отходов")},
         {"0000002", "46", "5431;1", unavailable + QStringLiteral("ShowInv1WndForLimit()")},
         {"0000002", "46", "5515;1", QStringLiteral("Внимание...|Выберите ПНООЛР для формирования \"Материалов...\"")},
-        {"", "46", "550003;1", unavailable + QStringLiteral("ShowMainMaterialReport(3)")},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(show(c.kodp, c.region, c.task), QStringList{c.box}) << c.task << " " << c.kodp;
+    for (const auto& c : cases) {
+        const QStringList boxes = show(c.kodp, c.region, c.task);
+        EXPECT_EQ(boxes, QStringList{c.box}) << c.task << " " << c.kodp << " " << qPrintable(boxes.join('|'));
+    }
+    // a materials section without a chosen project: the warning, then the picker, left with nothing
+    EXPECT_EQ(show("", "46", "550003;1"),
+              (QStringList{QStringLiteral("Внимание...|Выберите ПНООЛР для формирования \"Материалов...\""),
+                           QStringLiteral("window|Выбор ПНООЛР")}));
     EXPECT_EQ(show("", "46", "550000;1"), QStringList());
     EXPECT_EQ(show("", "46", "1234;1"), QStringList());
 }
@@ -232,3 +242,135 @@ TEST_F(LimitLibraryTest, StandInsOfTheWasteDirectoryDisposalObjectsAndMethodsAns
 }
 
 }   // namespace
+
+namespace {
+
+// A package as the package archive writes it: the index lines (CR LF, Windows-1251) and packets.
+QString WritePackage(const QString& folder, const QString& name, const QStringList& index,
+                     const QMap<QString, QByteArray>& packets = {})
+{
+    QDir(folder).mkpath(QStringLiteral("src"));
+    const QString source = folder + QStringLiteral("/src/");
+    QFile file(source + QStringLiteral("TableList.inf"));
+    file.open(QIODevice::WriteOnly);
+    file.write(ToWin1251(index.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    file.close();
+    QStringList files{file.fileName()};
+    for (auto it = packets.begin(); it != packets.end(); ++it) {
+        QFile packet(source + it.key());
+        packet.open(QIODevice::WriteOnly);
+        packet.write(it.value());
+        files.append(packet.fileName());
+    }
+    const QString package = folder + QLatin1Char('/') + name;
+    TZLBArchive archive;
+    archive.CreateArchive(package);
+    archive.AddFiles(files);
+    archive.CloseArchive();
+    return package;
+}
+
+// The index lines with the given lines (numbered from 1) set.
+QStringList IndexLines(int count, const QMap<int, QString>& lines)
+{
+    QStringList index;
+    for (int i = 1; i <= count; ++i)
+        index.append(lines.value(i, QStringLiteral("Item%1=").arg(i)));
+    return index;
+}
+
+QByteArray KlotxPacket(TempDatabase& database, const char* select = "select ID, KODP, NAME from KLOTX where KODP = '0000002'")
+{
+    TkvIBDataSet rows;
+    rows.SetDatabase(&database.Database());
+    rows.SetTransaction(&database.Transaction());
+    rows.SelectSQL().SetText(QString::fromUtf8(select));
+    rows.Open();
+    return SaveDataSetAsXmlPacket(&rows, QString(), true, xpeWin1251, false, false);
+}
+
+}   // namespace
+
+TEST_F(LimitLibraryTest, ImportAdjustsPackagesInAFolderOfItsOwn)
+{
+    QTemporaryDir folder;
+    const QByteArray path = ToWin1251(Database->Path());
+    const auto import = [&](const QString& kindAndFile) {
+        const char* result = bound<ImportDataFunc>("ImportData")("SYSDBA", "masterkey", path.constData(), "", "", "",
+                                                           ToWin1251(kindAndFile).constData());
+        const QString text = result ? FromWin1251(result) : QStringLiteral("<null>");
+        std::free(const_cast<char*>(result));
+        return text;
+    };
+    const QByteArray klotx = KlotxPacket(*Database);
+
+    // waste data whose rule already merges and whose waste codes are all known: imported unchanged
+    const QString limit = WritePackage(
+        folder.path(), QStringLiteral("limit.vestra"),
+        IndexLines(60, {{1, QStringLiteral("KODP=0000002")}, {18, QStringLiteral("UPDATE11=1,KODP,ID")},
+                        {55, QStringLiteral("Table11=LIMIT_PHSV.xml")}}),
+        {{QStringLiteral("klotx.xml"), klotx}});
+    EXPECT_EQ(import(QStringLiteral("56;") + limit), QString());
+
+    // a fee package: the rewritten index in the module's own folder, not the shared one
+    const QString fee = WritePackage(
+        folder.path(), QStringLiteral("fee.VESTRA"),
+        {QStringLiteral("KODP=0000002"), QStringLiteral("Table1=WASTE_PMAIN.xml"), QStringLiteral("Table2=WASTE_PAYMENT.xml"),
+         QStringLiteral("Table3=WASTE_PAY_FOR_LIM.xml"), QStringLiteral("UPDATE1=2,KODP"), QStringLiteral("UPDATE2=2,KODP")},
+        {{QStringLiteral("klotx.xml"), klotx}, {QStringLiteral("WASTE_PMAIN.xml"), QByteArray("<x/>")}});
+    const QString index = import(QStringLiteral("8;") + fee);
+    ASSERT_TRUE(index.endsWith(QStringLiteral("TableList.inf"))) << qPrintable(index);
+    EXPECT_NE(QFileInfo(index).absolutePath(), QDir::tempPath());
+    QFile adjusted(index);
+    ASSERT_TRUE(adjusted.open(QIODevice::ReadOnly));
+    const QString text = FromWin1251(adjusted.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("UPDATE1=1,ID\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("UPDATE2=1,KODP,@YEAR_,ID\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("WASTE_PAY_FOR_LIM")));
+    EXPECT_TRUE(QFile::exists(QFileInfo(index).absolutePath() + QStringLiteral("/WASTE_PMAIN.xml")));
+
+    // a 2-TP (waste) report whose year line is no number: registered, rules kept
+    const QString report = WritePackage(
+        folder.path(), QStringLiteral("report.vestra"),
+        IndexLines(20, {{1, QStringLiteral("KODP=0000002")}, {2, QStringLiteral("YEAR_=2023")}, {3, QStringLiteral("REG=46")},
+                        {8, QStringLiteral("YEAR=год")}, {12, QStringLiteral("UPDATE4=2,KODP")},
+                        {13, QStringLiteral("UPDATE5=2,KODP")}, {17, QStringLiteral("Table4=o2tpr1.xml")},
+                        {18, QStringLiteral("Table5=o2tpr2.xml")}}));
+    EXPECT_EQ(import(QStringLiteral("59;") + report), QString());
+    EXPECT_EQ(Database->FirstValue(QStringLiteral(
+                  "select count(*) from LISTFORMYEAR where ID = 5 and KODP = '0000002' and REG = '46' and YEAR_ = 2023")),
+              QStringLiteral("1"));
+    EXPECT_EQ(import(QStringLiteral("59;") + report), QString());
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select count(*) from LISTFORMYEAR")), QStringLiteral("1"));
+
+    EXPECT_EQ(import(QStringLiteral("7;") + report), QString());   // a kind the module leaves alone
+
+    // an unknown waste code: the comparison is offered; without the conversion window it is declined
+    const QString unknown = WritePackage(
+        folder.path(), QStringLiteral("unknown.vestra"), {QStringLiteral("KODP=0000002")},
+        {{QStringLiteral("klotx.xml"), KlotxPacket(*Database, "select 999 as ID, KODP, NAME from KLOTX where ID = 71")}});
+    {
+        MessageBoxWatch watch(QMessageBox::Yes, true);
+        EXPECT_EQ(import(QStringLiteral("1;") + unknown), QString());
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Сравнить текущий и загружаемый справочники отходов?")});
+    }
+    // a fee package the user does not confirm: no text at all
+    {
+        MessageBoxWatch watch(QMessageBox::Ok, true);
+        EXPECT_EQ(import(QStringLiteral("55;") + fee), QStringLiteral("<null>"));
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("window|Объемы размещения отходов")});
+    }
+}
+
+TEST_F(LimitLibraryTest, ExportJournalsAndChecksOnlyTheReportPackage)
+{
+    const QByteArray path = ToWin1251(Database->Path());
+    const auto exportData = bound<ExportDataFunc>("ExportData");
+    EXPECT_EQ(exportData("SYSDBA", "masterkey", path.constData(), "0000002", "2024", "46", "12;1"), 0);
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE where ACTION_TYPE = 5 and TASK = '12' "
+                                                  "and NOTE = 'Выгрузка данных'")),
+              QStringLiteral("1"));
+    // without the 2-TP (waste) form the report's check counts as failed
+    EXPECT_EQ(exportData("SYSDBA", "masterkey", path.constData(), "0000002", "2024", "46", "59;1"), 0);
+    EXPECT_EQ(exportData("SYSDBA", "masterkey", path.constData(), "0000002", "", "46", "x;1"), 0);
+}

@@ -1,6 +1,8 @@
 #pragma once
-// Closes every message box that opens while it lives and keeps "caption|text" of each.
+// Answers every message box that opens while it lives (Ok unless told otherwise) and keeps
+// "caption|text" of each; told so, it also closes the other modal windows, keeping "window|caption".
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -9,15 +11,24 @@
 class MessageBoxWatch
 {
 public:
-    MessageBoxWatch()
+    explicit MessageBoxWatch(QMessageBox::StandardButton answer = QMessageBox::Ok, bool closeWindows = false)
     {
         timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer, closeWindows] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible())
+                    continue;
+                if (auto* box = qobject_cast<QMessageBox*>(window)) {
                     Boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
-                    box->done(QMessageBox::Ok);
+                    if (QAbstractButton* button = box->button(answer))
+                        button->click();
+                    else
+                        box->done(answer);
+                } else if (closeWindows && window->isModal() && window->objectName() != QLatin1String("MessageForm")) {
+                    Boxes.append(QStringLiteral("window|") + window->windowTitle());
+                    window->close();
                 }
+            }
         });
         timer_.start();
     }

@@ -1,8 +1,20 @@
 #include "modules/waste/ui/WasteOpeners.h"
 
+#include "modules/waste/ui/copy/SelectProjectWnd.h"
+#include "modules/waste/ui/host/ComparisonWnd.h"
+#include "modules/waste/ui/host/DockWnd.h"
+#include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
+#include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 
 void RegisterModuleWindows()
 {
     RegisterProjectWindows();
+    waste::RegisterHostWindows();
+    waste::RegisterSummationWindows();
+    waste::RegisterCopyWindows();
+    waste::RegisterComparisonWindows();
+    waste::RegisterTotallInfoWindows();
+    waste::RegisterMaterialWindows();
 }

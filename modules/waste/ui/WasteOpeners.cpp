@@ -59,6 +59,11 @@ void UnregisterOpener(const QString& name)
     Openers().remove(name);
 }
 
+bool HasOpener(const QString& name)
+{
+    return Openers().contains(name);
+}
+
 QString RunOpener(const QString& name, const QVariantList& args)
 {
     const auto opener = Openers().constFind(name);

@@ -16,6 +16,7 @@ using TOpener = std::function<QString(const QVariantList& args)>;
 
 void RegisterOpener(const QString& name, TOpener opener);
 void UnregisterOpener(const QString& name);
+bool HasOpener(const QString& name);
 // Closes the wait window, then runs the opener; without one shows that the window is not available.
 QString RunOpener(const QString& name, const QVariantList& args = {});
 

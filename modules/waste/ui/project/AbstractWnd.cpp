@@ -4,6 +4,7 @@
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/core/project/ProjectTexts.h"
 #include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/host/DockWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
@@ -219,6 +220,8 @@ void TAbstractWnd::SelectOperation(int mode)
 
 void TAbstractWnd::LoadData()
 {
+    if (DockWndOpen)
+        return;
     LIM_ANN->Close();
     LIM_ANN->CanEdit = LIM_ANN->CanInsert = LIM_ANN->CanDelete = !WS.ReadOnly;
     if (!ProjectId.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "modules/waste/core/project/ProjectSections.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 #include "modules/waste/ui/project/TreeSetUpWnd.h"
 
@@ -106,6 +107,7 @@ TMainForm* MainForm()
 int ShowMainForm(int mode, const QString& projectId)
 {
     auto* form = TheMainForm ? TheMainForm : new TMainForm;
+    DockWndOpen = false;   // the sections work here as outside the navigator
     auto cleanUp = qScopeGuard([form] {
         SetCallbackWindowOpen(TCallbackWindow::Main, false);
         delete form;

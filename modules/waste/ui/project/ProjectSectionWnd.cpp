@@ -5,9 +5,11 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/data/Params.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGridColumns.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -145,6 +147,16 @@ void TProjectSectionWnd::closeEvent(QCloseEvent* event)
 {
     FinishEditing();
     TVestraForm::closeEvent(event);
+}
+
+void AddGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns)
+{
+    for (const TGridColumnSpec& spec : columns) {
+        auto* column = static_cast<TkvColumn*>(grid->Columns().Add(QString::fromLatin1(spec.Field)));
+        column->SetTitle(QString::fromUtf8(spec.Title));
+        column->FullName = QString::fromUtf8(spec.FullName);
+        column->SetWidth(spec.Width);
+    }
 }
 
 TkvIBDataSet* CreateWasteDataSet(TVestraForm* window)

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <initializer_list>
 
 class QFormLayout;
 class QLabel;
@@ -17,6 +18,7 @@ class QToolBar;
 class TDataSet;
 class TDataSource;
 class TDBEdit;
+class TKVGrid;
 class TkvIBDataSet;
 
 namespace waste {
@@ -77,6 +79,16 @@ QAction* AddWindowAction(QWidget* window, const QString& caption, const char* na
 
 // A menu dropped down by a button of the tool bar.
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
+
+// A column of a grid: its field, title, long caption (shown in the status bar) and width.
+struct TGridColumnSpec
+{
+    const char* Field;
+    const char* Title;
+    const char* FullName;
+    int Width;
+};
+void AddGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns);
 
 // A data set of the window on the module's connection, owned by the window.
 TkvIBDataSet* CreateWasteDataSet(TVestraForm* window);
