@@ -11,17 +11,6 @@
 
 namespace heldra {
 
-void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns)
-{
-    grid->Columns().Clear();
-    for (const TGridColumnSpec& spec : columns) {
-        auto* added = static_cast<TkvColumn*>(grid->Columns().Add(QString::fromUtf8(spec.Field)));
-        added->SetTitle(QString::fromUtf8(spec.Title));
-        added->FullName = QString::fromUtf8(spec.LongTitle);
-        added->SetWidth(spec.Width);
-    }
-}
-
 void OnTriggered(QAction* action, QWidget* window, std::function<void()> body)
 {
     QObject::connect(action, &QAction::triggered, window, ShowingErrors(window, std::move(body)));

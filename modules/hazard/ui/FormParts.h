@@ -1,6 +1,8 @@
 #pragma once
-// Pieces the hazard module's windows build alike: grid columns from a table, and push buttons that
-// run an action.
+// Pieces the hazard module's windows build alike: push buttons that run an action, dialog button
+// rows, list status bars (grid columns from a table are in shared/grids/GridColumnSpecs).
+
+#include "shared/grids/GridColumnSpecs.h"
 
 #include <functional>
 #include <initializer_list>
@@ -14,16 +16,6 @@ class TKVGrid;
 
 namespace heldra {
 
-struct TGridColumnSpec
-{
-    const char* Field;
-    const char* Title;
-    const char* LongTitle;
-    int Width;
-};
-
-// Replaces the grid's columns by these.
-void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns);
 // Runs Body when the action is triggered; what it raises is shown in the error box and goes no
 // further.
 void OnTriggered(QAction* action, QWidget* window, std::function<void()> body);

@@ -149,16 +149,6 @@ void TProjectSectionWnd::closeEvent(QCloseEvent* event)
     TVestraForm::closeEvent(event);
 }
 
-void AddGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns)
-{
-    for (const TGridColumnSpec& spec : columns) {
-        auto* column = static_cast<TkvColumn*>(grid->Columns().Add(QString::fromLatin1(spec.Field)));
-        column->SetTitle(QString::fromUtf8(spec.Title));
-        column->FullName = QString::fromUtf8(spec.FullName);
-        column->SetWidth(spec.Width);
-    }
-}
-
 TkvIBDataSet* CreateWasteDataSet(TVestraForm* window)
 {
     TkvIBDataSet* set = window->CreateDataSet();

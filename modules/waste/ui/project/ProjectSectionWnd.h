@@ -4,6 +4,7 @@
 // docks them, and the reading and first post of the project's record.
 
 #include "shared/forms/VestraForm.h"
+#include "shared/grids/GridColumnSpecs.h"
 
 #include "platform/ui/MessageBoxes.h"
 
@@ -80,15 +81,6 @@ QAction* AddWindowAction(QWidget* window, const QString& caption, const char* na
 // A menu dropped down by a button of the tool bar.
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
 
-// A column of a grid: its field, title, long caption (shown in the status bar) and width.
-struct TGridColumnSpec
-{
-    const char* Field;
-    const char* Title;
-    const char* FullName;
-    int Width;
-};
-void AddGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns);
 
 // A data set of the window on the module's connection, owned by the window.
 TkvIBDataSet* CreateWasteDataSet(TVestraForm* window);

@@ -1,0 +1,19 @@
+#include "shared/grids/GridColumnSpecs.h"
+
+#include "shared/grids/KVGrid.h"
+
+void AddGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns)
+{
+    for (const TGridColumnSpec& spec : columns) {
+        auto* column = static_cast<TkvColumn*>(grid->Columns().Add(QString::fromUtf8(spec.Field)));
+        column->SetTitle(QString::fromUtf8(spec.Title));
+        column->FullName = QString::fromUtf8(spec.FullName);
+        column->SetWidth(spec.Width);
+    }
+}
+
+void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns)
+{
+    grid->Columns().Clear();
+    AddGridColumns(grid, columns);
+}
