@@ -26,5 +26,8 @@ bool PostOrCancel(TDataSet* dataSet);
 // A row posted without NUM (part of its key) takes the next number of its group: the rows of the
 // table with the row's values in groupFields.
 void NumberWhenEmpty(TDataSet* dataSet, const QString& table, const QStringList& groupFields);
+// The same for the key column: the group's largest key plus 1 (1 for an empty group); table and
+// columns are the caller's fixed names.
+void NumberKeyWhenEmpty(TDataSet* dataSet, const QString& table, const QString& key, const QStringList& groupFields);
 
 }   // namespace methodbook

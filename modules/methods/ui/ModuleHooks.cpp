@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/KlSprDM.h"
+#include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 
 #include "shared/forms/ModuleDM.h"
@@ -24,6 +25,7 @@ void opened()
 void InstallModuleHooks()
 {
     InstallReferenceBooks();
+    RegisterOlderMethodWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 

@@ -1,0 +1,457 @@
+#include "modules/methods/ui/SVARK1F.h"
+
+#include "modules/methods/core/BookData.h"
+#include "modules/methods/core/CallParams.h"
+#include "modules/methods/core/MDM.h"
+#include "modules/methods/core/WeldingCalc.h"
+#include "modules/methods/ui/ReportInterface.h"
+#include "modules/methods/ui/WeldingBooks.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/text/Encoding.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGridColumns.h"
+
+#include "report/repcore/RepcoreExports.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+
+namespace methodbook {
+
+namespace {
+
+constexpr int WeldingMethod = 12;
+
+struct Column
+{
+    const char* Field;
+    QString Title;
+};
+
+TKVGrid* newGrid(QWidget* parent, const char* name, TDataSource* source, std::initializer_list<Column> columns)
+{
+    auto* grid = new TKVGrid(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->SetDataSource(source);
+    for (const Column& spec : columns)
+        grid->Columns().Add(QLatin1String(spec.Field))->SetTitle(spec.Title);
+    return grid;
+}
+
+QGroupBox* newPanel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* panel = new QGroupBox(caption, parent);
+    panel->setObjectName(QLatin1String(name));
+    new QVBoxLayout(panel);
+    return panel;
+}
+
+void addEdit(QGroupBox* panel, const QString& caption, TDataSource* source, const char* field)
+{
+    auto* edit = new TDBEdit(panel);
+    edit->setObjectName(QLatin1String(field) + QStringLiteral("Edit"));
+    edit->SetDataSource(source);
+    edit->SetDataField(QLatin1String(field));
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption, panel));
+    row->addWidget(edit);
+    static_cast<QVBoxLayout*>(panel->layout())->addLayout(row);
+}
+
+}   // namespace
+
+QDialog* OpenWeldingWindow(int sourceNumber, int calculationNumber)
+{
+    return new TSVARK1F(nullptr, sourceNumber, calculationNumber);
+}
+
+TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
+    : TOlderMethodForm(owner, WeldingMethod, sourceNumber, calculationNumber, QStringLiteral("svarka"))
+{
+    setObjectName(QStringLiteral("SVARK1F"));
+    setWindowTitle(QStringLiteral("Расчет выбросов загрязняющих веществ в атмосферу при сварочных работах "));
+    ToolBar1->hide();
+    Totals.PEC_IT.SelectSQL().SetText(WeldingTotalsSelect);
+    AddReferenceItem(this, QStringLiteral("Удельные выбросы "), [] { ShowWeldingEmissionFactors(); });
+
+    TechDS = NewBookDataSet(QStringLiteral("select * from TABSV2 WHERE KODP=:KODP AND NIZ=:NIZ AND NUM=:NUM"),
+                            QStringLiteral("TABSV2"));
+    kvDataSet = NewBookDataSet(QStringLiteral("select * from TABSV3 WHERE KODP=:KODP  AND NIZ=:NIZ AND NUM=:NUM "
+                                              "AND IDT=:IDT order by NAMTP"),
+                               QStringLiteral("TABSV3"));
+    TAB_MAT = NewBookDataSet(QStringLiteral("select * from TABSV4 WHERE KODP=:KODP  AND NIZ=:NIZ AND IDT=:IDT "
+                                            "AND IDTP=:IDTP AND NUM=:NUM order by IDTP,NAMEM"),
+                             QStringLiteral("TABSV4"));
+    TAB_SOST = NewBookDataSet(QStringLiteral("select *  from TABSV5 WHERE IDM=:ID order by SOST"), QStringLiteral("TABSV5"));
+    TechSource = new TDataSource(TechDS.get());
+    ProcSource = new TDataSource(kvDataSet.get());
+    MatSource = new TDataSource(TAB_MAT.get());
+    SostSource = new TDataSource(TAB_SOST.get());
+
+    auto setKey = [this](TDataSet* dataSet) {
+        SetIfNull(dataSet, "KODP", CurKODP);
+        SetIfNull(dataSet, "NIZ", SourceNumber);
+        SetIfNull(dataSet, "NUM", CalculationNumber);
+    };
+    TechDS->BeforePost = [setKey](TDataSet* dataSet) {
+        setKey(dataSet);
+        SetIfNull(dataSet, "KOL", 1);
+    };
+    kvDataSet->BeforePost = [this, setKey](TDataSet* dataSet) {
+        setKey(dataSet);
+        SetIfNull(dataSet, "IDT", technology_);
+    };
+    TAB_MAT->BeforePost = [this, setKey](TDataSet* dataSet) {
+        SetIfNull(dataSet, "ID", DM->GetNewId().toLongLong());
+        setKey(dataSet);
+        SetIfNull(dataSet, "IDT", technology_);
+        SetIfNull(dataSet, "IDTP", process_);
+    };
+    TAB_SOST->BeforePost = [this](TDataSet* dataSet) {
+        SetIfNull(dataSet, "ID", DM->GetNewId().toLongLong());
+        SetIfNull(dataSet, "IDM", TAB_MAT->FieldByName(QStringLiteral("ID"))->AsVariant());
+        SetIfNull(dataSet, "IDTP", TAB_MAT->FieldByName(QStringLiteral("IDTP"))->AsVariant());
+        SetIfNull(dataSet, "IDMA", TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsVariant());
+    };
+    kvDataSet->AfterScroll = [this](TDataSet*) { kvDataSetAfterScroll(); };
+    TAB_MAT->AfterScroll = [this](TDataSet*) { openDetail(TAB_SOST.get()); };
+    kvDataSet->AfterOpen = [this](TDataSet* dataSet) {
+        for (const char* name : {"PROC1", "PROC2", "PROC3"})
+            dataSet->FieldByName(QLatin1String(name))->OnChange = [this](TField*) { kvDataSetPROC1Change(); };
+    };
+
+    // Panels.
+    TechPanel = newPanel(this, "TechPanel", QString());
+    auto* techRow = new QHBoxLayout;
+    techRow->addWidget(new QLabel(QStringLiteral("Технология"), TechPanel));
+    DBComboBox1 = new QComboBox(TechPanel);
+    DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
+    techRow->addWidget(DBComboBox1, 1);
+    static_cast<QVBoxLayout*>(TechPanel->layout())->addLayout(techRow);
+    addEdit(TechPanel, QStringLiteral("Количество источников выделения, шт. "), TechSource, "KOL");
+    addEdit(TechPanel, QStringLiteral("Степень очистки воздуха в аппарате,%"), TechSource, "STEP");
+    Content->addWidget(TechPanel);
+
+    ProcPanel = newPanel(this, "ProcPanel", QStringLiteral("Технологический процесс, операция"));
+    ProcGrid = newGrid(ProcPanel, "ProcGrid", ProcSource, {{"NAMTP", QStringLiteral("Наименование техпроцесса ")}});
+    ProcPanel->layout()->addWidget(ProcGrid);
+    Content->addWidget(ProcPanel);
+
+    PowerPanel = newPanel(this, "PowerPanel", QString());
+    addEdit(PowerPanel, QStringLiteral("Мощность установлечного оборудования, квт"), ProcSource, "MOKV");
+    addEdit(PowerPanel, QStringLiteral("Общее время работы оборудования, ч/год"), ProcSource, "VR");
+    FrictionPanel = newPanel(this, "FrictionPanel", QString());
+    addEdit(FrictionPanel, QStringLiteral("Общее время работы оборудования, ч/год"), ProcSource, "VR");
+    addEdit(FrictionPanel, QStringLiteral("Площадь сварки (стыка) трением, см2"), ProcSource, "MOKV");
+    addEdit(FrictionPanel, QStringLiteral("Количество сварок (стыков) в час, шт"), ProcSource, "KSV");
+    SteelPanel =
+        newPanel(this, "SteelPanel", QStringLiteral("Содержание следующих металлов в высоколегированной стали, % :"));
+    addEdit(SteelPanel, QStringLiteral("Общее время работы оборудования, ч/год"), ProcSource, "VR");
+    addEdit(SteelPanel, QStringLiteral("Марганца"), ProcSource, "PROC1");
+    addEdit(SteelPanel, QStringLiteral("Никеля"), ProcSource, "PROC2");
+    addEdit(SteelPanel, QStringLiteral("Хрома"), ProcSource, "PROC3");
+    HoursPanel = newPanel(this, "HoursPanel", QString());
+    addEdit(HoursPanel, QStringLiteral("Общее время раблты оборудования, \nч/год"), ProcSource, "VR");
+    for (QGroupBox* panel : {PowerPanel, FrictionPanel, SteelPanel, HoursPanel})
+        Content->addWidget(panel);
+
+    MatGroup = newPanel(this, "MatGroup", QStringLiteral("Используемый материал и его марка"));
+    MatGrid = newGrid(MatGroup, "MatGrid", MatSource,
+                      {{"NAMEM", QStringLiteral("Наименование материала и его марка")},
+                       {"RA1", QStringLiteral("Расход, кг/час")},
+                       {"RA2", QStringLiteral("Расход, кг/год ")}});
+    MatGroup->layout()->addWidget(MatGrid);
+    NaplPanel = newPanel(MatGroup, "NaplPanel", QStringLiteral("Наплавка на металл "));
+    auto* napl = new TDBEdit(NaplPanel);
+    napl->setObjectName(QStringLiteral("NaplEdit"));
+    napl->SetDataSource(MatSource);
+    napl->SetDataField(QStringLiteral("NAPL_NAM"));
+    napl->setReadOnly(true);
+    NaplPanel->layout()->addWidget(napl);
+    MatGroup->layout()->addWidget(NaplPanel);
+    SostPanel = newPanel(MatGroup, "SostPanel",
+                         QStringLiteral("Состав газовой среды, режим работы сварочного оборудования"));
+    SostGrid = newGrid(SostPanel, "SostGrid", SostSource,
+                       {{"NAM_SOST", QStringLiteral("Состав газовой среды, режим работы оборудования")},
+                        {"RA1", QStringLiteral("Расход материала, кг/час")},
+                        {"RA2", QStringLiteral("Расход материала, кг/год")}});
+    SostPanel->layout()->addWidget(SostGrid);
+    MatGroup->layout()->addWidget(SostPanel);
+    Content->addWidget(MatGroup, 1);
+    connect(DelAct, &QAction::triggered, this, [this] {
+        TKVGrid* grid = MatGrid->hasFocus() ? MatGrid : SostGrid->hasFocus() ? SostGrid : ProcGrid;
+        DeleteRow(grid->DataSource()->DataSet());
+    });
+
+    // Opening: the technology row, inserted when there is none; then the rows it leads to.
+    TechDS->Transaction()->EnsureStarted();
+    openDetail(TechDS.get());
+    if (TechDS->IsEmpty())
+        TechDS->Insert();
+    technology_ = previousTechnology_ = TechDS->FieldByName(QStringLiteral("IDT"))->AsInteger();
+    technologyName_ = TechDS->FieldByName(QStringLiteral("NAMTEX"))->AsString();
+    openDetail(kvDataSet.get());
+    process_ = kvDataSet->FieldByName(QStringLiteral("IDTP"))->AsInteger();
+    mode_ = WeldingMode(technology_, process_);
+
+    TkvIBDataSet technologies(&DM->MainDB, &DM->MainTR);
+    technologies.SelectSQL().SetText(QStringLiteral("select ID, NAME from METSVAR_TEX order by ID"));
+    technologies.Open();
+    for (; !technologies.Eof(); technologies.Next())
+        DBComboBox1->addItem(technologies.FieldByName(QStringLiteral("NAME"))->AsString(),
+                             technologies.FieldByName(QStringLiteral("ID"))->AsInteger());
+    DBComboBox1->setCurrentIndex(DBComboBox1->findData(technology_));
+    connect(DBComboBox1, &QComboBox::activated, this, [this](int index) {
+        DBComboBox1Click(DBComboBox1->itemData(index).toInt());
+    });
+    setComponentVisible();
+    DBComboBox1->setFocus();
+    resize(820, 640);
+}
+
+TSVARK1F::~TSVARK1F()
+{
+    for (auto* dataSet : {TAB_SOST.get(), TAB_MAT.get(), kvDataSet.get(), TechDS.get()})
+        dataSet->Close();
+    delete SostSource;
+    delete MatSource;
+    delete ProcSource;
+    delete TechSource;
+}
+
+void TSVARK1F::openDetail(TkvIBDataSet* dataSet)
+{
+    dataSet->Close();
+    const QVariantMap values{{QStringLiteral("KODP"), CurKODP},
+                             {QStringLiteral("NIZ"), SourceNumber},
+                             {QStringLiteral("NUM"), CalculationNumber},
+                             {QStringLiteral("IDT"), technology_},
+                             {QStringLiteral("IDTP"), process_},
+                             {QStringLiteral("ID"), TAB_MAT->Active() ? TAB_MAT->FieldByName(QStringLiteral("ID"))->AsVariant()
+                                                                      : QVariant(0)}};
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (TParam* param = dataSet->Params().FindParam(it.key()))
+            param->SetValue(it.value());
+    dataSet->Open();
+}
+
+void TSVARK1F::ensureRow(TkvIBDataSet* dataSet, const char* field, int value)
+{
+    if (dataSet->IsEmpty())
+        dataSet->Append();
+    else
+        dataSet->Edit();
+    dataSet->FieldByName(QLatin1String(field))->SetAsInteger(value);
+    dataSet->Post();
+}
+
+void TSVARK1F::DBComboBox1Click(int technology)
+{
+    TechDS->Edit();
+    TechDS->FieldByName(QStringLiteral("IDT"))->SetAsInteger(technology);
+    TechDS->Post();
+    technology_ = technology;
+    technologyName_ = TechDS->FieldByName(QStringLiteral("NAMTEX"))->AsString();
+    mode_ = 0;
+    if (technology != previousTechnology_) {
+        const bool replaced = previousTechnology_ != 0;
+        if (replaced)
+            DM->ExecSQL(QStringLiteral("delete from TABSV3 where KODP=:KODP and NIZ=:NIZ and NUM=:NUM"),
+                        {CurKODP, SourceNumber, CalculationNumber});
+        previousTechnology_ = technology;
+        openDetail(kvDataSet.get());
+        if (replaced)
+            kvDataSet->Append();
+    }
+    setComponentVisible();
+}
+
+void TSVARK1F::setComponentVisible()
+{
+    const int t = technology_;
+    MatGroup->setVisible(t < 12 || t == 14 || t == 16);
+    for (QGroupBox* panel : {PowerPanel, FrictionPanel, SteelPanel, NaplPanel, SostPanel, HoursPanel})
+        panel->hide();
+    ProcPanel->setVisible(t != 20);
+    MatGrid->Columns()[1]->SetVisible(t != 11);
+    MatGrid->Columns()[2]->SetVisible(t != 11);
+    switch (t) {
+    case 10:
+        mode_ = 1;
+        NaplPanel->show();
+        break;
+    case 11:
+        mode_ = 2;
+        SostPanel->show();
+        break;
+    case 12:
+        mode_ = 3;
+        MatGroup->hide();
+        FrictionPanel->setVisible(process_ == 44);
+        SteelPanel->setVisible(process_ == 43);
+        PowerPanel->setVisible(process_ == 41 || process_ == 42);
+        break;
+    case 15:
+    case 16:
+        process_ = t == 15 ? 55 : 60;
+        ensureRow(kvDataSet.get(), "IDTP", process_);
+        if (t == 15) {
+            openDetail(TAB_MAT.get());
+            if (TAB_MAT->IsEmpty())
+                ensureRow(TAB_MAT.get(), "IDMA", 1);
+            MatGroup->hide();
+            HoursPanel->show();
+        }
+        break;
+    default:
+        break;
+    }
+    if (kvDataSet->State() != dsInsert)
+        kvDataSetAfterScroll();
+}
+
+void TSVARK1F::kvDataSetAfterScroll()
+{
+    process_ = kvDataSet->FieldByName(QStringLiteral("IDTP"))->AsInteger();
+    if (technology_ == 12) {
+        MatGroup->hide();
+        FrictionPanel->setVisible(process_ == 44);
+        SteelPanel->setVisible(process_ == 43);
+        PowerPanel->setVisible(process_ != 43 && process_ != 44);
+    } else if (technology_ == 14) {
+        HoursPanel->setVisible(process_ == 55);
+        MatGroup->setVisible(process_ != 55);
+    }
+    openDetail(TAB_MAT.get());
+    openDetail(TAB_SOST.get());
+}
+
+void TSVARK1F::kvDataSetPROC1Change()
+{
+    if (!IsEditing(kvDataSet.get()))
+        return;
+    auto value = [this](const char* name) { return kvDataSet->FieldByName(QLatin1String(name))->AsFloat(); };
+    TField* rest = kvDataSet->FieldByName(QStringLiteral("PROC4"));
+    const double computed = SteelRest(value("PROC1"), value("PROC2"), value("PROC3"));
+    if (rest->IsNull() || rest->AsFloat() != computed)
+        rest->SetAsFloat(computed);
+}
+
+void TSVARK1F::postPending()
+{
+    if (!TechDS->FieldByName(QStringLiteral("IDT"))->IsNull())
+        PostOrCancel(TechDS.get());
+    if (IsEditing(kvDataSet.get()) && !kvDataSet->FieldByName(QStringLiteral("IDTP"))->IsNull())
+        PostOrCancel(kvDataSet.get());
+    if (IsEditing(TAB_MAT.get()) && !TAB_MAT->FieldByName(QStringLiteral("IDMA"))->IsNull())
+        PostOrCancel(TAB_MAT.get());
+    if (IsEditing(TAB_SOST.get()) && !TAB_SOST->FieldByName(QStringLiteral("IDM"))->IsNull())
+        PostOrCancel(TAB_SOST.get());
+}
+
+void TSVARK1F::Action7Execute()
+{
+    postPending();
+    TWeldingCalc calc(&DM->MainDB, &DM->MainTR, {CurKODP, SourceNumber, CalculationNumber}, technology_);
+    calc.Mode = mode_;
+    calc.Run();
+    rowCounter_ = calc.RowCounter;
+    lastProcess_ = calc.LastProcess;
+}
+
+bool TSVARK1F::Rastet()
+{
+    postPending();
+    TWeldingCalc check(&DM->MainDB, &DM->MainTR, {CurKODP, SourceNumber, CalculationNumber}, technology_);
+    check.Mode = mode_;
+    if (!check.SurfacingComplete()) {
+        ShowInputWarning(
+            QStringLiteral("Заполните графу \"Наплавка на металл\" по всем материалам,потом проводите расчет"));
+        return false;
+    }
+    Action7Execute();
+    OpenTotals();
+    return true;
+}
+
+void TSVARK1F::OpenTotals()
+{
+    QVariantMap params = KeyParams();
+    params.insert(QStringLiteral("TEXN"), technology_);
+    Totals.Open(params);
+}
+
+void TSVARK1F::PrintReport()
+{
+    if (!Rastet())
+        return;
+    IReportWindow* report = nullptr;
+    TkvIBDataSet rows(&DM->MainDB, &DM->MainTR);
+    try {
+        report = OpenReportInterface();
+        const TWeldingTemplates names = WeldingReportTemplates(technology_, mode_, lastProcess_, rowCounter_);
+        const QString folder = GetTemplatesFolder();
+        auto var = [report](const char* name, const QString& value) {
+            report->AddVar(name, ToWin1251(value).constData());
+        };
+        var("TEXN", technologyName_);
+        var("NIZ", LIST2.FieldByName(QStringLiteral("NIZ"))->AsString());
+        var("NTEXPR", LIST2.FieldByName(QStringLiteral("NAME"))->AsString());
+        var("NVID", LIST1.FieldByName(QStringLiteral("NAME"))->AsString());
+        rows.SelectSQL().SetText(QStringLiteral("select *  from TABSV6 WHERE KODP=:KODP  AND NIZ=:NIZ   AND NUM=:NUM "
+                                                "AND IDT=:IDT order by IDTP,NAMEM,SOST,KDZV"));
+        openDetail(&rows);
+        rows.FieldByName(QStringLiteral("MOG"))->OnGetText = [](TField* field, QString& text, bool) {
+            text = field->AsFloat() == 0 ? QStringLiteral("   ") : field->AsString();
+        };
+        rows.FieldByName(QStringLiteral("STEP"))->OnGetText = [](TField* field, QString& text, bool) {
+            text = field->AsFloat() == 0 ? QStringLiteral("-") : field->AsString();
+        };
+        AddReportDataSet(*report, &rows);
+        bool loaded = false;
+        for (const QString& name : {names.First, names.Second}) {
+            if (name.isEmpty())
+                continue;
+            const QByteArray file = ToWin1251(folder + name);
+            if (loaded)
+                report->AddFile(file.constData());
+            else
+                report->LoadFile(file.constData(), -1);
+            loaded = true;
+        }
+        rows.Close();
+        report->ClearDataSetList();
+        OpenTotals();
+        AddReportDataSet(*report, &Totals.PEC_IT);
+        report->AddFile(ToWin1251(folder + QStringLiteral("SVARKA_4.dbr")).constData());
+        report->ShowModal();
+    } catch (...) {
+        // a failed welding report ends without a message
+    }
+    DropReportInterface(report);
+}
+
+void TSVARK1F::closeEvent(QCloseEvent* event)
+{
+    try {
+        postPending();
+        TWeldingCalc check(&DM->MainDB, &DM->MainTR, {CurKODP, SourceNumber, CalculationNumber}, technology_);
+        check.Mode = mode_;
+        if (technology_ != 0 && check.SurfacingComplete())
+            Action7Execute();
+    } catch (...) {
+        // closing never shows an error
+    }
+    event->accept();
+}
+
+}   // namespace methodbook

@@ -1,0 +1,73 @@
+#pragma once
+// The welding method's window: the technology of the calculation, its processes, the materials of
+// a process and the compositions (or thicknesses) of a material, the panels each technology shows,
+// and the calculation, report and transfer over the welding tables.
+
+#include "modules/methods/ui/OlderMethodForm.h"
+
+#include <memory>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QSpinBox;
+class TDataSource;
+class TKVGrid;
+
+namespace methodbook {
+
+class TSVARK1F final : public TOlderMethodForm
+{
+public:
+    TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber);
+    ~TSVARK1F() override;
+
+    std::unique_ptr<TkvIBDataSet> TechDS;   // TABSV2: the technology row
+    std::unique_ptr<TkvIBDataSet> kvDataSet; // TABSV3: the process rows of the technology
+    std::unique_ptr<TkvIBDataSet> TAB_MAT;  // TABSV4: the materials of the current process
+    std::unique_ptr<TkvIBDataSet> TAB_SOST; // TABSV5: the compositions of the current material
+    TDataSource *TechSource, *ProcSource, *MatSource, *SostSource;
+
+    QComboBox* DBComboBox1;   // technology
+    TKVGrid *ProcGrid, *MatGrid, *SostGrid;
+    QGroupBox *TechPanel, *ProcPanel, *MatGroup, *NaplPanel, *SostPanel, *PowerPanel, *FrictionPanel, *SteelPanel,
+        *HoursPanel;
+
+    int Technology() const { return technology_; }
+    int Mode() const { return mode_; }
+    int Process() const { return process_; }
+
+    // A technology chosen in the selector.
+    void DBComboBox1Click(int technology);
+    void setComponentVisible();
+    // The check of the surfacing pollutants, the calculation and the totals; false when stopped.
+    bool Rastet();
+    bool Calculate() override { return Rastet(); }
+    void PrintReport() override;
+    void OpenTotals() override;
+    // The steel rest of the process row (PROC4) from the three contents.
+    void kvDataSetPROC1Change();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openDetail(TkvIBDataSet* dataSet);
+    void postPending();
+    void ensureRow(TkvIBDataSet* dataSet, const char* field, int value);
+    void kvDataSetAfterScroll();
+    void Action7Execute();   // the calculation
+
+    int technology_ = 0;
+    int previousTechnology_ = 0;
+    QString technologyName_;
+    int mode_ = 0;
+    int process_ = 0;
+    int rowCounter_ = 0;
+    int lastProcess_ = 0;
+};
+
+// Opens the welding window of the calculation (not shown).
+QDialog* OpenWeldingWindow(int sourceNumber, int calculationNumber);
+
+}   // namespace methodbook
