@@ -1,7 +1,7 @@
 // The welding method headless: the formulas of the processes, the paths of the calculation over
 // the stored inputs, the totals and their transfer, and the choice of the report templates.
 
-#include "MethodsFixture.h"
+#include "WeldingFixture.h"
 
 #include "modules/methods/core/OlderTotals.h"
 #include "modules/methods/core/WeldingCalc.h"
@@ -70,29 +70,14 @@ public:
     void SetUp() override
     {
         MethodsDatabase::SetUp();
-        Exec({"insert into METSVAR_TEX (ID, NAME) values (1, 'Ручная дуговая сварка')",
-              "insert into METSVAR_TEX (ID, NAME) values (10, 'Наплавка')",
-              "insert into METSVAR_TP (IDT, ID, NAME) values (1, 1, 'Сварка сталей')",
-              "insert into METSVAR_TP (IDT, ID, NAME) values (1, 2, 'Сварка чугуна')",
-              "insert into METSVAR_TP (IDT, ID, NAME) values (10, 25, 'Наплавка без вещества')",
-              "insert into METSVAR_TP (IDT, ID, NAME) values (10, 26, 'Наплавка электродами')",
-              "insert into METSVAR_MA (IDTP, ID, NAME) values (1, 1, 'УОНИ-13/45')",
-              "insert into METSVAR_MA (IDTP, ID, NAME) values (2, 1, 'МНЧ-2')",
-              "insert into METSVAR_MA (IDTP, ID, NAME) values (26, 1, 'ОЗН-300')",
-              "insert into METSVAR_ZV (IDT, IDTP, IDMA, KDZV, KOL) values (1, 1, 1, 123, 10)",
-              "insert into METSVAR_ZV (IDT, IDTP, IDMA, KDZV, KOL) values (1, 1, 1, 143, 0.5)",
-              "insert into METSVAR_ZV (IDT, IDTP, IDMA, KDZV, KOL) values (1, 2, 1, 123, 20)",
-              "insert into METSVAR_ZV (IDT, IDTP, IDMA, KDZV, KOL) values (10, 26, 1, 9999, 4)",
-              "insert into TABSV2 (KODP, NIZ, NUM, IDT, KOL, STEP) values ('77', 1, 1, 1, 2, 50)",
+        welding_fixture::InsertReferenceRows();
+        Exec({"insert into TABSV2 (KODP, NIZ, NUM, IDT, KOL, STEP) values ('77', 1, 1, 1, 2, 50)",
               "insert into TABSV3 (KODP, NIZ, NUM, IDT, IDTP) values ('77', 1, 1, 1, 1)"});
         CurKODP = QStringLiteral("77");
     }
     void TearDown() override
     {
-        for (const char* table : {"TABSV2", "TABSV3", "TABSV4", "TABSV5", "TABSV6", "METSVAR_TEX", "METSVAR_TP",
-                                  "METSVAR_MA", "METSVAR_ZV"})
-            db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
-        db->Transaction().Commit();
+        welding_fixture::DeleteWeldingRows(*db);
         MethodsDatabase::TearDown();
     }
     static void Material(int id, int process, double ra1, double ra2, int technology = 1, int surfacing = 0)

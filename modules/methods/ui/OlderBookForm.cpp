@@ -2,12 +2,12 @@
 
 #include "modules/methods/core/BookData.h"
 #include "modules/methods/ui/IstInf.h"
+#include "modules/methods/ui/OlderGrid.h"
 
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
-#include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,12 +151,7 @@ TDataSource* TOlderBookForm::NewSource(TDataSet* dataSet)
 TKVGrid* TOlderBookForm::NewGrid(QWidget* parent, const char* name, TDataSource* source,
                                  const std::vector<std::pair<QString, QString>>& columns)
 {
-    auto* grid = new TKVGrid(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->SetDataSource(source);
-    for (const auto& [field, title] : columns)
-        grid->Columns().Add(field)->SetTitle(title);
-    return grid;
+    return NewOlderGrid(parent, name, source, columns);
 }
 
 void TOlderBookForm::OpenWith(TkvIBDataSet* dataSet, const QVariantMap& params)

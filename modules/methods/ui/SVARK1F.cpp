@@ -4,6 +4,7 @@
 #include "modules/methods/core/CallParams.h"
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/core/WeldingCalc.h"
+#include "modules/methods/ui/OlderGrid.h"
 #include "modules/methods/ui/ReportInterface.h"
 #include "modules/methods/ui/WeldingBooks.h"
 
@@ -30,22 +31,6 @@ namespace methodbook {
 namespace {
 
 constexpr int WeldingMethod = 12;
-
-struct Column
-{
-    const char* Field;
-    QString Title;
-};
-
-TKVGrid* newGrid(QWidget* parent, const char* name, TDataSource* source, std::initializer_list<Column> columns)
-{
-    auto* grid = new TKVGrid(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->SetDataSource(source);
-    for (const Column& spec : columns)
-        grid->Columns().Add(QLatin1String(spec.Field))->SetTitle(spec.Title);
-    return grid;
-}
 
 QGroupBox* newPanel(QWidget* parent, const char* name, const QString& caption)
 {
@@ -142,7 +127,7 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
     Content->addWidget(TechPanel);
 
     ProcPanel = newPanel(this, "ProcPanel", QStringLiteral("Технологический процесс, операция"));
-    ProcGrid = newGrid(ProcPanel, "ProcGrid", ProcSource, {{"NAMTP", QStringLiteral("Наименование техпроцесса ")}});
+    ProcGrid = NewOlderGrid(ProcPanel, "ProcGrid", ProcSource, {{"NAMTP", QStringLiteral("Наименование техпроцесса ")}});
     ProcPanel->layout()->addWidget(ProcGrid);
     Content->addWidget(ProcPanel);
 
@@ -165,7 +150,7 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
         Content->addWidget(panel);
 
     MatGroup = newPanel(this, "MatGroup", QStringLiteral("Используемый материал и его марка"));
-    MatGrid = newGrid(MatGroup, "MatGrid", MatSource,
+    MatGrid = NewOlderGrid(MatGroup, "MatGrid", MatSource,
                       {{"NAMEM", QStringLiteral("Наименование материала и его марка")},
                        {"RA1", QStringLiteral("Расход, кг/час")},
                        {"RA2", QStringLiteral("Расход, кг/год ")}});
@@ -180,7 +165,7 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
     MatGroup->layout()->addWidget(NaplPanel);
     SostPanel = newPanel(MatGroup, "SostPanel",
                          QStringLiteral("Состав газовой среды, режим работы сварочного оборудования"));
-    SostGrid = newGrid(SostPanel, "SostGrid", SostSource,
+    SostGrid = NewOlderGrid(SostPanel, "SostGrid", SostSource,
                        {{"NAM_SOST", QStringLiteral("Состав газовой среды, режим работы оборудования")},
                         {"RA1", QStringLiteral("Расход материала, кг/час")},
                         {"RA2", QStringLiteral("Расход материала, кг/год")}});
@@ -302,8 +287,8 @@ void TSVARK1F::setComponentVisible()
         break;
     case 15:
     case 16:
-        process_ = t == 15 ? 55 : 60;
-        ensureRow(kvDataSet.get(), "IDTP", process_);
+        ensureRow(kvDataSet.get(), "IDTP", t == 15 ? 55 : 60);
+        process_ = t == 15 ? 55 : 60;   // the appended row scrolled in while its process was empty
         if (t == 15) {
             openDetail(TAB_MAT.get());
             if (TAB_MAT->IsEmpty())
