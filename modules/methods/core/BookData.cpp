@@ -19,6 +19,16 @@ std::unique_ptr<TkvIBDataSet> NewBookDataSet(const QString& select, const QStrin
     return dataSet;
 }
 
+void OpenWithParams(TkvIBDataSet* dataSet, const QVariantMap& values)
+{
+    dataSet->Close();
+    dataSet->Transaction()->EnsureStarted();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (TParam* param = dataSet->Params().FindParam(it.key()))
+            param->SetValue(it.value());
+    dataSet->Open();
+}
+
 void CommitRetaining(TDataSet* dataSet)
 {
     static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();

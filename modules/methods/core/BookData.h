@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 
 namespace methodbook {
@@ -21,6 +22,9 @@ void CommitRetaining(TDataSet* dataSet);
 // Sets the field when it is empty.
 void SetIfNull(TDataSet* dataSet, const char* field, const QVariant& value);
 bool IsEditing(const TDataSet* dataSet);
+// Closes the data set, sets those of the values whose parameter its select has, and opens it in a
+// started transaction.
+void OpenWithParams(TkvIBDataSet* dataSet, const QVariantMap& values);
 // Posts a pending row; a failure cancels it. False when the post failed.
 bool PostOrCancel(TDataSet* dataSet);
 // A row posted without NUM (part of its key) takes the next number of its group: the rows of the

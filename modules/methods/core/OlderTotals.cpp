@@ -1,5 +1,6 @@
 #include "modules/methods/core/OlderTotals.h"
 
+#include "modules/methods/core/BookData.h"
 #include "modules/methods/core/CallParams.h"
 
 #include "shared/data/DSToXML.h"
@@ -28,12 +29,7 @@ TOlderTotals::TOlderTotals(TIBDatabase* database, TIBTransaction* transaction, i
 
 void TOlderTotals::Open(const QVariantMap& params)
 {
-    PEC_IT.Close();
-    PEC_IT.Transaction()->EnsureStarted();
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (TParam* param = PEC_IT.Params().FindParam(it.key()))
-            param->SetValue(it.value());
-    PEC_IT.Open();
+    OpenWithParams(&PEC_IT, params);
 }
 
 QByteArray TOlderTotals::Packet()

@@ -148,14 +148,19 @@ QVariantList TWeldingCalc::keyParams() const
     return {key_.Kodp, key_.Niz, key_.Num, technology_};
 }
 
-std::vector<TWeldingCalc::Row> TWeldingCalc::select(const QString& sql, const QVariantList& params)
+void TWeldingCalc::run(TIBSQL& statement, const QString& sql, const QVariantList& params)
 {
     transaction_->EnsureStarted();
+    statement.SetSQL(sql);
+    for (int i = 0; i < params.size() && i < statement.ParamCount(); ++i)
+        statement.Params(i).SetAsVariant(params[i]);
+    statement.ExecQuery();
+}
+
+std::vector<TWeldingCalc::Row> TWeldingCalc::select(const QString& sql, const QVariantList& params)
+{
     TIBSQL query(database_, transaction_);
-    query.SetSQL(sql);
-    for (int i = 0; i < params.size() && i < query.ParamCount(); ++i)
-        query.Params(i).SetAsVariant(params[i]);
-    query.ExecQuery();
+    run(query, sql, params);
     std::vector<Row> rows;
     for (; !query.Eof(); query.Next()) {
         Row row;
@@ -168,12 +173,8 @@ std::vector<TWeldingCalc::Row> TWeldingCalc::select(const QString& sql, const QV
 
 void TWeldingCalc::exec(const QString& sql, const QVariantList& params)
 {
-    transaction_->EnsureStarted();
     TIBSQL statement(database_, transaction_);
-    statement.SetSQL(sql);
-    for (int i = 0; i < params.size() && i < statement.ParamCount(); ++i)
-        statement.Params(i).SetAsVariant(params[i]);
-    statement.ExecQuery();
+    run(statement, sql, params);
 }
 
 bool TWeldingCalc::SurfacingComplete()

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TIBDatabase;
+class TIBSQL;
 class TIBTransaction;
 
 namespace methodbook {
@@ -82,6 +83,8 @@ public:
 
 private:
     struct Row;
+    // Binds the values in the order the parameters first appear and executes.
+    void run(TIBSQL& statement, const QString& sql, const QVariantList& params);
     std::vector<Row> select(const QString& sql, const QVariantList& params);
     void exec(const QString& sql, const QVariantList& params);
     // The ID of the result row matching the condition over the calculation's rows; 0 when none.

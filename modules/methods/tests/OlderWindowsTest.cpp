@@ -48,6 +48,13 @@ public:
         db->Transaction().Commit();
         BooksDatabase::TearDown();
     }
+    // The program folder of the report engine and the templates, until the guard goes.
+    static auto UseReportEngine()
+    {
+        const QString programPath = ProgramPath;
+        ProgramPath = BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + QLatin1Char('/');
+        return qScopeGuard([programPath] { ProgramPath = programPath; });
+    }
     static int Count(const char* select) { return Value(QString::fromUtf8(select)).toInt(); }
 };
 
@@ -133,9 +140,7 @@ TEST_F(OlderWindowsTest, TransferNeedsACallbackAndSendsTheTotals)
 
 TEST_F(OlderWindowsTest, WeldingReportHoldsTheTotals)
 {
-    const QString programPath = ProgramPath;
-    ProgramPath = BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + QLatin1Char('/');
-    auto restore = qScopeGuard([programPath] { ProgramPath = programPath; });
+    const auto restore = UseReportEngine();
     Exec({"insert into KLZAV (KDZV, NAMEK) values ('123', 'Железа оксид')",
           "insert into TABSV2 (KODP, NIZ, NUM, IDT, KOL) values ('77', 5, 1, 1, 1)",
           "insert into TABSV3 (KODP, NIZ, NUM, IDT, IDTP) values ('77', 5, 1, 1, 1)",
@@ -225,9 +230,7 @@ TEST_F(OlderWindowsTest, WeldingBookFollowsTheTechnology)
 
 TEST_F(OlderWindowsTest, WeldingBookPrintsTheProcessEmissions)
 {
-    const QString programPath = ProgramPath;
-    ProgramPath = BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + QLatin1Char('/');
-    auto restore = qScopeGuard([programPath] { ProgramPath = programPath; });
+    const auto restore = UseReportEngine();
     Exec({"insert into METSVAR_TEX (ID, NAME) values (12, 'Контактная сварка')",
           "insert into METSVAR_TEX (ID, NAME) values (14, 'Сварка на машинах')",
           "insert into METSVAR_ZV53 (IDT, IDTP, ID, KDZV, NAMEZV, KOL) values (12, 41, 0, 123, 'Железа оксид', 2.5)",

@@ -156,12 +156,7 @@ TKVGrid* TOlderBookForm::NewGrid(QWidget* parent, const char* name, TDataSource*
 
 void TOlderBookForm::OpenWith(TkvIBDataSet* dataSet, const QVariantMap& params)
 {
-    dataSet->Close();
-    dataSet->Transaction()->EnsureStarted();
-    for (auto it = params.begin(); it != params.end(); ++it)
-        if (TParam* param = dataSet->Params().FindParam(it.key()))
-            param->SetValue(it.value());
-    dataSet->Open();
+    OpenWithParams(dataSet, params);
     dataSet->Last();   // the master lists are fetched whole, so that the count is the full count
     dataSet->First();
 }

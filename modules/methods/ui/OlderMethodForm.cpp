@@ -1,5 +1,6 @@
 #include "modules/methods/ui/OlderMethodForm.h"
 
+#include "modules/methods/core/BookData.h"
 #include "modules/methods/core/CallParams.h"
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/KlZvForm.h"
@@ -123,13 +124,8 @@ TOlderMethodForm::TOlderMethodForm(QWidget* owner, int methodCode, int sourceNum
                           {QStringLiteral("NIZ"), SourceNumber},
                           {QStringLiteral("NUM"), CalculationNumber},
                           {QStringLiteral("KOD"), MethodCode}};
-    DM->MainTR.EnsureStarted();
-    for (TkvIBDataSet* list : {&LIST1, &LIST2}) {
-        for (auto it = key.begin(); it != key.end(); ++it)
-            if (TParam* param = list->Params().FindParam(it.key()))
-                param->SetValue(it.value());
-        list->Open();
-    }
+    for (TkvIBDataSet* list : {&LIST1, &LIST2})
+        OpenWithParams(list, key);
     NizText->setText(LIST2.FieldByName(QStringLiteral("NIZ"))->AsString() + QStringLiteral("   ") +
                      LIST2.FieldByName(QStringLiteral("NAME"))->AsString());
     IstText->setText(LIST1.FieldByName(QStringLiteral("NAME"))->AsString());

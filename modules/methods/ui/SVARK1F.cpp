@@ -178,7 +178,6 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
     });
 
     // Opening: the technology row, inserted when there is none; then the rows it leads to.
-    TechDS->Transaction()->EnsureStarted();
     openDetail(TechDS.get());
     if (TechDS->IsEmpty())
         TechDS->Insert();
@@ -215,18 +214,13 @@ TSVARK1F::~TSVARK1F()
 
 void TSVARK1F::openDetail(TkvIBDataSet* dataSet)
 {
-    dataSet->Close();
-    const QVariantMap values{{QStringLiteral("KODP"), CurKODP},
+    OpenWithParams(dataSet, {{QStringLiteral("KODP"), CurKODP},
                              {QStringLiteral("NIZ"), SourceNumber},
                              {QStringLiteral("NUM"), CalculationNumber},
                              {QStringLiteral("IDT"), technology_},
                              {QStringLiteral("IDTP"), process_},
                              {QStringLiteral("ID"), TAB_MAT->Active() ? TAB_MAT->FieldByName(QStringLiteral("ID"))->AsVariant()
-                                                                      : QVariant(0)}};
-    for (auto it = values.begin(); it != values.end(); ++it)
-        if (TParam* param = dataSet->Params().FindParam(it.key()))
-            param->SetValue(it.value());
-    dataSet->Open();
+                                                                      : QVariant(0)}});
 }
 
 void TSVARK1F::ensureRow(TkvIBDataSet* dataSet, const char* field, int value)
