@@ -109,7 +109,7 @@ TOlderMethodForm::TOlderMethodForm(QWidget* owner, int methodCode, int sourceNum
     DelAct = newAction(this, "DelAct", QStringLiteral("Удалить запись"));
 
     connect(HelpAct, &QAction::triggered, this, [helpName] { ShowHelp(helpName); });
-    connect(ReturnAct, &QAction::triggered, this, [this] { close(); });
+    connect(ReturnAct, &QAction::triggered, this, ShowingErrors(this, [this] { ReturnActExecute(); }));
     connect(RastetAct, &QAction::triggered, this, ShowingErrors(this, [this] { Calculate(); }));
     connect(ZvAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowTotals(); }));
     connect(PrintAct, &QAction::triggered, this, [this] { PrintReport(); });
@@ -146,6 +146,17 @@ QVariantMap TOlderMethodForm::KeyParams() const
             {QStringLiteral("NIZ"), SourceNumber},
             {QStringLiteral("NUM"), CalculationNumber},
             {QStringLiteral("ID"), QVariant::fromValue(CalculationId())}};
+}
+
+void TOlderMethodForm::ReturnActExecute()
+{
+    if (InputRows && IsEditing(InputRows)) {
+        if (InputRows->FieldByName(InputKey)->IsNull())
+            InputRows->State() == dsInsert ? InputRows->Cancel() : InputRows->Delete();
+        else
+            InputRows->Post();
+    }
+    close();
 }
 
 void TOlderMethodForm::OpenTotals()

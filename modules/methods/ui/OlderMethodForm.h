@@ -48,6 +48,13 @@ public:
     // The calculation key and LIST1.ID as the parameters of the method's queries.
     QVariantMap KeyParams() const;
 
+    // The input rows and the column that must be filled for a row to be kept ("Назад", closing).
+    TDataSet* InputRows = nullptr;
+    QString InputKey = QStringLiteral("IDTP");
+    // "Назад": a pending input row is deleted while its key column is empty, else posted; then the
+    // window closes.
+    void ReturnActExecute();
+
     // "Расчет": the method checks and calculates; false when a missing input stopped it.
     virtual bool Calculate() = 0;
     // "Результаты расчета": calculation and report.

@@ -6,10 +6,12 @@
 #include "modules/methods/core/WeldingCalc.h"
 #include "modules/methods/ui/OlderGrid.h"
 #include "modules/methods/ui/ReportInterface.h"
+#include "modules/methods/ui/SprKl.h"
 #include "modules/methods/ui/WeldingBooks.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/text/Encoding.h"
@@ -25,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace methodbook {
 
@@ -112,6 +115,10 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
     kvDataSet->AfterOpen = [this](TDataSet* dataSet) {
         for (const char* name : {"PROC1", "PROC2", "PROC3"})
             dataSet->FieldByName(QLatin1String(name))->OnChange = [this](TField*) { kvDataSetPROC1Change(); };
+        dataSet->FieldByName(QStringLiteral("IDTP"))->OnChange = [this](TField*) { processChosen(); };
+    };
+    TAB_MAT->AfterOpen = [this](TDataSet* dataSet) {
+        dataSet->FieldByName(QStringLiteral("IDMA"))->OnChange = [this](TField*) { materialChosen(); };
     };
 
     // Panels.
@@ -156,12 +163,17 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
                        {"RA2", QStringLiteral("Расход, кг/год ")}});
     MatGroup->layout()->addWidget(MatGrid);
     NaplPanel = newPanel(MatGroup, "NaplPanel", QStringLiteral("Наплавка на металл "));
-    auto* napl = new TDBEdit(NaplPanel);
-    napl->setObjectName(QStringLiteral("NaplEdit"));
-    napl->SetDataSource(MatSource);
-    napl->SetDataField(QStringLiteral("NAPL_NAM"));
-    napl->setReadOnly(true);
-    NaplPanel->layout()->addWidget(napl);
+    NaplEdit = new TLookupEdit(NaplPanel);
+    NaplEdit->setObjectName(QStringLiteral("NaplEdit"));
+    NaplEdit->SetDataSource(MatSource);
+    NaplEdit->SetDataField(QStringLiteral("NAPL_NAM"));
+    NaplEdit->OnSelectedList = [this](QObject*, TLookupList*& list) {
+        list = PickerList(MatSource, QStringLiteral("NAPL,KDZV"), QStringLiteral("NAMEK"),
+                          QStringLiteral("select KDZV,NAMEK from KLZAV where ((KDZV>100 and KDZV<300)or"
+                                         "(KDZV>3100 and KDZV<3200)) order by namek"),
+                          QStringLiteral("Наименование загрязняющих веществ"));
+    };
+    NaplPanel->layout()->addWidget(NaplEdit);
     MatGroup->layout()->addWidget(NaplPanel);
     SostPanel = newPanel(MatGroup, "SostPanel",
                          QStringLiteral("Состав газовой среды, режим работы сварочного оборудования"));
@@ -176,6 +188,47 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
         TKVGrid* grid = MatGrid->hasFocus() ? MatGrid : SostGrid->hasFocus() ? SostGrid : ProcGrid;
         DeleteRow(grid->DataSource()->DataSet());
     });
+    InputRows = kvDataSet.get();
+
+    SelTechProcAct = new QAction(QStringLiteral("Выбрать"), this);
+    SelMatAct = new QAction(QStringLiteral("Выбрать"), this);
+    Action12 = new QAction(QStringLiteral("Выбрать"), this);
+    Action10 = new QAction(QStringLiteral("Выбрать"), this);
+    connect(SelTechProcAct, &QAction::triggered, this, ShowingErrors(this, [this] { SelTechProcActExecute(); }));
+    connect(SelMatAct, &QAction::triggered, this, ShowingErrors(this, [this] { SelMatActExecute(); }));
+    connect(Action12, &QAction::triggered, this, ShowingErrors(this, [this] { Action12Execute(); }));
+    connect(Action10, &QAction::triggered, this, ShowingErrors(this, [this] { Action10Execute(); }));
+    addGridButtons(ProcPanel, ProcGrid, SelTechProcAct);
+    addGridButtons(MatGroup, MatGrid, SelMatAct);
+    addGridButtons(SostPanel, SostGrid, Action12);
+    auto* naplButton = new QToolButton(NaplPanel);
+    naplButton->setDefaultAction(Action10);
+    NaplPanel->layout()->addWidget(naplButton);
+
+    ProcGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
+        list = PickerList(ProcSource, QStringLiteral("IDTP,ID"), QStringLiteral("NAME"),
+                          QStringLiteral("select t.ID, t.NAME from METSVAR_TP t where t.IDT=:IDT and not exists "
+                                         "(select * from TABSV3 p where p.KODP=:KODP and p.NIZ=:NIZ and p.NUM=:NUM "
+                                         "and p.IDTP=t.ID) order by t.ID"),
+                          QStringLiteral("Наименование техпроцесса"), calcKey());
+    };
+    MatGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
+        list = PickerList(MatSource, QStringLiteral("IDMA,ID"), QStringLiteral("NAME"),
+                          QStringLiteral("select m.ID, m.NAME from METSVAR_MA m where m.IDTP=:IDTP and not exists "
+                                         "(select * from TABSV4 r where r.KODP=:KODP and r.NIZ=:NIZ and r.NUM=:NUM "
+                                         "and r.IDT=:IDT and r.IDTP=m.IDTP and r.IDMA=m.ID) order by m.NAME"),
+                          QStringLiteral("Наименование материала"), calcKey());
+    };
+    SostGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
+        list = PickerList(SostSource, QStringLiteral("SOST,ID"), QStringLiteral("NAME"),
+                          QStringLiteral("select s.ID, s.NAME from METSVAR_SOST s where s.IDTP=:IDTP and s.IDMA=:IDMA "
+                                         "and not exists (select * from TABSV5 c where c.IDM=:IDM and c.SOST=s.ID) "
+                                         "order by s.ID"),
+                          QStringLiteral("Наименование состава газовой среды"),
+                          {{QStringLiteral("IDTP"), process_},
+                           {QStringLiteral("IDMA"), TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsVariant()},
+                           {QStringLiteral("IDM"), TAB_MAT->FieldByName(QStringLiteral("ID"))->AsVariant()}});
+    };
 
     // Opening: the technology row, inserted when there is none; then the rows it leads to.
     openDetail(TechDS.get());
@@ -221,6 +274,102 @@ void TSVARK1F::openDetail(TkvIBDataSet* dataSet)
                              {QStringLiteral("IDTP"), process_},
                              {QStringLiteral("ID"), TAB_MAT->Active() ? TAB_MAT->FieldByName(QStringLiteral("ID"))->AsVariant()
                                                                       : QVariant(0)}});
+}
+
+QVariantMap TSVARK1F::calcKey() const
+{
+    return {{QStringLiteral("KODP"), CurKODP},    {QStringLiteral("NIZ"), SourceNumber},
+            {QStringLiteral("NUM"), CalculationNumber}, {QStringLiteral("IDT"), technology_},
+            {QStringLiteral("IDTP"), process_}};
+}
+
+void TSVARK1F::addGridButtons(QGroupBox* panel, TKVGrid* grid, QAction* choose)
+{
+    auto* bar = new QToolBar(panel);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addAction(choose);
+    TDataSet* rows = grid->DataSource()->DataSet();
+    bar->addAction(QStringLiteral("Вставить запись"), this, ShowingErrors(this, [this, grid, rows] {
+        rows->Append();
+        pick(grid);
+    }));
+    bar->addAction(QStringLiteral("Удалить запись"), this, ShowingErrors(this, [this, grid, rows] {
+        grid->setFocus();
+        DeleteRow(rows);
+    }));
+    panel->layout()->addWidget(bar);
+}
+
+void TSVARK1F::SelTechProcActExecute()
+{
+    pick(ProcGrid);
+}
+
+void TSVARK1F::processChosen()
+{
+    process_ = kvDataSet->FieldByName(QStringLiteral("IDTP"))->AsInteger();
+    for (QGroupBox* panel : {PowerPanel, SteelPanel, FrictionPanel})
+        panel->hide();
+    if (technology_ == 10)
+        mode_ = 1;
+    if (technology_ == 12) {
+        SteelPanel->setVisible(process_ == 43);
+        FrictionPanel->setVisible(process_ == 44);
+        PowerPanel->setVisible(process_ != 0 && process_ != 43 && process_ != 44);
+    }
+    // Technologies 12 and 14 take material 1 of the process by themselves.
+    if ((technology_ == 12 || technology_ == 14) && process_ != 0)
+        QMetaObject::invokeMethod(this, [this] {
+            if (!PostOrCancel(kvDataSet.get()))
+                return;
+            openDetail(TAB_MAT.get());
+            if (TAB_MAT->IsEmpty())
+                ensureRow(TAB_MAT.get(), "IDMA", 1);
+        }, Qt::QueuedConnection);
+}
+
+void TSVARK1F::SelMatActExecute()
+{
+    pick(MatGrid);
+}
+
+void TSVARK1F::materialChosen()
+{
+    const int material = TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsInteger();
+    // These materials have exactly one gas composition: the first of the process and material.
+    if (technology_ != 11 || !(process_ == 37 || (process_ == 36 && material > 1)))
+        return;
+    QMetaObject::invokeMethod(this, [this, material] {
+        if (!PostOrCancel(TAB_MAT.get()))
+            return;
+        openDetail(TAB_SOST.get());
+        const QString first = DM->GetSQL(
+            QStringLiteral("select first 1 ID from METSVAR_SOST where IDTP=:IDTP and IDMA=:IDMA order by ID"),
+            {process_, material});
+        if (!first.isEmpty())
+            ensureRow(TAB_SOST.get(), "SOST", first.toInt());
+    }, Qt::QueuedConnection);
+}
+
+void TSVARK1F::Action12Execute()
+{
+    pick(SostGrid);
+}
+
+void TSVARK1F::Action10Execute()
+{
+    if (!TAB_MAT->IsEmpty())
+        NaplEdit->ShowLookupList();
+}
+
+void TSVARK1F::pick(TKVGrid* grid)
+{
+    TDataSet* rows = grid->DataSource()->DataSet();
+    grid->setFocus();
+    if (rows->IsEmpty() && !IsEditing(rows))
+        rows->Append();
+    grid->SetSelectedIndex(0);
+    grid->ShowLookupList();
 }
 
 void TSVARK1F::ensureRow(TkvIBDataSet* dataSet, const char* field, int value)

@@ -13,6 +13,7 @@ class QGroupBox;
 class QSpinBox;
 class TDataSource;
 class TKVGrid;
+class TLookupEdit;
 
 namespace methodbook {
 
@@ -37,6 +38,9 @@ public:
     int Mode() const { return mode_; }
     int Process() const { return process_; }
 
+    TLookupEdit* NaplEdit;   // the material's surfacing pollutant
+    QAction *SelTechProcAct, *SelMatAct, *Action10, *Action12;
+
     // A technology chosen in the selector.
     void DBComboBox1Click(int technology);
     void setComponentVisible();
@@ -45,6 +49,11 @@ public:
     bool Calculate() override { return Rastet(); }
     void PrintReport() override;
     void OpenTotals() override;
+    // The pickers of the process, the material, the gas composition and the surfacing pollutant.
+    void SelTechProcActExecute();
+    void SelMatActExecute();
+    void Action12Execute();
+    void Action10Execute();
     // The steel rest of the process row (PROC4) from the three contents.
     void kvDataSetPROC1Change();
 
@@ -53,6 +62,14 @@ protected:
 
 private:
     void openDetail(TkvIBDataSet* dataSet);
+    // Buttons of a grid's panel: choose, insert (append a row and choose) and delete.
+    // Focuses the grid, gives it a row when it has none and opens its picker.
+    void pick(TKVGrid* grid);
+    // After a picker wrote the process or the material of the current row.
+    void processChosen();
+    void materialChosen();
+    void addGridButtons(QGroupBox* panel, TKVGrid* grid, QAction* choose);
+    QVariantMap calcKey() const;
     void postPending();
     void ensureRow(TkvIBDataSet* dataSet, const char* field, int value);
     void kvDataSetAfterScroll();
