@@ -11,6 +11,7 @@
 
 #include "modules/methods/core/BookData.h"
 
+#include "shared/forms/Vubor.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QScopeGuard>
@@ -96,6 +98,38 @@ TEST_F(OlderWindowsTest, GasWeldingCreatesItsProcessAndMaterial)
         window.kvDataSet->FieldByName(QLatin1String(field))->SetAsInteger(value);
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("PROC4"))->AsFloat(), 0);
     window.kvDataSet->Cancel();
+}
+
+TEST_F(OlderWindowsTest, ProcessPickerOffersTheMissingProcessesAndReturnDropsAnEmptyRow)
+{
+    Exec({"insert into METSVAR_TEX (ID, NAME) values (12, 'Контактная сварка')",
+          "insert into METSVAR_TP (IDT, ID, NAME) values (12, 41, 'Точечная сварка')",
+          "insert into METSVAR_TP (IDT, ID, NAME) values (12, 43, 'Сварка высоколегированной стали')",
+          "insert into TABSV2 (KODP, NIZ, NUM, IDT, KOL) values ('77', 5, 1, 12, 1)"});
+    TSVARK1F window(nullptr, 5, 1);
+    window.show();
+    window.kvDataSet->Append();
+    window.kvDataSet->FieldByName(QStringLiteral("IDTP"))->SetAsInteger(41);
+    window.kvDataSet->Post();
+    QStringList offered;
+    WhenModal([&offered](QWidget*) {
+        TkvIBDataSet* choices = ListForm()->ListDS;
+        for (choices->First(); !choices->Eof(); choices->Next())
+            offered << choices->FieldByName(QStringLiteral("NAME"))->AsString();
+        choices->First();
+        ListForm()->LookupList->CloseUp(true);
+    });
+    window.AddRow(window.ProcGrid);
+    QApplication::processEvents();
+    EXPECT_EQ(offered, QStringList{"Сварка высоколегированной стали"});
+    EXPECT_EQ(window.Process(), 43);
+    EXPECT_FALSE(window.SteelPanel->isHidden());
+    EXPECT_EQ(Value(QStringLiteral("select IDTP || ' ' || IDMA from TABSV4")), "43 1");
+    EXPECT_EQ(Value(QStringLiteral("select list(IDTP) from TABSV3")), "41,43");
+
+    window.kvDataSet->Append();
+    window.ReturnAct->trigger();
+    EXPECT_EQ(Count("select count(*) from TABSV3"), 2);
 }
 
 TEST_F(OlderWindowsTest, SurfacingWithoutPollutantStopsTheCalculationAndTheCloseRecalculation)

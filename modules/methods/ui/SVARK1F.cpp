@@ -210,14 +210,23 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
                           QStringLiteral("select t.ID, t.NAME from METSVAR_TP t where t.IDT=:IDT and not exists "
                                          "(select * from TABSV3 p where p.KODP=:KODP and p.NIZ=:NIZ and p.NUM=:NUM "
                                          "and p.IDTP=t.ID) order by t.ID"),
-                          QStringLiteral("Наименование техпроцесса"), calcKey());
+                          QStringLiteral("Наименование техпроцесса"),
+                          {{QStringLiteral("KODP"), CurKODP},
+                           {QStringLiteral("NIZ"), SourceNumber},
+                           {QStringLiteral("NUM"), CalculationNumber},
+                           {QStringLiteral("IDT"), technology_}});
     };
     MatGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         list = PickerList(MatSource, QStringLiteral("IDMA,ID"), QStringLiteral("NAME"),
                           QStringLiteral("select m.ID, m.NAME from METSVAR_MA m where m.IDTP=:IDTP and not exists "
                                          "(select * from TABSV4 r where r.KODP=:KODP and r.NIZ=:NIZ and r.NUM=:NUM "
                                          "and r.IDT=:IDT and r.IDTP=m.IDTP and r.IDMA=m.ID) order by m.NAME"),
-                          QStringLiteral("Наименование материала"), calcKey());
+                          QStringLiteral("Наименование материала"),
+                          {{QStringLiteral("KODP"), CurKODP},
+                           {QStringLiteral("NIZ"), SourceNumber},
+                           {QStringLiteral("NUM"), CalculationNumber},
+                           {QStringLiteral("IDT"), technology_},
+                           {QStringLiteral("IDTP"), process_}});
     };
     SostGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         list = PickerList(SostSource, QStringLiteral("SOST,ID"), QStringLiteral("NAME"),
@@ -276,23 +285,13 @@ void TSVARK1F::openDetail(TkvIBDataSet* dataSet)
                                                                       : QVariant(0)}});
 }
 
-QVariantMap TSVARK1F::calcKey() const
-{
-    return {{QStringLiteral("KODP"), CurKODP},    {QStringLiteral("NIZ"), SourceNumber},
-            {QStringLiteral("NUM"), CalculationNumber}, {QStringLiteral("IDT"), technology_},
-            {QStringLiteral("IDTP"), process_}};
-}
-
 void TSVARK1F::addGridButtons(QGroupBox* panel, TKVGrid* grid, QAction* choose)
 {
     auto* bar = new QToolBar(panel);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addAction(choose);
     TDataSet* rows = grid->DataSource()->DataSet();
-    bar->addAction(QStringLiteral("Вставить запись"), this, ShowingErrors(this, [this, grid, rows] {
-        rows->Append();
-        pick(grid);
-    }));
+    bar->addAction(QStringLiteral("Вставить запись"), this, ShowingErrors(this, [this, grid] { AddRow(grid); }));
     bar->addAction(QStringLiteral("Удалить запись"), this, ShowingErrors(this, [this, grid, rows] {
         grid->setFocus();
         DeleteRow(rows);
@@ -317,10 +316,12 @@ void TSVARK1F::processChosen()
         FrictionPanel->setVisible(process_ == 44);
         PowerPanel->setVisible(process_ != 0 && process_ != 43 && process_ != 44);
     }
-    // Technologies 12 and 14 take material 1 of the process by themselves.
+    // Technologies 12 and 14 take material 1 of the process by themselves, once the picker has
+    // stored the process row (and while that row is still the current one).
     if ((technology_ == 12 || technology_ == 14) && process_ != 0)
-        QMetaObject::invokeMethod(this, [this] {
-            if (!PostOrCancel(kvDataSet.get()))
+        QMetaObject::invokeMethod(this, [this, process = process_] {
+            if (kvDataSet->FieldByName(QStringLiteral("IDTP"))->AsInteger() != process ||
+                !PostOrCancel(kvDataSet.get()))
                 return;
             openDetail(TAB_MAT.get());
             if (TAB_MAT->IsEmpty())
@@ -340,7 +341,7 @@ void TSVARK1F::materialChosen()
     if (technology_ != 11 || !(process_ == 37 || (process_ == 36 && material > 1)))
         return;
     QMetaObject::invokeMethod(this, [this, material] {
-        if (!PostOrCancel(TAB_MAT.get()))
+        if (TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsInteger() != material || !PostOrCancel(TAB_MAT.get()))
             return;
         openDetail(TAB_SOST.get());
         const QString first = DM->GetSQL(
@@ -362,10 +363,17 @@ void TSVARK1F::Action10Execute()
         NaplEdit->ShowLookupList();
 }
 
+void TSVARK1F::AddRow(TKVGrid* grid)
+{
+    grid->setFocus();
+    grid->DataSource()->DataSet()->Append();
+    pick(grid);
+}
+
 void TSVARK1F::pick(TKVGrid* grid)
 {
     TDataSet* rows = grid->DataSource()->DataSet();
-    grid->setFocus();
+    grid->setFocus();   // before a row is appended: a grid taking the focus drops an untouched new row
     if (rows->IsEmpty() && !IsEditing(rows))
         rows->Append();
     grid->SetSelectedIndex(0);

@@ -54,6 +54,8 @@ public:
     void SelMatActExecute();
     void Action12Execute();
     void Action10Execute();
+    // "Вставить запись" of a grid: a new row, then the grid's picker.
+    void AddRow(TKVGrid* grid);
     // The steel rest of the process row (PROC4) from the three contents.
     void kvDataSetPROC1Change();
 
@@ -69,7 +71,6 @@ private:
     void processChosen();
     void materialChosen();
     void addGridButtons(QGroupBox* panel, TKVGrid* grid, QAction* choose);
-    QVariantMap calcKey() const;
     void postPending();
     void ensureRow(TkvIBDataSet* dataSet, const char* field, int value);
     void kvDataSetAfterScroll();
