@@ -132,6 +132,39 @@ TEST_F(OlderWindowsTest, ProcessPickerOffersTheMissingProcessesAndReturnDropsAnE
     EXPECT_EQ(Count("select count(*) from TABSV3"), 2);
 }
 
+TEST_F(OlderWindowsTest, CuttingShowsTheDetailsOfItsProcess)
+{
+    Exec({"insert into METSVAR_TP (IDT, ID, NAME) values (20, 76, 'Воздушно-дуговая резка')"});
+    TSVARK1F window(nullptr, 5, 1);
+    window.DBComboBox1Click(20);
+    EXPECT_TRUE(window.ProcPanel->isHidden());
+    EXPECT_FALSE(window.Tech20Panel->isHidden());
+    EXPECT_EQ(window.DBComboBox3->count(), 3);
+
+    window.DBComboBox3Click(76);
+    EXPECT_EQ(Value(QStringLiteral("select IDT || ' ' || IDTP from TABSV3")), "20 76");
+    EXPECT_FALSE(window.ElectrodeGrid->isHidden());
+    EXPECT_TRUE(window.CutLengthGrid->isHidden());
+    window.DBComboBox3Click(72);
+    EXPECT_EQ(Value(QStringLiteral("select IDTP from TABSV3")), "72");
+    EXPECT_TRUE(window.ElectrodeGrid->isHidden());
+    EXPECT_FALSE(window.CutLengthGrid->isHidden());
+
+    // A metal with its thickness and cut lengths gives the cut emissions.
+    window.TAB_MAT->Append();
+    window.TAB_MAT->FieldByName(QStringLiteral("IDMA"))->SetAsInteger(1);
+    window.TAB_MAT->Post();
+    QApplication::processEvents();
+    ASSERT_EQ(Value(QStringLiteral("select SOST from TABSV5")), "1");
+    window.TAB_SOST->Edit();
+    window.TAB_SOST->FieldByName(QStringLiteral("DL"))->SetAsInteger(3600);
+    window.TAB_SOST->FieldByName(QStringLiteral("DLG"))->SetAsInteger(1000);
+    window.TAB_SOST->Post();
+    EXPECT_TRUE(window.Rastet());
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select cast(MOS as varchar(40)) from TABSV6")).toDouble(), 1.2);
+    EXPECT_DOUBLE_EQ(Value(QStringLiteral("select cast(MOG as varchar(40)) from TABSV6")).toDouble(), 0.0012);
+}
+
 TEST_F(OlderWindowsTest, SurfacingWithoutPollutantStopsTheCalculationAndTheCloseRecalculation)
 {
     Exec({"insert into TABSV2 (KODP, NIZ, NUM, IDT, KOL) values ('77', 5, 1, 10, 1)",

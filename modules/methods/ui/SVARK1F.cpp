@@ -184,6 +184,57 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
     SostPanel->layout()->addWidget(SostGrid);
     MatGroup->layout()->addWidget(SostPanel);
     Content->addWidget(MatGroup, 1);
+
+    Tech20Panel = newPanel(this, "Tech20Panel", QStringLiteral("Металл"));
+    MetalGrid = NewOlderGrid(Tech20Panel, "MetalGrid", MatSource, {{"NAMEM", QStringLiteral("Наименование металла")}});
+    Tech20Panel->layout()->addWidget(MetalGrid);
+    auto* processRow = new QHBoxLayout;
+    processRow->addWidget(new QLabel(QStringLiteral("Технологический процесс, операция"), Tech20Panel));
+    DBComboBox3 = new QComboBox(Tech20Panel);
+    DBComboBox3->setObjectName(QStringLiteral("DBComboBox3"));
+    processRow->addWidget(DBComboBox3, 1);
+    static_cast<QVBoxLayout*>(Tech20Panel->layout())->addLayout(processRow);
+    ElectrodeLabel = new QLabel(QStringLiteral("Расход угольных электродов"), Tech20Panel);
+    Tech20Panel->layout()->addWidget(ElectrodeLabel);
+    const QString thickness = QStringLiteral("Толщина разрезаемых листов, мм");
+    ElectrodeGrid = NewOlderGrid(Tech20Panel, "ElectrodeGrid", SostSource,
+                                 {{"NAM_TOLS", thickness},
+                                  {"RA1", QStringLiteral("Расход угольных электродов, кг/ч")},
+                                  {"RA2", QStringLiteral("Расход угольных электродов, кг/год")}});
+    CutHoursGrid = NewOlderGrid(Tech20Panel, "CutHoursGrid", SostSource,
+                                {{"NAM_TOLS", thickness}, {"VR", QStringLiteral("Время работы оборудования, ч/год")}});
+    CutLengthGrid = NewOlderGrid(Tech20Panel, "CutLengthGrid", SostSource,
+                                 {{"NAM_TOLS", thickness},
+                                  {"DL", QStringLiteral("Длина реза, м/ч (скорость реза)")},
+                                  {"DLG", QStringLiteral("Суммарная длина реза за год,м")}});
+    for (TKVGrid* grid : {ElectrodeGrid, CutHoursGrid, CutLengthGrid}) {
+        Tech20Panel->layout()->addWidget(grid);
+        grid->OnSelectedList = [this](QObject*, TLookupList*& list) {
+            list = PickerList(SostSource, QStringLiteral("SOST,ID"), QStringLiteral("NAME"),
+                              QStringLiteral("select t.ID, t.NAME from METSVAR_TOL t where t.IDTP=:IDTP and t.IDMA=:IDMA "
+                                             "and not exists (select * from TABSV5 c where c.IDM=:IDM and c.SOST=t.ID) "
+                                             "order by t.ID"),
+                              QStringLiteral("Толщина разрезаемых листов, мм"),
+                              {{QStringLiteral("IDTP"), process_},
+                               {QStringLiteral("IDMA"), TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsVariant()},
+                               {QStringLiteral("IDM"), TAB_MAT->FieldByName(QStringLiteral("ID"))->AsVariant()}});
+        };
+    }
+    MetalGrid->OnSelectedList = [this](QObject* sender, TLookupList*& list) { MatGrid->OnSelectedList(sender, list); };
+    Action13 = new QAction(QStringLiteral("Выбрать"), this);
+    Action14 = new QAction(QStringLiteral("Выбрать"), this);
+    connect(Action13, &QAction::triggered, this, ShowingErrors(this, [this] { pick(MetalGrid); }));
+    connect(Action14, &QAction::triggered, this, ShowingErrors(this, [this] {
+        pick(process_ == 76 ? ElectrodeGrid : process_ == 71 || process_ == 73 ? CutHoursGrid : CutLengthGrid);
+    }));
+    addGridButtons(Tech20Panel, MetalGrid, Action13);
+    auto* cutButton = new QToolButton(Tech20Panel);
+    cutButton->setDefaultAction(Action14);
+    Tech20Panel->layout()->addWidget(cutButton);
+    Content->addWidget(Tech20Panel, 1);
+    connect(DBComboBox3, &QComboBox::activated, this, ShowingErrors(this, [this] {
+        DBComboBox3Click(DBComboBox3->currentData().toInt());
+    }));
     connect(DelAct, &QAction::triggered, this, [this] {
         TKVGrid* grid = MatGrid->hasFocus() ? MatGrid : SostGrid->hasFocus() ? SostGrid : ProcGrid;
         DeleteRow(grid->DataSource()->DataSet());
@@ -329,6 +380,41 @@ void TSVARK1F::processChosen()
         }, Qt::QueuedConnection);
 }
 
+void TSVARK1F::fillProcessesOf20()
+{
+    DBComboBox3->clear();
+    TkvIBDataSet processes(&DM->MainDB, &DM->MainTR);
+    processes.SelectSQL().SetText(QStringLiteral("select ID, NAME from METSVAR_TP where IDT=:IDT order by ID"));
+    OpenWithParams(&processes, {{QStringLiteral("IDT"), technology_}});
+    for (; !processes.Eof(); processes.Next())
+        DBComboBox3->addItem(processes.FieldByName(QStringLiteral("NAME"))->AsString(),
+                             processes.FieldByName(QStringLiteral("ID"))->AsInteger());
+    DBComboBox3->setCurrentIndex(DBComboBox3->findData(process_));
+}
+
+void TSVARK1F::DBComboBox3Click(int process)
+{
+    if (kvDataSet->IsEmpty() && !IsEditing(kvDataSet.get()))
+        kvDataSet->Append();
+    else if (!IsEditing(kvDataSet.get()))
+        kvDataSet->Edit();
+    kvDataSet->FieldByName(QStringLiteral("IDTP"))->SetAsInteger(process);
+    if (!PostOrCancel(kvDataSet.get()))
+        return;
+    process_ = process;
+    openDetail(TAB_MAT.get());
+    openDetail(TAB_SOST.get());
+    showCuttingDetails();
+}
+
+void TSVARK1F::showCuttingDetails()
+{
+    ElectrodeLabel->setVisible(process_ == 76);
+    ElectrodeGrid->setVisible(process_ == 76);
+    CutHoursGrid->setVisible(process_ == 71 || process_ == 73);
+    CutLengthGrid->setVisible(process_ != 76 && process_ != 71 && process_ != 73);
+}
+
 void TSVARK1F::SelMatActExecute()
 {
     pick(MatGrid);
@@ -337,6 +423,17 @@ void TSVARK1F::SelMatActExecute()
 void TSVARK1F::materialChosen()
 {
     const int material = TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsInteger();
+    if (technology_ == 20) {
+        // A metal starts with one row of cutting details.
+        QMetaObject::invokeMethod(this, [this, material] {
+            if (TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsInteger() != material || !PostOrCancel(TAB_MAT.get()))
+                return;
+            openDetail(TAB_SOST.get());
+            if (TAB_SOST->IsEmpty())
+                ensureRow(TAB_SOST.get(), "SOST", 1);
+        }, Qt::QueuedConnection);
+        return;
+    }
     // These materials have exactly one gas composition: the first of the process and material.
     if (technology_ != 11 || !(process_ == 37 || (process_ == 36 && material > 1)))
         return;
@@ -418,6 +515,7 @@ void TSVARK1F::setComponentVisible()
     for (QGroupBox* panel : {PowerPanel, FrictionPanel, SteelPanel, NaplPanel, SostPanel, HoursPanel})
         panel->hide();
     ProcPanel->setVisible(t != 20);
+    Tech20Panel->setVisible(t == 20);
     MatGrid->Columns()[1]->SetVisible(t != 11);
     MatGrid->Columns()[2]->SetVisible(t != 11);
     switch (t) {
@@ -435,6 +533,10 @@ void TSVARK1F::setComponentVisible()
         FrictionPanel->setVisible(process_ == 44);
         SteelPanel->setVisible(process_ == 43);
         PowerPanel->setVisible(process_ == 41 || process_ == 42);
+        break;
+    case 20:
+        fillProcessesOf20();
+        showCuttingDetails();
         break;
     case 15:
     case 16:

@@ -10,6 +10,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLabel;
 class QSpinBox;
 class TDataSource;
 class TKVGrid;
@@ -30,6 +31,11 @@ public:
     TDataSource *TechSource, *ProcSource, *MatSource, *SostSource;
 
     QComboBox* DBComboBox1;   // technology
+    // Technology 20: the metals, the process and one of the grids of cutting details.
+    QGroupBox* Tech20Panel;
+    QComboBox* DBComboBox3;
+    TKVGrid *MetalGrid, *ElectrodeGrid, *CutHoursGrid, *CutLengthGrid;
+    QLabel* ElectrodeLabel;
     TKVGrid *ProcGrid, *MatGrid, *SostGrid;
     QGroupBox *TechPanel, *ProcPanel, *MatGroup, *NaplPanel, *SostPanel, *PowerPanel, *FrictionPanel, *SteelPanel,
         *HoursPanel;
@@ -39,7 +45,10 @@ public:
     int Process() const { return process_; }
 
     TLookupEdit* NaplEdit;   // the material's surfacing pollutant
-    QAction *SelTechProcAct, *SelMatAct, *Action10, *Action12;
+    QAction *SelTechProcAct, *SelMatAct, *Action10, *Action12, *Action13, *Action14;
+
+    // A process of technology 20 chosen in its selector.
+    void DBComboBox3Click(int process);
 
     // A technology chosen in the selector.
     void DBComboBox1Click(int technology);
@@ -70,6 +79,9 @@ private:
     // After a picker wrote the process or the material of the current row.
     void processChosen();
     void materialChosen();
+    // Technology 20: the grid of cutting details of the current process.
+    void showCuttingDetails();
+    void fillProcessesOf20();
     void addGridButtons(QGroupBox* panel, TKVGrid* grid, QAction* choose);
     void postPending();
     void ensureRow(TkvIBDataSet* dataSet, const char* field, int value);
