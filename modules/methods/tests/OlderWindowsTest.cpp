@@ -25,9 +25,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 namespace methods_older {
 
@@ -235,40 +238,61 @@ TEST_F(OlderWindowsTest, Picture)
 
 // ---- the older books ----
 
-TEST_F(OlderWindowsTest, NewKeysFollowTheGroupsMaximum)
+// A book of materials of process 5: "Ввод" appends to the focused grid, new rows are numbered in
+// their process, a repeated key is reported in Russian.
+class MaterialsBook : public TOlderBookForm
 {
-    auto rows = NewBookDataSet(QStringLiteral("select * from METSVAR_MA where IDTP=5"), QStringLiteral("METSVAR_MA"));
-    rows->BeforePost = [](TDataSet* dataSet) {
-        NumberKeyWhenEmpty(dataSet, QStringLiteral("METSVAR_MA"), QStringLiteral("ID"), {QStringLiteral("IDTP")});
-    };
-    rows->Open();
+public:
+    MaterialsBook() : TOlderBookForm(nullptr, QStringLiteral("Материалы"), 0)
+    {
+        Rows = NewDataSet(QStringLiteral("select * from METSVAR_MA where IDTP=5 order by ID"), QStringLiteral("METSVAR_MA"));
+        DataSource = NewSource(Rows);
+        Grid = NewGrid(this, "Grid", DataSource, {{QStringLiteral("NAME"), QStringLiteral("Материал")}});
+        Content->addWidget(Grid);
+        NumberRows(Rows, QStringLiteral("METSVAR_MA"), QStringLiteral("ID"), {QStringLiteral("IDTP")},
+                   [](TDataSet* row) { SetIfNull(row, "IDTP", 5); });
+        MapDuplicateKey(Rows);
+        OnAdd = [this] { AppendToFocusedGrid(); };
+        OpenWith(Rows, {});
+    }
+    TkvIBDataSet* Rows;
+    TKVGrid* Grid;
+};
+
+TEST_F(OlderWindowsTest, NewRowsFollowTheGroupsMaximumAndRepeatedKeysAreNamed)
+{
+    MaterialsBook book;
+    book.show();
+    book.Grid->setFocus();
+    book.Grid->SetSelectedIndex(0);
     for (int id : {0, 0, 7, 0}) {
-        rows->Append();
-        rows->FieldByName(QStringLiteral("IDTP"))->SetAsInteger(5);
+        book.AddAct2->trigger();
+        ASSERT_EQ(book.Rows->State(), dsInsert);
+        book.Rows->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Электрод"));
         if (id)
-            rows->FieldByName(QStringLiteral("ID"))->SetAsInteger(id);
-        rows->Post();
+            book.Rows->FieldByName(QStringLiteral("ID"))->SetAsInteger(id);
+        book.Rows->Post();
     }
     EXPECT_EQ(Value(QStringLiteral("select list(ID, ',') from (select ID from METSVAR_MA where IDTP=5 order by ID)")),
               "1,2,7,8");
+    book.CountRecActUpdate();
+    EXPECT_EQ(book.CountPanel->text(), "4");
 
-    struct DuplicateBook : TOlderBookForm
-    {
-        DuplicateBook() : TOlderBookForm(nullptr, QStringLiteral("Книга"), 0) {}
-        using TOlderBookForm::MapDuplicateKey;
-    };
-    DuplicateBook::MapDuplicateKey(rows.get());
-    rows->Append();
-    rows->FieldByName(QStringLiteral("IDTP"))->SetAsInteger(5);
-    rows->FieldByName(QStringLiteral("ID"))->SetAsInteger(7);
+    book.AddAct2->trigger();
+    book.Rows->FieldByName(QStringLiteral("ID"))->SetAsInteger(7);
     try {
-        rows->Post();
+        book.Rows->Post();
         ADD_FAILURE() << "a repeated key was posted";
     } catch (const EDatabaseError& error) {
         EXPECT_EQ(error.Message, "Значение не уникально");
     }
-    EXPECT_EQ(rows->State(), dsInsert);
-    rows->Cancel();
+    EXPECT_EQ(book.Rows->State(), dsInsert);
+    book.Rows->Cancel();
+
+    // "Удалить" answered with No deletes nothing.
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click(); });
+    book.DelAct->trigger();
+    EXPECT_EQ(Count("select count(*) from METSVAR_MA where IDTP=5"), 4);
 }
 
 TEST_F(OlderWindowsTest, WeldingBookFollowsTheTechnology)

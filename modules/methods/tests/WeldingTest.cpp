@@ -162,6 +162,21 @@ TEST_F(WeldingCalcTest, SurfacingPollutantTakesTheReservedCode)
     EXPECT_DOUBLE_EQ(Result("MOG", 146, 26), 4 * 100 * 1e-6 * 0.5);
 }
 
+TEST_F(WeldingCalcTest, CopyTakesTheInputsAndResultsOfTheCalculation)
+{
+    Material(1001, 1, 1, 100);
+    db->Exec(QStringLiteral("insert into TABSV5 (ID, IDM, IDTP, IDMA, SOST, DL) values (1002, 1001, 1, 1, 1, 5)"));
+    Exec({"insert into LISTMETODICS (ID, KODP, KOD, NIZ, NUM) values (1, '77', 12, 1, 1)",
+          "insert into LISTMETODICS (ID, KODP, KOD, NIZ, NUM) values (2, '77', 12, 3, 4)"});
+    Calc().Run();
+    DM->ExecSQL(QStringLiteral("execute procedure COPY_WELDING(1, 2)"));
+    for (const char* table : {"TABSV2", "TABSV3", "TABSV4", "TABSV6"})
+        EXPECT_EQ(Value(QStringLiteral("select count(*) from %1 where NIZ = 3 and NUM = 4").arg(QLatin1String(table))),
+                  Value(QStringLiteral("select count(*) from %1 where NIZ = 1").arg(QLatin1String(table))))
+            << table;
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TABSV5 s join TABSV4 m on m.ID = s.IDM where m.NIZ = 3")), "1");
+}
+
 TEST_F(WeldingCalcTest, TransferSendsOneRowPerPollutantInCodeOrder)
 {
     static QByteArray sent;

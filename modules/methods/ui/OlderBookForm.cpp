@@ -170,9 +170,26 @@ void TOlderBookForm::MapDuplicateKey(TDataSet* dataSet)
     };
 }
 
+void TOlderBookForm::NumberRows(TDataSet* dataSet, const QString& table, const QString& key,
+                                const QStringList& groupFields, std::function<void(TDataSet*)> fill)
+{
+    dataSet->BeforePost = [table, key, groupFields, fill](TDataSet* row) {
+        if (fill)
+            fill(row);
+        NumberKeyWhenEmpty(row, table, key, groupFields);
+    };
+}
+
+void TOlderBookForm::AppendToFocusedGrid()
+{
+    auto* grid = qobject_cast<TKVGrid*>(focusWidget());
+    if (grid && grid->DataSource() && grid->DataSource()->DataSet() && grid->SelectedIndex() >= 0)
+        grid->DataSource()->DataSet()->Append();
+}
+
 void TOlderBookForm::DelActExecute()
 {
-    auto* grid = qobject_cast<TKVGrid*>(QApplication::focusWidget());
+    auto* grid = qobject_cast<TKVGrid*>(focusWidget());
     if (!grid || !grid->DataSource() || !grid->DataSource()->DataSet())
         return;
     const auto answer = QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Удалить запись?"),
@@ -183,7 +200,7 @@ void TOlderBookForm::DelActExecute()
 
 void TOlderBookForm::CountRecActUpdate()
 {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = focusWidget();
     HintPanel->setText(QLatin1Char(' ') + (focused ? focused->toolTip() : QString()));
     if (StatusBar->property("tag").toInt() == 0 && DataSource && DataSource->DataSet() &&
         DataSource->DataSet()->Active())

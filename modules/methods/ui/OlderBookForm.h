@@ -40,8 +40,10 @@ public:
     TDataSource* DataSource = nullptr;   // the main list, counted in the status bar
     const int IstInfCode;
 
-    // What "Ввод" and "Печать" do; without one the action stays disabled.
+    // What "Ввод" and "Печать" do; without one the action stays disabled. AppendToFocusedGrid is
+    // the usual "Ввод": a new row in the data set of the focused grid.
     std::function<void()> OnAdd, OnPrint;
+    void AppendToFocusedGrid();
     // Asks "Удалить запись?" and deletes the current row of the focused grid's data set.
     void DelActExecute();
     void CountRecActUpdate();
@@ -58,6 +60,11 @@ protected:
     static void OpenWith(TkvIBDataSet* dataSet, const QVariantMap& params);
     // A repeated primary key posts with the message "Значение не уникально".
     static void MapDuplicateKey(TDataSet* dataSet);
+    // Before a row of the data set is posted: fill (the links to the master rows, the type code),
+    // then an empty key takes the largest key of its group (the rows of the table with the row's
+    // values in groupFields) plus 1.
+    static void NumberRows(TDataSet* dataSet, const QString& table, const QString& key, const QStringList& groupFields,
+                           std::function<void(TDataSet*)> fill = {});
     bool event(QEvent* event) override;
 
 private:

@@ -54,6 +54,7 @@ TSVARK2F::TSVARK2F(QWidget* owner)
     : TOlderBookForm(owner, QStringLiteral("Удельные показатели выделения ЗВ при сварке, наплавке, резке металлов "), 100)
 {
     setObjectName(QStringLiteral("SVARK2F"));
+    DelAct->disconnect();   // the book changes nothing
     OnPrint = [this] { PrintTechnology(); };
     Technologies = NewDataSet(QStringLiteral("select ID, NAME from METSVAR_TEX order by ID"));
     Processes = NewDataSet(QStringLiteral("select * from METSVAR_TP where IDT=:IDT order by ID"));
@@ -242,6 +243,7 @@ TMEXANSPRF::TMEXANSPRF(QWidget* owner)
     : TOlderBookForm(owner, QStringLiteral("Удельные показатели выделения ЗВ при механической обработке металлов"), 111)
 {
     setObjectName(QStringLiteral("MEXANSPRF"));
+    DelAct->disconnect();   // only the emission values change, in place
     Action1->setText(QStringLiteral("Источники"));
     AddAct2->setVisible(false);
     VubButton->hide();
