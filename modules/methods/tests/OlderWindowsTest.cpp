@@ -94,6 +94,8 @@ TEST_F(OlderWindowsTest, GasWeldingCreatesItsProcessAndMaterial)
     EXPECT_EQ(Value(QStringLiteral("select IDTP || ' ' || IDMA from TABSV4")), "55 1");
     EXPECT_TRUE(window.MatGroup->isHidden());
     EXPECT_FALSE(window.HoursPanel->isHidden());
+    EXPECT_FALSE(window.RowsAllowed(window.ProcGrid));
+    EXPECT_FALSE(window.SelTechProcAct->isVisible());
 
     // The steel rest of a process row never goes below 0.
     window.kvDataSet->Edit();

@@ -111,7 +111,7 @@ TSVARK1F::TSVARK1F(QWidget* owner, int sourceNumber, int calculationNumber)
         SetIfNull(dataSet, "IDMA", TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsVariant());
     };
     kvDataSet->AfterScroll = [this](TDataSet*) { kvDataSetAfterScroll(); };
-    TAB_MAT->AfterScroll = [this](TDataSet*) { openDetail(TAB_SOST.get()); };
+    TAB_MAT->AfterScroll = [this](TDataSet*) { TAB_MATAfterScroll(); };
     kvDataSet->AfterOpen = [this](TDataSet* dataSet) {
         for (const char* name : {"PROC1", "PROC2", "PROC3"})
             dataSet->FieldByName(QLatin1String(name))->OnChange = [this](TField*) { kvDataSetPROC1Change(); };
@@ -342,12 +342,38 @@ void TSVARK1F::addGridButtons(QGroupBox* panel, TKVGrid* grid, QAction* choose)
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addAction(choose);
     TDataSet* rows = grid->DataSource()->DataSet();
-    bar->addAction(QStringLiteral("Вставить запись"), this, ShowingErrors(this, [this, grid] { AddRow(grid); }));
-    bar->addAction(QStringLiteral("Удалить запись"), this, ShowingErrors(this, [this, grid, rows] {
+    QAction* insert =
+        bar->addAction(QStringLiteral("Вставить запись"), this, ShowingErrors(this, [this, grid] { AddRow(grid); }));
+    QAction* remove = bar->addAction(QStringLiteral("Удалить запись"), this, ShowingErrors(this, [this, grid, rows] {
         grid->setFocus();
         DeleteRow(rows);
     }));
+    rowActions_[grid] = {insert, remove};
     panel->layout()->addWidget(bar);
+}
+
+void TSVARK1F::AllowRows(TKVGrid* grid, bool allowed)
+{
+    const auto found = rowActions_.find(grid);
+    if (found == rowActions_.end())
+        return;   // still being built
+    found->second.first->setEnabled(allowed);
+    found->second.second->setEnabled(allowed);
+}
+
+bool TSVARK1F::RowsAllowed(TKVGrid* grid) const
+{
+    return rowActions_.at(grid).first->isEnabled();
+}
+
+void TSVARK1F::TAB_MATAfterScroll()
+{
+    openDetail(TAB_SOST.get());
+    const int material = TAB_MAT->FieldByName(QStringLiteral("IDMA"))->AsInteger();
+    if (technology_ == 11)
+        AllowRows(SostGrid, process_ == 36 && material == 1);
+    if (process_ == 76)
+        Action14->setVisible(material > 2 || material <= 0);
 }
 
 void TSVARK1F::SelTechProcActExecute()
@@ -516,6 +542,11 @@ void TSVARK1F::setComponentVisible()
         panel->hide();
     ProcPanel->setVisible(t != 20);
     Tech20Panel->setVisible(t == 20);
+    // Which rows the user may add and delete, and which pickers show.
+    AllowRows(ProcGrid, t != 12 && t != 14 && t != 15 && t != 16);
+    SelTechProcAct->setVisible(t != 14 && t != 15);
+    AllowRows(MatGrid, t != 14);
+    SelMatAct->setVisible(t != 14 || process_ == 0);
     MatGrid->Columns()[1]->SetVisible(t != 11);
     MatGrid->Columns()[2]->SetVisible(t != 11);
     switch (t) {

@@ -5,6 +5,7 @@
 
 #include "modules/methods/ui/OlderMethodForm.h"
 
+#include <map>
 #include <memory>
 
 class QComboBox;
@@ -63,6 +64,9 @@ public:
     void SelMatActExecute();
     void Action12Execute();
     void Action10Execute();
+    // Whether the insert and delete buttons of the grid's panel act.
+    void AllowRows(TKVGrid* grid, bool allowed);
+    bool RowsAllowed(TKVGrid* grid) const;
     // "Вставить запись" of a grid: a new row, then the grid's picker.
     void AddRow(TKVGrid* grid);
     // The steel rest of the process row (PROC4) from the three contents.
@@ -86,6 +90,7 @@ private:
     void postPending();
     void ensureRow(TkvIBDataSet* dataSet, const char* field, int value);
     void kvDataSetAfterScroll();
+    void TAB_MATAfterScroll();
     void Action7Execute();   // the calculation
 
     int technology_ = 0;
@@ -95,6 +100,7 @@ private:
     int process_ = 0;
     int rowCounter_ = 0;
     int lastProcess_ = 0;
+    std::map<TKVGrid*, std::pair<QAction*, QAction*>> rowActions_;   // insert and delete of a grid
 };
 
 // Opens the welding window of the calculation (not shown).
