@@ -43,6 +43,14 @@ CREATE TABLE METODICS (
   CONSTRAINT PK_METODICS PRIMARY KEY (ID, NUM)
 );
 
+-- The procedure that copies a method's input rows (OLD_ID, NEW_ID), by method code: each method's
+-- schema adds its procedure and its row here.
+CREATE TABLE METHOD_COPY (
+  KOD INTEGER NOT NULL,
+  PROC_NAME VARCHAR(63) NOT NULL,
+  CONSTRAINT PK_METHOD_COPY PRIMARY KEY (KOD)
+);
+
 -- Items of the export menu of the enterprise window: caption and export kind.
 CREATE TABLE EXPMENU (
   ID INTEGER NOT NULL,

@@ -19,6 +19,16 @@ std::unique_ptr<TkvIBDataSet> NewBookDataSet(const QString& select, const QStrin
     return dataSet;
 }
 
+void OpenWithParams(TkvIBDataSet* dataSet, const QVariantMap& values)
+{
+    dataSet->Close();
+    dataSet->Transaction()->EnsureStarted();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (TParam* param = dataSet->Params().FindParam(it.key()))
+            param->SetValue(it.value());
+    dataSet->Open();
+}
+
 void CommitRetaining(TDataSet* dataSet)
 {
     static_cast<TkvIBDataSet*>(dataSet)->Transaction()->CommitRetaining();
@@ -51,7 +61,12 @@ bool PostOrCancel(TDataSet* dataSet)
 
 void NumberWhenEmpty(TDataSet* dataSet, const QString& table, const QStringList& groupFields)
 {
-    if (!dataSet->FieldByName(QStringLiteral("NUM"))->IsNull())
+    NumberKeyWhenEmpty(dataSet, table, QStringLiteral("NUM"), groupFields);
+}
+
+void NumberKeyWhenEmpty(TDataSet* dataSet, const QString& table, const QString& key, const QStringList& groupFields)
+{
+    if (!dataSet->FieldByName(key)->IsNull())
         return;
     QStringList condition;
     QVariantList values;
@@ -59,9 +74,9 @@ void NumberWhenEmpty(TDataSet* dataSet, const QString& table, const QStringList&
         condition << field + QStringLiteral(" = :") + field;
         values << dataSet->FieldByName(field)->AsVariant();
     }
-    const QString select =
-        QStringLiteral("select max(NUM) from %1 where %2").arg(table, condition.join(QStringLiteral(" and ")));
-    dataSet->FieldByName(QStringLiteral("NUM"))->SetAsInteger(DM->GetIntSQL(select, 0, values) + 1);
+    const QString where = condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition.join(QStringLiteral(" and "));
+    const QString select = QStringLiteral("select max(%1) from %2%3").arg(key, table, where);
+    dataSet->FieldByName(key)->SetAsInteger(DM->GetIntSQL(select, 0, values) + 1);
 }
 
 }   // namespace methodbook

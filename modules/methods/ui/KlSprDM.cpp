@@ -4,6 +4,7 @@
 #include "modules/methods/ui/KlZvForm.h"
 #include "modules/methods/ui/OilBooks.h"
 #include "modules/methods/ui/ValveBooks.h"
+#include "modules/methods/ui/WeldingBooks.h"
 
 #include "platform/ui/MessageBoxes.h"
 
@@ -148,10 +149,10 @@ TKlSprDM::TKlSprDM()
     addMissing(menu, "VakuumItem1", QStringLiteral("Вакуумсоздающие системы"));
 
     menu = submenu("SvarItem", books, {12});
-    addMissing(menu, "SvarUdVItem", QStringLiteral("Удельные выбросы"));
+    addItem(menu, "SvarUdVItem", QStringLiteral("Удельные выбросы"), [](QWidget*) { ShowWeldingEmissionFactors(); });
 
     menu = submenu("MexanItem", books, {13});
-    addMissing(menu, "MexanItem1", QStringLiteral("Удельные выбросы"));
+    addItem(menu, "MexanItem1", QStringLiteral("Удельные выбросы"), [](QWidget*) { ShowMachiningEmissionFactors(); });
 
     menu = submenu("DerObrItem", books, {15});
     addMissing(menu, "OborandVubrItem", QStringLiteral("Оборудование и удельные выбросы"));

@@ -3,6 +3,7 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
+#include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 
 #include "shared/forms/ModuleDM.h"
@@ -26,6 +27,7 @@ void InstallModuleHooks()
 {
     InstallReferenceBooks();
     RegisterCombustionWindows();
+    RegisterOlderMethodWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 

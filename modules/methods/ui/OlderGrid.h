@@ -1,0 +1,18 @@
+#pragma once
+// The grids of the older method windows and books: titled columns of a default width, the first
+// (name) column taking the width the others leave whenever the grid's size changes.
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QWidget;
+class TDataSource;
+class TKVGrid;
+
+namespace methodbook {
+
+TKVGrid* NewOlderGrid(QWidget* parent, const char* name, TDataSource* source,
+                      const std::vector<std::pair<QString, QString>>& columns);
+
+}   // namespace methodbook
