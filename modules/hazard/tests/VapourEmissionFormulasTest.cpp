@@ -29,7 +29,7 @@ TEST(VapourEmissionMethods, TanksInBothModes)
 
     const TPollutantEmission stored = storage.Compute(Row({{"CL01", 1}, {"SF", 1000}, {"T", 20}, {"P", 1.14}, {"V", 1}}),
                                                       Row({{"K2", 0.2}, {"K1", 1}, {"M", 86}}));
-    EXPECT_NEAR(double(stored.Emission), 896.8, 0.05);
+    EXPECT_NEAR(double(stored.Emission), 896.75, 0.005);
     EXPECT_NEAR(double(stored.TonnesPerYear), 0.897, 0.0005);
     EXPECT_NEAR(double(stored.GramsPerSecond), 0.02844, 5e-6);
 
