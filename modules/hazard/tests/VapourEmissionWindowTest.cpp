@@ -1,6 +1,9 @@
 // The windows of the vapour-emission methods offscreen: opened from the list, their inputs by mode,
-// the calculators handed this window's own columns, the breather's steps and the leak print.
+// the calculators handed this window's own columns, the breather's steps and the leak print. The
+// picture of the breather window is written by
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_airemission_tests --gtest_filter='*Breather*'
 #include "AirEmissionFixture.h"
+#include "CalcDialogAnswer.h"
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/airemission/BreatherSteps.h"
@@ -32,28 +35,6 @@
 #include <QToolButton>
 
 using namespace heldra;
-
-namespace {
-
-// Presses the calculator's button (after filling its roles and "Расчет" when any are given).
-void AnswerCalc(std::map<QString, double> values, const char* button)
-{
-    WhenModal([values = std::move(values), button](QWidget* window) {
-        auto* dialog = qobject_cast<TValueCalcDialog*>(window);
-        ASSERT_TRUE(dialog);
-        for (const auto& [role, value] : values) {
-            TKVDBEdit* edit = dialog->EditOf(role);
-            ASSERT_TRUE(edit) << role.toStdString();
-            edit->DataSource()->DataSet()->Edit();
-            edit->Field()->SetAsFloat(value);
-        }
-        if (!values.empty())
-            dialog->CalcAct->trigger();
-        dialog->findChild<QAction*>(QString::fromLatin1(button))->trigger();
-    });
-}
-
-}   // namespace
 
 class VapourEmissionWindows : public AirEmissionFixture
 {
@@ -138,16 +119,16 @@ TEST_F(VapourEmissionWindows, StorageTanksByModeWithTheirCalculators)
     panel->PMenu->actions()[1]->trigger();   // middle climate zone
     EXPECT_EQ(Main(*window, "P"), 1.14);
     AddPollutant(*window, "602", {{"M", 86}, {"K1", 1}, {"P", 152}});
-    AnswerCalc({}, "OkAct");   // nothing computed: Ki stays
+    Answer({}, "OkAct");   // nothing computed: Ki stays
     window->findChild<QAction*>(QStringLiteral("Sel02Act"))->trigger();
-    AnswerCalc({{QStringLiteral("P"), 152}}, "OkAct");
+    Answer({{QStringLiteral("P"), 152}}, "OkAct");
     window->findChild<QAction*>(QStringLiteral("Sel02Act"))->trigger();
     EXPECT_NEAR(Pollutant(*window, "K2"), 0.2, 1e-12);
     window->CalcAct->trigger();
     EXPECT_NEAR(Pollutant(*window, "K5"), 896.75, 0.005);
     EXPECT_NEAR(Pollutant(*window, "K8"), 0.02844, 5e-6);
 
-    AnswerCalc({{QStringLiteral("S1"), 10}}, "CancelAct");
+    Answer({{QStringLiteral("S1"), 10}}, "CancelAct");
     panel->TButton->click();
     EXPECT_EQ(Main(*window, "T"), 0);   // the cancelled calculator gives 0
 
@@ -172,7 +153,7 @@ TEST_F(VapourEmissionWindows, FillingAndDrainingKeepTheirInputsAcrossModes)
     filling->ModeList->setCurrentIndex(1);
     emit filling->ModeList->activated(1);
     SetMain(*filling, {{"SF", 0.05}});
-    AnswerCalc({{QStringLiteral("S1"), 60}, {QStringLiteral("Z1"), 54}, {QStringLiteral("Z2"), 60}}, "OkAct");
+    Answer({{QStringLiteral("S1"), 60}, {QStringLiteral("Z1"), 54}, {QStringLiteral("Z2"), 60}}, "OkAct");
     panel->VButton2->click();
     EXPECT_NEAR(Main(*filling, "V"), 33, 1e-9);
     EXPECT_EQ(Main(*filling, "SF"), 0.05);   // nothing is cleared here
@@ -201,17 +182,17 @@ TEST_F(VapourEmissionWindows, PressureLeaksKeepTheWorkingTimeApartFromTheCalcula
     EXPECT_EQ(window->BasisList->currentText(), QStringLiteral("в сутки"));
     EXPECT_TRUE(window->ModeList->isHidden());
 
-    AnswerCalc({{QStringLiteral("Before"), 0.06}, {QStringLiteral("After"), 0.04}}, "OkAct");
+    Answer({{QStringLiteral("Before"), 0.06}, {QStringLiteral("After"), 0.04}}, "OkAct");
     panel->NGPopupMenu->actions()[2]->trigger();
     EXPECT_NEAR(Main(*window, "ZM"), 0.05, 1e-12);
     EXPECT_EQ(Main(*window, "G1"), 0.06);
     EXPECT_EQ(Main(*window, "Z1"), 8);   // the working time stays
     EXPECT_EQ(Main(*window, "Z2"), 250);
 
-    AnswerCalc({{QStringLiteral("S1"), 2}}, "CancelAct");
+    Answer({{QStringLiteral("S1"), 2}}, "CancelAct");
     panel->VPopupMenu->actions()[0]->trigger();
     EXPECT_TRUE(window->Records.Main.FieldByName(QStringLiteral("CL03"))->IsNull());
-    AnswerCalc({{QStringLiteral("S1"), 3}, {QStringLiteral("S2"), 1}}, "OkAct");
+    Answer({{QStringLiteral("S1"), 3}, {QStringLiteral("S2"), 1}}, "OkAct");
     panel->VPopupMenu->actions()[0]->trigger();
     EXPECT_EQ(Main(*window, "V"), 2);
     EXPECT_EQ(Main(*window, "CL03"), 1);
@@ -219,7 +200,7 @@ TEST_F(VapourEmissionWindows, PressureLeaksKeepTheWorkingTimeApartFromTheCalcula
     SetMain(*window, {{"P", 10}, {"T", 20}, {"Z1", 24}, {"Z2", 365}});
     AddPollutant(*window, "602", {{"M", 16}, {"K4", 1}, {"P", 45}, {"K2", 0.22}});
     // yi from the pollutant's own Pi and xi at the process pressure, leaving Pкр and Pприв alone.
-    AnswerCalc({{QStringLiteral("Pi"), 5}, {QStringLiteral("Xi"), 2}}, "OkAct");
+    Answer({{QStringLiteral("Pi"), 5}, {QStringLiteral("Xi"), 2}}, "OkAct");
     panel->Local01CalcAct->trigger();
     EXPECT_NEAR(Pollutant(*window, "K1"), 1, 1e-12);
     EXPECT_EQ(Pollutant(*window, "P"), 45);
@@ -267,6 +248,13 @@ TEST_F(VapourEmissionWindows, BreatherVesselCoefficientAndDiffusion)
     window->CalcAct->trigger();
     EXPECT_NEAR(Pollutant(*window, "K8"), 0.55636, 5e-5);
     EXPECT_NEAR(Main(*window, "K9"), 0.0017130, 5e-8);
+
+    if (const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !folder.isEmpty()) {
+        window->resize(1000, 900);
+        window->show();
+        QApplication::processEvents();
+        window->grab().save(folder + QStringLiteral("/hazard-air-breather.png"));
+    }
 
     SetMain(*window, {{"H", 0}});
     WhenMessageBox(seen);

@@ -297,6 +297,7 @@ void TAirEmissionWnd::setDisplayFormats()
     format(Records.Pollutants, {"K8"}, "#0.000000000");
     format(Records.Pollutants, {"K2", "K3", "K4", "P", "K6", "M"}, "#0.000");
     format(Records.Pollutants, {"KATM"}, "#0");
+    Panel->SetDisplayFormats(Records);
 }
 
 void TAirEmissionWnd::SetMode(int basis)

@@ -40,6 +40,8 @@ public:
     // Fills what the method keeps of a pollutant just added (the current row) from the substance
     // catalogue; the molar mass and the vapour pressure are there already.
     virtual void CompletePollutant(TAirEmissionWnd&, const QString& /*substanceCode*/) {}
+    // Display formats of the method's own, over the window's.
+    virtual void SetDisplayFormats(TAirCalcRecords&) {}
     // Whether the window shows the operating time (hours, days and their basis).
     virtual bool ShowsOperatingTime() const { return true; }
 };

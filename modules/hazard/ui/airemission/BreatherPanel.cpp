@@ -176,6 +176,13 @@ void TBreatherPanel::Build(TAirEmissionWnd& window)
          {"K6", QStringLiteral("Выбросы, т/г"), 80, QStringLiteral("Выбросы, т/г")}});
 }
 
+void TBreatherPanel::SetDisplayFormats(TAirCalcRecords& records)
+{
+    for (const char* field : {"K6", "K7"})
+        records.Pollutants.FieldByName(QString::fromLatin1(field))->DisplayFormat = QStringLiteral("#0.000000");
+    records.Main.FieldByName(QStringLiteral("K9"))->DisplayFormat = QStringLiteral("#0.000000");
+}
+
 void TBreatherPanel::SetCalcMode(TAirEmissionWnd& window, int)
 {
     window.ResultLabel->setText(QStringLiteral("Количество вредных выбросов, кг/c:"));

@@ -17,6 +17,7 @@ public:
     QStringList ModeItems() const override { return {}; }
     void Build(TAirEmissionWnd& window) override;
     void SetCalcMode(TAirEmissionWnd& window, int mode) override;
+    void SetDisplayFormats(TAirCalcRecords& records) override;
     // P is the vapour pressure at the liquid's temperature, typed by the user.
     void CompletePollutant(TAirEmissionWnd& window, const QString& substanceCode) override;
     // Shows the vessel's formula and inputs of its kind.

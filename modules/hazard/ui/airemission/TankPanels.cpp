@@ -176,6 +176,11 @@ void TTankPanel::buildButtons(TAirEmissionWnd& window, int tRow, int pRow, int s
     });
 }
 
+void TTankPanel::SetDisplayFormats(TAirCalcRecords& records)
+{
+    records.Pollutants.FieldByName(QStringLiteral("K6"))->DisplayFormat = QStringLiteral("#0.000000");
+}
+
 void TTankPanel::SetCalcMode(TAirEmissionWnd& window, int mode)
 {
     const bool open = mode != 2;

@@ -20,6 +20,7 @@ public:
     QStringList ModeItems() const override;
     void Build(TAirEmissionWnd& window) override;
     void SetCalcMode(TAirEmissionWnd& window, int mode) override;
+    void SetDisplayFormats(TAirCalcRecords& records) override;
     void ClearOnModeChange(TAirCalcRecords& records, int mode) override;
     bool ShowsOperatingTime() const override { return false; }
 
