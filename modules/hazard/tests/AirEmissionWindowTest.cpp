@@ -2,6 +2,7 @@
 // the calculation window is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_airemission_tests --gtest_filter='*SpillWindow*'
 #include "AirEmissionFixture.h"
+#include "CalcDialogAnswer.h"
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/airemission/LeakSpillMethod.h"
@@ -36,32 +37,6 @@
 #include <QTemporaryDir>
 
 using namespace heldra;
-
-namespace {
-
-// Fills the calculator's edits, presses "Расчет" and then the named button, noting the result text.
-void Answer(std::map<QString, double> values, const char* button, QString* resultText = nullptr, int* mode = nullptr)
-{
-    WhenModal([values = std::move(values), button, resultText, mode](QWidget* window) {
-        auto* dialog = qobject_cast<TValueCalcDialog*>(window);
-        ASSERT_TRUE(dialog);
-        if (mode)
-            *mode = dialog->ModeList ? dialog->ModeList->currentIndex() + 1 : 0;
-        for (const auto& [role, value] : values) {
-            TKVDBEdit* edit = dialog->EditOf(role);
-            ASSERT_TRUE(edit) << role.toStdString();
-            edit->DataSource()->DataSet()->Edit();
-            edit->Field()->SetAsFloat(value);
-        }
-        if (!values.empty())
-            dialog->CalcAct->trigger();
-        if (resultText)
-            *resultText = dialog->ResultEdit->text().replace(QLatin1Char(','), QLatin1Char('.'));
-        dialog->findChild<QAction*>(QString::fromLatin1(button))->trigger();
-    });
-}
-
-}   // namespace
 
 class AirEmissionWindows : public AirEmissionFixture
 {

@@ -2,24 +2,11 @@
 #include "modules/hazard/core/airemission/EmissionFormulas.h"
 #include "modules/hazard/core/airemission/LeakSpillMethod.h"
 
+#include "RowFixture.h"
+
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
 using namespace heldra;
-
-namespace {
-
-TRowValue Row(std::map<std::string, long double> values)
-{
-    return [values = std::move(values)](const char* field) {
-        const auto found = values.find(field);
-        return found == values.end() ? 0.0L : found->second;
-    };
-}
-
-}   // namespace
 
 TEST(AirEmissionFormulas, LeaksAndSpillsIndoorsAndOutdoors)
 {

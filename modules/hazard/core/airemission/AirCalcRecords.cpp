@@ -55,7 +55,7 @@ TAirCalcRecords::TAirCalcRecords(const TAirEmissionMethod& method)
             Field(*dataSet, "IDM")->SetAsString(calculationId_);
             Field(*dataSet, "PKIND")->SetAsInteger(method_.Code());
             Field(*dataSet, "CL05")->SetAsInteger(rows == &Main ? MainRowMark : PollutantRowMark);
-            if (rows == &Main)
+            if (rows == &Main && method_.HasModes())
                 Field(*dataSet, "CL01")->SetAsInteger(1);
         };
         rows->AfterPost = CommitRetaining;
@@ -74,12 +74,27 @@ void TAirCalcRecords::Open(const QString& calculationId)
     openRows(Main, MainRowMark);
     if (Main.IsEmpty()) {
         Main.Append();
-        Field(Main, "CL01")->SetAsInteger(1);
+        if (method_.HasModes())
+            Field(Main, "CL01")->SetAsInteger(1);
         Field(Main, "CL04")->SetAsInteger(1);
+        if (method_.TakesAllocationTime())
+            takeAllocationTime();
         for (const auto& [field, value] : method_.Defaults())
             Field(Main, field)->SetAsVariant(value);
         Main.Post();
     }
+}
+
+void TAirCalcRecords::takeAllocationTime()
+{
+    const QString source = Field(Calculation, "ADD_ID")->AsString().trimmed();
+    if (source.isEmpty())
+        return;
+    const auto rows = DM->GetRows(QStringLiteral("select VRS, VRG from B0101 where ID=?"), {source});
+    if (rows.empty())
+        return;
+    Field(Main, "Z1")->SetAsInteger(rows.front().value(0).toInt());
+    Field(Main, "Z2")->SetAsInteger(rows.front().value(1).toInt());
 }
 
 void TAirCalcRecords::openRows(TkvIBDataSet& rows, int mark)
@@ -168,6 +183,7 @@ QStringList TAirCalcRecords::CalculateAll()
         Pollutants.Locate(QStringLiteral("ID"), id, {});
         Pollutants.Next();
     }
+    method_.CompleteCalculation(*this);
     return {};
 }
 
@@ -216,6 +232,7 @@ QStringList TAirCalcRecords::PrintVariables()
         variables << QStringLiteral("_ВремяРаботы=")
                          + WorkingTimeText(Basis(), Field(Main, "Z1")->AsFloat(), Field(Main, "Z2")->AsFloat());
     variables << QStringLiteral("PID=") + calculationId_;
+    variables << method_.MethodPrintVariables(RowValues(Main));
     return variables;
 }
 

@@ -70,6 +70,7 @@ public:
     TDataSource PollutantsSource{&Pollutants};
 
 private:
+    void takeAllocationTime();
     void openRows(TkvIBDataSet& rows, int mark);
     void postPending(TkvIBDataSet& rows);
 

@@ -13,6 +13,8 @@
 
 namespace heldra {
 
+class TAirCalcRecords;
+
 // A numeric column of a row; 0 for NULL.
 using TRowValue = std::function<long double(const char* field)>;
 
@@ -44,6 +46,15 @@ public:
     virtual QString HelpTopic() const = 0;
     // Whether the print tells the operating time (_ВремяРаботы).
     virtual bool PrintsWorkingTime() const { return false; }
+    // Print variables of the method's own, after PID.
+    virtual QStringList MethodPrintVariables(const TRowValue&) const { return {}; }
+    // Whether CL01 of the main row is the window's mode (1 on a new row) rather than an input.
+    virtual bool HasModes() const { return true; }
+    // Whether a new main row takes its hours a day (Z1) and days a year (Z2) from the allocation
+    // source of the calculation.
+    virtual bool TakesAllocationTime() const { return false; }
+    // What the method derives from all pollutants once each is computed.
+    virtual void CompleteCalculation(TAirCalcRecords&) const {}
 };
 
 // The method of a code; none for a code without a calculation window.

@@ -11,19 +11,6 @@
 
 namespace heldra {
 
-namespace {
-
-// The picked row's number column of a reference table of the fixed list below.
-std::optional<double> PickReferenceValue(const QString& classifier, const QString& sql)
-{
-    const QString id = PickClassifierCode(classifier);
-    if (id.trimmed().isEmpty())
-        return std::nullopt;
-    return double(ParseNumberText(DM->GetSqlValue(sql, {id.trimmed()})));
-}
-
-}   // namespace
-
 QString PickClassifierCode(const QString& classifier, const QString& startCode, int filterFlag)
 {
     unsigned char output[256] = {};
@@ -35,6 +22,14 @@ QString PickClassifierCode(const QString& classifier, const QString& startCode, 
     const QString code = FromShortString(output);
     CloseClassifier();
     return code;
+}
+
+std::optional<double> PickReferenceValue(const QString& classifier, const QString& sql)
+{
+    const QString id = PickClassifierCode(classifier);
+    if (id.trimmed().isEmpty())
+        return std::nullopt;
+    return double(ParseNumberText(DM->GetSqlValue(sql, {id.trimmed()})));
 }
 
 std::optional<double> PickClimateValue(const QString& column)

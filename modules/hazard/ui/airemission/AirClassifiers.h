@@ -11,6 +11,9 @@ namespace heldra {
 // The code picked in the classifier (ShowKl with filter flag FilterFlag, mode 1 and an empty filter),
 // then CloseKl; empty when nothing was picked or the library is missing.
 QString PickClassifierCode(const QString& classifier, const QString& startCode = QString(), int filterFlag = 0);
+// A number read by Sql (one parameter, the picked code) for the row the user picks in Classifier;
+// none when nothing was picked.
+std::optional<double> PickReferenceValue(const QString& classifier, const QString& sql);
 // A number column of the AIR_CLIMATE row the user picks; none when nothing was picked.
 std::optional<double> PickClimateValue(const QString& column);
 // A number column of the AIR_KKOEFF row the user picks; none when nothing was picked.

@@ -140,6 +140,7 @@ void TAirEmissionWnd::build()
             SetCalcMode(index + 1);
         });
     });
+    ModeList->setVisible(ModeList->count() > 0);
     topColumn->addWidget(ModeList);
     ResultLabel = new QLabel(top);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
@@ -159,7 +160,8 @@ void TAirEmissionWnd::build()
     topColumn->addWidget(Panel);
 
     auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(new QLabel(QStringLiteral("Время работы, часов:"), top));
+    HoursLabel = new QLabel(QStringLiteral("Время работы, часов:"), top);
+    timeRow->addWidget(HoursLabel);
     Z1Edit = NewMainEdit(QStringLiteral("Z1"));
     timeRow->addWidget(Z1Edit);
     BasisList = new QComboBox(top);
@@ -270,8 +272,8 @@ void TAirEmissionWnd::UpdateTable(const QString& calculationId)
     const int basis = Records.Basis() == 2 ? 2 : 1;
     BasisList->setCurrentIndex(basis - 1);
     SetMode(basis);
-    const int mode = std::clamp(Records.Mode(), 1, int(ModeList->count()));
-    ModeList->setCurrentIndex(mode - 1);
+    const int mode = std::clamp(Records.Mode(), 1, std::max(1, int(ModeList->count())));
+    ModeList->setCurrentIndex(ModeList->count() > 0 ? mode - 1 : -1);
     SetCalcMode(mode);
     setDisplayFormats();
 }
@@ -295,12 +297,16 @@ void TAirEmissionWnd::setDisplayFormats()
     format(Records.Pollutants, {"K8"}, "#0.000000000");
     format(Records.Pollutants, {"K2", "K3", "K4", "P", "K6", "M"}, "#0.000");
     format(Records.Pollutants, {"KATM"}, "#0");
+    Panel->SetDisplayFormats(Records);
 }
 
 void TAirEmissionWnd::SetMode(int basis)
 {
-    DaysLabel->setVisible(basis == 1);
-    Z2Edit->setVisible(basis == 1);
+    const bool shown = Panel->ShowsOperatingTime();
+    for (QWidget* widget : std::initializer_list<QWidget*>{HoursLabel, Z1Edit, BasisList})
+        widget->setVisible(shown);
+    DaysLabel->setVisible(shown && basis == 1);
+    Z2Edit->setVisible(shown && basis == 1);
 }
 
 void TAirEmissionWnd::SetCalcMode(int mode)
@@ -334,6 +340,7 @@ void TAirEmissionWnd::AddPollutant()
         pressure = SubstanceProperty(substance, 912, 402).value_or(0);
     }
     Records.AddPollutant(code, TAirCalcRecords::PollutantName(code), substance, molarMass, pressure);
+    Panel->CompletePollutant(*this, substance);
     CloseClassifier();
 }
 

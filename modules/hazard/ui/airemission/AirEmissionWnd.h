@@ -37,6 +37,13 @@ public:
     virtual void SetCalcMode(TAirEmissionWnd& window, int mode) = 0;
     // Inputs a change to Mode clears in the main row (being edited); none by default.
     virtual void ClearOnModeChange(TAirCalcRecords&, int) {}
+    // Fills what the method keeps of a pollutant just added (the current row) from the substance
+    // catalogue; the molar mass and the vapour pressure are there already.
+    virtual void CompletePollutant(TAirEmissionWnd&, const QString& /*substanceCode*/) {}
+    // Display formats of the method's own, over the window's.
+    virtual void SetDisplayFormats(TAirCalcRecords&) {}
+    // Whether the window shows the operating time (hours, days and their basis).
+    virtual bool ShowsOperatingTime() const { return true; }
 };
 
 class TAirEmissionWnd : public QDialog
@@ -79,6 +86,7 @@ public:
     QLabel* ResultLabel = nullptr;
     TMathLabel* MathLabel1 = nullptr;
     QGridLayout* InputsLayout = nullptr;   // the panel's inputs
+    QLabel* HoursLabel = nullptr;
     TKVDBEdit* Z1Edit = nullptr;
     QComboBox* BasisList = nullptr;
     QLabel* DaysLabel = nullptr;
