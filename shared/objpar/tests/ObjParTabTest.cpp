@@ -7,7 +7,7 @@
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
-#include "shared/grids/KVGrid.h"
+#include "shared/objpar/ObjParGrid.h"
 
 #include <QApplication>
 #include <QTabBar>
