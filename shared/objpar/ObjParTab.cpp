@@ -86,6 +86,9 @@ TObjParTab::TObjParTab(QObject* caller)
         column->SetReadOnly(i < FirstValueColumn);
     }
     ParGrid->SetDataSource(source_.get());
+    ParGrid->OnGetCellParams = [this](QObject*, TField* field, QFont& font, QColor&, QColor& background, bool highlighted) {
+        cellLook(field, font, background, highlighted);
+    };
     ParGrid->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { gridKeyDown(key, shift); };
     // Only numbers take the other decimal separator for the system's: dates keep their points.
     ParGrid->SwapsSeparator = [this] {
@@ -425,6 +428,38 @@ void TObjParTab::gridKeyDown(int& key, Qt::KeyboardModifiers shift)
     }
     if (!ParGrid->EditorMode())
         startEditing();
+}
+
+// ---- the look of the cells ----
+
+void TObjParTab::cellLook(const TField* field, QFont& font, QColor& background, bool highlighted) const
+{
+    const int kind = number("PARTYPE", -2);
+    if (kind != -2) {
+        const bool section = kind == ParKind::DataSection || kind == ParKind::Block;
+        const bool header = kind == ParKind::GroupHeader || kind == ParKind::Structure
+            || kind == ParKind::ClassifierStructure || kind == ParKind::BlockInstance;
+        font.setBold(section || header);
+        font.setUnderline(section);
+    }
+    if (highlighted || !field)
+        return;
+    const QPalette& colours = palette();
+    const bool valueCell = field->FieldName.startsWith(QLatin1String("SVAL"), Qt::CaseInsensitive);
+    // Columns of their own: the name, designation and unit in 3-D light, the values in the window colour.
+    background = colours.color(valueCell ? QPalette::Base : QPalette::Midlight);
+    if (number("READONLY") == 1) {
+        background = colours.color(QPalette::Midlight);
+        return;
+    }
+    if (kind >= ParKind::DataSection && kind <= ParKind::Block)
+        background = colours.color(QPalette::Dark);
+    else if (kind == ParKind::BlockInstance)
+        background = colours.color(valueCell ? QPalette::Base : QPalette::Dark);
+    else if (valueCell && kind >= ParKind::Integer && kind <= ParKind::String)
+        background = colours.color(QPalette::Base);
+    else if (valueCell)
+        background = colours.color(QPalette::Midlight);
 }
 
 // ---- icons of the value cells ----

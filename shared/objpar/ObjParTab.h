@@ -76,6 +76,7 @@ private:
     void rowChanged();
     void storeValue(int column, const QString& text);
     void refreshLater();
+    void cellLook(const TField* field, QFont& font, QColor& background, bool highlighted) const;
     void gridKeyDown(int& key, Qt::KeyboardModifiers shift);
     void startEditing();
     bool editingLocked() const;

@@ -134,6 +134,18 @@ TEST_F(ObjParTabEditTest, TypedValuesOfEachKindAreStoredThroughTheCellEditor)
 
 TEST_F(ObjParTabEditTest, ReadOnlyRowsTakeOnlyTheirChoices)
 {
+    // A read-only row shows in 3-D light; a number's value cell in the window colour.
+    TField* value = table.Obj_par()->FieldByName(QStringLiteral("SVAL1"));
+    auto background = [&](int parameter) {
+        select(parameter);
+        QFont font;
+        QColor text, colour;
+        table.ParGrid->OnGetCellParams(table.ParGrid, value, font, text, colour, false);
+        return colour;
+    };
+    EXPECT_EQ(background(7), table.palette().color(QPalette::Midlight));
+    EXPECT_EQ(background(1), table.palette().color(QPalette::Base));
+
     // A read-only integer: typing opens nothing and stores nothing.
     select(7);
     TypeText(table.ParGrid, QStringLiteral("5"));
@@ -144,6 +156,15 @@ TEST_F(ObjParTabEditTest, ReadOnlyRowsTakeOnlyTheirChoices)
     TypeText(table.ParGrid, QStringLiteral("1"));
     EXPECT_TRUE(table.ParGrid->EditorMode());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // The administrator's key combination opens the reference editor of the table's task and type.
+    QString opened;
+    WhenModal([&](QWidget* window) {
+        opened = window->windowTitle();
+        window->close();
+    });
+    QTest::keyClick(table.ParGrid, Qt::Key_ScrollLock, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(opened, "Настройка параметров");
 }
 
 TEST_F(ObjParTabEditTest, IconsChooseAClassifierCodeAndEditALongText)
