@@ -6,6 +6,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
 #include "shared/objpar/ObjTypeLinkDialog.h"
 #include "shared/objpar/ObjTypeMapPage.h"
@@ -24,16 +25,6 @@ QString taskOf(const TkvIBDataSet* dataSet)
         return QStringLiteral("0");
     const QString task = dataSet->FieldByName(QStringLiteral("TASK"))->AsString();
     return task.isEmpty() ? QStringLiteral("0") : task;
-}
-
-void addColumns(TKVGrid* grid, const QList<std::tuple<const char*, const char*, int>>& columns)
-{
-    for (const auto& [field, title, width] : columns) {
-        TColumn* column = grid->Columns().Add(QString::fromLatin1(field));
-        column->SetTitle(QString::fromUtf8(title));
-        if (width > 0)
-            column->SetWidth(width);
-    }
 }
 
 }   // namespace
@@ -66,7 +57,7 @@ TObjParForm::TObjParForm(QObject* caller)
     auto* tasksLayout = new QVBoxLayout(tasksPage);
 
     KVGrid5 = NewRefGrid(mainTasksSource_.get());
-    addColumns(KVGrid5, {{"TASK", "Задача", 0}, {"NAME", "Наименование", 704}});
+    AddGridColumns(KVGrid5, {{"TASK", "Задача", 0}, {"NAME", "Наименование", 704}});
     auto* mainBar = new QToolBar;
     connect(mainBar->addAction(QStringLiteral("Добавить")), &QAction::triggered, this, [this] { mainTasks_->Append(); });
     auto* top = new QWidget;
@@ -84,20 +75,22 @@ TObjParForm::TObjParForm(QObject* caller)
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     KVGrid3 = NewRefGrid(typesSource_.get());
-    addColumns(KVGrid3, {{"ID", "Код", 40}, {"NAME", "Наименование", 106}});
+    AddGridColumns(KVGrid3, {{"ID", "Код", 40}, {"NAME", "Наименование", 106}});
     leftLayout->addWidget(NewAddDeleteBar([this] { addType(); }, [this] { deleteType(); }));
     leftLayout->addWidget(KVGrid3);
     lower->addWidget(left);
 
     KVGrid15 = NewRefGrid(tasksSource_.get());
-    addColumns(KVGrid15, {{"TASK", "Задача", 0}, {"NAME", "Наименование", 450}, {"MAINTASK", "Группа задач", 89},
+    AddGridColumns(KVGrid15, {{"TASK", "Задача", 0}, {"NAME", "Наименование", 450}, {"MAINTASK", "Группа задач", 89},
                           {"ORD", "Порядок", 0}});
     PageControl1 = new QTabWidget;
     RefPage = new TObjParRefPage(this);
     LinkPage = new TObjParLinkPage(this);
+    PrintPage = new TObjParPrintPage(this);
     MapPage = new TObjTypeMapPage(this);
     PageControl1->addTab(RefPage, QStringLiteral("Показатели"));
     PageControl1->addTab(LinkPage, QStringLiteral("Разделы"));
+    PageControl1->addTab(PrintPage, QStringLiteral("Печать"));
     PageControl1->addTab(MapPage, QStringLiteral("Элемент карты"));
     lower->addWidget(PageControl1, 1);
 
@@ -151,6 +144,7 @@ void TObjParForm::mainTaskChanged()
 void TObjParForm::typeChanged()
 {
     RefPage->Load();
+    PrintPage->Load();
     taskChanged();
 }
 

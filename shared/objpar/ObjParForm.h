@@ -1,7 +1,7 @@
 #pragma once
 // The editor of the object parameter reference: main tasks and their groups, the object types of a
 // task and, for the selected type, its parameter reference, the rows and sections of the task's
-// parameter table and its map appearance. An administrator's window, shown modally.
+// parameter table, its printed documents and its map appearance. An administrator's window, shown modally.
 
 #include "shared/forms/VestraForm.h"
 
@@ -12,6 +12,7 @@ class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
 class TObjParLinkPage;
+class TObjParPrintPage;
 class TObjParRefPage;
 class TObjTypeMapPage;
 
@@ -42,6 +43,7 @@ public:
     QTabWidget* PageControl1;
     TObjParRefPage* RefPage;
     TObjParLinkPage* LinkPage;
+    TObjParPrintPage* PrintPage;
     TObjTypeMapPage* MapPage;
 
 private:

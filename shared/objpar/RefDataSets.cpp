@@ -44,6 +44,16 @@ TKVGrid* NewRefGrid(TDataSource* source, QWidget* parent)
     return grid;
 }
 
+void AddGridColumns(TKVGrid* grid, const QList<std::tuple<const char*, const char*, int>>& columns)
+{
+    for (const auto& [field, title, width] : columns) {
+        TColumn* column = grid->Columns().Add(QString::fromLatin1(field));
+        column->SetTitle(QString::fromUtf8(title));
+        if (width > 0)
+            column->SetWidth(width);
+    }
+}
+
 QToolBar* NewAddDeleteBar(std::function<void()> add, std::function<void()> remove, QWidget* parent)
 {
     auto* bar = new QToolBar(parent);

@@ -11,6 +11,7 @@
 #include "shared/maps/MapTypes.h"
 #include "shared/maps/ObjParam.h"
 #include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
 #include "shared/objpar/ObjParTab.h"
 #include "shared/objpar/ObjTypeMapPage.h"
@@ -172,6 +173,42 @@ TEST_F(ObjParFormTest, SectionsFilterTheRows)
     for (shown.First(); !shown.Eof(); shown.Next())
         names << shown.FieldByName(QStringLiteral("NAME"))->AsString();
     EXPECT_EQ(names, QStringList{"Топливо"});
+}
+
+TEST_F(ObjParFormTest, PrintedDocumentRowsAreGroupedAndMerged)
+{
+    TObjParForm form;
+    open(form, "20", 80);
+    TObjParPrintPage& page = *form.PrintPage;
+    page.Add(1);
+    EXPECT_EQ(GetSQL(QStringLiteral("select TASK || ':' || TYP from OBJ_PRINTDOC")), "20:80");
+    page.Add(2);
+    page.Add(2);
+    TkvIBDataSet& rows = *page.PrintPar();
+    EXPECT_EQ(GetSQL(QStringLiteral("select list(PRGR || ':' || PRIND, ' ') from (select PRGR, PRIND from OBJ_PRINTPAR "
+                                    "order by PRIND)")),
+              "0:1 0:2");
+
+    // The merge and the separator are chosen through the grid's cell editors.
+    typeIntoCell(page.KVGrid10, 4, QStringLiteral("Суммация данных"));
+    EXPECT_EQ(GetSQL(QStringLiteral("select PSUM from OBJ_PRINTPAR where ID = :ID"), {rows.FieldByName(QStringLiteral("ID"))->AsString()}),
+              "2");
+    typeIntoCell(page.KVGrid10, 5, QStringLiteral(";"));
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("SDELIMITER"))->AsString(), ";");
+    rows.Edit();
+    rows.FieldByName(QStringLiteral("SDELIMITER"))->SetText(QStringLiteral("Перевод строки (#10#13)"));
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("DELIMITER"))->AsString(), "\n\r");
+
+    // Row parameters; the popup deletes those of every row with the document, type and index.
+    page.Add(3);
+    page.PrintPar_set()->Edit();
+    page.PrintPar_set()->FieldByName(QStringLiteral("LID"))->SetAsInteger(5);
+    page.PrintPar_set()->Post();
+    EXPECT_EQ(page.PrintPar_set()->FieldByName(QStringLiteral("SNAME"))->AsString(), "Высота");
+    page.DeleteRowParameters();
+    EXPECT_EQ(GetSQL(QStringLiteral("select count(*) from OBJ_PRINTPAR_SET")), "0");
 }
 
 TEST_F(ObjParFormTest, SavedMapAppearanceIsWhatTheSchemeDraws)
