@@ -85,18 +85,12 @@ TObjParLinkPage::TObjParLinkPage(TObjParForm* form)
     bar->addWidget(ComboBox2, 1);
     layout->addLayout(bar);
     KVGrid1 = NewRefGrid(source_.get());
-    const struct { const char* field; const char* title; int width; } columns[] = {
+    AddGridColumns(KVGrid1, {
         {"LID", "ID", 40},         {"LIND", "Порядок", 51}, {"NAME", "Наименование", 212},
         {"PARTYPEN", "Тип строки", 87}, {"LBLK", "Блок", 60}, {"LLID", "Параметр", 60},
         {"LGR", "Раздел", 60},     {"PREC", "Точность", 60},
-    };
-    for (const auto& c : columns) {
-        TColumn* column = KVGrid1->Columns().Add(QString::fromLatin1(c.field));
-        column->SetTitle(QString::fromUtf8(c.title));
-        column->SetWidth(c.width);
-        if (QLatin1String(c.field) == QLatin1String("PARTYPEN"))
-            column->PickList = ParKindItems();
-    }
+    });
+    KVGrid1->Column(3)->PickList = ParKindItems();
     layout->addWidget(KVGrid1, 1);
     auto* flags = new QHBoxLayout;
     ReadOnlyBox = new QCheckBox(QStringLiteral("Только чтение"));

@@ -51,19 +51,13 @@ TObjParRefPage::TObjParRefPage(TObjParForm* form)
     bar->addWidget(FilterEdit, 1);
     layout->addLayout(bar);
     KVGrid4 = NewRefGrid(source_.get());
-    const struct { const char* field; const char* title; int width; } columns[] = {
+    AddGridColumns(KVGrid4, {
         {"ID", "Код", 40},        {"NAME", "Наименование", 250}, {"PARTYPEN", "Тип", 120},
         {"KEI", "Ед.изм.", 50},   {"NKEI", "Ед.изм.", 60},        {"PREC", "Точность", 50},
         {"DEFVAL", "Значение по умолчнию", 80}, {"LISTSTR", "Настройки источника данных", 150},
         {"FORMULA", "Формула", 150}, {"DES", "Обозначение", 80}, {"CALCDESC", "Формула вычисления", 120},
-    };
-    for (const auto& c : columns) {
-        TColumn* column = KVGrid4->Columns().Add(QString::fromLatin1(c.field));
-        column->SetTitle(QString::fromUtf8(c.title));
-        column->SetWidth(c.width);
-        if (QLatin1String(c.field) == QLatin1String("PARTYPEN"))
-            column->PickList = ParKindItems();
-    }
+    });
+    KVGrid4->Column(2)->PickList = ParKindItems();
     layout->addWidget(KVGrid4, 1);
     auto* labels = new QHBoxLayout;
     MLabel1 = new TMLabel;

@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include "shared/objpar/tests/ObjParFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,9 +35,7 @@ class ObjParFormTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        db = new TempDatabase;
-        SetSqlDatabase(&db->Database());
-        const char* fixture[] = {
+        db = OpenObjParDatabase({
             "insert into SPROBJTASK (TASK, NAME, MAINTASK, ORD) values (20, 'Паспорт', null, 1)",
             "insert into SPROBJTASK (TASK, NAME, MAINTASK, ORD) values (21, 'Оборудование', 20, 1)",
             "insert into SPROBJTYP (TASK, ID, NAME) values (20, 80, 'Котёл')",
@@ -47,15 +47,9 @@ protected:
             "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (80, 5, 'Высота', 2)",
             "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (80, 6, 'Диаметр', 2)",
             "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (81, 1, 'Объём', 2)",
-        };
-        for (const char* sql : fixture)
-            ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql))) << sql;
+        });
     }
-    static void TearDownTestSuite()
-    {
-        SetSqlDatabase(nullptr);
-        delete db;
-    }
+    static void TearDownTestSuite() { CloseObjParDatabase(db); }
     void open(TObjParForm& form, const char* task, int type)
     {
         form.SetTask(QString::fromLatin1(task));

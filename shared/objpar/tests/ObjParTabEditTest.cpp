@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include "shared/objpar/tests/ObjParFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,9 +32,7 @@ class ObjParTabEditTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        db = new TempDatabase;
-        SetSqlDatabase(&db->Database());
-        const char* fixture[] = {
+        db = OpenObjParDatabase({
             "insert into SPROBJTASK (TASK, NAME, MAINTASK, ORD) values (30, 'Паспорт', null, 1)",
             "insert into OBJSTR (ID, ID1, TYP, NAME) values (950, null, 90, 'Резервуар')",
             "insert into KLEI (KOD, NAME) values (168, 'т')",
@@ -52,15 +52,9 @@ protected:
             "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND, READONLY) values (30, 90, 5, 5, 0, 5, 1)",
             "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (30, 90, 6, 6, 0, 6)",
             "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND, READONLY) values (30, 90, 7, 7, 0, 7, 1)",
-        };
-        for (const char* sql : fixture)
-            ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql))) << sql;
+        });
     }
-    static void TearDownTestSuite()
-    {
-        SetSqlDatabase(nullptr);
-        delete db;
-    }
+    static void TearDownTestSuite() { CloseObjParDatabase(db); }
     void SetUp() override
     {
         table.SetMainTask(QStringLiteral("30"));
