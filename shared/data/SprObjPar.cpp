@@ -195,3 +195,28 @@ bool CalcObjParValue(const TObjParKey& key, int valueIndex, const QString& kodp,
     SetObjParValue(key.ObjId, key.ObjType, key.ParId, key.BlkNum, key.Variant, valueIndex, result.Value, CalculatedFlag);
     return true;
 }
+
+QStringList ParKindItems()
+{
+    return {QStringLiteral("1=Целое"),        QStringLiteral("2=Дробное"),
+            QStringLiteral("3=Строка"),       QStringLiteral("8=Текст"),
+            QStringLiteral("4=Дата"),         QStringLiteral("5=Из классификатора"),
+            QStringLiteral("6=Локальный список"), QStringLiteral("7=Функция библиотеки"),
+            QStringLiteral("9=Раздел данных"),   QStringLiteral("10=Заголовок группы"),
+            QStringLiteral("11=Блок"),        QStringLiteral("12=Процедура из базы"),
+            QStringLiteral("13=Структура"),   QStringLiteral("14=Структура из классификатора")};
+}
+
+QString ParKindItem(int kind)
+{
+    for (const QString& item : ParKindItems())
+        if (ParKindOfItem(item) == kind)
+            return item;
+    return {};
+}
+
+int ParKindOfItem(const QString& item)
+{
+    const int equals = item.indexOf(QLatin1Char('='));
+    return (equals < 0 ? item : item.left(equals)).trimmed().toInt();
+}

@@ -4,6 +4,7 @@
 // parameter table shows, the number a new reference entry takes, and the calculation of a value.
 
 #include <QString>
+#include <QStringList>
 
 // Parameter kinds as SPROBJPAR.PARTYPE stores them.
 namespace ParKind {
@@ -52,3 +53,10 @@ int NewParameterId(int objType);
 // formula or a select statement) and stores an accepted result with ISCALC 7. False when the
 // parameter has no calculation or the result is not accepted; the stored value then stays.
 bool CalcObjParValue(const TObjParKey& key, int valueIndex, const QString& kodp = {}, const QString& year = {});
+
+// The kinds the reference offers, in its order, each "number=name".
+QStringList ParKindItems();
+// The item of the kind; empty for a kind not offered.
+QString ParKindItem(int kind);
+// The number before the first "=" of an item (the whole text without one); 0 when not a number.
+int ParKindOfItem(const QString& item);

@@ -7,9 +7,17 @@
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/KLObj.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/objpar/ObjParForm.h"
+#include "shared/objpar/ObjParGrid.h"
+#include "shared/objpar/ObjParMemoDialog.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
@@ -45,7 +53,7 @@ TObjParTab::TObjParTab(QObject* caller)
     Panel5->setFixedHeight(24);
     TaskTab = new QTabBar;
     TabControl1 = new QTabBar;
-    ParGrid = new TKVGrid;
+    ParGrid = new TObjParGrid;
     ParGrid->setObjectName(QStringLiteral("ParGrid"));
     Memo1 = new QPlainTextEdit;
     Memo1->setReadOnly(true);
@@ -78,6 +86,23 @@ TObjParTab::TObjParTab(QObject* caller)
         column->SetReadOnly(i < FirstValueColumn);
     }
     ParGrid->SetDataSource(source_.get());
+    ParGrid->OnGetCellParams = [this](QObject*, TField* field, QFont& font, QColor&, QColor& background, bool highlighted) {
+        cellLook(field, font, background, highlighted);
+    };
+    ParGrid->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { gridKeyDown(key, shift); };
+    // Only numbers take the other decimal separator for the system's: dates keep their points.
+    ParGrid->SwapsSeparator = [this] {
+        const int kind = number("PARTYPE");
+        return kind == ParKind::Integer || kind == ParKind::Real;
+    };
+    ParGrid->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { gridMouseUp(button, x, y); };
+    ParGrid->OnDrawIcons = [this](QPainter& painter, const QRect& rect, int dataCol) { drawIcons(painter, rect, dataCol); };
+    ParGrid->OnDblClick = [this](QObject*) {
+        if (editingLocked())
+            SetEditing(false);
+        else
+            startEditing();
+    };
 
     connect(TaskTab, &QTabBar::currentChanged, this, [this] { loadGroupTabs(); });
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
@@ -265,6 +290,8 @@ void TObjParTab::calcFields()
         if (!noValues) {
             if (kind == ParKind::Text)
                 shown = GetSQL(QStringLiteral("select MEMO from OBJ_PAR_MEMO where ID = :ID and IND = :IND"), {text("UID"), n + 1});
+            else if (kind == ParKind::Classifier && number("ISCALC") == 5 && !text(stored[n]).isEmpty())
+                shown = classifierName(text(stored[n]));
             else
                 shown = ParDisplayText(kind, text(stored[n]), number("PREC"), text("LISTSTR"));
         }
@@ -285,6 +312,13 @@ void TObjParTab::rowChanged()
 {
     if (context_.ObjId == QLatin1String("0") || refreshing_ || rows_->IsEmpty())
         return;
+    // A local list offers its lines in the value cells' editors.
+    const QStringList choices = number("PARTYPE") == ParKind::LocalList
+        ? text("LISTSTR").split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)
+        : QStringList();
+    for (int n = 0; n < 3; ++n)
+        ParGrid->Column(FirstValueColumn + n)->PickList = choices;
+    ParGrid->SetRowSelect(number("PARTYPE") == ParKind::Block);
     const int llid = number("LLID"), typ = number("TYP");
     if (llid >= 0 && typ >= 0) {
         const bool hadValues = !text("UID").isEmpty();
@@ -332,4 +366,323 @@ void TObjParTab::refreshLater()
         rows_->ReQueryAndRelocate(QStringLiteral("SIND"));
         refreshing_ = false;
     });
+}
+
+// ---- typing into the table ----
+
+namespace {
+
+constexpr int IconStep = 17;
+
+// The keys that start typing a value: digits and letters of any alphabet.
+bool startsTyping(int key)
+{
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return true;
+    return key > 0xff && key < 0x10000 && QChar(key).isLetter();
+}
+
+}   // namespace
+
+bool TObjParTab::editingLocked() const
+{
+    if (number("READONLY") != 1)
+        return false;
+    const int kind = number("PARTYPE");
+    return !text("FORMULA").isEmpty() || number("METCOUNT", 0) > 0 || kind < ParKind::Classifier || kind > ParKind::Text;
+}
+
+void TObjParTab::SetEditing(bool on)
+{
+    // The rows come from a procedure: values are stored by their keys as they are set, so the
+    // data set itself never goes into edit state.
+    ParGrid->SetEditingOption(on);
+}
+
+void TObjParTab::startEditing()
+{
+    if (rows_->IsEmpty())
+        return;
+    SetEditing(true);
+    ParGrid->OpenEditor();
+    isCalcToWrite_ = 0;
+}
+
+void TObjParTab::gridKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_ScrollLock && (shift & Qt::ControlModifier) && (shift & Qt::ShiftModifier)) {
+        key = 0;
+        ShowObjParSettings(this, GetCurrentTask(), context_.ObjType);
+        return;
+    }
+    if ((key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Tab) && ParGrid->EditorMode()) {
+        key = 0;
+        return;
+    }
+    if (!startsTyping(key))
+        return;
+    if (editingLocked()) {
+        SetEditing(false);
+        key = 0;
+        return;
+    }
+    if (!ParGrid->EditorMode())
+        startEditing();
+}
+
+// ---- the look of the cells ----
+
+void TObjParTab::cellLook(const TField* field, QFont& font, QColor& background, bool highlighted) const
+{
+    const int kind = number("PARTYPE", -2);
+    if (kind != -2) {
+        const bool section = kind == ParKind::DataSection || kind == ParKind::Block;
+        const bool header = kind == ParKind::GroupHeader || kind == ParKind::Structure
+            || kind == ParKind::ClassifierStructure || kind == ParKind::BlockInstance;
+        font.setBold(section || header);
+        font.setUnderline(section);
+    }
+    if (highlighted || !field)
+        return;
+    const QPalette& colours = palette();
+    const bool valueCell = field->FieldName.startsWith(QLatin1String("SVAL"), Qt::CaseInsensitive);
+    // Columns of their own: the name, designation and unit in 3-D light, the values in the window colour.
+    background = colours.color(valueCell ? QPalette::Base : QPalette::Midlight);
+    if (number("READONLY") == 1) {
+        background = colours.color(QPalette::Midlight);
+        return;
+    }
+    if (kind >= ParKind::DataSection && kind <= ParKind::Block)
+        background = colours.color(QPalette::Dark);
+    else if (kind == ParKind::BlockInstance)
+        background = colours.color(valueCell ? QPalette::Base : QPalette::Dark);
+    else if (valueCell && kind >= ParKind::Integer && kind <= ParKind::String)
+        background = colours.color(QPalette::Base);
+    else if (valueCell)
+        background = colours.color(QPalette::Midlight);
+}
+
+// ---- icons of the value cells ----
+
+QList<TObjParTab::CellIcon> TObjParTab::ValueCellIcons() const
+{
+    QList<CellIcon> icons;
+    if (rows_->IsEmpty() || text("LLID").isEmpty())
+        return icons;
+    const int kind = number("PARTYPE");
+    const bool header = kind == ParKind::DataSection || kind == ParKind::GroupHeader || kind == ParKind::Block
+        || kind == ParKind::Structure || kind == ParKind::ClassifierStructure || kind == ParKind::BlockInstance;
+    if (!header && number("SHOWDOC", 0) > 0)
+        icons << CellIcon::Documents;
+    if (!text("FORMULA").isEmpty() || number("DEFPROC") == 1)
+        icons << CellIcon::Calculation;
+    if (number("METCOUNT", 0) > 0)
+        icons << CellIcon::Methods;
+    if (kind == ParKind::LibraryFunction)
+        icons << CellIcon::LibraryFunction;
+    if (number("READONLY") == 1)
+        return icons;
+    if (kind == ParKind::Text)
+        icons << CellIcon::Text;
+    else if (kind == ParKind::Classifier)
+        icons << CellIcon::Classifier;
+    else if (kind == ParKind::LocalList)
+        icons << CellIcon::List;
+    else if (kind == ParKind::BlockInstance)
+        icons << CellIcon::DeleteBlock;
+    return icons;
+}
+
+void TObjParTab::drawIcons(QPainter& painter, const QRect& rect, int dataCol)
+{
+    if (dataCol < FirstValueColumn || rows_->IsEmpty())
+        return;
+    // Small marks in place of the picture list: a letter on a framed square per icon.
+    static const char* const marks[] = {"Д", "=", "М", "F", "T", "K", "▼", "×"};
+    const QList<CellIcon> icons = ValueCellIcons();
+    const bool calculated = number("ISCALC") == 7;
+    painter.save();
+    QFont small = painter.font();
+    small.setPixelSize(10);
+    painter.setFont(small);
+    for (int slot = 0; slot < icons.size(); ++slot) {
+        const QRect box(rect.right() + 1 - IconStep * (slot + 1), rect.top() + (rect.height() - 16) / 2, 16, 16);
+        const bool overlay = calculated && (icons[slot] == CellIcon::Calculation || icons[slot] == CellIcon::LibraryFunction);
+        painter.fillRect(box, overlay ? QColor(255, 236, 180) : QColor(240, 240, 240));
+        painter.setPen(Qt::darkGray);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, QString::fromUtf8(marks[int(icons[slot])]));
+    }
+    painter.restore();
+}
+
+void TObjParTab::gridMouseUp(Qt::MouseButton button, int x, int)
+{
+    if (button != Qt::LeftButton || !rows_->Active() || rows_->IsEmpty())
+        return;
+    const int dataCol = ParGrid->ColumnAt(x);
+    if (dataCol < FirstValueColumn)
+        return;
+    const int slot = (ParGrid->CellRight(dataCol) - x) / IconStep;
+    ClickValueCell(dataCol - FirstValueColumn, slot);
+    SetEditing(false);
+}
+
+void TObjParTab::ClickValueCell(int column, int slot)
+{
+    const QList<CellIcon> icons = ValueCellIcons();
+    if (slot < 0 || slot >= icons.size())
+        return;
+    const CellIcon icon = icons[slot];
+    // A read-only row lets only its documents act.
+    if (number("READONLY") == 1 && icon != CellIcon::Documents)
+        return;
+    switch (icon) {
+    case CellIcon::Calculation: CalculateValue(column); break;
+    case CellIcon::Text: ShowParamText(text("UID"), column + 1); refreshLater(); break;
+    case CellIcon::Classifier: ChooseClassifierCode(column); break;
+    case CellIcon::List: showListMenu(column); break;
+    case CellIcon::DeleteBlock: deleteBlockInstance(); break;
+    default: break;   // documents, methods and library functions belong to libraries not bound here
+    }
+}
+
+void TObjParTab::CalculateValue(int column)
+{
+    const TObjParKey key{context_.ObjId, number("TYP", 0), number("LLID"), number("BLKNUM", 0), context_.Variant};
+    if (CalcObjParValue(key, column + 1, kodp_, year_)) {
+        isCalcToWrite_ = 7;
+        refreshLater();
+        if (onParamChanged_)
+            onParamChanged_(text("UID"));
+    }
+}
+
+void TObjParTab::showListMenu(int column)
+{
+    QMenu menu(this);
+    const QStringList lines = text("LISTSTR").split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    for (const QString& line : lines)
+        connect(menu.addAction(line), &QAction::triggered, this, [this, column, line] { storeValue(column, line); });
+    const QRect cell = ParGrid->visualRect(ParGrid->currentIndex());
+    menu.exec(ParGrid->viewport()->mapToGlobal(cell.bottomLeft()));
+}
+
+void TObjParTab::deleteBlockInstance()
+{
+    const QString blkNum = text("BLKNUM");
+    if (QMessageBox::question(this, QStringLiteral("Предупреждение"),
+                              QStringLiteral("Вы уверены в удалении блока данных %1?").arg(blkNum),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        ExecSQL(QStringLiteral("delete from OBJ_PAR where ID = :ID and TYP = :TYP and BLKNUM = :BLKNUM and VARIANT = :VARIANT"),
+                {context_.ObjId, context_.ObjType, blkNum, context_.Variant});
+    refreshLater();
+}
+
+// ---- classifier values ----
+
+namespace {
+
+// A table or column name taken from the reference's settings; anything else is refused.
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return identifier.match(name).hasMatch();
+}
+
+// The table a classifier alias stands for: TABLE_ of its KL row, else the alias itself.
+QString classifierTable(const QString& alias)
+{
+    const QString table = GetSQL(QStringLiteral("select TABLE_ from KL where ALIAS_ = :ALIAS and MASTERID is null"), {alias});
+    return table.trimmed().isEmpty() ? alias : table.trimmed();
+}
+
+}   // namespace
+
+QString TObjParTab::substituted(const QString& setting, int valueIndex) const
+{
+    // "$I<n>" a number, "$S<n>" a text of parameter n in block 0; "$B<n>" this parameter in block
+    // instance n. Values come from users, so a text has its apostrophes doubled and a number is
+    // read as one.
+    static const QRegularExpression reference(QStringLiteral("\\$([ISBisb]?)(\\d+)"));
+    QString result;
+    int from = 0;
+    for (auto match = reference.globalMatch(setting); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        result += setting.mid(from, found.capturedStart() - from);
+        from = found.capturedEnd();
+        const QChar letter = found.captured(1).isEmpty() ? QLatin1Char('I') : found.captured(1).at(0).toUpper();
+        const int n = found.captured(2).toInt();
+        const QString value = letter == QLatin1Char('B')
+            ? GetObjParValue(context_.ObjId, context_.ObjType, number("LLID"), n, context_.Variant, valueIndex)
+            : GetObjParValue(context_.ObjId, context_.ObjType, n, 0, context_.Variant, valueIndex);
+        if (letter == QLatin1Char('I')) {
+            const QString numeric = NormalizeParValue(ParKind::Real, value);
+            result += numeric.isEmpty() ? QStringLiteral("0") : numeric;
+        } else {
+            result += QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        }
+    }
+    return result + setting.mid(from);
+}
+
+void TObjParTab::ChooseClassifierCode(int column)
+{
+    const int valueIndex = column + 1;
+    const QStringList lines = text("LISTSTR").split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return;
+    const QStringList items = lines.first().split(QLatin1Char(';'));
+    const QString alias = items.value(0).trimmed();
+    const QString filter = substituted(items.value(3), valueIndex);
+    const QString position = items.value(4).startsWith(QLatin1Char('$')) ? substituted(items.value(4), valueIndex) : items.value(4);
+    TKLObj classifiers;
+    const QStringList parameters = items.mid(5);
+    for (const QString& item : parameters) {
+        const QString name = item.section(QLatin1Char('='), 0, 0);
+        const QString value = item.section(QLatin1Char('='), 1);
+        classifiers.SetParam(name, value.compare(QLatin1String(":KODP"), Qt::CaseInsensitive) == 0 ? kodp_
+                                   : value.startsWith(QLatin1Char('$')) ? substituted(value, valueIndex)
+                                                                         : value);
+    }
+    QString code;
+    classifiers.ShowClassifier(alias, kodp_, filter, position, nullptr, !parameters.isEmpty(), true, code);
+    // Without the library the stand-by answers "0", which is no choice.
+    if (code.isEmpty() || (!classifiers.Handle() && code == QLatin1String("0")))
+        return;
+    const int llid = number("LLID"), blkNum = number("BLKNUM", 0), typ = number("TYP", 0);
+    isCalcToWrite_ = 5;
+    storeValue(column, code);
+    for (const QString& line : lines.mid(1)) {
+        const QStringList more = line.split(QLatin1Char(';'));
+        const QString table = classifierTable(more.value(0).trimmed());
+        const QString keyField = more.value(1).trimmed(), valueField = more.value(2).trimmed();
+        if (!isIdentifier(table) || !isIdentifier(keyField) || !isIdentifier(valueField))
+            continue;
+        const QString value = GetSQL(QStringLiteral("select %1 from %2 where %3 = :CODE").arg(valueField, table, keyField), {code});
+        if (value.isEmpty())
+            continue;
+        if (blkNum == 0)
+            SetObjParValue(context_.ObjId, typ, more.value(3).toInt(), 0, context_.Variant, valueIndex, value);
+        else
+            SetObjParValue(context_.ObjId, typ, llid, more.value(3).toInt(), context_.Variant, valueIndex, value);
+    }
+    refreshLater();
+}
+
+QString TObjParTab::classifierName(const QString& code) const
+{
+    const QStringList items = text("LISTSTR").section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')).split(QLatin1Char(';'));
+    const QString alias = items.value(0).trimmed(), keyField = items.value(1).trimmed(), dataField = items.value(2).trimmed();
+    if (dataField.compare(keyField, Qt::CaseInsensitive) == 0)
+        return code;
+    const QString table = classifierTable(alias);
+    if (!isIdentifier(table) || !isIdentifier(keyField) || !isIdentifier(dataField))
+        return {};
+    // The filter is the reference's own setting, not a user's value.
+    const QString filter = items.value(3).trimmed();
+    return GetSQL(QStringLiteral("select %1 from %2 where %3 = :CODE%4")
+                      .arg(dataField, table, keyField, filter.isEmpty() ? QString() : QStringLiteral(" and ") + filter),
+                  {code});
 }

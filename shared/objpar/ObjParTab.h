@@ -10,11 +10,12 @@
 #include <memory>
 
 class QLabel;
+class QPainter;
 class QPlainTextEdit;
 class QTabBar;
 class TDataSource;
 class TField;
-class TKVGrid;
+class TObjParGrid;
 class TkvIBDataSet;
 
 class TObjParTab : public TVestraForm
@@ -44,11 +45,24 @@ public:
     QLabel* Panel5;
     QTabBar* TaskTab;
     QTabBar* TabControl1;
-    TKVGrid* ParGrid;
+    TObjParGrid* ParGrid;
     QPlainTextEdit* Memo1;
     TkvIBDataSet* Obj_par() const { return rows_.get(); }
     // The value index each value column stores calculations under (0 none).
     int ColumnValueIndex(int column) const { return valueIndexes_[column]; }
+
+    // What a value cell's icons do, in their order from the right edge of the cell.
+    enum class CellIcon { Documents, Calculation, Methods, LibraryFunction, Text, Classifier, List, DeleteBlock };
+    QList<CellIcon> ValueCellIcons() const;
+    // The grid's editing option and the data set's edit state together.
+    void SetEditing(bool on);
+    // Runs the icon of the current row's value column (0 to 2) in the slot (0 the rightmost).
+    void ClickValueCell(int column, int slot);
+    // Lets the user choose a classifier code for the value column as the row's settings say, and
+    // stores it with the values that come with it.
+    void ChooseClassifierCode(int column);
+    // Recalculates the value of the column's value index when the row has a calculation.
+    void CalculateValue(int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +76,16 @@ private:
     void rowChanged();
     void storeValue(int column, const QString& text);
     void refreshLater();
+    void cellLook(const TField* field, QFont& font, QColor& background, bool highlighted) const;
+    void gridKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void startEditing();
+    bool editingLocked() const;
+    void gridMouseUp(Qt::MouseButton button, int x, int y);
+    void drawIcons(QPainter& painter, const QRect& rect, int dataCol);
+    void showListMenu(int column);
+    void deleteBlockInstance();
+    QString classifierName(const QString& code) const;
+    QString substituted(const QString& setting, int valueIndex) const;
     QString text(const char* field) const;
     int number(const char* field, int absent = -1) const;
 

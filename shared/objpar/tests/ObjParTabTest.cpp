@@ -7,10 +7,12 @@
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
-#include "shared/grids/KVGrid.h"
+#include "shared/objpar/ObjParGrid.h"
 
 #include <QApplication>
 #include <QTabBar>
+#include "shared/objpar/tests/ObjParFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,9 +22,7 @@ class ObjParTabTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        db = new TempDatabase;
-        SetSqlDatabase(&db->Database());
-        const char* fixture[] = {
+        db = OpenObjParDatabase({
             "insert into SPROBJTASK (TASK, NAME, MAINTASK, ORD) values (20, 'Паспорт', null, 1)",
             "insert into SPROBJTASK (TASK, NAME, MAINTASK, ORD) values (21, 'Оборудование', 20, 1)",
             "insert into OBJSTR (ID, ID1, TYP, NAME) values (900, null, 80, 'Котёл')",
@@ -36,15 +36,9 @@ protected:
             // shown only for fuel oil
             "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND, CHECKID, CHECKVAL) values (20, 80, 3, 3, 0, 3, 2, '1')",
             "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (20, 80, 4, 4, 0, 4)",
-        };
-        for (const char* sql : fixture)
-            ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql))) << sql;
+        });
     }
-    static void TearDownTestSuite()
-    {
-        SetSqlDatabase(nullptr);
-        delete db;
-    }
+    static void TearDownTestSuite() { CloseObjParDatabase(db); }
     void open(TObjParTab& table)
     {
         table.SetMainTask(QStringLiteral("20"));

@@ -1,0 +1,271 @@
+#include "shared/objpar/ObjParForm.h"
+
+#include "platform/data/Field.h"
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/ui/InplaceEdit.h"
+#include "platform/ui/testing/ModalWindows.h"
+#include "platform/ui/testing/TypeText.h"
+#include "shared/data/TabUtil.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/maps/MapTypes.h"
+#include "shared/maps/ObjParam.h"
+#include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParPrintPage.h"
+#include "shared/objpar/ObjParRefPage.h"
+#include "shared/objpar/ObjParTab.h"
+#include "shared/objpar/ObjTypeMapPage.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include "shared/objpar/tests/ObjParFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ObjParFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        db = OpenObjParDatabase({
+            "insert into SPROBJTASK (TASK, NAME, MAINTASK, ORD) values (20, 'Паспорт', null, 1)",
+            "insert into SPROBJTASK (TASK, NAME, MAINTASK, ORD) values (21, 'Оборудование', 20, 1)",
+            "insert into SPROBJTYP (TASK, ID, NAME) values (20, 80, 'Котёл')",
+            "insert into SPROBJTYP (TASK, ID, NAME) values (20, 81, 'Резервуар')",
+            "insert into OBJSTR (ID, ID1, TYP, NAME) values (900, null, 80, 'Котёл 1')",
+            "insert into OBJSTR (ID, ID1, TYP, NAME) values (901, null, 81, 'Резервуар 1')",
+            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (80, 1, 'Мощность', 2)",
+            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (80, 2, 'Топливо', 6)",
+            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (80, 5, 'Высота', 2)",
+            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (80, 6, 'Диаметр', 2)",
+            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (81, 1, 'Объём', 2)",
+        });
+    }
+    static void TearDownTestSuite() { CloseObjParDatabase(db); }
+    void open(TObjParForm& form, const char* task, int type)
+    {
+        form.SetTask(QString::fromLatin1(task));
+        form.SetObjType(type);
+        form.OpenLists();
+        form.resize(888, 742);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    // Types the text into the cell of the grid's column through its cell editor and confirms it.
+    static void typeIntoCell(TKVGrid* grid, int column, const QString& text)
+    {
+        grid->setFocus();
+        grid->SetSelectedIndex(column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        ASSERT_TRUE(grid->EditorMode());
+        QWidget* editor = grid->InplaceEditor();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        TypeText(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    static TempDatabase* db;
+};
+
+TempDatabase* ObjParFormTest::db = nullptr;
+
+TEST_F(ObjParFormTest, OpensOnTheGroupOfASubtaskAndTheType)
+{
+    TObjParForm form;
+    open(form, "21", 81);
+    EXPECT_EQ(form.GetMainTask(), "20");
+    EXPECT_EQ(form.GetCurrentTask(), "21");
+    EXPECT_EQ(form.GetObjTypeID(), 81);
+    EXPECT_EQ(form.windowTitle(), "Настройка параметров");
+}
+
+TEST_F(ObjParFormTest, NewEntryFillsTheGapNearestTheCurrentEntry)
+{
+    struct Case { QList<int> ids; int current; int expected; };
+    const Case cases[] = {{{1, 2, 5, 6}, 5, 3}, {{1, 2, 3, 4, 5, 6}, 6, 7}, {{1, 2, 5, 6, 9, 10}, 10, 7}, {{3, 4}, 2, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TObjParRefPage::NewEntryId(c.ids, &c.current), c.expected) << c.current;
+    EXPECT_EQ(TObjParRefPage::NewEntryId({1}, nullptr), 0);
+
+    TObjParForm form;
+    open(form, "20", 80);
+    TkvIBDataSet& entries = *form.RefPage->SprObjPar();
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 5, {}));
+    form.RefPage->AddEntry();
+    EXPECT_EQ(GetSQL(QStringLiteral("select BLK || ':' || BLKIND from SPROBJPAR where TYP = 80 and ID = 3")), "-1:0");
+
+    // The new entry gets its name and kind through the grid's cell editors.
+    typeIntoCell(form.RefPage->KVGrid4, 1, QStringLiteral("Давление"));
+    typeIntoCell(form.RefPage->KVGrid4, 2, QStringLiteral("6=Локальный список"));
+    EXPECT_EQ(GetSQL(QStringLiteral("select NAME || ':' || PARTYPE from SPROBJPAR where TYP = 80 and ID = 3")),
+              "Давление:6");
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("PARTYPEN"))->AsString(), "6=Локальный список");
+
+    // The name filter shows entries containing the text in any letter case, once its timer fired.
+    form.RefPage->FilterEdit->setText(QStringLiteral("ДИАМ"));
+    QTest::qWait(1200);
+    int shown = 0;
+    for (entries.First(); !entries.Eof(); entries.Next())
+        ++shown;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("NAME"))->AsString(), "Диаметр");
+}
+
+TEST_F(ObjParFormTest, FirstRowOfATaskBringsTheValueColumnRow)
+{
+    {
+        TObjParForm form;
+        open(form, "20", 81);
+        TObjParLinkPage& page = *form.LinkPage;
+        EXPECT_FALSE(page.ComboBox2->isVisibleTo(&page));   // no sections
+        page.AddRow();
+        // The parameter of the new row is typed into its cell.
+        typeIntoCell(page.KVGrid1, 5, QStringLiteral("1"));
+        page.Rows()->Post();
+        EXPECT_EQ(GetSQL(QStringLiteral("select NAME from SPROBJPAR_LINK where TASK = 20 and TYP = 81 and ID = 0")),
+                  "Значение=VAL");
+        EXPECT_EQ(GetSQL(QStringLiteral("select LID || ':' || IND from SPROBJPAR_LINK where TASK = 20 and TYP = 81 and ID = 1")),
+                  "1:1");
+    }
+    TObjParTab table;
+    table.SetMainTask(QStringLiteral("20"));
+    table.SetObjectID(QStringLiteral("901"));
+    table.SetVariant(QStringLiteral("0"));
+    table.SetObjType(81);
+    EXPECT_TRUE(table.ParGrid->Column(3)->Visible());
+    EXPECT_EQ(table.ParGrid->Column(3)->Title(), "Значение");
+    EXPECT_FALSE(table.ParGrid->Column(4)->Visible());
+    EXPECT_EQ(table.Obj_par()->FieldByName(QStringLiteral("NAME"))->AsString(), "Объём");
+}
+
+TEST_F(ObjParFormTest, SectionsFilterTheRows)
+{
+    const char* rows[] = {
+        "insert into SPROBJPAR_LINK (TASK, TYP, ID, NAME, GR, IND) values (21, 80, -1, 'Общие\nТопливо', -1, -1)",
+        "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (21, 80, 10, 1, 0, 1)",
+        "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (21, 80, 11, 2, 1, 2)",
+    };
+    for (const char* sql : rows)
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
+    TObjParForm form;
+    open(form, "21", 80);
+    TObjParLinkPage& page = *form.LinkPage;
+    ASSERT_TRUE(page.ComboBox2->isVisibleTo(&page));
+    EXPECT_EQ(page.ComboBox2->itemText(0), "Настройки");
+    page.ComboBox2->setCurrentIndex(2);
+    TkvIBDataSet& shown = *page.Rows();
+    QStringList names;
+    for (shown.First(); !shown.Eof(); shown.Next())
+        names << shown.FieldByName(QStringLiteral("NAME"))->AsString();
+    EXPECT_EQ(names, QStringList{"Топливо"});
+}
+
+TEST_F(ObjParFormTest, PrintedDocumentRowsAreGroupedAndMerged)
+{
+    TObjParForm form;
+    open(form, "20", 80);
+    TObjParPrintPage& page = *form.PrintPage;
+    page.Add(1);
+    EXPECT_EQ(GetSQL(QStringLiteral("select TASK || ':' || TYP from OBJ_PRINTDOC")), "20:80");
+    page.Add(2);
+    page.Add(2);
+    TkvIBDataSet& rows = *page.PrintPar();
+    EXPECT_EQ(GetSQL(QStringLiteral("select list(PRGR || ':' || PRIND, ' ') from (select PRGR, PRIND from OBJ_PRINTPAR "
+                                    "order by PRIND)")),
+              "0:1 0:2");
+
+    // The merge and the separator are chosen through the grid's cell editors.
+    typeIntoCell(page.KVGrid10, 4, QStringLiteral("Суммация данных"));
+    EXPECT_EQ(GetSQL(QStringLiteral("select PSUM from OBJ_PRINTPAR where ID = :ID"), {rows.FieldByName(QStringLiteral("ID"))->AsString()}),
+              "2");
+    typeIntoCell(page.KVGrid10, 5, QStringLiteral(";"));
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("SDELIMITER"))->AsString(), ";");
+    rows.Edit();
+    rows.FieldByName(QStringLiteral("SDELIMITER"))->SetText(QStringLiteral("Перевод строки (#10#13)"));
+    rows.Post();
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("DELIMITER"))->AsString(), "\n\r");
+
+    // Row parameters; the popup deletes those of every row with the document, type and index.
+    page.Add(3);
+    page.PrintPar_set()->Edit();
+    page.PrintPar_set()->FieldByName(QStringLiteral("LID"))->SetAsInteger(5);
+    page.PrintPar_set()->Post();
+    EXPECT_EQ(page.PrintPar_set()->FieldByName(QStringLiteral("SNAME"))->AsString(), "Высота");
+    page.DeleteRowParameters();
+    EXPECT_EQ(GetSQL(QStringLiteral("select count(*) from OBJ_PRINTPAR_SET")), "0");
+}
+
+TEST_F(ObjParFormTest, SavedMapAppearanceIsWhatTheSchemeDraws)
+{
+    QTemporaryDir folder;
+    const QString large = folder.filePath(QStringLiteral("large.bmp"));
+    const QString small = folder.filePath(QStringLiteral("small.bmp"));
+    QImage(40, 20, QImage::Format_RGB32).save(large, "BMP");
+    QImage pattern(8, 8, QImage::Format_RGB32);
+    pattern.fill(Qt::red);
+    pattern.save(small, "BMP");
+    ExecSQL(QStringLiteral("update SPROBJTYP set PARENTOBJ = '81;80' where TASK = 20 and ID = 80"));
+
+    TObjParForm form;
+    open(form, "20", 80);
+    TObjTypeMapPage& page = *form.MapPage;
+    EXPECT_EQ(page.HeadObjects->count(), 2);
+
+    struct Shown { int kind; bool fill; bool middle; };
+    for (const Shown& s : {Shown{6, true, false}, Shown{4, true, true}, Shown{2, false, false}}) {
+        page.ComboBox1->setCurrentIndex(s.kind);
+        EXPECT_EQ(page.FillGroup->isVisibleTo(&page), s.fill) << s.kind;
+        EXPECT_EQ(page.MiddleLineGroup->isVisibleTo(&page), s.middle) << s.kind;
+    }
+
+    TMessageBoxSeen refused;
+    WhenMessageBox(refused);
+    EXPECT_FALSE(page.LoadPattern(large));
+    EXPECT_EQ(refused.Text, "Рисунок слишком большой. Выберите другуй картинку");
+    ASSERT_TRUE(page.LoadPattern(small));
+
+    page.ComboBox1->setCurrentIndex(6);
+    page.SetColor(false, QColor(10, 20, 30));
+    page.SetColor(true, QColor(200, 0, 0));
+    page.MainLine->setValue(3);
+    QFont label(QStringLiteral("Arial"), 9);
+    label.setItalic(true);
+    page.SetLabelFont(false, label);
+    page.NPosX->setValue(4);
+    page.NPosY->setValue(-2);
+    delete page.HeadObjects->item(1);
+    page.AddHeadObject(QStringLiteral("Котёл"));
+    page.Save();
+
+    const TObjParam look = ReadObjParam(QStringLiteral("20"), QStringLiteral("900"));
+    EXPECT_EQ(look.MainColor, QColor(10, 20, 30));
+    EXPECT_EQ(look.SelColor, QColor(200, 0, 0));
+    EXPECT_EQ(look.MainLine, 3);
+    EXPECT_TRUE(look.MainFont().italic());
+    EXPECT_EQ(look.MainFontSize, 9);
+    EXPECT_EQ(look.NPOSX, 4);
+    EXPECT_EQ(look.NPOSY, -2);
+    EXPECT_EQ(look.FillMode, 8);   // the loaded pattern
+    EXPECT_EQ(look.Brush.pixelColor(0, 0), QColor(Qt::red));
+    TMapTypes types;
+    types.LoadTask(QStringLiteral("20"));
+    EXPECT_EQ(types.GetKindByID(80), 6);
+    EXPECT_EQ(GetSQL(QStringLiteral("select PARENTOBJ from SPROBJTYP where TASK = 20 and ID = 80")), "81\n80");
+
+    // Saving again without a new icon or pattern keeps the stored pictures.
+    page.Load();
+    page.Save();
+    EXPECT_EQ(ReadObjParam(QStringLiteral("20"), QStringLiteral("900")).Brush.pixelColor(0, 0), QColor(Qt::red));
+}
+
+}   // namespace
