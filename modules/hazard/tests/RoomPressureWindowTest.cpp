@@ -15,6 +15,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace heldra;
@@ -213,4 +216,38 @@ TEST_F(HeldraRoomPressure, TheMassComesFromAnEarlierCalculationAndZFromTheDustWi
     TAccidentSource accident(QStringLiteral("103"));
     EXPECT_EQ(ShowDustZCoefficientCalc(accident.Source()), 0);
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='103' and PKIND=8017")), QStringLiteral("0"));
+}
+
+TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)
+{
+    const QString savedProgramPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
+    QTemporaryDir folder;
+    const QString individualPdf = folder.filePath(QStringLiteral("individual.pdf"));
+    const QString dustPdf = folder.filePath(QStringLiteral("dust.pdf"));
+    WhenCalculator<TDeltaPrCalkWnd>([&](TDeltaPrCalkWnd& w) {
+        SetIndividualInputs(w);
+        w.CalcActExecute();
+        PrintShownReportInto(individualPdf);
+        w.PrintButton->click();
+        w.CloseButton->click();
+    });
+    ShowExcessPressureCalc(nullptr, 31, QStringLiteral("103"), QString());
+    WhenCalculator<TDeltaPrCalkWnd>([&](TDeltaPrCalkWnd& w) {
+        ASSERT_EQ(w.SelectedClass(), TPressureClass::Dust);
+        for (const auto& [column, number] : {std::pair{"Q0", 46e6}, {"K3", 1.0}, {"METEO_PPA", 101.0}, {"WIND_DEGREE", 0.5},
+                                             {"CP", 100.0}, {"H", 1.2}, {"X", 1010.0}, {"T", 293.0}, {"WIND_TEMP", 3.0}})
+            w.SetValue(QString::fromLatin1(column), number);
+        w.CalcActExecute();
+        PrintShownReportInto(dustPdf);
+        w.PrintButton->click();
+        w.CloseButton->click();
+    });
+    ShowExcessPressureCalc(nullptr, 17, QStringLiteral("103"), QString());
+    ProgramPath = savedProgramPath;
+    const QString individual = PdfTextLines(individualPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(individual.contains(QStringLiteral("16,64"))) << qPrintable(individual);
+    const QString dust = PdfTextLines(dustPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(dust.contains(QStringLiteral("горючих пылей"))) << qPrintable(dust);
+    EXPECT_TRUE(dust.contains(QStringLiteral("21,80"))) << qPrintable(dust);
 }

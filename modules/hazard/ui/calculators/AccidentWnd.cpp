@@ -422,13 +422,18 @@ void TAccidentWnd::PrintActExecute()
         return;
     }
     try {
-        AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), row_.get());
+        AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), PrintData());
         PrintJavaReport(path, PrintVariables(), false);
     } catch (const Exception& e) {
         error(e.Message);
     } catch (const std::exception& e) {
         error(QString::fromUtf8(e.what()));
     }
+}
+
+TDataSet* TAccidentWnd::PrintData()
+{
+    return row_.get();
 }
 
 void TAccidentWnd::ShowArchActExecute()

@@ -104,6 +104,8 @@ protected:
     virtual int ArchiveMode() const { return 4; }
     virtual QString TemplateName() const = 0;
     virtual QStringList PrintVariables() const = 0;
+    // The data set the template reads as HELDRA_INFO (the calculation row unless the member says).
+    virtual TDataSet* PrintData();
     // Posts the row before printing.
     virtual bool PostsBeforePrint() const { return true; }
     virtual QString HelpTopic() const = 0;

@@ -478,6 +478,17 @@ QString TDeltaPrCalkWnd::TemplateName() const
     return QString();
 }
 
+TDataSet* TDeltaPrCalkWnd::PrintData()
+{
+    if (!printed_)
+        printed_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    printed_->CloseAndClearSql();
+    printed_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:PID"));
+    printed_->Params().ParamByName(QStringLiteral("PID")).SetAsString(RowData()->FieldByName(QStringLiteral("ID"))->AsString());
+    printed_->Open();
+    return printed_.get();
+}
+
 QStringList TDeltaPrCalkWnd::PrintVariables() const
 {
     return {QStringLiteral("TTYPE=%1").arg(MethodCode),

@@ -46,6 +46,8 @@ protected:
     QString DescriptorUnit() const override { return QStringLiteral("кПа"); }
     QString ResultColumn() const override { return QStringLiteral("G"); }
     int ArchiveMode() const override { return 3; }
+    // The row by the report's PID, the variable that names it.
+    TDataSet* PrintData() override;
     QString TemplateName() const override;
     QStringList PrintVariables() const override;
     QString HelpTopic() const override { return QString(); }
@@ -67,6 +69,7 @@ private:
     QList<TKVDBEdit*> heat_;
     TMathLabel* formula_ = nullptr;
     int selected_ = 0;
+    std::unique_ptr<TkvIBDataSet> printed_;
 };
 
 // Answers the accident id, followed by ";" the code and ";3" (";1003" above 1000) after "Архив".
