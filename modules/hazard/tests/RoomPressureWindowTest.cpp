@@ -31,18 +31,6 @@ using namespace heldra;
 
 namespace {
 
-// Answers the next message box with the button and keeps its text.
-void WhenAsked(QMessageBox::StandardButton answer, QString* text = nullptr)
-{
-    WhenModal([answer, text](QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        ASSERT_NE(box, nullptr);
-        if (text)
-            *text = box->text();
-        box->button(answer)->click();
-    });
-}
-
 void SetIndividualInputs(TDeltaPrCalkWnd& w)
 {
     for (const auto& [column, number] : {std::pair{"TG", 900.0}, {"METEO_PPA", 101.0}, {"K3", 1.0}, {"WIND_DEGREE", 0.5},
