@@ -6,6 +6,7 @@
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
@@ -38,6 +39,7 @@ void registerWindowEntries()
     heldra::RegisterRegisterToolEntries();
     heldra::RegisterMassCalculatorEntries();
     heldra::RegisterAirEmissionEntries();
+    heldra::RegisterRoomCalculatorEntries();
 }
 
 }   // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -22,6 +24,18 @@ void WhenCalculator(std::function<void(Window&)> handle)
         auto* calculator = qobject_cast<Window*>(window);
         ASSERT_NE(calculator, nullptr) << window->metaObject()->className();
         handle(*calculator);
+    });
+}
+
+// Answers the next question box with the button and keeps its text.
+inline void WhenAsked(QMessageBox::StandardButton answer, QString* text = nullptr)
+{
+    WhenModal([answer, text](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        if (text)
+            *text = box->text();
+        box->button(answer)->click();
     });
 }
 

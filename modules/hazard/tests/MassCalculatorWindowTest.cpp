@@ -39,22 +39,6 @@
 
 using namespace heldra;
 
-namespace {
-
-// Answers the next question box with the button.
-void WhenAsked(QMessageBox::StandardButton answer, QString* text = nullptr)
-{
-    WhenModal([answer, text](QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        ASSERT_NE(box, nullptr);
-        if (text)
-            *text = box->text();
-        box->button(answer)->click();
-    });
-}
-
-}   // namespace
-
 class HeldraMassWindows : public HazardFixture
 {
 protected:

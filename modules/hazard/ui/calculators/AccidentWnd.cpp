@@ -238,7 +238,7 @@ QString TAccidentWnd::Run(QPointer<QWidget> waitForm, int methodCode, const QStr
     }
     if (!ArchiveChosen)
         return AccidentId;
-    return AccidentId + QStringLiteral(";%1;%2").arg(MethodCode).arg(MethodCode > 1000 ? 1004 : 4);
+    return AccidentId + QStringLiteral(";%1;%2").arg(MethodCode).arg(MethodCode > 1000 ? 1000 + ArchiveMode() : ArchiveMode());
 }
 
 void TAccidentWnd::openAccident(const QString& accidentId, const QString& copyFromId)
@@ -401,10 +401,10 @@ void TAccidentWnd::AddDescriptor()
     const QString owner = row_->FieldByName(QStringLiteral("IDM"))->AsString();
     if (owner.isEmpty())
         return;
-    const double mass = Value(QStringLiteral("M"));
+    const double result = Value(ResultColumn());
     DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {owner});
     DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (1, ?, ?, ?, 255, ?)"),
-                {owner, DescriptorName(), QStringLiteral("т"), mass == 0 ? QStringLiteral("-") : FloatToStr(mass)});
+                {owner, DescriptorName(), DescriptorUnit(), result == 0 ? QStringLiteral("-") : FloatToStr(result)});
 }
 
 void TAccidentWnd::PrintActExecute()
@@ -422,13 +422,18 @@ void TAccidentWnd::PrintActExecute()
         return;
     }
     try {
-        AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), row_.get());
+        AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), PrintData());
         PrintJavaReport(path, PrintVariables(), false);
     } catch (const Exception& e) {
         error(e.Message);
     } catch (const std::exception& e) {
         error(QString::fromUtf8(e.what()));
     }
+}
+
+TDataSet* TAccidentWnd::PrintData()
+{
+    return row_.get();
 }
 
 void TAccidentWnd::ShowArchActExecute()

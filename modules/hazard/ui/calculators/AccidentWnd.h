@@ -34,7 +34,8 @@ public:
 
     // The entry: binds (or makes, or copies) the accident, shows the window modally (or prints at
     // once in the module's print mode) and answers the accident id, followed by ";" MethodCode and
-    // ";4" (";1004" above 1000) when the user left through "Архив".
+    // ArchiveMode (4 unless the member says otherwise; 1000 more above code 1000) when the user left
+    // through "Архив".
     QString Run(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
 
     QString AccidentId;
@@ -44,6 +45,7 @@ public:
 
     TkvIBDataSet* HeaderData() const { return header_.get(); }
     TkvIBDataSet* RowData() const { return row_.get(); }
+    TDataSource* RowSource() const { return rowSource_.get(); }
     double Value(const QString& column) const;
     void SetValue(const QString& column, double value);
     void PostRow();
@@ -95,8 +97,15 @@ protected:
     // Computes into the row being edited.
     virtual void Compute() = 0;
     virtual QString DescriptorName() const = 0;
+    // The result line's unit and the row's column it shows.
+    virtual QString DescriptorUnit() const { return QStringLiteral("т"); }
+    virtual QString ResultColumn() const { return QStringLiteral("M"); }
+    // The mode Run's answer carries after "Архив" (1000 more above method code 1000).
+    virtual int ArchiveMode() const { return 4; }
     virtual QString TemplateName() const = 0;
     virtual QStringList PrintVariables() const = 0;
+    // The data set the template reads as HELDRA_INFO (the calculation row unless the member says).
+    virtual TDataSet* PrintData();
     // Posts the row before printing.
     virtual bool PostsBeforePrint() const { return true; }
     virtual QString HelpTopic() const = 0;

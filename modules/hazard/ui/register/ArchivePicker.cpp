@@ -8,8 +8,8 @@
 
 namespace heldra {
 
-double PickValueFromArchive(const QString& infoId, const QString& accidentId, int tag, const QString& kod,
-                            const QString& zvSign)
+QString PickCalculationFromArchive(const QString& infoId, const QString& accidentId, int tag, const QString& kod,
+                                   const QString& zvSign)
 {
     TWindowCall call;
     call.WaitForm = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
@@ -34,11 +34,16 @@ double PickValueFromArchive(const QString& infoId, const QString& accidentId, in
     call.Mode = pick.Mode;
     call.FlagA = 1;
     const QString chosen = OpenWindowEntry(AccidentRegisterPickerEntry, call);
-    if (chosen.isEmpty())
-        return 0;
-    const double value = ArchiveValueOf(chosen, tag);
-    DM->ExecSql(QStringLiteral("execute procedure set_failure_master_detail(?, ?)"), {infoId, chosen});
-    return value;
+    if (!chosen.isEmpty())
+        DM->ExecSql(QStringLiteral("execute procedure set_failure_master_detail(?, ?)"), {infoId, chosen});
+    return chosen;
+}
+
+double PickValueFromArchive(const QString& infoId, const QString& accidentId, int tag, const QString& kod,
+                            const QString& zvSign)
+{
+    const QString chosen = PickCalculationFromArchive(infoId, accidentId, tag, kod, zvSign);
+    return chosen.isEmpty() ? 0 : ArchiveValueOf(chosen, tag);
 }
 
 }   // namespace heldra

@@ -1,0 +1,79 @@
+#pragma once
+// The excess explosion pressure of a gas, vapour or dust released in a room, as an accident of the
+// register: the method code chooses the substance classes offered, the class chooses the formula
+// and the inputs shown, and the buttons beside the inputs fill them from the auxiliary calculators.
+
+#include "modules/hazard/core/categories/ExcessPressureFormulas.h"
+#include "modules/hazard/ui/calculators/AccidentWnd.h"
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QToolButton;
+class TMathLabel;
+
+namespace heldra {
+
+class TDeltaPrCalkWnd final : public TAccidentWnd
+{
+    Q_OBJECT
+
+public:
+    TDeltaPrCalkWnd();
+
+    // The class of the selected entry, whatever its position.
+    TPressureClass SelectedClass() const;
+    void ComboBoxChange(int item);
+    void GetRecValActExecute();
+    void Sel02ActExecute();   // Z
+    void Sel05ActExecute();   // m
+    // "Выбор из архива" of the mass menu.
+    void PickMassFromArchive();
+
+    QComboBox* ComboBox = nullptr;
+    QLabel* Heading = nullptr;
+    TKVDBEdit* MassEdit = nullptr;
+    TKVDBEdit* ZEdit = nullptr;
+    QToolButton* ZButton = nullptr;
+    QToolButton* MassButton = nullptr;
+    QMenu* ZMenu = nullptr;
+    QMenu* MassMenu = nullptr;
+
+protected:
+    void ApplyConfiguration() override;
+    void Compute() override;
+    QString DescriptorName() const override { return QStringLiteral("Избыточное давление:"); }
+    QString DescriptorUnit() const override { return QStringLiteral("кПа"); }
+    QString ResultColumn() const override { return QStringLiteral("G"); }
+    int ArchiveMode() const override { return 3; }
+    // The row by the report's PID, the variable that names it.
+    TDataSet* PrintData() override;
+    QString TemplateName() const override;
+    QStringList PrintVariables() const override;
+    QString HelpTopic() const override { return QString(); }
+    QString DocumentTopic() const override;
+
+private:
+    bool waterReactiveCode() const { return MethodCode == 19 || MethodCode == 1019; }
+    void fillClassList();
+    void showPage();
+    // The calculation row, appended and posted when missing (with the defaults).
+    void ensureRow();
+    void setDefaults(bool withZ);
+    void storeValue(const QString& column, double value);
+    TExcessPressureInputs inputs() const;
+    TKVDBEdit* addInput(const QString& column, const QString& caption);
+    QToolButton* addInputButton(TKVDBEdit* edit, const QString& name, const QString& hint);
+
+    QList<TKVDBEdit*> individual_;
+    QList<TKVDBEdit*> heat_;
+    TMathLabel* formula_ = nullptr;
+    int selected_ = 0;
+    std::unique_ptr<TkvIBDataSet> printed_;
+};
+
+// Answers the accident id, followed by ";" the code and ";3" (";1003" above 1000) after "Архив".
+QString ShowExcessPressureCalc(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId,
+                               const QString& sourceId);
+
+}   // namespace heldra
