@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/CombustionWindows.h"
+#include "modules/methods/ui/FlareWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 
@@ -26,6 +27,7 @@ void InstallModuleHooks()
 {
     InstallReferenceBooks();
     RegisterCombustionWindows();
+    RegisterFlareWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 

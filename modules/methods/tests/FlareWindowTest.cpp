@@ -1,0 +1,97 @@
+// The flare window offscreen: the composition writes the gas density, the flows follow each other,
+// "Перенос" sends the results without carbon dioxide, the print and the detailed report.
+//
+// The picture docs/flare-window.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/methodbook_tests --gtest_filter='FlareWindow*'
+
+#include "BooksFixture.h"
+
+#include "modules/methods/core/MethodCall.h"
+#include "modules/methods/ui/ParFakelForm.h"
+
+#include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTableWidget>
+
+namespace flare_window {
+
+constexpr std::int64_t Calculation = 7100000001;
+
+class FlareWindowTest : public BooksDatabase
+{
+public:
+    void TearDown() override
+    {
+        for (const char* table : {"PARFAKEL", "FAKELZV"})
+            db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
+        db->Transaction().Commit();
+        BooksDatabase::TearDown();
+    }
+    static void Fill(TParFakelForm& window)
+    {
+        window.SetShare(1, 100);
+        for (const auto& [column, value] : {std::pair{"TE", 20.0}, {"ATD", 760.0}, {"VL", 0.01}, {"PARD", 12.0},
+                                            {"VR", 8760.0}, {"DI", 0.3}, {"VS", 30.0}, {"OBS", 0.5}, {"SK", 100.0}})
+            window.SetValue(QLatin1String(column), value);
+        window.PostRow();
+    }
+    static QString Codes()
+    {
+        return Value(QStringLiteral("select list(CODE, ',') from CALC_POLLUTANT where ID = %1")
+                         .arg(Calculation));
+    }
+};
+
+TEST_F(FlareWindowTest, CompositionWritesTheDensityAndTheCalculationItsRows)
+{
+    TParFakelForm window(nullptr, Calculation);
+    EXPECT_EQ(window.Composition->rowCount(), 11);
+    Fill(window);
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("PL")), 0.72);
+    EXPECT_EQ(Value(QStringLiteral("select OB from FAKELZV where ID = %1 and KOD = 1").arg(Calculation)).toDouble(), 100);
+    EXPECT_TRUE(window.OpAct->isEnabled());
+
+    window.CalcAct->trigger();
+    EXPECT_TRUE(Codes().contains(QStringLiteral("380"))) << qPrintable(Codes());
+    EXPECT_TRUE(Codes().contains(QStringLiteral("415")));
+
+    window.Transfer();
+    EXPECT_FALSE(Codes().contains(QStringLiteral("380"))) << qPrintable(Codes());
+    EXPECT_TRUE(Codes().contains(QStringLiteral("337")));
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+    SavePicture(&window, "flare-window.png");
+}
+
+TEST_F(FlareWindowTest, TheReportHoldsTheFlameAndThePollutants)
+{
+    TParFakelForm window(nullptr, Calculation);
+    Fill(window);
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от факельной установки"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Бессажевое горение"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("16,043")) || text.contains(QStringLiteral("16.043"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("337"))) << qPrintable(text);
+}
+
+TEST_F(FlareWindowTest, TheDetailedReportGoesToTheBridgeWithTheCalculation)
+{
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral(TEST_JBRIDGE))).absolutePath() + QLatin1Char('/');
+    const LibraryHandle bridge = LoadLibraryFile(BuildPath(QStringLiteral(TEST_JBRIDGE)));
+    const auto lastReport = LibraryFunction<const char* (*)()>(bridge, "LastReport");
+    ASSERT_NE(lastReport, nullptr);
+    TParFakelForm window(nullptr, Calculation);
+    Fill(window);
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.DetailAct->trigger();
+    const QString report = FromWin1251(lastReport());
+    EXPECT_TRUE(report.contains(QStringLiteral("png_detail.jdbr"))) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("~ID=%1~").arg(Calculation))) << qPrintable(report);
+    FreeLibraryHandle(bridge);
+}
+
+}   // namespace flare_window
