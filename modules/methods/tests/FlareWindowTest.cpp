@@ -1,5 +1,6 @@
-// The flare window offscreen: the composition writes the gas density, the flows follow each other,
-// "Перенос" sends the results without carbon dioxide, the print and the detailed report.
+// The flare, diesel plant and bakery windows offscreen: the flare's composition writes the gas
+// density, "Перенос" sends its results without carbon dioxide, its print and detailed report; the
+// diesel plant's technology fits the degrees of cleaning; the bakery's calculation and print.
 //
 // The picture docs/flare-window.png comes from this test:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/methodbook_tests --gtest_filter='FlareWindow*'
@@ -7,7 +8,9 @@
 #include "BooksFixture.h"
 
 #include "modules/methods/core/MethodCall.h"
+#include "modules/methods/ui/BreadForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
+#include "modules/methods/ui/RastDizForm.h"
 
 #include "platform/host/Library.h"
 #include "platform/text/Encoding.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QTableWidget>
 
 namespace flare_window {
@@ -26,14 +30,14 @@ class FlareWindowTest : public BooksDatabase
 public:
     void TearDown() override
     {
-        for (const char* table : {"PARFAKEL", "FAKELZV"})
+        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN"})
             db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         db->Transaction().Commit();
         BooksDatabase::TearDown();
     }
     static void Fill(TParFakelForm& window)
     {
-        window.SetShare(1, 100);
+        window.Composition->item(0, 2)->setText(QStringLiteral("100"));
         for (const auto& [column, value] : {std::pair{"TE", 20.0}, {"ATD", 760.0}, {"VL", 0.01}, {"PARD", 12.0},
                                             {"VR", 8760.0}, {"DI", 0.3}, {"VS", 30.0}, {"OBS", 0.5}, {"SK", 100.0}})
             window.SetValue(QLatin1String(column), value);
@@ -92,6 +96,45 @@ TEST_F(FlareWindowTest, TheDetailedReportGoesToTheBridgeWithTheCalculation)
     EXPECT_TRUE(report.contains(QStringLiteral("png_detail.jdbr"))) << qPrintable(report);
     EXPECT_TRUE(report.contains(QStringLiteral("~ID=%1~").arg(Calculation))) << qPrintable(report);
     FreeLibraryHandle(bridge);
+}
+
+TEST_F(FlareWindowTest, DieselPlantFitsItsCleaningAndWritesItsEmissions)
+{
+    Exec({"insert into VUBRDIZ (GRUP, ISKAPREM, ZV, EMI, QAI) values (2, 0, 'CO', 7.2, 30)",
+          "insert into SVEDPRTEHN (ID, ZV, PRMIN, PRMAX) values (1, 'CO', 20, 40)",
+          "insert into NAMEPRTEHN (ID, NAMEK, NAME) values (1, 'Нейтрализатор', 'Каталитический нейтрализатор')"});
+    TRastDizForm window(nullptr, Calculation);
+    for (const auto& [column, value] : {std::pair{"GRUP", 2.0}, {"P", 100.0}, {"RASH", 50.0}, {"STOTCO", 10.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1 and CODE = 337 and SY = 1.5")
+                        .arg(Calculation)),
+              QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(window.LastResult().Pollutants.at(0).GramsPerSecond, 0.2);
+
+    window.TechnologyBox->setCurrentIndex(window.TechnologyBox->findData(1));
+    emit window.TechnologyBox->activated(window.TechnologyBox->currentIndex());
+    EXPECT_TRUE(window.CleaningPanel->isVisibleTo(&window));
+    EXPECT_EQ(window.Int(QStringLiteral("STOTCO")), 20);
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от дизельных установок"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("CO - 20"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Группа Б"))) << qPrintable(text);
+}
+
+TEST_F(FlareWindowTest, BakeryWritesTheSumOfItsKindsAndPrintsThem)
+{
+    TBreadForm window(nullptr, Calculation);
+    for (const auto& [column, value] : {std::pair{"PMG", 1000.0}, {"PMT", 1.0}, {"CMG", 1000.0}, {"CMT", 1.0}, {"PMPR", 50.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(window.LastResult().Pollutants.at(0).TonnesPerYear, 1.11 + 1.045);
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("1,045")) || text.contains(QStringLiteral("1.045"))) << qPrintable(text);
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 
 }   // namespace flare_window

@@ -1,13 +1,17 @@
 #include "modules/methods/ui/FlareWindows.h"
 
+#include "modules/methods/ui/BreadForm.h"
 #include "modules/methods/ui/MethodWindows.h"
 #include "modules/methods/ui/ParFakelForm.h"
+#include "modules/methods/ui/RastDizForm.h"
 
 namespace methodbook {
 
 void RegisterFlareWindows()
 {
     RegisterMethodWindow(2, [](TListRastForm* list, std::int64_t id, int, int) { return new TParFakelForm(list, id); });
+    RegisterMethodWindow(37, [](TListRastForm* list, std::int64_t id, int, int) { return new TBreadForm(list, id); });
+    RegisterMethodWindow(10, [](TListRastForm* list, std::int64_t id, int, int) { return new TRastDizForm(list, id); });
 }
 
 }   // namespace methodbook
