@@ -37,7 +37,7 @@ public:
     }
     static void Fill(TParFakelForm& window)
     {
-        window.Composition->item(0, 2)->setText(QStringLiteral("100"));
+        window.Composition->Enter(0, QStringLiteral("100"));
         for (const auto& [column, value] : {std::pair{"TE", 20.0}, {"ATD", 760.0}, {"VL", 0.01}, {"PARD", 12.0},
                                             {"VR", 8760.0}, {"DI", 0.3}, {"VS", 30.0}, {"OBS", 0.5}, {"SK", 100.0}})
             window.SetValue(QLatin1String(column), value);

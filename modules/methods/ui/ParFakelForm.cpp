@@ -11,9 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <QToolBar>
 
 namespace methodbook {
@@ -21,7 +19,6 @@ namespace methodbook {
 namespace {
 
 constexpr int FlareMethod = 2;
-constexpr int ShareColumn = 2;
 constexpr int CarbonDioxide = 380;
 
 const QString ComponentsSql = QStringLiteral(
@@ -64,12 +61,9 @@ TParFakelForm::TParFakelForm(TListRastForm* list, std::int64_t calculationId)
     columns->addWidget(air);
     Body->addLayout(columns);
 
-    Composition = new QTableWidget(0, 3, this);
+    Composition = new TValueTable(
+        {QStringLiteral("Компонент"), QStringLiteral("Плотность, кг/м3"), QStringLiteral("Доля, % об.")}, this);
     Composition->setObjectName(QStringLiteral("Composition"));
-    Composition->setHorizontalHeaderLabels(
-        {QStringLiteral("Компонент"), QStringLiteral("Плотность, кг/м3"), QStringLiteral("Доля, % об.")});
-    Composition->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    Composition->verticalHeader()->hide();
     Body->addWidget(Composition, 1);
 
     DetailAct = new QAction(QStringLiteral("Подробно"), this);
@@ -88,11 +82,7 @@ TParFakelForm::TParFakelForm(TListRastForm* list, std::int64_t calculationId)
     for (const char* column : {"OBG", "OBS", "SK"})
         connect(EditOf(QLatin1String(column)), &QLineEdit::editingFinished, this,
                 [this, column] { Guarded([&] { flowEntered(QLatin1String(column)); }); });
-    connect(Composition, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (filling_ || item->column() != ShareColumn)
-            return;
-        Guarded([&] { SetShare(item->data(Qt::UserRole).toInt(), item->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()); });
-    });
+    Composition->OnValue = [this](const QVariant& kod, double share) { Guarded([&] { SetShare(kod.toInt(), share); }); };
     ChoiceChanged(QStringLiteral("TIP"));
 }
 
@@ -112,22 +102,8 @@ std::vector<TFlareComponent> TParFakelForm::components() const
 
 void TParFakelForm::fillComposition()
 {
-    filling_ = true;
-    const std::vector<QVariantMap> rows = QueryRows(ComponentsSql, {QVariant::fromValue<qlonglong>(CalculationId())});
-    Composition->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        const QVariantMap& row = rows[i];
-        auto* name = new QTableWidgetItem(row.value(QStringLiteral("NAME")).toString());
-        auto* density = new QTableWidgetItem(row.value(QStringLiteral("PLOT")).toString());
-        for (QTableWidgetItem* item : {name, density})
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        auto* share = new QTableWidgetItem(row.value(QStringLiteral("OB")).toString());
-        share->setData(Qt::UserRole, row.value(QStringLiteral("KOD")));
-        Composition->setItem(i, 0, name);
-        Composition->setItem(i, 1, density);
-        Composition->setItem(i, ShareColumn, share);
-    }
-    filling_ = false;
+    Composition->Fill(QueryRows(ComponentsSql, {QVariant::fromValue<qlonglong>(CalculationId())}), QStringLiteral("KOD"),
+                      {QStringLiteral("NAME"), QStringLiteral("PLOT")}, QStringLiteral("OB"));
 }
 
 void TParFakelForm::SetShare(int kod, double share)

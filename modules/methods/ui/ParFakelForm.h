@@ -4,11 +4,11 @@
 
 #include "modules/methods/core/FlareCalc.h"
 #include "modules/methods/ui/MethodRowForm.h"
+#include "modules/methods/ui/ValueTable.h"
 
 #include <vector>
 
 class QComboBox;
-class QTableWidget;
 
 namespace methodbook {
 
@@ -17,7 +17,7 @@ class TParFakelForm final : public TMethodRowForm
 public:
     TParFakelForm(TListRastForm* list, std::int64_t calculationId);
 
-    QTableWidget* Composition;   // the components with their shares, % by volume
+    TValueTable* Composition;   // the components with their shares, % by volume
     QComboBox* CalcMode;         // "Расчет": the hydrocarbon mode
     QAction* DetailAct;          // "Подробно"
 
@@ -39,7 +39,6 @@ private:
     void flowEntered(const QString& column);
 
     TFlareResult result_;
-    bool filling_ = false;
 };
 
 }   // namespace methodbook
