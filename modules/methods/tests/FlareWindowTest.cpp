@@ -9,6 +9,7 @@
 
 #include "modules/methods/core/MethodCall.h"
 #include "modules/methods/ui/BreadForm.h"
+#include "modules/methods/ui/DispCandleForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastDizForm.h"
 
@@ -30,7 +31,7 @@ class FlareWindowTest : public BooksDatabase
 public:
     void TearDown() override
     {
-        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN"})
+        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK"})
             db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         db->Transaction().Commit();
         BooksDatabase::TearDown();
@@ -135,6 +136,27 @@ TEST_F(FlareWindowTest, BakeryWritesTheSumOfItsKindsAndPrintsThem)
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("1,045")) || text.contains(QStringLiteral("1.045"))) << qPrintable(text);
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
+TEST_F(FlareWindowTest, CandleWritesItsComponentsAndRefusesWithoutHours)
+{
+    Exec({"insert into SPRFUELLINK (TASK, KOD, NAME, FORM, PLOT, NUM) values (61, 1, 'Метан', 'CH4', 0.717, 1)",
+          "insert into SPRFUELLINK (TASK, KOD, NAME, FORM, PLOT, NUM) values (61, 4, 'Изобутан', 'C4H10', 2.668, 2)"});
+    TDispCandleForm window(nullptr, Calculation);
+    ASSERT_EQ(window.Components->rowCount(), 2);
+    EXPECT_EQ(window.Components->item(0, 0)->text(), QStringLiteral("Метан (CH4)"));
+    window.Components->Enter(0, QStringLiteral("90"));
+    window.SetValue(QStringLiteral("V"), 31.536);
+    window.PostRow();
+    window.CalcAct->trigger();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], QStringLiteral("Не указано время работы источника, расчет невозможен"));
+    window.SetValue(QStringLiteral("T"), 8760);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select M from DISPCANDLEZV where ID = %1 and KOD = 1").arg(Calculation)).replace(',', '.').toDouble(),
+              0.6453);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("2"));
 }
 
 }   // namespace flare_window
