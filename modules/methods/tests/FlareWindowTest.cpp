@@ -10,6 +10,7 @@
 #include "modules/methods/core/MethodCall.h"
 #include "modules/methods/ui/BreadForm.h"
 #include "modules/methods/ui/DispCandleForm.h"
+#include "modules/methods/ui/NasosForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastDizForm.h"
 
@@ -31,7 +32,7 @@ class FlareWindowTest : public BooksDatabase
 public:
     void TearDown() override
     {
-        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK"})
+        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "NASOS", "NASOSZV"})
             db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         db->Transaction().Commit();
         BooksDatabase::TearDown();
@@ -157,6 +158,27 @@ TEST_F(FlareWindowTest, CandleWritesItsComponentsAndRefusesWithoutHours)
     EXPECT_EQ(Value(QStringLiteral("select M from DISPCANDLEZV where ID = %1 and KOD = 1").arg(Calculation)).replace(',', '.').toDouble(),
               0.6453);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("2"));
+}
+
+TEST_F(FlareWindowTest, PumpsListTheDefaultsAndTakeThePackedGlandWithoutASealType)
+{
+    TNasosForm window(nullptr, Calculation);
+    QStringList codes;
+    for (int line = 0; line < window.Pollutants->Table->rowCount(); ++line)
+        codes << window.Pollutants->Table->KeyOf(line).toString();
+    EXPECT_EQ(codes.join(','), QStringLiteral("333,415,416,602,616,621,2754"));
+    window.Pollutants->Table->Enter(1, QStringLiteral("100"));
+    for (const auto& [column, value] : {std::pair{"CIST", 2.0}, {"CUPL", 2.0}, {"VR", 8000.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(window.SealBox->currentText(), QStringLiteral("Cальниковое"));
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("TUPL")), 38.89);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from NASOSZV where ID = %1 and MOG > 0").arg(Calculation)), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("select list(CODE) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("415"));
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от насосов"))) << qPrintable(text);
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 
 }   // namespace flare_window

@@ -3,6 +3,7 @@
 #include "modules/methods/ui/BreadForm.h"
 #include "modules/methods/ui/DispCandleForm.h"
 #include "modules/methods/ui/MethodWindows.h"
+#include "modules/methods/ui/NasosForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastDizForm.h"
 
@@ -11,6 +12,7 @@ namespace methodbook {
 void RegisterFlareWindows()
 {
     RegisterMethodWindow(2, [](TListRastForm* list, std::int64_t id, int, int) { return new TParFakelForm(list, id); });
+    RegisterMethodWindow(5, [](TListRastForm* list, std::int64_t id, int, int) { return new TNasosForm(list, id); });
     RegisterMethodWindow(37, [](TListRastForm* list, std::int64_t id, int, int) { return new TBreadForm(list, id); });
     RegisterMethodWindow(10, [](TListRastForm* list, std::int64_t id, int, int) { return new TRastDizForm(list, id); });
     RegisterMethodWindow(61, [](TListRastForm* list, std::int64_t id, int, int) { return new TDispCandleForm(list, id); });
