@@ -13,6 +13,7 @@
 #include "modules/methods/ui/NasosForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastDizForm.h"
+#include "modules/methods/ui/ZraForm.h"
 
 #include "platform/host/Library.h"
 #include "platform/text/Encoding.h"
@@ -32,7 +33,7 @@ class FlareWindowTest : public BooksDatabase
 public:
     void TearDown() override
     {
-        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "NASOS", "NASOSZV"})
+        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "NASOS", "NASOSZV", "ZRA", "ZRATIP", "ZRAZV", "ZRAZVIST", "METSPR6"})
             db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         db->Transaction().Commit();
         BooksDatabase::TearDown();
@@ -178,6 +179,33 @@ TEST_F(FlareWindowTest, PumpsListTheDefaultsAndTakeThePackedGlandWithoutASealTyp
     EXPECT_EQ(Value(QStringLiteral("select list(CODE) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("415"));
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от насосов"))) << qPrintable(text);
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
+TEST_F(FlareWindowTest, ValveTypesGiveARowEachAndOneSumAPollutant)
+{
+    Exec({"insert into METSPR6 (ID, TIP, KG, KX) values (1, 0, 0.001, 0.05)",
+          "insert into METSPR6 (ID, TIP, KG, KX) values (2, 0, 0.002, 0.05)"});
+    TZraForm window(nullptr, Calculation);
+    EXPECT_FALSE(window.OpAct->isEnabled());   // no connection type yet
+    window.AddType(1);
+    window.AddType(2);
+    window.Types->Enter(0, QStringLiteral("20"));
+    window.Types->Enter(1, QStringLiteral("10"));
+    window.Pollutants->Table->Enter(1, QStringLiteral("100"));
+    window.SetValue(QStringLiteral("CIST"), 10);
+    window.SetValue(QStringLiteral("VR"), 8760);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from ZRAZVIST where ID = %1").arg(Calculation)), QStringLiteral("2"));
+    EXPECT_NEAR(Value(QStringLiteral("select SY from CALC_POLLUTANT where ID = %1 and CODE = 415").arg(Calculation))
+                    .replace(',', '.').toDouble(),
+                2 * 0.00031536, 1e-9);
+    EXPECT_EQ(Value(QStringLiteral("select KG from ZRATIP where ID = %1 and TIP = 2").arg(Calculation)).replace(',', '.').toDouble(),
+              0.002);
+    window.UpdateActions();
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Фланцевые соединения"))) << qPrintable(text);
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 

@@ -6,6 +6,7 @@
 #include "modules/methods/ui/NasosForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastDizForm.h"
+#include "modules/methods/ui/ZraForm.h"
 
 namespace methodbook {
 
@@ -13,6 +14,7 @@ void RegisterFlareWindows()
 {
     RegisterMethodWindow(2, [](TListRastForm* list, std::int64_t id, int, int) { return new TParFakelForm(list, id); });
     RegisterMethodWindow(5, [](TListRastForm* list, std::int64_t id, int, int) { return new TNasosForm(list, id); });
+    RegisterMethodWindow(9, [](TListRastForm* list, std::int64_t id, int, int) { return new TZraForm(list, id); });
     RegisterMethodWindow(37, [](TListRastForm* list, std::int64_t id, int, int) { return new TBreadForm(list, id); });
     RegisterMethodWindow(10, [](TListRastForm* list, std::int64_t id, int, int) { return new TRastDizForm(list, id); });
     RegisterMethodWindow(61, [](TListRastForm* list, std::int64_t id, int, int) { return new TDispCandleForm(list, id); });
