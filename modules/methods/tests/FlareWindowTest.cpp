@@ -12,6 +12,7 @@
 #include "modules/methods/ui/DispCandleForm.h"
 #include "modules/methods/ui/NasosForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
+#include "modules/methods/ui/PipesBakeForm.h"
 #include "modules/methods/ui/RastDizForm.h"
 #include "modules/methods/ui/ZraForm.h"
 
@@ -33,7 +34,7 @@ class FlareWindowTest : public BooksDatabase
 public:
     void TearDown() override
     {
-        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "NASOS", "NASOSZV", "ZRA", "ZRATIP", "ZRAZV", "ZRAZVIST", "METSPR6"})
+        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "NASOS", "NASOSZV", "ZRA", "ZRATIP", "ZRAZV", "ZRAZVIST", "METSPR6", "PIPESBAKEPAR", "PIPESBAKEZV"})
             db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         db->Transaction().Commit();
         BooksDatabase::TearDown();
@@ -207,6 +208,36 @@ TEST_F(FlareWindowTest, ValveTypesGiveARowEachAndOneSumAPollutant)
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Фланцевые соединения"))) << qPrintable(text);
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
+TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromTheMix)
+{
+    Exec({"insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, C, H, NUM) values (60, 0, 1, 'Метан', 75, 25, 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 11, 'Азот', 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 13, 'Оксид углерода', 2)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 18, 'Кислород', 3)"});
+    TPipesBakeForm window(nullptr, Calculation);
+    window.Gas->Enter(0, QStringLiteral("99.9"));
+    window.CalcAct->trigger();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].startsWith(QStringLiteral("Сумма массовых долей в газообразном топливе должна быть равна 100")));
+    Errors.clear();
+    window.Gas->Enter(0, QStringLiteral("100"));
+    window.FlueGas->Enter(0, QStringLiteral("78"));
+    window.FlueGas->Enter(1, QStringLiteral("0.1"));
+    window.FlueGas->Enter(2, QStringLiteral("3"));
+    for (const auto& [column, value] : {std::pair{"RASHG", 100.0}, {"P", 760.0}, {"D", 1.0}, {"T", 200.0}, {"PR", 8000.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5").arg(Calculation)),
+              QStringLiteral("6"));
+    const double vt = window.Value(QStringLiteral("VT"));
+    EXPECT_GT(vt, 0);
+    EXPECT_NEAR(Value(QStringLiteral("select MASS from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5 and KOD = 17").arg(Calculation))
+                    .replace(',', '.').toDouble(),
+                vt * 0.000007 * 1e-6 * 8000 / 1000, 1e-15);
 }
 
 }   // namespace flare_window

@@ -5,6 +5,7 @@
 #include "modules/methods/ui/MethodWindows.h"
 #include "modules/methods/ui/NasosForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
+#include "modules/methods/ui/PipesBakeForm.h"
 #include "modules/methods/ui/RastDizForm.h"
 #include "modules/methods/ui/ZraForm.h"
 
@@ -18,6 +19,7 @@ void RegisterFlareWindows()
     RegisterMethodWindow(37, [](TListRastForm* list, std::int64_t id, int, int) { return new TBreadForm(list, id); });
     RegisterMethodWindow(10, [](TListRastForm* list, std::int64_t id, int, int) { return new TRastDizForm(list, id); });
     RegisterMethodWindow(61, [](TListRastForm* list, std::int64_t id, int, int) { return new TDispCandleForm(list, id); });
+    RegisterMethodWindow(60, [](TListRastForm* list, std::int64_t id, int, int) { return new TPipesBakeForm(list, id); });
 }
 
 }   // namespace methodbook
