@@ -4,8 +4,6 @@
 
 #include "shared/data/kvMemoryData.h"
 
-#include "platform/ui/DBEdit.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -74,13 +72,7 @@ void TBreadForm::PrintResults()
         report.AddDataSet(Row.get(), 1);
         report.AddDataSet(&ZVDS, 2);
         report.AddDataSet(&kinds, 3);
-        const auto text = [this](const char* name) {
-            auto* edit = findChild<TDBEdit*>(QLatin1String(name));
-            return edit ? edit->text() : QString();
-        };
-        report.Var(QStringLiteral("NIZ"), text("NizEdit"));
-        report.Var(QStringLiteral("NKIZ"), text("NizEdit1"));
-        report.Var(QStringLiteral("NKOB"), text("IstEdit"));
+        report.SourceVars(*this);
         report.Template(QStringLiteral("bread.dbr"));
     });
 }

@@ -4,8 +4,6 @@
 #include "modules/methods/core/MethodReports.h"
 #include "modules/methods/ui/MethodReport.h"
 
-#include "platform/ui/DBEdit.h"
-
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -176,12 +174,7 @@ void TParFakelForm::PrintResults()
         report.AddDataSet(Row.get(), 1);
         ZVDS.First();
         report.AddDataSet(&ZVDS, 2);
-        const auto text = [this](const char* name) {
-            auto* edit = findChild<TDBEdit*>(QLatin1String(name));
-            return edit ? edit->text() : QString();
-        };
-        report.Var(QStringLiteral("_NIZ"), text("NizEdit"));
-        report.Var(QStringLiteral("_NKIZ"), text("NizEdit1"));
+        report.SourceVars(*this, QStringLiteral("_"));
         report.Vars(result_.Print);
         report.Var(QStringLiteral("TIP"), Int(QStringLiteral("TIP")) == 0 ? QStringLiteral("Высотная") : QStringLiteral("Горизонтальная"));
         report.Var(QStringLiteral("IsSaja"),

@@ -3,8 +3,6 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/MethodReport.h"
 
-#include "platform/ui/DBEdit.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -151,13 +149,7 @@ void TRastDizForm::PrintResults()
         ZVDS.First();
         report.AddDataSet(Row.get(), 1);
         report.AddDataSet(&ZVDS, 2);
-        const auto text = [this](const char* name) {
-            auto* edit = findChild<TDBEdit*>(QLatin1String(name));
-            return edit ? edit->text() : QString();
-        };
-        report.Var(QStringLiteral("NIZ"), text("NizEdit"));
-        report.Var(QStringLiteral("NKIZ"), text("NizEdit1"));
-        report.Var(QStringLiteral("NKOB"), text("IstEdit"));
+        report.SourceVars(*this);
         const std::pair<const char*, const char*> names[] = {{"co", "CO"}, {"no", "NO"}, {"ch", "CH"}, {"c", "C"},
                                                              {"so2", "SO2"}, {"ch2o", "CH2O"}, {"b", "B"}};
         for (const auto& [suffix, substance] : names) {

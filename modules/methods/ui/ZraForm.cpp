@@ -3,8 +3,6 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/MethodReport.h"
 
-#include "platform/ui/DBEdit.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -142,13 +140,7 @@ void TZraForm::PrintResults()
         report.AddDataSet(Row.get(), 1);
         report.AddDataSet(&ZVDS, 2);
         report.AddDataSet(&printList, 3);
-        const auto text = [this](const char* name) {
-            auto* edit = findChild<TDBEdit*>(QLatin1String(name));
-            return edit ? edit->text() : QString();
-        };
-        report.Var(QStringLiteral("NIZ"), text("NizEdit"));
-        report.Var(QStringLiteral("NKIZ"), text("NizEdit1"));
-        report.Var(QStringLiteral("NKOB"), text("IstEdit"));
+        report.SourceVars(*this);
         report.Template(QStringLiteral("RastetZra.dbr"));
     });
 }
