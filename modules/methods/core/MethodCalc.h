@@ -45,6 +45,17 @@ struct TCalcOutput
     {
         Pollutants.push_back({code, gramsPerSecond, tonnesPerYear});
     }
+    // Adds to the pollutant's row, appended when missing.
+    void Accumulate(int code, double gramsPerSecond, double tonnesPerYear)
+    {
+        for (TPollutantRow& row : Pollutants)
+            if (row.Code == code) {
+                row.GramsPerSecond += gramsPerSecond;
+                row.TonnesPerYear += tonnesPerYear;
+                return;
+            }
+        Add(code, gramsPerSecond, tonnesPerYear);
+    }
     bool Has(int code) const
     {
         for (const TPollutantRow& row : Pollutants)

@@ -8,7 +8,13 @@
 
 #include "shared/data/ErrorMessage.h"
 
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
 #include <QApplication>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QWidget>
 
 class BooksDatabase : public MethodsDatabase
@@ -27,6 +33,18 @@ public:
         ModuleDataHooks = {};
     }
 
+    // The report shown by Print, as the lines of its PDF.
+    static QString Printed(const std::function<void()>& print)
+    {
+        const QString programPath = ProgramPath;
+        ProgramPath = BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + QLatin1Char('/');
+        auto restore = qScopeGuard([programPath] { ProgramPath = programPath; });
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        PrintShownReportInto(pdf);
+        print();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
+    }
     // Where a picture goes when VESTRA_SCREENSHOTS names a folder.
     static void SavePicture(QWidget* window, const char* name)
     {

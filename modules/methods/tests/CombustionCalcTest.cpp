@@ -8,6 +8,8 @@
 
 #include "shared/data/ObFunc.h"
 
+#include "CalcTestRows.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <cmath>
@@ -18,21 +20,8 @@ using namespace methodbook;
 
 namespace combustion_calc {
 
-TInputRow Row(std::initializer_list<std::pair<const char*, double>> values)
-{
-    TInputRow row;
-    for (const auto& [name, value] : values)
-        row.Set(QString::fromLatin1(name), value);
-    return row;
-}
-
-const TPollutantRow* Find(const TCalcOutput& out, int code)
-{
-    for (const TPollutantRow& row : out.Pollutants)
-        if (row.Code == code)
-            return &row;
-    return nullptr;
-}
+using calc_test::Find;
+using calc_test::Row;
 
 // ---- nomogram ----
 

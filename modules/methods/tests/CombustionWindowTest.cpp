@@ -77,18 +77,6 @@ public:
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    // The report shown by Print, as the lines of its PDF.
-    static QString Printed(const std::function<void()>& print)
-    {
-        const QString programPath = ProgramPath;
-        ProgramPath = BuildPath(QStringLiteral(TEST_REPCORE_FOLDER)) + QLatin1Char('/');
-        auto restore = qScopeGuard([programPath] { ProgramPath = programPath; });
-        QTemporaryDir folder;
-        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-        PrintShownReportInto(pdf);
-        print();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    }
 };
 
 TEST_F(CombustionWindowTest, ANewBoilerCalculationGetsItsRowAndTheFuelOfTheChosenType)

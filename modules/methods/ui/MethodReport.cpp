@@ -7,6 +7,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/text/Format.h"
+#include "platform/ui/DBEdit.h"
 
 #include <QScopeGuard>
 
@@ -31,6 +32,17 @@ void TMethodReport::Vars(const QMap<QString, double>& values)
 {
     for (auto it = values.begin(); it != values.end(); ++it)
         Var(it.key(), it.value());
+}
+
+void TMethodReport::SourceVars(const QWidget& window, const QString& prefix)
+{
+    const auto text = [&window](const char* name) {
+        auto* edit = window.findChild<TDBEdit*>(QLatin1String(name));
+        return edit ? edit->text() : QString();
+    };
+    Var(prefix + QStringLiteral("NIZ"), text("NizEdit"));
+    Var(prefix + QStringLiteral("NKIZ"), text("NizEdit1"));
+    Var(prefix + QStringLiteral("NKOB"), text("IstEdit"));
 }
 
 void TMethodReport::Template(const QString& name)

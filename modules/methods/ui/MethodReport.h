@@ -7,6 +7,7 @@
 #include <functional>
 
 class IReportWindow;
+class QWidget;
 class TDataSet;
 
 namespace methodbook {
@@ -24,6 +25,9 @@ public:
     void Vars(const QMap<QString, double>& values);
     // Templates of the templates folder: the first is the report, each further one is appended.
     void Template(const QString& name);
+    // The emission source and the object of the window's top panel as NIZ, NKIZ and NKOB (with
+    // Prefix before each name).
+    void SourceVars(const QWidget& window, const QString& prefix = QString());
 
 private:
     IReportWindow& report_;

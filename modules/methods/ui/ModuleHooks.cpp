@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/CombustionWindows.h"
+#include "modules/methods/ui/FlareWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
@@ -28,6 +29,7 @@ void InstallModuleHooks()
     InstallReferenceBooks();
     RegisterCombustionWindows();
     RegisterOlderMethodWindows();
+    RegisterFlareWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 

@@ -6,6 +6,7 @@
 // method text and help; a method gives its inputs, calculation and report.
 
 #include "modules/methods/core/OlderTotals.h"
+#include "modules/methods/ui/ZadezDDEForm.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -19,7 +20,6 @@ class QVBoxLayout;
 
 namespace methodbook {
 
-class TZVView;
 
 class TOlderMethodForm : public QDialog
 {

@@ -1,0 +1,243 @@
+// The flare, diesel plant and bakery windows offscreen: the flare's composition writes the gas
+// density, "Перенос" sends its results without carbon dioxide, its print and detailed report; the
+// diesel plant's technology fits the degrees of cleaning; the bakery's calculation and print.
+//
+// The picture docs/flare-window.png comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/methodbook_tests --gtest_filter='FlareWindow*'
+
+#include "BooksFixture.h"
+
+#include "modules/methods/core/MethodCall.h"
+#include "modules/methods/ui/BreadForm.h"
+#include "modules/methods/ui/DispCandleForm.h"
+#include "modules/methods/ui/NasosForm.h"
+#include "modules/methods/ui/ParFakelForm.h"
+#include "modules/methods/ui/PipesBakeForm.h"
+#include "modules/methods/ui/RastDizForm.h"
+#include "modules/methods/ui/ZraForm.h"
+
+#include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QTableWidget>
+
+namespace flare_window {
+
+constexpr std::int64_t Calculation = 7100000001;
+
+class FlareWindowTest : public BooksDatabase
+{
+public:
+    void TearDown() override
+    {
+        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "NASOS", "NASOSZV", "ZRA", "ZRATIP", "ZRAZV", "ZRAZVIST", "METSPR6", "PIPESBAKEPAR", "PIPESBAKEZV"})
+            db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
+        db->Transaction().Commit();
+        BooksDatabase::TearDown();
+    }
+    static void Fill(TParFakelForm& window)
+    {
+        window.Composition->Enter(0, QStringLiteral("100"));
+        for (const auto& [column, value] : {std::pair{"TE", 20.0}, {"ATD", 760.0}, {"VL", 0.01}, {"PARD", 12.0},
+                                            {"VR", 8760.0}, {"DI", 0.3}, {"VS", 30.0}, {"OBS", 0.5}, {"SK", 100.0}})
+            window.SetValue(QLatin1String(column), value);
+        window.PostRow();
+    }
+    static QString Codes()
+    {
+        return Value(QStringLiteral("select list(CODE, ',') from CALC_POLLUTANT where ID = %1")
+                         .arg(Calculation));
+    }
+};
+
+TEST_F(FlareWindowTest, CompositionWritesTheDensityAndTheCalculationItsRows)
+{
+    TParFakelForm window(nullptr, Calculation);
+    EXPECT_EQ(window.Composition->rowCount(), 11);
+    Fill(window);
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("PL")), 0.72);
+    EXPECT_EQ(Value(QStringLiteral("select OB from FAKELZV where ID = %1 and KOD = 1").arg(Calculation)).toDouble(), 100);
+    EXPECT_TRUE(window.OpAct->isEnabled());
+
+    window.CalcAct->trigger();
+    EXPECT_TRUE(Codes().contains(QStringLiteral("380"))) << qPrintable(Codes());
+    EXPECT_TRUE(Codes().contains(QStringLiteral("415")));
+
+    window.Transfer();
+    EXPECT_FALSE(Codes().contains(QStringLiteral("380"))) << qPrintable(Codes());
+    EXPECT_TRUE(Codes().contains(QStringLiteral("337")));
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+    SavePicture(&window, "flare-window.png");
+}
+
+TEST_F(FlareWindowTest, TheReportHoldsTheFlameAndThePollutants)
+{
+    TParFakelForm window(nullptr, Calculation);
+    Fill(window);
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от факельной установки"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Бессажевое горение"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("16,043")) || text.contains(QStringLiteral("16.043"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("337"))) << qPrintable(text);
+}
+
+TEST_F(FlareWindowTest, TheDetailedReportGoesToTheBridgeWithTheCalculation)
+{
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral(TEST_JBRIDGE))).absolutePath() + QLatin1Char('/');
+    const LibraryHandle bridge = LoadLibraryFile(BuildPath(QStringLiteral(TEST_JBRIDGE)));
+    const auto lastReport = LibraryFunction<const char* (*)()>(bridge, "LastReport");
+    ASSERT_NE(lastReport, nullptr);
+    TParFakelForm window(nullptr, Calculation);
+    Fill(window);
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.DetailAct->trigger();
+    const QString report = FromWin1251(lastReport());
+    EXPECT_TRUE(report.contains(QStringLiteral("png_detail.jdbr"))) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("~ID=%1~").arg(Calculation))) << qPrintable(report);
+    FreeLibraryHandle(bridge);
+}
+
+TEST_F(FlareWindowTest, DieselPlantFitsItsCleaningAndWritesItsEmissions)
+{
+    Exec({"insert into VUBRDIZ (GRUP, ISKAPREM, ZV, EMI, QAI) values (2, 0, 'CO', 7.2, 30)",
+          "insert into SVEDPRTEHN (ID, ZV, PRMIN, PRMAX) values (1, 'CO', 20, 40)",
+          "insert into NAMEPRTEHN (ID, NAMEK, NAME) values (1, 'Нейтрализатор', 'Каталитический нейтрализатор')"});
+    TRastDizForm window(nullptr, Calculation);
+    for (const auto& [column, value] : {std::pair{"GRUP", 2.0}, {"P", 100.0}, {"RASH", 50.0}, {"STOTCO", 10.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1 and CODE = 337 and SY = 1.5")
+                        .arg(Calculation)),
+              QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(window.LastResult().Pollutants.at(0).GramsPerSecond, 0.2);
+
+    window.TechnologyBox->setCurrentIndex(window.TechnologyBox->findData(1));
+    emit window.TechnologyBox->activated(window.TechnologyBox->currentIndex());
+    EXPECT_TRUE(window.CleaningPanel->isVisibleTo(&window));
+    EXPECT_EQ(window.Int(QStringLiteral("STOTCO")), 20);
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от дизельных установок"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("CO - 20"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Группа Б"))) << qPrintable(text);
+}
+
+TEST_F(FlareWindowTest, BakeryWritesTheSumOfItsKindsAndPrintsThem)
+{
+    TBreadForm window(nullptr, Calculation);
+    for (const auto& [column, value] : {std::pair{"PMG", 1000.0}, {"PMT", 1.0}, {"CMG", 1000.0}, {"CMT", 1.0}, {"PMPR", 50.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("4"));
+    EXPECT_DOUBLE_EQ(window.LastResult().Pollutants.at(0).TonnesPerYear, 1.11 + 1.045);
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("1,045")) || text.contains(QStringLiteral("1.045"))) << qPrintable(text);
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
+TEST_F(FlareWindowTest, CandleWritesItsComponentsAndRefusesWithoutHours)
+{
+    Exec({"insert into SPRFUELLINK (TASK, KOD, NAME, FORM, PLOT, NUM) values (61, 1, 'Метан', 'CH4', 0.717, 1)",
+          "insert into SPRFUELLINK (TASK, KOD, NAME, FORM, PLOT, NUM) values (61, 4, 'Изобутан', 'C4H10', 2.668, 2)"});
+    TDispCandleForm window(nullptr, Calculation);
+    ASSERT_EQ(window.Components->rowCount(), 2);
+    EXPECT_EQ(window.Components->item(0, 0)->text(), QStringLiteral("Метан (CH4)"));
+    window.Components->Enter(0, QStringLiteral("90"));
+    window.SetValue(QStringLiteral("V"), 31.536);
+    window.PostRow();
+    window.CalcAct->trigger();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], QStringLiteral("Не указано время работы источника, расчет невозможен"));
+    window.SetValue(QStringLiteral("T"), 8760);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select M from DISPCANDLEZV where ID = %1 and KOD = 1").arg(Calculation)).replace(',', '.').toDouble(),
+              0.6453);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("2"));
+}
+
+TEST_F(FlareWindowTest, PumpsListTheDefaultsAndTakeThePackedGlandWithoutASealType)
+{
+    TNasosForm window(nullptr, Calculation);
+    QStringList codes;
+    for (int line = 0; line < window.Pollutants->Table->rowCount(); ++line)
+        codes << window.Pollutants->Table->KeyOf(line).toString();
+    EXPECT_EQ(codes.join(','), QStringLiteral("333,415,416,602,616,621,2754"));
+    window.Pollutants->Table->Enter(1, QStringLiteral("100"));
+    for (const auto& [column, value] : {std::pair{"CIST", 2.0}, {"CUPL", 2.0}, {"VR", 8000.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(window.SealBox->currentText(), QStringLiteral("Cальниковое"));
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("TUPL")), 38.89);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from NASOSZV where ID = %1 and MOG > 0").arg(Calculation)), QStringLiteral("1"));
+    EXPECT_EQ(Value(QStringLiteral("select list(CODE) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("415"));
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от насосов"))) << qPrintable(text);
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
+TEST_F(FlareWindowTest, ValveTypesGiveARowEachAndOneSumAPollutant)
+{
+    Exec({"insert into METSPR6 (ID, TIP, KG, KX) values (1, 0, 0.001, 0.05)",
+          "insert into METSPR6 (ID, TIP, KG, KX) values (2, 0, 0.002, 0.05)"});
+    TZraForm window(nullptr, Calculation);
+    EXPECT_FALSE(window.OpAct->isEnabled());   // no connection type yet
+    window.AddType(1);
+    window.AddType(2);
+    window.Types->Enter(0, QStringLiteral("20"));
+    window.Types->Enter(1, QStringLiteral("10"));
+    window.Pollutants->Table->Enter(1, QStringLiteral("100"));
+    window.SetValue(QStringLiteral("CIST"), 10);
+    window.SetValue(QStringLiteral("VR"), 8760);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from ZRAZVIST where ID = %1").arg(Calculation)), QStringLiteral("2"));
+    EXPECT_NEAR(Value(QStringLiteral("select SY from CALC_POLLUTANT where ID = %1 and CODE = 415").arg(Calculation))
+                    .replace(',', '.').toDouble(),
+                2 * 0.00031536, 1e-9);
+    EXPECT_EQ(Value(QStringLiteral("select KG from ZRATIP where ID = %1 and TIP = 2").arg(Calculation)).replace(',', '.').toDouble(),
+              0.002);
+    window.UpdateActions();
+    const QString text = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Фланцевые соединения"))) << qPrintable(text);
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
+TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromTheMix)
+{
+    Exec({"insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, C, H, NUM) values (60, 0, 1, 'Метан', 75, 25, 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 11, 'Азот', 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 13, 'Оксид углерода', 2)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 18, 'Кислород', 3)"});
+    TPipesBakeForm window(nullptr, Calculation);
+    window.Gas->Enter(0, QStringLiteral("99.9"));
+    window.CalcAct->trigger();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].startsWith(QStringLiteral("Сумма массовых долей в газообразном топливе должна быть равна 100")));
+    Errors.clear();
+    window.Gas->Enter(0, QStringLiteral("100"));
+    window.FlueGas->Enter(0, QStringLiteral("78"));
+    window.FlueGas->Enter(1, QStringLiteral("0.1"));
+    window.FlueGas->Enter(2, QStringLiteral("3"));
+    for (const auto& [column, value] : {std::pair{"RASHG", 100.0}, {"P", 760.0}, {"D", 1.0}, {"T", 200.0}, {"PR", 8000.0}})
+        window.SetValue(QLatin1String(column), value);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5").arg(Calculation)),
+              QStringLiteral("6"));
+    const double vt = window.Value(QStringLiteral("VT"));
+    EXPECT_GT(vt, 0);
+    EXPECT_NEAR(Value(QStringLiteral("select MASS from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5 and KOD = 17").arg(Calculation))
+                    .replace(',', '.').toDouble(),
+                vt * 0.000007 * 1e-6 * 8000 / 1000, 1e-15);
+}
+
+}   // namespace flare_window
