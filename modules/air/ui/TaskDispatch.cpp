@@ -22,6 +22,7 @@ const TTaskTable& Table()
         AddShellTasks(entries);
         AddSourceTasks(entries);
         AddF2tpTasks(entries);
+        AddStatementTasks(entries);
         return entries;
     }();
     return table;
