@@ -11,6 +11,8 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/text/Convert.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -193,18 +195,15 @@ protected:
 
     void SetUp() override
     {
-        DBName = Database->Path();
-        DBUser = Database->Database().UserName;
-        DBPassword = Database->Database().Password;
-        SetConnection(DBUser, DBPassword, DBName);
+        OpenModuleInFolder(folder.path(), {});
         ASSERT_NE(DM, nullptr);
     }
-    void TearDown() override
-    {
-        DM->MainTR.RollbackRetaining();
-        while (ModuleDataUseCount > 0)
-            CloseModuleData();
-    }
+    void TearDown() override { CloseModule(); }
+
+    // A number the database returns as text in the local format.
+    static double Number(const QString& sql) { return StrToFloat(DM->GetSQL(sql)); }
+
+    QTemporaryDir folder;
 
     static VehicleCodes DieselCar()
     {
@@ -222,7 +221,7 @@ TEST_F(VehicleDataTest, PollutantListFollowsACompleteRow)
 {
     VehicleCodes car = DieselCar();
     ASSERT_TRUE(RebuildVehiclePollutants(*DM, 901, car));
-    EXPECT_EQ(DM->GetMSQL(QStringLiteral("select KDZV || ' ' || NAMEZV from B04011 where ID = 901 order by KDZV"), {QStringLiteral(", ")}),
+    EXPECT_EQ(DM->GetMSQL(QStringLiteral("select KDZV || ' ' || NAMEZV from B04011 where ID = 901 order by KDZV"), {QStringLiteral(", "), QString()}),
               QStringLiteral("0303 Аммиак, 0410 Метан"));
 
     // An incomplete row keeps its list; a gas row of another fuel loses it and gains none.
@@ -241,16 +240,14 @@ TEST_F(VehicleDataTest, ProceduresComputeAndCopy)
 {
     RebuildVehiclePollutants(*DM, 901, DieselCar());
     // 2 g/km over 100000 km with the technical state 1.5: 0.3 t.
-    EXPECT_EQ(DM->GetSQL(QStringLiteral("select MOG from TAB4014ZV(901) where KDZV = '0410'")).toDouble(), 0.3);
-    EXPECT_EQ(DM->GetSQL(QStringLiteral("select MOG from TAB4014ZV(902)")).toDouble(), 0.75);
-    EXPECT_EQ(DM->GetSQL(QStringLiteral("select MOG from TAB4015ZV(2010, '0000001', '50', 1) where KDZV = '0410'")).toDouble(), 0.3);
+    EXPECT_EQ(Number(QStringLiteral("select MOG from TAB4014ZV(901) where KDZV = '0410'")), 0.3);
+    EXPECT_EQ(Number(QStringLiteral("select MOG from TAB4014ZV(902)")), 0.75);
+    EXPECT_EQ(Number(QStringLiteral("select MOG from TAB4015ZV(2010, '0000001', '50', 1) where KDZV = '0410'")), 0.3);
 
     for (int run = 0; run < 2; ++run)
         DM->ExecSQL(QStringLiteral("execute procedure COPY_YEAR401(2010, '0000001', '50')"));
     EXPECT_EQ(DM->GetIntSQL(QStringLiteral("select count(*) from B0401 where YEAR_ = 0 and KODP = '0000001'"), -1), 2);
-    EXPECT_EQ(DM->GetSQL(QStringLiteral("select MOGP from B04011 Z join B0401 V on V.ID = Z.ID where V.YEAR_ = 0 and V.TIPAV = 4"))
-                  .toDouble(),
-              0.75);
+    EXPECT_EQ(Number(QStringLiteral("select MOGP from B04011 Z join B0401 V on V.ID = Z.ID where V.YEAR_ = 0 and V.TIPAV = 4")), 0.75);
 }
 
 TEST_F(VehicleDataTest, StatementDialogs)
@@ -261,8 +258,6 @@ TEST_F(VehicleDataTest, StatementDialogs)
     EXPECT_EQ(list.ThresholdEdit->text(), QStringLiteral("0"));
 
     // "Отмена" gives -1 even after a year was chosen.
-    CurKODP = DemoEnterprise;
-    CurRegion = QStringLiteral("50");
     QTimer::singleShot(0, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* years = qobject_cast<TVubYearForm*>(window)) {
