@@ -6,14 +6,17 @@
 #include "modules/air/core/AccountingJournals.h"
 #include "modules/air/core/StatementDialogRules.h"
 #include "modules/air/core/VehicleRules.h"
+#include "modules/air/ui/Pod3Form.h"
 #include "modules/air/ui/StatementDialogs.h"
 
+#include "shared/data/ErrorMessage.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/text/Convert.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,6 +191,7 @@ protected:
                  "values (901, '0000001', 2010, '50', 1, 1, 3, 3, 1, 1, 1, 4, 100000)",
                  "insert into B0401 (ID, KODP, YEAR_, REG, TIPAV, KODG, GRR) values (902, '0000001', 2010, '50', 4, 5, 1)",
                  "insert into B04011 (ID, KDZV, MOGP) values (902, '0303', 0.75)",
+                 "insert into B0303 (ID, KODP, YEAR_, NIZ, NGOU) values (950, '0000001', 2010, 1, 'Циклон')",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
@@ -287,6 +291,29 @@ TEST_F(VehicleDataTest, TextOfMeasuresCreatesTheSharedRow)
     form.close();
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select TEXT from TEXT where KODP = '99999999' and YEAR_ = 0 and ID = 10")),
               QStringLiteral("Снижение выбросов"));
+}
+
+TEST_F(VehicleDataTest, GasCleaningJournalChecksHoursAndDates)
+{
+    QStringList shown;
+    SetErrorMessageHandler([&shown](const QString& text, const QString&) { shown << text; });
+    auto restore = qScopeGuard([] { SetErrorMessageHandler({}); });
+    TPod3Form journal;
+    ASSERT_EQ(journal.kvDataSet->RecordCount(), 1);
+    EXPECT_FALSE(journal.kvDataSet->CanModify() && journal.kvDataSet->CanInsert);
+
+    TDataSet* lines = journal.kvDataSetVR;
+    lines->Append();
+    lines->FieldByName(QStringLiteral("DATEP"))->SetText(QStringLiteral("14.03.2009"));
+    lines->FieldByName(QStringLiteral("VRRG"))->SetText(QStringLiteral("24"));
+    for (const char* refused : {"25", "-1"}) {
+        lines->FieldByName(QStringLiteral("VRRO"))->SetText(QString::fromLatin1(refused));
+        EXPECT_TRUE(lines->FieldByName(QStringLiteral("VRRO"))->IsNull()) << refused;
+    }
+    EXPECT_EQ(shown, QStringList({JournalHoursErrorText, JournalHoursErrorText}));
+    lines->Post();
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select DATEP || ' ' || VRRG from POD3VR where ID = 950")),
+              QStringLiteral("2010-03-14 24.0"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ const TTaskTable& Table()
         AddSourceTasks(entries);
         AddF2tpTasks(entries);
         AddStatementTasks(entries);
+        AddJournalTasks(entries);
         return entries;
     }();
     return table;

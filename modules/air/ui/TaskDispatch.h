@@ -30,6 +30,9 @@ void AddF2tpTasks(TTaskTable& table);
 // The entries of the statements' small dialogs: the lists of main polluters (507, 508).
 void AddStatementTasks(TTaskTable& table);
 
+// The entries of the accounting journals: the journal of gas-cleaning units (303, 347).
+void AddJournalTasks(TTaskTable& table);
+
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);
 
