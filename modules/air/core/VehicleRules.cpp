@@ -87,6 +87,16 @@ void SetEngine(VehicleCodes& row, int tipd)
     row.kod = FuelOfEngine(tipd);
 }
 
+// The smallest classes of trucks and buses run on petrol, the largest on diesel; the others keep
+// their engine.
+void SetEngineOfClass(VehicleCodes& row, bool petrol, bool diesel)
+{
+    if (petrol)
+        SetEngine(row, 1);
+    else if (diesel)
+        SetEngine(row, 3);
+}
+
 // Kind of carriage of a bus from its settlement and group: other settlements are rural carriage,
 // a route bus in a town is city carriage, and any other bus in a town drops a rural kind.
 void ApplyBusCarriage(VehicleCodes& row)
@@ -143,17 +153,11 @@ void ApplyVehicleChoice(VehicleCodes& row, VehicleColumn column, int code)
         return;
     case VehicleColumn::GRUZ:
         row.gruz = code;
-        if (code == 1)
-            SetEngine(row, 1);
-        else if (code == 5)
-            SetEngine(row, 3);
+        SetEngineOfClass(row, code == 1, code == 5);
         return;
     case VehicleColumn::GABAR:
         row.gabar = code;
-        if (code == 1 || code == 2)
-            SetEngine(row, 1);
-        else if (code == 5)
-            SetEngine(row, 3);
+        SetEngineOfClass(row, code == 1 || code == 2, code == 5);
         return;
     case VehicleColumn::GRR:
         row.grr = code;
