@@ -22,6 +22,8 @@ const TTaskTable& Table()
         AddShellTasks(entries);
         AddSourceTasks(entries);
         AddF2tpTasks(entries);
+        AddStatementTasks(entries);
+        AddJournalTasks(entries);
         return entries;
     }();
     return table;

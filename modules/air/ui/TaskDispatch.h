@@ -27,6 +27,12 @@ void AddSourceTasks(TTaskTable& table);
 // The entries of the 2-TP (air): its entry window, deletion and prints.
 void AddF2tpTasks(TTaskTable& table);
 
+// The entries of the statements' small dialogs: the lists of main polluters (507, 508).
+void AddStatementTasks(TTaskTable& table);
+
+// The entries of the accounting journals: the journal of gas-cleaning units (303, 347).
+void AddJournalTasks(TTaskTable& table);
+
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);
 

@@ -1,0 +1,145 @@
+#include "modules/air/ui/Pod3Form.h"
+
+#include "modules/air/core/AccountingJournals.h"
+#include "modules/air/ui/AirColumns.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/ObFunc.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
+
+#include "platform/data/Field.h"
+#include "platform/text/Convert.h"
+#include "platform/text/DateTime.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
+{
+    setObjectName(QStringLiteral("Pod3Form"));
+    setWindowTitle(QStringLiteral("ПОД-3 Журнал учета работы газоочистных и пылеулавливающих установок"));
+    kvDataSet->SetTablename(QStringLiteral("B0303"));
+    kvDataSet->PostAfterEdit = true;
+    kvDataSet->ModifySQL().SetText(
+        QStringLiteral("update b0303 set zadez=:ZADEZ, nmetod=:NMETOD, nkob=:NKOB, tipot=:TIPOT where id=:OLD_ID"));
+    kvDataSet->CanInsert = false;
+    kvDataSet->CanDelete = false;
+    kvDataSet->SelectSQL().SetText(QStringLiteral(
+        "select id, zadez, nmetod, nkob, niz, ngou,\n"
+        "(select c.nkiz from b0302 c where c.kodp=b0303.kodp and c.year_=b0303.year_ and c.niz=b0303.niz) as nkiz,\n"
+        "(select c.nz from b0302 c where c.kodp=b0303.kodp and c.year_=b0303.year_ and c.niz=b0303.niz) as nz\n"
+        "from b0303\nwhere year_=:YEAR_ and kodp=:KODP\norder by niz, ngou"));
+    DBNavigator->SetDataSource(nullptr);
+    AddGridColumn(DBGrid, QStringLiteral("NGOU"), QStringLiteral("Наименование ГОУ"), QString(), true)->SetWidth(220);
+    AddGridColumn(DBGrid, QStringLiteral("NMETOD"), QStringLiteral("Тип очистки"), QString(), true)->SetWidth(160);
+    AddGridColumn(DBGrid, QStringLiteral("NKOB"), QStringLiteral("Источник выделения"))->SetWidth(180);
+    AddGridColumn(DBGrid, QStringLiteral("NIZ"), QStringLiteral("№ ист."), QString(), true)->SetWidth(60);
+    AddGridColumn(DBGrid, QStringLiteral("NKIZ"), QStringLiteral("Наименование источника"), QString(), true)->SetWidth(200);
+    AddGridColumn(DBGrid, QStringLiteral("NZ"), QStringLiteral("№ цеха"))->SetWidth(60);
+
+    kvDataSetVR = CreateDataSet();
+    kvDataSetVR->Name = QStringLiteral("kvDataSetVR");
+    kvDataSetVR->SetTablename(QStringLiteral("pod3vr"));
+    kvDataSetVR->AutoGen = true;
+    kvDataSetVR->PostAfterEdit = true;
+    kvDataSetVR->SelectSQL().SetText(QStringLiteral("select * from pod3vr\nwhere id=:ID"));
+    kvDataSetVR->SetDataSource(DataSource);
+    kvDataSetVR->BeforePost = [this](TDataSet* d) {
+        if (TField* id = d->FieldByName(QStringLiteral("ID")); id->IsNull())
+            id->SetAsVariant(kvDataSet->FieldByName(QStringLiteral("ID"))->AsVariant());
+    };
+    kvDataSetVR->AfterPost = [this](TDataSet* d) { AfterPost(d); };
+    kvDataSetVR->AfterDelete = [this](TDataSet* d) { AfterDelete(d); };
+    kvDataSetVR->AfterOpen = [this](TDataSet*) { journalOpened(); };
+    vrSource_ = new TDataSource(kvDataSetVR);
+    VrGrid = new TKVGrid(DocPanel);
+    VrGrid->setObjectName(QStringLiteral("VrGrid"));
+    VrGrid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
+    VrGrid->SetShowGlyphs(false);
+    VrGrid->SetDataSource(vrSource_);
+    VrGrid->ReadOnly = ReadOnlyMode;
+    const struct { const char* field; const char* title; int width; } journal[] = {
+        {"DATEP", "Дата", 80},
+        {"VRRG", "Количество отработанных часов в сутки: Газопыле- улавливающей установки", 90},
+        {"VRRO", "Количество отработанных часов в сутки: Технологи- ческим оборудованием с данной ГОУ", 90},
+        {"VRPG", "Время простоя, часов в сутки: ГОУ при работающем технологическом оборудовании", 90},
+        {"VRPO", "Время простоя, часов в сутки: Отдельных аппаратов работающей ГОУ", 90},
+        {"PRITINA", "Причины простоя", 160},
+        {"FACTEFF", "Фактичес- кая эффектив- ность, %", 80},
+        {"PROTEFF", "№ и дата протокола проверки эффективности ГОУ", 160},
+    };
+    for (const auto& column : journal)
+        AddGridColumn(VrGrid, QString::fromLatin1(column.field), QString::fromUtf8(column.title))->SetWidth(column.width);
+    auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
+    layout->insertWidget(layout->indexOf(DBGrid) + 1, VrGrid, 1);
+
+    CleaningTypes = MakeLookupList(this, DataSource, QStringLiteral("select val,name from spr01 where id=4"),
+                                   QStringLiteral("ZADEZ,VAL"), QStringLiteral("\"Тип очистки\""), QStringLiteral("NAME"));
+    DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
+        if (ReadOnlyMode || DBGrid->SelectedIndex() != 1)
+            return;
+        TDataSet* types = CleaningTypes->DataSource()->DataSet();
+        if (!types->Active())
+            types->Open();
+        list = CleaningTypes;
+    };
+
+    VubAct = new QAction(QStringLiteral("Выбор"), this);
+    VubAct->setObjectName(QStringLiteral("VubAct"));
+    addAction(VubAct);
+    ToolBar2->addAction(VubAct);
+    connect(VubAct, &QAction::triggered, this, ShowingErrors(this, [this] { DBGrid->ShowLookupList(); }));
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, &TPod3Form::UpdateJournalActions);
+    idle->start(200);
+
+    FormCreate();
+    ShowingErrors(this, [this] { kvDataSetVR->Open(); })();
+}
+
+TPod3Form::~TPod3Form()
+{
+    DetachDataControls(this);
+    kvDataSetVR->SetDataSource(nullptr);
+    delete vrSource_;
+}
+
+void TPod3Form::journalOpened()
+{
+    for (const char* name : {"VRRG", "VRRO", "VRPG", "VRPO"})
+        kvDataSetVR->FieldByName(QLatin1String(name))->OnSetText = [](TField* sender, const QString& text) {
+            const QString trimmed = text.trimmed();
+            if (trimmed.isEmpty()) {
+                sender->Clear();
+                return;
+            }
+            const double hours = StrToFloat(trimmed);
+            if (!JournalHoursValid(hours)) {
+                ShowErrorBox(JournalHoursErrorText);
+                return;
+            }
+            sender->SetAsFloat(hours);
+        };
+    kvDataSetVR->FieldByName(QStringLiteral("DATEP"))->OnSetText = [](TField* sender, const QString& text) {
+        if (text.trimmed().isEmpty()) {
+            sender->Clear();
+            return;
+        }
+        int year = 0, month = 0, day = 0;
+        DecodeDate(StrToDate(text.trimmed()), year, month, day);
+        const QDate moved = JournalDateInYear(QDate(year, month, day), CurYear);
+        sender->SetAsDateTime(EncodeDate(moved.year(), moved.month(), moved.day()));
+    };
+}
+
+void TPod3Form::UpdateJournalActions()
+{
+    VubAct->setEnabled(!ReadOnlyMode && DBGrid->hasFocus() && DBGrid->SelectedIndex() == 1);
+}
