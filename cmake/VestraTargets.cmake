@@ -199,6 +199,22 @@ function(vestra_module name)
   set_property(GLOBAL APPEND PROPERTY VESTRA_RUNTIME_TARGETS ${name})
 endfunction()
 
+# Copies the module's report templates (the templates/ folder beside its CMakeLists.txt) into the
+# templates folder beside the modules. JAVA_REPORTS also gives each .dbr a .jdbr copy: the Java
+# report the module prints, which the bridge lays out from the engine template of the same name.
+function(vestra_module_templates)
+  cmake_parse_arguments(A "JAVA_REPORTS" "" "" ${ARGN})
+  file(GLOB templates CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/templates/*)
+  foreach(template IN LISTS templates)
+    get_filename_component(name ${template} NAME)
+    configure_file(${template} "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/шаблоны/${name}" COPYONLY)
+    if(A_JAVA_REPORTS AND name MATCHES "\\.dbr$")
+      get_filename_component(base ${template} NAME_WLE)
+      configure_file(${template} "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/шаблоны/${base}.jdbr" COPYONLY)
+    endif()
+  endforeach()
+endfunction()
+
 function(vestra_program name)
   cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})

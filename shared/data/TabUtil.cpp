@@ -30,9 +30,7 @@ void Execute(TIBSQL& statement, const QString& sql, const QVariantList& params)
 {
     statement.SetSQL(sql);
     if (!params.isEmpty())
-        CheckParamCount(statement.ParamCount(), params);
-    for (int i = 0; i < params.size(); ++i)
-        statement.Params(i).SetAsVariant(params[i]);
+        BindStatementParams(statement, params);
     statement.ExecQuery();
 }
 
@@ -42,6 +40,13 @@ void CommitRetaining(TIBSQL& statement)
         statement.Transaction()->CommitRetaining();
 }
 
+}
+
+void BindStatementParams(TIBSQL& statement, const QVariantList& params)
+{
+    CheckParamCount(statement.ParamCount(), params);
+    for (int i = 0; i < params.size(); ++i)
+        statement.Params(i).SetAsVariant(params[i]);
 }
 
 void SetSqlDatabase(TIBDatabase* database)

@@ -9,11 +9,16 @@
 #include <memory>
 
 class TIBDatabase;
+class TIBSQL;
 class TkvIBDataSet;
 
 // Writes the statements of OpenTab and GetSQL to the trace; a build switches it on with
 // VESTRA_TRACE_SQL.
 extern bool TabUtilTrace;
+
+// Gives the statement (its text already set) the values in the order of its parameters; a count
+// that differs from the statement's raises an error naming both.
+void BindStatementParams(TIBSQL& statement, const QVariantList& params);
 
 // The connection of all routines below (never connected or disconnected by them); none at first.
 void SetSqlDatabase(TIBDatabase* database);

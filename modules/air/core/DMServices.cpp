@@ -17,23 +17,13 @@ void Trace(const QString& line)
         TraceLog(line);
 }
 
-void Bind(TIBSQL& statement, const QVariantList& params)
-{
-    for (int i = 0; i < params.size(); ++i)
-        statement.Params(i).SetAsVariant(params[i]);
-}
-
 }   // namespace
 
 void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
 {
     statement.SetSQL(sql);
     statement.Prepare();
-    if (statement.ParamCount() != params.size())
-        throw EIBError(QStringLiteral("Запросу нужно параметров: %1, передано: %2")
-                           .arg(statement.ParamCount())
-                           .arg(params.size()));
-    Bind(statement, params);
+    BindStatementParams(statement, params);
     statement.ExecQuery();
 }
 

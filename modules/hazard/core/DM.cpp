@@ -3,6 +3,7 @@
 #include "modules/hazard/core/HeldraState.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/TabUtil.h"
 
 #include "platform/text/FormatSettings.h"
 
@@ -48,12 +49,7 @@ void TDM::run(TIBSQL& statement, const QString& sql, const QVariantList& params)
     statement.Close();
     statement.SetSQL(sql);
     statement.Prepare();
-    if (statement.ParamCount() != params.size())
-        throw EIBError(QStringLiteral("Запросу нужно параметров: %1, передано: %2")
-                           .arg(statement.ParamCount())
-                           .arg(params.size()));
-    for (int i = 0; i < params.size(); ++i)
-        statement.Params(i).SetAsVariant(params[i]);
+    BindStatementParams(statement, params);
     if (!MainTR.InTransaction())
         MainTR.StartTransaction();
     statement.ExecQuery();

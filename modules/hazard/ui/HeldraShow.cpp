@@ -32,18 +32,6 @@ void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text
     box.exec();
 }
 
-// The message of an exception the entries show; empty for one they leave to the host.
-QString ErrorText(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Exception& e) {
-        return e.Message;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-}
-
 QString Item(const QString& text, int index)
 {
     return ExtractDelimitedItem(text + QLatin1Char(';'), QStringLiteral(";"), index);
@@ -291,7 +279,7 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         CloseWaitWindow(wait);
         FreeSiblingLibraries();
         ShowBox(QMessageBox::Critical, QStringLiteral("Прогнозирование... "),
-                QStringLiteral("Ошибка: ") + ErrorText(std::current_exception()));
+                QStringLiteral("Ошибка: ") + ExceptionMessage(std::current_exception()));
     }
     return 1;
 }
@@ -376,7 +364,7 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         CloseWaitWindow(wait);
         FreeSiblingLibraries();
         ShowBox(QMessageBox::Critical, QStringLiteral("Прогнозирование..."),
-                QStringLiteral("Ошибка: ") + ErrorText(std::current_exception()));
+                QStringLiteral("Ошибка: ") + ExceptionMessage(std::current_exception()));
     }
     return output.left(255);
 }
