@@ -19,6 +19,21 @@ TPRNodes::TPRNodes(const QString& enterpriseCode, const QString& marksTable, int
     Fill();
 }
 
+TPrRegInfo TPRNodes::RegionInfo(const QString& code)
+{
+    TPrRegInfo info;
+    info.Region = GetSQL(QStringLiteral("select first 1 NGDU from SPISOKKR where KODP = :KODP"), {code});
+    if (!info.Region.isEmpty())
+        info.RegionName = GetSQL(QStringLiteral("select NAME from KLREG where KOD = :KOD"), {info.Region});
+    info.Okato = GetSQL(QStringLiteral("select OKATO from ADDRESSES where NUCODE = :KODP and ID = 2"), {code});
+    info.Oktmo = GetSQL(QStringLiteral("select OKTMO from ADDRESSES where NUCODE = :KODP and ID = 2"), {code});
+    info.OkatoName = GetSQL(QStringLiteral("select NAME from KLOKATO where KOD = :KOD and RAZDEL = 1"), {info.Okato});
+    if (info.OkatoName.isEmpty())
+        info.OkatoName = GetSQL(QStringLiteral("select first 1 NAME from KLOKATO where OKTMO = :OKTMO and RAZDEL = 1"),
+                                {info.Oktmo});
+    return info;
+}
+
 QString TPRNodes::MainEnterprise()
 {
     if (!mainKnown_) {

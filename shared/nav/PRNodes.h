@@ -11,6 +11,13 @@ class TCBTreeNode;
 class TCBTreeView;
 class TIBDatabase;
 
+// Where an enterprise is: its first region and that region's name, the OKATO and OKTMO codes of its
+// address of kind 2, and the name of that territory.
+struct TPrRegInfo
+{
+    QString Region, RegionName, Okato, Oktmo, OkatoName;
+};
+
 class TPRNodes
 {
 public:
@@ -31,6 +38,8 @@ public:
     TCBTreeNode* FindNode(const QString& code) const;
     // The codes of the marked nodes of node's subtree: node first, then its children depth first.
     QStringList MarkedCodes(QTreeWidgetItem* node) const;
+    // Read on request for a node's code: nodes carry no copy of it.
+    static TPrRegInfo RegionInfo(const QString& code);
     void LoadMarks();
     void SaveMarks();
 

@@ -3,6 +3,7 @@
 #include "shared/nav/NavButtons.h"
 #include "shared/nav/PRNodes.h"
 #include "shared/nav/RFormObj.h"
+#include "shared/nav/TerritoryTree.h"
 #include "shared/nav/TickTable.h"
 
 #include "shared/data/debugUnit.h"
@@ -156,6 +157,7 @@ TRF::TRF(QWidget* parent) : QDialog(parent)
     spisok->Name = QStringLiteral("spisok");
     DataSource = new TDataSource(spisok);
     DBGrid->SetDataSource(DataSource);
+    levels_ = std::make_unique<TLevelTree>(Tr1, queries_);
     SetViewMode(vmReg);
 }
 
@@ -251,6 +253,14 @@ void TRF::buildRegionPage()
                                  QStringLiteral("Показать только текущий уровень предприятия"), QStyle::SP_FileDialogListView);
     SpeedButton12->setVisible(false);
     connect(SpeedButton12, &QToolButton::clicked, this, &TRF::SpeedButton12Click);
+    CheckDataButton = AddNavButton(Panel5, headerRow, "CheckDataButton",
+                                   QStringLiteral("Проверить наличие данных предприятия"), QStyle::SP_BrowserReload);
+    CheckDataButton->setVisible(false);
+    connect(CheckDataButton, &QToolButton::clicked, this, &TRF::CheckDataButtonClick);
+    MarkDataButton = AddNavButton(Panel5, headerRow, "MarkDataButton", QStringLiteral("Отметить с данными"),
+                                  QStyle::SP_DialogApplyButton);
+    MarkDataButton->setVisible(false);
+    connect(MarkDataButton, &QToolButton::clicked, this, &TRF::MarkDataButtonClick);
     SpeedButton10 = AddNavButton(Panel5, headerRow, "SpeedButton10", QStringLiteral("Скрыть список предприятий"),
                                  QStyle::SP_TitleBarShadeButton);
     connect(SpeedButton10, &QToolButton::clicked, this, &TRF::SpeedButton10Click);
@@ -265,6 +275,19 @@ void TRF::buildRegionPage()
     };
     SetListColumns({});
     listColumn->addWidget(DBGrid, 1);
+    Tr1 = new TCBTreeView(Panel5);
+    Tr1->setObjectName(QStringLiteral("Tr1"));
+    Tr1->setVisible(false);
+    Tr1->installEventFilter(this);
+    listColumn->addWidget(Tr1, 1);
+    connect(Tr1, &QTreeWidget::currentItemChanged, this, [this] {
+        if (Ready)
+            ChooseEnterprise();
+    });
+    connect(Tr1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+        if (Ticks)
+            Ticks->ToggleSubtree(node);
+    });
     auto* statusRow = new QHBoxLayout;
     statusRow->setSpacing(0);
     StatusBar2 = new QLabel(QStringLiteral("Количество предприятий:"), Panel5);
@@ -385,13 +408,14 @@ void TRF::Relayout()
 {
     const bool hasRegions = SubjView->topLevelItemCount() > 0;
     if (viewMode_ == vmReg && !Panel4->isVisibleTo(this)) {   // the strip stands for both while shown
-        RegTreePanel->setVisible(ShowRegTree && hasRegions);
+        // A tree of one enterprise's levels takes the region tree's place.
+        RegTreePanel->setVisible(ShowRegTree && hasRegions && !(LevelTreeShown() && !levelRoot_.isEmpty()));
         const bool hasSubdivisions = queries_.CountChildren(Factory) > 0;
         Panel5->setVisible(ShowFactoryNow && (hasRegions || hasSubdivisions || Factory.isEmpty()));
     }
     // The list takes 20 pixels a row and its frame, at most a third of the right side.
     if (Panel5->isVisible()) {
-        const int wanted = spisok->Active() ? 20 * RowCount + 88 : 88;
+        const int wanted = LevelTreeShown() ? 180 : spisok->Active() ? 20 * RowCount + 88 : 88;
         const int height = std::min(wanted, Panel2->height() / 3);
         ListSplitter->setSizes({height, std::max(0, Panel2->height() - height)});
     }
@@ -402,12 +426,22 @@ void TRF::Relayout()
 
 void TRF::updateStatus()
 {
-    StatusBar2Count->setText(QString::number(RowCount));
-    StatusBar1->setText(QStringLiteral("Регион: ") + Region
-                        + (Panel5->isVisibleTo(this) && spisok->Active() && !spisok->Eof()
-                               ? QStringLiteral(" Код: ") + spisok->FieldByName(QStringLiteral("KODP"))->AsString()
-                                     + QStringLiteral(" - ") + spisok->FieldByName(QStringLiteral("NAIP"))->AsString()
-                               : QString()));
+    // The counter counts the nodes of the tree of levels, else the rows of the list.
+    int count = RowCount;
+    QString current;
+    if (LevelTreeShown()) {
+        count = 0;
+        for (QTreeWidgetItemIterator it(Tr1); *it; ++it)
+            ++count;
+        if (QTreeWidgetItem* node = Tr1->currentItem())
+            current = QStringLiteral(" Код: ") + TLevelTree::CodeOf(node) + QStringLiteral(" - ") + node->text(0);
+    } else if (spisok->Active() && !spisok->Eof()) {
+        current = QStringLiteral(" Код: ") + spisok->FieldByName(QStringLiteral("KODP"))->AsString() + QStringLiteral(" - ")
+            + spisok->FieldByName(QStringLiteral("NAIP"))->AsString();
+    }
+    StatusBar2Count->setText(QString::number(count));
+    StatusBar1->setText((IsTerritoryCode(Region) ? QStringLiteral("ОКАТО: ") : QStringLiteral("Регион: ")) + Region
+                        + (Panel5->isVisibleTo(this) ? current : QString()));
 }
 
 // ---- regions ----
@@ -415,10 +449,24 @@ void TRF::updateStatus()
 void TRF::LoadRegions()
 {
     const QString region = Region == QStringLiteral("0") ? QString() : Region;
-    TIBDatabase* database = Transaction()->DefaultDatabase();
     // The enterprise's regions only, when it has subdivisions and its list is shown.
     const bool ownRegions = !IsWholeCountry(Factory) && ShowFactoryNow && queries_.CountChildren(Factory) > 0;
+    if (IsTerritoryCode(Region))
+        FillTerritoryTree(queries_, SubjView, RegionCodes, Region, RegionFilterStr, ownRegions ? Factory : QString());
+    else
+        loadRegionClassifier(region, ownRegions);
+    for (QTreeWidgetItemIterator it(SubjView); *it; ++it)
+        showRegionImage(*it);
+    if (QTreeWidgetItem* first = SubjView->topLevelItem(0)) {
+        first->setExpanded(true);
+        SubjView->setCurrentItem(first);
+    }
+}
 
+// The regions of KLREG: the given region, the module's list of regions or every subject.
+void TRF::loadRegionClassifier(const QString& region, bool ownRegions)
+{
+    TIBDatabase* database = Transaction()->DefaultDatabase();
     QString tops;   // the top regions, each followed by ";"
     if (!region.isEmpty() && (ownRegions || region.size() < 8 || Village > 0)) {
         tops = region + QLatin1Char(';');
@@ -454,12 +502,6 @@ void TRF::LoadRegions()
                        Village == 1 ? 12 : 7, tops.isEmpty() ? QStringLiteral("-") : tops.chopped(1), rootName);
         SubjView->setCurrentItem(nullptr);
     }
-    for (QTreeWidgetItemIterator it(SubjView); *it; ++it)
-        showRegionImage(*it);
-    if (QTreeWidgetItem* first = SubjView->topLevelItem(0)) {
-        first->setExpanded(true);
-        SubjView->setCurrentItem(first);
-    }
 }
 
 void TRF::SubjViewChange(QTreeWidgetItem* node)
@@ -479,7 +521,10 @@ void TRF::SubjViewChange(QTreeWidgetItem* node)
         LoadEnterpriseTree();
     if (Panel5->isVisibleTo(this) && ShowFactoryNow) {
         DrilledDown = false;
-        ListLevel(IsWholeCountry(Factory) ? QString() : Factory);
+        if (LevelTreeShown())
+            RebuildLevelTree();
+        else
+            ListLevel(IsWholeCountry(Factory) ? QString() : Factory);
     } else {
         PanelName->setText(CaptionLine());
         if (Ready) {
@@ -667,6 +712,14 @@ bool TRF::SelectRegion(const QString& code)
 
 bool TRF::SelectEnterprise(const QString& code)
 {
+    if (LevelTreeShown()) {
+        for (QTreeWidgetItemIterator it(Tr1); *it; ++it)
+            if (TLevelTree::CodeOf(*it) == code) {
+                Tr1->setCurrentItem(*it);
+                return true;
+            }
+        return false;
+    }
     return spisok->Active() && spisok->Locate(QStringLiteral("KODP"), code, {});
 }
 
@@ -681,6 +734,10 @@ void TRF::spisokAfterScroll()
 
 void TRF::ActExpPlantExecute()
 {
+    if (LevelTreeShown()) {
+        Tr1->expandAll();
+        return;
+    }
     if (!spisok->Active() || spisok->Eof())
         return;
     DrilledDown = true;
@@ -689,6 +746,10 @@ void TRF::ActExpPlantExecute()
 
 void TRF::ActColPlantExecute()
 {
+    if (LevelTreeShown()) {
+        Tr1->collapseAll();
+        return;
+    }
     if (!spisok->Active() || spisok->Eof() || spisok->FieldByName(QStringLiteral("NGDU"))->IsNull())
         return;
     const QString former = spisok->FieldByName(QStringLiteral("NGDU"))->AsString();
@@ -712,8 +773,21 @@ void TRF::SpeedButton8Click()
         OnSetFilter(ListParent, Region, false);
         if (SubjView->isVisible())
             SubjView->setFocus();
+    } else if (LevelTreeShown()) {
+        RebuildLevelTree();
     } else {
         ListLevel(ListParent);
+    }
+}
+
+void TRF::RefreshView(const QString& factory)
+{
+    Factory = factory;
+    if (LevelTreeShown()) {
+        levelRoot_ = IsWholeCountry(factory) ? QString() : factory;
+        RebuildLevelTree();
+    } else {
+        ListLevel(factory);
     }
 }
 
@@ -739,6 +813,10 @@ void TRF::ListAllLevels(const QString& code)
 
 void TRF::SpeedButton11Click()
 {
+    if (Style == fsNew) {
+        ShowLevelTree();
+        return;
+    }
     savedLevel_ = {listSelect_, listValues_};
     savedFrom_ = listFrom_;
     savedCode_ = spisok->Active() && !spisok->Eof() ? spisok->FieldByName(QStringLiteral("KODP"))->AsString() : QString();
@@ -749,11 +827,85 @@ void TRF::SpeedButton11Click()
 
 void TRF::SpeedButton12Click()
 {
+    if (LevelTreeShown()) {
+        backToList();
+        return;
+    }
     SpeedButton12->setVisible(false);
     SpeedButton11->setVisible(true);
     spisok->Close();
     openList(savedLevel_.Text, savedFrom_, savedLevel_.Values);
     SelectEnterprise(savedCode_);
+}
+
+bool TRF::LevelTreeShown() const
+{
+    return !Tr1->isHidden();
+}
+
+void TRF::ShowLevelTree()
+{
+    levelRoot_ = IsWholeCountry(Factory) ? QString() : Factory;
+    savedLevel_ = {listSelect_, listValues_};
+    savedFrom_ = listFrom_;
+    DBGrid->setVisible(false);
+    Tr1->setVisible(true);
+    SpeedButton11->setVisible(false);
+    SpeedButton12->setVisible(true);
+    RebuildLevelTree();
+}
+
+void TRF::RebuildLevelTree()
+{
+    PanelName->setText(CaptionLine());
+    const TLevelTree::TSource source{levelRoot_, regionPrefix(), Year,
+                                     SpeedButton8->isChecked() ? filled(FilterAll) : QString(), placeholderValues()};
+    levels_->Build(source, OnGetHasData, Ticks.get(), StartCode);
+    StartCode.clear();
+    updateDataButtons();
+    if (Ready) {
+        ChooseEnterprise();
+        Relayout();
+    }
+}
+
+// "Отметить с данными" once it is known which enterprises have data, the check until then.
+void TRF::updateDataButtons()
+{
+    const bool shown = LevelTreeShown() && Style == fsNew;
+    MarkDataButton->setVisible(shown && Ticks && levels_->HasDataKnown());
+    CheckDataButton->setVisible(shown && OnGetHasData && !levels_->HasDataKnown());
+}
+
+void TRF::backToList()
+{
+    Tr1->setVisible(false);
+    DBGrid->setVisible(true);
+    SpeedButton12->setVisible(false);
+    SpeedButton11->setVisible(true);
+    updateDataButtons();
+    spisok->Close();
+    if (savedLevel_.Text.isEmpty())
+        ListLevel(levelRoot_);
+    else
+        openList(savedLevel_.Text, savedFrom_, savedLevel_.Values);
+    if (Ready && SelectEnterprise(levelRoot_))
+        spisokAfterScroll();
+    Relayout();
+}
+
+void TRF::MarkDataButtonClick()
+{
+    if (!Ticks)
+        return;
+    levels_->MarkWithData(*Ticks);
+    ChooseEnterprise();
+}
+
+void TRF::CheckDataButtonClick()
+{
+    levels_->CheckData(regionPrefix(), Year, OnGetHasData, this);
+    updateDataButtons();
 }
 
 void TRF::ActNoShowTreeExecute()
@@ -836,7 +988,9 @@ void TRF::ChooseEnterprise()
     if (viewMode_ == vmTree) {
         ChosenEnterprise = TreeEnterprise;
     } else {
-        if (Panel5->isVisibleTo(this) && ListHasFocus)
+        if (Panel5->isVisibleTo(this) && ListHasFocus && LevelTreeShown())
+            ChosenEnterprise = TLevelTree::CodeOf(Tr1->currentItem());
+        else if (Panel5->isVisibleTo(this) && ListHasFocus)
             ChosenEnterprise = spisok->Active() && !spisok->Eof()
                 ? spisok->FieldByName(QStringLiteral("KODP"))->AsString()
                 : Factory;
@@ -932,23 +1086,24 @@ void TRF::ApplyFilterBoxes()
 
 bool TRF::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == PRTreeView && event->type() == QEvent::KeyPress) {
+    if ((watched == PRTreeView || watched == Tr1) && event->type() == QEvent::KeyPress) {
+        auto* tree = static_cast<QTreeWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Find)) {
-            TreeSearch.Start(PRTreeView);
+            TreeSearch.Start(tree);
             return true;
         }
         if (key->key() == Qt::Key_F3 && key->modifiers() == Qt::NoModifier) {
-            TreeSearch.Continue(PRTreeView);
+            TreeSearch.Continue(tree);
             return true;
         }
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::FocusIn && Ready && watched != PRTreeView) {
-        const bool list = watched == DBGrid;
+        const bool list = watched == DBGrid || watched == Tr1;
         if (list != ListHasFocus || list) {
             ListHasFocus = list;
-            if (watched == DBGrid || watched == SubjView)
+            if (list || watched == SubjView)
                 ChooseEnterprise();
         }
     }
@@ -980,7 +1135,10 @@ void TRF::showRegionImage(QTreeWidgetItem* node)
 
 void TRF::ActFindPlantExecute()
 {
-    DBGrid->ShowFindDialog();
+    if (LevelTreeShown())
+        TreeSearch.Start(Tr1);
+    else
+        DBGrid->ShowFindDialog();
 }
 
 void TRF::SetPrintAction(QAction* action)

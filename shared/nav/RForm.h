@@ -4,6 +4,7 @@
 // subdivisions beside the docked form (tree layout). Every choice goes back to the navigator
 // component, and the module's form re-reads its data on OnOpenBase.
 
+#include "shared/nav/LevelTree.h"
 #include "shared/nav/NavQueries.h"
 #include "shared/nav/TreeSearch.h"
 
@@ -32,6 +33,9 @@ class TRFormObj;
 class TIBTransaction;
 
 enum TViewMode { vmReg, vmTree };
+// How the enterprise panel of the region layout starts: fsOld with the flat list of one level,
+// fsNew with the tree of enterprise levels.
+enum TFacStyle { fsOld, fsNew };
 
 class TRF : public QDialog
 {
@@ -72,6 +76,9 @@ public:
     QToolButton* SpeedButton11 = nullptr;  // all levels of the enterprise
     QToolButton* SpeedButton12 = nullptr;  // back to the current level
     TKVGrid* DBGrid = nullptr;
+    TCBTreeView* Tr1 = nullptr;            // the tree of enterprise levels, in the grid's place
+    QToolButton* MarkDataButton = nullptr;    // "Отметить с данными"
+    QToolButton* CheckDataButton = nullptr;   // "Проверить наличие данных предприятия"
     QLabel* StatusBar2 = nullptr;          // the count's caption, as wide as the bar less the count
     QLabel* StatusBar2Count = nullptr;
     QWidget* Panel70 = nullptr;            // dock panel of the region layout
@@ -104,9 +111,12 @@ public:
     bool ShowRegTree = false, ShowNuTree = false, ShowNuRegList = false;
     bool ShowFactoryConfigured = true;   // the component's ShowFactory
     bool ShowFactoryNow = true;          // switched off by "hide the list"
+    TFacStyle Style = fsOld;
+    QString StartCode;        // the enterprise the first tree of levels selects
     TOpenBase OnOpenBase;
     TResizeDockWindow OnResizeDockWindow;
     TSetFilter OnSetFilter;
+    TLevelTree::THasData OnGetHasData;
     // What a frame that adds panels follows: the region changed, the list was opened, a choice
     // was reported.
     std::function<void()> OnRegionChanged, OnListOpened, OnChosen;
@@ -158,6 +168,15 @@ public:
     void SpeedButton8Click();
     void spisokAfterScroll();
     void ListAllLevels(const QString& code);
+    // The tree of enterprise levels in the grid's place (fsNew's "all levels"), and back.
+    void ShowLevelTree();
+    void RebuildLevelTree();
+    bool LevelTreeShown() const;
+    TLevelTree& LevelTree() { return *levels_; }
+    void MarkDataButtonClick();
+    void CheckDataButtonClick();
+    // Lists the enterprise anew in the view that is shown (after the module changed the filter).
+    void RefreshView(const QString& factory);
     void ActShowTreeExecute();
     void ActNoShowTreeExecute();
     void SpeedButton9Click();
@@ -186,10 +205,15 @@ private:
     void showHostForm(bool visible);
     void updateStatus();
     void showRegionImage(QTreeWidgetItem* node);
+    void backToList();
+    void loadRegionClassifier(const QString& region, bool ownRegions);
+    void updateDataButtons();
 
     TNavQueries queries_;
     TViewMode viewMode_ = vmReg;
     std::unique_ptr<TPRNodes> prNodes_;
+    std::unique_ptr<TLevelTree> levels_;
+    QString levelRoot_;   // the enterprise of the tree of levels; empty for the whole region
     QList<QWidget*> filterBoxes_;
     TBoundCondition::Values_t listValues_;
     QString listKeySelect_;

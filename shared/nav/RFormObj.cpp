@@ -58,7 +58,7 @@ QString TRFormObj::GetCaptionText() const
 
 void TRFormObj::SetHasData(const QString& code, bool has)
 {
-    if (!window_)
+    if (!window_ || window_->LevelTree().SetHasData(code, has))
         return;
     for (QTreeWidgetItemIterator it(window_->PRTreeView); *it; ++it)
         if (TCBTreeNode* node = TCBTreeNode::From(*it); node && node->Code == code) {
@@ -96,8 +96,7 @@ void TRFormObj::SetFilterUse(bool value)
         return;
     window_->SpeedButton8->setVisible(value);
     window_->FilterAll = FilterAll;
-    window_->Factory = Factory;
-    window_->ListLevel(Factory);
+    window_->RefreshView(Factory);
 }
 
 void TRFormObj::CloseNavigator()
@@ -157,6 +156,8 @@ void TRFormObj::Execute()
     window->OnOpenBase = OnOpenBase;
     window->OnResizeDockWindow = OnResizeDockWindow;
     window->OnSetFilter = OnSetFilter;
+    window->OnGetHasData = OnGetHasData;
+    window->Style = Style;
     if (owner_)
         window->setWindowTitle(owner_->windowTitle());
     window->ShowFactoryConfigured = window->ShowFactoryNow = ShowFactory;
@@ -221,9 +222,12 @@ void TRFormObj::Execute()
     window->setWindowState(Qt::WindowMaximized);
     window->Ready = true;
     if (!window->CloseAtOnce) {
-        if (ShowFactory && viewMode_ == vmReg)
+        if (ShowFactory && viewMode_ == vmReg && Style == fsNew) {
+            window->StartCode = Factory;
+            window->ShowLevelTree();
+        } else if (ShowFactory && viewMode_ == vmReg) {
             window->ListLevel(IsWholeCountry(Factory) ? QString() : Factory);
-        else
+        } else
             window->ChooseEnterprise();
     }
     if (OnBeforeShow)

@@ -62,6 +62,11 @@ public:
     TRF::TResizeDockWindow OnResizeDockWindow;
     std::function<void(TRFormObj* sender)> OnBeforeShow;
     TRF::TSetFilter OnSetFilter;
+    // Whether the module has data of an enterprise: greys the tree of levels and drives the check
+    // and "Отметить с данными".
+    TLevelTree::THasData OnGetHasData;
+    // fsNew starts the enterprise panel with the tree of levels instead of the list.
+    TFacStyle Style = fsOld;
     TViewMode ViewMode() const { return viewMode_; }
     void SetViewMode(TViewMode mode);
     TCBCascadeStyle CascadeStyle = csNone;

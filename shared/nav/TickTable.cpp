@@ -104,6 +104,19 @@ void TTickTable::ToggleSubtree(QTreeWidgetItem* node)
     queries_.Transaction()->CommitRetaining();
 }
 
+void TTickTable::TickNodes(const std::vector<QTreeWidgetItem*>& nodes, bool ticked)
+{
+    if (!usable_)
+        return;
+    for (QTreeWidgetItem* node : nodes) {
+        const QString code = CodeOf(node);
+        if (IsTicked(code) != ticked)
+            SetTicked(code, ticked);
+        show(node, ticked);
+    }
+    queries_.Transaction()->CommitRetaining();
+}
+
 void TTickTable::ShowTicks(QTreeWidgetItem* node) const
 {
     show(node, IsTicked(CodeOf(node)));

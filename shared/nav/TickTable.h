@@ -7,6 +7,7 @@
 #include "shared/nav/NavQueries.h"
 
 #include <QString>
+#include <vector>
 
 class QTreeWidgetItem;
 
@@ -23,6 +24,8 @@ public:
     // The double-click on an enterprise-tree node: a ticked node is unticked with everything below
     // it; an unticked one is ticked with every unticked node below it. Committed, keeping context.
     void ToggleSubtree(QTreeWidgetItem* node);
+    // Ticks or unticks each of the nodes and shows it; committed, keeping context.
+    void TickNodes(const std::vector<QTreeWidgetItem*>& nodes, bool ticked);
     // Shows the tick of every node of the tree on its icon.
     void ShowTicks(QTreeWidgetItem* node) const;
 

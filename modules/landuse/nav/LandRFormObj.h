@@ -15,7 +15,8 @@ class TRFormObj : public ::TRFormObj
     Q_OBJECT
 
 public:
-    explicit TRFormObj(QWidget* owner) : ::TRFormObj(owner) {}
+    // The older modules start with the tree of enterprise levels.
+    explicit TRFormObj(QWidget* owner) : ::TRFormObj(owner) { Style = fsNew; }
 
     int Context = 0;        // selects the pin legend and the pins
     int TaskNumber = 0;     // selects the colour legend

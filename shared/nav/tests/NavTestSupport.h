@@ -2,6 +2,8 @@
 // A fresh database with the demo region and the demo enterprises, and a module's form for the
 // navigator to dock.
 
+#include "shared/nav/RFormObj.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include "platform/db/SqlScript.h"
@@ -9,6 +11,7 @@
 #include "platform/testing/TestPaths.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -40,3 +43,15 @@ public:
     }
     QLabel* Shown;
 };
+
+// Runs body once the navigator is up and modal, then closes it.
+inline void WhileShown(TRFormObj& navigator, std::function<void(TRF*)> body)
+{
+    navigator.OnBeforeShow = [body](TRFormObj* sender) {
+        QTimer::singleShot(0, sender, [sender, body] {
+            TRF* window = sender->Window();
+            body(window);
+            window->close();
+        });
+    };
+}

@@ -72,18 +72,6 @@ void ClickRow(TKVGrid* grid, int row)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
 }
 
-// Runs body once the navigator is up and modal, then closes it.
-void WhileShown(TRFormObj& navigator, std::function<void(TRF*)> body)
-{
-    navigator.OnBeforeShow = [body](TRFormObj* sender) {
-        QTimer::singleShot(0, sender, [sender, body] {
-            TRF* window = sender->Window();
-            body(window);
-            window->close();
-        });
-    };
-}
-
 // The demo enterprise's tree in the demo region.
 void ShowDemoEnterpriseTree(TRFormObj& navigator, TempDatabase& db)
 {
@@ -270,6 +258,11 @@ TEST_F(NavigatorTest, TheEnterpriseTreeKeepsItsMarksPerWorkstation)
     ASSERT_NE(again.FindNode(QStringLiteral("0000001002")), nullptr);
     EXPECT_TRUE(again.FindNode(QStringLiteral("0000001002"))->IsChecked());
     EXPECT_FALSE(again.FindNode(QStringLiteral("0000001001"))->IsChecked());
+
+    const TPrRegInfo where = TPRNodes::RegionInfo(QStringLiteral("0000001"));
+    EXPECT_EQ(QStringList({where.Region, where.RegionName, where.Okato, where.Oktmo, where.OkatoName}),
+              QStringList({QStringLiteral("50"), QStringLiteral("Московская область"), QStringLiteral("46409000000"),
+                           QStringLiteral("46709000"), QStringLiteral("г. Дзержинский")}));
 
     TPRNodes unknown(QStringLiteral("нет"), QStringLiteral("WATER_FACTORYLIST"), 0, &db.Database(), &tree, 0, 2024,
                      QStringLiteral("50"));

@@ -44,6 +44,7 @@ TEST_F(MapSchemeTest, TheMapDrawsTheDemoRegionWithItsLegendsAndAClickChoosesADis
     navigator.Context = 1;
     navigator.TaskNumber = 1;
     navigator.ShowMap = true;
+    navigator.Style = fsOld;   // the pins follow the flat list
     QStringList opened;
     navigator.OnOpenBase = [&] { opened << navigator.Region + QLatin1Char('/') + navigator.Factory; };
     bool ran = false;
