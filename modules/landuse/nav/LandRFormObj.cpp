@@ -4,12 +4,44 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 
 namespace landuse {
+
+namespace {
+
+// The window the map floats in; closing it by the user switches the map off.
+class TFRFD final : public QWidget
+{
+public:
+    explicit TFRFD(std::function<void()> onUserClose) : onUserClose_(std::move(onUserClose))
+    {
+        setWindowTitle(QStringLiteral("Карта-схема"));
+        resize(870, 640);
+        (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
+    }
+    bool Closing = false;   // set when the navigator closes the window itself
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!Closing) {
+            Closing = true;
+            onUserClose_();
+        }
+        QWidget::closeEvent(event);
+    }
+
+private:
+    std::function<void()> onUserClose_;
+};
+
+}   // namespace
 
 void TRFormObj::PrepareWindow(TRF* window)
 {
@@ -40,11 +72,18 @@ void TRFormObj::switchMap(TRF* window, bool on)
 {
     if (!on) {
         delete map_;
+        if (auto* frame = static_cast<TFRFD*>(floating_.data())) {
+            frame->Closing = true;
+            frame->close();
+            frame->deleteLater();
+        }
         return;
     }
     map_ = new TRegionMapScheme(Transaction, Context, TaskNumber);
     map_->OnGetColor = OnGetColor;
     map_->SetCanEdit(CanEditMap);
+    auto* mapButton = window->findChild<QToolButton*>(QStringLiteral("SpeedButton13"));
+    map_->OnFloat = [this, mapButton] { floatMap(mapButton); };
     map_->CurrentEnterprise = [window] { return window->ChosenEnterprise; };
     map_->OnChooseRegion = [window](const QString& code) { window->SelectRegion(code); };
     map_->OnChooseEnterprise = [window](const QString& code) { window->SelectEnterprise(code); };
@@ -61,6 +100,16 @@ void TRFormObj::switchMap(TRF* window, bool on)
         map_->LoadPins(window->ListKeySelect(), window->ListValues());
         map_->SetCurrentEnterprise(window->ChosenEnterprise);
     }
+}
+
+void TRFormObj::floatMap(QToolButton* mapButton)
+{
+    delete floating_;
+    auto* frame = new TFRFD([mapButton] { mapButton->setChecked(false); });
+    floating_ = frame;
+    frame->layout()->addWidget(map_);
+    map_->ToolButton10->setVisible(false);
+    frame->show();
 }
 
 void TRFormObj::showRegion(TRF* window)

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class QToolButton;
 class TRegionMapScheme;
 
 namespace landuse {
@@ -33,8 +34,10 @@ protected:
 private:
     void switchMap(TRF* window, bool on);
     void showRegion(TRF* window);
+    void floatMap(QToolButton* mapButton);
 
     QPointer<TRegionMapScheme> map_;
+    QPointer<QWidget> floating_;   // "Карта-схема" in a window of its own
 };
 
 }   // namespace landuse

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -45,6 +46,11 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
+        if (scheme_->OutlineChild() >= 0) {
+            if (event->buttons() & Qt::LeftButton)
+                scheme_->MouseDrag(event->position().toPoint());
+            return;
+        }
         const QString hint = scheme_->HintAt(event->position().toPoint());
         setToolTip(hint);
         if (hint.isEmpty())
@@ -52,10 +58,15 @@ protected:
         else
             QToolTip::showText(event->globalPosition().toPoint(), hint, this);
     }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            scheme_->MousePress(event->position().toPoint());
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton)
-            scheme_->ClickAt(event->position().toPoint());
+            scheme_->MouseRelease(event->position().toPoint());
     }
 
 private:
@@ -103,6 +114,21 @@ TRegionMapScheme::TRegionMapScheme(TIBTransaction* transaction, int context, int
     ToolButton7 = AddNavButton(bar, bar, "ToolButton7", QStringLiteral("Предприятие"), QStyle::SP_FileDialogNewFolder);
     ToolButton11 = AddNavButton(bar, bar, "ToolButton11", QStringLiteral("Добавить легенду"), QStyle::SP_FileIcon);
     ToolButton13 = AddNavButton(bar, bar, "ToolButton13", QStringLiteral("Удалить легенду"), QStyle::SP_TrashIcon);
+    ToolButton12 = AddNavButton(bar, bar, "ToolButton12", QStringLiteral("Редактировать легенду"),
+                                QStyle::SP_FileDialogContentsView);
+    ToolButton5 = AddNavButton(bar, bar, "ToolButton5", QStringLiteral("Указать границы региона"), QStyle::SP_DirIcon);
+    PopupMenu2 = new QMenu(ToolButton5);
+    ToolButton5->setMenu(PopupMenu2);
+    ToolButton5->setPopupMode(QToolButton::InstantPopup);
+    ToolButton14 = AddNavButton(bar, bar, "ToolButton14", QStringLiteral("Легенда справа"), QStyle::SP_ArrowRight);
+    connect(ToolButton14, &QToolButton::clicked, this, &TRegionMapScheme::SwapLegendSide);
+    ToolButton10 = AddNavButton(bar, bar, "ToolButton10", QStringLiteral("Карта-схема в отдельном окне"),
+                                QStyle::SP_TitleBarNormalButton);
+    connect(ToolButton10, &QToolButton::clicked, this, [this] {
+        if (OnFloat)
+            OnFloat();
+    });
+    connect(ToolButton12, &QToolButton::clicked, this, &TRegionMapScheme::chooseLegendGlyph);
     auto* pinMenu = new QMenu(ToolButton7);
     pinMenu->addAction(QStringLiteral("Добавить"), this, [this] {
         PlacingPin = true;
@@ -150,12 +176,22 @@ TRegionMapScheme::TRegionMapScheme(TIBTransaction* transaction, int context, int
     mapColumn->addWidget(ImagePanel, 1);
     row->addLayout(mapColumn, 1);
 
-    auto* legend = new QWidget(this);
+    auto* legend = legend_ = new QWidget(this);
     legend->setObjectName(QStringLiteral("Panel11"));
     legend->setFixedWidth(220);
     auto* legendColumn = new QVBoxLayout(legend);
     legendColumn->setContentsMargins(0, 0, 0, 0);
     KVGrid1 = LegendGrid(legend, "KVGrid1", QStringLiteral("Тип предприятия"));
+    // Legend names are edited in the grid; a double click on the glyph replaces it.
+    KVGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    connect(KVGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() == 1)
+            renameLegend(item->row());
+    });
+    connect(KVGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+        if (column == 0)
+            chooseLegendGlyph();
+    });
     legendColumn->addWidget(KVGrid1, 1);
     Panel13 = new QWidget(legend);
     Panel13->setObjectName(QStringLiteral("Panel13"));
@@ -171,7 +207,7 @@ TRegionMapScheme::TRegionMapScheme(TIBTransaction* transaction, int context, int
 
 void TRegionMapScheme::SetCanEdit(bool value)
 {
-    for (QToolButton* button : {ToolButton4, ToolButton7, ToolButton11, ToolButton13})
+    for (QToolButton* button : {ToolButton4, ToolButton5, ToolButton7, ToolButton11, ToolButton12, ToolButton13})
         button->setVisible(value);
 }
 
@@ -254,6 +290,7 @@ int TRegionMapScheme::CurrentLegendType() const
 
 void TRegionMapScheme::loadLegends()
 {
+    const QSignalBlocker filling(KVGrid1);
     glyphs_.clear();
     KVGrid1->setRowCount(0);
     KVGrid2->setRowCount(0);
@@ -270,6 +307,7 @@ void TRegionMapScheme::loadLegends()
         const int r = KVGrid1->rowCount();
         KVGrid1->insertRow(r);
         auto* picture = new QTableWidgetItem;
+        picture->setFlags(picture->flags() & ~Qt::ItemIsEditable);
         picture->setData(Qt::DecorationRole, QPixmap::fromImage(icon));
         picture->setData(Qt::UserRole, type);
         KVGrid1->setItem(r, 0, picture);
@@ -323,6 +361,118 @@ void TRegionMapScheme::SetRegion(const QString& region, const QVector<TChildRegi
             ShowError(QStringLiteral("Не могу загрузить рисунок!\n") + QStringLiteral("неизвестный формат рисунка"), this);
     }
     ToolButton6->setVisible(hasParent);
+    outlineChild_ = -1;
+    Image->unsetCursor();
+    rebuildOutlineMenu();
+    Draw();
+}
+
+// One item per child region; a child can be outlined only once it has a picture of its own.
+void TRegionMapScheme::rebuildOutlineMenu()
+{
+    PopupMenu2->clear();
+    TkvIBDataSet rows;
+    Prepare(rows, transaction_, QStringLiteral("select count(*) from MAPORG where REG = :REG and MAPTYPE is not null"));
+    for (int i = 0; i < children_.size(); ++i) {
+        rows.Close();
+        rows.Params().ParamByName(QStringLiteral("REG")).SetAsString(children_[i].Code);
+        rows.Open();
+        QAction* item = PopupMenu2->addAction(children_[i].Name, this, [this, i] { StartOutline(i); });
+        item->setData(children_[i].Code);
+        item->setEnabled(rows.Fields()[0]->AsInteger() > 0);
+    }
+}
+
+void TRegionMapScheme::StartOutline(int child)
+{
+    if (child < 0 || child >= children_.size())
+        return;
+    exec(QStringLiteral("delete from MAPREG where REG = :REG"), {{QStringLiteral("REG"), children_[child].Code}});
+    outlines_[child].clear();
+    outlineChild_ = child;
+    Image->setCursor(Qt::CrossCursor);
+}
+
+void TRegionMapScheme::MousePress(QPoint imagePoint)
+{
+    if (outlineChild_ < 0)
+        return;
+    const QPoint point = MapPoint(imagePoint);
+    if (outlines_[outlineChild_].isEmpty())
+        outlines_[outlineChild_] << point;
+    pressPoint_ = point;
+    scratch_ = drawn_;
+}
+
+void TRegionMapScheme::MouseDrag(QPoint imagePoint)
+{
+    if (outlineChild_ < 0 || scratch_.isNull())
+        return;
+    drawn_ = scratch_;
+    QPainter painter(&drawn_);
+    painter.setPen(QColor(0x7F, 0, 0));
+    painter.drawLine(pressPoint_, MapPoint(imagePoint));
+    static_cast<TMapImage*>(Image)->Drawn = drawn_;
+    Image->update();
+}
+
+void TRegionMapScheme::MouseRelease(QPoint imagePoint)
+{
+    if (outlineChild_ < 0) {
+        ClickAt(imagePoint);
+        return;
+    }
+    const QPoint point = MapPoint(imagePoint);
+    TOutline& outline = outlines_[outlineChild_];
+    if (point != pressPoint_) {
+        outline << point;
+        return;
+    }
+    // A click in place closes the outline: its vertices are stored in order.
+    for (int num = 0; num < outline.size(); ++num)
+        exec(QStringLiteral("insert into MAPREG (REG, NUM, X, Y) values (:REG, :NUM, :X, :Y)"),
+             {{QStringLiteral("REG"), children_[outlineChild_].Code}, {QStringLiteral("NUM"), num},
+              {QStringLiteral("X"), outline[num].x()}, {QStringLiteral("Y"), outline[num].y()}});
+    outlineChild_ = -1;
+    scratch_ = QImage();
+    Image->unsetCursor();
+    Draw();
+}
+
+void TRegionMapScheme::SwapLegendSide()
+{
+    legendOnLeft_ = !legendOnLeft_;
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->removeWidget(legend_);
+    row->insertWidget(legendOnLeft_ ? 0 : 1, legend_);
+    // The hint names the side the legend is on.
+    ToolButton14->setToolTip(legendOnLeft_ ? QStringLiteral("Легенда слева") : QStringLiteral("Легенда справа"));
+    ToolButton14->setIcon(style()->standardIcon(legendOnLeft_ ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight));
+}
+
+void TRegionMapScheme::renameLegend(int row)
+{
+    exec(QStringLiteral("update MAPLEG set NAME = :NAME where CONTEXT = :CONTEXT and TYP = :TYP"),
+         {{QStringLiteral("NAME"), KVGrid1->item(row, 1)->text()}, {QStringLiteral("CONTEXT"), context_},
+          {QStringLiteral("TYP"), KVGrid1->item(row, 0)->data(Qt::UserRole).toInt()}});
+}
+
+void TRegionMapScheme::chooseLegendGlyph()
+{
+    if (KVGrid1->rowCount() == 0)
+        return;
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Открытие"), QString(),
+                                                      QStringLiteral("Файлы BMP (*.bmp)"));
+    if (!file.isEmpty())
+        ReplaceLegendGlyph(CurrentLegendType(), QImage(file));
+}
+
+void TRegionMapScheme::ReplaceLegendGlyph(int type, const QImage& picture)
+{
+    exec(QStringLiteral("update MAPLEG set PICT = :PICT where CONTEXT = :CONTEXT and TYP = :TYP"),
+         {{QStringLiteral("PICT"), EncodeGlyph(picture)}, {QStringLiteral("CONTEXT"), context_},
+          {QStringLiteral("TYP"), type}});
+    loadLegends();
     Draw();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QScrollArea;
 class QTableWidget;
 class QToolButton;
@@ -62,10 +63,28 @@ public:
     // A new legend type of the context from the picture's top left 16 by 16 pixels: its number is
     // the largest so far plus 1, its name "Легенда " and the number. Returns the number.
     int AddLegend(const QImage& picture);
+    // Replaces the glyph of a legend type by the picture's top left 16 by 16 pixels.
+    void ReplaceLegendGlyph(int type, const QImage& picture);
     void DeleteLegend(int type);
     // The legend type of the legend grid's current row; 0 without rows.
     int CurrentLegendType() const;
     bool PlacingPin = false;   // the next click places the current enterprise's pin
+    // Drawing the outline of child i: its stored outline goes, then every press-drag-release adds
+    // a vertex and a click without moving stores the vertices. -1: no outline is drawn.
+    void StartOutline(int child);
+    int OutlineChild() const { return outlineChild_; }
+    void MousePress(QPoint imagePoint);
+    void MouseDrag(QPoint imagePoint);
+    void MouseRelease(QPoint imagePoint);
+    // Moves the legend column to the other side of the map.
+    void SwapLegendSide();
+    bool LegendOnLeft() const { return legendOnLeft_; }
+    QToolButton* ToolButton5 = nullptr;    // draw a child region's outline (PopupMenu2)
+    QMenu* PopupMenu2 = nullptr;
+    QToolButton* ToolButton10 = nullptr;   // the map in a window of its own
+    QToolButton* ToolButton12 = nullptr;   // replace a legend's glyph
+    QToolButton* ToolButton14 = nullptr;   // legend right or left
+    std::function<void()> OnFloat;
     std::function<QString()> CurrentEnterprise;
     QToolButton* ToolButton4 = nullptr;    // load the region's picture
     QToolButton* ToolButton7 = nullptr;    // place or remove a pin
@@ -90,6 +109,9 @@ private:
     void exec(const QString& sql, const std::vector<std::pair<QString, QVariant>>& values);
     void reloadPins();
     void fit();
+    void rebuildOutlineMenu();
+    void renameLegend(int row);
+    void chooseLegendGlyph();
 
     TIBTransaction* transaction_;
     int context_;
@@ -105,4 +127,9 @@ private:
     QString pinSelect_;
     std::vector<std::pair<QString, QVariant>> pinValues_;
     double scale_ = 1;
+    int outlineChild_ = -1;
+    QPoint pressPoint_;
+    QImage scratch_;
+    bool legendOnLeft_ = false;
+    QWidget* legend_ = nullptr;
 };

@@ -12,8 +12,11 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/VestraForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -88,6 +91,16 @@ TEST_F(MapSchemeTest, TheMapDrawsTheDemoRegionWithItsLegendsAndAClickChoosesADis
             QTest::mouseClick(map->ToolButton6, Qt::LeftButton);   // back to the region
             EXPECT_EQ(window->Region, QStringLiteral("50"));
             EXPECT_TRUE(map->HasPicture());
+
+            // The map floats in a window of its own; closing that window switches the map off.
+            QTest::mouseClick(map->ToolButton10, Qt::LeftButton);
+            ASSERT_NE(navigator.Map(), nullptr);
+            QWidget* frame = map->window();
+            EXPECT_EQ(frame->windowTitle(), QStringLiteral("Карта-схема"));
+            EXPECT_NE(frame, window);
+            frame->close();
+            EXPECT_EQ(navigator.Map(), nullptr);
+            EXPECT_FALSE(window->findChild<QToolButton*>(QStringLiteral("SpeedButton13"))->isChecked());
             ran = true;
         });
     };
@@ -149,4 +162,69 @@ TEST_F(MapSchemeTest, EditingKeepsPicturesPinsAndLegendsInTheDatabase)
     EXPECT_TRUE(map.Pins().isEmpty());
     map.DeleteLegend(1);
     EXPECT_EQ(map.KVGrid1->rowCount(), 1);
+}
+
+TEST_F(MapSchemeTest, AnOutlineIsDrawnStepByStepAndStoredWhenClosedByAClickInPlace)
+{
+    db.Exec(QStringLiteral("insert into MAPORG (REG, MAPTYPE) values ('50204', 'BMP')"));
+    TRegionMapScheme map(&db.Transaction(), 1, 0);
+    map.resize(600, 400);
+    map.show();
+    map.SetRegion(QStringLiteral("50"), {{QStringLiteral("50202"), QStringLiteral("Одинцовский район")},
+                                         {QStringLiteral("50204"), QStringLiteral("Сергиево-Посадский район")}},
+                  false);
+    ASSERT_TRUE(map.HasPicture());
+    const QList<QAction*> children = map.PopupMenu2->actions();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_FALSE(children[0]->isEnabled());   // no picture of its own
+    EXPECT_TRUE(children[1]->isEnabled());
+
+    children[1]->trigger();
+    EXPECT_EQ(map.OutlineChild(), 1);
+    EXPECT_TRUE(map.Outlines()[1].isEmpty());
+    const QList<QPoint> steps{{20, 20}, {60, 20}, {60, 50}};
+    QList<QPoint> expected;
+    QTest::mousePress(map.Image, Qt::LeftButton, {}, OnImage(&map, steps[0]));
+    expected << map.MapPoint(OnImage(&map, steps[0]));
+    map.MouseDrag(OnImage(&map, steps[1]));   // the rubber line follows the pointer
+    for (int i = 1; i < steps.size(); ++i) {
+        QTest::mouseRelease(map.Image, Qt::LeftButton, {}, OnImage(&map, steps[i]));
+        expected << map.MapPoint(OnImage(&map, steps[i]));
+        QTest::mousePress(map.Image, Qt::LeftButton, {}, OnImage(&map, steps[i]));
+    }
+    EXPECT_EQ(db.FirstValue(QStringLiteral("select count(*) from MAPREG where REG = '50204'")), QStringLiteral("0"));
+    QTest::mouseRelease(map.Image, Qt::LeftButton, {}, OnImage(&map, steps.last()));   // a click in place closes it
+    EXPECT_EQ(map.OutlineChild(), -1);
+    QStringList stored, wanted;
+    for (int i = 0; i < expected.size(); ++i)
+        wanted << QStringLiteral("%1:%2,%3").arg(i).arg(expected[i].x()).arg(expected[i].y());
+    stored = db.FirstValue(QStringLiteral("select list(NUM || ':' || X || ',' || Y, ' ') from "
+                                          "(select NUM, X, Y from MAPREG where REG = '50204' order by NUM)"))
+                 .split(QLatin1Char(' '));
+    EXPECT_EQ(stored, wanted);
+}
+
+TEST_F(MapSchemeTest, LegendNamesGlyphsAndSideAreEditedInPlace)
+{
+    TRegionMapScheme map(&db.Transaction(), 1, 0);
+    map.show();
+    ASSERT_EQ(map.KVGrid1->rowCount(), 2);
+    const QString before = db.FirstValue(QStringLiteral("select PICT from MAPLEG where CONTEXT = 1 and TYP = 1"));
+    map.KVGrid1->item(0, 1)->setText(QStringLiteral("Склад"));
+    EXPECT_EQ(db.FirstValue(QStringLiteral("select NAME from MAPLEG where CONTEXT = 1 and TYP = 1")),
+              QStringLiteral("Склад"));
+
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(3, 0, 0);
+    map.ReplaceLegendGlyph(1, picture);
+    EXPECT_NE(db.FirstValue(QStringLiteral("select PICT from MAPLEG where CONTEXT = 1 and TYP = 1")), before);
+    EXPECT_EQ(map.KVGrid1->item(0, 1)->text(), QStringLiteral("Склад"));
+
+    EXPECT_EQ(map.ToolButton14->toolTip(), QStringLiteral("Легенда справа"));
+    QTest::mouseClick(map.ToolButton14, Qt::LeftButton);
+    EXPECT_TRUE(map.LegendOnLeft());
+    EXPECT_EQ(map.ToolButton14->toolTip(), QStringLiteral("Легенда слева"));
+    QApplication::processEvents();   // the layout places the column anew
+    EXPECT_LT(map.KVGrid1->mapTo(&map, QPoint()).x(), map.ImagePanel->mapTo(&map, QPoint()).x());
 }
