@@ -20,6 +20,8 @@
 #include "platform/db/IBTransaction.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -174,7 +176,7 @@ void TRF::buildRegionPage()
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto* row = new QHBoxLayout(TabSheet1);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* splitter = new QSplitter(Qt::Horizontal, TabSheet1);
+    auto* splitter = RegionSplitter = new QSplitter(Qt::Horizontal, TabSheet1);
     row->addWidget(splitter);
 
     Panel4 = new QWidget(TabSheet1);
@@ -218,6 +220,10 @@ void TRF::buildRegionPage()
                                 QStyle::SP_TitleBarUnshadeButton);
     SpeedButton9->setVisible(false);
     connect(SpeedButton9, &QToolButton::clicked, this, &TRF::SpeedButton9Click);
+    FloatPanelsButton = AddNavButton(RegTreePanel, headerRow, "FloatPanelsButton",
+                                     QStringLiteral("Регионы и предприятия в отдельном окне"), QStyle::SP_TitleBarNormalButton);
+    FloatPanelsButton->setVisible(false);
+    connect(FloatPanelsButton, &QToolButton::clicked, this, &TRF::FloatPanels);
     connect(SubjView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { SubjViewChange(node); });
     connect(SubjView, &QTreeWidget::itemExpanded, this, &TRF::showRegionImage);
     connect(SubjView, &QTreeWidget::itemCollapsed, this, &TRF::showRegionImage);
@@ -407,14 +413,15 @@ void TRF::ApplyLayout()
 void TRF::Relayout()
 {
     const bool hasRegions = SubjView->topLevelItemCount() > 0;
-    if (viewMode_ == vmReg && !Panel4->isVisibleTo(this)) {   // the strip stands for both while shown
+    // The strip stands for both while shown; floating panels stay as they are.
+    if (viewMode_ == vmReg && !Panel4->isVisibleTo(this) && !panelsWindow_) {
         // A tree of one enterprise's levels takes the region tree's place.
         RegTreePanel->setVisible(ShowRegTree && hasRegions && !(LevelTreeShown() && !levelRoot_.isEmpty()));
         const bool hasSubdivisions = queries_.CountChildren(Factory) > 0;
         Panel5->setVisible(ShowFactoryNow && (hasRegions || hasSubdivisions || Factory.isEmpty()));
     }
     // The list takes 20 pixels a row and its frame, at most a third of the right side.
-    if (Panel5->isVisible()) {
+    if (Panel5->isVisible() && Panel5->parentWidget() == ListSplitter) {
         const int wanted = LevelTreeShown() ? 180 : spisok->Active() ? 20 * RowCount + 88 : 88;
         const int height = std::min(wanted, Panel2->height() / 3);
         ListSplitter->setSizes({height, std::max(0, Panel2->height() - height)});
@@ -852,7 +859,89 @@ void TRF::ShowLevelTree()
     Tr1->setVisible(true);
     SpeedButton11->setVisible(false);
     SpeedButton12->setVisible(true);
+    if (!panelsWindow_) {
+        placeEnterprisePanel(levelRoot_.isEmpty() ? TPanelPlace::UnderRegions : TPanelPlace::OwnColumn);
+        FloatPanelsButton->setVisible(true);
+    }
     RebuildLevelTree();
+}
+
+void TRF::placeEnterprisePanel(TPanelPlace place)
+{
+    switch (place) {
+    case TPanelPlace::AboveDock:
+        ListSplitter->insertWidget(0, Panel5);
+        break;
+    case TPanelPlace::OwnColumn:
+        RegionSplitter->insertWidget(1, Panel5);
+        RegionSplitter->setSizes({RegTreePanel->width(), 250, std::max(0, RegionSplitter->width() - 250)});
+        break;
+    case TPanelPlace::UnderRegions:
+        RegTreePanel->layout()->addWidget(Panel5);
+        static_cast<QVBoxLayout*>(RegTreePanel->layout())->setStretchFactor(Panel5, 1);
+        break;
+    }
+}
+
+namespace {
+
+// The window the region tree and the enterprise panel float in.
+class TPanelsWindow final : public QWidget
+{
+public:
+    TPanelsWindow(QWidget* owner, std::function<void()> onClose) : QWidget(owner, Qt::Window), onClose_(std::move(onClose))
+    {
+        setObjectName(QStringLiteral("PanelsWindow"));
+        setWindowTitle(QStringLiteral("Регионы и предприятия"));
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            resize(screen->availableSize() / 2);
+        Splitter2 = new QSplitter(Qt::Vertical, this);
+        Splitter2->setObjectName(QStringLiteral("Splitter2"));
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(Splitter2);
+    }
+    QSplitter* Splitter2;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        onClose_();
+        QWidget::closeEvent(event);
+    }
+
+private:
+    std::function<void()> onClose_;
+};
+
+}   // namespace
+
+void TRF::FloatPanels()
+{
+    FloatPanelsButton->setVisible(false);
+    SpeedButton10->setVisible(false);
+    SpeedButton9Click();   // the enterprise panel shows whatever was hidden
+    auto* window = new TPanelsWindow(this, [this] { panelsWindowClosed(); });
+    panelsWindow_ = window;
+    window->Splitter2->addWidget(RegTreePanel);
+    window->Splitter2->addWidget(Panel5);
+    RegTreePanel->setVisible(true);
+    Panel5->setVisible(true);
+    window->show();
+}
+
+void TRF::panelsWindowClosed()
+{
+    RegionSplitter->insertWidget(0, RegTreePanel);
+    FloatPanelsButton->setVisible(true);
+    SpeedButton10->setVisible(true);
+    panelsWindow_->deleteLater();
+    panelsWindow_ = nullptr;
+    if (LevelTreeShown())
+        ShowLevelTree();
+    else
+        placeEnterprisePanel(TPanelPlace::AboveDock);
+    Relayout();
 }
 
 void TRF::RebuildLevelTree()
@@ -879,6 +968,10 @@ void TRF::updateDataButtons()
 
 void TRF::backToList()
 {
+    if (!panelsWindow_) {
+        placeEnterprisePanel(TPanelPlace::AboveDock);
+        FloatPanelsButton->setVisible(false);
+    }
     Tr1->setVisible(false);
     DBGrid->setVisible(true);
     SpeedButton12->setVisible(false);

@@ -62,6 +62,7 @@ public:
     QWidget* Panel4 = nullptr;
     QTreeWidget* SubjView = nullptr;
     QWidget* Panel2 = nullptr;
+    QSplitter* RegionSplitter = nullptr;   // the region tree beside the right side
     QSplitter* ListSplitter = nullptr;     // the enterprise list above the dock panel
     QWidget* Panel5 = nullptr;
     QHBoxLayout* ListHeader = nullptr;     // the buttons of the list's header
@@ -72,6 +73,7 @@ public:
     QToolButton* SpeedButton1 = nullptr;   // hide the region tree
     QToolButton* SpeedButton4 = nullptr;   // show it again (on the strip Panel4)
     QToolButton* SpeedButton9 = nullptr;   // show the enterprise list again
+    QToolButton* FloatPanelsButton = nullptr;   // regions and enterprises in a window of their own
     QToolButton* SpeedButton10 = nullptr;  // hide the enterprise list
     QToolButton* SpeedButton11 = nullptr;  // all levels of the enterprise
     QToolButton* SpeedButton12 = nullptr;  // back to the current level
@@ -177,6 +179,10 @@ public:
     void CheckDataButtonClick();
     // Lists the enterprise anew in the view that is shown (after the module changed the filter).
     void RefreshView(const QString& factory);
+    // Moves the region tree and the enterprise panel into a window "Регионы и предприятия";
+    // closing that window puts them back.
+    void FloatPanels();
+    QWidget* PanelsWindow() const { return panelsWindow_; }
     void ActShowTreeExecute();
     void ActNoShowTreeExecute();
     void SpeedButton9Click();
@@ -206,6 +212,11 @@ private:
     void updateStatus();
     void showRegionImage(QTreeWidgetItem* node);
     void backToList();
+    // Where the enterprise panel stands: above the dock panel (the list), as a column of its own
+    // (the tree of one enterprise), or under the region tree (the tree of a whole region).
+    enum class TPanelPlace { AboveDock, OwnColumn, UnderRegions };
+    void placeEnterprisePanel(TPanelPlace place);
+    void panelsWindowClosed();
     void loadRegionClassifier(const QString& region, bool ownRegions);
     void updateDataButtons();
 
@@ -213,7 +224,8 @@ private:
     TViewMode viewMode_ = vmReg;
     std::unique_ptr<TPRNodes> prNodes_;
     std::unique_ptr<TLevelTree> levels_;
-    QString levelRoot_;   // the enterprise of the tree of levels; empty for the whole region
+    QString levelRoot_;
+    QPointer<QWidget> panelsWindow_;   // the enterprise of the tree of levels; empty for the whole region
     QList<QWidget*> filterBoxes_;
     TBoundCondition::Values_t listValues_;
     QString listKeySelect_;
