@@ -101,19 +101,9 @@ TEST_F(LevelTreeTest, TheTreeOfAnEnterpriseGreysWhatHasNoDataAndTicksWhatHas)
             window->grab().save(qEnvironmentVariable("VESTRA_SCREENSHOTS") + QStringLiteral("/navigator-levels.png"));
         }
 
-        // The tree of one enterprise stands in a column of its own instead of the region tree; it
-        // floats with the region tree in a window of their own until that window closes.
+        // The tree of one enterprise stands in a column of its own instead of the region tree.
         EXPECT_EQ(window->Panel5->parentWidget(), static_cast<QWidget*>(window->RegionSplitter));
         EXPECT_TRUE(window->RegTreePanel->isHidden());
-        QTest::mouseClick(window->FloatPanelsButton, Qt::LeftButton);
-        ASSERT_NE(window->PanelsWindow(), nullptr);
-        EXPECT_EQ(window->PanelsWindow()->windowTitle(), QStringLiteral("Регионы и предприятия"));
-        EXPECT_TRUE(window->PanelsWindow()->isAncestorOf(window->Tr1));
-        EXPECT_TRUE(window->PanelsWindow()->isAncestorOf(window->SubjView));
-        window->PanelsWindow()->close();
-        EXPECT_EQ(window->PanelsWindow(), nullptr);
-        EXPECT_EQ(window->Panel5->parentWidget(), static_cast<QWidget*>(window->RegionSplitter));
-        EXPECT_EQ(window->RegTreePanel->parentWidget(), static_cast<QWidget*>(window->RegionSplitter));
 
         // Only leaves with data are ticked; a second press takes the ticks away.
         QTest::mouseClick(window->MarkDataButton, Qt::LeftButton);
@@ -165,6 +155,17 @@ TEST_F(LevelTreeTest, TheWholeRegionIsCheckedBehindAProgressWindowThatCanStopIt)
         EXPECT_EQ(lines[2], QStringLiteral("    Цех аммиака"));
         EXPECT_TRUE(asked.isEmpty());   // without a root nobody is asked until the check
         EXPECT_TRUE(window->RegTreePanel->isAncestorOf(window->Tr1));   // the whole region's tree under its regions
+
+        // Regions and enterprises float in a window of their own until that window closes.
+        QTest::mouseClick(window->FloatPanelsButton, Qt::LeftButton);
+        ASSERT_NE(window->PanelsWindow(), nullptr);
+        EXPECT_EQ(window->PanelsWindow()->windowTitle(), QStringLiteral("Регионы и предприятия"));
+        EXPECT_TRUE(window->PanelsWindow()->isAncestorOf(window->Tr1));
+        EXPECT_TRUE(window->PanelsWindow()->isAncestorOf(window->SubjView));
+        window->PanelsWindow()->close();
+        EXPECT_EQ(window->PanelsWindow(), nullptr);
+        EXPECT_EQ(window->RegTreePanel->parentWidget(), static_cast<QWidget*>(window->RegionSplitter));
+        EXPECT_TRUE(window->RegTreePanel->isAncestorOf(window->Tr1));
         EXPECT_TRUE(window->MarkDataButton->isHidden());
         EXPECT_FALSE(window->CheckDataButton->isHidden());
 
