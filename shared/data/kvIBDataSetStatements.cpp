@@ -192,7 +192,9 @@ void TkvIBDataSet::generateUpdateStatements()
             QStringList names;
             for (int i = 0; i < FieldCount(); ++i) {
                 const TField* field = Fields()[i];
-                if (field->FieldKind == fkData || field->FieldKind == fkInternalCalc)
+                // An expression of the select is no column of the table: the refresh leaves it be.
+                const bool ofTable = field->Origin.startsWith(tablename_ + QLatin1Char('.')) || hasColumn(field->FieldName);
+                if ((field->FieldKind == fkData || field->FieldKind == fkInternalCalc) && ofTable)
                     names << field->FieldName;
             }
             QString condition;

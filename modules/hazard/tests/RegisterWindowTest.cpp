@@ -8,11 +8,14 @@
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/UniversalAddInfoForm.h"
 
+#include "platform/ui/DBEdit.h"
+
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/ui/testing/ModalWindows.h"
+#include "platform/ui/testing/TypeText.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -20,6 +23,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 using namespace heldra;
 
@@ -276,4 +282,50 @@ TEST_F(HeldraRegisterWindow, PicksEarlierCalculations)
     EXPECT_EQ(Heldra.RegisterDepth, 0);
     UnregisterWindowEntry(AccidentRegisterEntry);
     UnregisterWindowEntry(AccidentRegisterPickerEntry);
+}
+
+TEST_F(HeldraRegisterWindow, EditsRowsInPlaceAndFollowsTheObjectTree)
+{
+    TMainWnd window(0, QString(), QString());
+    window.resize(1600, 900);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window.LocateId(QStringLiteral("114")));
+
+    // The substance column goes through its picker, the method text is computed; the rest is typed.
+    for (int column : {0, 5, 8})
+        EXPECT_TRUE(window.Grid->Columns()[column]->ReadOnly()) << column;
+    for (int column : {1, 2, 3, 4, 6, 7})
+        EXPECT_FALSE(window.Grid->Columns()[column]->ReadOnly()) << column;
+    window.PlaceEdit->setFocus();
+    window.PlaceEdit->selectAll();
+    TypeText(window.PlaceEdit, QStringLiteral("Эстакада налива"));
+    QTest::keyClick(window.PlaceEdit, Qt::Key_Return);
+    window.Grid->setFocus();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select PLACE from HELDRA_FAILURE where ID='114'")),
+              QStringLiteral("Эстакада налива"));
+
+    // The group's tree: a workshop's node lists that workshop's rows.
+    ASSERT_FALSE(window.ObjectTree->isHidden());
+    ASSERT_GT(window.ObjectTree->topLevelItemCount(), 0);
+    QTreeWidgetItem* workshop = nullptr;
+    for (QTreeWidgetItemIterator it(window.ObjectTree); *it; ++it)
+        if ((*it)->text(0).contains(QStringLiteral("Цех аммиака")))
+            workshop = *it;
+    ASSERT_NE(workshop, nullptr);
+    window.ObjectTreeClick(workshop);
+    EXPECT_EQ(CurKODP, QStringLiteral("0000001001"));
+    EXPECT_EQ(window.RecordCount(), 0);
+    EXPECT_TRUE(window.CaptionLabel->text().startsWith(QStringLiteral("Цех аммиака. ")));
+
+    // The bottom panel takes two thirds of a tall window; the last two columns fill the grid.
+    EXPECT_GT(window.BottomPanel->height(), 300);
+    const int widths = [&] {
+        int sum = 0;
+        for (int i = 0; i < window.Grid->Columns().Count(); ++i)
+            sum += window.Grid->Columns()[i]->Width();
+        return sum;
+    }();
+    EXPECT_NEAR(widths, window.Grid->viewport()->width() - 20, 1);
 }

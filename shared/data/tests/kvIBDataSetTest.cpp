@@ -98,6 +98,21 @@ TEST_F(KvIBDataSetTest, KeyConditionFollowsTheKeyOrder)
     EXPECT_EQ(ds->RefreshSQL().Text(), "select A,B,V from TWO_KEYS\nwhere  B=:B and A=:A");
 }
 
+TEST_F(KvIBDataSetTest, AnExpressionOfTheSelectStaysOutOfTheStatementsAndSurvivesAPost)
+{
+    auto ds = generating(QStringLiteral("T"));
+    ds->SelectSQL().SetText("select ID, NAME, upper(NAME) || '!' SHOUT from T where ID = 1");
+    ds->Open();
+    EXPECT_EQ(ds->ModifySQL().Text(), "update T set\nID=:ID,\nNAME=:NAME\nwhere  ID=:OLD_ID");
+    EXPECT_EQ(ds->RefreshSQL().Text(), "select ID,NAME from T\nwhere  ID=:ID");
+    const QString shout = ds->FieldByName("SHOUT")->AsString();
+    ds->Edit();
+    ds->FieldByName("NAME")->SetAsString("правка");
+    ds->Post();
+    EXPECT_EQ(db->FirstValue("select NAME from T where ID = 1"), "правка");
+    EXPECT_EQ(ds->FieldByName("SHOUT")->AsString(), shout);
+}
+
 TEST_F(KvIBDataSetTest, HandWrittenStatementsWin)
 {
     auto ds = generating(QStringLiteral("T"));

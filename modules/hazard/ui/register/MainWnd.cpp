@@ -32,6 +32,8 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSplitter>
+#include <QTreeWidget>
 #include <QTime>
 #include <QToolBar>
 #include <QToolButton>
@@ -81,6 +83,7 @@ TMainWnd::TMainWnd(int mode, const QString& filter, const QString& objectFilter,
     PeriodStart = QDate(year, 1, 1);
     PeriodEnd = QDate(year, 12, 31);
     setColumns();
+    setEditableColumns();
     ColourMode = ReadColourMode();
     const QString sectionName =
         DM->GetSqlValue(QStringLiteral("select NAME from HELDRA_SECTION where ID=?"), {Section});
@@ -175,6 +178,7 @@ void TMainWnd::buildWindow()
         UpdateData(QStringLiteral("FDATE"));
     });
     buildPickerActions(tools, fileMenu, filterMenu);
+    buildTreeAndHelp(tools, fileMenu, helpMenu);
     for (QMenu* menu : {fileMenu, helpMenu, filterMenu}) {
         auto* button = new QToolButton(tools);
         button->setText(menu->title());
@@ -185,17 +189,29 @@ void TMainWnd::buildWindow()
     MethodMenu = new QMenu(this);
     MethodMenu->setObjectName(QStringLiteral("MethodMenu"));
 
-    CaptionLabel = new QLabel(this);
+    // The object tree at the left; the caption, the list and the bottom panel beside it.
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    column->addWidget(split, 1);
+    split->addWidget(ObjectTree);
+    auto* middle = new QWidget(split);
+    auto* middleColumn = new QVBoxLayout(middle);
+    middleColumn->setContentsMargins(0, 0, 0, 0);
+    split->addWidget(middle);
+    split->setStretchFactor(1, 1);
+    CaptionLabel = new QLabel(middle);
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     CaptionLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    column->addWidget(CaptionLabel);
+    middleColumn->addWidget(CaptionLabel);
     list_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     list_->SetTablename(QStringLiteral("HELDRA_FAILURE"));
+    list_->AutoGen = true;
+    list_->PostAfterEdit = true;
+    list_->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    list_->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
     list_->AfterScroll = [this](TDataSet*) { afterScroll(); };
     source_ = std::make_unique<TDataSource>(list_.get());
-    Grid = new TKVGrid(this);
+    Grid = new TKVGrid(middle);
     Grid->setObjectName(QStringLiteral("KVGrid"));
-    Grid->ReadOnly = true;
     Grid->SetDataSource(source_.get());
     Grid->OnTitleClick = [this](TColumn* titleColumn) {
         for (int i = 0; i < Grid->Columns().Count(); ++i)
@@ -210,20 +226,18 @@ void TMainWnd::buildWindow()
         if (ShowCalcAct->isEnabled())
             ShowCalculation();
     };
-    column->addWidget(Grid, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("Характеристики расчитаны по:"), this));
-    MethodEdit = new QLineEdit(this);
-    MethodEdit->setObjectName(QStringLiteral("MethodEdit"));
-    MethodEdit->setReadOnly(true);
-    bottom->addWidget(MethodEdit, 1);
-    column->addLayout(bottom);
-    DockPanel = new QWidget(this);
-    DockPanel->setObjectName(QStringLiteral("DockPanel"));
-    (new QVBoxLayout(DockPanel))->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(DockPanel, 1);
+    middleColumn->addWidget(Grid, 1);
+    watchGridSize();
+    buildBottomPanel(middle);
+    middleColumn->addWidget(BottomPanel);
     auto* status = new QHBoxLayout;
-    status->addStretch(1);
+    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
+    ColumnTitle = new QLineEdit(this);
+    ColumnTitle->setObjectName(QStringLiteral("ColumnTitle"));
+    ColumnTitle->setReadOnly(true);
+    ColumnTitle->setFrame(false);
+    Grid->SetColumnLabel(ColumnTitle);
+    status->addWidget(ColumnTitle, 1);
     status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
     CountLabel = new QLabel(this);
     CountLabel->setObjectName(QStringLiteral("CountLabel"));
@@ -248,6 +262,7 @@ void TMainWnd::setColumns()
 
 void TMainWnd::UpdateData(const QString& sortField)
 {
+    fillObjectTree();
     if (CurKODP == QLatin1String("0"))
         CurKODP.clear();
     TRegisterSelection selection;
@@ -279,6 +294,7 @@ void TMainWnd::UpdateData(const QString& sortField)
                               ? listText + period
                               : DM->GetEnterpriseShortName(CurKODP) + QStringLiteral(". ") + listText + period);
     afterScroll();
+    ResizeColumns();
 }
 
 void TMainWnd::GetDatesForProject()

@@ -20,6 +20,10 @@ class QLineEdit;
 class QMenu;
 class QPainter;
 class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDBEdit;
+class TDBMemo;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -55,6 +59,25 @@ public:
     void DockAddInfo();
     // The grid's title click: marks the column and re-reads sorted by it, except for CLC_MODE.
     void SortByColumn(int index);
+
+    // ---- the object tree, help, search and layout ----
+    // A node of the enterprise tree: its enterprise becomes the current one and the list follows.
+    void ObjectTreeClick(QTreeWidgetItem* node);
+    // "Помощь": the user help at the register's page of the mode; "Нормативная документация".
+    void OpenUserHelp();
+    void OpenNormativeHelp();
+    // "Поиск": the grid's search window over the current column.
+    void FindInList();
+    // The widths of the last two columns from the grid's; the window's size sets the bottom panel's height.
+    void ResizeColumns();
+    QTreeWidget* ObjectTree = nullptr;
+    QStringList TreeCodes;   // enterprise codes by the tree nodes' state index
+    QWidget* BottomPanel = nullptr;
+    TDBMemo* NoteMemo = nullptr;
+    TDBEdit* PlaceEdit = nullptr;
+    QLineEdit* ColumnTitle = nullptr;   // the status bar's name of the current column
+    QAction *ShowTreeAct = nullptr, *FindAct = nullptr, *HelpAct = nullptr, *NMDAct = nullptr, *AboutAct = nullptr,
+            *ShowRiskAct = nullptr;
 
     // Picker mode: "Выбор" returns the current row.
     void EnablePicking();
@@ -111,8 +134,17 @@ public:
             *ShowMetListAct = nullptr, *PeriodAct = nullptr, *WithoutCalcAct = nullptr, *AllObjectsAct = nullptr,
             *ShowTestExAct = nullptr, *SaveAsTestExAct = nullptr, *GetFailureAct = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildWindow();
+    void buildBottomPanel(QWidget* parent);
+    void buildTreeAndHelp(QToolBar* tools, QMenu* fileMenu, QMenu* helpMenu);
+    void fillObjectTree();
+    void watchGridSize();
+    void updateColumnTitle();
+    void setEditableColumns();
     void buildPickerActions(QToolBar* tools, QMenu* fileMenu, QMenu* filterMenu);
     void drawColourLabel(QPainter& painter, const QRect& rect, int dataCol);
     // Runs a picker over the current row and posts what it changed, keeping the row.
