@@ -186,3 +186,80 @@ void TWoodworkingCalc::gluedOther(const TSqlRow& in)
 }
 
 }   // namespace methodbook
+
+namespace methodbook {
+
+bool WoodworkingReportReady(const std::function<double(const char* column)>& value)
+{
+    auto positive = [&value](std::initializer_list<const char*> columns) {
+        for (const char* column : columns)
+            if (!(value(column) > 0))
+                return false;
+        return true;
+    };
+    const int technology = int(value("IDT"));
+    const int production = int(value("IDTO"));
+    const int ksost = int(value("KSOST"));
+    const bool resinChosen = positive({"SM1", "SM2", "SM3"}) || positive({"SM4"});
+    switch (technology) {
+    case 1:
+        return positive({"IDTP", "IDTO", "IDVLAG", "KOL", "VREM"}) && (value("NAL") == 0 || value("KOEF") > 0);
+    case 2:
+        return positive({"IDTP", "IDTO", "IDVLAG", "OB", "VREM"});
+    case 3:
+        if ((production == 10 || production == 11) && ksost == 2 && positive({"UC", "RA1", "RA2", "SM4"}))
+            return true;
+        if (production == 10)
+            return ksost == 1 && positive({"UC", "IST", "RA1", "RA2"}) && resinChosen;
+        if (production == 11)
+            return (ksost == 1 || ksost == 3) && positive({"UC", "IST", "RA1", "RA2"}) &&
+                   (resinChosen || (ksost == 3 && positive({"SM2"})));
+        if (production == 12)
+            return positive({"UC", "SM1", "SM2", "SM3", "RA1", "RA2"});
+        if (production == 14)
+            return positive({"SM1", "SM2", "SM3", "RA1", "RA2"});
+        return false;
+    default:
+        return false;
+    }
+}
+
+TWoodworkingTemplate WoodworkingReportTemplate(int technology, int production, int nal, int ksost, int origin,
+                                               int section)
+{
+    const QString domestic = QStringLiteral("Наименование смолы");
+    TWoodworkingTemplate result;
+    auto named = [&result](const char* name) {
+        result.Name = QLatin1String(name);
+        return result;
+    };
+    auto resin = [&](const char* name) {
+        if (origin == 1)
+            result.Smola = domestic;
+        return named(name);
+    };
+    if (technology == 1)
+        return named(nal == 1 ? "DEREVP1N.dbr" : "DEREVP1NN.dbr");
+    if (technology == 2)
+        return named(nal == 1 ? "DEREVP2N.dbr" : "DEREVP2NN.dbr");
+    if (technology != 3)
+        return result;
+    const bool byOrigin = origin == 1 || origin == 2;
+    if (ksost == 1 && byOrigin && production == 11)
+        return resin("DEREVP3N.dbr");
+    if (ksost == 1 && byOrigin && production == 10)
+        return resin("DEREVP34N.dbr");
+    if (ksost == 3 && production == 11)
+        return named("DEREVP41N.dbr");
+    if (section == 4 && production == 11)
+        return named("DEREVP32N.dbr");
+    if (section == 4 && production == 10)
+        return named("DEREVP35N.dbr");
+    if (byOrigin && production == 14)
+        return resin("DEREVP42N.dbr");
+    if (byOrigin && production == 12)
+        return resin("DEREVP44N.dbr");
+    return result;
+}
+
+}   // namespace methodbook

@@ -55,3 +55,23 @@ private:
 };
 
 }   // namespace methodbook
+
+#include <functional>
+
+namespace methodbook {
+
+// Whether the inputs of the row are complete for "Результаты расчета"; value reads a column of the
+// input row (0 when empty).
+bool WoodworkingReportReady(const std::function<double(const char* column)>& value);
+
+// The template of a calculation's report and the caption of its resin column ("SMOLA"); an empty
+// name when no rule matches.
+struct TWoodworkingTemplate
+{
+    QString Name;
+    QString Smola = QStringLiteral("Страна-производитель смолы");
+};
+TWoodworkingTemplate WoodworkingReportTemplate(int technology, int production, int nal, int ksost, int origin,
+                                               int section);
+
+}   // namespace methodbook

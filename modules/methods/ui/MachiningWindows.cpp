@@ -1,5 +1,6 @@
 #include "modules/methods/ui/MachiningWindows.h"
 
+#include "modules/methods/ui/DEREV3F.h"
 #include "modules/methods/ui/MEXAN2F.h"
 #include "modules/methods/ui/MethodWindows.h"
 #include "modules/methods/ui/SummaryPrints.h"
@@ -12,6 +13,10 @@ void RegisterMachiningWindows()
         return OpenMachiningWindow(source, calculation);
     });
     RegisterSummaryPrint(13, PrintMachiningSummary);
+    RegisterMethodWindow(15, [](TListRastForm*, std::int64_t, int source, int calculation) {
+        return OpenWoodworkingWindow(source, calculation);
+    });
+    RegisterSummaryPrint(15, [](int) { PrintWoodworkingSummary(); });
 }
 
 }   // namespace methodbook

@@ -5,6 +5,8 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/MethodReport.h"
 
+#include "shared/data/ModuleSettings.h"
+
 #include <map>
 
 namespace methodbook {
