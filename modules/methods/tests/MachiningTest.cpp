@@ -236,6 +236,28 @@ TEST_F(MachiningTest, SummaryListsTheMarkedCalculationsOfEverySource)
     EXPECT_FALSE(printed.contains(QStringLiteral("Без отметки"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("0,75"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("3,5"))) << printed.toStdString();
+
+    // A mark taken away in the list reaches the result rows.
+    Exec({"update LISTMETODICS set MARK=0 where ID=8002"});
+    const QString unmarked = Printed([&list] { list.PrnAct->trigger(); });
+    EXPECT_FALSE(unmarked.contains(QStringLiteral("Заточной участок"))) << unmarked.toStdString();
+}
+
+TEST_F(MachiningTest, ReportAndCopyOfACalculation)
+{
+    Input("IDT, IDTP, IDTO, IDMA, KOL, KOL2, VREM, NAL", "1, 5, 1, 1, 5, 2, 1000, 0");
+    Exec({"insert into TABMEX2 (IDS, KDZV, PROC) values ('501', 123, 100)"});
+    TMEXAN2F window(nullptr, 3, 1);
+    const QString printed = Printed([&window] { window.PrintAct->trigger(); });
+    EXPECT_TRUE(printed.contains(QStringLiteral("Обработка без охлаждения"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Итого по загрязняющим веществам"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Круглошлифовальный станок"))) << printed.toStdString();
+
+    Exec({"insert into LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME) values (8009, '77', 13, 3, 2, 'Копия')",
+          "execute procedure COPYMETODICS(13, 8001, 8009)"});
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TABMEX1 where ID=8009")), "1");
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TABMEX2 m join TABMEX1 i on i.IDS=m.IDS where i.ID=8009")), "1");
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TABMEX3 where ID=8009")), "1");
 }
 
 }   // namespace methods_machining

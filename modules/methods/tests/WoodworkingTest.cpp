@@ -206,6 +206,22 @@ TEST_F(WoodworkingTest, WoodworkingPicture)
     SavePicture(&window, "woodworking-window.png");
 }
 
+TEST_F(WoodworkingTest, ReportOfACalculationAndItsCopy)
+{
+    Input("IDT, IDTO, IDTP, KOL, KOL2, NAL, KOEF, IDVLAG, STEP, VREM", "1, 1, 20, 1, 1, 1, 0.9, 1, 0, 1000");
+    TDEREV3F window(nullptr, 2, 1);
+    EXPECT_TRUE(window.OpActUpdate());
+    const QString printed = Printed([&window] { window.PrintAct->trigger(); });
+    EXPECT_TRUE(printed.contains(QStringLiteral("Механическая обработка древесины"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Фрезерный станок"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Итого по загрязняющим веществам"))) << printed.toStdString();
+
+    Exec({"insert into LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME) values (9009, '77', 15, 2, 2, 'Копия')",
+          "execute procedure COPYMETODICS(15, 9001, 9009)"});
+    EXPECT_EQ(Value(QStringLiteral("select IDTP from TABDER1 where ID=9009")), "20");
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TABDER3 where ID=9009")), "1");
+}
+
 TEST_F(WoodworkingTest, SummaryPrintsWithoutTheSource)
 {
     Input("IDT, IDTO, IDTP", "1, 1, 20");

@@ -33,8 +33,6 @@ namespace methodbook {
 
 namespace {
 
-constexpr int DustRows = 9990;
-
 bool withFlyingDust(int equipment)
 {
     return equipment == 10 || equipment == 11 || equipment == 14;
@@ -160,7 +158,7 @@ TDEREV3F::TDEREV3F(QWidget* owner, int sourceNumber, int calculationNumber)
     dustBar->addAction(QStringLiteral("Удалить"), this, ShowingErrors(this, [this] {
         ZvGrid->setFocus();
         DeleteRow(TAB_ZV.get());
-    }));
+    }))->setEnabled(!ReadOnlyMode);
     dust->addWidget(dustBar);
     panel1->addWidget(DustPanel, 1);
     Panels->addWidget(Panel1);

@@ -154,7 +154,7 @@ TMEXAN2F::TMEXAN2F(QWidget* owner, int sourceNumber, int calculationNumber)
     zvBar->addAction(QStringLiteral("Удалить запись"), this, ShowingErrors(this, [this] {
         ZvGrid->setFocus();
         DeleteRow(TAB_ZV.get());
-    }));
+    }))->setEnabled(!ReadOnlyMode);
     zvLayout->addWidget(zvBar);
     Content->addWidget(zvPanel, 1);
 
