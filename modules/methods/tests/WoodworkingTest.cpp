@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace methods_woodworking {
@@ -252,6 +254,23 @@ TEST_F(WoodworkingTest, DustCollectorChoice)
         book->close();
     });
     EXPECT_EQ(SelectWoodDustCollector(1), 0);
+}
+
+TEST_F(WoodworkingTest, CollectorChosenInTheWindowIsStored)
+{
+    Exec({"insert into METDER_GOU (ID, NAME, PROC) values (4, 'Циклон Ц-1', 85)"});
+    Input("IDT, IDTO, IDTP, NAL, KOEF", "1, 1, 20, 1, 0.9");
+    TDEREV3F window(nullptr, 2, 1);
+    WhenModal([](QWidget* book) { static_cast<TDER_SPGOUF*>(book)->ChooseAct->trigger(); });
+    window.CollectorClick();
+    EXPECT_EQ(Value(QStringLiteral("select KODGOU || ' ' || NAMGOU from TABDER1")), "4 Циклон Ц-1");
+    EXPECT_EQ(window.GouName1->text(), "Циклон Ц-1");
+
+    // Without local suction the collector is dropped on posting.
+    window.NalClick(false);
+    EXPECT_FALSE(window.GouButton1->isEnabled());
+    window.PostInput();
+    EXPECT_EQ(Value(QStringLiteral("select KODGOU || ' ' || coalesce(cast(KOEF as integer), -1) from TABDER1")), "0 -1");
 }
 
 TEST_F(WoodworkingTest, FormaldehydeAndAmmoniaKeepTheirPollutantRows)

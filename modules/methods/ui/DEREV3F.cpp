@@ -575,8 +575,8 @@ void TDEREV3F::CollectorClick()
     if (chosen <= 0)
         return;
     SetInput("KODGOU", chosen);
-    PostOrCancel(kvDataSet.get());
-    kvDataSet->Refresh();
+    if (PostOrCancel(kvDataSet.get()))
+        kvDataSet->Refresh();   // the collector's name
     setLocalSuction();
 }
 
@@ -629,7 +629,8 @@ bool TDEREV3F::Calculate()
     TWoodworkingCalc calc(&DM->MainDB, &DM->MainTR, Ids());
     calc.Run();
     CommitRetaining(kvDataSet.get());
-    kvDataSet->Refresh();
+    if (!IsEditing(kvDataSet.get()) && !kvDataSet->IsEmpty())
+        kvDataSet->Refresh();   // QCAS of technology 2
     OpenTotals();
     return true;
 }
