@@ -205,6 +205,24 @@ TEST_F(MachiningTest, LocalExhaustAndCoolingKind)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from TABMEX3")), "0");
 }
 
+TEST_F(MachiningTest, ReturnKeepsOnlyARowWithItsKind)
+{
+    {
+        TMEXAN2F window(nullptr, 3, 1);
+        window.DBComboBox1Click(1);
+        window.ReturnAct->trigger();
+    }
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TABMEX1")), "0");
+    {
+        TMEXAN2F window(nullptr, 3, 1);
+        window.DBComboBox1Click(1);
+        window.SetInput("IDTP", 5);
+        window.ReturnAct->trigger();
+    }
+    EXPECT_EQ(Value(QStringLiteral("select IDT || ' ' || IDTP || ' ' || KOL || ' ' || KOL2 || ' ' || NAMTP from TABMEX1")),
+              "1 5 1 1 Круглошлифовальный станок");
+}
+
 TEST_F(MachiningTest, NoKindStopsWithTheMessage)
 {
     TMEXAN2F window(nullptr, 3, 1);
