@@ -5,6 +5,7 @@
 #include "modules/methods/ui/OilBooks.h"
 #include "modules/methods/ui/ValveBooks.h"
 #include "modules/methods/ui/WeldingBooks.h"
+#include "modules/methods/ui/WoodBooks.h"
 
 #include "platform/ui/MessageBoxes.h"
 
@@ -155,13 +156,16 @@ TKlSprDM::TKlSprDM()
     addItem(menu, "MexanItem1", QStringLiteral("Удельные выбросы"), [](QWidget*) { ShowMachiningEmissionFactors(); });
 
     menu = submenu("DerObrItem", books, {15});
-    addMissing(menu, "OborandVubrItem", QStringLiteral("Оборудование и удельные выбросы"));
-    addMissing(menu, "OtKleevMatItem", QStringLiteral("Отечественные клеевые материалы"));
-    addMissing(menu, "SmolZarubItem", QStringLiteral("Смолы зарубежных марок"));
-    addMissing(menu, "Der5Item", QStringLiteral("Водные дисперсии"));
-    addMissing(menu, "Der6Item", QStringLiteral("Удельные выделения от смол, содержащих аммиак "));
-    addMissing(menu, "PuleUlOborItem", QStringLiteral("Пылеулавливающее оборудование"));
-    addMissing(menu, "Der7Item", QStringLiteral("Виды отходов"));
+    addItem(menu, "OborandVubrItem", QStringLiteral("Оборудование и удельные выбросы"),
+            [](QWidget*) { ShowWoodEquipmentEmissions(); });
+    addItem(menu, "OtKleevMatItem", QStringLiteral("Отечественные клеевые материалы"), [](QWidget*) { ShowDomesticResins(); });
+    addItem(menu, "SmolZarubItem", QStringLiteral("Смолы зарубежных марок"), [](QWidget*) { ShowForeignResins(); });
+    addItem(menu, "Der5Item", QStringLiteral("Водные дисперсии"), [](QWidget*) { ShowWaterDispersions(); });
+    addItem(menu, "Der6Item", QStringLiteral("Удельные выделения от смол, содержащих аммиак "),
+            [](QWidget*) { ShowResinFormaldehydeAmmonia(); });
+    addItem(menu, "PuleUlOborItem", QStringLiteral("Пылеулавливающее оборудование"),
+            [](QWidget*) { SelectWoodDustCollector(1); });
+    addItem(menu, "Der7Item", QStringLiteral("Виды отходов"), [](QWidget*) { ShowWoodDustKinds(); });
 
     menu = submenu("SprGalvItem", books, {18});
     addMissing(menu, "SprGalvItem11", QStringLiteral("Удельные значения выделений ЗВ"));

@@ -7,6 +7,7 @@
 #include "modules/methods/ui/MethodHelp.h"
 #include "modules/methods/ui/MethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
+#include "modules/methods/ui/SummaryPrints.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/ModuleDM.h"
@@ -254,11 +255,14 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     DelAct = NewAction("DelAct", QStringLiteral("Удалить"));
     CopyAct = NewAction("CopyAct", QStringLiteral("Копировать"), QStringLiteral("Копировать расчет"));
     VubIstAct = NewAction("VubIstAct", QStringLiteral("Выбор"));
+    PrnAct = NewAction("PrnAct", QStringLiteral("Печать"));
     HelpName = QStringLiteral("ListMet");
     HelpAct->setEnabled(false);   // the list has no help of its own yet
     for (QAction* action : {VuborAct, CloseAct, ExpAct, ImpAct, HelpAct})
         ToolBar2->removeAction(action);
     ToolBar2->addAction(VuborAct);
+    ToolBar2->addAction(PrnAct);
+    PrnAct->setVisible(FindSummaryPrint(methodNumber) != nullptr);
     KlButton = newMenuButton(ToolBar2, "KlButton", QStringLiteral("Справочники"));
     KlsButton = newMenuButton(ToolBar2, "KlsButton", QStringLiteral("Классификаторы"));
     ServiceButton = newMenuButton(ToolBar2, "ServiceButton", QStringLiteral("Сервис"));
@@ -271,6 +275,7 @@ TListMetForm::TListMetForm(QWidget* owner, int methodNumber, int sourceNumber) :
     connect(DelAct, &QAction::triggered, this, [this] { Guarded([this] { DelActExecute(); }); });
     connect(CopyAct, &QAction::triggered, this, [this] { Guarded([this] { CopyActExecute(); }); });
     connect(VuborAct, &QAction::triggered, this, [this] { Guarded([this] { VuborActExecute(); }); });
+    connect(PrnAct, &QAction::triggered, this, [this] { Guarded([this] { PrnActExecute(); }); });
 
     ZadezMemo = newLabel(this, "ZadezMemo");
     ZadezMemo->setWordWrap(true);
@@ -400,11 +405,18 @@ void TListMetForm::UpdateActions()
     AddAct->setEnabled(MethodNumber > 0 && !ReadOnlyMode);
     DelAct->setEnabled(!ReadOnlyMode && (NizGrid->hasFocus() ? sourceCurrent : calculations));
     CopyAct->setEnabled(calculations && !ReadOnlyMode);
+    PrnAct->setEnabled(FindSummaryPrint(MethodNumber) != nullptr);
     VuborAct->setEnabled(calculations && kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsInteger() > 0 &&
                          kvDataSet->FieldByName(QStringLiteral("NUM"))->AsInteger() > 0);
     const bool sourceWithNumber = sourceCurrent && NizDS->FieldByName(QStringLiteral("NIZ"))->AsInteger() > 0;
     VubIstAct->setEnabled(sourceChoice_ && (NizGrid->hasFocus() ||
                                             (sourceWithNumber && KVGrid->hasFocus() && KVGrid->SelectedIndex() == 2)));
+}
+
+void TListMetForm::PrnActExecute()
+{
+    if (const TSummaryPrint* print = FindSummaryPrint(MethodNumber))
+        (*print)(kvDataSet->Active() ? kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsInteger() : 0);
 }
 
 void TListMetForm::AddActExecute()

@@ -81,6 +81,7 @@ public:
     QAction* DelAct;
     QAction* CopyAct;
     QAction* VubIstAct;
+    QAction* PrnAct;          // "Печать": the method's summary print, where it has one
     QToolButton* KlButton;    // "Справочники": the reference books of the method
     QToolButton* KlsButton;   // "Классификаторы"
     QToolButton* ServiceButton;
@@ -95,6 +96,7 @@ public:
     void DelActExecute();
     void CopyActExecute();
     void VuborActExecute();
+    void PrnActExecute();
     // Opens the choice list of the focused grid: the air module's emission sources not yet in the
     // method's list, or the sources of release of the current source for the name.
     void VubIstActExecute();

@@ -4,6 +4,7 @@
 #include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/FlareWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
+#include "modules/methods/ui/MachiningWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 
@@ -30,6 +31,7 @@ void InstallModuleHooks()
     RegisterCombustionWindows();
     RegisterOlderMethodWindows();
     RegisterFlareWindows();
+    RegisterMachiningWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
