@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -102,7 +103,10 @@ void TBlastMapWnd::BuildPages()
     GroundCheckBox->setObjectName(QStringLiteral("CheckBox1"));
     connect(GroundCheckBox, &QCheckBox::clicked, this, [this](bool on) { storeValue(QStringLiteral("CL02"), on ? 1 : 0); });
     static_cast<QFormLayout*>(energy->layout())->addRow(GroundCheckBox);
-    MathLabel9 = resultLabel(energy, QStringLiteral("MathLabel9"), QString());
+    MathLabel9 = new TMathLabel(energy);
+    MathLabel9->setObjectName(QStringLiteral("MathLabel9"));
+    MathLabel9->setMinimumHeight(30);
+    static_cast<QFormLayout*>(energy->layout())->addRow(MathLabel9);
     AddEdit(energy, QStringLiteral("QE1Edit"), QStringLiteral("E - эффективный энергозапас ТВС, МДж:"), QStringLiteral("QE1"), true);
 
     QWidget* volume = addInputPage(QStringLiteral("Объем газового облака"));

@@ -2,6 +2,7 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/core/explosion/FuelAirExplosion.h"
 #include "modules/hazard/core/mapwindow/MapGeometry.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
@@ -13,6 +14,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -257,7 +259,7 @@ void TBlastMapWnd::showZoneTexts()
         return;
     for (size_t i = 0; i < ZoneTexts.size(); ++i) {
         const double radius = Value(QLatin1String(FuelAirZoneColumns[i]));
-        ZoneTexts[i]->setText(radius == 0 ? QStringLiteral("-") : QString::number(radius, 'f', 2));
+        ZoneTexts[i]->setText(DescriptorValueText(radius));
     }
 }
 

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class TMathLabel;
 
 namespace heldra {
 
@@ -53,7 +54,7 @@ public:
     QComboBox* ComboBox2 = nullptr;   // zone estimate
     QComboBox* ComboBox3 = nullptr;   // fuel class
     QCheckBox* GroundCheckBox = nullptr;
-    QLabel* MathLabel9 = nullptr;
+    TMathLabel* MathLabel9 = nullptr;
     QLabel* TerritoryLabel = nullptr;
     QLabel* ExplosiveTypeLabel = nullptr;
     QLabel* FlameSpeedLabel = nullptr;
