@@ -172,13 +172,6 @@ const TFuelAirMethod& TBlastMapWnd::fuelAir() const
     return static_cast<const TFuelAirMethod&>(Method());
 }
 
-void TBlastMapWnd::DeclaredObjectDefaults(const QString& declaredObjectId)
-{
-    const auto rows = DM->GetRows(QStringLiteral("select KOL from LARNDAT where ID=?"), {declaredObjectId});
-    if (!rows.empty() && !rows.front().value(0).isNull())
-        HELDRA_INFO->FieldByName(QStringLiteral("K3"))->SetAsFloat(rows.front().value(0).toDouble());
-}
-
 void TBlastMapWnd::MethodRowDefaults()
 {
     for (const auto& [column, value] : {std::pair{"V", 2000}, {"X", 500}, {"C0", 330}, {"CHECKED_ITEM", 0}})

@@ -72,7 +72,6 @@ protected:
     void BuildPages() override;
     QList<TMapZone> Zones(int item) const override;
     TChartItem ChartItem(int item) const override;
-    void DeclaredObjectDefaults(const QString& declaredObjectId) override;
     void MethodRowDefaults() override;
     void FormatColumns() override;
     void ResizeColumns() override;

@@ -516,6 +516,13 @@ void TMapCalcWnd::GetDefaultTI()
     HELDRA_ADDONS->Open();
 }
 
+void TMapCalcWnd::DeclaredObjectDefaults(const QString& declaredObjectId)
+{
+    const auto rows = DM->GetRows(QStringLiteral("select KOL from LARNDAT where ID=?"), {declaredObjectId});
+    if (!rows.empty() && !rows.front().value(0).isNull())
+        HELDRA_INFO->FieldByName(QStringLiteral("K3"))->SetAsFloat(rows.front().value(0).toDouble());
+}
+
 void TMapCalcWnd::SaveAll()
 {
     const TDataSetState state = HELDRA_INFO->State();

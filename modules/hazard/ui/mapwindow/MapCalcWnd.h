@@ -203,8 +203,9 @@ protected:
         QString Column;
     };
     virtual TChartItem ChartItem(int item) const = 0;
-    // Values of a new method row from the declared object and the pipeline object.
-    virtual void DeclaredObjectDefaults(const QString& declaredObjectId) {}
+    // Values of a new method row from the declared object (its amount as the mass K3) and the
+    // pipeline object.
+    virtual void DeclaredObjectDefaults(const QString& declaredObjectId);
     virtual void PipelineObjectDefaults(const QString& pipelineId) {}
     // Values of a new method row of the member's own, set last before the row is posted.
     virtual void MethodRowDefaults() {}
