@@ -5,12 +5,14 @@
 #include "HazardFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/explosion/BlastMapWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
@@ -18,6 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QToolButton>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -227,4 +232,31 @@ TEST_F(HeldraBlastMapWindow, CaptionsByKindPrintModeAndEmptyAccident)
     ShowBlastMapWindow(wait, QString(), 1);
     EXPECT_TRUE(wait.isNull());
     EXPECT_EQ(CalcBlastMapRiskField(nullptr, QString(), QStringLiteral("O"), 1), 0);
+}
+
+TEST_F(HeldraBlastMapWindow, ConcentrationAndHeatFromTheSubstanceReference)
+{
+    ExecAndCommit({"insert into KLSV (KOD, NAME) values ('0415', 'Пропан')",
+                   "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0415', 446, 101, '1=216;-5|2=402;760', 1830)",
+                   "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0415', 541, 16, '1=216;-5|2=402;760', 46353000)",
+                   "insert into HELDRA_FAILURE (ID, KODP, REG, KOD, ZV_SIGN) values ('B5', '0000001', '50', '0415', ' ')"});
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
+    const QString savedPath = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+    auto pick = [](TBlastMapWnd& w, const char* button, const QString& item) {
+        for (QAction* action : w.findChild<QToolButton*>(QLatin1String(button))->menu()->actions())
+            if (action->text() == item)
+                action->trigger();
+    };
+    WhenWindow([&](TBlastMapWnd& w) {
+        pick(w, "GetKPRButton", QStringLiteral("Заполнить параметры"));
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("K1")), 1.83);
+        pick(w, "Calc03Button", QStringLiteral("Из справочника веществ"));
+        EXPECT_EQ(w.Value(QStringLiteral("Q0")), 46353000);
+    });
+    ShowBlastMapWindow(nullptr, QStringLiteral("B5"), 1);
+    FreeSiblingLibraries();
+    ProgramPath = savedPath;
 }
