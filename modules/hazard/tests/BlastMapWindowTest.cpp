@@ -105,6 +105,12 @@ TEST_F(HeldraBlastMapWindow, FirstOpeningMakesTheRowASecondReusesIt)
         EXPECT_EQ(w.MetresToMapPixels(100), 38);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Оценка последствий аварийных взрывов топливно-воздушных смесей"));
         EXPECT_FALSE(w.PrintScaleAct->isEnabled());
+        // Narrow windows shorten two zone captions.
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(800, 600);
+        EXPECT_EQ(w.ZoneChecks[3]->text(), QStringLiteral("Разрушение оконных проемов, легких конструкций"));
+        w.resize(1200, 800);
+        EXPECT_EQ(w.ZoneChecks[3]->text(), QStringLiteral("Разрушение оконных проемов, легкосбрасываемых конструкций"));
     });
     RegisterMapWindowEntries();
     TWindowCall call;

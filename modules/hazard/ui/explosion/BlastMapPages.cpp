@@ -72,7 +72,8 @@ QLabel* resultLabel(QWidget* page, const QString& name, const QString& caption)
 QWidget* TBlastMapWnd::addInputPage(const QString& title)
 {
     auto* page = new QWidget(ClcPageControl);
-    new QFormLayout(page);
+    // Long captions stand above their fields in a narrow window.
+    (new QFormLayout(page))->setRowWrapPolicy(QFormLayout::WrapAllRows);
     ClcPageControl->addTab(page, title);
     return page;
 }
@@ -87,9 +88,12 @@ void TBlastMapWnd::BuildPages()
     splitter->setObjectName(QStringLiteral("InputSplitter"));
     ClcPageControl = new QTabWidget(splitter);
     ClcPageControl->setObjectName(QStringLiteral("ClcPageControl"));
+    // The input side yields to the map in a narrow window.
+    ClcPageControl->setMinimumWidth(340);
     splitter->addWidget(ClcPageControl);
     splitter->addWidget(PageControl);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({500, 900});
     layout->insertWidget(at, splitter, 1);
 
     QWidget* energy = addInputPage(QStringLiteral("Определение эффективного энергозапаса ТВС"));
@@ -259,6 +263,9 @@ QWidget* TBlastMapWnd::buildZonePanel()
         ZoneChecks[at] = new QCheckBox(QString::fromUtf8(cloud ? cloudCaptions[at] : fuelAirCaptions[at]), ZonePanel);
         ZoneChecks[at]->setObjectName(QStringLiteral("Check%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         connect(ZoneChecks[at], &QCheckBox::clicked, this, [this] { drowCircle(); });
+        // A narrow window cuts the captions rather than grow past the screen.
+        ZoneChecks[at]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        ZoneChecks[at]->setMinimumWidth(160);
         ZoneTexts[at] = new QLabel(QStringLiteral("-"), ZonePanel);
         ZoneTexts[at]->setObjectName(QStringLiteral("ZoneText%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         ZonePanels[at] = new QPushButton(ZonePanel);
@@ -283,6 +290,8 @@ QWidget* TBlastMapWnd::buildZonePanel()
     estimateRow->addWidget(ComboBox2);
     estimateRow->addStretch();
     grid->addWidget(estimate, 3, 0, 1, 8);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(4, 1);
     return ZonePanel;
 }
 
@@ -323,6 +332,18 @@ QWidget* TBlastMapWnd::buildIsolinePanel()
     hint->setWordWrap(true);
     layout->addWidget(hint, 1);
     return IsolinePanel;
+}
+
+void TBlastMapWnd::resizeEvent(QResizeEvent* event)
+{
+    TMapCalcWnd::resizeEvent(event);
+    if (!ZoneChecks[2] || IsCloudCombustionKind(kind_))
+        return;
+    const bool wide = width() > 900;
+    ZoneChecks[2]->setText(wide ? QStringLiteral("Средние повреждения, возможно восстановление здания")
+                                : QStringLiteral("Средн. поврежд., возможно восстановление здания"));
+    ZoneChecks[3]->setText(wide ? QStringLiteral("Разрушение оконных проемов, легкосбрасываемых конструкций")
+                                : QStringLiteral("Разрушение оконных проемов, легких конструкций"));
 }
 
 void TBlastMapWnd::displayModeChanged()

@@ -75,6 +75,8 @@ protected:
     void MethodRowDefaults() override;
     void FormatColumns() override;
     void ResizeColumns() override;
+    // Wide windows give the third and fourth zone boxes their long captions.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TFuelAirMethod& fuelAir();
