@@ -4,7 +4,8 @@
 -- argument (a distance), the others the method's values. The room-mass calculator keeps its
 -- emptying pipeline sections here (VAR1 length, VAR8 inner radius, m), the vapour-mass calculator its
 -- evaporation sources, told apart by VAR8 = 777777 (NAME, VAR1 area, VAR2 time, VAR4 intensity,
--- VAR3 mass).
+-- VAR3 mass). The fuel-air explosion's distance table: VAR8 overpressure (kPa), VAR9 impulse (Pa s),
+-- VAR3, VAR4, VAR5, VAR10, VAR11 probabilities of damage (%), VAR2 the row's colour.
 CREATE TABLE HELDRA_ADDONS (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),
@@ -17,6 +18,9 @@ CREATE TABLE HELDRA_ADDONS (
   VAR6 DOUBLE PRECISION,
   VAR7 DOUBLE PRECISION,
   VAR8 DOUBLE PRECISION,
+  VAR9 DOUBLE PRECISION,
+  VAR10 DOUBLE PRECISION,
+  VAR11 DOUBLE PRECISION,
   CONSTRAINT PK_HELDRA_ADDONS PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_HELDRA_ADDONS1 ON HELDRA_ADDONS (IDM);

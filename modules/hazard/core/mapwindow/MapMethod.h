@@ -42,6 +42,8 @@ public:
     virtual QStringList CheckAllParam(const TMethodRow& row) const = 0;
     // The results the risk-field run needs, recomputed from the inputs.
     virtual void RecomputeForRisk(TMethodRow& row) const = 0;
+    // False when the stored results give nothing to walk (the run then answers 0 without a message).
+    virtual bool RiskReady(const TMethodRow&) const { return true; }
     virtual TNodeHarm HarmAt(const TMethodRow& row, double metres, double frequency) const = 0;
     virtual QList<TDescriptorLine> Descriptors(const TMethodRow& row) const = 0;
 };

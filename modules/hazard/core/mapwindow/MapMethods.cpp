@@ -1,11 +1,14 @@
 #include "modules/hazard/core/mapwindow/MapMethods.h"
 
+#include "modules/hazard/core/explosion/FuelAirExplosion.h"
 #include "modules/hazard/core/pipeline/CraterFire.h"
 
 namespace heldra {
 
 std::unique_ptr<TMapMethod> MapMethodOfKind(int kind)
 {
+    if (IsFuelAirKind(kind) || IsCloudCombustionKind(kind))
+        return std::make_unique<TFuelAirMethod>(kind);
     switch (kind % 1000) {
     case 100:
         return std::make_unique<TCraterFireMethod>();

@@ -115,6 +115,8 @@ int RunRiskField(const TMapMethod& method, const QString& accidentId, const QStr
             *checkMessage = CheckFailureText(failed);
         return 0;
     }
+    if (!method.RiskReady(row))
+        return 0;
     method.RecomputeForRisk(row);
     SaveMethodRow(row);
     WalkRiskGrid(row.AccidentId, objectId, [&](double metres) { return method.HarmAt(row, metres, frequency); });

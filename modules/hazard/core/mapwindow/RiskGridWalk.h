@@ -40,7 +40,8 @@ void WalkRiskGrid(const QString& accidentId, const QString& objectId,
 
 // The headless risk-field run of a method on the accident: its method row of the accident's kind
 // (ProjectCode when the accident has none; a missing row is made), the check, the recomputed results,
-// the walk. 1 when the grid was computed; 0 with CheckMessage when the check failed.
+// the walk. 1 when the grid was computed; 0 with CheckMessage when the check failed, 0 without one
+// when the method's stored results are not ready.
 int RunRiskField(const TMapMethod& method, const QString& accidentId, const QString& objectId, double frequency,
                  QString* checkMessage = nullptr);
 

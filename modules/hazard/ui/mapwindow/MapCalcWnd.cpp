@@ -463,7 +463,7 @@ void TMapCalcWnd::requery()
     HELDRA_INFO->Params()[1].SetValue(MethodCode);
     HELDRA_INFO->Open();
     HELDRA_ADDONS->Close();
-    HELDRA_ADDONS->SelectSQL().SetText(QStringLiteral("select * from HELDRA_ADDONS where IDM=:ID order by VAR1"));
+    HELDRA_ADDONS->SelectSQL().SetText(settings_.DetailSelect);
     HELDRA_ADDONS->Params()[0].SetValue(HELDRA_INFO->IsEmpty() ? QString()
                                                                : HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
     HELDRA_ADDONS->Open();
@@ -509,10 +509,18 @@ void TMapCalcWnd::GetDefaultTI()
     if (!HELDRA_FAILURE->IsEmpty())
         if (const QString pipeline = HELDRA_FAILURE->FieldByName(QStringLiteral("ADD_ID"))->AsString(); !pipeline.isEmpty())
             PipelineObjectDefaults(pipeline);
+    MethodRowDefaults();
     HELDRA_INFO->Post();
     HELDRA_ADDONS->Params()[0].SetValue(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
     HELDRA_ADDONS->Close();
     HELDRA_ADDONS->Open();
+}
+
+void TMapCalcWnd::DeclaredObjectDefaults(const QString& declaredObjectId)
+{
+    const auto rows = DM->GetRows(QStringLiteral("select KOL from LARNDAT where ID=?"), {declaredObjectId});
+    if (!rows.empty() && !rows.front().value(0).isNull())
+        HELDRA_INFO->FieldByName(QStringLiteral("K3"))->SetAsFloat(rows.front().value(0).toDouble());
 }
 
 void TMapCalcWnd::SaveAll()

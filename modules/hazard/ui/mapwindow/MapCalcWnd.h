@@ -48,6 +48,8 @@ struct TMapWindowSettings
     bool CompassRedrawsZones = true;
     QStringList ZoneItems;     // the zone selector on the map page
     QStringList ChartItems;    // the chart selector
+    // The detail rows of the method row shown in the grid and the charts (parameter :ID).
+    QString DetailSelect = QStringLiteral("select * from HELDRA_ADDONS where IDM=:ID order by VAR1");
 };
 
 // A zone around the accident point, in picture pixels: A along the north-turned axis, B across.
@@ -201,9 +203,12 @@ protected:
         QString Column;
     };
     virtual TChartItem ChartItem(int item) const = 0;
-    // Values of a new method row from the declared object and the pipeline object.
-    virtual void DeclaredObjectDefaults(const QString& declaredObjectId) {}
+    // Values of a new method row from the declared object (its amount as the mass K3) and the
+    // pipeline object.
+    virtual void DeclaredObjectDefaults(const QString& declaredObjectId);
     virtual void PipelineObjectDefaults(const QString& pipelineId) {}
+    // Values of a new method row of the member's own, set last before the row is posted.
+    virtual void MethodRowDefaults() {}
     // Display and edit formats of the method row's columns.
     virtual void FormatColumns() {}
     // Columns 2 and 3 of the detail grid share the width the others leave.
@@ -219,6 +224,8 @@ protected:
     TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                        bool readOnly = false);
     void MessageBox(const QString& caption, const QString& text, bool warning = false);
+    // The member's method, for the settings the member changes while the window is open.
+    TMapMethod& MutableMethod() { return *method_; }
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

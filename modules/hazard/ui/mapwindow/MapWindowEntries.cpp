@@ -1,6 +1,7 @@
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/explosion/BlastMapWnd.h"
 #include "modules/hazard/ui/mapwindow/TorchlightPipeWnd.h"
 
 namespace heldra {
@@ -24,6 +25,13 @@ TWindowEntry MapShowEntry()
 void RegisterMapWindowEntries()
 {
     RegisterWindowEntry(QStringLiteral("ShowTorchlightPipeWindow"), MapShowEntry<ShowTorchlightPipeWindow>());
+    // The fuel-air explosion window takes the wait window, the accident and the kind.
+    RegisterWindowEntry(QStringLiteral("ShowBlastMapWindow"), [](TWindowCall& call) {
+        QWidget* wait = call.WaitForm.data();
+        call.WaitForm = nullptr;
+        ShowBlastMapWindow(wait, call.AccidentId, call.MethodCode);
+        return QString();
+    });
 }
 
 }   // namespace heldra

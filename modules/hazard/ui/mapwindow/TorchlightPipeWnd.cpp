@@ -178,13 +178,6 @@ void TTorchlightPipeWnd::FormatColumns()
             field->DisplayFormat = QLatin1String(format);
 }
 
-void TTorchlightPipeWnd::DeclaredObjectDefaults(const QString& declaredObjectId)
-{
-    const auto rows = DM->GetRows(QStringLiteral("select KOL from LARNDAT where ID=?"), {declaredObjectId});
-    if (!rows.empty() && !rows.front().value(0).isNull())
-        HELDRA_INFO->FieldByName(QStringLiteral("K3"))->SetAsFloat(rows.front().value(0).toDouble());
-}
-
 void TTorchlightPipeWnd::PipelineObjectDefaults(const QString& pipelineId)
 {
     const auto rows = DM->GetRows(QStringLiteral("select FDIAMETER, GL_FOPRESSURE from B3009 where ID=?"), {pipelineId});

@@ -27,7 +27,6 @@ protected:
     void BuildPages() override;
     QList<TMapZone> Zones(int item) const override;
     TChartItem ChartItem(int item) const override;
-    void DeclaredObjectDefaults(const QString& declaredObjectId) override;
     void PipelineObjectDefaults(const QString& pipelineId) override;
     void FormatColumns() override;
     void StoreReferenceValue(double value) override;

@@ -1,0 +1,501 @@
+// The pages of the fuel-air explosion window: the input pages with the menus beside the inputs, the
+// result grid and charts, the zone boxes and the overpressure list of the map page.
+#include "modules/hazard/ui/explosion/BlastMapWnd.h"
+
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/explosion/FuelAirExplosion.h"
+#include "modules/hazard/ui/HelpTopics.h"
+#include "modules/hazard/ui/ReferenceValues.h"
+#include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/register/ColourLabel.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/chart/DBChart.h"
+#include "platform/data/DataSource.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace heldra {
+
+namespace {
+
+// The topics of the help buttons beside the fuel class (1) and the regime (2) by kind group.
+QString pageHelpTopic(int kind, int tag)
+{
+    if (IsGasCloudCombustionKind(kind))
+        return tag == 1 ? QStringLiteral("GOST047_12.htm#p32") : QStringLiteral("GOST047_12.htm#p33");
+    const int base = kind >= 1000 ? kind - 1000 : kind;
+    if (base == 150)
+        return QStringLiteral("p159.htm");
+    if (base == 218 || base == 220)
+        return QStringLiteral("p533.htm");
+    if (base == 1 || base == 85)
+        return tag == 1 ? QStringLiteral("RD0340901N.htm#b01") : QStringLiteral("RD0340901N.htm#b02");
+    return QString();
+}
+
+void openTopic(const QString& book, const QString& topic)
+{
+    if (!topic.isEmpty())
+        OpenModuleHelp(book, topic);
+}
+
+QLabel* resultLabel(QWidget* page, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(page);
+    label->setObjectName(name);
+    static_cast<QFormLayout*>(page->layout())->addRow(caption, label);
+    return label;
+}
+
+}   // namespace
+
+QWidget* TBlastMapWnd::addInputPage(const QString& title)
+{
+    auto* page = new QWidget(ClcPageControl);
+    // Long captions stand above their fields in a narrow window.
+    (new QFormLayout(page))->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    ClcPageControl->addTab(page, title);
+    return page;
+}
+
+void TBlastMapWnd::BuildPages()
+{
+    // The inputs stand beside the result pages.
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    const int at = layout->indexOf(PageControl);
+    layout->removeWidget(PageControl);
+    auto* splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("InputSplitter"));
+    ClcPageControl = new QTabWidget(splitter);
+    ClcPageControl->setObjectName(QStringLiteral("ClcPageControl"));
+    // The input side yields to the map in a narrow window.
+    ClcPageControl->setMinimumWidth(340);
+    splitter->addWidget(ClcPageControl);
+    splitter->addWidget(PageControl);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({500, 900});
+    layout->insertWidget(at, splitter, 1);
+
+    QWidget* energy = addInputPage(QStringLiteral("Определение эффективного энергозапаса ТВС"));
+    ComboBox1 = new QComboBox(energy);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("Газовое"), QStringLiteral("Гетерогенное")});
+    connect(ComboBox1, &QComboBox::activated, this, [this](int item) { storeValue(QStringLiteral("CL01"), item + 1); });
+    static_cast<QFormLayout*>(energy->layout())->addRow(QStringLiteral("Агрегатное состояние ТВС:"), ComboBox1);
+    buildMenus(energy);
+    GroundCheckBox = new QCheckBox(QStringLiteral("Облако лежит на поверхности земли"), energy);
+    GroundCheckBox->setObjectName(QStringLiteral("CheckBox1"));
+    connect(GroundCheckBox, &QCheckBox::clicked, this, [this](bool on) { storeValue(QStringLiteral("CL02"), on ? 1 : 0); });
+    static_cast<QFormLayout*>(energy->layout())->addRow(GroundCheckBox);
+    MathLabel9 = new TMathLabel(energy);
+    MathLabel9->setObjectName(QStringLiteral("MathLabel9"));
+    MathLabel9->setMinimumHeight(30);
+    static_cast<QFormLayout*>(energy->layout())->addRow(MathLabel9);
+    AddEdit(energy, QStringLiteral("QE1Edit"), QStringLiteral("E - эффективный энергозапас ТВС, МДж:"), QStringLiteral("QE1"), true);
+
+    QWidget* volume = addInputPage(QStringLiteral("Объем газового облака"));
+    AddEdit(volume, QStringLiteral("CPEdit"), QStringLiteral("V - объем газового облака, м3:"), QStringLiteral("CP"), true);
+
+    QWidget* regime = addInputPage(QStringLiteral("Определение ожидаемого режима взрывного превращения"));
+    ComboBox3 = new QComboBox(regime);
+    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+    for (int n = 1; n <= 6; ++n)
+        ComboBox3->addItem(QStringLiteral("Класс %1").arg(n));
+    connect(ComboBox3, &QComboBox::activated, this, [this](int item) {
+        storeValue(QStringLiteral("KATM"), item + 1);
+        storeValue(QStringLiteral("T"), fuelAir().GetExplType(CurrentRow()));
+    });
+    static_cast<QFormLayout*>(regime->layout())->addRow(QStringLiteral("Класс горючего вещества по степени чувствительности:"),
+                                                        ComboBox3);
+    TerritoryLabel = resultLabel(regime, QStringLiteral("SPLACE_KIND"), QStringLiteral("Вид окружающего пространства:"));
+    auto* territory = new QPushButton(QStringLiteral("..."), regime);
+    territory->setObjectName(QStringLiteral("Sel03Button"));
+    territory->setToolTip(QStringLiteral("Выбор вида окружающего пространства"));
+    connect(territory, &QPushButton::clicked, this, [this] { SelectTerritory(); });
+    static_cast<QFormLayout*>(regime->layout())->addRow(QString(), territory);
+    ExplosiveTypeLabel = resultLabel(regime, QStringLiteral("EXPLOSIVE_TYPE"), QStringLiteral("Режим взрывного превращения:"));
+    FlameSpeedLabel = resultLabel(regime, QStringLiteral("FLAME_SPEED"), QStringLiteral("Скорость фронта пламени, м/с:"));
+    for (const auto& [tag, text] : {std::pair{1, "Классификация горючих веществ"}, {2, "Режим взрывного превращения"}}) {
+        auto* help = new QPushButton(QStringLiteral("? ") + QString::fromUtf8(text), regime);
+        help->setObjectName(QStringLiteral("HlpButton%1").arg(tag));
+        connect(help, &QPushButton::clicked, this, [this, tag = tag] { openTopic(QStringLiteral("heldra"), pageHelpTopic(kind_, tag)); });
+        static_cast<QFormLayout*>(regime->layout())->addRow(help);
+    }
+
+    QWidget* wave = addInputPage(QStringLiteral("Расчет макс. избыточного давления и импульса фазы сжатия"));
+    AddEdit(wave, QStringLiteral("METEO_PPAEdit"), QStringLiteral("P0 - атмосферное давление, Па:"), QStringLiteral("METEO_PPA"));
+    auto* meteo = new QPushButton(QStringLiteral("Метео"), wave);
+    meteo->setObjectName(QStringLiteral("GetMeteoButton"));
+    connect(meteo, &QPushButton::clicked, this, [this] { GetMeteoActExecute(); });
+    static_cast<QFormLayout*>(wave->layout())->addRow(QString(), meteo);
+    AddEdit(wave, QStringLiteral("C0Edit"), QStringLiteral("C0 - скорость звука в воздухе, м/с:"), QStringLiteral("C0"));
+    AddEdit(wave, QStringLiteral("VEdit"), QStringLiteral("Максимальное удаление, м:"), QStringLiteral("V"));
+    AddEdit(wave, QStringLiteral("WIND_TEMPEdit"), QStringLiteral("Шаг расчета, м:"), QStringLiteral("WIND_TEMP"));
+    AddEdit(wave, QStringLiteral("XEdit"), QStringLiteral("R - расстояние от центра облака, м:"), QStringLiteral("X"));
+    AddEdit(wave, QStringLiteral("G1Edit"), QStringLiteral("ΔP - избыточное давление, Па:"), QStringLiteral("G1"), true);
+    AddEdit(wave, QStringLiteral("G2Edit"), QStringLiteral("I - импульс фазы сжатия, Па*с:"), QStringLiteral("G2"), true);
+    auto* point = new QPushButton(QStringLiteral("Рассчитать в точке"), wave);
+    point->setObjectName(QStringLiteral("Calc01Button"));
+    connect(point, &QPushButton::clicked, this, [this] { LocalCalc(true); });
+    static_cast<QFormLayout*>(wave->layout())->addRow(point);
+
+    SetGridColumns(KVGrid, {{"VAR1", "R, м", "Расстояние от центра облака, м", 60},
+                            {"VAR8", "Изб. давл., кПа", "Избыточное давление, кПа", 90},
+                            {"VAR9", "I, Па*с", "Импульс волны давления, Па*с", 80},
+                            {"VAR3", "Qd1, %", "Вероятность повреждений стен промышленных зданий, при которых возможно "
+                                               "восстановление зданий без их сноса", 60},
+                            {"VAR4", "Qd2, %", "Вероятность разрушений промышленных зданий, при которых здания подлежат сносу", 60},
+                            {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 60},
+                            {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 60},
+                            {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 60}});
+    chartsPage_ = AddPage(QStringLiteral("Диаграммы"));
+    static_cast<QFormLayout*>(chartsPage_->layout())->addRow(ChartComboBox);
+    static_cast<QFormLayout*>(chartsPage_->layout())->addRow(Chart);
+    static_cast<QFormLayout*>(chartsPage_->layout())->addRow(KVGrid);
+    KVGrid->show();
+    Chart->setMinimumHeight(260);
+    // The result pages follow the map page.
+    PageControl->removeTab(PageControl->indexOf(chartsPage_));
+    PageControl->insertTab(PageControl->indexOf(MapPage) + 1, chartsPage_, QStringLiteral("Диаграммы"));
+
+    MapPage->layout()->addWidget(buildZonePanel());
+    MapPage->layout()->addWidget(buildIsolinePanel());
+    IsolinePanel->hide();
+    connect(ZoneComboBox, &QComboBox::activated, this, [this] { displayModeChanged(); });
+
+    // The prints of this window come with its reports.
+    PrintAct->setText(QStringLiteral("Расчет масштаба поражения"));
+    PrintAct->setEnabled(false);
+    PrintScaleAct = PrintAct;
+    for (QObject* owner : PrintAct->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            PrintFactorsAct = menu->addAction(QStringLiteral("Величины поражающих факторов"));
+            PrintWaveAct = menu->addAction(QStringLiteral("Параметры волны давления"));
+        }
+    for (QAction* print : {PrintFactorsAct, PrintWaveAct})
+        if (print)
+            print->setEnabled(false);
+}
+
+void TBlastMapWnd::buildMenus(QWidget* energy)
+{
+    const bool cloud = IsGasCloudCombustionKind(kind_);
+    AddEdit(energy, QStringLiteral("K1Edit"), QStringLiteral("Cг - концентрация горючего вещества в облаке, кг/м3:"),
+            QStringLiteral("K1"));
+    AddMenuButton(energy, QStringLiteral("GetKPRButton"),
+                  {{QStringLiteral("Информация о веществе"), 0}, {QStringLiteral("Заполнить параметры"), 1},
+                   {QStringLiteral("Нормативная документация"), 2}, {QStringLiteral("Для газов и паров"), 34}},
+                  [this](int tag) { concentrationClick(tag); });
+    AddEdit(energy, QStringLiteral("K2Edit"), QStringLiteral("Cст - стехиометрическая концентрация горючего газа с воздухом, кг/м3:"),
+            QStringLiteral("K2"));
+    AddMenuButton(energy, QStringLiteral("Calc02Button"),
+                  {{QStringLiteral("Для горючих веществ, состоящих из атомов С, Н, О, N,  F, Cl, Br, J"), 0},
+                   {QStringLiteral("Для горючих веществ, состоящих из атомов С, Н, О, N, S, Si, Р, F, Cl, Br, J"), 1}},
+                  [this](int tag) { stoichiometricClick(tag); });
+    AddEdit(energy, QStringLiteral("K3Edit"),
+            cloud ? QStringLiteral("Mт - масса горючего вещества в облаке, кг:") : QStringLiteral("Mг - масса горючего вещества в облаке, кг:"),
+            QStringLiteral("K3"));
+    QList<std::pair<QString, int>> masses;
+    if (cloud)
+        masses = {{QStringLiteral("масса горючего вещества, поступившая в помещение, окружающее пространство"), 5},
+                  {QStringLiteral("масса паров жидкости m, поступивших в помещение при наличии нескольких источников испарения"), 6},
+                  {QStringLiteral("расчет массы паров ЛВЖ, выходящих через дыхательную арматуру"), 2},
+                  {QStringLiteral("расчет массы паров ЛВЖ при испарении со свободной поверхности в резервуаре"), 3},
+                  {QStringLiteral("разгерметизация надземного резервуара"), 4},
+                  {QStringLiteral("масса испарившегося сжиженного углеводородного газа из пролива"), 7},
+                  {QStringLiteral("масса паров при испарении жидкости, нагретой выше расчетной температуры, но не выше "
+                                  "температуры кипения жидкости"), 8},
+                  {QStringLiteral("масса природного газа"), 9}};
+    else
+        masses = {{QStringLiteral("для горючего газа (по ГОСТ Р 12.3.047-98)"), 0},
+                  {QStringLiteral("для паров легко воспламеняющейся или горючей жидкости (по ГОСТ Р 12.3.047-98)"), 1}};
+    masses.append({QStringLiteral("Выбор из архива"), -1});
+    AddMenuButton(energy, QStringLiteral("Calc04Button"), masses, [this](int tag) { massClick(tag); });
+    AddEdit(energy, QStringLiteral("Q0Edit"),
+            cloud ? QStringLiteral("Еуд - удельная теплота сгорания горючего вещества, Дж/кг:")
+                  : QStringLiteral("qг - удельная теплота сгорания горючего вещества, Дж/кг:"),
+            QStringLiteral("Q0"));
+    AddMenuButton(energy, QStringLiteral("Calc03Button"),
+                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
+                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
+                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
+                   {QStringLiteral("Для смесей"), 33},
+                   {QStringLiteral("Из справочника веществ"), 3}},
+                  [this](int tag) { heatClick(tag); });
+}
+
+QWidget* TBlastMapWnd::buildZonePanel()
+{
+    static const std::array<const char*, 6> fuelAirCaptions{
+        "Полное разрушение зданий", "Тяжелые повреждения, здание подлежит сносу",
+        "Средн. поврежд., возможно восстановление здания", "Разрушение оконных проемов, легкосбрасываемых конструкций",
+        "Частичное разрушение остекления", "Радиус смертельного поражения человека"};
+    static const std::array<const char*, 6> cloudCaptions{
+        "Полное разрушение зданий", "50 %-ное разрушение зданий", "Средние повреждения зданий",
+        "Умеренные повреждения зданий", "Нижний порог повреждения человека волной давления", "Малые повреждения"};
+    const bool cloud = IsCloudCombustionKind(kind_);
+    ZonePanel = new QWidget(MapPage);
+    ZonePanel->setObjectName(QStringLiteral("ZonePanel"));
+    auto* grid = new QGridLayout(ZonePanel);
+    grid->setContentsMargins(2, 2, 2, 2);
+    for (int i = 0; i < 6; ++i) {
+        const size_t at = size_t(i);
+        ZoneChecks[at] = new QCheckBox(QString::fromUtf8(cloud ? cloudCaptions[at] : fuelAirCaptions[at]), ZonePanel);
+        ZoneChecks[at]->setObjectName(QStringLiteral("Check%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        connect(ZoneChecks[at], &QCheckBox::clicked, this, [this] { drowCircle(); });
+        // A narrow window cuts the captions rather than grow past the screen.
+        ZoneChecks[at]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        ZoneChecks[at]->setMinimumWidth(160);
+        ZoneTexts[at] = new QLabel(QStringLiteral("-"), ZonePanel);
+        ZoneTexts[at]->setObjectName(QStringLiteral("ZoneText%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        ZonePanels[at] = new QPushButton(ZonePanel);
+        ZonePanels[at]->setObjectName(QStringLiteral("ZP%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        ZonePanels[at]->setFixedSize(18, 14);
+        ZonePanels[at]->setStyleSheet(QStringLiteral("background-color: %1").arg(ColourOfLabel(fuelAir().ZoneColours[at]).name()));
+        connect(ZonePanels[at], &QPushButton::clicked, this, [this, i] { colorPanelClick(i); });
+        const int row = i % 3, column = (i / 3) * 4;
+        grid->addWidget(ZoneChecks[at], row, column);
+        grid->addWidget(ZoneTexts[at], row, column + 1);
+        grid->addWidget(new QLabel(QStringLiteral("м"), ZonePanel), row, column + 2);
+        grid->addWidget(ZonePanels[at], row, column + 3);
+    }
+    auto* estimate = new QWidget(ZonePanel);
+    auto* estimateRow = new QHBoxLayout(estimate);
+    estimateRow->setContentsMargins(0, 0, 0, 0);
+    ComboBox2 = new QComboBox(estimate);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral("Оценка по п. 1.3 Приказа РТН от 15.12.2020 № 533"),
+                         QStringLiteral("По результатам расчета")});
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    estimateRow->addWidget(ComboBox2);
+    estimateRow->addStretch();
+    grid->addWidget(estimate, 3, 0, 1, 8);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(4, 1);
+    return ZonePanel;
+}
+
+QWidget* TBlastMapWnd::buildIsolinePanel()
+{
+    IsolinePanel = new QWidget(MapPage);
+    IsolinePanel->setObjectName(QStringLiteral("IsolinePanel"));
+    auto* layout = new QHBoxLayout(IsolinePanel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    DPGrid = new TKVGrid(IsolinePanel);
+    DPGrid->setObjectName(QStringLiteral("DPGrid"));
+    DPGrid->SetDataSource(DataSourceAnim.get());
+    SetGridColumns(DPGrid, {{"G", "Изб. давление, кПа", "Избыточное давление, кПа", 110}, {"SF", "r, м", "Расстояние, м", 80}});
+    DPGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        if (dataCol == 0 && HELDRA_ANIMATION->Active() && !HELDRA_ANIMATION->IsEmpty())
+            painter.fillRect(rect.adjusted(1, 1, -1, -1),
+                             ColourOfLabel(HELDRA_ANIMATION->FieldByName(QStringLiteral("COLOR"))->AsInteger()));
+    };
+    DPGrid->setMaximumHeight(140);
+    layout->addWidget(DPGrid, 1);
+    auto* buttons = new QVBoxLayout;
+    const std::array<std::pair<const char*, std::function<void()>>, 4> actions{{
+        {"Ввод", [this] { HELDRA_ANIMATION->Append(); }},
+        {"Удалить", [this] { if (!HELDRA_ANIMATION->IsEmpty()) HELDRA_ANIMATION->Delete(); }},
+        {"Цвет", [this] { setColourOfIsoline(); }},
+        {"Помощь", [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("isolines.htm")); }},
+    }};
+    for (const auto& [text, run] : actions) {
+        auto* button = new QPushButton(QString::fromUtf8(text), IsolinePanel);
+        connect(button, &QPushButton::clicked, this, run);
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    auto* hint = new QLabel(QStringLiteral("Произвести расчет расстояний на которых значение избыточного давления будет равно "
+                                           "заданному. Укажите значения избыточного давления и нажмите кнопку \"Расчет\""),
+                            IsolinePanel);
+    hint->setObjectName(QStringLiteral("IsolineHint"));
+    hint->setWordWrap(true);
+    layout->addWidget(hint, 1);
+    return IsolinePanel;
+}
+
+void TBlastMapWnd::resizeEvent(QResizeEvent* event)
+{
+    TMapCalcWnd::resizeEvent(event);
+    if (!ZoneChecks[2] || IsCloudCombustionKind(kind_))
+        return;
+    const bool wide = width() > 900;
+    ZoneChecks[2]->setText(wide ? QStringLiteral("Средние повреждения, возможно восстановление здания")
+                                : QStringLiteral("Средн. поврежд., возможно восстановление здания"));
+    ZoneChecks[3]->setText(wide ? QStringLiteral("Разрушение оконных проемов, легкосбрасываемых конструкций")
+                                : QStringLiteral("Разрушение оконных проемов, легких конструкций"));
+}
+
+void TBlastMapWnd::displayModeChanged()
+{
+    const int mode = ZoneComboBox->currentIndex();
+    // The distance grid stands on its page except while it is the legend of the areas.
+    if (mode == 0 || mode == 3) {
+        LegendPanel->setFixedHeight(64);
+        static_cast<QFormLayout*>(chartsPage_->layout())->addRow(KVGrid);
+        KVGrid->show();
+    }
+    ZonePanel->setVisible(mode == 0);
+    IsolinePanel->setVisible(mode == 3);
+    QTimer::singleShot(0, this, [this] { ResizeColumns(); });
+}
+
+void TBlastMapWnd::drowCircle()
+{
+    double sum = 0;
+    for (size_t i = 0; i < ZoneChecks.size(); ++i)
+        if (ZoneChecks[i]->isChecked())
+            sum += Value(QLatin1String(FuelAirZoneColumns[i]));
+    if (sum != 0)
+        DrowZones(true);
+}
+
+void TBlastMapWnd::colorPanelClick(int zone)
+{
+    const size_t at = size_t(zone);
+    const QColor chosen = QColorDialog::getColor(ColourOfLabel(fuelAir().ZoneColours[at]), this);
+    if (!chosen.isValid())
+        return;
+    fuelAir().ZoneColours[at] = LabelOfColour(chosen);
+    ZonePanels[at]->setStyleSheet(QStringLiteral("background-color: %1").arg(chosen.name()));
+    drowCircle();
+}
+
+void TBlastMapWnd::setColourOfIsoline()
+{
+    if (HELDRA_ANIMATION->IsEmpty())
+        return;
+    const QColor chosen = QColorDialog::getColor(Qt::red, this);
+    if (!chosen.isValid())
+        return;
+    const int colour = LabelOfColour(chosen);
+    HELDRA_ANIMATION->Edit();
+    HELDRA_ANIMATION->FieldByName(QStringLiteral("COLOR"))->SetAsInteger(colour);
+    // The same colour with red and blue exchanged.
+    HELDRA_ANIMATION->FieldByName(QStringLiteral("SCOLOR"))->SetAsInteger(LabelOfColour(QColor(chosen.blue(), chosen.green(), chosen.red())));
+    HELDRA_ANIMATION->Post();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The menus beside the inputs
+
+void TBlastMapWnd::concentrationClick(int tag)
+{
+    switch (tag) {
+    case 0:
+        InfotemClick(0);
+        break;
+    case 1: {
+        if (AccidentId.isEmpty())
+            return;
+        const std::optional<double> value = SubstanceReferenceNumber(DM->GetAccidentSubstanceCode(AccidentId),
+                                                                     ReferenceConditionsCold, 446, 101);
+        storeValue(QStringLiteral("K1"), value ? *value / 1000 : 0);
+        break;
+    }
+    case 2:
+        openTopic(QStringLiteral("heldra"), QStringLiteral("p159.htm#sub_27"));
+        break;
+    default:
+        storeValue(QStringLiteral("K1"), PickFromArchive(tag));
+    }
+}
+
+void TBlastMapWnd::stoichiometricClick(int tag)
+{
+    if (tag == 0)
+        ShowStoichiometricConcentrationMassCalc(DataSource.get(), 0);
+    else
+        ShowStoichiometricConcentrationExtendedMassCalc(DataSource.get(), 0);
+    if (HELDRA_INFO->State() == dsEdit)
+        HELDRA_INFO->Post();
+    SyncInputs();
+}
+
+void TBlastMapWnd::heatClick(int tag)
+{
+    if (tag == 0) {
+        ShowGasCombustionHeatCalc(DataSource.get(), 0, 0);
+        if (HELDRA_INFO->State() == dsEdit)
+            HELDRA_INFO->Post();
+    } else if (tag == 3) {
+        const std::optional<double> value = SubstanceReferenceNumber(DM->GetAccidentSubstanceCode(AccidentId),
+                                                                     ReferenceConditionsCold, 541, 16);
+        storeValue(QStringLiteral("Q0"), value.value_or(0));
+    } else {
+        storeValue(QStringLiteral("Q0"), 1000 * PickFromArchive(tag));
+    }
+}
+
+void TBlastMapWnd::massClick(int tag)
+{
+    const bool project = MethodCode >= 1000;
+    double mass = 0;
+    switch (tag) {
+    case 0:
+    case 5:
+        mass = ShowRoomSubstanceMassCalc(DataSource.get(), 0);
+        break;
+    case 1:
+    case 6:
+        mass = ShowMultiSourceVapourMassCalc(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), 0);
+        break;
+    case 2:
+        mass = ShowBreathingValveVapourMassCalc(DataSource.get(), project ? 1036 : 36);
+        break;
+    case 3:
+        mass = ShowTankSurfaceVapourMassCalc(DataSource.get(), MethodCode);
+        break;
+    case 4: {
+        double spill = 0;
+        mass = ShowTankDepressurisationCalc(DataSource.get(), project ? 1035 : 35, spill);
+        break;
+    }
+    case 7:
+        mass = ShowLpgSpillEvaporationCalc(DataSource.get(), project ? 1045 : 45);
+        break;
+    case 8:
+        mass = ShowOverheatedLiquidVapourCalc(DataSource.get(), project ? 1044 : 44);
+        break;
+    case 9: {
+        const int code = project ? 1110 : 110;
+        const QString answer = ShowMassOfGas(BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных...")), code,
+                                             AccidentId, QString());
+        const QString id = answer.section(QLatin1Char(';'), 0, 0);
+        const auto rows = id.isEmpty() ? std::vector<QVariantList>()
+                                       : DM->GetRows(QStringLiteral("select M from HELDRA_INFO where IDM=? and PKIND=?"), {id, code});
+        if (!rows.empty())
+            mass = 1000 * rows.front().value(0).toDouble();
+        break;
+    }
+    default:
+        // An archived mass calculation of the accident's substance.
+        mass = PickFromArchive(0);
+    }
+    if (HELDRA_INFO->State() == dsEdit)
+        HELDRA_INFO->Post();
+    if (mass > 0)
+        storeValue(QStringLiteral("K3"), mass);
+}
+
+}   // namespace heldra
