@@ -6,6 +6,7 @@
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
+#include "modules/methods/ui/TankWindows.h"
 
 #include "shared/forms/ModuleDM.h"
 #include "shared/report/ModuleDataView.h"
@@ -30,6 +31,7 @@ void InstallModuleHooks()
     RegisterCombustionWindows();
     RegisterOlderMethodWindows();
     RegisterFlareWindows();
+    RegisterTankWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
