@@ -457,12 +457,10 @@ public:
         const QString name = ReferenceName(read, QStringLiteral("select NAME from METSPRNB1 where ID = :P"), product);
         print.Texts[QStringLiteral("PROD")] = name;
         print.Numbers[QStringLiteral("Gxp")] = values.value(QStringLiteral("Gxp"));
-        if (ProductCode(row, read) > 0) {
-            print.Texts[QStringLiteral("PRODKONCNAME")] = name;
-        } else {
-            print.Texts[QStringLiteral("PRODKONCNAME")] = ReferenceName(read, ProductNameSql, Column(row, "PRODKONC"));
-            print.Queries.push_back({3, PrintedCompositionSql, {QStringLiteral("PRODKONC")}});
-        }
+        // A product of its own pollutant prints no composition: the query then stands on no product.
+        const bool ownCode = ProductCode(row, read) > 0;
+        print.Texts[QStringLiteral("PRODKONCNAME")] = ownCode ? name : ReferenceName(read, ProductNameSql, Column(row, "PRODKONC"));
+        print.Queries.push_back({3, PrintedCompositionSql, {ownCode ? QStringLiteral("-") : QStringLiteral("PRODKONC")}});
         const std::vector<QVariantMap> zone = read(QStringLiteral("select C1, Y2, Y3 from METSPRNB2 where ID = :P and ZONA = :Z"),
                                                    {product, row.Int(QStringLiteral("ZONA"))});
         for (const char* column : {"Y2", "Y3", "C1"})

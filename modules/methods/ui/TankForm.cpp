@@ -394,6 +394,7 @@ void TTankForm::Calculate()
     ZVDSOpen();
     while (!ZVDS.IsEmpty())
         ZVDS.Delete();
+    ZVDS.Transaction()->CommitRetaining();   // a calculation that stops leaves no results
     const TTankOutput out = Method.Calculate(InputRow(), read, CalculationId());
     filling_ = true;
     ApplyRowChanges(out.RowChanges);

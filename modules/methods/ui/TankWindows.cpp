@@ -61,7 +61,9 @@ void gasMolarMass(TTankForm& window)
     window.EnterListValue(kdzv, QStringLiteral("MOLM"), QString::number(molm));
 }
 
-QDialog* createWindow(int number, TListRastForm* list, std::int64_t id)
+}   // namespace
+
+TTankForm* CreateTankWindow(int number, TListRastForm* list, std::int64_t id)
 {
     auto* window = new TTankForm(*FindTankMethod(number), list, id);
     switch (number) {
@@ -84,12 +86,10 @@ QDialog* createWindow(int number, TListRastForm* list, std::int64_t id)
     return window;
 }
 
-}   // namespace
-
 void RegisterTankWindows()
 {
     for (int number : TankMethodNumbers())
-        RegisterMethodWindow(number, [number](TListRastForm* list, std::int64_t id, int, int) { return createWindow(number, list, id); });
+        RegisterMethodWindow(number, [number](TListRastForm* list, std::int64_t id, int, int) { return CreateTankWindow(number, list, id); });
 }
 
 }   // namespace methodbook
