@@ -33,6 +33,7 @@ struct TTankField
     QStringList Items;
     QString ListSql;
     QStringList ListParams;
+    QString NameColumn;   // a reference's column that keeps the chosen NAME as well
 };
 
 // The list of rows a calculation owns beside its row (components, pollutants): Table keyed by ID
@@ -91,6 +92,7 @@ struct TTankPrint
 struct TTankOutput : TCalcOutput
 {
     QHash<int, QHash<QString, QVariant>> ListChanges;
+    QStringList Notices;   // told to the user without stopping the calculation
 };
 
 class TTankMethod
@@ -102,7 +104,9 @@ public:
     virtual QString Caption() const = 0;
     virtual QString Table() const = 0;
     virtual QString HelpFile() const = 0;
+    // Values of a new or empty row's columns; the columns of ZeroAsEmpty take theirs over a 0 as well.
     virtual std::vector<std::pair<QString, double>> Defaults() const = 0;
+    virtual QStringList ZeroAsEmpty() const { return {}; }
     virtual QStringList Pages() const { return {}; }
     virtual std::vector<TTankField> Fields() const = 0;
     virtual const TTankList* List() const { return nullptr; }

@@ -233,8 +233,11 @@ public:
     }
     TTankOutput Calculate(const TInputRow& row, const TReferenceReader& read, std::int64_t id) const override
     {
+        const TRefineryReferences refs = References(row, read, id);
         TTankOutput out;
-        static_cast<TCalcOutput&>(out) = CalculateRefineryTank(row, References(row, read, id));
+        static_cast<TCalcOutput&>(out) = CalculateRefineryTank(row, refs);
+        if (row.Int(QStringLiteral("TIPVBR")) == static_cast<int>(ERefineryEmission::Components))
+            out.Notices = TemperatureNotices(row, refs);
         return out;
     }
     TTankPrint Print(const TInputRow& row, const TReferenceReader& read, std::int64_t id,
@@ -262,6 +265,26 @@ public:
     }
 
 private:
+    // A pressure that cannot be had at a pumping temperature is told once, and again only after
+    // a pressure at that temperature was had since.
+    static QStringList TemperatureNotices(const TInputRow& row, const TRefineryReferences& refs)
+    {
+        static bool toldMax = false, toldMin = false;
+        bool missingMax = false, missingMin = false;
+        for (const TTankComponent& c : refs.Components) {
+            const TComponentProperties p = ComponentProperties(c, row(QStringLiteral("TEMAX")), row(QStringLiteral("TEMIN")), refs.Factors);
+            missingMax |= c.Pr > 0 && !p.Pmax;
+            missingMin |= c.Pr > 0 && !p.Pmin;
+        }
+        QStringList notices;
+        if (missingMax && !toldMax)
+            notices << QStringLiteral("Определите максимальную температуру закачки");
+        if (missingMin && !toldMin)
+            notices << QStringLiteral("Определите минимальную температуру закачки");
+        toldMax = missingMax;
+        toldMin = missingMin;
+        return notices;
+    }
     static TAntoine Antoine(const TReferenceReader& read, const QVariant& substance, double temperature)
     {
         const std::vector<QVariantMap> rows = read(
@@ -361,8 +384,9 @@ public:
                        ChoiceField("ZONA", QStringLiteral("Климатическая зона"), Zones(), 0),
                        EditField("COUNT_OZ", QStringLiteral("в осенне-зимний период"), 0),
                        EditField("COUNT_VL", QStringLiteral("в весенне-летний период"), 0),
-                       Reference("PRODKONC", QStringLiteral("Нефтепродукт, по составу паров которого разделяется выброс"),
-                                 QStringLiteral("select ID, NAME from METSPRAZS2 order by NAME"), 0),
+                       {QStringLiteral("PRODKONC"), QStringLiteral("Нефтепродукт, по составу паров которого разделяется выброс"),
+                        ETankControl::Reference, 0, {}, QStringLiteral("select ID, NAME from METSPRAZS2 order by NAME"), {},
+                        QStringLiteral("PRODKONCNAME")},
                        Reference("PROD2", QStringLiteral("Наименование жидкости закачиваемой в резервуар"),
                                  QStringLiteral("select ID, NAME from METSPR1 where KAT2 = 2 order by ID"), 1),
                        Value("TEMIN", QStringLiteral("-минимальная (в период закачки в резервуар)"), temperatures, 1),

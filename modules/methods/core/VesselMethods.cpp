@@ -53,13 +53,17 @@ public:
         static const TTankList list{
             QStringLiteral("Состав среды"),
             QStringLiteral("PARSEPARZV"),
-            QStringLiteral("select Z.KDZV, Z.NZV, Z.OB, Z.ATD, Z.MOLM, S.MOLM as MLM, S.P, S.T, Z.Z, Z.MD, Z.VBR, Z.MOS, Z.MOG "
-                           "from PARSEPARZV Z left join METSPRSEPAR S on S.KDZV = Z.KDZV where Z.ID = :ID order by Z.KDZV"),
+            QStringLiteral("select Z.KDZV, Z.NZV, Z.OB, Z.ATD, Z.MOLM, S.MOLM as MLM, S.P, S.T, iif(S.T > 0, round((A.TE + 273) "
+                           "/ S.T, 3), null) as TR, iif(S.P > 0, round(A.ATD / S.P, 3), null) as PR, Z.Z, Z.MD, Z.VBR, Z.MOS, "
+                           "Z.MOG from PARSEPARZV Z left join METSPRSEPAR S on S.KDZV = Z.KDZV left join PARSEPAR A on A.ID = "
+                           "Z.ID where Z.ID = :ID order by Z.KDZV"),
             {QStringLiteral("KDZV"), QStringLiteral("NZV"), QStringLiteral("OB"), QStringLiteral("ATD"), QStringLiteral("MOLM"),
-             QStringLiteral("MLM"), QStringLiteral("Z"), QStringLiteral("MOS"), QStringLiteral("MOG")},
+             QStringLiteral("MLM"), QStringLiteral("TR"), QStringLiteral("PR"), QStringLiteral("Z"), QStringLiteral("MOS"),
+             QStringLiteral("MOG")},
             {QStringLiteral("Код"), QStringLiteral("Наименование"), QStringLiteral("Содержание, % об."),
              QStringLiteral("Парциальное давление, атм"), QStringLiteral("Молярная масса"), QStringLiteral("Молярная масса (справ.)"),
-             QStringLiteral("Коэффициент сжимаемости"), QStringLiteral("Выброс, г/с"), QStringLiteral("Выброс, т/год")},
+             QStringLiteral("Tr"), QStringLiteral("Pr"), QStringLiteral("Коэффициент сжимаемости"), QStringLiteral("Выброс, г/с"),
+             QStringLiteral("Выброс, т/год")},
             {QStringLiteral("OB"), QStringLiteral("ATD"), QStringLiteral("MOLM"), QStringLiteral("Z")},
             PollutantPickSql,
             QStringLiteral("NZV"),
@@ -144,6 +148,7 @@ public:
     {
         return {{QStringLiteral("TIP"), 0}, {QStringLiteral("CIST"), 1}};
     }
+    QStringList ZeroAsEmpty() const override { return {QStringLiteral("CIST")}; }
     std::vector<TTankField> Fields() const override
     {
         return {EditField("CIST", QStringLiteral("Количество")),

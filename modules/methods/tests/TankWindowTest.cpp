@@ -130,6 +130,12 @@ TEST_F(TankWindowTest, RefineryComponentsCutTheSharesWriteTheDensityAndPrintAnto
     EXPECT_TRUE(text.contains(QStringLiteral("Константы уравнения Антуана"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Толуол"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("1211"))) << qPrintable(text);
+
+    // No pressure at the largest temperature: told once, not again while it stays so.
+    Exec({"update METSPR8 set C = -30 where ID = 2"});
+    window.CalcAct->trigger();
+    window.CalcAct->trigger();
+    EXPECT_EQ(Errors, QStringList{QStringLiteral("Определите максимальную температуру закачки")});
 }
 
 TEST_F(TankWindowTest, SeasonalDieselShowsItsWinterBoxAndPrintsTheLargerConcentration)
@@ -244,9 +250,11 @@ TEST_F(TankWindowTest, DrainTankCalculatesATraceButLeavesItOutOfThePrint)
 {
     Exec({"insert into METSPRSEPAR (KDZV, NZV, MOLM, P, T, D0) values (415, 'Углеводороды C1-C5', 60, 0, 0, 0.1)",
           "insert into METSPRSEPAR (KDZV, NZV, MOLM, P, T, D0) values (416, 'Углеводороды C6-C10', 90, 0, 0, 0.08)"});
+    Exec({"insert into DREMK (ID, CIST) values (7200000001, 0)"});
     TTankForm window(DrainTankMethod(), nullptr, Calculation);
     ASSERT_EQ(window.ListTable->rowCount(), 2);
-    EXPECT_EQ(window.Int(QStringLiteral("CIST")), 1);
+    EXPECT_EQ(window.Int(QStringLiteral("CIST")), 1);   // 0 counts as empty
+    EXPECT_EQ(window.Int(QStringLiteral("TIP")), 0);
     Set(window, {{"DL", 3}, {"DI", 2}, {"OBAPP", 10}, {"OBJ", 5}, {"ZTR", 1000}, {"DTR", 50}, {"TE", 20}, {"VR", 8760}});
     window.EnterListValue(415, QStringLiteral("PR"), QStringLiteral("10"));
     window.EnterListValue(415, QStringLiteral("ATD"), QStringLiteral("100"));

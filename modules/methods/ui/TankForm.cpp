@@ -3,6 +3,7 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/MethodReport.h"
 
+#include "shared/data/ObFunc.h"
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/text/Encoding.h"
@@ -23,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -133,8 +135,9 @@ TTankForm::TTankForm(const TTankMethod& method, TListRastForm* list, std::int64_
         Body->addStretch();
 
     OpenRow([this] {
+        const QStringList zeroAsEmpty = Method.ZeroAsEmpty();
         for (const auto& [column, value] : Method.Defaults())
-            if (IsNull(column))
+            if (IsNull(column) || (zeroAsEmpty.contains(column) && Value(column) == 0))
                 SetValue(column, value);
     });
     Row->PostAfterEdit = true;
@@ -189,8 +192,15 @@ void TTankForm::addField(const TTankField& field, QGridLayout* grid, int line)
         connect(box->lineEdit(), &QLineEdit::editingFinished, this, typed);
         return;
     }
-    connect(box, &QComboBox::activated, this, [this, box, column] {
-        Guarded([&] { Choose(column, box->currentData().toDouble()); });
+    const QString nameColumn = field.NameColumn;
+    connect(box, &QComboBox::activated, this, [this, box, column, nameColumn] {
+        Guarded([&] {
+            if (!nameColumn.isEmpty()) {
+                EditRow();
+                Row->FieldByName(nameColumn)->SetAsString(box->currentText());
+            }
+            Choose(column, box->currentData().toDouble());
+        });
     });
 }
 
@@ -265,15 +275,27 @@ void TTankForm::ChoiceChanged(const QString& column)
     RefreshView();
 }
 
-QAction* TTankForm::AddTool(const QString& caption, const std::function<void(TTankForm&)>& work)
+QAction* TTankForm::AddTool(const QString& caption, const std::function<void(TTankForm&)>& work,
+                            const std::function<bool(const TTankForm&)>& enabled)
 {
     QAction* act = new QAction(caption, this);
     ToolBar->insertAction(CloseAct, act);
     connect(act, &QAction::triggered, this, [this, work] { Guarded([&] { work(*this); }); });
+    if (enabled) {
+        auto* idle = new QTimer(act);
+        connect(idle, &QTimer::timeout, act, [this, act, enabled] { act->setEnabled(Row->Active() && enabled(*this)); });
+        idle->start(300);
+    }
     return act;
 }
 
 // ---- the list ----
+
+int TTankForm::CurrentListCode() const
+{
+    const int line = ListTable ? ListTable->currentRow() : -1;
+    return line >= 0 ? ListTable->item(line, 0)->data(Qt::UserRole).toInt() : 0;
+}
 
 std::vector<QVariantMap> TTankForm::ListRows() const
 {
@@ -407,6 +429,8 @@ void TTankForm::Calculate()
     for (auto it = out.Print.begin(); it != out.Print.end(); ++it)
         values_[it.key()] = it.value();
     RefreshView();
+    for (const QString& notice : out.Notices)
+        ShowErrorBox(notice);
 }
 
 void TTankForm::PrintResults()

@@ -31,8 +31,12 @@ public:
     const QMap<QString, double>& Values() const { return values_; }
     // The reference box or value box of a column.
     QComboBox* BoxOf(const QString& column) const { return boxes_.value(column.toUpper()); }
-    // A button of the toolbar that runs Work on the window, its failures shown.
-    QAction* AddTool(const QString& caption, const std::function<void(TTankForm&)>& work);
+    // A button of the toolbar that runs Work on the window, its failures shown; Enabled, when
+    // given, tells whether it may be used now.
+    QAction* AddTool(const QString& caption, const std::function<void(TTankForm&)>& work,
+                     const std::function<bool(const TTankForm&)>& enabled = {});
+    // The list's code of the current line, 0 without one.
+    int CurrentListCode() const;
 
     // ---- the list ----
     std::vector<QVariantMap> ListRows() const;

@@ -13,7 +13,6 @@
 #include "shared/data/ObFunc.h"
 
 #include <QAction>
-#include <QTableWidget>
 
 namespace methodbook {
 
@@ -50,10 +49,9 @@ void readCoefficient(TTankForm& window, ETransportCurve curve)
 // The molar mass of the light (415) or heavy (416) hydrocarbons of the current row from the gas.
 void gasMolarMass(TTankForm& window)
 {
-    const int line = window.ListTable->currentRow();
-    const int kdzv = line >= 0 ? window.ListTable->item(line, 0)->data(Qt::UserRole).toInt() : 0;
+    const int kdzv = window.CurrentListCode();
     if (kdzv != 415 && kdzv != 416)
-        throw ECalcInput(QStringLiteral("Выберите строку углеводородов C1-C5 (415) или C6-C10 (416)"));
+        return;
     TRastPNGForm dialog(&window, window.CalculationId());
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -75,8 +73,12 @@ TTankForm* CreateTankWindow(int number, TListRastForm* list, std::int64_t id)
         window->AddTool(QStringLiteral("Плотность паров"), [](TTankForm&) { printChart(QStringLiteral("TrEmkGr.dbr")); });
         break;
     case 4:
-        window->AddTool(QStringLiteral("Расчет мол. массы ПНГ"), gasMolarMass);
-        window->AddTool(QStringLiteral("Диаграмма"), [](TTankForm&) { printChart(QStringLiteral("RastetSeparZ.dbr")); });
+        window->AddTool(QStringLiteral("Расчет мол. массы ПНГ"), gasMolarMass, [](const TTankForm& w) {
+            return w.CurrentListCode() == 415 || w.CurrentListCode() == 416;
+        });
+        window->AddTool(
+            QStringLiteral("Диаграмма"), [](TTankForm&) { printChart(QStringLiteral("RastetSeparZ.dbr")); },
+            [](const TTankForm& w) { return w.Int(QStringLiteral("VARZ")) == 1; });
         break;
     case 8:
         window->AddTool(QStringLiteral("Номограммы"), [](TTankForm&) { printChart(QStringLiteral("RastetSeparPi.dbr")); });
