@@ -61,12 +61,12 @@ QVariant IdParam(std::int64_t id)
 
 TTankField EditField(const char* column, const QString& label, int page)
 {
-    return {QLatin1String(column), label, ETankControl::Edit, page, {}, {}, {}};
+    return {QLatin1String(column), label, ETankControl::Edit, page, {}, {}, {}, {}};
 }
 
 TTankField ChoiceField(const char* column, const QString& label, const QStringList& items, int page)
 {
-    return {QLatin1String(column), label, ETankControl::Choice, page, items, {}, {}};
+    return {QLatin1String(column), label, ETankControl::Choice, page, items, {}, {}, {}};
 }
 
 bool WholePositive(double value)

@@ -14,13 +14,13 @@ using TFields = std::vector<TTankField>;
 TTankField Reference(const char* column, const QString& label, const QString& sql, int page = -1,
                      const QStringList& params = {})
 {
-    return {QLatin1String(column), label, ETankControl::Reference, page, {}, sql, params};
+    return {QLatin1String(column), label, ETankControl::Reference, page, {}, sql, params, {}};
 }
 
 TTankField Value(const char* column, const QString& label, const QString& sql, int page = -1,
                  const QStringList& params = {})
 {
-    return {QLatin1String(column), label, ETankControl::Value, page, {}, sql, params};
+    return {QLatin1String(column), label, ETankControl::Value, page, {}, sql, params, {}};
 }
 
 const QStringList& Zones()
@@ -378,7 +378,7 @@ public:
         fields.insert(fields.end(),
                       {EditField("OBSM", QStringLiteral("Максимальный объем паро-воздушной смеси, м3/час")),
                        EditField("COUNTPR", QStringLiteral("Количество жидкости, т/год")),
-                       {QStringLiteral("TIPVBR"), QStringLiteral("Нижний и боковой подогрев резервуара одновременно"), ETankControl::Flag, -1, {}, {}, {}},
+                       {QStringLiteral("TIPVBR"), QStringLiteral("Нижний и боковой подогрев резервуара одновременно"), ETankControl::Flag, -1, {}, {}, {}, {}},
                        Reference("PROD", QStringLiteral("Наименование нефтепродукта закачиваемого в резервуар"),
                                  QStringLiteral("select ID, NAME from METSPRNB1 order by ID"), 0),
                        ChoiceField("ZONA", QStringLiteral("Климатическая зона"), Zones(), 0),
