@@ -7,6 +7,7 @@
 #include "modules/methods/ui/MachiningWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
+#include "modules/methods/ui/TankWindows.h"
 
 #include "shared/forms/ModuleDM.h"
 #include "shared/report/ModuleDataView.h"
@@ -32,6 +33,7 @@ void InstallModuleHooks()
     RegisterOlderMethodWindows();
     RegisterFlareWindows();
     RegisterMachiningWindows();
+    RegisterTankWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
