@@ -56,6 +56,11 @@ void TMethodReport::Template(const QString& name)
     }
 }
 
+void TMethodReport::ClearDataSets()
+{
+    report_.ClearDataSetList();
+}
+
 void PrintMethodReport(const std::function<void(TMethodReport& report)>& build)
 {
     IReportWindow* report = nullptr;

@@ -25,6 +25,8 @@ public:
     void Vars(const QMap<QString, double>& values);
     // Templates of the templates folder: the first is the report, each further one is appended.
     void Template(const QString& name);
+    // Forgets the data sets given so far (the next appended template reads new ones).
+    void ClearDataSets();
     // The emission source and the object of the window's top panel as NIZ, NKIZ and NKOB (with
     // Prefix before each name).
     void SourceVars(const QWidget& window, const QString& prefix = QString());

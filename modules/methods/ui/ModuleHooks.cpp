@@ -1,6 +1,7 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/CarParkWindows.h"
 #include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/FlareWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
@@ -30,6 +31,7 @@ void InstallModuleHooks()
     RegisterCombustionWindows();
     RegisterOlderMethodWindows();
     RegisterFlareWindows();
+    RegisterCarParkWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
