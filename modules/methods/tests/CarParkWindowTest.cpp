@@ -65,12 +65,11 @@ TEST_F(CarParkWindowTest, FirstOpeningMakesTheCalculationAndNewGroupsTakeTheirDe
 TEST_F(CarParkWindowTest, FewerVehiclesLowerTheMonthsThatCountedMore)
 {
     TAVTF window(nullptr, Calculation);
-    window.SetSettlement(1);
     Name(window, "ВАЗ-2107");
     window.SetGroupValue(QStringLiteral("KOL"), 10);
+    window.SetSettlement(1);   // makes the months of the group
     window.SetCategory(1);
-    EXPECT_EQ(window.Months->RecordCount(), 12);
-    EXPECT_EQ(Value(QStringLiteral("select cast(max(SRED) as integer) from TABAVT4")), "10");
+    EXPECT_EQ(Value(QStringLiteral("select cast(max(SRED) as integer) || ' ' || count(*) from TABAVT4")), "10 12");
     window.SetGroupValue(QStringLiteral("KOL"), 4);
     EXPECT_EQ(Value(QStringLiteral("select cast(max(SRED) as integer) || ' ' || count(*) from TABAVT4")), "4 12");
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
@@ -133,12 +132,12 @@ TEST_F(CarParkWindowTest, SchemeTwoReportHasAGroupSheetPerGroupInObjectOrder)
         db->Exec(QStringLiteral("insert into TABAVT12 (IDS, IDSS, NOM, LPT1, LPT2, LPVN, MAX1) values (9000000100, %1, %2, 0.1, 0.1, 0.3, 10)")
                      .arg(9000000110 + object)
                      .arg(object));
-        for (const char* brand : {"Марка-А", "Марка-Б"})
+        for (int group : {0, 1})
             db->Exec(QStringLiteral("insert into TABAVT2 (IDS, IDSS, NOM, MARA, KOL, IDK, IDBC, IDGOD, IDCHAR, IDBE, KONT, KNTR) "
-                                    "values (9000000100, %1, %2, '%3%2', 5, 1, 1, 1, 1, 1, 1, 1)")
-                         .arg(9000000200 + object * 10 + (brand[0] == 'x' ? 0 : QString::fromUtf8(brand).endsWith(QStringLiteral("Б"))))
+                                    "values (9000000100, %1, %2, '%3', 5, 1, 1, 1, 1, 1, 1, 1)")
+                         .arg(9000000200 + object * 10 + group)
                          .arg(object)
-                         .arg(QString::fromUtf8(brand)));
+                         .arg((group ? QStringLiteral("Марка-Б") : QStringLiteral("Марка-А")) + QString::number(object)));
     }
     db->Transaction().Commit();
     TAVTF window(nullptr, Calculation);

@@ -440,8 +440,11 @@ bool TAVTF::postGroup()
     if (!editing(*Groups))
         return true;
     try {
-        if (Groups->State() == dsInsert && Of(*Objects, "NOM") <= 0 && Objects->State() != dsInsert)
-            Groups->Cancel();   // nowhere to keep it
+        // A new row left blank, or one with nowhere to go, is dropped.
+        const bool blank = Groups->FieldByName(QStringLiteral("IDSS"))->IsNull() &&
+                           Groups->FieldByName(QStringLiteral("MARA"))->AsString().trimmed().isEmpty();
+        if (Groups->State() == dsInsert && (blank || (Of(*Objects, "NOM") <= 0 && Objects->State() != dsInsert)))
+            Groups->Cancel();
         else
             Groups->Post();
         return true;
