@@ -3,8 +3,10 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/AVTDialogs.h"
 #include "modules/methods/ui/AVTReport.h"
+#include "modules/methods/ui/SprKl.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -192,6 +194,7 @@ void TAVTF::buildLayout()
         column->SetFieldName(QLatin1String(field));
         column->SetTitle(QString::fromUtf8(title));
     }
+    OnResize(GroupGrid, [this] { FitGridColumns(GroupGrid, {4, 1}); });
     groups->addWidget(GroupGrid, 0, 0, 9, 1);
     auto* groupBar = new QToolBar(GroupPanel);
     AddGroupAct = groupBar->addAction(QStringLiteral("Добавить"));
