@@ -123,6 +123,38 @@ TEST_F(CarParkWindowTest, EngineTypesSetTheYearAndResultsWaitForTheRuns)
     SavePicture(&window, "carpark-window.png");
 }
 
+TEST_F(CarParkWindowTest, DialogsWriteTheRowsAndTheirAverages)
+{
+    TAVTF window(nullptr, Calculation);
+    window.SetSettlement(2);
+    Name(window, "ВАЗ-2107");
+    window.SetGroupValue(QStringLiteral("KOL"), 10);
+    window.SetCategory(1);
+
+    // Half the cars leave in the cold months, as typed in the dialog.
+    QString caption;
+    WhenModal([&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        for (window.Months->First(); !window.Months->Eof(); window.Months->Next())
+            if (window.Months->FieldByName(QStringLiteral("PER"))->AsInteger() == 3) {
+                window.Months->Edit();
+                window.Months->FieldByName(QStringLiteral("SRED"))->SetAsInteger(5);
+                window.Months->Post();
+            }
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window.EditDailyCounts();
+    EXPECT_EQ(caption, "Среднее количество автомобилей, выезжающих со стоянки в течение дня");
+    EXPECT_EQ(Value(QStringLiteral("select cast(KOLT as integer) || ' ' || cast(KOLX as integer) from TABAVT2")), "10 5");
+
+    window.SetValue(QStringLiteral("LP11"), 0.1);
+    window.SetValue(QStringLiteral("LP12"), 0.3);
+    WhenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    window.EditRunOut();
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("LP1")), 0.2);
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
 TEST_F(CarParkWindowTest, SchemeTwoReportHasAGroupSheetPerGroupInObjectOrder)
 {
     Exec({"insert into KLZAV (KDZV, NAMEK) values ('337', 'Углерода оксид')"});

@@ -687,23 +687,23 @@ void TAVTF::EditPeakCounts()
 
 void TAVTF::EditRunOut()
 {
-    std::unique_ptr<TAvtDialog> dialog(MakeRunDialog(false, RowSource));
-    dialog->exec();
-    TakeTypedValues();
-    double run = 0;
-    if (RunAverage(Value(QStringLiteral("LP11")), Value(QStringLiteral("LP12")), run))
-        SetValue(QStringLiteral("LP1"), run);
-    PostRow();
+    editRun(false);
 }
 
 void TAVTF::EditRunIn()
 {
-    std::unique_ptr<TAvtDialog> dialog(MakeRunDialog(true, RowSource));
+    editRun(true);
+}
+
+void TAVTF::editRun(bool returning)
+{
+    std::unique_ptr<TAvtDialog> dialog(MakeRunDialog(returning, RowSource));
     dialog->exec();
     TakeTypedValues();
+    const QString prefix = returning ? QStringLiteral("LP2") : QStringLiteral("LP1");
     double run = 0;
-    if (RunAverage(Value(QStringLiteral("LP21")), Value(QStringLiteral("LP22")), run))
-        SetValue(QStringLiteral("LP2"), run);
+    if (RunAverage(Value(prefix + QLatin1Char('1')), Value(prefix + QLatin1Char('2')), run))
+        SetValue(prefix, run);
     PostRow();
 }
 

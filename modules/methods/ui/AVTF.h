@@ -94,6 +94,8 @@ private:
     bool coldDrive() const;
     QVariant rowIds() const;
     void afterMonthDialog();
+    // The runs of the parking territory from the nearest and farthest place (LP11/LP12 or LP21/LP22).
+    void editRun(bool returning);
     bool syncing_ = false;
 };
 
