@@ -183,6 +183,7 @@ TEST_F(CarParkWindowTest, SchemeTwoReportHasAGroupSheetPerGroupInObjectOrder)
     EXPECT_TRUE(text.contains(QStringLiteral("Итого по загрязняющим веществам"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("304"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Углерода оксид"))) << qPrintable(text);
+    EXPECT_EQ(text.count(QStringLiteral("Декабрь")), 4) << qPrintable(text);   // the months of every group
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 

@@ -7,7 +7,7 @@
 #include "modules/methods/core/CarParkData.h"
 #include "modules/methods/ui/MethodRowForm.h"
 
-#include <QPointer>
+#include <memory>
 
 class QGroupBox;
 class QPushButton;
