@@ -6,6 +6,7 @@
 #include "modules/methods/ui/SprKl.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/MessageForm.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 
@@ -764,6 +766,12 @@ void TAVTF::UpdateVisibility()
 
 void TAVTF::Calculate()
 {
+    ShowMessageWindow(QStringLiteral("Подождите, идет обработка данных..."));
+    GroupGrid->setUpdatesEnabled(false);
+    auto restore = qScopeGuard([this] {
+        HideMessageWindow();
+        GroupGrid->setUpdatesEnabled(true);
+    });
     postGroup();
     SetGroupView(1);
     Data.CalculateEmissions(Results, coldDrive());
