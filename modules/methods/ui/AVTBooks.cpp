@@ -30,6 +30,14 @@ void fill(QComboBox* box, const QString& sql, const QVariantList& params = {})
     box->setCurrentIndex(box->count() > 0 ? 0 : -1);
 }
 
+// The long names of the grid's columns in order, shown as its hint.
+void fullNames(TKVGrid* grid, std::initializer_list<const char*> names)
+{
+    int index = 0;
+    for (const char* name : names)
+        grid->Column(index++)->FullName = QString::fromUtf8(name);
+}
+
 void choose(QComboBox* box, int id)
 {
     const QSignalBlocker block(box);
@@ -95,7 +103,7 @@ TAVT_SPUDF::TAVT_SPUDF(QWidget* owner)
     };
 
     CharGrid = NewGrid(this, "CharGrid", CombinationSource, {{"NAMECHAR", QStringLiteral("Рабочий объем ДВС,л")}});
-    CharGrid->setToolTip(QStringLiteral("Характеристика автомобиля "));
+    fullNames(CharGrid, {"Характеристика автомобиля "});
     Content->addWidget(CharGrid, 1);
     TitleLabel = new QLabel(this);
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
@@ -112,6 +120,14 @@ TAVT_SPUDF::TAVT_SPUDF(QWidget* owner)
     KindGrid[2] = NewGrid(KindPanels, "Kind3Grid", emissions,
                           {{"KDZV", QStringLiteral("Код ЗВ")}, {"NAMEZV", QStringLiteral("Наименование ЗВ")},
                            {"KL21", QStringLiteral("Удельные выбросы, г/мин ")}});
+    fullNames(KindGrid[0], {"Код ЗВ по классификатору ", "Наименование ЗВ", "Удельные выбросы, г/мин в теплый период",
+                            "Коэффициент для переходного периода от значений холодного периода ",
+                            "Удельные выбросы в холодный период, г/мин - стоянка без подогрева",
+                            "Удельные выбросы в холодный период, г/мин - стоянка  с подогревом"});
+    fullNames(KindGrid[1], {"Код ЗВ по классификатору ", "Наименование ЗВ", "Удельные выбросы, г/км в теплый период ",
+                            "Коэффициент для переходного периода от значений холодного периода  ",
+                            "Удельные выбросы, г/км в холодный период"});
+    fullNames(KindGrid[2], {"Код ЗВ по классификатору ", "Наименование ЗВ", "Удельные выбросы, г/мин"});
     for (TKVGrid* grid : KindGrid)
         KindPanels->addWidget(grid);
     Content->addWidget(KindPanels, 1);
@@ -261,6 +277,12 @@ TAVT_GORF::TAVT_GORF(QWidget* owner)
     for (int i = 0; i < 12; ++i)
         columns.emplace_back(QStringLiteral("TE%1").arg(i + 1), QString::fromUtf8(months[i]));
     Grid = NewGrid(this, "Grid", DataSource, columns);
+    const char* const genitive[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                    "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+    Grid->Column(0)->FullName = QStringLiteral("Наименование населенного пункта");
+    for (int i = 0; i < 12; ++i)
+        Grid->Column(i + 1)->FullName = QStringLiteral("Среднемесячная температура %1").arg(QString::fromUtf8(genitive[i]));
+    Grid->Column(1)->FullName = QStringLiteral("Среднемесячная температура  января");
     Content->addWidget(Grid, 1);
     OnAdd = [this] { Settlements->Append(); };
     OpenWith(Settlements, {});
