@@ -527,16 +527,17 @@ void TAVTF::SetStorageCondition(int storage)
 
 void TAVTF::SetSettlement(int settlement)
 {
-    SetValue(QStringLiteral("REG"), settlement);
-    SetGroupView(1);
-    PostRow();
-    if (!Groups->FieldByName(QStringLiteral("IDS"))->IsNull())
-        PrepareGroups();
+    setPeriodSource(QStringLiteral("REG"), settlement);
 }
 
 void TAVTF::SetParkingType(int type)
 {
-    SetValue(QStringLiteral("TIPST"), type);
+    setPeriodSource(QStringLiteral("TIPST"), type);
+}
+
+void TAVTF::setPeriodSource(const QString& column, int id)
+{
+    SetValue(column, id);
     SetGroupView(1);
     PostRow();
     if (!Groups->FieldByName(QStringLiteral("IDS"))->IsNull())

@@ -96,6 +96,8 @@ private:
     void afterMonthDialog();
     // The runs of the parking territory from the nearest and farthest place (LP11/LP12 or LP21/LP22).
     void editRun(bool returning);
+    // The settlement or parking type of the calculation, after which the periods are prepared anew.
+    void setPeriodSource(const QString& column, int id);
     bool syncing_ = false;
 };
 
