@@ -12,6 +12,8 @@
 #include "shared/grids/KVGrid.h"
 
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace carpark_window {
 
@@ -84,6 +86,17 @@ TEST_F(CarParkWindowTest, ObjectsAreNumberedAndLeavingSchemeTwoKeepsTheFirst)
     window.AddObject();
     EXPECT_EQ(Value(QStringLiteral("select list(NOM, ',') from (select NOM from TABAVT12 order by NOM)")), "1,2,3");
     Name(window, "ПАЗ");
+
+    // Deleting asks first; only Yes deletes, the object's groups with it.
+    window.Objects->Locate(QStringLiteral("NOM"), 2, {});
+    Name(window, "ЛиАЗ");
+    for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        WhenModal([answer](QWidget* box) { static_cast<QMessageBox*>(box)->button(answer)->click(); });
+        window.DeleteRow(window.Objects.get());
+    }
+    EXPECT_EQ(Value(QStringLiteral("select list(NOM, ',') from (select NOM from TABAVT12 order by NOM)")), "1,3");
+    EXPECT_EQ(Value(QStringLiteral("select list(MARA) from TABAVT2")), "ПАЗ");
+
     window.SetScheme(1);
     EXPECT_EQ(Value(QStringLiteral("select list(NOM) from TABAVT12")), "1");
     EXPECT_EQ(Value(QStringLiteral("select count(*) from TABAVT2")), "0");
