@@ -1,5 +1,6 @@
 #include "modules/methods/ui/KlSprDM.h"
 
+#include "modules/methods/ui/AVTBooks.h"
 #include "modules/methods/ui/FuelBooks.h"
 #include "modules/methods/ui/KlZvForm.h"
 #include "modules/methods/ui/OilBooks.h"
@@ -173,8 +174,9 @@ TKlSprDM::TKlSprDM()
     addMissing(menu, "SprGalvItem13", QStringLiteral("Значения коэффициента К7"));
 
     menu = submenu("AvtoSprItem", books, {21});
-    addMissing(menu, "AvtoSprItem1", QStringLiteral("Удельные выбросы"));
-    addMissing(menu, "AvtoSprItem2", QStringLiteral("Населенные пункты и среднемесячные температуры"));
+    addItem(menu, "AvtoSprItem1", QStringLiteral("Удельные выбросы"), [](QWidget*) { ShowCarParkEmissionFactors(); });
+    addItem(menu, "AvtoSprItem2", QStringLiteral("Населенные пункты и среднемесячные температуры "),
+            [](QWidget*) { ShowSettlementTemperatures(); });
 
     menu = submenu("BattarSprItem", books, {22});
     addMissing(menu, "BattarSprItem1", QStringLiteral("Удельные показатели выделения ЗВ при аккумуляторных работах"));
@@ -213,7 +215,8 @@ TKlSprDM::TKlSprDM()
         addMissing(menu, QStringLiteral("DorMItem%1").arg(i + 1).toLatin1().constData(),
                    QString::fromUtf8(maintenance[i].second));
     addMissing(menu, "DorMItem4", QStringLiteral("Удельные выбросы ЗВ ДМ на холостом ходу"));
-    addMissing(menu, "N1", QStringLiteral("Населенные пункты и среднемесячные температуры"));
+    addItem(menu, "N1", QStringLiteral("Населенные пункты и среднемесячные температуры"),
+            [](QWidget*) { ShowSettlementTemperatures(); });
 
     const char* const exhaust[] = {
         "Удельные выбросы ЗВ при прогреве двигателя легковыми автомобилями выпуска до 01.01.94 г.",

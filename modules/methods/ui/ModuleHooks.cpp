@@ -1,6 +1,7 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/CarParkWindows.h"
 #include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/FlareWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
@@ -34,6 +35,7 @@ void InstallModuleHooks()
     RegisterFlareWindows();
     RegisterMachiningWindows();
     RegisterTankWindows();
+    RegisterCarParkWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
