@@ -4,7 +4,9 @@
 -- argument (a distance), the others the method's values. The room-mass calculator keeps its
 -- emptying pipeline sections here (VAR1 length, VAR8 inner radius, m), the vapour-mass calculator its
 -- evaporation sources, told apart by VAR8 = 777777 (NAME, VAR1 area, VAR2 time, VAR4 intensity,
--- VAR3 mass).
+-- VAR3 mass). The spreading of a liquid keeps its distance table here (VAR1 distance, VAR10 arrival
+-- time, VAR4 depth, VAR5 velocity), the outflow of a liquid its time table (VAR1 time, VAR4 flow,
+-- VAR5 level), the spilled oil its pipeline sections (VAR1 length).
 CREATE TABLE HELDRA_ADDONS (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),
@@ -17,6 +19,7 @@ CREATE TABLE HELDRA_ADDONS (
   VAR6 DOUBLE PRECISION,
   VAR7 DOUBLE PRECISION,
   VAR8 DOUBLE PRECISION,
+  VAR10 DOUBLE PRECISION,
   CONSTRAINT PK_HELDRA_ADDONS PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_HELDRA_ADDONS1 ON HELDRA_ADDONS (IDM);
