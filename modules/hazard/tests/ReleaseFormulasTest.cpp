@@ -228,8 +228,9 @@ TEST(HeldraReleaseFormulas, LiquidOutflowTimeTableAndTheJetOverTheBund)
     const double flow = 0.62 * 1000 * 0.01 * std::sqrt(19.62 * 7);
     EXPECT_NEAR(row.Value(QStringLiteral("QE1")), flow, 1e-9);
     EXPECT_EQ(row.Value(QStringLiteral("CL02")), 1);
-    EXPECT_GT(row.Value(QStringLiteral("K6")), 0);
-    EXPECT_FALSE(row.IsNull(QStringLiteral("K7")));
+    // Over the bund for as long as the liquid flows: all of it above the hole.
+    EXPECT_NEAR(row.Value(QStringLiteral("K6")), row.Value(QStringLiteral("K2")) / 2, 1e-6);
+    EXPECT_NEAR(row.Value(QStringLiteral("K7")), 1000 * 100 * 7, 1e-3);
 
     // The table ends before the flow would turn negative, at half of K2.
     const std::vector<TOutflowPoint> table = outflow.TimeTable();

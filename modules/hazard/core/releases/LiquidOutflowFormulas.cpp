@@ -1,5 +1,6 @@
 #include "modules/hazard/core/releases/LiquidOutflowFormulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace heldra {
@@ -83,7 +84,9 @@ void TLiquidOutflow::Compute(TMethodRow& row) const
     row.Set(QStringLiteral("G1_2"), b);
     row.Set(QStringLiteral("G2_1"), c);
     const double s = std::sqrt(b * b + 4 * a * c);
-    const double pour = -b >= s ? (-b - s) / (2 * a) : (s - b) / (2 * a);
+    // The root lies past the moment the flow stops (where the level reaches the hole and the flow
+    // formula turns negative); the jet cannot pour longer than the liquid flows.
+    const double pour = std::min(-b >= s ? (-b - s) / (2 * a) : (s - b) / (2 * a), -b / (2 * a));
     row.Set(QStringLiteral("K6"), pour);
     row.Set(QStringLiteral("K7"), flow * pour - rho_ * G * mu_ * mu_ * hole_ * hole_ * pour * pour / (2 * section_));
 }

@@ -50,6 +50,15 @@ void TDetailTable::Open(const QString& infoId)
                                    .arg(table_, orderBy_.isEmpty() ? QString() : QStringLiteral(" order by ") + orderBy_));
     data_->Params().ParamByName(QStringLiteral("ID")).SetAsString(infoId);
     data_->Open();
+    for (auto format = formats_.cbegin(); format != formats_.cend(); ++format)
+        if (TField* field = data_->FindField(format.key()))
+            field->DisplayFormat = format.value();
+}
+
+void TDetailTable::SetFormat(std::initializer_list<const char*> columns, const QString& format)
+{
+    for (const char* column : columns)
+        formats_.insert(QLatin1String(column), format);
 }
 
 void TDetailTable::Replace(const std::function<void()>& fill)

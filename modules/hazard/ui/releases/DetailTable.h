@@ -3,6 +3,7 @@
 // post at once, the grid over them, and an optional chart of one column over another. A calculation
 // replaces the rows, never appends to them.
 
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -33,6 +34,8 @@ public:
 
     // The rows of the calculation row.
     void Open(const QString& infoId);
+    // The display format of the columns, kept over every opening.
+    void SetFormat(std::initializer_list<const char*> columns, const QString& format);
     // Deletes the rows, then Fill inserts the new ones through Add.
     void Replace(const std::function<void()>& fill);
     // One row of column=value pairs, posted.
@@ -45,6 +48,7 @@ private:
     QString table_;
     QString orderBy_;
     QString infoId_;
+    QMap<QString, QString> formats_;
     std::unique_ptr<TkvIBDataSet> data_;
     std::unique_ptr<TDataSource> source_;
 };

@@ -79,10 +79,11 @@ TOutflowLiquidsWnd::TOutflowLiquidsWnd() : TReleaseWnd(QStringLiteral("OutflowLi
     table_ = std::make_unique<TDetailTable>(
         body, QStringLiteral("HELDRA_ADDONS"), QStringLiteral("VAR1"),
         std::initializer_list<TGridColumnSpec>{
-            {"VAR1", "t, c", "Расчетное время, с", 80},
-            {"VAR4", "G(t)", "Массовый расход жидкости, кг/с", 120},
-            {"VAR5", "h(t)", "Зависимость высоты столба жидкости в резервуаре h (м) от времени ", 120}});
+            {"VAR1", "t, c", "Расчетное время, с", 100},
+            {"VAR4", "G(t)", "Массовый расход жидкости, кг/с", 200},
+            {"VAR5", "h(t)", "Зависимость высоты столба жидкости в резервуаре h (м) от времени ", 200}});
     table_->Grid->setObjectName(QStringLiteral("KVGrid"));
+    table_->SetFormat({"VAR4", "VAR5"}, QStringLiteral("#0.000"));
     table_->Grid->ReadOnly = true;
     table_->AddChart(body, QStringLiteral("VAR1"), QStringLiteral("Время, с"));
     table_->Chart->setObjectName(QStringLiteral("Chart"));

@@ -89,6 +89,7 @@ TQIOutflowLiquidsWnd::TQIOutflowLiquidsWnd()
                                                {"VAR4", "h, м", "Глубина потока, м", 90},
                                                {"VAR5", "u, м/с", "Скорость потока, м/с", 90}});
     distances_->Grid->setObjectName(QStringLiteral("KVGrid"));
+    distances_->SetFormat({"VAR1", "VAR10", "VAR4", "VAR5"}, QStringLiteral("#0.000"));
     distances_->Grid->ReadOnly = true;
     distances_->AddChart(distancePage, QStringLiteral("VAR1"), QStringLiteral("Расстояние от границы резервуара, м"));
     distances_->Chart->setObjectName(QStringLiteral("Chart"));
@@ -150,6 +151,7 @@ QWidget* TQIOutflowLiquidsWnd::buildOverflowPage()
                                                     {"VAL03", "a/ho", "Отношение a/ho", 80},
                                                     {"VAL04", "Q, %", "Массовая доля переливающейся жидкости", 80}});
     overflows_->Grid->setObjectName(QStringLiteral("OverflowGrid"));
+    overflows_->SetFormat({"VAL01", "VAL02", "VAL04"}, QStringLiteral("#0.000"));
     overflows_->Grid->ReadOnly = true;
     overflows_->AddChart(page, QStringLiteral("VAL03"), QStringLiteral("Отношение a/ho"));
     overflows_->Chart->setMinimumHeight(160);
@@ -175,9 +177,6 @@ void TQIOutflowLiquidsWnd::ApplyConfiguration()
     const QString id = Accident().RowId();
     distances_->Open(id);
     overflows_->Open(id);
-    for (const char* column : {"VAL01", "VAL02", "VAL04"})
-        if (TField* field = overflows_->Data()->FindField(QLatin1String(column)))
-            field->DisplayFormat = QStringLiteral("#0.000");
     if (freshRow_ && !AccidentId.isEmpty())
         FillFromReference(QStringLiteral("K3"), QString(), {{908, 107}});
     freshRow_ = false;
