@@ -79,7 +79,7 @@ TEST_F(HeldraReleaseWindows, AnOpenedAccidentKeepsItsHeaderAndFindsItsRowAgain)
         EXPECT_EQ(w.TypeLabel->text(), QStringLiteral("Сверхкритическое истечение"));
         w.CloseButton->click();
     });
-    EXPECT_EQ(ShowOutflowCompGasWindow(nullptr, 14, QStringLiteral("103"), QStringLiteral("D1")), QStringLiteral("103"));
+    EXPECT_EQ(ShowCalculationWindow<TOutflowCompGasWnd>(nullptr, 14, QStringLiteral("103"), QStringLiteral("D1")), QStringLiteral("103"));
     EXPECT_TRUE(line(QStringLiteral("103"), 1).startsWith(QStringLiteral("Массовая скорость истечения сжатого газа из резервуара:|кг/с|0,38")))
         << qPrintable(line(QStringLiteral("103"), 1));
     EXPECT_EQ(line(QStringLiteral("103"), 2), QStringLiteral("Сверхкритическое истечение|<null>|-"));
@@ -89,7 +89,7 @@ TEST_F(HeldraReleaseWindows, AnOpenedAccidentKeepsItsHeaderAndFindsItsRowAgain)
         EXPECT_NEAR(w.Value(QStringLiteral("K6")), 202650, 1e-9);
         w.CloseButton->click();
     });
-    ShowOutflowCompGasWindow(nullptr, 14, QStringLiteral("103"), QString());
+    ShowCalculationWindow<TOutflowCompGasWnd>(nullptr, 14, QStringLiteral("103"), QString());
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='103' and PKIND=14")), QStringLiteral("1"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(HeldraReleaseWindows, ANewAccidentIsKeptThroughTheArchiveCopiedWithItsInp
                       {"T", 3000}, {"METEO_PPA", 600}});
         w.ArchButton->click();
     });
-    const QStringList kept = ShowOutflowLiquidsWindow(nullptr, 1013, QString(), QString()).split(QLatin1Char(';'));
+    const QStringList kept = ShowCalculationWindow<TOutflowLiquidsWnd>(nullptr, 1013, QString(), QString()).split(QLatin1Char(';'));
     ASSERT_EQ(kept.size(), 3);
     EXPECT_EQ(kept[1], QStringLiteral("1013"));
     EXPECT_EQ(kept[2], QStringLiteral("1002"));
@@ -117,7 +117,7 @@ TEST_F(HeldraReleaseWindows, ANewAccidentIsKeptThroughTheArchiveCopiedWithItsInp
         copied = w.AccidentId;
         w.ArchButton->click();
     });
-    EXPECT_EQ(ShowOutflowLiquidsWindow(nullptr, 1013, QString(), kept[0]).section(QLatin1Char(';'), 0, 0), copied);
+    EXPECT_EQ(ShowCalculationWindow<TOutflowLiquidsWnd>(nullptr, 1013, QString(), kept[0]).section(QLatin1Char(';'), 0, 0), copied);
     EXPECT_NE(copied, kept[0]);
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM=? and PKIND=1013"), {copied}), QStringLiteral("1"));
 
@@ -129,7 +129,7 @@ TEST_F(HeldraReleaseWindows, ANewAccidentIsKeptThroughTheArchiveCopiedWithItsInp
         WhenAsked(QMessageBox::No, &question);
         w.close();
     });
-    const QString dropped = ShowOutflowLiquidsWindow(nullptr, 13, QString(), QString());
+    const QString dropped = ShowCalculationWindow<TOutflowLiquidsWnd>(nullptr, 13, QString(), QString());
     EXPECT_EQ(question, QStringLiteral("Сохранить результаты расчета в архив?"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM=?"), {dropped}), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_FAILURE where ID=?"), {dropped}), QStringLiteral("0"));
@@ -175,7 +175,7 @@ TEST_F(HeldraReleaseWindows, ResultLinesKeepTheirDigitsAndTheRegimeReadsTheWayIt
         w.SetValue(QStringLiteral("QE1"), 0.0123);
         w.CloseButton->click();
     });
-    ShowGOST31610_1Window(nullptr, 1230, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TGOST31610_1WND>(nullptr, 1230, QStringLiteral("101"), QString());
     EXPECT_EQ(line(QStringLiteral("101"), 1), QStringLiteral("Интенсивность утечки жидкости:|кг/с|0,0123"));
 
     WhenCalculator<TGOST31610_2WND>([](TGOST31610_2WND& w) {
@@ -184,7 +184,7 @@ TEST_F(HeldraReleaseWindows, ResultLinesKeepTheirDigitsAndTheRegimeReadsTheWayIt
         EXPECT_TRUE(w.RegimeLabel->text().contains(QStringLiteral("\\ предельная")));
         w.CloseButton->click();
     });
-    ShowGOST31610_2Window(nullptr, 1231, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TGOST31610_2WND>(nullptr, 1231, QStringLiteral("101"), QString());
     EXPECT_EQ(line(QStringLiteral("101"), 3), QStringLiteral("Критическое истечение|<null>|-"));
 
     // The spilled oil of a tank, with the locale's separator and two decimals.
@@ -194,7 +194,7 @@ TEST_F(HeldraReleaseWindows, ResultLinesKeepTheirDigitsAndTheRegimeReadsTheWayIt
         w.CalcActExecute();
         w.CloseButton->click();
     });
-    ShowP500R01Window(nullptr, 1136, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TP500R01Wnd>(nullptr, 1136, QStringLiteral("101"), QString());
     EXPECT_EQ(line(QStringLiteral("101"), 1),
               QStringLiteral("Масса нефти (нефтепродукта), поступившей в окружающее пространство при разгерметизации резервуара:|кг|10625,00"));
 }
@@ -220,7 +220,7 @@ TEST_F(HeldraReleaseWindows, SpilledOilOfARupturedPipelineCountsItsSections)
         EXPECT_NEAR(w.Value(QStringLiteral("H")), 10, 1e-12);
         w.CloseButton->click();
     });
-    ShowP500R01Window(nullptr, 1136, QStringLiteral("102"), QString());
+    ShowCalculationWindow<TP500R01Wnd>(nullptr, 1136, QStringLiteral("102"), QString());
 }
 
 TEST_F(HeldraReleaseWindows, TheTablesAreReplacedOnEachRun)
@@ -244,7 +244,7 @@ TEST_F(HeldraReleaseWindows, TheTablesAreReplacedOnEachRun)
         EXPECT_EQ(w.Overflows()->Data()->RecordCount(), 5);
         w.CloseButton->click();
     });
-    ShowQIOutflowLiquidsWindow(nullptr, 198, QStringLiteral("102"), QString());
+    ShowCalculationWindow<TQIOutflowLiquidsWnd>(nullptr, 198, QStringLiteral("102"), QString());
     EXPECT_EQ(line(QStringLiteral("102"), 4), QStringLiteral("Массовая доля жидкости, перелившейся через обвалование: |%|-"));
 }
 
@@ -261,7 +261,7 @@ TEST_F(HeldraReleaseWindows, TheMolarMassComesFromTheReferenceOrIsZero)
         EXPECT_NEAR(w.Value(QStringLiteral("K4")), 44, 1e-9);
         w.CloseButton->click();
     });
-    ShowOutflowLiqGasWindow(nullptr, 15, QStringLiteral("103"), QString());
+    ShowCalculationWindow<TOutflowLiqGasWnd>(nullptr, 15, QStringLiteral("103"), QString());
     DM->ExecSql(QStringLiteral("delete from KLSVPAR where KOD='0401'"));
     DM->MainTR.CommitRetaining();
     WhenCalculator<TOutflowLiqGasWnd>([](TOutflowLiqGasWnd& w) {
@@ -269,7 +269,7 @@ TEST_F(HeldraReleaseWindows, TheMolarMassComesFromTheReferenceOrIsZero)
         EXPECT_EQ(w.Value(QStringLiteral("K4")), 0);
         w.CloseButton->click();
     });
-    ShowOutflowLiqGasWindow(nullptr, 15, QStringLiteral("103"), QString());
+    ShowCalculationWindow<TOutflowLiqGasWnd>(nullptr, 15, QStringLiteral("103"), QString());
     FreeSiblingLibraries();
 }
 
@@ -295,7 +295,7 @@ TEST_F(HeldraReleaseWindows, PrintsReachTheBridgeWithTheirResults)
         }
         print(w, "outflow.pdf");
     });
-    ShowOutflowLiquidsWindow(nullptr, 13, QStringLiteral("102"), QString());
+    ShowCalculationWindow<TOutflowLiquidsWnd>(nullptr, 13, QStringLiteral("102"), QString());
     EXPECT_TRUE(printed("outflow.pdf").contains(QStringLiteral("72,6"))) << qPrintable(printed("outflow.pdf"));
 
     WhenCalculator<TQIOutflowLiquidsWnd>([&](TQIOutflowLiquidsWnd& w) {
@@ -303,7 +303,7 @@ TEST_F(HeldraReleaseWindows, PrintsReachTheBridgeWithTheirResults)
         w.CalcActExecute();
         print(w, "spread.pdf");
     });
-    ShowQIOutflowLiquidsWindow(nullptr, 198, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TQIOutflowLiquidsWnd>(nullptr, 198, QStringLiteral("101"), QString());
     EXPECT_TRUE(printed("spread.pdf").contains(QStringLiteral("условие перелива выполняется"))) << qPrintable(printed("spread.pdf"));
 
     WhenCalculator<TOutflowCompGasWnd>([&](TOutflowCompGasWnd& w) {
@@ -311,7 +311,7 @@ TEST_F(HeldraReleaseWindows, PrintsReachTheBridgeWithTheirResults)
         w.CalcActExecute();
         print(w, "compgas.pdf");
     });
-    ShowOutflowCompGasWindow(nullptr, 14, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TOutflowCompGasWnd>(nullptr, 14, QStringLiteral("101"), QString());
     EXPECT_TRUE(printed("compgas.pdf").contains(QStringLiteral("докритическое"))) << qPrintable(printed("compgas.pdf"));
     EXPECT_TRUE(printed("compgas.pdf").contains(QStringLiteral("0,274"))) << qPrintable(printed("compgas.pdf"));
 
@@ -321,7 +321,7 @@ TEST_F(HeldraReleaseWindows, PrintsReachTheBridgeWithTheirResults)
         w.CalcActExecute();
         print(w, "liqgas.pdf");
     });
-    ShowOutflowLiqGasWindow(nullptr, 15, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TOutflowLiqGasWnd>(nullptr, 15, QStringLiteral("101"), QString());
     EXPECT_TRUE(printed("liqgas.pdf").contains(QStringLiteral("Истечение сжиженного газа"))) << qPrintable(printed("liqgas.pdf"));
 
     WhenCalculator<TP500R01Wnd>([&](TP500R01Wnd& w) {
@@ -329,7 +329,7 @@ TEST_F(HeldraReleaseWindows, PrintsReachTheBridgeWithTheirResults)
         w.CalcActExecute();
         print(w, "oil.pdf");
     });
-    ShowP500R01Window(nullptr, 1136, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TP500R01Wnd>(nullptr, 1136, QStringLiteral("101"), QString());
     EXPECT_TRUE(printed("oil.pdf").contains(QStringLiteral("10625"))) << qPrintable(printed("oil.pdf"));
 
     WhenCalculator<TGOST31610_1WND>([&](TGOST31610_1WND& w) {
@@ -337,7 +337,7 @@ TEST_F(HeldraReleaseWindows, PrintsReachTheBridgeWithTheirResults)
         w.CalcActExecute();
         print(w, "leak.pdf");
     });
-    ShowGOST31610_1Window(nullptr, 1230, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TGOST31610_1WND>(nullptr, 1230, QStringLiteral("101"), QString());
     EXPECT_TRUE(printed("leak.pdf").contains(QStringLiteral("20620"))) << qPrintable(printed("leak.pdf"));
 
     WhenCalculator<TGOST31610_2WND>([&](TGOST31610_2WND& w) {
@@ -345,6 +345,6 @@ TEST_F(HeldraReleaseWindows, PrintsReachTheBridgeWithTheirResults)
         w.CalcActExecute();
         print(w, "gas.pdf");
     });
-    ShowGOST31610_2Window(nullptr, 1231, QStringLiteral("101"), QString());
+    ShowCalculationWindow<TGOST31610_2WND>(nullptr, 1231, QStringLiteral("101"), QString());
     EXPECT_TRUE(printed("gas.pdf").contains(QStringLiteral("P>Pc, критическое истечение"))) << qPrintable(printed("gas.pdf"));
 }

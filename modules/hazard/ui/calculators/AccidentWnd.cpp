@@ -273,17 +273,21 @@ void TAccidentWnd::SaveAll()
 void TAccidentWnd::CalcActExecute()
 {
     SaveAll();
-    const QStringList lines = CheckParams();
-    if (!lines.isEmpty()) {
-        QMessageBox(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
-                    QStringLiteral("Расчет не выполнен:\r\n") + lines.join(QStringLiteral("\r\n")), QMessageBox::Ok, this)
-            .exec();
+    if (const QStringList lines = CheckParams(); !lines.isEmpty()) {
+        WarnNotCalculated(lines);
         return;
     }
     accident_.Row->Edit();
     Compute();
     PostRow();
     AddDescriptor();
+}
+
+void TAccidentWnd::WarnNotCalculated(const QStringList& lines)
+{
+    QMessageBox(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+                QStringLiteral("Расчет не выполнен:\r\n") + lines.join(QStringLiteral("\r\n")), QMessageBox::Ok, this)
+        .exec();
 }
 
 QList<TResultLine> TAccidentWnd::ResultLines() const

@@ -128,6 +128,8 @@ protected:
     virtual QString DocumentTopic() const = 0;
     // The help actions: 0 "Помощь", 1 "Нормативная документация".
     virtual void HelpActExecute(int tag);
+    // "Расчет не выполнен:" and the check's lines in the warning box.
+    void WarnNotCalculated(const QStringList& lines);
     // Fills the body of the window under the header: the member's pages.
     void SetBody(QWidget* body);
 

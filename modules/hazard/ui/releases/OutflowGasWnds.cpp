@@ -26,6 +26,7 @@ TOutflowCompGasWnd::TOutflowCompGasWnd() : TReleaseWnd(QStringLiteral("OutflowCo
     FormulaPanel()->addWidget(TypeLabel);
     FormulaPanel()->addWidget(ConditionLabel);
     FormulaPanel()->addWidget(FormulaCaption);
+    AddHelpButtons({{QStringLiteral("Критическое отношение давлений"), 2}, {QStringLiteral("Массовая скорость истечения"), 3}});
 
     AddInput(QStringLiteral("PaEdit"), QStringLiteral("P_a - атмосферное давление, Па:"), QStringLiteral("METEO_PPA"));
     AddInput(QStringLiteral("PvEdit"), QStringLiteral("P_v - давление газа в резервуаре, Па:"), QStringLiteral("K6"));
@@ -139,6 +140,8 @@ TOutflowLiqGasWnd::TOutflowLiqGasWnd() : TReleaseWnd(QStringLiteral("OutflowLiqG
     auto* formula = new TMathLabel(this);
     formula->setText(QStringLiteral("G_v = \\mu A_{hol} \\sqrt(0.167 P_R^5 + 0.534 P_R^{1.95}) (P_c M / R T_c) P_c)"));
     FormulaPanel()->addWidget(formula);
+    AddHelpButtons({{QStringLiteral("Паровая фаза"), 2}, {QStringLiteral("Жидкая фаза"), 3},
+                    {QStringLiteral("Приведенные давление и температура"), 4}});
     GetZVParamsButton = new QPushButton(QStringLiteral("Заполнить параметры для расчета"), this);
     GetZVParamsButton->setObjectName(QStringLiteral("GetZVParamsAct"));
     GetZVParamsButton->setAutoDefault(false);

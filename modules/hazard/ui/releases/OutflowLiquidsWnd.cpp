@@ -15,7 +15,6 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace heldra {
@@ -38,6 +37,8 @@ TOutflowLiquidsWnd::TOutflowLiquidsWnd() : TReleaseWnd(QStringLiteral("OutflowLi
     FloodLabel->setObjectName(QStringLiteral("FloodLabel"));
     FloodLabel->setStyleSheet(QStringLiteral("color: red"));
     FormulaPanel()->addWidget(FloodLabel);
+    AddHelpButtons({{QStringLiteral("Массовый расход в начальный момент времени"), 2},
+                    {QStringLiteral("Перелив через обвалование"), 3}});
 
     AddInput(QStringLiteral("MuEdit"), QStringLiteral("μ - коэффициент истечения:"), QStringLiteral("K1"));
     TKVDBEdit* density = AddInput(QStringLiteral("RhoEdit"), QStringLiteral("ρ - плотность жидкости, кг/м3:"), QStringLiteral("D"));
@@ -157,11 +158,8 @@ void TOutflowLiquidsWnd::PrepareCharts(int index)
 void TOutflowLiquidsWnd::CalcActExecute()
 {
     SaveAll();
-    const QStringList lines = CheckParams();
-    if (!lines.isEmpty()) {
-        QMessageBox(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
-                    QStringLiteral("Расчет не выполнен:\r\n") + lines.join(QStringLiteral("\r\n")), QMessageBox::Ok, this)
-            .exec();
+    if (const QStringList lines = CheckParams(); !lines.isEmpty()) {
+        WarnNotCalculated(lines);
     } else {
         FloodLabel->hide();
         Compute();

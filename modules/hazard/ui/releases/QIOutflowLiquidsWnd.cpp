@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -28,13 +27,6 @@ constexpr int OverflowPage = 2;
 // The formula buttons' tags count from here in Topic.
 constexpr int FormulaTopics = 10;
 
-void Warn(QWidget* parent, const QStringList& lines)
-{
-    QMessageBox(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
-                QStringLiteral("Расчет не выполнен:\r\n") + lines.join(QStringLiteral("\r\n")), QMessageBox::Ok, parent)
-        .exec();
-}
-
 }   // namespace
 
 TQIOutflowLiquidsWnd::TQIOutflowLiquidsWnd()
@@ -49,6 +41,10 @@ TQIOutflowLiquidsWnd::TQIOutflowLiquidsWnd()
     ConditionLabel = new QLabel(this);
     ConditionLabel->setObjectName(QStringLiteral("ConditionLabel"));
     FormulaPanel()->addWidget(ConditionLabel);
+    AddHelpButtons({{QStringLiteral("Глубина и скорость потока"), FormulaTopics + 4},
+                    {QStringLiteral("Время добегания фронта волны"), FormulaTopics + 5},
+                    {QStringLiteral("Перелив через обвалование"), FormulaTopics + 2},
+                    {QStringLiteral("Площади обвалования и разлития"), FormulaTopics + 3}});
 
     AddInput(QStringLiteral("MEdit"), QStringLiteral("Q - масса жидкости в аварии, кг:"), QStringLiteral("M"));
     TKVDBEdit* density = AddInput(QStringLiteral("RhoEdit"), QStringLiteral("ρ - плотность жидкости, кг/м3:"), QStringLiteral("K3"));
@@ -213,7 +209,7 @@ void TQIOutflowLiquidsWnd::CalcActExecute()
         return;
     }
     if (const QStringList lines = CheckParams(); !lines.isEmpty()) {
-        Warn(this, lines);
+        WarnNotCalculated(lines);
         return;
     }
     Compute();
@@ -243,7 +239,7 @@ void TQIOutflowLiquidsWnd::LocalCalc02ActExecute()
     SaveAll();
     const TSpreading spreading(MethodRow());
     if (const QStringList lines = spreading.CheckLocalParam(); !lines.isEmpty()) {
-        Warn(this, lines);
+        WarnNotCalculated(lines);
         return;
     }
     overflows_->Replace([this, &spreading] {

@@ -8,13 +8,14 @@
 
 namespace heldra {
 
-QString ShowQIOutflowLiquidsWindow(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
-QString ShowOutflowLiquidsWindow(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
-QString ShowOutflowCompGasWindow(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
-QString ShowOutflowLiqGasWindow(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
-QString ShowP500R01Window(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
-QString ShowGOST31610_1Window(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
-QString ShowGOST31610_2Window(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
+// The window of the class on one calculation of an accident, modal (or printed at once in the
+// module's print mode); its answer.
+template <class Window>
+QString ShowCalculationWindow(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId)
+{
+    Window window;
+    return window.Run(waitForm, methodCode, accidentId, copyFromId);
+}
 
 void RegisterReleaseWindowEntries();
 

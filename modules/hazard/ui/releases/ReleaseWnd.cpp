@@ -18,6 +18,8 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +71,21 @@ QToolButton* TReleaseWnd::AddMenuButton(QWidget* edit, const QString& objectName
         connect(menu->addAction(text), &QAction::triggered, this, ShowingErrors(this, [picked, tag = tag] { picked(tag); }));
     button->setMenu(menu);
     return button;
+}
+
+void TReleaseWnd::AddHelpButtons(const QList<std::pair<QString, int>>& buttons)
+{
+    auto* row = new QHBoxLayout;
+    for (const auto& [hint, tag] : buttons) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("HelpButton%1").arg(tag));
+        button->setText(QStringLiteral("?"));
+        button->setToolTip(hint);
+        connect(button, &QToolButton::clicked, this, [this, tag = tag] { HelpActExecute(tag); });
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    FormulaPanel()->addLayout(row);
 }
 
 QLabel* TReleaseWnd::CaptionOfLine(const QWidget* edit) const

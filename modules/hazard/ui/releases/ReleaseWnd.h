@@ -45,6 +45,8 @@ protected:
     QToolButton* AddMenuButton(QWidget* edit, const QString& objectName, const QList<std::pair<QString, int>>& items,
                                std::function<void(int tag)> picked);
 
+    // A row of help buttons over the formulas, each opening Topic of its tag.
+    void AddHelpButtons(const QList<std::pair<QString, int>>& buttons);
     // The caption of the edit's line.
     QLabel* CaptionOfLine(const QWidget* edit) const;
     // Shows or hides the edit's line with its caption and button.
