@@ -29,7 +29,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace heldra;
 
@@ -197,6 +199,27 @@ TEST_F(HeldraReleaseWindows, ResultLinesKeepTheirDigitsAndTheRegimeReadsTheWayIt
     ShowCalculationWindow<TP500R01Wnd>(nullptr, 1136, QStringLiteral("101"), QString());
     EXPECT_EQ(line(QStringLiteral("101"), 1),
               QStringLiteral("Масса нефти (нефтепродукта), поступившей в окружающее пространство при разгерметизации резервуара:|кг|10625,00"));
+}
+
+TEST_F(HeldraReleaseWindows, TheAdiabaticIndexComesFromAnEarlierCalculation)
+{
+    ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG, KIND) values ('A68', '0000001', '50', 1232)",
+                   "insert into HELDRA_INFO (ID, IDM, PKIND, XI) values ('I68', 'A68', 1232, 1.31)"});
+    QString listed;
+    RegisterWindowEntry(AccidentRegisterPickerEntry, [&listed](TWindowCall& call) {
+        listed = Heldra.KindFilter.DisplayTexts().join(QLatin1Char('&'));
+        return QStringLiteral("A68");
+    });
+    WhenCalculator<TGOST31610_2WND>([](TGOST31610_2WND& w) {
+        auto* button = w.findChild<QToolButton*>(QStringLiteral("CalcGammaAct"));
+        ASSERT_TRUE(button && button->menu());
+        button->menu()->actions().at(2)->trigger();
+        EXPECT_NEAR(w.Value(QStringLiteral("K2")), 1.31, 1e-12);
+        w.CloseButton->click();
+    });
+    ShowCalculationWindow<TGOST31610_2WND>(nullptr, 1231, QStringLiteral("103"), QString());
+    UnregisterWindowEntry(AccidentRegisterPickerEntry);
+    EXPECT_TRUE(listed.startsWith(QStringLiteral("(KIND=1232)"))) << qPrintable(listed);
 }
 
 TEST_F(HeldraReleaseWindows, SpilledOilOfARupturedPipelineCountsItsSections)

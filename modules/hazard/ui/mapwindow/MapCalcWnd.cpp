@@ -942,12 +942,7 @@ void TMapCalcWnd::SaveImageActExecute()
 
 void TMapCalcWnd::SaveChartActExecute()
 {
-    TImageSeveDlg dialog(this);
-    if (auto* types = dialog.findChild<QGroupBox*>(QStringLiteral("RadioGroup1")))
-        types->setEnabled(true);
-    dialog.SetFileName(ChartComboBox->currentText() + QStringLiteral(".bmp"));
-    if (dialog.exec() == QDialog::Accepted)
-        SaveMapPicture(Chart->ToImage(Chart->size().expandedTo(QSize(600, 400))), dialog.FileName());
+    SaveChartPicture(this, *Chart, ChartComboBox->currentText() + QStringLiteral(".bmp"));
 }
 
 void TMapCalcWnd::PrepareCharts()

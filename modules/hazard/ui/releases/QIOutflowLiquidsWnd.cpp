@@ -1,6 +1,7 @@
 #include "modules/hazard/ui/releases/QIOutflowLiquidsWnd.h"
 
 #include "modules/hazard/core/releases/SpreadingFormulas.h"
+#include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/releases/DetailTable.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -98,6 +99,11 @@ TQIOutflowLiquidsWnd::TQIOutflowLiquidsWnd()
     diagrams->setAlignment(Qt::AlignCenter);
     PageControl->addTab(diagrams, QStringLiteral("Диаграммы"));
     PageControl->addTab(buildOverflowPage(), QStringLiteral("Зависимость коэфф. перелива от высоты обвалования"));
+    auto* saveChart = new QPushButton(QStringLiteral("Сохранить диаграмму в файл"), PageControl);
+    saveChart->setObjectName(QStringLiteral("SaveChartAct"));
+    saveChart->setAutoDefault(false);
+    connect(saveChart, &QPushButton::clicked, this, ShowingErrors(this, [this] { SaveChartActExecute(); }));
+    PageControl->setCornerWidget(saveChart);
     SetBody(PageControl);
 }
 
@@ -251,6 +257,12 @@ void TQIOutflowLiquidsWnd::LocalCalc02ActExecute()
         }
     });
     overflows_->ShowChart(QStringLiteral("VAL04"), QStringLiteral("Зависимость Q(%) от соотношения a/ho"), QStringLiteral("Q, %"));
+}
+
+void TQIOutflowLiquidsWnd::SaveChartActExecute()
+{
+    const TDBChart* chart = PageControl->currentIndex() == OverflowPage ? overflows_->Chart : distances_->Chart;
+    SaveChartPicture(this, *chart, chart->Title.value(0) + QStringLiteral(".wmf"));
 }
 
 void TQIOutflowLiquidsWnd::ModeComboBoxChange(int index)

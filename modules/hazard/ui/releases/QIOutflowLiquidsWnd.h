@@ -43,6 +43,7 @@ public:
     void ShowCalcMethod();
     void SetModeFor();
     void PrepareCharts(int index);
+    void SaveChartActExecute();
 
 protected:
     bool HasArchive() const override { return false; }
