@@ -26,6 +26,7 @@
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -254,6 +255,11 @@ TEST_F(HeldraReleaseWindows, TheTablesAreReplacedOnEachRun)
         w.CalcActExecute();
         w.CalcActExecute();
         EXPECT_EQ(w.Distances()->Data()->RecordCount(), 5);
+        QApplication::setActiveWindow(&w);
+        w.Distances()->Grid->SetSelectedIndex(0);
+        w.Distances()->Grid->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(w.HintPanel->text(), QStringLiteral("Расстояние от границы резервуара, м"));
         EXPECT_EQ(w.ConditionLabel->text(), QStringLiteral("Условие перелива выполняется"));
         setInputs(w, {{"K2", 1}});
         w.CalcActExecute();

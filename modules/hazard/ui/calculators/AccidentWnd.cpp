@@ -131,9 +131,13 @@ TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
     HintPanel->setObjectName(QStringLiteral("HintPanel"));
     status->addWidget(HintPanel, 1);
     column->addLayout(status);
+    // The hint of the focused control; of a grid, the long name of its current column.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && isAncestorOf(now))
-            HintPanel->setText(now->toolTip());
+        if (!now || !isAncestorOf(now))
+            return;
+        const auto* grid = qobject_cast<const TKVGrid*>(now);
+        const int column = grid ? grid->SelectedIndex() : -1;
+        HintPanel->setText(column >= 0 && column < grid->Columns().Count() ? grid->Column(column)->FullName : now->toolTip());
     });
 }
 
