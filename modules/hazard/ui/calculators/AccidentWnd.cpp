@@ -279,6 +279,8 @@ void TAccidentWnd::CalcActExecute()
     SaveAll();
     if (const QStringList lines = CheckParams(); !lines.isEmpty()) {
         WarnNotCalculated(lines);
+        if (DescribesRefusals())
+            AddDescriptor();
         return;
     }
     accident_.Row->Edit();

@@ -106,6 +106,8 @@ protected:
     virtual void ApplyConfiguration() = 0;
     // The check lines of the inputs; none computes.
     virtual QStringList CheckParams() { return {}; }
+    // Whether a refused calculation still rewrites the result lines from the stored values.
+    virtual bool DescribesRefusals() const { return false; }
     // Computes into the row being edited.
     virtual void Compute() = 0;
     virtual QString DescriptorName() const = 0;

@@ -55,6 +55,7 @@ protected:
     bool PostsNewRow() const override { return true; }
     void NewRowDefaults(TDataSet*) override {}
     int ArchiveMode() const override { return 2; }
+    bool DescribesRefusals() const override { return true; }
     QString DescriptorName() const override { return QString(); }
     void ApplyConfiguration() override {}
     void Compute() override;
