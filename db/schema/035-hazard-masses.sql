@@ -5,7 +5,10 @@
 -- emptying pipeline sections here (VAR1 length, VAR8 inner radius, m), the vapour-mass calculator its
 -- evaporation sources, told apart by VAR8 = 777777 (NAME, VAR1 area, VAR2 time, VAR4 intensity,
 -- VAR3 mass). The fuel-air explosion's distance table: VAR8 overpressure (kPa), VAR9 impulse (Pa s),
--- VAR3, VAR4, VAR5, VAR10, VAR11 probabilities of damage (%), VAR2 the row's colour.
+-- VAR3, VAR4, VAR5, VAR10, VAR11 probabilities of damage (%), VAR2 the row's colour. The spreading
+-- of a liquid keeps its distance table here (VAR1 distance, VAR10 arrival time, VAR4 depth, VAR5
+-- velocity), the outflow of a liquid its time table (VAR1 time, VAR4 flow, VAR5 level), the spilled
+-- oil its pipeline sections (VAR1 length).
 CREATE TABLE HELDRA_ADDONS (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),

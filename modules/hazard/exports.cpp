@@ -11,6 +11,7 @@
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
+#include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -40,6 +41,7 @@ void registerWindowEntries()
     heldra::RegisterMassCalculatorEntries();
     heldra::RegisterAirEmissionEntries();
     heldra::RegisterRoomCalculatorEntries();
+    heldra::RegisterReleaseWindowEntries();
 }
 
 }   // namespace
