@@ -318,7 +318,9 @@ void TInv1Wnd::buildWindow()
     purposeColumn->addWidget(OperationGrid, 1);
     PageControl->addTab(purposePage, QStringLiteral("Цель поступления отхода"));
     detailColumn->addWidget(PageControl, 2);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { ResizeAll(); });
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({380, 720});
 
     if (single)
         for (QWidget* hidden : std::initializer_list<QWidget*>{UnitButton})

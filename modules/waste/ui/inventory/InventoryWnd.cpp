@@ -261,6 +261,12 @@ QString PickClassifierCode(const QString& name, int flag1, int flag2, const QStr
     return FromShortString(result).trimmed();
 }
 
+void TInventoryWnd::showEvent(QShowEvent* event)
+{
+    TProjectSectionWnd::showEvent(event);
+    ResizeAll();
+}
+
 void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql)
 {
     TParams& params = set->Params();

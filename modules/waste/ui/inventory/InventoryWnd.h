@@ -64,6 +64,8 @@ protected:
     void ShowTitle();
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Fits the flexible column of every grid to its width.
     virtual void ResizeAll() {}
 };
 
