@@ -6,11 +6,15 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "modules/waste/core/inventory/ColorSettings.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/inventory/ConvValWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
+#include "modules/waste/ui/inventory/MainInfoWnd.h"
+#include "modules/waste/ui/inventory/SetColorWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/grids/KVGrid.h"
 
@@ -19,6 +23,7 @@
 #include "platform/ui/DBGridColumns.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -47,6 +52,9 @@ public:
                  "insert into INVDOG (ID, KODP, VID, REGD, NAIM, NDOG) values (601, '0000001', 1, '45', 'ООО \"Вторсырье\"', 'Д-1')",
                  "insert into INVDOG (ID, KODP, VID, REGD, NAIM, NDOG) values (602, '0000001', 2, '46', 'АО \"Утиль\"', 'Д-2')",
                  "insert into INVDOG (ID, KODP, VID, REGD, NAIM, NDOG) values (603, '0000001', 5, '46', 'Не поставщик', '')",
+                 "insert into PRODREF (KP, KODP, NAME) values ('01', '0000001', 'Производство аммиака')",
+                 "insert into LIM_PROM (ID, KODP, REG, YEAR_, ID_LIMIT, NUMBER, NAME) values (631, '0000001', '46', 2024, 70, 1, 'Основная')",
+                 "insert into LIM_PROM (ID, KODP, REG, YEAR_, ID_LIMIT, NUMBER, NAME) values (632, '0000001', '46', 2024, 70, 5, 'Склад')",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
@@ -281,6 +289,70 @@ TEST_F(InventoryWindowsTest, UnitConversionCreatesTheWasteCardOnOk)
     EXPECT_EQ(value(QStringLiteral("select cast(WW * 100 as integer) from B1001OT where ID1 = 75 and ID is not null")),
               QStringLiteral("25"));
     DM->ExecSql(QStringLiteral("delete from B1001OT where ID1 = 75"));
+}
+
+TEST_F(InventoryWindowsTest, SitesProductionsAndFiguresFollowTheCollectionMode)
+{
+    TMainInfoWnd window(nullptr, QStringLiteral("70"));
+    EXPECT_EQ(window.LIM_PROM->RecordCount(), 2);
+    // A new site's number is the count + 1, whatever numbers were deleted in between.
+    window.AddSite();
+    EXPECT_EQ(window.LIM_PROM->FieldByName(QStringLiteral("NUMBER"))->AsInteger(), 3);
+    window.LIM_PROM->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Цех"));
+    window.LIM_PROM->Post();
+    EXPECT_EQ(value(QStringLiteral("select KODP || '|' || YEAR_ || '|' || ID_LIMIT from LIM_PROM where NAME = 'Цех'")),
+              QStringLiteral("0000001|2024|70"));
+    EXPECT_TRUE(value(QStringLiteral("select first 1 NOTE from RIZOZUR_UVURE order by ID desc"))
+                    .startsWith(QStringLiteral("Добавлена или отредактирована информация о промплощадке № 3 Цех ПНООЛР от 2024")));
+
+    // A production from the production reference, journalled.
+    window.PageControl->setCurrentIndex(1);
+    answerPicker({QStringLiteral("01")});
+    window.InsertAct->trigger();
+    EXPECT_EQ(window.WASTE_TECHNO->FieldByName(QStringLiteral("NKP"))->AsString(), QStringLiteral("Производство аммиака"));
+    EXPECT_EQ(window.WASTE_TECHNO->FieldByName(QStringLiteral("IDM"))->AsInteger(), 99);
+
+    // Typing into the empty figures creates their row.
+    window.WASTE_PRODFACT->Edit();
+    window.WASTE_PRODFACT->FieldByName(QStringLiteral("TOTAL"))->SetAsFloat(1200);
+    window.SaveAll();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_PRODFACT where ID_LIMIT = 70 and KODP = '0000001'")), QStringLiteral("1"));
+
+    // "Данные" 0 to 1: every data set read-only at once, the figures become sums.
+    EXPECT_TRUE(window.DataMenu->menuAction()->isVisible());
+    window.PageControl->setCurrentIndex(0);
+    window.SetCollectionMode(1);
+    for (TkvIBDataSet* set : {window.LIM_PROM, window.WASTE_TECHNO, window.WASTE_PRODFACT, window.LIM_TIT})
+        EXPECT_FALSE(set->CanEdit || set->CanInsert || set->CanDelete) << set->Name.toStdString();
+    EXPECT_FALSE(window.InsertAct->isEnabled());
+    EXPECT_TRUE(window.WASTE_PRODFACT->Tablename().isEmpty());
+    EXPECT_EQ(window.PageControl->tabText(1), QStringLiteral("Структурные подразделения  "));
+    window.SetCollectionMode(0);
+    EXPECT_TRUE(window.InsertAct->isEnabled());
+    window.close();
+}
+
+TEST_F(InventoryWindowsTest, ColourSetupKeepsOrReplacesTheSharedList)
+{
+    CreateColorList();
+    *ColorList() = QStringList{QStringLiteral("2=|65280|")};
+    {
+        TSetColorWnd dialog(1, 5);   // beyond the divisions: the first
+        EXPECT_EQ(dialog.DivisionBox->currentIndex(), 0);
+        ASSERT_EQ(dialog.WorkTable->RecordCount(), 3);
+        dialog.WorkTable->Locate(QStringLiteral("CODE"), QStringLiteral("3"), {});
+        dialog.SetFontColor(QColor(255, 0, 0));
+        dialog.close();   // "Отмена"
+    }
+    EXPECT_EQ(*ColorList(), QStringList{QStringLiteral("2=|65280|")});
+    {
+        TSetColorWnd dialog(1, 0);
+        dialog.WorkTable->Locate(QStringLiteral("CODE"), QStringLiteral("3"), {});
+        dialog.SetFontColor(QColor(255, 0, 0));
+        dialog.Apply();
+    }
+    EXPECT_EQ(*ColorList(), (QStringList{QStringLiteral("2=|65280|"), QStringLiteral("3=255||"), QStringLiteral("4=")}));
+    FreeColorList();
 }
 
 }   // namespace

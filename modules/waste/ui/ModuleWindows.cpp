@@ -5,6 +5,7 @@
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
+#include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
@@ -19,4 +20,5 @@ void RegisterModuleWindows()
     waste::RegisterTotallInfoWindows();
     waste::RegisterMaterialWindows();
     waste::RegisterInventoryWindows();
+    waste::RegisterMainInfoWindows();
 }

@@ -71,10 +71,6 @@ const TOperationClassifier* OperationClassifier(int purpose)
     }
 }
 
-QString Text(TDataSet* set, const char* field)
-{
-    return set->FieldByName(QString::fromLatin1(field))->AsString();
-}
 
 }   // namespace
 
@@ -90,7 +86,7 @@ TInv1Wnd::TInv1Wnd(QObject* owner, const QString& projectId, const QString& wast
     WASTE_SUPPLIERS->SetDataSource(WasteSource);
     WASTE_SUPPLIERS->BeforePost = [this](TDataSet* row) {
         if (row->FieldByName(QStringLiteral("ID"))->IsNull())
-            StampChildRow(row, Text(Wastes, "ID"), ProjectId, DM->NewId());
+            StampChildRow(row, FieldText(Wastes, "ID"), ProjectId, DM->NewId());
     };
     SupplierSource = new TDataSource(WASTE_SUPPLIERS);
     WASTE_PURPOSES = CreateInventoryDataSet(QStringLiteral("WASTE_PURPOSES"), QStringLiteral("WASTE_PURPOSES"),
@@ -99,7 +95,7 @@ TInv1Wnd::TInv1Wnd(QObject* owner, const QString& projectId, const QString& wast
     WASTE_PURPOSES->PostAfterEdit = true;
     WASTE_PURPOSES->BeforePost = [this](TDataSet* row) {
         if (row->FieldByName(QStringLiteral("IDM"))->IsNull())
-            StampChildRow(row, Text(WASTE_SUPPLIERS, "ID"), ProjectId, QString());
+            StampChildRow(row, FieldText(WASTE_SUPPLIERS, "ID"), ProjectId, QString());
     };
     PurposeSource = new TDataSource(WASTE_PURPOSES);
     WASTE_PURPOPERATE = CreateInventoryDataSet(QStringLiteral("WASTE_PURPOPERATE"), QStringLiteral("WASTE_PURPOPERATE"));
@@ -107,8 +103,8 @@ TInv1Wnd::TInv1Wnd(QObject* owner, const QString& projectId, const QString& wast
     WASTE_PURPOPERATE->BeforePost = [this](TDataSet* row) {
         if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
             return;
-        StampChildRow(row, Text(WASTE_PURPOSES, "IDM"), ProjectId, DM->NewId());
-        row->FieldByName(QStringLiteral("KCP"))->SetAsString(Text(WASTE_PURPOSES, "KCP"));
+        StampChildRow(row, FieldText(WASTE_PURPOSES, "IDM"), ProjectId, DM->NewId());
+        row->FieldByName(QStringLiteral("KCP"))->SetAsString(FieldText(WASTE_PURPOSES, "KCP"));
         row->FieldByName(QStringLiteral("OTYPE"))->SetAsInteger(1);
     };
     OperationSource = new TDataSource(WASTE_PURPOPERATE);
@@ -174,13 +170,13 @@ void TInv1Wnd::buildWindow()
         }
     });
     UseAct = action(QStringLiteral("Использование"), "UseAct", QKeySequence(), [this] {
-        RunOpener(QStringLiteral("ShowLocalTechWnd"), {Text(Wastes, "ID_WASTE"), Text(WASTE_PURPOSES, "KCP"), ProjectId});
+        RunOpener(QStringLiteral("ShowLocalTechWnd"), {FieldText(Wastes, "ID_WASTE"), FieldText(WASTE_PURPOSES, "KCP"), ProjectId});
     });
     InfoAct = action(QStringLiteral("Доп. инф."), "InfoAct", QKeySequence(), [this] {
         unsigned char result[ShortStringSize] = {};
         unsigned char position[ShortStringSize];
-        ToShortString(Text(Wastes, "ID_WASTE"), position);
-        const QString kodp = WS.Kodp.isEmpty() ? Text(Wastes, "KODP") : WS.Kodp;
+        ToShortString(FieldText(Wastes, "ID_WASTE"), position);
+        const QString kodp = WS.Kodp.isEmpty() ? FieldText(Wastes, "KODP") : WS.Kodp;
         Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                                 ToWin1251(WS.DbPath).constData(), "klotx", !WS.Kodp.isEmpty() && !WS.ReadOnly ? 1 : 0,
                                 0, ToWin1251(DirectoryKey(kodp)).constData(), position);
@@ -457,13 +453,13 @@ void TInv1Wnd::ResizeAll()
 
 QString TInv1Wnd::wastePart() const
 {
-    return Text(Wastes, "KTV") + QLatin1Char(' ') + Text(Wastes, "NKTV") + QStringLiteral(" ID_WASTE=") +
-           Text(Wastes, "ID_WASTE");
+    return FieldText(Wastes, "KTV") + QLatin1Char(' ') + FieldText(Wastes, "NKTV") + QStringLiteral(" ID_WASTE=") +
+           FieldText(Wastes, "ID_WASTE");
 }
 
 QString TInv1Wnd::supplierNote(const QString& head) const
 {
-    return head + QStringLiteral(", поставщик ") + Text(WASTE_SUPPLIERS, "NAIM") + QStringLiteral(" для отхода ") +
+    return head + QStringLiteral(", поставщик ") + FieldText(WASTE_SUPPLIERS, "NAIM") + QStringLiteral(" для отхода ") +
            wastePart();
 }
 
@@ -478,7 +474,7 @@ void TInv1Wnd::AddSupplier(int mode)
 {
     Siblings.CatSetFactory(ToWin1251(WS.Kodp).constData());
     Siblings.CatSetParam("VID_INVDOG", "1");
-    const QString current = mode == 1 ? Text(WASTE_SUPPLIERS, "IDDOG") : QString();
+    const QString current = mode == 1 ? FieldText(WASTE_SUPPLIERS, "IDDOG") : QString();
     const QString contract = PickClassifierCode(
         QStringLiteral("INVDOG"), 1, 1, QStringLiteral("kodp starting with ") + FilterLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"),
         current);
@@ -495,9 +491,9 @@ void TInv1Wnd::AddSupplier(int mode)
         DM->GetSqlValue(QStringLiteral("select REGD from INVDOG where ID=?"), {contract}));
     WASTE_SUPPLIERS->Post();
     WASTE_SUPPLIERS->ReQueryAndRelocate(QStringLiteral("ID"));
-    Journal(QStringLiteral("Сбор, переработка. Добавлен поставщик отхода ") + Text(WASTE_SUPPLIERS, "NAIM") +
+    Journal(QStringLiteral("Сбор, переработка. Добавлен поставщик отхода ") + FieldText(WASTE_SUPPLIERS, "NAIM") +
                 QStringLiteral(" для отхода ") + wastePart() + QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
-            QStringLiteral("WASTE_SUPPLIERS"), Text(WASTE_SUPPLIERS, "ID"), false);
+            QStringLiteral("WASTE_SUPPLIERS"), FieldText(WASTE_SUPPLIERS, "ID"), false);
     updateActions();
 }
 
@@ -523,9 +519,9 @@ void TInv1Wnd::AddPurposes(int mode)
     WASTE_PURPOSES->ReQuery();
     WASTE_PURPOSES->Locate(QStringLiteral("KCP"), code.toInt(), {});
     Journal(supplierNote(QStringLiteral("Сбор, переработка. Добавлена цель поступления отхода ") +
-                         Text(WASTE_PURPOSES, "NKCP")) +
+                         FieldText(WASTE_PURPOSES, "NKCP")) +
                 QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
-            QStringLiteral("WASTE_PURPOSES"), Text(WASTE_PURPOSES, "IDM"), false);
+            QStringLiteral("WASTE_PURPOSES"), FieldText(WASTE_PURPOSES, "IDM"), false);
     SetView();
     updateActions();
 }
@@ -537,7 +533,7 @@ void TInv1Wnd::AddPurpOperation(int mode)
     if (!classifier)
         return;
     const QString code = PickClassifierCode(QString::fromLatin1(classifier->Picker), 1, 1,
-                                            QString::fromLatin1(classifier->Filter), Text(WASTE_PURPOPERATE, "CODE"));
+                                            QString::fromLatin1(classifier->Filter), FieldText(WASTE_PURPOPERATE, "CODE"));
     if (code.isEmpty())
         return;
     const QString table = QString::fromLatin1(classifier->NameTable);
@@ -556,9 +552,9 @@ void TInv1Wnd::AddPurpOperation(int mode)
     WASTE_PURPOPERATE->FieldByName(QStringLiteral("NAME"))->SetAsString(name);
     WASTE_PURPOPERATE->Post();
     Journal(QStringLiteral("Сбор, переработка. Добавлена операция по обращению с отходом ") + name +
-                QStringLiteral(" цель - ") + supplierNote(Text(WASTE_PURPOSES, "NKCP")) +
+                QStringLiteral(" цель - ") + supplierNote(FieldText(WASTE_PURPOSES, "NKCP")) +
                 QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
-            QStringLiteral("WASTE_PURPOPERATE"), Text(WASTE_PURPOPERATE, "ID"), false);
+            QStringLiteral("WASTE_PURPOPERATE"), FieldText(WASTE_PURPOPERATE, "ID"), false);
     updateActions();
 }
 
@@ -583,27 +579,27 @@ void TInv1Wnd::DeleteCurrent()
     QString rowId;
     TDataSet* set = activeGrid_->DataSource()->DataSet();
     if (activeGrid_ == WasteGrid) {
-        question = QStringLiteral("Удалить ") + Text(Wastes, "NKTV") + QStringLiteral(" (") + Text(Wastes, "KTV") + QStringLiteral(")?");
+        question = QStringLiteral("Удалить ") + FieldText(Wastes, "NKTV") + QStringLiteral(" (") + FieldText(Wastes, "KTV") + QStringLiteral(")?");
         note = QStringLiteral("Сбор, переработка. Удален отход ") + wastePart();
         table = QStringLiteral("LIMIT_PHSV");
-        rowId = Text(Wastes, "ID");
+        rowId = FieldText(Wastes, "ID");
     } else if (activeGrid_ == SupplierGrid) {
-        question = QStringLiteral("Удалить ") + Text(WASTE_SUPPLIERS, "NAIM") + QStringLiteral("?");
-        note = QStringLiteral("Сбор, переработка. Удален поставщик отхода ") + Text(WASTE_SUPPLIERS, "NAIM") +
+        question = QStringLiteral("Удалить ") + FieldText(WASTE_SUPPLIERS, "NAIM") + QStringLiteral("?");
+        note = QStringLiteral("Сбор, переработка. Удален поставщик отхода ") + FieldText(WASTE_SUPPLIERS, "NAIM") +
                QStringLiteral(" для отхода ") + wastePart();
         table = QStringLiteral("WASTE_SUPPLIERS");
-        rowId = Text(WASTE_SUPPLIERS, "ID");
+        rowId = FieldText(WASTE_SUPPLIERS, "ID");
     } else if (activeGrid_ == PurposeGrid) {
-        question = QStringLiteral("Удалить \"") + Text(WASTE_PURPOSES, "NKCP") + QStringLiteral("\"?");
-        note = supplierNote(QStringLiteral("Сбор, переработка. Удалена цель поступления отхода ") + Text(WASTE_PURPOSES, "NKCP"));
+        question = QStringLiteral("Удалить \"") + FieldText(WASTE_PURPOSES, "NKCP") + QStringLiteral("\"?");
+        note = supplierNote(QStringLiteral("Сбор, переработка. Удалена цель поступления отхода ") + FieldText(WASTE_PURPOSES, "NKCP"));
         table = QStringLiteral("WASTE_PURPOSES");
-        rowId = Text(WASTE_PURPOSES, "IDM");
+        rowId = FieldText(WASTE_PURPOSES, "IDM");
     } else {
-        question = QStringLiteral("Удалить \"") + Text(WASTE_PURPOPERATE, "NAME") + QStringLiteral("\"?");
-        note = QStringLiteral("Сбор, переработка. Удалена операция по обращению с отходом ") + Text(WASTE_PURPOPERATE, "NAME") +
-               QStringLiteral(" цель - ") + supplierNote(Text(WASTE_PURPOSES, "NKCP"));
+        question = QStringLiteral("Удалить \"") + FieldText(WASTE_PURPOPERATE, "NAME") + QStringLiteral("\"?");
+        note = QStringLiteral("Сбор, переработка. Удалена операция по обращению с отходом ") + FieldText(WASTE_PURPOPERATE, "NAME") +
+               QStringLiteral(" цель - ") + supplierNote(FieldText(WASTE_PURPOSES, "NKCP"));
         table = QStringLiteral("WASTE_PURPOPERATE");
-        rowId = Text(WASTE_PURPOPERATE, "ID");
+        rowId = FieldText(WASTE_PURPOPERATE, "ID");
     }
     if (Ask(question) != QMessageBox::Yes)
         return;
@@ -617,9 +613,9 @@ void TInv1Wnd::ChangeUnit()
 {
     if (Wastes->IsEmpty())
         return;
-    const QString waste = Text(Wastes, "ID_WASTE");
+    const QString waste = FieldText(Wastes, "ID_WASTE");
     const int unit = SelectWasteUnit(waste, QStringLiteral("KEI"), QStringLiteral("kleik"),
-                                     QStringLiteral("kei=113 or kei=168 or kei=796"), Text(Wastes, "KEI"));
+                                     QStringLiteral("kei=113 or kei=168 or kei=796"), FieldText(Wastes, "KEI"));
     Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
     SetEIView();
     if (unit != 0 && unit != 168)
@@ -652,7 +648,7 @@ void TInv1Wnd::Print(int reportType)
     WS.PeriodEnd = Scope.PeriodEnd;
     const bool noEnterprise = WS.Kodp.isEmpty();
     if (noEnterprise && !Wastes->IsEmpty())
-        WS.Kodp = Text(Wastes, "KODP");
+        WS.Kodp = FieldText(Wastes, "KODP");
     ShowEngineReport(Scope.Mode() == TSelectionMode::Project ? QStringLiteral("Лимиты_Обезвр.dbr")
                                                              : QStringLiteral("Лимиты_ОбезврПер.dbr"));
     if (noEnterprise)

@@ -58,7 +58,7 @@ bool TInventoryWnd::HostMode() const
 }
 
 TkvIBDataSet* TInventoryWnd::CreateInventoryDataSet(const QString& name, const QString& table,
-                                                    std::function<void(TDataSet*)> after)
+                                                    std::function<void(TDataSet*)> after, bool guarded)
 {
     TkvIBDataSet* set = CreateWasteDataSet(this);
     set->Name = name;
@@ -66,10 +66,11 @@ TkvIBDataSet* TInventoryWnd::CreateInventoryDataSet(const QString& name, const Q
     set->OnlyDataField = true;
     set->AutoGen = !HostMode();
     set->CanEdit = set->CanInsert = set->CanDelete = !WS.ReadOnly && !HostMode();
-    set->OnNewRecord = [this](TDataSet*) {
-        if (InsertGuard)
-            throw EAbort();
-    };
+    if (guarded)
+        set->OnNewRecord = [this](TDataSet*) {
+            if (InsertGuard)
+                throw EAbort();
+        };
     const auto committed = [after](TDataSet* changed) {
         DM->MainTR.CommitRetaining();
         if (after)
@@ -248,6 +249,11 @@ void TInventoryWnd::resizeEvent(QResizeEvent* event)
 {
     TProjectSectionWnd::resizeEvent(event);
     ResizeAll();
+}
+
+QString FieldText(TDataSet* set, const char* field)
+{
+    return set->FieldByName(QString::fromLatin1(field))->AsString();
 }
 
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current)

@@ -58,9 +58,10 @@ public:
 
 protected:
     // A data set of the window over the table: stored columns only in its statements, no edits in a
-    // read-only task or in host mode, a commit after each post and delete, then After.
+    // read-only task or in host mode, a commit after each post and delete, then After. Guarded: rows
+    // are inserted only through InsertRow.
     TkvIBDataSet* CreateInventoryDataSet(const QString& name, const QString& table,
-                                         std::function<void(TDataSet*)> after = {});
+                                         std::function<void(TDataSet*)> after = {}, bool guarded = true);
     void ShowTitle();
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -68,6 +69,9 @@ protected:
     // Fits the flexible column of every grid to its width.
     virtual void ResizeAll() {}
 };
+
+// The text of the data set's field.
+QString FieldText(TDataSet* set, const char* field);
 
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
