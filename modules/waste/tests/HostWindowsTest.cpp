@@ -70,12 +70,8 @@ public:
 protected:
     void SetUp() override
     {
-        ResetState();
-        WS.Kodp = QStringLiteral("0000001");
-        WS.Region = QStringLiteral("46");
-        WS.Year = 2024;
+        UseHeadEnterprise();
         WS.HostUser = QStringLiteral("эколог");
-        EnsureDataModule();
     }
     void TearDown() override { FreeDataModule(); }
 

@@ -51,11 +51,7 @@ public:
 protected:
     void SetUp() override
     {
-        ResetState();
-        WS.Kodp = QStringLiteral("0000001");
-        WS.Region = QStringLiteral("46");
-        WS.Year = 2024;
-        EnsureDataModule();
+        UseHeadEnterprise();
     }
     void TearDown() override { FreeDataModule(); }
 

@@ -63,12 +63,8 @@ public:
 protected:
     void SetUp() override
     {
-        ResetState();
-        WS.Kodp = QStringLiteral("0000001");
-        WS.Region = QStringLiteral("46");
-        WS.Year = 2024;
+        UseHeadEnterprise();
         WS.AppType = 1;
-        EnsureDataModule();
         WS.FactoryName = DM->GetEnterpriseShortName(WS.Kodp);
         for (const char* name : {"catlib.so", "wastecat.so"})
             QFile::link(BuildPath(QStringLiteral("bin/") + QLatin1String(name)), folder.filePath(QLatin1String(name)));

@@ -9,12 +9,10 @@
 #include "modules/waste/ui/inventory/ConvValWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
-#include "shared/forms/IntervalDlg.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
-#include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
@@ -186,12 +184,7 @@ void TInv1Wnd::buildWindow()
     FillFromHandlingAct->setObjectName(QStringLiteral("FillFromHandlingAct"));
     connect(FillFromHandlingAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillFromHandling(); }));
 
-    QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
-    for (QAction* item : {InsertAct, DeleteAct, ClassifierAct, FindAct})
-        fileMenu->addAction(item);
-    fileMenu->addSeparator();
-    fileMenu->addAction(CloseAct);
-    FileToolBar->addAction(HelpAct);
+    BuildFileMenu({InsertAct, DeleteAct, ClassifierAct, FindAct});
 
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBar->addAction(InsertAct);
@@ -500,13 +493,8 @@ void TInv1Wnd::AddSupplier(int mode)
 void TInv1Wnd::AddPurposes(int mode)
 {
     QList<int> present;
-    const TBookmark mark = WASTE_PURPOSES->GetBookmark();
-    WASTE_PURPOSES->DisableControls();
-    for (WASTE_PURPOSES->First(); !WASTE_PURPOSES->Eof(); WASTE_PURPOSES->Next())
-        present.append(WASTE_PURPOSES->FieldByName(QStringLiteral("KCP"))->AsInteger());
-    if (!mark.isEmpty())
-        WASTE_PURPOSES->GotoBookmark(mark);
-    WASTE_PURPOSES->EnableControls();
+    for (const QString& code : ColumnTexts(WASTE_PURPOSES, QStringLiteral("KCP")))
+        present.append(code.toInt());
     const QString code = PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, PurposeFilter(present), QString());
     if (code.isEmpty())
         return;
@@ -627,12 +615,8 @@ void TInv1Wnd::FillFromHandling()
     if (Ask(FillQuestion + QStringLiteral("блока \"Обращение с отходами\"?\r\nРанее занесенные данные будут утеряны")) !=
         QMessageBox::Yes)
         return;
-    TDateTime start = DateFromQt(Scope.PeriodStart);
-    TDateTime end = DateFromQt(Scope.PeriodEnd);
-    if (SelectPeriodWithPresets(start, end) != 0)
+    if (!AskPeriod())
         return;
-    Scope.PeriodStart = DateToQt(start);
-    Scope.PeriodEnd = DateToQt(end);
     DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_MAKESTLIST(?, ?, ?, ?, ?, 5)"),
                     {WS.Kodp, WS.Region, Scope.PeriodStart, Scope.PeriodEnd, ProjectId});
     UpdateData();

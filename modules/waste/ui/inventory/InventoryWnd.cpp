@@ -93,6 +93,16 @@ void TInventoryWnd::InsertRow(TkvIBDataSet* set)
     InsertGuard = true;
 }
 
+void TInventoryWnd::BuildFileMenu(std::initializer_list<QAction*> items)
+{
+    QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
+    for (QAction* item : items)
+        fileMenu->addAction(item);
+    fileMenu->addSeparator();
+    fileMenu->addAction(CloseAct);
+    FileToolBar->addAction(HelpAct);
+}
+
 void TInventoryWnd::ShowTitle()
 {
     StaticText->setText(InventoryTitle(WS.FactoryName, OwnTitle, Docked(),
@@ -135,15 +145,8 @@ bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote)
             Wastes->Cancel();
         return false;
     }
-    QStringList present;
-    const TBookmark mark = Wastes->GetBookmark();
-    Wastes->DisableControls();
-    for (Wastes->First(); !Wastes->Eof(); Wastes->Next())
-        present.append(Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString());
-    if (!mark.isEmpty())
-        Wastes->GotoBookmark(mark);
-    Wastes->EnableControls();
-    const QStringList ids = NewDirectoryIds(FromWin1251(buffer.constData()), present);
+    const QStringList ids =
+        NewDirectoryIds(FromWin1251(buffer.constData()), ColumnTexts(Wastes, QStringLiteral("ID_WASTE")));
     if (ids.isEmpty())
         return false;
     const TNamedSql insert = DirectoryInsert(Scope, Kind, ids);
@@ -171,14 +174,21 @@ void TInventoryWnd::DeleteInCurrentPeriod()
     UpdateData();
 }
 
-void TInventoryWnd::ChoosePeriod()
+bool TInventoryWnd::AskPeriod()
 {
     TDateTime start = DateFromQt(Scope.PeriodStart);
     TDateTime end = DateFromQt(Scope.PeriodEnd);
     if (SelectPeriodWithPresets(start, end) != 0)
-        return;
+        return false;
     Scope.PeriodStart = DateToQt(start);
     Scope.PeriodEnd = DateToQt(end);
+    return true;
+}
+
+void TInventoryWnd::ChoosePeriod()
+{
+    if (!AskPeriod())
+        return;
     WS.Year = Scope.PeriodEnd.year();
     Scope.Year = WS.Year;
     UpdateData();
@@ -249,6 +259,19 @@ void TInventoryWnd::resizeEvent(QResizeEvent* event)
 {
     TProjectSectionWnd::resizeEvent(event);
     ResizeAll();
+}
+
+QStringList ColumnTexts(TDataSet* set, const QString& field)
+{
+    QStringList texts;
+    const TBookmark mark = set->GetBookmark();
+    set->DisableControls();
+    for (set->First(); !set->Eof(); set->Next())
+        texts.append(set->FieldByName(field)->AsString());
+    if (!mark.isEmpty())
+        set->GotoBookmark(mark);
+    set->EnableControls();
+    return texts;
 }
 
 QString FieldText(TDataSet* set, const char* field)

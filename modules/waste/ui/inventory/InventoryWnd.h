@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 namespace waste {
 
@@ -36,6 +37,8 @@ public:
     // Runs the period dialog on the window's period; on "ОК" keeps it, sets the module's year to its
     // end's year and re-selects.
     void ChoosePeriod();
+    // The period dialog on the window's period; the confirmed dates become the window's period.
+    bool AskPeriod();
     // Opens Wastes by the scope (a single waste missing from the list is inserted at once).
     void OpenWasteRows();
     // The waste directory's multiple choice; the ids not yet listed are inserted by one statement
@@ -63,6 +66,8 @@ protected:
     TkvIBDataSet* CreateInventoryDataSet(const QString& name, const QString& table,
                                          std::function<void(TDataSet*)> after = {}, bool guarded = true);
     void ShowTitle();
+    // The menu "Файл" of the items and the close action, and help, on the file tool bar.
+    void BuildFileMenu(std::initializer_list<QAction*> items);
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -70,6 +75,8 @@ protected:
     virtual void ResizeAll() {}
 };
 
+// The field's text on every row of the data set; its position is kept.
+QStringList ColumnTexts(TDataSet* set, const QString& field);
 // The text of the data set's field.
 QString FieldText(TDataSet* set, const char* field);
 

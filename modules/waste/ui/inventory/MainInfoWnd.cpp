@@ -171,12 +171,7 @@ void TMainInfoWnd::buildWindow()
     CollectedAct->setCheckable(true);
     SeparateAct->setCheckable(true);
 
-    QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
-    for (QAction* item : {InsertAct, DeleteAct, ClassifierAct, FindAct})
-        fileMenu->addAction(item);
-    fileMenu->addSeparator();
-    fileMenu->addAction(CloseAct);
-    FileToolBar->addAction(HelpAct);
+    BuildFileMenu({InsertAct, DeleteAct, ClassifierAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* tool : {InsertAct, DeleteAct, ClassifierAct})
         ToolBar->addAction(tool);
