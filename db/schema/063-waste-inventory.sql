@@ -206,6 +206,10 @@ INSERT INTO KLTPO (KDO, NAME) VALUES (1, 'Из субъекта РФ');
 INSERT INTO KLTPO (KDO, NAME) VALUES (2, 'Из других субъектов РФ');
 INSERT INTO KLTPO (KDO, NAME) VALUES (3, 'Из-за пределов РФ');
 
+INSERT INTO KLCITY (KOD, NAME) VALUES ('45', 'г. Москва');
+INSERT INTO KLCITY (KOD, NAME) VALUES ('46', 'Московская область');
+INSERT INTO KLCITY (KOD, NAME) VALUES ('40', 'г. Санкт-Петербург');
+
 INSERT INTO KLORO (KOR, KLORO) VALUES (1, 'Хранение на собственных объектах');
 INSERT INTO KLORO (KOR, KLORO) VALUES (2, 'Захоронение на собственных объектах');
 INSERT INTO KLORO (KOR, KLORO) VALUES (3, 'Захоронение на сторонних объектах');

@@ -8,6 +8,7 @@
 
 #include "modules/waste/core/inventory/ColorSettings.h"
 #include "modules/waste/ui/SiblingLibraries.h"
+#include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/inventory/ConvValWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace waste;
 
@@ -349,6 +351,36 @@ TEST_F(InventoryWindowsTest, ColourSetupKeepsOrReplacesTheSharedList)
     }
     EXPECT_EQ(*ColorList(), (QStringList{QStringLiteral("2=|65280|"), QStringLiteral("3=255||"), QStringLiteral("4=")}));
     FreeColorList();
+}
+
+TEST_F(InventoryWindowsTest, DockedInTheHostTheWindowFollowsItsEnterpriseList)
+{
+    DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID, KODP, REG, YEAR_, DATEN, WKIND, ID_WASTE) values "
+                               "(841, '0000001', '46', 1, '2024-02-01', 1, 72)"));
+    {
+        TDockWnd host(2, 1);
+        host.resize(1200, 800);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        host.HookTrees();
+        host.PrepareShow();
+        auto* window = qobject_cast<TInv1Wnd*>(host.DockedWindow.data());
+        ASSERT_NE(window, nullptr);
+        // Shown only: the editing actions are gone and the tools sit on the host's bar.
+        EXPECT_FALSE(window->InsertAct->isVisible());
+        EXPECT_TRUE(host.ToolBar->actions().contains(window->FindAct));
+        EXPECT_TRUE(window->Scope.HostMaster);
+        EXPECT_FALSE(window->Wastes->CanInsert);
+        // The wastes are those of the enterprise current in the host's list.
+        ASSERT_FALSE(host.spisok->IsEmpty());
+        const QString current = host.spisok->FieldByName(QStringLiteral("KODP"))->AsString();
+        QStringList shown = ColumnTexts(window->Wastes, QStringLiteral("KODP"));
+        shown.removeDuplicates();
+        EXPECT_EQ(shown, current == QLatin1String("0000001") ? QStringList{current} : QStringList()) << qPrintable(current);
+        host.close();
+    }
+    EXPECT_FALSE(DockWndOpen);
+    DM->ExecSql(QStringLiteral("delete from LIMIT_PHSV where ID = 841"));
 }
 
 }   // namespace

@@ -289,6 +289,9 @@ void TInv1Wnd::buildWindow()
                                  {"KOLOTX", "Кол-во отхода", "Количество отходов,поступившее от предприятия", 96},
                                  {"FACT", "Кол-во отхода, т", "Количество отходов,поступившее от предприятия, т.", 96}});
     PurposeGrid->SetDataSource(PurposeSource);
+    // Only the quantities are typed; code and purpose come from the classifier.
+    PurposeGrid->Columns()[0]->SetReadOnly(true);
+    PurposeGrid->Columns()[1]->SetReadOnly(true);
     PurposeGrid->OnDblClick = [this](QObject*) { ClassifierAct->trigger(); };
     purposeColumn->addWidget(PurposeGrid, 1);
     auto* totals = new QHBoxLayout;
@@ -324,6 +327,7 @@ void TInv1Wnd::buildWindow()
             hidden->setEnabled(false);
         }
         UnitButton->setEnabled(false);
+        MoveToolsToHost({FindAct, InfoAct, PrintMenu->menuAction(), UseAct, PeriodAct});
     }
     Wastes->AfterScroll = [this](TDataSet*) { SetEIView(); updateActions(); };
     WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); updateActions(); };

@@ -16,7 +16,9 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 
 namespace waste {
@@ -48,6 +50,44 @@ TInventoryWnd::TInventoryWnd(QObject* owner, const QString& projectId, const QSt
             grid->ShowFindDialog(QStringLiteral("Поиск..."));
     });
     CloseAct->setText(QStringLiteral("Выход"));
+    const char* captions[] = {"Наименование графы:", "", "  Всего записей:", ""};
+    for (int i = 0; i < 4; ++i) {
+        StatusPanels[i] = new QLabel(QString::fromUtf8(captions[i]), StatusBar);
+        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateStatus(); });
+}
+
+void TInventoryWnd::UpdateStatus()
+{
+    QWidget* focused = focusWidget();
+    StatusPanels[1]->clear();
+    StatusPanels[3]->clear();
+    auto* grid = qobject_cast<TKVGrid*>(focused);
+    if (!grid) {
+        if (focused)
+            StatusPanels[1]->setText(focused->toolTip());
+        return;
+    }
+    try {
+        const int column = grid->SelectedIndex();
+        if (column >= 0 && column < grid->Columns().Count())
+            StatusPanels[1]->setText(grid->Column(column)->FullName);
+        if (grid->DataSource() && grid->DataSource()->DataSet() && grid->DataSource()->DataSet()->Active())
+            StatusPanels[3]->setText(QString::number(grid->DataSource()->DataSet()->RecordCount()));
+    } catch (...) {
+        StatusPanels[1]->clear();
+        StatusPanels[3]->clear();
+    }
+}
+
+void TInventoryWnd::MoveToolsToHost(std::initializer_list<QAction*> tools)
+{
+    if (!DockWnd)
+        return;
+    for (QAction* tool : tools)
+        DockWnd->ToolBar->addAction(tool);
+    ToolBar->hide();
 }
 
 TInventoryWnd::~TInventoryWnd() = default;

@@ -31,6 +31,7 @@ public:
     TkvIBDataSet* Wastes = nullptr;
     QAction* PeriodAct;
     QAction* FindAct;
+    QLabel* StatusPanels[4];
 
     // Re-selects every data set of the window.
     virtual void UpdateData() = 0;
@@ -66,6 +67,10 @@ protected:
     TkvIBDataSet* CreateInventoryDataSet(const QString& name, const QString& table,
                                          std::function<void(TDataSet*)> after = {}, bool guarded = true);
     void ShowTitle();
+    // Host mode: the tools go onto the docked host's tool bar and the window's own bar hides.
+    void MoveToolsToHost(std::initializer_list<QAction*> tools);
+    // The status bar's panels: the focused grid's column caption and its number of rows.
+    void UpdateStatus();
     // The menu "Файл" of the items and the close action, and help, on the file tool bar.
     void BuildFileMenu(std::initializer_list<QAction*> items);
     void DockedModeChanged(bool docked) override;
