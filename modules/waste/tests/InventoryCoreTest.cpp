@@ -247,6 +247,16 @@ TEST_F(InventoryCoreTest, ProjectsCopyAndJournalsBuildTheReceivedWastes)
     DM->ExecSql(QStringLiteral("delete from LIMIT_PHSV where ID_LIMIT = 62"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_PURPOPERATE where ID_LIMIT = 62")), QStringLiteral("0"));
 
+    // Section 650 copies the sites, productions and figures.
+    DM->ExecSql(QStringLiteral("insert into LIM_PROM (ID, KODP, ID_LIMIT, NUMBER, NAME) values (911, '0000001', 60, 1, 'Основная')"));
+    DM->ExecSql(QStringLiteral("insert into WASTE_TECHNO (ID, KODP, ID_LIMIT, IDM, KP) values (912, '0000001', 60, 99, '01')"));
+    DM->ExecSql(QStringLiteral("insert into WASTE_PRODFACT (ID, KODP, ID_LIMIT, TOTAL) values (913, '0000001', 60, 100)"));
+    EXPECT_EQ(value(QStringLiteral("select RESULT from WASTE_COPYPROJECT(60, 62, 650)")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("select (select count(*) from LIM_PROM where ID_LIMIT = 62) || '|' || (select count(*) "
+                                   "from WASTE_TECHNO where ID_LIMIT = 62) || '|' || (select cast(TOTAL as integer) from "
+                                   "WASTE_PRODFACT where ID_LIMIT = 62) from RDB$DATABASE")),
+              QStringLiteral("1|1|100"));
+
     // The receipts of the journal in the period become the received wastes of the enterprise.
     EXPECT_EQ(value(QStringLiteral("select RESULT from WASTE_MAKESTLIST('0000002', '46', '2024-01-01', '2024-12-31', '', 5)")),
               QStringLiteral("1"));

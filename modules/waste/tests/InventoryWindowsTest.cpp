@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -381,6 +382,26 @@ TEST_F(InventoryWindowsTest, DockedInTheHostTheWindowFollowsItsEnterpriseList)
     }
     EXPECT_FALSE(DockWndOpen);
     DM->ExecSql(QStringLiteral("delete from LIMIT_PHSV where ID = 841"));
+}
+
+TEST_F(InventoryWindowsTest, FillFromAnotherProjectCopiesItsReceivedWastes)
+{
+    DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID, KODP, REG, ID_LIMIT, WKIND, ID_WASTE) values (851, '0000001', '46', 74, 1, 75)"));
+    DM->ExecSql(QStringLiteral("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, IDDOG, KDO, REG) values (852, 851, 74, 602, 2, '46')"));
+    TInv1Wnd window(nullptr, QStringLiteral("70"), QString());
+    EXPECT_TRUE(window.Wastes->IsEmpty());
+    window.FillMenu->aboutToShow();
+    ASSERT_EQ(window.ProjectMenu->actions().size(), 1);
+    QAction* item = window.ProjectMenu->actions().first();
+    EXPECT_EQ(item->text(), QStringLiteral("Разработан: 2023, окончание: 2027, прежний"));
+    MessageBoxWatch yes(QMessageBox::Yes);
+    item->trigger();
+    ASSERT_EQ(yes.Boxes.size(), 1);
+    EXPECT_EQ(yes.Boxes[0], QStringLiteral("Вопрос...|Заполнить сбор,переработка,обезвреживание,захоронение отходов из ПНООЛР "
+                                           "(Разработан: 2023, окончание: 2027, прежний)?\r\nРанее занесенные данные будут утеряны"));
+    ASSERT_EQ(window.Wastes->RecordCount(), 1);
+    EXPECT_EQ(text(window.WASTE_SUPPLIERS, "NAIM"), QStringLiteral("АО \"Утиль\""));
+    DM->ExecSql(QStringLiteral("delete from LIMIT_PHSV where ID_LIMIT in (70, 74)"));
 }
 
 }   // namespace
