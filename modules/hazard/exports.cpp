@@ -7,6 +7,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
+#include "modules/hazard/ui/fire/FireWindowEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
@@ -40,6 +41,7 @@ void registerWindowEntries()
     heldra::RegisterMassCalculatorEntries();
     heldra::RegisterAirEmissionEntries();
     heldra::RegisterRoomCalculatorEntries();
+    heldra::RegisterFireWindowEntries();
 }
 
 }   // namespace
