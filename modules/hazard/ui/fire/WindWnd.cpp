@@ -46,8 +46,8 @@ TWindWnd::TWindWnd()
         grid->addWidget(label, grid->rowCount(), 0, 1, 4);
     };
     formula(QStringLiteral("Formula1"), QStringLiteral("cos \\theta \\ = \\ 1 \\ при \\ u^* \\ < \\ 1"));
-    formula(QStringLiteral("Formula2"), QStringLiteral("cos \\theta \\ = \\ 1 / \\sqrt{u^*} \\ при \\ u^* \\ \\geq \\ 1"));
-    formula(QStringLiteral("Formula3"), QStringLiteral("u^* \\ = \\ w / ( m^* g D / \\rho _п ) ^{1/3}"));
+    formula(QStringLiteral("Formula2"), QStringLiteral("cos \\theta \\ = \\ 1 / \\sqrt{u^*} \\ при \\ u^* \\ ≥ \\ 1"));
+    formula(QStringLiteral("Formula3"), QStringLiteral("u^* \\ = \\ w / ∛( m^* g D / \\rho _п )"));
     AddEdit(QStringLiteral("WindEdit"), QStringLiteral("w - скорость ветра"), QStringLiteral("WIND_SPEED"), QStringLiteral("м/с"),
             false, grid);
     AddEdit(QStringLiteral("BurningEdit"), QStringLiteral("m* - массовая скорость выгорания"), QStringLiteral("K1"),
