@@ -3,6 +3,7 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/FlareWindows.h"
+#include "modules/methods/ui/GalvanicWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
@@ -32,6 +33,7 @@ void InstallModuleHooks()
     RegisterOlderMethodWindows();
     RegisterFlareWindows();
     RegisterMachiningWindows();
+    RegisterGalvanicWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
