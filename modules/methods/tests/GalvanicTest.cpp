@@ -155,7 +155,8 @@ TEST_F(GalvanicTest, ReportPicturesAndSummary)
 
     Exec({"insert into LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME) values (9109, '77', 18, 3, 2, 'Копия')",
           "execute procedure COPYMETODICS(18, 9101, 9109)"});
-    EXPECT_EQ(Value(QStringLiteral("select IDSK || ' ' || K7 from TABGAL1 where ID=9109")), "2 1.3");
+    EXPECT_EQ(Value(QStringLiteral("select IDSK from TABGAL1 where ID=9109")), "2");
+    EXPECT_EQ(Number(QStringLiteral("select K7 from TABGAL1 where ID=9109")), 1.3);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from TABGAL3 where ID=9109")), "1");
 }
 
