@@ -6,6 +6,11 @@
 #include "modules/methods/core/BatteryCalc.h"
 #include "modules/methods/ui/BATTARYF.h"
 #include "modules/methods/ui/BatteryBooks.h"
+#include "modules/methods/ui/MaintenanceBooks.h"
+
+#include "shared/grids/KVGrid.h"
+
+#include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -119,6 +124,31 @@ TEST_F(BatteryTest, TheBookShowsOnly)
     book.DelAct->trigger();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from METBAT_TO")), "2");
     EXPECT_EQ(Number(QStringLiteral("select KOL from METBAT_ZV where IDTP=2")), 0.5);
+}
+
+TEST_F(BatteryTest, CopperSmithKindsAndEngineModels)
+{
+    Exec({"insert into MEDNSPR (KIND, ID, NAME) values (0, 1, 'Припой ПОС-40')",
+          "insert into MEDNSPR (KIND, ID, NAME) values (1, 1, 'Припой ПОС-61')",
+          "insert into MEDNSPRZV (KIND, ID, KDZV, NZV, UDVBR) values (1, 1, 184, 'Свинец', 0.0001)"});
+    {
+        TMednSprForm book(nullptr);
+        EXPECT_EQ(book.Materials->FieldByName(QStringLiteral("NAME"))->AsString(), "Припой ПОС-40");
+        book.KIndBoxClick(1);
+        EXPECT_EQ(book.Materials->FieldByName(QStringLiteral("NAME"))->AsString(), "Припой ПОС-61");
+        EXPECT_EQ(book.EmissionGrid->Column(2)->Title(), "Удельное количество, г/c");
+        EXPECT_EQ(book.Emissions->FieldByName(QStringLiteral("KDZV"))->AsInteger(), 184);
+    }
+    {
+        TIspDizSprForm book(nullptr);
+        for (const char* model : {"Д-240", "СМД-60"}) {
+            book.Models->Append();
+            book.Models->FieldByName(QStringLiteral("NAME"))->SetAsString(QString::fromUtf8(model));
+            book.Models->Post();
+        }
+    }
+    EXPECT_EQ(Value(QStringLiteral("select list(ID) from (select ID from ISPDIZMODEL order by ID)")), "1,2");
+    Exec({"delete from MEDNSPR", "delete from MEDNSPRZV", "delete from ISPDIZMODEL"});
 }
 
 }   // namespace methods_battery

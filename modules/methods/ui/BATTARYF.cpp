@@ -15,12 +15,14 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace methodbook {
 

@@ -13,6 +13,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace methodbook {
 

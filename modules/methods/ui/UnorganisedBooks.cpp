@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 namespace methodbook {
 
