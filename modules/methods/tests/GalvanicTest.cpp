@@ -110,6 +110,18 @@ TEST_F(GalvanicTest, NoPartsOrFullCleaningGiveNoEmissions)
     EXPECT_NEAR(Result("MOS"), (2 + 0.65 / 1.8 * 10) * 0.5 * 1 * 1.43 * 1 * 1 * 1 / 1000, 1e-15);
 }
 
+TEST_F(GalvanicTest, TransferLeavesTheSpecificEmissionsOut)
+{
+    Input("K21, PL", "3, 1");
+    Exec({"insert into TABGAL3 (IDS, KDZV, UDKL1, UDKL2, MOS, MOG) values ('701', 203, 10, 2, 0.5, 1.5)"});
+    TGALV1F window(nullptr, 3, 1);
+    window.OpenTotals();
+    const QString packet = QString::fromLatin1(window.Totals.Packet());
+    EXPECT_TRUE(packet.contains(QLatin1String("KODR"))) << packet.toStdString();
+    EXPECT_TRUE(packet.contains(QLatin1String("\"MOS\""))) << packet.toStdString();
+    EXPECT_FALSE(packet.contains(QLatin1String("UDKL"))) << packet.toStdString();
+}
+
 // ---- the window ----
 
 TEST_F(GalvanicTest, TheSameTypeRightAfterOpeningClearsTheChoice)

@@ -213,6 +213,23 @@ TEST_F(UnorganisedTest, FirstPostNumbersTheRowAndAnotherMaterialDropsTheResults)
     EXPECT_FALSE(window.DepositCombo->isHidden());
 }
 
+TEST_F(UnorganisedTest, ReturnDropsARowWithoutOperation)
+{
+    {
+        TNEIST1F window(nullptr, 5, 1);
+        window.TechnologyClick(2);
+        window.ReturnAct->trigger();
+    }
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from TABNE1")), "0");
+    {
+        TNEIST1F window(nullptr, 5, 1);
+        window.TechnologyClick(2);
+        window.OperationClick(1);
+        window.ReturnAct->trigger();
+    }
+    EXPECT_EQ(Value(QStringLiteral("select IDT || ' ' || IDTP from TABNE1")), "2 1");
+}
+
 TEST_F(UnorganisedTest, OperationsLayOutTheirInputs)
 {
     Input("IDT, IDTP, SUMG, SUMT, PL, FPL", "2, 1, 5, 50, 10, 5");

@@ -193,7 +193,7 @@ bool TBATTARYF::OpActUpdate()
                                   : Input("PL")->AsFloat() > 0 && Input("KOL2")->AsFloat() > 0 &&
                                         Input("VR")->AsFloat() > 0;
     PrintAct->setEnabled(ready);
-    DelBatteryAct->setEnabled(!ReadOnlyMode);
+    DelBatteryAct->setEnabled(!ReadOnlyMode && TAB2->Active() && !TAB2->IsEmpty());
     return ready;
 }
 
