@@ -197,13 +197,6 @@ bool TBATTARYF::OpActUpdate()
     return ready;
 }
 
-bool TBATTARYF::event(QEvent* event)
-{
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Show ||
-        event->type() == QEvent::WindowActivate)
-        OpActUpdate();
-    return TOlderInputForm::event(event);
-}
 
 bool TBATTARYF::Calculate()
 {
@@ -219,14 +212,8 @@ bool TBATTARYF::Calculate()
 
 void TBATTARYF::PrintReport()
 {
-    if (!OpActUpdate())
+    if (!CalculateForReport())
         return;
-    try {
-        Calculate();
-    } catch (...) {
-        ShowCurrentException(this);
-        return;
-    }
     TkvIBDataSet results(&DM->MainDB, &DM->MainTR);
     results.SelectSQL().SetText(QStringLiteral("select *  from TABBAT3 WHERE IDS=:IDS order by KDZV"));
     TkvIBDataSet largest(&DM->MainDB, &DM->MainTR);

@@ -29,14 +29,13 @@ public:
     int Kind() const { return kind_; }
     void KindClick(int kind);
     void ProcessClick(int process);
-    bool OpActUpdate();
+    bool OpActUpdate() override;
 
     bool Calculate() override;
     void PrintReport() override;
 
 protected:
     void FillInputRow(TDataSet* row) override;
-    bool event(QEvent* event) override;
 
 private:
     void fillProcesses();

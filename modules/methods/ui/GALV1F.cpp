@@ -268,36 +268,20 @@ bool TGALV1F::OpActUpdate()
     return ready;
 }
 
-bool TGALV1F::event(QEvent* event)
-{
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Show ||
-        event->type() == QEvent::WindowActivate)
-        OpActUpdate();
-    return TOlderInputForm::event(event);
-}
 
 bool TGALV1F::Calculate()
 {
     if (!Input("IDTP")->IsNull())
         PostInput();
     TGalvanicCalc(&DM->MainDB, &DM->MainTR, Ids()).Run();
-    CommitRetaining(kvDataSet.get());
-    if (!IsEditing(kvDataSet.get()) && !kvDataSet->IsEmpty())
-        kvDataSet->Refresh();   // the coefficients just stored
-    OpenTotals();
+    StoreCalculated();
     return true;
 }
 
 void TGALV1F::PrintReport()
 {
-    if (!OpActUpdate())
+    if (!CalculateForReport())
         return;
-    try {
-        Calculate();
-    } catch (...) {
-        ShowCurrentException(this);
-        return;
-    }
     const int process = inputInt("K21");
     TkvIBDataSet rows(&DM->MainDB, &DM->MainTR);
     rows.SelectSQL().SetText(QStringLiteral(

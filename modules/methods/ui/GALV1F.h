@@ -34,14 +34,13 @@ public:
     void ProcessClick(int process);
     void SurfactantClick(bool checked);
     // Enables "Результаты расчета" by the completeness of the inputs.
-    bool OpActUpdate();
+    bool OpActUpdate() override;
 
     bool Calculate() override;
     void PrintReport() override;
 
 protected:
     void FillInputRow(TDataSet* row) override;
-    bool event(QEvent* event) override;
 
 private:
     void openSolutions();

@@ -369,36 +369,20 @@ bool TNEIST1F::OpActUpdate()
     return ready;
 }
 
-bool TNEIST1F::event(QEvent* event)
-{
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Show ||
-        event->type() == QEvent::WindowActivate)
-        OpActUpdate();
-    return TOlderInputForm::event(event);
-}
 
 bool TNEIST1F::Calculate()
 {
     if (!Input("IDTP")->IsNull())
         PostInput();
     TUnorganisedCalc(&DM->MainDB, &DM->MainTR, Ids()).Run();
-    CommitRetaining(kvDataSet.get());
-    if (!IsEditing(kvDataSet.get()) && !kvDataSet->IsEmpty())
-        kvDataSet->Refresh();   // K6 and C7 just stored
-    OpenTotals();
+    StoreCalculated();
     return true;
 }
 
 void TNEIST1F::PrintReport()
 {
-    if (!OpActUpdate())
+    if (!CalculateForReport())
         return;
-    try {
-        Calculate();
-    } catch (...) {
-        ShowCurrentException(this);
-        return;
-    }
     TkvIBDataSet rows(&DM->MainDB, &DM->MainTR);
     rows.SelectSQL().SetText(QStringLiteral(
         "select a.IDT,a.IDTP,a.NAMTEX,a.NAMTP,a.NAMSK,a.NAMUSL,a.NAMRAS,a.NAMVLAG,a.NAMB,a.NAMEMA,a.NAMC1,a.NAMC2,"

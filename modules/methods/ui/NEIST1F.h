@@ -39,14 +39,13 @@ public:
     void Action9Execute();
     // The blast charge: the dialog over the input row, then the charges it gives.
     void Action11Execute();
-    bool OpActUpdate();
+    bool OpActUpdate() override;
 
     bool Calculate() override;
     void PrintReport() override;
 
 protected:
     void FillInputRow(TDataSet* row) override;
-    bool event(QEvent* event) override;
 
 private:
     struct TLookup
