@@ -39,6 +39,14 @@ public:
         db->Transaction().Commit();
         BooksDatabase::TearDown();
     }
+    // Charging with two batteries connected at once.
+    static void Charging(TBATTARYF& window)
+    {
+        window.KindClick(1);
+        window.ProcessClick(1);
+        window.SetInput("KOL", 2);
+        window.PostInput();
+    }
     static double Number(const QString& select)
     {
         return Value(select).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -71,10 +79,7 @@ TEST_F(BatteryTest, NewCalculationIsStoredAtOnce)
 TEST_F(BatteryTest, ChargingToMeltingAndBackKeepsTheBatteries)
 {
     TBATTARYF window(nullptr, 4, 1);
-    window.KindClick(1);
-    window.ProcessClick(1);
-    window.SetInput("KOL", 2);
-    window.PostInput();
+    Charging(window);
     const QString ids = window.Ids();
     Exec({QStringLiteral("insert into TABBAT21 (IDS, NOM, EMK, KOL) values ('%1', 1, 190, 10)").arg(ids).toUtf8().constData(),
           QStringLiteral("insert into TABBAT21 (IDS, NOM, EMK, KOL) values ('%1', 2, 190, 10)").arg(ids).toUtf8().constData(),
@@ -100,10 +105,7 @@ TEST_F(BatteryTest, ChargingToMeltingAndBackKeepsTheBatteries)
 TEST_F(BatteryTest, ReportOfCharging)
 {
     TBATTARYF window(nullptr, 4, 1);
-    window.KindClick(1);
-    window.ProcessClick(1);
-    window.SetInput("KOL", 2);
-    window.PostInput();
+    Charging(window);
     window.AddAct->trigger();
     window.TAB2->FieldByName(QStringLiteral("EMK"))->SetAsInteger(190);
     window.TAB2->FieldByName(QStringLiteral("KOL"))->SetAsInteger(10);
