@@ -287,6 +287,7 @@ TEST_F(UnorganisedTest, PrintsAndPicture)
     const QString summary = Printed([&list] { list.PrnAct->trigger(); });
     EXPECT_TRUE(summary.contains(QStringLiteral("Склад щебня"))) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("Открытый склад"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("3,5904"))) << summary.toStdString();   // t/year of the storage
     EXPECT_FALSE(summary.contains(QStringLiteral("Без расчета"))) << summary.toStdString();
 }
 
