@@ -1,8 +1,11 @@
 #include "modules/methods/ui/KlSprDM.h"
 
 #include "modules/methods/ui/AVTBooks.h"
+#include "modules/methods/ui/BatteryBooks.h"
 #include "modules/methods/ui/FuelBooks.h"
+#include "modules/methods/ui/GalvanicBooks.h"
 #include "modules/methods/ui/KlZvForm.h"
+#include "modules/methods/ui/MaintenanceBooks.h"
 #include "modules/methods/ui/OilBooks.h"
 #include "modules/methods/ui/ValveBooks.h"
 #include "modules/methods/ui/WeldingBooks.h"
@@ -169,9 +172,10 @@ TKlSprDM::TKlSprDM()
     addItem(menu, "Der7Item", QStringLiteral("Виды отходов"), [](QWidget*) { ShowWoodDustKinds(); });
 
     menu = submenu("SprGalvItem", books, {18});
-    addMissing(menu, "SprGalvItem11", QStringLiteral("Удельные значения выделений ЗВ"));
-    addMissing(menu, "SprGalvItem12", QStringLiteral("Значения коэффициента К6"));
-    addMissing(menu, "SprGalvItem13", QStringLiteral("Значения коэффициента К7"));
+    addItem(menu, "SprGalvItem11", QStringLiteral("Удельные значения выделений ЗВ"),
+            [](QWidget*) { ShowGalvanicEmissionFactors(); });
+    addItem(menu, "SprGalvItem12", QStringLiteral("Значения коэффициента К6"), [](QWidget*) { ShowGalvanicK6Table(); });
+    addItem(menu, "SprGalvItem13", QStringLiteral("Значения коэффициента К7"), [](QWidget*) { ShowGalvanicK7Table(); });
 
     menu = submenu("AvtoSprItem", books, {21});
     addItem(menu, "AvtoSprItem1", QStringLiteral("Удельные выбросы"), [](QWidget*) { ShowCarParkEmissionFactors(); });
@@ -179,13 +183,14 @@ TKlSprDM::TKlSprDM()
             [](QWidget*) { ShowSettlementTemperatures(); });
 
     menu = submenu("BattarSprItem", books, {22});
-    addMissing(menu, "BattarSprItem1", QStringLiteral("Удельные показатели выделения ЗВ при аккумуляторных работах"));
+    addItem(menu, "BattarSprItem1", QStringLiteral("Удельные показатели выделения ЗВ при аккумуляторных работах"),
+            [](QWidget*) { ShowBatteryEmissionFactors(); });
 
     menu = submenu("SprMednItem", books, {23});
-    addMissing(menu, "MednSprItem", QStringLiteral("Применяемые вещества и материалы"));
+    addItem(menu, "MednSprItem", QStringLiteral("Применяемые вещества и материалы"), book<TMednSprForm>());
 
     menu = submenu("SprIspDizItem", books, {26});
-    addMissing(menu, "ModelDizSprItem", QStringLiteral("Модели двигателей"));
+    addItem(menu, "ModelDizSprItem", QStringLiteral("Модели двигателей"), book<TIspDizSprForm>());
 
     // The vehicle tables: item names and the subjects of their windows.
     const std::pair<const char*, const char*> maintenance[] = {

@@ -4,6 +4,7 @@
 #include "modules/methods/ui/CarParkWindows.h"
 #include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/FlareWindows.h"
+#include "modules/methods/ui/GalvanicWindows.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
@@ -36,6 +37,7 @@ void InstallModuleHooks()
     RegisterMachiningWindows();
     RegisterTankWindows();
     RegisterCarParkWindows();
+    RegisterGalvanicWindows();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
