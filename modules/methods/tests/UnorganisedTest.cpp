@@ -13,6 +13,7 @@
 
 #include "shared/grids/KVGrid.h"
 
+#include <QGroupBox>
 #include <QAction>
 #include <QComboBox>
 
