@@ -2,6 +2,7 @@
 
 #include "modules/air/core/AccountingJournals.h"
 #include "modules/air/ui/AirColumns.h"
+#include "modules/air/ui/TemplatePrint.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/ObFunc.h"
@@ -17,8 +18,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
@@ -80,6 +83,10 @@ TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
     auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
     layout->insertWidget(layout->indexOf(DBGrid) + 1, VrGrid, 1);
 
+    B303ZV = CreateDataSet();
+    B303ZV->Name = QStringLiteral("B303ZV");
+    B303ZV->SelectSQL().SetText(QStringLiteral("select * from b03031 where id=:ID"));
+
     CleaningTypes = MakeLookupList(this, DataSource, QStringLiteral("select val,name from spr01 where id=4"),
                                    QStringLiteral("ZADEZ,VAL"), QStringLiteral("\"Тип очистки\""), QStringLiteral("NAME"));
     DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
@@ -96,6 +103,23 @@ TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
     addAction(VubAct);
     ToolBar2->addAction(VubAct);
     connect(VubAct, &QAction::triggered, this, ShowingErrors(this, [this] { DBGrid->ShowLookupList(); }));
+    PrintAct = new QAction(QStringLiteral("ПОД-3"), this);
+    PrintAct->setObjectName(QStringLiteral("PrintAct"));
+    Print2Act = new QAction(QStringLiteral("Журнал учета работы установок очистки газов (ГОУ)"), this);
+    Print2Act->setObjectName(QStringLiteral("Print2Act"));
+    auto* printMenu = new QMenu(QStringLiteral("Печать"), this);
+    printMenu->addAction(PrintAct);
+    printMenu->addAction(Print2Act);
+    auto* printButton = new QToolButton(ToolBar2);
+    printButton->setObjectName(QStringLiteral("PrintButton"));
+    printButton->setText(QStringLiteral("Печать"));
+    printButton->setPopupMode(QToolButton::InstantPopup);
+    printButton->setMenu(printMenu);
+    ToolBar2->addWidget(printButton);
+    FileItem->addMenu(printMenu);
+    connect(PrintAct, &QAction::triggered, this, [this] { PrintJournal(false); });
+    connect(Print2Act, &QAction::triggered, this, [this] { PrintJournal(true); });
+
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &TPod3Form::UpdateJournalActions);
     idle->start(200);
@@ -139,7 +163,52 @@ void TPod3Form::journalOpened()
     };
 }
 
+QString TPod3Form::Print2Text() const
+{
+    const QVariant id = kvDataSet->FieldByName(QStringLiteral("ID"))->AsVariant();
+    QString text = QStringLiteral("ID=") + id.toString();
+    TDataSet* pollutants = B303ZV;
+    pollutants->Close();
+    B303ZV->Params().ParamByName(QStringLiteral("ID")).SetValue(id);
+    pollutants->Open();
+    int n = 0;
+    for (pollutants->First(); !pollutants->Eof(); pollutants->Next())
+        text += QStringLiteral("\r\n_POLL%1=%2 %3 - %4%")
+                    .arg(++n)
+                    .arg(pollutants->FieldByName(QStringLiteral("KDZV"))->AsString(), pollutants->FieldByName(QStringLiteral("NZV"))->AsString(),
+                         pollutants->FieldByName(QStringLiteral("KPDF"))->AsString());
+    pollutants->Close();
+    return text;
+}
+
+void TPod3Form::postPending()
+{
+    for (TDataSet* dataSet : {static_cast<TDataSet*>(kvDataSet), static_cast<TDataSet*>(kvDataSetVR)})
+        if (dataSet->State() == dsEdit || dataSet->State() == dsInsert) {
+            try {
+                dataSet->Post();
+            } catch (...) {
+                // The print shows what is stored.
+            }
+        }
+}
+
+void TPod3Form::PrintJournal(bool withPollutants)
+{
+    if (!kvDataSet->Active() || kvDataSet->RecordCount() == 0)
+        return;
+    postPending();
+    if (withPollutants)
+        PrintTemplate(QStringLiteral("pod3_2.dbr"), nullptr, Print2Text());
+    else
+        PrintTemplate(QStringLiteral("pod3.dbr"), nullptr,
+                      QStringLiteral("ID=") + kvDataSet->FieldByName(QStringLiteral("ID"))->AsString());
+}
+
 void TPod3Form::UpdateJournalActions()
 {
+    const bool units = kvDataSet->Active() && kvDataSet->RecordCount() > 0;
+    PrintAct->setEnabled(units);
+    Print2Act->setEnabled(units);
     VubAct->setEnabled(!ReadOnlyMode && DBGrid->hasFocus() && DBGrid->SelectedIndex() == 1);
 }

@@ -16,15 +16,23 @@ public:
     ~TPod3Form() override;
 
     TkvIBDataSet* kvDataSetVR;
+    TkvIBDataSet* B303ZV;   // the unit's pollutants, for the second print
     TKVGrid* VrGrid;
     QAction* VubAct;
     TLookupList* CleaningTypes;
+    QAction* PrintAct;    // "ПОД-3"
+    QAction* Print2Act;   // the journal with the unit's pollutants
+
+    // The variables of the second print: the unit's ID and a "_POLLn=" line for each pollutant.
+    QString Print2Text() const;
+    void PrintJournal(bool withPollutants);
 
     // "Выбор": the type of cleaning of a unit, outside read-only mode.
     void UpdateJournalActions();
 
 private:
     void journalOpened();
+    void postPending();
 
     TDataSource* vrSource_;
 };

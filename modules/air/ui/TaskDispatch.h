@@ -33,6 +33,9 @@ void AddStatementTasks(TTaskTable& table);
 // The entries of the accounting journals: the journal of gas-cleaning units (303, 347).
 void AddJournalTasks(TTaskTable& table);
 
+// The entries of the vehicle cards (340, 341) and the measurements at sources (304).
+void AddVehicleTasks(TTaskTable& table);
+
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);
 

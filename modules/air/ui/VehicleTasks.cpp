@@ -1,0 +1,32 @@
+// The dispatch entries of the vehicle cards and of the measurements at emission sources.
+
+#include "modules/air/core/DM.h"
+#include "modules/air/ui/B401NGF.h"
+#include "modules/air/ui/B401NOVF.h"
+#include "modules/air/ui/Pod1Form.h"
+#include "modules/air/ui/TaskDispatch.h"
+
+#include "shared/data/ModuleSettings.h"
+
+void AddVehicleTasks(TTaskTable& table)
+{
+    table[340] = [](int taskNumber) {
+        CurrentTaskWindow = new TB401NOVF(nullptr, taskNumber % 10);
+        return true;
+    };
+    // A holding, or no enterprise at all, browses the enterprises' vehicles.
+    table[341] = [](int taskNumber) {
+        if (CurKODP.isEmpty() || DM->CurrentHasSubdivisions())
+            CurrentTaskWindow = new TB401NGF;
+        else
+            CurrentTaskWindow = new TB401NOVF(nullptr, taskNumber % 10);
+        return true;
+    };
+    table[304] = [](int) {
+        if (!CurKODP.isEmpty() && !DM->CurrentHasSubdivisions())
+            CurrentTaskWindow = new TPod1Form;
+        else
+            ShowPod1Browser();
+        return true;
+    };
+}
