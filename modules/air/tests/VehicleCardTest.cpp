@@ -6,11 +6,14 @@
 #include "AirFixture.h"
 
 #include "modules/air/core/AccountingJournals.h"
+#include "modules/air/core/AirShell.h"
+#include "modules/air/ui/B340PMForm.h"
 #include "modules/air/ui/B401NGF.h"
 #include "modules/air/ui/B401NOVF.h"
 #include "modules/air/ui/Pod1Form.h"
 #include "modules/air/ui/Pod3Form.h"
 #include "modules/air/ui/StatementDialogs.h"
+#include "modules/air/ui/TaskDispatch.h"
 #include "modules/air/ui/TemplatePrint.h"
 #include "modules/air/ui/VehicleChooser.h"
 
@@ -27,6 +30,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QKeyEvent>
 
 namespace {
@@ -307,6 +312,88 @@ TEST_F(VehicleCardTest, JournalAndPollutersPrints)
 
     const QString polluters = printedText([] { TListOsnPrForm(nullptr, QStringLiteral("ListPr.dbr")).PrintButton->click(); });
     EXPECT_TRUE(polluters.contains(QStringLiteral("Демохимзавод"))) << qPrintable(polluters);
+}
+
+TEST_F(VehicleCardTest, MeasuresAreNumberedAndTotalledByTheDatabase)
+{
+    auto drop = qScopeGuard([] { DM->ExecSQL(QStringLiteral("delete from B0340PM")); });
+    TB340PMForm measures;
+    measures.kvDataSet->Append();
+    measures.UpdateMeasureControls();
+    EXPECT_FALSE(measures.ORGrid->isEnabled());   // no number yet
+    measures.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetText(QStringLiteral("Замена циклона рукавным фильтром"));
+    ASSERT_EQ(measures.kvDataSet->FieldByName(QStringLiteral("NUM"))->AsInteger(), 1);
+    measures.UpdateMeasureControls();
+    EXPECT_TRUE(measures.ORGrid->isEnabled());
+
+    measures.ORDS->Append();
+    measures.ORDS->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(2010);
+    measures.ORDS->FieldByName(QStringLiteral("SUM1"))->SetAsFloat(1.5);
+    measures.ORDS->FieldByName(QStringLiteral("SUM3"))->SetAsFloat(2);
+    measures.ORDS->Post();
+    EXPECT_DOUBLE_EQ(measures.ORDS->FieldByName(QStringLiteral("SUMYEAR"))->AsFloat(), 3.5);
+    EXPECT_DOUBLE_EQ(measures.kvDataSet->FieldByName(QStringLiteral("SUMOR"))->AsFloat(), 3.5);
+    measures.kvDataSet->Append();
+    measures.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetText(QStringLiteral("Орошение склада"));
+    EXPECT_EQ(measures.kvDataSet->FieldByName(QStringLiteral("NUM"))->AsInteger(), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from B0340PM_OR")), 1);
+}
+
+TEST_F(VehicleCardTest, MeasuresInReadOnlyMode)
+{
+    ReadOnlyMode = true;
+    TB340PMForm measures;
+    EXPECT_TRUE(measures.SpeedButton1->isHidden());
+    EXPECT_TRUE(measures.SpeedButton2->isHidden());
+    for (TkvIBDataSet* year : {measures.ORDS, measures.KVDS, measures.SVDS})
+        EXPECT_FALSE(year->CanInsert || year->CanEdit || year->CanDelete);
+}
+
+TEST_F(VehicleCardTest, JournalHeaderSpansItsColumnsAndRepeatsALine)
+{
+    TPod3Form journal;
+    journal.resize(1000, 600);
+    journal.show();
+    ASSERT_TRUE(journal.kvDataSet->Locate(QStringLiteral("ID"), 960, {}));
+    journal.LayOutJournalHeader();
+    QLabel* caption = nullptr;
+    for (QLabel* label : journal.VrHeader->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Количество отработанных часов в сутки"))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->width(), journal.VrGrid->ColumnWidth(1) + journal.VrGrid->ColumnWidth(2) + 2);
+    // The caption's group starts over the first of its columns.
+    const QRect first = journal.VrGrid->GetCellRect(journal.VrGrid->IndicatorOffset() + 1, 0);
+    EXPECT_NEAR(caption->parentWidget()->x(), first.x(), 4);
+
+    journal.VrGrid->setFocus();
+    journal.CopyJournalRow();
+    ASSERT_EQ(journal.kvDataSetVR->State(), dsInsert);
+    EXPECT_EQ(journal.kvDataSetVR->FieldByName(QStringLiteral("PRITINA"))->AsString(), QStringLiteral("Ремонт"));
+    EXPECT_TRUE(journal.kvDataSetVR->FieldByName(QStringLiteral("DATEP"))->IsNull());
+    journal.kvDataSetVR->Cancel();
+    journal.DBGrid->setFocus();
+    journal.CopyJournalRow();   // the unit list takes no rows
+    EXPECT_NE(journal.kvDataSet->State(), dsInsert);
+}
+
+TEST_F(VehicleCardTest, TasksOpenTheCards)
+{
+    QStringList opened;
+    const auto closeShown = [&opened] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && (qobject_cast<TB401NOVF*>(window) || qobject_cast<TB401NGF*>(window))) {
+                opened << window->objectName();
+                window->close();
+            }
+    };
+    for (int task : {3401, 3410}) {
+        TaskNumber = task;
+        QTimer::singleShot(100, closeShown);
+        DispatchTask(task / 10);
+    }
+    // The demo enterprise owns a workshop: task 341 browses the holding.
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("B401NOVF"), QStringLiteral("B401NGF")}));
 }
 
 TEST_F(VehicleCardTest, VehicleCardPicture)

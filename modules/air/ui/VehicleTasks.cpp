@@ -1,6 +1,8 @@
-// The dispatch entries of the vehicle cards and of the measurements at emission sources.
+// The dispatch entries of the vehicle cards, the measurements at emission sources and the plan and
+// journal of air-protection measures.
 
 #include "modules/air/core/DM.h"
+#include "modules/air/ui/B340PMForm.h"
 #include "modules/air/ui/B401NGF.h"
 #include "modules/air/ui/B401NOVF.h"
 #include "modules/air/ui/Pod1Form.h"
@@ -22,6 +24,12 @@ void AddVehicleTasks(TTaskTable& table)
             CurrentTaskWindow = new TB401NOVF(nullptr, taskNumber % 10);
         return true;
     };
+    const TTaskEntry measures = [](int) {
+        ShowAirMeasures();
+        return true;
+    };
+    for (int group : {345, 346, 3450})
+        table[group] = measures;
     table[304] = [](int) {
         if (!CurKODP.isEmpty() && !DM->CurrentHasSubdivisions())
             CurrentTaskWindow = new TPod1Form;
