@@ -58,6 +58,8 @@ protected:
                  "insert into B0401 (ID, KODP, YEAR_, REG, TIPAV, KODG, NASR, GRR, TIPD, KOD, KOLL) "
                  "values (803, '0000001', 2010, '50', 4, 5, 'Тепловоз ТЭМ2', 1, 3, 3, 1)",
                  "insert into B04011 (ID, KDZV, MOGP) values (803, '0303', 0.5)",
+                 "insert into B04011 (ID, KDZV) values (801, '0303')",
+                 "insert into B04011 (ID, KDZV) values (801, '0410')",
                  "insert into B0401 (ID, KODP, YEAR_, REG, TIPAV, KODG, NASR, TIPD, KOD, KOLL, PROBG) "
                  "values (804, '0000001001', 2010, '50', 1, 1, 'УАЗ цеха', 1, 2, 1, 5000)",
                  "insert into SPISOKKR (KODP, NGDU) values ('0000001001', '50')",
@@ -399,10 +401,12 @@ TEST_F(VehicleCardTest, TasksOpenTheCards)
 TEST_F(VehicleCardTest, VehicleCardPicture)
 {
     TB401NOVF card;
+    card.showNormal();
     card.resize(1000, 640);
-    card.show();
     QApplication::processEvents();
     EXPECT_EQ(card.PageControl1->count(), 4);
+    EXPECT_EQ(card.DBGrid->height(), 240);
+    EXPECT_GT(card.B415->RecordCount(), 0);
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
         card.grab().save(shots + QStringLiteral("/air-vehicle-card.png"));
 }

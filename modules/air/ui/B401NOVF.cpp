@@ -134,6 +134,7 @@ TB401NOVF::TB401NOVF(QObject* caller, int period) : TVehicleCardForm(caller, fal
     FuelButton = new QToolButton(NameTopEdit->parentWidget());
     FuelButton->setObjectName(QStringLiteral("FuelButton"));
     FuelButton->setDefaultAction(Action6);
+    FuelButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     static_cast<QGridLayout*>(NameTopEdit->parentWidget()->layout())->addWidget(FuelButton, 1, 4);
     connect(NameTopEdit, &QLineEdit::returnPressed, Action6, &QAction::trigger);
 

@@ -22,6 +22,9 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
+
+#include <cmath>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +169,7 @@ TVehicleCardForm::TVehicleCardForm(QObject* caller, bool holding) : TKvForm(call
     PrintButton->setPopupMode(QToolButton::InstantPopup);
     PrintButton->setMenu(PrintMenu);
     FileItem->setTitle(QStringLiteral("Файл"));
+    ToolButton10->setText(QStringLiteral("Файл"));
     HelpAct->disconnect(this);
     connect(HelpAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\b302"), QStringLiteral("b401.html")); });
 
@@ -438,6 +442,31 @@ void TVehicleCardForm::PrintVehicleEmissions()
         const QStringList context = PrintContext();
         PrintTemplate(QStringLiteral("b401VIBR.dbr"), &context, QString());
     });
+}
+
+namespace {
+
+// The client width less the column widths and 13 pixels, shared evenly by the columns.
+void SpreadSpareWidth(TKVGrid* grid)
+{
+    const int count = grid->Columns().Count();
+    if (count == 0)
+        return;
+    int spare = grid->viewport()->width() + (grid->IndicatorOffset() ? grid->IndicatorWidth() : 0) - 13;
+    for (int i = 0; i < count; ++i)
+        spare -= grid->ColumnWidth(i);
+    for (int i = 0; i < count; ++i)
+        grid->Column(i)->SetWidth(std::max(20, grid->ColumnWidth(i) + static_cast<int>(std::lround(double(spare) / count))));
+}
+
+}   // namespace
+
+void TVehicleCardForm::resizeEvent(QResizeEvent* event)
+{
+    TKvForm::resizeEvent(event);
+    DBGrid->setFixedHeight(height() <= 500 ? 140 : height() <= 600 ? 170 : 240);
+    SpreadSpareWidth(DBGrid);
+    SpreadSpareWidth(ZVGrid);
 }
 
 void TVehicleCardForm::closeEvent(QCloseEvent* event)

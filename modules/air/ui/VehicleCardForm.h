@@ -77,6 +77,8 @@ protected:
     // Runs the print with the module's enterprise and region set to the card's, restoring them after.
     void WithCardContext(const std::function<void()>& print) const;
     void closeEvent(QCloseEvent* event) override;
+    // The upper grid's height follows the window's; each grid spreads its spare width.
+    void resizeEvent(QResizeEvent* event) override;
 
     const bool holding_;
 
