@@ -89,14 +89,7 @@ protected:
         CloseModule();
     }
 
-    QString printedText(const std::function<void()>& print)
-    {
-        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-        QFile::remove(pdf);
-        PrintShownReportInto(pdf);
-        print();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    }
+    QString printedText(const std::function<void()>& print) { return PrintedText(folder, print); }
 
     static void selectColumn(TKVGrid* grid, const char* field)
     {
@@ -224,6 +217,33 @@ TEST_F(VehicleCardTest, ReadOnlyModeBlocksEveryEdit)
     card.CopyVehicle();
     card.TransferYear();
     EXPECT_EQ(count(QStringLiteral("select count(*) from B0401 where KODP = '0000001'")), 3);
+}
+
+TEST_F(VehicleCardTest, FeeCallForTheVehiclesOfAQuarter)
+{
+    using RecordedCallsFunc = const char* (*)();
+    const QString fee = folder.filePath(QStringLiteral("emissionfee.so"));
+    ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("modules/air/tests/recording.so")), fee));
+    const LibraryHandle recording = LoadLibraryFile(fee);
+    ASSERT_NE(recording, nullptr);
+    auto release = qScopeGuard([recording] {
+        FreeLibraryHandle(recording);
+        TaskText.clear();
+    });
+    TaskText = QStringLiteral("3402;2;0");
+    TB401NOVF quarter(nullptr, 2);
+    quarter.UpdateCardActions();
+    EXPECT_TRUE(quarter.PaymentAct->isVisible());
+    EXPECT_TRUE(quarter.PaymentAct->isEnabled());
+    quarter.PaymentAct->trigger();
+    EXPECT_TRUE(QString::fromUtf8(LibraryFunction<RecordedCallsFunc>(recording, "RecordedCalls")())
+                    .endsWith(QStringLiteral("|50|3202;2;0\n")));
+    TB401NOVF year(nullptr, 0);
+    year.UpdateCardActions();
+    EXPECT_FALSE(year.PaymentAct->isEnabled());
+    // The project has no fee.
+    CurYear = 0;
+    EXPECT_FALSE(TB401NOVF(nullptr, 2).PaymentAct->isVisible());
 }
 
 TEST_F(VehicleCardTest, YearTransferFailureIsRolledBackAndShown)

@@ -3,6 +3,7 @@
 #include "modules/air/core/AirShell.h"
 #include "modules/air/core/DM.h"
 #include "modules/air/core/VehicleRows.h"
+#include "modules/air/ui/AirColumns.h"
 #include "modules/air/ui/ModuleCalls.h"
 #include "modules/air/ui/VehicleChooser.h"
 
@@ -35,18 +36,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QAction* CardAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
-                    const QKeySequence& shortcut = QKeySequence())
-{
-    auto* action = new QAction(caption, form);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
-}
 
 const QString FeeLibrary = QStringLiteral("emissionfee.dll");
 
@@ -119,12 +108,12 @@ TB401NOVF::TB401NOVF(QObject* caller, int period) : TVehicleCardForm(caller, fal
     CopyAct->setToolTip(QStringLiteral("Копировать запись "));
     disconnect(CopyAct, &QAction::triggered, this, nullptr);
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyVehicle(); }));
-    Action2 = CardAction(this, "Action2", QStringLiteral("Выбор "));
-    Action6 = CardAction(this, "Action6", QStringLiteral("..."), QStringLiteral("Выбор топлива"));
-    Action5 = CardAction(this, "Action5", QStringLiteral("Расчет"));
-    PaymentAct = CardAction(this, "PaymentAct", QStringLiteral("Плата"), QStringLiteral("Расчет платы"));
-    N8 = CardAction(this, "N8", QStringLiteral("Выбросы транспортных средств"));
-    Action10 = CardAction(this, "Action10", QStringLiteral("Перенос даных из отчетного года в проект  "));
+    Action2 = AddFormAction(this, "Action2", QStringLiteral("Выбор "));
+    Action6 = AddFormAction(this, "Action6", QStringLiteral("..."), QStringLiteral("Выбор топлива"));
+    Action5 = AddFormAction(this, "Action5", QStringLiteral("Расчет"));
+    PaymentAct = AddFormAction(this, "PaymentAct", QStringLiteral("Плата"), QStringLiteral("Расчет платы"));
+    N8 = AddFormAction(this, "N8", QStringLiteral("Выбросы транспортных средств"));
+    Action10 = AddFormAction(this, "Action10", QStringLiteral("Перенос даных из отчетного года в проект  "));
     connect(Action2, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseCode(); }));
     connect(Action6, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseFuel(); }));
     connect(Action5, &QAction::triggered, this, [this] { PrintCalculation(); });
