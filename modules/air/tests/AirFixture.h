@@ -130,3 +130,24 @@ private:
 };
 
 inline TempDatabase* AirFixture::Database = nullptr;
+
+// A window test: the module open for the demo enterprise in a folder of its own, the prints of its
+// windows read back as text.
+class AirWindowFixture : public AirFixture
+{
+protected:
+    void SetUp() override
+    {
+        OpenModuleInFolder(folder.path(), {});
+        PredprName = QStringLiteral("АО \"Демохимзавод\"");
+    }
+    void TearDown() override
+    {
+        ReadOnlyMode = false;
+        CloseModule();
+    }
+
+    QString printedText(const std::function<void()>& print) { return PrintedText(folder, print); }
+
+    QTemporaryDir folder;
+};

@@ -36,12 +36,12 @@
 
 namespace {
 
-class VehicleCardTest : public AirFixture
+class VehicleCardTest : public AirWindowFixture
 {
 protected:
     static void SetUpTestSuite()
     {
-        AirFixture::SetUpTestSuite();
+        AirWindowFixture::SetUpTestSuite();
         for (const char* statement : {
                  "insert into B0402 (ID, KD, NAME) values (1, 2, 'Бензин неэтилированный')",
                  "insert into B0402 (ID, KD, NAME) values (1, 3, 'Дизельное топливо')",
@@ -78,18 +78,6 @@ protected:
         Database->Transaction().Commit();
     }
 
-    void SetUp() override
-    {
-        OpenModuleInFolder(folder.path(), {});
-        PredprName = QStringLiteral("АО \"Демохимзавод\"");
-    }
-    void TearDown() override
-    {
-        ReadOnlyMode = false;
-        CloseModule();
-    }
-
-    QString printedText(const std::function<void()>& print) { return PrintedText(folder, print); }
 
     static void selectColumn(TKVGrid* grid, const char* field)
     {
@@ -106,8 +94,6 @@ protected:
     }
 
     static int count(const QString& sql) { return DM->GetIntSQL(sql, -1); }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(VehicleCardTest, ChooserOpensUnderTheCellAndStoresOnEnter)
