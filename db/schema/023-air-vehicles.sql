@@ -227,4 +227,26 @@ BEGIN
     SUSPEND;
 END^
 
+-- Enterprises of a holding's navigation in a region: with J 1 the enterprise NGDU itself (the top
+-- enterprises, those without an owner, when NGDU is empty), with J 0 the enterprises it owns. An
+-- enterprise is listed when one of its regions lies in REGION (every one for an empty REGION);
+-- CHILD counts the enterprises it owns.
+CREATE PROCEDURE SPISOKLEVREG (NGDU D_KODP, REGION D_REG, J SMALLINT)
+RETURNS (KODP D_KODP, CHILD INTEGER, NAIP VARCHAR(1000))
+AS
+BEGIN
+  FOR SELECT B.KOD, COALESCE(NULLIF(TRIM(B.SNAZ), ''), B.PNAZ) FROM B0002 B
+      WHERE ((:J = 1 AND COALESCE(:NGDU, '') <> '' AND B.KOD = :NGDU)
+          OR (:J = 1 AND COALESCE(:NGDU, '') = '' AND COALESCE(B.OWNERID, '') = '')
+          OR (:J <> 1 AND B.OWNERID = :NGDU))
+        AND (COALESCE(:REGION, '') = ''
+          OR EXISTS (SELECT 1 FROM SPISOKKR S WHERE S.KODP = B.KOD AND S.NGDU STARTING WITH :REGION))
+      ORDER BY B.KOD
+      INTO :KODP, :NAIP
+  DO BEGIN
+    CHILD = (SELECT COUNT(*) FROM B0002 C WHERE C.OWNERID = :KODP);
+    SUSPEND;
+  END
+END^
+
 SET TERM ; ^

@@ -199,6 +199,84 @@ QString VehicleCodeText(VehicleColumn column, VehicleKind kind, int code, bool s
     return bareNumber && code != 0 ? QString::number(code) : QString();
 }
 
+QString HoldingVehicleCodeText(VehicleColumn column, VehicleKind kind, int code, bool shortText)
+{
+    if (column == VehicleColumn::GABAR)
+        return VehicleCodeText(column, kind, code, shortText).toLower();
+    if (column == VehicleColumn::GRR && kind == VehicleKind::Other) {
+        static const QStringList groups{
+            QStringLiteral("Строительно-дорожные машины и с/х техника"), QStringLiteral("Пассажирский тепловоз"),
+            QStringLiteral("Грузовой тепловоз"), QStringLiteral("Маневровый тепловоз"), QStringLiteral("Пассажирское судно"),
+            QStringLiteral("Грузовое судно"), QStringLiteral("Вспомогательный флот")};
+        if (code >= 1 && code <= groups.size())
+            return groups.at(code - 1);
+        return code != 0 ? QString::number(code) : QString();
+    }
+    return VehicleCodeText(column, kind, code, shortText);
+}
+
+bool VehicleColumnOfField(const QString& fieldName, VehicleColumn& column)
+{
+    static const std::pair<const char*, VehicleColumn> fields[] = {
+        {"OBDV", VehicleColumn::OBDV}, {"TIPD", VehicleColumn::TIPD},   {"TIPUN", VehicleColumn::TIPUN},
+        {"PRIN", VehicleColumn::PRIN}, {"GRUZ", VehicleColumn::GRUZ},   {"KF1", VehicleColumn::KF1},
+        {"KF2", VehicleColumn::KF2},   {"GABAR", VehicleColumn::GABAR}, {"VIDP", VehicleColumn::VIDP},
+        {"GRR", VehicleColumn::GRR},   {"KOD", VehicleColumn::KOD},
+    };
+    for (const auto& [name, value] : fields)
+        if (fieldName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            column = value;
+            return true;
+        }
+    return false;
+}
+
+bool VehicleColumnChoosable(const VehicleCodes& row, VehicleColumn column)
+{
+    using C = VehicleColumn;
+    switch (static_cast<VehicleKind>(row.tipav)) {
+    case VehicleKind::Car: return column == C::OBDV || column == C::TIPD || column == C::TIPUN || column == C::PRIN;
+    case VehicleKind::Truck:
+        if (column == C::TIPD)
+            return row.gruz >= 2 && row.gruz <= 4;
+        return column == C::TIPUN || column == C::GRUZ || column == C::KF1 || column == C::KF2;
+    case VehicleKind::Bus:
+        if (column == C::TIPD)
+            return row.gabar == 3 || row.gabar == 4;
+        if (column == C::VIDP)
+            return row.grr == 1 && row.tipun >= 1 && row.tipun <= 3;
+        return column == C::GRR || column == C::GABAR || column == C::TIPUN;
+    case VehicleKind::Other:
+        if (column == C::KOD)
+            return row.tipd == 2 || row.tipd == 3;
+        return column == C::GRR || column == C::TIPD;
+    }
+    return false;
+}
+
+QList<VehicleChoice> VehicleChoices(const VehicleCodes& row, VehicleColumn column)
+{
+    const auto kind = static_cast<VehicleKind>(row.tipav);
+    QList<int> codes;
+    if (column == VehicleColumn::KOD)
+        codes = row.tipd == 2 ? QList<int>{4, 5} : row.tipd == 3 ? QList<int>{3, 6} : QList<int>{};
+    else if (column == VehicleColumn::TIPD && kind == VehicleKind::Bus)
+        codes = {1, 3};
+    else if (column == VehicleColumn::VIDP)
+        codes = {1, 2, 3, 4};
+    else
+        for (int code = 1;; ++code) {
+            const QString text = VehicleCodeText(column, kind, code);
+            if (text.isEmpty() || text == QString::number(code))
+                break;
+            codes << code;
+        }
+    QList<VehicleChoice> choices;
+    for (int code : codes)
+        choices.push_back({code, VehicleCodeText(column, kind, code)});
+    return choices;
+}
+
 QString VehicleKindCaption(VehicleKind kind)
 {
     switch (kind) {

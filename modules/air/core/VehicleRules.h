@@ -3,6 +3,7 @@
 // choice on the card derives, when a row is complete and which fuel class (and so which pollutant
 // list) it takes, the texts of the code lists, and the rebuild of a row's pollutant list.
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -49,8 +50,25 @@ int VehicleFuelClass(const VehicleCodes& row);
 // where the list has one. Empty outside the list, except the bare number for the group and the fuel
 // of kind 4.
 QString VehicleCodeText(VehicleColumn column, VehicleKind kind, int code, bool shortText = false);
+// The holding card's wording of a code: the size classes of buses in lower case and seven groups
+// of other vehicles; every other text as VehicleCodeText.
+QString HoldingVehicleCodeText(VehicleColumn column, VehicleKind kind, int code, bool shortText = false);
 // Caption of a kind's tab.
 QString VehicleKindCaption(VehicleKind kind);
+
+// The column of a field name of B0401 that takes a coded choice; false for any other field.
+bool VehicleColumnOfField(const QString& fieldName, VehicleColumn& column);
+// Whether the card lets the user choose the column's code on this row (the engine of a truck only
+// for the middle load classes, of a bus only for the middle sizes, the kind of carriage only for
+// an intercity bus in a town, the fuel of another vehicle only for gas or diesel).
+bool VehicleColumnChoosable(const VehicleCodes& row, VehicleColumn column);
+// The entries of the card's chooser for the column on this row: code and long text.
+struct VehicleChoice
+{
+    int code;
+    QString text;
+};
+QList<VehicleChoice> VehicleChoices(const VehicleCodes& row, VehicleColumn column);
 
 // Replaces the B04011 rows of a complete vehicle row of kinds 1 to 3 by the list of its fuel
 // class; an incomplete row or one without an identifier keeps its list. Returns whether the list

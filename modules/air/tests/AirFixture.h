@@ -10,7 +10,9 @@
 
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/host/Library.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -95,6 +97,16 @@ public:
         qunsetenv("VESTRA_MODULE_FOLDER");
     }
 
+    // Runs Print and gives the text of the report it showed, printed into a PDF in Folder.
+    static QString PrintedText(const QTemporaryDir& folder, const std::function<void()>& print)
+    {
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        print();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
+    }
+
     // Closes the first message box that opens, keeping its text.
     static void OnMessageBox(QString& text)
     {
@@ -118,3 +130,24 @@ private:
 };
 
 inline TempDatabase* AirFixture::Database = nullptr;
+
+// A window test: the module open for the demo enterprise in a folder of its own, the prints of its
+// windows read back as text.
+class AirWindowFixture : public AirFixture
+{
+protected:
+    void SetUp() override
+    {
+        OpenModuleInFolder(folder.path(), {});
+        PredprName = QStringLiteral("АО \"Демохимзавод\"");
+    }
+    void TearDown() override
+    {
+        ReadOnlyMode = false;
+        CloseModule();
+    }
+
+    QString printedText(const std::function<void()>& print) { return PrintedText(folder, print); }
+
+    QTemporaryDir folder;
+};

@@ -38,12 +38,12 @@
 
 namespace {
 
-class SourceWindowsTest : public AirFixture
+class SourceWindowsTest : public AirWindowFixture
 {
 protected:
     static void SetUpTestSuite()
     {
-        AirFixture::SetUpTestSuite();
+        AirWindowFixture::SetUpTestSuite();
         for (const char* statement : {
                  "update KLZAV set AGR = 1 where KDZV in ('0303', '0349')",
                  "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, OB, VID, VS) values ('0000001', 2010, 11, '50', "
@@ -66,26 +66,6 @@ protected:
         Database->Transaction().Commit();
     }
 
-    void SetUp() override
-    {
-        OpenModuleInFolder(folder.path(), {});
-        PredprName = QStringLiteral("АО \"Демохимзавод\"");
-    }
-    void TearDown() override
-    {
-        ReadOnlyMode = false;
-        CloseModule();
-    }
-
-    // Runs Print and gives the text of the report it showed, printed into a PDF.
-    QString printedText(const std::function<void()>& print)
-    {
-        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-        QFile::remove(pdf);
-        PrintShownReportInto(pdf);
-        print();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    }
 
     static void answerNextBox(QMessageBox::StandardButton button)
     {
@@ -94,8 +74,6 @@ protected:
                 box->button(button)->click();
         });
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(SourceWindowsTest, NormsShowTotalsAndRowsAboveTheirNormsInRed)

@@ -8,6 +8,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -33,6 +34,18 @@ void SortByGridField(TkvIBDataSet* dataSet, const QString& field, QString& sorte
     select.SetStrings(select.Count() - 1, sorted);
     dataSet->Close();
     dataSet->Open();
+}
+
+QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, const QString& hint,
+                       const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, form);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(action);
+    return action;
 }
 
 TLookupList* MakeLookupList(TVestraForm* owner, TDataSource* target, const QString& select, const QString& fieldPair,

@@ -8,7 +8,9 @@
 
 class TDataSource;
 class TDBEdit;
+class QAction;
 class QHBoxLayout;
+class QKeySequence;
 class QLabel;
 class QWidget;
 class TKVGrid;
@@ -38,6 +40,11 @@ TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, b
 // "Всего" and a label for each field's total, each as wide as the field's column of the grid, in a
 // row of their own; the labels in the order of Fields.
 std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* grid, const QStringList& fields);
+
+// An action of the window named Name, its hint Hint (the caption when empty), its key working
+// anywhere in the window.
+QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
+                       const QKeySequence& shortcut = QKeySequence());
 
 // Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
 // window's data sources may go before its controls.

@@ -2,23 +2,29 @@
 
 #include "modules/air/core/AccountingJournals.h"
 #include "modules/air/ui/AirColumns.h"
+#include "modules/air/ui/TemplatePrint.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/ObFunc.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ShowHelp.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
 #include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
@@ -61,16 +67,16 @@ TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
     vrSource_ = new TDataSource(kvDataSetVR);
     VrGrid = new TKVGrid(DocPanel);
     VrGrid->setObjectName(QStringLiteral("VrGrid"));
-    VrGrid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
+    VrGrid->SetOptions(TGridOptions(dgEditing) | dgIndicator | dgTabs);
     VrGrid->SetShowGlyphs(false);
     VrGrid->SetDataSource(vrSource_);
     VrGrid->ReadOnly = ReadOnlyMode;
     const struct { const char* field; const char* title; int width; } journal[] = {
         {"DATEP", "Дата", 80},
-        {"VRRG", "Количество отработанных часов в сутки: Газопыле- улавливающей установки", 90},
-        {"VRRO", "Количество отработанных часов в сутки: Технологи- ческим оборудованием с данной ГОУ", 90},
-        {"VRPG", "Время простоя, часов в сутки: ГОУ при работающем технологическом оборудовании", 90},
-        {"VRPO", "Время простоя, часов в сутки: Отдельных аппаратов работающей ГОУ", 90},
+        {"VRRG", "Количество отработанных часов в сутки: Газопыле- улавливающей установки", 110},
+        {"VRRO", "Количество отработанных часов в сутки: Технологи- ческим оборудованием с данной ГОУ", 110},
+        {"VRPG", "Время простоя, часов в сутки: ГОУ при работающем технологическом оборудовании", 110},
+        {"VRPO", "Время простоя, часов в сутки: Отдельных аппаратов работающей ГОУ", 110},
         {"PRITINA", "Причины простоя", 160},
         {"FACTEFF", "Фактичес- кая эффектив- ность, %", 80},
         {"PROTEFF", "№ и дата протокола проверки эффективности ГОУ", 160},
@@ -79,6 +85,12 @@ TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
         AddGridColumn(VrGrid, QString::fromLatin1(column.field), QString::fromUtf8(column.title))->SetWidth(column.width);
     auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
     layout->insertWidget(layout->indexOf(DBGrid) + 1, VrGrid, 1);
+    VrHeader = createJournalHeader();
+    layout->insertWidget(layout->indexOf(VrGrid), VrHeader);
+
+    B303ZV = CreateDataSet();
+    B303ZV->Name = QStringLiteral("B303ZV");
+    B303ZV->SelectSQL().SetText(QStringLiteral("select * from b03031 where id=:ID"));
 
     CleaningTypes = MakeLookupList(this, DataSource, QStringLiteral("select val,name from spr01 where id=4"),
                                    QStringLiteral("ZADEZ,VAL"), QStringLiteral("\"Тип очистки\""), QStringLiteral("NAME"));
@@ -96,6 +108,33 @@ TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
     addAction(VubAct);
     ToolBar2->addAction(VubAct);
     connect(VubAct, &QAction::triggered, this, ShowingErrors(this, [this] { DBGrid->ShowLookupList(); }));
+    FileItem->removeAction(CopyAct);   // "Повтор" keeps its key, off the menu
+    addAction(CopyAct);
+    disconnect(CopyAct, &QAction::triggered, this, nullptr);
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyJournalRow(); }));
+    HelpAct->disconnect(this);
+    connect(HelpAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\pod3"), QString()); });
+    NormDocAct->disconnect(this);
+    connect(NormDocAct, &QAction::triggered, this,
+            [] { ShowHelp(QStringLiteral("air\\airnormdoc"), QStringLiteral("pod123.html")); });
+
+    PrintAct = new QAction(QStringLiteral("ПОД-3"), this);
+    PrintAct->setObjectName(QStringLiteral("PrintAct"));
+    Print2Act = new QAction(QStringLiteral("Журнал учета работы установок очистки газов (ГОУ)"), this);
+    Print2Act->setObjectName(QStringLiteral("Print2Act"));
+    auto* printMenu = new QMenu(QStringLiteral("Печать"), this);
+    printMenu->addAction(PrintAct);
+    printMenu->addAction(Print2Act);
+    auto* printButton = new QToolButton(ToolBar2);
+    printButton->setObjectName(QStringLiteral("PrintButton"));
+    printButton->setText(QStringLiteral("Печать"));
+    printButton->setPopupMode(QToolButton::InstantPopup);
+    printButton->setMenu(printMenu);
+    ToolBar2->addWidget(printButton);
+    FileItem->addMenu(printMenu);
+    connect(PrintAct, &QAction::triggered, this, [this] { PrintJournal(false); });
+    connect(Print2Act, &QAction::triggered, this, [this] { PrintJournal(true); });
+
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &TPod3Form::UpdateJournalActions);
     idle->start(200);
@@ -111,8 +150,86 @@ TPod3Form::~TPod3Form()
     delete vrSource_;
 }
 
+// The journal's two-level header: each text a panel tagged with its column, the hours and the
+// idle times each under a caption spanning their two columns.
+QWidget* TPod3Form::createJournalHeader()
+{
+    constexpr int rowHeight = 22;
+    auto* header = new QWidget(DocPanel);
+    header->setObjectName(QStringLiteral("VrHeader"));
+    header->setFixedHeight(3 * rowHeight);
+    const auto panel = [](QWidget* parent, const QString& text, int tag, int top, int height) {
+        auto* label = new QLabel(text, parent);
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setGeometry(0, top, 10, height);
+        SetControlTag(label, tag);
+        return label;
+    };
+    panel(header, QString(), -1, 0, 3 * rowHeight);
+    panel(header, QStringLiteral("Дата"), 0, 0, 3 * rowHeight);
+    const struct { const char* caption; int tag; const char* first; const char* second; int column; } groups[] = {
+        {"Количество отработанных часов в сутки", -2, "Газопыле- улавливающей установки",
+         "Технологи- ческим оборудованием с данной ГОУ", 1},
+        {"Время простоя, часов в сутки", -3, "ГОУ при работающем технологическом оборудовании",
+         "Отдельных аппаратов работающей ГОУ", 3},
+    };
+    for (const auto& each : groups) {
+        auto* group = new QWidget(header);
+        SetControlTag(group, each.tag);
+        group->setGeometry(0, 0, 20, 3 * rowHeight);
+        headerCaptions_.push_back(panel(group, QString::fromUtf8(each.caption), -1, 0, rowHeight));
+        panel(group, QString::fromUtf8(each.first), each.column, rowHeight, 2 * rowHeight);
+        panel(group, QString::fromUtf8(each.second), each.column + 1, rowHeight, 2 * rowHeight);
+    }
+    panel(header, QStringLiteral("Причины простоя"), 5, 0, 3 * rowHeight);
+    panel(header, QStringLiteral("Фактичес- кая эффектив- ность, %"), 6, 0, 3 * rowHeight);
+    panel(header, QStringLiteral("№ и дата протокола проверки эффективности ГОУ"), 7, 0, 3 * rowHeight);
+    return header;
+}
+
+void TPod3Form::LayOutJournalHeader()
+{
+    AlignHeaderPanels(VrHeader, VrGrid);
+    for (QLabel* caption : headerCaptions_)
+        caption->resize(caption->parentWidget()->width(), caption->height());
+}
+
+void TPod3Form::resizeEvent(QResizeEvent* event)
+{
+    TKvForm::resizeEvent(event);
+    LayOutJournalHeader();
+}
+
+void TPod3Form::OpenEnterprise(const QString& code)
+{
+    SetCurrentKODP(code);
+    kvDataSetVR->Close();
+    kvDataSet->Close();
+    kvDataSet->Open();
+    kvDataSetVR->Open();
+    LayOutJournalHeader();
+}
+
+void TPod3Form::CopyJournalRow()
+{
+    if (QWidget* focused = GetActiveDataControl(); focused == VrGrid || VrGrid->isAncestorOf(focused)) {
+        DuplicateRecord(kvDataSetVR, QStringLiteral("VRRG,VRRO,VRPG,VRPO,PRITINA"));
+        return;
+    }
+    // The unit list takes no new rows: the copy is refused without a word.
+    try {
+        DuplicateRecord(kvDataSet, QStringLiteral("TIPOT,NKOB"));
+    } catch (...) {
+        if (kvDataSet->State() == dsInsert)
+            kvDataSet->Cancel();
+    }
+}
+
 void TPod3Form::journalOpened()
 {
+    LayOutJournalHeader();
     for (const char* name : {"VRRG", "VRRO", "VRPG", "VRPO"})
         kvDataSetVR->FieldByName(QLatin1String(name))->OnSetText = [](TField* sender, const QString& text) {
             const QString trimmed = text.trimmed();
@@ -139,7 +256,52 @@ void TPod3Form::journalOpened()
     };
 }
 
+QString TPod3Form::Print2Text() const
+{
+    const QVariant id = kvDataSet->FieldByName(QStringLiteral("ID"))->AsVariant();
+    QString text = QStringLiteral("ID=") + id.toString();
+    TDataSet* pollutants = B303ZV;
+    pollutants->Close();
+    B303ZV->Params().ParamByName(QStringLiteral("ID")).SetValue(id);
+    pollutants->Open();
+    int n = 0;
+    for (pollutants->First(); !pollutants->Eof(); pollutants->Next())
+        text += QStringLiteral("\r\n_POLL%1=%2 %3 - %4%")
+                    .arg(++n)
+                    .arg(pollutants->FieldByName(QStringLiteral("KDZV"))->AsString(), pollutants->FieldByName(QStringLiteral("NZV"))->AsString(),
+                         pollutants->FieldByName(QStringLiteral("KPDF"))->AsString());
+    pollutants->Close();
+    return text;
+}
+
+void TPod3Form::postPending()
+{
+    for (TDataSet* dataSet : {static_cast<TDataSet*>(kvDataSet), static_cast<TDataSet*>(kvDataSetVR)})
+        if (dataSet->State() == dsEdit || dataSet->State() == dsInsert) {
+            try {
+                dataSet->Post();
+            } catch (...) {
+                // The print shows what is stored.
+            }
+        }
+}
+
+void TPod3Form::PrintJournal(bool withPollutants)
+{
+    if (!kvDataSet->Active() || kvDataSet->RecordCount() == 0)
+        return;
+    postPending();
+    if (withPollutants)
+        PrintTemplate(QStringLiteral("pod3_2.dbr"), nullptr, Print2Text());
+    else
+        PrintTemplate(QStringLiteral("pod3.dbr"), nullptr,
+                      QStringLiteral("ID=") + kvDataSet->FieldByName(QStringLiteral("ID"))->AsString());
+}
+
 void TPod3Form::UpdateJournalActions()
 {
+    const bool units = kvDataSet->Active() && kvDataSet->RecordCount() > 0;
+    PrintAct->setEnabled(units);
+    Print2Act->setEnabled(units);
     VubAct->setEnabled(!ReadOnlyMode && DBGrid->hasFocus() && DBGrid->SelectedIndex() == 1);
 }

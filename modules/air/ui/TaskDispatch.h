@@ -33,6 +33,10 @@ void AddStatementTasks(TTaskTable& table);
 // The entries of the accounting journals: the journal of gas-cleaning units (303, 347).
 void AddJournalTasks(TTaskTable& table);
 
+// The entries of the vehicle cards (340, 341), the measurements at sources (304) and the plan and
+// journal of air-protection measures (345, 346, 3450).
+void AddVehicleTasks(TTaskTable& table);
+
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);
 

@@ -1,0 +1,12 @@
+#pragma once
+// A data form of the air module run docked in the enterprise navigator: the navigator gets the
+// module's context, the form shows in its panel without its second tool bar and year label, and the
+// form opens the data of every enterprise the navigator opens. The form is freed afterwards.
+
+#include <QString>
+#include <functional>
+
+class TKvForm;
+
+// OpenEnterprise: the form's data for the enterprise the navigator opened.
+void RunDockedInNavigator(TKvForm* form, const std::function<void(const QString& enterprise)>& openEnterprise);
