@@ -24,6 +24,7 @@ const TTaskTable& Table()
         AddF2tpTasks(entries);
         AddStatementTasks(entries);
         AddJournalTasks(entries);
+        AddSourceCardTasks(entries);
         return entries;
     }();
     return table;
