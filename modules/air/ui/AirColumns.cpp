@@ -7,7 +7,10 @@
 
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -97,4 +100,29 @@ void DetachDataControls(QWidget* window)
         memo->SetDataSource(nullptr);
     for (auto* grid : window->findChildren<TDBGrid*>())
         grid->SetDataSource(nullptr);
+}
+
+QAction* AddWindowAction(QWidget* window, const char* name, const QString& caption, const QString& hint,
+                         const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets)
+{
+    try {
+        for (TDataSet* dataSet : dataSets)
+            if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
+                dataSet->Post();
+    } catch (...) {
+        ShowCurrentException(window);
+        return false;
+    }
+    return true;
 }

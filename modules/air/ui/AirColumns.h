@@ -2,10 +2,14 @@
 // Declaring the columns of the air windows' grids, sorting a grid by a clicked title, and the
 // drop-down lists that fill a coded column from a reference query.
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
+class QAction;
+class TDataSet;
 class TDataSource;
 class TDBEdit;
 class QHBoxLayout;
@@ -42,3 +46,10 @@ std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* 
 // Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
 // window's data sources may go before its controls.
 void DetachDataControls(QWidget* window);
+
+// An action of the window with its object name, caption, hint (the caption when empty) and key.
+QAction* AddWindowAction(QWidget* window, const char* name, const QString& caption, const QString& hint = QString(),
+                         const QKeySequence& shortcut = QKeySequence());
+
+// Posts the edits still pending in the data sets, in their order; false after showing the error.
+bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets);

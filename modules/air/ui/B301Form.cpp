@@ -57,17 +57,6 @@ void ReleaseCardResult(int, const char* packet)
     }
 }
 
-QAction* cardAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
-                    const QKeySequence& shortcut = QKeySequence())
-{
-    auto* action = new QAction(caption, form);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
-}
 
 const QString SourcesSelect = QStringLiteral(
     "select ID,KODP,YEAR_,NIZ, IN_,KP,KTP, KOBJ,KOB,MAR1, KOD,NOBJ,PNOBJ,NKOB,NZ,NKP,NKTP,NKTO,KODR, "
@@ -160,19 +149,19 @@ TB301Form::TB301Form(QObject* caller, TDataSet* emissionSource, int period, int 
     layout->insertWidget(layout->indexOf(DBGrid), createHeader());
     layout->insertWidget(layout->indexOf(DBGrid) + 1, createPollutantPanel(), 1);
 
-    VubAct = cardAction(this, "VubAct", QStringLiteral("Выбор"), QStringLiteral("Выбор из классификатора"),
+    VubAct = AddWindowAction(this, "VubAct", QStringLiteral("Выбор"), QStringLiteral("Выбор из классификатора"),
                         QKeySequence(Qt::Key_F8));
-    SvodAct = cardAction(this, "SvodAct", QStringLiteral("Свод."), QStringLiteral("Сводная таблица"));
-    GroupRastAct = cardAction(this, "GroupRastAct", QStringLiteral("По методикам"));
+    SvodAct = AddWindowAction(this, "SvodAct", QStringLiteral("Свод."), QStringLiteral("Сводная таблица"));
+    GroupRastAct = AddWindowAction(this, "GroupRastAct", QStringLiteral("По методикам"));
     GroupRastAct->setVisible(false);
-    RasttgAct = cardAction(this, "RasttgAct", QStringLiteral("Пересчет"), QStringLiteral("Расчет тонн/год"));
-    OborudAct = cardAction(this, "OborudAct", QStringLiteral("Оборудование"), QStringLiteral("Список оборудования"));
-    InstrZamAct = cardAction(this, "InstrZamAct", QStringLiteral("Инструментальный замер"));
-    VubMetAct = cardAction(this, "VubMetAct", QStringLiteral("Согласно нормативной документации"),
+    RasttgAct = AddWindowAction(this, "RasttgAct", QStringLiteral("Пересчет"), QStringLiteral("Расчет тонн/год"));
+    OborudAct = AddWindowAction(this, "OborudAct", QStringLiteral("Оборудование"), QStringLiteral("Список оборудования"));
+    InstrZamAct = AddWindowAction(this, "InstrZamAct", QStringLiteral("Инструментальный замер"));
+    VubMetAct = AddWindowAction(this, "VubMetAct", QStringLiteral("Согласно нормативной документации"),
                            QStringLiteral("Выбор метода расчета"));
-    MetAct = cardAction(this, "MetAct", QStringLiteral("Расчетный метод"));
-    RastetAct = cardAction(this, "RastetAct", QStringLiteral("Просмотр расчета"));
-    DelZadezAct = cardAction(this, "DelZadezAct", QStringLiteral("Удалить методику"), QStringLiteral("Удалить методику"));
+    MetAct = AddWindowAction(this, "MetAct", QStringLiteral("Расчетный метод"));
+    RastetAct = AddWindowAction(this, "RastetAct", QStringLiteral("Просмотр расчета"));
+    DelZadezAct = AddWindowAction(this, "DelZadezAct", QStringLiteral("Удалить методику"), QStringLiteral("Удалить методику"));
     CopyAct->setText(QStringLiteral("Повтор"));
     disconnect(CopyAct, &QAction::triggered, this, nullptr);
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { copyReleaseSource(); }));
@@ -355,12 +344,7 @@ void TB301Form::resizeEvent(QResizeEvent* event)
 
 void TB301Form::closeEvent(QCloseEvent* event)
 {
-    try {
-        for (TDataSet* dataSet : {static_cast<TDataSet*>(ZVDataSet), static_cast<TDataSet*>(kvDataSet)})
-            if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
-                dataSet->Post();
-    } catch (...) {
-        ShowCurrentException(this);
+    if (!PostPendingEdits(this, {ZVDataSet, kvDataSet})) {
         event->ignore();
         return;
     }

@@ -75,17 +75,6 @@ const QString PeriodPollutantsSelect = QStringLiteral(
 const QStringList SourceKinds{QStringLiteral("организов."), QStringLiteral("неорганиз."), QStringLiteral("орг. залп."),
                               QStringLiteral("неорг. залп.")};
 
-QAction* CardAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
-                    const QKeySequence& shortcut = QKeySequence())
-{
-    auto* action = new QAction(caption, form);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
-}
 
 QToolButton* PickerButton(QWidget* parent, const char* name, const QString& hint)
 {
@@ -429,28 +418,28 @@ QWidget* TB302Form::createLowerPanel()
 
 void TB302Form::createActions()
 {
-    VubAct = CardAction(this, "VubAct", QStringLiteral("Выбор"), QStringLiteral("Выбор"), QKeySequence(Qt::Key_F8));
-    FindAct = CardAction(this, "FindAct", QStringLiteral("Поиск"), QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    FormDataAct = CardAction(this, "FormDataAct", QStringLiteral("Сформировать"));
-    FormDataZvAction = CardAction(this, "FormDataZvAction", QStringLiteral("Сформировать с ЗВ"));
-    RasttgAct = CardAction(this, "RasttgAct", QStringLiteral("Пересчет"),
+    VubAct = AddWindowAction(this, "VubAct", QStringLiteral("Выбор"), QStringLiteral("Выбор"), QKeySequence(Qt::Key_F8));
+    FindAct = AddWindowAction(this, "FindAct", QStringLiteral("Поиск"), QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    FormDataAct = AddWindowAction(this, "FormDataAct", QStringLiteral("Сформировать"));
+    FormDataZvAction = AddWindowAction(this, "FormDataZvAction", QStringLiteral("Сформировать с ЗВ"));
+    RasttgAct = AddWindowAction(this, "RasttgAct", QStringLiteral("Пересчет"),
                            QStringLiteral("Пересчет валового выброса в зависимости от времени работы"));
-    B310Act = CardAction(this, "B310Act", QStringLiteral("Перенос данных из перспективы"));
-    CopyNizAct = CardAction(this, "CopyNizAct", QStringLiteral("Копировать с источниками выделения"));
-    IstAct = CardAction(this, "IstAct", QStringLiteral("Все источники выделения"));
-    IstZvAct = CardAction(this, "IstZvAct", QStringLiteral("Источники выделения по выбранному загрязняющему веществу"));
-    GOUAct = CardAction(this, "GOUAct", QStringLiteral(" ГОУ "), QStringLiteral("ГОУ"), QKeySequence(Qt::Key_F7));
-    SZZAct = CardAction(this, "SZZAct", QStringLiteral(" СЗЗ "), QStringLiteral("Санитарно-защитная зона"));
-    CoordAct = CardAction(this, "CoordAct", QStringLiteral("Координаты"),
+    B310Act = AddWindowAction(this, "B310Act", QStringLiteral("Перенос данных из перспективы"));
+    CopyNizAct = AddWindowAction(this, "CopyNizAct", QStringLiteral("Копировать с источниками выделения"));
+    IstAct = AddWindowAction(this, "IstAct", QStringLiteral("Все источники выделения"));
+    IstZvAct = AddWindowAction(this, "IstZvAct", QStringLiteral("Источники выделения по выбранному загрязняющему веществу"));
+    GOUAct = AddWindowAction(this, "GOUAct", QStringLiteral(" ГОУ "), QStringLiteral("ГОУ"), QKeySequence(Qt::Key_F7));
+    SZZAct = AddWindowAction(this, "SZZAct", QStringLiteral(" СЗЗ "), QStringLiteral("Санитарно-защитная зона"));
+    CoordAct = AddWindowAction(this, "CoordAct", QStringLiteral("Координаты"),
                           QStringLiteral("Перевод локальной системы координат в городскую"));
-    PerAct = CardAction(this, "PerAct", QStringLiteral("Транспорт"), QStringLiteral("Инвентаризация транспортных средств"));
-    NormAct = CardAction(this, "NormAct", QStringLiteral("Нормативы"), QStringLiteral("Нормативы, лимиты выбросов"));
-    PaymentAct = CardAction(this, "PaymentAct", QStringLiteral("Плата"), QStringLiteral("Расчет платы"));
-    Pod1Act = CardAction(this, "Pod1Act", QStringLiteral("ПОД-1"));
-    MonitAct = CardAction(this, "MonitAct", QStringLiteral("Мониторинг"), QStringLiteral("Перенос концентраций ЗВ из мониторинга"));
-    Vbr5Act = CardAction(this, "Vbr5Act", QStringLiteral("Выбросы за 5 лет"));
-    Diagram11Act = CardAction(this, "Diagram11Act", QStringLiteral("Выбросы загрязняющих веществ ( по кодам ЗВ)"));
-    Diagram12Act = CardAction(this, "Diagram12Act", QStringLiteral("Выбросы загрязняющих веществ (по источникам выбросов)"));
+    PerAct = AddWindowAction(this, "PerAct", QStringLiteral("Транспорт"), QStringLiteral("Инвентаризация транспортных средств"));
+    NormAct = AddWindowAction(this, "NormAct", QStringLiteral("Нормативы"), QStringLiteral("Нормативы, лимиты выбросов"));
+    PaymentAct = AddWindowAction(this, "PaymentAct", QStringLiteral("Плата"), QStringLiteral("Расчет платы"));
+    Pod1Act = AddWindowAction(this, "Pod1Act", QStringLiteral("ПОД-1"));
+    MonitAct = AddWindowAction(this, "MonitAct", QStringLiteral("Мониторинг"), QStringLiteral("Перенос концентраций ЗВ из мониторинга"));
+    Vbr5Act = AddWindowAction(this, "Vbr5Act", QStringLiteral("Выбросы за 5 лет"));
+    Diagram11Act = AddWindowAction(this, "Diagram11Act", QStringLiteral("Выбросы загрязняющих веществ ( по кодам ЗВ)"));
+    Diagram12Act = AddWindowAction(this, "Diagram12Act", QStringLiteral("Выбросы загрязняющих веществ (по источникам выбросов)"));
     FindAct->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
     CopyAct->setText(QStringLiteral("Повтор"));
     AddAct->setText(QStringLiteral("Ввод  "));
@@ -1067,12 +1056,7 @@ void TB302Form::resizeEvent(QResizeEvent* event)
 
 void TB302Form::closeEvent(QCloseEvent* event)
 {
-    try {
-        for (TDataSet* dataSet : {static_cast<TDataSet*>(ZVDataSet), static_cast<TDataSet*>(kvDataSet)})
-            if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
-                dataSet->Post();
-    } catch (...) {
-        ShowCurrentException(this);
+    if (!PostPendingEdits(this, {ZVDataSet, kvDataSet})) {
         event->ignore();
         return;
     }
