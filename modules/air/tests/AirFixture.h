@@ -10,7 +10,9 @@
 
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/host/Library.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,6 +95,16 @@ public:
         while (ModuleDataUseCount > 0)
             CloseModuleData();
         qunsetenv("VESTRA_MODULE_FOLDER");
+    }
+
+    // Runs Print and gives the text of the report it showed, printed into a PDF in Folder.
+    static QString PrintedPdfText(const QString& folder, const std::function<void()>& print)
+    {
+        const QString pdf = folder + QStringLiteral("/report.pdf");
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        print();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
     }
 
     // Closes the first message box that opens, keeping its text.

@@ -85,14 +85,7 @@ protected:
         return card;
     }
 
-    QString printedText(const std::function<void()>& print)
-    {
-        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-        QFile::remove(pdf);
-        PrintShownReportInto(pdf);
-        print();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    }
+    QString printedText(const std::function<void()>& print) { return PrintedPdfText(folder.path(), print); }
 
     QString pollutantsOf(int niz, int kv)
     {

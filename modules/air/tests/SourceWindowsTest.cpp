@@ -78,14 +78,7 @@ protected:
     }
 
     // Runs Print and gives the text of the report it showed, printed into a PDF.
-    QString printedText(const std::function<void()>& print)
-    {
-        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
-        QFile::remove(pdf);
-        PrintShownReportInto(pdf);
-        print();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    }
+    QString printedText(const std::function<void()>& print) { return PrintedPdfText(folder.path(), print); }
 
     static void answerNextBox(QMessageBox::StandardButton button)
     {
