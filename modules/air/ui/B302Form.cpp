@@ -7,6 +7,7 @@
 #include "modules/air/ui/B301Form.h"
 #include "modules/air/ui/B303Form.h"
 #include "modules/air/ui/B305Form.h"
+#include "modules/air/ui/EmissionCharts.h"
 #include "modules/air/ui/ModuleCalls.h"
 #include "modules/air/ui/NoticeWindow.h"
 #include "modules/air/ui/SZZForm.h"
@@ -14,6 +15,7 @@
 #include "modules/air/ui/TaskDispatch.h"
 #include "modules/air/ui/TemplatePrint.h"
 #include "modules/air/ui/VubRegForm.h"
+#include "modules/air/ui/Vubr5Form.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -1002,8 +1004,7 @@ void TB302Form::Vbr5ActExecute()
     const int saved = CurYear;
     const auto restore = qScopeGuard([saved] { CurYear = saved; });
     CurYear = year;
-    if (SourceCardLinks().FiveYears)
-        SourceCardLinks().FiveYears(this);
+    ShowEmissionsOverFiveYears(this);
 }
 
 void TB302Form::DiagramExecute(bool bySources)
@@ -1011,8 +1012,10 @@ void TB302Form::DiagramExecute(bool bySources)
     const TEnterpriseSwitch enterprise(GetKODP());
     const int year = CurYear;
     const auto restore = qScopeGuard([year] { CurYear = year; });
-    if (SourceCardLinks().Charts)
-        SourceCardLinks().Charts(this, bySources);
+    if (bySources)
+        TZVbyIstForm(this).exec();
+    else
+        TGraphForm(this).exec();
 }
 
 void TB302Form::PrintInventory(const QString& templateName)

@@ -165,8 +165,6 @@ struct TSourceCardLinks
 {
     std::function<void(QWidget* owner)> Vehicles;           // "Характеристика транспортных средств"
     std::function<void(QWidget* owner)> Perspective;        // "Характеристика источников выбросов на перспективу"
-    std::function<void(QWidget* owner, bool bySources)> Charts;
-    std::function<void(QWidget* owner)> FiveYears;          // "Выбросы ЗВ по годам"
 };
 TSourceCardLinks& SourceCardLinks();
 

@@ -1,7 +1,27 @@
 // The dispatch entries of the emission source card and the windows it links.
 
+#include "modules/air/core/AirShell.h"
 #include "modules/air/ui/B302Form.h"
+#include "modules/air/ui/EmissionCharts.h"
 #include "modules/air/ui/TaskDispatch.h"
+#include "modules/air/ui/Vubr5Form.h"
+
+#include "shared/data/ModuleSettings.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+template <class Window>
+TTaskEntry OpenWindow()
+{
+    return [](int) {
+        CurrentTaskWindow = new Window(nullptr);
+        return true;
+    };
+}
+
+}   // namespace
 
 void AddSourceCardTasks(TTaskTable& table)
 {
@@ -10,4 +30,17 @@ void AddSourceCardTasks(TTaskTable& table)
             OpenSourcesWindow();
             return true;
         };
+    // The five years end with the permissible-emission project's year when the module has none.
+    table[314] = [](int) {
+        OpenEmissionsByYearsWindow();
+        if (ShowYear <= 0)
+            return true;
+        const int year = CurYear;
+        const auto restore = qScopeGuard([year] { CurYear = year; });
+        CurYear = ShowYear;
+        CurrentTaskWindow = new TVubr5Form(nullptr);
+        return true;
+    };
+    table[372] = OpenWindow<TGraphForm>();
+    table[375] = OpenWindow<TZVbyIstForm>();
 }

@@ -33,7 +33,8 @@ void AddStatementTasks(TTaskTable& table);
 // The entries of the accounting journals: the journal of gas-cleaning units (303, 347).
 void AddJournalTasks(TTaskTable& table);
 
-// The entries of the emission source card and its windows: the card (302, 3020, 3021, 312).
+// The entries of the emission source card and its windows: the card (302, 3020, 3021, 312), the
+// five-year emissions (314) and the emission charts (372, 375).
 void AddSourceCardTasks(TTaskTable& table);
 
 // Runs the entry of group G and shows the window it made; always 1.
