@@ -7,6 +7,7 @@
 #include "modules/air/ui/B301Form.h"
 #include "modules/air/ui/B303Form.h"
 #include "modules/air/ui/B305Form.h"
+#include "modules/air/ui/B310Form.h"
 #include "modules/air/ui/EmissionCharts.h"
 #include "modules/air/ui/ModuleCalls.h"
 #include "modules/air/ui/NoticeWindow.h"
@@ -1144,10 +1145,7 @@ TCopyPerspForm::TCopyPerspForm(QWidget* owner, const QString& kodp, const QStrin
     CopyButton->setEnabled(!empty);
     connect(CopyButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(InfoButton, &QPushButton::clicked, this, [this] {
-        if (SourceCardLinks().Perspective)
-            SourceCardLinks().Perspective(this);
-    });
+    connect(InfoButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { ShowSourcesOnPerspectiveModally(this); }));
     resize(480, 360);
 }
 

@@ -164,7 +164,6 @@ private:
 struct TSourceCardLinks
 {
     std::function<void(QWidget* owner)> Vehicles;           // "Характеристика транспортных средств"
-    std::function<void(QWidget* owner)> Perspective;        // "Характеристика источников выбросов на перспективу"
 };
 TSourceCardLinks& SourceCardLinks();
 

@@ -4,13 +4,13 @@
 #include "modules/air/core/EmissionNorms.h"
 #include "modules/air/ui/AirColumns.h"
 #include "modules/air/ui/B3052Form.h"
+#include "modules/air/ui/NavigatorFrame.h"
 #include "modules/air/ui/TemplatePrint.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/grids/KVGrid.h"
-#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
@@ -305,27 +305,6 @@ void TB305Form::OpenEnterprise(const QString& code)
 
 void ShowEmissionNorms()
 {
-    QPointer<TB305Form> norms = new TB305Form(nullptr, TaskMode >= 5 ? -1 : TaskMode);
-    // The window owns the navigator component.
-    TRFormObj& navigator = *new TRFormObj(norms);
-    navigator.Transaction = &DM->MainTR;
-    navigator.Factory = CurKODP;
-    navigator.Region = CurRegion;
-    navigator.RegionFilterStr = RegionFilter;
-    navigator.Year = QString::number(CurYear);
-    navigator.VILLAGE = Village;
-    navigator.MaxFetch = MaxFetch;
-    navigator.OnBeforeShow = [norms](TRFormObj* sender) {
-        if (norms && sender->Window())
-            norms->ManualDock(sender->Window()->Panel70);
-    };
-    navigator.OnOpenBase = [norms, &navigator] {
-        if (norms && !navigator.Factory.isEmpty())
-            ShowingErrors(norms, [norms, &navigator] { norms->OpenEnterprise(navigator.Factory); })();
-    };
-    norms->ToolBar2->hide();
-    norms->YearLabel->hide();
-    FreeMessageWindow();
-    navigator.Execute();
-    delete norms.data();
+    auto* norms = new TB305Form(nullptr, TaskMode >= 5 ? -1 : TaskMode);
+    RunInNavigator(norms, [norms](const QString& enterprise) { norms->OpenEnterprise(enterprise); });
 }

@@ -2,6 +2,8 @@
 
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/B302Form.h"
+#include "modules/air/ui/B309Form.h"
+#include "modules/air/ui/B310Form.h"
 #include "modules/air/ui/EmissionCharts.h"
 #include "modules/air/ui/TaskDispatch.h"
 #include "modules/air/ui/Vubr5Form.h"
@@ -39,6 +41,17 @@ void AddSourceCardTasks(TTaskTable& table)
         const auto restore = qScopeGuard([year] { CurYear = year; });
         CurYear = ShowYear;
         CurrentTaskWindow = new TVubr5Form(nullptr);
+        return true;
+    };
+    table[310] = [](int) {
+        ShowSourcesOnPerspective();
+        return true;
+    };
+    // Task 3110 is the plan of measures; the group's other tasks stay with the fee module.
+    table[311] = [fee = table[311]](int taskNumber) {
+        if (taskNumber != 3110)
+            return fee ? fee(taskNumber) : false;
+        ShowPlanOfMeasures();
         return true;
     };
     table[372] = OpenWindow<TGraphForm>();

@@ -34,7 +34,8 @@ void AddStatementTasks(TTaskTable& table);
 void AddJournalTasks(TTaskTable& table);
 
 // The entries of the emission source card and its windows: the card (302, 3020, 3021, 312), the
-// five-year emissions (314) and the emission charts (372, 375).
+// sources on perspective (310), the plan of measures (3110), the five-year emissions (314) and the
+// emission charts (372, 375).
 void AddSourceCardTasks(TTaskTable& table);
 
 // Runs the entry of group G and shows the window it made; always 1.
