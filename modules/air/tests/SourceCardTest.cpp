@@ -9,6 +9,7 @@
 
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/B302Form.h"
+#include "modules/air/ui/StatementDialogs.h"
 #include "modules/air/ui/TaskDispatch.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -144,6 +147,40 @@ TEST_F(SourceCardTest, MonitoringTaskStringAndTransferOfThePlanFromTheYearResult
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select KONC2 || ';' || MOS from B0304 where KODP='0000001' and YEAR_=2010 and "
                                         "NIZ=21 and KDZV='0349'")),
               QStringLiteral("6.000000000000000;0.06000000000000000"));
+}
+
+// The monitoring module records the results of the shown period; the card takes the chosen ones.
+TEST_F(SourceCardTest, MonitoringButtonCallsTheMonitoringModuleAndTakesItsResults)
+{
+    QFile::link(BuildPath(QStringLiteral("bin/watchpost.so")), folder.filePath(QStringLiteral("watchpost.so")));
+    openCard();
+    EXPECT_FALSE(card->MonitButton->isHidden());
+    card->SetPeriod(3);
+    card->TransferExecute(true);   // quarter 3 from quarter 2: no sources there yet
+    card->SetPeriod(1);
+    card->TransferExecute(true);
+    ASSERT_TRUE(card->kvDataSet->Locate(QStringLiteral("NIZ"), 22, {}));
+    card->DBGrid->setFocus();
+    QString seen;
+    WhenModal([&seen](QWidget* window) {
+        seen = window->objectName();
+        if (auto* choice = qobject_cast<TWatchpostForm*>(window)) {
+            choice->AverageButton->setChecked(true);
+            choice->accept();
+        }
+    });
+    card->MonitActExecute();
+    EXPECT_EQ(seen, QStringLiteral("WatchpostForm"));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from MONTPOKREZ where KODP='0000001' and YEAR_=2010 and "
+                                        "NPER=1 and NT=22")),
+              QStringLiteral("1"));
+    // Four fifths of the plan's 0.02 g/s in the quarter; the plan keeps its own.
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select '' || cast(MOS as numeric(9,4)) from B0304K where KODP='0000001' and "
+                                        "YEAR_=2010 and KV=1 and NIZ=22 and KDZV='0410'")),
+              QStringLiteral("0.0160"));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select '' || cast(MOS as numeric(9,4)) from B0304 where KODP='0000001' and "
+                                        "YEAR_=2010 and KV=-1 and NIZ=22 and KDZV='0410'")),
+              QStringLiteral("0.0200"));
 }
 
 TEST_F(SourceCardTest, PeriodsTransferFromThePlanAndCheckTheHours)

@@ -601,6 +601,10 @@ void TB302Form::setStatements()
     sourcesSort_ = plan ? QStringLiteral("order by niz, np") : QStringLiteral("order by b.niz, b.np");
     ZVDataSet->SelectSQL().SetText(plan ? PlanPollutantsSelect : PeriodPollutantsSelect);
     ZVDataSet->SetTablename(plan ? QStringLiteral("b0304") : QStringLiteral("b0304K"));
+    // The statements of the other table are made anew for this one.
+    for (TSQLStrings* statement : {&ZVDataSet->InsertSQL(), &ZVDataSet->ModifySQL(), &ZVDataSet->RefreshSQL(),
+                                   &ZVDataSet->DeleteSQL()})
+        statement->Clear();
     pollutantsSort_ = QStringLiteral("order by 4");
 }
 
