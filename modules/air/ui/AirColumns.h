@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class TDataSet;
 class TDataSource;
 class TDBEdit;
@@ -53,3 +54,7 @@ QAction* AddWindowAction(QWidget* window, const char* name, const QString& capti
 
 // Posts the edits still pending in the data sets, in their order; false after showing the error.
 bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets);
+
+// Fills Box with the regions (REG, NAME) of Regions, a data set over getregions(:KODP) opened for
+// Kodp, and selects Current; answers the region selected: the first one when Current is not there.
+QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp, const QString& current);

@@ -711,22 +711,7 @@ void TB302Form::applyFieldRules()
 
 void TB302Form::fillRegions()
 {
-    RnDS->Close();
-    RnDS->Params().ParamByName(QStringLiteral("KODP")).SetAsString(GetKODP());
-    RnDS->Open();
-    RnBox->clear();
-    int current = -1;
-    for (RnDS->First(); !RnDS->Eof(); RnDS->Next()) {
-        const QString reg = RnDS->FieldByName(QStringLiteral("REG"))->AsString();
-        RnBox->addItem(RnDS->FieldByName(QStringLiteral("NAME"))->AsString(), reg);
-        if (reg == CurRegion)
-            current = RnBox->count() - 1;
-    }
-    if (current < 0 && RnBox->count() > 0) {
-        current = 0;
-        SetRegion(RnBox->itemData(0).toString());
-    }
-    RnBox->setCurrentIndex(current);
+    SetRegion(FillRegionBox(RnBox, RnDS, GetKODP(), GetReg()));
 }
 
 void TB302Form::chooseRegion(int index)

@@ -229,38 +229,12 @@ TB309Form::TB309Form(QObject* caller) : TKvForm(caller)
     Pages->addTab(Planned->GouPage, QStringLiteral("ГОУ"));
     connect(Pages, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] { openPage(Pages->currentIndex()); }));
 
-    auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
-    const int gridIndex = layout->indexOf(DBGrid);
-    auto* body = new QWidget(DocPanel);
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* right = new QWidget(body);
-    auto* rightColumn = new QVBoxLayout(right);
-    rightColumn->setContentsMargins(0, 0, 0, 0);
-    rightColumn->addWidget(header);
-    rightColumn->addWidget(Pages, 1);
-    bodyRow->addWidget(DBGrid);
-    bodyRow->addWidget(right, 1);
-    layout->insertWidget(gridIndex, body, 1);
+    PlaceListBesidePages(this, header, Pages);
 
-    SourceList = MakeLookupList(
-        this, DataSource,
-        QStringLiteral("select niz, nkiz from b0302 a where a.year_=0 and a.kodp=:KODP and a.reg=:REG and not exists "
-                       "(select 1 from b0309 m where m.kodp=a.kodp and m.niz=a.niz) order by niz"),
-        QStringLiteral("NIZ,NIZ"), QStringLiteral("\"№ ист.\",\"Наименование источника выброса\""), QStringLiteral("NIZ;NKIZ"));
+    SourceList = MakeUnmarkedSourceList(this, QStringLiteral("b0309"));
     GroupList = MakeLookupList(this, DataSource, QStringLiteral("select * from spr01 where id=14 order by VAL"),
                                QStringLiteral("KOD,VAL"), QStringLiteral("\"Код группы\",\"Наименование группы мероприятий\""),
                                QStringLiteral("VAL;NAME"));
-    DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
-        if (ReadOnlyMode)
-            return;
-        auto* data = static_cast<TkvIBDataSet*>(SourceList->DataSource()->DataSet());
-        data->Close();
-        data->Params().ParamByName(QStringLiteral("KODP")).SetAsString(GetKODP());
-        data->Params().ParamByName(QStringLiteral("REG")).SetAsString(GetReg());
-        data->Open();
-        list = SourceList;
-    };
 
     VubAct = AddWindowAction(this, "VubAct", QStringLiteral("Выбор"), QStringLiteral("Выбор из классификатора"),
                              QKeySequence(Qt::Key_F8));
@@ -308,18 +282,7 @@ TB309Form::~TB309Form()
 
 void TB309Form::fillRegions()
 {
-    RnDS->Close();
-    RnDS->Params().ParamByName(QStringLiteral("KODP")).SetAsString(GetKODP());
-    RnDS->Open();
-    RnBox->clear();
-    for (RnDS->First(); !RnDS->Eof(); RnDS->Next())
-        RnBox->addItem(RnDS->FieldByName(QStringLiteral("NAME"))->AsString(), RnDS->FieldByName(QStringLiteral("REG"))->AsString());
-    int current = RnBox->findData(GetReg());
-    if (current < 0 && RnBox->count() > 0) {
-        current = 0;
-        SetRegion(RnBox->itemData(0).toString());
-    }
-    RnBox->setCurrentIndex(current);
+    SetRegion(FillRegionBox(RnBox, RnDS, GetKODP(), GetReg()));
 }
 
 void TB309Form::OpenEnterprise(const QString& code)
@@ -393,8 +356,7 @@ void TB309Form::UpdateMeasureActions()
     const bool inEditableGrid = qobject_cast<TKVGrid*>(focus) && !static_cast<TKVGrid*>(focus)->ReadOnly;
     AddAct->setEnabled(editable && inEditableGrid && !inPollutants);
     DelAct->setEnabled(editable && !inPollutants && kvDataSet->Active() && !kvDataSet->IsEmpty());
-    VubAct->setEnabled(editable && (focus == DBGrid || focus == KodEdit || focus == Planned->UnitGrid ||
-                                    focus == Planned->UnitPollutantGrid));
+    VubAct->setEnabled(editable && (focus == DBGrid || focus == KodEdit || Planned->HasPickerFor(focus)));
 }
 
 void TB309Form::VubActExecute()
@@ -402,11 +364,7 @@ void TB309Form::VubActExecute()
     QWidget* focus = focusWidget();
     if (focus == KodEdit)
         PickGroup();
-    else if (focus == Planned->UnitGrid)
-        Planned->PickUnit();
-    else if (focus == Planned->UnitPollutantGrid)
-        Planned->PickUnitPollutant();
-    else
+    else if (!Planned->PickFor(focus))
         DBGrid->ShowLookupList();
 }
 

@@ -190,25 +190,9 @@ TB310Form::TB310Form(QObject* caller) : TKvForm(caller)
     Pages->addTab(Planned->SourcePage, QStringLiteral("Характеристики источника"));
     Pages->addTab(Planned->GouPage, QStringLiteral("ГОУ"));
 
-    auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
-    const int gridIndex = layout->indexOf(DBGrid);
-    auto* body = new QWidget(DocPanel);
-    auto* bodyRow = new QHBoxLayout(body);
-    bodyRow->setContentsMargins(0, 0, 0, 0);
-    auto* right = new QWidget(body);
-    auto* rightColumn = new QVBoxLayout(right);
-    rightColumn->setContentsMargins(0, 0, 0, 0);
-    rightColumn->addWidget(header);
-    rightColumn->addWidget(Pages, 1);
-    bodyRow->addWidget(DBGrid);
-    bodyRow->addWidget(right, 1);
-    layout->insertWidget(gridIndex, body, 1);
+    PlaceListBesidePages(this, header, Pages);
 
-    SourceList = MakeLookupList(
-        this, DataSource,
-        QStringLiteral("select niz, nkiz from b0302 a where a.year_=0 and a.kodp=:KODP and a.reg=:REG and not exists "
-                       "(select 1 from b0310 m where m.kodp=a.kodp and m.niz=a.niz) order by niz"),
-        QStringLiteral("NIZ,NIZ"), QStringLiteral("\"№ ист.\",\"Наименование источника выброса\""), QStringLiteral("NIZ;NKIZ"));
+    SourceList = MakeUnmarkedSourceList(this, QStringLiteral("b0310"));
     ChangeList = MakeLookupList(this, planned, QStringLiteral("select VAL,NAME from spr01 where id=13 and val=2"),
                                 QStringLiteral("IZM,VAL"), QStringLiteral("\"Код изменения\",\"Наименование изменения\""),
                                 QStringLiteral("VAL;NAME"));
@@ -216,16 +200,6 @@ TB310Form::TB310Form(QObject* caller) : TKvForm(caller)
                               QStringLiteral("Наименование"), QStringLiteral("NAME"));
     ShopList = MakeLookupList(this, DataSource, QStringLiteral("select nz, name from b0100 where kodp=:KODP order by nz"),
                               QStringLiteral("NZ,NZ"), QStringLiteral("Номер цеха,Наименование"), QStringLiteral("NZ;NAME"));
-    DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
-        if (ReadOnlyMode)
-            return;
-        auto* data = static_cast<TkvIBDataSet*>(SourceList->DataSource()->DataSet());
-        data->Close();
-        data->Params().ParamByName(QStringLiteral("KODP")).SetAsString(GetKODP());
-        data->Params().ParamByName(QStringLiteral("REG")).SetAsString(GetReg());
-        data->Open();
-        list = SourceList;
-    };
 
     ToolBar2->addAction(VubAct);
     FileItem->addAction(Print1Act);
@@ -292,18 +266,7 @@ TB310Form::~TB310Form()
 
 void TB310Form::fillRegions()
 {
-    RnDS->Close();
-    RnDS->Params().ParamByName(QStringLiteral("KODP")).SetAsString(GetKODP());
-    RnDS->Open();
-    RnBox->clear();
-    for (RnDS->First(); !RnDS->Eof(); RnDS->Next())
-        RnBox->addItem(RnDS->FieldByName(QStringLiteral("NAME"))->AsString(), RnDS->FieldByName(QStringLiteral("REG"))->AsString());
-    int current = RnBox->findData(GetReg());
-    if (current < 0 && RnBox->count() > 0) {
-        current = 0;
-        SetRegion(RnBox->itemData(0).toString());
-    }
-    RnBox->setCurrentIndex(current);
+    SetRegion(FillRegionBox(RnBox, RnDS, GetKODP(), GetReg()));
 }
 
 void TB310Form::OpenEnterprise(const QString& code)
@@ -409,8 +372,7 @@ void TB310Form::UpdatePerspectiveActions()
     VuborIzmAct->setEnabled(editable && rows);
     OblAct->setEnabled(editable);
     Planned->KobButton->setEnabled(editable && rows);
-    VubAct->setEnabled(editable && (focus == DBGrid || focus == PollutantGrid || focus == Planned->UnitGrid ||
-                                    focus == Planned->UnitPollutantGrid));
+    VubAct->setEnabled(editable && (focus == DBGrid || focus == PollutantGrid || Planned->HasPickerFor(focus)));
 }
 
 void TB310Form::VubActExecute()
@@ -418,11 +380,7 @@ void TB310Form::VubActExecute()
     QWidget* focus = focusWidget();
     if (focus == PollutantGrid)
         pickPollutant();
-    else if (focus == Planned->UnitGrid)
-        Planned->PickUnit();
-    else if (focus == Planned->UnitPollutantGrid)
-        Planned->PickUnitPollutant();
-    else
+    else if (!Planned->PickFor(focus))
         DBGrid->ShowLookupList();
 }
 

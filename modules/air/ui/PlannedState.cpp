@@ -7,8 +7,10 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/forms/Templ.h"
 #include "shared/forms/VestraForm.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
@@ -18,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -358,4 +361,56 @@ void TPlannedState::PickUnitPollutant()
     B303PZV->FieldByName(QStringLiteral("NZV"))->SetAsString(
         DM->GetSQL(QStringLiteral("select NAMEK from KLZAV where KDZV=:KDZV"), {code}));
     B303PZV->Post();
+}
+
+bool TPlannedState::HasPickerFor(const QWidget* focus) const
+{
+    return focus == UnitGrid || focus == UnitPollutantGrid;
+}
+
+bool TPlannedState::PickFor(const QWidget* focus)
+{
+    if (focus == UnitGrid)
+        PickUnit();
+    else if (focus == UnitPollutantGrid)
+        PickUnitPollutant();
+    return HasPickerFor(focus);
+}
+
+void PlaceListBesidePages(TKvForm* form, QWidget* header, QTabWidget* pages)
+{
+    auto* layout = static_cast<QVBoxLayout*>(form->DocPanel->layout());
+    const int gridIndex = layout->indexOf(form->DBGrid);
+    auto* body = new QWidget(form->DocPanel);
+    auto* bodyRow = new QHBoxLayout(body);
+    bodyRow->setContentsMargins(0, 0, 0, 0);
+    auto* right = new QWidget(body);
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->addWidget(header);
+    rightColumn->addWidget(pages, 1);
+    bodyRow->addWidget(form->DBGrid);
+    bodyRow->addWidget(right, 1);
+    layout->insertWidget(gridIndex, body, 1);
+}
+
+TLookupList* MakeUnmarkedSourceList(TKvForm* form, const QString& markTable)
+{
+    TLookupList* list = MakeLookupList(
+        form, form->DataSource,
+        QStringLiteral("select niz, nkiz from b0302 a where a.year_=0 and a.kodp=:KODP and a.reg=:REG and not exists "
+                       "(select 1 from %1 m where m.kodp=a.kodp and m.niz=a.niz) order by niz")
+            .arg(markTable),
+        QStringLiteral("NIZ,NIZ"), QStringLiteral("\"№ ист.\",\"Наименование источника выброса\""), QStringLiteral("NIZ;NKIZ"));
+    form->DBGrid->OnSelectedList = [form, list](QObject*, TLookupList*& chosen) {
+        if (ReadOnlyMode)
+            return;
+        auto* data = static_cast<TkvIBDataSet*>(list->DataSource()->DataSet());
+        data->Close();
+        data->Params().ParamByName(QStringLiteral("KODP")).SetAsString(form->GetKODP());
+        data->Params().ParamByName(QStringLiteral("REG")).SetAsString(form->GetReg());
+        data->Open();
+        chosen = list;
+    };
+    return list;
 }

@@ -13,6 +13,9 @@
 #include <vector>
 
 class QComboBox;
+class QTabWidget;
+class TKvForm;
+class TLookupList;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -68,6 +71,9 @@ public:
     void PickReleaseSource();
     void PickUnit();
     void PickUnitPollutant();
+    // Whether Focus is one of the pages' grids with a picker; PickFor runs it (false for others).
+    bool HasPickerFor(const QWidget* focus) const;
+    bool PickFor(const QWidget* focus);
 
 private:
     void buildSourcePage(const QString& releaseRowCaption);
@@ -82,3 +88,10 @@ private:
     TSourceParameterRules rules_{false};
     std::vector<TDataSource*> sources_;
 };
+
+// The window's list on the left and, beside it, the header over the pages, in place of the base
+// window's grid.
+void PlaceListBesidePages(TKvForm* form, QWidget* header, QTabWidget* pages);
+// The picker of the window's list: the project sources of the enterprise and region without a row
+// of MarkTable (B0309 or B0310), opened anew for the window's enterprise and region on each use.
+TLookupList* MakeUnmarkedSourceList(TKvForm* form, const QString& markTable);
