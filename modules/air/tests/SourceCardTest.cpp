@@ -224,6 +224,27 @@ TEST_F(SourceCardTest, PeriodsTransferFromThePlanAndCheckTheHours)
     EXPECT_EQ(card->kvDataSet->FieldByName(QStringLiteral("VR"))->AsInteger(), 8760);   // the plan is left alone
 }
 
+// A period transfer that fails is rolled back, shown, and the list opens again.
+TEST_F(SourceCardTest, FailingPeriodTransferIsRolledBackAndShown)
+{
+    DM->ExecSQL(QStringLiteral("insert into B0316 (KODP, YEAR_, NIZ, KV, REG, VR) values ('0000001', 2010, 21, 3, '77', 1)"));
+    openCard();
+    for (int quarter : {1, 2}) {
+        card->SetPeriod(quarter);
+        card->TransferExecute(true);
+    }
+    card->SetPeriod(3);
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    card->TransferExecute(true);   // source 21 of quarter 3 is there already, in another region
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка"));
+    EXPECT_FALSE(seen.Text.isEmpty());
+    EXPECT_TRUE(card->kvDataSet->Active());
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from B0316 where KODP='0000001' and YEAR_=2010 and KV=3")),
+              QStringLiteral("1"));
+    DM->ExecSQL(QStringLiteral("delete from B0316 where KODP='0000001' and YEAR_=2010 and KV=3"));
+}
+
 TEST_F(SourceCardTest, CopyDialogRefusesOldAndEmptyNumbersAndCopiesWithPollutants)
 {
     openCard();
