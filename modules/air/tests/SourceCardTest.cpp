@@ -124,6 +124,13 @@ TEST_F(SourceCardTest, ShowsSourcesWithGasCleaningMarkAndOffersOnlyNewPollutants
     EXPECT_FALSE(offered.contains(QStringLiteral("0303")));
     EXPECT_TRUE(offered.contains(QStringLiteral("0349")));
 
+    // "Повтор" copies the source's parameters and leaves its number to the user.
+    card->CopySource();
+    ASSERT_EQ(card->kvDataSet->State(), dsInsert);
+    EXPECT_TRUE(card->kvDataSet->FieldByName(QStringLiteral("NIZ"))->IsNull());
+    EXPECT_EQ(card->kvDataSet->FieldByName(QStringLiteral("NKIZ"))->AsString(), QStringLiteral("Дымовая труба котельной"));
+    card->kvDataSet->Cancel();
+
     ASSERT_TRUE(card->kvDataSet->Locate(QStringLiteral("NIZ"), 22, {}));
     EXPECT_EQ(card->kvDataSet->FieldByName(QStringLiteral("OG"))->AsString(), QStringLiteral("Да"));
     EXPECT_TRUE(card->ParameterEdits[QStringLiteral("OB")]->isReadOnly());   // an area source

@@ -19,6 +19,7 @@
 #include "modules/air/ui/Vubr5Form.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/ObFunc.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ChangeListener.h"
 #include "shared/forms/ModuleDM.h"
@@ -446,6 +447,12 @@ void TB302Form::createActions()
     FindAct->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
     CopyAct->setText(QStringLiteral("Повтор"));
     AddAct->setText(QStringLiteral("Ввод  "));
+    // The copy leaves the source number and the other fields for the user to fill.
+    disconnect(CopyAct, &QAction::triggered, this, nullptr);
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (DBGrid->hasFocus())
+                    CopySource();
+            }));
     MonitButton->setDefaultAction(MonitAct);
     Pod1Button->setDefaultAction(Pod1Act);
     if (!watchpostPresent_) {
@@ -842,6 +849,13 @@ void TB302Form::TransferExecute(bool withEmissions)
     requeryAt(niz);
     if (!error.isEmpty())
         QMessageBox::critical(this, QStringLiteral("Ошибка"), error);
+}
+
+void TB302Form::CopySource()
+{
+    if (period_ == PlanPeriod && kvDataSet->Active() && !kvDataSet->IsEmpty())
+        DuplicateRecord(kvDataSet,
+                        QStringLiteral("kodp,year_,NP,TIZ,VID,VR,VS,DI,DL,SH,TE,PL,NKIZ,REG,STAC,KF,SSS,TIPV,NZ"));
 }
 
 void TB302Form::requeryAt(const QVariant& niz)

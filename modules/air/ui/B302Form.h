@@ -59,6 +59,8 @@ public:
 
     // ---- actions ----
     void VubActExecute();
+    // "Повтор": a new source after the current one with its parameters; the number is left empty.
+    void CopySource();
     void TransferExecute(bool withEmissions);
     void RasttgActExecute();
     void B310ActExecute();
