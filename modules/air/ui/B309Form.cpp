@@ -275,6 +275,8 @@ TB309Form::TB309Form(QObject* caller) : TKvForm(caller)
 TB309Form::~TB309Form()
 {
     DetachDataControls(this);
+    // The planned pages go while the window's data sets and widgets are still there.
+    delete Planned;
     B309g->SetDataSource(nullptr);
     delete costSource_;
     delete pollutantSource_;

@@ -261,6 +261,8 @@ TB310Form::TB310Form(QObject* caller) : TKvForm(caller)
 TB310Form::~TB310Form()
 {
     DetachDataControls(this);
+    // The planned pages go while the window's data sets and widgets are still there.
+    delete Planned;
     delete pollutantSource_;
 }
 
