@@ -1,7 +1,12 @@
 -- The air module: emission sources of an enterprise and their pollutants, and the values of the
 -- hazard module's calculations that the air module reads.
 
--- Emission sources by year (year 0: project data); REG the region the source lies in.
+-- Emission sources by year (year 0: project data); REG the region the source lies in. NP the site,
+-- TIZ the source type (KLTIZ), VID the kind (0 organised, 1 unorganised, 2 and 3 their salvo
+-- forms), VR hours a year, VS height, DI diameter, DL and SH the mouth's length and width (m), OB
+-- the gas-air volume (m3/s), SK the exit speed (m/s), TE the temperature (C), KN1/KN2 and KK1/KK2
+-- the ends on the site map, PL the width of an area source, KF the relief coefficient, STAC 0
+-- stationary or 1 mobile, TIPV the release type (SPR01 list 10).
 CREATE TABLE B0302 (
   KODP D_KODP NOT NULL,
   YEAR_ D_YEAR NOT NULL,
@@ -26,6 +31,16 @@ CREATE TABLE B0302 (
   PL DOUBLE PRECISION,
   NREG VARCHAR(250),
   SSS INTEGER,
+  NP INTEGER,
+  TIZ SMALLINT,
+  FULLTIZ VARCHAR(250),
+  SH DOUBLE PRECISION,
+  SK DOUBLE PRECISION,
+  KF DOUBLE PRECISION,
+  STAC SMALLINT,
+  TIPV SMALLINT,
+  NTIPV VARCHAR(250),
+  VENT SMALLINT,
   CONSTRAINT PK_B0302 PRIMARY KEY (KODP, YEAR_, NIZ)
 );
 
@@ -37,33 +52,54 @@ CREATE TABLE B0316 (
   KV SMALLINT NOT NULL,
   REG D_REG,
   NKIZ VARCHAR(250),
+  VR DOUBLE PRECISION,
   CONSTRAINT PK_B0316 PRIMARY KEY (KODP, YEAR_, NIZ, KV)
 );
 
--- Sources of the perspective plan: IZM the change (2 a new source), GOD the year it comes into use.
+-- Planned state of a source (plan of measures, perspective): IZM the change (1 changed, 2 a new
+-- source, 3 removed; SPR01 list 13), GOD the year it comes into use; the parameters as in B0302.
 CREATE TABLE B0302P (
   KODP D_KODP NOT NULL,
   NIZ INTEGER NOT NULL,
   NKIZ VARCHAR(250),
   NP VARCHAR(100),
   IZM SMALLINT,
+  NIZM VARCHAR(250),
   GOD D_YEAR,
   REG D_REG,
   NREG VARCHAR(250),
+  TIZ SMALLINT,
+  NTIZ VARCHAR(100),
+  VID SMALLINT,
+  VR DOUBLE PRECISION,
+  VS DOUBLE PRECISION,
+  DI DOUBLE PRECISION,
+  DL DOUBLE PRECISION,
+  SH DOUBLE PRECISION,
+  OB DOUBLE PRECISION,
+  SK DOUBLE PRECISION,
+  TE DOUBLE PRECISION,
+  KN1 INTEGER,
+  KN2 INTEGER,
+  KK1 INTEGER,
+  KK2 INTEGER,
+  PL DOUBLE PRECISION,
   CONSTRAINT PK_B0302P PRIMARY KEY (KODP, NIZ)
 );
 
 -- Pollutants of an emission source by reporting period KV (-1 the plan, 0 the year, 1 to 4 a
--- quarter): MOS g/s, MOG t/year.
+-- quarter): MOS g/s, MOG t/year, KONC2 mg/m3 in the gas-air mixture, F the settling coefficient.
 CREATE TABLE B0304 (
   KODP D_KODP NOT NULL,
   YEAR_ D_YEAR NOT NULL,
   NIZ INTEGER NOT NULL,
-  KV SMALLINT NOT NULL,
+  KV SMALLINT DEFAULT -1 NOT NULL,
   KDZV VARCHAR(10) NOT NULL,
   MOS DOUBLE PRECISION,
   MOG DOUBLE PRECISION,
   NZV VARCHAR(500),
+  F SMALLINT,
+  KONC2 DOUBLE PRECISION,
   CONSTRAINT PK_B0304 PRIMARY KEY (KODP, YEAR_, NIZ, KV, KDZV)
 );
 
@@ -80,6 +116,14 @@ CREATE TABLE B0304K (
   NZV VARCHAR(500),
   KONC2 DOUBLE PRECISION,
   CONSTRAINT PK_B0304K PRIMARY KEY (YEAR_, KODP, NIZ, KV, KDZV)
+);
+
+-- Workshops of an enterprise.
+CREATE TABLE B0100 (
+  KODP D_KODP NOT NULL,
+  NZ INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  CONSTRAINT PK_B0100 PRIMARY KEY (KODP, NZ)
 );
 
 -- Gas-cleaning units of an emission source: VRG hours the unit works, VRT hours the technological

@@ -38,16 +38,18 @@ void FillPollutantBeforePost(TDataSet* pollutant, const TDataSet* releaseSource,
         kv->SetAsInteger(period);
 }
 
-void SetPollutantConcentration(TDataSet* pollutant, double concentration, const QVariant& volume)
+void SetPollutantConcentration(TDataSet* pollutant, double concentration, const QVariant& volume,
+                               const QString& concentrationField)
 {
-    pollutant->FieldByName(QStringLiteral("KONC"))->SetAsFloat(concentration);
+    pollutant->FieldByName(concentrationField)->SetAsFloat(concentration);
     pollutant->FieldByName(QStringLiteral("MOS"))->SetAsFloat(concentration * Volume(volume) / 1000);
 }
 
-void SetPollutantEmission(TDataSet* pollutant, double emission, const QVariant& volume)
+void SetPollutantEmission(TDataSet* pollutant, double emission, const QVariant& volume,
+                          const QString& concentrationField)
 {
     pollutant->FieldByName(QStringLiteral("MOS"))->SetAsFloat(emission);
-    TField* konc = pollutant->FieldByName(QStringLiteral("KONC"));
+    TField* konc = pollutant->FieldByName(concentrationField);
     if (Volume(volume) > 0)
         konc->SetAsFloat(emission * 1000 / Volume(volume));
     else
@@ -58,13 +60,18 @@ void RecountYearEmissions(TDataSet* pollutants, const TDataSet* releaseSource)
 {
     const double hours = releaseSource->FieldByName(QStringLiteral("VRS"))->AsFloat();
     const double days = releaseSource->FieldByName(QStringLiteral("VRG"))->AsFloat();
+    RecountEmissionsOverHours(pollutants, hours * days);
+}
+
+void RecountEmissionsOverHours(TDataSet* pollutants, double hours)
+{
     const TBookmark current = pollutants->GetBookmark();
     pollutants->DisableControls();
     const auto enable = qScopeGuard([pollutants] { pollutants->EnableControls(); });
     for (pollutants->First(); !pollutants->Eof(); pollutants->Next()) {
         pollutants->Edit();
         const double perSecond = pollutants->FieldByName(QStringLiteral("MOS"))->AsFloat();
-        pollutants->FieldByName(QStringLiteral("MOG"))->SetAsFloat(perSecond * hours * days * 0.0036);
+        pollutants->FieldByName(QStringLiteral("MOG"))->SetAsFloat(perSecond * hours * 0.0036);
         pollutants->Post();
     }
     if (!current.isEmpty())

@@ -20,11 +20,17 @@ void FillReleaseSourceBeforePost(TDataSet* releaseSource, const QVariant& emissi
 void FillPollutantBeforePost(TDataSet* pollutant, const TDataSet* releaseSource, int period);
 
 // Concentration entered: MOS = KONC x OB / 1000 (OB the gas-air volume, m3/s; empty counts 0).
-void SetPollutantConcentration(TDataSet* pollutant, double concentration, const QVariant& volume);
+// ConcentrationField names the concentration column (KONC of a release source, KONC2 of a source).
+void SetPollutantConcentration(TDataSet* pollutant, double concentration, const QVariant& volume,
+                               const QString& concentrationField = QStringLiteral("KONC"));
 // Emission entered: KONC = MOS x 1000 / OB when OB > 0, else KONC is cleared.
-void SetPollutantEmission(TDataSet* pollutant, double emission, const QVariant& volume);
+void SetPollutantEmission(TDataSet* pollutant, double emission, const QVariant& volume,
+                          const QString& concentrationField = QStringLiteral("KONC"));
 // MOG = MOS x VRS x VRG x 0.0036 on every pollutant row, each posted; the current row is kept.
 void RecountYearEmissions(TDataSet* pollutants, const TDataSet* releaseSource);
+// MOG = MOS x Hours x 0.0036 (g/s over the hours in tonnes) on every row, each posted; the current
+// row is kept.
+void RecountEmissionsOverHours(TDataSet* pollutants, double hours);
 
 // KOGF = VRG / VRT x 100 (%) when VRT > 0; otherwise the current value stands.
 QVariant GasCleaningProvision(const QVariant& unitHours, const QVariant& equipmentHours,

@@ -8,6 +8,8 @@
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 
+#include <QAction>
+
 namespace {
 
 class LibraryExportsTest : public AirFixture
@@ -134,6 +136,31 @@ TEST_F(LibraryExportsTest, HostListsTheTasksAndRunsOne)
               QStringList({"2005", "2006", "2007", "2008", "2009", "2010"}));
     arguments.Task = QStringLiteral("3441;1;0");   // a group of a window not built here: shows nothing
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
+}
+
+// The host opens the emission source card of the demo enterprise and prints its sources.
+TEST_F(LibraryExportsTest, HostOpensTheSourceCardAndPrintsTheInventory)
+{
+    std::vector<THostModule> modules = FindModules(BuildPath(QStringLiteral("bin")));
+    const auto air = std::find_if(modules.begin(), modules.end(),
+                                  [](const THostModule& module) { return module.Name == QLatin1String("airguard"); });
+    ASSERT_NE(air, modules.end());
+    const QString pdf = Folder->filePath(QStringLiteral("inventory.pdf"));
+    QString card;
+    WhenModal([&](QWidget* window) {
+        card = window->objectName();
+        if (auto* print = window->findChild<QAction*>(QStringLiteral("InvItem2"))) {
+            PrintShownReportInto(pdf);
+            print->trigger();
+        }
+        window->close();
+    });
+    TShowArguments arguments{user(), password(), Database->Path(), DemoEnterprise, QStringLiteral("2010"),
+                             QStringLiteral("50"), QStringLiteral("30200;1;0")};
+    EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
+    EXPECT_EQ(card, QStringLiteral("B302Form"));
+    const QString printed = PdfTextLines(pdf).join(QLatin1Char(' '));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Раздел 2"))) << printed.toStdString();
 }
 
 }   // namespace

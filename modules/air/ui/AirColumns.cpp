@@ -5,10 +5,14 @@
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 
+#include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -110,4 +114,32 @@ void DetachDataControls(QWidget* window)
         memo->SetDataSource(nullptr);
     for (auto* grid : window->findChildren<TDBGrid*>())
         grid->SetDataSource(nullptr);
+}
+
+bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets)
+{
+    try {
+        for (TDataSet* dataSet : dataSets)
+            if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
+                dataSet->Post();
+    } catch (...) {
+        ShowCurrentException(window);
+        return false;
+    }
+    return true;
+}
+
+QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp, const QString& current)
+{
+    regions->Close();
+    regions->Params().ParamByName(QStringLiteral("KODP")).SetAsString(kodp);
+    regions->Open();
+    box->clear();
+    for (regions->First(); !regions->Eof(); regions->Next())
+        box->addItem(regions->FieldByName(QStringLiteral("NAME"))->AsString(), regions->FieldByName(QStringLiteral("REG"))->AsString());
+    int index = box->findData(current);
+    if (index < 0 && box->count() > 0)
+        index = 0;
+    box->setCurrentIndex(index);
+    return index < 0 ? current : box->itemData(index).toString();
 }

@@ -2,10 +2,15 @@
 // Declaring the columns of the air windows' grids, sorting a grid by a clicked title, and the
 // drop-down lists that fill a coded column from a reference query.
 
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
+class QAction;
+class QComboBox;
+class TDataSet;
 class TDataSource;
 class TDBEdit;
 class QAction;
@@ -49,3 +54,10 @@ QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, 
 // Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
 // window's data sources may go before its controls.
 void DetachDataControls(QWidget* window);
+
+// Posts the edits still pending in the data sets, in their order; false after showing the error.
+bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets);
+
+// Fills Box with the regions (REG, NAME) of Regions, a data set over getregions(:KODP) opened for
+// Kodp, and selects Current; answers the region selected: the first one when Current is not there.
+QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp, const QString& current);

@@ -343,12 +343,7 @@ void TB301Form::resizeEvent(QResizeEvent* event)
 
 void TB301Form::closeEvent(QCloseEvent* event)
 {
-    try {
-        for (TDataSet* dataSet : {static_cast<TDataSet*>(ZVDataSet), static_cast<TDataSet*>(kvDataSet)})
-            if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
-                dataSet->Post();
-    } catch (...) {
-        ShowCurrentException(this);
+    if (!PostPendingEdits(this, {ZVDataSet, kvDataSet})) {
         event->ignore();
         return;
     }

@@ -28,43 +28,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int PictureCol = 2;
-constexpr int PictureRow = 3;
-constexpr int GraphReportMaximized = 2;
-const QSize PictureSize(640, 400);
-
-}   // namespace
-
 TGraph2tpForm::TGraph2tpForm(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("Graph2tpForm"));
     setWindowTitle(QStringLiteral("Выбросы загрязняющих веществ (форма 2-тп (воздух), 1 раздел)"));
     QVBoxLayout* content = CreateDocPanel();
-    auto* tools = new QToolBar(DocPanel);
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    BarAct = tools->addAction(QStringLiteral("Гистограмма"));
-    BarAct->setCheckable(true);
-    PieAct = tools->addAction(QStringLiteral("Круговая диаграмма"));
-    PieAct->setCheckable(true);
-    PrintAct = tools->addAction(QStringLiteral("Печать"));
-    CloseAct = tools->addAction(QStringLiteral("Выход"));
-    tools->addWidget(new QLabel(QStringLiteral(" Субъект РФ "), tools));
-    RegionCombo = new QComboBox(tools);
-    RegionCombo->setObjectName(QStringLiteral("RegionCombo"));
-    RegionCombo->setMinimumWidth(200);
-    tools->addWidget(RegionCombo);
-    tools->addWidget(new QLabel(QStringLiteral(" Год "), tools));
-    YearCombo = new QComboBox(tools);
-    YearCombo->setObjectName(QStringLiteral("YearCombo"));
-    tools->addWidget(YearCombo);
-    content->addWidget(tools);
-    YearLabel = new QLabel(DocPanel);
-    YearLabel->setObjectName(QStringLiteral("YearLabel"));
-    YearLabel->setAlignment(Qt::AlignCenter);
-    content->addWidget(YearLabel);
-
     kvDataSet = new TkvIBDataSet(&DM->MainDB, &DM->MainTR);
     // The name and code of a row come from the rows of section 1 (a row without a code shows its number).
     kvDataSet->SelectSQL().SetText(QStringLiteral(
@@ -76,42 +44,26 @@ TGraph2tpForm::TGraph2tpForm(QObject* caller) : TVestraForm(caller)
     kvDataSet->CanDelete = false;
     source_ = new TDataSource(kvDataSet);
 
-    auto* splitter = new QSplitter(Qt::Vertical, DocPanel);
-    DBChart1 = new TDBChart(splitter);
-    DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setMinimumHeight(250);
-    DBChart1->BottomAxis.Title = QStringLiteral("Код ЗВ");
-    DBChart1->LeftAxis.Title = QStringLiteral("Выброс, т/год");
-    DBChart1->LeftAxis.ValueFormat = QStringLiteral("#,##0.#####");
+    const TChartParts parts = BuildChartParts(this, content, kvDataSet, source_, QStringLiteral("KDZV"),
+                                              QStringLiteral("Код ЗВ"),
+                                              {{"KDZV", "Код ЗВ", 110}, {"NZV", "Наименование ЗВ", 320},
+                                               {"MOG", "Выброс, т/год", 110}});
+    parts_ = parts;
+    BarAct = parts.BarAct;
+    PieAct = parts.PieAct;
+    PrintAct = parts.PrintAct;
+    CloseAct = parts.CloseAct;
+    RegionCombo = parts.RegionCombo;
+    YearCombo = parts.YearCombo;
+    YearLabel = parts.YearLabel;
+    DBChart1 = parts.Chart;
+    BarSeries = parts.BarSeries;
+    PieSeries = parts.PieSeries;
+    KVGrid1 = parts.Grid;
     DBChart1->Legend.Visible = false;
-    BarSeries = DBChart1->AddSeries<TBarSeries>();
-    PieSeries = DBChart1->AddSeries<TPieSeries>();
-    for (TChartSeries* series : {static_cast<TChartSeries*>(BarSeries), static_cast<TChartSeries*>(PieSeries)}) {
-        series->DataSource = kvDataSet;
-        series->YValuesSource = QStringLiteral("MOG");
-        series->XLabelsSource = QStringLiteral("KDZV");
-    }
-    BarSeries->ValueFormat = QStringLiteral("#,##0.#######");
-    PieSeries->PercentFormat = QStringLiteral(" | ##0.## %");
-    PieSeries->OtherSlice.Enabled = true;
-    PieSeries->OtherSlice.Percent = 5;
-    KVGrid1 = new TKVGrid(splitter);
-    KVGrid1->setObjectName(QStringLiteral("KVGrid1"));
-    KVGrid1->ReadOnly = true;
-    const std::pair<const char*, const char*> columns[] = {
-        {"KDZV", "Код ЗВ"}, {"NZV", "Наименование ЗВ"}, {"MOG", "Выброс, т/год"}};
-    for (const auto& [field, title] : columns) {
-        TColumn* column = KVGrid1->Columns().Add(QString::fromLatin1(field));
-        column->SetTitle(QString::fromUtf8(title));
-        column->SetWidth(field == std::string_view("NZV") ? 320 : 110);
-    }
-    KVGrid1->SetDataSource(source_);
-    content->addWidget(splitter, 1);
-
     connect(BarAct, &QAction::triggered, this, [this] { ShowBars(true); });
     connect(PieAct, &QAction::triggered, this, [this] { ShowBars(false); });
     connect(PrintAct, &QAction::triggered, this, &TGraph2tpForm::PrintActExecute);
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
 
     fillYears();
     FillEnterpriseRegions(RegionCombo, CurKODP);
@@ -188,38 +140,10 @@ void TGraph2tpForm::ChooseYear(int index)
 
 void TGraph2tpForm::ShowBars(bool bars)
 {
-    BarSeries->Active = bars;
-    PieSeries->Active = !bars;
-    BarAct->setChecked(bars);
-    PieAct->setChecked(!bars);
-    DBChart1->update();
+    ShowChartBars(parts_, bars);
 }
 
 void TGraph2tpForm::PrintActExecute()
 {
-    ShowMessageWindow(QStringLiteral("Подождите, идет обработка данных..."));
-    if (!ReportLibraryHandle)
-        LoadReportLibrary(ProgramPath);
-    if (NewReportForm() == 0)
-        return;
-    try {
-        if (!CurRegion.isEmpty())
-            DM->LoadEnterpriseName();
-        AddStandardReportVariables(nullptr);
-        AddReportDataSet(kvDataSet, 1, false);
-        LoadReportTemplateFile(GetTemplatesFolder() + Graph2tpTemplate, -1);
-        {
-            // The picture lives in a private folder of its own until the report has taken it.
-            QTemporaryDir folder;
-            const QString picture = folder.filePath(QStringLiteral("_chart.png"));
-            if (folder.isValid() && DBChart1->SaveToFile(picture, PictureSize) && Repcore.SetGraphicFromFile)
-                Repcore.SetGraphicFromFile(PictureCol, PictureRow, ToWin1251(picture).constData(), 1, 0);
-        }
-        FreeMessageWindow();
-        OpenReportWindow(true, GraphReportMaximized);
-        ReleaseReportForm(true);
-    } catch (...) {
-        ReleaseReportForm(true);
-        ShowError(ExceptionMessage(std::current_exception()));
-    }
+    PrintChartReport(DBChart1, kvDataSet, Graph2tpTemplate);
 }

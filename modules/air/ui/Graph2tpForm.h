@@ -3,6 +3,8 @@
 // the forms of an enterprise and its subdivisions as a bar or a pie chart, for a region and a year
 // the enterprise has data for, with its print.
 
+#include "modules/air/ui/ChartParts.h"
+
 #include "shared/forms/VestraForm.h"
 
 class QAction;
@@ -47,6 +49,7 @@ private:
     void openChartData();
 
     TDataSource* source_;
+    TChartParts parts_;
 };
 
 // The chart's print: "Graph_2tp.dbr" with the chart's picture in cell (2, 3) of its first sheet.

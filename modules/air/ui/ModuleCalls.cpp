@@ -46,22 +46,23 @@ void ShowJavaTaskForm(const QString& kodp, const QString& region, int year, cons
                                 ToWin1251(task).constData(), 0);
 }
 
-void CallModuleShow(const QString& libraryName, const QString& task)
+bool CallModuleShow(const QString& libraryName, const QString& task)
 {
     const QString fileName = ProgramPath + libraryName;
     const LibraryHandle library = LoadLibraryFile(fileName);
     FreeMessageWindow();
     if (!library) {
         ShowMissing(QStringLiteral("Не найдена библиотека - "), fileName);
-        return;
+        return false;
     }
     auto release = qScopeGuard([library] { FreeLibraryHandle(library); });
     const auto show = LibraryFunction<ShowFunc>(library, "Show");
     if (!show) {
         ShowMissing(QStringLiteral("Не найдена функция в библиотеке - "), fileName);
-        return;
+        return false;
     }
     RunShow(show, ShowYear, task);
+    return true;
 }
 
 void ShowOtherModule(const QString& libraryName, const QString& task, WindowHandle owner)

@@ -12,8 +12,8 @@ void ShowJavaTaskForm(const QString& kodp, const QString& region, int year, cons
 
 // Loads the program folder's LibraryName, frees the wait window right after, runs its Show with the
 // module's connection, enterprise, ShowYear, region and Task, and frees the library. A missing
-// library or Show is reported in a box.
-void CallModuleShow(const QString& libraryName, const QString& task);
+// library or Show is reported in a box (false).
+bool CallModuleShow(const QString& libraryName, const QString& task);
 // As CallModuleShow, from the program folder, the second folder or the plain name, with the work
 // year, after handing the library its owner window (the application's when none is given).
 void ShowOtherModule(const QString& libraryName, const QString& task, WindowHandle owner);

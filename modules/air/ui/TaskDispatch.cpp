@@ -25,6 +25,7 @@ const TTaskTable& Table()
         AddStatementTasks(entries);
         AddJournalTasks(entries);
         AddVehicleTasks(entries);
+        AddSourceCardTasks(entries);
         return entries;
     }();
     return table;

@@ -36,6 +36,10 @@ void AddJournalTasks(TTaskTable& table);
 // The entries of the vehicle cards (340, 341), the measurements at sources (304) and the plan and
 // journal of air-protection measures (345, 346, 3450).
 void AddVehicleTasks(TTaskTable& table);
+// The entries of the emission source card and its windows: the card (302, 3020, 3021, 312), the
+// sources on perspective (310), the plan of measures (3110), the five-year emissions (314) and the
+// emission charts (372, 375).
+void AddSourceCardTasks(TTaskTable& table);
 
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);

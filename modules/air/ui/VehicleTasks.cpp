@@ -2,6 +2,7 @@
 // journal of air-protection measures.
 
 #include "modules/air/core/DM.h"
+#include "modules/air/ui/B302Form.h"
 #include "modules/air/ui/B340PMForm.h"
 #include "modules/air/ui/B401NGF.h"
 #include "modules/air/ui/B401NOVF.h"
@@ -36,5 +37,10 @@ void AddVehicleTasks(TTaskTable& table)
         else
             ShowPod1Browser();
         return true;
+    };
+    // "Транспорт" of the source card: the enterprise's vehicles for the card's period.
+    SourceCardLinks().Vehicles = [](QWidget*) {
+        TB401NOVF card(nullptr, TaskMode);
+        card.exec();
     };
 }
