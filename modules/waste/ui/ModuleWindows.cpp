@@ -1,6 +1,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
+#include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
@@ -17,4 +18,6 @@ void RegisterModuleWindows()
     waste::RegisterComparisonWindows();
     waste::RegisterTotallInfoWindows();
     waste::RegisterMaterialWindows();
+    // the statistical form 2-TP (waste)
+    waste::RegisterF2tpWindows();
 }
