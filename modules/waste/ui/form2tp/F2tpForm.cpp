@@ -1315,9 +1315,12 @@ void TF2tpForm::PrintTemplateOf(const QString& templateName, int ok29)
     WS.Okved = cardLoaded ? Card->FieldByName(QStringLiteral("OK29"))->AsString() : QString();
     WS.Okato = DM->GetSqlValue(QStringLiteral("select OKATO from ADDRESSES where NUCODE = ? and ID = 0"),
                                QVariantList{CurrentCardCode.isEmpty() ? WS.Kodp : CurrentCardCode});
+    // The templates read the lines of the code as a prefix: an empty code prints the region's.
     const QString kodp = WS.Kodp;
     auto restore = qScopeGuard([kodp] { WS.Kodp = kodp; });
-    if (!CurrentCardCode.isEmpty())
+    if (Mode == 3)
+        WS.Kodp.clear();
+    else if (!CurrentCardCode.isEmpty())
         WS.Kodp = CurrentCardCode;
     ShowEngineReport(templateName);
 }
