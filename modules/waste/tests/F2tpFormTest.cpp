@@ -185,6 +185,7 @@ TEST_F(F2tpFormTest, LaysOutTheTabsByYearAndSection)
     if (const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !folder.isEmpty()) {
         WS.Year = 2020;
         QTest::mouseClick(form->SectionOneButton, Qt::LeftButton);
+        form->HostRowChanged();
         form->Pages->setCurrentIndex(0);
         QTest::qWait(50);
         form->grab().save(folder + QStringLiteral("/waste-2tp-entry-form.png"));

@@ -49,8 +49,9 @@ TAmountFormat F2tpAmountFormat(bool digitLimit, int hazardClass, QChar decimalSe
 {
     const int decimals = digitLimit && hazardClass > 3 ? 1 : 3;
     TAmountFormat format;
+    format.EditFormat = decimals == 1 ? QStringLiteral("0.0") : QStringLiteral("0.000");
     if (digitLimit)
-        format.DisplayFormat = decimals == 1 ? QStringLiteral("0.0") : QStringLiteral("0.000");
+        format.DisplayFormat = format.EditFormat;
     format.EditMask = QStringLiteral("!") + QString(MaskPositions - 1 - decimals, QLatin1Char('#')) + decimalSeparator +
                       QString(decimals, QLatin1Char('9')) + QStringLiteral(";1; ");
     return format;

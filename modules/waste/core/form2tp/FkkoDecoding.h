@@ -28,6 +28,7 @@ struct TAmountFormat
 {
     QString DisplayFormat;
     QString EditMask;
+    QString EditFormat;   // the edited text with the mask's decimals, so that it fills the mask
 };
 TAmountFormat F2tpAmountFormat(bool digitLimit, int hazardClass, QChar decimalSeparator);
 

@@ -347,6 +347,7 @@ void TF2tpForm::buildWindow()
     rightColumn->addWidget(Pages, 1);
     splitter->addWidget(right);
     splitter->setStretchFactor(2, 1);
+    splitter->setSizes({200, 420, 800});
 
     StatusBar = new QStatusBar(this);
     for (QLabel*& panel : StatusPanels) {
@@ -1096,6 +1097,7 @@ void TF2tpForm::ApplyNumberFormats()
     for (const char* column : FormattedAmounts)
         if (TField* field = Lines->FindField(QString::fromLatin1(column))) {
             field->DisplayFormat = format.DisplayFormat;
+            field->EditFormat = format.EditFormat;
             field->EditMask = format.EditMask;
         }
     if (PreviousYear->Active())
