@@ -7,6 +7,7 @@
 #include "WasteFixture.h"
 
 #include "modules/waste/ui/form2tp/F2tpForm.h"
+#include "modules/waste/ui/host/DockWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +64,11 @@ public:
                  // 2018: a line whose balance misses
                  "insert into O2TPR1 (ID, KODP, REG, YEAR_, PQ, KTV, NKTV, KL_OP, NALOTX, FACTOB, ENDOTX) values "
                  "(181, '0000002', '46', 2018, 0, '91920401603', 'обтирочный материал', 3, 1, 2, 4)",
+                 // two cards of one taxpayer number with reports of 2020
+                 "insert into O2TPR1 (ID, KODP, REG, YEAR_, PQ, KTV, KL_OP, FACTOB) values "
+                 "(461, '0000001', '46', 2020, 0, '40611001313', 3, 2)",
+                 "insert into O2TPR1 (ID, KODP, REG, YEAR_, PQ, KTV, KL_OP, FACTOB) values "
+                 "(462, '0000001001', '46203', 2020, 0, '40611001313', 3, 1)",
                  // region 45: every report kept out of the summary
                  "insert into O2TPR1 (ID, KODP, REG, YEAR_, PQ, KTV, KL_OP, NALOTX, FLAGEXPORT) values "
                  "(451, '0000001', '45', 2020, 0, '73310001724', 4, 5, 1)",
@@ -212,6 +219,35 @@ TEST_F(F2tpFormTest, TheRegionSummaryIsReadOnlyAndLeavesOutReportsKeptBack)
     const QString memo = form->Memo->toPlainText();
     EXPECT_FALSE(memo.contains(QStringLiteral("Не заполнен"))) << qPrintable(memo);
     EXPECT_TRUE(memo.contains(QStringLiteral("Не введен класс опасности"))) << qPrintable(memo);
+}
+
+TEST_F(F2tpFormTest, SumsByTaxpayerNumberAndDocksInTheNavigator)
+{
+    auto form = open(2020, 1);
+    EXPECT_TRUE(form->SumPanel->isVisible());
+    ASSERT_EQ(form->Inns->RecordCount(), 1);
+    EXPECT_EQ(form->Inns->FieldByName(QStringLiteral("INN"))->AsString(), QStringLiteral("7701000001"));
+    EXPECT_EQ(form->Card->RecordCount(), 2);
+    EXPECT_EQ(form->CurrentCardCode, QStringLiteral("0000001"));
+    ASSERT_EQ(form->Lines->RecordCount(), 1);
+    EXPECT_EQ(form->Lines->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("461"));
+    form->Card->Next();
+    EXPECT_EQ(form->Lines->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("462"));
+    form.reset();
+
+    // the navigator's modes 14, 16 and 17 dock the form in modes 0, 1 and 3
+    for (const auto& [dockMode, formMode] : {std::pair{14, 0}, std::pair{16, 1}, std::pair{17, 3}}) {
+        auto window = std::make_unique<TDockWnd>(dockMode, 1);
+        window->resize(1200, 800);
+        window->show();
+        window->HookTrees();
+        window->PrepareShow();
+        auto* docked = qobject_cast<TF2tpForm*>(window->DockedWindow.data());
+        ASSERT_NE(docked, nullptr) << dockMode;
+        EXPECT_EQ(docked->Mode, formMode);
+        EXPECT_TRUE(docked->DockedTag);
+        EXPECT_FALSE(docked->StatusBar->isVisibleTo(docked));
+    }
 }
 
 TEST_F(F2tpFormTest, ChecksGuardPrintingAndPrint)

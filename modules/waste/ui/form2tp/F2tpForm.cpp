@@ -123,6 +123,18 @@ int SheetInsertRow(int at)
     return Repcore.InsertRow ? Repcore.InsertRow(at, 0) : at;
 }
 
+// The data set's select: editable through the table (unless the module runs read-only), or a
+// read-only total without one.
+void PrepareSelect(TkvIBDataSet* set, const QString& table, const QString& sql)
+{
+    set->Close();
+    set->CloseAndClearSql();
+    set->SetTablename(table);
+    set->AutoGen = !table.isEmpty();
+    set->SelectSQL().SetText(sql);
+    set->CanEdit = set->CanInsert = set->CanDelete = !table.isEmpty() && !WS.ReadOnly;
+}
+
 }   // namespace
 
 TF2tpForm::TF2tpForm(QObject* owner, int mode) : TVestraForm(owner), Mode(mode)
@@ -706,13 +718,8 @@ void TF2tpForm::hookDataSets()
             throw EAbort();
     };
     Lines->BeforePost = [this](TDataSet* set) {
-        TField* id = set->FieldByName(QStringLiteral("ID"));
-        if (!id->IsNull())
+        if (!fillNewRowKey(set))
             return;
-        id->SetAsString(DM->NewId());
-        set->FieldByName(QStringLiteral("KODP"))->SetAsString(Mode == 1 ? CurrentCardCode : WS.Kodp);
-        set->FieldByName(QStringLiteral("REG"))->SetAsString(WS.Region);
-        set->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(WS.Year);
         if (WS.Year >= 2019) {
             set->FieldByName(QStringLiteral("PARTNMBR"))->SetAsInteger(Section());
             if (Section() == 2)
@@ -736,14 +743,8 @@ void TF2tpForm::hookDataSets()
             CurrentLineChanged();
     };
     Report->BeforePost = [this](TDataSet* set) {
-        TField* id = set->FieldByName(QStringLiteral("ID"));
-        if (!id->IsNull())
-            return;
-        id->SetAsString(DM->NewId());
-        set->FieldByName(QStringLiteral("KODP"))->SetAsString(Mode == 1 ? CurrentCardCode : WS.Kodp);
-        set->FieldByName(QStringLiteral("REG"))->SetAsString(WS.Region);
-        set->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(WS.Year);
-        set->FieldByName(QStringLiteral("PQ"))->SetAsInteger(0);
+        if (fillNewRowKey(set))
+            set->FieldByName(QStringLiteral("PQ"))->SetAsInteger(0);
     };
     Report->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
     HeadOrg->BeforePost = [this](TDataSet* set) {
@@ -772,15 +773,39 @@ void TF2tpForm::hookDataSets()
     };
 }
 
+bool TF2tpForm::fillNewRowKey(TDataSet* set) const
+{
+    TField* id = set->FieldByName(QStringLiteral("ID"));
+    if (!id->IsNull())
+        return false;
+    id->SetAsString(DM->NewId());
+    set->FieldByName(QStringLiteral("KODP"))->SetAsString(Mode == 1 ? CurrentCardCode : WS.Kodp);
+    set->FieldByName(QStringLiteral("REG"))->SetAsString(WS.Region);
+    set->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(WS.Year);
+    return true;
+}
+
 QString TF2tpForm::regionCondition(const QString& column) const
 {
     return FederalExportWindowOpen ? column + QStringLiteral(" = :pREG") : column + QStringLiteral(" starting with :pREG");
 }
 
+void TF2tpForm::bindReportKey(TkvIBDataSet* set) const
+{
+    if (TParam* kodp = set->Params().FindParam(QStringLiteral("pKODP")))
+        kodp->SetAsString(Mode == 1 ? CurrentCardCode : WS.Kodp);
+    set->Params().ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
+    set->Params().ParamByName(QStringLiteral("pREG")).SetAsString(Mode == 1 ? WS.Region.left(2) : WS.Region);
+}
+
+QString TF2tpForm::keyCondition() const
+{
+    return QStringLiteral("KODP = :pKODP and YEAR_ = :pYEAR and GNV(PQ) = 0 and ") +
+           (Mode == 1 ? QStringLiteral("REG starting with :pREG") : regionCondition(QStringLiteral("REG")));
+}
+
 void TF2tpForm::openLines(const QString& orderColumn)
 {
-    Lines->Close();
-    Lines->CloseAndClearSql();
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QString order = plainName.match(orderColumn).hasMatch() ? orderColumn : QString();
     if (Mode == 3) {
@@ -794,61 +819,34 @@ void TF2tpForm::openLines(const QString& orderColumn)
             sums << QStringLiteral("sum(%1) as %1").arg(QString::fromLatin1(column));
         if (WS.Year >= 2019)
             sums << QStringLiteral("sum(TKO) as TKO");
-        Lines->SetTablename(QString());
-        Lines->AutoGen = false;
-        Lines->SelectSQL().SetText(QStringLiteral("select ") + keys + QStringLiteral(", ") + sums.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" from O2TPR1 where REG starting with :pREG and YEAR_ = :pYEAR and "
-                                                  "GNV(PQ) = 0 and GNV(FLAGEXPORT) <> 1 group by ") +
-                                   keys + QStringLiteral(" order by KL_OP, KTV, NKTV"));
-        Lines->Params().ParamByName(QStringLiteral("pREG")).SetAsString(WS.Region);
-        Lines->Params().ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
-        Lines->CanEdit = Lines->CanInsert = Lines->CanDelete = false;
+        PrepareSelect(Lines, QString(),
+                      QStringLiteral("select ") + keys + QStringLiteral(", ") + sums.join(QStringLiteral(", ")) +
+                          QStringLiteral(" from O2TPR1 where REG starting with :pREG and YEAR_ = :pYEAR and GNV(PQ) = 0 "
+                                         "and GNV(FLAGEXPORT) <> 1 group by ") +
+                          keys + QStringLiteral(" order by KL_OP, KTV, NKTV"));
     } else {
-        QString where = QStringLiteral("KODP = :pKODP and YEAR_ = :pYEAR and GNV(PQ) = 0 and ");
-        if (Mode == 1)
-            where += QStringLiteral("REG starting with :pREG");
-        else
-            where += regionCondition(QStringLiteral("REG"));
+        QString where = keyCondition();
         if (WS.Year >= 2019 && Mode != 1)
             where += Section() == 2 ? QStringLiteral(" and GNV(PARTNMBR) = 2") : QStringLiteral(" and GNV(PARTNMBR) <= 1");
         const QString orderBy = Mode == 1          ? QStringLiteral("KTV, NKTV, KL_OP")
                                 : order.isEmpty() ? QStringLiteral("KL_OP, KTV, NKTV")
                                                   : order;
-        Lines->SetTablename(QStringLiteral("O2TPR1"));
-        Lines->AutoGen = true;
-        Lines->SelectSQL().SetText(QStringLiteral("select * from O2TPR1 where ") + where + QStringLiteral(" order by ") +
-                                   orderBy);
-        Lines->Params().ParamByName(QStringLiteral("pKODP")).SetAsString(Mode == 1 ? CurrentCardCode : WS.Kodp);
-        Lines->Params().ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
-        Lines->Params().ParamByName(QStringLiteral("pREG")).SetAsString(Mode == 1 ? WS.Region.left(2) : WS.Region);
-        Lines->CanEdit = Lines->CanInsert = Lines->CanDelete = !WS.ReadOnly;
+        PrepareSelect(Lines, QStringLiteral("O2TPR1"),
+                      QStringLiteral("select * from O2TPR1 where ") + where + QStringLiteral(" order by ") + orderBy);
     }
+    bindReportKey(Lines);
     Lines->Open();
 }
 
 void TF2tpForm::openReportRow()
 {
-    Report->Close();
-    Report->CloseAndClearSql();
-    if (Mode == 3) {
-        Report->SetTablename(QString());
-        Report->AutoGen = false;
-        Report->SelectSQL().SetText(QStringLiteral("select sum(KOLOB) as KOLOB, sum(KOLOBNO) as KOLOBNO, sum(PLOB) as "
-                                                   "PLOB from O2TPR2 where REG = :pREG and YEAR_ = :pYEAR and GNV(PQ) = 0"));
-        Report->Params().ParamByName(QStringLiteral("pREG")).SetAsString(WS.Region);
-        Report->Params().ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
-        Report->CanEdit = Report->CanInsert = Report->CanDelete = false;
-    } else {
-        Report->SetTablename(QStringLiteral("O2TPR2"));
-        Report->AutoGen = true;
-        Report->SelectSQL().SetText(QStringLiteral("select * from O2TPR2 where KODP = :pKODP and YEAR_ = :pYEAR and "
-                                                   "GNV(PQ) = 0 and ") +
-                                    (Mode == 1 ? QStringLiteral("REG starting with :pREG") : regionCondition(QStringLiteral("REG"))));
-        Report->Params().ParamByName(QStringLiteral("pKODP")).SetAsString(Mode == 1 ? CurrentCardCode : WS.Kodp);
-        Report->Params().ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
-        Report->Params().ParamByName(QStringLiteral("pREG")).SetAsString(Mode == 1 ? WS.Region.left(2) : WS.Region);
-        Report->CanEdit = Report->CanInsert = Report->CanDelete = !WS.ReadOnly;
-    }
+    if (Mode == 3)
+        PrepareSelect(Report, QString(),
+                      QStringLiteral("select sum(KOLOB) as KOLOB, sum(KOLOBNO) as KOLOBNO, sum(PLOB) as PLOB from O2TPR2 "
+                                     "where REG = :pREG and YEAR_ = :pYEAR and GNV(PQ) = 0"));
+    else
+        PrepareSelect(Report, QStringLiteral("O2TPR2"), QStringLiteral("select * from O2TPR2 where ") + keyCondition());
+    bindReportKey(Report);
     Report->Open();
 }
 
@@ -1183,6 +1181,12 @@ bool TF2tpForm::LocalCheck()
             lines << message;
     }
     if (Lines->Active()) {
+        // The walk decodes no line; the last one is decoded once it ends there.
+        loading_ = true;
+        auto decode = qScopeGuard([this] {
+            loading_ = false;
+            CurrentLineChanged();
+        });
         for (Lines->First(); !Lines->Eof(); Lines->Next()) {
             const TF2tpLine line = F2tpLineOfRecord(Lines);
             const QStringList messages = F2tpLineMessages(WS.Year, line);
@@ -1224,9 +1228,11 @@ bool TF2tpForm::Test2TP()
     if (Lines->Active()) {
         const TBookmark current = Lines->GetBookmark();
         Lines->DisableControls();
+        loading_ = true;
         auto restore = qScopeGuard([this, &current] {
             if (!current.isEmpty())
                 Lines->GotoBookmark(current);
+            loading_ = false;
             Lines->EnableControls();
         });
         for (Lines->First(); !Lines->Eof(); Lines->Next()) {

@@ -20,6 +20,7 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TDataSet;
 class TDataSource;
 class TDBEdit;
 class TKVGrid;
@@ -189,6 +190,11 @@ private:
     void updateStatus();
     void updateEditing();
     QString regionCondition(const QString& column) const;
+    // The report's key of the mode: the enterprise (in mode 1 the current subdivision), year and region.
+    QString keyCondition() const;
+    void bindReportKey(TkvIBDataSet* set) const;
+    // A new row without ID takes one and the report's key; answers whether it was new.
+    bool fillNewRowKey(TDataSet* set) const;
 
     bool loading_ = false;
     QString order_ = QStringLiteral("ktv");
