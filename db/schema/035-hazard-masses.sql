@@ -9,6 +9,9 @@
 -- of a liquid keeps its distance table here (VAR1 distance, VAR10 arrival time, VAR4 depth, VAR5
 -- velocity), the outflow of a liquid its time table (VAR1 time, VAR4 flow, VAR5 level), the spilled
 -- oil its pipeline sections (VAR1 length).
+-- The fire methods' distance tables: VAR4 transmittance, VAR5 heat flux, VAR8 probit, VAR3
+-- probability; the pool fire adds the flux, probit and probability without wind (VAR10, VAR9,
+-- VAR12) and the fire methods the equipment's probit and probability (VAR13, VAR14).
 CREATE TABLE HELDRA_ADDONS (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),
@@ -24,6 +27,9 @@ CREATE TABLE HELDRA_ADDONS (
   VAR9 DOUBLE PRECISION,
   VAR10 DOUBLE PRECISION,
   VAR11 DOUBLE PRECISION,
+  VAR12 DOUBLE PRECISION,
+  VAR13 DOUBLE PRECISION,
+  VAR14 DOUBLE PRECISION,
   CONSTRAINT PK_HELDRA_ADDONS PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_HELDRA_ADDONS1 ON HELDRA_ADDONS (IDM);

@@ -5,6 +5,8 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/inventory/Inv1Wnd.h"
+#include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
@@ -18,6 +20,8 @@ void RegisterModuleWindows()
     waste::RegisterComparisonWindows();
     waste::RegisterTotallInfoWindows();
     waste::RegisterMaterialWindows();
+    waste::RegisterInventoryWindows();
+    waste::RegisterMainInfoWindows();
     // the statistical form 2-TP (waste)
     waste::RegisterF2tpWindows();
 }

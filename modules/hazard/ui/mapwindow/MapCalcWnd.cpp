@@ -861,13 +861,7 @@ void TMapCalcWnd::DrowZones(bool redraw)
     overlay.fill(Qt::white);
     for (const TMapZone& zone : Zones(std::max(ZoneComboBox->currentIndex(), 0)))
         DrawZoneEllipse(overlay, zone.A, zone.B, cx, cy, angle, zone.Colour, zone.Filled);
-    // White leaves the map as it is; a colour tints it.
-    for (int y = 0; y < canvas_.height(); ++y) {
-        auto* target = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-        const auto* source = reinterpret_cast<const QRgb*>(overlay.constScanLine(y));
-        for (int x = 0; x < canvas_.width(); ++x)
-            target[x] &= source[x];
-    }
+    AndOverlay(canvas_, overlay);
     showCanvas();
 }
 
