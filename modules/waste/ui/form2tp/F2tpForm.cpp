@@ -419,16 +419,17 @@ QWidget* TF2tpForm::buildNamePanel()
     SectionBar->setObjectName(QStringLiteral("SectionBar"));
     auto* bar = new QHBoxLayout(SectionBar);
     bar->setContentsMargins(0, 0, 0, 0);
-    SectionOneButton = new QToolButton(SectionBar);
-    SectionOneButton->setObjectName(QStringLiteral("SectionOneButton"));
-    SectionOneButton->setDefaultAction(SectionOneAct);
-    SectionOneButton->setCheckable(true);
-    SectionTwoButton = new QToolButton(SectionBar);
-    SectionTwoButton->setObjectName(QStringLiteral("SectionTwoButton"));
-    SectionTwoButton->setDefaultAction(SectionTwoAct);
-    SectionTwoButton->setCheckable(true);
-    bar->addWidget(SectionOneButton);
-    bar->addWidget(SectionTwoButton);
+    // The two sections act as a pair of exclusive buttons.
+    const auto sectionButton = [this, bar](const char* name, QAction* choose) {
+        auto* button = new QToolButton(SectionBar);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setDefaultAction(choose);
+        button->setCheckable(true);
+        bar->addWidget(button);
+        return button;
+    };
+    SectionOneButton = sectionButton("SectionOneButton", SectionOneAct);
+    SectionTwoButton = sectionButton("SectionTwoButton", SectionTwoAct);
     bar->addStretch(1);
     grid->addWidget(SectionBar, 1, 0, 1, 6);
     return panel;
