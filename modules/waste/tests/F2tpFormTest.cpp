@@ -21,6 +21,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,6 +235,13 @@ TEST_F(F2tpFormTest, SumsByTaxpayerNumberAndDocksInTheNavigator)
     form->Card->Next();
     EXPECT_EQ(form->Lines->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("462"));
     form.reset();
+
+    // the task's period modes open the report with the period chosen
+    auto quarter = open(2020, 103);
+    EXPECT_TRUE(quarter->PeriodBox->isEnabled());
+    EXPECT_EQ(quarter->PeriodBox->currentText(), QStringLiteral("III кв."));
+    EXPECT_EQ(quarter->Lines->RecordCount(), 1);
+    quarter.reset();
 
     // the navigator's modes 14, 16 and 17 dock the form in modes 0, 1 and 3
     for (const auto& [dockMode, formMode] : {std::pair{14, 0}, std::pair{16, 1}, std::pair{17, 3}}) {

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -394,6 +395,17 @@ QWidget* TF2tpForm::buildTopPanel()
     RpnEdit->setMaxLength(3);
     RpnEdit->setFixedWidth(40);
     row->addWidget(RpnEdit);
+    // The period box stays hidden: a period only reloads the same data.
+    PeriodLabel = new QLabel(QStringLiteral("Период:"), panel);
+    PeriodBox = new QComboBox(panel);
+    PeriodBox->setObjectName(QStringLiteral("PeriodBox"));
+    PeriodBox->addItems({QStringLiteral("год"), QStringLiteral("I кв."), QStringLiteral("II кв."), QStringLiteral("III кв."),
+                         QStringLiteral("IV кв.")});
+    PeriodLabel->hide();
+    PeriodBox->hide();
+    connect(PeriodBox, &QComboBox::activated, this, ShowingErrors(this, [this] { UpdateTable(order_); }));
+    row->addWidget(PeriodLabel);
+    row->addWidget(PeriodBox);
     return panel;
 }
 
@@ -983,6 +995,8 @@ void TF2tpForm::SetUpForm()
     NamePanel->setVisible(Mode == 0 || Mode == 99 || Mode > 100 || Mode == 77);
     SumPanel->setVisible(Mode == 1);
     PrevYearNameAct->setVisible(Mode != 1);
+    PeriodBox->setEnabled(Mode > 100);
+    PeriodBox->setCurrentIndex(Mode > 100 && Mode - 100 < PeriodBox->count() ? Mode - 100 : 0);
     if (WS.Year < 2019) {
         SectionBar->hide();
         NamePanel->setFixedHeight(30);

@@ -12,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,8 @@ public:
     QLineEdit* OktmoName;
     TDBEdit* OktmoEdit;
     QLineEdit* RpnEdit;
+    QLabel* PeriodLabel;
+    QComboBox* PeriodBox;   // modes 101 to 105
     QWidget* NamePanel;
     QLineEdit* NameEdit;
     QLabel* RegNmbLabel;
