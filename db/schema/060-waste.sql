@@ -33,17 +33,67 @@ CREATE TABLE EXPERT_BOOKNARKS (
   CONSTRAINT PK_EXPERT_BOOKNARKS PRIMARY KEY (ID)
 );
 
--- Heads of the 2-TP (waste) reports, one per enterprise, region and year.
+-- The waste lines of the 2-TP (waste) reports, keyed by enterprise, region and year. PQ 0 (or null)
+-- the annual report, 7 a line of the small and medium business report; PARTNMBR the section from 2019
+-- (null or 1 section I, 2 section II of municipal solid waste). Amounts are tonnes; the columns of the
+-- form that each amount fills change with the report year.
 CREATE TABLE O2TPR1 (
   ID D_ID NOT NULL,
   KODP D_KODP,
   REG D_REG,
   YEAR_ D_YEAR,
-  PQ SMALLINT,                     -- the quarter; empty for the year's report
-  DRPREDZAH DOUBLE PRECISION,      -- buried at municipal and other objects, t
-  OBRAZMZAH DOUBLE PRECISION,      -- buried at own objects, t
-  DRPREDHR DOUBLE PRECISION,       -- stored at municipal and other objects, t
-  OBRAZMHR DOUBLE PRECISION,       -- stored at own objects, t
+  PQ SMALLINT,
+  PARTNMBR SMALLINT,
+  ISTKO D_FLAG,                    -- 1 municipal solid waste
+  KTV VARCHAR(13),                 -- FKKO code, 11 or 13 digits; the last one is the hazard class
+  NKTV VARCHAR(1000),
+  KL_OP SMALLINT,
+  NAMEKTV VARCHAR(100),            -- the waste's name by the enterprise's source data
+  ID_WASTE D_ID,
+  KSO DOUBLE PRECISION,            -- group of hazardous properties (KLOSO.KSO)
+  NKSO VARCHAR(500),
+  KSO_CODE VARCHAR(20),
+  FLAGSUMM D_FLAG,                 -- 1 summed by INN
+  FLAGEXPORT D_FLAG,               -- 1 kept out of the region summary and the federal export
+  NALOTX DOUBLE PRECISION,         -- at the start of the year
+  FACTOB DOUBLE PRECISION,         -- generated
+  KOLOTX DOUBLE PRECISION,         -- received from others
+  KOLOTX_OTHER DOUBLE PRECISION,
+  KOLOTXIMP DOUBLE PRECISION,      -- imported
+  KOLOTX_SELF DOUBLE PRECISION,
+  KOLOTX_SELFOTH DOUBLE PRECISION,
+  NEWOTX DOUBLE PRECISION,
+  ISPOTX DOUBLE PRECISION,         -- used or processed
+  TOTAL_UTIL DOUBLE PRECISION,
+  UTIL_1 DOUBLE PRECISION,
+  UTIL_2 DOUBLE PRECISION,
+  SOTX DOUBLE PRECISION,           -- neutralised
+  SOTX_1 DOUBLE PRECISION,
+  TKO DOUBLE PRECISION,
+  DRPRED DOUBLE PRECISION,         -- handed to others, total
+  DRPRED_OTHER DOUBLE PRECISION,
+  DRPREDISP DOUBLE PRECISION,
+  DRPREDISP_OTHER DOUBLE PRECISION,
+  DRPREDOB DOUBLE PRECISION,
+  DRPREDOB_OTHER DOUBLE PRECISION,
+  DRPREDHR DOUBLE PRECISION,
+  DRPREDHR_OTHER DOUBLE PRECISION,
+  DRPREDZAH DOUBLE PRECISION,
+  DRPREDZAH_OTHER DOUBLE PRECISION,
+  PER_SELF DOUBLE PRECISION,
+  PER_SELFOTH DOUBLE PRECISION,
+  OBRAZM DOUBLE PRECISION,         -- placed on own objects, total
+  OBRAZMHR DOUBLE PRECISION,       -- stored at own objects
+  OBRAZMZAH DOUBLE PRECISION,      -- buried at own objects
+  ENDOTX DOUBLE PRECISION,         -- at the end of the year
+  KOLOTX1 DOUBLE PRECISION,
+  KOLOTX2 DOUBLE PRECISION,
+  KOLOTX3 DOUBLE PRECISION,
+  KOLOTX4 DOUBLE PRECISION,
+  KOLOTX5 DOUBLE PRECISION,
+  KOLOTX6 DOUBLE PRECISION,
+  KOLOTX7 DOUBLE PRECISION,
+  KOLOTX8 DOUBLE PRECISION,
   CONSTRAINT PK_O2TPR1 PRIMARY KEY (ID)
 );
 

@@ -1,5 +1,6 @@
 #include "modules/air/core/F2tpChecks.h"
 
+#include "shared/data/CardFields.h"
 #include "shared/data/ObFunc.h"
 
 #include "platform/data/DataSet.h"
@@ -178,18 +179,16 @@ void CheckCard(TDataSet* card)
 {
     if (!card || !card->Active())
         return;
-    const struct { const char* field; const char* text; } required[] = {
+    static const TRequiredField required[] = {
         {"PNAZ", "Не заполнено наименование предприятия"},
         {"OKPO", "Не заполнен код ОKПО"},
         {"OKOH1", "Не заполнен код ОKВЭД"},
         {"INN", "Не заполнен ИНН"},
         {"ADRI", "Не заполнен почтовый адрес предприятия"},
     };
-    for (const auto& [field, text] : required) {
-        const TField* value = card->FindField(QString::fromLatin1(field));
-        if (card->IsEmpty() || !value || value->AsString().trimmed().isEmpty())
-            throw T2tpException(QString::fromUtf8(text));
-    }
+    const QStringList missing = EmptyCardFieldTexts(card, required);
+    if (!missing.isEmpty())
+        throw T2tpException(missing.first());
 }
 
 void CheckSection1Rows(TDataSet* s1)
@@ -252,34 +251,23 @@ std::vector<TF2tpControlLine> F2tpControlLines(const TF2tpSections& sections, bo
 
 QStringList F2tpMissingCardTexts(TDataSet* card, bool shellTexts)
 {
-    struct TRequired
-    {
-        const char* field;
-        const char* text;
-    };
-    static const TRequired windowOrder[] = {
+    static const TRequiredField windowOrder[] = {
         {"OKPO", "Не заполнен код ОКПО"},
         {"OKOH1", "Не заполнен код ОKВЭД"},
         {"INN", "Не заполнен ИНН"},
         {"ADRI", "Не заполнен почтовый адрес предприятия"},
         {"PNAZ", "Не заполнено наименование предприятия"},
     };
-    static const TRequired shellOrder[] = {
+    static const TRequiredField shellOrder[] = {
         {"OKPO", "Не заполнен код ОКПО"},
         {"INN", "Не заполнен ИНН"},
         {"OKOH1", "Не заполнен код ОKВЕД"},
         {"ADR", "Не заполнен адрес предприятия"},
         {"PNAZ", "Не заполнено наименование предприятия"},
     };
-    QStringList texts;
-    for (const TRequired& required : shellTexts ? shellOrder : windowOrder) {
-        const TField* value = card && card->Active() && !card->IsEmpty()
-                                  ? card->FindField(QString::fromLatin1(required.field))
-                                  : nullptr;
-        if (!value || value->AsString().trimmed().isEmpty())
-            texts << QString::fromUtf8(required.text);
-    }
-    return texts;
+    if (shellTexts)
+        return EmptyCardFieldTexts(card, shellOrder);
+    return EmptyCardFieldTexts(card, windowOrder);
 }
 
 QString F2tpControlValueText(double value)

@@ -371,7 +371,7 @@ TEST_F(LimitLibraryTest, ExportJournalsAndChecksOnlyTheReportPackage)
     EXPECT_EQ(Database->FirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE where ACTION_TYPE = 5 and TASK = '12' "
                                                   "and NOTE = 'Выгрузка данных'")),
               QStringLiteral("1"));
-    // without the 2-TP (waste) form the report's check counts as failed
+    // the report's check fails on the enterprise's incomplete card
     EXPECT_EQ(exportData("SYSDBA", "masterkey", path.constData(), "0000002", "2024", "46", "59;1"), 0);
     EXPECT_EQ(exportData("SYSDBA", "masterkey", path.constData(), "0000002", "", "46", "x;1"), 0);
 }

@@ -1,6 +1,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
+#include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
@@ -21,4 +22,6 @@ void RegisterModuleWindows()
     waste::RegisterMaterialWindows();
     waste::RegisterInventoryWindows();
     waste::RegisterMainInfoWindows();
+    // the statistical form 2-TP (waste)
+    waste::RegisterF2tpWindows();
 }
