@@ -130,4 +130,12 @@ TBlastWave BlastWaveAt(const TBlastWaveInputs& inputs, double distance, const TB
     return wave;
 }
 
+TReducedMassWave ReducedMassWaveAt(double reducedMass, double ambientPressure, double distance)
+{
+    const double m033 = std::pow(reducedMass, 0.33);
+    const double m066 = std::pow(reducedMass, 0.66);
+    const double r = distance;
+    return {ambientPressure * (0.8 * m033 / r + 3 * m066 / (r * r) + 5 * reducedMass / (r * r * r)), 123 * m066 / r};
+}
+
 }   // namespace heldra

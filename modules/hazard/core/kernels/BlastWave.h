@@ -74,4 +74,13 @@ struct TBlastWave
 // The wave at Distance metres from the centre of the cloud.
 TBlastWave BlastWaveAt(const TBlastWaveInputs& inputs, double distance, const TBlastWaveOptions& options = {});
 
+// The wave of a tank burst or of a cloud burning in the open from the reduced mass m (kg) of gas or
+// vapour at Distance metres: ΔP = P0·(0.8·m^0.33/r + 3·m^0.66/r² + 5·m/r³) and I = 123·m^0.66/r.
+struct TReducedMassWave
+{
+    double Overpressure = 0;   // Pa
+    double Impulse = 0;        // Pa·s
+};
+TReducedMassWave ReducedMassWaveAt(double reducedMass, double ambientPressure, double distance);
+
 }   // namespace heldra
