@@ -6,6 +6,7 @@
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/explosion/TankBurstCalculators.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
@@ -42,6 +43,7 @@ void registerWindowEntries()
     heldra::RegisterAirEmissionEntries();
     heldra::RegisterRoomCalculatorEntries();
     heldra::RegisterReleaseWindowEntries();
+    heldra::RegisterTankBurstCalculatorEntries();
 }
 
 }   // namespace

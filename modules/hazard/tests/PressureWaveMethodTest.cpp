@@ -207,6 +207,21 @@ TEST_F(PressureWaveMethod, SummaryLinesByKind)
     }
 }
 
+TEST_F(PressureWaveMethod, ArchivedMasses)
+{
+    struct TCase
+    {
+        const char* Accident;
+        int Kind;
+        double Expected;
+    };
+    for (const TCase& pick : {TCase{"WA1", 1110, 2500}, TCase{"WA2", 1035, 7}, TCase{"WA3", 1045, 9}, TCase{"WA4", 1020, 0}}) {
+        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, M, K3, Q0) values (?, ?, ?, 2.5, 7, 9)"),
+                    {QString::fromLatin1(pick.Accident) + QLatin1Char('i'), QString::fromLatin1(pick.Accident), pick.Kind});
+        EXPECT_DOUBLE_EQ(ArchivedMassOf(QString::fromLatin1(pick.Accident)), pick.Expected) << pick.Kind;
+    }
+}
+
 TEST_F(PressureWaveMethod, CalculatorFormulas)
 {
     EXPECT_NEAR(LiquidPhaseTemperature(100, 6, 1000, 50), 473.15, 1e-9);

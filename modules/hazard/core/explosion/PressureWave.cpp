@@ -4,6 +4,7 @@
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/kernels/DamageProbits.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
+#include "modules/hazard/core/register/ArchivePicks.h"
 
 #include <cmath>
 
@@ -343,6 +344,13 @@ QList<TDescriptorLine> TPressureWaveMethod::Descriptors(const TMethodRow& row) c
     }
     lines.append({1000, QStringLiteral("Избыточное давление"), QString(), 0, 0});
     return lines;
+}
+
+double ArchivedMassOf(const QString& chosenAccidentId)
+{
+    const int kind = DM->GetSqlValue(QStringLiteral("select first 1 PKIND from HELDRA_INFO where IDM=?"), {chosenAccidentId}).toInt();
+    const double value = ArchiveValueOf(chosenAccidentId, 0);
+    return kind == 1110 ? 1000 * value : value;
 }
 
 int RunPressureWaveRiskField(int kind, const QString& accidentId, const QString& objectId, double frequency,

@@ -107,6 +107,10 @@ public:
 // The defaults of a new method row of the kind (column, value).
 QList<std::pair<QString, double>> PressureWaveDefaults(int kind);
 
+// The mass (kg) an earlier calculation of the chosen accident gives: the mass of the vapour kinds,
+// the mass of gas of a natural-gas calculation (kept in tonnes); 0 for another kind.
+double ArchivedMassOf(const QString& chosenAccidentId);
+
 // The headless risk-field run: the kind's method row of the accident, its range check (the message
 // into CheckMessage), then the grid walk with the stored reduced mass; the source node itself gets
 // no row. 1 when the grid was computed, 0 when the range is incomplete or there is no row.

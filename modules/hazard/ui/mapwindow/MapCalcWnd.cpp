@@ -381,9 +381,10 @@ void TMapCalcWnd::openHelp(const QString& book, const QString& topic)
 // ---------------------------------------------------------------------------------------------
 // Opening, saving, closing
 
-void TMapCalcWnd::OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId)
+void TMapCalcWnd::OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId,
+                               const QString& copyFromId)
 {
-    const bool existing = !accident_.Bind(methodCode, accidentId);
+    const bool existing = !accident_.Bind(methodCode, accidentId, copyFromId);
     SourceId = existing ? declaredObjectId : QString();
     SaveAct->setEnabled(!existing);
     SaveAct->setVisible(!existing);

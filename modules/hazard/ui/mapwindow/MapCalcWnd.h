@@ -126,9 +126,10 @@ public:
     QAction *HelpAct = nullptr, *NmdAct = nullptr, *ShowSignAct = nullptr;
 
     // ---- the entry's steps ----
-    // Binds the window to the accident (a new one when AccidentId is empty) and the method, reads
-    // the data and draws the map, compass and charts.
-    void OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId);
+    // Binds the window to the accident (a new one when AccidentId is empty, copied from CopyFromId
+    // when given) and the method, reads the data and draws the map, compass and charts.
+    void OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId,
+                      const QString& copyFromId = QString());
     void UpdateData();
     void GetDefaultTI();
     void SaveAll();
