@@ -250,7 +250,15 @@ TEST_F(PressureWaveMethod, RiskRunWalksTheGrid)
     // Q is the probability of harm times the frequency (a probit of 5 at 0.01 stores 0.005).
     for (const QVariantList& node : nodes)
         EXPECT_NEAR(node.value(2).toDouble(), ProbitToPercent(1, node.value(3).toDouble()) / 100 * 0.01, 1e-6);
-    EXPECT_NEAR(ProbitToPercent(1, 5) / 100 * 0.01, 0.005, 1e-12);
+    // At the distance of probit 5 the frequency 0.01 gives 0.005.
+    const TPressureWaveMethod method(20);
+    double near = 1, far = 1000;
+    while (far - near > 1e-9) {
+        const double r = (near + far) / 2;
+        const TReducedMassWave wave = method.WaveAt(row, r);
+        (WallDamageProbit(wave.Overpressure, wave.Impulse) > 5 ? near : far) = r;
+    }
+    EXPECT_NEAR(method.HarmAt(row, near, 0.01).Q, 0.005, 1e-6);
     EXPECT_EQ(number(QStringLiteral("select count(*) from HELDRA_CHANGE where TI_ID='W12'")), 0);
 
     // A linear source marks every node as a pipe node.

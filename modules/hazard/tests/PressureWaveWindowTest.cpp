@@ -111,6 +111,9 @@ TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)
         EXPECT_EQ(w.MetresToMapPixels(100), 38);
         EXPECT_FALSE(w.PageControl1->isTabVisible(TWaveOfPressureMapWnd::DegreePage));
         EXPECT_FALSE(hasInputPage(w, QStringLiteral("п. И.2 - испарение")));
+        // Without a declaration the header can be picked.
+        EXPECT_TRUE(w.Sel01Act->isEnabled());
+        EXPECT_TRUE(w.Sel02Act->isVisible());
 
         fillCloud(w);
         w.CalcActExecute();
@@ -195,9 +198,11 @@ TEST_F(HeldraPressureWaveWindow, PagesByKindAndACopyKeepsItsInputs)
     WhenWindow([&](TWaveOfPressureMapWnd& w) {
         EXPECT_TRUE(w.PageControl1->isTabVisible(TWaveOfPressureMapWnd::DegreePage));
         EXPECT_FALSE(hasInputPage(w, QStringLiteral("п. И.2 - испарение")));
-        // A tank burst takes its defaults.
+        // A declaration fixes the header.
+        EXPECT_FALSE(w.Sel01Act->isEnabled());
+        EXPECT_FALSE(w.Sel02Act->isVisible());
     });
-    ShowWaveOfPressureMapWindow(nullptr, 30, QStringLiteral("PW2"), QString());
+    ShowWaveOfPressureMapWindow(nullptr, 30, QStringLiteral("PW2"), QStringLiteral("DECL-1"));
 
     // The copy opens a new accident with the calculation of its kind and its inputs.
     QString copyId;

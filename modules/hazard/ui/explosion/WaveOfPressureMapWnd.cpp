@@ -11,6 +11,7 @@
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/ui/calculators/AccidentWnd.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
@@ -309,6 +310,21 @@ void TWaveOfPressureMapWnd::BuildPages()
     PageControl->insertTab(PageControl->indexOf(MapPage) + 1, charts, QStringLiteral("Диаграммы ВУВ, ВУС"));
     buildMapPanels();
 
+    // The header pickers stand beside the cipher and the substance.
+    auto* caption = static_cast<QHBoxLayout*>(ObjectCodeLabel->parentWidget()->layout());
+    const std::array<std::tuple<QAction**, const char*, const char*, QLabel*>, 2> pickers{
+        {{&Sel01Act, "Sel01Act", "Выбор шифра аварии", ObjectCodeLabel}, {&Sel02Act, "Sel02Act", "Выбор СДЯВ", SubstanceLabel}}};
+    for (int tag = 0; tag < 2; ++tag) {
+        const auto& [act, name, hint, label] = pickers[size_t(tag)];
+        *act = new QAction(QStringLiteral("..."), this);
+        (*act)->setObjectName(QLatin1String(name));
+        (*act)->setToolTip(QString::fromUtf8(hint));
+        connect(*act, &QAction::triggered, this, [this, tag] { SelActExecute(tag); });
+        auto* button = new QToolButton(ObjectCodeLabel->parentWidget());
+        button->setDefaultAction(*act);
+        caption->insertWidget(caption->indexOf(label) + 1, button);
+    }
+
     // The prints of the window: the kind's report, the isolines and the damage factors.
     PrintAct->setText(QStringLiteral("Расчет масштаба поражения"));
     disconnect(PrintAct, &QAction::triggered, this, nullptr);
@@ -499,6 +515,37 @@ void TWaveOfPressureMapWnd::buildMapPanels()
     connect(ZoneComboBox, &QComboBox::activated, this, [this] { displayModeChanged(); });
 }
 
+void TWaveOfPressureMapWnd::SetHeaderPickers(bool on)
+{
+    for (QAction* picker : {Sel01Act, Sel02Act}) {
+        picker->setEnabled(on);
+        picker->setVisible(on);
+    }
+}
+
+void TWaveOfPressureMapWnd::SelActExecute(int tag)
+{
+    const bool picked = tag == 0 ? PickAccidentDeclaration(*HELDRA_FAILURE) : PickAccidentSubstance(*HELDRA_FAILURE);
+    if (!picked)
+        return;
+    SubstanceLabel->setText(HELDRA_FAILURE->FieldByName(QStringLiteral("ZV_NAME"))->AsString());
+    ObjectCodeLabel->setText(HELDRA_FAILURE->FieldByName(QStringLiteral("SIGNA"))->AsString());
+    GetZVParams();
+}
+
+void TWaveOfPressureMapWnd::GetZVParams()
+{
+    // The reference gives a heat capacity: the cloud kinds keep their heat of combustion in K4.
+    if (HELDRA_INFO->IsEmpty() || !tankCaptions(kind_))
+        return;
+    const QString code = DM->GetAccidentSubstanceCode(AccidentId);
+    if (code.trimmed().isEmpty())
+        return;
+    for (const auto& [column, parameter, qualifier] : {std::tuple{"N", 915, 27}, {"K4", 341, 20}})
+        storeValue(QLatin1String(column),
+                   SubstanceReferenceNumber(code, ReferenceConditionsWarm, parameter, qualifier).value_or(0));
+}
+
 void TWaveOfPressureMapWnd::displayModeChanged()
 {
     const bool given = ZoneComboBox->currentIndex() == 2;
@@ -660,7 +707,7 @@ void TWaveOfPressureMapWnd::LocalCalc01ActExecute()
 
 void TWaveOfPressureMapWnd::N29Click()
 {
-    if (HELDRA_INFO->IsEmpty() || !Libraries.CatShowKl)
+    if (HELDRA_INFO->IsEmpty())
         return;
     unsigned char position[ShortStringSize] = {};
     unsigned char answer[ShortStringSize] = {};
@@ -842,8 +889,8 @@ QString ShowWaveOfPressureMapWindow(QWidget* waitForm, int methodCode, const QSt
     const QString declaration = !accidentId.isEmpty() && declarationOrCopyId.size() > 2 ? declarationOrCopyId : QString();
     window->OpenAccident(methodCode, accidentId, declaration, copy ? declarationOrCopyId : QString());
     window->PageControl1Change(TWaveOfPressureMapWnd::DangerPage);
-    if (auto* picker = window->findChild<QWidget*>(QStringLiteral("Sel01Button")))
-        picker->setVisible(declaration.isEmpty() && !copy);
+    // A declaration or a copy fixes the header.
+    window->SetHeaderPickers(declaration.isEmpty() && !copy);
     delete waitForm;
     if (Heldra.PrintMode) {
         window->PrintItemClick();

@@ -52,6 +52,13 @@ public:
     void CPCalcClick(int tag);
     void LocalCalc03ActExecute();
     void LocalCalc04ActExecute();
+    // The header pickers: 0 the declaration scenario, 1 the substance; then the header's names and
+    // the substance's values.
+    void SelActExecute(int tag);
+    // Enables and shows both header pickers, or disables and hides them.
+    void SetHeaderPickers(bool on);
+    // Tb and Cp of the accident's substance for the tank-burst captions.
+    void GetZVParams();
     // Z from the classifier library's table of the coefficient.
     void N29Click();
     // A mass of an earlier calculation of the accident chosen in the register.
@@ -67,6 +74,7 @@ public:
     TKVGrid* DPGrid = nullptr;
     std::array<QLabel*, 11> DangerPanels{};
     QAction *IsolinesAct = nullptr, *ProbhitAct = nullptr;
+    QAction *Sel01Act = nullptr, *Sel02Act = nullptr;
     std::unique_ptr<TkvIBDataSet> HELDRA_ADDITION;
     std::unique_ptr<TkvIBDataSet> HELDRA_ANIMATION;
     std::unique_ptr<TDataSource> DataSourceAddition;
