@@ -247,19 +247,11 @@ double TPressureWaveMethod::GetRForDP(const TMethodRow& row, double value) const
         return rows.empty() ? 0.0 : rows.front().value(0).toDouble();
     };
     // The farthest row still at or above the value and the nearest at or below it.
-    double lo = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR4>=? "
-                                         "order by VAR1 desc"));
-    double hi = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR4<=? "
-                                         "order by VAR1"));
-    double result = lo + (hi - lo) / 2;
-    for (int turn = 0; turn < 50 && hi - lo > 1; ++turn) {
-        result = lo + (hi - lo) / 2;
-        if (WaveAt(row, result).Overpressure >= value)
-            lo = result;
-        else
-            hi = result;
-    }
-    return result;
+    const double near = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR4>=? "
+                                                 "order by VAR1 desc"));
+    const double far = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR4<=? "
+                                                "order by VAR1"));
+    return OverpressureDistance(near, far, value, [&](double r) { return std::optional(WaveAt(row, r).Overpressure); });
 }
 
 void TPressureWaveMethod::UpdateGivenPressures(const TMethodRow& row) const

@@ -6,6 +6,9 @@
 // flame of speed u, bounded by the detonation curves. Pure arithmetic in SI units: callers that keep
 // megajoules and megapascals convert, the dimensionless values Rx, Px and Ix stay the same.
 
+#include <functional>
+#include <optional>
+
 namespace heldra {
 
 // The regime 1 (detonation) to 6 (deflagration of the slowest flame) for fuel class 1 to 4 and
@@ -82,5 +85,11 @@ struct TReducedMassWave
     double Impulse = 0;        // Pa·s
 };
 TReducedMassWave ReducedMassWaveAt(double reducedMass, double ambientPressure, double distance);
+
+// The distance between Near and Far at which a falling overpressure reaches Value: the middle of the
+// bracket, halved while it is wider than 1 m, at most 50 times. PressureAt answers the overpressure
+// at a distance, none to stop the search there.
+double OverpressureDistance(double near, double far, double value,
+                            const std::function<std::optional<double>(double distance)>& pressureAt);
 
 }   // namespace heldra

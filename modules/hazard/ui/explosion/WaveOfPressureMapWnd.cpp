@@ -6,15 +6,15 @@
 #include "modules/hazard/core/mapwindow/MapGeometry.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ModuleCalls.h"
-#include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/calculators/AccidentWnd.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
-#include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
+#include "modules/hazard/ui/categories/ZCoefficientPicks.h"
+#include "modules/hazard/ui/explosion/GivenPressurePanel.h"
+#include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/explosion/TankBurstCalculators.h"
 #include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
@@ -28,11 +28,9 @@
 
 #include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
-#include "platform/text/Encoding.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -42,7 +40,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -179,22 +176,8 @@ QString PressureWaveTemplate(int kind)
 TWaveOfPressureMapWnd::TWaveOfPressureMapWnd(int kind)
     : TMapCalcWnd(waveSettings(kind), std::make_unique<TPressureWaveMethod>(kind)), kind_(kind)
 {
-    auto detail = [this](const QString& table) {
-        auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-        data->SetTablename(table);
-        data->AutoGen = true;
-        data->BeforePost = [this](TDataSet* row) {
-            if (row->FieldByName(QStringLiteral("ID"))->AsString().isEmpty() && !HELDRA_INFO->IsEmpty()) {
-                row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
-                row->FieldByName(QStringLiteral("IDM"))->SetAsString(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
-            }
-        };
-        data->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-        data->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-        return data;
-    };
-    HELDRA_ADDITION = detail(QStringLiteral("HELDRA_ADDITION"));
-    HELDRA_ANIMATION = detail(QStringLiteral("HELDRA_ANIMATION"));
+    HELDRA_ADDITION = NewDetailData(QStringLiteral("HELDRA_ADDITION"));
+    HELDRA_ANIMATION = NewDetailData(QStringLiteral("HELDRA_ANIMATION"));
     HELDRA_ANIMATION->AutoGen = false;
     DataSourceAddition = std::make_unique<TDataSource>(HELDRA_ADDITION.get());
     DataSourceAnim = std::make_unique<TDataSource>(HELDRA_ANIMATION.get());
@@ -261,20 +244,7 @@ QWidget* TWaveOfPressureMapWnd::addInputPage(const QString& title)
 
 void TWaveOfPressureMapWnd::BuildPages()
 {
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    const int at = layout->indexOf(PageControl);
-    layout->removeWidget(PageControl);
-    auto* splitter = new QSplitter(this);
-    splitter->setObjectName(QStringLiteral("InputSplitter"));
-    PageControlCLC = new QTabWidget(splitter);
-    PageControlCLC->setObjectName(QStringLiteral("PageControlCLC"));
-    PageControlCLC->setMinimumWidth(340);
-    splitter->addWidget(PageControlCLC);
-    splitter->addWidget(PageControl);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({480, 920});
-    layout->insertWidget(at, splitter, 1);
-
+    PageControlCLC = AddInputSide(QStringLiteral("PageControlCLC"));
     buildInputs(addInputPage(QStringLiteral("Исходные данные для расчета")));
     if (IsFlashEvaporationKind(kind_)) {
         TabSheet9 = addInputPage(QStringLiteral("п. И.2 - испарение"));
@@ -458,39 +428,10 @@ void TWaveOfPressureMapWnd::buildMapPanels()
     range->addStretch();
     legend->addWidget(RangePanel);
 
-    DPPanel = new QWidget(MapPage);
-    DPPanel->setObjectName(QStringLiteral("DPPanel"));
-    auto* given = new QHBoxLayout(DPPanel);
-    given->setContentsMargins(2, 2, 2, 2);
-    DPGrid = new TKVGrid(DPPanel);
-    DPGrid->setObjectName(QStringLiteral("DPGrid"));
-    DPGrid->SetDataSource(DataSourceAddition.get());
-    SetGridColumns(DPGrid, {{"VAL04", "Изб. давление, кПа", "Избыточное давление, кПа", 120},
-                            {"DELTAT", "r, м", "Расстояние эпицентра взрыва, м", 100}});
-    DPGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
-        if (dataCol == 0 && HELDRA_ADDITION->Active() && !HELDRA_ADDITION->IsEmpty())
-            painter.fillRect(rect.adjusted(1, 1, -1, -1),
-                             ColourOfLabel(HELDRA_ADDITION->FieldByName(QStringLiteral("COLOR"))->AsInteger()));
-    };
-    given->addWidget(DPGrid, 1);
-    auto* buttons = new QVBoxLayout;
-    const std::array<std::pair<const char*, std::function<void()>>, 4> actions{{
-        {"Ввод", [this] { HELDRA_ADDITION->Append(); }},
-        {"Удалить", [this] { if (!HELDRA_ADDITION->IsEmpty()) HELDRA_ADDITION->Delete(); }},
-        {"Цвет", [this] { setColourOfIsoline(); }},
-        {"Помощь", [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("isolines.htm")); }},
-    }};
-    for (const auto& [text, run] : actions) {
-        auto* button = new QPushButton(QString::fromUtf8(text), DPPanel);
-        connect(button, &QPushButton::clicked, this, run);
-        buttons->addWidget(button);
-    }
-    given->addLayout(buttons);
-    auto* hint = new QLabel(QStringLiteral("Произвести расчет расстояний на которых значение избыточного давления будет равно "
-                                           "заданному. Укажите значения избыточного давления и нажмите кнопку \"Расчет\""),
-                            DPPanel);
-    hint->setWordWrap(true);
-    given->addWidget(hint, 1);
+    DPPanel = BuildGivenPressurePanel(MapPage, QStringLiteral("DPPanel"), DataSourceAddition.get(), HELDRA_ADDITION.get(),
+                                      {{"VAL04", "Изб. давление, кПа", "Избыточное давление, кПа", 120},
+                                       {"DELTAT", "r, м", "Расстояние эпицентра взрыва, м", 100}},
+                                      {"COLOR", "DELAYT"}, DPGrid);
     MapPage->layout()->addWidget(DPPanel);
     DPPanel->hide();
 
@@ -569,21 +510,6 @@ void TWaveOfPressureMapWnd::PageControl1Change(int page)
     DPPanel->setVisible(page == PressurePage && ZoneComboBox->currentIndex() == 2);
     DangerLegend->setVisible(page == DangerPage);
     DrowZones(true);
-}
-
-void TWaveOfPressureMapWnd::setColourOfIsoline()
-{
-    if (HELDRA_ADDITION->IsEmpty())
-        return;
-    const QColor chosen = QColorDialog::getColor(Qt::red, this);
-    if (!chosen.isValid())
-        return;
-    HELDRA_ADDITION->Edit();
-    HELDRA_ADDITION->FieldByName(QStringLiteral("COLOR"))->SetAsInteger(LabelOfColour(chosen));
-    // The same colour with red and blue exchanged.
-    HELDRA_ADDITION->FieldByName(QStringLiteral("DELAYT"))
-        ->SetAsInteger(LabelOfColour(QColor(chosen.blue(), chosen.green(), chosen.red())));
-    HELDRA_ADDITION->Post();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -694,76 +620,24 @@ void TWaveOfPressureMapWnd::LocalCalc01ActExecute()
         postPending();
         return;
     }
-    TWindowCall call;
-    call.WaitForm = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
-    call.MethodCode = ZCoefficientMethod;
-    call.AccidentId = AccidentId;
-    call.ObjectText = HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
-    const QString chosen = OpenWindowEntry(ZCoefficientEntry, call);
-    if (!chosen.isEmpty())
-        storeValue(QStringLiteral("V"),
-                   DM->GetSqlValue(QStringLiteral("select TOX from HELDRA_INFO where ID=?"), {chosen}).toDouble());
+    if (const auto z = CalculateZCoefficient(AccidentId, HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()))
+        storeValue(QStringLiteral("V"), *z);
 }
 
 void TWaveOfPressureMapWnd::N29Click()
 {
     if (HELDRA_INFO->IsEmpty())
         return;
-    unsigned char position[ShortStringSize] = {};
-    unsigned char answer[ShortStringSize] = {};
-    Libraries.CatShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
-                        ToWin1251(DBName).constData(), "HELDRA_KOEFFZ", 0, 1, "", position);
-    if (Libraries.CatCloseKl)
-        Libraries.CatCloseKl();
-    const QString chosen = FromShortString(answer).section(QLatin1Char(';'), 0, 0).trimmed();
-    const auto rows = chosen.isEmpty() ? std::vector<QVariantList>()
-                                       : DM->GetRows(QStringLiteral("select Z from HELDRA_KOEFFZ where ID=?"), {chosen.toInt()});
-    if (!rows.empty())
-        storeValue(QStringLiteral("V"), rows.front().value(0).toDouble());
+    if (const auto z = PickTabulatedZCoefficient())
+        storeValue(QStringLiteral("V"), *z);
 }
 
 void TWaveOfPressureMapWnd::MassItemClick(int tag)
 {
-    const bool project = kind_ >= 1000;
-    double mass = 0;
-    switch (tag) {
-    case 2:
-        mass = ShowBreathingValveVapourMassCalc(DataSource.get(), project ? 1036 : 36);
-        break;
-    case 3:
-        mass = ShowTankSurfaceVapourMassCalc(DataSource.get(), kind_);
-        break;
-    case 4: {
-        double spill = 0;
-        mass = ShowTankDepressurisationCalc(DataSource.get(), project ? 1035 : 35, spill);
-        break;
-    }
-    case 5:
-        mass = ShowRoomSubstanceMassCalc(DataSource.get(), 0);
-        break;
-    case 6:
-        mass = ShowMultiSourceVapourMassCalc(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), 0);
-        break;
-    case 7:
-        mass = ShowLpgSpillEvaporationCalc(DataSource.get(), project ? 1045 : 45);
-        break;
-    case 8:
-        mass = ShowOverheatedLiquidVapourCalc(DataSource.get(), project ? 1044 : 44);
-        break;
-    case 9: {
-        const int code = project ? 1110 : 110;
-        const QString answer = ShowMassOfGas(BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных...")), code,
-                                             AccidentId, QString());
-        const QString id = answer.section(QLatin1Char(';'), 0, 0);
-        const auto rows = id.isEmpty() ? std::vector<QVariantList>()
-                                       : DM->GetRows(QStringLiteral("select M from HELDRA_INFO where IDM=? and PKIND=?"), {id, code});
-        if (!rows.empty())
-            mass = 1000 * rows.front().value(0).toDouble();
-        break;
-    }
-    default:
-        break;
-    }
+    if (HELDRA_INFO->IsEmpty())
+        return;
+    const double mass = CalculateMassOfItem(tag, DataSource.get(), HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
+                                            AccidentId, kind_);
     postPending();
     if (mass > 0)
         storeValue(QStringLiteral("K3"), mass);

@@ -93,7 +93,6 @@ private:
     void buildInputs(QWidget* page);
     void buildMapPanels();
     void displayModeChanged();
-    void setColourOfIsoline();
     void openDetails();
     void printTemplate(const QString& name, const QStringList& variables);
     void storeValue(const QString& column, double value);

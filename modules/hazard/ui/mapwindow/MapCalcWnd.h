@@ -225,8 +225,14 @@ protected:
     QToolButton* AddMenuButton(QWidget* page, const QString& objectName, const QList<std::pair<QString, int>>& items,
                                std::function<void(int tag)> picked);
 
+    // A data set of detail rows of the method row: a new row gets its id and the method row's, and
+    // every post and delete is kept at once.
+    std::unique_ptr<TkvIBDataSet> NewDetailData(const QString& table);
     // A page with a form layout for the member's edits.
     QWidget* AddPage(const QString& title);
+    // A tab widget for the member's input pages beside the result pages; the inputs yield to the
+    // map in a narrow window.
+    QTabWidget* AddInputSide(const QString& objectName);
     TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                        bool readOnly = false);
     void MessageBox(const QString& caption, const QString& text, bool warning = false);
