@@ -2,7 +2,7 @@
 // and pickers by kind and opening, a copy, the ring scale and the legend colours, the calculators
 // and the print of kind 30. The picture of the window is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_tests --gtest_filter='HeldraPressureWaveWindow.*'
-#include "HazardFixture.h"
+#include "MapWindowFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/explosion/PressureWave.h"
@@ -65,27 +65,9 @@ bool hasInputPage(TWaveOfPressureMapWnd& w, const QString& title)
 
 }   // namespace
 
-class HeldraPressureWaveWindow : public HazardFixture
+class HeldraPressureWaveWindow : public MapWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        CreateDM();
-        Heldra.MapFolder = maps.path() + QLatin1Char('/');
-        Heldra.PrintMode = false;
-    }
-    void TearDown() override { Heldra.MapFolder.clear(); }
-    static QString value(const QString& sql, const QVariantList& params = {}) { return DM->GetSqlValue(sql, params); }
-    // A site plan of the accident's enterprise with its picture, 0.1 km per cm.
-    void plan(const QString& cipher, QSize size)
-    {
-        const QString path = maps.filePath(cipher + QStringLiteral(".png"));
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(QColor(235, 240, 225));
-        image.save(path, "PNG");
-        Database->Exec(QStringLiteral("insert into LARNS (ID, KODP, SHIFR, PICTFILE, SCALE, PICTDEG) values "
-                                      "('%1', '0000001', '%1', '%2', 0.1, 0)").arg(cipher, path));
-    }
     // The cloud of the tests: 1000 kg at Z 0.1 and 46 MJ/kg, the table to 60 m by 10 m.
     static void fillCloud(TWaveOfPressureMapWnd& w)
     {
@@ -93,8 +75,6 @@ protected:
                                              {"TG", 60.0}, {"WIND_TEMP", 10.0}, {"K8", 0.01}})
             w.SetValue(QLatin1String(column), number);
     }
-
-    QTemporaryDir maps;
 };
 
 TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)

@@ -5,7 +5,6 @@
 #include "modules/hazard/core/explosion/PressureWave.h"
 #include "modules/hazard/core/mapwindow/MapGeometry.h"
 #include "modules/hazard/ui/HelpTopics.h"
-#include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/WaitWindow.h"
@@ -19,7 +18,6 @@
 #include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
-#include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
@@ -32,7 +30,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -701,21 +698,7 @@ void TWaveOfPressureMapWnd::printTemplate(const QString& name, const QStringList
         return;
     Heldra.ReportType = QString::number(kind_);
     Heldra.ReportObject = AccidentId;
-    const QString path = ProgramPath + TemplatesFolderName + name;
-    if (!QFileInfo(path).isFile()) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path,
-                    QMessageBox::Ok, this)
-            .exec();
-        return;
-    }
-    try {
-        AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), HELDRA_INFO.get());
-        AddJavaReportDataSet(QStringLiteral("HELDRA_ADDONS"), HELDRA_ADDONS.get());
-        PrintJavaReport(path, variables, false);
-    } catch (const std::exception& error) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()), QMessageBox::Ok, this)
-            .exec();
-    }
+    PrintTemplate(name, variables);
 }
 
 void TWaveOfPressureMapWnd::PrintItemClick()

@@ -942,7 +942,14 @@ void TMapCalcWnd::PrintItemClick()
     if (HELDRA_INFO->IsEmpty())
         return;
     SetPictureFromField();
-    const QString path = ProgramPath + TemplatesFolderName + settings_.PrintTemplate;
+    PrintTemplate(settings_.PrintTemplate,
+                  {QStringLiteral("PID=") + AccidentId,
+                   QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()});
+}
+
+void TMapCalcWnd::PrintTemplate(const QString& name, const QStringList& variables)
+{
+    const QString path = ProgramPath + TemplatesFolderName + name;
     if (!QFileInfo(path).isFile()) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path,
                     QMessageBox::Ok, this)
@@ -951,10 +958,8 @@ void TMapCalcWnd::PrintItemClick()
     }
     try {
         AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), HELDRA_INFO.get());
-        PrintJavaReport(path,
-                        {QStringLiteral("PID=") + AccidentId,
-                         QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()},
-                        false);
+        AddJavaReportDataSet(QStringLiteral("HELDRA_ADDONS"), HELDRA_ADDONS.get());
+        PrintJavaReport(path, variables, false);
     } catch (const std::exception& error) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()), QMessageBox::Ok, this)
             .exec();

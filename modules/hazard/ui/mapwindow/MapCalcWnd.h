@@ -178,6 +178,9 @@ public:
     void SetPictureFromField();
     QString GetPicturePerPrint();
     void PrintItemClick();
+    // Prints the template of the templates folder with the variables over the method row and its
+    // detail rows; a missing template or a failure is told in a box.
+    void PrintTemplate(const QString& name, const QStringList& variables);
     void SaveImageActExecute();
     void SaveChartActExecute();
     void PrepareCharts();
