@@ -13,6 +13,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/testing/PdfText.h"
@@ -99,6 +100,14 @@ TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)
         w.CalcActExecute();
         EXPECT_NEAR(w.Value(QStringLiteral("K6")), 78034, 1);
         EXPECT_EQ(w.HELDRA_ADDONS->RecordCount(), 7);
+        EXPECT_EQ(w.Value(QStringLiteral("C0")), 70);
+        // The ear-drum chart shows its probit; the pressure chart none.
+        w.ChartComboBox->setCurrentIndex(6);
+        w.ChartComboBox->activated(6);
+        EXPECT_TRUE(w.ProbitFormula->text().startsWith(QStringLiteral("P_r4")));
+        w.ChartComboBox->setCurrentIndex(0);
+        w.ChartComboBox->activated(0);
+        EXPECT_FALSE(w.ProbitFormula->isVisibleTo(&w));
         EXPECT_EQ(w.PageControl1->currentIndex(), TWaveOfPressureMapWnd::PressurePage);
         EXPECT_EQ(value(QStringLiteral("select VAL from HELDRA_DESCR where IDM='PW1' and ID=1")), QStringLiteral("78033,69"));
         EXPECT_EQ(value(QStringLiteral("select NAME from HELDRA_DESCR where IDM='PW1' and ID=4")), QStringLiteral("Пожарный риск"));
@@ -211,11 +220,19 @@ TEST_F(HeldraPressureWaveWindow, CalculatorsOfTheTankBurst)
     row.Params().ParamByName(QStringLiteral("ID")).SetAsString(QStringLiteral("PW3i"));
     row.Open();
     TDataSource source(&row);
-    WhenCalculator<TLocalCalc12Wnd>([](TLocalCalc12Wnd& w) {
+    const QString savedPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("temperature.pdf"));
+    WhenCalculator<TLocalCalc12Wnd>([&pdf](TLocalCalc12Wnd& w) {
         w.CalcActExecute();
+        PrintShownReportInto(pdf);
+        w.PrintButton->click();
         w.OkButton->click();
     });
     EXPECT_NEAR(ShowLiquidPhaseTemperatureCalc(&source), 473.15, 1e-9);
+    ProgramPath = savedPath;
+    EXPECT_TRUE(PdfTextLines(pdf).join(QLatin1Char('\n')).contains(QStringLiteral("473,15")));
     WhenCalculator<TLocalCalc12Wnd>([](TLocalCalc12Wnd& w) { w.CancelButton->click(); });
     EXPECT_EQ(ShowLiquidPhaseTemperatureCalc(&source), 0);
 

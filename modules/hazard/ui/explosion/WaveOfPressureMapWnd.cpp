@@ -192,6 +192,8 @@ void TWaveOfPressureMapWnd::MethodRowDefaults()
     for (const auto& [column, value] : PressureWaveDefaults(kind_))
         HELDRA_INFO->FieldByName(column)->SetAsFloat(value);
     HELDRA_INFO->FieldByName(QStringLiteral("METEO_PPA"))->SetAsFloat(101);
+    // The body mass of the knock-down probability.
+    HELDRA_INFO->FieldByName(QStringLiteral("C0"))->SetAsFloat(70);
 }
 
 void TWaveOfPressureMapWnd::FormatColumns()
@@ -273,6 +275,14 @@ void TWaveOfPressureMapWnd::BuildPages()
     static_cast<QFormLayout*>(charts->layout())->addRow(ChartComboBox);
     static_cast<QFormLayout*>(charts->layout())->addRow(Chart);
     Chart->setMinimumHeight(300);
+    ProbitFormula = new TMathLabel(charts);
+    ProbitFormula->setObjectName(QStringLiteral("ProbitFormula"));
+    ProbitTerms = new TMathLabel(charts);
+    ProbitTerms->setObjectName(QStringLiteral("ProbitTerms"));
+    static_cast<QFormLayout*>(charts->layout())->addRow(ProbitFormula);
+    static_cast<QFormLayout*>(charts->layout())->addRow(ProbitTerms);
+    connect(ChartComboBox, &QComboBox::activated, this, [this] { showProbitFormula(); });
+    showProbitFormula();
     PageControl->removeTab(PageControl->indexOf(charts));
     PageControl->insertTab(PageControl->indexOf(MapPage) + 1, charts, QStringLiteral("Диаграммы ВУВ, ВУС"));
     buildMapPanels();
@@ -564,6 +574,29 @@ TMapCalcWnd::TChartItem TWaveOfPressureMapWnd::ChartItem(int item) const
     return {Settings().ChartItems.value(index), axis, QLatin1String(columns[index])};
 }
 
+void TWaveOfPressureMapWnd::showProbitFormula()
+{
+    // The probit of each probability chart in the notation of the formula labels.
+    static const std::array<std::pair<const char*, const char*>, 6> formulas{{
+        {"P_r1 \\ = \\ 5 \\ - \\ 0,26 ln(V_1 )", "V_1 \\ = \\ ( 17500 / \\Delta P )^8,4 \\ + \\ ( 290 / I )^9,3"},
+        {"P_r1 \\ = \\ 5 \\ - \\ 0,26 ln(V_1 )", "V_1 \\ = \\ ( 17500 / \\Delta P )^8,4 \\ + \\ ( 290 / I )^9,3"},
+        {"P_r2 \\ = \\ 5 \\ - \\ 0,22 ln(V_2 )", "V_2 \\ = \\ ( 40000 / \\Delta P )^7,4 \\ + \\ ( 460 / I )^11,3"},
+        {"P_r3 \\ = \\ 5 \\ - \\ 5,74 ln(V_3 )",
+         "V_3 \\ = \\ 4,2 / p^-  \\ + \\ 1,3 / i^- \\ где: \\ p^- \\ = \\ 1 \\ + \\ \\Delta P / P _o ; i^- \\ = \\ I / "
+         "( P _o ^1/2 m ^1/3 )"},
+        {"P_r4 \\ = \\ -12,6 \\ + \\ 1,524 ln( \\Delta P )", "\\Delta \\ P \\ - \\ уровень \\ перепада \\ давления \\ ВУВ"},
+        {"P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )", "V _5 \\ = \\ 7,38 \\cdot 10 ^3 / \\Delta P \\ + \\ 1,3 \\cdot 10 ^9 / \\Delta P \\cdot I"},
+    }};
+    const int index = ChartComboBox->currentIndex();
+    const bool shown = index >= 2 && index <= 7;
+    ProbitFormula->setVisible(shown);
+    ProbitTerms->setVisible(shown);
+    if (!shown)
+        return;
+    ProbitFormula->setText(QString::fromUtf8(formulas[size_t(index - 2)].first));
+    ProbitTerms->setText(QString::fromUtf8(formulas[size_t(index - 2)].second));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The calculation
 
@@ -586,6 +619,7 @@ void TWaveOfPressureMapWnd::CalcActExecute()
     }
     ChartComboBox->setCurrentIndex(0);
     PrepareCharts();
+    showProbitFormula();
     ResizeColumns();
     PageControl->setCurrentWidget(MapPage);
     PageControl1Change(PressurePage);

@@ -73,6 +73,8 @@ public:
     QWidget* DangerLegend = nullptr;
     TKVGrid* DPGrid = nullptr;
     std::array<QLabel*, 11> DangerPanels{};
+    TMathLabel* ProbitFormula = nullptr;
+    TMathLabel* ProbitTerms = nullptr;
     QAction *IsolinesAct = nullptr, *ProbhitAct = nullptr;
     QAction *Sel01Act = nullptr, *Sel02Act = nullptr;
     std::unique_ptr<TkvIBDataSet> HELDRA_ADDITION;
@@ -93,6 +95,8 @@ private:
     void buildInputs(QWidget* page);
     void buildMapPanels();
     void displayModeChanged();
+    // The probit formula under a probability chart; hidden for the pressure and the impulse.
+    void showProbitFormula();
     void openDetails();
     void printTemplate(const QString& name, const QStringList& variables);
     void storeValue(const QString& column, double value);
