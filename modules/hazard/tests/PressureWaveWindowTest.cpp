@@ -108,6 +108,12 @@ TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)
         w.ChartComboBox->setCurrentIndex(0);
         w.ChartComboBox->activated(0);
         EXPECT_FALSE(w.ProbitFormula->isVisibleTo(&w));
+        // The ruler over the map selects the row of the distance: 23 pixels are 60.5 m.
+        w.GetInfoFromMapAct->setChecked(true);
+        w.ImageMapMouseMove(QPoint(static_cast<int>(w.Value(QStringLiteral("LEFT_"))) + 23,
+                                   static_cast<int>(w.Value(QStringLiteral("TOP_")))));
+        EXPECT_EQ(w.HELDRA_ADDONS->FieldByName(QStringLiteral("VAR1"))->AsFloat(), 60);
+        w.GetInfoFromMapAct->setChecked(false);
         EXPECT_EQ(w.PageControl1->currentIndex(), TWaveOfPressureMapWnd::PressurePage);
         EXPECT_EQ(value(QStringLiteral("select VAL from HELDRA_DESCR where IDM='PW1' and ID=1")), QStringLiteral("78033,69"));
         EXPECT_EQ(value(QStringLiteral("select NAME from HELDRA_DESCR where IDM='PW1' and ID=4")), QStringLiteral("Пожарный риск"));
@@ -163,6 +169,9 @@ TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)
 
 TEST_F(HeldraPressureWaveWindow, LegendColoursAndTemplates)
 {
+    // 38 pixels at 0.1 km per cm of 38 pixels are 100 m.
+    EXPECT_DOUBLE_EQ(RulerMetres(38, 0, 0.1, 38), 100);
+    EXPECT_DOUBLE_EQ(RulerMetres(30, 40, 0.1, 38), 0.1 * 50 * 1000 / 38);
     EXPECT_EQ(DangerPanelOf(0), 0);
     EXPECT_EQ(DangerPanelOf(10), 1);
     EXPECT_EQ(DangerPanelOf(10.01), 2);

@@ -15,6 +15,7 @@
 #include "modules/hazard/ui/explosion/GivenPressurePanel.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/explosion/TankBurstCalculators.h"
+#include "modules/hazard/ui/mapwindow/MapImage.h"
 #include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
@@ -40,6 +41,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -154,6 +156,13 @@ QColor DamageLevelColour(double pressure)
         if (std::abs(DamageLevels[i].Pressure - pressure) < 0.1)
             return DangerPanelColour(panels[i]);
     return Qt::black;
+}
+
+double RulerMetres(int dx, int dy, double mapStep, int pixelsPerCm)
+{
+    if (pixelsPerCm == 0)
+        return 0;
+    return mapStep * std::round(std::sqrt(double(dx) * dx + double(dy) * dy)) * 1000 / pixelsPerCm;
 }
 
 QString PressureWaveTemplate(int kind)
@@ -286,6 +295,16 @@ void TWaveOfPressureMapWnd::BuildPages()
     PageControl->removeTab(PageControl->indexOf(charts));
     PageControl->insertTab(PageControl->indexOf(MapPage) + 1, charts, QStringLiteral("Диаграммы ВУВ, ВУС"));
     buildMapPanels();
+
+    // The ruler stands on the tool bar before "Расчет".
+    GetInfoFromMapAct = new QAction(QStringLiteral("Линейка"), this);
+    GetInfoFromMapAct->setObjectName(QStringLiteral("GetInfoFromMapAct"));
+    GetInfoFromMapAct->setCheckable(true);
+    for (QObject* owner : CalcAct->associatedObjects())
+        if (auto* bar = qobject_cast<QToolBar*>(owner))
+            bar->insertAction(CalcAct, GetInfoFromMapAct);
+    ImageMap->setMouseTracking(true);
+    ImageMap->Moved = [this](const QPoint& pixel) { ImageMapMouseMove(pixel); };
 
     // The header pickers stand beside the cipher and the substance.
     auto* caption = static_cast<QHBoxLayout*>(ObjectCodeLabel->parentWidget()->layout());
@@ -600,8 +619,29 @@ void TWaveOfPressureMapWnd::showProbitFormula()
 // ---------------------------------------------------------------------------------------------
 // The calculation
 
+void TWaveOfPressureMapWnd::ImageMapMouseMove(const QPoint& picturePixel)
+{
+    if (!GetInfoFromMapAct->isChecked() || !HELDRA_ADDONS->Active() || HELDRA_ADDONS->IsEmpty() || HELDRA_INFO->IsEmpty())
+        return;
+    const int x = static_cast<int>(Value(QStringLiteral("LEFT_")));
+    const int y = static_cast<int>(Value(QStringLiteral("TOP_")));
+    const double step = Value(QStringLiteral("MAP_STEP"));
+    if ((x == 0 && y == 0) || step == 0)
+        return;
+    const double metres = RulerMetres(picturePixel.x() - x, picturePixel.y() - y, step,
+                                      PixelsPerCm(PixelsPerInch > 0 ? PixelsPerInch : logicalDpiX()));
+    if (metres <= 0)
+        return;
+    const QString row = DM->GetSqlValue(QStringLiteral("select max(VAR1) from HELDRA_ADDONS where IDM=? and VAR1<=?"),
+                                        {HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), metres});
+    if (row.trimmed().isEmpty() || row == QLatin1String("0"))
+        return;
+    HELDRA_ADDONS->Locate(QStringLiteral("VAR1"), row.toDouble(), {});
+}
+
 void TWaveOfPressureMapWnd::CalcActExecute()
 {
+    GetInfoFromMapAct->setChecked(false);
     SaveAll();
     if (HELDRA_INFO->IsEmpty())
         return;

@@ -23,6 +23,9 @@ int DangerPanelOf(double percent);
 QColor DangerPanelColour(int panel);
 // The colour of a damage level of kinds 30 and 1030 (within 0.1 Pa); black for other values.
 QColor DamageLevelColour(double pressure);
+// The ruler's distance in metres of a pixel offset from the accident point on a picture of MapStep
+// km per cm at PixelsPerCm.
+double RulerMetres(int dx, int dy, double mapStep, int pixelsPerCm);
 // The report template of the kind's "Расчет масштаба поражения".
 QString PressureWaveTemplate(int kind);
 
@@ -59,6 +62,8 @@ public:
     void SetHeaderPickers(bool on);
     // Tb and Cp of the accident's substance for the tank-burst captions.
     void GetZVParams();
+    // "Линейка": while checked, the mouse over the map selects the table's row of its distance.
+    void ImageMapMouseMove(const QPoint& picturePixel);
     // Z from the classifier library's table of the coefficient.
     void N29Click();
     // A mass of an earlier calculation of the accident chosen in the register.
@@ -77,6 +82,7 @@ public:
     TMathLabel* ProbitTerms = nullptr;
     QAction *IsolinesAct = nullptr, *ProbhitAct = nullptr;
     QAction *Sel01Act = nullptr, *Sel02Act = nullptr;
+    QAction* GetInfoFromMapAct = nullptr;
     std::unique_ptr<TkvIBDataSet> HELDRA_ADDITION;
     std::unique_ptr<TkvIBDataSet> HELDRA_ANIMATION;
     std::unique_ptr<TDataSource> DataSourceAddition;
