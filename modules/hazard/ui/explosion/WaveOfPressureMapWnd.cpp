@@ -303,6 +303,21 @@ void TWaveOfPressureMapWnd::BuildPages()
     for (QObject* owner : CalcAct->associatedObjects())
         if (auto* bar = qobject_cast<QToolBar*>(owner))
             bar->insertAction(CalcAct, GetInfoFromMapAct);
+    // "Горюч. вещ-во": the substance's card and its values for the calculation.
+    auto* substanceMenu = new QMenu(this);
+    connect(substanceMenu->addAction(QStringLiteral("Информация о веществе")), &QAction::triggered, this,
+            [this] { InfotemClick(0); });
+    connect(substanceMenu->addAction(QStringLiteral("Заполнить параметры для расчета")), &QAction::triggered, this,
+            [this] { GetZVParams(); });
+    for (QObject* owner : CalcAct->associatedObjects())
+        if (auto* bar = qobject_cast<QToolBar*>(owner)) {
+            auto* button = new QToolButton(bar);
+            button->setObjectName(QStringLiteral("SubstanceButton"));
+            button->setText(QStringLiteral("Горюч. вещ-во"));
+            button->setMenu(substanceMenu);
+            button->setPopupMode(QToolButton::InstantPopup);
+            bar->insertWidget(GetInfoFromMapAct, button);
+        }
     ImageMap->setMouseTracking(true);
     ImageMap->Moved = [this](const QPoint& pixel) { ImageMapMouseMove(pixel); };
 
@@ -318,6 +333,7 @@ void TWaveOfPressureMapWnd::BuildPages()
         connect(*act, &QAction::triggered, this, [this, tag] { SelActExecute(tag); });
         auto* button = new QToolButton(ObjectCodeLabel->parentWidget());
         button->setDefaultAction(*act);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         caption->insertWidget(caption->indexOf(label) + 1, button);
     }
 
@@ -360,6 +376,14 @@ void TWaveOfPressureMapWnd::buildInputs(QWidget* page)
             QStringLiteral("\\Delta P = P _o \\cdot ( 0.8 \\cdot (m _пр ^0.33 \\ / r ) \\ + \\ 3 \\cdot (m _пр ^0.66 \\ / r ^2 ) \\ + "
                            "\\ 5 \\cdot (m _пр \\ / r ^3 ) ) "));
     formula(QStringLiteral("MathLabel2"), QStringLiteral("I ^+ \\ = \\ 123 \\cdot \\ ( m _пр ^0.66 ) / r "));
+    auto* help = new QPushButton(QStringLiteral("?"), page);
+    help->setObjectName(QStringLiteral("HlpAct"));
+    help->setToolTip(QStringLiteral("Помощь"));
+    help->setFixedWidth(28);
+    // The formulas' topic is the kind's standard, the cloud of kind 20 reading the one of kind 21.
+    connect(help, &QPushButton::clicked, this,
+            [this] { OpenModuleHelp(QStringLiteral("heldra"), standardsTopic(baseKind(kind_) == 20 ? 21 : kind_)); });
+    form->addRow(help);
     formula(QStringLiteral("MathLabel3"), tank ? QStringLiteral("m _пр \\ = \\ ( Е _eff / 4.52 ) \\cdot 10 ^-6 ")
                                                : QStringLiteral("m _пр \\ = \\ m \\cdot Z \\cdot Q _сг / Q _o "));
     if (tank)
