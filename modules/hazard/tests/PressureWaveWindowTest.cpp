@@ -15,6 +15,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
 
+#include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
@@ -117,6 +118,10 @@ TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)
         EXPECT_EQ(w.PageControl1->currentIndex(), TWaveOfPressureMapWnd::PressurePage);
         EXPECT_EQ(value(QStringLiteral("select VAL from HELDRA_DESCR where IDM='PW1' and ID=1")), QStringLiteral("78033,69"));
         EXPECT_EQ(value(QStringLiteral("select NAME from HELDRA_DESCR where IDM='PW1' and ID=4")), QStringLiteral("Пожарный риск"));
+        // The summary keeps the chart's picture.
+        const auto picture = DM->GetRows(QStringLiteral("select IMG from HELDRA_DESCR where IDM='PW1' and ID=1000"));
+        ASSERT_EQ(picture.size(), 1u);
+        EXPECT_EQ(QImage::fromData(picture.front().value(0).toByteArray()).size(), w.Chart->size());
 
         // The 60 m ring is green at 23 pixels, nothing lies beyond it.
         const QPoint point(static_cast<int>(w.Value(QStringLiteral("LEFT_"))), static_cast<int>(w.Value(QStringLiteral("TOP_"))));

@@ -690,6 +690,11 @@ void TWaveOfPressureMapWnd::CalcActExecute()
     AddDescriptor();
 }
 
+QImage TWaveOfPressureMapWnd::DescriptorPicture() const
+{
+    return Chart->grab().toImage();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The inputs' calculators
 

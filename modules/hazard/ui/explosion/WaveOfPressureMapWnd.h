@@ -94,6 +94,8 @@ protected:
     TChartItem ChartItem(int item) const override;
     void MethodRowDefaults() override;
     void FormatColumns() override;
+    // The summary's picture is the pressure chart.
+    QImage DescriptorPicture() const override;
 
 private:
     const TPressureWaveMethod& wave() const;

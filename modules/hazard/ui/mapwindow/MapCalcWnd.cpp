@@ -917,9 +917,14 @@ QImage TMapCalcWnd::printPicture() const
     return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radius)));
 }
 
+QImage TMapCalcWnd::DescriptorPicture() const
+{
+    return printPicture();
+}
+
 void TMapCalcWnd::SetPictureFromField()
 {
-    const QImage picture = printPicture();
+    const QImage picture = DescriptorPicture();
     if (picture.isNull())
         return;
     QByteArray bytes;

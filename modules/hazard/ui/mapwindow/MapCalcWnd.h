@@ -222,6 +222,8 @@ protected:
     virtual void FormatColumns() {}
     // Columns 2 and 3 of the detail grid share the width the others leave.
     virtual void ResizeColumns();
+    // The picture of the accident's description (row 1000): the drawn map around the point.
+    virtual QImage DescriptorPicture() const;
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
     // A drop-down button whose items run Picked with their tags.
