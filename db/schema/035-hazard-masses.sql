@@ -8,7 +8,9 @@
 -- VAR3, VAR4, VAR5, VAR10, VAR11 probabilities of damage (%), VAR2 the row's colour. The spreading
 -- of a liquid keeps its distance table here (VAR1 distance, VAR10 arrival time, VAR4 depth, VAR5
 -- velocity), the outflow of a liquid its time table (VAR1 time, VAR4 flow, VAR5 level), the spilled
--- oil its pipeline sections (VAR1 length).
+-- oil its pipeline sections (VAR1 length). The pressure wave's distance table: VAR1 distance, VAR2
+-- colour, VAR4 overpressure (Pa), VAR5 impulse (Pa s), VAR8 probit, VAR3 harm to people and VAR9,
+-- VAR12 to VAR15 the damage probabilities (%).
 -- The fire methods' distance tables: VAR4 transmittance, VAR5 heat flux, VAR8 probit, VAR3
 -- probability; the pool fire adds the flux, probit and probability without wind (VAR10, VAR9,
 -- VAR12) and the fire methods the equipment's probit and probability (VAR13, VAR14).
@@ -30,6 +32,7 @@ CREATE TABLE HELDRA_ADDONS (
   VAR12 DOUBLE PRECISION,
   VAR13 DOUBLE PRECISION,
   VAR14 DOUBLE PRECISION,
+  VAR15 DOUBLE PRECISION,
   CONSTRAINT PK_HELDRA_ADDONS PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_HELDRA_ADDONS1 ON HELDRA_ADDONS (IDM);

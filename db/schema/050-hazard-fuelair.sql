@@ -22,7 +22,9 @@ CREATE INDEX IDX_HELDRA_ANIMATION1 ON HELDRA_ANIMATION (IDM);
 -- type (DELTAT) and parameter (DELAYT) with the distance VAL01, the value VAL03 and the time VAL04;
 -- other windows keep their own VAL01 to VAL04 here, or one row under the calculation's own ID (the
 -- spreading of a liquid: VAL01 the bund height, VAL02 the initial level, VAL03 their ratio, VAL04 the
--- share over the bund in per cent, read ordered by VAL03).
+-- share over the bund in per cent, read ordered by VAL03). The pressure-wave window keeps its listed
+-- overpressures here: VAL04 (kPa), the distance DELTAT, the isoline COLOR and DELAYT the same colour
+-- with red and blue exchanged.
 CREATE TABLE HELDRA_ADDITION (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),
@@ -32,6 +34,7 @@ CREATE TABLE HELDRA_ADDITION (
   VAL02 DOUBLE PRECISION,
   VAL03 DOUBLE PRECISION,
   VAL04 DOUBLE PRECISION,
+  COLOR INTEGER,
   CONSTRAINT PK_HELDRA_ADDITION PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_HELDRA_ADDITION1 ON HELDRA_ADDITION (IDM);

@@ -6,6 +6,7 @@
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/explosion/TankBurstCalculators.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/fire/FireWindowEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
@@ -44,6 +45,7 @@ void registerWindowEntries()
     heldra::RegisterRoomCalculatorEntries();
     heldra::RegisterReleaseWindowEntries();
     heldra::RegisterFireWindowEntries();
+    heldra::RegisterTankBurstCalculatorEntries();
 }
 
 }   // namespace

@@ -2,7 +2,7 @@
 // meteorological monitoring, the compass and the map scale, the calculation with its zones, zone
 // texts and description lines, and the captions by kind. The picture of the window is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_tests --gtest_filter='HeldraBlastMapWindow.*'
-#include "HazardFixture.h"
+#include "MapWindowFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
@@ -58,30 +58,8 @@ void AnswerNextBox(QString* text = nullptr)
 
 }   // namespace
 
-class HeldraBlastMapWindow : public HazardFixture
+class HeldraBlastMapWindow : public MapWindowFixture
 {
-protected:
-    void SetUp() override
-    {
-        CreateDM();
-        Heldra.MapFolder = maps.path() + QLatin1Char('/');
-        Heldra.PrintMode = false;
-    }
-    void TearDown() override { Heldra.MapFolder.clear(); }
-    static QString value(const QString& sql, const QVariantList& params = {}) { return DM->GetSqlValue(sql, params); }
-    // A site plan of the accident's enterprise with its picture.
-    QString plan(const QString& cipher, QSize size)
-    {
-        const QString path = maps.filePath(cipher + QStringLiteral(".png"));
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(QColor(235, 240, 225));
-        image.save(path, "PNG");
-        Database->Exec(QStringLiteral("insert into LARNS (ID, KODP, SHIFR, PICTFILE, SCALE, PICTDEG) values "
-                                      "('%1', '0000001', '%1', '%2', 0.1, 0)").arg(cipher, path));
-        return path;
-    }
-
-    QTemporaryDir maps;
 };
 
 TEST_F(HeldraBlastMapWindow, FirstOpeningMakesTheRowASecondReusesIt)

@@ -241,22 +241,16 @@ double TFuelAirMethod::GetRForDP(const TMethodRow& row, double g) const
         return rows.empty() ? 0.0 : rows.front().value(0).toDouble();
     };
     // The farthest row still at or above G and the nearest at or below it.
-    double lo = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR8>=? "
-                                         "order by VAR1 desc"));
-    double hi = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR8<=? "
-                                         "order by VAR1"));
-    double mid = lo + (hi - lo) / 2;
-    for (int turn = 0; turn < 50 && hi - lo > 1; ++turn) {
-        mid = lo + (hi - lo) / 2;
-        const std::optional<TBlastWave> wave = CalcOneStep(row, mid);
+    const double near = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR8>=? "
+                                                 "order by VAR1 desc"));
+    const double far = tabulated(QStringLiteral("select first(1) VAR1, VAR4 from HELDRA_ADDONS where IDM=? and VAR8<=? "
+                                                "order by VAR1"));
+    return OverpressureDistance(near, far, g, [&](double r) -> std::optional<double> {
+        const std::optional<TBlastWave> wave = CalcOneStep(row, r);
         if (!wave)
-            break;
-        if (wave->Overpressure / 1000 >= g)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return mid;
+            return std::nullopt;
+        return wave->Overpressure / 1000;
+    });
 }
 
 void TFuelAirMethod::UpdateIsolines(const TMethodRow& row) const

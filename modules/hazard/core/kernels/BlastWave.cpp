@@ -130,4 +130,29 @@ TBlastWave BlastWaveAt(const TBlastWaveInputs& inputs, double distance, const TB
     return wave;
 }
 
+TReducedMassWave ReducedMassWaveAt(double reducedMass, double ambientPressure, double distance)
+{
+    const double m033 = std::pow(reducedMass, 0.33);
+    const double m066 = std::pow(reducedMass, 0.66);
+    const double r = distance;
+    return {ambientPressure * (0.8 * m033 / r + 3 * m066 / (r * r) + 5 * reducedMass / (r * r * r)), 123 * m066 / r};
+}
+
+double OverpressureDistance(double near, double far, double value,
+                            const std::function<std::optional<double>(double distance)>& pressureAt)
+{
+    double result = near + (far - near) / 2;
+    for (int turn = 0; turn < 50 && far - near > 1; ++turn) {
+        result = near + (far - near) / 2;
+        const std::optional<double> pressure = pressureAt(result);
+        if (!pressure)
+            break;
+        if (*pressure >= value)
+            near = result;
+        else
+            far = result;
+    }
+    return result;
+}
+
 }   // namespace heldra

@@ -6,6 +6,9 @@
 // flame of speed u, bounded by the detonation curves. Pure arithmetic in SI units: callers that keep
 // megajoules and megapascals convert, the dimensionless values Rx, Px and Ix stay the same.
 
+#include <functional>
+#include <optional>
+
 namespace heldra {
 
 // The regime 1 (detonation) to 6 (deflagration of the slowest flame) for fuel class 1 to 4 and
@@ -73,5 +76,20 @@ struct TBlastWave
 };
 // The wave at Distance metres from the centre of the cloud.
 TBlastWave BlastWaveAt(const TBlastWaveInputs& inputs, double distance, const TBlastWaveOptions& options = {});
+
+// The wave of a tank burst or of a cloud burning in the open from the reduced mass m (kg) of gas or
+// vapour at Distance metres: ΔP = P0·(0.8·m^0.33/r + 3·m^0.66/r² + 5·m/r³) and I = 123·m^0.66/r.
+struct TReducedMassWave
+{
+    double Overpressure = 0;   // Pa
+    double Impulse = 0;        // Pa·s
+};
+TReducedMassWave ReducedMassWaveAt(double reducedMass, double ambientPressure, double distance);
+
+// The distance between Near and Far at which a falling overpressure reaches Value: the middle of the
+// bracket, halved while it is wider than 1 m, at most 50 times. PressureAt answers the overpressure
+// at a distance, none to stop the search there.
+double OverpressureDistance(double near, double far, double value,
+                            const std::function<std::optional<double>(double distance)>& pressureAt);
 
 }   // namespace heldra

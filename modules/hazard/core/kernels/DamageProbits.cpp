@@ -14,9 +14,10 @@ double BuildingCollapseProbit(double overpressure, double impulse)
     return 5 - 0.22 * std::log(std::pow(40000 / overpressure, 7.4) + std::pow(460 / impulse, 11.3));
 }
 
-double KnockdownProbit(double overpressure, double impulse, double ambientPressure, double personMass)
+double KnockdownProbit(double overpressure, double impulse, double ambientPressure, double personMass,
+                       double pressureOffset)
 {
-    const double p = 1 + overpressure / ambientPressure;
+    const double p = pressureOffset + overpressure / ambientPressure;
     const double i = impulse / (std::sqrt(ambientPressure) * std::cbrt(personMass));
     return 5 - 5.74 * std::log(4.2 / p + 1.3 / i);
 }
@@ -35,7 +36,8 @@ TDamageProbits DamageProbits(double overpressure, double impulse, double ambient
                              const TDamageProbitOptions& options)
 {
     return {WallDamageProbit(overpressure, impulse), BuildingCollapseProbit(overpressure, impulse),
-            KnockdownProbit(overpressure, impulse, ambientPressure, options.PersonMass), EardrumProbit(overpressure),
+            KnockdownProbit(overpressure, impulse, ambientPressure, options.PersonMass,
+                                    options.KnockdownPressureOffset), EardrumProbit(overpressure),
             ThrowProbit(overpressure, impulse, options.ThrowConstant)};
 }
 

@@ -14,8 +14,10 @@ double WallDamageProbit(double overpressure, double impulse);
 // Pr = 5 − 0.22·ln((40000/ΔP)^7.4 + (460/I)^11.3).
 double BuildingCollapseProbit(double overpressure, double impulse);
 // A long loss of control (knock-down) of a person of PersonMass kg:
-// Pr = 5 − 5.74·ln(4.2/p + 1.3/i), p = 1 + ΔP/P0, i = I/(P0^(1/2)·m^(1/3)).
-double KnockdownProbit(double overpressure, double impulse, double ambientPressure, double personMass = 80);
+// Pr = 5 − 5.74·ln(4.2/p + 1.3/i), p = PressureOffset + ΔP/P0, i = I/(P0^(1/2)·m^(1/3)). Most methods
+// take the absolute pressure ratio (offset 1); the tank-burst wave takes the excess ratio (offset 0).
+double KnockdownProbit(double overpressure, double impulse, double ambientPressure, double personMass = 80,
+                       double pressureOffset = 1);
 // Rupture of eardrums: Pr = −12.6 + 1.524·ln ΔP.
 double EardrumProbit(double overpressure);
 // People thrown by the wave: Pr = 5 − 2.44·ln(c/ΔP + 1.3·10^9/(ΔP·I)) with the constant c of the
@@ -26,6 +28,7 @@ struct TDamageProbitOptions
 {
     double PersonMass = 80;        // kg: 80 in the windows, 70 in some risk runs
     double ThrowConstant = 7.38e-3;
+    double KnockdownPressureOffset = 1;
 };
 
 struct TDamageProbits

@@ -59,7 +59,7 @@ double CountDistance(double x1, double y1, double x2, double y2)
 }
 
 void WalkRiskGrid(const QString& accidentId, const QString& objectId,
-                  const std::function<TNodeHarm(double metres)>& harm)
+                  const std::function<TNodeHarm(double metres)>& harm, TSourceNode sourceNode)
 {
     DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT where TI_ID=? and OS_ID=?"), {accidentId, objectId});
     const TGridOrder order = ReadGridOrder(accidentId, objectId);
@@ -82,6 +82,8 @@ void WalkRiskGrid(const QString& accidentId, const QString& objectId,
             } else if (const auto foot = GetPointOnLine(order.XA, order.YA, order.XE, order.YE, x, y)) {
                 pixels = CountDistance(x, y, foot->x(), foot->y());
             }
+            if (pixels == 0 && sourceNode == TSourceNode::Skip)
+                continue;
             const double metres = scaled ? order.ScaleX * pixels : pixels;
             if (Heldra.Risk.Progress)
                 Heldra.Risk.Progress(QStringLiteral("Обрабатывается точка %1 из %2").arg(counter++).arg(total));

@@ -32,11 +32,18 @@ TGridOrder ReadGridOrder(const QString& accidentId, const QString& objectId);
 std::optional<QPointF> GetPointOnLine(double xa, double ya, double xe, double ye, double x, double y);
 double CountDistance(double x1, double y1, double x2, double y2);
 
+// What the walk does with a node at distance 0 from the source.
+enum class TSourceNode
+{
+    Write,   // a row like any other
+    Skip,    // no row and no progress step
+};
+
 // Walks the grid of the scenario (accident, object): earlier rows of the scenario go first, each
 // node gets a committed row, the order is deleted at the end. Harm is asked only for nodes with a
 // distance; a node without a foot gets RL -1 (scaled) and zeros.
 void WalkRiskGrid(const QString& accidentId, const QString& objectId,
-                  const std::function<TNodeHarm(double metres)>& harm);
+                  const std::function<TNodeHarm(double metres)>& harm, TSourceNode sourceNode = TSourceNode::Write);
 
 // The headless risk-field run of a method on the accident: its method row of the accident's kind
 // (ProjectCode when the accident has none; a missing row is made), the check, the recomputed results,

@@ -369,41 +369,41 @@ void TAccidentWnd::ShowBlastMatActExecute()
         Libraries.CatCloseKl();
 }
 
-void TAccidentWnd::Sel01ActExecute()
+bool PickAccidentDeclaration(TDataSet& header)
 {
     if (Libraries.VuraSetParam)
         Libraries.VuraSetParam("FAILURE_ID", "");
     unsigned char position[ShortStringSize];
-    ToShortString(accident_.Header->FieldByName(QStringLiteral("ID_DECL"))->AsString(), position);
+    ToShortString(header.FieldByName(QStringLiteral("ID_DECL"))->AsString(), position);
     unsigned char answer[ShortStringSize] = {};
     Libraries.VuraShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
                          ToWin1251(DBName).constData(), "LARNDAT", 0, 1, ToWin1251(CurKODP).constData(), position);
     const QString chosen = FromShortString(answer).section(QLatin1Char(';'), 0, 0).trimmed();
     if (chosen.isEmpty())
-        return;
+        return false;
     const auto rows = DM->GetRows(QStringLiteral("select SHIFRA, SHIFRS, PRIZ_OV, KOD_OV from LARNDAT where ID=?"), {chosen});
     if (rows.empty())
-        return;
+        return false;
     const QVariantList& scenario = rows.front();
-    accident_.Header->Edit();
-    accident_.Header->FieldByName(QStringLiteral("ID_DECL"))->SetAsString(chosen);
-    accident_.Header->FieldByName(QStringLiteral("SIGNA"))->SetAsString(scenario.value(0).toString());
-    accident_.Header->FieldByName(QStringLiteral("SIGNS"))->SetAsString(scenario.value(1).toString());
+    header.Edit();
+    header.FieldByName(QStringLiteral("ID_DECL"))->SetAsString(chosen);
+    header.FieldByName(QStringLiteral("SIGNA"))->SetAsString(scenario.value(0).toString());
+    header.FieldByName(QStringLiteral("SIGNS"))->SetAsString(scenario.value(1).toString());
     const QString common = scenario.value(2).toString().trimmed();
-    accident_.Header->FieldByName(QStringLiteral("ZV_SIGN"))
+    header.FieldByName(QStringLiteral("ZV_SIGN"))
         ->SetAsString(!common.isEmpty() && common != QLatin1String("0") ? QStringLiteral(" ") : QStringLiteral("*"));
-    accident_.Header->FieldByName(QStringLiteral("KOD"))->SetAsString(scenario.value(3).toString());
-    accident_.Header->Post();
-    accident_.Header->Refresh();
-    showHeaderNames();
+    header.FieldByName(QStringLiteral("KOD"))->SetAsString(scenario.value(3).toString());
+    header.Post();
+    header.Refresh();
+    return true;
 }
 
-void TAccidentWnd::Sel02ActExecute()
+bool PickAccidentSubstance(TDataSet& header)
 {
     if (!Libraries.WasteShowKl)
-        return;
-    const QString kod = accident_.Header->FieldByName(QStringLiteral("KOD"))->AsString();
-    const QString current = kod.isEmpty() ? QString() : accident_.Header->FieldByName(QStringLiteral("ZV_SIGN"))->AsString() + kod;
+        return false;
+    const QString kod = header.FieldByName(QStringLiteral("KOD"))->AsString();
+    const QString current = kod.isEmpty() ? QString() : header.FieldByName(QStringLiteral("ZV_SIGN"))->AsString() + kod;
     unsigned char position[ShortStringSize];
     ToShortString(current, position);
     unsigned char answer[ShortStringSize] = {};
@@ -411,16 +411,28 @@ void TAccidentWnd::Sel02ActExecute()
                           ToWin1251(DBName).constData(), "KLSV", 1, 1, ToWin1251(CurKODP).constData(), position);
     QString chosen = FromShortString(answer);
     if (chosen.isEmpty())
-        return;
+        return false;
     if (chosen.contains(QLatin1Char(';')))
         chosen = chosen.section(QLatin1Char(';'), 0, 0);
     const bool own = chosen.startsWith(QLatin1Char('*'));
-    accident_.Header->Edit();
-    accident_.Header->FieldByName(QStringLiteral("ZV_SIGN"))->SetAsString(own ? QStringLiteral("*") : QStringLiteral(" "));
-    accident_.Header->FieldByName(QStringLiteral("KOD"))->SetAsString(own ? chosen.mid(1) : chosen);
-    accident_.Header->Post();
-    accident_.Header->Refresh();
-    showHeaderNames();
+    header.Edit();
+    header.FieldByName(QStringLiteral("ZV_SIGN"))->SetAsString(own ? QStringLiteral("*") : QStringLiteral(" "));
+    header.FieldByName(QStringLiteral("KOD"))->SetAsString(own ? chosen.mid(1) : chosen);
+    header.Post();
+    header.Refresh();
+    return true;
+}
+
+void TAccidentWnd::Sel01ActExecute()
+{
+    if (PickAccidentDeclaration(*accident_.Header))
+        showHeaderNames();
+}
+
+void TAccidentWnd::Sel02ActExecute()
+{
+    if (PickAccidentSubstance(*accident_.Header))
+        showHeaderNames();
 }
 
 // ---- closing ----

@@ -30,6 +30,11 @@ class TkvIBDataSet;
 
 namespace heldra {
 
+// The header pickers of the calculation windows: the declaration scenario (cipher, plan and
+// substance with it) and the substance of the accident; true when the header took a choice.
+bool PickAccidentDeclaration(TDataSet& header);
+bool PickAccidentSubstance(TDataSet& header);
+
 class TAccidentWnd : public TVestraForm
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
+#include "modules/hazard/ui/categories/ZCoefficientPicks.h"
 #include "modules/hazard/ui/register/ArchivePicker.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -128,29 +129,12 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
 
     ZMenu = new QMenu(this);
     ZMenu->addAction(QStringLiteral("Рассчитать"), this, ShowingErrors(this, [this] {
-        TWindowCall call;
-        call.WaitForm = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
-        call.MethodCode = ZCoefficientMethod;
-        call.AccidentId = AccidentId;
-        call.ObjectText = RowData()->FieldByName(QStringLiteral("ID"))->AsString();
-        const QString zRow = OpenWindowEntry(ZCoefficientEntry, call);
-        if (!zRow.isEmpty())
-            storeValue(QStringLiteral("WIND_DEGREE"),
-                       static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select TOX from HELDRA_INFO where ID=?"), {zRow}))));
+        if (const auto z = CalculateZCoefficient(AccidentId, RowData()->FieldByName(QStringLiteral("ID"))->AsString()))
+            storeValue(QStringLiteral("WIND_DEGREE"), *z);
     }));
     ZMenu->addAction(QStringLiteral("Выбрать из таблицы"), this, ShowingErrors(this, [this] {
-        unsigned char position[ShortStringSize] = {};
-        unsigned char answer[ShortStringSize] = {};
-        Libraries.CatShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
-                            ToWin1251(DBName).constData(), "HELDRA_KOEFFZ", 0, 1, "", position);
-        if (Libraries.CatCloseKl)
-            Libraries.CatCloseKl();
-        const QString chosen = FromShortString(answer).section(QLatin1Char(';'), 0, 0).trimmed();
-        if (chosen.isEmpty())
-            return;
-        const auto rows = DM->GetRows(QStringLiteral("select Z from HELDRA_KOEFFZ where ID=?"), {chosen.toInt()});
-        if (!rows.empty())
-            storeValue(QStringLiteral("WIND_DEGREE"), rows.front().value(0).toDouble());
+        if (const auto z = PickTabulatedZCoefficient())
+            storeValue(QStringLiteral("WIND_DEGREE"), *z);
     }));
 
     MassMenu = new QMenu(this);

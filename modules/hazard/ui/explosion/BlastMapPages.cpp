@@ -6,9 +6,9 @@
 #include "modules/hazard/core/explosion/FuelAirExplosion.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ReferenceValues.h"
-#include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
-#include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/explosion/GivenPressurePanel.h"
+#include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -81,20 +80,7 @@ QWidget* TBlastMapWnd::addInputPage(const QString& title)
 void TBlastMapWnd::BuildPages()
 {
     // The inputs stand beside the result pages.
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    const int at = layout->indexOf(PageControl);
-    layout->removeWidget(PageControl);
-    auto* splitter = new QSplitter(this);
-    splitter->setObjectName(QStringLiteral("InputSplitter"));
-    ClcPageControl = new QTabWidget(splitter);
-    ClcPageControl->setObjectName(QStringLiteral("ClcPageControl"));
-    // The input side yields to the map in a narrow window.
-    ClcPageControl->setMinimumWidth(340);
-    splitter->addWidget(ClcPageControl);
-    splitter->addWidget(PageControl);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({500, 900});
-    layout->insertWidget(at, splitter, 1);
+    ClcPageControl = AddInputSide(QStringLiteral("ClcPageControl"));
 
     QWidget* energy = addInputPage(QStringLiteral("Определение эффективного энергозапаса ТВС"));
     ComboBox1 = new QComboBox(energy);
@@ -297,40 +283,10 @@ QWidget* TBlastMapWnd::buildZonePanel()
 
 QWidget* TBlastMapWnd::buildIsolinePanel()
 {
-    IsolinePanel = new QWidget(MapPage);
-    IsolinePanel->setObjectName(QStringLiteral("IsolinePanel"));
-    auto* layout = new QHBoxLayout(IsolinePanel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    DPGrid = new TKVGrid(IsolinePanel);
-    DPGrid->setObjectName(QStringLiteral("DPGrid"));
-    DPGrid->SetDataSource(DataSourceAnim.get());
-    SetGridColumns(DPGrid, {{"G", "Изб. давление, кПа", "Избыточное давление, кПа", 110}, {"SF", "r, м", "Расстояние, м", 80}});
-    DPGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
-        if (dataCol == 0 && HELDRA_ANIMATION->Active() && !HELDRA_ANIMATION->IsEmpty())
-            painter.fillRect(rect.adjusted(1, 1, -1, -1),
-                             ColourOfLabel(HELDRA_ANIMATION->FieldByName(QStringLiteral("COLOR"))->AsInteger()));
-    };
-    DPGrid->setMaximumHeight(140);
-    layout->addWidget(DPGrid, 1);
-    auto* buttons = new QVBoxLayout;
-    const std::array<std::pair<const char*, std::function<void()>>, 4> actions{{
-        {"Ввод", [this] { HELDRA_ANIMATION->Append(); }},
-        {"Удалить", [this] { if (!HELDRA_ANIMATION->IsEmpty()) HELDRA_ANIMATION->Delete(); }},
-        {"Цвет", [this] { setColourOfIsoline(); }},
-        {"Помощь", [] { OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("isolines.htm")); }},
-    }};
-    for (const auto& [text, run] : actions) {
-        auto* button = new QPushButton(QString::fromUtf8(text), IsolinePanel);
-        connect(button, &QPushButton::clicked, this, run);
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
-    auto* hint = new QLabel(QStringLiteral("Произвести расчет расстояний на которых значение избыточного давления будет равно "
-                                           "заданному. Укажите значения избыточного давления и нажмите кнопку \"Расчет\""),
-                            IsolinePanel);
-    hint->setObjectName(QStringLiteral("IsolineHint"));
-    hint->setWordWrap(true);
-    layout->addWidget(hint, 1);
+    IsolinePanel = BuildGivenPressurePanel(MapPage, QStringLiteral("IsolinePanel"), DataSourceAnim.get(), HELDRA_ANIMATION.get(),
+                                           {{"G", "Изб. давление, кПа", "Избыточное давление, кПа", 110},
+                                            {"SF", "r, м", "Расстояние, м", 80}},
+                                           {"COLOR", "SCOLOR"}, DPGrid);
     return IsolinePanel;
 }
 
@@ -379,21 +335,6 @@ void TBlastMapWnd::colorPanelClick(int zone)
     fuelAir().ZoneColours[at] = LabelOfColour(chosen);
     ZonePanels[at]->setStyleSheet(QStringLiteral("background-color: %1").arg(chosen.name()));
     drowCircle();
-}
-
-void TBlastMapWnd::setColourOfIsoline()
-{
-    if (HELDRA_ANIMATION->IsEmpty())
-        return;
-    const QColor chosen = QColorDialog::getColor(Qt::red, this);
-    if (!chosen.isValid())
-        return;
-    const int colour = LabelOfColour(chosen);
-    HELDRA_ANIMATION->Edit();
-    HELDRA_ANIMATION->FieldByName(QStringLiteral("COLOR"))->SetAsInteger(colour);
-    // The same colour with red and blue exchanged.
-    HELDRA_ANIMATION->FieldByName(QStringLiteral("SCOLOR"))->SetAsInteger(LabelOfColour(QColor(chosen.blue(), chosen.green(), chosen.red())));
-    HELDRA_ANIMATION->Post();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -449,49 +390,10 @@ void TBlastMapWnd::heatClick(int tag)
 
 void TBlastMapWnd::massClick(int tag)
 {
-    const bool project = MethodCode >= 1000;
-    double mass = 0;
-    switch (tag) {
-    case 0:
-    case 5:
-        mass = ShowRoomSubstanceMassCalc(DataSource.get(), 0);
-        break;
-    case 1:
-    case 6:
-        mass = ShowMultiSourceVapourMassCalc(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), 0);
-        break;
-    case 2:
-        mass = ShowBreathingValveVapourMassCalc(DataSource.get(), project ? 1036 : 36);
-        break;
-    case 3:
-        mass = ShowTankSurfaceVapourMassCalc(DataSource.get(), MethodCode);
-        break;
-    case 4: {
-        double spill = 0;
-        mass = ShowTankDepressurisationCalc(DataSource.get(), project ? 1035 : 35, spill);
-        break;
-    }
-    case 7:
-        mass = ShowLpgSpillEvaporationCalc(DataSource.get(), project ? 1045 : 45);
-        break;
-    case 8:
-        mass = ShowOverheatedLiquidVapourCalc(DataSource.get(), project ? 1044 : 44);
-        break;
-    case 9: {
-        const int code = project ? 1110 : 110;
-        const QString answer = ShowMassOfGas(BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных...")), code,
-                                             AccidentId, QString());
-        const QString id = answer.section(QLatin1Char(';'), 0, 0);
-        const auto rows = id.isEmpty() ? std::vector<QVariantList>()
-                                       : DM->GetRows(QStringLiteral("select M from HELDRA_INFO where IDM=? and PKIND=?"), {id, code});
-        if (!rows.empty())
-            mass = 1000 * rows.front().value(0).toDouble();
-        break;
-    }
-    default:
-        // An archived mass calculation of the accident's substance.
-        mass = PickFromArchive(0);
-    }
+    // The last item takes an archived mass calculation of the accident's substance.
+    const double mass = tag < 0 ? PickFromArchive(0)
+                                : CalculateMassOfItem(tag, DataSource.get(), HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
+                                                      AccidentId, MethodCode);
     if (HELDRA_INFO->State() == dsEdit)
         HELDRA_INFO->Post();
     if (mass > 0)

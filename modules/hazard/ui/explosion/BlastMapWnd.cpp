@@ -139,19 +139,8 @@ QString EnergyFormulaText(int kind, bool ground, bool rich)
 TBlastMapWnd::TBlastMapWnd(int kind, bool riskRun)
     : TMapCalcWnd(blastSettings(kind, riskRun), std::make_unique<TFuelAirMethod>(kind)), kind_(kind)
 {
-    HELDRA_ANIMATION = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    HELDRA_ANIMATION = NewDetailData(QStringLiteral("HELDRA_ANIMATION"));
     DataSourceAnim = std::make_unique<TDataSource>(HELDRA_ANIMATION.get());
-    HELDRA_ANIMATION->SetTablename(QStringLiteral("HELDRA_ANIMATION"));
-    HELDRA_ANIMATION->AutoGen = true;
-    HELDRA_ANIMATION->BeforePost = [this](TDataSet* data) {
-        const QString owner = HELDRA_INFO->IsEmpty() ? QString() : HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
-        if (!owner.isEmpty() && data->FieldByName(QStringLiteral("ID"))->AsString().isEmpty()) {
-            data->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
-            data->FieldByName(QStringLiteral("IDM"))->SetAsString(owner);
-        }
-    };
-    HELDRA_ANIMATION->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    HELDRA_ANIMATION->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
     const auto scrolled = HELDRA_INFO->AfterScroll;
     HELDRA_INFO->AfterScroll = [this, scrolled](TDataSet* data) {
         if (scrolled)

@@ -89,7 +89,6 @@ private:
     void displayModeChanged();
     void drowCircle();
     void colorPanelClick(int zone);
-    void setColourOfIsoline();
     void openAnimation();
     // The menus beside the concentration, the heat of combustion and the mass.
     void concentrationClick(int tag);

@@ -49,6 +49,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTime>
 #include <QTimer>
@@ -87,12 +88,10 @@ TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMa
 {
     setObjectName(settings_.Name);
     setWindowTitle(settings_.Caption);
-    HELDRA_ADDONS = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    HELDRA_ADDONS = NewDetailData(QStringLiteral("HELDRA_ADDONS"));
     DataSource = std::make_unique<TDataSource>(HELDRA_INFO.get());
     DataSourceF = std::make_unique<TDataSource>(HELDRA_FAILURE.get());
     DataSourceAdd = std::make_unique<TDataSource>(HELDRA_ADDONS.get());
-    HELDRA_ADDONS->SetTablename(QStringLiteral("HELDRA_ADDONS"));
-    HELDRA_ADDONS->AutoGen = true;
 
     // An accident has one method row per method.
     accident_.RowDefaults = [this](TDataSet* data) {
@@ -107,15 +106,6 @@ TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMa
         SelectMark(data->FieldByName(QStringLiteral("ID"))->AsString());
         ScrollIntoView = false;
     };
-    HELDRA_ADDONS->BeforePost = [this](TDataSet* data) {
-        if (data->FieldByName(QStringLiteral("ID"))->AsString().isEmpty() && !HELDRA_INFO->IsEmpty()) {
-            data->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
-            data->FieldByName(QStringLiteral("IDM"))->SetAsString(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
-        }
-    };
-    // Every post is kept at once.
-    HELDRA_ADDONS->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    HELDRA_ADDONS->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
     buildFrame();
 }
 
@@ -135,6 +125,40 @@ QWidget* TMapCalcWnd::AddPage(const QString& title)
     PageControl->insertTab(PageControl->indexOf(MapPage) < 0 ? PageControl->count() : PageControl->indexOf(MapPage),
                            page, title);
     return page;
+}
+
+std::unique_ptr<TkvIBDataSet> TMapCalcWnd::NewDetailData(const QString& table)
+{
+    auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    data->SetTablename(table);
+    data->AutoGen = true;
+    data->BeforePost = [this](TDataSet* row) {
+        if (row->FieldByName(QStringLiteral("ID"))->AsString().isEmpty() && !HELDRA_INFO->IsEmpty()) {
+            row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+            row->FieldByName(QStringLiteral("IDM"))->SetAsString(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
+        }
+    };
+    data->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    data->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    return data;
+}
+
+QTabWidget* TMapCalcWnd::AddInputSide(const QString& objectName)
+{
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    const int at = layout->indexOf(PageControl);
+    layout->removeWidget(PageControl);
+    auto* splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("InputSplitter"));
+    auto* inputs = new QTabWidget(splitter);
+    inputs->setObjectName(objectName);
+    inputs->setMinimumWidth(340);
+    splitter->addWidget(inputs);
+    splitter->addWidget(PageControl);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({500, 900});
+    layout->insertWidget(at, splitter, 1);
+    return inputs;
 }
 
 TKVDBEdit* TMapCalcWnd::AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
@@ -381,9 +405,10 @@ void TMapCalcWnd::openHelp(const QString& book, const QString& topic)
 // ---------------------------------------------------------------------------------------------
 // Opening, saving, closing
 
-void TMapCalcWnd::OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId)
+void TMapCalcWnd::OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId,
+                               const QString& copyFromId)
 {
-    const bool existing = !accident_.Bind(methodCode, accidentId);
+    const bool existing = !accident_.Bind(methodCode, accidentId, copyFromId);
     SourceId = existing ? declaredObjectId : QString();
     SaveAct->setEnabled(!existing);
     SaveAct->setVisible(!existing);
@@ -886,9 +911,14 @@ QImage TMapCalcWnd::printPicture() const
     return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radius)));
 }
 
+QImage TMapCalcWnd::DescriptorPicture() const
+{
+    return printPicture();
+}
+
 void TMapCalcWnd::SetPictureFromField()
 {
-    const QImage picture = printPicture();
+    const QImage picture = DescriptorPicture();
     if (picture.isNull())
         return;
     QByteArray bytes;
@@ -911,7 +941,14 @@ void TMapCalcWnd::PrintItemClick()
     if (HELDRA_INFO->IsEmpty())
         return;
     SetPictureFromField();
-    const QString path = ProgramPath + TemplatesFolderName + settings_.PrintTemplate;
+    PrintTemplate(settings_.PrintTemplate,
+                  {QStringLiteral("PID=") + AccidentId,
+                   QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()});
+}
+
+void TMapCalcWnd::PrintTemplate(const QString& name, const QStringList& variables)
+{
+    const QString path = ProgramPath + TemplatesFolderName + name;
     if (!QFileInfo(path).isFile()) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path,
                     QMessageBox::Ok, this)
@@ -920,10 +957,8 @@ void TMapCalcWnd::PrintItemClick()
     }
     try {
         AddJavaReportDataSet(QStringLiteral("HELDRA_INFO"), HELDRA_INFO.get());
-        PrintJavaReport(path,
-                        {QStringLiteral("PID=") + AccidentId,
-                         QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()},
-                        false);
+        AddJavaReportDataSet(QStringLiteral("HELDRA_ADDONS"), HELDRA_ADDONS.get());
+        PrintJavaReport(path, variables, false);
     } catch (const std::exception& error) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()), QMessageBox::Ok, this)
             .exec();

@@ -126,9 +126,10 @@ public:
     QAction *HelpAct = nullptr, *NmdAct = nullptr, *ShowSignAct = nullptr;
 
     // ---- the entry's steps ----
-    // Binds the window to the accident (a new one when AccidentId is empty) and the method, reads
-    // the data and draws the map, compass and charts.
-    void OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId);
+    // Binds the window to the accident (a new one when AccidentId is empty, copied from CopyFromId
+    // when given) and the method, reads the data and draws the map, compass and charts.
+    void OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId,
+                      const QString& copyFromId = QString());
     void UpdateData();
     void GetDefaultTI();
     void SaveAll();
@@ -177,6 +178,9 @@ public:
     void SetPictureFromField();
     QString GetPicturePerPrint();
     void PrintItemClick();
+    // Prints the template of the templates folder with the variables over the method row and its
+    // detail rows; a missing template or a failure is told in a box.
+    void PrintTemplate(const QString& name, const QStringList& variables);
     void SaveImageActExecute();
     void SaveChartActExecute();
     void PrepareCharts();
@@ -218,14 +222,22 @@ protected:
     virtual void FormatColumns() {}
     // Columns 2 and 3 of the detail grid share the width the others leave.
     virtual void ResizeColumns();
+    // The picture of the accident's description (row 1000): the drawn map around the point.
+    virtual QImage DescriptorPicture() const;
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
     // A drop-down button whose items run Picked with their tags.
     QToolButton* AddMenuButton(QWidget* page, const QString& objectName, const QList<std::pair<QString, int>>& items,
                                std::function<void(int tag)> picked);
 
+    // A data set of detail rows of the method row: a new row gets its id and the method row's, and
+    // every post and delete is kept at once.
+    std::unique_ptr<TkvIBDataSet> NewDetailData(const QString& table);
     // A page with a form layout for the member's edits.
     QWidget* AddPage(const QString& title);
+    // A tab widget for the member's input pages beside the result pages; the inputs yield to the
+    // map in a narrow window.
+    QTabWidget* AddInputSide(const QString& objectName);
     TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                        bool readOnly = false);
     void MessageBox(const QString& caption, const QString& text, bool warning = false);

@@ -39,6 +39,14 @@ void TMapImage::mouseReleaseEvent(QMouseEvent* event)
     Released(QPoint(at.x() * picture_.width() / width(), at.y() * picture_.height() / height()));
 }
 
+void TMapImage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!Moved || width() == 0 || height() == 0)
+        return;
+    const QPoint at = event->position().toPoint();
+    Moved(QPoint(at.x() * picture_.width() / width(), at.y() * picture_.height() / height()));
+}
+
 TCompassImage::TCompassImage(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(100, 100);

@@ -20,10 +20,13 @@ public:
     void SetPicture(const QImage& picture, const QSize& displaySize);
     // A mouse release, in pixels of the picture.
     std::function<void(const QPoint& picturePixel)> Released;
+    // The mouse moving over the picture, in its pixels; the window that sets it turns tracking on.
+    std::function<void(const QPoint& picturePixel)> Moved;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;

@@ -2,6 +2,7 @@
 
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/explosion/BlastMapWnd.h"
+#include "modules/hazard/ui/explosion/WaveOfPressureMapWnd.h"
 #include "modules/hazard/ui/mapwindow/TorchlightPipeWnd.h"
 
 namespace heldra {
@@ -32,6 +33,8 @@ void RegisterMapWindowEntries()
         ShowBlastMapWindow(wait, call.AccidentId, call.MethodCode);
         return QString();
     });
+    // The pressure wave of tank bursts and burning clouds.
+    RegisterWindowEntry(QStringLiteral("ShowWaveOfPressureMapWindow"), MapShowEntry<ShowWaveOfPressureMapWindow>());
 }
 
 }   // namespace heldra
