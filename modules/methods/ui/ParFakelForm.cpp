@@ -4,12 +4,15 @@
 #include "modules/methods/core/MethodReports.h"
 #include "modules/methods/ui/MethodReport.h"
 
+#include "platform/ui/DBEdit.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolBar>
 
 namespace methodbook {
