@@ -2,7 +2,9 @@
 
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/CombustionWindows.h"
+#include "modules/methods/ui/ExternalForm.h"
 #include "modules/methods/ui/FlareWindows.h"
+#include "modules/methods/ui/ImpV.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
@@ -34,6 +36,8 @@ void InstallModuleHooks()
     RegisterFlareWindows();
     RegisterMachiningWindows();
     RegisterTankWindows();
+    RegisterExternalMethods();
+    InstallImportWindow();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 
