@@ -7,7 +7,6 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "shared/data/ExportGuard.h"
-#include "shared/data/ObFunc.h"
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/MessageForm.h"
 
@@ -15,6 +14,7 @@
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <cstdint>
 #include <cstring>
@@ -57,7 +57,7 @@ QByteArray TaskNumbersBuffer;
 void ShowExportError()
 {
     FreeMessageWindow();
-    ShowErrorBox(ExceptionMessage(std::current_exception()));
+    ShowError(ExceptionMessage(std::current_exception()));
 }
 
 }   // namespace

@@ -109,9 +109,13 @@ void TImpVForm::FolderActExecute()
     if (!start.isEmpty())
         start = IncludeTrailingPathDelimiter(start) + TableListFileName;
     const QString file = QFileDialog::getOpenFileName(this, QString(), start, QStringLiteral("Архив (TableList.inf *.zip)"));
-    if (file.isEmpty())
-        return;
-    FolderEdit->setText(file);
+    if (!file.isEmpty())
+        SetSource(file);
+}
+
+void TImpVForm::SetSource(const QString& fileName)
+{
+    FolderEdit->setText(fileName);
     changed_ = true;
     ReadSource();
 }

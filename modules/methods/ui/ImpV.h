@@ -38,6 +38,8 @@ public:
     TPackageMerge Merge;
 
     void FolderActExecute();
+    // Puts the file into the field and reads it, as browsing does.
+    void SetSource(const QString& fileName);
     // Reads the chosen index when the field changed since the last reading; an unreadable source
     // leaves the lines empty and tells the user.
     void ReadSource();

@@ -9,12 +9,12 @@
 #include "modules/methods/ui/MainForm.h"
 
 #include "shared/data/ModuleSettings.h"
-#include "shared/data/ObFunc.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/Vubor.h"
 
 #include "platform/files/FileNames.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QScopeGuard>
 #include <memory>
@@ -62,7 +62,7 @@ int showCalculationList(int task)
     } catch (const Exception& error) {
         list.reset();
         FreeMessageWindow();
-        ShowErrorBox(error.Message);
+        ShowError(error.Message);
         return 0;
     }
     if (TaskCalculationId > 0 && TankKind(method) != 0)

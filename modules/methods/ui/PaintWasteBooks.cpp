@@ -238,19 +238,21 @@ TSprTBOToplForm::TSprTBOToplForm(QWidget* owner) : TSprKlForm(owner)
     kvDataSet = NewDataSet(QStringLiteral("select * from SPRTBOTOPL"), QStringLiteral("SPRTBOTOPL"));
     kvDataSet->PostAfterEdit = true;
     kvDataSet->BeforePost = idFromGenerator;
-    // ISGAZ is shown and typed as the entry of the kind list at its index.
+    // ISGAZ is shown and typed as the entry of the kind list at its index (the data set opens once).
     kvDataSet->AfterOpen = [](TDataSet* dataSet) {
         TField* kind = dataSet->FieldByName(QStringLiteral("ISGAZ"));
         kind->OnGetText = [](TField* field, QString& text, bool) {
             const int index = field->IsNull() ? -1 : field->AsInteger();
             text = index >= 0 && index < FuelKinds.size() ? FuelKinds[index] : QString();
         };
-        kind->OnSetText = [](TField* field, const QString& text) {
+        // The data set's own handler (which posts the row) gets the index.
+        kind->OnSetText = [store = kind->OnSetText](TField* field, const QString& text) {
             const qsizetype index = FuelKinds.indexOf(text.trimmed());
-            if (index < 0)
-                field->Clear();
+            const QString value = index < 0 ? QString() : QString::number(index);
+            if (store)
+                store(field, value);
             else
-                field->SetAsInteger(int(index));
+                field->SetAsString(value);
         };
     };
     DataSource->SetDataSet(kvDataSet);
