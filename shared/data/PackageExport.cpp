@@ -173,16 +173,24 @@ QString TPackageExport::writeTable(const Table& table, const QString& folder, bo
     return fileName;
 }
 
+// An existing file goes only when the user agrees; false keeps it.
+bool TPackageExport::replaceExisting(const QString& path)
+{
+    if (!FileExists(path))
+        return true;
+    const QString question = QStringLiteral("Файл - ") + path + QStringLiteral(" уже существует. Заменить?");
+    if (!OnConfirmReplace || !OnConfirmReplace(question))
+        return false;
+    QFile::remove(path);
+    return true;
+}
+
 // A package that would lack one of the files is removed and the export fails: the update library
 // would otherwise import it as complete.
 void TPackageExport::buildPackage(const QString& packagePath, const QStringList& files)
 {
-    if (FileExists(packagePath)) {
-        const QString question = QStringLiteral("Файл - ") + packagePath + QStringLiteral(" уже существует. Заменить?");
-        if (!OnConfirmReplace || !OnConfirmReplace(question))
-            return;
-        QFile::remove(packagePath);
-    }
+    if (!replaceExisting(packagePath))
+        return;
     TZLBArchive archive;
     QString failure;
     archive.OnErrorLogged = [&failure](const QString& message) {
@@ -204,12 +212,8 @@ void TPackageExport::buildPackage(const QString& packagePath, const QStringList&
 // archive.
 void TPackageExport::buildZip(const QString& zipPath, const QStringList& files)
 {
-    if (FileExists(zipPath)) {
-        const QString question = QStringLiteral("Файл - ") + zipPath + QStringLiteral(" уже существует. Заменить?");
-        if (!OnConfirmReplace || !OnConfirmReplace(question))
-            return;
-        QFile::remove(zipPath);
-    }
+    if (!replaceExisting(zipPath))
+        return;
     TZipArchive archive;
     archive.Open(zipPath, TZipArchive::OpenMode::Create);
     for (const QString& path : files) {

@@ -68,6 +68,7 @@ private:
     QString writeTable(const Table& table, const QString& folder, bool utf8);
     void buildPackage(const QString& packagePath, const QStringList& files);
     void buildZip(const QString& zipPath, const QStringList& files);
+    bool replaceExisting(const QString& path);
 
     QString blocks_;
 };

@@ -3,12 +3,16 @@
 
 #include "MethodsFixture.h"
 
+#include "outside/host/ModuleCatalog.h"
+
 #include "platform/host/Library.h"
 #include "platform/host/PluginExports.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -107,6 +111,26 @@ TEST_F(BookTasksTest, TheMethodListIsMeasuredWithoutABufferAndThenCopied)
     EXPECT_EQ(listMetodics(0, ToWin1251(folder.path()).constData(), buffer.data()), length);
     EXPECT_EQ(buffer.at(length), '\0');
     EXPECT_TRUE(FromWin1251(buffer.constData()).contains(QStringLiteral("Расчет выбросов ЗВ от котлов")));
+}
+
+// The host finds the library among its modules and opens a book by its task number.
+TEST_F(BookTasksTest, TheHostOpensABookByItsTaskNumber)
+{
+    QTemporaryDir modules;
+    ASSERT_TRUE(QFile::link(QFileInfo(BuildPath(QStringLiteral(TEST_METHODBOOK))).absoluteFilePath(),
+                            modules.filePath(QStringLiteral("methodbook.so"))));
+    const std::vector<THostModule> found = FindModules(modules.path());
+    ASSERT_EQ(found.size(), 1u);
+    const TShowArguments arguments{QStringLiteral("SYSDBA"), {}, db->Path(), QStringLiteral("1"), QStringLiteral("2024"),
+                                   {}, QStringLiteral("176")};
+    EXPECT_TRUE(ModuleTasks(found[0], arguments).contains(QStringLiteral("176")));
+    QString caption;
+    WhenModal([&caption](QWidget* window) {
+        caption = window->windowTitle();
+        window->close();
+    });
+    EXPECT_EQ(RunModule(found[0], nullptr, arguments), 0);
+    EXPECT_EQ(caption, "Значения qi и коэффициента Ks для расчета выбросов из вакуумсоздающих систем");
 }
 
 }   // namespace methods_book_tasks

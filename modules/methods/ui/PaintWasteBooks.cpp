@@ -6,7 +6,6 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
-#include "platform/db/IBSQL.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,21 +46,6 @@ QWidget* titled(QWidget* parent, const QString& title, QWidget* control)
 }
 
 }   // namespace
-
-void FillKindList(QListWidget* list, const QString& select)
-{
-    DM->MainTR.EnsureStarted();
-    TIBSQL query(&DM->MainDB, &DM->MainTR);
-    query.SetSQL(select);
-    query.ExecQuery();
-    for (; !query.Eof(); query.Next()) {
-        auto* item = new QListWidgetItem(query.Fields(1).AsString(), list);
-        item->setData(Qt::UserRole, query.Fields(0).AsInteger());
-    }
-    query.Close();
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-}
 
 // ---- TSprLK1Form ----
 

@@ -9,10 +9,6 @@ class QListWidget;
 
 namespace methodbook {
 
-// Fills the list with the rows of a select of an identifier and a name (the identifier as each
-// entry's data) and chooses the first entry.
-void FillKindList(QListWidget* list, const QString& select);
-
 class TSprLK1Form : public TSprKlForm
 {
 public:
