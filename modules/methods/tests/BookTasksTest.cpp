@@ -11,6 +11,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -111,6 +112,21 @@ TEST_F(BookTasksTest, TheMethodListIsMeasuredWithoutABufferAndThenCopied)
     EXPECT_EQ(listMetodics(0, ToWin1251(folder.path()).constData(), buffer.data()), length);
     EXPECT_EQ(buffer.at(length), '\0');
     EXPECT_TRUE(FromWin1251(buffer.constData()).contains(QStringLiteral("Расчет выбросов ЗВ от котлов")));
+}
+
+// While a book is open, the host's task 99999 closes it.
+TEST_F(BookTasksTest, TheCloseTaskEndsTheShownBook)
+{
+    const QByteArray database = ToWin1251(db->Path());
+    bool closed = false;
+    WhenModal([&](QWidget* window) {
+        EXPECT_EQ(show("SYSDBA", "", database.constData(), "1", "2024", "", "99999"), 0);
+        QApplication::processEvents();
+        closed = !window->isVisible();
+        window->close();
+    });
+    EXPECT_EQ(show("SYSDBA", "", database.constData(), "1", "2024", "", "176"), 0);
+    EXPECT_TRUE(closed);
 }
 
 // The host finds the library among its modules and opens a book by its task number.

@@ -6,6 +6,8 @@
 
 #include "BooksFixture.h"
 
+#include "modules/methods/ui/BookTasks.h"
+#include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/PaintWasteBooks.h"
 #include "modules/methods/ui/PlantBooks.h"
 
@@ -156,6 +158,20 @@ TEST_F(PlantBooksTest, ATypedAsphaltPlantGetsTheNextType)
     book.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("ДС-117"));
     book.kvDataSet->Post();
     EXPECT_EQ(Value(QStringLiteral("select TIP from ABZOBSPR where NAME = 'ДС-117'")), "5");
+}
+
+// Every book task reaches a menu item, so the host opens whatever the menus open.
+TEST_F(PlantBooksTest, EveryBookTaskHasItsMenuItem)
+{
+    auto* menus = dynamic_cast<TKlSprDM*>(KlSprDM());
+    ASSERT_NE(menus, nullptr);
+    QStringList missing;
+    for (int task = FirstBookTask; task <= LastBookTask; ++task)
+        if (!menus->Item(BookTaskItem(task)))
+            missing << QString::number(task);
+    EXPECT_EQ(missing, QStringList());
+    EXPECT_EQ(BookTaskItem(100), "");
+    EXPECT_EQ(BookTaskItem(177), "");
 }
 
 TEST_F(PlantBooksTest, Picture)
