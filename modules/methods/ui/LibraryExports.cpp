@@ -78,11 +78,9 @@ int showTask(int task)
 {
     if (task == 100 || (task > LastBookTask && task <= 1000))
         return 0;
-    if (task >= FirstBookTask) {
-        if (task <= LastBookTask) {
-            FreeMessageWindow();
-            return ShowBookTask(task) ? 1 : 0;
-        }
+    if (task >= FirstBookTask && task <= LastBookTask) {
+        FreeMessageWindow();
+        return ShowBookTask(task) ? 1 : 0;
     }
     return showCalculationList(task);
 }
