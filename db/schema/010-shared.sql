@@ -64,6 +64,7 @@ CREATE TABLE B0002 (
   KFS VARCHAR(10),            -- form of ownership (OKFS)
   DOLJR VARCHAR(250),         -- position of the head
   FIOR VARCHAR(250),          -- name of the head
+  OTX D_FLAG,                 -- waste source data: 1 collected from the subdivisions, 0 entered at each level
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);

@@ -20,7 +20,9 @@ CREATE INDEX IDX_HELDRA_ANIMATION1 ON HELDRA_ANIMATION (IDM);
 
 -- Second result tables of a calculation row (IDM = HELDRA_INFO.ID): the wave parameters by wave
 -- type (DELTAT) and parameter (DELAYT) with the distance VAL01, the value VAL03 and the time VAL04;
--- other windows keep their own VAL01 to VAL04 here, or one row under the calculation's own ID.
+-- other windows keep their own VAL01 to VAL04 here, or one row under the calculation's own ID (the
+-- spreading of a liquid: VAL01 the bund height, VAL02 the initial level, VAL03 their ratio, VAL04 the
+-- share over the bund in per cent, read ordered by VAL03).
 CREATE TABLE HELDRA_ADDITION (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),

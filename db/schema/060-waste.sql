@@ -87,9 +87,22 @@ CREATE TABLE LIM_TIT (
   SOD BLOB SUB_TYPE TEXT,
   VVED BLOB SUB_TYPE TEXT,
   LIT BLOB SUB_TYPE TEXT,
+  NUMOBJ INTEGER,                  -- number of the waste disposal objects
+  NAMEOBJ VARCHAR(1000),           -- their names
   CONSTRAINT PK_LIM_TIT PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_LIM_TIT1 ON LIM_TIT (KODP, REG);
+
+-- The enterprise's card of each waste (ID1: the waste's identifier): its unit of measure (KEI) and the
+-- factors into tonnes, the density WP (t/m3) for unit 113 and the weight of one piece WW (t) for 796.
+CREATE TABLE B1001OT (
+  ID1 D_ID NOT NULL,
+  ID D_ID,
+  KEI INTEGER,
+  WP DOUBLE PRECISION,
+  WW DOUBLE PRECISION,
+  CONSTRAINT PK_B1001OT PRIMARY KEY (ID1)
+);
 
 -- Waste records of an enterprise (DATEN: the date the record starts).
 CREATE TABLE LIMIT_PHSV (
@@ -106,14 +119,12 @@ CREATE TABLE LIMIT_PHSV (
   KTV786 VARCHAR(20),
   NKTV786 VARCHAR(500),
   KL_OP SMALLINT,
+  DATEK DATE,                      -- last day of a period record; null while still valid
+  WKIND SMALLINT,                  -- 1 received, 2 source data, 3 secondary, 4 solid domestic wastes
+  KEI COMPUTED BY ((SELECT B.KEI FROM B1001OT B WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
+  NKEI COMPUTED BY ((SELECT K.NAME FROM B1001OT B JOIN KLEIK K ON K.KEI = B.KEI
+                     WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
   CONSTRAINT PK_LIMIT_PHSV PRIMARY KEY (ID)
-);
-
--- Unit of measure of each waste (ID1: the waste's identifier; KEI: the unit's code).
-CREATE TABLE B1001OT (
-  ID1 D_ID NOT NULL,
-  KEI INTEGER,
-  CONSTRAINT PK_B1001OT PRIMARY KEY (ID1)
 );
 
 -- The waste directory of each enterprise (kept by the waste directory library): a waste's card.

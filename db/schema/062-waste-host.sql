@@ -100,9 +100,19 @@ BEGIN
   SUSPEND;
 END^
 
+-- Copies a section of the project's source data (the inventory of wastes and what hangs below them);
+-- the scripts of the inventory tables give it its body. RESULT 1 when the section was copied.
+CREATE PROCEDURE WASTE_COPYINVENTORY (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Copies one section (by its code in the project's contents) of the project pSRC into pDST:
--- 100 the title page, 200 the executor. RESULT 1 when the section was copied, 0 for a section
--- this procedure does not copy.
+-- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY.
+-- RESULT 1 when the section was copied, 0 for a section no procedure copies.
 CREATE PROCEDURE WASTE_COPYPROJECT (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
 RETURNS (RESULT INTEGER)
 AS
@@ -139,6 +149,8 @@ BEGIN
     WHERE ID = :pDST;
     RESULT = 1;
   END
+  IF (RESULT = 0) THEN
+    SELECT RESULT FROM WASTE_COPYINVENTORY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   SUSPEND;
 END^
 

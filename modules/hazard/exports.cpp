@@ -7,10 +7,12 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
+#include "modules/hazard/ui/fire/FireWindowEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
+#include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -40,6 +42,8 @@ void registerWindowEntries()
     heldra::RegisterMassCalculatorEntries();
     heldra::RegisterAirEmissionEntries();
     heldra::RegisterRoomCalculatorEntries();
+    heldra::RegisterReleaseWindowEntries();
+    heldra::RegisterFireWindowEntries();
 }
 
 }   // namespace

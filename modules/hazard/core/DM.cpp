@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 
 namespace heldra {
 
@@ -124,6 +125,38 @@ QString TDM::GetRegionFullName(const QString& regionCode)
 int TDM::CountChildEnterprises(const QString& code)
 {
     return GetSqlValue(QStringLiteral("select count(kod) from B0002 where (OWNERID=:pKODP)"), {code}).toInt();
+}
+
+TDM::TProbitBounds TDM::ProbitBounds(int kind, double probit)
+{
+    auto found = probitTables_.find(kind);
+    if (found == probitTables_.end()) {
+        TProbitTable table;
+        for (const QVariantList& row :
+             GetRows(QStringLiteral("select VAL02, VAL01 from FAILURE_PROBITS where PR_KIND=? order by VAL02"), {kind})) {
+            table.Probits.push_back(row.value(0).toDouble());
+            table.LeastAbove.push_back(row.value(1).toDouble());
+        }
+        table.MostBelow = table.LeastAbove;
+        for (size_t i = 1; i < table.MostBelow.size(); ++i)
+            table.MostBelow[i] = std::max(table.MostBelow[i], table.MostBelow[i - 1]);
+        for (size_t i = table.LeastAbove.size(); i-- > 1;)
+            table.LeastAbove[i - 1] = std::min(table.LeastAbove[i - 1], table.LeastAbove[i]);
+        found = probitTables_.emplace(kind, std::move(table)).first;
+    }
+    const TProbitTable& table = found->second;
+    TProbitBounds bounds;
+    const auto above = std::lower_bound(table.Probits.begin(), table.Probits.end(), probit);
+    if (above != table.Probits.end()) {
+        bounds.X0 = *above;
+        bounds.F0 = table.LeastAbove[size_t(above - table.Probits.begin())];
+    }
+    const auto below = std::upper_bound(table.Probits.begin(), table.Probits.end(), probit);
+    if (below != table.Probits.begin()) {
+        bounds.X1 = *(below - 1);
+        bounds.F1 = table.MostBelow[size_t(below - table.Probits.begin()) - 1];
+    }
+    return bounds;
 }
 
 void CreateDM()

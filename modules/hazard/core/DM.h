@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace heldra {
@@ -71,8 +72,26 @@ public:
     int GetNearestAirTemperature(int temperature);
     TFormulaAtoms CountFormulaAtoms(const QString& substanceCode);
 
+    // The probit table of a kind (FAILURE_PROBITS) at a probit: from the rows at or above it the
+    // least probit x0 and the least share f0, from those at or below it the greatest probit x1 and
+    // the greatest share f1 (0 where no row is). Read once per data module: every probability of a
+    // distance table or a risk grid asks it.
+    struct TProbitBounds
+    {
+        long double X0 = 0, F0 = 0, X1 = 0, F1 = 0;
+    };
+    TProbitBounds ProbitBounds(int kind, double probit);
+
 private:
     void run(TIBSQL& statement, const QString& sql, const QVariantList& params);
+
+    struct TProbitTable
+    {
+        std::vector<double> Probits;     // ascending
+        std::vector<double> LeastAbove;  // the least share from each row on
+        std::vector<double> MostBelow;   // the greatest share up to each row
+    };
+    std::map<int, TProbitTable> probitTables_;
 };
 
 // The current data module; none outside an entry that made one.

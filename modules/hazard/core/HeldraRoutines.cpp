@@ -183,16 +183,8 @@ double ProbitToPercent(int probitKind, double probit)
         return 100;
     if (probit > 10000000 || probit < 0)
         return 0;
-    const QVariantList params{probitKind, probit};
-    auto value = [&](const char* sql) {
-        const auto rows = DM->GetRows(QString::fromLatin1(sql), params);
-        return rows.empty() ? 0.0L : static_cast<long double>(rows.front().value(0).toDouble());
-    };
-    const long double x0 = value("select min(VAL02) from FAILURE_PROBITS where PR_KIND=? and VAL02>=?");
-    const long double f0 = value("select min(VAL01) from FAILURE_PROBITS where PR_KIND=? and VAL02>=?");
-    const long double x1 = value("select max(VAL02) from FAILURE_PROBITS where PR_KIND=? and VAL02<=?");
-    const long double f1 = value("select max(VAL01) from FAILURE_PROBITS where PR_KIND=? and VAL02<=?");
-    return static_cast<double>(100 * InterpolateLinear(probit, x1, x0, f1, f0));
+    const TDM::TProbitBounds bounds = DM->ProbitBounds(probitKind, probit);
+    return static_cast<double>(100 * InterpolateLinear(probit, bounds.X1, bounds.X0, bounds.F1, bounds.F0));
 }
 
 long double InterpolateLinear(long double x, long double x1, long double x0, long double f1, long double f0)

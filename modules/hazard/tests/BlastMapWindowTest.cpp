@@ -206,7 +206,7 @@ TEST_F(HeldraBlastMapWindow, CalculationDrawsTheZonesAndWritesTheSummary)
             w.ClcPageControl->setCurrentIndex(0);
             for (int turn = 0; turn < 3; ++turn)
                 QApplication::processEvents();
-            w.grab().save(pictures + QStringLiteral("/hazard-fuel-air-explosion.png"));
+            w.grab().save(pictures + QStringLiteral("/hazard-fuel-air.png"));
         }
     });
     ShowBlastMapWindow(nullptr, QStringLiteral("B3"), 1);

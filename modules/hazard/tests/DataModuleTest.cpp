@@ -120,4 +120,5 @@ TEST_F(HeldraDataModule, ProbitsByTheNormalDistribution)
     EXPECT_EQ(ProbitToPercent(1, 9), 100);
     EXPECT_EQ(ProbitToPercent(1, -1), 0);
     EXPECT_EQ(ProbitToPercent(1, 20000000), 0);
+    EXPECT_EQ(ProbitToPercent(7, 5), 0);   // a kind without a table
 }

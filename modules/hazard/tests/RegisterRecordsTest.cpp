@@ -275,4 +275,11 @@ TEST_F(AccidentRegisterRecords, ValuesOfChosenCalculations)
     EXPECT_EQ(ArchiveValueOf(QStringLiteral("none"), 50), 0);
     EXPECT_EQ(ArchiveValueOf(QStringLiteral("141"), 40), 1100);
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select TEXT from CONST where ID=1100 and OUT=777")), QStringLiteral("141"));
+
+    // An evaporation calculation answers with the amount of its last time step.
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values ('404', '143', 1013)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_ADDONS (ID, IDM, VAR1, VAR4) values ('601', '404', 10, 7.5)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_ADDONS (ID, IDM, VAR1, VAR4) values ('602', '404', 30, 9.25)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_ADDONS (ID, IDM, VAR1, VAR4) values ('603', '404', 20, 8)"));
+    EXPECT_EQ(ArchiveValueOf(QStringLiteral("143"), 51), 9.25);
 }

@@ -1,5 +1,9 @@
 #include "modules/hazard/ui/ImageSeveDlg.h"
 
+#include "modules/hazard/ui/mapwindow/MapImage.h"
+
+#include "platform/chart/DBChart.h"
+
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -94,6 +98,16 @@ void TImageSeveDlg::done(int result)
 {
     applyType();
     QDialog::done(result);
+}
+
+void SaveChartPicture(QWidget* parent, const TDBChart& chart, const QString& suggestedName)
+{
+    TImageSeveDlg dialog(parent);
+    if (auto* types = dialog.findChild<QGroupBox*>(QStringLiteral("RadioGroup1")))
+        types->setEnabled(true);
+    dialog.SetFileName(suggestedName);
+    if (dialog.exec() == QDialog::Accepted)
+        SaveMapPicture(chart.ToImage(chart.size().expandedTo(QSize(600, 400))), dialog.FileName());
 }
 
 }   // namespace heldra

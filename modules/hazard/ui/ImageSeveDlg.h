@@ -5,10 +5,15 @@
 #include <QDialog>
 
 class QButtonGroup;
+class TDBChart;
 class QLineEdit;
 class QPushButton;
 
 namespace heldra {
+
+// Asks for a file under the suggested name (its type chosen in the dialog) and writes the chart's
+// picture there, at the chart's size and at least 600 x 400.
+void SaveChartPicture(QWidget* parent, const TDBChart& chart, const QString& suggestedName);
 
 // The file name with the extension of the type: 0 ".jpg", 1 ".bmp", 2 ".wmf", 3 ".emf".
 QString WithImageExtension(const QString& fileName, int type);

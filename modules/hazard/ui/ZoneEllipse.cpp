@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace heldra {
@@ -47,6 +48,17 @@ void DrawZoneEllipse(QImage& bitmap, int a, int b, int cx, int cy, float angle, 
     painter.drawEllipse(QRect(QPoint(cx - 2, cy - 2), QPoint(cx + 2, cy + 2)));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(ZoneEllipsePoints(a, b, cx, cy, angle));
+}
+
+void AndOverlay(QImage& map, const QImage& overlay)
+{
+    const int width = std::min(map.width(), overlay.width());
+    for (int y = 0; y < std::min(map.height(), overlay.height()); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(map.scanLine(y));
+        const auto* source = reinterpret_cast<const QRgb*>(overlay.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            target[x] &= source[x];
+    }
 }
 
 }   // namespace heldra

@@ -15,5 +15,8 @@ QPolygon ZoneEllipsePoints(int a, int b, int cx, int cy, float angle);
 // fill of the original from (CX + 2, CY + 2) in Color, which changes only pixels already of that
 // colour and so leaves the picture as drawn.
 void DrawZoneEllipse(QImage& bitmap, int a, int b, int cx, int cy, float angle, const QColor& color, bool filled);
+// Combines zones drawn on a white picture of the map's size into the map, pixel by pixel with a
+// bitwise AND: white leaves the map as it is, a colour tints it.
+void AndOverlay(QImage& map, const QImage& overlay);
 
 }   // namespace heldra

@@ -614,13 +614,6 @@ bool TDEREV3F::OpActUpdate()
     return ready;
 }
 
-bool TDEREV3F::event(QEvent* event)
-{
-    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Show ||
-        event->type() == QEvent::WindowActivate)
-        OpActUpdate();
-    return TOlderInputForm::event(event);
-}
 
 bool TDEREV3F::Calculate()
 {
@@ -628,10 +621,7 @@ bool TDEREV3F::Calculate()
         PostInput();
     TWoodworkingCalc calc(&DM->MainDB, &DM->MainTR, Ids());
     calc.Run();
-    CommitRetaining(kvDataSet.get());
-    if (!IsEditing(kvDataSet.get()) && !kvDataSet->IsEmpty())
-        kvDataSet->Refresh();   // QCAS of technology 2
-    OpenTotals();
+    StoreCalculated();   // QCAS of technology 2
     return true;
 }
 

@@ -68,14 +68,13 @@ public:
     // "Выбор " of the flying dust: the kinds of dust not yet among the calculation's rows.
     void ChooseDust();
     // Whether "Результаты расчета" is available, with the resin controls kept in step.
-    bool OpActUpdate();
+    bool OpActUpdate() override;
 
     bool Calculate() override;
     void PrintReport() override;
 
 protected:
     void FillInputRow(TDataSet* row) override;
-    bool event(QEvent* event) override;
 
 private:
     void showPanel();

@@ -1,8 +1,12 @@
 #include "modules/methods/ui/KlSprDM.h"
 
+#include "modules/methods/ui/AVTBooks.h"
+#include "modules/methods/ui/BatteryBooks.h"
 #include "modules/methods/ui/BookTasks.h"
 #include "modules/methods/ui/FuelBooks.h"
+#include "modules/methods/ui/GalvanicBooks.h"
 #include "modules/methods/ui/KlZvForm.h"
+#include "modules/methods/ui/MaintenanceBooks.h"
 #include "modules/methods/ui/OilBooks.h"
 #include "modules/methods/ui/PaintWasteBooks.h"
 #include "modules/methods/ui/PlantBooks.h"
@@ -171,22 +175,25 @@ TKlSprDM::TKlSprDM()
     addItem(menu, "Der7Item", QStringLiteral("Виды отходов"), [](QWidget*) { ShowWoodDustKinds(); });
 
     menu = submenu("SprGalvItem", books, {18});
-    addMissing(menu, "SprGalvItem11", QStringLiteral("Удельные значения выделений ЗВ"));
-    addMissing(menu, "SprGalvItem12", QStringLiteral("Значения коэффициента К6"));
-    addMissing(menu, "SprGalvItem13", QStringLiteral("Значения коэффициента К7"));
+    addItem(menu, "SprGalvItem11", QStringLiteral("Удельные значения выделений ЗВ"),
+            [](QWidget*) { ShowGalvanicEmissionFactors(); });
+    addItem(menu, "SprGalvItem12", QStringLiteral("Значения коэффициента К6"), [](QWidget*) { ShowGalvanicK6Table(); });
+    addItem(menu, "SprGalvItem13", QStringLiteral("Значения коэффициента К7"), [](QWidget*) { ShowGalvanicK7Table(); });
 
     menu = submenu("AvtoSprItem", books, {21});
-    addMissing(menu, "AvtoSprItem1", QStringLiteral("Удельные выбросы"));
-    addMissing(menu, "AvtoSprItem2", QStringLiteral("Населенные пункты и среднемесячные температуры"));
+    addItem(menu, "AvtoSprItem1", QStringLiteral("Удельные выбросы"), [](QWidget*) { ShowCarParkEmissionFactors(); });
+    addItem(menu, "AvtoSprItem2", QStringLiteral("Населенные пункты и среднемесячные температуры "),
+            [](QWidget*) { ShowSettlementTemperatures(); });
 
     menu = submenu("BattarSprItem", books, {22});
-    addMissing(menu, "BattarSprItem1", QStringLiteral("Удельные показатели выделения ЗВ при аккумуляторных работах"));
+    addItem(menu, "BattarSprItem1", QStringLiteral("Удельные показатели выделения ЗВ при аккумуляторных работах"),
+            [](QWidget*) { ShowBatteryEmissionFactors(); });
 
     menu = submenu("SprMednItem", books, {23});
-    addMissing(menu, "MednSprItem", QStringLiteral("Применяемые вещества и материалы"));
+    addItem(menu, "MednSprItem", QStringLiteral("Применяемые вещества и материалы"), book<TMednSprForm>());
 
     menu = submenu("SprIspDizItem", books, {26});
-    addMissing(menu, "ModelDizSprItem", QStringLiteral("Модели двигателей"));
+    addItem(menu, "ModelDizSprItem", QStringLiteral("Модели двигателей"), book<TIspDizSprForm>());
 
     // The vehicle tables: item names and the subjects of their windows.
     const std::pair<const char*, const char*> maintenance[] = {
@@ -216,7 +223,8 @@ TKlSprDM::TKlSprDM()
         addMissing(menu, QStringLiteral("DorMItem%1").arg(i + 1).toLatin1().constData(),
                    QString::fromUtf8(maintenance[i].second));
     addMissing(menu, "DorMItem4", QStringLiteral("Удельные выбросы ЗВ ДМ на холостом ходу"));
-    addMissing(menu, "N1", QStringLiteral("Населенные пункты и среднемесячные температуры"));
+    addItem(menu, "N1", QStringLiteral("Населенные пункты и среднемесячные температуры"),
+            [](QWidget*) { ShowSettlementTemperatures(); });
 
     const char* const exhaust[] = {
         "Удельные выбросы ЗВ при прогреве двигателя легковыми автомобилями выпуска до 01.01.94 г.",

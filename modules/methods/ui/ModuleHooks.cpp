@@ -1,9 +1,11 @@
 #include "modules/methods/ui/ModuleHooks.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/CarParkWindows.h"
 #include "modules/methods/ui/CombustionWindows.h"
 #include "modules/methods/ui/ExternalForm.h"
 #include "modules/methods/ui/FlareWindows.h"
+#include "modules/methods/ui/GalvanicWindows.h"
 #include "modules/methods/ui/ImpV.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
@@ -36,6 +38,8 @@ void InstallModuleHooks()
     RegisterFlareWindows();
     RegisterMachiningWindows();
     RegisterTankWindows();
+    RegisterCarParkWindows();
+    RegisterGalvanicWindows();
     RegisterExternalMethods();
     InstallImportWindow();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});

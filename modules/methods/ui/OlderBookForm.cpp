@@ -118,7 +118,7 @@ TOlderBookForm::TOlderBookForm(QWidget* owner, const QString& caption, int istIn
         if (OnPrint)
             OnPrint();
     });
-    connect(DelAct, &QAction::triggered, this, [this] { DelActExecute(); });
+    connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DelActExecute(); }));
     connect(ReturnAct, &QAction::triggered, this, [this] { close(); });
     connect(Action1, &QAction::triggered, this, [this] {
         TIstInfForm sources(this, IstInfCode);

@@ -47,6 +47,8 @@ public:
     // Asks "Удалить запись?" and deletes the current row of the focused grid's data set.
     void DelActExecute();
     void CountRecActUpdate();
+    // A repeated primary key posts with the message "Значение не уникально".
+    static void MapDuplicateKey(TDataSet* dataSet);
 
 protected:
     QVBoxLayout* Content;
@@ -58,8 +60,6 @@ protected:
                      const std::vector<std::pair<QString, QString>>& columns);
     // (Re)opens the data set with the parameters it has.
     static void OpenWith(TkvIBDataSet* dataSet, const QVariantMap& params);
-    // A repeated primary key posts with the message "Значение не уникально".
-    static void MapDuplicateKey(TDataSet* dataSet);
     // Before a row of the data set is posted: fill (the links to the master rows, the type code),
     // then an empty key takes the largest key of its group (the rows of the table with the row's
     // values in groupFields) plus 1.

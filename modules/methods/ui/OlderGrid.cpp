@@ -7,6 +7,9 @@
 
 #include "platform/ui/DBGridColumns.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 namespace methodbook {
 
 namespace {
@@ -33,6 +36,17 @@ TKVGrid* NewOlderGrid(QWidget* parent, const char* name, TDataSource* source,
         FitGridColumns(grid, weights);
     });
     return grid;
+}
+
+QWidget* CaptionedPanel(QWidget* parent, const QString& caption, QWidget* body)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(caption, box));
+    body->setParent(box);
+    layout->addWidget(body, 1);
+    return box;
 }
 
 }   // namespace methodbook

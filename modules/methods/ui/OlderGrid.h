@@ -14,5 +14,7 @@ namespace methodbook {
 
 TKVGrid* NewOlderGrid(QWidget* parent, const char* name, TDataSource* source,
                       const std::vector<std::pair<QString, QString>>& columns);
+// A panel of body under its caption.
+QWidget* CaptionedPanel(QWidget* parent, const QString& caption, QWidget* body);
 
 }   // namespace methodbook

@@ -6,7 +6,9 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -86,6 +88,35 @@ void TOlderInputForm::PrintCalculation(const std::function<void(TMethodReport& r
         report.AddDataSet(&Totals.PEC_IT, 1);
         report.Template(totalsTemplate);
     });
+}
+
+void TOlderInputForm::StoreCalculated()
+{
+    CommitRetaining(kvDataSet.get());
+    if (!IsEditing(kvDataSet.get()) && !kvDataSet->IsEmpty())
+        kvDataSet->Refresh();
+    OpenTotals();
+}
+
+bool TOlderInputForm::CalculateForReport()
+{
+    if (!OpActUpdate())
+        return false;
+    try {
+        Calculate();
+        return true;
+    } catch (...) {
+        ShowCurrentException(this);
+        return false;
+    }
+}
+
+bool TOlderInputForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Show ||
+        event->type() == QEvent::WindowActivate)
+        OpActUpdate();
+    return TOlderMethodForm::event(event);
 }
 
 void TOlderInputForm::closeEvent(QCloseEvent* event)

@@ -40,6 +40,9 @@ public:
     void DeleteResults();
     // Posts a pending input row whose key column is filled; a failing post is cancelled.
     bool PostInput();
+    // Enables "Результаты расчета" by the completeness of the inputs; true when it is enabled. The
+    // window runs it whenever it updates.
+    virtual bool OpActUpdate() { return PrintAct->isEnabled(); }
 
 protected:
     // The method's defaults before an input row is posted (its keys are filled already).
@@ -47,6 +50,13 @@ protected:
     // The report of the calculation: the variables NIZ, NTEXPR and NVID, the method's parts, then
     // the totals with their template; an error shows in the error box.
     void PrintCalculation(const std::function<void(TMethodReport& report)>& parts, const QString& totalsTemplate);
+    // After a calculation: commits, re-reads the input row (the values the calculation stored) and
+    // the totals.
+    void StoreCalculated();
+    // "Результаты расчета" before its report: false when the inputs are incomplete or the
+    // calculation failed (its error shown).
+    bool CalculateForReport();
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

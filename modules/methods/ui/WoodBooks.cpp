@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/BookData.h"
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/OlderGrid.h"
 
 #include "shared/grids/KVGrid.h"
 
@@ -35,17 +36,6 @@ QString dustName(int code)
     case 9996: return QStringLiteral("Пыль пасты полировальной");
     default: return {};
     }
-}
-
-QWidget* captioned(QWidget* parent, const QString& caption, QWidget* body)
-{
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(caption, box));
-    body->setParent(box);
-    layout->addWidget(body, 1);
-    return box;
 }
 
 template <class Book, class... Args>
@@ -111,7 +101,7 @@ TDER_SPMEXF::TDER_SPMEXF(QWidget* owner)
     ZvGrid->Column(0)->FullName = QStringLiteral("Код ЗВ по классификатору ");
     ZvGrid->Column(2)->FullName = QStringLiteral("Удельный показатель пылеобразования на единицу оборудования, кг/ч ");
     ZvGrid->Columns()[1]->SetReadOnly(true);
-    body->addWidget(captioned(body, QStringLiteral("Содержание свободного формальдегида и свободного фенола, ацетона в смоле"),
+    body->addWidget(CaptionedPanel(body, QStringLiteral("Содержание свободного формальдегида и свободного фенола, ацетона в смоле"),
                               ZvGrid));
     Content->addWidget(body, 1);
     OnAdd = [this] { AppendToFocusedGrid(); };
@@ -272,7 +262,7 @@ TDER_SPDISF::TDER_SPDISF(QWidget* owner)
                              {QStringLiteral("NPR"), QStringLiteral("Интервал %")},
                              {QStringLiteral("PRMAX"), QStringLiteral("Максимальный  %")}});
     SubstanceGrid->Column(3)->FullName = QStringLiteral("Массовая доля - максимальный % ЗВ в водной дисперсии");
-    body->addWidget(captioned(body, QStringLiteral("Мономеры и вредные выделения"), SubstanceGrid));
+    body->addWidget(CaptionedPanel(body, QStringLiteral("Мономеры и вредные выделения"), SubstanceGrid));
     Content->addWidget(body, 1);
     OnAdd = [this] {
         if (focusWidget() == SubstanceGrid) {
@@ -326,7 +316,7 @@ TDER_SPFAMF::TDER_SPFAMF(QWidget* owner)
                     {QStringLiteral("KL2"), QStringLiteral("Аммиак")}});
     Grid->Column(1)->FullName = QStringLiteral("Удельные выделения формальдегида, г/кг ");
     Grid->Column(2)->FullName = QStringLiteral("Удельные выделения аммиака, г/кг ");
-    Content->addWidget(captioned(this, QStringLiteral("Удельные выделения ЗВ в смоле г/кг "), Grid), 1);
+    Content->addWidget(CaptionedPanel(this, QStringLiteral("Удельные выделения ЗВ в смоле г/кг "), Grid), 1);
     OnAdd = [this] { Contents->Append(); };
     connect(VubButton, &QToolButton::clicked, this, [this] { Action1Execute(); });
     ReturnAct->disconnect();

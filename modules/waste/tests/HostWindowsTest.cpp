@@ -70,12 +70,8 @@ public:
 protected:
     void SetUp() override
     {
-        ResetState();
-        WS.Kodp = QStringLiteral("0000001");
-        WS.Region = QStringLiteral("46");
-        WS.Year = 2024;
+        UseHeadEnterprise();
         WS.HostUser = QStringLiteral("эколог");
-        EnsureDataModule();
     }
     void TearDown() override { FreeDataModule(); }
 
@@ -99,15 +95,6 @@ protected:
     }
 };
 
-// What the call prints with the module's templates, as the lines of a PDF.
-QStringList PrintedByModule(const std::function<void()>& print)
-{
-    QTemporaryDir folder;
-    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
-    QFile::link(SourcePath(QStringLiteral("modules/waste/templates")), folder.filePath(QStringLiteral("шаблоны")));
-    WS.ModuleFolder = folder.path() + QLatin1Char('/');
-    return CapturedReportLines(print);
-}
 
 TEST_F(HostWindowsTest, NavigatorFollowsItsTreesAndTicksEnterprises)
 {

@@ -125,7 +125,8 @@ TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
         {"", "462030", "5035;1", m1},
         {"", "46", "5035;1", QStringLiteral("window|Сведения о ПНООЛР")},
         {"0000001", "46", "5431;1", QStringLiteral("window|Сбор,переработка,обезвреживание,захоронение отходов")},
-        {"0000002", "46", "5431;1", unavailable + QStringLiteral("ShowInv1WndForLimit()")},
+        {"0000002", "46", "5431;1", QStringLiteral("window|Сбор,переработка,обезвреживание,захоронение отходов")},
+        {"0000002", "46", "5432;1", unavailable + QStringLiteral("ShowInv2WndForLimit()")},
         {"0000002", "46", "5515;1", QStringLiteral("Внимание...|Выберите ПНООЛР для формирования \"Материалов...\"")},
     };
     for (const auto& c : cases) {

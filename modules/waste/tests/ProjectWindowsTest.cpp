@@ -123,7 +123,7 @@ TEST_F(ProjectWindowsTest, SectionsDockOrOpenOverTheMainWindow)
         window->close();
     });
     clickSection(*form, 700);
-    UnregisterWindowFactory(QStringLiteral("TInv1Wnd"));
+    RegisterModuleWindows();   // the module's own collection window again
     EXPECT_EQ(shownModally, QStringLiteral("Inv1:") + project);
     EXPECT_TRUE(form->DockedWindow.isNull());
 }

@@ -59,6 +59,16 @@ public:
         WS.DbPassword = QStringLiteral("masterkey");
     }
 
+    // ResetState with the group's head enterprise in region 46 and the year 2024, and the data module.
+    static void UseHeadEnterprise()
+    {
+        ResetState();
+        WS.Kodp = QStringLiteral("0000001");
+        WS.Region = QStringLiteral("46");
+        WS.Year = 2024;
+        EnsureDataModule();
+    }
+
     static TempDatabase* Database;
 };
 

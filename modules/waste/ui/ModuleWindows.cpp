@@ -4,6 +4,8 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/inventory/Inv1Wnd.h"
+#include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
@@ -17,4 +19,6 @@ void RegisterModuleWindows()
     waste::RegisterComparisonWindows();
     waste::RegisterTotallInfoWindows();
     waste::RegisterMaterialWindows();
+    waste::RegisterInventoryWindows();
+    waste::RegisterMainInfoWindows();
 }

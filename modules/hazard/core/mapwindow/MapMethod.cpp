@@ -1,6 +1,7 @@
 #include "modules/hazard/core/mapwindow/MapMethod.h"
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/calcwindow/AccidentCalc.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
 
 namespace heldra {
@@ -12,10 +13,11 @@ QString CheckFailureText(const QStringList& lines)
 
 void WriteDescriptorLines(const QString& accidentId, const QList<TDescriptorLine>& lines)
 {
-    DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {accidentId});
+    QList<TResultLine> texts;
     for (const TDescriptorLine& line : lines)
-        DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (?, ?, ?, ?, ?, ?)"),
-                    {line.Number, accidentId, line.Name, line.Unit, line.Colour, DescriptorValueText(line.Value)});
+        texts.append({line.Number, line.Name, line.Unit.isNull() ? QStringLiteral("") : line.Unit, line.Colour,
+                      DescriptorValueText(line.Value)});
+    WriteResultLines(accidentId, texts);
 }
 
 void StoreDescriptorPicture(const QString& accidentId, const QByteArray& bitmap)

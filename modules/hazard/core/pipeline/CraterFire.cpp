@@ -2,6 +2,7 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
+#include "modules/hazard/core/kernels/FlameRadiation.h"
 #include "modules/hazard/core/kernels/ViewFactors.h"
 
 #include <cmath>
@@ -13,12 +14,6 @@ namespace {
 
 constexpr int Red = 255;
 constexpr int Green = 65280;
-
-// The transmittance of the air over the distance from the flame's surface; the base is 2.7182.
-double transmittance(double x, double diameter)
-{
-    return std::pow(2.7182, -0.0007 * (x - 0.5 * diameter));
-}
 
 }   // namespace
 
@@ -45,15 +40,14 @@ TCraterFlux CraterFluxAt(double length, double diameter, double emissivePower, d
         flux.Fh = factor.Horizontal;
     }
     flux.Fq = std::sqrt(flux.Fv * flux.Fv + flux.Fh * flux.Fh);
-    flux.Tau = transmittance(x, diameter);
+    flux.Tau = FlameTransmittance(x, diameter);
     flux.Q = x < diameter / 2 ? 100 : emissivePower * flux.Fq * flux.Tau;
     return flux;
 }
 
 double CraterProbit(double x, double q)
 {
-    const double t = x / 5 + 5;
-    return 2.56 * std::log(t * std::pow(q, 1.33)) - 12.8;
+    return HeatExposureProbit(EscapeExposure(x), q);
 }
 
 TCraterTable CraterTable(double first, double last, double step, double length, double diameter, double emissivePower,

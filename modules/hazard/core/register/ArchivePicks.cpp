@@ -121,6 +121,9 @@ double ArchiveValueOf(const QString& chosenId, int tag)
     switch (kind) {
     case 150: case 1146:
         return NumberOf(DM->GetSqlValue(QStringLiteral("select VAL from HELDRA_DESCR where IDM=? and ID=1"), {chosenId}));
+    case 1013: case 1223:
+        return NumberOf(DM->GetSqlValue(
+            QStringLiteral("select first 1 VAR4 from HELDRA_ADDONS where IDM=? order by VAR1 desc"), {infoId}));
     case 500: case 1141:
         return NumberOf(DM->GetSqlValue(QStringLiteral("select first 1 XI from HELDRA_INFO where IDM=? order by T desc"),
                                         {infoId}));

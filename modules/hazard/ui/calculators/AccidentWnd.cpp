@@ -34,36 +34,8 @@
 
 namespace heldra {
 
-namespace {
-
-// The calculation columns a copied accident takes along.
-const QStringList CopiedColumns = {
-    QStringLiteral("FILENAME"), QStringLiteral("TOP_"), QStringLiteral("LEFT_"), QStringLiteral("WIND_DEGREE"),
-    QStringLiteral("WIND_SPEED"), QStringLiteral("WIND_TEMP"), QStringLiteral("QE1"), QStringLiteral("Q0"),
-    QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"), QStringLiteral("K5"), QStringLiteral("K7"),
-    QStringLiteral("KATM"), QStringLiteral("CP"), QStringLiteral("DT"), QStringLiteral("HISP"), QStringLiteral("H"),
-    QStringLiteral("D"), QStringLiteral("T"), QStringLiteral("QE2"), QStringLiteral("K4"), QStringLiteral("P"),
-    QStringLiteral("M"), QStringLiteral("K6"), QStringLiteral("N"), QStringLiteral("G1_1"), QStringLiteral("G1_2"),
-    QStringLiteral("G2_1"), QStringLiteral("G2_2"), QStringLiteral("G1"), QStringLiteral("G2"), QStringLiteral("G"),
-    QStringLiteral("GN"), QStringLiteral("V"), QStringLiteral("GMIN"), QStringLiteral("MAP_STEP"), QStringLiteral("S1"),
-    QStringLiteral("S2"), QStringLiteral("SF"), QStringLiteral("PHI"), QStringLiteral("K8"), QStringLiteral("X"),
-    QStringLiteral("XI"), QStringLiteral("ZI"), QStringLiteral("TG"), QStringLiteral("ANGLE_DELTA"), QStringLiteral("CL01"),
-    QStringLiteral("CL02"), QStringLiteral("CL03"), QStringLiteral("METEO_INFO"), QStringLiteral("ASTATE"), QStringLiteral("TOX"),
-    QStringLiteral("METEO_PMM"), QStringLiteral("METEO_PPA"), QStringLiteral("FLAGS")};
-
-QString CurrentTimeText()
-{
-    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-}
-
-bool Editing(TDataSet* data)
-{
-    return data->Active() && (data->State() == dsEdit || data->State() == dsInsert);
-}
-
-}   // namespace
-
 TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
+    : AccidentId(accident_.AccidentId), MethodCode(accident_.MethodCode)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -71,41 +43,12 @@ TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
 
-    header_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    header_->Tag = 1;
-    header_->SetTablename(QStringLiteral("HELDRA_FAILURE"));
-    header_->ForcedRefresh = true;
-    row_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    row_->SetTablename(QStringLiteral("HELDRA_INFO"));
-    row_->AutoGen = true;
-    row_->ForcedRefresh = true;
-    headerSource_ = std::make_unique<TDataSource>(header_.get());
-    rowSource_ = std::make_unique<TDataSource>(row_.get());
-    const auto commit = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    for (TkvIBDataSet* data : {header_.get(), row_.get()}) {
-        data->AfterPost = commit;
-        data->AfterDelete = commit;
-    }
-    header_->OnNewRecord = [this](TDataSet* data) {
-        if (!header_->AutoGen)
-            return;
-        data->FieldByName(QStringLiteral("ID"))->SetAsString(AccidentId);
-        data->FieldByName(QStringLiteral("FDATE"))->SetAsVariant(QDate::currentDate());
-        data->FieldByName(QStringLiteral("FTIME"))->SetAsString(CurrentTimeText());
-        data->FieldByName(QStringLiteral("KODP"))->SetAsString(CurKODP);
-        data->FieldByName(QStringLiteral("REG"))->SetAsString(CurRegion);
-    };
-    row_->OnNewRecord = [](TDataSet* data) { data->FieldByName(QStringLiteral("CL01"))->SetAsFloat(1); };
-    row_->BeforePost = [this](TDataSet* data) {
-        TField* id = data->FieldByName(QStringLiteral("ID"));
-        if (!id->AsString().isEmpty())
-            return;
-        id->SetAsString(DM->NewId());
-        data->FieldByName(QStringLiteral("IDM"))->SetAsString(AccidentId);
-        data->FieldByName(QStringLiteral("PKIND"))->SetAsInteger(MethodCode);
-    };
+    headerSource_ = std::make_unique<TDataSource>(accident_.Header.get());
+    rowSource_ = std::make_unique<TDataSource>(accident_.Row.get());
+    accident_.RowDefaults = [this](TDataSet* data) { NewRowDefaults(data); };
 
     auto* column = new QVBoxLayout(this);
+    column_ = column;
     auto* tools = new QHBoxLayout;
     const auto button = [this, tools](const char* objectName, const QString& text, std::function<void()> action) {
         auto* pushButton = new QPushButton(text, this);
@@ -121,9 +64,8 @@ TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
     CalcButton = button("CalcAct", QStringLiteral("Расчет"), [this] { CalcActExecute(); });
     PrintButton = button("PrintAct", QStringLiteral("Печать"), [this] { PrintActExecute(); });
     ArchButton = button("ShowArchAct", QStringLiteral("Архив"), [this] { ShowArchActExecute(); });
-    HelpButton = button("HelpAct", QStringLiteral("Помощь"), [this] { OpenHelpTopic(QStringLiteral("heldra_um.chm#") + HelpTopic()); });
-    NMDButton = button("NMDAct", QStringLiteral("Нормативная документация"),
-                       [this] { OpenHelpTopic(QStringLiteral("heldra.chm#") + DocumentTopic()); });
+    HelpButton = button("HelpAct", QStringLiteral("Помощь"), [this] { HelpActExecute(0); });
+    NMDButton = button("NMDAct", QStringLiteral("Нормативная документация"), [this] { HelpActExecute(1); });
     tools->addStretch(1);
     CloseButton = button("CloseAct", QStringLiteral("Выход"), [this] { CloseActExecute(); });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, HelpButton, &QPushButton::click);
@@ -189,9 +131,13 @@ TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
     HintPanel->setObjectName(QStringLiteral("HintPanel"));
     status->addWidget(HintPanel, 1);
     column->addLayout(status);
+    // The hint of the focused control; of a grid, the long name of its current column.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && isAncestorOf(now))
-            HintPanel->setText(now->toolTip());
+        if (!now || !isAncestorOf(now))
+            return;
+        const auto* grid = qobject_cast<const TKVGrid*>(now);
+        const int column = grid ? grid->SelectedIndex() : -1;
+        HintPanel->setText(column >= 0 && column < grid->Columns().Count() ? grid->Column(column)->FullName : now->toolTip());
     });
 }
 
@@ -200,8 +146,23 @@ TAccidentWnd::~TAccidentWnd()
     for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
         edit->SetDataSource(nullptr);
     NoteEdit->SetDataSource(nullptr);
-    row_->Close();
-    header_->Close();
+}
+
+void TAccidentWnd::NewRowDefaults(TDataSet* row)
+{
+    row->FieldByName(QStringLiteral("CL01"))->SetAsFloat(1);
+}
+
+void TAccidentWnd::HelpActExecute(int tag)
+{
+    OpenHelpTopic(tag == 0 ? QStringLiteral("heldra_um.chm#") + HelpTopic() : QStringLiteral("heldra.chm#") + DocumentTopic());
+}
+
+void TAccidentWnd::SetBody(QWidget* body)
+{
+    const int stretch = column_->count() - 2;   // the stretch before the status line
+    column_->insertWidget(stretch, body, 1);
+    column_->setStretch(stretch + 1, 0);
 }
 
 TKVDBEdit* TAccidentWnd::AddEdit(const QString& objectName, const QString& column, bool readOnly)
@@ -236,6 +197,11 @@ QString TAccidentWnd::Run(QPointer<QWidget> waitForm, int methodCode, const QStr
         raise();
         exec();
     }
+    return ResultText();
+}
+
+QString TAccidentWnd::ResultText() const
+{
     if (!ArchiveChosen)
         return AccidentId;
     return AccidentId + QStringLiteral(";%1;%2").arg(MethodCode).arg(MethodCode > 1000 ? 1000 + ArchiveMode() : ArchiveMode());
@@ -243,21 +209,12 @@ QString TAccidentWnd::Run(QPointer<QWidget> waitForm, int methodCode, const QStr
 
 void TAccidentWnd::openAccident(const QString& accidentId, const QString& copyFromId)
 {
-    NewAccident = accidentId.isEmpty();
-    if (!NewAccident) {
-        AccidentId = accidentId;
-        header_->AutoGen = false;
-    } else {
-        AccidentId = DM->NewId();
-        header_->AutoGen = true;
-        if (!copyFromId.isEmpty())
-            copyAccident(copyFromId);
-    }
+    NewAccident = accident_.Bind(MethodCode, accidentId, copyFromId);
     const bool pickers = NewAccident && copyFromId.isEmpty();
     Sel01Button->setVisible(pickers);
     Sel02Button->setVisible(pickers);
-    ArchButton->setVisible(NewAccident);
-    SaveButton->setVisible(NewAccident);
+    ArchButton->setVisible(NewAccident && HasArchive());
+    SaveButton->setVisible(NewAccident && HasArchive());
     if (MethodCode > 1000) {
         TimeLabel->setText(QStringLiteral("№ расч."));
         TimeEdit->SetDataField(QStringLiteral("COUNT_NMB"));
@@ -272,46 +229,24 @@ void TAccidentWnd::openAccident(const QString& accidentId, const QString& copyFr
     NoteEdit->viewport()->setBackgroundRole(NewAccident ? QPalette::Base : QPalette::Button);
 }
 
-void TAccidentWnd::copyAccident(const QString& sourceId)
-{
-    DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, FDATE, FTIME, KODP, REG, PLACE, NOTE, KOD, ID_DECL, SIGNS, SIGNA, "
-                               "ZV_SIGN, KIND) select ?, ?, ?, KODP, REG, PLACE, NOTE, KOD, ID_DECL, SIGNS, SIGNA, ZV_SIGN, ? "
-                               "from HELDRA_FAILURE where ID=?"),
-                {AccidentId, QDate::currentDate(), CurrentTimeText(), MethodCode, sourceId});
-    const QString columns = CopiedColumns.join(QStringLiteral(", "));
-    for (const QVariantList& source : DM->GetRows(QStringLiteral("select ID from HELDRA_INFO where IDM=?"), {sourceId}))
-        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, %1) select ?, ?, PKIND, %1 from HELDRA_INFO where ID=?")
-                        .arg(columns),
-                    {DM->NewId(), AccidentId, source.value(0)});
-}
-
 void TAccidentWnd::UpdateData()
 {
-    row_->CloseAndClearSql();
-    row_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where IDM=:pID and PKIND=:pMode"));
-    row_->RefreshSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
-    row_->Params().ParamByName(QStringLiteral("pID")).SetAsString(AccidentId);
-    row_->Params().ParamByName(QStringLiteral("pMode")).SetAsInteger(MethodCode);
-    row_->Open();
-    if (row_->IsEmpty() && !AccidentId.isEmpty())
-        row_->Insert();
+    TkvIBDataSet* row = accident_.Row.get();
+    accident_.OpenRow();
+    if (row->IsEmpty() && !AccidentId.isEmpty()) {
+        row->Insert();
+        if (PostsNewRow())
+            row->Post();
+    }
 
-    header_->CloseAndClearSql();
-    header_->SetTablename(QStringLiteral("HELDRA_FAILURE"));
-    header_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_FAILURE where ID=:ID"));
-    header_->Params().ParamByName(QStringLiteral("ID")).SetAsString(AccidentId);
-    header_->Open();
+    accident_.OpenHeader();
     if (NewAccident) {
-        if (header_->IsEmpty() && header_->AutoGen) {
-            header_->Insert();
-            header_->Post();
-        }
-        if (TField* time = header_->FindField(QStringLiteral("FTIME")); time && MethodCode <= 1000)
+        if (TField* time = accident_.Header->FindField(QStringLiteral("FTIME")); time && MethodCode <= 1000)
             time->EditMask = QStringLiteral("!90:00:00;1;_");
     } else if (PostsRowOfObject()
                && !DM->GetSqlValue(QStringLiteral("select ADD_ID from HELDRA_FAILURE where ID=?"), {AccidentId}).isEmpty()) {
-        row_->Edit();
-        row_->Post();
+        row->Edit();
+        row->Post();
     }
     showHeaderNames();
     ApplyConfiguration();
@@ -329,36 +264,6 @@ void TAccidentWnd::showHeaderNames()
     SignaEdit->setText(NewAccident && !declared.isEmpty() ? declared : rows.front().value(1).toString());
 }
 
-// ---- the row's values ----
-
-double TAccidentWnd::Value(const QString& column) const
-{
-    TField* field = row_->Active() ? row_->FindField(column) : nullptr;
-    return field && !field->IsNull() ? field->AsFloat() : 0;
-}
-
-void TAccidentWnd::SetValue(const QString& column, double value)
-{
-    if (!Editing(row_.get()))
-        row_->Edit();
-    row_->FieldByName(column)->SetAsFloat(value);
-}
-
-void TAccidentWnd::PostRow()
-{
-    if (Editing(row_.get()))
-        row_->Post();
-}
-
-void TAccidentWnd::SetFormat(const QStringList& columns, const QString& format)
-{
-    for (const QString& column : columns)
-        if (TField* field = row_->FindField(column)) {
-            field->DisplayFormat = format;
-            field->EditFormat = format;
-        }
-}
-
 // ---- actions ----
 
 void TAccidentWnd::SaveAll()
@@ -366,50 +271,48 @@ void TAccidentWnd::SaveAll()
     for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
         if (edit->hasFocus())
             edit->UpdateRecord();
-    if (row_->Active() && (Editing(row_.get()) || row_->Modified())) {
-        PostRow();
-        AddDescriptor();
-    }
-    if (header_->Active() && (Editing(header_.get()) || (header_->Modified() && header_->AutoGen)))
-        header_->Post();
-    if (!row_->Active() || row_->IsEmpty())
-        return;
-    const QString owner = row_->FieldByName(QStringLiteral("IDM"))->AsString();
-    TField* kind = row_->FieldByName(QStringLiteral("PKIND"));
-    if (!owner.isEmpty() && !kind->IsNull())
-        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {kind->AsInteger(), owner});
+    accident_.SaveAll([this] { AddDescriptor(); });
 }
 
 void TAccidentWnd::CalcActExecute()
 {
     SaveAll();
-    const QStringList lines = CheckParams();
-    if (!lines.isEmpty()) {
-        QMessageBox(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
-                    QStringLiteral("Расчет не выполнен:\r\n") + lines.join(QStringLiteral("\r\n")), QMessageBox::Ok, this)
-            .exec();
+    if (const QStringList lines = CheckParams(); !lines.isEmpty()) {
+        WarnNotCalculated(lines);
+        if (DescribesRefusals())
+            AddDescriptor();
         return;
     }
-    row_->Edit();
+    accident_.Row->Edit();
     Compute();
     PostRow();
     AddDescriptor();
 }
 
+void TAccidentWnd::WarnNotCalculated(const QStringList& lines)
+{
+    QMessageBox(QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+                QStringLiteral("Расчет не выполнен:\r\n") + lines.join(QStringLiteral("\r\n")), QMessageBox::Ok, this)
+        .exec();
+}
+
+QList<TResultLine> TAccidentWnd::ResultLines() const
+{
+    const double result = Value(ResultColumn());
+    return {{1, DescriptorName(), DescriptorUnit(), 255, result == 0 ? QStringLiteral("-") : FloatToStr(result)}};
+}
+
 void TAccidentWnd::AddDescriptor()
 {
-    const QString owner = row_->FieldByName(QStringLiteral("IDM"))->AsString();
+    const QString owner = accident_.Row->FieldByName(QStringLiteral("IDM"))->AsString();
     if (owner.isEmpty())
         return;
-    const double result = Value(ResultColumn());
-    DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {owner});
-    DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (1, ?, ?, ?, 255, ?)"),
-                {owner, DescriptorName(), DescriptorUnit(), result == 0 ? QStringLiteral("-") : FloatToStr(result)});
+    WriteResultLines(owner, ResultLines());
 }
 
 void TAccidentWnd::PrintActExecute()
 {
-    if (!row_->Active() || row_->IsEmpty() || row_->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
+    if (accident_.RowId().isEmpty())
         return;
     if (PostsBeforePrint())
         PostRow();
@@ -433,7 +336,7 @@ void TAccidentWnd::PrintActExecute()
 
 TDataSet* TAccidentWnd::PrintData()
 {
-    return row_.get();
+    return accident_.Row.get();
 }
 
 void TAccidentWnd::ShowArchActExecute()
@@ -452,9 +355,9 @@ void TAccidentWnd::CloseActExecute()
 
 void TAccidentWnd::ShowBlastMatActExecute()
 {
-    if (!row_->Active() || row_->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
+    if (accident_.RowId().isEmpty())
         return;
-    const QString code = DM->GetAccidentSubstanceCode(row_->FieldByName(QStringLiteral("IDM"))->AsString());
+    const QString code = DM->GetAccidentSubstanceCode(AccidentId);
     if (Libraries.CatSetFactory)
         Libraries.CatSetFactory(ToWin1251(CurKODP).constData());
     unsigned char position[ShortStringSize];
@@ -471,7 +374,7 @@ void TAccidentWnd::Sel01ActExecute()
     if (Libraries.VuraSetParam)
         Libraries.VuraSetParam("FAILURE_ID", "");
     unsigned char position[ShortStringSize];
-    ToShortString(header_->FieldByName(QStringLiteral("ID_DECL"))->AsString(), position);
+    ToShortString(accident_.Header->FieldByName(QStringLiteral("ID_DECL"))->AsString(), position);
     unsigned char answer[ShortStringSize] = {};
     Libraries.VuraShowKl(answer, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
                          ToWin1251(DBName).constData(), "LARNDAT", 0, 1, ToWin1251(CurKODP).constData(), position);
@@ -482,16 +385,16 @@ void TAccidentWnd::Sel01ActExecute()
     if (rows.empty())
         return;
     const QVariantList& scenario = rows.front();
-    header_->Edit();
-    header_->FieldByName(QStringLiteral("ID_DECL"))->SetAsString(chosen);
-    header_->FieldByName(QStringLiteral("SIGNA"))->SetAsString(scenario.value(0).toString());
-    header_->FieldByName(QStringLiteral("SIGNS"))->SetAsString(scenario.value(1).toString());
+    accident_.Header->Edit();
+    accident_.Header->FieldByName(QStringLiteral("ID_DECL"))->SetAsString(chosen);
+    accident_.Header->FieldByName(QStringLiteral("SIGNA"))->SetAsString(scenario.value(0).toString());
+    accident_.Header->FieldByName(QStringLiteral("SIGNS"))->SetAsString(scenario.value(1).toString());
     const QString common = scenario.value(2).toString().trimmed();
-    header_->FieldByName(QStringLiteral("ZV_SIGN"))
+    accident_.Header->FieldByName(QStringLiteral("ZV_SIGN"))
         ->SetAsString(!common.isEmpty() && common != QLatin1String("0") ? QStringLiteral(" ") : QStringLiteral("*"));
-    header_->FieldByName(QStringLiteral("KOD"))->SetAsString(scenario.value(3).toString());
-    header_->Post();
-    header_->Refresh();
+    accident_.Header->FieldByName(QStringLiteral("KOD"))->SetAsString(scenario.value(3).toString());
+    accident_.Header->Post();
+    accident_.Header->Refresh();
     showHeaderNames();
 }
 
@@ -499,8 +402,8 @@ void TAccidentWnd::Sel02ActExecute()
 {
     if (!Libraries.WasteShowKl)
         return;
-    const QString kod = header_->FieldByName(QStringLiteral("KOD"))->AsString();
-    const QString current = kod.isEmpty() ? QString() : header_->FieldByName(QStringLiteral("ZV_SIGN"))->AsString() + kod;
+    const QString kod = accident_.Header->FieldByName(QStringLiteral("KOD"))->AsString();
+    const QString current = kod.isEmpty() ? QString() : accident_.Header->FieldByName(QStringLiteral("ZV_SIGN"))->AsString() + kod;
     unsigned char position[ShortStringSize];
     ToShortString(current, position);
     unsigned char answer[ShortStringSize] = {};
@@ -512,11 +415,11 @@ void TAccidentWnd::Sel02ActExecute()
     if (chosen.contains(QLatin1Char(';')))
         chosen = chosen.section(QLatin1Char(';'), 0, 0);
     const bool own = chosen.startsWith(QLatin1Char('*'));
-    header_->Edit();
-    header_->FieldByName(QStringLiteral("ZV_SIGN"))->SetAsString(own ? QStringLiteral("*") : QStringLiteral(" "));
-    header_->FieldByName(QStringLiteral("KOD"))->SetAsString(own ? chosen.mid(1) : chosen);
-    header_->Post();
-    header_->Refresh();
+    accident_.Header->Edit();
+    accident_.Header->FieldByName(QStringLiteral("ZV_SIGN"))->SetAsString(own ? QStringLiteral("*") : QStringLiteral(" "));
+    accident_.Header->FieldByName(QStringLiteral("KOD"))->SetAsString(own ? chosen.mid(1) : chosen);
+    accident_.Header->Post();
+    accident_.Header->Refresh();
     showHeaderNames();
 }
 
@@ -524,24 +427,15 @@ void TAccidentWnd::Sel02ActExecute()
 
 bool TAccidentWnd::confirmClose()
 {
-    if (!NewAccident || ArchiveChosen)
+    if (!NewAccident || ArchiveChosen || !HasArchive())
         return true;
     QMessageBox question(QMessageBox::Question, QStringLiteral("Вопрос..."), QStringLiteral("Сохранить результаты расчета в архив?"),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     const int answer = question.exec();
     if (answer == QMessageBox::Cancel)
         return false;
-    if (answer == QMessageBox::No) {
-        if (Editing(row_.get()))
-            row_->Cancel();
-        row_->Close();
-        DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {AccidentId});
-        DM->ExecSql(QStringLiteral("delete from HELDRA_INFO where IDM=?"), {AccidentId});
-        if (header_->AutoGen) {
-            header_->Close();
-            DM->ExecSql(QStringLiteral("delete from HELDRA_FAILURE where ID=?"), {AccidentId});
-        }
-    }
+    if (answer == QMessageBox::No)
+        accident_.Discard();
     return true;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
-// The frame of the calculator windows that are accidents of the register in their own right: the
-// window works on an accident header (HELDRA_FAILURE) and one calculation row of its method under
-// it. Given an accident, its header is read-only and the window closes silently; without one it
-// makes a new accident (or copies one), lets the user edit and pick its header, offers "Архив" and
-// asks on closing whether to keep what it made. The members add their calculation panel, formula,
-// check, descriptor, print and help.
+// The frame of the calculation windows without a site map: the window works on one calculation of
+// one accident of the register (the accident model it shares with the map windows). Given an
+// accident, its header is read-only and the window closes silently; without one it makes a new
+// accident (or copies one), lets the user edit and pick its header, offers "Архив" and asks on
+// closing whether to keep what it made. The members add their calculation panel, formula, check,
+// result lines, print and help, and say where they differ from the frame (no archive, another
+// answer of the entry, a row posted at once with its defaults).
+
+#include "modules/hazard/core/calcwindow/AccidentCalc.h"
 
 #include "shared/forms/VestraForm.h"
+
+#include <QList>
 
 #include <QPointer>
 #include <QString>
@@ -33,27 +38,28 @@ public:
     ~TAccidentWnd() override;
 
     // The entry: binds (or makes, or copies) the accident, shows the window modally (or prints at
-    // once in the module's print mode) and answers the accident id, followed by ";" MethodCode and
-    // ArchiveMode (4 unless the member says otherwise; 1000 more above code 1000) when the user left
-    // through "Архив".
+    // once in the module's print mode) and answers ResultText.
     QString Run(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& copyFromId);
 
-    QString AccidentId;
-    int MethodCode = 0;
+    QString& AccidentId;
+    int& MethodCode;
     bool NewAccident = false;
     bool ArchiveChosen = false;
 
-    TkvIBDataSet* HeaderData() const { return header_.get(); }
-    TkvIBDataSet* RowData() const { return row_.get(); }
+    TAccidentCalc& Accident() { return accident_; }
+    const TAccidentCalc& Accident() const { return accident_; }
+    TkvIBDataSet* HeaderData() const { return accident_.Header.get(); }
+    TkvIBDataSet* RowData() const { return accident_.Row.get(); }
     TDataSource* RowSource() const { return rowSource_.get(); }
-    double Value(const QString& column) const;
-    void SetValue(const QString& column, double value);
-    void PostRow();
-    void SetFormat(const QStringList& columns, const QString& format);
+    TDataSource* HeaderSource() const { return headerSource_.get(); }
+    double Value(const QString& column) const { return accident_.Value(column); }
+    void SetValue(const QString& column, double value) { accident_.SetValue(column, value); }
+    void PostRow() { accident_.PostRow(); }
+    void SetFormat(const QStringList& columns, const QString& format) { accident_.SetFormat(columns, format); }
 
     // ---- actions ----
     void SaveAll();
-    void CalcActExecute();
+    virtual void CalcActExecute();
     void PrintActExecute();
     void ShowArchActExecute();
     void CloseActExecute();
@@ -91,17 +97,29 @@ protected:
     // ---- what each member gives ----
     // Whether an accident of an object posts its row at once on opening.
     virtual bool PostsRowOfObject() const { return true; }
+    // Whether a missing calculation row is inserted and posted with NewRowDefaults when the records
+    // open (else it waits in insert state for the first save).
+    virtual bool PostsNewRow() const { return false; }
+    virtual void NewRowDefaults(TDataSet* row);
+    // "Сохранить", "Архив" and the close question of a new accident.
+    virtual bool HasArchive() const { return true; }
     virtual void ApplyConfiguration() = 0;
     // The check lines of the inputs; none computes.
     virtual QStringList CheckParams() { return {}; }
+    // Whether a refused calculation still rewrites the result lines from the stored values.
+    virtual bool DescribesRefusals() const { return false; }
     // Computes into the row being edited.
     virtual void Compute() = 0;
     virtual QString DescriptorName() const = 0;
     // The result line's unit and the row's column it shows.
     virtual QString DescriptorUnit() const { return QStringLiteral("т"); }
     virtual QString ResultColumn() const { return QStringLiteral("M"); }
+    // The result lines of the register: one by default, of ResultColumn.
+    virtual QList<TResultLine> ResultLines() const;
     // The mode Run's answer carries after "Архив" (1000 more above method code 1000).
     virtual int ArchiveMode() const { return 4; }
+    // The accident id, followed by ";" MethodCode and ArchiveMode after "Архив".
+    virtual QString ResultText() const;
     virtual QString TemplateName() const = 0;
     virtual QStringList PrintVariables() const = 0;
     // The data set the template reads as HELDRA_INFO (the calculation row unless the member says).
@@ -110,25 +128,30 @@ protected:
     virtual bool PostsBeforePrint() const { return true; }
     virtual QString HelpTopic() const = 0;
     virtual QString DocumentTopic() const = 0;
+    // The help actions: 0 "Помощь", 1 "Нормативная документация".
+    virtual void HelpActExecute(int tag);
+    // "Расчет не выполнен:" and the check's lines in the warning box.
+    void WarnNotCalculated(const QStringList& lines);
+    // Fills the body of the window under the header: the member's pages.
+    void SetBody(QWidget* body);
 
-    void AddDescriptor();
+    virtual void AddDescriptor();
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openAccident(const QString& accidentId, const QString& copyFromId);
-    void copyAccident(const QString& sourceId);
     void UpdateData();
     void showHeaderNames();
     bool confirmClose();
 
-    std::unique_ptr<TkvIBDataSet> header_;
-    std::unique_ptr<TkvIBDataSet> row_;
+    TAccidentCalc accident_;
     std::unique_ptr<TDataSource> headerSource_;
     std::unique_ptr<TDataSource> rowSource_;
     QGridLayout* calc_ = nullptr;
     QVBoxLayout* formulas_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
     bool leaving_ = false;
 };
 

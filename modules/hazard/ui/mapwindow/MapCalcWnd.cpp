@@ -78,53 +78,34 @@ QToolButton* MenuButton(QToolBar* bar, const QString& text, QMenu* menu)
 }   // namespace
 
 TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMapMethod> method)
-    : settings_(settings), method_(std::move(method))
+    : AccidentId(accident_.AccidentId),
+      MethodCode(accident_.MethodCode),
+      HELDRA_INFO(accident_.Row),
+      HELDRA_FAILURE(accident_.Header),
+      settings_(settings),
+      method_(std::move(method))
 {
     setObjectName(settings_.Name);
     setWindowTitle(settings_.Caption);
-    CreateDM();
-    HELDRA_INFO = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    HELDRA_FAILURE = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     HELDRA_ADDONS = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     DataSource = std::make_unique<TDataSource>(HELDRA_INFO.get());
     DataSourceF = std::make_unique<TDataSource>(HELDRA_FAILURE.get());
     DataSourceAdd = std::make_unique<TDataSource>(HELDRA_ADDONS.get());
-    HELDRA_INFO->SetTablename(QStringLiteral("HELDRA_INFO"));
-    HELDRA_INFO->AutoGen = true;
-    HELDRA_FAILURE->SetTablename(QStringLiteral("HELDRA_FAILURE"));
     HELDRA_ADDONS->SetTablename(QStringLiteral("HELDRA_ADDONS"));
     HELDRA_ADDONS->AutoGen = true;
 
     // An accident has one method row per method.
-    HELDRA_INFO->OnNewRecord = [this](TDataSet* data) {
+    accident_.RowDefaults = [this](TDataSet* data) {
         if (!loading_ && data->RecordCount() > 0)
             data->Cancel();
     };
     HELDRA_INFO->BeforeInsert = [this](TDataSet*) { ScrollSync = false; };
-    HELDRA_INFO->BeforePost = [this](TDataSet* data) {
-        if (data->FieldByName(QStringLiteral("ID"))->AsString().isEmpty()) {
-            data->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
-            data->FieldByName(QStringLiteral("IDM"))->SetAsString(AccidentId);
-            data->FieldByName(QStringLiteral("PKIND"))->SetAsInteger(MethodCode);
-        }
-    };
     HELDRA_INFO->AfterScroll = [this](TDataSet* data) {
         if (!ScrollSync || data->IsEmpty())
             return;
         ScrollIntoView = true;
         SelectMark(data->FieldByName(QStringLiteral("ID"))->AsString());
         ScrollIntoView = false;
-    };
-    HELDRA_FAILURE->OnNewRecord = [this](TDataSet* data) {
-        if (!HELDRA_FAILURE->AutoGen) {
-            data->Cancel();
-            return;
-        }
-        data->FieldByName(QStringLiteral("ID"))->SetAsString(AccidentId);
-        data->FieldByName(QStringLiteral("FDATE"))->SetAsDateTime(DateFromQt(QDate::currentDate()));
-        data->FieldByName(QStringLiteral("FTIME"))->SetAsString(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
-        data->FieldByName(QStringLiteral("KODP"))->SetAsString(CurKODP);
-        data->FieldByName(QStringLiteral("REG"))->SetAsString(CurRegion);
     };
     HELDRA_ADDONS->BeforePost = [this](TDataSet* data) {
         if (data->FieldByName(QStringLiteral("ID"))->AsString().isEmpty() && !HELDRA_INFO->IsEmpty()) {
@@ -133,10 +114,8 @@ TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMa
         }
     };
     // Every post is kept at once.
-    for (TkvIBDataSet* data : {HELDRA_INFO.get(), HELDRA_FAILURE.get(), HELDRA_ADDONS.get()}) {
-        data->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-        data->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    }
+    HELDRA_ADDONS->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    HELDRA_ADDONS->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
     buildFrame();
 }
 
@@ -404,10 +383,7 @@ void TMapCalcWnd::openHelp(const QString& book, const QString& topic)
 
 void TMapCalcWnd::OpenAccident(int methodCode, const QString& accidentId, const QString& declaredObjectId)
 {
-    MethodCode = methodCode;
-    const bool existing = !accidentId.isEmpty();
-    AccidentId = existing ? accidentId : DM->NewId();
-    HELDRA_FAILURE->AutoGen = !existing;
+    const bool existing = !accident_.Bind(methodCode, accidentId);
     SourceId = existing ? declaredObjectId : QString();
     SaveAct->setEnabled(!existing);
     SaveAct->setVisible(!existing);
@@ -428,14 +404,7 @@ void TMapCalcWnd::OpenAccident(int methodCode, const QString& accidentId, const 
 void TMapCalcWnd::UpdateData()
 {
     PageControl->setCurrentIndex(0);
-    HELDRA_FAILURE->Close();
-    HELDRA_FAILURE->SelectSQL().SetText(QStringLiteral("select * from HELDRA_FAILURE where ID=:ID"));
-    HELDRA_FAILURE->Params()[0].SetValue(AccidentId);
-    HELDRA_FAILURE->Open();
-    if (HELDRA_FAILURE->IsEmpty() && HELDRA_FAILURE->AutoGen) {
-        HELDRA_FAILURE->Insert();
-        HELDRA_FAILURE->Post();
-    }
+    accident_.OpenHeader();
     if (!HELDRA_FAILURE->IsEmpty()) {
         SubstanceLabel->setText(HELDRA_FAILURE->FieldByName(QStringLiteral("ZV_NAME"))->AsString());
         const QString declared = HELDRA_FAILURE->FieldByName(QStringLiteral("ID_DECL"))->AsString();
@@ -457,11 +426,7 @@ void TMapCalcWnd::UpdateData()
 
 void TMapCalcWnd::requery()
 {
-    HELDRA_INFO->Close();
-    HELDRA_INFO->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where IDM=:pID and PKIND=:pMode"));
-    HELDRA_INFO->Params()[0].SetValue(AccidentId);
-    HELDRA_INFO->Params()[1].SetValue(MethodCode);
-    HELDRA_INFO->Open();
+    accident_.OpenRow();
     HELDRA_ADDONS->Close();
     HELDRA_ADDONS->SelectSQL().SetText(settings_.DetailSelect);
     HELDRA_ADDONS->Params()[0].SetValue(HELDRA_INFO->IsEmpty() ? QString()
@@ -525,17 +490,7 @@ void TMapCalcWnd::DeclaredObjectDefaults(const QString& declaredObjectId)
 
 void TMapCalcWnd::SaveAll()
 {
-    const TDataSetState state = HELDRA_INFO->State();
-    if (HELDRA_INFO->Modified() || state == dsEdit || state == dsInsert) {
-        HELDRA_INFO->Post();
-        AddDescriptor();
-    }
-    const TDataSetState header = HELDRA_FAILURE->State();
-    if (header == dsEdit || header == dsInsert || (HELDRA_FAILURE->Modified() && HELDRA_FAILURE->AutoGen))
-        HELDRA_FAILURE->Post();
-    if (!HELDRA_INFO->IsEmpty())
-        SetAccidentKind(HELDRA_INFO->FieldByName(QStringLiteral("IDM"))->AsString(),
-                        HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger());
+    accident_.SaveAll([this] { AddDescriptor(); });
 }
 
 TCloseAnswer TMapCalcWnd::CheckMain()
@@ -548,13 +503,8 @@ TCloseAnswer TMapCalcWnd::CheckMain()
         return TCloseAnswer::Keep;
     if (answer != QMessageBox::No)
         return TCloseAnswer::Stay;
-    HELDRA_INFO->Close();
     HELDRA_ADDONS->Close();
-    DM->ExecSql(QStringLiteral("delete from HELDRA_INFO where IDM=?"), {AccidentId});
-    if (HELDRA_FAILURE->AutoGen) {
-        HELDRA_FAILURE->Close();
-        DM->ExecSql(QStringLiteral("delete from HELDRA_FAILURE where ID=?"), {AccidentId});
-    }
+    accident_.Discard();
     return TCloseAnswer::Discard;
 }
 
@@ -603,8 +553,7 @@ void TMapCalcWnd::StoreRow(TMethodRow& row)
 
 double TMapCalcWnd::Value(const QString& column) const
 {
-    TField* field = HELDRA_INFO->Active() ? HELDRA_INFO->FindField(column) : nullptr;
-    return field && !field->IsNull() ? field->AsFloat() : 0;
+    return accident_.Value(column);
 }
 
 void TMapCalcWnd::SetValue(const QString& column, double value)
@@ -912,13 +861,7 @@ void TMapCalcWnd::DrowZones(bool redraw)
     overlay.fill(Qt::white);
     for (const TMapZone& zone : Zones(std::max(ZoneComboBox->currentIndex(), 0)))
         DrawZoneEllipse(overlay, zone.A, zone.B, cx, cy, angle, zone.Colour, zone.Filled);
-    // White leaves the map as it is; a colour tints it.
-    for (int y = 0; y < canvas_.height(); ++y) {
-        auto* target = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-        const auto* source = reinterpret_cast<const QRgb*>(overlay.constScanLine(y));
-        for (int x = 0; x < canvas_.width(); ++x)
-            target[x] &= source[x];
-    }
+    AndOverlay(canvas_, overlay);
     showCanvas();
 }
 
@@ -1001,12 +944,7 @@ void TMapCalcWnd::SaveImageActExecute()
 
 void TMapCalcWnd::SaveChartActExecute()
 {
-    TImageSeveDlg dialog(this);
-    if (auto* types = dialog.findChild<QGroupBox*>(QStringLiteral("RadioGroup1")))
-        types->setEnabled(true);
-    dialog.SetFileName(ChartComboBox->currentText() + QStringLiteral(".bmp"));
-    if (dialog.exec() == QDialog::Accepted)
-        SaveMapPicture(Chart->ToImage(Chart->size().expandedTo(QSize(600, 400))), dialog.FileName());
+    SaveChartPicture(this, *Chart, ChartComboBox->currentText() + QStringLiteral(".bmp"));
 }
 
 void TMapCalcWnd::PrepareCharts()

@@ -5,6 +5,7 @@
 // printing through the Java bridge and saved pictures. A member window gives its settings (texts,
 // topics, template), its pages, its method's core and its zones and charts; everything else is here.
 
+#include "modules/hazard/core/calcwindow/AccidentCalc.h"
 #include "modules/hazard/core/mapwindow/MapMethod.h"
 
 #include "shared/forms/VestraForm.h"
@@ -68,6 +69,10 @@ class TMapCalcWnd : public TVestraForm
 {
     Q_OBJECT
 
+    // The accident and its calculation row, as every calculation window holds them; first, for the
+    // members below refer into it.
+    TAccidentCalc accident_;
+
 public:
     TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMapMethod> method);
     ~TMapCalcWnd() override;
@@ -76,8 +81,8 @@ public:
     const TMapMethod& Method() const { return *method_; }
 
     // ---- state ----
-    QString AccidentId;
-    int MethodCode = 0;
+    QString& AccidentId;
+    int& MethodCode;
     QString SourceId;
     QString MapFileName;
     bool MapLoaded = false;
@@ -89,8 +94,8 @@ public:
     QMap<QString, QPoint> Marks;
 
     // ---- data ----
-    std::unique_ptr<TkvIBDataSet> HELDRA_INFO;
-    std::unique_ptr<TkvIBDataSet> HELDRA_FAILURE;
+    std::unique_ptr<TkvIBDataSet>& HELDRA_INFO;
+    std::unique_ptr<TkvIBDataSet>& HELDRA_FAILURE;
     std::unique_ptr<TkvIBDataSet> HELDRA_ADDONS;
     std::unique_ptr<TDataSource> DataSource;
     std::unique_ptr<TDataSource> DataSourceF;

@@ -618,8 +618,9 @@ void TMainWnd::CalckByMethod(const QString& library, int task)
     call.ObjectText = fieldText("ZV_NAME");
     if (entry->Shape == TLaunchShape::E || entry->Shape == TLaunchShape::ESubstance)
         call.ExtraFilter = fieldText("ID_DECL");
+    // The flame tilt (task 1002) searches its row behind the wait window too.
     if (entry->Shape == TLaunchShape::E || entry->Shape == TLaunchShape::ENoDecl || entry->Shape == TLaunchShape::ESubstance
-        || entry->Shape == TLaunchShape::O)
+        || entry->Shape == TLaunchShape::O || task == 1002)
         call.WaitForm = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
     call.Mode = static_cast<int>(entry->Shape);
     const QString result = OpenWindowEntry(QString::fromLatin1(entry->Entry), call);

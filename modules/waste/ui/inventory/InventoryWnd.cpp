@@ -1,0 +1,373 @@
+#include "modules/waste/ui/inventory/InventoryWnd.h"
+
+#include "modules/waste/core/DM.h"
+#include "modules/waste/core/WasteState.h"
+#include "modules/waste/ui/SiblingLibraries.h"
+#include "modules/waste/ui/host/DockWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/IntervalDlg.h"
+#include "shared/forms/MessageForm.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Params.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QMenu>
+
+namespace waste {
+
+TInventoryWnd::TInventoryWnd(QObject* owner, const QString& projectId, const QString& wasteId, const QString& ownTitle,
+                             int kind)
+    : TProjectSectionWnd(owner, projectId, ownTitle), Kind(kind), OwnTitle(ownTitle)
+{
+    Scope.ProjectId = projectId;
+    Scope.WasteId = wasteId;
+    Scope.Kodp = WS.Kodp;
+    Scope.Region = WS.Region;
+    Scope.Year = WS.Year;
+    Scope.HostMaster = HostMode() && Scope.Mode() == TSelectionMode::Period;
+    Scope.SetDefaultPeriod(QDate::currentDate());
+    StaticText->show();
+    const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, auto slot) {
+        return AddWindowAction(this, caption, name, keys, slot);
+    };
+    PeriodAct = action(QStringLiteral("Период"), "PeriodAct", QKeySequence(), [this] { ChoosePeriod(); });
+    PeriodAct->setToolTip(QStringLiteral("Выбор периода"));
+    PeriodAct->setVisible(Scope.PeriodEnabled());
+    PeriodAct->setEnabled(Scope.PeriodEnabled());
+    FindAct = action(QStringLiteral("Поиск"), "FindAct", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        auto* grid = qobject_cast<TKVGrid*>(focusWidget());
+        if (!grid)
+            grid = findChild<TKVGrid*>();
+        if (grid)
+            grid->ShowFindDialog(QStringLiteral("Поиск..."));
+    });
+    CloseAct->setText(QStringLiteral("Выход"));
+    const char* captions[] = {"Наименование графы:", "", "  Всего записей:", ""};
+    for (int i = 0; i < 4; ++i) {
+        StatusPanels[i] = new QLabel(QString::fromUtf8(captions[i]), StatusBar);
+        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateStatus(); });
+}
+
+void TInventoryWnd::UpdateStatus()
+{
+    QWidget* focused = focusWidget();
+    StatusPanels[1]->clear();
+    StatusPanels[3]->clear();
+    auto* grid = qobject_cast<TKVGrid*>(focused);
+    if (!grid) {
+        if (focused)
+            StatusPanels[1]->setText(focused->toolTip());
+        return;
+    }
+    try {
+        const int column = grid->SelectedIndex();
+        if (column >= 0 && column < grid->Columns().Count())
+            StatusPanels[1]->setText(grid->Column(column)->FullName);
+        if (grid->DataSource() && grid->DataSource()->DataSet() && grid->DataSource()->DataSet()->Active())
+            StatusPanels[3]->setText(QString::number(grid->DataSource()->DataSet()->RecordCount()));
+    } catch (...) {
+        StatusPanels[1]->clear();
+        StatusPanels[3]->clear();
+    }
+}
+
+void TInventoryWnd::MoveToolsToHost(std::initializer_list<QAction*> tools)
+{
+    if (!DockWnd)
+        return;
+    for (QAction* tool : tools)
+        DockWnd->ToolBar->addAction(tool);
+    ToolBar->hide();
+}
+
+TInventoryWnd::~TInventoryWnd() = default;
+
+bool TInventoryWnd::HostMode() const
+{
+    return DockWndOpen && ProjectId.isEmpty();
+}
+
+TkvIBDataSet* TInventoryWnd::CreateInventoryDataSet(const QString& name, const QString& table,
+                                                    std::function<void(TDataSet*)> after, bool guarded)
+{
+    TkvIBDataSet* set = CreateWasteDataSet(this);
+    set->Name = name;
+    set->SetTablename(table);
+    set->OnlyDataField = true;
+    set->AutoGen = !HostMode();
+    set->CanEdit = set->CanInsert = set->CanDelete = !WS.ReadOnly && !HostMode();
+    if (guarded)
+        set->OnNewRecord = [this](TDataSet*) {
+            if (InsertGuard)
+                throw EAbort();
+        };
+    const auto committed = [after](TDataSet* changed) {
+        DM->MainTR.CommitRetaining();
+        if (after)
+            after(changed);
+    };
+    set->AfterPost = committed;
+    set->AfterDelete = committed;
+    return set;
+}
+
+void TInventoryWnd::InsertRow(TkvIBDataSet* set)
+{
+    InsertGuard = false;
+    try {
+        set->Append();
+    } catch (...) {
+        InsertGuard = true;
+        throw;
+    }
+    InsertGuard = true;
+}
+
+void TInventoryWnd::BuildFileMenu(std::initializer_list<QAction*> items)
+{
+    QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
+    for (QAction* item : items)
+        fileMenu->addAction(item);
+    fileMenu->addSeparator();
+    fileMenu->addAction(CloseAct);
+    FileToolBar->addAction(HelpAct);
+}
+
+void TInventoryWnd::ShowTitle()
+{
+    StaticText->setText(InventoryTitle(WS.FactoryName, OwnTitle, Docked(),
+                                       Scope.Mode() == TSelectionMode::Period, Scope.PeriodStart, Scope.PeriodEnd));
+}
+
+void TInventoryWnd::OpenWasteRows()
+{
+    Scope.Kodp = WS.Kodp;
+    Scope.Region = WS.Region;
+    Wastes->Close();
+    Wastes->CloseAndClearSql();
+    Wastes->SetTablename(QStringLiteral("LIMIT_PHSV"));
+    if (Scope.HostMaster && DockWnd)
+        Wastes->SetDataSource(DockWnd->DataSource);
+    Wastes->BeforePost = [this](TDataSet* row) {
+        if (row->FieldByName(QStringLiteral("ID"))->IsNull())
+            StampWasteRow(row, Scope, Kind, DM->NewId());
+    };
+    OpenNamed(Wastes, WasteRowsSelect(Scope, QStringLiteral("LIMIT_PHSV"), Kind));
+    if (!Scope.WasteId.isEmpty() && Wastes->IsEmpty()) {
+        InsertRow(Wastes);
+        Wastes->FieldByName(QStringLiteral("ID_WASTE"))->SetAsString(Scope.WasteId);
+        Wastes->Post();
+        Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+    }
+    ShowTitle();
+}
+
+bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote)
+{
+    QByteArray buffer(30001, '\0');
+    unsigned char position[ShortStringSize];
+    ToShortString(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(), position);
+    const int confirmed = Siblings.WasteCatShowKlM(
+        ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
+        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
+    if (!confirmed) {
+        if (Wastes->State() == dsInsert)
+            Wastes->Cancel();
+        return false;
+    }
+    const QStringList ids =
+        NewDirectoryIds(FromWin1251(buffer.constData()), ColumnTexts(Wastes, QStringLiteral("ID_WASTE")));
+    if (ids.isEmpty())
+        return false;
+    const TNamedSql insert = DirectoryInsert(Scope, Kind, ids);
+    QVariantList values;
+    for (const auto& param : insert.Params)
+        values.append(param.second);
+    DM->ExecSql(insert.Sql, values);
+    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+    Journal(journalNote, QStringLiteral("LIMIT_PHSV"), QString(), false);
+    return true;
+}
+
+void TInventoryWnd::DeleteInCurrentPeriod()
+{
+    if (Wastes->IsEmpty())
+        return;
+    const QString text = QStringLiteral("Удалить ") + Wastes->FieldByName(QStringLiteral("NKTV"))->AsString() +
+                         QStringLiteral(" (") + Wastes->FieldByName(QStringLiteral("KTV"))->AsString() +
+                         QStringLiteral(") в текущем периоде?");
+    if (Ask(text) != QMessageBox::Yes)
+        return;
+    Wastes->Edit();
+    Wastes->FieldByName(QStringLiteral("DATEK"))->SetAsDateTime(DateFromQt(DeleteInPeriodDate(Scope.PeriodStart)));
+    Wastes->Post();
+    UpdateData();
+}
+
+bool TInventoryWnd::AskPeriod()
+{
+    TDateTime start = DateFromQt(Scope.PeriodStart);
+    TDateTime end = DateFromQt(Scope.PeriodEnd);
+    if (SelectPeriodWithPresets(start, end) != 0)
+        return false;
+    Scope.PeriodStart = DateToQt(start);
+    Scope.PeriodEnd = DateToQt(end);
+    return true;
+}
+
+void TInventoryWnd::ChoosePeriod()
+{
+    if (!AskPeriod())
+        return;
+    WS.Year = Scope.PeriodEnd.year();
+    Scope.Year = WS.Year;
+    UpdateData();
+    ResizeAll();
+}
+
+void TInventoryWnd::FillProjectMenu(QMenu* menu, const QString& question, int section)
+{
+    menu->clear();
+    TIBSQL& query = DM->ExecQuery;
+    query.Close();
+    DM->MainTR.EnsureStarted();
+    query.SetSQL(QStringLiteral("Select ID,KODP,REG,YEAR_,GOD_END,LREGN,NOTE from LIM_TIT where KODP=:pKODP and REG "
+                                "starting :pREG and ID<>:pID"));
+    query.ParamByName(QStringLiteral("pKODP")).SetAsString(WS.Kodp);
+    query.ParamByName(QStringLiteral("pREG")).SetAsString(WS.Region);
+    query.ParamByName(QStringLiteral("pID")).SetAsString(ProjectId.isEmpty() ? QStringLiteral("0") : ProjectId);
+    QList<QPair<QString, QString>> projects;
+    for (query.ExecQuery(); !query.Eof(); query.Next())
+        projects.append({query.FieldByName(QStringLiteral("ID")).AsString(),
+                         CopySourceCaption(query.FieldByName(QStringLiteral("LREGN")).AsString(),
+                                            query.FieldByName(QStringLiteral("YEAR_")).AsString(),
+                                            query.FieldByName(QStringLiteral("GOD_END")).AsString(),
+                                            query.FieldByName(QStringLiteral("NOTE")).AsString())});
+    query.Close();
+    DM->MainTR.CommitRetaining();
+    for (const auto& [id, caption] : projects) {
+        QAction* item = menu->addAction(caption);
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, id = id, caption = caption, question, section] {
+            if (Ask(question + QStringLiteral("(") + caption + QStringLiteral(")?\r\nРанее занесенные данные будут утеряны")) !=
+                QMessageBox::Yes)
+                return;
+            DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_COPYPROJECT(?, ?, ?)"), {id, ProjectId, section});
+            UpdateData();
+            ResizeAll();
+        }));
+    }
+}
+
+void TInventoryWnd::HostRowChanged()
+{
+    if (!HostMode())
+        return;
+    UpdateData();
+}
+
+void TInventoryWnd::Journal(const QString& note, const QString& table, const QString& rowId, bool deletion)
+{
+    DM->WriteJournalRecord(note, deletion ? QStringLiteral("5400") : QStringLiteral("5033"), table, rowId,
+                           deletion ? 1 : 0);
+}
+
+QMessageBox::StandardButton TInventoryWnd::Ask(const QString& text)
+{
+    return QMessageBox::question(this, QStringLiteral("Вопрос..."), text,
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+void TInventoryWnd::DockedModeChanged(bool docked)
+{
+    TProjectSectionWnd::DockedModeChanged(docked);
+    StaticText->show();
+    CloseAct->setText(docked ? QStringLiteral("Назад") : QStringLiteral("Выход"));
+    ShowTitle();
+}
+
+void TInventoryWnd::resizeEvent(QResizeEvent* event)
+{
+    TProjectSectionWnd::resizeEvent(event);
+    ResizeAll();
+}
+
+QStringList ColumnTexts(TDataSet* set, const QString& field)
+{
+    QStringList texts;
+    const TBookmark mark = set->GetBookmark();
+    set->DisableControls();
+    for (set->First(); !set->Eof(); set->Next())
+        texts.append(set->FieldByName(field)->AsString());
+    if (!mark.isEmpty())
+        set->GotoBookmark(mark);
+    set->EnableControls();
+    return texts;
+}
+
+QString FieldText(TDataSet* set, const char* field)
+{
+    return set->FieldByName(QString::fromLatin1(field))->AsString();
+}
+
+QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current)
+{
+    unsigned char result[ShortStringSize] = {};
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    Siblings.CatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                       ToWin1251(WS.DbPath).constData(), ToWin1251(name).constData(), std::uint8_t(flag1),
+                       std::uint8_t(flag2), ToWin1251(filter).constData(), position);
+    return FromShortString(result).trimmed();
+}
+
+void TInventoryWnd::showEvent(QShowEvent* event)
+{
+    TProjectSectionWnd::showEvent(event);
+    ResizeAll();
+}
+
+void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql)
+{
+    TParams& params = set->Params();
+    for (int i = 0; i < params.Count(); ++i)
+        for (const auto& [name, value] : sql.Params)
+            if (params[i].Name.compare(name, Qt::CaseInsensitive) == 0) {
+                if (!value.isValid() || value.isNull())
+                    params[i].Clear();
+                else if (value.typeId() == QMetaType::QDate)
+                    params[i].SetAsDate(DateFromQt(value.toDate()));
+                else if (value.typeId() == QMetaType::Int)
+                    params[i].SetAsInteger(value.toInt());
+                else
+                    params[i].SetAsString(value.toString());
+            }
+}
+
+void OpenNamed(TkvIBDataSet* set, const TNamedSql& sql)
+{
+    set->Close();
+    set->SelectSQL().SetText(sql.Sql);
+    BindNamedParams(set, sql);
+    set->Open();
+}
+
+void ShowInventoryWindow(TInventoryWnd* window, bool maximised)
+{
+    window->setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    FreeMessageWindow();
+    window->SetToTop();
+    window->ShowModal();
+    delete window;
+}
+
+}   // namespace waste

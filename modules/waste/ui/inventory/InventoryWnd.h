@@ -1,0 +1,98 @@
+#pragma once
+// The frame of every inventory window of a project's source data: the scope it selects by (project,
+// period or year, a single waste, a group, the docked host's list), the period action and title,
+// data sets that stamp their new rows, commit after each change and refuse inserts started in a
+// grid, the waste directory's multiple choice, "Удалить в текущем периоде", the copy from another
+// project and the journal. Each window adds its grids and its own actions.
+
+#include "modules/waste/core/inventory/InventoryScope.h"
+#include "modules/waste/ui/project/ProjectSectionWnd.h"
+
+#include <QMessageBox>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+
+namespace waste {
+
+class TInventoryWnd : public TProjectSectionWnd
+{
+    Q_OBJECT
+
+public:
+    // Kind: the WKIND of the window's waste rows.
+    TInventoryWnd(QObject* owner, const QString& projectId, const QString& wasteId, const QString& ownTitle, int kind);
+    ~TInventoryWnd() override;
+
+    TInventoryScope Scope;
+    int Kind;
+    QString OwnTitle;
+    bool InsertGuard = true;   // raised: an insert started in a grid is cancelled
+    TkvIBDataSet* Wastes = nullptr;
+    QAction* PeriodAct;
+    QAction* FindAct;
+    QLabel* StatusPanels[4];
+
+    // Re-selects every data set of the window.
+    virtual void UpdateData() = 0;
+    // Runs the period dialog on the window's period; on "ОК" keeps it, sets the module's year to its
+    // end's year and re-selects.
+    void ChoosePeriod();
+    // The period dialog on the window's period; the confirmed dates become the window's period.
+    bool AskPeriod();
+    // Opens Wastes by the scope (a single waste missing from the list is inserted at once).
+    void OpenWasteRows();
+    // The waste directory's multiple choice; the ids not yet listed are inserted by one statement
+    // and one journal row is written. False when nothing was added.
+    bool AddWastesFromDirectory(const QString& journalNote);
+    // Sets DATEK of the current waste to the day before the period start after the question.
+    void DeleteInCurrentPeriod();
+    // The other projects of the enterprise as "Из другого ПНООЛР" items; choosing one asks the
+    // question (with the item's caption) and copies the section.
+    void FillProjectMenu(QMenu* menu, const QString& question, int section);
+    // The docked host moved to another enterprise.
+    Q_INVOKABLE void HostRowChanged();
+    bool HostMode() const;
+    // One journal row (tasks "5033" changes, "5400" deletions).
+    void Journal(const QString& note, const QString& table, const QString& rowId, bool deletion);
+    // Yes/No/Cancel with the question icon under "Вопрос...".
+    QMessageBox::StandardButton Ask(const QString& text);
+    // Inserts a row of the data set through the window's own action: the guard is lowered meanwhile.
+    void InsertRow(TkvIBDataSet* set);
+
+protected:
+    // A data set of the window over the table: stored columns only in its statements, no edits in a
+    // read-only task or in host mode, a commit after each post and delete, then After. Guarded: rows
+    // are inserted only through InsertRow.
+    TkvIBDataSet* CreateInventoryDataSet(const QString& name, const QString& table,
+                                         std::function<void(TDataSet*)> after = {}, bool guarded = true);
+    void ShowTitle();
+    // Host mode: the tools go onto the docked host's tool bar and the window's own bar hides.
+    void MoveToolsToHost(std::initializer_list<QAction*> tools);
+    // The status bar's panels: the focused grid's column caption and its number of rows.
+    void UpdateStatus();
+    // The menu "Файл" of the items and the close action, and help, on the file tool bar.
+    void BuildFileMenu(std::initializer_list<QAction*> items);
+    void DockedModeChanged(bool docked) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Fits the flexible column of every grid to its width.
+    virtual void ResizeAll() {}
+};
+
+// The field's text on every row of the data set; its position is kept.
+QStringList ColumnTexts(TDataSet* set, const QString& field);
+// The text of the data set's field.
+QString FieldText(TDataSet* set, const char* field);
+
+// The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
+QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
+
+// Gives the data set's select the values of the statement's parameters (every one of each name).
+void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql);
+// Opens a data set on the statement.
+void OpenNamed(TkvIBDataSet* set, const TNamedSql& sql);
+// The stand-alone life of an inventory window: centred, maximised or not, modal, then freed.
+void ShowInventoryWindow(TInventoryWnd* window, bool maximised);
+
+}   // namespace waste
