@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 
 namespace methods_unorganised {
 

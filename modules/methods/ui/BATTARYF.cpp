@@ -9,6 +9,7 @@
 #include "modules/methods/ui/OlderBookForm.h"
 #include "modules/methods/ui/OlderGrid.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
