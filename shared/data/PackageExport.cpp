@@ -10,6 +10,7 @@
 #include "platform/files/Folders.h"
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
+#include "platform/zip/ZipArchive.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,15 +26,26 @@ bool KeptInPackageName(QChar c)
         || (u >= u'А' && u <= u'я') || QStringView(u"#$%&()+-=[\\]^_`{}").contains(c);
 }
 
+QString KeptCharacters(const QString& text)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (KeptInPackageName(c))
+            kept += c;
+    return kept;
+}
+
 }   // namespace
 
 QString PackageFileName(const QString& caption, const QString& moduleCaption)
 {
-    QString name;
-    for (const QChar c : caption + QLatin1Char(' ') + moduleCaption)
-        if (KeptInPackageName(c))
-            name += c;
-    return name + PackageExtension;
+    return KeptCharacters(caption + QLatin1Char(' ') + moduleCaption) + PackageExtension;
+}
+
+// The caption is data (an export menu's item): nothing of it may lead the file out of the folder.
+QString ZipPackageFileName(const QString& caption)
+{
+    return KeptCharacters(caption) + ZipExtension;
 }
 
 TPackageExport::TPackageExport(TIBDatabase* database, TIBTransaction* transaction)
@@ -102,7 +114,9 @@ void TPackageExport::Export(const QString& folder, bool pack, bool utf8, const Q
         throw Exception(QStringLiteral("Не удается создать файл ") + indexPath);
     written << indexPath;
 
-    if (pack)
+    if (pack && Packing == TPacking::Zip)
+        buildZip(targetFolder + ZipPackageFileName(caption), written);
+    else if (pack)
         buildPackage(targetFolder + PackageFileName(caption, moduleCaption), written);
 }
 
@@ -159,16 +173,24 @@ QString TPackageExport::writeTable(const Table& table, const QString& folder, bo
     return fileName;
 }
 
+// An existing file goes only when the user agrees; false keeps it.
+bool TPackageExport::replaceExisting(const QString& path)
+{
+    if (!FileExists(path))
+        return true;
+    const QString question = QStringLiteral("Файл - ") + path + QStringLiteral(" уже существует. Заменить?");
+    if (!OnConfirmReplace || !OnConfirmReplace(question))
+        return false;
+    QFile::remove(path);
+    return true;
+}
+
 // A package that would lack one of the files is removed and the export fails: the update library
 // would otherwise import it as complete.
 void TPackageExport::buildPackage(const QString& packagePath, const QStringList& files)
 {
-    if (FileExists(packagePath)) {
-        const QString question = QStringLiteral("Файл - ") + packagePath + QStringLiteral(" уже существует. Заменить?");
-        if (!OnConfirmReplace || !OnConfirmReplace(question))
-            return;
-        QFile::remove(packagePath);
-    }
+    if (!replaceExisting(packagePath))
+        return;
     TZLBArchive archive;
     QString failure;
     archive.OnErrorLogged = [&failure](const QString& message) {
@@ -184,4 +206,21 @@ void TPackageExport::buildPackage(const QString& packagePath, const QStringList&
         QFile::remove(packagePath);
         throw EZLBArchiveError(failure.isEmpty() ? QStringLiteral("Unable to open file (%1)").arg(packagePath) : failure);
     }
+}
+
+// The files go in at the archive's root; a file that cannot be read fails the export and leaves no
+// archive.
+void TPackageExport::buildZip(const QString& zipPath, const QStringList& files)
+{
+    if (!replaceExisting(zipPath))
+        return;
+    TZipArchive archive;
+    archive.Open(zipPath, TZipArchive::OpenMode::Create);
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Не удается открыть файл ") + path);
+        archive.WriteEntry(ExtractFileName(path), file.readAll());
+    }
+    archive.Close();
 }

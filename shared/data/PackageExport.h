@@ -15,11 +15,14 @@ class TIBDatabase;
 class TIBTransaction;
 
 inline const QString PackageExtension = QStringLiteral(".vestra");
+inline const QString ZipExtension = QStringLiteral(".zip");
 
 // The package's file name: the caption, a blank and the module's caption line, keeping only blanks,
 // digits, Latin letters, Cyrillic letters А to я and the characters # $ % & ( ) + - = [ \ ] ^ _ ` { },
 // with the package extension.
 QString PackageFileName(const QString& caption, const QString& moduleCaption);
+// The zip archive's file name: the caption with the same characters kept, and ".zip".
+QString ZipPackageFileName(const QString& caption);
 
 class TPackageExport
 {
@@ -29,6 +32,11 @@ public:
     TkvIBDataSet kvDataSet;   // the EXPDATA rows of the blocks
     TkvIBDataSet SaveDS;      // the table being written
     TIBSQL IBSQL1;            // whether a table exists
+
+    // How Export packs: the suite's package named after the caption and the module's caption line,
+    // or a zip archive named after the caption alone (the method data exchange).
+    enum class TPacking { Package, Zip };
+    TPacking Packing = TPacking::Package;
 
     // Opens kvDataSet on the EXPDATA rows of Blocks, a comma-separated list of block numbers, by
     // BLOCK and NUM. Items that are not whole numbers name no block.
@@ -59,6 +67,8 @@ private:
     bool tableExists(const QString& name);
     QString writeTable(const Table& table, const QString& folder, bool utf8);
     void buildPackage(const QString& packagePath, const QStringList& files);
+    void buildZip(const QString& zipPath, const QStringList& files);
+    bool replaceExisting(const QString& path);
 
     QString blocks_;
 };

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 
 namespace methods_unorganised {
 

@@ -6,7 +6,6 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
-#include "platform/db/IBSQL.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,23 +20,6 @@ namespace {
 
 constexpr int NameTypeColumn = 3;   // NAMETYPE among the fuel columns
 
-// The rows of a select of an identifier and a name as the entries of the list, the identifier as
-// each entry's data; the first entry is chosen.
-void fillList(QListWidget* list, const QString& select)
-{
-    DM->MainTR.EnsureStarted();
-    TIBSQL query(&DM->MainDB, &DM->MainTR);
-    query.SetSQL(select);
-    query.ExecQuery();
-    for (; !query.Eof(); query.Next()) {
-        auto* item = new QListWidgetItem(query.Fields(1).AsString(), list);
-        item->setData(Qt::UserRole, query.Fields(0).AsInteger());
-    }
-    query.Close();
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-}
-
 QListWidget* typeList(QWidget* parent, QBoxLayout* layout, const QString& select)
 {
     auto* box = new QWidget(parent);
@@ -49,7 +31,7 @@ QListWidget* typeList(QWidget* parent, QBoxLayout* layout, const QString& select
     column->addWidget(list);
     box->setMaximumWidth(170);
     layout->addWidget(box);
-    fillList(list, select);
+    FillKindList(list, select);
     return list;
 }
 

@@ -2,11 +2,14 @@
 
 #include "modules/methods/ui/AVTBooks.h"
 #include "modules/methods/ui/BatteryBooks.h"
+#include "modules/methods/ui/BookTasks.h"
 #include "modules/methods/ui/FuelBooks.h"
 #include "modules/methods/ui/GalvanicBooks.h"
 #include "modules/methods/ui/KlZvForm.h"
 #include "modules/methods/ui/MaintenanceBooks.h"
 #include "modules/methods/ui/OilBooks.h"
+#include "modules/methods/ui/PaintWasteBooks.h"
+#include "modules/methods/ui/PlantBooks.h"
 #include "modules/methods/ui/ValveBooks.h"
 #include "modules/methods/ui/WeldingBooks.h"
 #include "modules/methods/ui/WoodBooks.h"
@@ -25,7 +28,7 @@ using TOpener = std::function<void(QWidget* owner)>;
 template <class Book, class... Args>
 TOpener book(Args... args)
 {
-    return [args...](QWidget* owner) { ShowBook<Book>(owner, args...); };
+    return [args...](QWidget* owner) { RunBook(std::make_unique<Book>(owner, args...)); };
 }
 
 // A book whose window this library does not carry yet.
@@ -120,38 +123,38 @@ TKlSprDM::TKlSprDM()
     addItem(menu, "HarToplHuznItem", QStringLiteral("Характеристика топлив"), book<THarToplKuznForm>());
 
     menu = submenu("SprLKItem", books, {16});
-    addMissing(menu, "SprLK1Item", QStringLiteral("Состав лакокрасочных материалов"));
-    addMissing(menu, "SprLK2Item", QStringLiteral("Выделение ЗВ при окраске"));
+    addItem(menu, "SprLK1Item", QStringLiteral("Состав лакокрасочных материалов"), book<TSprLK1Form>());
+    addItem(menu, "SprLK2Item", QStringLiteral("Выделение ЗВ при окраске"), book<TSprLK2Form>());
 
     menu = submenu("SprTBOItem", books, {17});
-    addMissing(menu, "TBOItem", QStringLiteral("Элементный состав бытовых отходов"));
-    addMissing(menu, "TBOToplItem", QStringLiteral("Элементный состав дополнительного топлива"));
+    addItem(menu, "TBOItem", QStringLiteral("Элементный состав бытовых отходов"), book<TSprTBOForm>());
+    addItem(menu, "TBOToplItem", QStringLiteral("Элементный состав дополнительного топлива"), book<TSprTBOToplForm>());
 
     menu = submenu("AbzSprItem", books, {31});
-    addMissing(menu, "AbzNormItem", QStringLiteral("Нормативы естественной убыли"));
-    addMissing(menu, "AbzObItem", QStringLiteral("Асфальтосмесительные установки"));
+    addItem(menu, "AbzNormItem", QStringLiteral("Нормативы естественной убыли"), book<TAbzNormUbForm>());
+    addItem(menu, "AbzObItem", QStringLiteral("Асфальтосмесительные установки"), book<TAbzObSprForm>());
     addItem(menu, "HarToplAbzItem", QStringLiteral("Характеристика топлива"), book<THarToplAbzForm>());
-    addMissing(menu, "AbzVlItem", QStringLiteral("Влажность материала"));
-    addMissing(menu, "AbzMUItem", QStringLiteral("Местные условия"));
-    addMissing(menu, "AbzDrobItem", QStringLiteral("Камнедробильно-сортировочные установки"));
+    addItem(menu, "AbzVlItem", QStringLiteral("Влажность материала"), book<TAbzVlSprForm>());
+    addItem(menu, "AbzMUItem", QStringLiteral("Местные условия"), book<TAbzMUSprForm>());
+    addItem(menu, "AbzDrobItem", QStringLiteral("Камнедробильно-сортировочные установки"), book<TAbzDrobSprForm>());
 
     menu = submenu("TrEmkItem", books, {32});
     addItem(menu, "TrEmkItem1", QStringLiteral("Концентрации ЗВ в парах нефтепродуктов"), book<TTrEmkKoncNPRForm>());
 
     menu = submenu("FiltrSprItem", books, {33});
-    addMissing(menu, "FiltrK1Item", QStringLiteral("Значение коэффициента K1"));
-    addMissing(menu, "FiltrKoncItem", QStringLiteral("Концентрации веществ"));
+    addItem(menu, "FiltrK1Item", QStringLiteral("Значение коэффициента K1"), book<TFiltrK1SprForm>());
+    addItem(menu, "FiltrKoncItem", QStringLiteral("Концентрации веществ"), book<TFiltrKoncSprForm>());
 
     menu = submenu("WaterObSprItem", books, {34});
-    addMissing(menu, "WaterObK1Item", QStringLiteral("Значение коэффициента K1"));
-    addMissing(menu, "WaterObKoncItem", QStringLiteral("Концентрации веществ"));
+    addItem(menu, "WaterObK1Item", QStringLiteral("Значение коэффициента K1"), book<TFiltrK1SprForm>());
+    addItem(menu, "WaterObKoncItem", QStringLiteral("Концентрации веществ"), book<TWaterObKoncSprForm>());
 
     menu = submenu("SmokeItem", books, {35});
-    addMissing(menu, "SmokeUst", QStringLiteral("Удельные выбросы вредных веществ"));
-    addMissing(menu, "SmokeEkvItem", QStringLiteral("Средние величины калорийных эквивалентов"));
+    addItem(menu, "SmokeUst", QStringLiteral("Удельные выбросы вредных веществ"), book<TSmokeUstSprForm>());
+    addItem(menu, "SmokeEkvItem", QStringLiteral("Средние величины калорийных эквивалентов"), book<TSmokeEkvSprForm>());
 
     menu = submenu("VakuumItem", books, {36});
-    addMissing(menu, "VakuumItem1", QStringLiteral("Вакуумсоздающие системы"));
+    addItem(menu, "VakuumItem1", QStringLiteral("Вакуумсоздающие системы"), book<TVakuumGrpSprForm>());
 
     menu = submenu("SvarItem", books, {12});
     addItem(menu, "SvarUdVItem", QStringLiteral("Удельные выбросы"), [](QWidget*) { ShowWeldingEmissionFactors(); });

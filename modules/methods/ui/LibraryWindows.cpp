@@ -6,6 +6,10 @@
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
 namespace methodbook {
 
 namespace {
@@ -32,6 +36,14 @@ void tellMissing(QWidget* owner, const QString& what)
 void ShowExportWindow(QWidget* owner, const QString& caption, const QString& blocks)
 {
     auto* window = new TExpVForm(owner, &DM->MainDB, &DM->MainTR, blocks, caption);
+    // Method data goes into a zip archive named after the caption; packing and encoding are the
+    // user's choice.
+    window->PackageExport.Packing = TPackageExport::TPacking::Zip;
+    window->PackBox->setVisible(true);
+    window->FormatGroup->setTitle(QStringLiteral("Формат"));
+    window->FormatWin1251->setText(QStringLiteral("XML"));
+    window->FormatUtf8->setText(QStringLiteral("XML UTF-8"));
+    window->FormatGroup->setVisible(true);
     window->exec();
 }
 

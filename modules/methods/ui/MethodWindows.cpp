@@ -26,7 +26,18 @@ std::map<int, TMethodWindowFactory>& factories()
     return table;
 }
 
+TOtherMethodRun& otherMethods()
+{
+    static TOtherMethodRun run;
+    return run;
+}
+
 }   // namespace
+
+void SetOtherMethodWindows(TOtherMethodRun run)
+{
+    otherMethods() = std::move(run);
+}
 
 void RegisterMethodWindow(int method, TMethodWindowFactory factory)
 {
@@ -38,6 +49,8 @@ void OpenMethodWindow(TListRastForm* list, int method, int sourceNumber, std::in
 {
     const auto found = factories().find(method);
     if (found == factories().end()) {
+        if (otherMethods() && otherMethods()(list, method, sourceNumber, calculationId, calculationNumber))
+            return;
         ShowError(QStringLiteral("Окно расчета по методике № %1 в этой версии библиотеки еще не установлено").arg(method),
                   list);
         return;

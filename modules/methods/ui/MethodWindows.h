@@ -17,8 +17,13 @@ using TMethodWindowFactory =
 
 // Method windows register here as they come; a later registration of a number replaces the former.
 void RegisterMethodWindow(int method, TMethodWindowFactory factory);
+// Runs the methods without a window of their own that another library computes; false for a
+// method it does not know.
+using TOtherMethodRun = std::function<bool(TListRastForm* list, int method, int sourceNumber, std::int64_t calculationId,
+                                           int calculationNumber)>;
+void SetOtherMethodWindows(TOtherMethodRun run);
 // Runs the method's window modally for the calculation and frees it; a method without a window of
-// its own is told to the user.
+// its own runs through another library when one computes it, else the user is told.
 void OpenMethodWindow(TListRastForm* list, int method, int sourceNumber, std::int64_t calculationId,
                       int calculationNumber);
 

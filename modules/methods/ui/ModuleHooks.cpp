@@ -3,8 +3,10 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/CarParkWindows.h"
 #include "modules/methods/ui/CombustionWindows.h"
+#include "modules/methods/ui/ExternalForm.h"
 #include "modules/methods/ui/FlareWindows.h"
 #include "modules/methods/ui/GalvanicWindows.h"
+#include "modules/methods/ui/ImpV.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
@@ -38,6 +40,8 @@ void InstallModuleHooks()
     RegisterTankWindows();
     RegisterCarParkWindows();
     RegisterGalvanicWindows();
+    RegisterExternalMethods();
+    InstallImportWindow();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
 }
 

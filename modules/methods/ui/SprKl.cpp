@@ -9,6 +9,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/db/IBSQL.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -442,6 +444,21 @@ void TSprKlForm::ActionList1Update()
     IstInfButton->setEnabled(true);
     DelAct->setEnabled(OnDelete && (!DelEnabled || DelEnabled()));
     VubAct->setEnabled(OnChoose && (!VubEnabled || VubEnabled()));
+}
+
+void FillKindList(QListWidget* list, const QString& select)
+{
+    DM->MainTR.EnsureStarted();
+    TIBSQL query(&DM->MainDB, &DM->MainTR);
+    query.SetSQL(select);
+    query.ExecQuery();
+    for (; !query.Eof(); query.Next()) {
+        auto* item = new QListWidgetItem(query.Fields(1).AsString(), list);
+        item->setData(Qt::UserRole, query.Fields(0).AsInteger());
+    }
+    query.Close();
+    if (list->count() > 0)
+        list->setCurrentRow(0);
 }
 
 }   // namespace methodbook

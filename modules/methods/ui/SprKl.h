@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QStatusBar;
 class QToolBar;
@@ -126,6 +127,10 @@ TLookupList* PickerList(TDataSource* target, const QString& fieldPair, const QSt
                         const QString& select, const QString& titles, const QVariantMap& params = {});
 // The pollutant picker: KDZV of the target takes the chosen code.
 TLookupList* PollutantPicker(TDataSource* target);
+
+// Fills the list with the rows of a select of an identifier and a name (the identifier as each
+// entry's data) and chooses the first entry.
+void FillKindList(QListWidget* list, const QString& select);
 
 // The book shown modally and freed.
 template <class Book, class... Args>

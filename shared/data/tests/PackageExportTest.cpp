@@ -35,6 +35,7 @@ protected:
         db->Exec("create table EXP_B (ID integer, KODP varchar(18), QTY integer, NZ computed by (QTY * 2))");
         db->Transaction().Commit();
         for (const char* row : {
+                 "delete from EXPDATA",   // the blocks of the suite's own tables only
                  "insert into EXP_A values ('0001', 2024, '45', 'нужная строка')",
                  "insert into EXP_A values ('0001', 2023, '45', 'другой год')",
                  "insert into EXP_A values ('0002', 2024, '45', 'другое предприятие')",

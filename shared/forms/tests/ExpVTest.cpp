@@ -65,6 +65,7 @@ protected:
         db->Exec("create table EXPV_T (KODP varchar(18), NAME varchar(40))");
         db->Transaction().Commit();
         db->Exec("insert into EXPV_T values ('0001', 'строка')");
+        db->Exec("delete from EXPDATA");   // the blocks of the suite's own table only
         db->Exec("insert into EXPDATA values (0, 1, 'EXPV_T=select NAME from EXPV_T where KODP = :KODP', '1,NAME')");
         db->Exec("insert into EXPDATA values (4, 1, 'EXPV_T=select NOPE from EXPV_T', null)");
         db->Transaction().Commit();

@@ -1,0 +1,213 @@
+#include "shared/data/PackageMerge.h"
+
+#include "shared/data/DSToXML.h"
+
+#include "platform/data/Field.h"
+#include "platform/db/IBTransaction.h"
+#include "platform/files/FileNames.h"
+#include "platform/text/Case.h"
+#include "platform/zip/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+TMergeMode DataImportMode(int mode)
+{
+    if (mode == 1 || mode == 3)
+        return TMergeMode::Update;
+    return mode == 2 ? TMergeMode::Replace : TMergeMode::Insert;
+}
+
+TMergeMode MethodImportMode(int mode)
+{
+    if (mode == 1)
+        return TMergeMode::Update;
+    return mode == 2 ? TMergeMode::Replace : TMergeMode::Insert;
+}
+
+TPackageMerge::TPackageMerge(TIBDatabase* database, TIBTransaction* transaction)
+    : Work(database, transaction), transaction_(transaction), sql_(database, transaction)
+{
+}
+
+void TPackageMerge::Run(const std::vector<TPackageTable>& tables, const QString& folder)
+{
+    transaction_->EnsureStarted();
+    quiet_ = false;
+    int done = 0;
+    for (const TPackageTable& table : tables) {
+        try {
+            ImportTable(folder, table);
+        } catch (Exception& error) {
+            Work.Close();
+            transaction_->RollbackRetaining();
+            error.Message = QStringLiteral("Таблица ") + table.FileName + QStringLiteral(" \n") + error.Message;
+            throw;
+        }
+        if (OnProgress)
+            OnProgress(++done);
+    }
+    transaction_->CommitRetaining();
+}
+
+void TPackageMerge::ImportTable(const QString& folder, const TPackageTable& table)
+{
+    const QString name = table.TableName();
+    if (!tableExists(name))
+        return;
+    if (OnTable)
+        OnTable(name);
+    Work.Close();
+    Work.CloseAndClearSql();
+    Work.SetTablename(name);
+    Work.AutoGen = true;
+    Work.OnlyDataField = true;
+    Work.Open();
+
+    const TUpdateRule rule = TUpdateRule::Parse(table.UpdateRule);
+    const TMergeMode mode = ModeOf(rule.Mode);
+    QStringList keys;
+    for (const QString& key : rule.Keys) {
+        TField* field = Work.Fields().FindField(key.trimmed());
+        if (!field)
+            throw Exception(QStringLiteral("Поле ") + key.trimmed() + QStringLiteral(" не найдено в таблице ") + name);
+        keys << field->FieldName;
+    }
+
+    TDataPacket packet(folder + table.FileName);
+    packet.Open();
+    const bool hasRow = packet.NextRow();
+    if (mode == TMergeMode::Replace) {
+        Work.Close();
+        deleteKeyRows(name, keys, packet);
+        Work.Open();
+    }
+    std::vector<TField*> fields;
+    for (int i = 0; i < packet.FieldCount(); ++i)
+        if (TField* field = Work.Fields().FindField(packet.FieldName(i)))
+            fields.push_back(field);
+    for (bool row = hasRow; row; row = packet.NextRow())
+        mergeRow(packet, mode, keys, fields);
+    packet.Close();
+    Work.Close();
+}
+
+bool TPackageMerge::tableExists(const QString& name)
+{
+    sql_.Close();
+    sql_.SetSQL(QStringLiteral("select RDB$RELATION_NAME from RDB$RELATIONS where RDB$RELATION_NAME = :NAME"));
+    sql_.ParamByName(QStringLiteral("NAME")).SetAsString(name);
+    sql_.ExecQuery();
+    const bool exists = !sql_.Eof() && sql_.Fields(0).AsString().trimmed() == name;
+    sql_.Close();
+    return exists;
+}
+
+// The key values of the packet's first row travel as text parameters; the names are the table's own
+// columns (checked against it).
+void TPackageMerge::deleteKeyRows(const QString& table, const QStringList& keys, const TDataPacket& packet)
+{
+    QStringList condition;
+    for (const QString& key : keys)
+        condition << key + QStringLiteral("=:") + key;
+    sql_.Close();
+    sql_.SetSQL(QStringLiteral("delete from ") + table
+                + (condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition.join(QStringLiteral(" and "))));
+    for (const QString& key : keys)
+        sql_.ParamByName(key).SetAsString(packet.GetFieldValue(key));
+    sql_.ExecQuery();
+    sql_.Close();
+}
+
+void TPackageMerge::mergeRow(const TDataPacket& packet, TMergeMode mode, const QStringList& keys,
+                             const std::vector<TField*>& fields)
+{
+    bool found = false;
+    if (mode == TMergeMode::Update && !keys.isEmpty()) {
+        QVariantList values;
+        for (const QString& key : keys)
+            values << packet.GetFieldValue(key);
+        found = Work.Locate(keys.join(QLatin1Char(';')), keys.size() == 1 ? values.constFirst() : QVariant(values),
+                            loCaseInsensitive);
+    }
+    if (found)
+        Work.Edit();
+    else
+        Work.Append();
+    for (TField* field : fields) {
+        if (!ClearAbsentValues && packet.IsFieldNull(field->FieldName))
+            continue;
+        try {
+            field->SetAsString(packet.GetFieldValue(field->FieldName));
+        } catch (const Exception& error) {
+            if (!goOn(error.Message)) {
+                Work.Cancel();
+                throw;
+            }
+            field->SetAsString(QStringLiteral("0"));
+        }
+    }
+    try {
+        Work.Post();
+    } catch (const Exception& error) {
+        Work.Cancel();
+        if (!goOn(error.Message))
+            throw;
+    }
+}
+
+bool TPackageMerge::goOn(const QString& message)
+{
+    if (quiet_)
+        return true;
+    const TMergeAnswer answer = OnError ? OnError(message) : TMergeAnswer::Abort;
+    if (answer == TMergeAnswer::SkipAll)
+        quiet_ = true;
+    return answer != TMergeAnswer::Abort;
+}
+
+TTableList ReadZipIndex(const QString& zipFile)
+{
+    TZipArchive archive;
+    archive.Open(zipFile, TZipArchive::OpenMode::Read);
+    const std::optional<QByteArray> entry = archive.ReadEntry(TableListFileName);
+    if (!entry)
+        throw Exception(QStringLiteral("В архиве нет файла ") + TableListFileName);
+    QTemporaryDir copy;
+    const QString path = copy.filePath(TableListFileName);
+    QFile file(path);
+    if (!copy.isValid() || !file.open(QIODevice::WriteOnly) || file.write(*entry) != entry->size())
+        throw Exception(QStringLiteral("Не удается создать файл ") + path);
+    file.close();
+    TTableList index;
+    if (!index.LoadFromFile(path))
+        throw Exception(QStringLiteral("Не удается прочитать файл ") + path);
+    return index;
+}
+
+void ExtractZipPackage(const QString& zipFile, const QString& folder)
+{
+    TZipArchive archive;
+    archive.Open(zipFile, TZipArchive::OpenMode::Read);
+    const QDir root(folder);
+    const QString rootPath = QDir::cleanPath(root.absolutePath()) + QLatin1Char('/');
+    QStringList targets;
+    const QStringList names = archive.EntryNames();
+    for (const QString& name : names) {
+        const QString target = QDir::cleanPath(root.absoluteFilePath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+        if (!target.startsWith(rootPath) || QDir::isAbsolutePath(name))
+            throw Exception(QStringLiteral("Недопустимое имя файла в архиве: ") + name);
+        targets << target;
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].endsWith(QLatin1Char('/')))
+            continue;
+        const std::optional<QByteArray> data = archive.ReadEntry(names[i]);
+        QDir().mkpath(QFileInfo(targets[i]).path());
+        QFile file(targets[i]);
+        if (!data || !file.open(QIODevice::WriteOnly) || file.write(*data) != data->size())
+            throw Exception(QStringLiteral("Не удается создать файл ") + targets[i]);
+    }
+}
