@@ -148,5 +148,11 @@ CREATE TABLE POLIGONS (
   KODP D_KODP,
   NAME VARCHAR(250),
   CAPACITY DOUBLE PRECISION,
+  GRORO VARCHAR(30),               -- number in the state register of waste disposal objects
+  PNAME VARCHAR(250),
+  NOB VARCHAR(20),                 -- inventory number
+  KOBR VARCHAR(20),                -- kind of object (KLOBRO)
+  PLOSH DOUBLE PRECISION,          -- area, ha
+  OKATON VARCHAR(11),              -- territory code
   CONSTRAINT PK_POLIGONS PRIMARY KEY (ID)
 );
