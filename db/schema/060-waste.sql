@@ -121,6 +121,7 @@ CREATE TABLE LIMIT_PHSV (
   KL_OP SMALLINT,
   DATEK DATE,                      -- last day of a period record; null while still valid
   WKIND SMALLINT,                  -- 1 received, 2 source data, 3 secondary, 4 solid domestic wastes
+  NORML DOUBLE PRECISION,          -- the amount planned for placement, t
   KEI COMPUTED BY ((SELECT B.KEI FROM B1001OT B WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
   NKEI COMPUTED BY ((SELECT K.NAME FROM B1001OT B JOIN KLEIK K ON K.KEI = B.KEI
                      WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
