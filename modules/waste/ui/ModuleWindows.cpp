@@ -8,6 +8,7 @@
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
+#include "modules/waste/ui/sites/SiteWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 
 void RegisterModuleWindows()
@@ -21,4 +22,6 @@ void RegisterModuleWindows()
     waste::RegisterMaterialWindows();
     waste::RegisterInventoryWindows();
     waste::RegisterMainInfoWindows();
+    // storage sites
+    waste::RegisterSiteWindows();
 }

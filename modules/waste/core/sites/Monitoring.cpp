@@ -19,8 +19,11 @@ QString MonitorCaption(int kind)
 
 QString MonitorHeaderSql(int objectKind)
 {
-    return objectKind == 0 ? QStringLiteral("select NOB, KOVX, S1_OB, NAME from WASTE_TEMPSTORE where ID=?")
-                           : QStringLiteral("select NOB, cast(null as varchar(20)), PLOSH, NAME from POLIGONS where ID=?");
+    return objectKind == 0
+               ? QStringLiteral("select coalesce(NOB, '')||'|'||coalesce(KOVX, '')||'|'||coalesce(cast(S1_OB as varchar(30)), "
+                                "'')||'|'||coalesce(NAME, '') from WASTE_TEMPSTORE where ID=?")
+               : QStringLiteral("select coalesce(NOB, '')||'||'||coalesce(cast(PLOSH as varchar(30)), '')||'|'||"
+                                "coalesce(NAME, '') from POLIGONS where ID=?");
 }
 
 QString MonitorTemplate(int entry, int objectKind)

@@ -22,7 +22,8 @@ const std::array<TMonitorMedium, 4>& MonitorMedia();
 
 // The caption of the window for the kind (0 a storage row, 1 and 2 a disposal object).
 QString MonitorCaption(int kind);
-// The object header's statement: NOB, KOVX (empty for a disposal object), the area and NAME.
+// The object header's statement: one text of NOB, KOVX (empty for a disposal object), the area and
+// NAME joined by "|".
 QString MonitorHeaderSql(int objectKind);
 // The templates: entry 0 "Мониторинг за состоянием окружающей среды", 1 the form 11.1.
 QString MonitorTemplate(int entry, int objectKind);

@@ -64,10 +64,8 @@ int DataCollectionKind(const QString& kodp)
 TNamedSql StorageWasteSelect(const TInventoryScope& scope, bool newestOfHost)
 {
     TNamedSql select;
-    select.Sql = QStringLiteral(
-        "select distinct L.ID_WASTE, L.KTV, L.NKTV, L.KTV786, L.NKTV786, L.KL_OP, L.KEI, L.NKEI, L.KODP, "
-        "cast((select first 1 B.SNAZ from KLOTX K join B0002 B on B.KOD=K.KODP where K.ID=L.ID_WASTE) "
-        "as varchar(120)) as NAIP from LIMIT_PHSV L where ");
+    select.Sql = QStringLiteral("select min(L.ID) as ID, L.ID_WASTE, L.KTV, L.NKTV, L.KTV786, L.NKTV786, L.KL_OP, "
+                                "L.KEI, L.NKEI, L.KODP from LIMIT_PHSV L where ");
     const QString enterprise = scope.HostMaster ? QStringLiteral(":KODP") : QStringLiteral(":pKODP");
     const QString match = scope.Group ? QStringLiteral("L.KODP starting with ") : QStringLiteral("L.KODP=");
     if (!scope.HostMaster)
@@ -97,7 +95,12 @@ TNamedSql StorageWasteSelect(const TInventoryScope& scope, bool newestOfHost)
         select.Sql += QStringLiteral(" and L.ID_WASTE=:pWASTE");
         select.Params.append({QStringLiteral("pWASTE"), scope.WasteId});
     }
-    select.Sql += QStringLiteral(" order by L.KTV");
+    // One row per waste with the name of the subdivision its directory card belongs to.
+    select.Sql = QStringLiteral("select W.*, cast((select first 1 B.SNAZ from KLOTX K join B0002 B on B.KOD=K.KODP "
+                                "where K.ID=W.ID_WASTE) as varchar(120)) as NAIP from (") +
+                 select.Sql +
+                 QStringLiteral(" group by L.ID_WASTE, L.KTV, L.NKTV, L.KTV786, L.NKTV786, L.KL_OP, L.KEI, L.NKEI, "
+                                "L.KODP) W order by W.KTV");
     return select;
 }
 

@@ -28,7 +28,8 @@ QString ResolveStorageProject(const QString& projectId, bool dockOpen, const QSt
 // as a number, 0 when empty), -1 the enterprise has no subdivisions.
 int DataCollectionKind(const QString& kodp);
 
-// The waste list: distinct wastes of LIMIT_PHSV by the scope, with the subdivision's name NAIP.
+// The waste list: one row per waste of LIMIT_PHSV by the scope (ID its first row), with the
+// subdivision's name NAIP.
 // newestOfHost: the year scope under the docked host with the "777" flag takes the host's
 // enterprise's newest project.
 TNamedSql StorageWasteSelect(const TInventoryScope& scope, bool newestOfHost = false);
