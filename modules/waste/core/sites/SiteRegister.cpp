@@ -173,7 +173,7 @@ TNamedSql CardWastesSelect(int listMode, const QString& siteId, const QString& s
                          .arg(placed, project);
         select.Params = {{QStringLiteral("pSITEKODP"), siteKodp}};
     }
-    select.Params.append({QStringLiteral("pSITE"), siteId});
+    select.Params.append({QStringLiteral("pSITE"), siteId.isEmpty() ? QVariant() : QVariant(siteId)});
     select.Params.append({QStringLiteral("pYEAR"), year});
     return select;
 }

@@ -134,6 +134,8 @@ TNamedSql TransportSelect(const TInventoryScope& scope)
 
 TSiteTotals StorageSiteTotals(const TInventoryScope& scope, const QString& wasteId, const QString& wasteKodp)
 {
+    if (wasteId.isEmpty())
+        return {};
     QString sql = QStringLiteral("select coalesce(sum(T.S1_OB), 0)||'|'||coalesce(sum(T.CVK_OB), 0) from WASTE_TEMPSTORE T where T.IDM=?");
     QVariantList values{wasteId};
     if (scope.Mode() == TSelectionMode::Project) {

@@ -300,7 +300,6 @@ void TWKLTSListWnd::updateActions()
     DeleteAct->setEnabled(editable && row);
     ClassifierAct->setEnabled(editable && row && siteText(Sites, "GRORO").isEmpty());
     RegisterAct->setEnabled(WS.AppType == 2 && row && siteText(Sites, "GRORO").isEmpty());
-    RegisterAct->setVisible(RegisterAct->isVisible() && WS.AppType == 2);
     InfoAct->setEnabled(row);
     for (QWidget* button : PickerButtons)
         button->setEnabled(editable && row);
