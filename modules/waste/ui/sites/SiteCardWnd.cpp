@@ -22,6 +22,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -90,6 +91,7 @@ TAddInfoWKLTSWnd::TAddInfoWKLTSWnd(QObject* owner, int listMode, TDataSource* ma
     };
     WasteSource = new TDataSource(Wastes);
 
+    embedded_ = master != nullptr;
     TNamedSql select{QStringLiteral("select * from WASTE_GET_KLTEMPSTORE(null) S"), {}};
     if (master) {
         Site->SetDataSource(master);
@@ -116,7 +118,7 @@ TAddInfoWKLTSWnd::TAddInfoWKLTSWnd(QObject* owner, int listMode, TDataSource* ma
         loadWastes();
     };
     Site->AfterScroll(Site);
-    if (master) {
+    if (embedded_) {
         FileToolBar->hide();
         StatusBar->hide();
         CloseAct->setVisible(false);
@@ -170,7 +172,9 @@ void TAddInfoWKLTSWnd::buildWindow()
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* tool : {InsertAct, ClassifierAct, DeleteAct, PrintAct, FindAct})
         ToolBar->addAction(tool);
-    AddCloseButton();
+    // Docked in the site list the card has no way back of its own.
+    if (!embedded_)
+        AddCloseButton();
 
     PageControl = new QTabWidget(DocPanel);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -191,7 +195,13 @@ void TAddInfoWKLTSWnd::buildWindow()
         return created;
     };
 
-    auto* general = new QWidget(PageControl);
+    // The general page scrolls rather than squeeze its fields when the card is docked low.
+    auto* generalScroll = new QScrollArea(PageControl);
+    generalScroll->setWidgetResizable(true);
+    generalScroll->setFrameShape(QFrame::NoFrame);
+    auto* general = new QWidget(generalScroll);
+    general->setMinimumHeight(720);
+    generalScroll->setWidget(general);
     auto* generalColumn = new QVBoxLayout(general);
     auto* form = new QFormLayout;
     const auto picked = [&](const QString& caption, const char* shown, const char* classifier, const char* field,
@@ -278,7 +288,7 @@ void TAddInfoWKLTSWnd::buildWindow()
     PlacedTotal->setObjectName(QStringLiteral("PlacedTotal"));
     totals->addWidget(PlacedTotal);
     generalColumn->addLayout(totals);
-    PageControl->addTab(general, QStringLiteral("Общие сведения"));
+    PageControl->addTab(generalScroll, QStringLiteral("Общие сведения"));
 
     auto* permits = new QWidget(PageControl);
     auto* permitForm = new QFormLayout(permits);

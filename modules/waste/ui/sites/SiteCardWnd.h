@@ -66,6 +66,7 @@ private:
     void pickSiteCode(const char* classifier, const char* field);
     TKVGrid* focusedList() const;
     bool insertGuard_ = true;
+    bool embedded_ = false;
 };
 
 void RegisterSiteCardWindows();
