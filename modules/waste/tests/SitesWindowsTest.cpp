@@ -3,6 +3,7 @@
 // registration dialog, the site card docked and modal, and the monitoring of a site.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_tests --gtest_filter='SitesWindows*Picture*'
 
+#include "ClassifierPickerAnswer.h"
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
@@ -84,22 +85,7 @@ protected:
     static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
     static QString text(TDataSet* set, const char* field) { return set->FieldByName(QLatin1String(field))->AsString(); }
 
-    // The next classifier picker of the stand-in chooses the row of the code.
-    static void answerPicker(const QString& code)
-    {
-        QTimer::singleShot(0, [code] {
-            QWidget* window = QApplication::activeModalWidget();
-            ASSERT_NE(window, nullptr);
-            auto* grid = window->findChild<QTableView*>(QStringLiteral("Grid"));
-            auto* ok = window->findChild<QPushButton*>(QStringLiteral("OkButton"));
-            ASSERT_TRUE(grid && ok);
-            for (int row = 0; row < grid->model()->rowCount(); ++row)
-                if (grid->model()->index(row, 0).data().toString() == code)
-                    grid->selectionModel()->select(grid->model()->index(row, 0),
-                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            ok->click();
-        });
-    }
+    static void answerPicker(const QString& code) { AnswerClassifierPicker({code}); }
 
     QTemporaryDir folder;
 };

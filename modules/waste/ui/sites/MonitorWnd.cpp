@@ -244,14 +244,7 @@ void TMonitorWnd::AddRow(bool change)
     if (change && !set->IsEmpty()) {
         set->Edit();
     } else {
-        insertGuard_ = false;
-        try {
-            set->Append();
-        } catch (...) {
-            insertGuard_ = true;
-            throw;
-        }
-        insertGuard_ = true;
+        AppendWithGuardLowered(set, insertGuard_);
     }
     set->FieldByName(field)->SetAsString(code);
     set->Post();

@@ -423,14 +423,7 @@ void TAddInfoWKLTSWnd::AddListRow(bool change)
     if (change && !set->IsEmpty()) {
         set->Edit();
     } else {
-        insertGuard_ = false;
-        try {
-            set->Append();
-        } catch (...) {
-            insertGuard_ = true;
-            throw;
-        }
-        insertGuard_ = true;
+        AppendWithGuardLowered(set, insertGuard_);
     }
     set->FieldByName(field)->SetAsString(code);
     set->Post();

@@ -321,14 +321,7 @@ void TWKLTSListWnd::setRowValue(const char* field, const QString& value)
 
 void TWKLTSListWnd::appendRow()
 {
-    insertGuard_ = false;
-    try {
-        Sites->Append();
-    } catch (...) {
-        insertGuard_ = true;
-        throw;
-    }
-    insertGuard_ = true;
+    AppendWithGuardLowered(Sites, insertGuard_);
 }
 
 void TWKLTSListWnd::applyCard(const QString& cardId)

@@ -643,12 +643,7 @@ void TFStorageWnd::DeleteSiteInPeriod()
 {
     if (Sites->IsEmpty() || !ProjectId.isEmpty())
         return;
-    if (Ask(QStringLiteral("Удалить ") + rowText(Sites, "NKOVX") + QStringLiteral(" в текущем периоде?")) != QMessageBox::Yes)
-        return;
-    Sites->Edit();
-    Sites->FieldByName(QStringLiteral("DATEK"))->SetAsDateTime(DateFromQt(DeleteInPeriodDate(Scope.PeriodStart)));
-    Sites->Post();
-    UpdateData();
+    CloseRowInPeriod(Sites, QStringLiteral("Удалить ") + rowText(Sites, "NKOVX") + QStringLiteral(" в текущем периоде?"));
 }
 
 void TFStorageWnd::fillProjectMenu()
