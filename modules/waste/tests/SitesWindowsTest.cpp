@@ -126,6 +126,21 @@ TEST_F(SitesWindowsTest, StorageSitesOfAWasteFollowItsUnitAndTheWindowsOwnAction
     EXPECT_EQ(value(QStringLiteral("select DATEN||'|'||DATEK from WASTE_TEMPSTORE where ID=701")),
               QStringLiteral("2023-01-01|2023-12-31"));
     EXPECT_TRUE(window.Sites->IsEmpty());
+    // "Ввод" on the sites opens the register as a picker; the chosen site brings its arrangement kind.
+    QTimer::singleShot(0, [] {
+        auto* picker = qobject_cast<TWKLTSListWnd*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        EXPECT_TRUE(picker->SelectAct->isVisible());
+        picker->Sites->Locate(QStringLiteral("ID"), QStringLiteral("601"), {});
+        picker->SelectAct->trigger();
+    });
+    window.InsertAct->trigger();
+    ASSERT_EQ(window.Sites->RecordCount(), 1);
+    EXPECT_EQ(text(window.Sites, "KL_ID"), QStringLiteral("601"));
+    EXPECT_EQ(text(window.Sites, "NKTPOVX_STR"), QStringLiteral("Навес"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_TEMPSTORE where IDM=72 and DATEN='2024-01-01'")),
+              QStringLiteral("1"));
+    DM->ExecSql(QStringLiteral("delete from WASTE_TEMPSTORE where ID<>701"));
     WS.Year = 2023;
     TFStorageWnd earlier(nullptr, QString(), QString());
     EXPECT_EQ(earlier.Sites->RecordCount(), 1);
