@@ -171,6 +171,7 @@ CREATE TABLE LIMIT_PHSV (
   KL_OP SMALLINT,
   DATEK DATE,                      -- last day of a period record; null while still valid
   WKIND SMALLINT,                  -- 1 received, 2 source data, 3 secondary, 4 solid domestic wastes
+  NORML DOUBLE PRECISION,          -- the amount planned for placement, t
   KEI COMPUTED BY ((SELECT B.KEI FROM B1001OT B WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
   NKEI COMPUTED BY ((SELECT K.NAME FROM B1001OT B JOIN KLEIK K ON K.KEI = B.KEI
                      WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
@@ -198,5 +199,11 @@ CREATE TABLE POLIGONS (
   KODP D_KODP,
   NAME VARCHAR(250),
   CAPACITY DOUBLE PRECISION,
+  GRORO VARCHAR(30),               -- number in the state register of waste disposal objects
+  PNAME VARCHAR(250),
+  NOB VARCHAR(20),                 -- inventory number
+  KOBR VARCHAR(20),                -- kind of object (KLOBRO)
+  PLOSH DOUBLE PRECISION,          -- area, ha
+  OKATON VARCHAR(11),              -- territory code
   CONSTRAINT PK_POLIGONS PRIMARY KEY (ID)
 );

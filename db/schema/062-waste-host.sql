@@ -25,11 +25,60 @@ CREATE TABLE WASTE_TECHREC (
 );
 CREATE INDEX IDX_WASTE_TECHREC1 ON WASTE_TECHREC (ID_WASTE);
 
--- Temporary storage sites of an enterprise's wastes.
+-- The register of an enterprise's storage (accumulation) sites and disposal objects: kind (KOVX,
+-- KLOBRO), inventory number, area (m2), capacity in t and m3, in t by hazard class (NT01..NT05) and
+-- the limit of accumulation by class (NP01..NP05), the disposal-object card it came from (ID_POL),
+-- its number in the state register (GRORO), shop (NZ) and section (KOBJ), its place on the site map
+-- (TOP_, LEFT_) and its permit documents (OPO_*).
 CREATE TABLE WASTE_KLTEMPSTORE (
   ID D_ID NOT NULL,
   KODP D_KODP,
   NAME VARCHAR(500),
+  REG D_REG,
+  KOVX VARCHAR(20),
+  NOB VARCHAR(20),
+  S1_OB DOUBLE PRECISION,
+  V1_OB DOUBLE PRECISION,
+  VK_OB DOUBLE PRECISION,
+  KTPOVX VARCHAR(20),
+  N3 DOUBLE PRECISION,
+  NT DOUBLE PRECISION,
+  NT01 DOUBLE PRECISION,
+  NT02 DOUBLE PRECISION,
+  NT03 DOUBLE PRECISION,
+  NT04 DOUBLE PRECISION,
+  NT05 DOUBLE PRECISION,
+  NP01 DOUBLE PRECISION,
+  NP02 DOUBLE PRECISION,
+  NP03 DOUBLE PRECISION,
+  NP04 DOUBLE PRECISION,
+  NP05 DOUBLE PRECISION,
+  ISNORM SMALLINT,                 -- 1 complies with the normative requirements, 2 does not, 3 partly
+  ID_POL D_ID,
+  GRORO VARCHAR(30),
+  ID_GRORO D_ID,
+  NZ VARCHAR(20),
+  KOBJ INTEGER,
+  OKATO VARCHAR(11),
+  NPNAME VARCHAR(250),
+  TOP_ INTEGER,
+  LEFT_ INTEGER,
+  FNAME VARCHAR(250),
+  OPO_NMB VARCHAR(50),
+  OPO_DOCNAME VARCHAR(500),
+  OPO_DOCNMB VARCHAR(50),
+  OPO_DOCD DATE,
+  OPO_ORGNAME VARCHAR(500),
+  OPO_ORGNMB VARCHAR(50),
+  OPO_ORGD DATE,
+  OPO_GEENAME VARCHAR(1000),
+  OPO_GEENMB VARCHAR(50),
+  OPO_GEED DATE,
+  OPO_BEGIND DATE,
+  OPO_LICNAME VARCHAR(500),
+  OPO_LICNNB VARCHAR(50),
+  OPO_LICD DATE,
+  OPO_ECO SMALLINT,                -- negative impact: 1 present, 2 absent
   CONSTRAINT PK_WASTE_KLTEMPSTORE PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_KLTEMPSTORE1 ON WASTE_KLTEMPSTORE (KODP);

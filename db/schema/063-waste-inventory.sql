@@ -67,6 +67,7 @@ CREATE TABLE INVDOG (
   REGD D_REG,
   NAIM VARCHAR(500),
   NDOG VARCHAR(50),
+  NLIC VARCHAR(50),                -- the organisation's licence number
   CONSTRAINT PK_INVDOG PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_INVDOG1 ON INVDOG (KODP);
@@ -88,6 +89,7 @@ CREATE TABLE INVPOST (
   KOLM DOUBLE PRECISION,           -- the waste's own unit
   DATEOTX DATE,
   GRORO VARCHAR(20),
+  ID_PL D_ID,                      -- the storage site the waste went to (WASTE_KLTEMPSTORE.ID)
   CONSTRAINT PK_INVPOST PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_INVPOST1 ON INVPOST (KODP, DATEOTX);
@@ -142,6 +144,7 @@ CREATE TABLE WASTE_TECHNO (
   IDM D_ID,
   KP VARCHAR(20),
   NAME VARCHAR(1000),              -- workshops and sections
+  NORM DOUBLE PRECISION,           -- the standard of generation of the waste per year, t
   NKP COMPUTED BY ((SELECT P.NAME FROM PRODREF P WHERE P.KP = WASTE_TECHNO.KP)),
   CONSTRAINT PK_WASTE_TECHNO PRIMARY KEY (ID)
 );
@@ -324,11 +327,11 @@ BEGIN
   SUSPEND;
 END^
 
--- Builds a list of the inventory from the handling journal for the enterprise pKODP (region pREG)
--- and the period pBD..pED, into the project pID (the enterprise's period records when pID is empty).
--- MODE 5: the received wastes (kind 1) with their suppliers and purposes from the receipts (INVPOST);
--- the target's earlier received wastes are replaced. RESULT the number of wastes built.
-CREATE PROCEDURE WASTE_MAKESTLIST (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pID VARCHAR(40), pMODE INTEGER)
+-- Builds the received wastes (kind 1) with their suppliers and purposes from the receipts (INVPOST)
+-- of the enterprise pKODP (region pREG) in the period pBD..pED, into the project pID (the
+-- enterprise's period records when pID is empty); the target's earlier received wastes are
+-- replaced. RESULT the number of wastes built. WASTE_MAKESTLIST runs it for its MODE 5.
+CREATE PROCEDURE WASTE_MAKERECEIVEDLIST (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pID VARCHAR(40), pMODE INTEGER)
 RETURNS (RESULT INTEGER)
 AS
 DECLARE VARIABLE vLIMIT D_ID;

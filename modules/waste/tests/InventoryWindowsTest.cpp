@@ -2,6 +2,7 @@
 // database, with the classifier library and the waste directory stand-ins in the module folder.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_tests --gtest_filter='*Inventory*Picture*'
 
+#include "ClassifierPickerAnswer.h"
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
@@ -87,24 +88,7 @@ protected:
     // keeps every code it listed.
     static void answerPicker(const QStringList& codes, QStringList* offered = nullptr)
     {
-        QTimer::singleShot(0, [codes, offered] {
-            QWidget* window = QApplication::activeModalWidget();
-            ASSERT_NE(window, nullptr);
-            auto* grid = window->findChild<QTableView*>(QStringLiteral("Grid"));
-            auto* ok = window->findChild<QPushButton*>(QStringLiteral("OkButton"));
-            ASSERT_TRUE(grid && ok);
-            QAbstractItemModel* model = grid->model();
-            grid->selectionModel()->clear();
-            for (int row = 0; row < model->rowCount(); ++row) {
-                const QString code = model->index(row, 0).data().toString();
-                if (offered)
-                    offered->append(code);
-                if (codes.contains(code))
-                    grid->selectionModel()->select(model->index(row, 0),
-                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-            }
-            ok->click();
-        });
+        AnswerClassifierPicker(codes, offered);
     }
 
     // Enter on the grid with the picker's answer.

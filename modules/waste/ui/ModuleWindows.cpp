@@ -9,6 +9,7 @@
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
+#include "modules/waste/ui/sites/SiteWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 
 void RegisterModuleWindows()
@@ -24,4 +25,6 @@ void RegisterModuleWindows()
     waste::RegisterMainInfoWindows();
     // the statistical form 2-TP (waste)
     waste::RegisterF2tpWindows();
+    // storage sites
+    waste::RegisterSiteWindows();
 }

@@ -123,14 +123,19 @@ TkvIBDataSet* TInventoryWnd::CreateInventoryDataSet(const QString& name, const Q
 
 void TInventoryWnd::InsertRow(TkvIBDataSet* set)
 {
-    InsertGuard = false;
+    AppendWithGuardLowered(set, InsertGuard);
+}
+
+void AppendWithGuardLowered(TDataSet* set, bool& guard)
+{
+    guard = false;
     try {
         set->Append();
     } catch (...) {
-        InsertGuard = true;
+        guard = true;
         throw;
     }
-    InsertGuard = true;
+    guard = true;
 }
 
 void TInventoryWnd::BuildFileMenu(std::initializer_list<QAction*> items)
@@ -206,11 +211,16 @@ void TInventoryWnd::DeleteInCurrentPeriod()
     const QString text = QStringLiteral("Удалить ") + Wastes->FieldByName(QStringLiteral("NKTV"))->AsString() +
                          QStringLiteral(" (") + Wastes->FieldByName(QStringLiteral("KTV"))->AsString() +
                          QStringLiteral(") в текущем периоде?");
-    if (Ask(text) != QMessageBox::Yes)
+    CloseRowInPeriod(Wastes, text);
+}
+
+void TInventoryWnd::CloseRowInPeriod(TDataSet* set, const QString& question)
+{
+    if (Ask(question) != QMessageBox::Yes)
         return;
-    Wastes->Edit();
-    Wastes->FieldByName(QStringLiteral("DATEK"))->SetAsDateTime(DateFromQt(DeleteInPeriodDate(Scope.PeriodStart)));
-    Wastes->Post();
+    set->Edit();
+    set->FieldByName(QStringLiteral("DATEK"))->SetAsDateTime(DateFromQt(DeleteInPeriodDate(Scope.PeriodStart)));
+    set->Post();
     UpdateData();
 }
 

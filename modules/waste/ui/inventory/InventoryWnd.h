@@ -47,6 +47,8 @@ public:
     bool AddWastesFromDirectory(const QString& journalNote);
     // Sets DATEK of the current waste to the day before the period start after the question.
     void DeleteInCurrentPeriod();
+    // The same for the current row of the data set, after the question; then re-selects.
+    void CloseRowInPeriod(TDataSet* set, const QString& question);
     // The other projects of the enterprise as "Из другого ПНООЛР" items; choosing one asks the
     // question (with the item's caption) and copies the section.
     void FillProjectMenu(QMenu* menu, const QString& question, int section);
@@ -80,6 +82,8 @@ protected:
     virtual void ResizeAll() {}
 };
 
+// Appends a row to a data set whose guard (raised) refuses rows a grid starts: lowered meanwhile.
+void AppendWithGuardLowered(TDataSet* set, bool& guard);
 // The field's text on every row of the data set; its position is kept.
 QStringList ColumnTexts(TDataSet* set, const QString& field);
 // The text of the data set's field.
