@@ -67,7 +67,19 @@ CREATE TABLE B0002 (
   OTX D_FLAG,                 -- waste source data: 1 collected from the subdivisions, 0 entered at each level
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
+
 CREATE INDEX IDX_B00021 ON B0002 (OWNERID);
+
+-- Shops (workshops, subdivisions) of an enterprise: NZ the shop's number as the modules write it
+-- ("3", "0.00" for the enterprise as a whole), NAMEK a short and NAME the full name. The shop number
+-- leads the key, so that the classifier lists show it as the code.
+CREATE TABLE B0100 (
+  NZ VARCHAR(20) NOT NULL,
+  KODP D_KODP NOT NULL,
+  NAMEK VARCHAR(100),
+  NAME VARCHAR(250),
+  CONSTRAINT PK_B0100 PRIMARY KEY (NZ, KODP)
+);
 
 -- Classifier of regions; a region's code begins with the codes of the regions above it.
 CREATE TABLE KLREG (

@@ -118,14 +118,6 @@ CREATE TABLE B0304K (
   CONSTRAINT PK_B0304K PRIMARY KEY (YEAR_, KODP, NIZ, KV, KDZV)
 );
 
--- Workshops of an enterprise.
-CREATE TABLE B0100 (
-  KODP D_KODP NOT NULL,
-  NZ INTEGER NOT NULL,
-  NAME VARCHAR(250),
-  CONSTRAINT PK_B0100 PRIMARY KEY (KODP, NZ)
-);
-
 -- Gas-cleaning units of an emission source: VRG hours the unit works, VRT hours the technological
 -- equipment works, KOGF the coefficient of provision with gas cleaning, %.
 CREATE TABLE B0303 (

@@ -83,13 +83,7 @@ CREATE TABLE KLZP (
   CONSTRAINT PK_KLZP PRIMARY KEY (KZW)
 );
 
--- Shops (NZ) and sections (KOBJ) of each enterprise.
-CREATE TABLE B0100 (
-  NZ VARCHAR(20) NOT NULL,
-  KODP D_KODP NOT NULL,
-  NAME VARCHAR(250),
-  CONSTRAINT PK_B0100 PRIMARY KEY (NZ, KODP)
-);
+-- Sections (KOBJ) of each enterprise; its shops are B0100 (010-shared.sql).
 CREATE TABLE KLOBJ (
   KOBJ INTEGER NOT NULL,
   KODP D_KODP NOT NULL,

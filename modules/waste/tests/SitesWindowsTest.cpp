@@ -1,7 +1,7 @@
 // The storage sites windows offscreen against the test database, with the classifier library's
 // stand-in in the module folder: the storage sites of a waste, the register and picker with the
 // registration dialog, the site card docked and modal, and the monitoring of a site.
-//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_tests --gtest_filter='SitesWindows*Picture*'
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_tests --gtest_filter='SitesWindows*'
 
 #include "ClassifierPickerAnswer.h"
 #include "EngineReportCapture.h"
@@ -116,6 +116,10 @@ TEST_F(SitesWindowsTest, StorageSitesOfAWasteFollowItsUnitAndTheWindowsOwnAction
     ASSERT_EQ(window.Transport->RecordCount(), 1);
     EXPECT_EQ(text(window.Transport, "NKSP"), QStringLiteral("Передача на захоронение"));
     EXPECT_EQ(text(window.Transport, "IDM"), QStringLiteral("701"));
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+        QTest::qWait(20);
+        window.grab().save(shots + QStringLiteral("/waste-storage-window.png"));
+    }
 
     // "Удалить в текущем периоде" closes the row on 31.12.2023: it keeps its start and shows in 2023.
     window.SetActiveGrid(window.SiteGrid);
