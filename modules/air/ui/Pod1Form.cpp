@@ -74,9 +74,10 @@ TPod1Form::TPod1Form(QObject* caller) : TKvForm(caller)
 
     // The source's gas cleaning (OG) is the name of its first unit.
     kvDataSet->SelectSQL().SetText(QStringLiteral(
-        "select niz,kodp,year_,\nVID, VR, VS, DI, DL, OB, TE, KN1, KN2, KK1, KK2, PL, REG, NTIZ, NKIZ, SSS, NREG, nz, nnz,\n"
+        "select niz,np,kodp,year_,\nTIZ, VID, VR, VS, DI, DL, SH, OB, SK, TE, KN1, KN2, KK1, KK2, PL, REG, STAC, KF, NTIZ, "
+        "FULLTIZ, NKIZ, SSS,\nTIPV, NTIPV, VENT, NREG, nz, nnz,\n"
         "(select first 1 g.ngou from b0303 g where g.kodp=b0302.kodp and g.year_=b0302.year_ and g.niz=b0302.niz) OG\n"
-        "from b0302\nwhere kodp=:KODP and year_=:YEAR_ and REG=:REG\norder by niz"));
+        "from b0302\nwhere kodp=:KODP and year_=:YEAR_ and REG=:REG\norder by niz,np"));
     kvDataSet->CanInsert = kvDataSet->CanEdit = kvDataSet->CanDelete = false;
     kvDataSet->AfterOpen = [](TDataSet* d) {
         if (TField* og = d->FindField(QStringLiteral("OG")))
@@ -93,8 +94,9 @@ TPod1Form::TPod1Form(QObject* caller) : TKvForm(caller)
     };
     DBGrid->ReadOnly = true;
     SetGridColumns(DBGrid, {{"NIZ", "№ ист.", "", 50}, {"NKIZ", "Источник выброса", "", 200}, {"NZ", "Цех", "", 50},
-                            {"NTIZ", "Тип источника", "", 110}, {"VID", "Вид источника", "", 90}, {"VS", "Высота", "", 55},
-                            {"DL", "Длина", "", 55}, {"DI", "Диаметр", "", 60}, {"OG", "ГОУ", "", 40}});
+                            {"NP", "№ пл.", "", 45}, {"NTIZ", "Тип источника", "", 110}, {"VID", "Вид источника", "", 90},
+                            {"VS", "Высота", "", 55}, {"DL", "Длина", "", 55}, {"SH", "Ширина", "", 55},
+                            {"DI", "Диаметр", "", 60}, {"OG", "ГОУ", "", 40}});
 
     ProbDS = CreateDataSet();
     ProbDS->Name = QStringLiteral("ProbDS");
