@@ -178,11 +178,18 @@ QString CopySourceCaption(const QString& lregn, const QString& year, const QStri
     return QStringLiteral("Разработан: ") + year + tail;
 }
 
-bool IsGroupCollection(const QString& kodp)
+int DataCollectionKind(const QString& kodp)
 {
     if (DM->CountChildFactories(kodp) <= 0)
-        return false;
-    return DM->GetSqlValue(QStringLiteral("select OTX from SPISOK where KODP=?"), {kodp}).toInt() == 1;
+        return -1;
+    bool ok = false;
+    const int kind = DM->GetSqlValue(QStringLiteral("select OTX from SPISOK where KODP=?"), {kodp}).trimmed().toInt(&ok);
+    return ok ? kind : 0;
+}
+
+bool IsGroupCollection(const QString& kodp)
+{
+    return DataCollectionKind(kodp) == 1;
 }
 
 }   // namespace waste

@@ -73,7 +73,10 @@ QString InventoryTitle(const QString& factoryName, const QString& ownTitle, bool
 // A menu item of "Из другого ПНООЛР".
 QString CopySourceCaption(const QString& lregn, const QString& year, const QString& godEnd, const QString& note);
 
-// True when the enterprise has subordinates and SPISOK.OTX is 1 (uses the data module).
+// 1 the enterprise's data are collected from its subdivisions, 0 entered at every level (SPISOK.OTX
+// as a number, 0 when empty), -1 the enterprise has no subdivisions.
+int DataCollectionKind(const QString& kodp);
+// True when the enterprise's data are collected from its subdivisions (kind 1).
 bool IsGroupCollection(const QString& kodp);
 
 }   // namespace waste

@@ -52,15 +52,6 @@ QString ResolveStorageProject(const QString& projectId, bool dockOpen, const QSt
     return NewestProjectId(kodp, region);
 }
 
-int DataCollectionKind(const QString& kodp)
-{
-    if (DM->CountChildFactories(kodp) <= 0)
-        return -1;
-    bool ok = false;
-    const int kind = DM->GetSqlValue(QStringLiteral("select OTX from SPISOK where KODP=?"), {kodp}).trimmed().toInt(&ok);
-    return ok ? kind : 0;
-}
-
 TNamedSql StorageWasteSelect(const TInventoryScope& scope, bool newestOfHost)
 {
     TNamedSql select;

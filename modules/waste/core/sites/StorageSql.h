@@ -24,9 +24,6 @@ QString NewestProjectId(const QString& kodp, const QString& region);
 // enterprise's newest project when an enterprise and a region are current; any other id stays.
 QString ResolveStorageProject(const QString& projectId, bool dockOpen, const QString& kodp, const QString& region);
 
-// 1 the enterprise's data are collected from its subdivisions, 0 entered at every level (SPISOK.OTX
-// as a number, 0 when empty), -1 the enterprise has no subdivisions.
-int DataCollectionKind(const QString& kodp);
 
 // The waste list: one row per waste of LIMIT_PHSV by the scope (ID its first row), with the
 // subdivision's name NAIP.
