@@ -17,7 +17,8 @@
 
 namespace {
 
-std::string calls;
+// Never destroyed: a module that unloads at exit may still call in after this library's statics are gone.
+std::string& calls = *new std::string;
 
 std::string Text(const char* text)
 {

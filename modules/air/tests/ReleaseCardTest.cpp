@@ -6,6 +6,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*ReleaseCard*Picture*'
 
 #include "AirFixture.h"
+#include "MethodPacket.h"
 
 #include "modules/air/core/DM.h"
 #include "modules/air/core/MethodLibrary.h"
@@ -206,16 +207,8 @@ TEST_F(ReleaseCardTest, ViewingACalculationOpensTheEntryWindowOrTheMethodLibrary
     // one call; the second replaces the first.
     const QString first = folder.filePath(QStringLiteral("first.xml"));
     const QString second = folder.filePath(QStringLiteral("second.xml"));
-    const QByteArray head = R"(<?xml version="1.0" encoding="windows-1251"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)"
-                            R"(<FIELD attrname="KDZV" fieldtype="string" WIDTH="10"/><FIELD attrname="MOS" fieldtype="r8"/>)"
-                            R"(<FIELD attrname="MOG" fieldtype="r8"/><FIELD attrname="NUMMET" fieldtype="i4"/>)"
-                            R"(<FIELD attrname="KODR" fieldtype="i4"/></FIELDS><PARAMS/></METADATA><ROWDATA>)";
-    for (const auto& [file, rows] : {std::pair{first, QByteArray(R"(<ROW KDZV="0402" MOS="1" MOG="2" NUMMET="5" KODR="8"/>)")},
-                                     std::pair{second, QByteArray(R"(<ROW KDZV="0410" MOS="2" MOG="3" NUMMET="6" KODR="8"/>)")}}) {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(head + rows + "</ROWDATA></DATAPACKET>");
-    }
+    ASSERT_TRUE(WriteMethodPacket(first, R"(<ROW KDZV="0402" MOS="1" MOG="2" NUMMET="5" KODR="8"/>)"));
+    ASSERT_TRUE(WriteMethodPacket(second, R"(<ROW KDZV="0410" MOS="2" MOG="3" NUMMET="6" KODR="8"/>)"));
     qputenv("VESTRA_TEST_METHOD_PACKETS", QFile::encodeName(first + QLatin1Char('|') + second));
     card->kvDataSet->Edit();
     card->kvDataSet->FieldByName(QStringLiteral("KOD"))->SetAsInteger(3);
