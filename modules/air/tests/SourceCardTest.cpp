@@ -22,6 +22,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -297,6 +298,22 @@ TEST_F(SourceCardTest, InventoryPrintOfAnotherEnterprisesRowKeepsTheModulesEnter
 
     const QString sources = printedText([this] { card->PrintInventory(QStringLiteral("b302i.dbr")); });
     EXPECT_TRUE(sources.contains(QStringLiteral("Дымовая труба котельной"))) << sources.toStdString();
+}
+
+// Every print of the card's two menus builds its report from the card's data without an error.
+TEST_F(SourceCardTest, EveryPrintOfTheCardsMenusBuildsItsReport)
+{
+    openCard();
+    TaskMode = 1;
+    static QString error;   // outlives the message box watch of each print
+    for (QMenu* menu : {card->PrintItem, card->PrintItem2})
+        for (QAction* item : menu->actions()) {
+            error.clear();
+            OnMessageBox(error);
+            const QString text = printedText([item] { item->trigger(); });
+            EXPECT_TRUE(error.isEmpty()) << item->text().toStdString() << ": " << error.toStdString();
+            EXPECT_FALSE(text.trimmed().isEmpty()) << item->text().toStdString();
+        }
 }
 
 TEST_F(SourceCardTest, DispatcherOpensTheCardOfTheEnterprise)
