@@ -239,3 +239,37 @@ TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)
     EXPECT_TRUE(dust.contains(QStringLiteral("горючих пылей"))) << qPrintable(dust);
     EXPECT_TRUE(dust.contains(QStringLiteral("21,80"))) << qPrintable(dust);
 }
+
+TEST_F(HeldraRoomPressure, PrintModePrintsAtOnceAndTheHeatFormulaPrintsItsOwnReport)
+{
+    const QString savedProgramPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
+    QTemporaryDir folder;
+    const QString waterPdf = folder.filePath(QStringLiteral("water.pdf"));
+    const QString heatPdf = folder.filePath(QStringLiteral("heat.pdf"));
+    for (const char* statement : {"insert into HELDRA_INFO (ID, IDM, PKIND, G) values ('p19', '103', 19, 7)",
+                                  "insert into HELDRA_INFO (ID, IDM, PKIND, G) values ('p16', '103', 16, 3)"})
+        DM->ExecSql(QString::fromLatin1(statement));
+    DM->MainTR.CommitRetaining();
+    // In the module's print mode the window prints the stored calculation without being shown.
+    Heldra.PrintMode = true;
+    PrintShownReportInto(waterPdf);
+    ShowExcessPressureCalc(nullptr, 19, QStringLiteral("103"), QString());
+    Heldra.PrintMode = false;
+
+    WhenCalculator<TDeltaPrCalkWnd>([&](TDeltaPrCalkWnd& w) {
+        WhenAsked(QMessageBox::Yes);   // the stored result is cleared
+        w.ComboBox->setCurrentIndex(1);
+        w.ComboBoxChange(1);
+        ASSERT_EQ(w.SelectedClass(), TPressureClass::Other);
+        PrintShownReportInto(heatPdf);
+        w.PrintButton->click();
+        w.CloseButton->click();
+    });
+    ShowExcessPressureCalc(nullptr, 16, QStringLiteral("103"), QString());
+    ProgramPath = savedProgramPath;
+    const QString water = PdfTextLines(waterPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(water.contains(QStringLiteral("взаимодействии с водой"))) << qPrintable(water);
+    const QString heat = PdfTextLines(heatPdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(heat.contains(QStringLiteral("по теплоте сгорания"))) << qPrintable(heat);
+}

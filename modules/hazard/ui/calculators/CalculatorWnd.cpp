@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -112,6 +113,14 @@ double TCalculatorWnd::Execute()
     Loading = false;
     exec();
     return Result;
+}
+
+void TCalculatorWnd::ExecMaximised()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    Loading = false;
+    exec();
 }
 
 // ---- binding ----
@@ -443,6 +452,37 @@ bool TCalculatorWnd::CheckInputs(const QStringList& missing, const QString& head
                 QMessageBox::Ok, this)
         .exec();
     return false;
+}
+
+bool TCalculatorWnd::WarnMissing(const QStringList& lines)
+{
+    return CheckInputs(lines, QStringLiteral("Необходимо указать:"), QStringLiteral("Предупреждение..."));
+}
+
+bool TCalculatorWnd::ExitDroppingRows()
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Вопрос..."), QStringLiteral("Выйти без сохранения результата расчета?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    if (question.exec() != QMessageBox::Yes)
+        return false;
+    own_->Close();
+    DM->ExecSql(QStringLiteral("delete from HELDRA_INFO where IDM=? and PKIND=?"), {OwnerId, MethodCode});
+    DM->MainTR.CommitRetaining();
+    closing_ = true;
+    QDialog::reject();
+    return true;
+}
+
+QGridLayout* TCalculatorWnd::AddInputPage(QTabWidget* pages, const QString& title)
+{
+    auto* page = new QWidget(pages);
+    auto* column = new QVBoxLayout(page);
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
+    column->addStretch(1);
+    pages->addTab(page, title);
+    return grid;
 }
 
 void TCalculatorWnd::PrintCalculation(const QString& templateName, const QStringList& variables)

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTabWidget;
 class QToolButton;
 class TDataSet;
 class TDataSource;
@@ -51,6 +52,8 @@ public:
 
     // Centres the window, clears Loading and shows it modally; answers Result.
     double Execute();
+    // Maximised, Loading cleared, modally: the windows that work in pages.
+    void ExecMaximised();
 
     // ---- binding ----
     // The row by id through a data set of the frame (missing rows made as BindCalculationRow says).
@@ -114,6 +117,13 @@ public:
     // The missing inputs' lines under the heading; false (and the message) when any.
     bool CheckInputs(const QStringList& missing, const QString& heading = QStringLiteral("Для расчета необходимо указать:"),
                      const QString& caption = QStringLiteral("Сообщение..."));
+    // The check lines under "Необходимо указать:" in a warning; false when any.
+    bool WarnMissing(const QStringList& lines);
+    // "Выйти без сохранения результата расчета?": Yes drops the owner's rows of this method and
+    // closes the window; answers whether it did.
+    bool ExitDroppingRows();
+    // A page of Pages with an input grid of its own.
+    static QGridLayout* AddInputPage(QTabWidget* pages, const QString& title);
     // "шаблоны/" Template of the module folder with the variables; the missing-template message.
     void PrintCalculation(const QString& templateName, const QStringList& variables);
     // Prints a result the row does not keep ("heldra_calc40416"): the window's caption, the result

@@ -15,6 +15,7 @@ inline constexpr int DustMassMethod = 8001;
 // the id of its own row after saving, else an empty text.
 inline const QString ZCoefficientEntry = QStringLiteral("ShowZCoefficientCalc");
 inline const QString DustMassEntry = QStringLiteral("ShowDustMassCalc");
+inline const QString MixturePressureEntry = QStringLiteral("ShowExcessPressureMixtureCalc");
 
 // Z of suspended dust for the caller's row (its owner: the accident or the calculation it is
 // nested in; a new id without a source). Answers Z after "Ok", 0 otherwise.
