@@ -70,12 +70,13 @@ struct TCalcOutput
 class ECalcInput final : public Exception
 {
 public:
-    ECalcInput(const QString& message, const QString& field = QString(), int page = 0)
-        : Exception(message), Field(field), Page(page)
+    ECalcInput(const QString& message, const QString& field = QString(), int page = 0, const QString& caption = QString())
+        : Exception(message), Field(field), Page(page), Caption(caption)
     {
     }
     QString Field;
     int Page = 0;
+    QString Caption;   // the message box's caption; none: the usual one
 };
 
 // Stops with the message when the value is no finite number, so that none is ever stored.

@@ -24,7 +24,10 @@ public:
     {
         InstallModuleHooks();
         MethodsDatabase::SetUp();
-        SetErrorMessageHandler([this](const QString& text, const QString&) { Errors << text; });
+        SetErrorMessageHandler([this](const QString& text, const QString& caption) {
+            Errors << text;
+            ErrorCaptions << caption;
+        });
     }
     void TearDown() override
     {
@@ -59,4 +62,5 @@ public:
     }
 
     QStringList Errors;
+    QStringList ErrorCaptions;
 };

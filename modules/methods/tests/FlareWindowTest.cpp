@@ -10,6 +10,7 @@
 #include "modules/methods/core/MethodCall.h"
 #include "modules/methods/ui/BreadForm.h"
 #include "modules/methods/ui/DispCandleForm.h"
+#include "modules/methods/ui/FakelNomoForm.h"
 #include "modules/methods/ui/NasosForm.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/PipesBakeForm.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace flare_window {
@@ -72,6 +74,21 @@ TEST_F(FlareWindowTest, CompositionWritesTheDensityAndTheCalculationItsRows)
     EXPECT_TRUE(Codes().contains(QStringLiteral("337")));
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
     SavePicture(&window, "flare-window.png");
+}
+
+// The air panel's button shows the moist-air nomogram beside the window, without waiting.
+TEST_F(FlareWindowTest, TheNomogramOpensBesideTheWindow)
+{
+    TParFakelForm window(nullptr, Calculation);
+    window.findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
+    auto* nomogram = window.findChild<QWidget*>(QStringLiteral("FakelNomoForm"));
+    ASSERT_NE(nomogram, nullptr);
+    EXPECT_TRUE(nomogram->isVisible());
+    EXPECT_FALSE(nomogram->isModal());
+    // Saturated air at 20 °C holds about 0.0147 kg/kg.
+    EXPECT_NEAR(MoistureContent(20, 1), 0.0147, 2e-4);
+    SavePicture(nomogram, "flare-nomogram.png");
+    nomogram->close();
 }
 
 TEST_F(FlareWindowTest, TheReportHoldsTheFlameAndThePollutants)
@@ -221,6 +238,7 @@ TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromThe
     window.CalcAct->trigger();
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].startsWith(QStringLiteral("Сумма массовых долей в газообразном топливе должна быть равна 100")));
+    EXPECT_EQ(ErrorCaptions[0], QStringLiteral("Некорректные данные"));
     Errors.clear();
     window.Gas->Enter(0, QStringLiteral("100"));
     window.FlueGas->Enter(0, QStringLiteral("78"));

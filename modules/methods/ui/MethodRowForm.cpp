@@ -5,6 +5,7 @@
 #include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/ZadezText.h"
 
+#include "shared/data/ErrorMessage.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/ObFunc.h"
 
@@ -198,7 +199,10 @@ bool TMethodRowForm::Guarded(const std::function<void()>& work)
             ShowPageOf(edit);
             edit->setFocus();
         }
-        ShowErrorBox(error.Message);
+        if (error.Caption.isEmpty())
+            ShowErrorBox(error.Message);
+        else
+            ShowErrorMessage(error.Message, error.Caption);
     } catch (const Exception& error) {
         ShowErrorBox(error.Message);
     } catch (const std::exception& error) {

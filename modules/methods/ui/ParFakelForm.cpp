@@ -1,5 +1,7 @@
 #include "modules/methods/ui/ParFakelForm.h"
 
+#include "modules/methods/ui/FakelNomoForm.h"
+
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/core/MethodReports.h"
 #include "modules/methods/ui/MethodReport.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolBar>
 
 namespace methodbook {
@@ -59,6 +62,11 @@ TParFakelForm::TParFakelForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, 2, QStringLiteral("Относительная влажность, %"), QStringLiteral("OTNVL"));
     AddEdit(grid, 3, QStringLiteral("Влагосодержание, кг/кг"), QStringLiteral("VL"));
     AddEdit(grid, 4, QStringLiteral("Парциальное давление водяного пара, мм рт.ст."), QStringLiteral("PARD"));
+    auto* nomogram = new QPushButton(QStringLiteral("Номограмма"), air);
+    nomogram->setObjectName(QStringLiteral("SpeedButton1"));
+    nomogram->setToolTip(QStringLiteral("Номограмма определения влагосодержания и парциального давления водяного пара"));
+    connect(nomogram, &QPushButton::clicked, this, [this] { (new TFakelNomoForm(this))->show(); });
+    grid->addWidget(nomogram, 5, 1);
     columns->addWidget(air);
     Body->addLayout(columns);
 

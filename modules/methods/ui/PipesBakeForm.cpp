@@ -99,7 +99,7 @@ void TPipesBakeForm::Calculate()
     shares.FlueGas = sum(QStringLiteral("select sum(VOL) from PIPESBAKEZV where ID = :ID and TYPEFUEL = 3"));
     const QString refused = SmokeOvenShareErrors(shares);
     if (!refused.isEmpty())
-        throw ECalcInput(refused);
+        throw ECalcInput(refused, QString(), 0, QStringLiteral("Некорректные данные"));
     DM->ExecSQL(QStringLiteral("execute procedure PIPESBAKE_CALC(:ID)"), {Id(CalculationId())});
     TSmokeOvenInput input;
     input.Row = InputRow();
