@@ -18,16 +18,9 @@ using namespace methodbook;
 
 namespace plant_calc {
 
+using calc_test::Codes;
 using calc_test::Find;
 using calc_test::Row;
-
-std::vector<int> Codes(const TCalcOutput& out)
-{
-    std::vector<int> codes;
-    for (const TPollutantRow& row : out.Pollutants)
-        codes.push_back(row.Code);
-    return codes;
-}
 
 // The message of the stop a calculation makes; empty when it runs through.
 template <class F>

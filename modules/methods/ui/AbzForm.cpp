@@ -1,7 +1,7 @@
 #include "modules/methods/ui/AbzForm.h"
 
+#include "modules/methods/ui/InputPages.h"
 #include "modules/methods/ui/MethodReport.h"
-#include "modules/methods/ui/OprN2Form.h"
 #include "modules/methods/ui/PlantResults.h"
 
 #include "shared/data/ObFunc.h"
@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace methodbook {
@@ -19,16 +18,6 @@ namespace methodbook {
 namespace {
 
 constexpr int AsphaltMethod = 31;
-
-QGridLayout* abzPage(QTabWidget* pages, const QString& title)
-{
-    auto* widget = new QWidget(pages);
-    auto* grid = new QGridLayout(widget);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(12, 1);
-    pages->addTab(widget, title);
-    return grid;
-}
 
 const QString dustSql = QStringLiteral(
     "select KDZV, KDZV || ' ' || NAMEK as NAME from KLZAV where KDZV in ('2907', '2908', '2909') order by KDZV");
@@ -43,20 +32,19 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     Operation = std::make_unique<TRowLookup>(this, top, 0, QStringLiteral("Технологическая операция"),
                                              QStringLiteral("VAL"), QStringLiteral("TEHOP"));
     Body->addLayout(top);
-    Pages = new QTabWidget(this);
-    Pages->tabBar()->hide();
+    Pages = NewInputPages(this);
     Body->addWidget(Pages, 1);
     const auto dust = [this](QGridLayout* grid, int line, int index) {
         Dusts[index] = std::make_unique<TRowLookup>(this, grid, line, QStringLiteral("Вид пыли"), QStringLiteral("KDZV"),
                                                     QStringLiteral("KDZV"));
     };
 
-    QGridLayout* grid = abzPage(Pages, QStringLiteral("Смешивание"));
+    QGridLayout* grid = AddInputPage(Pages, QStringLiteral("Смешивание"));
     MixingPlant = std::make_unique<TRowLookup>(this, grid, 0, QStringLiteral("Тип смесительной установки"),
                                                QStringLiteral("TIP"), QStringLiteral("TIPOB"));
     AddEdit(grid, 1, QStringLiteral("Время работы оборудования, ч/год"), QStringLiteral("VR"));
 
-    grid = abzPage(Pages, QStringLiteral("Транспортирование"));
+    grid = AddInputPage(Pages, QStringLiteral("Транспортирование"));
     Materials[0] = std::make_unique<TRowLookup>(this, grid, 0, QStringLiteral("Материал"), QStringLiteral("VID"),
                                                 QStringLiteral("MAT"));
     dust(grid, 1, 0);
@@ -64,7 +52,7 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, 3, QStringLiteral("Ширина ленты транспортера, м"), QStringLiteral("SHTR"));
     AddEdit(grid, 4, QStringLiteral("Время работы оборудования, ч/год"), QStringLiteral("VR"));
 
-    grid = abzPage(Pages, QStringLiteral("Погрузка (разгрузка)"));
+    grid = AddInputPage(Pages, QStringLiteral("Погрузка (разгрузка)"));
     Materials[1] = std::make_unique<TRowLookup>(this, grid, 0, QStringLiteral("Материал"), QStringLiteral("VID"),
                                                 QStringLiteral("MAT"));
     Storage = std::make_unique<TRowLookup>(this, grid, 1, QStringLiteral("Вид хранения и складирования"),
@@ -78,7 +66,7 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, 6, QStringLiteral("Количество дней работы в году"), QStringLiteral("DAYYEAR"));
     AddEdit(grid, 7, QStringLiteral("Количество часов работы в сутки"), QStringLiteral("HOURDAY"));
 
-    grid = abzPage(Pages, QStringLiteral("Сжигание топлива"));
+    grid = AddInputPage(Pages, QStringLiteral("Сжигание топлива"));
     FuelType = std::make_unique<TRowLookup>(this, grid, 0, QStringLiteral("Вид топлива"), QStringLiteral("ID"),
                                             QStringLiteral("TYPETOPL"));
     Fuel = std::make_unique<TRowLookup>(this, grid, 1, QStringLiteral("Топливо"), QStringLiteral("ID"),
@@ -108,7 +96,7 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, 10, QStringLiteral("Количество дней работы в году"), QStringLiteral("DAYYEAR"));
     AddEdit(grid, 11, QStringLiteral("Количество часов работы в сутки"), QStringLiteral("HOURDAY"));
 
-    grid = abzPage(Pages, QStringLiteral("Выемка-погрузка"));
+    grid = AddInputPage(Pages, QStringLiteral("Выемка-погрузка"));
     dust(grid, 0, 2);
     Wind = std::make_unique<TRowLookup>(this, grid, 1, QStringLiteral("Скорость ветра"), QStringLiteral("P2"),
                                         QStringLiteral("P2"));
@@ -119,7 +107,7 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, 4, QStringLiteral("Количество перерабатываемой экскаватором породы, т/ч"), QStringLiteral("PORHOUR"));
     AddEdit(grid, 5, QStringLiteral("Время работы оборудования, ч/год"), QStringLiteral("VR"));
 
-    grid = abzPage(Pages, QStringLiteral("Бурение"));
+    grid = AddInputPage(Pages, QStringLiteral("Бурение"));
     dust(grid, 0, 3);
     AddEdit(grid, 1, QStringLiteral("Количество одновременно работающих буровых станков"), QStringLiteral("COUNTBUR"));
     AddEdit(grid, 2, QStringLiteral("Выделение пыли одним станком, г/ч"), QStringLiteral("COUNTP"));
@@ -131,7 +119,7 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, 4, QStringLiteral("Количество дней работы в году"), QStringLiteral("DAYYEAR"));
     AddEdit(grid, 5, QStringLiteral("Количество часов работы в сутки"), QStringLiteral("HOURDAY"));
 
-    grid = abzPage(Pages, QStringLiteral("Дробление"));
+    grid = AddInputPage(Pages, QStringLiteral("Дробление"));
     Crusher = std::make_unique<TRowLookup>(this, grid, 0, QStringLiteral("Дробильно-сортировочная установка"),
                                            QStringLiteral("KOD"), QStringLiteral("DROBOB"));
     AddChoice(grid, 1, QStringLiteral("Порода"), QStringLiteral("PORODA"),
@@ -306,12 +294,7 @@ void TAbzForm::ChoiceChanged(const QString& column)
 void TAbzForm::OpenSulphurCapture()
 {
     const double qr = Fuel->Of(QStringLiteral("QR"));
-    TOprN2Form dialog(this, Int(QStringLiteral("INDSH")), qr > 0 ? Fuel->Of(QStringLiteral("SR")) / qr : 0);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    SetValue(QStringLiteral("INDSH"), dialog.CurveIndex());
-    SetValue(QStringLiteral("N2"), dialog.Share() / 100.0);
-    PostRow();
+    AskSulphurCapture(*this, qr > 0 ? Fuel->Of(QStringLiteral("SR")) / qr : 0);
 }
 
 bool TAbzForm::CanCalculate() const
@@ -350,13 +333,9 @@ void TAbzForm::Calculate()
 
 void TAbzForm::PrintResults()
 {
-    ZVDSOpen();
     PrintMethodReport([&](TMethodReport& report) {
-        report.AddDataSet(Row.get(), 1);
+        RowAndResults(report, *this);
         PollutantVars(report, result_);
-        ZVDS.First();
-        report.AddDataSet(&ZVDS, 2);
-        report.SourceVars(*this);
         report.Var(QStringLiteral("TEHOP"), Operation->Name());
         switch (Int(QStringLiteral("TEHOP"))) {
         case AsphaltMixing: {

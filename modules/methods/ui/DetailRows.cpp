@@ -53,6 +53,10 @@ TDetailRows::~TDetailRows()
 
 void TDetailRows::Open(std::int64_t calculationId)
 {
+    Data->BeforePost = [calculationId](TDataSet* row) {
+        if (TField* id = row->FindField(QStringLiteral("ID")); id && id->IsNull())
+            id->SetAsVariant(QVariant::fromValue<qlonglong>(calculationId));
+    };
     OpenWithParams(Data.get(), {{QStringLiteral("ID"), QVariant::fromValue<qlonglong>(calculationId)}});
 }
 

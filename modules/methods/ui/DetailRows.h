@@ -34,6 +34,7 @@ public:
     TKVGrid* Grid;
     QAction *AddAct, *ChooseAct, *DelAct;
 
+    // Opens the rows of the calculation; a row posted without ID takes it.
     void Open(std::int64_t calculationId);
     bool HasRows() const { return Data->Active() && !Data->IsEmpty(); }
     // Asks "Удалить запись?" and deletes the current row on "Да".

@@ -46,10 +46,6 @@ TLacKrForm::TLacKrForm(TListRastForm* list, std::int64_t calculationId)
                                                  {QStringLiteral("RASKGG"), QStringLiteral("Расход ЛКМ, кг/год")}});
     Body->addWidget(Materials->Panel, 1);
     TkvIBDataSet* rows = Materials->Data.get();
-    rows->BeforePost = [this](TDataSet* row) {
-        if (TField* id = row->FindField(QStringLiteral("ID")); id && id->IsNull())
-            id->SetAsVariant(QVariant::fromValue<qlonglong>(CalculationId()));
-    };
     rows->AfterPost = [rows](TDataSet* row) {
         CommitRetaining(row);
         const QVariant material = rows->FieldByName(QStringLiteral("KOMP"))->AsVariant();

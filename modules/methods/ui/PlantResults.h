@@ -1,7 +1,8 @@
 #pragma once
 // What the process-plant method windows share about their results: a calculation replaces the
-// results of the calculation, keeping those written before a stop, and the print names each
-// pollutant's amounts after its code.
+// results of the calculation, keeping those written before a stop; the print opens with the input
+// row and the results and names each pollutant's amounts after its code; the degree of sulphur
+// capture in wet ash collectors is read off the nomogram into INDSH and N2 (a fraction).
 
 #include "modules/methods/core/MethodCalc.h"
 
@@ -10,6 +11,7 @@
 namespace methodbook {
 
 class TMethodReport;
+class TMethodRowForm;
 class TZadezDDEForm;
 
 // Empties the results, runs the calculation into Out and writes its pollutants, also when the
@@ -17,5 +19,10 @@ class TZadezDDEForm;
 void ReplaceResults(TZadezDDEForm& form, const TCalcOutput& out, const std::function<void()>& calculate);
 // "MOS<code>" and "MOG<code>": the g/s and t/year of each pollutant.
 void PollutantVars(TMethodReport& report, const TCalcOutput& out);
+// The input row as data set 1, the results as data set 2 and the emission source of the window.
+void RowAndResults(TMethodReport& report, TMethodRowForm& form);
+// Opens the nomogram with the row's curve and the reduced sulphur; on OK stores the curve and the
+// share read.
+void AskSulphurCapture(TMethodRowForm& form, double reducedSulphur);
 
 }   // namespace methodbook

@@ -107,12 +107,8 @@ void TSmokestackForm::Calculate()
 
 void TSmokestackForm::PrintResults()
 {
-    ZVDSOpen();
     PrintMethodReport([&](TMethodReport& report) {
-        report.AddDataSet(Row.get(), 1);
-        ZVDS.First();
-        report.AddDataSet(&ZVDS, 2);
-        report.SourceVars(*this);
+        RowAndResults(report, *this);
         report.Var(QStringLiteral("NUST"), Installation->Name());
         report.Var(QStringLiteral("NGAZ"), GasFuel->Name());
         report.Var(QStringLiteral("NJID"), LiquidFuel->Name());
@@ -176,12 +172,8 @@ void TVakuumForm::Calculate()
 
 void TVakuumForm::PrintResults()
 {
-    ZVDSOpen();
     PrintMethodReport([&](TMethodReport& report) {
-        report.AddDataSet(Row.get(), 1);
-        ZVDS.First();
-        report.AddDataSet(&ZVDS, 2);
-        report.SourceVars(*this);
+        RowAndResults(report, *this);
         report.Var(QStringLiteral("_Qi"), qi_);
         report.Var(QStringLiteral("_Ks"), ks_);
         report.Template(QStringLiteral("vakuum.dbr"));

@@ -3,7 +3,6 @@
 #include "modules/methods/core/BookData.h"
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/MethodReport.h"
-#include "modules/methods/ui/OprN2Form.h"
 #include "modules/methods/ui/PlantResults.h"
 #include "modules/methods/ui/SprKl.h"
 
@@ -106,10 +105,6 @@ TTBOForm::TTBOForm(TListRastForm* list, std::int64_t calculationId)
     Body->addLayout(columns, 1);
 
     TkvIBDataSet* rows = Components->Data.get();
-    rows->BeforePost = [this](TDataSet* row) {
-        if (TField* id = row->FindField(QStringLiteral("ID")); id && id->IsNull())
-            id->SetAsVariant(QVariant::fromValue<qlonglong>(CalculationId()));
-    };
     rows->AfterPost = [this](TDataSet* row) {
         CommitRetaining(row);
         componentPosted();
@@ -213,12 +208,7 @@ void TTBOForm::OpenSulphurCapture()
     const TWasteMix mix = CalcComposition();
     if (mix.Burnt.Q <= 0)
         return;
-    TOprN2Form dialog(this, Int(QStringLiteral("INDSH")), mix.Burnt.S / mix.Burnt.Q);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    SetValue(QStringLiteral("INDSH"), dialog.CurveIndex());
-    SetValue(QStringLiteral("N2"), dialog.Share() / 100.0);
-    PostRow();
+    AskSulphurCapture(*this, mix.Burnt.S / mix.Burnt.Q);
 }
 
 void TTBOForm::SetVanadium()

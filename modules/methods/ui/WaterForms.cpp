@@ -1,12 +1,12 @@
 #include "modules/methods/ui/WaterForms.h"
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/InputPages.h"
 #include "modules/methods/ui/MethodReport.h"
 #include "modules/methods/ui/PlantResults.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace methodbook {
@@ -16,26 +16,19 @@ namespace {
 constexpr int TreatmentMethod = 33;
 constexpr int RecycledWaterMethod = 34;
 
-QGridLayout* waterPage(QTabWidget* pages, const QString& title)
-{
-    auto* widget = new QWidget(pages);
-    auto* grid = new QGridLayout(widget);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(8, 1);
-    pages->addTab(widget, title);
-    return grid;
-}
-
 const QStringList sides = {QStringLiteral("открыт"), QStringLiteral("закрыт")};
 
 }   // namespace
 
 TWaterMethodForm::TWaterMethodForm(int method, TListRastForm* list, std::int64_t calculationId, const QString& caption,
-                                   const QString& table, const QString& helpFile)
+                                   const QString& table, const QString& helpFile, const QStringList& kinds)
     : TMethodRowForm(method, list, calculationId, caption, table, helpFile)
 {
-    Pages = new QTabWidget(this);
-    Pages->tabBar()->hide();
+    Top = new QGridLayout;
+    VidBox = AddChoice(Top, 0, QStringLiteral("Вид сооружения"), QStringLiteral("VID"), kinds);
+    Body->addLayout(Top);
+    Pages = NewInputPages(this);
+    Body->addWidget(Pages, 1);
 }
 
 void TWaterMethodForm::OpenWaterRow()
@@ -108,15 +101,11 @@ void TWaterMethodForm::PrintWater(const QString& templateName, const std::functi
 TFiltrationForm::TFiltrationForm(TListRastForm* list, std::int64_t calculationId)
     : TWaterMethodForm(TreatmentMethod, list, calculationId,
                        QStringLiteral("Расчет выбросов от очистных сооружений"), QStringLiteral("filtration"),
-                       QStringLiteral("Filtration"))
-{
-    auto* top = new QGridLayout;
-    VidBox = AddChoice(top, 0, QStringLiteral("Вид сооружения"), QStringLiteral("VID"),
+                       QStringLiteral("Filtration"),
                        {QStringLiteral("Нефтеловушки"), QStringLiteral("Объекты механической очистки"),
-                        QStringLiteral("Объекты биологической очистки")});
-    Body->addLayout(top);
-    Body->addWidget(Pages, 1);
-    QGridLayout* grid = waterPage(Pages, QStringLiteral("Нефтеловушки"));
+                        QStringLiteral("Объекты биологической очистки")})
+{
+    QGridLayout* grid = AddInputPage(Pages, QStringLiteral("Нефтеловушки"));
     TipBox = AddChoice(grid, 0, QStringLiteral("Система очистки"), QStringLiteral("TIP"),
                        {QStringLiteral("I система"), QStringLiteral("II система"),
                         QStringLiteral("сернисто-щелочных стоков")});
@@ -124,7 +113,7 @@ TFiltrationForm::TFiltrationForm(TListRastForm* list, std::int64_t calculationId
     AddEdit(grid, 2, QStringLiteral("Площадь поверхности, м2"), QStringLiteral("PL"));
     AddEdit(grid, 3, QStringLiteral("Степень укрытия поверхности, %"), QStringLiteral("STUKR"));
     AddEdit(grid, 4, QStringLiteral("Время работы, ч/год"), QStringLiteral("VR"));
-    grid = waterPage(Pages, QStringLiteral("Объекты очистки"));
+    grid = AddInputPage(Pages, QStringLiteral("Объекты очистки"));
     TipBox2 = AddChoice(grid, 0, QStringLiteral("Система очистки"), QStringLiteral("TIP"),
                         {QStringLiteral("I система"), QStringLiteral("II система")});
     Object = std::make_unique<TRowLookup>(this, grid, 1, QStringLiteral("Объект очистки"), QStringLiteral("ID"),
@@ -200,21 +189,16 @@ void TFiltrationForm::PrintResults()
 TWaterObForm::TWaterObForm(TListRastForm* list, std::int64_t calculationId)
     : TWaterMethodForm(RecycledWaterMethod, list, calculationId,
                        QStringLiteral("Расчет выбросов от блоков оборотного водоснабжения"), QStringLiteral("waterob"),
-                       QStringLiteral("WaterOb"))
+                       QStringLiteral("WaterOb"), {QStringLiteral("Нефтеотделители"), QStringLiteral("Градирни")})
 {
-    auto* top = new QGridLayout;
-    VidBox = AddChoice(top, 0, QStringLiteral("Вид сооружения"), QStringLiteral("VID"),
-                       {QStringLiteral("Нефтеотделители"), QStringLiteral("Градирни")});
-    System = std::make_unique<TRowLookup>(this, top, 1, QStringLiteral("Система"), QStringLiteral("TIP"),
+    System = std::make_unique<TRowLookup>(this, Top, 1, QStringLiteral("Система"), QStringLiteral("TIP"),
                                           QStringLiteral("TIP"));
-    Body->addLayout(top);
-    Body->addWidget(Pages, 1);
-    QGridLayout* grid = waterPage(Pages, QStringLiteral("Нефтеотделители"));
+    QGridLayout* grid = AddInputPage(Pages, QStringLiteral("Нефтеотделители"));
     AddChoice(grid, 0, QStringLiteral("Нефтеотделитель с боков"), QStringLiteral("ISZAKR"), sides);
     AddEdit(grid, 1, QStringLiteral("Площадь поверхности, м2"), QStringLiteral("PL"));
     AddEdit(grid, 2, QStringLiteral("Степень укрытия поверхности, %"), QStringLiteral("STUKR"));
     AddEdit(grid, 3, QStringLiteral("Время работы, ч/год"), QStringLiteral("VR"));
-    grid = waterPage(Pages, QStringLiteral("Градирни"));
+    grid = AddInputPage(Pages, QStringLiteral("Градирни"));
     AddEdit(grid, 0, QStringLiteral("Производительность градирен, м3/ч"), QStringLiteral("PR"));
     AddEdit(grid, 1, QStringLiteral("Время работы, ч/год"), QStringLiteral("VR"));
     OpenWaterRow();

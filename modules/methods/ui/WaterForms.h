@@ -7,10 +7,12 @@
 #include "modules/methods/ui/MethodRowForm.h"
 #include "modules/methods/ui/RowLookup.h"
 
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 class QComboBox;
+class QGridLayout;
 
 namespace methodbook {
 
@@ -20,9 +22,11 @@ class TMethodReport;
 class TWaterMethodForm : public TMethodRowForm
 {
 public:
+    // Kinds are the items of the kind box, above the pages.
     TWaterMethodForm(int method, TListRastForm* list, std::int64_t calculationId, const QString& caption,
-                     const QString& table, const QString& helpFile);
+                     const QString& table, const QString& helpFile, const QStringList& kinds);
 
+    QGridLayout* Top;    // the kind box and what stands beside it
     QComboBox* VidBox;   // the kind of the object
 
     const TWaterResult& LastResult() const { return result_; }
