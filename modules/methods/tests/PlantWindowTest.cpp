@@ -14,6 +14,9 @@
 #include "modules/methods/ui/TBOForm.h"
 #include "modules/methods/ui/WaterForms.h"
 
+#include "shared/forms/Vubor.h"
+#include "shared/grids/KVGrid.h"
+
 #include "platform/ui/DBEdit.h"
 
 #include <QAction>
@@ -153,6 +156,7 @@ TEST_F(PlantWindowTest, HouseholdWasteKeepsItsComponentsWithinAHundredAndPrintsT
 {
     Exec({"insert into SPRTBO (ID, NAME, C, H, O, N, S, A, W, QDG) values (1, 'Бумага', 40, 5, 30, 0.5, 0.5, 10, 14, 12)",
           "insert into SPRTBO (ID, NAME, C, H, O, N, S, A, W, QDG) values (2, 'Пищевые отходы', 20, 3, 10, 1, 0.5, 20, 40, 8)",
+          "insert into SPRTBO (ID, NAME, C, QDG) values (3, 'Пластмасса', 60, 30)",
           "insert into TBO (ID, B, O2, TR, T) values (7300000001, 2, 11, 200, 5000)"});
     TTBOForm window(nullptr, Calculation);
     EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("AUN")), 0.1);
@@ -167,6 +171,12 @@ TEST_F(PlantWindowTest, HouseholdWasteKeepsItsComponentsWithinAHundredAndPrintsT
     EXPECT_DOUBLE_EQ(window.ShareSum(), 100);
     EXPECT_EQ(Value(QStringLiteral("select PR from TBOKOMP where ID = %1 and KOMP = 2").arg(Calculation)), "30");
     EXPECT_EQ(components->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Пищевые отходы"));
+    // The picker offers only the components the calculation has not got yet.
+    TLookupList* list = nullptr;
+    window.Components->Grid->OnSelectedList(window.Components->Grid, list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(ListForm()->ListDS->RecordCount(), 1);
+    EXPECT_EQ(ListForm()->ListDS->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Пластмасса"));
 
     window.UpdateActions();
     EXPECT_TRUE(window.OpAct->isEnabled());

@@ -325,8 +325,6 @@ TAsphaltReference TAbzForm::reference() const
 
 void TAbzForm::Calculate()
 {
-    TakeTypedValues();
-    PostRow();
     result_ = TAsphaltResult();
     ReplaceResults(*this, result_, [this] { CalculateAsphalt(InputRow(), reference(), result_); });
 }

@@ -6,8 +6,10 @@
 
 namespace methodbook {
 
-void ReplaceResults(TZadezDDEForm& form, const TCalcOutput& out, const std::function<void()>& calculate)
+void ReplaceResults(TMethodRowForm& form, const TCalcOutput& out, const std::function<void()>& calculate)
 {
+    form.TakeTypedValues();
+    form.PostRow();
     form.ZVDSOpen();
     while (!form.ZVDS.IsEmpty())
         form.ZVDS.Delete();

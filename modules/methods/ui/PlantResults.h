@@ -12,11 +12,10 @@ namespace methodbook {
 
 class TMethodReport;
 class TMethodRowForm;
-class TZadezDDEForm;
 
-// Empties the results, runs the calculation into Out and writes its pollutants, also when the
-// calculation stops with an error (which then goes on to the caller).
-void ReplaceResults(TZadezDDEForm& form, const TCalcOutput& out, const std::function<void()>& calculate);
+// Posts what is typed into the row, empties the results, runs the calculation into Out and writes
+// its pollutants, also when the calculation stops with an error (which then goes on to the caller).
+void ReplaceResults(TMethodRowForm& form, const TCalcOutput& out, const std::function<void()>& calculate);
 // "MOS<code>" and "MOG<code>": the g/s and t/year of each pollutant.
 void PollutantVars(TMethodReport& report, const TCalcOutput& out);
 // The input row as data set 1, the results as data set 2 and the emission source of the window.

@@ -92,8 +92,6 @@ bool TSmokestackForm::CanCalculate() const
 
 void TSmokestackForm::Calculate()
 {
-    TakeTypedValues();
-    PostRow();
     TSmokestackReference ref;
     ref.EkvJ = LiquidFuel->Of(QStringLiteral("EKV"));
     ref.EkvG = GasFuel->Of(QStringLiteral("EKV"));
@@ -157,8 +155,6 @@ bool TVakuumForm::CanCalculate() const
 
 void TVakuumForm::Calculate()
 {
-    TakeTypedValues();
-    PostRow();
     group_ = VacuumGroup(Int(QStringLiteral("GRP")), Value(QStringLiteral("COUNTS")));
     qi_ = ks_ = 0;
     for (const QVariantMap& row : groups_)

@@ -226,8 +226,6 @@ bool TTBOForm::CanCalculate() const
 
 void TTBOForm::Calculate()
 {
-    TakeTypedValues();
-    PostRow();
     result_ = THouseholdWasteResult();
     ReplaceResults(*this, result_, [this] { CalculateHouseholdWaste(InputRow(), CalcComposition(), result_); });
 }

@@ -160,8 +160,6 @@ bool TFiltrationForm::CanCalculate() const
 
 void TFiltrationForm::Calculate()
 {
-    TakeTypedValues();
-    PostRow();
     const double k1 = CoverageCoefficient(Int(QStringLiteral("STUKR")));
     const double k3 = Object->Of(QStringLiteral("K3"));
     ReplaceResults(*this, result_, [&] { result_ = CalculateTreatment(InputRow(), k1, k3, Composition()); });
@@ -226,8 +224,6 @@ bool TWaterObForm::CanCalculate() const
 
 void TWaterObForm::Calculate()
 {
-    TakeTypedValues();
-    PostRow();
     const bool towers = Int(QStringLiteral("VID")) == RecycledCoolingTowers;
     const double qi = System->Of(towers ? QStringLiteral("Q2") : QStringLiteral("Q1"));
     const double k1 = towers ? 0 : CoverageCoefficient(Int(QStringLiteral("STUKR")));
