@@ -60,6 +60,15 @@ void TDetailRows::Open(std::int64_t calculationId)
     OpenWithParams(Data.get(), {{QStringLiteral("ID"), QVariant::fromValue<qlonglong>(calculationId)}});
 }
 
+void TDetailRows::PostPending()
+{
+    try {
+        if (IsEditing(Data.get()))
+            Data->Post();
+    } catch (...) {
+    }
+}
+
 void TDetailRows::DeleteCurrent()
 {
     if (!HasRows() && Data->State() != dsInsert)

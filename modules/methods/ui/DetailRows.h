@@ -39,6 +39,8 @@ public:
     bool HasRows() const { return Data->Active() && !Data->IsEmpty(); }
     // Asks "Удалить запись?" and deletes the current row on "Да".
     void DeleteCurrent();
+    // Posts a row being edited, as the window closes; a failure is left unreported.
+    void PostPending();
 
 private:
     QWidget* owner_;

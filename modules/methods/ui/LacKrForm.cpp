@@ -83,6 +83,12 @@ void TLacKrForm::ChoiceChanged(const QString& column)
         EnableColumn(QStringLiteral("DLVOZ"), Int(column) != PaintDrying);
 }
 
+void TLacKrForm::done(int result)
+{
+    Materials->PostPending();
+    TMethodRowForm::done(result);
+}
+
 bool TLacKrForm::CanCalculate() const
 {
     return Value(QStringLiteral("SPOKR")) > 0 && Materials->HasRows();

@@ -27,6 +27,7 @@ protected:
     void PrintResults() override;
     bool CanCalculate() const override;
     void ChoiceChanged(const QString& column) override;
+    void done(int result) override;
 
 private:
     std::vector<TPaintMaterial> materials() const;

@@ -125,6 +125,10 @@ TTBOForm::TTBOForm(TListRastForm* list, std::int64_t calculationId)
                            {"DOPTOP", 0}});
     });
     Row->PostAfterEdit = true;
+    Row->AfterPost = [this, commit = Row->AfterPost](TDataSet* row) {
+        commit(row);
+        showFuelInputs();   // the fuel's share and choice decide the vanadium action
+    };
     Components->Open(CalculationId());
     Fuel->Fill(QStringLiteral("select ID, NAME, C, H, O, N, S, A, W, QDG, ISGAZ from SPRTBOTOPL order by NAME"));
     RefreshControls();
@@ -217,6 +221,12 @@ void TTBOForm::SetVanadium()
         SetValue(QStringLiteral("GV"), *gv);
         PostRow();
     }
+}
+
+void TTBOForm::done(int result)
+{
+    Components->PostPending();
+    TMethodRowForm::done(result);
 }
 
 bool TTBOForm::CanCalculate() const

@@ -40,6 +40,7 @@ protected:
     void PrintResults() override;
     bool CanCalculate() const override;
     void ChoiceChanged(const QString& column) override;
+    void done(int result) override;
 
 private:
     void componentPosted();
