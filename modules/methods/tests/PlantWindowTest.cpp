@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace plant_window {
 
@@ -191,6 +193,16 @@ TEST_F(PlantWindowTest, HouseholdWasteKeepsItsComponentsWithinAHundredAndPrintsT
     Exec({"execute procedure COPYMETODICS(17, 7300000001, 7300000002)"});
     EXPECT_EQ(Value(QStringLiteral("select count(*) from TBOKOMP where ID = 7300000002")), "2");
     EXPECT_EQ(Value(QStringLiteral("select B from TBO where ID = 7300000002")), "2");
+
+    // Deleting a component asks first; only "Да" deletes, and the sum follows.
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.Components->DelAct->trigger();
+    EXPECT_EQ(seen.Text, QStringLiteral("Удалить запись?"));
+    EXPECT_DOUBLE_EQ(window.ShareSum(), 100);
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    window.Components->DelAct->trigger();
+    EXPECT_DOUBLE_EQ(window.ShareSum(), 70);
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 

@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/BookData.h"
 #include "modules/methods/ui/OlderGrid.h"
+#include "modules/methods/ui/SprKl.h"
 
 #include "shared/grids/KVGrid.h"
 
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -43,6 +45,16 @@ TDetailRows::TDetailRows(QWidget* owner, const QString& caption, const QString& 
         Grid->ShowLookupList();
     });
     QObject::connect(DelAct, &QAction::triggered, owner, [this] { DeleteCurrent(); });
+    RunOnKeys(
+        Grid, {Qt::Key_Return, Qt::Key_Enter, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)},
+        [this] { return !Grid->EditorMode() && HasRows(); }, [this] { Grid->ShowLookupList(); });
+    auto* idle = new QTimer(Panel);
+    QObject::connect(idle, &QTimer::timeout, Panel, [this] {
+        const bool rows = HasRows() || Data->State() == dsInsert;
+        ChooseAct->setEnabled(rows && !Grid->ReadOnly);
+        DelAct->setEnabled(rows);
+    });
+    idle->start(300);
 }
 
 TDetailRows::~TDetailRows()
