@@ -10,6 +10,7 @@
 
 #include "modules/methods/ui/AbzForm.h"
 #include "modules/methods/ui/LacKrForm.h"
+#include "modules/methods/ui/OprN2Form.h"
 #include "modules/methods/ui/RefineryForms.h"
 #include "modules/methods/ui/TBOForm.h"
 #include "modules/methods/ui/WaterForms.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -79,6 +81,19 @@ TEST_F(PlantWindowTest, AsphaltPlantShowsItsOperationAndKeepsOnlyTheNewOperation
     window.CalcAct->trigger();
     EXPECT_EQ(Codes(), QStringLiteral("301,328,330,337,2904"));
     SavePicture(&window, "asphalt-window.png");
+
+    // Wet collectors: the nomogram reads the fuel's S/Q into N2 as a fraction; unticking clears it.
+    auto* wet = window.findChild<QCheckBox*>(QStringLiteral("ISMOKRZVCheck"));
+    ASSERT_NE(wet, nullptr);
+    wet->setChecked(true);
+    EXPECT_FALSE(window.N2Panel->isHidden());
+    WhenModal([](QWidget* dialog) { static_cast<TOprN2Form*>(dialog)->Button1->click(); });
+    window.SeraButton->click();
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("N2")), 0.05);
+    EXPECT_EQ(window.Int(QStringLiteral("INDSH")), 0);
+    wet->setChecked(false);
+    EXPECT_TRUE(window.N2Panel->isHidden());
+    EXPECT_DOUBLE_EQ(window.Value(QStringLiteral("N2")), 0);
 
     window.Operation->Choose(IndexOf(*window.Operation, QStringLiteral("VAL"), 8));
     EXPECT_EQ(window.Pages->currentIndex(), 6);

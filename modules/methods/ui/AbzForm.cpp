@@ -84,15 +84,12 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     Kno2Box->addItems(AsphaltProductivities());
     grid->addWidget(new QLabel(QStringLiteral("Производительность, т/ч"), this), 7, 0);
     grid->addWidget(Kno2Box, 7, 1);
-    grid->addWidget(AddFlag(QStringLiteral("Мокрые золоуловители"), QStringLiteral("ISMOKRZV")), 8, 0, 1, 2);
-    N2Panel = new QWidget(this);
-    auto* n2 = new QGridLayout(N2Panel);
-    n2->setContentsMargins(0, 0, 0, 0);
-    AddEdit(n2, 0, QStringLiteral("Доля оксидов серы, улавливаемых в мокром золоуловителе"), QStringLiteral("N2"));
-    SeraButton = new QPushButton(QStringLiteral("..."), N2Panel);
-    SeraButton->setObjectName(QStringLiteral("SeraButton"));
-    n2->addWidget(SeraButton, 0, 2);
-    grid->addWidget(N2Panel, 9, 0, 1, 3);
+    const TWetCollector collector = AddWetCollector(*this, grid, 8, [this]() -> std::optional<double> {
+        const double qr = Fuel->Of(QStringLiteral("QR"));
+        return qr > 0 ? Fuel->Of(QStringLiteral("SR")) / qr : 0;
+    });
+    N2Panel = collector.Panel;
+    SeraButton = collector.Button;
     AddEdit(grid, 10, QStringLiteral("Количество дней работы в году"), QStringLiteral("DAYYEAR"));
     AddEdit(grid, 11, QStringLiteral("Количество часов работы в сутки"), QStringLiteral("HOURDAY"));
 
@@ -162,7 +159,6 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
             PostRow();
         });
     });
-    connect(SeraButton, &QPushButton::clicked, this, [this] { Guarded([this] { OpenSulphurCapture(); }); });
     ShowOperation();
     RefreshControls();
     resize(760, 520);
@@ -289,12 +285,6 @@ void TAbzForm::ChoiceChanged(const QString& column)
         PostRow();
         UpdateFuelControls();
     }
-}
-
-void TAbzForm::OpenSulphurCapture()
-{
-    const double qr = Fuel->Of(QStringLiteral("QR"));
-    AskSulphurCapture(*this, qr > 0 ? Fuel->Of(QStringLiteral("SR")) / qr : 0);
 }
 
 bool TAbzForm::CanCalculate() const

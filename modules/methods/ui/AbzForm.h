@@ -42,7 +42,6 @@ public:
     void ShowOperation();
     void ChooseMaterial(int index, int page);
     void UpdateFuelControls();
-    void OpenSulphurCapture();
 
 protected:
     void Calculate() override;

@@ -7,6 +7,11 @@
 #include "modules/methods/core/MethodCalc.h"
 
 #include <functional>
+#include <optional>
+
+class QGridLayout;
+class QPushButton;
+class QWidget;
 
 namespace methodbook {
 
@@ -20,8 +25,15 @@ void ReplaceResults(TMethodRowForm& form, const TCalcOutput& out, const std::fun
 void PollutantVars(TMethodReport& report, const TCalcOutput& out);
 // The input row as data set 1, the results as data set 2 and the emission source of the window.
 void RowAndResults(TMethodReport& report, TMethodRowForm& form);
-// Opens the nomogram with the row's curve and the reduced sulphur; on OK stores the curve and the
-// share read.
-void AskSulphurCapture(TMethodRowForm& form, double reducedSulphur);
+// The check box "Мокрые золоуловители" (ISMOKRZV) on the line and under it the panel of N2, whose
+// button opens the nomogram with the row's curve and the reduced sulphur ReducedSulphur gives (none:
+// the nomogram stays shut); on OK the curve and the share read are stored in INDSH and N2.
+struct TWetCollector
+{
+    QWidget* Panel;
+    QPushButton* Button;
+};
+TWetCollector AddWetCollector(TMethodRowForm& form, QGridLayout* grid, int line,
+                              std::function<std::optional<double>()> reducedSulphur);
 
 }   // namespace methodbook

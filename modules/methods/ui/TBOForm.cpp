@@ -47,15 +47,15 @@ TTBOForm::TTBOForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, line++, QStringLiteral("Время работы установки, ч/год"), QStringLiteral("T"));
     AddEdit(grid, line++, QStringLiteral("Доля твердых частиц, улавливаемых в золоуловителях"), QStringLiteral("N3"));
     AddEdit(grid, line++, QStringLiteral("Доля золы в уносе"), QStringLiteral("AUN"));
-    grid->addWidget(AddFlag(QStringLiteral("Мокрые золоуловители"), QStringLiteral("ISMOKRZV")), line++, 0, 1, 2);
-    N2Panel = new QWidget(plant);
-    auto* n2 = new QGridLayout(N2Panel);
-    n2->setContentsMargins(0, 0, 0, 0);
-    AddEdit(n2, 0, QStringLiteral("Доля оксидов серы, улавливаемых в мокром золоуловителе"), QStringLiteral("N2"));
-    SeraButton = new QPushButton(QStringLiteral("..."), N2Panel);
-    SeraButton->setObjectName(QStringLiteral("SeraButton"));
-    n2->addWidget(SeraButton, 0, 2);
-    grid->addWidget(N2Panel, line++, 0, 1, 3);
+    const TWetCollector collector = AddWetCollector(*this, grid, line, [this]() -> std::optional<double> {
+        const TWasteMix mix = CalcComposition();
+        if (mix.Burnt.Q <= 0)
+            return std::nullopt;
+        return mix.Burnt.S / mix.Burnt.Q;
+    });
+    line += 2;
+    N2Panel = collector.Panel;
+    SeraButton = collector.Button;
     AddEdit(grid, line++, QStringLiteral("Доля оксидов серы, связываемых летучей золой"), QStringLiteral("N1"));
     AddEdit(grid, line++, QStringLiteral("Потери тепла от химической неполноты сгорания q3, %"), QStringLiteral("Q3"));
     AddEdit(grid, line++, QStringLiteral("Потери тепла от механической неполноты сгорания q4, %"), QStringLiteral("Q4"));
@@ -134,7 +134,6 @@ TTBOForm::TTBOForm(TListRastForm* list, std::int64_t calculationId)
     RefreshControls();
     showSum();
     showFuelInputs();
-    connect(SeraButton, &QPushButton::clicked, this, [this] { Guarded([this] { OpenSulphurCapture(); }); });
     connect(VanAct, &QAction::triggered, this, [this] { Guarded([this] { SetVanadium(); }); });
     resize(1000, 600);
 }
@@ -205,14 +204,6 @@ TWasteMix TTBOForm::CalcComposition() const
             fuel->Consumption.emplace_back(row.value(QStringLiteral("Q")).toDouble(), row.value(QStringLiteral("X")).toDouble());
     }
     return WasteMix(components, fuel);
-}
-
-void TTBOForm::OpenSulphurCapture()
-{
-    const TWasteMix mix = CalcComposition();
-    if (mix.Burnt.Q <= 0)
-        return;
-    AskSulphurCapture(*this, mix.Burnt.S / mix.Burnt.Q);
 }
 
 void TTBOForm::SetVanadium()

@@ -32,7 +32,6 @@ public:
     // Whether the additional fuel takes part in the burning.
     bool FuelCounts() const;
     TWasteMix CalcComposition() const;
-    void OpenSulphurCapture();
     void SetVanadium();
 
 protected:
