@@ -79,11 +79,8 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     Boiler = std::make_unique<TRowLookup>(this, grid, 5, QStringLiteral("Доля ванадия, оседающего в котле"),
                                           QStringLiteral("NOC"), QStringLiteral("NOC"));
     AddEdit(grid, 6, QStringLiteral("Снижение оксидов азота техническими мероприятиями"), QStringLiteral("KFB"));
-    Kno2Box = new QComboBox(this);
-    Kno2Box->setObjectName(QStringLiteral("Kno2Box"));
-    Kno2Box->addItems(AsphaltProductivities());
-    grid->addWidget(new QLabel(QStringLiteral("Производительность, т/ч"), this), 7, 0);
-    grid->addWidget(Kno2Box, 7, 1);
+    Kno2Box = AddValueBox(this, grid, 7, QStringLiteral("Производительность, т/ч"), QStringLiteral("KNO2"),
+                          AsphaltProductivities(), AsphaltNitrogenFactor);
     const TWetCollector collector = AddWetCollector(*this, grid, 8, [this]() -> std::optional<double> {
         const double qr = Fuel->Of(QStringLiteral("QR"));
         return qr > 0 ? Fuel->Of(QStringLiteral("SR")) / qr : 0;
@@ -108,11 +105,8 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
     dust(grid, 0, 3);
     AddEdit(grid, 1, QStringLiteral("Количество одновременно работающих буровых станков"), QStringLiteral("COUNTBUR"));
     AddEdit(grid, 2, QStringLiteral("Выделение пыли одним станком, г/ч"), QStringLiteral("COUNTP"));
-    PulBox = new QComboBox(this);
-    PulBox->setObjectName(QStringLiteral("PulBox"));
-    PulBox->addItems(AsphaltCleanings());
-    grid->addWidget(new QLabel(QStringLiteral("Система пылеочистки"), this), 3, 0);
-    grid->addWidget(PulBox, 3, 1);
+    PulBox = AddValueBox(this, grid, 3, QStringLiteral("Система пылеочистки"), QStringLiteral("NPO"), AsphaltCleanings(),
+                         AsphaltCleaningEfficiency);
     AddEdit(grid, 4, QStringLiteral("Количество дней работы в году"), QStringLiteral("DAYYEAR"));
     AddEdit(grid, 5, QStringLiteral("Количество часов работы в сутки"), QStringLiteral("HOURDAY"));
 
@@ -147,18 +141,6 @@ TAbzForm::TAbzForm(TListRastForm* list, std::int64_t calculationId)
             Fuel->Show();
         UpdateFuelControls();
     };
-    connect(Kno2Box, &QComboBox::activated, this, [this](int index) {
-        Guarded([&] {
-            SetValue(QStringLiteral("KNO2"), AsphaltNitrogenFactor(index));
-            PostRow();
-        });
-    });
-    connect(PulBox, &QComboBox::activated, this, [this](int index) {
-        Guarded([&] {
-            SetValue(QStringLiteral("NPO"), AsphaltCleaningEfficiency(index));
-            PostRow();
-        });
-    });
     ShowOperation();
     RefreshControls();
     resize(760, 520);

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 
 namespace methodbook {
 
@@ -43,11 +42,8 @@ TSmokestackForm::TSmokestackForm(TListRastForm* list, std::int64_t calculationId
               {QStringLiteral("по результатам анализа"), QStringLiteral("по приближенной формуле")});
     AddEdit(grid, line++, QStringLiteral("Содержание оксидов ванадия, г/т"), QStringLiteral("SODVAN"));
     AddEdit(grid, line++, QStringLiteral("Содержание серы в мазуте, % масс"), QStringLiteral("SODSMAZ"));
-    KFVanBox = new QComboBox(this);
-    KFVanBox->setObjectName(QStringLiteral("KFVanBox"));
-    KFVanBox->addItems(SmokestackSettlings());
-    grid->addWidget(new QLabel(QStringLiteral("Коэффициент оседания оксидов ванадия"), this), line, 0);
-    grid->addWidget(KFVanBox, line++, 1);
+    KFVanBox = AddValueBox(this, grid, line++, QStringLiteral("Коэффициент оседания оксидов ванадия"),
+                           QStringLiteral("KFOSVAN"), SmokestackSettlings(), SmokestackSettling);
     AddEdit(grid, line++, QStringLiteral("Доля твердых частиц продуктов сгорания жидкого топлива"),
             QStringLiteral("DOLITV"));
     Body->addWidget(inputs);
@@ -59,12 +55,6 @@ TSmokestackForm::TSmokestackForm(TListRastForm* list, std::int64_t calculationId
     GasFuel->Fill(QStringLiteral("select ID, NAME, EKV from SMOKESTACKEKV where VID = 0 order by ID"));
     LiquidFuel->Fill(QStringLiteral("select ID, NAME, EKV from SMOKESTACKEKV where VID = 1 order by ID"));
     KFVanBox->setCurrentIndex(SmokestackSettlingOf(Value(QStringLiteral("KFOSVAN"))));
-    connect(KFVanBox, &QComboBox::activated, this, [this](int item) {
-        Guarded([&] {
-            SetValue(QStringLiteral("KFOSVAN"), SmokestackSettling(item));
-            PostRow();
-        });
-    });
     RefreshControls();
     showVanadiumInputs();
     resize(680, 520);

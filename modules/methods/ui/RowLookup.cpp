@@ -58,4 +58,21 @@ void TRowLookup::Choose(int index)
         Changed();
 }
 
+QComboBox* AddValueBox(TMethodRowForm* form, QGridLayout* layout, int line, const QString& label, const QString& column,
+                       const QStringList& items, std::function<double(int)> valueOf)
+{
+    auto* box = new QComboBox(form);
+    box->setObjectName(column + QStringLiteral("Box"));
+    box->addItems(items);
+    layout->addWidget(new QLabel(label, form), line, 0);
+    layout->addWidget(box, line, 1);
+    QObject::connect(box, &QComboBox::activated, form, [form, column, valueOf = std::move(valueOf)](int item) {
+        form->Guarded([&] {
+            form->SetValue(column, valueOf(item));
+            form->PostRow();
+        });
+    });
+    return box;
+}
+
 }   // namespace methodbook

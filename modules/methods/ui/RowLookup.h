@@ -1,8 +1,10 @@
 #pragma once
 // A box of a method window that shows the rows of a reference list by their NAME and keeps the
-// chosen row's key in a column of the window's row; the window reads the chosen row's values.
+// chosen row's key in a column of the window's row; the window reads the chosen row's values. And a
+// box of fixed items that stand for values of a column.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <vector>
@@ -43,5 +45,11 @@ private:
     TMethodRowForm* form_;
     QString key_, column_;
 };
+
+// A box whose items stand each for a value of the column (a coefficient by what it means):
+// choosing an item stores ValueOf(item) and posts the row. The window shows the item of a stored
+// value itself.
+QComboBox* AddValueBox(TMethodRowForm* form, QGridLayout* layout, int line, const QString& label, const QString& column,
+                       const QStringList& items, std::function<double(int)> valueOf);
 
 }   // namespace methodbook
