@@ -33,11 +33,7 @@ TWaterMethodForm::TWaterMethodForm(int method, TListRastForm* list, std::int64_t
 
 void TWaterMethodForm::OpenWaterRow()
 {
-    OpenRow([this] {
-        DefaultWhereEmpty({{"VID", 0}, {"TIP", 0}, {"ISZAKR", 0}});
-        if (!IsNull(QStringLiteral("STUKR")))
-            SetValue(QStringLiteral("STUKR"), CoverageStep(Int(QStringLiteral("STUKR"))));
-    });
+    OpenRow([this] { DefaultWhereEmpty({{"VID", 0}, {"TIP", 0}, {"ISZAKR", 0}}); });
     const auto before = Row->BeforePost;
     Row->BeforePost = [before](TDataSet* row) {
         before(row);
