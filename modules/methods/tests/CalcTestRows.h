@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace calc_test {
 
@@ -14,6 +15,15 @@ inline methodbook::TInputRow Row(std::initializer_list<std::pair<const char*, do
     for (const auto& [name, value] : values)
         row.Set(QString::fromLatin1(name), value);
     return row;
+}
+
+// The pollutant codes in the order they were written.
+inline std::vector<int> Codes(const methodbook::TCalcOutput& out)
+{
+    std::vector<int> codes;
+    for (const methodbook::TPollutantRow& row : out.Pollutants)
+        codes.push_back(row.Code);
+    return codes;
 }
 
 inline const methodbook::TPollutantRow* Find(const methodbook::TCalcOutput& out, int code)

@@ -19,16 +19,9 @@ using namespace methodbook;
 
 namespace flares_calc {
 
+using calc_test::Codes;
 using calc_test::Find;
 using calc_test::Row;
-
-std::vector<int> Codes(const TCalcOutput& out)
-{
-    std::vector<int> codes;
-    for (const TPollutantRow& row : out.Pollutants)
-        codes.push_back(row.Code);
-    return codes;
-}
 
 // ---- flare ----
 

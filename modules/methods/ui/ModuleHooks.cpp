@@ -10,6 +10,7 @@
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
+#include "modules/methods/ui/PlantWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/TankWindows.h"
 
@@ -40,6 +41,7 @@ void InstallModuleHooks()
     RegisterTankWindows();
     RegisterCarParkWindows();
     RegisterGalvanicWindows();
+    RegisterPlantWindows();
     RegisterExternalMethods();
     InstallImportWindow();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});

@@ -338,6 +338,11 @@ void TSprKlForm::PickOnEnter(TKVGrid* grid, std::function<bool()> applies)
 void TSprKlForm::OnKey(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies,
                        std::function<void()> action)
 {
+    RunOnKeys(widget, std::move(keys), std::move(applies), std::move(action));
+}
+
+void RunOnKeys(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies, std::function<void()> action)
+{
     widget->installEventFilter(new TKeyHook(widget, std::move(keys), std::move(applies), std::move(action)));
 }
 

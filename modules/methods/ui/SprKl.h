@@ -121,6 +121,9 @@ void OnResize(QWidget* widget, std::function<void()> fit);
 // back for the other lines. Set before the data set opens.
 void CreateRowOnFirstPost(TkvIBDataSet* dataSet, std::function<bool(TDataSet*)> isNew);
 
+// The keys on the widget (not on its cell editor) run the action when it applies; an error of the
+// action is shown.
+void RunOnKeys(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies, std::function<void()> action);
 // The module's picker for the target's field pair ("TARGET,SOURCE") over select, with the select's
 // parameters bound by name.
 TLookupList* PickerList(TDataSource* target, const QString& fieldPair, const QString& displayFields,
