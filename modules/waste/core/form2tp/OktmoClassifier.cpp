@@ -74,7 +74,7 @@ TNamedSql OktmoSearchSelect(const QString& text, int kind)
 TNamedSql OktmoConditionSelect(const QString& condition)
 {
     const TFilterCondition parsed = ParseFilterCondition(condition, TableFilterNames(DM->MainDB, QStringLiteral("KLOKTMO")));
-    return {Columns + QLatin1Char('(') + parsed.Sql + QLatin1Char(')') + Order, parsed.Values};
+    return {Columns + QStringLiteral("TER <> '0' and (") + parsed.Sql + QLatin1Char(')') + Order, parsed.Values};
 }
 
 TNamedSql OktmoCodeSelect(const QString& code)
