@@ -27,14 +27,14 @@ QString Column(const TDataSet* set, const char* name)
 
 using TRow = QHash<QString, QVariant>;
 
-QList<TRow> Rows(const QString& sql, const QVariantList& params)
+QList<TRow> Rows(const TNamedSql& select)
 {
     QList<TRow> rows;
     TIBSQL query(&DM->MainDB, &DM->MainTR);
-    query.SetSQL(sql);
+    query.SetSQL(select.Sql);
     query.Prepare();
-    for (int i = 0; i < params.size(); ++i)
-        query.Params(i).SetAsVariant(params[i]);
+    for (const auto& [name, value] : select.Params)
+        query.ParamByName(name).SetAsVariant(value);
     for (query.ExecQuery(); !query.Eof(); query.Next()) {
         TRow row;
         for (int i = 0; i < query.FieldCount(); ++i)
@@ -51,19 +51,64 @@ QString S(const TRow& row, const char* column)
 }
 
 // The region condition of the reports: every region when REG is empty or "0".
-QString RegionCondition(const QString& region, QVariantList& params)
-{
-    if (region.isEmpty() || region == QLatin1String("0"))
-        return QString();
-    params << region;
-    return QStringLiteral(" and REG starting with ?");
-}
-
 constexpr const char* LineAmounts[] = {"NALOTX", "FACTOB",   "KOLOTX",   "KOLOTXIMP", "ISPOTX",
                                        "SOTX",   "DRPRED",   "DRPREDISP", "DRPREDOB", "DRPREDHR",
                                        "DRPREDZAH", "OBRAZM", "OBRAZMHR", "OBRAZMZAH", "ENDOTX"};
 
+bool AllRegions(const QString& region)
+{
+    return region.isEmpty() || region == QLatin1String("0");
+}
+
 }   // namespace
+
+TNamedSql FederalListSelect(int year, const QString& region, bool groupByInn, const QString& order, bool descending)
+{
+    TNamedSql select;
+    const QString regionNumber =
+        AllRegions(region) ? QString() : QStringLiteral(" and R.REG starting with :REG");
+    select.Sql = QStringLiteral("select distinct O2TPR1.KODP, B0002.OKPO, B0002.SNAZ, B0002.INN, B0002.OKOH, B0002.OKOH1, "
+                                "B0002.ADR, (select first 1 R.REG_NMB from O2TPR2 R where R.KODP = O2TPR1.KODP and "
+                                "R.YEAR_ = :YEAR") +
+                 regionNumber +
+                 QStringLiteral(") REG_NMB from O2TPR1 left join B0002 on B0002.KOD = O2TPR1.KODP "
+                                "where GNV(O2TPR1.PQ) = 0 and O2TPR1.YEAR_ = :YEAR");
+    select.Params.append({QStringLiteral("YEAR"), year});
+    if (!AllRegions(region)) {
+        select.Sql += QStringLiteral(" and O2TPR1.REG starting with :REG");
+        select.Params.append({QStringLiteral("REG"), region});
+    }
+    if (groupByInn)
+        select.Sql += QStringLiteral(" and GETNUMVALUE(O2TPR1.FLAGEXPORT) <> 1");
+    static const QStringList orders{QStringLiteral("SNAZ"), QStringLiteral("OKPO"), QStringLiteral("INN"),
+                                    QStringLiteral("OKOH1"), QStringLiteral("OKOH")};
+    if (orders.contains(order.toUpper()))
+        select.Sql += QStringLiteral(" order by ") + order.toUpper() + (descending ? QStringLiteral(" desc") : QString());
+    return select;
+}
+
+TNamedSql FederalLinesSelect(const QString& kodp, int year, const QString& region)
+{
+    TNamedSql select{QStringLiteral("select * from O2TPR1 where KODP = :KODP and GNV(PQ) = 0 and YEAR_ = :YEAR"),
+                     {{QStringLiteral("KODP"), kodp}, {QStringLiteral("YEAR"), year}}};
+    if (!AllRegions(region)) {
+        select.Sql += QStringLiteral(" and REG starting with :REG");
+        select.Params.append({QStringLiteral("REG"), region});
+    }
+    select.Sql += QStringLiteral(" order by ID");
+    return select;
+}
+
+TNamedSql FederalObjectsSelect(const QString& kodp, int year, const QString& region)
+{
+    TNamedSql select{QStringLiteral("select * from O2TPR2 where KODP = :KODP and YEAR_ = :YEAR"),
+                     {{QStringLiteral("KODP"), kodp}, {QStringLiteral("YEAR"), year}}};
+    if (!AllRegions(region)) {
+        select.Sql += QStringLiteral(" and REG starting with :REG");
+        select.Params.append({QStringLiteral("REG"), region});
+    }
+    return select;
+}
 
 QString F2tpFederalCheck(TDataSet* card, TDataSet* objects, TDataSet* lines)
 {
@@ -184,13 +229,10 @@ QString ExportFederalDbf(const TFederalExport& e)
     }
 
     for (const QString& kodp : e.Codes) {
-        QVariantList params{kodp};
-        const QList<TRow> cards = Rows(QStringLiteral("select * from B0002 where KOD = ?"), params);
+        const QList<TRow> cards =
+            Rows({QStringLiteral("select * from B0002 where KOD = :KOD"), {{QStringLiteral("KOD"), kodp}}});
         const TRow card = cards.isEmpty() ? TRow() : cards.first();
-        params << e.Year;
-        const QString region = RegionCondition(e.Region, params);
-        const QList<TRow> objectRows =
-            Rows(QStringLiteral("select KOLOB, KOLOBNO, PLOB from O2TPR2 where KODP = ? and YEAR_ = ?") + region, params);
+        const QList<TRow> objectRows = Rows(FederalObjectsSelect(kodp, e.Year, e.Region));
         const TRow objects = objectRows.isEmpty() ? TRow() : objectRows.first();
         const QString predpr = e.Okato + S(card, "INN");
         const qint64 ob1 = objects.value(QStringLiteral("KOLOB")).toLongLong();
@@ -229,9 +271,7 @@ QString ExportFederalDbf(const TFederalExport& e)
         xo.SetFloat(QStringLiteral("SQ"), sq);
         xo.Post();
 
-        for (const TRow& line : Rows(QStringLiteral("select * from O2TPR1 where KODP = ? and YEAR_ = ? and GNV(PQ) = 0") +
-                                         region + QStringLiteral(" order by ID"),
-                                     params)) {
+        for (const TRow& line : Rows(FederalLinesSelect(kodp, e.Year, e.Region))) {
             const QString name = S(line, "NAMEKTV");
             xf.Append();
             xf.SetInteger(QStringLiteral("INDEX"), 0);

@@ -3,6 +3,8 @@
 // report, and the three DBF files XP (nature users), XO (disposal objects) and XF (waste lines)
 // filled from copies of the templates beside the module library.
 
+#include "modules/waste/core/inventory/InventoryScope.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -12,6 +14,15 @@ class TDataSet;
 struct TDbfFieldDef;
 
 namespace waste {
+
+// The nature users with report lines of the year (in the region unless REG is "" or "0"; without
+// those whose lines all carry the export flag when grouped by INN), with their card values and the
+// report's registration number, ordered by a list column (SNAZ, OKPO, INN, okoh1, okoh) or as the
+// database returns them.
+TNamedSql FederalListSelect(int year, const QString& region, bool groupByInn, const QString& order, bool descending);
+// The report's waste lines (PQ 0) and its objects row of one nature user.
+TNamedSql FederalLinesSelect(const QString& kodp, int year, const QString& region);
+TNamedSql FederalObjectsSelect(const QString& kodp, int year, const QString& region);
 
 // The check text of one report ("" when it is in order): card, the objects row (KOLOB, KOLOBNO) and
 // the waste lines from first to last. Cut to 3000 characters as the check results keep it.
