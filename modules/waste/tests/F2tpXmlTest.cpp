@@ -68,6 +68,7 @@ public:
     }
 
     void SetUp() override { UseHeadEnterprise(); }
+    void TearDown() override { FreeDataModule(); }
 
     static TF2tpXmlContext Context(const QString& kodp, QChar separator)
     {

@@ -45,6 +45,7 @@ public:
     }
 
     void SetUp() override { UseHeadEnterprise(); }
+    void TearDown() override { FreeDataModule(); }
 };
 
 TEST_F(FederalExportWndTest, ControlMarksFailedReportsAndExportWritesTheTickedOnes)

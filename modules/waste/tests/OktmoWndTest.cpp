@@ -56,6 +56,7 @@ public:
     }
 
     void SetUp() override { UseHeadEnterprise(); }
+    void TearDown() override { FreeDataModule(); }
 
     static QStringList Codes(TOKTMOWnd& window)
     {
