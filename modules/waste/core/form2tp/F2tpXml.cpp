@@ -124,6 +124,11 @@ QString IsoDate(const QDate& date)
 
 const QString Collection = QStringLiteral("collection");
 
+// The elements of an address: its territory code, postcode, district and town, street and house.
+constexpr TF2tpXmlWriter::TAddressNames LegalAddress{"ADDJ_OKATO", "ADDJ_INDEX", "ADDR_JUR", "ADDJ_STREET"};
+constexpr TF2tpXmlWriter::TAddressNames ActualAddress{"ADDF_OKATO", "ADDF_INDEX", "ADDR_FACT", "ADDF_STREET"};
+constexpr TF2tpXmlWriter::TAddressNames PostalAddress{"ADDP_OKATO", "ADDP_INDEX", "ADDR_POST", "ADDP_STREET"};
+
 }   // namespace
 
 // ---- pieces and bytes ----
@@ -287,6 +292,20 @@ void TF2tpXmlWriter::regDate(TXmlPieces& p, const QString& text) const
     p.Element(QStringLiteral("REG_DATE"), text);
 }
 
+void TF2tpXmlWriter::addressElements(TXmlPieces& p, const QString& code, int id, const TAddressNames& names,
+                                     const QString& codeColumn, bool optional) const
+{
+    const QString values[] = {address(code, id, codeColumn), address(code, id, QStringLiteral("POSTCODE")),
+                              address(code, id, QStringLiteral("RAYON || ',' || CITY")),
+                              address(code, id, QStringLiteral("STREET || ',' || HOUSE || ',' || CORPUS"))};
+    for (int i = 0; i < 4; ++i) {
+        if (optional)
+            p.Optional(QString::fromLatin1(names[i]), values[i]);
+        else
+            p.Element(QString::fromLatin1(names[i]), values[i]);
+    }
+}
+
 void TF2tpXmlWriter::Save_ORG_INFO(const QString& code, QStringList& lines)
 {
     const TF2tpCard& card = c_.Card;
@@ -300,20 +319,9 @@ void TF2tpXmlWriter::Save_ORG_INFO(const QString& code, QStringList& lines)
     p.Optional(QStringLiteral("OGRN"), card.Regr);
     regDate(p, IsoDate(card.DateRegInn));
     p.Optional(QStringLiteral("KPP"), card.Kpp);
-    const QString street = QStringLiteral("STREET || ',' || HOUSE || ',' || CORPUS");
-    const QString place = QStringLiteral("RAYON || ',' || CITY");
-    p.Element(QStringLiteral("ADDJ_OKATO"), address(code, 0, QStringLiteral("OKATO")));
-    p.Element(QStringLiteral("ADDJ_INDEX"), address(code, 0, QStringLiteral("POSTCODE")));
-    p.Element(QStringLiteral("ADDR_JUR"), address(code, 0, place));
-    p.Element(QStringLiteral("ADDJ_STREET"), address(code, 0, street));
-    p.Optional(QStringLiteral("ADDF_OKATO"), address(code, 2, QStringLiteral("OKATO")));
-    p.Optional(QStringLiteral("ADDF_INDEX"), address(code, 2, QStringLiteral("POSTCODE")));
-    p.Optional(QStringLiteral("ADDR_FACT"), address(code, 2, place));
-    p.Optional(QStringLiteral("ADDF_STREET"), address(code, 2, street));
-    p.Optional(QStringLiteral("ADDP_OKATO"), address(code, 1, QStringLiteral("OKATO")));
-    p.Optional(QStringLiteral("ADDP_INDEX"), address(code, 1, QStringLiteral("POSTCODE")));
-    p.Optional(QStringLiteral("ADDR_POST"), address(code, 1, place));
-    p.Optional(QStringLiteral("ADDP_STREET"), address(code, 1, street));
+    addressElements(p, code, 0, LegalAddress, QStringLiteral("OKATO"), false);
+    addressElements(p, code, 2, ActualAddress, QStringLiteral("OKATO"), true);
+    addressElements(p, code, 1, PostalAddress, QStringLiteral("OKATO"), true);
     const QString scale = orgScale(code);
     if (!scale.isEmpty())
         p.Element(QStringLiteral("ORG_SCALE"), scale);
@@ -443,8 +451,6 @@ QStringList TF2tpXmlWriter::SingleReportPacket(TDataSet* lines)
 {
     const TF2tpCard& card = c_.Card;
     const QString k = c_.Kodp;
-    const QString street = QStringLiteral("STREET || ',' || HOUSE || ',' || CORPUS");
-    const QString place = QStringLiteral("RAYON || ',' || CITY");
     TXmlPieces p;
     p.Start(QStringLiteral("response"), {{QStringLiteral("type"), Collection}});
     packetStart(p);
@@ -458,14 +464,8 @@ QStringList TF2tpXmlWriter::SingleReportPacket(TDataSet* lines)
     regDate(p, card.DateRegInn.isValid() ? FormatDateTime(QStringLiteral("ddddd"), DateFromQt(card.DateRegInn))
                                          : QString());
     p.Element(QStringLiteral("KPP"), card.Kpp);
-    p.Element(QStringLiteral("ADDJ_OKATO"), address(k, 0, QStringLiteral("OKTMO")));
-    p.Element(QStringLiteral("ADDJ_INDEX"), address(k, 0, QStringLiteral("POSTCODE")));
-    p.Element(QStringLiteral("ADDR_JUR"), address(k, 0, place));
-    p.Element(QStringLiteral("ADDJ_STREET"), address(k, 0, street));
-    p.Element(QStringLiteral("ADDF_OKATO"), address(k, 2, QStringLiteral("OKTMO")));
-    p.Element(QStringLiteral("ADDF_INDEX"), address(k, 2, QStringLiteral("POSTCODE")));
-    p.Element(QStringLiteral("ADDR_FACT"), address(k, 2, place));
-    p.Element(QStringLiteral("ADDF_STREET"), address(k, 2, street));
+    addressElements(p, k, 0, LegalAddress, QStringLiteral("OKTMO"), false);
+    addressElements(p, k, 2, ActualAddress, QStringLiteral("OKTMO"), false);
     const QString scale = orgScale(k);
     p.Element(QStringLiteral("ORG_SCALE"), scale.isEmpty() ? QStringLiteral("0") : scale);
     p.Element(QStringLiteral("CHIEF"), sprdolj(k, 1, QStringLiteral("FIO")));

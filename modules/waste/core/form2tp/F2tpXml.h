@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -118,10 +119,14 @@ public:
     static constexpr TXmlLayout SingleReportLayout{false, true, true};
     static constexpr TXmlLayout ServiceRequestLayout{false, false, false};
 
+    using TAddressNames = std::array<const char*, 4>;
+
 private:
     QString value(const QString& sql, const QVariantList& params) const;
     QString address(const QString& code, int id, const QString& expression) const;
     QString identifier(const QString& code) const;
+    void addressElements(TXmlPieces& p, const QString& code, int id, const TAddressNames& names,
+                         const QString& codeColumn, bool optional) const;
     QString orgScale(const QString& code) const;
     QString sprdolj(const QString& code, int role, const QString& column) const;
     QString rosprir() const;
