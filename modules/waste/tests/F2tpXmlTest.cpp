@@ -121,6 +121,12 @@ TEST_F(F2tpXmlTest, ReportPacketOfTwoSubdivisionsIsByteExact)
     QTemporaryDir folder;
     ASSERT_TRUE(writer.Write(folder.path(), pieces, TF2tpXmlWriter::ReportPacketLayout));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("46_2тпо_ Север & Юг _2024_46204000000_14.03.2025.xml"))));
+
+    // a folder that cannot take the file
+    TF2tpXmlWriter failing(c);
+    EXPECT_FALSE(failing.Write(folder.filePath(QStringLiteral("нет/такой")), pieces, TF2tpXmlWriter::ReportPacketLayout));
+    EXPECT_EQ(warnings.last(), XmlWriteFailedText);
+    EXPECT_TRUE(failing.WarningFlag);
 }
 
 TEST_F(F2tpXmlTest, SingleReportPacketIsByteExact)

@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +91,18 @@ void TExportWnd::closeEvent(QCloseEvent* event)
 {
     FederalExportWindowOpen = false;
     TVestraForm::closeEvent(event);
+}
+
+void TExportWnd::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (QApplication::focusWidget() != Grid &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        focusNextPrevChild(key != Qt::Key_Up);
+        event->accept();
+        return;
+    }
+    TVestraForm::keyPressEvent(event);
 }
 
 void TExportWnd::buildWindow()

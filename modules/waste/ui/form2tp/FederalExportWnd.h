@@ -79,6 +79,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Outside the grid Up goes to the previous control, Down and Enter to the next.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildWindow();
