@@ -229,6 +229,16 @@ TEST_F(F2tpXmlTest, LoaderKeepsTheOldReportOnAFactWithoutCodeAndReadsANonNumeric
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KTV || ':' || FACTOB || ':' || NALOTX from O2TPR1 where KODP = "
                                              "'0000002' and YEAR_ = 2021")),
               QStringLiteral("7:1.500000000000000:0.000000000000000"));
+
+    // answer 2 updates the current enterprise's card and lists it, not the file's INN, in the region
+    DM->Ask = [](const QString&) { return TAnswer::Yes; };
+    EXPECT_EQ(load("").Result, TF2tpLoadResult::Loaded);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select SNAZ from B0002 where KOD = '0000002'")),
+              QStringLiteral("ООО  Полигон "));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from SPISOKKR where KODP = '0000002' and NGDU = '46'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from SPISOKKR where KODP = '7701000002'")),
+              QStringLiteral("0"));
     DM->Ask = nullptr;
 }
 
