@@ -65,6 +65,11 @@ CREATE TABLE B0002 (
   DOLJR VARCHAR(250),         -- position of the head
   FIOR VARCHAR(250),          -- name of the head
   OTX D_FLAG,                 -- waste source data: 1 collected from the subdivisions, 0 entered at each level
+  DATEREGINN DATE,            -- registration date (OGRN)
+  DATEINN DATE,               -- date of the taxpayer registration
+  OKVEDRAZ VARCHAR(20),       -- OKVED code as the regulator's service reads it
+  COOG VARCHAR(10),           -- authority code (OKOGU)
+  TELR VARCHAR(50),           -- telephone of the head
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 
@@ -106,6 +111,8 @@ CREATE TABLE KLOKATO (
 CREATE TABLE KLOKTMO (
   KOD VARCHAR(11) NOT NULL,
   NAME VARCHAR(250),
+  CENTRUM VARCHAR(250),       -- administrative centre
+  OKATO D_OKATO,
   LEVEL_NMB SMALLINT,
   RAZDEL SMALLINT,
   TER D_OKATO,

@@ -264,10 +264,30 @@ QString DigitsToHexId(const QString& text, int length)
     return (hex + hex).left(length);
 }
 
+QString XmlEscaped(const QString& text, bool attribute)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('&'))
+            result += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('<'))
+            result += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            result += QStringLiteral("&gt;");
+        else if (attribute && c == QLatin1Char('"'))
+            result += QStringLiteral("&quot;");
+        else
+            result += c;
+    }
+    return result;
+}
+
 int AddXmlElement(QStringList& lines, const QString& name, const QString& value)
 {
     if (value.trimmed().isEmpty())
         return 0;
-    lines.append(QLatin1Char('<') + name + QLatin1Char('>') + value + QStringLiteral("</") + name + QLatin1Char('>'));
+    lines.append(QLatin1Char('<') + name + QLatin1Char('>') + XmlEscaped(value) + QStringLiteral("</") + name +
+                 QLatin1Char('>'));
     return 1;
 }

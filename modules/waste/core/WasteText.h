@@ -58,5 +58,8 @@ double ParseNumberText(const QString& text);
 // The digits as a 64-bit number in 16 hexadecimal digits, twice, cut to Length; empty without digits
 // or when they do not fit.
 QString DigitsToHexId(const QString& text, int length);
-// Appends "<name>value</name>" and returns 1; a blank value adds nothing and returns 0.
+// The text with &, < and > as character entities, in an attribute value also ".
+QString XmlEscaped(const QString& text, bool attribute = false);
+// Appends "<name>value</name>" (the value escaped) and returns 1; a blank value adds nothing and
+// returns 0.
 int AddXmlElement(QStringList& lines, const QString& name, const QString& value);

@@ -2,6 +2,8 @@
 
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
+#include "modules/waste/ui/form2tp/FederalExportWnd.h"
+#include "modules/waste/ui/form2tp/OktmoWnd.h"
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
@@ -25,6 +27,8 @@ void RegisterModuleWindows()
     waste::RegisterMainInfoWindows();
     // the statistical form 2-TP (waste)
     waste::RegisterF2tpWindows();
+    waste::RegisterOktmoWindows();
+    waste::RegisterFederalExportWindows();
     // storage sites
     waste::RegisterSiteWindows();
 }

@@ -103,6 +103,47 @@ const std::vector<TRule>& RulesFrom2017()
     return rules;
 }
 
+// The federal level compares amounts rounded to four decimals, as currency.
+double A4(const TF2tpLine& l, const char* column)
+{
+    return Round4(l[column]);
+}
+
+double HandedOverParts4(const TF2tpLine& l)
+{
+    return Round4(A4(l, "DRPREDISP") + A4(l, "DRPREDOB") + A4(l, "DRPREDHR") + A4(l, "DRPREDZAH"));
+}
+
+const std::vector<TRule>& FederalRules()
+{
+    static const std::vector<TRule> rules = {
+        {[](const TF2tpLine& l) { return A4(l, "KOLOTXIMP") > A4(l, "KOLOTX"); },
+         "Графа 4 должна быть равна графе 3 или меньше ее"},
+        {[](const TF2tpLine& l) { return A4(l, "DRPRED") < HandedOverParts4(l); },
+         "Графа 7 должна быть равна сумме граф 8,9,10,11"},
+        {[](const TF2tpLine& l) { return A4(l, "OBRAZM") != Round4(A4(l, "OBRAZMHR") + A4(l, "OBRAZMZAH")); },
+         "Графа 12 должна быть равна сумме граф 13 и 14"},
+        {[](const TF2tpLine& l) { return A4(l, "ENDOTX") < 0; },
+         "Отрицательный результат в графе 15 \"Наличие отхода на конец отчетного года\""},
+        {ClassMissing, "Не введен класс опасности"},
+        {ClassDiffersFromCode, "Класс опасности указан неверно"},
+        {[](const TF2tpLine& l) { return A4(l, "DRPRED") != HandedOverParts4(l); },
+         "Значение в графе 7 должно быть суммой значений граф 8-11"},
+        {[](const TF2tpLine& l) { return A4(l, "OBRAZMHR") > A4(l, "ENDOTX"); },
+         "Значение в графе 15 должно быть больше или равно значению графы 13"},
+    };
+    return rules;
+}
+
+QStringList Messages(const std::vector<TRule>& rules, const TF2tpLine& line)
+{
+    QStringList messages;
+    for (const TRule& rule : rules)
+        if (rule.Fails(line))
+            messages << QString::fromUtf8(rule.Message);
+    return messages;
+}
+
 }   // namespace
 
 double TF2tpLine::operator[](const char* column) const
@@ -131,11 +172,47 @@ TF2tpLine F2tpLineOfRecord(TDataSet* lines)
 
 QStringList F2tpLineMessages(int year, const TF2tpLine& line)
 {
-    QStringList messages;
-    for (const TRule& rule : year < 2017 ? RulesBefore2017() : RulesFrom2017())
-        if (rule.Fails(line))
-            messages << QString::fromUtf8(rule.Message);
-    return messages;
+    return Messages(year < 2017 ? RulesBefore2017() : RulesFrom2017(), line);
+}
+
+QStringList F2tpFederalLineMessages(const TF2tpLine& line)
+{
+    return Messages(FederalRules(), line);
+}
+
+QStringList F2tpFederalCardMessages(TDataSet* card)
+{
+    static const TRequiredField required[] = {
+        {"PNAZ", "Не заполнено наименование предприятия"},
+        {"ADR", "Не заполнен адрес предприятия"},
+        {"KOD", "Не заполнен код ОКПО"},
+        {"INN", "Не заполнен код ИНН"},
+        {"OKCM", "Не заполнен код ОКАТО"},
+        {"COOG", "Не заполнен код ОКОГУ"},
+        {"KOPF", "Не заполнен код ОКОПФ"},
+        {"KFS", "Не заполнен код ОКФС"},
+        {"OKOH1", "Не заполнен код ОКВЭД"},
+    };
+    if (!card || !card->Active() || card->IsEmpty())
+        return {};
+    return EmptyCardFieldTexts(card, required);
+}
+
+QString F2tpFederalCheckText(const QStringList& cardMessages, const QString& objectsMessage,
+                             const QList<QStringList>& lineMessages)
+{
+    QStringList heads = cardMessages;
+    if (!objectsMessage.isEmpty())
+        heads << objectsMessage;
+    QString text = heads.join(QStringLiteral("\r\n"));
+    for (const QStringList& messages : lineMessages) {
+        if (messages.isEmpty())
+            continue;
+        for (const QString& message : messages)
+            text += text.isEmpty() ? message : QStringLiteral("; ") + message.toLower();
+        text += QLatin1Char('.');
+    }
+    return text;
 }
 
 QString F2tpLineHeading(const TF2tpLine& line)

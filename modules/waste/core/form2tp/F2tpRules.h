@@ -28,6 +28,14 @@ TF2tpLine F2tpLineOfRecord(TDataSet* lines);
 
 // The messages of the rules the line fails, in the order of the year's rule table.
 QStringList F2tpLineMessages(int year, const TF2tpLine& line);
+// The federal level's rules A to H, every amount and sum taken at four decimals.
+QStringList F2tpFederalLineMessages(const TF2tpLine& line);
+// The federal level's card checks, COOG and OKOH1 among them.
+QStringList F2tpFederalCardMessages(TDataSet* card);
+// The federal check text of one report: card messages and the objects message as lines, then each
+// failing waste line's messages joined by "; " (all but the first lower-cased) and a full stop.
+QString F2tpFederalCheckText(const QStringList& cardMessages, const QString& objectsMessage,
+                             const QList<QStringList>& lineMessages);
 // The heading the checks put above a failing line: Отход <code>  "<name>" :
 QString F2tpLineHeading(const TF2tpLine& line);
 // The card's messages, in order; none for a closed or empty card.

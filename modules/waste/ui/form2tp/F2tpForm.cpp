@@ -284,6 +284,7 @@ void TF2tpForm::buildWindow()
     FileToolBar->setObjectName(QStringLiteral("FileToolBar"));
     QMenu* file = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
     file->addAction(DelAct);
+    buildXmlCommands(ToolBar, file);
     file->addSeparator();
     for (QAction* item : {DigitLimitAct, IgnoreNameAct, IgnoreKsoAct, NoControlAct, PrevYearCodeAct, PrevYearNameAct})
         file->addAction(item);
@@ -389,6 +390,11 @@ QWidget* TF2tpForm::buildTopPanel()
     OktmoEdit->setReadOnly(true);
     OktmoEdit->setFixedWidth(100);
     row->addWidget(OktmoEdit);
+    OktmoButton = new QToolButton(panel);
+    OktmoButton->setObjectName(QStringLiteral("OktmoButton"));
+    OktmoButton->setText(QStringLiteral("..."));
+    connect(OktmoButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { ChooseOktmo(); }));
+    row->addWidget(OktmoButton);
     row->addWidget(new QLabel(QStringLiteral("Код РПН:"), panel));
     RpnEdit = new QLineEdit(panel);
     RpnEdit->setObjectName(QStringLiteral("RpnEdit"));
@@ -1009,6 +1015,7 @@ void TF2tpForm::SetUpForm()
     FkkoButton->setEnabled(Mode != 3);
     IgnoreNameAct->setVisible(Mode == 3);
     IgnoreKsoAct->setVisible(Mode == 3);
+    updateXmlCommands();
     UpdateTable(QStringLiteral("ktv"));
     ApplyLayout();
     Pages->setCurrentIndex(0);

@@ -10,12 +10,15 @@
 #include <QHash>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QTabWidget;
@@ -30,6 +33,7 @@ class TkvIBDataSet;
 namespace waste {
 
 struct TF2tpLayout;
+struct TF2tpXmlContext;
 
 class TF2tpForm final : public TVestraForm
 {
@@ -134,6 +138,15 @@ public:
     QAction* PrevYearNameAct;
     QAction* SectionOneAct;
     QAction* SectionTwoAct;
+    // the documents for the regulator
+    QAction* SaveToXMLAct;        // the service request
+    QAction* DownloadToXMLAct;    // the single-report packet; hidden
+    QAction* XMLItem;             // loading a packet; hidden
+    QToolButton* OktmoButton;
+    // Ask for the folder of a written document and for the packet to load; dialogs by default.
+    std::function<QString(const QString& caption)> ChooseFolder;
+    std::function<QString()> ChooseXmlFile;
+    bool XmlWarningFlag = false;
 
     int Section() const;   // 2 while "Раздел II" is chosen, else 1
 
@@ -162,6 +175,16 @@ public:
     void CurrentLineChanged();
     void ApplyNumberFormats();
 
+    // The report packet of organisation Code with the subdivisions Codes.
+    void TotallDownload(const QString& code, const QStringList& codes);
+    // The service request of Code.
+    void TotallDownload2022(const QString& code, const QStringList& codes);
+    void DownloadToXMLActExecute();
+    void SaveToXMLActExecute();
+    void Load2tpFromXML();
+    // "..." beside OKTMO: the picker, then the report row's OKTMO.
+    void ChooseOktmo();
+
 public slots:
     // The dock window's current enterprise changed.
     void HostRowChanged();
@@ -173,6 +196,11 @@ protected:
 
 private:
     void buildWindow();
+    // The regulator's commands: the toolbar's "Сохранить в XML", the file menu's hidden entries.
+    void buildXmlCommands(QToolBar* toolBar, QMenu* file);
+    void updateXmlCommands();
+    bool xmlPrechecked(bool needOktmo);
+    TF2tpXmlContext xmlContext(QChar separator);
     QWidget* buildTopPanel();
     QWidget* buildNamePanel();
     QWidget* buildSumPanel();
