@@ -297,7 +297,7 @@ TEST_F(HeldraFireCalculators, GostCalculatorStepsRegimesAndVariants)
         EXPECT_EQ(w.ComboBox->currentIndex(), 0);
         EXPECT_FALSE(w.MuEdit->isHidden());
         EXPECT_TRUE(w.RhoEdit->isHidden());
-        EXPECT_EQ(w.FireModeLabel->text(), QStringLiteral("Расчет не выполнен"));
+        EXPECT_EQ(w.FireModeLabel->text(), QStringLiteral("Расчет \\ не \\ выполнен"));
 
         QTest::mouseClick(w.StepButtons[0], Qt::LeftButton);   // ν
         EXPECT_NEAR(w.Value(QStringLiteral("K1")), 0.0847, 5e-5);

@@ -211,15 +211,15 @@ void TBurningRateWnd::NMDActExecute()
     OpenHelp(BurningRateHelpTopic(Spec.Kind, MethodCode));
 }
 
-void TBurningRateWnd::AddCombustionButton()
+void TBurningRateWnd::AddCombustionButton(QGridLayout* grid)
 {
     AddLineButton(QStringLiteral("HsgButton"), QStringLiteral("..."),
-                  [this] { DropMenu(CPPopupMenu, findChild<QToolButton*>(QStringLiteral("HsgButton"))); });
+                  [this] { DropMenu(CPPopupMenu, findChild<QToolButton*>(QStringLiteral("HsgButton"))); }, grid);
 }
 
-void TBurningRateWnd::AddEvaporationButton()
+void TBurningRateWnd::AddEvaporationButton(QGridLayout* grid)
 {
-    AddLineButton(QStringLiteral("EvaporationButton"), QStringLiteral("..."), [this] { HeatOfEvaporationExecute(); });
+    AddLineButton(QStringLiteral("EvaporationButton"), QStringLiteral("..."), [this] { HeatOfEvaporationExecute(); }, grid);
 }
 
 void TBurningRateWnd::AddHeatCapacityButton()

@@ -74,8 +74,8 @@ protected:
 
     // The buttons beside the last input: the heat of combustion menu, the heat-of-evaporation
     // calculator, the archived heat capacities.
-    void AddCombustionButton();
-    void AddEvaporationButton();
+    void AddCombustionButton(QGridLayout* grid = nullptr);
+    void AddEvaporationButton(QGridLayout* grid = nullptr);
     void AddHeatCapacityButton();
     void AddResultLine(const QString& label);
     // The inputs of the heat balance m = 0.001·H / (L + Cp·(Tb − Ta)) with their buttons; Tb's

@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolButton>
@@ -48,64 +49,85 @@ TM03CalcWnd::TM03CalcWnd()
     FormulaBox()->addWidget(ComboBox);
     connect(ComboBox, &QComboBox::activated, this, ShowingErrors(this, [this] { ComboBoxChange(ComboBox->currentIndex()); }));
 
-    AddEdit(QStringLiteral("EditT"), QStringLiteral("Tк - температура кипения жидкости, К:"), QStringLiteral("T"));
-    AddEdit(QStringLiteral("EditM"), QStringLiteral("Mf - молекулярная масса жидкости, кг/моль:"), QStringLiteral("M"));
-    MuEdit = AddEdit(QStringLiteral("EditS2"), QStringLiteral("μ - динамическая вязкость паров при температуре кипения, Н·с/м2:"),
-                     QStringLiteral("S2"));
-    AddLabel(QStringLiteral("NuTitle"), QStringLiteral("Кинематическая вязкость паров жидкости при температуре кипения может быть "
+    // Two columns: the regime on the left, the dimensionless rate on the right.
+    auto* columns = new QHBoxLayout;
+    QGridLayout* left = new QGridLayout;
+    QGridLayout* right = new QGridLayout;
+    left->setColumnStretch(1, 1);
+    right->setColumnStretch(1, 1);
+    columns->addLayout(left, 1);
+    columns->addSpacing(16);
+    columns->addLayout(right, 1);
+    InputGrid()->addLayout(columns, InputGrid()->rowCount(), 0, 1, 4);
+    column_ = left;
+    const auto edit = [this](const char* name, const QString& label, const char* field, bool readOnly = false) {
+        return AddEdit(QString::fromLatin1(name), label, QString::fromLatin1(field), QString(), readOnly, column_);
+    };
+
+    edit("EditT", QStringLiteral("Tк - температура кипения жидкости, К:"), "T");
+    edit("EditM", QStringLiteral("Mf - молекулярная масса жидкости, кг/моль:"), "M");
+    MuEdit = edit("EditS2", QStringLiteral("μ - динамическая вязкость паров при температуре кипения, Н·с/м2:"), "S2");
+    AddTitle(QStringLiteral("NuTitle"), QStringLiteral("Кинематическая вязкость паров жидкости при температуре кипения может быть "
                                                        "вычислена по формуле:"));
     AddLabel(QStringLiteral("NuFormula"), QStringLiteral("\\nu \\ = \\ 33.5*10 ^-8 ( T _к / M _f ) ^1.5"));
-    AddEdit(QStringLiteral("EditK1"), QStringLiteral("ν - кинематическая вязкость паров при температуре кипения, м2/с:"),
-            QStringLiteral("K1"));
+    edit("EditK1", QStringLiteral("ν - кинематическая вязкость паров при температуре кипения, м2/с:"), "K1");
     AddStepButton(0);
-    AddLabel(QStringLiteral("GaTitle"), QStringLiteral("Режим горения по величине критерия Галилея Ga, вычисляем по формуле"));
+    AddTitle(QStringLiteral("GaTitle"), QStringLiteral("Режим горения по величине критерия Галилея Ga, вычисляем по формуле"));
     AddLabel(QStringLiteral("GaFormula"), QStringLiteral("G _a \\ = \\ g d ^3 / \\nu ^2"));
-    AddConstant(QStringLiteral("g - ускорение свободного падения, м/с2:"), QStringLiteral("9.81"));
-    AddLabel(QStringLiteral("DTitle"), QStringLiteral("Значение d можно определить по формуле:"));
+    AddConstant(QStringLiteral("g - ускорение свободного падения, м/с2:"), QStringLiteral("9.81"), QString(), column_);
+    AddTitle(QStringLiteral("DTitle"), QStringLiteral("Значение d можно определить по формуле:"));
     AddLabel(QStringLiteral("DFormula"), QStringLiteral("d \\ = \\ \\sqrt ( 4*F/ \\pi )"));
-    TKVDBEdit* size = AddEdit(QStringLiteral("EditD"), QStringLiteral("d - характерный размер зеркала горящей жидкости, м:"),
-                              QStringLiteral("D"));
-    size->setToolTip(QStringLiteral("Если площадь горения имеет форму окружности, то характерный размер равен ее диаметру, при "
+    edit("EditD", QStringLiteral("d - характерный размер зеркала горящей жидкости, м:"), "D")
+        ->setToolTip(QStringLiteral("Если площадь горения имеет форму окружности, то характерный размер равен ее диаметру, при "
                                     "расчете турбулентного горения можно принимать d=10 м."));
     AddStepButton(4);
-    AddEdit(QStringLiteral("EditSF"), QStringLiteral("F - площадь пролива, м2:"), QStringLiteral("SF"));
-    AddEdit(QStringLiteral("EditG1"), QStringLiteral("Ga - критерий Галилея:"), QStringLiteral("G1"), QString(), true);
+    edit("EditSF", QStringLiteral("F - площадь пролива, м2:"), "SF");
+    edit("EditG1", QStringLiteral("Ga - критерий Галилея:"), "G1", true);
     AddStepButton(1);
     FireModeLabel = AddLabel(QStringLiteral("FireModeLabel"), QString());
     AddLabel(QStringLiteral("AFormula"), QStringLiteral("A = 0.570 + 0.773s"));
     AddLabel(QStringLiteral("SFormula"), QStringLiteral("s \\ = \\ (M ^2 _o  n _o ) / (M ^2 _f  n _f )"));
-    AddEdit(QStringLiteral("EditK7"), QStringLiteral("A:"), QStringLiteral("K7"), QString(), true);
-    AddEdit(QStringLiteral("EditK8"), QStringLiteral("s:"), QStringLiteral("K8"), QString(), true);
-    AddEdit(QStringLiteral("EditHISP"), QStringLiteral("Mo - молекулярная масса кислорода, кг/моль:"), QStringLiteral("HISP"));
-    AddEdit(QStringLiteral("EditDT"), QStringLiteral("no - стехиометрический коэффициент кислорода в реакции горения:"),
-            QStringLiteral("DT"));
+    edit("EditK7", QStringLiteral("A:"), "K7", true);
+    edit("EditK8", QStringLiteral("s:"), "K8", true);
+    left->setRowStretch(left->rowCount(), 1);
+
+    column_ = right;
+    edit("EditHISP", QStringLiteral("Mo - молекулярная масса кислорода, кг/моль:"), "HISP");
+    edit("EditDT", QStringLiteral("no - стехиометрический коэффициент кислорода в реакции горения:"), "DT");
     AddStepButton(5);
-    AddEdit(QStringLiteral("EditS1"), QStringLiteral("nf - стехиометрический коэффициент жидкости в реакции горения:"),
-            QStringLiteral("S1"));
+    edit("EditS1", QStringLiteral("nf - стехиометрический коэффициент жидкости в реакции горения:"), "S1");
     AddLabel(QStringLiteral("RFormula"), QStringLiteral("r \\ = \\ (M _o  n _o ) / (M _f  n _f )"));
-    AddEdit(QStringLiteral("EditK6"), QStringLiteral("r - безразмерная масса кислорода для сгорания 1 кг жидкости:"),
-            QStringLiteral("K6"), QString(), true);
+    edit("EditK6", QStringLiteral("r - безразмерная масса кислорода для сгорания 1 кг жидкости:"), "K6", true);
     AddStepButton(3);
     AddLabel(QStringLiteral("BFormula"), QStringLiteral("B \\ = \\ (( 0.232 Q / r ) \\ - \\ c ( T _к - T _o )) / "
                                                         "(H \\ + \\ c _e ( T _к - T _o ))"));
-    AddEdit(QStringLiteral("EditK9"), QStringLiteral("B - безразмерный параметр интенсивности массообмена:"), QStringLiteral("K9"),
-            QString(), true);
-    AddEdit(QStringLiteral("EditK3"), QStringLiteral("Q - низшая теплота сгорания жидкости, кДж/кг:"), QStringLiteral("K3"));
-    AddCombustionButton();
-    AddEdit(QStringLiteral("EditK4"), QStringLiteral("c - изобарная теплоемкость продуктов горения, кДж/(кг·К):"), QStringLiteral("K4"));
-    AddEdit(QStringLiteral("EditTG"), QStringLiteral("To - температура окружающей среды, К:"), QStringLiteral("TG"));
-    AddEdit(QStringLiteral("EditH"), QStringLiteral("H - теплота парообразования жидкости при температуре кипения, кДж/кг:"),
-            QStringLiteral("H"));
-    AddEvaporationButton();
-    AddEdit(QStringLiteral("EditK5"), QStringLiteral("ce - средняя изобарная теплоемкость жидкости, кДж/(кг·К):"), QStringLiteral("K5"));
-    RhoEdit = AddEdit(QStringLiteral("EditP"), QStringLiteral("ρ - плотность паров при температуре кипения, кг/м3:"), QStringLiteral("P"));
-    AddLabel(QStringLiteral("MTitle"), QStringLiteral("Безразмерная скорость выгорания:"));
+    edit("EditK9", QStringLiteral("B - безразмерный параметр интенсивности массообмена:"), "K9", true);
+    edit("EditK3", QStringLiteral("Q - низшая теплота сгорания жидкости, кДж/кг:"), "K3");
+    AddCombustionButton(column_);
+    edit("EditK4", QStringLiteral("c - изобарная теплоемкость продуктов горения, кДж/(кг·К):"), "K4");
+    edit("EditTG", QStringLiteral("To - температура окружающей среды, К:"), "TG");
+    edit("EditH", QStringLiteral("H - теплота парообразования жидкости при температуре кипения, кДж/кг:"), "H");
+    AddEvaporationButton(column_);
+    edit("EditK5", QStringLiteral("ce - средняя изобарная теплоемкость жидкости, кДж/(кг·К):"), "K5");
+    RhoEdit = edit("EditP", QStringLiteral("ρ - плотность паров при температуре кипения, кг/м3:"), "P");
+    AddTitle(QStringLiteral("MTitle"), QStringLiteral("Безразмерная скорость выгорания:"));
     MFormulaLabel = AddLabel(QStringLiteral("MFormulaLabel"), QString());
-    AddEdit(QStringLiteral("EditK2"), QStringLiteral("M - безразмерная скорость выгорания:"), QStringLiteral("K2"), QString(), true);
+    edit("EditK2", QStringLiteral("M - безразмерная скорость выгорания:"), "K2", true);
     AddStepButton(2);
-    AddLabel(QStringLiteral("RateTitle"), QStringLiteral("Скорость выгорания жидкости:"));
+    AddTitle(QStringLiteral("RateTitle"), QStringLiteral("Скорость выгорания жидкости:"));
     ResultFormulaLabel = AddLabel(QStringLiteral("ResultFormulaLabel"), QString());
+    right->setRowStretch(right->rowCount(), 1);
     AddResultLine(QStringLiteral("m - скорость выгорания жидкости:"));
+    for (TKVDBEdit* input : findChildren<TKVDBEdit*>())
+        input->setMinimumWidth(110);
+}
+
+void TM03CalcWnd::AddTitle(const QString& objectName, const QString& text)
+{
+    auto* title = new QLabel(text, this);
+    title->setObjectName(objectName);
+    title->setWordWrap(true);
+    column_->addWidget(title, column_->rowCount(), 0, 1, 4);
 }
 
 TMathLabel* TM03CalcWnd::AddLabel(const QString& objectName, const QString& text)
@@ -113,14 +135,14 @@ TMathLabel* TM03CalcWnd::AddLabel(const QString& objectName, const QString& text
     auto* label = new TMathLabel(this);
     label->setObjectName(objectName);
     label->setText(text);
-    InputGrid()->addWidget(label, InputGrid()->rowCount(), 0, 1, 4);
+    column_->addWidget(label, column_->rowCount(), 0, 1, 4);
     return label;
 }
 
 void TM03CalcWnd::AddStepButton(int tag)
 {
     StepButtons[tag] = AddLineButton(QStringLiteral("Calc%1Act").arg(tag + 1, 2, 10, QLatin1Char('0')), QStringLiteral("="),
-                                     [this, tag] { tag == 5 ? Calc06ActExecute() : LocalCalcExecute(tag); });
+                                     [this, tag] { tag == 5 ? Calc06ActExecute() : LocalCalcExecute(tag); }, column_);
 }
 
 void TM03CalcWnd::NewRowDefaults(TDataSet* data)
@@ -149,6 +171,7 @@ void TM03CalcWnd::Prepare()
 void TM03CalcWnd::ComboBoxChange(int index)
 {
     StoreValue(QStringLiteral("CL01"), index + 1);
+    ComboBox->setCurrentIndex(index);
     setCalcMode();
 }
 
@@ -169,7 +192,7 @@ void TM03CalcWnd::SetFireModeLabel()
 {
     switch (BurningRegimeOf(Value(QStringLiteral("G1")))) {
     case TBurningRegime::NotCalculated:
-        FireModeLabel->setText(QStringLiteral("Расчет не выполнен"));
+        FireModeLabel->setText(QStringLiteral("Расчет \\ не \\ выполнен"));
         MFormulaLabel->setText(QString());
         break;
     case TBurningRegime::Laminar:

@@ -6,6 +6,7 @@
 #include "modules/hazard/ui/fire/BurningRateWnd.h"
 
 class QComboBox;
+class QGridLayout;
 class QToolButton;
 
 namespace heldra {
@@ -46,6 +47,8 @@ private:
     std::optional<QList<std::pair<QString, double>>> StepValues(int tag);
     void AddStepButton(int tag);
     TMathLabel* AddLabel(const QString& objectName, const QString& text);
+    void AddTitle(const QString& objectName, const QString& text);
+    QGridLayout* column_ = nullptr;   // the column the constructor fills
 };
 
 }   // namespace heldra
