@@ -53,6 +53,12 @@ bool WriteDescriptor(const QString& ownerId, const TDescriptor& descriptor)
     return WriteDescriptors(ownerId, {descriptor});
 }
 
+void MarkAccidentMethod(const QString& accidentId, const QString& methodCode)
+{
+    if (!accidentId.isEmpty() && !methodCode.isEmpty())
+        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {methodCode.toInt(), accidentId});
+}
+
 bool WriteDescriptors(const QString& ownerId, const QList<TDescriptor>& descriptors)
 {
     if (ownerId.isEmpty() || descriptors.isEmpty() || (!descriptors.front().AnyOwner && !IsAccident(ownerId)))

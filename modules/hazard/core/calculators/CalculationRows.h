@@ -39,6 +39,8 @@ struct TDescriptor
 // Replaces the owner's result lines by the one line and sets the accident's method; nothing for an
 // empty owner, nor for one that is no accident unless AnyOwner. True when written.
 bool WriteDescriptor(const QString& ownerId, const TDescriptor& descriptor);
+// The accident takes the calculation's method; nothing while either is empty.
+void MarkAccidentMethod(const QString& accidentId, const QString& methodCode);
 // As WriteDescriptor with the lines numbered from 1; the method of the first line is set.
 bool WriteDescriptors(const QString& ownerId, const QList<TDescriptor>& descriptors);
 

@@ -10,6 +10,21 @@
 
 namespace heldra {
 
+// The sources of a heat of combustion the calculators offer, by the item's tag: 0 the gas
+// calculator, 31 to 33 archived calculations, 3 the substance classifier.
+struct TCombustionHeatSource
+{
+    int Tag;
+    const char* Item;
+};
+inline constexpr TCombustionHeatSource CombustionHeatSources[] = {
+    {0, "Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"},
+    {31, "По формуле Д.И. Менделеева"},
+    {32, "По формуле ТКП 474-2013"},
+    {33, "Для смесей"},
+    {3, "Из справочника веществ"},
+};
+
 enum class TBurningRateKind { OneComponent, Empirical, Gost, Hydrocarbon, StableHydrocarbon };
 
 // One value asked of the classifier: parameter and unit code into Column, times Factor. A query

@@ -39,19 +39,12 @@ TBurningRateWnd::TBurningRateWnd(TBurningRateKind kind)
 
     CPPopupMenu = new QMenu(this);
     CPPopupMenu->setObjectName(QStringLiteral("CPPopupMenu"));
-    const std::pair<int, const char*> sources[] = {
-        {0, "Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"},
-        {31, "По формуле Д.И. Менделеева"},
-        {32, "По формуле ТКП 474-2013"},
-        {33, "Для смесей"},
-        {3, "Из справочника веществ"},
-    };
-    for (const auto& [tag, text] : sources) {
-        if (tag == 3 && !Spec.CombustionFromReference)
+    for (const TCombustionHeatSource& source : CombustionHeatSources) {
+        if (source.Tag == 3 && !Spec.CombustionFromReference)
             continue;
-        QAction* item = CPPopupMenu->addAction(QString::fromUtf8(text));
-        item->setObjectName(QStringLiteral("CCT%1").arg(tag));
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, tag = tag] { CCTClick(tag); }));
+        QAction* item = CPPopupMenu->addAction(QString::fromUtf8(source.Item));
+        item->setObjectName(QStringLiteral("CCT%1").arg(source.Tag));
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, tag = source.Tag] { CCTClick(tag); }));
     }
     CpPopUp = new QMenu(this);
     CpPopUp->setObjectName(QStringLiteral("CpPopUp"));
@@ -80,7 +73,7 @@ void TBurningRateWnd::Open(const QString& accidentId, int methodCode, int saveFl
     if (created)
         GetParamsActExecute();
     Result = Value(QStringLiteral("ANGLE_DELTA"));
-    ZV_Edit->setText(DM->GetSqlValue(QStringLiteral("select ZV_NAME from HELDRA_FAILURE where ID=?"), {accidentId}));
+    ZV_Edit->setText(CalculationSubstanceName(accidentId, QString(), false));
     SetFormula();
     SetFormat(QString::fromLatin1(Spec.FormattedColumns).split(QLatin1Char(' ')), QStringLiteral("#0.000"));
     Prepare();
@@ -165,10 +158,8 @@ void TBurningRateWnd::StoreValue(const QString& column, double value)
 void TBurningRateWnd::SaveAll()
 {
     PostRow();
-    const QString kind = Text(QStringLiteral("PKIND"));
-    const QString owner = Text(QStringLiteral("IDM"));
-    if (SaveFlag == 1 && !kind.isEmpty() && !owner.isEmpty())
-        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {kind.toInt(), owner});
+    if (SaveFlag == 1)
+        MarkAccidentMethod(Text(QStringLiteral("IDM")), Text(QStringLiteral("PKIND")));
 }
 
 void TBurningRateWnd::AddDescriptor()
@@ -228,12 +219,16 @@ void TBurningRateWnd::AddHeatCapacityButton()
                   [this] { DropMenu(CpPopUp, findChild<QToolButton*>(QStringLiteral("SpeedButton6"))); });
 }
 
-void TBurningRateWnd::AddResultLine(const QString& label)
+TKVDBEdit* TBurningRateWnd::AddResultLine(const QString& label, const QString& objectName, const QString& column,
+                                          const QString& unit)
 {
-    ResultEdit = AddEdit(QStringLiteral("EditAngleDelta"), label, QStringLiteral("ANGLE_DELTA"), QStringLiteral("кг/(м2·с)"), true);
-    QFont bold = ResultEdit->font();
+    TKVDBEdit* edit = AddEdit(objectName, label, column, unit, true);
+    QFont bold = edit->font();
     bold.setBold(true);
-    ResultEdit->setFont(bold);
+    edit->setFont(bold);
+    if (column == QLatin1String("ANGLE_DELTA"))
+        ResultEdit = edit;
+    return edit;
 }
 
 void TBurningRateWnd::AddHeatBalanceInputs(const QString& boilingCaption)

@@ -77,7 +77,10 @@ protected:
     void AddCombustionButton(QGridLayout* grid = nullptr);
     void AddEvaporationButton(QGridLayout* grid = nullptr);
     void AddHeatCapacityButton();
-    void AddResultLine(const QString& label);
+    // A bold read-only result; the burning rate's line by default.
+    TKVDBEdit* AddResultLine(const QString& label, const QString& objectName = QStringLiteral("EditAngleDelta"),
+                             const QString& column = QStringLiteral("ANGLE_DELTA"),
+                             const QString& unit = QStringLiteral("кг/(м2·с)"));
     // The inputs of the heat balance m = 0.001·H / (L + Cp·(Tb − Ta)) with their buttons; Tb's
     // caption is the member's.
     void AddHeatBalanceInputs(const QString& boilingCaption);

@@ -2,6 +2,7 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
+#include "modules/hazard/core/fire/BurningRateKinds.h"
 #include "modules/hazard/core/fire/FireCalculatorFormulas.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/ReferenceValues.h"
@@ -53,16 +54,9 @@ TEf02CalcWnd::TEf02CalcWnd()
     AddEdit(QStringLiteral("EditK1"), QStringLiteral("Hсг - удельная теплота сгорания:"), QStringLiteral("K1"), QStringLiteral("кДж/кг"));
     Sel02Menu = new QMenu(this);
     Sel02Menu->setObjectName(QStringLiteral("Sel02Menu"));
-    const std::pair<int, const char*> heatItems[] = {
-        {0, "Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"},
-        {31, "По формуле Д.И. Менделеева"},
-        {32, "По формуле ТКП 474-2013"},
-        {33, "Для смесей"},
-        {3, "Из справочника веществ"},
-    };
-    for (const auto& [tag, text] : heatItems)
-        connect(Sel02Menu->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
-                ShowingErrors(this, [this, tag = tag] { CombustionHeatClick(tag); }));
+    for (const TCombustionHeatSource& source : CombustionHeatSources)
+        connect(Sel02Menu->addAction(QString::fromUtf8(source.Item)), &QAction::triggered, this,
+                ShowingErrors(this, [this, tag = source.Tag] { CombustionHeatClick(tag); }));
     AddLineButton(QStringLiteral("Sel02Btn"), QStringLiteral("..."), [this] {
         auto* button = findChild<QToolButton*>(QStringLiteral("Sel02Btn"));
         Sel02Menu->popup(button->mapToGlobal(QPoint(0, button->height())));

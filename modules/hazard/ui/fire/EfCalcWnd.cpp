@@ -52,7 +52,7 @@ void TEfCalcWnd::Open(const QString& accidentId, int methodCode, int saveFlag, c
     }
     SetFormat({QStringLiteral("K1")}, QStringLiteral("#0.000"));
     Result = Value(QStringLiteral("V"));
-    ZV_Edit->setText(DM->GetSqlValue(QStringLiteral("select ZV_NAME from HELDRA_FAILURE where ID=?"), {accidentId}));
+    ZV_Edit->setText(CalculationSubstanceName(accidentId, QString(), false));
 }
 
 void TEfCalcWnd::NewRowDefaults(TDataSet* data)
@@ -64,10 +64,8 @@ void TEfCalcWnd::NewRowDefaults(TDataSet* data)
 void TEfCalcWnd::SaveAll()
 {
     PostRow();
-    const QString kind = Text(QStringLiteral("PKIND"));
-    const QString owner = Text(QStringLiteral("IDM"));
-    if (SaveFlag == 1 && !kind.isEmpty() && !owner.isEmpty())
-        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {kind.toInt(), owner});
+    if (SaveFlag == 1)
+        MarkAccidentMethod(Text(QStringLiteral("IDM")), Text(QStringLiteral("PKIND")));
 }
 
 void TEfCalcWnd::AddDescriptor()

@@ -48,11 +48,8 @@ TM05CalcWnd::TM05CalcWnd()
         FsPopupMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
     fs->setToolTip(QStringLiteral("Выбрать из справочника"));
-    TKVDBEdit* ef = AddEdit(QStringLiteral("EditV"), QStringLiteral("Ef - средняя по поверхности интенсивность теплового излучения:"),
-                            QStringLiteral("V"), QStringLiteral("кВт/м2"), true);
-    QFont bold = ef->font();
-    bold.setBold(true);
-    ef->setFont(bold);
+    AddResultLine(QStringLiteral("Ef - средняя по поверхности интенсивность теплового излучения:"), QStringLiteral("EditV"),
+                  QStringLiteral("V"), QStringLiteral("кВт/м2"));
     CalcEfButton = AddButton(QStringLiteral("CalcEfAct"), QStringLiteral("Расчет Ef"), [this] { CalcEfActExecute(); });
 }
 
