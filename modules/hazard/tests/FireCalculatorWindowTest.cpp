@@ -19,6 +19,7 @@
 #include "modules/hazard/ui/fire/M01CalcWnd.h"
 #include "modules/hazard/ui/fire/M02CalcWnd.h"
 #include "modules/hazard/ui/fire/M03CalcWnd.h"
+#include "modules/hazard/ui/fire/M04CalcWnd.h"
 #include "modules/hazard/ui/fire/M05CalcWnd.h"
 
 #include "shared/formula/ui/MathLabel.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -375,4 +377,50 @@ TEST_F(HeldraFireCalculators, OneComponentBurningRatePrintsByItsMethodCode)
         EXPECT_TRUE(printed.contains(QString::fromUtf8(title))) << code << qPrintable(printed);
         EXPECT_TRUE(printed.contains(QStringLiteral("0,086"))) << code << qPrintable(printed);
     }
+}
+
+// The flame reference as the database ships it; the picker of burning rates leaves out rows 21 to
+// 25 as data, through the classifier library. The hydrocarbon calculator's reference fill scales
+// the heat capacity and adds Fishtine's coefficient.
+TEST_F(HeldraFireCalculators, ReferencePicksGoThroughTheClassifierLibrary)
+{
+    QFile script(SourcePath(QStringLiteral("db")) + QStringLiteral("/reference/012-hazard-flames.sql"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("INSERT")))
+            Database->Exec(line.trimmed().chopped(1));
+    Database->Transaction().Commit();
+    ExecAndCommit({"insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0500', 341, 21, '1=216;20|2=402;760', 1720)",
+                   "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0500', 908, 107, '1=216;20|2=402;760', 879)"});
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
+    ProgramPath = folder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+
+    QStringList listed;
+    WhenCalculator<TEf02CalcWnd>([&listed](TEf02CalcWnd& w) {
+        WhenModal([&listed](QWidget* picker) {
+            auto* grid = picker->findChild<QTableView*>(QStringLiteral("Grid"));
+            ASSERT_NE(grid, nullptr);
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                listed << grid->model()->index(row, 0).data().toString();
+            grid->selectRow(2);   // "Бензин"
+            picker->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+        });
+        w.Sel01Menu->actions()[1]->trigger();
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("ANGLE_DELTA")), 0.06);
+        w.OkButton->click();
+    });
+    ShowEfOneComponentLiquidCalc(QStringLiteral("F1"), 74, 0, 10, 0, 20);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                   QStringLiteral("5")}));
+
+    WhenCalculator<TM04CalcWnd>([](TM04CalcWnd& w) {
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("K1")), 1.72);
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("K3")), 879);   // the second density parameter
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("N")), 1.06);
+        w.OkButton->click();
+    });
+    ShowBurningRateHydrocarbonCalc(QStringLiteral("F1"), 1174, 1);
+    FreeSiblingLibraries();
 }
