@@ -116,6 +116,9 @@ TEf01CalcWnd::TEf01CalcWnd()
     : TEfCalcWnd(QStringLiteral("Ef01CalcWnd"),
                  QStringLiteral("Среднеповерхностная интенсивность теплового излучения пламени для нефти и нефтепродуктов"))
 {
+    // Oil products take nothing from the substance classifier.
+    if (auto* fill = ZVPopupMenu->findChild<QAction*>(QStringLiteral("ZVFillItem")))
+        fill->setVisible(false);
     AddFormula(QStringLiteral("Formula"), QStringLiteral("E _f \\ = \\ 140 e ^-0.12d \\ + \\ 20 (1 \\ - \\ e ^-0.12d )"));
     AddEdit(QStringLiteral("EditS1"), QStringLiteral("d - эффективный диаметр пролива:"), QStringLiteral("S1"), QStringLiteral("м"));
     ResultEdit = AddEdit(QStringLiteral("EditV"), QStringLiteral("Ef - среднеповерхностная интенсивность теплового излучения:"),
