@@ -11,6 +11,7 @@
 #include "modules/hazard/core/register/MethodLaunch.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/calculators/StoichiometricWnd.h"
 #include "modules/hazard/ui/fire/Ef02CalcWnd.h"
 #include "modules/hazard/ui/fire/EfCalcWnd.h"
 #include "modules/hazard/ui/fire/ExposureTimeWnd.h"
@@ -423,4 +424,28 @@ TEST_F(HeldraFireCalculators, ReferencePicksGoThroughTheClassifierLibrary)
     });
     ShowBurningRateHydrocarbonCalc(QStringLiteral("F1"), 1174, 1);
     FreeSiblingLibraries();
+}
+
+// Step β takes the stoichiometric coefficients from the stoichiometric calculator kept under this
+// row; cancelled, it changes nothing.
+TEST_F(HeldraFireCalculators, GostStepBetaTakesTheStoichiometricCalculation)
+{
+    WhenCalculator<TM03CalcWnd>([](TM03CalcWnd& w) {
+        WhenCalculator<TStoichiometricWnd>([](TStoichiometricWnd& s) { s.CancelButton->click(); });
+        QTest::mouseClick(w.StepButtons[5], Qt::LeftButton);
+        EXPECT_EQ(w.Value(QStringLiteral("DT")), 0);
+
+        WhenCalculator<TStoichiometricWnd>([](TStoichiometricWnd& s) {
+            s.SetValue(QStringLiteral("G1_1"), 6);   // benzene, C6H6
+            s.SetValue(QStringLiteral("G1_2"), 6);
+            s.PostRow();
+            s.CalcActExecute();
+            s.OkButton->click();
+        });
+        QTest::mouseClick(w.StepButtons[5], Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("DT")), 7.5);
+        EXPECT_NEAR(w.Value(QStringLiteral("S1")), 100 / (1 + 4.84 * 7.5), 1e-9);
+        w.OkButton->click();
+    });
+    ShowBurningRateGost12044Calc(QStringLiteral("F1"), 1170, 0);
 }
