@@ -63,6 +63,15 @@ protected:
                        "delete from HELDRA_INFO where IDM in ('F1', 'F2')"});
     }
     void TearDown() override { ProgramPath = savedProgramPath; }
+    // The classifier library bound from the folder as the module's program folder.
+    bool BindCatlibIn(const QTemporaryDir& folder)
+    {
+        if (!QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))))
+            return false;
+        ProgramPath = folder.path() + QLatin1Char('/');
+        BindSiblingLibraries();
+        return true;
+    }
 
     static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
     // A number as the data module gives it, with the user's decimal separator.
@@ -288,9 +297,7 @@ TEST_F(HeldraFireCalculators, GostCalculatorStepsRegimesAndVariants)
     ExecAndCommit({"insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0500', 915, 27, '1=216;20|2=402;760', 400)",
                    "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0500', 401, 26, '1=216;20|2=402;760', 0.1)"});
     QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
-    ProgramPath = folder.path() + QLatin1Char('/');
-    BindSiblingLibraries();
+    ASSERT_TRUE(BindCatlibIn(folder));
     QStringList regimes;
     WhenCalculator<TM03CalcWnd>([&regimes](TM03CalcWnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1);
@@ -394,9 +401,7 @@ TEST_F(HeldraFireCalculators, ReferencePicksGoThroughTheClassifierLibrary)
     ExecAndCommit({"insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0500', 341, 21, '1=216;20|2=402;760', 1720)",
                    "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0500', 908, 107, '1=216;20|2=402;760', 879)"});
     QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
-    ProgramPath = folder.path() + QLatin1Char('/');
-    BindSiblingLibraries();
+    ASSERT_TRUE(BindCatlibIn(folder));
 
     QStringList listed;
     WhenCalculator<TEf02CalcWnd>([&listed](TEf02CalcWnd& w) {
