@@ -68,10 +68,12 @@ CREATE TABLE LARNS (
 );
 CREATE INDEX IDX_LARNS1 ON LARNS (KODP, SHIFR);
 
--- Mean surface emissive power EF (kW/m2) of the flames of substances, chosen in the classifier.
+-- Mean surface emissive power EF (kW/m2) and specific mass burning rate M (kg/(m2*s)) of the flames
+-- of substances, chosen in the classifier. Numeric ids: pickers leave out ranges of them.
 CREATE TABLE HELDRA_DENSITYHR (
-  ID VARCHAR(40) NOT NULL,
+  ID INTEGER NOT NULL,
   NAME VARCHAR(250),
   EF DOUBLE PRECISION,
+  M DOUBLE PRECISION,
   CONSTRAINT PK_HELDRA_DENSITYHR PRIMARY KEY (ID)
 );

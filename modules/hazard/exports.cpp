@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/explosion/TankBurstCalculators.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/fire/FireWindowEntries.h"
+#include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
@@ -46,6 +47,7 @@ void registerWindowEntries()
     heldra::RegisterReleaseWindowEntries();
     heldra::RegisterFireWindowEntries();
     heldra::RegisterTankBurstCalculatorEntries();
+    heldra::RegisterFireCalculatorEntries();
 }
 
 }   // namespace

@@ -50,12 +50,25 @@ QString DescriptorValueText(double value, int decimals)
 
 bool WriteDescriptor(const QString& ownerId, const TDescriptor& descriptor)
 {
-    if (ownerId.isEmpty() || (!descriptor.AnyOwner && !IsAccident(ownerId)))
+    return WriteDescriptors(ownerId, {descriptor});
+}
+
+void MarkAccidentMethod(const QString& accidentId, const QString& methodCode)
+{
+    if (!accidentId.isEmpty() && !methodCode.isEmpty())
+        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {methodCode.toInt(), accidentId});
+}
+
+bool WriteDescriptors(const QString& ownerId, const QList<TDescriptor>& descriptors)
+{
+    if (ownerId.isEmpty() || descriptors.isEmpty() || (!descriptors.front().AnyOwner && !IsAccident(ownerId)))
         return false;
     DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {ownerId});
-    DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (1, ?, ?, ?, 255, ?)"),
-                {ownerId, descriptor.Name, descriptor.Unit, DescriptorValueText(descriptor.Value, descriptor.Decimals)});
-    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {descriptor.MethodCode, ownerId});
+    int line = 0;
+    for (const TDescriptor& descriptor : descriptors)
+        DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (?, ?, ?, ?, 255, ?)"),
+                    {++line, ownerId, descriptor.Name, descriptor.Unit, DescriptorValueText(descriptor.Value, descriptor.Decimals)});
+    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {descriptors.front().MethodCode, ownerId});
     return true;
 }
 

@@ -3,6 +3,7 @@
 // line it writes for an accident, the substance of a nested calculation, the printing variables and
 // the reference values of the combustible-substance list. Everything runs through the data module.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,6 +39,10 @@ struct TDescriptor
 // Replaces the owner's result lines by the one line and sets the accident's method; nothing for an
 // empty owner, nor for one that is no accident unless AnyOwner. True when written.
 bool WriteDescriptor(const QString& ownerId, const TDescriptor& descriptor);
+// The accident takes the calculation's method; nothing while either is empty.
+void MarkAccidentMethod(const QString& accidentId, const QString& methodCode);
+// As WriteDescriptor with the lines numbered from 1; the method of the first line is set.
+bool WriteDescriptors(const QString& ownerId, const QList<TDescriptor>& descriptors);
 
 // The substance of a calculation row under OwnerId: the air-emission calculations keep it in their
 // own row; otherwise the accident found by climbing at most five owners. "*" or a blank before the
