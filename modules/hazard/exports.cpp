@@ -14,6 +14,7 @@
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
+#include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -46,6 +47,7 @@ void registerWindowEntries()
     heldra::RegisterReleaseWindowEntries();
     heldra::RegisterFireWindowEntries();
     heldra::RegisterTankBurstCalculatorEntries();
+    heldra::RegisterShockWaveEntries();
 }
 
 }   // namespace
