@@ -108,14 +108,14 @@ TEST_F(HeldraShockWaveWindows, DetonationDrawsItsZonesChartsAndPrints)
         const QColor map(235, 240, 225);
         EXPECT_EQ(w.MapCanvas().pixelColor(350 + 20, 250), map);
 
-        // At 0.1 km per cm 20 pixels are 52.6 m: inside the zone of 60 m, whose colour is ANDed on.
+        // At 0.1 km per cm the zone of 60 m has a radius of 23 pixels; its colour is ANDed onto the map.
         w.SetValue(QStringLiteral("MAP_STEP"), 0.1);
         w.ResetZones();
         const int colour = static_cast<int>(
             std::lround(DM->GetSqlValue(QStringLiteral("select VAR2 from HELDRA_ADDONS where IDM=? and VAR1=60"),
                                         {w.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()})
                             .toDouble()));
-        EXPECT_EQ(w.MapCanvas().pixelColor(350 + 20, 250), Anded(map, ColourOfLabel(colour)));
+        EXPECT_EQ(w.MapCanvas().pixelColor(350 + 23, 250), Anded(map, ColourOfLabel(colour)));
         // The near zone (10 m) has no colour: black.
         EXPECT_EQ(w.MapCanvas().pixelColor(350 + 1, 250), QColor(Qt::black));
         EXPECT_EQ(w.MapCanvas().pixelColor(5, 5), map);
