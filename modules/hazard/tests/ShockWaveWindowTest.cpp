@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 #include "modules/hazard/ui/shockwave/DetonationWnd.h"
+#include "modules/hazard/ui/shockwave/ExplosionEstimateWnd.h"
 #include "modules/hazard/ui/shockwave/GasCloudWnd.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 #include "modules/hazard/ui/shockwave/UndergroundTankWnd.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
@@ -235,4 +237,34 @@ TEST_F(HeldraShockWaveWindows, GasCloudFuelPickFillsFiveInputs)
     ShowGasCloudShockWaveMap(nullptr, 125, QStringLiteral("G1"), QString());
     FreeSiblingLibraries();
     ProgramPath = savedPath;
+}
+
+TEST_F(HeldraShockWaveWindows, EstimateSwitchesModesAndFindsTheDistance)
+{
+    ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('E1', '0000001', '50')"});
+    WhenWindow<TRGB05039Form01Wnd>([&](TRGB05039Form01Wnd& w) {
+        EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1);
+        EXPECT_FALSE(w.GivenInputs->isVisibleTo(&w));
+        for (const auto& [column, number] : {std::pair{"Q0", 2763.0}, {"K3", 100.0}, {"WIND_TEMP", 35.0}, {"WIND_DEGREE", 10.0}})
+            w.SetValue(QLatin1String(column), number);
+        w.CalcActExecute();
+        EXPECT_EQ(w.HELDRA_ADDONS->RecordCount(), 3);
+
+        // Mode 2 is kept at once; a pressure above the one at 1 m cannot be reached.
+        w.ComboBoxChange(1);
+        EXPECT_EQ(value(QStringLiteral("select CL01 from HELDRA_INFO where IDM='E1'")), QStringLiteral("2"));
+        EXPECT_TRUE(w.GivenInputs->isVisibleTo(&w));
+        w.SetValue(QStringLiteral("K1"), 1e8);
+        w.CalcActExecute();
+        EXPECT_EQ(w.HELDRA_ADDONS->RecordCount(), 0);
+        EXPECT_EQ(w.Value(QStringLiteral("K2")), 0);
+        EXPECT_EQ(w.NoteLabel->text(), QStringLiteral("Заданная величина избыточного давления не может быть получена при "
+                                                      "взрыве такого количества вещества"));
+        w.SetValue(QStringLiteral("K1"), 10);
+        w.CalcActExecute();
+        EXPECT_GT(w.Value(QStringLiteral("K2")), 1);
+        EXPECT_TRUE(w.NoteLabel->text().isEmpty());
+    });
+    ShowExplosionHazardEstimate(nullptr, 122, QStringLiteral("E1"), QString());
+    EXPECT_EQ(value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='E1'")), QStringLiteral("122"));
 }

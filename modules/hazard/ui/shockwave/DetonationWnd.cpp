@@ -1,9 +1,8 @@
 #include "modules/hazard/ui/shockwave/DetonationWnd.h"
 
-#include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/shockwave/DetonationWave.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
+#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -13,7 +12,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QMessageBox>
 
 namespace heldra {
 
@@ -80,16 +78,7 @@ void TRGB05039Form02Wnd::BuildPages()
     AddFormula(page, QStringLiteral("i _+ \\ = \\ 350 \\cdot ^3 \\sqrt Q _эф / R^-"),
                QStringLiteral("Удельный импульс фазы сжатия в интервале расстояний  1,2 <= R < 1000 м*кг-1/3"));
 
-    SetResultColumns({{"VAR1", "R, м", "Расстояние от эпицентра, м", 60},
-                      {"VAR4", "dP, Па", "Избыточное давление, Па", 80},
-                      {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70},
-                      {"VAR3", "т+, мс", "Длительность фазы сжатия", 60},
-                      {"VAR13", "Qd1, %", "Вероятность повреждений стен промышленных зданий, при которых возможно "
-                                          "восстановление зданий без их сноса", 55},
-                      {"VAR14", "Qd2, %", "Вероятность разрушений промышленных зданий, при которых здания подлежат сносу", 55},
-                      {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 55},
-                      {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 55},
-                      {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 55}});
+    SetWaveColumns("т+, мс");
     BuildResultPages(QStringLiteral("Диаграммы ВУВ,ВУС"), true, QStringLiteral("pr387_20052025.htm#P682"));
     AddPrintItems({{QStringLiteral("Расчет масштаба поражения"), QStringLiteral("RGB05039_02.jdbr")},
                    {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapRS.jdbr")}});
@@ -159,15 +148,9 @@ QString ShowDetonationShockWaveMap(QWidget* waitForm, int methodCode, const QStr
 int CalcDetonationShockWaveRiskField(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& objectId,
                                      double frequency)
 {
-    delete waitForm;
-    if (accidentId.isEmpty())
-        return 0;
-    CreateDM();
-    QString message;
-    const int result = RunDetonationRiskField(methodCode, accidentId, objectId, frequency, &message);
-    if (result == 0 && !message.isEmpty() && !Heldra.Risk.HideMessageBoxes)
-        QMessageBox(QMessageBox::Information, QStringLiteral("Предупреждение..."), message).exec();
-    return result;
+    return RunHeadlessRiskField(waitForm, accidentId, [&](QString* message) {
+        return RunDetonationRiskField(methodCode, accidentId, objectId, frequency, message);
+    });
 }
 
 }   // namespace heldra

@@ -105,7 +105,6 @@ void TRGB05039Form01Wnd::FormatColumns()
                  {QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"), QStringLiteral("Q0"), QStringLiteral("METEO_PPA")},
                  QStringLiteral("#0.000"));
     FormatFields(HELDRA_ADDONS.get(), {QStringLiteral("VAR4")}, QStringLiteral("#0.000"));
-    ShowMethod();
 }
 
 void TRGB05039Form01Wnd::ShowMethod()

@@ -16,7 +16,7 @@ public:
 
     void CalcActExecute() override;
     // Shows the inputs of the row's mode (CL01).
-    void ShowMethod();
+    void ShowMethod() override;
     // The mode list changed: the mode is stored at once.
     void ComboBoxChange(int item);
     // q_m from the fuels' classifier.

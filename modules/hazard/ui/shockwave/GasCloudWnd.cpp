@@ -84,16 +84,7 @@ void TRGB05039Form03Wnd::BuildPages()
     AddEdit(page, QStringLiteral("WIND_TEMPEdit"), QStringLiteral("Расчет до удаления от эпицентра, м:"), QStringLiteral("WIND_TEMP"));
     AddEdit(page, QStringLiteral("WIND_DEGREEEdit"), QStringLiteral("с шагом, м"), QStringLiteral("WIND_DEGREE"));
 
-    SetResultColumns({{"VAR1", "R, м", "Расстояние от эпицентра, м", 60},
-                      {"VAR4", "dP, Па", "Избыточное давление, Па", 80},
-                      {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70},
-                      {"VAR3", "т+", "Длительность фазы сжатия", 60},
-                      {"VAR13", "Qd1, %", "Вероятность повреждений стен промышленных зданий, при которых возможно "
-                                          "восстановление зданий без их сноса", 55},
-                      {"VAR14", "Qd2, %", "Вероятность разрушений промышленных зданий, при которых здания подлежат сносу", 55},
-                      {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 55},
-                      {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 55},
-                      {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 55}});
+    SetWaveColumns("т+");
     BuildResultPages(QStringLiteral("Диаграммы ВУВ, ВУС"), true, QStringLiteral("pr387_20052025.htm#P682"));
     AddPrintItems({{QStringLiteral("Расчет масштаба поражения"), QStringLiteral("RGB05039_03.jdbr")},
                    {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapRS.jdbr")}});

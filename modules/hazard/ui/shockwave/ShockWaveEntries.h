@@ -16,6 +16,7 @@ QString ShowShockWaveWindow(QWidget* waitForm, int methodCode, const QString& ac
 {
     const std::unique_ptr<Window> window = std::make_unique<Window>();
     window->OpenAccident(methodCode, accidentId, QString(), accidentId.isEmpty() ? copyFromId : QString());
+    window->ShowMethod();
     window->ResetZones();
     delete waitForm;
     window->setWindowState(Qt::WindowMaximized);

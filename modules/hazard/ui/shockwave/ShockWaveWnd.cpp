@@ -294,6 +294,20 @@ void TShockWaveWnd::SetResultColumns(std::initializer_list<TGridColumnSpec> colu
     AddGridColumns(KVGrid, columns);
 }
 
+void TShockWaveWnd::SetWaveColumns(const char* durationTitle)
+{
+    SetResultColumns({{"VAR1", "R, м", "Расстояние от эпицентра, м", 60},
+                      {"VAR4", "dP, Па", "Избыточное давление, Па", 80},
+                      {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70},
+                      {"VAR3", durationTitle, "Длительность фазы сжатия", 60},
+                      {"VAR13", "Qd1, %", "Вероятность повреждений стен промышленных зданий, при которых возможно "
+                                          "восстановление зданий без их сноса", 55},
+                      {"VAR14", "Qd2, %", "Вероятность разрушений промышленных зданий, при которых здания подлежат сносу", 55},
+                      {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 55},
+                      {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 55},
+                      {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 55}});
+}
+
 QList<TMapZone> TShockWaveWnd::RowZones(bool filled) const
 {
     QList<TMapZone> zones;

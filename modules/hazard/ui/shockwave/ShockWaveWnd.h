@@ -48,6 +48,8 @@ public:
     void CalcActExecute() override;
     // The chart of a kind (0 to 2 the quantities, 4 to 8 the probabilities).
     void ChangeChart(int kind);
+    // Shows the inputs the method row asks for (a member with modes shows the row's mode).
+    virtual void ShowMethod() {}
     // The zone list on the member's first item and the zones drawn from the picture again.
     void ResetZones();
     // Prints a template with the accident, the method row and the method code.
@@ -91,6 +93,9 @@ protected:
     static void FormatFields(TkvIBDataSet* data, const QStringList& columns, const QString& format);
     // The first grid column shows the row's colour; the others are the member's.
     void SetResultColumns(std::initializer_list<TGridColumnSpec> columns);
+    // The columns of a wave with its damage probabilities: R, ΔP, I+, τ+ (its caption given) and the
+    // five probabilities.
+    void SetWaveColumns(const char* durationTitle);
     // A shock-wave row takes nothing from the declared object: its inputs are the method's own.
     void DeclaredObjectDefaults(const QString&) override {}
 
