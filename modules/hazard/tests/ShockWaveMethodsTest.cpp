@@ -8,6 +8,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/kernels/CondensedBlast.h"
 #include "modules/hazard/core/mapwindow/MethodRow.h"
+#include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/shockwave/DetonationWave.h"
 #include "modules/hazard/core/shockwave/ExplosionEstimate.h"
 #include "modules/hazard/core/shockwave/GasCloudWave.h"
@@ -275,4 +276,27 @@ TEST_F(DetonationRiskRun, StopFlagAndRefusedInputs)
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_QPOINT")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_CHANGE")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='D1'")), QStringLiteral("1"));
+}
+
+TEST_F(DetonationRiskRun, GasCloudMemberMeasuresInMetres)
+{
+    // No runner calls it; the member walks like the others, with the distance after the scale.
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, K1, K2, K3, K4, K5, K6, K7, K8, METEO_PPA, WIND_TEMP, "
+                               "WIND_DEGREE) values ('D1G', 'D1', 125, 1000, 0.5, 293, 16, 9.45, 1.256, 2763, 3404, 101.325, "
+                               "400, 20)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_CHANGE (ID, TI_ID, OS_ID, X1, X2, Y1, Y2, XA, YA, XE, YE, STEPX, STEPY, "
+                               "SCALEX) values (next value for GEN_GENID, 'D1', 'O2', 0, 0, 0, 20, 0, 0, -1, -1, 10, 10, 5)"));
+    TRiskRunOptions options;
+    options.MethodCode = 125;
+    options.SourceNode = TSourceNode::Skip;
+    ASSERT_EQ(RunRiskField(TGasCloudMethod(), QStringLiteral("D1"), QStringLiteral("O2"), 1, nullptr, options), 1);
+    const auto rows = DM->GetRows(QStringLiteral("select RL, VAL01, PR, Q from HELDRA_QPOINT where OS_ID='O2' order by Y"));
+    ASSERT_EQ(rows.size(), 2u);   // (0, 10) and (0, 20); the source node is skipped
+    EXPECT_EQ(rows[0][0].toDouble(), 50);
+    TMethodRow row = *LoadMethodRow(QStringLiteral("D1"), 125, TGasCloudMethod().Columns());
+    const TGasCloudWave wave = GasCloudWaveAt(row.Value(QStringLiteral("G1")), 50);
+    EXPECT_NEAR(rows[0][1].toDouble(), wave.Overpressure, 1e-4 * wave.Overpressure);
+    const auto [probit, share] = KnockdownRisk(wave.Overpressure, wave.Impulse, 101.325, 70);
+    EXPECT_NEAR(rows[0][2].toDouble(), probit, 1e-4);
+    EXPECT_NEAR(rows[0][3].toDouble(), share, 1e-5);
 }

@@ -6,12 +6,8 @@
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
-#include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
-
-#include <QComboBox>
-#include <QFormLayout>
 
 namespace heldra {
 

@@ -25,6 +25,8 @@ TMapWindowSettings estimateSettings()
     TMapWindowSettings settings = ShockWaveSettings(QStringLiteral("RGB05039Form01Wnd"),
                                                     QStringLiteral("Предварительная оценка опасности взрыва"));
     settings.StandardsTopic = QStringLiteral("0503996.htm#i228807");
+    // The estimate keeps the map it was given, not the site object's.
+    settings.ObjectMap = false;
     settings.ChartItems = {QStringLiteral("Избыточное давление")};
     return settings;
 }
