@@ -15,6 +15,7 @@
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
+#include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -48,6 +49,7 @@ void registerWindowEntries()
     heldra::RegisterFireWindowEntries();
     heldra::RegisterTankBurstCalculatorEntries();
     heldra::RegisterFireCalculatorEntries();
+    heldra::RegisterShockWaveEntries();
 }
 
 }   // namespace

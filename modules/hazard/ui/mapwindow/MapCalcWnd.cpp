@@ -233,14 +233,17 @@ void TMapCalcWnd::buildFrame()
     auto* pointMenu = new QMenu(this);
     pointMenu->addActions({SetPointAct, DelPointAct, MovePointAct});
     MenuButton(tools, QStringLiteral("Место аварии"), pointMenu);
-    auto* zoomMenu = new QMenu(this);
-    zoomMenu->addActions({ZoomInAct, ZoomOutAct, ZoomResetAct});
-    MenuButton(tools, QStringLiteral("Масштаб"), zoomMenu);
-    auto* infoMenu = new QMenu(this);
-    for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
-        connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this, [this, tag = tag] { InfotemClick(tag); });
-    infoMenu->addAction(ShowSignAct);
-    MenuButton(tools, QStringLiteral("Доп. инф."), infoMenu);
+    if (settings_.SiteTools) {
+        auto* zoomMenu = new QMenu(this);
+        zoomMenu->addActions({ZoomInAct, ZoomOutAct, ZoomResetAct});
+        MenuButton(tools, QStringLiteral("Масштаб"), zoomMenu);
+        auto* infoMenu = new QMenu(this);
+        for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
+            connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
+                    [this, tag = tag] { InfotemClick(tag); });
+        infoMenu->addAction(ShowSignAct);
+        MenuButton(tools, QStringLiteral("Доп. инф."), infoMenu);
+    }
     tools->addAction(CalcAct);
     auto* printMenu = new QMenu(this);
     printMenu->addAction(PrintAct);
@@ -359,6 +362,7 @@ QWidget* TMapCalcWnd::buildMapPage()
     CompasImage->setGeometry(0, 0, 100, 100);
     CompasImage->Released = [this](const QPoint& at) { CompasPanelMouseUp(at); };
     fold->raise();
+    CompasPanel->setVisible(settings_.Compass);
     auto* angleRow = new QWidget(CompasPanel);
     angleRow->setObjectName(QStringLiteral("AngleRow"));
     angleRow->setGeometry(0, 100, 100, 30);
@@ -594,6 +598,16 @@ void TMapCalcWnd::SetValue(const QString& column, double value)
 
 void TMapCalcWnd::LoadImage()
 {
+    if (settings_.ObjectMap && HELDRA_INFO->Active() && !HELDRA_INFO->IsEmpty()) {
+        const TExternalImage object =
+            DM->GetDefaultObjectMap(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), AccidentId, MapFolderPath(),
+                                    (PixelsPerInch > 0 ? PixelsPerInch : logicalDpiX()) / 25.4);
+        if (object.FileName != QLatin1String("-1")) {
+            MapFileName = object.FileName;
+            if (Value(QStringLiteral("MAP_STEP")) != object.MapStep)
+                SetValue(QStringLiteral("MAP_STEP"), object.MapStep);
+        }
+    }
     const QString path = MapFolderPath() + MapFileName;
     QImage picture;
     if (!MapFileName.isEmpty() && QFileInfo::exists(path)) {
@@ -903,12 +917,16 @@ void TMapCalcWnd::AddDescriptor()
 
 QImage TMapCalcWnd::printPicture() const
 {
+    return PictureAround(PictureRadius({Value(QStringLiteral("H")), Value(QStringLiteral("D")), Value(QStringLiteral("P")),
+                                        Value(QStringLiteral("M")), Value(QStringLiteral("S1")), Value(QStringLiteral("S2"))}));
+}
+
+QImage TMapCalcWnd::PictureAround(double radiusMetres) const
+{
     if (canvas_.isNull() || Value(QStringLiteral("MAP_STEP")) == 0)
         return QImage();
-    const double radius = PictureRadius({Value(QStringLiteral("H")), Value(QStringLiteral("D")), Value(QStringLiteral("P")),
-                                         Value(QStringLiteral("M")), Value(QStringLiteral("S1")), Value(QStringLiteral("S2"))});
     const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));
-    return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radius)));
+    return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radiusMetres)));
 }
 
 QImage TMapCalcWnd::DescriptorPicture() const

@@ -47,6 +47,9 @@ struct TMapWindowSettings
     QString PageHelpTopic;     // the small help buttons of the input pages
     QString PrintTemplate;     // file name in the templates folder
     bool CompassRedrawsZones = true;
+    bool Compass = true;       // the compass turning the map's north
+    bool SiteTools = true;     // the zoom and additional-information menus
+    bool ObjectMap = false;    // the map of the accident's site object, when it has one, is shown
     QStringList ZoneItems;     // the zone selector on the map page
     QStringList ChartItems;    // the chart selector
     // The detail rows of the method row shown in the grid and the charts (parameter :ID).
@@ -224,6 +227,9 @@ protected:
     virtual void ResizeColumns();
     // The picture of the accident's description (row 1000): the drawn map around the point.
     virtual QImage DescriptorPicture() const;
+    // The square of the drawn map around the point that holds a circle of the radius; none without a
+    // map or a scale.
+    QImage PictureAround(double radiusMetres) const;
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
     // A drop-down button whose items run Picked with their tags.

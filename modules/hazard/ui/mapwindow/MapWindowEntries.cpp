@@ -1,27 +1,14 @@
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 
-#include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/explosion/BlastMapWnd.h"
 #include "modules/hazard/ui/explosion/WaveOfPressureMapWnd.h"
 #include "modules/hazard/ui/mapwindow/TorchlightPipeWnd.h"
 
+#include <QMessageBox>
+
 namespace heldra {
-
-namespace {
-
-// A show entry of a map window: the wait window, the method code, the accident and its declared
-// object (the register passes that one as the extra filter).
-template <QString (*Show)(QWidget*, int, const QString&, const QString&)>
-TWindowEntry MapShowEntry()
-{
-    return [](TWindowCall& call) {
-        QWidget* wait = call.WaitForm.data();
-        call.WaitForm = nullptr;
-        return Show(wait, call.MethodCode, call.AccidentId, call.ExtraFilter);
-    };
-}
-
-}   // namespace
 
 void RegisterMapWindowEntries()
 {
@@ -35,6 +22,19 @@ void RegisterMapWindowEntries()
     });
     // The pressure wave of tank bursts and burning clouds.
     RegisterWindowEntry(QStringLiteral("ShowWaveOfPressureMapWindow"), MapShowEntry<ShowWaveOfPressureMapWindow>());
+}
+
+int RunHeadlessRiskField(QWidget* waitForm, const QString& accidentId, const std::function<int(QString* message)>& run)
+{
+    delete waitForm;
+    if (accidentId.isEmpty())
+        return 0;
+    CreateDM();
+    QString message;
+    const int result = run(&message);
+    if (result == 0 && !message.isEmpty() && !Heldra.Risk.HideMessageBoxes)
+        QMessageBox(QMessageBox::Information, QStringLiteral("Предупреждение..."), message).exec();
+    return result;
 }
 
 }   // namespace heldra
