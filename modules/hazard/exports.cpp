@@ -11,6 +11,7 @@
 #include "modules/hazard/ui/fire/FireWindowEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
+#include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
@@ -46,6 +47,7 @@ void registerWindowEntries()
     heldra::RegisterReleaseWindowEntries();
     heldra::RegisterFireWindowEntries();
     heldra::RegisterTankBurstCalculatorEntries();
+    heldra::RegisterExplosionWindowEntries();
 }
 
 }   // namespace
