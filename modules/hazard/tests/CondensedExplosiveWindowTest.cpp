@@ -6,6 +6,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/explosion/CondensedExplosion.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/explosion/CondensedExplosiveWnd.h"
 #include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -302,6 +304,24 @@ TEST_F(HeldraCondensedExplosive, TntEquivalentCalculator)
     EXPECT_EQ(ShowTntEquivalentCalc(QStringLiteral("CE4tnt"), QStringLiteral("CE4"), TntEquivalentCalcKind), 0);
     EXPECT_EQ(value(QStringLiteral("select PKIND from HELDRA_INFO where ID='CE4tnt'")), QStringLiteral("1186"));
     EXPECT_EQ(value(QStringLiteral("select IDM from HELDRA_INFO where ID='CE4tnt'")), QStringLiteral("CE4"));
+
+    // The heat of explosion of the substance from the substance list.
+    ExecAndCommit({"insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('9001', 542, 18, '1=216;-5|2=402;760', 4520)"});
+    QTemporaryDir libraries;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), libraries.filePath(QStringLiteral("catlib.so"))));
+    const QString savedPath = ProgramPath;
+    ProgramPath = libraries.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+    WhenShown<TLocalCalc29Wnd>([](TLocalCalc29Wnd& calc) {
+        calc.SetValue(QStringLiteral("CP"), 10);
+        calc.findChild<QAction*>(QStringLiteral("ZVFillItem"))->trigger();
+        EXPECT_EQ(calc.Value(QStringLiteral("K5")), 4520);
+        calc.CalcActExecute();
+        calc.OkButton->click();
+    });
+    EXPECT_EQ(ShowTntEquivalentCalc(QStringLiteral("CE4tnt"), QStringLiteral("CE4"), TntEquivalentCalcKind), 10);
+    FreeSiblingLibraries();
+    ProgramPath = savedPath;
 }
 
 TEST_F(HeldraCondensedExplosive, DestructionRadiiByTheTntEquivalent)

@@ -89,11 +89,7 @@ QFormLayout* formOf(QWidget* page)
 
 void TCondensedExplosiveWnd::BuildPages()
 {
-    QTabWidget* inputs = AddInputSide(QStringLiteral("InputPages"));
-    auto* page = new QWidget(inputs);
-    (new QFormLayout(page))->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    inputs->addTab(page, QStringLiteral("Исходные данные для расчета"));
-    buildInputs(page);
+    buildInputs(AddInputPage(AddInputSide(QStringLiteral("InputPages")), QStringLiteral("Исходные данные для расчета")));
     buildZonePanel();
     buildChartPages();
     buildWavePage();
@@ -111,18 +107,7 @@ void TCondensedExplosiveWnd::BuildPages()
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { pageChanged(); });
 
     // "Горюч. вещ-во": the substance of the accident in the classifier.
-    auto* substanceMenu = new QMenu(this);
-    connect(substanceMenu->addAction(QStringLiteral("Информация о веществе")), &QAction::triggered, this,
-            [this] { InfotemClick(0); });
-    for (QObject* owner : CalcAct->associatedObjects())
-        if (auto* bar = qobject_cast<QToolBar*>(owner)) {
-            auto* button = new QToolButton(bar);
-            button->setObjectName(QStringLiteral("SubstanceButton"));
-            button->setText(QStringLiteral("Горюч. вещ-во"));
-            button->setMenu(substanceMenu);
-            button->setPopupMode(QToolButton::InstantPopup);
-            bar->insertWidget(CalcAct, button);
-        }
+    AddSubstanceMenu();
 
     // The prints: the calculation report, the damage factors over distance and the wave parameters,
     // which have no report.
@@ -338,17 +323,9 @@ TMapCalcWnd::TChartItem TCondensedExplosiveWnd::ChartItem(int item) const
 
 void TCondensedExplosiveWnd::ChangeChart(int code)
 {
-    const TChartItem item = ChartItem(code);
-    Chart->Title.clear();
+    ShowChart(ChartItem(code));
     if (code == 4)
-        Chart->Title << QStringLiteral("Расчет для человека массой 80 кг.");
-    Chart->Title << item.Title;
-    Chart->LeftAxis.Title = item.LeftAxis;
-    Chart->Series(0)->Active = false;
-    Chart->Series(1)->Active = false;
-    Chart->Series(0)->YValuesSource = item.Column;
-    Chart->Series(0)->Active = true;
-    Chart->RefreshData();
+        Chart->Title.prepend(QStringLiteral("Расчет для человека массой 80 кг."));
     const bool probability = code >= 2 && code <= 6;
     ProbitFormula->setVisible(probability);
     ProbitTerms->setVisible(probability);

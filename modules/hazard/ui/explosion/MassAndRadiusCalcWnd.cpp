@@ -140,11 +140,7 @@ void TMassAndRadiusCalcWnd::StoreReferenceValue(double value)
 
 void TMassAndRadiusCalcWnd::BuildPages()
 {
-    QTabWidget* inputs = AddInputSide(QStringLiteral("InputPages"));
-    auto* page = new QWidget(inputs);
-    (new QFormLayout(page))->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    inputs->addTab(page, QStringLiteral("Исходные данные для расчета"));
-    buildInputs(page);
+    buildInputs(AddInputPage(AddInputSide(QStringLiteral("InputPages")), QStringLiteral("Исходные данные для расчета")));
     buildZonePanel();
     disconnect(PrintAct, &QAction::triggered, this, nullptr);
     connect(PrintAct, &QAction::triggered, this, [this] { PrintByMode(); });

@@ -15,6 +15,15 @@
 
 namespace heldra {
 
+namespace {
+
+// The substance list's property of the heat of explosion, asked in kJ/kg like the heat of combustion
+// (541) beside it.
+constexpr int ExplosionHeatParameter = 542;
+constexpr int KilojoulesPerKilogram = 18;
+
+}   // namespace
+
 TLocalCalc29Wnd::TLocalCalc29Wnd() : TCalculatorWnd(QStringLiteral("LocalCalc29Wnd"), QStringLiteral("Тротиловый эквивалент"))
 {
     AddSubstanceLine(QStringLiteral("Взрывчатое вещество:"), false);
@@ -65,6 +74,17 @@ void TLocalCalc29Wnd::SubstanceInfoExecute()
     const QString accident = Text(QStringLiteral("IDM"));
     if (!accident.isEmpty() && Libraries.CatShowKl)
         ShowSubstanceInfo(DM->GetAccidentSubstanceCode(accident));
+}
+
+void TLocalCalc29Wnd::ReferenceFillExecute()
+{
+    const QString accident = Text(QStringLiteral("IDM"));
+    if (accident.isEmpty())
+        return;
+    const std::optional<double> heat = ReferenceNumber(DM->GetAccidentSubstanceCode(accident), ReferenceConditionsCold,
+                                                       ExplosionHeatParameter, KilojoulesPerKilogram);
+    if (heat)
+        SetValue(QStringLiteral("K5"), *heat);
 }
 
 void TLocalCalc29Wnd::PrintActExecute()

@@ -25,6 +25,8 @@ protected:
     // Ok keeps the mass and heat typed in.
     void OkExecute() override;
     void SubstanceInfoExecute() override;
+    // The heat of explosion of the accident's substance from the substance list into K5.
+    void ReferenceFillExecute() override;
 };
 
 // The calculator on the row: C in kilograms on Ok or the close box (Q0 of the row when nothing was

@@ -296,28 +296,17 @@ void TWaveOfPressureMapWnd::BuildPages()
     PageControl->insertTab(PageControl->indexOf(MapPage) + 1, charts, QStringLiteral("Диаграммы ВУВ, ВУС"));
     buildMapPanels();
 
-    // The ruler stands on the tool bar before "Расчет".
+    // "Горюч. вещ-во": the substance's card and its values for the calculation.
+    QMenu* substanceMenu = AddSubstanceMenu();
+    connect(substanceMenu->addAction(QStringLiteral("Заполнить параметры для расчета")), &QAction::triggered, this,
+            [this] { GetZVParams(); });
+    // The ruler stands on the tool bar between the substance and "Расчет".
     GetInfoFromMapAct = new QAction(QStringLiteral("Линейка"), this);
     GetInfoFromMapAct->setObjectName(QStringLiteral("GetInfoFromMapAct"));
     GetInfoFromMapAct->setCheckable(true);
     for (QObject* owner : CalcAct->associatedObjects())
         if (auto* bar = qobject_cast<QToolBar*>(owner))
             bar->insertAction(CalcAct, GetInfoFromMapAct);
-    // "Горюч. вещ-во": the substance's card and its values for the calculation.
-    auto* substanceMenu = new QMenu(this);
-    connect(substanceMenu->addAction(QStringLiteral("Информация о веществе")), &QAction::triggered, this,
-            [this] { InfotemClick(0); });
-    connect(substanceMenu->addAction(QStringLiteral("Заполнить параметры для расчета")), &QAction::triggered, this,
-            [this] { GetZVParams(); });
-    for (QObject* owner : CalcAct->associatedObjects())
-        if (auto* bar = qobject_cast<QToolBar*>(owner)) {
-            auto* button = new QToolButton(bar);
-            button->setObjectName(QStringLiteral("SubstanceButton"));
-            button->setText(QStringLiteral("Горюч. вещ-во"));
-            button->setMenu(substanceMenu);
-            button->setPopupMode(QToolButton::InstantPopup);
-            bar->insertWidget(GetInfoFromMapAct, button);
-        }
     ImageMap->setMouseTracking(true);
     ImageMap->Moved = [this](const QPoint& pixel) { ImageMapMouseMove(pixel); };
 
