@@ -5,6 +5,7 @@
 #include "modules/hazard/core/explosion/CondensedExplosion.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
+#include "modules/hazard/ui/explosion/BlastProbitTexts.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -42,15 +43,9 @@ constexpr std::array<const char*, 5> ProbabilityItems{
     "Вероятность длительной потери управляемости у людей (состояние нокдауна)",
     "Вероятность разрыва барабанных перепонок у людей", "Вероятность отброса людей волной давления"};
 constexpr std::array<const char*, 5> ProbabilityColumns{"VAR3", "VAR4", "VAR5", "VAR10", "VAR11"};
-constexpr std::array<std::pair<const char*, const char*>, 5> ProbitFormulas{{
-    {"P_r1 \\ = \\ 5 \\ - \\ 0,26 ln(V_1 )", "V_1 \\ = \\ ( 17500 / \\Delta P )^8,4 \\ + \\ ( 290 / I )^9,3"},
-    {"P_r2 \\ = \\ 5 \\ - \\ 0,22 ln(V_2 )", "V_2 \\ = \\ ( 40000 / \\Delta P )^7,4 \\ + \\ ( 460 / I )^11,3"},
-    {"P_r3 \\ = \\ 5 \\ - \\ 5,74 ln(V_3 )",
-     "V_3 \\ = \\ 4,2 / p^-  \\ + \\ 1,3 / i^- \\ где: \\ p^- \\ = \\ 1 \\ + \\ \\Delta P / P _o ; i^- \\ = \\ I / "
-     "( P _o ^1/2 m ^1/3 )"},
-    {"P_r4 \\ = \\ -12,6 \\ + \\ 1,524 ln( \\Delta P )", "\\Delta \\ P \\ - \\ уровень \\ перепада \\ давления \\ ВУВ"},
-    {"P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )", "V _5 \\ = \\ 7,38*10 ^-3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I"},
-}};
+constexpr std::array<TProbitFormulaText, 5> ProbitFormulas{BlastProbitFormulas[0], BlastProbitFormulas[1],
+                                                          BlastProbitFormulas[2], BlastProbitFormulas[3],
+                                                          ThrowProbitFormulaSmall};
 
 // The wave parameters: item, formula, grid title, chart title and axis.
 struct TWaveParameterTexts

@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/categories/ZCoefficientPicks.h"
+#include "modules/hazard/ui/explosion/BlastProbitTexts.h"
 #include "modules/hazard/ui/explosion/GivenPressurePanel.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/explosion/TankBurstCalculators.h"
@@ -608,17 +609,10 @@ TMapCalcWnd::TChartItem TWaveOfPressureMapWnd::ChartItem(int item) const
 
 void TWaveOfPressureMapWnd::showProbitFormula()
 {
-    // The probit of each probability chart in the notation of the formula labels.
-    static const std::array<std::pair<const char*, const char*>, 6> formulas{{
-        {"P_r1 \\ = \\ 5 \\ - \\ 0,26 ln(V_1 )", "V_1 \\ = \\ ( 17500 / \\Delta P )^8,4 \\ + \\ ( 290 / I )^9,3"},
-        {"P_r1 \\ = \\ 5 \\ - \\ 0,26 ln(V_1 )", "V_1 \\ = \\ ( 17500 / \\Delta P )^8,4 \\ + \\ ( 290 / I )^9,3"},
-        {"P_r2 \\ = \\ 5 \\ - \\ 0,22 ln(V_2 )", "V_2 \\ = \\ ( 40000 / \\Delta P )^7,4 \\ + \\ ( 460 / I )^11,3"},
-        {"P_r3 \\ = \\ 5 \\ - \\ 5,74 ln(V_3 )",
-         "V_3 \\ = \\ 4,2 / p^-  \\ + \\ 1,3 / i^- \\ где: \\ p^- \\ = \\ 1 \\ + \\ \\Delta P / P _o ; i^- \\ = \\ I / "
-         "( P _o ^1/2 m ^1/3 )"},
-        {"P_r4 \\ = \\ -12,6 \\ + \\ 1,524 ln( \\Delta P )", "\\Delta \\ P \\ - \\ уровень \\ перепада \\ давления \\ ВУВ"},
-        {"P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )", "V _5 \\ = \\ 7,38 \\cdot 10 ^3 / \\Delta P \\ + \\ 1,3 \\cdot 10 ^9 / \\Delta P \\cdot I"},
-    }};
+    // The probit of each probability chart: the conditional probability of harm reads the walls'.
+    static const std::array<TProbitFormulaText, 6> formulas{BlastProbitFormulas[0], BlastProbitFormulas[0],
+                                                            BlastProbitFormulas[1], BlastProbitFormulas[2],
+                                                            BlastProbitFormulas[3], ThrowProbitFormulaLarge};
     const int index = ChartComboBox->currentIndex();
     const bool shown = index >= 2 && index <= 7;
     ProbitFormula->setVisible(shown);
