@@ -6,6 +6,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/explosion/CondensedExplosion.h"
+#include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/explosion/CondensedExplosiveWnd.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -365,6 +367,20 @@ TEST_F(HeldraCondensedExplosive, DestructionRadiiByTheTntEquivalent)
         EXPECT_TRUE(w.SimpleLawPanel->isVisibleTo(&w));
         EXPECT_FALSE(w.ZLine->isVisibleTo(&w));
         EXPECT_EQ(w.Value(QStringLiteral("ZM")), 6000);
+
+        // The saved map carries the legend one pixel below it.
+        QTemporaryDir saved;
+        WhenModal([&saved](QWidget* dialog) {
+            auto* save = qobject_cast<TImageSeveDlg*>(dialog);
+            ASSERT_NE(save, nullptr);
+            EXPECT_EQ(save->FileName(), QStringLiteral("Карта-схема.bmp"));
+            save->SetFileName(saved.filePath(QStringLiteral("map.jpg")));
+            save->SaveButton->click();
+        });
+        w.SaveImageAct->trigger();
+        const QImage picture(saved.filePath(QStringLiteral("map.bmp")));
+        EXPECT_EQ(picture.size(), QSize(700, 600 + 1 + 156));
+        EXPECT_EQ(picture.pixelColor(12, 600 + 1 + 35), QColor(255, 0, 0));
 
         // No TNT equivalent clears the radii of the run before.
         w.SetValue(QStringLiteral("QE1"), 0);

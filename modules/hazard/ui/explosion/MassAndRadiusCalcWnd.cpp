@@ -6,6 +6,7 @@
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/core/explosion/TntRadii.h"
 #include "modules/hazard/ui/HelpTopics.h"
+#include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
@@ -17,6 +18,9 @@
 #include "platform/text/Format.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPainter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -81,6 +85,37 @@ QString MassAndRadiusHelpTopic(int kind, int tag)
     }
 }
 
+QImage MassAndRadiusLegend()
+{
+    static const std::array<QColor, 5> colours{QColor(255, 0, 0), QColor(128, 0, 0), QColor(128, 0, 128),
+                                               QColor(255, 0, 255), QColor(255, 255, 0)};
+    QImage legend(729, 156, QImage::Format_RGB32);
+    legend.fill(Qt::white);
+    QPainter painter(&legend);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.drawText(QRect(8, 4, 700, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Легенда"));
+    for (size_t i = 0; i < TntRadiusZones.size(); ++i) {
+        const int top = 28 + int(i) * 25;
+        painter.fillRect(QRect(8, top + 3, 14, 14), colours[i]);
+        painter.drawRect(QRect(8, top + 3, 14, 14));
+        painter.drawText(QRect(30, top, 695, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(TntRadiusZones[i].Caption));
+    }
+    return legend;
+}
+
+QImage MapWithLegend(const QImage& map, const QImage& legend)
+{
+    QImage picture(map.width(), map.height() + 1 + legend.height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, map);
+    painter.drawImage(0, map.height() + 1, legend);
+    return picture;
+}
+
 QString MassAndRadiusTemplate(int mode)
 {
     if (mode == 1)
@@ -142,6 +177,8 @@ void TMassAndRadiusCalcWnd::BuildPages()
 {
     buildInputs(AddInputPage(AddInputSide(QStringLiteral("InputPages")), QStringLiteral("Исходные данные для расчета")));
     buildZonePanel();
+    disconnect(SaveImageAct, &QAction::triggered, this, nullptr);
+    connect(SaveImageAct, &QAction::triggered, this, [this] { SaveImageWithLegend(); });
     disconnect(PrintAct, &QAction::triggered, this, nullptr);
     connect(PrintAct, &QAction::triggered, this, [this] { PrintByMode(); });
     connect(ZoneComboBox, &QComboBox::activated, this, [this] {
@@ -388,6 +425,19 @@ void TMassAndRadiusCalcWnd::PrintByMode()
     PrintTemplate(MassAndRadiusTemplate(static_cast<int>(Value(QStringLiteral("TR_TOP")))),
                   {QStringLiteral("PID=") + AccidentId,
                    QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()});
+}
+
+void TMassAndRadiusCalcWnd::SaveImageWithLegend()
+{
+    if (MapCanvas().isNull())
+        return;
+    TImageSeveDlg dialog(this);
+    if (auto* types = dialog.findChild<QGroupBox*>(QStringLiteral("RadioGroup1")))
+        types->setEnabled(true);
+    dialog.RadioGroup1->button(1)->setChecked(true);
+    dialog.SetFileName(QStringLiteral("Карта-схема.jpg"));
+    if (dialog.exec() == QDialog::Accepted)
+        MapWithLegend(MapCanvas(), MassAndRadiusLegend()).save(dialog.FileName(), "BMP");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "modules/hazard/ui/explosion/ZoneRows.h"
 #include "modules/hazard/ui/mapwindow/MapCalcWnd.h"
 
+class QImage;
 class QLabel;
 class TMathLabel;
 
@@ -19,6 +20,12 @@ class TTntRadiusMethod;
 QString MassAndRadiusHelpTopic(int kind, int tag);
 // The report of the calculation mode; empty for another mode.
 QString MassAndRadiusTemplate(int mode);
+
+// The fixed legend of the saved map, 729 by 156 pixels: "Легенда" and the five zone captions, each
+// after a square of its colour (red, maroon, purple, fuchsia, yellow).
+QImage MassAndRadiusLegend();
+// The map with the legend one pixel below it, as wide as the map.
+QImage MapWithLegend(const QImage& map, const QImage& legend);
 
 class TMassAndRadiusCalcWnd final : public TMapCalcWnd
 {
@@ -42,6 +49,8 @@ public:
     // q' from the calculator (0), an earlier calculation (31 to 33) or the substance reference (3).
     void QClick(int tag);
     void PrintByMode();
+    // "Сохранить карту-схему": the map with the legend below it, written as a bitmap.
+    void SaveImageWithLegend();
 
     // ---- controls ----
     QComboBox* ComboBox1 = nullptr;
