@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
+#include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
@@ -50,6 +51,7 @@ void registerWindowEntries()
     heldra::RegisterTankBurstCalculatorEntries();
     heldra::RegisterFireCalculatorEntries();
     heldra::RegisterShockWaveEntries();
+    heldra::RegisterExplosionWindowEntries();
 }
 
 }   // namespace

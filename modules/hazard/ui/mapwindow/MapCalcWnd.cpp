@@ -161,6 +161,30 @@ QTabWidget* TMapCalcWnd::AddInputSide(const QString& objectName)
     return inputs;
 }
 
+QWidget* TMapCalcWnd::AddInputPage(QTabWidget* inputs, const QString& title)
+{
+    auto* page = new QWidget(inputs);
+    (new QFormLayout(page))->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    inputs->addTab(page, title);
+    return page;
+}
+
+QMenu* TMapCalcWnd::AddSubstanceMenu()
+{
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(QStringLiteral("Информация о веществе")), &QAction::triggered, this, [this] { InfotemClick(0); });
+    for (QObject* owner : CalcAct->associatedObjects())
+        if (auto* bar = qobject_cast<QToolBar*>(owner)) {
+            auto* button = new QToolButton(bar);
+            button->setObjectName(QStringLiteral("SubstanceButton"));
+            button->setText(QStringLiteral("Горюч. вещ-во"));
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::InstantPopup);
+            bar->insertWidget(CalcAct, button);
+        }
+    return menu;
+}
+
 TKVDBEdit* TMapCalcWnd::AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                                 bool readOnly)
 {
@@ -1002,8 +1026,12 @@ void TMapCalcWnd::SaveChartActExecute()
 
 void TMapCalcWnd::PrepareCharts()
 {
+    ShowChart(ChartItem(std::max(ChartComboBox->currentIndex(), 0)));
+}
+
+void TMapCalcWnd::ShowChart(const TChartItem& item)
+{
     Chart->Title.clear();
-    const TChartItem item = ChartItem(std::max(ChartComboBox->currentIndex(), 0));
     Chart->Title << item.Title;
     Chart->LeftAxis.Title = item.LeftAxis;
     Chart->Series(0)->Active = false;

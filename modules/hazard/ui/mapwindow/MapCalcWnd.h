@@ -244,6 +244,12 @@ protected:
     // A tab widget for the member's input pages beside the result pages; the inputs yield to the
     // map in a narrow window.
     QTabWidget* AddInputSide(const QString& objectName);
+    // A page of the input side whose long captions stand above their fields.
+    QWidget* AddInputPage(QTabWidget* inputs, const QString& title);
+    // "Горюч. вещ-во" before "Расчет": a menu with "Информация о веществе", for the member's items.
+    QMenu* AddSubstanceMenu();
+    // Charts the detail column of the item.
+    void ShowChart(const TChartItem& item);
     TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                        bool readOnly = false);
     void MessageBox(const QString& caption, const QString& text, bool warning = false);
