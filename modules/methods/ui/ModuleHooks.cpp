@@ -9,6 +9,7 @@
 #include "modules/methods/ui/ImpV.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
+#include "modules/methods/ui/MaintenanceWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
 #include "modules/methods/ui/TankWindows.h"
@@ -40,6 +41,7 @@ void InstallModuleHooks()
     RegisterTankWindows();
     RegisterCarParkWindows();
     RegisterGalvanicWindows();
+    RegisterMaintenanceWindows();
     RegisterExternalMethods();
     InstallImportWindow();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});
