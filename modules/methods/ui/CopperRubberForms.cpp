@@ -95,8 +95,11 @@ void TMednForm::PrintResults()
 {
     Print([this](TMethodReport& report) {
         for (int kind = 0; kind < 3; ++kind) {
-            const QComboBox* box = MaterialBoxes[kind];
-            report.Var(QStringLiteral("MAT%1").arg(kind + 1), KindChecked(kind) ? box->currentText() : QString());
+            QString name;
+            for (const QVariantMap& material : materials_[kind])
+                if (KindChecked(kind) && material.value(QStringLiteral("ID")).toDouble() == Value(QStringLiteral("ZV%1").arg(kind + 1)))
+                    name = material.value(QStringLiteral("NAME")).toString();
+            report.Var(QStringLiteral("MAT%1").arg(kind + 1), name);
         }
         KindTemplates(report, *this, Result, [this](int kind) { return Table(Result.Kinds[kind]); },
                       QStringLiteral("RastetMedn"));
