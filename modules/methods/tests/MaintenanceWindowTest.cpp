@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 
 namespace maintenance_window {
 
@@ -244,7 +245,12 @@ TEST_F(MaintenanceWindowTest, RoadMachinesKeepTheirPeriodsConsistentCalculateAnd
           "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO) values (4, 2, 0, 1)"});
     TDorMForm window(nullptr, Calculation);
     EXPECT_EQ(window.Int(QStringLiteral("ISTEPL")), 0);
+    window.LoadBox->setChecked(true);
+    EXPECT_EQ(window.MaxCountLabel->text(), QStringLiteral("Наибольшее количество ДМ, работающих одновременно в течении 30 минут"));
+    EXPECT_FALSE(window.LoadPanel->isHidden());
+    window.LoadBox->setChecked(false);
     EXPECT_FALSE(window.ZoneDays());
+    window.ZoneBox->setCurrentIndex(0);
     window.ZoneBox->activated(0);
     EXPECT_EQ(*window.ZoneDays(), (std::array<int, 3>{214, 61, 90}));
     Set(window, {{"LEN1", 350}, {"LEN2", 250}});

@@ -9,12 +9,14 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/DatabaseError.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QToolBar>
@@ -82,9 +84,17 @@ TDorMForm::TDorMForm(TListRastForm* list, std::int64_t calculationId)
     Groups = NewDetailList(groupPanel, QStringLiteral("DORM"), QStringLiteral("select * from dorm where id=:ID order by idm"),
                            {{QStringLiteral("IDM"), QStringLiteral("Категория")},
                             {QStringLiteral("POWER"), QStringLiteral("Мощность, кВт")},
-                            {QStringLiteral("NTIP"), QStringLiteral("Тип ДМ")},
-                            {QStringLiteral("MAXCOUNTDM"), MaxCountCaption()}});
+                            {QStringLiteral("NTIP"), QStringLiteral("Тип ДМ")}});
     groupPanel->layout()->addWidget(Groups->Grid);
+    auto* maxCount = new QHBoxLayout;
+    MaxCountLabel = new QLabel(MaxCountCaption(), groupPanel);
+    auto* maxCountEdit = new TDBEdit(groupPanel);
+    maxCountEdit->setObjectName(QStringLiteral("MAXCOUNTDMEdit"));
+    maxCountEdit->SetDataSource(Groups->Source.get());
+    maxCountEdit->SetDataField(QStringLiteral("MAXCOUNTDM"));
+    maxCount->addWidget(MaxCountLabel, 1);
+    maxCount->addWidget(maxCountEdit);
+    static_cast<QVBoxLayout*>(groupPanel->layout())->addLayout(maxCount);
     Groups->Grid->OnSelectedList = [this](QObject*, TLookupList*& picker) {
         const int column = Groups->Grid->SelectedIndex();
         if (column == 0 || column == 1)
@@ -303,7 +313,7 @@ void TDorMForm::showLoad()
 {
     LoadPanel->setVisible(UnderLoad());
     LoadPanel->setEnabled(UnderLoad());
-    Groups->Grid->Column(3)->SetTitle(MaxCountCaption());
+    MaxCountLabel->setText(MaxCountCaption());
 }
 
 void TDorMForm::ChoiceChanged(const QString& column)

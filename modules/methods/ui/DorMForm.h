@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QLabel;
+
 namespace methodbook {
 
 class TDorMForm final : public TMaintenanceForm
@@ -18,6 +20,7 @@ public:
     QCheckBox *HeatedBox, *LoadBox;
     QComboBox* ZoneBox;
     QWidget* LoadPanel;
+    QLabel* MaxCountLabel;   // the caption of MAXCOUNTDM, by the load box
     std::unique_ptr<TDetailList> Groups, Periods, Makes;
     QAction *AddGroupAct, *DelGroupAct, *AddPeriodAct, *DelPeriodAct, *AddMakeAct, *DelMakeAct;
     TRoadMachineResult Result;
