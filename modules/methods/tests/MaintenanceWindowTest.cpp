@@ -202,6 +202,25 @@ TEST_F(MaintenanceWindowTest, MaintenanceZoneListsVehiclesByKindAndEngineType)
         EXPECT_EQ(error.Message, QStringLiteral("Повторяющееся значение \"Вид автомобиля\""));
     }
     posts->Cancel();
+    // the database refuses a repeated kind and engine type: the dead-end posts say so in their words
+    for (TkvIBDataSet* list : {posts, window.Lines->Data.get()}) {
+        // the posts hold the kind already; the line gets it once first
+        for (int copy = list == posts ? 1 : 0; copy < 2; ++copy) {
+            list->Append();
+            list->FieldByName(QStringLiteral("CAT"))->SetAsInteger(16);
+            list->FieldByName(QStringLiteral("TIPDV"))->SetAsInteger(1);
+            if (copy == 0)
+                list->Post();
+        }
+        try {
+            list->Post();
+            ADD_FAILURE() << "a repeated kind posted";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message == QStringLiteral("Не уникальное значение \"Вид автомобиля\""), list == posts)
+                << qPrintable(error.Message);
+        }
+        list->Cancel();
+    }
     window.Machines->Data->Append();
     window.Machines->Data->FieldByName(QStringLiteral("CAT"))->SetAsInteger(5);
     window.Machines->Data->FieldByName(QStringLiteral("COUNTTO"))->SetAsInteger(1);
