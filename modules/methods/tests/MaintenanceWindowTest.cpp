@@ -81,7 +81,11 @@ TEST_F(MaintenanceWindowTest, DaysAndHoursOutsideTheirRangesAreRefusedAndTheForm
 TEST_F(MaintenanceWindowTest, CopperWorksBookTheMaterialOfTheCheckedKindAndPrintIt)
 {
     Exec({"insert into MEDNSPR (KIND, ID, NAME) values (0, 1, 'Припой ПОС-30')",
-          "insert into MEDNSPRZV (KIND, ID, KDZV, NZV, UDVBR) values (0, 1, 184, 'Свинец', 0.51)"});
+          "insert into MEDNSPRZV (KIND, ID, KDZV, NZV, UDVBR) values (0, 1, 184, 'Свинец', 0.51)",
+          "insert into MEDNSPR (KIND, ID, NAME) values (1, 1, 'Припой ПОС-40')",
+          "insert into MEDNSPRZV (KIND, ID, KDZV, NZV, UDVBR) values (1, 1, 184, 'Свинец', 0.001)",
+          "insert into MEDNSPR (KIND, ID, NAME) values (2, 1, 'Припой ПОС-61')",
+          "insert into MEDNSPRZV (KIND, ID, KDZV, NZV, UDVBR) values (2, 1, 184, 'Свинец', 0.002)"});
     TMednForm window(nullptr, Calculation);
     EXPECT_FALSE(window.KindChecked(0));
     window.KindBoxes[0]->setChecked(true);
@@ -103,6 +107,17 @@ TEST_F(MaintenanceWindowTest, CopperWorksBookTheMaterialOfTheCheckedKindAndPrint
     EXPECT_TRUE(text.contains(QStringLiteral("Пайка паяльником с косвенным нагревом"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Припой ПОС-30"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Свинец"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Пайка электропаяльником"))) << qPrintable(text);
+
+    // the other kinds book by their own formulas and print their own parts
+    window.KindBoxes[1]->setChecked(true);
+    window.KindBoxes[2]->setChecked(true);
+    Set(window, {{"COUNTIST2", 3}, {"PLV", 2}, {"DAYYEAR", 100}, {"VR3", 1}});
+    window.CalcAct->trigger();
+    EXPECT_EQ(StoredRows(), 1);
+    const QString all = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(all.contains(QStringLiteral("Пайка электропаяльником"))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QStringLiteral("Лужение с погружением в припой"))) << qPrintable(all);
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 
@@ -136,14 +151,16 @@ TEST_F(MaintenanceWindowTest, WashingAndFuelEquipmentBookAndPrintTheirValues)
         EXPECT_TRUE(text.contains(QStringLiteral("1,87056")) || text.contains(QStringLiteral("1.87056"))) << qPrintable(text);
     }
     TToplForm fuel(nullptr, Calculation + 1);
-    fuel.KindBoxes[0]->setChecked(false);
-    Set(fuel, {{"COUNTDIZD2", 10}, {"VR2", 2}, {"COUNTDIZ2", 2000}, {"COUNTDIZD3", 1}, {"VR3", 1}, {"COUNTDIZ3", 1000}});
+    Set(fuel, {{"PL", 1}, {"DAYYEAR1", 100}, {"VR1", 1}, {"COUNTDIZD2", 10}, {"VR2", 2}, {"COUNTDIZ2", 2000}, {"COUNTDIZD3", 1},
+               {"VR3", 1}, {"COUNTDIZ3", 1000}});
     fuel.CalcAct->trigger();
-    EXPECT_EQ(StoredRows(Calculation + 1), 1);
+    EXPECT_EQ(StoredRows(Calculation + 1), 2);
+    EXPECT_NEAR(Stored(2732, Calculation + 1).first, 0.0433, 1e-9);
     EXPECT_NEAR(Stored(2754, Calculation + 1).second, 0.634 + 0.788, 1e-9);
     const QString text = Printed([&] { fuel.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("0,44027778")) || text.contains(QStringLiteral("0.44027778"))) << qPrintable(text);
-    EXPECT_FALSE(text.contains(QStringLiteral("Мойка деталей топливной аппаратуры"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Мойка деталей топливной аппаратуры"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Проверка форсунок"))) << qPrintable(text);
 }
 
 TEST_F(MaintenanceWindowTest, EngineTestsCountTheStandsAndPrintTheLargestPowers)
@@ -180,7 +197,7 @@ TEST_F(MaintenanceWindowTest, MaintenanceZoneListsVehiclesByKindAndEngineType)
           "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO) values (2, 16, 1, 10)",
           "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO) values (1, 5, 0, 10)"});
     TToTrForm window(nullptr, Calculation);
-    Set(window, {{"ST", 0.05}, {"COUNTAM1", 2}, {"COUNTDM", 36}});
+    Set(window, {{"ST", 0.05}, {"COUNTAM1", 2}, {"COUNTDM", 36}, {"COUNTPOST", 3}, {"SN", 0.05}});
     // an empty engine type takes the kind's first one not listed; a zero count becomes 1
     TkvIBDataSet* posts = window.Posts->Data.get();
     posts->Append();
@@ -227,12 +244,13 @@ TEST_F(MaintenanceWindowTest, MaintenanceZoneListsVehiclesByKindAndEngineType)
     window.Machines->Data->Post();
 
     window.CalcAct->trigger();
-    EXPECT_NEAR(Stored(337).second, 0.0004 + 10.0 / 1e6, 1e-12);
+    // the post's 0.0004, the line's vehicle (one visit) 9.5 g and the machine's 10 g
+    EXPECT_NEAR(Stored(337).second, 0.0004 + 9.5 / 1e6 + 10.0 / 1e6, 1e-12);
     EXPECT_NEAR(Stored(337).first, 2 * 3.5 / 3600 + 0.5 * 10 * 36 / 3600, 1e-8);
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Тупиковые посты"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Дорожная техника"))) << qPrintable(text);
-    EXPECT_FALSE(text.contains(QStringLiteral("Поточная линия"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Поточная линия"))) << qPrintable(text);
 }
 
 TEST_F(MaintenanceWindowTest, ExhaustChecksKeepTheLargestHourlyValueOfOneVehicle)
@@ -315,8 +333,12 @@ TEST_F(MaintenanceWindowTest, RoadMachinesKeepTheirPeriodsConsistentCalculateAnd
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Январь, Февраль, Декабрь"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("ДЗ-42"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("с учетом нагрузки"))) << qPrintable(text);
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
     SavePicture(&window, "road-machine-window.png");
+    window.LoadBox->setChecked(true);
+    const QString loaded = Printed([&] { window.OpAct->trigger(); });
+    EXPECT_TRUE(loaded.contains(QStringLiteral("Дорожные машины (с учетом нагрузки)"))) << qPrintable(loaded);
 }
 
 TEST_F(MaintenanceWindowTest, ACopyOfACalculationTakesItsInputs)

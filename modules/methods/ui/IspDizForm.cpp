@@ -146,6 +146,17 @@ bool TIspDizForm::CanCalculate() const
     return Value(QStringLiteral("COUNTDIZ")) > 0 || Value(QStringLiteral("COUNTBENZ")) > 0;
 }
 
+void TIspDizForm::UpdateActions()
+{
+    TMethodRowForm::UpdateActions();
+    const auto filled = [](const TDetailList& list) { return list.Data->Active() && !list.Data->IsEmpty(); };
+    DelStandAct->setEnabled(filled(*Stands));
+    DelEngineAct->setEnabled(filled(*Engines));
+    AddEngineAct->setEnabled(filled(*Stands));
+    ChooseStandAct->setEnabled(Stands->Grid->hasFocus() && filled(*Stands) && Stands->Grid->SelectedIndex() == 1);
+    ChooseEngineAct->setEnabled(Engines->Grid->hasFocus() && filled(*Engines) && Engines->Grid->SelectedIndex() == 0);
+}
+
 void TIspDizForm::Calculate()
 {
     StartCalculation();

@@ -26,6 +26,7 @@ protected:
     void Calculate() override;
     void PrintResults() override;
     bool CanCalculate() const override;
+    void UpdateActions() override;
 
 private:
     void openEngines();

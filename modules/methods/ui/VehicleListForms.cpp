@@ -126,6 +126,18 @@ TDetailList& TToTrForm::CurrentList() const
     }
 }
 
+void TToTrForm::UpdateActions()
+{
+    TMethodRowForm::UpdateActions();
+    OpAct->setEnabled(true);
+    const TDetailList& list = CurrentList();
+    const bool focused = list.Grid->hasFocus();
+    const int column = list.Grid->SelectedIndex();
+    AddAct->setEnabled(focused);
+    DelAct->setEnabled(focused && list.Data->Active() && !list.Data->IsEmpty());
+    ChooseAct->setEnabled(focused && (column == 0 || (column == 1 && &list != Machines.get())));
+}
+
 void TToTrForm::Calculate()
 {
     StartCalculation();

@@ -26,6 +26,7 @@ protected:
     void Calculate() override;
     void PrintResults() override;
     bool CanCalculate() const override { return true; }
+    void UpdateActions() override;
 };
 
 class TToksForm final : public TMaintenanceForm
