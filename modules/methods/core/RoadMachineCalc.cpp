@@ -64,32 +64,23 @@ std::optional<int> MovementMinutes(double metres, int machineType)
 
 TThirtyMinutes EnterThirtyMinutes(TThirtyMinutes times, TThirtyMinuteField field, int value)
 {
-    value = std::min(value, 30);
-    switch (field) {
-    case EnteredFree:
-        times.Free = value;
-        times.Idle = 30 - times.Free - times.Loaded;
-        if (times.Idle < 0) {
-            times.Loaded = 30 - times.Free;
-            times.Idle = 0;
-        }
-        break;
-    case EnteredLoaded:
-        times.Loaded = value;
-        times.Idle = 30 - times.Loaded - times.Free;
-        if (times.Idle < 0) {
-            times.Free = 30 - times.Loaded;
-            times.Idle = 0;
-        }
-        break;
-    case EnteredIdle:
-        times.Idle = value;
-        times.Free = 30 - times.Idle - times.Loaded;
-        if (times.Free < 0) {
-            times.Loaded = 30 - times.Idle;
-            times.Free = 0;
-        }
-        break;
+    // The entered time, the one recomputed to keep the sum, and the one cut when that would go
+    // below 0 (the recomputed one then being 0).
+    struct TRule
+    {
+        int TThirtyMinutes::*Entered;
+        int TThirtyMinutes::*Recomputed;
+        int TThirtyMinutes::*Cut;
+    };
+    static constexpr TRule Rules[] = {{&TThirtyMinutes::Free, &TThirtyMinutes::Idle, &TThirtyMinutes::Loaded},
+                                      {&TThirtyMinutes::Loaded, &TThirtyMinutes::Idle, &TThirtyMinutes::Free},
+                                      {&TThirtyMinutes::Idle, &TThirtyMinutes::Free, &TThirtyMinutes::Loaded}};
+    const TRule& rule = Rules[field];
+    times.*rule.Entered = std::min(value, 30);
+    times.*rule.Recomputed = 30 - times.*rule.Entered - times.*rule.Cut;
+    if (times.*rule.Recomputed < 0) {
+        times.*rule.Cut = 30 - times.*rule.Entered;
+        times.*rule.Recomputed = 0;
     }
     return times;
 }

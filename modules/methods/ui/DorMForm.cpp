@@ -121,13 +121,7 @@ TDorMForm::TDorMForm(TListRastForm* list, std::int64_t calculationId)
     };
     Groups->Data->AfterScroll = [this](TDataSet*) { openDetails(); };
     AddGroupAct = groupBar->addAction(QStringLiteral("Добавить"), this, [this] {
-        Guarded([this] {
-            PostDetail(*Groups);
-            Groups->Data->Append();
-            Groups->Grid->SetSelectedIndex(0);
-            if (isVisible())
-                Groups->Grid->ShowLookupList();
-        });
+        AppendDetail(*Groups, 0);
     });
     DelGroupAct = groupBar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteDetail(*Groups); });
 
@@ -172,13 +166,7 @@ TDorMForm::TDorMForm(TListRastForm* list, std::int64_t calculationId)
             };
     };
     AddPeriodAct = periodBar->addAction(QStringLiteral("Добавить"), this, [this] {
-        Guarded([this] {
-            PostDetail(*Periods);
-            Periods->Data->Append();
-            Periods->Grid->SetSelectedIndex(0);
-            if (isVisible())
-                Periods->Grid->ShowLookupList();
-        });
+        AppendDetail(*Periods, 0);
     });
     DelPeriodAct = periodBar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteDetail(*Periods); });
     LoadPanel = new QWidget(periodPanel);
@@ -217,10 +205,7 @@ TDorMForm::TDorMForm(TListRastForm* list, std::int64_t calculationId)
             SetInt(row, "COUNTDM", 1);
     };
     AddMakeAct = makeBar->addAction(QStringLiteral("Добавить"), this, [this] {
-        Guarded([this] {
-            PostDetail(*Makes);
-            Makes->Data->Append();
-        });
+        AppendDetail(*Makes);
     });
     DelMakeAct = makeBar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteDetail(*Makes); });
 

@@ -57,6 +57,12 @@ TIspDizForm::TIspDizForm(TListRastForm* list, std::int64_t calculationId)
                      : nullptr;
     };
     Stands->Data->AfterScroll = [this](TDataSet*) { openEngines(); };
+    // a new stand takes the number after the calculation's largest
+    Stands->Data->OnNewRecord = [this](TDataSet* row) {
+        row->FieldByName(QStringLiteral("NUM"))->SetAsInteger(
+            DM->GetIntSQL(QStringLiteral("select coalesce(max(num), 0) + 1 from ispstend where id=:ID"), 1,
+                          {QVariant::fromValue<qlonglong>(CalculationId())}));
+    };
 
     auto* enginePanel = new QWidget(lists);
     auto* engineLayout = new QVBoxLayout(enginePanel);
@@ -89,10 +95,10 @@ TIspDizForm::TIspDizForm(TListRastForm* list, std::int64_t calculationId)
                      : nullptr;
     };
 
-    AddStandAct = standBar->addAction(QStringLiteral("Добавить"), this, [this] { Guarded([this] { AddStand(); }); });
+    AddStandAct = standBar->addAction(QStringLiteral("Добавить"), this, [this] { AddStand(); });
     DelStandAct = standBar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteDetail(*Stands); });
     ChooseStandAct = standBar->addAction(QStringLiteral("Выбор"), this, [this] { Stands->Grid->ShowLookupList(); });
-    AddEngineAct = engineBar->addAction(QStringLiteral("Добавить"), this, [this] { Guarded([this] { AddEngine(); }); });
+    AddEngineAct = engineBar->addAction(QStringLiteral("Добавить"), this, [this] { AddEngine(); });
     DelEngineAct = engineBar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteDetail(*Engines); });
     ChooseEngineAct = engineBar->addAction(QStringLiteral("Выбор"), this, [this] { Engines->Grid->ShowLookupList(); });
 
@@ -121,24 +127,13 @@ void TIspDizForm::openEngines()
 
 void TIspDizForm::AddStand()
 {
-    PostDetail(*Stands);
-    const int next = DM->GetIntSQL(QStringLiteral("select coalesce(max(num), 0) + 1 from ispstend where id=:ID"), 1,
-                                   {QVariant::fromValue<qlonglong>(CalculationId())});
-    Stands->Data->Append();
-    Stands->Data->FieldByName(QStringLiteral("NUM"))->SetAsInteger(next);
-    Stands->Grid->SetSelectedIndex(1);
-    if (isVisible())
-        Stands->Grid->ShowLookupList();
+    AppendDetail(*Stands, 1);
 }
 
 void TIspDizForm::AddEngine()
 {
-    if (Stands->Data->IsEmpty())
-        return;
-    PostDetail(*Stands);
-    Engines->Data->Append();
-    if (isVisible())
-        Engines->Grid->ShowLookupList();
+    if (!Stands->Data->IsEmpty() && PostDetail(*Stands))
+        AppendDetail(*Engines, 0);
 }
 
 bool TIspDizForm::CanCalculate() const

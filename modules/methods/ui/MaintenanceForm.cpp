@@ -221,6 +221,20 @@ TLookupList* TMaintenanceForm::VehiclePicker(TDetailList& list)
     return nullptr;
 }
 
+void TMaintenanceForm::AppendDetail(TDetailList& list, int pickerColumn)
+{
+    Guarded([&] {
+        if (!PostDetail(list))
+            return;
+        list.Data->Append();
+        if (pickerColumn < 0)
+            return;
+        list.Grid->SetSelectedIndex(pickerColumn);
+        if (isVisible())
+            list.Grid->ShowLookupList();
+    });
+}
+
 void TMaintenanceForm::DeleteDetail(TDetailList& list, bool withCancel)
 {
     if (!list.Data->Active() || list.Data->IsEmpty())

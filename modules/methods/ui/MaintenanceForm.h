@@ -74,6 +74,9 @@ public:
                          bool replaceDuplicateError);
     // The picker of a vehicle list's current column; none on other columns.
     TLookupList* VehiclePicker(TDetailList& list);
+    // Posts a pending row of the list and appends one; with a picker column, moves there and opens
+    // its list (while the window shows).
+    void AppendDetail(TDetailList& list, int pickerColumn = -1);
     // Deletes the current row after "Удалить запись ?" (Yes, No; withCancel: "Удалить запись?" with
     // Cancel too).
     void DeleteDetail(TDetailList& list, bool withCancel = false);

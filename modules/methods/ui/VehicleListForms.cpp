@@ -51,10 +51,7 @@ TToTrForm::TToTrForm(TListRastForm* list, std::int64_t calculationId)
     Body->addWidget(Pages, 1);
     auto* bar = new QToolBar(this);
     AddAct = bar->addAction(QStringLiteral("Добавить"), this, [this] {
-        Guarded([this] {
-            PostDetail(CurrentList());
-            CurrentList().Data->Append();
-        });
+        AppendDetail(CurrentList());
     });
     DelAct = bar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteDetail(CurrentList(), true); });
     ChooseAct = bar->addAction(QStringLiteral("Выбор"), this, [this] { CurrentList().Grid->ShowLookupList(); });
@@ -190,13 +187,7 @@ TToksForm::TToksForm(TListRastForm* list, std::int64_t calculationId)
     Body->addWidget(Vehicles->Grid, 1);
     MakeVehicleList(*Vehicles, {"COUNTAM", "COUNTH"}, false, true);
     AddAct = bar->addAction(QStringLiteral("Добавить"), this, [this] {
-        Guarded([this] {
-            PostDetail(*Vehicles);
-            Vehicles->Data->Append();
-            Vehicles->Grid->SetSelectedIndex(0);
-            if (isVisible())
-                Vehicles->Grid->ShowLookupList();
-        });
+        AppendDetail(*Vehicles, 0);
     });
     DelAct = bar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteDetail(*Vehicles); });
     ChooseAct = bar->addAction(QStringLiteral("Выбор"), this, [this] { Vehicles->Grid->ShowLookupList(); });
