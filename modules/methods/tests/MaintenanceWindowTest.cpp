@@ -343,17 +343,34 @@ TEST_F(MaintenanceWindowTest, RoadMachinesKeepTheirPeriodsConsistentCalculateAnd
 
 TEST_F(MaintenanceWindowTest, ACopyOfACalculationTakesItsInputs)
 {
-    Exec({"insert into DORT (ID, ISTEPL, ISNAGR, CITY, LEN1, LEN2) values (7230000001, 1, 0, 1, 100, 200)",
+    Exec({"insert into MEDN (ID, ISKOSV, MPRIP) values (7230000001, 1, 100)",
+          "insert into REZINA (ID, ISSHER, COUNTST1) values (7230000001, 1, 2)",
+          "insert into MOYKA (ID, VID, PL) values (7230000001, 1, 1.5)",
+          "insert into TOPL (ID, ISDIZ, COUNTDIZ2) values (7230000001, 1, 2000)",
+          "insert into ISPDVIG (ID, COUNTDIZ) values (7230000001, 2)",
+          "insert into ISPSTEND (ID, NUM, TIPDV) values (7230000001, 1, 0)",
+          "insert into ISPDV (ID, NUM, MODEL, CIST) values (7230000001, 1, 1, 10)",
+          "insert into TOTR (ID, ST) values (7230000001, 0.05)",
+          "insert into TOTRPOST (ID, CAT, TIPDV, COUNTTO) values (7230000001, 16, 1, 100)",
+          "insert into TOTRLINE (ID, CAT, TIPDV, COUNTTO) values (7230000001, 16, 1, 50)",
+          "insert into TOTRDM (ID, CAT, LEN, COUNTTO) values (7230000001, 5, 0.1, 10)",
+          "insert into DORT (ID, ISTEPL, ISNAGR, CITY, LEN1, LEN2) values (7230000001, 1, 0, 1, 100, 200)",
           "insert into DORM (ID, IDM, TIP, MAXCOUNTDM) values (7230000001, 2, 1, 3)",
           "insert into DORMPERIOD (ID, IDM, TIP, PERIOD, COUNTDAY) values (7230000001, 2, 1, 0, 100)",
           "insert into DORMMARKA (ID, IDM, TIP, MARKA, COUNTDM) values (7230000001, 2, 1, 'ДЗ-42', 2)",
-          "insert into TOKSAM (ID, CAT, TIPDV, COUNTAM, COUNTH) values (7230000001, 16, 1, 100, 2)",
-          "execute procedure COPYMETODICS(29, 7230000001, 7230000002)",
-          "execute procedure COPYMETODICS(30, 7230000001, 7230000002)"});
+          "insert into TOKSAM (ID, CAT, TIPDV, COUNTAM, COUNTH) values (7230000001, 16, 1, 100, 2)"});
+    for (int method = 23; method <= 30; ++method)
+        db->Exec(QStringLiteral("execute procedure COPYMETODICS(%1, 7230000001, 7230000002)").arg(method));
+    db->Transaction().Commit();
+    const std::pair<const char*, const char*> copied[] = {
+        {"MPRIP from MEDN", "100"},          {"COUNTST1 from REZINA", "2"},    {"VID from MOYKA", "1"},
+        {"COUNTDIZ2 from TOPL", "2000"},     {"COUNTDIZ from ISPDVIG", "2"},   {"TIPDV from ISPSTEND", "0"},
+        {"CIST from ISPDV", "10"},           {"COUNTTO from TOTRLINE", "50"},  {"COUNTTO from TOTRDM", "10"},
+        {"COUNTDAY from DORMPERIOD", "100"}, {"MARKA from DORMMARKA", "ДЗ-42"}, {"COUNTH from TOKSAM", "2"}};
+    for (const auto& [select, value] : copied)
+        EXPECT_EQ(Value(QStringLiteral("select %1 where ID = 7230000002").arg(QString::fromUtf8(select))), QString::fromUtf8(value))
+            << select;
     EXPECT_EQ(Value(QStringLiteral("select LEN2 from DORT where ID = 7230000002")).toDouble(), 200);
-    EXPECT_EQ(Value(QStringLiteral("select COUNTDAY from DORMPERIOD where ID = 7230000002")), "100");
-    EXPECT_EQ(Value(QStringLiteral("select MARKA from DORMMARKA where ID = 7230000002")), QStringLiteral("ДЗ-42"));
-    EXPECT_EQ(Value(QStringLiteral("select COUNTH from TOKSAM where ID = 7230000002")), "2");
 }
 
 }   // namespace maintenance_window
