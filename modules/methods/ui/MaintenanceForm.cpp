@@ -157,6 +157,14 @@ std::unique_ptr<TDetailList> TMaintenanceForm::NewDetailList(QWidget* parent, co
     data->AfterDelete = CommitDetail;
     list->Source = std::make_unique<TDataSource>(data);
     list->Grid = NewOlderGrid(parent, qPrintable(table + QStringLiteral("Grid")), list->Source.get(), columns);
+    // Enter opens the picker of a column that has one
+    TKVGrid* grid = list->Grid;
+    PickOnEnterKey(grid, [grid] {
+        TLookupList* picker = nullptr;
+        if (grid->OnSelectedList)
+            grid->OnSelectedList(grid, picker);
+        return picker != nullptr;
+    });
     PendingLists.push_back(list.get());
     return list;
 }

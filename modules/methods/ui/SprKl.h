@@ -112,6 +112,9 @@ private:
     std::vector<TDataSource*> sources_;
 };
 
+// Enter on the grid (not while its cell is edited) opens its drop-down list when applies.
+void PickOnEnterKey(TKVGrid* grid, std::function<bool()> applies = {});
+
 // Runs fit whenever the widget's size changes (a grid in a splitter or a tab page).
 void OnResize(QWidget* widget, std::function<void()> fit);
 
