@@ -157,6 +157,18 @@ TEST_F(MaintenanceWindowTest, WashingAndFuelEquipmentBookAndPrintTheirValues)
     EXPECT_EQ(StoredRows(Calculation + 1), 2);
     EXPECT_NEAR(Stored(2732, Calculation + 1).first, 0.0433, 1e-9);
     EXPECT_NEAR(Stored(2754, Calculation + 1).second, 0.634 + 0.788, 1e-9);
+    // with every box cleared there are no results to show, while the record may still be sent
+    fuel.Results.RequestedMethod = 27;
+    ResultCallback = [](std::int32_t, const char*) {};
+    SendEnabled = true;
+    for (QCheckBox* box : fuel.KindBoxes)
+        box->setChecked(false);
+    static_cast<TMethodRowForm&>(fuel).UpdateActions();
+    EXPECT_FALSE(fuel.OpAct->isEnabled());
+    EXPECT_TRUE(fuel.RecAct->isEnabled());
+    for (QCheckBox* box : fuel.KindBoxes)
+        box->setChecked(true);
+    static_cast<TMethodRowForm&>(fuel).UpdateActions();
     const QString text = Printed([&] { fuel.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("0,44027778")) || text.contains(QStringLiteral("0.44027778"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Мойка деталей топливной аппаратуры"))) << qPrintable(text);

@@ -331,6 +331,13 @@ void TMaintenanceForm::Print(const std::function<void(TMethodReport& report)>& b
     });
 }
 
+void TMaintenanceForm::UpdateActions()
+{
+    TMethodRowForm::UpdateActions();
+    if (KindBoxes[0])
+        RecAct->setEnabled(Row->Active() && !Row->IsEmpty() && CanSendData());
+}
+
 void TMaintenanceForm::done(int result)
 {
     for (TDetailList* list : PendingLists)

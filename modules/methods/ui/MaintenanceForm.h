@@ -22,7 +22,6 @@ class QGridLayout;
 class QGroupBox;
 class TKVGrid;
 class TLookupList;
-class TDataSource;
 
 namespace methodbook {
 
@@ -100,6 +99,8 @@ public:
     void Print(const std::function<void(TMethodReport& report)>& build, int resultsLink = 0);
 
 protected:
+    // Check-box windows offer "Перенос" whenever their record exists, whatever the boxes.
+    void UpdateActions() override;
     void done(int result) override;
 
 private:
