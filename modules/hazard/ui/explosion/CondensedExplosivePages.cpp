@@ -378,15 +378,8 @@ void TCondensedExplosiveWnd::UpdateParamsData()
 
 void TCondensedExplosiveWnd::ResizeColumns()
 {
-    TDBGridColumns& columns = KVGrid->Columns();
-    if (columns.Count() < 3)
-        return;
     // The overpressure takes the width the others leave.
-    int others = 0;
-    for (int i = 0; i < columns.Count(); ++i)
-        if (i != 2)
-            others += columns[i]->Width();
-    columns[2]->SetWidth(std::max(80, KVGrid->viewport()->width() - others - 20));
+    StretchGridColumn(2, 80);
 }
 
 }   // namespace heldra

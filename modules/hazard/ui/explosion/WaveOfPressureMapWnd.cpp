@@ -385,16 +385,7 @@ void TWaveOfPressureMapWnd::buildInputs(QWidget* page)
                                   "пространство, кг:"),
             QStringLiteral("K3"));
     AddMenuButton(page, QStringLiteral("LocalCalc02Button"),
-                  {{QStringLiteral("расчет массы паров ЛВЖ, выходящих через дыхательную арматуру"), 2},
-                   {QStringLiteral("расчет массы паров ЛВЖ при испарении со свободной поверхности в резервуаре"), 3},
-                   {QStringLiteral("разгерметизация надземного резервуара"), 4},
-                   {QStringLiteral("масса горючего вещества, поступившая в помещение, окружающее пространство"), 5},
-                   {QStringLiteral("масса паров жидкости m, поступивших в помещение при наличии нескольких источников испарения"), 6},
-                   {QStringLiteral("масса испарившегося сжиженного углеводородного газа из пролива"), 7},
-                   {QStringLiteral("масса паров при испарении жидкости, нагретой выше расчетной температуры, но не выше "
-                                   "температуры кипения жидкости"), 8},
-                   {QStringLiteral("масса природного газа"), 9},
-                   {QStringLiteral("Выбор из архива"), -1}},
+                  MassMenuItems({2, 3, 4, 5, 6, 7, 8, 9, -1}),
                   [this](int tag) { tag < 0 ? N37Click() : MassItemClick(tag); });
     AddEdit(page, QStringLiteral("VEdit"),
             tank ? QStringLiteral("k - доля энергии волны давления:")

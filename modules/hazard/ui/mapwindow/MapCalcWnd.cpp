@@ -1167,6 +1167,18 @@ void TMapCalcWnd::ResizeColumns()
     columns[3]->SetWidth(std::max(40, client - fixed - columns[2]->Width() - 20));
 }
 
+void TMapCalcWnd::StretchGridColumn(int index, int minimum)
+{
+    TDBGridColumns& columns = KVGrid->Columns();
+    if (columns.Count() <= index)
+        return;
+    int others = 0;
+    for (int i = 0; i < columns.Count(); ++i)
+        if (i != index)
+            others += columns[i]->Width();
+    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - 20));
+}
+
 void TMapCalcWnd::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);

@@ -45,16 +45,7 @@ void TRGB05039Form02Wnd::BuildPages()
                   [this](int) { Sel02ActExecute(); });
     AddEdit(page, QStringLiteral("K3Edit"), QStringLiteral("Мвв - масса взрывчатого вещества, кг"), QStringLiteral("K3"));
     AddMenuButton(page, QStringLiteral("MassButton"),
-                  {{QStringLiteral("расчет массы паров ЛВЖ, выходящих через дыхательную арматуру"), 2},
-                   {QStringLiteral("расчет массы паров ЛВЖ при испарении со свободной поверхности в резервуаре"), 3},
-                   {QStringLiteral("разгерметизация надземного резервуара"), 4},
-                   {QStringLiteral("масса горючего вещества, поступившая в помещение, окружающее пространство"), 0},
-                   {QStringLiteral("масса паров жидкости m, поступивших в помещение при наличии нескольких источников испарения"), 1},
-                   {QStringLiteral("масса испарившегося сжиженного углеводородного газа из пролива"), 7},
-                   {QStringLiteral("масса паров при испарении жидкости, нагретой выше расчетной температуры, но не выше "
-                                   "температуры кипения жидкости"), 8},
-                   {QStringLiteral("масса природного газа"), 9},
-                   {QStringLiteral("Выбор из архива"), -1}},
+                  MassMenuItems({2, 3, 4, 0, 1, 7, 8, 9, -1}),
                   [this](int tag) { MassClick(tag); });
     AddEdit(page, QStringLiteral("TGEdit"), QStringLiteral("Расчет от:"), QStringLiteral("TG"));
     AddEdit(page, QStringLiteral("WIND_TEMPEdit"), QStringLiteral("до, м:"), QStringLiteral("WIND_TEMP"));

@@ -332,14 +332,7 @@ QList<TMapZone> TShockWaveWnd::Zones(int item) const
 void TShockWaveWnd::ResizeColumns()
 {
     // The second column (the distance's main quantity) takes the width the others leave.
-    TDBGridColumns& columns = KVGrid->Columns();
-    if (columns.Count() < 3)
-        return;
-    int others = 0;
-    for (int i = 0; i < columns.Count(); ++i)
-        if (i != 2)
-            others += columns[i]->Width();
-    columns[2]->SetWidth(std::max(60, KVGrid->viewport()->width() - others - 20));
+    StretchGridColumn(2, 60);
 }
 
 }   // namespace heldra
