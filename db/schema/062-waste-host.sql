@@ -159,8 +159,19 @@ BEGIN
   SUSPEND;
 END^
 
+-- Copies the technology characteristics of the wastes (section 800); the technology script gives it
+-- its body. RESULT 1 when the section was copied.
+CREATE PROCEDURE WASTE_COPYTECHNOLOGY (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Copies one section (by its code in the project's contents) of the project pSRC into pDST:
--- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY.
+-- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY and
+-- WASTE_COPYTECHNOLOGY.
 -- RESULT 1 when the section was copied, 0 for a section no procedure copies.
 CREATE PROCEDURE WASTE_COPYPROJECT (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
 RETURNS (RESULT INTEGER)
@@ -200,6 +211,8 @@ BEGIN
   END
   IF (RESULT = 0) THEN
     SELECT RESULT FROM WASTE_COPYINVENTORY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
+  IF (RESULT = 0) THEN
+    SELECT RESULT FROM WASTE_COPYTECHNOLOGY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   SUSPEND;
 END^
 

@@ -11,6 +11,8 @@
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/sites/SiteWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
+#include "modules/waste/ui/technology/Inv2Wnd.h"
+#include "modules/waste/ui/technology/TechnoListForm.h"
 
 void RegisterModuleWindows()
 {
@@ -27,4 +29,7 @@ void RegisterModuleWindows()
     waste::RegisterF2tpWindows();
     // storage sites
     waste::RegisterSiteWindows();
+    // technology characteristics
+    waste::RegisterTechnologyWindows();
+    waste::RegisterTechnologyPickers();
 }

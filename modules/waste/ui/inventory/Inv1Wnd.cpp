@@ -46,30 +46,6 @@ const TPrintItem PrintItems[] = {
     {"Print5Act", 12, "Передача отходов"},
 };
 
-// The operation classifier by purpose: picker, code column, name table (its name column bears its
-// name) and filter.
-struct TOperationClassifier
-{
-    const char* Picker;
-    const char* CodeColumn;
-    const char* NameTable;
-    const char* Filter;
-};
-
-const TOperationClassifier* OperationClassifier(int purpose)
-{
-    static const TOperationClassifier use{"kloio", "KIO", "KLOIO", ""};
-    static const TOperationClassifier neutralisation{"OOSLK", "KSO", "KLSOO", ""};
-    static const TOperationClassifier placement{"kloro", "KOR", "KLORO", "kor>1"};
-    switch (purpose) {
-    case 1: return &use;
-    case 2: return &neutralisation;
-    case 4: return &placement;
-    default: return nullptr;
-    }
-}
-
-
 }   // namespace
 
 TInv1Wnd::TInv1Wnd(QObject* owner, const QString& projectId, const QString& wasteId)
@@ -528,14 +504,7 @@ void TInv1Wnd::AddPurpOperation(int mode)
                                             QString::fromLatin1(classifier->Filter), FieldText(WASTE_PURPOPERATE, "CODE"));
     if (code.isEmpty())
         return;
-    const QString table = QString::fromLatin1(classifier->NameTable);
-    QString key = code;
-    if (table == QLatin1String("KLSOO"))
-        key.replace(QLatin1Char(','), QLatin1Char('.'));
-    // Table and column names come from the fixed list above.
-    const QString name = DM->GetSqlValue(QStringLiteral("select %1 from %1 where %2=?")
-                                             .arg(table, QString::fromLatin1(classifier->CodeColumn)),
-                                         QVariantList{key});
+    const QString name = OperationName(*classifier, code);
     if (mode == 0)
         InsertRow(WASTE_PURPOPERATE);
     else if (WASTE_PURPOPERATE->State() == dsBrowse)

@@ -177,21 +177,21 @@ void TInventoryWnd::OpenWasteRows()
     ShowTitle();
 }
 
-bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote)
+bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed)
 {
-    QByteArray buffer(30001, '\0');
-    unsigned char position[ShortStringSize];
-    ToShortString(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(), position);
-    const int confirmed = Siblings.WasteCatShowKlM(
-        ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
-        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
-    if (!confirmed) {
+    QString answer;
+    if (!PickDirectoryWastes(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(),
+                             answer)) {
         if (Wastes->State() == dsInsert)
             Wastes->Cancel();
         return false;
     }
-    const QStringList ids =
-        NewDirectoryIds(FromWin1251(buffer.constData()), ColumnTexts(Wastes, QStringLiteral("ID_WASTE")));
+    const QStringList present = ColumnTexts(Wastes, QStringLiteral("ID_WASTE"));
+    if (listed)
+        for (const QString& id : NewDirectoryIds(answer, {}))
+            if (present.contains(id))
+                listed(id);
+    const QStringList ids = NewDirectoryIds(answer, present);
     if (ids.isEmpty())
         return false;
     const TNamedSql insert = DirectoryInsert(Scope, Kind, ids);
@@ -245,7 +245,7 @@ void TInventoryWnd::ChoosePeriod()
     ResizeAll();
 }
 
-void TInventoryWnd::FillProjectMenu(QMenu* menu, const QString& question, int section)
+QStringList TInventoryWnd::FillProjectMenu(QMenu* menu, const QString& question, int section, int listMode)
 {
     menu->clear();
     TIBSQL& query = DM->ExecQuery;
@@ -265,17 +265,25 @@ void TInventoryWnd::FillProjectMenu(QMenu* menu, const QString& question, int se
                                             query.FieldByName(QStringLiteral("NOTE")).AsString())});
     query.Close();
     DM->MainTR.CommitRetaining();
+    QStringList ids;
     for (const auto& [id, caption] : projects) {
+        ids.append(id);
         QAction* item = menu->addAction(caption);
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, id = id, caption = caption, question, section] {
+        connect(item, &QAction::triggered, this,
+                ShowingErrors(this, [this, id = id, caption = caption, question, section, listMode] {
             if (Ask(question + QStringLiteral("(") + caption + QStringLiteral(")?\r\nРанее занесенные данные будут утеряны")) !=
                 QMessageBox::Yes)
                 return;
-            DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_COPYPROJECT(?, ?, ?)"), {id, ProjectId, section});
+            if (ProjectId.isEmpty() && listMode != 0)
+                DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_MAKESTLIST(?, ?, ?, ?, ?, ?)"),
+                                {WS.Kodp, WS.Region, Scope.PeriodStart, Scope.PeriodEnd, id, listMode});
+            else
+                DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_COPYPROJECT(?, ?, ?)"), {id, ProjectId, section});
             UpdateData();
             ResizeAll();
         }));
     }
+    return ids;
 }
 
 void TInventoryWnd::HostRowChanged()
@@ -338,6 +346,48 @@ QString PickClassifierCode(const QString& name, int flag1, int flag2, const QStr
                        ToWin1251(WS.DbPath).constData(), ToWin1251(name).constData(), std::uint8_t(flag1),
                        std::uint8_t(flag2), ToWin1251(filter).constData(), position);
     return FromShortString(result).trimmed();
+}
+
+bool PickDirectoryWastes(const QString& current, QString& answer)
+{
+    QByteArray buffer(30001, '\0');
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    const int confirmed = Siblings.WasteCatShowKlM(
+        ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
+        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
+    answer = FromWin1251(buffer.constData());
+    return confirmed != 0;
+}
+
+QString PickProdrefCode(const QString& name, const QString& filter, const QString& current)
+{
+    unsigned char result[ShortStringSize] = {};
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    if (Siblings.ProdSetFactory)
+        Siblings.ProdSetFactory(ToWin1251(WS.Kodp).constData());
+    Siblings.ProdShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                        ToWin1251(WS.DbPath).constData(), ToWin1251(name).constData(), 1, 1,
+                        ToWin1251(filter).constData(), position);
+    return FromShortString(result).trimmed();
+}
+
+QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current)
+{
+    QByteArray buffer(30001, '\0');
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    const int confirmed = Siblings.ProdShowKlM(
+        ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
+        ToWin1251(name).constData(), buffer.data(), 1, 1, ToWin1251(filter).constData(), position);
+    if (!confirmed)
+        return {};
+    QStringList codes;
+    for (const QString& line : FromWin1251(buffer.constData()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            codes.append(line.trimmed());
+    return codes;
 }
 
 void TInventoryWnd::showEvent(QShowEvent* event)

@@ -43,15 +43,18 @@ public:
     // Opens Wastes by the scope (a single waste missing from the list is inserted at once).
     void OpenWasteRows();
     // The waste directory's multiple choice; the ids not yet listed are inserted by one statement
-    // and one journal row is written. False when nothing was added.
-    bool AddWastesFromDirectory(const QString& journalNote);
+    // and one journal row is written. Listed, when given, hears of each chosen id already listed.
+    // False when nothing was added.
+    bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {});
     // Sets DATEK of the current waste to the day before the period start after the question.
     void DeleteInCurrentPeriod();
     // The same for the current row of the data set, after the question; then re-selects.
     void CloseRowInPeriod(TDataSet* set, const QString& question);
     // The other projects of the enterprise as "Из другого ПНООЛР" items; choosing one asks the
-    // question (with the item's caption) and copies the section.
-    void FillProjectMenu(QMenu* menu, const QString& question, int section);
+    // question (with the item's caption) and copies the section, or outside a project, when a list
+    // mode is given, builds the period's rows from that project (WASTE_MAKESTLIST in that mode).
+    // Answers the projects' ids in item order.
+    QStringList FillProjectMenu(QMenu* menu, const QString& question, int section, int listMode = 0);
     // The docked host moved to another enterprise.
     Q_INVOKABLE void HostRowChanged();
     bool HostMode() const;
@@ -91,6 +94,13 @@ QString FieldText(TDataSet* set, const char* field);
 
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
+// The waste directory's multiple choice (wastecat) for the enterprise, positioned on the current
+// waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed.
+bool PickDirectoryWastes(const QString& current, QString& answer);
+// The production reference library's picker (prodref) for the enterprise: the chosen value, empty
+// when nothing was chosen; its multiple choice: the chosen values, none when not confirmed.
+QString PickProdrefCode(const QString& name, const QString& filter, const QString& current);
+QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current);
 
 // Gives the data set's select the values of the statement's parameters (every one of each name).
 void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql);
