@@ -16,11 +16,14 @@ CREATE TABLE WASTE_RAWMATERIAL (
 );
 CREATE INDEX IDX_WASTE_RAWMATERIAL1 ON WASTE_RAWMATERIAL (KODP);
 
--- The technologies of use and neutralisation a waste (ID_WASTE: LIMIT_PHSV.ID_WASTE) goes through.
+-- The technologies of use and neutralisation a waste (ID_WASTE: LIMIT_PHSV.ID_WASTE) goes through:
+-- the technology (ID_TECHN: WASTE_TECHNLIST.ID) per project (ID_LIMIT; null for the current data).
 CREATE TABLE WASTE_TECHREC (
   ID D_ID NOT NULL,
   ID_WASTE D_ID,
   NAME VARCHAR(500),
+  ID_TECHN D_ID,
+  ID_LIMIT D_ID,
   CONSTRAINT PK_WASTE_TECHREC PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_TECHREC1 ON WASTE_TECHREC (ID_WASTE);

@@ -193,15 +193,8 @@ CREATE TABLE WASTE_TECHNMONITOR (
 );
 CREATE INDEX IDX_WASTE_TECHNMONITOR1 ON WASTE_TECHNMONITOR (IDM);
 
--- The wastes (directory ids) a technology takes in, per project (ID_LIMIT; null for the current data).
-CREATE TABLE WASTE_TECHREC (
-  ID D_ID NOT NULL,
-  ID_TECHN D_ID,
-  ID_WASTE D_ID,
-  ID_LIMIT D_ID,
-  CONSTRAINT PK_WASTE_TECHREC PRIMARY KEY (ID)
-);
-CREATE INDEX IDX_WASTE_TECHREC1 ON WASTE_TECHREC (ID_TECHN);
+-- The wastes a technology takes in (the table comes with the project's host tables).
+CREATE INDEX IDX_WASTE_TECHREC2 ON WASTE_TECHREC (ID_TECHN);
 
 -- The names a production step shows; they read the tables above.
 ALTER TABLE WASTE_TECHNO
