@@ -73,6 +73,7 @@ TTechInfoWnd::TTechInfoWnd(QObject* owner, const QString& projectId)
         set->Name = table;
         set->SetTablename(table);
         set->OnlyDataField = true;
+        set->AutoGen = !WS.ReadOnly;
         set->CanEdit = set->CanInsert = set->CanDelete = !WS.ReadOnly;
         const auto committed = [this](TDataSet* changed) {
             DM->MainTR.CommitRetaining();
