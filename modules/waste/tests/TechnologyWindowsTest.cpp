@@ -392,14 +392,15 @@ TEST_F(TechnologyWindowsTest, ThePictureShowsTheKindsInTheirColours)
     DM->ExecSql(QStringLiteral("insert into WASTE_PURPOSES (IDM, KCP) values (711, 1)"));
     WS.Year = 0;
     TInv2Wnd window(nullptr, QStringLiteral("70"), QString());
-    *ColorList() = QStringList{QStringLiteral("2=0|15794175|"), QStringLiteral("3=128|14745599|"),
+    *ColorList() = QStringList{QStringLiteral("2=0|16777215|"), QStringLiteral("3=128|14745599|"),
                                QStringLiteral("4=32768|15138790|")};
     window.ColourLegend();
     EXPECT_EQ(window.SecondLegend->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     EXPECT_EQ(window.HouseholdLegend->palette().color(QPalette::Window), QColor(230, 255, 230));
     window.resize(1200, 720);
     window.show();
-    window.Wastes->First();
+    window.Wastes->Locate(QStringLiteral("ID"), 701, {});
+    window.WASTE_TECHNO->Locate(QStringLiteral("ID"), 711, {});
     window.PageControl->setCurrentIndex(2);
     QTest::qWait(20);
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())

@@ -213,7 +213,6 @@ void TInv1Wnd::buildWindow()
     auto* detail = new QWidget(splitter);
     detail->setObjectName(QStringLiteral("DetailPanel"));
     auto* detailColumn = new QVBoxLayout(detail);
-    auto* wasteForm = new QFormLayout;
     const auto edit = [](QWidget* parent, TDataSource* source, const QString& field) {
         auto* created = new TDBEdit(parent);
         created->setObjectName(field + QStringLiteral("Edit"));
@@ -222,16 +221,7 @@ void TInv1Wnd::buildWindow()
         created->setReadOnly(true);
         return created;
     };
-    wasteForm->addRow(QStringLiteral("Наименование отхода\r\nпо РККО:"), edit(detail, WasteSource, QStringLiteral("NKTV")));
-    wasteForm->addRow(QStringLiteral("Код отхода по ФККО:"), edit(detail, WasteSource, QStringLiteral("KTV786")));
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addWidget(edit(detail, WasteSource, QStringLiteral("NKEI")), 1);
-    UnitButton = new QToolButton(detail);
-    UnitButton->setObjectName(QStringLiteral("UnitButton"));
-    UnitButton->setText(QStringLiteral("..."));
-    connect(UnitButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { ChangeUnit(); }));
-    unitRow->addWidget(UnitButton);
-    wasteForm->addRow(QStringLiteral("Единица измерения\r\nотхода на предприятии:"), unitRow);
+    auto* wasteForm = AddWasteHeader(detail, WasteSource, UnitButton, [this] { ChangeUnit(); });
     detailColumn->addLayout(wasteForm);
 
     auto* supplierTitle = new QLabel(QStringLiteral("Поставщики отхода"), detail);

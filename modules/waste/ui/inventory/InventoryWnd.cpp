@@ -15,8 +15,11 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/DBEdit.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
 #include <QMenu>
@@ -126,6 +129,31 @@ void TInventoryWnd::InsertRow(TkvIBDataSet* set)
     AppendWithGuardLowered(set, InsertGuard);
 }
 
+QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,
+                                          std::function<void()> changeUnit)
+{
+    auto* form = new QFormLayout;
+    const auto edit = [parent, source](const QString& field) {
+        auto* created = new TDBEdit(parent);
+        created->setObjectName(field + QStringLiteral("Edit"));
+        created->SetDataSource(source);
+        created->SetDataField(field);
+        created->setReadOnly(true);
+        return created;
+    };
+    form->addRow(QStringLiteral("Наименование отхода\r\nпо РККО:"), edit(QStringLiteral("NKTV")));
+    form->addRow(QStringLiteral("Код отхода по ФККО:"), edit(QStringLiteral("KTV786")));
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(edit(QStringLiteral("NKEI")), 1);
+    unitButton = new QToolButton(parent);
+    unitButton->setObjectName(QStringLiteral("UnitButton"));
+    unitButton->setText(QStringLiteral("..."));
+    connect(unitButton, &QToolButton::clicked, this, ShowingErrors(this, std::move(changeUnit)));
+    unitRow->addWidget(unitButton);
+    form->addRow(QStringLiteral("Единица измерения\r\nотхода на предприятии:"), unitRow);
+    return form;
+}
+
 void AppendWithGuardLowered(TDataSet* set, bool& guard)
 {
     guard = false;
@@ -154,8 +182,9 @@ void TInventoryWnd::ShowTitle()
                                        Scope.Mode() == TSelectionMode::Period, Scope.PeriodStart, Scope.PeriodEnd));
 }
 
-void TInventoryWnd::OpenWasteRows()
+void TInventoryWnd::OpenWasteRows(const QString& projectKinds, const QString& otherKinds)
 {
+    const QString own = QStringLiteral("WKIND=") + QString::number(Kind);
     Scope.Kodp = WS.Kodp;
     Scope.Region = WS.Region;
     Wastes->Close();
@@ -167,7 +196,8 @@ void TInventoryWnd::OpenWasteRows()
         if (row->FieldByName(QStringLiteral("ID"))->IsNull())
             StampWasteRow(row, Scope, Kind, DM->NewId());
     };
-    OpenNamed(Wastes, WasteRowsSelect(Scope, QStringLiteral("LIMIT_PHSV"), Kind));
+    OpenNamed(Wastes, WasteRowsSelect(Scope, QStringLiteral("LIMIT_PHSV"), projectKinds.isEmpty() ? own : projectKinds,
+                                      otherKinds.isEmpty() ? own : otherKinds));
     if (!Scope.WasteId.isEmpty() && Wastes->IsEmpty()) {
         InsertRow(Wastes);
         Wastes->FieldByName(QStringLiteral("ID_WASTE"))->SetAsString(Scope.WasteId);

@@ -9,9 +9,12 @@
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include <QMessageBox>
+#include <QToolButton>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+
+class QFormLayout;
 
 namespace waste {
 
@@ -40,8 +43,9 @@ public:
     void ChoosePeriod();
     // The period dialog on the window's period; the confirmed dates become the window's period.
     bool AskPeriod();
-    // Opens Wastes by the scope (a single waste missing from the list is inserted at once).
-    void OpenWasteRows();
+    // Opens Wastes by the scope (a single waste missing from the list is inserted at once): the
+    // window's kind, or the kinds of the conditions inside a project and in period and year mode.
+    void OpenWasteRows(const QString& projectKinds = {}, const QString& otherKinds = {});
     // The waste directory's multiple choice; the ids not yet listed are inserted by one statement
     // and one journal row is written. Listed, when given, hears of each chosen id already listed.
     // False when nothing was added.
@@ -64,6 +68,10 @@ public:
     QMessageBox::StandardButton Ask(const QString& text);
     // Inserts a row of the data set through the window's own action: the guard is lowered meanwhile.
     void InsertRow(TkvIBDataSet* set);
+    // The current waste's name, its code by the federal catalogue and its unit with the unit button
+    // (which runs ChangeUnit), read-only, as a form in the parent.
+    QFormLayout* AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,
+                                std::function<void()> changeUnit);
 
 protected:
     // A data set of the window over the table: stored columns only in its statements, no edits in a

@@ -426,27 +426,9 @@ void TInv2Wnd::buildGrids(QWidget* parent)
     auto* right = new QWidget(parent);
     right->setObjectName(QStringLiteral("RightPanel"));
     auto* rightColumn = new QVBoxLayout(right);
-    auto* wasteForm = new QFormLayout;
-    const auto edit = [](QWidget* owner, TDataSource* source, const QString& field) {
-        auto* created = new TDBEdit(owner);
-        created->setObjectName(field + QStringLiteral("Edit"));
-        created->SetDataSource(source);
-        created->SetDataField(field);
-        created->setReadOnly(true);
-        return created;
-    };
-    wasteForm->addRow(QStringLiteral("Наименование отхода\r\nпо РККО:"), edit(right, WasteSource, QStringLiteral("NKTV")));
-    wasteForm->addRow(QStringLiteral("Код отхода по ФККО:"), edit(right, WasteSource, QStringLiteral("KTV786")));
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addWidget(edit(right, WasteSource, QStringLiteral("NKEI")), 1);
-    UnitButton = new QToolButton(right);
-    UnitButton->setObjectName(QStringLiteral("UnitButton"));
-    UnitButton->setText(QStringLiteral("..."));
+    auto* wasteForm = AddWasteHeader(right, WasteSource, UnitButton, [this] { ChangeUnit(); });
     UnitButton->setToolTip(QStringLiteral("Единица измерения"));
     UnitButton->setEnabled(!WS.ReadOnly);
-    connect(UnitButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { ChangeUnit(); }));
-    unitRow->addWidget(UnitButton);
-    wasteForm->addRow(QStringLiteral("Единица измерения\r\nотхода на предприятии:"), unitRow);
     rightColumn->addLayout(wasteForm);
 
     DBGrid = grid(right, "DBGrid");
@@ -604,24 +586,7 @@ void TInv2Wnd::updateActions()
 
 void TInv2Wnd::UpdateData()
 {
-    Scope.Kodp = WS.Kodp;
-    Scope.Region = WS.Region;
-    Wastes->Close();
-    Wastes->CloseAndClearSql();
-    Wastes->SetTablename(QStringLiteral("LIMIT_PHSV"));
-    Wastes->BeforePost = [this](TDataSet* row) {
-        if (row->FieldByName(QStringLiteral("ID"))->IsNull())
-            StampWasteRow(row, Scope, Kind, DM->NewId());
-    };
-    OpenNamed(Wastes, WasteRowsSelect(Scope, QStringLiteral("LIMIT_PHSV"), QStringLiteral("(WKIND=2 or WKIND=3 or WKIND=4)"),
-                                      QStringLiteral("(WKIND>1)")));
-    if (!Scope.WasteId.isEmpty() && Wastes->IsEmpty()) {
-        InsertRow(Wastes);
-        Wastes->FieldByName(QStringLiteral("ID_WASTE"))->SetAsString(Scope.WasteId);
-        Wastes->Post();
-        Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    }
-    ShowTitle();
+    OpenWasteRows(QStringLiteral("(WKIND=2 or WKIND=3 or WKIND=4)"), QStringLiteral("(WKIND>1)"));
     updateTboPicture();
     reopenDetails();
     updateActions();
