@@ -17,7 +17,6 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
@@ -295,26 +294,12 @@ void TInv1Wnd::buildWindow()
         UnitButton->setEnabled(false);
         MoveToolsToHost({FindAct, InfoAct, PrintMenu->menuAction(), UseAct, PeriodAct});
     }
-    Wastes->AfterScroll = [this](TDataSet*) { SetEIView(); updateActions(); };
-    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); updateActions(); };
+    Wastes->AfterScroll = [this](TDataSet*) { SetEIView(); UpdateActions(); };
+    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); UpdateActions(); };
     activeGrid_ = single ? SupplierGrid : WasteGrid;
 }
 
-bool TInv1Wnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        if (auto* grid = qobject_cast<TKVGrid*>(watched))
-            SetActiveGrid(grid);
-    return TInventoryWnd::eventFilter(watched, event);
-}
-
-void TInv1Wnd::SetActiveGrid(TKVGrid* grid)
-{
-    activeGrid_ = grid;
-    updateActions();
-}
-
-void TInv1Wnd::updateActions()
+void TInv1Wnd::UpdateActions()
 {
     const bool editable = !WS.ReadOnly && !HostMode();
     const bool hasRows = activeGrid_ && activeGrid_->DataSource() && activeGrid_->DataSource()->DataSet() &&
@@ -350,7 +335,7 @@ void TInv1Wnd::UpdateData()
     WASTE_PURPOSES->First();
     SetView();
     SetEIView();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::openSupplers(const QString& field)
@@ -430,7 +415,7 @@ void TInv1Wnd::AddWaste()
 {
     AddWastesFromDirectory(QStringLiteral("Сбор, переработка. Добавлен перечень отходов ПНООЛР ID_LIMIT=") + ProjectId);
     ResizeAll();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::AddSupplier(int mode)
@@ -457,7 +442,7 @@ void TInv1Wnd::AddSupplier(int mode)
     Journal(QStringLiteral("Сбор, переработка. Добавлен поставщик отхода ") + FieldText(WASTE_SUPPLIERS, "NAIM") +
                 QStringLiteral(" для отхода ") + wastePart() + QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
             QStringLiteral("WASTE_SUPPLIERS"), FieldText(WASTE_SUPPLIERS, "ID"), false);
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::AddPurposes(int mode)
@@ -481,7 +466,7 @@ void TInv1Wnd::AddPurposes(int mode)
                 QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
             QStringLiteral("WASTE_PURPOSES"), FieldText(WASTE_PURPOSES, "IDM"), false);
     SetView();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::AddPurpOperation(int mode)
@@ -506,7 +491,7 @@ void TInv1Wnd::AddPurpOperation(int mode)
                 QStringLiteral(" цель - ") + supplierNote(FieldText(WASTE_PURPOSES, "NKCP")) +
                 QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
             QStringLiteral("WASTE_PURPOPERATE"), FieldText(WASTE_PURPOPERATE, "ID"), false);
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::ChangeAddPar(const QString& column, const QString& classifier, const QString& filter)
@@ -557,7 +542,7 @@ void TInv1Wnd::DeleteCurrent()
     Journal(note + QStringLiteral(" из ПНООЛР ID_LIMIT=") + ProjectId, table, rowId, true);
     set->Delete();
     WASTE_WORK->ReQuery();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::ChangeUnit()

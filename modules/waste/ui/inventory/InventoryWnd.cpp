@@ -18,6 +18,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -321,6 +322,20 @@ void TInventoryWnd::HostRowChanged()
     if (!HostMode())
         return;
     UpdateData();
+}
+
+void TInventoryWnd::SetActiveGrid(TKVGrid* grid)
+{
+    activeGrid_ = grid;
+    UpdateActions();
+}
+
+bool TInventoryWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* grid = qobject_cast<TKVGrid*>(watched))
+            SetActiveGrid(grid);
+    return TProjectSectionWnd::eventFilter(watched, event);
 }
 
 void TInventoryWnd::Journal(const QString& note, const QString& table, const QString& rowId, bool deletion)

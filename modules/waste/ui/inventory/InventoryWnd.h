@@ -62,6 +62,10 @@ public:
     // The docked host moved to another enterprise.
     Q_INVOKABLE void HostRowChanged();
     bool HostMode() const;
+    // "Ввод", "Удалить" and the other grid actions act on the active grid: the one that last took the
+    // focus, or the one the window names.
+    TKVGrid* ActiveGrid() const { return activeGrid_; }
+    void SetActiveGrid(TKVGrid* grid);
     // One journal row (tasks "5033" changes, "5400" deletions).
     void Journal(const QString& note, const QString& table, const QString& rowId, bool deletion);
     // Yes/No/Cancel with the question icon under "Вопрос...".
@@ -91,6 +95,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Fits the flexible column of every grid to its width.
     virtual void ResizeAll() {}
+    // The actions' states for the active grid and the rows it shows.
+    virtual void UpdateActions() {}
+    // A grid (with this window as its event filter) that takes the focus becomes the active grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TKVGrid* activeGrid_ = nullptr;
 };
 
 // Appends a row to a data set whose guard (raised) refuses rows a grid starts: lowered meanwhile.

@@ -22,7 +22,6 @@
 #include "platform/ui/DBMemo.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
@@ -313,16 +312,16 @@ void TInv2Wnd::buildWindow()
         updateTboPicture();
         for (int grid = 1; grid <= 4; ++grid)
             ResizeColumns(grid);
-        updateActions();
+        UpdateActions();
     };
     WASTE_TECHNO->AfterScroll = [this](TDataSet*) {
         SetView();
         for (int grid = 2; grid <= 4; ++grid)
             ResizeColumns(grid);
-        updateActions();
+        UpdateActions();
     };
-    waste_attribute->AfterScroll = [this](TDataSet*) { SetAttributeView(); updateActions(); };
-    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); ResizeColumns(4); updateActions(); };
+    waste_attribute->AfterScroll = [this](TDataSet*) { SetAttributeView(); UpdateActions(); };
+    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); ResizeColumns(4); UpdateActions(); };
     activeGrid_ = single ? DBGrid : KVGrid;
 }
 
@@ -541,21 +540,7 @@ void TInv2Wnd::buildPages(QWidget* parent)
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { ResizeAll(); });
 }
 
-bool TInv2Wnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        if (auto* grid = qobject_cast<TKVGrid*>(watched))
-            SetActiveGrid(grid);
-    return TInventoryWnd::eventFilter(watched, event);
-}
-
-void TInv2Wnd::SetActiveGrid(TKVGrid* grid)
-{
-    activeGrid_ = grid;
-    updateActions();
-}
-
-void TInv2Wnd::updateActions()
+void TInv2Wnd::UpdateActions()
 {
     const bool editable = !WS.ReadOnly && !HostMode();
     const auto hasRows = [](TDataSet* set) { return set->Active() && !set->IsEmpty(); };
@@ -589,7 +574,7 @@ void TInv2Wnd::UpdateData()
     OpenWasteRows(QStringLiteral("(WKIND=2 or WKIND=3 or WKIND=4)"), QStringLiteral("(WKIND>1)"));
     updateTboPicture();
     reopenDetails();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::reopenDetails()
@@ -702,7 +687,7 @@ void TInv2Wnd::AddShop(int mode)
     }
     WASTE_TECHNO->ReQueryAndRelocate(QStringLiteral("ID"));
     ResizeColumns(1);
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::ChangeColumn(int column, int mode)
@@ -748,7 +733,7 @@ void TInv2Wnd::ChangeAddPar(const QString& field, const QString& classifier, int
     if (field.compare(QLatin1String("KTP"), Qt::CaseInsensitive) == 0)
         rows.EnsureProcessLink(answer);
     WASTE_TECHNO->Post();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::ClearFieldVal(int column)
@@ -770,7 +755,7 @@ void TInv2Wnd::deleteTechnoRow()
                 QStringLiteral(" для отхода ") + wastePart(),
             QStringLiteral("WASTE_TECHNO"), FieldText(WASTE_TECHNO, "ID"), true);
     WASTE_TECHNO->Delete();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::CopyActExecute()
@@ -781,7 +766,7 @@ void TInv2Wnd::CopyActExecute()
     DM->MainTR.CommitRetaining();
     WASTE_TECHNO->ReQuery();
     ResizeColumns(1);
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::UpdateSecondList()
@@ -847,7 +832,7 @@ void TInv2Wnd::AddWaste()
     const auto warn = [this](const QString& id) { CheckID_Waste(id, true); };
     AddWastesFromDirectory(Journalled + QStringLiteral("Добавлен перечень отходов ПНООЛР ID_LIMIT=") + ProjectId, warn);
     ResizeColumns(0);
-    updateActions();
+    UpdateActions();
 }
 
 bool TInv2Wnd::CheckID_Waste(const QString& wasteId, bool warn)
@@ -890,7 +875,7 @@ void TInv2Wnd::SetAttribute(int attribute)
     waste_attribute->FieldByName(QStringLiteral("ATTRIB"))->SetAsInteger(attribute);
     waste_attribute->Post();
     SetAttributeView();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::AddPurposes(int mode)
@@ -910,7 +895,7 @@ void TInv2Wnd::AddPurposes(int mode)
     WASTE_PURPOSES->ReQuery();
     WASTE_PURPOSES->Locate(QStringLiteral("KCP"), code.toInt(), {});
     SetView();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::AddPurpOperation(int mode)
@@ -932,7 +917,7 @@ void TInv2Wnd::AddPurpOperation(int mode)
     WASTE_PURPOPERATE->FieldByName(QStringLiteral("NAME"))->SetAsString(name);
     WASTE_PURPOPERATE->FieldByName(QStringLiteral("CODE"))->SetAsString(code);
     WASTE_PURPOPERATE->Post();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::DeleteCurrent()
@@ -975,7 +960,7 @@ void TInv2Wnd::DeleteCurrent()
     if (!table.isEmpty())
         Journal(Journalled + note, table, rowId, true);
     set->Delete();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv2Wnd::ChangeUnit()

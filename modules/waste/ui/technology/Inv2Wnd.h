@@ -72,8 +72,6 @@ public:
 
     void UpdateData() override;
     void ResizeColumns(int grid);
-    TKVGrid* ActiveGrid() const { return activeGrid_; }
-    void SetActiveGrid(TKVGrid* grid);
 
     // Production steps from the production reference and the classifiers.
     void AddShop(int mode);
@@ -111,21 +109,19 @@ public:
 
 protected:
     void ResizeAll() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void UpdateActions() override;
 
 private:
     void buildWindow();
     void buildGrids(QWidget* parent);
     void buildPages(QWidget* parent);
     void buildMenus();
-    void updateActions();
     void updateTboPicture();
     void reopenDetails();
     QString wastePart() const;
     TTechnoRowBuilder builder();
     void deleteTechnoRow();
 
-    TKVGrid* activeGrid_ = nullptr;
 };
 
 void RegisterTechnologyWindows();
