@@ -319,10 +319,26 @@ BEGIN
   END
 END^
 
--- Replaces the production steps of the target wastes (kinds 2 to 4) by those of the source wastes
--- of the same directory id; a source waste missing in the target is added with its kind. Source
--- and target: pSRCMODE/pDSTMODE 0 the project pSRCID/pDSTID, 1 the enterprise's period records of
--- pBD..pED, 2 its records of the year of pED. RESULT the number of wastes filled.
+-- The waste records (kinds 2 to 4) of a selection: pMODE 0 the project pID, 1 the enterprise's
+-- period records of pBD..pED, 2 its records of the year of pED.
+CREATE PROCEDURE WASTE_TECHNOWASTES (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pMODE INTEGER, pID D_ID)
+RETURNS (ID D_ID, ID_WASTE D_ID, WKIND SMALLINT)
+AS
+BEGIN
+  FOR SELECT L.ID, L.ID_WASTE, L.WKIND FROM LIMIT_PHSV L
+      WHERE L.WKIND BETWEEN 2 AND 4 AND
+        ((:pMODE = 0 AND L.ID_LIMIT = :pID) OR
+         (:pMODE = 1 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG AND L.YEAR_ = 1
+            AND L.DATEN <= :pED AND (L.DATEK >= :pBD OR L.DATEK IS NULL)) OR
+         (:pMODE = 2 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG
+            AND L.YEAR_ = EXTRACT(YEAR FROM :pED)))
+      INTO :ID, :ID_WASTE, :WKIND DO
+    SUSPEND;
+END^
+
+-- Replaces the production steps of the target wastes by those of the source wastes of the same
+-- directory id; a source waste missing in the target is added with its kind. Source and target are
+-- selections of WASTE_TECHNOWASTES. RESULT the number of wastes filled.
 CREATE PROCEDURE WASTE_COPYTECHNOSET (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pSRCMODE INTEGER,
                                       pSRCID D_ID, pDSTMODE INTEGER, pDSTID D_ID)
 RETURNS (RESULT INTEGER)
@@ -333,33 +349,14 @@ DECLARE VARIABLE vWASTE D_ID;
 DECLARE VARIABLE vKIND SMALLINT;
 BEGIN
   RESULT = 0;
-  FOR SELECT L.ID FROM LIMIT_PHSV L
-      WHERE L.WKIND BETWEEN 2 AND 4 AND
-        ((:pDSTMODE = 0 AND L.ID_LIMIT = :pDSTID) OR
-         (:pDSTMODE = 1 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG AND L.YEAR_ = 1
-            AND L.DATEN <= :pED AND (L.DATEK >= :pBD OR L.DATEK IS NULL)) OR
-         (:pDSTMODE = 2 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG
-            AND L.YEAR_ = EXTRACT(YEAR FROM :pED)))
-      INTO :vDST DO
+  FOR SELECT ID FROM WASTE_TECHNOWASTES(:pKODP, :pREG, :pBD, :pED, :pDSTMODE, :pDSTID) INTO :vDST DO
     DELETE FROM WASTE_TECHNO WHERE IDM = :vDST;
-  FOR SELECT L.ID, L.ID_WASTE, L.WKIND FROM LIMIT_PHSV L
-      WHERE L.WKIND BETWEEN 2 AND 4 AND
-        ((:pSRCMODE = 0 AND L.ID_LIMIT = :pSRCID) OR
-         (:pSRCMODE = 1 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG AND L.YEAR_ = 1
-            AND L.DATEN <= :pED AND (L.DATEK >= :pBD OR L.DATEK IS NULL)) OR
-         (:pSRCMODE = 2 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG
-            AND L.YEAR_ = EXTRACT(YEAR FROM :pED)))
+  FOR SELECT ID, ID_WASTE, WKIND FROM WASTE_TECHNOWASTES(:pKODP, :pREG, :pBD, :pED, :pSRCMODE, :pSRCID)
       INTO :vSRC, :vWASTE, :vKIND DO
   BEGIN
     vDST = NULL;
-    SELECT FIRST 1 L.ID FROM LIMIT_PHSV L
-      WHERE L.ID_WASTE = :vWASTE AND L.WKIND BETWEEN 2 AND 4 AND
-        ((:pDSTMODE = 0 AND L.ID_LIMIT = :pDSTID) OR
-         (:pDSTMODE = 1 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG AND L.YEAR_ = 1
-            AND L.DATEN <= :pED AND (L.DATEK >= :pBD OR L.DATEK IS NULL)) OR
-         (:pDSTMODE = 2 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG
-            AND L.YEAR_ = EXTRACT(YEAR FROM :pED)))
-      INTO :vDST;
+    SELECT FIRST 1 ID FROM WASTE_TECHNOWASTES(:pKODP, :pREG, :pBD, :pED, :pDSTMODE, :pDSTID)
+      WHERE ID_WASTE = :vWASTE INTO :vDST;
     IF (vDST IS NULL) THEN
     BEGIN
       vDST = NEXT VALUE FOR GEN_GENID;
