@@ -2,6 +2,7 @@
 
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
+#include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
 #include "modules/waste/ui/form2tp/FederalExportWnd.h"
 #include "modules/waste/ui/form2tp/OktmoWnd.h"
 #include "modules/waste/ui/host/ComparisonWnd.h"
@@ -29,6 +30,7 @@ void RegisterModuleWindows()
     waste::RegisterF2tpWindows();
     waste::RegisterOktmoWindows();
     waste::RegisterFederalExportWindows();
+    waste::RegisterF2tpFormsWindows();
     // storage sites
     waste::RegisterSiteWindows();
 }

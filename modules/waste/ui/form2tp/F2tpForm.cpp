@@ -363,6 +363,8 @@ void TF2tpForm::buildWindow()
     splitter->setStretchFactor(2, 1);
     splitter->setSizes({200, 420, 800});
 
+    buildFillCommands(ToolBar, file);
+
     StatusBar = new QStatusBar(this);
     for (QLabel*& panel : StatusPanels) {
         panel = new QLabel(StatusBar);
@@ -468,8 +470,32 @@ QWidget* TF2tpForm::buildSumPanel()
     SubGrid = new TKVGrid(panel);
     SubGrid->setObjectName(QStringLiteral("SubGrid"));
     SubGrid->ReadOnly = true;
-    AddGridColumns(SubGrid, {{"KOD", "Код", "Код подразделения", 90}, {"SNAZ", "Наименование", "Наименование", 150}});
+    AddGridColumns(SubGrid, {{"KOD", "Код", "Код подразделения", 90},
+                             {"SNAZ", "Наименование", "Наименование", 150},
+                             {"SFLAG", "Вкл.", "Включить в суммарный отчет", 36},
+                             {"EFLAG", "Не выгр.", "Не выгружать", 48}});
     SubGrid->SetDataSource(CardSource);
+    // ticked boxes for the flags; the head organisation in the highlight colour
+    SubGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                       TGridDrawState) {
+        if (dataCol < 2 || !Card->Active() || Card->IsEmpty())
+            return;
+        const TField* flag = Card->FindField(dataCol == 2 ? QStringLiteral("SFLAG") : QStringLiteral("EFLAG"));
+        painter.fillRect(rect, palette().base());
+        const QRect box(rect.center().x() - 6, rect.center().y() - 6, 12, 12);
+        painter.drawRect(box);
+        if (flag && flag->AsInteger() == 1) {
+            painter.drawLine(box.left() + 2, box.center().y(), box.center().x(), box.bottom() - 2);
+            painter.drawLine(box.center().x(), box.bottom() - 2, box.right() - 2, box.top() + 2);
+        }
+    };
+    SubGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
+        if (!Card->Active() || Card->IsEmpty() || !HeadOrg->Active() || HeadOrg->IsEmpty())
+            return;
+        const bool head = Card->FieldByName(QStringLiteral("KOD"))->AsString() ==
+                          HeadOrg->FieldByName(QStringLiteral("KODP"))->AsString();
+        fontColor = palette().color(head ? QPalette::Highlight : QPalette::WindowText);
+    };
     column->addWidget(SubGrid, 2);
     column->addWidget(new QLabel(QStringLiteral("Головная организация:"), panel));
     HeadNameEdit = FieldEdit(panel, HeadOrgSource, QStringLiteral("NAME"));
@@ -872,9 +898,17 @@ void TF2tpForm::openReportRow()
 void TF2tpForm::openSummation()
 {
     Card->Close();
-    Card->SelectSQL().SetText(QStringLiteral("select * from B0002 where INN = :pINN order by KOD"));
+    // SFLAG and EFLAG: the card's flags for summation and export, 0 without lines
+    const QString flag = QStringLiteral(
+        "coalesce((select first 1 cast(GNV(%1) as integer) from O2TPR1 where KODP = B0002.KOD and GNV(PQ) = 0 and "
+        "REG starting with :pREG and YEAR_ = :pYEAR), 0) as %2");
+    Card->SelectSQL().SetText(QStringLiteral("select B0002.*, ") + flag.arg(QStringLiteral("FLAGSUMM"), QStringLiteral("SFLAG")) +
+                              QStringLiteral(", ") + flag.arg(QStringLiteral("FLAGEXPORT"), QStringLiteral("EFLAG")) +
+                              QStringLiteral(" from B0002 where INN = :pINN order by KOD"));
     Card->Params().ParamByName(QStringLiteral("pINN")).SetAsString(
         Inns->IsEmpty() ? QString() : Inns->FieldByName(QStringLiteral("INN"))->AsString());
+    Card->Params().ParamByName(QStringLiteral("pREG")).SetAsString(WS.Region.left(2));
+    Card->Params().ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
     Card->Open();
     CurrentCardCode = Card->IsEmpty() ? QString() : Card->FieldByName(QStringLiteral("KOD"))->AsString();
     HeadOrg->Close();
@@ -1017,6 +1051,7 @@ void TF2tpForm::SetUpForm()
     IgnoreKsoAct->setVisible(Mode == 3);
     updateXmlCommands();
     UpdateTable(QStringLiteral("ktv"));
+    updateFillCommands();
     ApplyLayout();
     Pages->setCurrentIndex(0);
 }
