@@ -3,6 +3,9 @@
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
+#include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
+#include "modules/waste/ui/form2tp/SMPAcceptorWnd.h"
+#include "modules/waste/ui/form2tp/SMPForm.h"
 #include "modules/waste/ui/form2tp/FederalExportWnd.h"
 #include "modules/waste/ui/form2tp/OktmoWnd.h"
 #include "modules/waste/ui/host/ComparisonWnd.h"
@@ -31,6 +34,9 @@ void RegisterModuleWindows()
     waste::RegisterOktmoWindows();
     waste::RegisterFederalExportWindows();
     waste::RegisterF2tpFormsWindows();
+    waste::RegisterF2tpObjectsWindows();
+    waste::RegisterSMPWindows();
+    waste::RegisterSMPAcceptorWindows();
     // storage sites
     waste::RegisterSiteWindows();
 }

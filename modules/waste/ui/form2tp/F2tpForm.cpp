@@ -1,4 +1,5 @@
 #include "modules/waste/ui/form2tp/F2tpForm.h"
+#include "modules/waste/ui/form2tp/CheckSheet.h"
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
@@ -98,30 +99,6 @@ TDBEdit* FieldEdit(QWidget* parent, TDataSource* source, const QString& field)
     edit->SetDataField(field);
     edit->setObjectName(field + QStringLiteral("Edit"));
     return edit;
-}
-
-// The engine's sheet calls of the protocol; each does nothing without an open report form.
-void SheetText(int col, int row, const QString& text)
-{
-    if (Repcore.SetText)
-        Repcore.SetText(col, row, ToWin1251(text).constData());
-}
-
-void SheetFont(int col, int row, int size, int style)
-{
-    if (Repcore.SetCellFont)
-        Repcore.SetCellFont(col, row, "Times New Roman", size, static_cast<std::uint8_t>(style));
-}
-
-void SheetHeight(int row, int height)
-{
-    if (Repcore.SetHeight)
-        Repcore.SetHeight(row, height);
-}
-
-int SheetInsertRow(int at)
-{
-    return Repcore.InsertRow ? Repcore.InsertRow(at, 0) : at;
 }
 
 // The data set's select: editable through the table (unless the module runs read-only), or a
@@ -1275,10 +1252,10 @@ bool TF2tpForm::Test2TP()
             head << message;
     }
     if (!head.isEmpty()) {
-        SheetText(1, ProtocolCardRow, head.join(QStringLiteral("\r\n")));
+        CheckSheetText(1, ProtocolCardRow, head.join(QStringLiteral("\r\n")));
         passed = false;
     } else {
-        SheetHeight(ProtocolCardRow, -1);
+        CheckSheetHeight(ProtocolCardRow, -1);
     }
     ErrorFlag = !head.isEmpty();
     int row = ProtocolFirstRow;
@@ -1299,22 +1276,22 @@ bool TF2tpForm::Test2TP()
                 continue;
             passed = false;
             ErrorFlag = true;
-            const int heading = SheetInsertRow(row);
-            SheetFont(1, heading, 12, 4);
-            SheetText(1, heading, F2tpLineHeading(line));
-            const int found = SheetInsertRow(row + 1);
-            SheetFont(2, found, 12, 0);
-            SheetText(2, found, messages.join(QLatin1Char(';')) + QLatin1Char('.'));
-            SheetFont(3, found, 11, 0);
-            SheetText(3, found, QStringLiteral("Условие не выполняется"));
+            const int heading = CheckSheetInsertRow(row);
+            CheckSheetFont(1, heading, 12, 4);
+            CheckSheetText(1, heading, F2tpLineHeading(line));
+            const int found = CheckSheetInsertRow(row + 1);
+            CheckSheetFont(2, found, 12, 0);
+            CheckSheetText(2, found, messages.join(QLatin1Char(';')) + QLatin1Char('.'));
+            CheckSheetFont(3, found, 11, 0);
+            CheckSheetText(3, found, QStringLiteral("Условие не выполняется"));
             row += 2;
         }
     }
     // The template's spare row below the inserted lines says that nothing failed, or goes.
     if (passed)
-        SheetText(1, ProtocolFirstRow, F2tpNoErrorsText);
+        CheckSheetText(1, ProtocolFirstRow, F2tpNoErrorsText);
     else
-        SheetHeight(row, -1);
+        CheckSheetHeight(row, -1);
     return passed;
 }
 
