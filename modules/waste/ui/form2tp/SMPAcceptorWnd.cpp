@@ -194,6 +194,8 @@ void TSMPAcceptorWnd::LoadList()
     List->Params().ParamByName(QStringLiteral("pKODP")).SetAsString(WS.Kodp);
     List->CanEdit = List->CanInsert = List->CanDelete = !WS.ReadOnly;
     List->Open();
+    List->FetchAll();
+    List->First();
     ResizeColumns();
 }
 

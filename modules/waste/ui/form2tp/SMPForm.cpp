@@ -45,6 +45,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -437,6 +438,8 @@ QWidget* TSMPForm::buildWastePanel()
     addAmount(third, QStringLiteral("KOLOTX7"), QStringLiteral("(10.1) в т.ч.: с отчуждением права собственности, т:"));
     addAmount(third, QStringLiteral("KOLOTX8"), QStringLiteral("(10.2)  без отчуждения права собственности, т:"));
     addAmount(third, QStringLiteral("ENDOTX"), QStringLiteral("(11) Накоплено на конец отчетного периода, т:"));
+    connect(Pages, &QTabWidget::currentChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { resizeColumns(); }); });
     column->addWidget(Pages, 1);
     return panel;
 }
@@ -723,7 +726,8 @@ void TSMPForm::resizeColumns()
 void TSMPForm::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
-    resizeColumns();
+    // the grids take their new widths once the layout has run
+    QTimer::singleShot(0, this, [this] { resizeColumns(); });
 }
 
 void TSMPForm::SaveAll()
