@@ -10,6 +10,7 @@
 #include "WasteFixture.h"
 
 #include "modules/waste/ui/SiblingLibraries.h"
+#include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
 #include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
 #include "modules/waste/ui/form2tp/SMPAcceptorWnd.h"
@@ -63,6 +64,9 @@ public:
                  "insert into O2TPR4 (ID, IDM, KODP, YEAR_, TYPE_, INN) values (6303, 1, '0000001', 2024, 1, "
                  "'7707000001')",
                  "insert into KLOKATO (KOD, NAME) values ('46204000000', 'Балашиха')",
+                 "insert into KLO786 (KTV, NAME) values ('73310001724', 'Мусор от офисных помещений')",
+                 "insert into KLO786 (KTV, NAME) values ('40211001624', 'Спецодежда')",
+                 "insert into KLO786 (KTV, NAME) values ('30000000000', 'Группа без класса')",
                  // disposal objects of 2023
                  "insert into O2TPR2 (ID, KODP, REG, YEAR_, KOLOB, KOLOBNO, PLOB) values (6501, '0000001', '46', "
                  "2023, 2, 1, 3.5)",
@@ -92,6 +96,30 @@ protected:
 
     QTemporaryDir folder;
 };
+
+TEST_F(F2tpFillWindowsTest, EntryFormAddsFromTheCatalogueAndFillsFromTheFeeCalculation)
+{
+    WS.Kodp = QStringLiteral("0000001");
+    WS.Year = 2030;
+    TF2tpForm form(nullptr, 0);
+    form.resize(1280, 800);
+    form.show();
+    ASSERT_TRUE(form.Lines->IsEmpty());
+    AnswerClassifierPicker({QStringLiteral("73310001724"), QStringLiteral("40211001624"), QStringLiteral("30000000000")});
+    form.AddFkkoAct->trigger();
+    ASSERT_EQ(form.Lines->RecordCount(), 3);
+    const QString last = value("select max(ID) from O2TPR1 where KODP = '0000001' and YEAR_ = 2030");
+    EXPECT_EQ(form.Lines->FieldByName(QStringLiteral("ID"))->AsString(), last) << "the grid stands on the last line";
+    EXPECT_EQ(value("select count(distinct ID) from O2TPR1 where KODP = '0000001' and YEAR_ = 2030 and PQ = 0"),
+              QStringLiteral("3"));
+
+    // no calculation covers 2030: the report goes and the form says it was made
+    MessageBoxWatch boxes(QMessageBox::Yes);
+    form.FillFeeAct->trigger();
+    QTest::qWait(30);
+    EXPECT_TRUE(boxes.Boxes.contains(QStringLiteral("сообщение...|Отчет успешно сформирован")));
+    EXPECT_TRUE(form.Lines->IsEmpty());
+}
 
 TEST_F(F2tpFillWindowsTest, SubdivisionsAreControlledTickedAndSummed)
 {
