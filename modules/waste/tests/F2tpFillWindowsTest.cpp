@@ -15,6 +15,7 @@
 #include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
 #include "modules/waste/ui/form2tp/SMPAcceptorWnd.h"
 #include "modules/waste/ui/form2tp/SMPForm.h"
+#include "modules/waste/ui/host/DockWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -121,6 +122,40 @@ TEST_F(F2tpFillWindowsTest, EntryFormAddsFromTheCatalogueAndFillsFromTheFeeCalcu
     EXPECT_TRUE(form.Lines->IsEmpty());
 }
 
+TEST_F(F2tpFillWindowsTest, TaxpayerSummationWantsAHeadAndFlaggedCards)
+{
+    WS.Kodp = QStringLiteral("6000001");
+    TF2tpForm form(nullptr, 1);
+    form.resize(1280, 800);
+    form.show();
+    ASSERT_EQ(form.Inns->FieldByName(QStringLiteral("INN"))->AsString(), QStringLiteral("7706000001"));
+    const QString before = value("select count(*) from O2TPR1 where KODP = '6000001' and YEAR_ = 2024");
+    {
+        MessageBoxWatch boxes;
+        form.SumByInn(true);
+        QTest::qWait(30);
+        EXPECT_EQ(boxes.Boxes, QStringList(QStringLiteral("Предупреждение...|Необходимо выбрать головную организацию, "
+                                                          "воспользуйтесь кнопкой \"Выбор головной организации\"")));
+    }
+    DM->ExecSql(QStringLiteral("insert into O2TPR3 (INN, REG, YEAR_, KODP) values ('7706000001', '46', 2024, '6000001')"));
+    form.HeadOrg->ReQuery();
+    {
+        MessageBoxWatch boxes;
+        form.SumByInn(true);
+        QTest::qWait(30);
+        EXPECT_EQ(boxes.Boxes, QStringList(QStringLiteral("Предупреждение...|Необходимо отметить предприятия, отчеты по "
+                                                          "форме 2-тп(отходы) которых необходимо суммировать")));
+    }
+    EXPECT_EQ(value("select count(*) from O2TPR1 where KODP = '6000001' and YEAR_ = 2024"), before);
+
+    DM->ExecSql(QStringLiteral("update O2TPR1 set FLAGSUMM = 1 where KODP in ('6000001', '6000002') and YEAR_ = 2024"));
+    MessageBoxWatch boxes(QMessageBox::Yes);
+    form.SumByInn(false);
+    EXPECT_EQ(value("select count(*) from O2TPR1 where KODP = '6000001' and YEAR_ = 2024"), QStringLiteral("1"));
+    EXPECT_EQ(value("select count(*) from O2TPR1 where ID = 6102"), QStringLiteral("1"));
+    DM->ExecSql(QStringLiteral("update O2TPR1 set FLAGSUMM = null where KODP in ('6000001', '6000002')"));
+}
+
 TEST_F(F2tpFillWindowsTest, SubdivisionsAreControlledTickedAndSummed)
 {
     WS.Kodp = QStringLiteral("6000001");
@@ -141,6 +176,8 @@ TEST_F(F2tpFillWindowsTest, SubdivisionsAreControlledTickedAndSummed)
     window.SelectAllActExecute();
     EXPECT_EQ(window.TickList, QStringList(QStringLiteral("6000001")));
 
+    const QString total = value("select cast(sum(FACTOB) as integer) from O2TPR1 where KODP in ('6000001', '6000002') "
+                                "and YEAR_ = 2024");
     MessageBoxWatch boxes(QMessageBox::Yes);
     window.TickList = {QStringLiteral("6000001"), QStringLiteral("6000002")};
     window.SummAllActExecute();
@@ -148,7 +185,7 @@ TEST_F(F2tpFillWindowsTest, SubdivisionsAreControlledTickedAndSummed)
     EXPECT_TRUE(boxes.Boxes.contains(QStringLiteral("Сообщение...|Суммация завершена успешно")));
     EXPECT_EQ(value("select count(*) || '/' || cast(sum(FACTOB) as integer) from O2TPR1 where KODP = '6000001' and "
                     "YEAR_ = 2024"),
-              QStringLiteral("1/7"));
+              QStringLiteral("1/") + total);
     EXPECT_EQ(SelectReportYear(QString(), 0), 0);
 }
 
@@ -223,6 +260,15 @@ TEST_F(F2tpFillWindowsTest, DisposalObjectsFollowTheChosenRegions)
         EXPECT_EQ(form.CountEdit->text(), QStringLiteral("0"));
     }
     DM->ExecSql(QStringLiteral("insert into WASTE_SELECTOR (ID, MODE, VAL1, PUSER) values (6601, 3, '46', 'tester')"));
+    // the dock window's mode 20 docks the form
+    {
+        TDockWnd dock(20, 1);
+        dock.resize(1200, 800);
+        dock.HookTrees();
+        dock.PrepareShow();
+        EXPECT_EQ(dock.windowTitle(), QStringLiteral("Сведения ооб объектах размещения отходов (из 2-тп(отходы))"));
+        EXPECT_NE(qobject_cast<TF2tpObjectsForm*>(dock.DockedWindow.data()), nullptr);
+    }
     TF2tpObjectsForm form(nullptr);
     ASSERT_EQ(form.Objects->RecordCount(), 1) << "KOLOB 0 and region 45 stay out";
     EXPECT_EQ(form.Objects->FieldByName(QStringLiteral("kodp"))->AsString(), QStringLiteral("0000001"));

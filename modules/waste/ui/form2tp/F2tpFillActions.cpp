@@ -518,6 +518,27 @@ void TF2tpForm::ClearForm()
 
 // ---- pickers ----
 
+void TF2tpForm::applyDefaultTerritory()
+{
+    if (WS.ReadOnly || Mode == 99 || !Report->Active() || WS.Region.isEmpty())
+        return;
+    if (!Report->IsEmpty() && !Report->FieldByName(QStringLiteral("OKTMO"))->AsString().isEmpty())
+        return;
+    const QString okato = DM->GetSqlValue(QStringLiteral("select OKATO from KLREG where KOD = ?"), QVariantList{WS.Region});
+    if (okato.isEmpty() || okato == QLatin1String("0"))
+        return;
+    const QString oktmo =
+        DM->GetSqlValue(QStringLiteral("select first 1 KOD from KLOKTMO where OKATO = ?"), QVariantList{okato});
+    if (oktmo.isEmpty())
+        return;
+    if (Report->IsEmpty())
+        Report->Append();
+    else
+        Report->Edit();
+    Report->FieldByName(QStringLiteral("OKTMO"))->SetAsString(oktmo);
+    Report->Post();
+}
+
 void TF2tpForm::ShowInformation()
 {
     if (WS.Kodp.isEmpty())

@@ -977,6 +977,7 @@ void TF2tpForm::UpdateTable(const QString& orderColumn)
     DelAct->setEnabled(editable && !Lines->IsEmpty());
     openPreviousYear();
     if (Mode != 3) {
+        applyDefaultTerritory();
         const QString oktmo = Report->IsEmpty() ? QString() : Report->FieldByName(QStringLiteral("OKTMO"))->AsString();
         OktmoName->setText(oktmo.isEmpty() ? QString()
                                            : DM->GetSqlValue(QStringLiteral("select NAME from KLOKTMO where KOD = ?"),

@@ -254,6 +254,9 @@ private:
     TF2tpKey reportKey() const;
     void reloadReport();
     void journal(const QString& note, const QString& rowId, int actionType);
+    // A report row without OKTMO takes the first territory of the region's OKATO (the row is made
+    // when the report has none).
+    void applyDefaultTerritory();
     bool xmlPrechecked(bool needOktmo);
     TF2tpXmlContext xmlContext(QChar separator);
     QWidget* buildTopPanel();
