@@ -263,6 +263,16 @@ void TSMPAcceptorWnd::resizeEvent(QResizeEvent* event)
     ResizeColumns();
 }
 
+void TSMPAcceptorWnd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextPrevChild(true);
+        event->accept();
+        return;
+    }
+    TVestraForm::keyPressEvent(event);
+}
+
 void TSMPAcceptorWnd::closeEvent(QCloseEvent* event)
 {
     if (List->Active() && (List->State() == dsEdit || List->State() == dsInsert))

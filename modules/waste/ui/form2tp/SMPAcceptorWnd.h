@@ -50,6 +50,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Enter moves to the next control.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildWindow();

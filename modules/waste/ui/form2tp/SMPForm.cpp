@@ -35,6 +35,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace waste {
 
@@ -287,15 +290,19 @@ void TSMPForm::buildWindow()
     YearBox->setObjectName(QStringLiteral("YearBox"));
     YearBox->setEditable(true);
     YearBox->setFixedWidth(70);
-    connect(YearBox, &QComboBox::activated, this, ShowingErrors(this, [this] {
-                bool number = false;
-                const int year = YearBox->currentText().trimmed().toInt(&number);
-                if (!number)
-                    throw EConvertError(QStringLiteral("'") + YearBox->currentText() +
-                                        QStringLiteral("' is not a valid integer value"));
-                WS.Year = year;
-                LoadReport(QStringLiteral("KTV"));
-            }));
+    // leaving the year box makes its text the module's year and reloads the report
+    const auto yearChosen = ShowingErrors(this, [this] {
+        bool number = false;
+        const int year = YearBox->currentText().trimmed().toInt(&number);
+        if (!number)
+            throw EConvertError(QStringLiteral("'") + YearBox->currentText() + QStringLiteral("' is not a valid integer value"));
+        if (year == WS.Year)
+            return;
+        WS.Year = year;
+        LoadReport(QStringLiteral("KTV"));
+    });
+    connect(YearBox, &QComboBox::activated, this, yearChosen);
+    connect(YearBox->lineEdit(), &QLineEdit::editingFinished, this, yearChosen);
     row->addWidget(YearBox);
     row->addWidget(new QLabel(QStringLiteral("Субъект РФ"), top));
     RegionEdit = new QLineEdit(top);
@@ -742,6 +749,28 @@ void TSMPForm::SaveAll()
     for (TkvIBDataSet* set : Transfers)
         if (set->Active() && (set->State() == dsEdit || set->State() == dsInsert))
             set->Post();
+}
+
+void TSMPForm::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Up && key != Qt::Key_Down) {
+        TVestraForm::keyPressEvent(event);
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    const bool inTable = focus == KVGrid || std::find(std::begin(TransferGrids), std::end(TransferGrids), focus) !=
+                                                std::end(TransferGrids);
+    if (inTable) {
+        if (enter)
+            SaveAll();
+        else
+            TVestraForm::keyPressEvent(event);
+        return;
+    }
+    focusNextPrevChild(key != Qt::Key_Up);
+    event->accept();
 }
 
 void TSMPForm::closeEvent(QCloseEvent* event)

@@ -109,6 +109,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // In a table Enter saves; elsewhere Up goes to the previous control, Down and Enter to the next.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildWindow();
