@@ -307,16 +307,7 @@ void TF2tpForm::SelectFromFkko()
         return;
     NewLineGuard = false;
     auto guard = qScopeGuard([this] { NewLineGuard = true; });
-    if (Lines->IsEmpty())
-        Lines->Append();
-    else
-        Lines->Edit();
-    Lines->FieldByName(QStringLiteral("KTV"))->SetAsString(code);
-    Lines->FieldByName(QStringLiteral("NKTV"))->SetAsString(
-        DM->GetSqlValue(QStringLiteral("select NAME from KLO786 where KTV = ?"), QVariantList{code}));
-    if (!code.endsWith(QLatin1Char('0')) && code.back().isDigit())
-        Lines->FieldByName(QStringLiteral("KL_OP"))->SetAsInteger(code.back().digitValue());
-    Lines->Post();
+    ApplyFkkoCode(Lines, code);
     journal(QStringLiteral("Добавлен отход из ФККО ") + code + QLatin1Char(' ') + CurrentText(Lines, "NKTV"),
             CurrentText(Lines, "ID"), 0);
     if (Report->IsEmpty())
@@ -332,21 +323,14 @@ void TF2tpForm::ChooseKso()
         return;
     NewLineGuard = false;
     auto guard = qScopeGuard([this] { NewLineGuard = true; });
-    Lines->Edit();
-    Lines->FieldByName(QStringLiteral("KSO"))->SetAsString(kso);
-    Lines->FieldByName(QStringLiteral("NKSO"))->SetAsString(
-        DM->GetSqlValue(QStringLiteral("select NAME from KLOSO where KSO = ?"), QVariantList{kso}));
-    Lines->Post();
+    ApplyPropertyGroup(Lines, kso);
 }
 
 void TF2tpForm::ClearKso()
 {
     if (!Lines->Active() || Lines->IsEmpty())
         return;
-    Lines->Edit();
-    Lines->FieldByName(QStringLiteral("KSO"))->Clear();
-    Lines->FieldByName(QStringLiteral("NKSO"))->Clear();
-    Lines->Post();
+    ClearPropertyGroup(Lines);
 }
 
 // ---- summation and flags ----

@@ -5,6 +5,7 @@
 #include "modules/waste/core/form2tp/F2tpFill.h"
 #include "modules/waste/core/form2tp/FederalExport.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
@@ -170,12 +171,7 @@ void TF2tpFormsWnd::buildWindow()
     splitter->setStretchFactor(1, 1);
     column->addWidget(splitter, 1);
 
-    StatusBar = new QStatusBar(this);
-    const char* texts[] = {"Наименование графы:", "", "  Всего записей:", ""};
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(QString::fromUtf8(texts[i]), StatusBar);
-        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
-    }
+    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     column->addWidget(StatusBar);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
 }

@@ -4,6 +4,10 @@
 #include "modules/waste/core/WasteText.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 
+#include "modules/waste/core/DM.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
 
 #include <QByteArray>
@@ -71,6 +75,37 @@ void ShowNatureUserInfo(const QString& kod)
     Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                          ToWin1251(WS.DbPath).constData(), "", 1, 1,
                          ToWin1251(QStringLiteral("kod='") + kod + QLatin1Char('\'')).constData());
+}
+
+void ApplyFkkoCode(TDataSet* lines, const QString& code)
+{
+    if (lines->IsEmpty())
+        lines->Append();
+    else
+        lines->Edit();
+    lines->FieldByName(QStringLiteral("KTV"))->SetAsString(code);
+    lines->FieldByName(QStringLiteral("NKTV"))->SetAsString(
+        DM->GetSqlValue(QStringLiteral("select NAME from KLO786 where KTV = ?"), QVariantList{code}));
+    if (!code.endsWith(QLatin1Char('0')) && code.back().isDigit())
+        lines->FieldByName(QStringLiteral("KL_OP"))->SetAsInteger(code.back().digitValue());
+    lines->Post();
+}
+
+void ApplyPropertyGroup(TDataSet* lines, const QString& kso)
+{
+    lines->Edit();
+    lines->FieldByName(QStringLiteral("KSO"))->SetAsString(kso);
+    lines->FieldByName(QStringLiteral("NKSO"))->SetAsString(
+        DM->GetSqlValue(QStringLiteral("select NAME from KLOSO where KSO = ?"), QVariantList{kso}));
+    lines->Post();
+}
+
+void ClearPropertyGroup(TDataSet* lines)
+{
+    lines->Edit();
+    lines->FieldByName(QStringLiteral("KSO"))->Clear();
+    lines->FieldByName(QStringLiteral("NKSO"))->Clear();
+    lines->Post();
 }
 
 }   // namespace waste

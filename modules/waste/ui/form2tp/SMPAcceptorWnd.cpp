@@ -4,6 +4,7 @@
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
@@ -163,12 +164,7 @@ void TSMPAcceptorWnd::buildWindow()
     grid->addWidget(PrimEdit, 1, 1);
     column->addWidget(bottom);
 
-    StatusBar = new QStatusBar(this);
-    const char* texts[] = {"Наименование графы:", "", "  Всего записей:", ""};
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(QString::fromUtf8(texts[i]), StatusBar);
-        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
-    }
+    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     column->addWidget(StatusBar);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
 

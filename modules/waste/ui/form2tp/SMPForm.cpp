@@ -7,6 +7,7 @@
 #include "modules/waste/core/form2tp/FkkoDecoding.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/form2tp/CheckSheet.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
@@ -203,19 +204,12 @@ void TSMPForm::buildWindow()
                                                Lines->IsEmpty() ? QString() : Lines->FieldByName(QStringLiteral("KSO"))->AsString());
         if (kso.isEmpty() || Lines->IsEmpty())
             return;
-        Lines->Edit();
-        Lines->FieldByName(QStringLiteral("KSO"))->SetAsString(kso);
-        Lines->FieldByName(QStringLiteral("NKSO"))->SetAsString(
-            DM->GetSqlValue(QStringLiteral("select NAME from KLOSO where KSO = ?"), QVariantList{kso}));
-        Lines->Post();
+        ApplyPropertyGroup(Lines, kso);
     });
     Clear1Act = action(QStringLiteral("Очистить"), "Clear1Act", QKeySequence(), [this] {
         if (Lines->IsEmpty())
             return;
-        Lines->Edit();
-        Lines->FieldByName(QStringLiteral("KSO"))->Clear();
-        Lines->FieldByName(QStringLiteral("NKSO"))->Clear();
-        Lines->Post();
+        ClearPropertyGroup(Lines);
     });
     QAction* helpAct = action(QStringLiteral("Помощь"), "HelpAct", QKeySequence(Qt::Key_F1), [] {
         if (WS.AppType == 2)
@@ -347,12 +341,7 @@ void TSMPForm::buildWindow()
     splitter->setSizes({380, 640});
     column->addWidget(splitter, 1);
 
-    StatusBar = new QStatusBar(this);
-    const char* texts[] = {"Наименование графы:", "", "  Всего записей:", ""};
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(QString::fromUtf8(texts[i]), StatusBar);
-        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
-    }
+    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     column->addWidget(StatusBar);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
 }
@@ -825,16 +814,7 @@ void TSMPForm::AddFromFKKO_One()
         return;
     NewLineGuard = false;
     auto guard = qScopeGuard([this] { NewLineGuard = true; });
-    if (Lines->IsEmpty())
-        Lines->Append();
-    else
-        Lines->Edit();
-    Lines->FieldByName(QStringLiteral("KTV"))->SetAsString(code);
-    Lines->FieldByName(QStringLiteral("NKTV"))->SetAsString(
-        DM->GetSqlValue(QStringLiteral("select NAME from KLO786 where KTV = ?"), QVariantList{code}));
-    if (code.back() != QLatin1Char('0') && code.back().isDigit())
-        Lines->FieldByName(QStringLiteral("KL_OP"))->SetAsInteger(code.back().digitValue());
-    Lines->Post();
+    ApplyFkkoCode(Lines, code);
     journal(QStringLiteral("Добавлен отход из ФККО ") + code + QLatin1Char(' ') +
                 Lines->FieldByName(QStringLiteral("NKTV"))->AsString(),
             Lines->FieldByName(QStringLiteral("ID"))->AsString(), 0);
