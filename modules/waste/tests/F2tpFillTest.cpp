@@ -92,6 +92,29 @@ TEST_F(F2tpFillTest, FeeCalculationReplacesReportWithFlooredAmounts)
     EXPECT_EQ(Count(QStringLiteral("KODP = '0000002' and YEAR_ = 2021")), 0);
 }
 
+TEST_F(F2tpFillTest, WasteDataRebuildsTheYearsLinesAndObjects)
+{
+    for (const char* sql : {
+             "insert into KLOTX (ID, KODP, KTV786, KL_OP, NAME) values (970, '0000002', '73310001724', 4, 'Мусор')",
+             "insert into INVPOST (ID, KODP, REG, ID1, KCP, KOLT, DATEOTX) values (971, '0000002', '46', 970, 1, 2, "
+             "'2019-03-01')",
+             "insert into INVPOST (ID, KODP, REG, ID1, KCP, KOLT, DATEOTX) values (972, '0000002', '46', 970, 4, 3, "
+             "'2019-09-01')",
+             "insert into INVPOST (ID, KODP, REG, ID1, KCP, KOLT, DATEOTX) values (973, '0000002', '46', 970, 1, 9, "
+             "'2018-09-01')",
+             "insert into O2TPR1 (ID, KODP, REG, YEAR_, KTV) values (974, '0000002', '46', 2019, 'старая')",
+             "insert into O2TPR2 (ID, KODP, REG, YEAR_, OKTMO) values (975, '0000002', '46', 2019, '46704000')",
+         })
+        Exec(sql);
+    MakeReportFromWasteData({QStringLiteral("0000002"), QStringLiteral("46"), 2019});
+    EXPECT_EQ(Count(QStringLiteral("ID = 974")), 0);
+    EXPECT_EQ(Count(QStringLiteral("KODP = '0000002' and YEAR_ = 2019 and KTV = '73310001724' and KOLOTX = 5 and "
+                                   "ISPOTX = 2 and OBRAZMHR = 3 and OBRAZM = 3 and ID_WASTE = 970")),
+              1);
+    // the report row keeps its territory and counts the enterprise's own disposal objects
+    EXPECT_EQ(Value(QStringLiteral("select KOLOB || '/' || OKTMO from O2TPR2 where ID = 975")), "1/46704000");
+}
+
 TEST_F(F2tpFillTest, FailingFillLeavesOldReportWhole)
 {
     Exec("insert into WASTE_PMAIN (ID, KODP, REG, LIMD1, LIMD2) values (920, '0000003', '46', '2022-01-01', "
