@@ -1,5 +1,6 @@
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/CheckSheet.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
@@ -1406,22 +1407,7 @@ void TF2tpForm::Print()
 
 void TF2tpForm::updateStatus()
 {
-    if (!isVisible())
-        return;
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    StatusPanels[1]->clear();
-    StatusPanels[3]->clear();
-    if (auto* grid = qobject_cast<TKVGrid*>(focused)) {
-        const int index = grid->SelectedIndex();
-        if (index >= 0 && index < grid->Columns().Count())
-            StatusPanels[1]->setText(grid->Column(index)->FullName);
-        TDataSet* set = grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
-        StatusPanels[3]->setText(QString::number(set && set->Active() ? set->RecordCount() : 0));
-    } else {
-        StatusPanels[1]->setText(focused->toolTip());
-    }
+    ShowListStatus(this, StatusPanels);
 }
 
 void TF2tpForm::HostRowChanged()

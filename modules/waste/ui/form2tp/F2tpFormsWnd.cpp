@@ -191,9 +191,7 @@ void TF2tpFormsWnd::updateCommands()
 
 void TF2tpFormsWnd::updateStatus()
 {
-    const QWidget* focus = QApplication::focusWidget();
-    StatusPanels[1]->setText(focus && focus != Grid ? focus->toolTip() : Grid->toolTip());
-    StatusPanels[3]->setText(spisok->Active() ? QString::number(spisok->RecordCount()) : QString());
+    ShowListStatus(this, StatusPanels);
 }
 
 void TF2tpFormsWnd::UpdateTable(bool showWait)

@@ -10,5 +10,8 @@ class QWidget;
 namespace waste {
 
 QStatusBar* CreateListStatusBar(QWidget* window, QLabel* (&panels)[4], const QString& countCaption);
+// The focused control of the window: a grid shows its current column's long caption and its rows,
+// any other control its hint.
+void ShowListStatus(QWidget* window, QLabel* (&panels)[4]);
 
 }   // namespace waste

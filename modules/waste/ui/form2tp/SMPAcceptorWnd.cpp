@@ -176,9 +176,7 @@ void TSMPAcceptorWnd::buildWindow()
 
 void TSMPAcceptorWnd::updateStatus()
 {
-    const QWidget* focus = QApplication::focusWidget();
-    StatusPanels[1]->setText(focus ? focus->toolTip() : QString());
-    StatusPanels[3]->setText(List->Active() ? QString::number(List->RecordCount()) : QString());
+    ShowListStatus(this, StatusPanels);
 }
 
 void TSMPAcceptorWnd::LoadList()

@@ -691,15 +691,7 @@ void TSMPForm::updateCommands()
 void TSMPForm::updateStatus()
 {
     updateCommands();
-    const QWidget* focus = QApplication::focusWidget();
-    TKVGrid* grid = nullptr;
-    for (TKVGrid* candidate : {KVGrid, TransferGrids[0], TransferGrids[1], TransferGrids[2], TransferGrids[3]})
-        if (candidate == focus)
-            grid = candidate;
-    StatusPanels[1]->setText(focus ? focus->toolTip() : QString());
-    StatusPanels[3]->setText(grid && grid->DataSource() && grid->DataSource()->DataSet()->Active()
-                                 ? QString::number(grid->DataSource()->DataSet()->RecordCount())
-                                 : QString());
+    ShowListStatus(this, StatusPanels);
 }
 
 void TSMPForm::resizeColumns()
