@@ -45,16 +45,6 @@ bool HasRegion()
     return !WS.Region.isEmpty() && WS.Region != QLatin1String("0");
 }
 
-void OpenForCheck(TkvIBDataSet& set, const TNamedSql& select)
-{
-    set.SetDatabase(&DM->MainDB);
-    set.SetTransaction(&DM->MainTR);
-    set.SelectSQL().SetText(select.Sql);
-    for (const auto& [name, value] : select.Params)
-        set.Params().ParamByName(name).SetValue(value);
-    set.Open();
-}
-
 }   // namespace
 
 TF2tpFormsWnd::TF2tpFormsWnd(QObject* owner, const QString& headCode, int mode)
@@ -260,11 +250,7 @@ void TF2tpFormsWnd::CheckActExecute()
     const QString remembered = CurrentCode();
     for (spisok->First(); !spisok->Eof(); spisok->Next()) {
         const QString kodp = CurrentCode();
-        TkvIBDataSet card, objects, lines;
-        OpenForCheck(card, {QStringLiteral("select * from B0002 where KOD = :KOD"), {{QStringLiteral("KOD"), kodp}}});
-        OpenForCheck(objects, FederalObjectsSelect(kodp, WS.Year, WS.Region));
-        OpenForCheck(lines, FederalLinesSelect(kodp, WS.Year, WS.Region));
-        const QString errors = F2tpFederalCheck(&card, &objects, &lines);
+        const QString errors = F2tpFederalCheckOf(kodp, WS.Year, WS.Region);
         CheckResults.insert(kodp, errors);
         if (!errors.trimmed().isEmpty()) {
             if (!InvalidList.contains(kodp))
