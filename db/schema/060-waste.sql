@@ -104,6 +104,9 @@ CREATE TABLE WASTE_PMAIN (
   REG D_REG,
   YEAR_ D_YEAR,
   LIMD1 DATE,
+  LIMD2 DATE,                      -- the last day the calculation covers
+  IDPOL D_ID,                      -- the disposal object of a per-object calculation, else null or -1
+  JOB_CODE SMALLINT,               -- 99 a calculation kept out of the reports
   CONSTRAINT PK_WASTE_PMAIN PRIMARY KEY (ID)
 );
 

@@ -103,6 +103,11 @@ CREATE TABLE WASTE_PAYMENT (
   KODP D_KODP,
   REG D_REG,
   YEAR_ D_YEAR,
+  IDM D_ID,                        -- the calculation (WASTE_PMAIN.ID) a waste row belongs to
+  ID_WASTE D_ID,
+  KTV786 VARCHAR(20),              -- the waste's FKKO code
+  NKTV VARCHAR(1000),
+  KL_OP SMALLINT,
   CONSTRAINT PK_WASTE_PAYMENT PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_PAYMENT1 ON WASTE_PAYMENT (KODP, REG, YEAR_);
@@ -117,6 +122,15 @@ CREATE TABLE WASTE_FACT (
   RAZM_CP DOUBLE PRECISION,
   ACCUMUL DOUBLE PRECISION,
   ACCUMUL_CP DOUBLE PRECISION,
+  WBEGIN DOUBLE PRECISION,         -- at the start of the period
+  FORMING DOUBLE PRECISION,        -- generated
+  ARRIVAL DOUBLE PRECISION,        -- received from others
+  ISPOTX DOUBLE PRECISION,         -- used
+  SOTX DOUBLE PRECISION,           -- neutralised
+  DRPREDISP DOUBLE PRECISION,      -- handed over for use
+  DRPREDOB DOUBLE PRECISION,       -- handed over for neutralisation
+  DRPREDHR DOUBLE PRECISION,       -- handed over for storage
+  DRPREDZAH DOUBLE PRECISION,      -- handed over for burial
   CONSTRAINT PK_WASTE_FACT PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_FACT1 ON WASTE_FACT (IDM);

@@ -68,6 +68,17 @@ CREATE TABLE INVDOG (
   NAIM VARCHAR(500),
   NDOG VARCHAR(50),
   NLIC VARCHAR(50),                -- the organisation's licence number
+  -- VID 77: an organisation the enterprise KODPD hands wastes to in its small business report;
+  -- KODP then holds the organisation's INN.
+  KODPD D_KODP,
+  NAIP VARCHAR(1000),
+  ADR VARCHAR(1000),
+  OKATO VARCHAR(11),               -- the address's territory (its OKTMO code when there is one)
+  LICNUM VARCHAR(100),
+  DATELIC DATE,
+  SROKLIC DATE,
+  ORGAN VARCHAR(500),
+  PRIM VARCHAR(1000),
   CONSTRAINT PK_INVDOG PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_INVDOG1 ON INVDOG (KODP);

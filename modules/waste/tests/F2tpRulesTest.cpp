@@ -78,6 +78,35 @@ TEST(F2tpRulesTest, HazardClassAgainstTheCodesLastDigit)
                 << c.ktv << " " << year;
 }
 
+TEST(F2tpRulesTest, SmallBusinessPartsAboveTheirTotalsFail)
+{
+    struct Case
+    {
+        const char* ktv;
+        int klop;
+        std::initializer_list<std::pair<const char*, double>> amounts;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"73310001724", 4, {{"KOLOTX", 5}, {"KOLOTX1", 1}, {"KOLOTX4", 1}}, {}},
+        {"73310001724", 4, {{"KOLOTX", 1}, {"KOLOTX2", 0.6}, {"KOLOTX3", 0.6}},
+         {QStringLiteral("Сумма строк 2.1-2.4 должна быть равна значению в строке 2")}},
+        {"73310001724", 4, {{"OBRAZM", 1}, {"OBRAZMHR", 2}, {"DRPRED", 1}, {"DRPREDOB", 1.5}},
+         {QStringLiteral("Сумма строк 5.1 и 5.2 должна быть равна значению в строке 5"),
+          QStringLiteral("Сумма строк 6.1 и 6.2 должна быть равна значению в строке 6")}},
+        {"73310001724", 4, {{"KOLOTX5", 1}, {"TABLE9", 2}}, {}},
+        {"73310001724", 4, {{"KOLOTX6", 0.5}},
+         {QStringLiteral("Сумма строк 9.1 и 9.2 должна быть равна сумме строк в таблице 9")}},
+        {"73310001724", 4, {{"KOLOTX7", 3}, {"TABLE10", 2}},
+         {QStringLiteral("Сумма строк 10.1 и 10.2 должна быть равна сумме строк в таблице 10")}},
+        {"73310001720", 2, {}, {}},
+        {"73310001720", 0, {}, {QStringLiteral("Не введен класс опасности")}},
+        {"73310001724", 3, {}, {QStringLiteral("Класс опасности указан неверно")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SmallBusinessLineMessages(Line(QString::fromLatin1(c.ktv), c.klop, c.amounts)), c.messages) << c.ktv;
+}
+
 TEST(F2tpRulesTest, HeadingAndReportRow)
 {
     EXPECT_EQ(F2tpLineHeading(Line(QStringLiteral("91920401603"), 3, {})),

@@ -2,6 +2,10 @@
 
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
+#include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
+#include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
+#include "modules/waste/ui/form2tp/SMPAcceptorWnd.h"
+#include "modules/waste/ui/form2tp/SMPForm.h"
 #include "modules/waste/ui/form2tp/FederalExportWnd.h"
 #include "modules/waste/ui/form2tp/OktmoWnd.h"
 #include "modules/waste/ui/host/ComparisonWnd.h"
@@ -31,6 +35,10 @@ void RegisterModuleWindows()
     waste::RegisterF2tpWindows();
     waste::RegisterOktmoWindows();
     waste::RegisterFederalExportWindows();
+    waste::RegisterF2tpFormsWindows();
+    waste::RegisterF2tpObjectsWindows();
+    waste::RegisterSMPWindows();
+    waste::RegisterSMPAcceptorWindows();
     // storage sites
     waste::RegisterSiteWindows();
     // technology characteristics

@@ -135,6 +135,34 @@ const std::vector<TRule>& FederalRules()
     return rules;
 }
 
+// A sum of parts fails only above its total.
+bool PartsAbove(const TF2tpLine& l, std::initializer_list<const char*> parts, const char* total)
+{
+    double sum = 0;
+    for (const char* part : parts)
+        sum += l[part];
+    return sum > l[total];
+}
+
+const std::vector<TRule>& SmallBusinessRules()
+{
+    static const std::vector<TRule> rules = {
+        {[](const TF2tpLine& l) { return PartsAbove(l, {"KOLOTX1", "KOLOTX2", "KOLOTX3", "KOLOTX4"}, "KOLOTX"); },
+         "Сумма строк 2.1-2.4 должна быть равна значению в строке 2"},
+        {[](const TF2tpLine& l) { return PartsAbove(l, {"OBRAZMHR", "OBRAZMZAH"}, "OBRAZM"); },
+         "Сумма строк 5.1 и 5.2 должна быть равна значению в строке 5"},
+        {[](const TF2tpLine& l) { return PartsAbove(l, {"DRPREDISP", "DRPREDOB"}, "DRPRED"); },
+         "Сумма строк 6.1 и 6.2 должна быть равна значению в строке 6"},
+        {[](const TF2tpLine& l) { return PartsAbove(l, {"KOLOTX5", "KOLOTX6"}, "TABLE9"); },
+         "Сумма строк 9.1 и 9.2 должна быть равна сумме строк в таблице 9"},
+        {[](const TF2tpLine& l) { return PartsAbove(l, {"KOLOTX7", "KOLOTX8"}, "TABLE10"); },
+         "Сумма строк 10.1 и 10.2 должна быть равна сумме строк в таблице 10"},
+        {ClassMissing, "Не введен класс опасности"},
+        {ClassDiffersFromCode, "Класс опасности указан неверно"},
+    };
+    return rules;
+}
+
 QStringList Messages(const std::vector<TRule>& rules, const TF2tpLine& line)
 {
     QStringList messages;
@@ -173,6 +201,11 @@ TF2tpLine F2tpLineOfRecord(TDataSet* lines)
 QStringList F2tpLineMessages(int year, const TF2tpLine& line)
 {
     return Messages(year < 2017 ? RulesBefore2017() : RulesFrom2017(), line);
+}
+
+QStringList SmallBusinessLineMessages(const TF2tpLine& line)
+{
+    return Messages(SmallBusinessRules(), line);
 }
 
 QStringList F2tpFederalLineMessages(const TF2tpLine& line)
@@ -228,6 +261,23 @@ QStringList F2tpCardMessages(TDataSet* card)
         {"OKPO", "Не заполнен код ОКПО"},
         {"INN", "Не заполнен код ИНН"},
         {"OK29", "Не заполнен код ОКВЭД 2"},
+        {"OKCM", "Не заполнен код ОКАТО"},
+        {"KOPF", "Не заполнен код ОКОПФ"},
+        {"KFS", "Не заполнен код ОКФС"},
+    };
+    if (!card || !card->Active() || card->IsEmpty())
+        return {};
+    return EmptyCardFieldTexts(card, required);
+}
+
+QStringList SmallBusinessCardMessages(TDataSet* card)
+{
+    static const TRequiredField required[] = {
+        {"PNAZ", "Не заполнено наименование предприятия"},
+        {"ADR", "Не заполнен адрес предприятия"},
+        {"OKPO", "Не заполнен код ОКПО"},
+        {"INN", "Не заполнен код ИНН"},
+        {"OKOH1", "Не заполнен код ОКВЭД"},
         {"OKCM", "Не заполнен код ОКАТО"},
         {"KOPF", "Не заполнен код ОКОПФ"},
         {"KFS", "Не заполнен код ОКФС"},

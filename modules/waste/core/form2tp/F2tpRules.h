@@ -28,6 +28,11 @@ TF2tpLine F2tpLineOfRecord(TDataSet* lines);
 
 // The messages of the rules the line fails, in the order of the year's rule table.
 QStringList F2tpLineMessages(int year, const TF2tpLine& line);
+// The small business report's rules: parts above their totals, lines 9.1-9.2 and 10.1-10.2 above
+// their transfer tables (the amounts TABLE9 and TABLE10 of the line), the hazard class.
+QStringList SmallBusinessLineMessages(const TF2tpLine& line);
+// The small business report's card checks.
+QStringList SmallBusinessCardMessages(TDataSet* card);
 // The federal level's rules A to H, every amount and sum taken at four decimals.
 QStringList F2tpFederalLineMessages(const TF2tpLine& line);
 // The federal level's card checks, COOG and OKOH1 among them.

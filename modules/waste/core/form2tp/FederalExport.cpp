@@ -3,6 +3,8 @@
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/form2tp/F2tpRules.h"
 
+#include "shared/data/kvIBDataSet.h"
+
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/db/IBSQL.h"
@@ -120,6 +122,23 @@ QString F2tpFederalCheck(TDataSet* card, TDataSet* objects, TDataSet* lines)
         for (lines->First(); !lines->Eof(); lines->Next())
             lineMessages.append(F2tpFederalLineMessages(F2tpLineOfRecord(lines)));
     return F2tpFederalCheckText(F2tpFederalCardMessages(card), objectsMessage, lineMessages).left(CheckTextLength);
+}
+
+QString F2tpFederalCheckOf(const QString& kodp, int year, const QString& region)
+{
+    const auto open = [](TkvIBDataSet& set, const TNamedSql& select) {
+        set.SetDatabase(&DM->MainDB);
+        set.SetTransaction(&DM->MainTR);
+        set.SelectSQL().SetText(select.Sql);
+        for (const auto& [name, value] : select.Params)
+            set.Params().ParamByName(name).SetValue(value);
+        set.Open();
+    };
+    TkvIBDataSet card, objects, lines;
+    open(card, {QStringLiteral("select * from B0002 where KOD = :KOD"), {{QStringLiteral("KOD"), kodp}}});
+    open(objects, FederalObjectsSelect(kodp, year, region));
+    open(lines, FederalLinesSelect(kodp, year, region));
+    return F2tpFederalCheck(&card, &objects, &lines);
 }
 
 QString FederalWasteCode(const QString& ktv, const QString& klOp)

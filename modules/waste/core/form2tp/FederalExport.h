@@ -27,6 +27,8 @@ TNamedSql FederalObjectsSelect(const QString& kodp, int year, const QString& reg
 // The check text of one report ("" when it is in order): card, the objects row (KOLOB, KOLOBNO) and
 // the waste lines from first to last. Cut to 3000 characters as the check results keep it.
 QString F2tpFederalCheck(TDataSet* card, TDataSet* objects, TDataSet* lines);
+// The same check of the report of one nature user, read on the data module's connection.
+QString F2tpFederalCheckOf(const QString& kodp, int year, const QString& region);
 
 // The federal record's waste code: KTV, or its first twelve characters and the hazard class when
 // the thirteenth is "0".

@@ -1,4 +1,6 @@
 #include "modules/waste/ui/form2tp/F2tpForm.h"
+#include "modules/waste/ui/form2tp/CheckSheet.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
@@ -98,30 +100,6 @@ TDBEdit* FieldEdit(QWidget* parent, TDataSource* source, const QString& field)
     edit->SetDataField(field);
     edit->setObjectName(field + QStringLiteral("Edit"));
     return edit;
-}
-
-// The engine's sheet calls of the protocol; each does nothing without an open report form.
-void SheetText(int col, int row, const QString& text)
-{
-    if (Repcore.SetText)
-        Repcore.SetText(col, row, ToWin1251(text).constData());
-}
-
-void SheetFont(int col, int row, int size, int style)
-{
-    if (Repcore.SetCellFont)
-        Repcore.SetCellFont(col, row, "Times New Roman", size, static_cast<std::uint8_t>(style));
-}
-
-void SheetHeight(int row, int height)
-{
-    if (Repcore.SetHeight)
-        Repcore.SetHeight(row, height);
-}
-
-int SheetInsertRow(int at)
-{
-    return Repcore.InsertRow ? Repcore.InsertRow(at, 0) : at;
 }
 
 // The data set's select: editable through the table (unless the module runs read-only), or a
@@ -363,6 +341,8 @@ void TF2tpForm::buildWindow()
     splitter->setStretchFactor(2, 1);
     splitter->setSizes({200, 420, 800});
 
+    buildFillCommands(ToolBar, file);
+
     StatusBar = new QStatusBar(this);
     for (QLabel*& panel : StatusPanels) {
         panel = new QLabel(StatusBar);
@@ -468,8 +448,32 @@ QWidget* TF2tpForm::buildSumPanel()
     SubGrid = new TKVGrid(panel);
     SubGrid->setObjectName(QStringLiteral("SubGrid"));
     SubGrid->ReadOnly = true;
-    AddGridColumns(SubGrid, {{"KOD", "Код", "Код подразделения", 90}, {"SNAZ", "Наименование", "Наименование", 150}});
+    AddGridColumns(SubGrid, {{"KOD", "Код", "Код подразделения", 90},
+                             {"SNAZ", "Наименование", "Наименование", 150},
+                             {"SFLAG", "Вкл.", "Включить в суммарный отчет", 36},
+                             {"EFLAG", "Не выгр.", "Не выгружать", 48}});
     SubGrid->SetDataSource(CardSource);
+    // ticked boxes for the flags; the head organisation in the highlight colour
+    SubGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                       TGridDrawState) {
+        if (dataCol < 2 || !Card->Active() || Card->IsEmpty())
+            return;
+        const TField* flag = Card->FindField(dataCol == 2 ? QStringLiteral("SFLAG") : QStringLiteral("EFLAG"));
+        painter.fillRect(rect, palette().base());
+        const QRect box(rect.center().x() - 6, rect.center().y() - 6, 12, 12);
+        painter.drawRect(box);
+        if (flag && flag->AsInteger() == 1) {
+            painter.drawLine(box.left() + 2, box.center().y(), box.center().x(), box.bottom() - 2);
+            painter.drawLine(box.center().x(), box.bottom() - 2, box.right() - 2, box.top() + 2);
+        }
+    };
+    SubGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
+        if (!Card->Active() || Card->IsEmpty() || !HeadOrg->Active() || HeadOrg->IsEmpty())
+            return;
+        const bool head = Card->FieldByName(QStringLiteral("KOD"))->AsString() ==
+                          HeadOrg->FieldByName(QStringLiteral("KODP"))->AsString();
+        fontColor = palette().color(head ? QPalette::Highlight : QPalette::WindowText);
+    };
     column->addWidget(SubGrid, 2);
     column->addWidget(new QLabel(QStringLiteral("Головная организация:"), panel));
     HeadNameEdit = FieldEdit(panel, HeadOrgSource, QStringLiteral("NAME"));
@@ -872,9 +876,17 @@ void TF2tpForm::openReportRow()
 void TF2tpForm::openSummation()
 {
     Card->Close();
-    Card->SelectSQL().SetText(QStringLiteral("select * from B0002 where INN = :pINN order by KOD"));
+    // SFLAG and EFLAG: the card's flags for summation and export, 0 without lines
+    const QString flag = QStringLiteral(
+        "coalesce((select first 1 cast(GNV(%1) as integer) from O2TPR1 where KODP = B0002.KOD and GNV(PQ) = 0 and "
+        "REG starting with :pREG and YEAR_ = :pYEAR), 0) as %2");
+    Card->SelectSQL().SetText(QStringLiteral("select B0002.*, ") + flag.arg(QStringLiteral("FLAGSUMM"), QStringLiteral("SFLAG")) +
+                              QStringLiteral(", ") + flag.arg(QStringLiteral("FLAGEXPORT"), QStringLiteral("EFLAG")) +
+                              QStringLiteral(" from B0002 where INN = :pINN order by KOD"));
     Card->Params().ParamByName(QStringLiteral("pINN")).SetAsString(
         Inns->IsEmpty() ? QString() : Inns->FieldByName(QStringLiteral("INN"))->AsString());
+    Card->Params().ParamByName(QStringLiteral("pREG")).SetAsString(WS.Region.left(2));
+    Card->Params().ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
     Card->Open();
     CurrentCardCode = Card->IsEmpty() ? QString() : Card->FieldByName(QStringLiteral("KOD"))->AsString();
     HeadOrg->Close();
@@ -966,6 +978,7 @@ void TF2tpForm::UpdateTable(const QString& orderColumn)
     DelAct->setEnabled(editable && !Lines->IsEmpty());
     openPreviousYear();
     if (Mode != 3) {
+        applyDefaultTerritory();
         const QString oktmo = Report->IsEmpty() ? QString() : Report->FieldByName(QStringLiteral("OKTMO"))->AsString();
         OktmoName->setText(oktmo.isEmpty() ? QString()
                                            : DM->GetSqlValue(QStringLiteral("select NAME from KLOKTMO where KOD = ?"),
@@ -1017,6 +1030,7 @@ void TF2tpForm::SetUpForm()
     IgnoreKsoAct->setVisible(Mode == 3);
     updateXmlCommands();
     UpdateTable(QStringLiteral("ktv"));
+    updateFillCommands();
     ApplyLayout();
     Pages->setCurrentIndex(0);
 }
@@ -1240,10 +1254,10 @@ bool TF2tpForm::Test2TP()
             head << message;
     }
     if (!head.isEmpty()) {
-        SheetText(1, ProtocolCardRow, head.join(QStringLiteral("\r\n")));
+        CheckSheetText(1, ProtocolCardRow, head.join(QStringLiteral("\r\n")));
         passed = false;
     } else {
-        SheetHeight(ProtocolCardRow, -1);
+        CheckSheetHeight(ProtocolCardRow, -1);
     }
     ErrorFlag = !head.isEmpty();
     int row = ProtocolFirstRow;
@@ -1264,22 +1278,22 @@ bool TF2tpForm::Test2TP()
                 continue;
             passed = false;
             ErrorFlag = true;
-            const int heading = SheetInsertRow(row);
-            SheetFont(1, heading, 12, 4);
-            SheetText(1, heading, F2tpLineHeading(line));
-            const int found = SheetInsertRow(row + 1);
-            SheetFont(2, found, 12, 0);
-            SheetText(2, found, messages.join(QLatin1Char(';')) + QLatin1Char('.'));
-            SheetFont(3, found, 11, 0);
-            SheetText(3, found, QStringLiteral("Условие не выполняется"));
+            const int heading = CheckSheetInsertRow(row);
+            CheckSheetFont(1, heading, 12, 4);
+            CheckSheetText(1, heading, F2tpLineHeading(line));
+            const int found = CheckSheetInsertRow(row + 1);
+            CheckSheetFont(2, found, 12, 0);
+            CheckSheetText(2, found, messages.join(QLatin1Char(';')) + QLatin1Char('.'));
+            CheckSheetFont(3, found, 11, 0);
+            CheckSheetText(3, found, QStringLiteral("Условие не выполняется"));
             row += 2;
         }
     }
     // The template's spare row below the inserted lines says that nothing failed, or goes.
     if (passed)
-        SheetText(1, ProtocolFirstRow, F2tpNoErrorsText);
+        CheckSheetText(1, ProtocolFirstRow, F2tpNoErrorsText);
     else
-        SheetHeight(row, -1);
+        CheckSheetHeight(row, -1);
     return passed;
 }
 
@@ -1393,22 +1407,7 @@ void TF2tpForm::Print()
 
 void TF2tpForm::updateStatus()
 {
-    if (!isVisible())
-        return;
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    StatusPanels[1]->clear();
-    StatusPanels[3]->clear();
-    if (auto* grid = qobject_cast<TKVGrid*>(focused)) {
-        const int index = grid->SelectedIndex();
-        if (index >= 0 && index < grid->Columns().Count())
-            StatusPanels[1]->setText(grid->Column(index)->FullName);
-        TDataSet* set = grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
-        StatusPanels[3]->setText(QString::number(set && set->Active() ? set->RecordCount() : 0));
-    } else {
-        StatusPanels[1]->setText(focused->toolTip());
-    }
+    ShowListStatus(this, StatusPanels);
 }
 
 void TF2tpForm::HostRowChanged()

@@ -32,6 +32,7 @@ class TkvIBDataSet;
 
 namespace waste {
 
+struct TF2tpKey;
 struct TF2tpLayout;
 struct TF2tpXmlContext;
 
@@ -148,6 +149,52 @@ public:
     std::function<QString()> ChooseXmlFile;
     bool XmlWarningFlag = false;
 
+    // filling, adding, summation, moving, copying and clearing
+    QAction* AddFkkoAct;          // "Ввод" / "из ФККО"
+    QAction* InsAct;              // "Ввод" / "из справочника отходов"
+    QAction* SelFkkoAct;          // "Выбор" / "из ФККО"
+    QAction* SelWasteAct;         // "Выбор" / "из справочника отходов"
+    QAction* FillWasteAct;
+    QAction* FillFeeAct;
+    QAction* InfoAct;
+    QAction* MarkAct;
+    QAction* SumAct;
+    QAction* SumByNameAct;
+    QAction* SumWithoutNameAct;
+    QAction* HeadOrgAct;
+    QAction* MoveRegionAct;
+    QAction* MoveFactoryAct;
+    QAction* CopyPrevYearAct;
+    QAction* CopyAnyYearAct;
+    QAction* ClearFormAct;
+    QAction* KsoAct;
+    QAction* KsoClearAct;
+    QToolButton* ReportingButton;
+    QToolButton* RpnButton;
+    // The year of the period the user chose for "Перенос данных в произвольный год"; 0 on cancel.
+    std::function<int()> ChooseTargetYear;
+
+    void FillFromWasteData();
+    void FillFromFee();
+    void AddFromSourceData();
+    void SelectFromSourceData();
+    void AddFromFkko(bool fromInput);
+    void SelectFromFkko();
+    void ChooseKso();
+    void ClearKso();
+    void SumReports();
+    void SumByInn(bool byName);
+    void ChooseHeadOrganisation();
+    void ToggleMark();
+    void MoveToRegion();
+    void MoveToEnterprise();
+    void CopyFromPreviousYear();
+    void CopyToAnyYear();
+    void ClearForm();
+    void ShowInformation();
+    void ChooseReportingOrganisation();
+    void ChooseRpn();
+
     int Section() const;   // 2 while "Раздел II" is chosen, else 1
 
     void SetCaption();
@@ -199,6 +246,17 @@ private:
     // The regulator's commands: the toolbar's "Сохранить в XML", the file menu's hidden entries.
     void buildXmlCommands(QToolBar* toolBar, QMenu* file);
     void updateXmlCommands();
+    // The filling commands: "Ввод", "Выбор", "Заполнить", "Информация", "Отметить", "Суммировать",
+    // the head organisation, the file menu's moves, copies and clearing, and the pickers.
+    void buildFillCommands(QToolBar* toolBar, QMenu* file);
+    void updateFillCommands();
+    // The report of the form: the module's enterprise (in mode 1 the current card), region and year.
+    TF2tpKey reportKey() const;
+    void reloadReport();
+    void journal(const QString& note, const QString& rowId, int actionType);
+    // A report row without OKTMO takes the first territory of the region's OKATO (the row is made
+    // when the report has none).
+    void applyDefaultTerritory();
     bool xmlPrechecked(bool needOktmo);
     TF2tpXmlContext xmlContext(QChar separator);
     QWidget* buildTopPanel();

@@ -49,16 +49,6 @@ void Refuse(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, ErrorCaption, text);
 }
 
-void OpenOnModule(TkvIBDataSet& set, const TNamedSql& select)
-{
-    set.SetDatabase(&DM->MainDB);
-    set.SetTransaction(&DM->MainTR);
-    set.SelectSQL().SetText(select.Sql);
-    for (const auto& [name, value] : select.Params)
-        set.Params().ParamByName(name).SetValue(value);
-    set.Open();
-}
-
 }   // namespace
 
 TExportWnd::TExportWnd(QObject* owner) : TVestraForm(owner)
@@ -312,11 +302,7 @@ void TExportWnd::openBase(const QString& orderField)
 bool TExportWnd::Test2TP()
 {
     const QString kodp = currentCode();
-    TkvIBDataSet card, objects, lines;
-    OpenOnModule(card, {QStringLiteral("select * from B0002 where KOD = :KOD"), {{QStringLiteral("KOD"), kodp}}});
-    OpenOnModule(objects, FederalObjectsSelect(kodp, WS.Year, WS.Region));
-    OpenOnModule(lines, FederalLinesSelect(kodp, WS.Year, WS.Region));
-    const QString errors = F2tpFederalCheck(&card, &objects, &lines);
+    const QString errors = F2tpFederalCheckOf(kodp, WS.Year, WS.Region);
     CheckResults.insert(kodp, errors);
     return errors.trimmed().isEmpty();
 }

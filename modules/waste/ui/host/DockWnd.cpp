@@ -77,8 +77,10 @@ TDockSection DockSectionOf(int mode)
         {"TF2tpForm", "Суммация отчетов по форме 2-тп(отходы) по ИНН"},
         {"TF2tpForm", "Форма 2-ТП (отходы) по субъекту РФ"},
         {"TListOfLimitWnd", "Сведения о ПНООЛР"},
+        {"", ""},
+        {"TF2tpObjectsForm", "Сведения ооб объектах размещения отходов (из 2-тп(отходы))"},
     };
-    if (mode < 1 || mode > 18)
+    if (mode < 1 || mode > 20)
         return {};
     return {QString::fromLatin1(sections[mode - 1][0]), QString::fromUtf8(sections[mode - 1][1])};
 }

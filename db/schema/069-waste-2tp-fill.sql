@@ -1,0 +1,114 @@
+-- Filling and summing the 2-TP (waste) report in the database: the report of an enterprise built
+-- from its waste-handling journal and disposal objects, and the head organisation's report replaced
+-- by the sum of the flagged reports of one taxpayer number.
+
+SET TERM ^ ;
+
+-- A waste line leaves with its transfers to other organisations.
+CREATE TRIGGER O2TPR1_AD FOR O2TPR1
+ACTIVE AFTER DELETE
+AS
+BEGIN
+  DELETE FROM O2TPR4 WHERE IDM = OLD.ID;
+END^
+
+-- Rebuilds the annual report (PQ 0) of PKODP for PYEAR in PREG (every region when PREG is empty or
+-- "0"): one line per waste of the receipts journal (INVPOST) of the year, with the received amount
+-- and its use, neutralisation, burial and storage by purpose; the report row counts the
+-- enterprise's own disposal objects and their area. The report row keeps its other values.
+-- PMODE is reserved and always 0.
+CREATE PROCEDURE WASTE_MAKE2TP (PKODP D_KODP, PYEAR D_YEAR, PREG D_REG, PMODE INTEGER)
+AS
+DECLARE VARIABLE ALLREGIONS SMALLINT;
+DECLARE VARIABLE LINEREG D_REG;
+DECLARE VARIABLE OBJECTS INTEGER;
+DECLARE VARIABLE AREA DOUBLE PRECISION;
+BEGIN
+  ALLREGIONS = IIF(COALESCE(TRIM(PREG), '') IN ('', '0'), 1, 0);
+  LINEREG = IIF(ALLREGIONS = 1, NULL, PREG);
+  DELETE FROM O2TPR1
+    WHERE KODP = :PKODP AND YEAR_ = :PYEAR AND GNV(PQ) = 0 AND (:ALLREGIONS = 1 OR REG = :PREG);
+
+  INSERT INTO O2TPR1 (KODP, REG, YEAR_, PQ, KTV, KL_OP, NAMEKTV, ID_WASTE, KOLOTX, ISPOTX, SOTX,
+                      OBRAZM, OBRAZMZAH, OBRAZMHR)
+    SELECT :PKODP, :LINEREG, :PYEAR, 0, K.KTV786, K.KL_OP, LEFT(K.NAME, 100), K.ID, SUM(P.KOLT),
+           SUM(IIF(P.KCP = 1, P.KOLT, 0)), SUM(IIF(P.KCP = 2, P.KOLT, 0)),
+           SUM(IIF(P.KCP IN (3, 4), P.KOLT, 0)), SUM(IIF(P.KCP = 3, P.KOLT, 0)),
+           SUM(IIF(P.KCP = 4, P.KOLT, 0))
+      FROM INVPOST P JOIN KLOTX K ON K.ID = P.ID1
+      WHERE P.KODP = :PKODP AND EXTRACT(YEAR FROM P.DATEOTX) = :PYEAR
+        AND (:ALLREGIONS = 1 OR P.REG STARTING WITH :PREG)
+      GROUP BY K.ID, K.KTV786, K.KL_OP, K.NAME;
+
+  SELECT COUNT(ID), SUM(PLOSH) FROM POLIGONS
+    WHERE KODP = :PKODP AND (:ALLREGIONS = 1 OR REG STARTING WITH :PREG)
+    INTO :OBJECTS, :AREA;
+  UPDATE O2TPR2 SET KOLOB = :OBJECTS, PLOB = :AREA
+    WHERE KODP = :PKODP AND YEAR_ = :PYEAR AND GNV(PQ) = 0 AND (:ALLREGIONS = 1 OR REG = :PREG);
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO O2TPR2 (ID, KODP, REG, YEAR_, PQ, KOLOB, PLOB)
+      VALUES (NEXT VALUE FOR GEN_GENID, :PKODP, :LINEREG, :PYEAR, 0, :OBJECTS, :AREA);
+END^
+
+-- Replaces the annual report of the head organisation PHEAD for PYEAR in the regions starting with
+-- PREG (every region when it is empty or "0") by the sums of the lines flagged for summation
+-- (FLAGSUMM 1) of the enterprises whose INN is PINN, one line per waste (code, hazard class,
+-- hazardous properties, section) and, unless PINN is written "#" INN, name by the source data.
+-- Every amount column is summed. The head's lines go only once the sums stand, so that a flagged
+-- head counts its own lines; the head's report row takes the summed disposal objects.
+CREATE PROCEDURE WASTE_SUMM2TP (PINN VARCHAR(13), PHEAD D_KODP, PREG D_REG, PYEAR D_YEAR)
+AS
+DECLARE VARIABLE BYNAME SMALLINT;
+DECLARE VARIABLE INN D_INN;
+DECLARE VARIABLE ALLREGIONS SMALLINT;
+DECLARE VARIABLE LINEREG D_REG;
+DECLARE VARIABLE OBJECTS INTEGER;
+DECLARE VARIABLE BADOBJECTS INTEGER;
+DECLARE VARIABLE AREA DOUBLE PRECISION;
+BEGIN
+  BYNAME = IIF(PINN STARTING WITH '#', 0, 1);
+  INN = IIF(BYNAME = 1, PINN, SUBSTRING(PINN FROM 2));
+  ALLREGIONS = IIF(COALESCE(TRIM(PREG), '') IN ('', '0'), 1, 0);
+  LINEREG = IIF(ALLREGIONS = 1, NULL, PREG);
+
+  -- The sums go in under the kind -1 first and become the annual report at the end.
+  INSERT INTO O2TPR1 (KODP, REG, YEAR_, PQ, PARTNMBR, ISTKO, KTV, NAMEKTV, KL_OP, KSO, NKSO,
+                      NALOTX, FACTOB, KOLOTX, KOLOTX_OTHER, KOLOTXIMP, KOLOTX_SELF, KOLOTX_SELFOTH, NEWOTX,
+                      ISPOTX, TOTAL_UTIL, UTIL_1, UTIL_2, SOTX, SOTX_1, TKO, DRPRED, DRPRED_OTHER,
+                      DRPREDISP, DRPREDISP_OTHER, DRPREDOB, DRPREDOB_OTHER, DRPREDHR, DRPREDHR_OTHER,
+                      DRPREDZAH, DRPREDZAH_OTHER, PER_SELF, PER_SELFOTH, OBRAZM, OBRAZMHR, OBRAZMZAH, ENDOTX)
+    SELECT :PHEAD, :LINEREG, :PYEAR, -1, L.PARTNMBR, L.ISTKO, L.KTV, MAX(L.NAMEKTV),
+           L.KL_OP, L.KSO, L.NKSO,
+           SUM(L.NALOTX), SUM(L.FACTOB), SUM(L.KOLOTX), SUM(L.KOLOTX_OTHER), SUM(L.KOLOTXIMP),
+           SUM(L.KOLOTX_SELF), SUM(L.KOLOTX_SELFOTH), SUM(L.NEWOTX), SUM(L.ISPOTX), SUM(L.TOTAL_UTIL),
+           SUM(L.UTIL_1), SUM(L.UTIL_2), SUM(L.SOTX), SUM(L.SOTX_1), SUM(L.TKO), SUM(L.DRPRED),
+           SUM(L.DRPRED_OTHER), SUM(L.DRPREDISP), SUM(L.DRPREDISP_OTHER), SUM(L.DRPREDOB),
+           SUM(L.DRPREDOB_OTHER), SUM(L.DRPREDHR), SUM(L.DRPREDHR_OTHER), SUM(L.DRPREDZAH),
+           SUM(L.DRPREDZAH_OTHER), SUM(L.PER_SELF), SUM(L.PER_SELFOTH), SUM(L.OBRAZM), SUM(L.OBRAZMHR),
+           SUM(L.OBRAZMZAH), SUM(L.ENDOTX)
+      FROM O2TPR1 L
+      WHERE GNV(L.PQ) = 0 AND L.YEAR_ = :PYEAR AND GNV(L.FLAGSUMM) = 1
+        AND (:ALLREGIONS = 1 OR L.REG STARTING WITH :PREG)
+        AND L.KODP IN (SELECT KOD FROM B0002 WHERE INN = :INN)
+      GROUP BY L.PARTNMBR, L.ISTKO, L.KTV, IIF(:BYNAME = 1, L.NAMEKTV, ''), L.KL_OP, L.KSO, L.NKSO;
+
+  SELECT SUM(R.KOLOB), SUM(R.KOLOBNO), SUM(R.PLOB) FROM O2TPR2 R
+    WHERE GNV(R.PQ) = 0 AND R.YEAR_ = :PYEAR AND (:ALLREGIONS = 1 OR R.REG STARTING WITH :PREG)
+      AND R.KODP IN (SELECT L.KODP FROM O2TPR1 L
+                     WHERE GNV(L.PQ) = 0 AND L.YEAR_ = :PYEAR AND GNV(L.FLAGSUMM) = 1
+                       AND (:ALLREGIONS = 1 OR L.REG STARTING WITH :PREG)
+                       AND L.KODP IN (SELECT KOD FROM B0002 WHERE INN = :INN))
+    INTO :OBJECTS, :BADOBJECTS, :AREA;
+
+  DELETE FROM O2TPR1
+    WHERE KODP = :PHEAD AND YEAR_ = :PYEAR AND GNV(PQ) = 0 AND (:ALLREGIONS = 1 OR REG STARTING WITH :PREG);
+  UPDATE O2TPR1 SET PQ = 0 WHERE KODP = :PHEAD AND YEAR_ = :PYEAR AND PQ = -1;
+
+  UPDATE O2TPR2 SET KOLOB = :OBJECTS, KOLOBNO = :BADOBJECTS, PLOB = :AREA
+    WHERE KODP = :PHEAD AND YEAR_ = :PYEAR AND GNV(PQ) = 0 AND (:ALLREGIONS = 1 OR REG STARTING WITH :PREG);
+  IF (ROW_COUNT = 0) THEN
+    INSERT INTO O2TPR2 (ID, KODP, REG, YEAR_, PQ, KOLOB, KOLOBNO, PLOB)
+      VALUES (NEXT VALUE FOR GEN_GENID, :PHEAD, :LINEREG, :PYEAR, 0, :OBJECTS, :BADOBJECTS, :AREA);
+END^
+
+SET TERM ; ^
