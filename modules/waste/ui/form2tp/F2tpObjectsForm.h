@@ -30,6 +30,8 @@ public:
 
     void UpdateTable(bool showWait);
     void ResizeColumns();
+    // The docked host moved to another enterprise: the sums cover the chosen regions, not it.
+    Q_INVOKABLE void HostRowChanged() {}
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
