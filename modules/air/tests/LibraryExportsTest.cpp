@@ -138,7 +138,8 @@ TEST_F(LibraryExportsTest, HostListsTheTasksAndRunsOne)
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
 }
 
-// The host opens the emission source card of the demo enterprise and prints its sources.
+// The host opens the source card of the demo enterprise (the region-level one: it heads a
+// subdivision) and prints its sources.
 TEST_F(LibraryExportsTest, HostOpensTheSourceCardAndPrintsTheInventory)
 {
     std::vector<THostModule> modules = FindModules(BuildPath(QStringLiteral("bin")));
@@ -158,7 +159,7 @@ TEST_F(LibraryExportsTest, HostOpensTheSourceCardAndPrintsTheInventory)
     TShowArguments arguments{user(), password(), Database->Path(), DemoEnterprise, QStringLiteral("2010"),
                              QStringLiteral("50"), QStringLiteral("30200;1;0")};
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
-    EXPECT_EQ(card, QStringLiteral("B302Form"));
+    EXPECT_EQ(card, QStringLiteral("B302SForm"));
     const QString printed = PdfTextLines(pdf).join(QLatin1Char(' '));
     EXPECT_TRUE(printed.contains(QStringLiteral("Раздел 2"))) << printed.toStdString();
 }
