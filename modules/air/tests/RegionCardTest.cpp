@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -45,6 +46,12 @@ protected:
                  "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, KN1, KN2) values ('0000001001001', 2010, 7, '50', "
                  "'Колонна синтеза', 100, 0)",
                  "insert into COORD (KODP, UGOL, OX, OY, RASP) values ('0000001001001', 90, 0, 0, 1)",
+                 "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, NP, NZ, NTIZ, VID, VR, VS, DI, OB, SK, TE, KN1, KN2) values "
+                 "('0000001', 2010, 21, '50', 'Дымовая труба котельной', 1, 3, 'точечный', 0, 8760, 45, 1.2, 10, 8.84, "
+                 "140, 120, 340)",
+                 "insert into B0304 (KODP, YEAR_, NIZ, KV, KDZV, NZV, MOS, MOG, KONC2) values ('0000001', 2010, 21, -1, "
+                 "'0303', 'Аммиак', 0.5, 15.768, 50)",
+                 "insert into COORD (KODP, UGOL, OX, OY, RASP) values ('0000001', 30, 100, 50, 0)",
                  // the project data: an organised source, an unorganised one and one of kind 3
                  "update B0002 set GODRASPDV = '2008' where KOD = '0000001'",
                  "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, VID, OB) values ('0000001', 0, 11, '50', 'Труба', 0, 2)",
@@ -121,7 +128,19 @@ TEST_F(RegionCardTest, ListsEnterprisesWithSourcesAndReturnsThroughTheLevels)
     card->UpPredprActExecute();
     EXPECT_EQ(current(), DemoEnterprise);
     EXPECT_EQ(CurKODP, DemoEnterprise);
-    EXPECT_EQ(card->kvDataSet->RecordCount(), 2);   // the demo enterprise's sources of 2010 follow the row
+    EXPECT_EQ(card->kvDataSet->RecordCount(), 3);   // the demo enterprise's sources of 2010 follow the row
+}
+
+TEST_F(RegionCardTest, HidesTheSourcesOfAnEnterpriseTheHostRefuses)
+{
+    SetHostCallback([](const char* code) -> std::uint8_t { return QByteArray(code) != "0000001"; });
+    const auto restore = qScopeGuard([] { SetHostCallback(nullptr); });
+    openCard();
+    EXPECT_TRUE(card->DBGrid->isHidden());
+    EXPECT_TRUE(card->ZVGrid->isHidden());
+    EXPECT_FALSE(card->IstAct->isVisible());
+    card->PodrActExecute();
+    EXPECT_FALSE(card->DBGrid->isHidden());
 }
 
 TEST_F(RegionCardTest, ShowsCoordinatesInTheCitySystem)
@@ -195,7 +214,7 @@ TEST_F(RegionCardTest, ProjectCardListsOrganisedSourcesWithTheNormsOfTheYear)
 TEST_F(RegionCardTest, Picture)
 {
     openCard();
-    card->PodrActExecute();
+    ASSERT_TRUE(card->kvDataSet->Locate(QStringLiteral("NIZ"), 21, {}));
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
         card->showNormal();
         card->resize(1200, 760);

@@ -1077,7 +1077,7 @@ void TB302Form::HideMonitoringButtons()
 void TB302Form::resizeEvent(QResizeEvent* event)
 {
     TKvForm::resizeEvent(event);
-    FitColumnToGrid(DBGrid, 1, 120);
+    FitColumnToGrid(DBGrid, nameColumn_, 120);
     FitColumnToGrid(ZVGrid, 1, 120);
 }
 

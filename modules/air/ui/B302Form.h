@@ -106,6 +106,7 @@ protected:
     QWidget* lowerPanel_ = nullptr;
     QWidget* regionPanel_ = nullptr;
     QLabel* regionLabel_ = nullptr;
+    int nameColumn_ = 1;   // the source grid's column that takes the spare width
 
 private:
     QWidget* createParameterPanel();

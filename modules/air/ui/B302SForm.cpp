@@ -52,6 +52,18 @@ const QString PeriodSourcesSelect = QStringLiteral(
     "where d.KODP=:KODP and d.year_=:YEAR_ and d.REG starting :REG and d.KV=:KV\n"
     "order by a.niz, a.np");
 
+// A widget of a tool bar shows and hides through the bar's action for it.
+void SetToolWidgetVisible(QWidget* widget, bool visible)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(widget->parentWidget()))
+        for (QAction* action : bar->actions())
+            if (bar->widgetForAction(action) == widget) {
+                action->setVisible(visible);
+                return;
+            }
+    widget->setVisible(visible);
+}
+
 QToolButton* ActionButton(QToolBar* bar, QAction* action)
 {
     bar->addAction(action);
@@ -93,6 +105,7 @@ TB302SForm::TB302SForm(QObject* caller) : TB302Form(caller), start_(CurKODP)
     AddGridColumn(DBGrid, QStringLiteral("NP"), QStringLiteral("№ пл."))->SetWidth(40);
     AddGridColumn(DBGrid, QStringLiteral("NIZ"), QStringLiteral("№ ист."))->SetWidth(50);
     AddGridColumn(DBGrid, QStringLiteral("NKIZ"), QStringLiteral("Источник выброса"))->SetWidth(200);
+    nameColumn_ = 2;
     AddGridColumn(DBGrid, QStringLiteral("NZ"), QStringLiteral("Цех"))->SetWidth(40);
     AddGridColumn(DBGrid, QStringLiteral("NTIZ"), QStringLiteral("Тип источника"))->SetWidth(100);
     AddGridColumn(DBGrid, QStringLiteral("VID"), QStringLiteral("Вид источника"))->SetWidth(90);
@@ -105,7 +118,7 @@ TB302SForm::TB302SForm(QObject* caller) : TB302Form(caller), start_(CurKODP)
         action->setVisible(false);
     for (QWidget* widget : {static_cast<QWidget*>(diagramButton_), static_cast<QWidget*>(TizButton),
                             static_cast<QWidget*>(NzButton), static_cast<QWidget*>(TipvButton), static_cast<QWidget*>(StacBox)})
-        widget->setVisible(false);
+        SetToolWidgetVisible(widget, false);
     StacBox->setEnabled(false);
     // "Поиск" without a caption.
     disconnect(FindAct, &QAction::triggered, this, nullptr);
@@ -309,13 +322,13 @@ void TB302SForm::enterpriseScrolled()
 {
     const QString code = listCode();
     const bool allowed = code.isEmpty() || HostAllowsEnterprise(code);
-    for (QWidget* pane : {static_cast<QWidget*>(DBGrid), parameterPanel_, static_cast<QWidget*>(ZVGrid), lowerPanel_,
-                          static_cast<QWidget*>(PrintButton)})
+    for (QWidget* pane : {static_cast<QWidget*>(DBGrid), parameterPanel_, static_cast<QWidget*>(ZVGrid)})
         pane->setVisible(allowed);
     lowerPanel_->setVisible(false);   // its pickers have no place here
     for (QAction* action : {SZZAct, IstAct, FindAct, PerAct})
         action->setVisible(allowed);
-    istButton_->setVisible(allowed);
+    SetToolWidgetVisible(istButton_, allowed);
+    SetToolWidgetVisible(PrintButton, allowed);
     SetCurrentKODP(code);
     YearLabel->setText(GetModuleCaption() + QLatin1Char(' ') + CurRegionName);
     kvDataSet->Close();
