@@ -8,6 +8,7 @@
 #include "modules/air/ui/B304mapForm.h"
 #include "modules/air/ui/CatIstForm.h"
 #include "modules/air/ui/F304FonForm.h"
+#include "modules/air/ui/MetodrastForm.h"
 #include "modules/air/ui/SpisokForm.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -46,6 +47,10 @@ protected:
                  "'50', 2, 31, 0.44, 48.5)",
                  "insert into B0302Z (YEAR_, KODP, NIZ) values (2010, '0000001', 31)",
                  "insert into B0412 (ID, YEAR_, REG, NIZ, NAME, PRIZN) values (1, 2010, '50', 1, 'Трасса М-4', 0)",
+                 "insert into NORMDOK (ID, KOD, NAME) values (3, 9007, 'Методика расчета выбросов от котельных')",
+                 "insert into NORMDOK (ID, KOD, NAME) values (3, 9008, 'Методика расчета выбросов от резервуаров')",
+                 "insert into B0101 (ID, KODP, YEAR_, NIZ, KOD, KODR, NAMEKOD) values (501, '0000001', 2010, 31, 3, 9007, "
+                 "'Расчетный метод')",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
@@ -131,6 +136,21 @@ TEST_F(DispersionWindowsTest, SalvoValueMakesThePollutantsRowOnce)
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select KDZV || '/' || cast(MOSZ * 10 as integer) || '/' || cast(COUNTZ as integer) "
                                         "from B0304Z where NIZ=31")),
               QStringLiteral("0303/25/4"));
+}
+
+TEST_F(DispersionWindowsTest, MethodTextGoesToItsOwnMethodOnly)
+{
+    TMetodrastForm methods(nullptr);
+    ASSERT_EQ(methods.kvDataSet->RecordCount(), 1);   // only the method a release source refers to
+    const QString file = folder.filePath(QStringLiteral("method.txt"));
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Выброс = расход x удельный выброс");
+    text.close();
+    methods.LoadText(file);
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select TEXT from NORMDOK where ID=3 and KOD=9007")),
+              QStringLiteral("Выброс = расход x удельный выброс"));
+    EXPECT_TRUE(DM->GetSQL(QStringLiteral("select TEXT from NORMDOK where ID=3 and KOD=9008")).isEmpty());
 }
 
 TEST_F(DispersionWindowsTest, PrintsOfTheResultsAndCategories)

@@ -2,10 +2,10 @@
 // that go out, the sources and emissions that come back, and the questions of a failing source.
 
 #include "AirFixture.h"
+#include "PacketRows.h"
 
 #include "modules/air/core/EcologExchange.h"
 
-#include "shared/data/DSToXML.h"
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/Field.h"
@@ -45,32 +45,16 @@ protected:
         QDir().mkpath(exchange);
     }
 
-    // Packet bytes of rows given as Name=Value texts.
-    static QByteArray Packet(const QStringList& fields, const QList<QStringList>& rows)
-    {
-        TkvMemoryData data;
-        for (const QString& field : fields)
-            data.FieldDefs().Add(field, ftString, 100);
-        data.Open();
-        for (const QStringList& row : rows) {
-            data.Append();
-            for (qsizetype i = 0; i < row.size(); ++i)
-                if (!row[i].isEmpty())
-                    data.FieldByName(fields[i])->SetAsString(row[i]);
-            data.Post();
-        }
-        return SaveDataSetAsXmlPacket(&data, QString(), true, xpeWin1251, false, false);
-    }
     void writeImport(const QList<QStringList>& sources, const QList<QStringList>& emissions)
     {
         const QStringList sourceFields{"NIZ", "NAZ", "TIZ", "VS", "DI", "KN1", "KN2", "KK1", "KK2", "PL", "KF", "TE", "OB",
                                        "SK", "SSS", "NP"};
         QFile s(exchange + QStringLiteral("/import-sources.xml"));
         ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write(Packet(sourceFields, sources));
+        s.write(PacketOfRows(sourceFields, sources));
         QFile e(exchange + QStringLiteral("/import-emissions.xml"));
         ASSERT_TRUE(e.open(QIODevice::WriteOnly));
-        e.write(Packet({"NIZ", "KDZV", "KONC2", "MOS", "MOG", "F", "CM"}, emissions));
+        e.write(PacketOfRows({"NIZ", "KDZV", "KONC2", "MOS", "MOG", "F", "CM"}, emissions));
     }
     static QString sourcesOf(const QString& kodp)
     {

@@ -2,11 +2,10 @@
 // enterprise code, the question after a failing row and the package kinds the windows accept.
 
 #include "AirFixture.h"
+#include "PacketRows.h"
 
 #include "modules/air/ui/ImpXMLForm.h"
 
-#include "shared/data/DSToXML.h"
-#include "shared/data/kvMemoryData.h"
 
 #include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
@@ -43,17 +42,9 @@ protected:
 
     void writePacket(const QString& file, const QStringList& fields, const QList<QStringList>& rows)
     {
-        TkvMemoryData data;
-        for (const QString& field : fields)
-            data.FieldDefs().Add(field, ftString, 100);
-        data.Open();
-        for (const QStringList& row : rows) {
-            data.Append();
-            for (qsizetype i = 0; i < row.size(); ++i)
-                data.FieldByName(fields[i])->SetAsString(row[i]);
-            data.Post();
-        }
-        SaveDataSetAsXmlPacket(&data, package + QLatin1Char('/') + file, true, xpeWin1251, false, false);
+        QFile packet(package + QLatin1Char('/') + file);
+        ASSERT_TRUE(packet.open(QIODevice::WriteOnly));
+        packet.write(PacketOfRows(fields, rows));
     }
     QString writeIndex(const QStringList& lines)
     {

@@ -117,15 +117,7 @@ TB302ZForm::TB302ZForm(QObject* caller, bool groupMode) : TKvForm(caller), group
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Перечень источников залповых выбросов"));
     Print2Act = AddFormAction(this, "Print2Act", QStringLiteral("Перечень источников залповых выбросов (проект)"));
     ToolBar2->addAction(VubAct);
-    auto* printMenu = new QMenu(this);
-    printMenu->addAction(PrintAct);
-    printMenu->addAction(Print2Act);
-    auto* printButton = new QToolButton(ToolBar2);
-    printButton->setObjectName(QStringLiteral("PrintButton"));
-    printButton->setText(QStringLiteral(" Печать "));
-    printButton->setMenu(printMenu);
-    printButton->setPopupMode(QToolButton::InstantPopup);
-    ToolBar2->addWidget(printButton);
+    AddMenuButton(ToolBar2, "PrintButton", QStringLiteral(" Печать "), {PrintAct, Print2Act});
     connect(VubAct, &QAction::triggered, this, ShowingErrors(this, [this] { VubActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] {
                 PrintTemplate(groupMode_ ? QStringLiteral("Table32vSV.dbr") : QStringLiteral("Table32v.dbr"), nullptr, QString());

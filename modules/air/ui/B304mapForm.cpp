@@ -253,15 +253,7 @@ TB304maxForm::TB304maxForm(QObject* caller) : TKvForm(caller)
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Перечень источников"));
     Print2Act = AddFormAction(this, "Print2Act", QStringLiteral("Перечень источников (проект)"));
     ToolBar2->addAction(VubAct);
-    auto* printMenu = new QMenu(this);
-    printMenu->addAction(PrintAct);
-    printMenu->addAction(Print2Act);
-    auto* printButton = new QToolButton(ToolBar2);
-    printButton->setObjectName(QStringLiteral("PrintButton"));
-    printButton->setText(QStringLiteral("Печать"));
-    printButton->setMenu(printMenu);
-    printButton->setPopupMode(QToolButton::InstantPopup);
-    ToolBar2->addWidget(printButton);
+    AddMenuButton(ToolBar2, "PrintButton", QStringLiteral("Печать"), {PrintAct, Print2Act});
     VubAct->setEnabled(!ReadOnlyMode);
     connect(VubAct, &QAction::triggered, this, ShowingErrors(this, [this] { VubActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
