@@ -54,6 +54,9 @@ CREATE TABLE KLZAV (
   AGR SMALLINT,
   SOST SMALLINT,              -- physical state: 1 gaseous or liquid, 2 solid
   STAT VARCHAR(1),            -- '1': listed apart in the statistics edition of the 2-TP (air)
+  PDMP DOUBLE PRECISION,      -- maximum single permissible concentration, mg/m3
+  PDCC DOUBLE PRECISION,      -- daily average permissible concentration, mg/m3
+  OBUV DOUBLE PRECISION,      -- approximately safe exposure level, mg/m3
   CONSTRAINT PK_KLZAV PRIMARY KEY (KDZV)
 );
 

@@ -100,6 +100,8 @@ CREATE TABLE B0304 (
   NZV VARCHAR(500),
   F SMALLINT,
   KONC2 DOUBLE PRECISION,
+  INFZV SMALLINT,             -- how the emission was obtained (SPR01 list 12)
+  KODR INTEGER,               -- the method or document of it (NORMDOK.KOD)
   CONSTRAINT PK_B0304 PRIMARY KEY (KODP, YEAR_, NIZ, KV, KDZV)
 );
 

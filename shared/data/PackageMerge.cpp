@@ -20,6 +20,11 @@ TMergeMode DataImportMode(int mode)
     return mode == 2 ? TMergeMode::Replace : TMergeMode::Insert;
 }
 
+TMergeMode ClassifierImportMode(int mode)
+{
+    return mode == 4 ? TMergeMode::ReplaceStarting : DataImportMode(mode);
+}
+
 TMergeMode MethodImportMode(int mode)
 {
     if (mode == 1)
@@ -82,9 +87,9 @@ void TPackageMerge::ImportTable(const QString& folder, const TPackageTable& tabl
     TDataPacket packet(folder + table.FileName);
     packet.Open();
     const bool hasRow = packet.NextRow();
-    if (mode == TMergeMode::Replace) {
+    if (mode == TMergeMode::Replace || mode == TMergeMode::ReplaceStarting) {
         Work.Close();
-        deleteKeyRows(name, keys, packet);
+        deleteKeyRows(name, keys, packet, mode == TMergeMode::ReplaceStarting);
         Work.Open();
     }
     std::vector<TField*> fields;
@@ -113,16 +118,20 @@ bool TPackageMerge::tableExists(const QString& name)
 
 // The key values of the packet's first row travel as text parameters; the names are the table's own
 // columns (checked against it).
-void TPackageMerge::deleteKeyRows(const QString& table, const QStringList& keys, const TDataPacket& packet)
+void TPackageMerge::deleteKeyRows(const QString& table, const QStringList& keys, const TDataPacket& packet,
+                                  bool regionStarting)
 {
     QStringList condition;
     for (const QString& key : keys)
-        condition << key + QStringLiteral("=:") + key;
+        condition << key
+                         + (regionStarting && key.compare(QLatin1String("REG"), Qt::CaseInsensitive) == 0 ? QStringLiteral(" starting :")
+                                                                                                          : QStringLiteral("=:"))
+                         + key;
     sql_.Close();
     sql_.SetSQL(QStringLiteral("delete from ") + table
                 + (condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition.join(QStringLiteral(" and "))));
     for (const QString& key : keys)
-        sql_.ParamByName(key).SetAsString(packet.GetFieldValue(key));
+        sql_.ParamByName(key).SetAsString(packetValue(packet, key));
     sql_.ExecQuery();
     sql_.Close();
 }
@@ -134,7 +143,7 @@ void TPackageMerge::mergeRow(const TDataPacket& packet, TMergeMode mode, const Q
     if (mode == TMergeMode::Update && !keys.isEmpty()) {
         QVariantList values;
         for (const QString& key : keys)
-            values << packet.GetFieldValue(key);
+            values << packetValue(packet, key);
         found = Work.Locate(keys.join(QLatin1Char(';')), keys.size() == 1 ? values.constFirst() : QVariant(values),
                             loCaseInsensitive);
     }
@@ -143,10 +152,11 @@ void TPackageMerge::mergeRow(const TDataPacket& packet, TMergeMode mode, const Q
     else
         Work.Append();
     for (TField* field : fields) {
-        if (!ClearAbsentValues && packet.IsFieldNull(field->FieldName))
+        const bool enterprise = isEnterpriseField(field->FieldName);
+        if (!enterprise && !ClearAbsentValues && packet.IsFieldNull(field->FieldName))
             continue;
         try {
-            field->SetAsString(packet.GetFieldValue(field->FieldName));
+            field->SetAsString(packetValue(packet, field->FieldName));
         } catch (const Exception& error) {
             if (!goOn(error.Message)) {
                 Work.Cancel();
@@ -162,6 +172,16 @@ void TPackageMerge::mergeRow(const TDataPacket& packet, TMergeMode mode, const Q
         if (!goOn(error.Message))
             throw;
     }
+}
+
+bool TPackageMerge::isEnterpriseField(const QString& field) const
+{
+    return !FixedEnterprise.isEmpty() && field.compare(QLatin1String("KODP"), Qt::CaseInsensitive) == 0;
+}
+
+QString TPackageMerge::packetValue(const TDataPacket& packet, const QString& field) const
+{
+    return isEnterpriseField(field) ? FixedEnterprise : packet.GetFieldValue(field);
 }
 
 bool TPackageMerge::goOn(const QString& message)

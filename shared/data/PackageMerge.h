@@ -19,10 +19,14 @@ enum class TMergeMode
     Insert,    // every row is inserted
     Update,    // the row with the same key values (without regard to case) is updated, else inserted
     Replace,   // the rows with the keys of the packet's first row (all, without keys) go first
+    ReplaceStarting,   // as Replace, a key named REG matching every value that starts with the packet's
 };
 
 // The modes of the data import of the air module: 1 and 3 update, 2 replaces, others insert.
 TMergeMode DataImportMode(int mode);
+// The modes of the classifier import of the air module: as the data import, and 4 replaces with REG
+// matched by its beginning.
+TMergeMode ClassifierImportMode(int mode);
 // The modes of the method data import: 1 updates, 2 replaces, every other mode inserts.
 TMergeMode MethodImportMode(int mode);
 
@@ -42,6 +46,9 @@ public:
     std::function<TMergeAnswer(const QString& message)> OnError;
     std::function<void(const QString& tableName)> OnTable;
     std::function<void(int tablesDone)> OnProgress;
+    // Not empty: every KODP of the packets (values, keys of the replaced and located rows) is this
+    // enterprise's code.
+    QString FixedEnterprise;
 
     // Merges the tables in index order, from the packets in Folder. A failed table rolls the run
     // back (retaining) and raises its error as "Таблица <file> \n<message>", with ", строка <n>"
@@ -55,7 +62,9 @@ public:
 
 private:
     bool tableExists(const QString& name);
-    void deleteKeyRows(const QString& table, const QStringList& keys, const TDataPacket& packet);
+    void deleteKeyRows(const QString& table, const QStringList& keys, const TDataPacket& packet, bool regionStarting);
+    bool isEnterpriseField(const QString& field) const;
+    QString packetValue(const TDataPacket& packet, const QString& field) const;
     void mergeRow(const TDataPacket& packet, TMergeMode mode, const QStringList& keys, const std::vector<TField*>& fields);
     // Whether the run goes on after the error.
     bool goOn(const QString& message);

@@ -140,9 +140,10 @@ TEST_F(LibraryExportsTest, HostListsTheTasksAndRunsOne)
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
 }
 
-// The host opens the emission source card of the demo enterprise; a release source of its first
-// emission source is computed by the method library, whose sums the release card transfers to the
-// emission source on closing; then the card prints its sources.
+// The host opens the emission source card of the demo enterprise (the region-level one: it heads a
+// subdivision); a release source of its first emission source is computed by the method library,
+// whose sums the release card transfers to the emission source on closing; then the card prints
+// its sources.
 TEST_F(LibraryExportsTest, HostOpensTheSourceCardComputesAReleaseSourceAndPrintsTheInventory)
 {
     // Task 30200 opens the project data (year 0).
@@ -190,7 +191,7 @@ TEST_F(LibraryExportsTest, HostOpensTheSourceCardComputesAReleaseSourceAndPrints
                              QStringLiteral("50"), QStringLiteral("30200;1;0")};
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
     qunsetenv("VESTRA_TEST_METHOD_PACKETS");
-    EXPECT_EQ(card, QStringLiteral("B302Form"));
+    EXPECT_EQ(card, QStringLiteral("B302SForm"));
     EXPECT_EQ(releaseCard, QStringLiteral("B301Form"));
     EXPECT_TRUE(question.startsWith(QStringLiteral("Заменить выбросы по источнику выбросов"))) << question.toStdString();
     EXPECT_EQ(Database->FirstValue(QStringLiteral("select list(KDZV || '=' || cast(MOS as numeric(9, 2)) || '/' || "

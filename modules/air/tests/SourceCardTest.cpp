@@ -323,12 +323,9 @@ TEST_F(SourceCardTest, DispatcherOpensTheCardOfTheEnterprise)
         shown = window->objectName();
         window->close();
     });
+    CurKODP = QStringLiteral("0000001001");   // an enterprise without subordinates
     EXPECT_EQ(DispatchTask(3020), 1);
     EXPECT_EQ(shown, QStringLiteral("B302Form"));
-    CurKODP.clear();
-    CurrentTaskWindow = nullptr;
-    OpenSourcesWindow();
-    EXPECT_TRUE(CurrentTaskWindow.isNull());   // no enterprise: nothing until the region-level card
     CurKODP = DemoEnterprise;
 }
 

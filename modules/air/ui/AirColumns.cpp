@@ -15,6 +15,9 @@
 #include <QKeySequence>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <QVBoxLayout>
 
@@ -142,4 +145,18 @@ QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp
         index = 0;
     box->setCurrentIndex(index);
     return index < 0 ? current : box->itemData(index).toString();
+}
+
+QToolButton* AddMenuButton(QToolBar* bar, const char* name, const QString& caption, std::initializer_list<QAction*> items)
+{
+    auto* menu = new QMenu(bar);
+    for (QAction* item : items)
+        menu->addAction(item);
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(button);
+    return button;
 }

@@ -51,6 +51,11 @@ std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* 
 QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
                        const QKeySequence& shortcut = QKeySequence());
 
+// A button of the tool bar named Name that drops down a menu of the actions.
+class QToolBar;
+class QToolButton;
+QToolButton* AddMenuButton(QToolBar* bar, const char* name, const QString& caption, std::initializer_list<QAction*> items);
+
 // Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
 // window's data sources may go before its controls.
 void DetachDataControls(QWidget* window);

@@ -6,6 +6,7 @@
 #include "modules/air/core/MethodLibrary.h"
 #include "modules/air/ui/AirModuleData.h"
 #include "modules/air/ui/F2tpForm.h"
+#include "modules/air/ui/ImpXMLForm.h"
 #include "modules/air/ui/ModuleCalls.h"
 #include "modules/air/ui/TaskDispatch.h"
 #include "modules/air/ui/TestForm.h"
@@ -22,7 +23,7 @@
 #include <QScopeGuard>
 
 std::function<bool()> ValidateF2tpAirForExport = CheckF2tpAirForExport;
-std::function<void(const QString& folder)> ShowReferenceImport;
+std::function<void(const QString& folder)> ShowReferenceImport = ShowClassifierImport;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "modules/air/core/DM.h"
 #include "modules/air/core/ReleaseSourceRules.h"
 #include "modules/air/ui/AirColumns.h"
+#include "modules/air/ui/AkologForm.h"
+#include "modules/air/ui/ImpXMLForm.h"
 #include "modules/air/ui/B301Form.h"
 #include "modules/air/ui/B303Form.h"
 #include "modules/air/ui/B305Form.h"
@@ -275,7 +277,8 @@ TB302Form::TB302Form(QObject* caller) : TKvForm(caller)
     };
 
     auto* layout = static_cast<QVBoxLayout*>(DocPanel->layout());
-    layout->insertWidget(layout->indexOf(DBGrid), createRegionPanel());
+    regionPanel_ = createRegionPanel();
+    layout->insertWidget(layout->indexOf(DBGrid), regionPanel_);
     auto* splitter = new QSplitter(Qt::Vertical, DocPanel);
     splitter->setObjectName(QStringLiteral("Splitter"));
     const int gridIndex = layout->indexOf(DBGrid);
@@ -283,8 +286,10 @@ TB302Form::TB302Form(QObject* caller) : TKvForm(caller)
     auto* upperLayout = new QVBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
     upperLayout->addWidget(DBGrid, 1);
-    upperLayout->addWidget(createParameterPanel());
-    upperLayout->addWidget(createLowerPanel());
+    parameterPanel_ = createParameterPanel();
+    lowerPanel_ = createLowerPanel();
+    upperLayout->addWidget(parameterPanel_);
+    upperLayout->addWidget(lowerPanel_);
     splitter->addWidget(upper);
     splitter->addWidget(ZVGrid);
     layout->insertWidget(gridIndex, splitter, 1);
@@ -322,7 +327,8 @@ QWidget* TB302Form::createRegionPanel()
     panel->setObjectName(QStringLiteral("RegionPanel"));
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(4, 2, 4, 2);
-    row->addWidget(new QLabel(QStringLiteral("Субъект РФ"), panel));
+    regionLabel_ = new QLabel(QStringLiteral("Субъект РФ"), panel);
+    row->addWidget(regionLabel_);
     RnBox = new QComboBox(panel);
     RnBox->setObjectName(QStringLiteral("RnBox"));
     RnBox->setToolTip(QStringLiteral("Субъект РФ"));
@@ -463,15 +469,15 @@ void TB302Form::createActions()
     auto* istMenu = new QMenu(this);
     istMenu->addAction(IstAct);
     istMenu->addAction(IstZvAct);
-    auto* istButton = new QToolButton(ToolBar2);
+    auto* istButton = istButton_ = new QToolButton(ToolBar2);
     istButton->setObjectName(QStringLiteral("IstButton"));
     istButton->setText(QStringLiteral("Ист.выд."));
     istButton->setMenu(istMenu);
     istButton->setPopupMode(QToolButton::InstantPopup);
-    auto* diagramMenu = new QMenu(this);
+    auto* diagramMenu = diagramMenu_ = new QMenu(this);
     diagramMenu->addAction(Diagram11Act);
     diagramMenu->addAction(Diagram12Act);
-    auto* diagramButton = new QToolButton(ToolBar2);
+    auto* diagramButton = diagramButton_ = new QToolButton(ToolBar2);
     diagramButton->setObjectName(QStringLiteral("DiagramButton"));
     diagramButton->setText(QStringLiteral("Диаграммы"));
     diagramButton->setMenu(diagramMenu);
@@ -490,6 +496,20 @@ void TB302Form::createActions()
     ToolBar2->addWidget(PrintButton);
     for (QAction* action : {PaymentAct, CoordAct, FormDataAct, FormDataZvAction, CopyNizAct, Vbr5Act, NormAct, B310Act})
         FileItem->addAction(action);
+    // The exchange with the dispersion program and the package import re-read the sources after.
+    EcologAct = AddFormAction(this, "EcologAct", QStringLiteral("Расчет рассеивания"));
+    ImpXMLAct = AddFormAction(this, "ImpXMLAct", QStringLiteral("Загрузка данных..."));
+    ImpXMLAct->setVisible(!ReadOnlyMode);
+    FileItem->addAction(EcologAct);
+    FileItem->addAction(ImpXMLAct);
+    connect(EcologAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                TAkologForm(this, false).exec();
+                requeryAt(kvDataSet->Active() ? kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsVariant() : QVariant());
+            }));
+    connect(ImpXMLAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                TImpXMLForm(this).exec();
+                requeryAt(kvDataSet->Active() ? kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsVariant() : QVariant());
+            }));
 
     const std::pair<QAction*, std::function<void()>> handlers[] = {
         {VubAct, [this] { VubActExecute(); }},
@@ -1057,7 +1077,7 @@ void TB302Form::HideMonitoringButtons()
 void TB302Form::resizeEvent(QResizeEvent* event)
 {
     TKvForm::resizeEvent(event);
-    FitColumnToGrid(DBGrid, 1, 120);
+    FitColumnToGrid(DBGrid, nameColumn_, 120);
     FitColumnToGrid(ZVGrid, 1, 120);
 }
 
@@ -1156,11 +1176,4 @@ TCopyPerspForm::~TCopyPerspForm()
 {
     DetachDataControls(this);
     delete source_;
-}
-
-void OpenSourcesWindow()
-{
-    if (CurKODP.isEmpty())
-        return;
-    CurrentTaskWindow = new TB302Form(nullptr);
 }

@@ -19,7 +19,8 @@ class TDBEdit;
 class TKVGrid;
 class TLookupList;
 
-class TB302Form final : public TKvForm
+// The region-level card (TB302SForm) and the project card (TB302PrForm) descend from it.
+class TB302Form : public TKvForm
 {
     Q_OBJECT
 
@@ -51,11 +52,13 @@ public:
     QAction *VubAct, *FindAct, *FormDataAct, *FormDataZvAction, *RasttgAct, *B310Act, *CopyNizAct;
     QAction *IstAct, *IstZvAct, *GOUAct, *SZZAct, *CoordAct, *PerAct, *NormAct, *PaymentAct, *Pod1Act, *MonitAct;
     QAction *Vbr5Act, *Diagram11Act, *Diagram12Act;
+    QAction *EcologAct, *ImpXMLAct;   // "Расчет рассеивания", "Загрузка данных..."
+
 
     int Period() const { return period_; }
     void SetPeriod(int period);
     // Enables the actions and renews the transfer captions, as the window does when idle.
-    void UpdateCardActions();
+    virtual void UpdateCardActions();
 
     // ---- actions ----
     void VubActExecute();
@@ -92,14 +95,25 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // The statements of the lists for the period; a descendant reads other lists.
+    virtual void setStatements();
+    void applyFieldRules();
+    void requeryAt(const QVariant& niz);
+    QMenu* diagramMenu_ = nullptr;
+    QToolButton* istButton_ = nullptr;
+    QToolButton* diagramButton_ = nullptr;
+    QWidget* parameterPanel_ = nullptr;
+    QWidget* lowerPanel_ = nullptr;
+    QWidget* regionPanel_ = nullptr;
+    QLabel* regionLabel_ = nullptr;
+    int nameColumn_ = 1;   // the source grid's column that takes the spare width
+
 private:
     QWidget* createParameterPanel();
     QWidget* createLowerPanel();
     QWidget* createRegionPanel();
     void createActions();
     void createPrintMenus();
-    void setStatements();
-    void applyFieldRules();
     void sourcesOpened();
     void pollutantsOpened();
     void chooseRegion(int index);
@@ -109,7 +123,6 @@ private:
     void afterTypeChosen();
     void setNumberText(TField* field, const QString& text);
     bool callWatchpost(const QString& task);
-    void requeryAt(const QVariant& niz);
     int monitoringYear() const;
 
     int period_ = PlanPeriod;
@@ -169,6 +182,6 @@ struct TSourceCardLinks
 };
 TSourceCardLinks& SourceCardLinks();
 
-// Opens the card for the module's enterprise (tasks 302, 3020, 3021, 312); nothing without an
-// enterprise until the region-level card is there.
+// Opens the card for the module's enterprise (tasks 302, 3020, 3021, 312); without an enterprise, or
+// for one with subdivisions, the region-level card.
 void OpenSourcesWindow();

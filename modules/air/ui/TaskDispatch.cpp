@@ -26,6 +26,7 @@ const TTaskTable& Table()
         AddJournalTasks(entries);
         AddVehicleTasks(entries);
         AddSourceCardTasks(entries);
+        AddRegionTasks(entries);
         return entries;
     }();
     return table;

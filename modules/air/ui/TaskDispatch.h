@@ -40,6 +40,9 @@ void AddVehicleTasks(TTaskTable& table);
 // sources on perspective (310), the plan of measures (3110), the five-year emissions (314) and the
 // emission charts (372, 375).
 void AddSourceCardTasks(TTaskTable& table);
+// The entries of the project data of the sources (306) and of the exchange with the dispersion
+// program (317).
+void AddRegionTasks(TTaskTable& table);
 
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);
