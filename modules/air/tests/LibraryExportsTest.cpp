@@ -140,17 +140,18 @@ TEST_F(LibraryExportsTest, HostListsTheTasksAndRunsOne)
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
 }
 
-// The host opens the emission source card of the demo enterprise (the region-level one: it heads a
-// subdivision); a release source of its first emission source is computed by the method library,
-// whose sums the release card transfers to the emission source on closing; then the card prints
-// its sources.
+// The host opens the emission source card of the demo enterprise's workshop (the enterprise itself,
+// heading it, gets the region-level card, where sources are not edited); a release source of its
+// first emission source is computed by the method library, whose sums the release card transfers
+// to the emission source on closing; then the card prints its sources.
 TEST_F(LibraryExportsTest, HostOpensTheSourceCardComputesAReleaseSourceAndPrintsTheInventory)
 {
     // Task 30200 opens the project data (year 0).
-    Database->Exec(QStringLiteral("insert into B0302 (KODP, YEAR_, NIZ, REG, NAME, OB) values ('0000001', 0, 1, '50', "
+    const QString workshop = QStringLiteral("0000001001");
+    Database->Exec(QStringLiteral("insert into B0302 (KODP, YEAR_, NIZ, REG, NAME, OB) values ('0000001001', 0, 1, '50', "
                                   "'Котельная', 4)"));
     Database->Exec(QStringLiteral("insert into B0101 (ID, KODP, YEAR_, NIZ, IN_, NKOB, KOD, KODR, NUMMET, REG) values "
-                                  "(-11, '0000001', 0, 1, '101', 'Котел паровой', 3, 8, 4, '50')"));
+                                  "(-11, '0000001001', 0, 1, '101', 'Котел паровой', 3, 8, 4, '50')"));
     Database->Transaction().Commit();
     const QString packet = Folder->filePath(QStringLiteral("results.xml"));
     ASSERT_TRUE(WriteMethodPacket(packet, R"(<ROW KDZV="0410" MOS="2" MOG="3" NUMMET="6" KODR="8"/>)"));
@@ -161,11 +162,18 @@ TEST_F(LibraryExportsTest, HostOpensTheSourceCardComputesAReleaseSourceAndPrints
                                   [](const THostModule& module) { return module.Name == QLatin1String("airguard"); });
     ASSERT_NE(air, modules.end());
     const QString pdf = Folder->filePath(QStringLiteral("inventory.pdf"));
+    // The cards enable their actions on an idle timer.
+    const auto settle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
     QString card, releaseCard, question;
     WhenModal([&](QWidget* window) {
         card = window->objectName();
         WhenModal([&](QWidget* release) {
             releaseCard = release->objectName();
+            settle();
             if (auto* calculate = release->findChild<QAction*>(QStringLiteral("RastetAct")))
                 calculate->trigger();
             WhenModal([&](QWidget* box) {
@@ -176,9 +184,7 @@ TEST_F(LibraryExportsTest, HostOpensTheSourceCardComputesAReleaseSourceAndPrints
             });
             release->close();
         });
-        QEventLoop settle;   // the card enables its actions on an idle timer
-        QTimer::singleShot(300, &settle, &QEventLoop::quit);
-        settle.exec();
+        settle();
         if (auto* sources = window->findChild<QAction*>(QStringLiteral("IstAct")))
             sources->trigger();
         if (auto* print = window->findChild<QAction*>(QStringLiteral("InvItem2"))) {
@@ -187,15 +193,15 @@ TEST_F(LibraryExportsTest, HostOpensTheSourceCardComputesAReleaseSourceAndPrints
         }
         window->close();
     });
-    TShowArguments arguments{user(), password(), Database->Path(), DemoEnterprise, QStringLiteral("2010"),
+    TShowArguments arguments{user(), password(), Database->Path(), workshop, QStringLiteral("2010"),
                              QStringLiteral("50"), QStringLiteral("30200;1;0")};
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
     qunsetenv("VESTRA_TEST_METHOD_PACKETS");
-    EXPECT_EQ(card, QStringLiteral("B302SForm"));
+    EXPECT_EQ(card, QStringLiteral("B302Form"));
     EXPECT_EQ(releaseCard, QStringLiteral("B301Form"));
     EXPECT_TRUE(question.startsWith(QStringLiteral("Заменить выбросы по источнику выбросов"))) << question.toStdString();
     EXPECT_EQ(Database->FirstValue(QStringLiteral("select list(KDZV || '=' || cast(MOS as numeric(9, 2)) || '/' || "
-                                              "cast(MOG as numeric(9, 2))) from B0304 where KODP = '0000001' and "
+                                              "cast(MOG as numeric(9, 2))) from B0304 where KODP = '0000001001' and "
                                               "YEAR_ = 0 and NIZ = 1 and KV = -1")),
               QStringLiteral("0410=2.00/3.00"));
     const QString printed = PdfTextLines(pdf).join(QLatin1Char(' '));
