@@ -4,6 +4,7 @@
 #include "modules/hazard/ui/shockwave/DetonationWnd.h"
 #include "modules/hazard/ui/shockwave/ExplosionEstimateWnd.h"
 #include "modules/hazard/ui/shockwave/GasCloudWnd.h"
+#include "modules/hazard/ui/shockwave/RuptureWnd.h"
 #include "modules/hazard/ui/shockwave/UndergroundTankWnd.h"
 
 namespace heldra {
@@ -14,6 +15,8 @@ void RegisterShockWaveEntries()
     RegisterWindowEntry(QStringLiteral("ShowDetonationShockWaveMap"), MapShowEntry<ShowDetonationShockWaveMap>());
     RegisterWindowEntry(QStringLiteral("ShowGasCloudShockWaveMap"), MapShowEntry<ShowGasCloudShockWaveMap>());
     RegisterWindowEntry(QStringLiteral("ShowUndergroundTankShockWave"), MapShowEntry<ShowUndergroundTankShockWave>());
+    RegisterWindowEntry(QStringLiteral("ShowGasPipelineRuptureWave"), MapShowEntry<ShowGasPipelineRuptureWave>());
+    RegisterWindowEntry(QStringLiteral("ShowPressureVesselRuptureWave"), MapShowEntry<ShowPressureVesselRuptureWave>());
 }
 
 }   // namespace heldra

@@ -25,7 +25,7 @@ QString ShowShockWaveWindow(QWidget* waitForm, int methodCode, const QString& ac
     return window->AccidentId;
 }
 
-// Registers the four entries by name.
+// Registers the entries by name.
 void RegisterShockWaveEntries();
 
 }   // namespace heldra

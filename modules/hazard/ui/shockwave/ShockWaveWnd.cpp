@@ -274,9 +274,10 @@ void TShockWaveWnd::PrintReport(const QString& templateName)
         return;
     Heldra.ReportType = QString::number(MethodCode);
     Heldra.ReportObject = AccidentId;
-    PrintTemplate(templateName, {QStringLiteral("PID=") + AccidentId,
-                                 QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
-                                 QStringLiteral("TTYPE=") + QString::number(MethodCode)});
+    PrintTemplate(templateName, QStringList{QStringLiteral("PID=") + AccidentId,
+                                            QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
+                                            QStringLiteral("TTYPE=") + QString::number(MethodCode)}
+                                    + ExtraPrintVariables(templateName));
 }
 
 void TShockWaveWnd::FormatFields(TkvIBDataSet* data, const QStringList& columns, const QString& format)
