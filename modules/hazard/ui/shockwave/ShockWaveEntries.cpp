@@ -5,6 +5,7 @@
 #include "modules/hazard/ui/shockwave/ExplosionEstimateWnd.h"
 #include "modules/hazard/ui/shockwave/GasCloudWnd.h"
 #include "modules/hazard/ui/shockwave/RuptureWnd.h"
+#include "modules/hazard/ui/shockwave/ThrownObjectsWnd.h"
 #include "modules/hazard/ui/shockwave/UndergroundTankWnd.h"
 
 namespace heldra {
@@ -17,6 +18,7 @@ void RegisterShockWaveEntries()
     RegisterWindowEntry(QStringLiteral("ShowUndergroundTankShockWave"), MapShowEntry<ShowUndergroundTankShockWave>());
     RegisterWindowEntry(QStringLiteral("ShowGasPipelineRuptureWave"), MapShowEntry<ShowGasPipelineRuptureWave>());
     RegisterWindowEntry(QStringLiteral("ShowPressureVesselRuptureWave"), MapShowEntry<ShowPressureVesselRuptureWave>());
+    RegisterWindowEntry(QStringLiteral("ShowThrownObjectsCalc"), MapShowEntry<ShowThrownObjectsCalc>());
 }
 
 }   // namespace heldra
