@@ -3,6 +3,7 @@
 // requested grid on the test database.
 
 #include "HazardFixture.h"
+#include "MethodRowInputs.h"
 
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
@@ -15,15 +16,6 @@
 using namespace heldra;
 
 namespace {
-
-TMethodRow Inputs(std::initializer_list<std::pair<const char*, double>> values)
-{
-    TMethodRow row;
-    for (const auto& [column, value] : values)
-        row.Set(QLatin1String(column), value);
-    row.Changed.clear();
-    return row;
-}
 
 TMethodRow Pipeline(double soilShare = 0, double trestle = 0)
 {

@@ -1,6 +1,7 @@
 // The kinematics of thrown objects over a nomogram reader of the test: the curve tables of figures
 // 7.1 and 7.6, the nearest curve of figure 7.3, both speed methods, the range and the checks.
 
+#include "MethodRowInputs.h"
 #include "modules/hazard/core/mapwindow/MethodRow.h"
 #include "modules/hazard/core/shockwave/ThrownObjects.h"
 
@@ -12,15 +13,6 @@
 using namespace heldra;
 
 namespace {
-
-TMethodRow Inputs(std::initializer_list<std::pair<const char*, double>> values)
-{
-    TMethodRow row;
-    for (const auto& [column, value] : values)
-        row.Set(QLatin1String(column), value);
-    row.Changed.clear();
-    return row;
-}
 
 // Answers fixed ordinates by curve name and keeps the calls.
 struct TFakeNomograms
