@@ -4,6 +4,7 @@
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
+#include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -92,13 +93,8 @@ void TAnaliticMetWnd::BuildPages()
                       {"VAR9", Kind().Code() == PipelineRuptureCode ? "I, кПа*с" : "I, мПа*с",
                        Kind().Code() == PipelineRuptureCode ? "Импульс волны давления, кПа*с" : "Импульс волны давления, мПа*с", 70},
                       {"VAR3", "t, c", "длительность положительной фазы сжатия, с", 60},
-                      {"VAR4", "Безразм. изб. давл.", "Безразмерное избыточное давление", 90},
-                      {"VAR13", "Qd1, %", "Вероятность повреждений стен промышленных зданий, при которых возможно "
-                                          "восстановление зданий без их сноса", 55},
-                      {"VAR14", "Qd2, %", "Вероятность разрушений промышленных зданий, при которых здания подлежат сносу", 55},
-                      {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 55},
-                      {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 55},
-                      {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 55}});
+                      {"VAR4", "Безразм. изб. давл.", "Безразмерное избыточное давление", 90}});
+    AddDamageColumns();
     BuildResultPages(QStringLiteral("Диаграммы ВУВ, ВУС"), true, QStringLiteral("pr387_20052025.htm#P682"));
     AddPrintItems({{QStringLiteral("Расчет масштаба поражения"), Kind().ScaleTemplate()},
                    {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapRM.jdbr")}});
@@ -397,20 +393,12 @@ namespace {
 
 QString showRupture(std::unique_ptr<TRuptureKind> kind, QWidget* waitForm, int methodCode, const QString& accidentId)
 {
+    // The rupture windows open existing accidents only.
     if (accidentId.isEmpty()) {
         delete waitForm;
         return QString();
     }
-    const auto window = std::make_unique<TAnaliticMetWnd>(std::move(kind));
-    window->OpenAccident(methodCode, accidentId, QString());
-    window->SetCaptionForCode(methodCode);
-    window->OpenIsolines();
-    window->ResetZones();
-    delete waitForm;
-    window->setWindowState(Qt::WindowMaximized);
-    window->exec();
-    window->DelMarks();
-    return window->AccidentId;
+    return ShowShockWaveWindow(std::make_unique<TAnaliticMetWnd>(std::move(kind)), waitForm, methodCode, accidentId, QString());
 }
 
 }   // namespace

@@ -34,6 +34,12 @@ public:
     void SetView();
     // Reopens the isolines of the method row.
     void OpenIsolines();
+    // After opening: the caption of the code and the isolines.
+    void ShowMethod() override
+    {
+        SetCaptionForCode(MethodCode);
+        OpenIsolines();
+    }
 
     std::unique_ptr<TkvIBDataSet> HELDRA_ADDITION;
     std::unique_ptr<TDataSource> DataSourceIso;

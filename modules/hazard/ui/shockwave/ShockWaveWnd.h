@@ -98,6 +98,8 @@ protected:
     // The columns of a wave with its damage probabilities: R, ΔP, I+, τ+ (its caption given) and the
     // five probabilities.
     void SetWaveColumns(const char* durationTitle);
+    // The five probability columns after the member's own.
+    void AddDamageColumns();
     // A shock-wave row takes nothing from the declared object: its inputs are the method's own.
     void DeclaredObjectDefaults(const QString&) override {}
 
