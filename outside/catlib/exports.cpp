@@ -1,6 +1,7 @@
 // The exports of the classifier library catlib.
 
 #include "outside/catlib/ClassifierEntries.h"
+#include "outside/catlib/NomogramDialog.h"
 #include "outside/catlib/SubstanceParameters.h"
 
 #include "platform/db/IBDatabase.h"
@@ -40,9 +41,17 @@ CATLIB_EXPORT void SetParam(const char* name, const char* value)
 }
 
 CATLIB_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
-                          const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
+                          const char* classifierName, std::uint8_t mode, std::uint8_t, const char* filter,
                           const unsigned char* position)
 {
+    // A nomogram: the mode, the abscissa (or the point) as the filter and the figure as the position.
+    if (const QString name = Text(classifierName); IsNomogramName(name)) {
+        ToShortString(ShowingClassifierErrors<QString>(
+                          [&] { return ReadNomogram(name, mode, Text(filter), position ? FromShortString(position) : QString()); },
+                          QString()),
+                      result);
+        return;
+    }
     PickIntoShortString(result, user, password, database, classifierName, filter, position);
 }
 

@@ -3,6 +3,7 @@
 // risk run over a requested grid and over the default profile.
 
 #include "HazardFixture.h"
+#include "MethodRowInputs.h"
 
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
@@ -19,15 +20,6 @@
 using namespace heldra;
 
 namespace {
-
-TMethodRow Inputs(std::initializer_list<std::pair<const char*, double>> values)
-{
-    TMethodRow row;
-    for (const auto& [column, value] : values)
-        row.Set(QLatin1String(column), value);
-    row.Changed.clear();
-    return row;
-}
 
 double Number(const TWaveRow& row, const char* column)
 {

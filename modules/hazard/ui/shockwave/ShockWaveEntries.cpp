@@ -4,6 +4,8 @@
 #include "modules/hazard/ui/shockwave/DetonationWnd.h"
 #include "modules/hazard/ui/shockwave/ExplosionEstimateWnd.h"
 #include "modules/hazard/ui/shockwave/GasCloudWnd.h"
+#include "modules/hazard/ui/shockwave/RuptureWnd.h"
+#include "modules/hazard/ui/shockwave/ThrownObjectsWnd.h"
 #include "modules/hazard/ui/shockwave/UndergroundTankWnd.h"
 
 namespace heldra {
@@ -14,6 +16,9 @@ void RegisterShockWaveEntries()
     RegisterWindowEntry(QStringLiteral("ShowDetonationShockWaveMap"), MapShowEntry<ShowDetonationShockWaveMap>());
     RegisterWindowEntry(QStringLiteral("ShowGasCloudShockWaveMap"), MapShowEntry<ShowGasCloudShockWaveMap>());
     RegisterWindowEntry(QStringLiteral("ShowUndergroundTankShockWave"), MapShowEntry<ShowUndergroundTankShockWave>());
+    RegisterWindowEntry(QStringLiteral("ShowGasPipelineRuptureWave"), MapShowEntry<ShowGasPipelineRuptureWave>());
+    RegisterWindowEntry(QStringLiteral("ShowPressureVesselRuptureWave"), MapShowEntry<ShowPressureVesselRuptureWave>());
+    RegisterWindowEntry(QStringLiteral("ShowThrownObjectsCalc"), MapShowEntry<ShowThrownObjectsCalc>());
 }
 
 }   // namespace heldra

@@ -12,9 +12,9 @@ namespace heldra {
 // Opens Window on the accident: an existing one when AccidentId is given, else a new one, copied from
 // CopyFromId when that is given. The wait window goes once the window is ready.
 template <class Window>
-QString ShowShockWaveWindow(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& copyFromId)
+QString ShowShockWaveWindow(std::unique_ptr<Window> window, QWidget* waitForm, int methodCode, const QString& accidentId,
+                            const QString& copyFromId)
 {
-    const std::unique_ptr<Window> window = std::make_unique<Window>();
     window->OpenAccident(methodCode, accidentId, QString(), accidentId.isEmpty() ? copyFromId : QString());
     window->ShowMethod();
     window->ResetZones();
@@ -25,7 +25,13 @@ QString ShowShockWaveWindow(QWidget* waitForm, int methodCode, const QString& ac
     return window->AccidentId;
 }
 
-// Registers the four entries by name.
+template <class Window>
+QString ShowShockWaveWindow(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& copyFromId)
+{
+    return ShowShockWaveWindow(std::make_unique<Window>(), waitForm, methodCode, accidentId, copyFromId);
+}
+
+// Registers the entries by name.
 void RegisterShockWaveEntries();
 
 }   // namespace heldra

@@ -274,9 +274,10 @@ void TShockWaveWnd::PrintReport(const QString& templateName)
         return;
     Heldra.ReportType = QString::number(MethodCode);
     Heldra.ReportObject = AccidentId;
-    PrintTemplate(templateName, {QStringLiteral("PID=") + AccidentId,
-                                 QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
-                                 QStringLiteral("TTYPE=") + QString::number(MethodCode)});
+    PrintTemplate(templateName, QStringList{QStringLiteral("PID=") + AccidentId,
+                                            QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
+                                            QStringLiteral("TTYPE=") + QString::number(MethodCode)}
+                                    + ExtraPrintVariables(templateName));
 }
 
 void TShockWaveWnd::FormatFields(TkvIBDataSet* data, const QStringList& columns, const QString& format)
@@ -299,13 +300,18 @@ void TShockWaveWnd::SetWaveColumns(const char* durationTitle)
     SetResultColumns({{"VAR1", "R, м", "Расстояние от эпицентра, м", 60},
                       {"VAR4", "dP, Па", "Избыточное давление, Па", 80},
                       {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70},
-                      {"VAR3", durationTitle, "Длительность фазы сжатия", 60},
-                      {"VAR13", "Qd1, %", "Вероятность повреждений стен промышленных зданий, при которых возможно "
-                                          "восстановление зданий без их сноса", 55},
-                      {"VAR14", "Qd2, %", "Вероятность разрушений промышленных зданий, при которых здания подлежат сносу", 55},
-                      {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 55},
-                      {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 55},
-                      {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 55}});
+                      {"VAR3", durationTitle, "Длительность фазы сжатия", 60}});
+    AddDamageColumns();
+}
+
+void TShockWaveWnd::AddDamageColumns()
+{
+    AddGridColumns(KVGrid, {{"VAR13", "Qd1, %", "Вероятность повреждений стен промышленных зданий, при которых возможно "
+                                                "восстановление зданий без их сноса", 55},
+                            {"VAR14", "Qd2, %", "Вероятность разрушений промышленных зданий, при которых здания подлежат сносу", 55},
+                            {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 55},
+                            {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 55},
+                            {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 55}});
 }
 
 QList<TMapZone> TShockWaveWnd::RowZones(bool filled) const

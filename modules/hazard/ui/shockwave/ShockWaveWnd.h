@@ -75,6 +75,8 @@ protected:
     virtual void AfterCalculation() {}
     // The zone item shown after opening and after a calculation.
     virtual int DefaultZoneItem() const { return 0; }
+    // The variables a template gets besides the accident, the method row and the method code.
+    virtual QStringList ExtraPrintVariables(const QString&) const { return {}; }
 
     // The input panel (a page of its own beside the result pages) with a form layout.
     QWidget* AddInputPanel(const QString& title = QStringLiteral("Исходные данные для расчета"));
@@ -96,6 +98,8 @@ protected:
     // The columns of a wave with its damage probabilities: R, ΔP, I+, τ+ (its caption given) and the
     // five probabilities.
     void SetWaveColumns(const char* durationTitle);
+    // The five probability columns after the member's own.
+    void AddDamageColumns();
     // A shock-wave row takes nothing from the declared object: its inputs are the method's own.
     void DeclaredObjectDefaults(const QString&) override {}
 

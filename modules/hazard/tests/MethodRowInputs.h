@@ -1,0 +1,16 @@
+#pragma once
+// A method row of the map calculations holding only the given inputs, none of them marked changed.
+
+#include "modules/hazard/core/mapwindow/MethodRow.h"
+
+#include <initializer_list>
+#include <utility>
+
+inline heldra::TMethodRow Inputs(std::initializer_list<std::pair<const char*, double>> values)
+{
+    heldra::TMethodRow row;
+    for (const auto& [column, value] : values)
+        row.Set(QLatin1String(column), value);
+    row.Changed.clear();
+    return row;
+}
