@@ -1,12 +1,13 @@
 -- Classifiers that modules pick codes from and read reference values of: substances with their
 -- properties, pollutants, the waste catalogue and units of measure.
 
--- Substances of the common list.
+-- Substances of the common list; TEKIP the boiling temperature, °C.
 CREATE TABLE KLSV (
   KOD VARCHAR(10) NOT NULL,
   NAME VARCHAR(250),
   FORM VARCHAR(100),
   CAS VARCHAR(20),
+  TEKIP DOUBLE PRECISION,
   CONSTRAINT PK_KLSV PRIMARY KEY (KOD)
 );
 
@@ -31,6 +32,7 @@ CREATE TABLE KLSVP (
   NAME VARCHAR(250),
   FORM VARCHAR(100),
   CAS VARCHAR(20),
+  TEKIP DOUBLE PRECISION,
   CONSTRAINT PK_KLSVP PRIMARY KEY (KODP, KOD)
 );
 

@@ -255,6 +255,11 @@ CREATE TABLE HELDRA_INFO (
   CHECKED_ITEM SMALLINT,
   -- the calculation mode of the exploding-mass window: 1 a vapour-gas cloud, 2 an unstable compound
   TR_TOP SMALLINT,
+  -- the contamination window: the potential-risk point's x (TR_TOP its y) and its risk object, and
+  -- the air-temperature coefficient of the secondary cloud (K7 that of the primary; NULL: K7 for both)
+  TR_LEFT INTEGER,
+  IDT VARCHAR(40),
+  K7S DOUBLE PRECISION,
   KOD VARCHAR(10),
   ZV_SIGN CHAR(1),
   ZV_NAME VARCHAR(500),

@@ -43,7 +43,10 @@ CREATE TABLE HELDRA_QPOINT (
 CREATE INDEX IDX_HELDRA_QPOINT1 ON HELDRA_QPOINT (TI_ID, OS_ID);
 
 -- Scenario rows of a calculation row (IDM = HELDRA_INFO.ID) for the risk windows: the scenario's
--- calculation (ADD_ID), its object (FLAGS) and frequency (K8).
+-- calculation (ADD_ID), its object (FLAGS) and frequency (K8). The contamination window keeps the
+-- potential-risk record of a declared accident (IDAV, LARNDAT.ID) and a risk object (IDT) here: QDJ 1
+-- when the object's point lies in the zone, OBOSN the method, MAP the map around the accident
+-- (MAPTYPE 0: a Windows bitmap).
 CREATE TABLE RISK_AV (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),
@@ -51,9 +54,16 @@ CREATE TABLE RISK_AV (
   FLAGS VARCHAR(40),
   NAME VARCHAR(250),
   K8 DOUBLE PRECISION,
+  IDAV VARCHAR(40),
+  IDT VARCHAR(40),
+  QDJ DOUBLE PRECISION,
+  OBOSN VARCHAR(250),
+  MAP BLOB SUB_TYPE 0 SEGMENT SIZE 80,
+  MAPTYPE SMALLINT,
   CONSTRAINT PK_RISK_AV PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_RISK_AV1 ON RISK_AV (IDM);
+CREATE INDEX IDX_RISK_AV2 ON RISK_AV (IDAV, IDT);
 
 -- Situational plans of an enterprise's declared objects: the picture file, its scale (km per cm)
 -- and the angle of its north.

@@ -39,13 +39,20 @@ CREATE TABLE HELDRA_ADDITION (
 );
 CREATE INDEX IDX_HELDRA_ADDITION1 ON HELDRA_ADDITION (IDM);
 
--- Meteorological monitoring of an enterprise (the climate module's rows): the atmospheric pressure
--- P in mm Hg on a date.
+-- Meteorological monitoring of an enterprise (the climate module's rows): observations on a date
+-- PDATE at a time FTIME ('hh:mm:ss'): the atmospheric pressure P in mm Hg, the wind direction and
+-- speed (m/s), the air temperature, the snow height and the cloudiness code CL03 (1 to 4).
 CREATE TABLE CLIMATE_TMONITOR (
   ID VARCHAR(40) NOT NULL,
   KODP D_KODP,
-  FDATE DATE,
+  PDATE DATE,
+  FTIME VARCHAR(20),
   P DOUBLE PRECISION,
+  WIND_DEGREE DOUBLE PRECISION,
+  WSPEED DOUBLE PRECISION,
+  TEMPERATURE DOUBLE PRECISION,
+  SNOW_HEIGHT DOUBLE PRECISION,
+  CL03 INTEGER,
   CONSTRAINT PK_CLIMATE_TMONITOR PRIMARY KEY (ID)
 );
-CREATE INDEX IDX_CLIMATE_TMONITOR1 ON CLIMATE_TMONITOR (KODP, FDATE);
+CREATE INDEX IDX_CLIMATE_TMONITOR1 ON CLIMATE_TMONITOR (KODP, PDATE);

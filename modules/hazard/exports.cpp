@@ -17,6 +17,7 @@
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
+#include "modules/hazard/ui/contamination/FailureMapWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -52,6 +53,7 @@ void registerWindowEntries()
     heldra::RegisterFireCalculatorEntries();
     heldra::RegisterShockWaveEntries();
     heldra::RegisterExplosionWindowEntries();
+    heldra::RegisterContaminationEntries();
 }
 
 }   // namespace

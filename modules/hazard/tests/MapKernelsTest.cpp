@@ -131,6 +131,7 @@ TEST(MapGeometry, ScaleCompassAndPictureCut)
 
     EXPECT_EQ(SpinNorthAngle(360, true), 360);
     EXPECT_EQ(SpinNorthAngle(0, false), 355);
+    EXPECT_EQ(SpinNorthAngle(0, false, 1), 359);
     EXPECT_EQ(CompassAngleAt(49, 80), 180);
     const double upperRight = CompassAngleAt(70, 20);
     EXPECT_GT(upperRight, 0);

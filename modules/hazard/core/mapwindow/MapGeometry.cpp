@@ -21,9 +21,9 @@ int MetresToPixels(double metres, double mapStep, int pixelsPerCm)
     return static_cast<int>(std::lround(metres / 1000 / mapStep * pixelsPerCm));
 }
 
-double SpinNorthAngle(double angle, bool up)
+double SpinNorthAngle(double angle, bool up, double step)
 {
-    const double result = angle + (up ? 5 : -5);
+    const double result = angle + (up ? step : -step);
     if (result > 360)
         return 360;
     return result < 0 ? 360 + result : result;

@@ -12,8 +12,8 @@ int PixelsPerCm(int pixelsPerInch);
 // Metres as picture pixels at MapStep km per cm; 0 for a zero scale.
 int MetresToPixels(double metres, double mapStep, int pixelsPerCm);
 
-// The north after a spinner step of 5 (Up or down): above 360 stays 360, below 0 wraps.
-double SpinNorthAngle(double angle, bool up);
+// The north after a spinner step (Up or down): above 360 stays 360, below 0 wraps.
+double SpinNorthAngle(double angle, bool up, double step = 5);
 // The north set by a release at (X, Y) of the 100-pixel compass image centred on (49, 49).
 double CompassAngleAt(int x, int y);
 // The needle's north end from the centre (49, 49) for the angle, in image pixels.

@@ -61,6 +61,16 @@ double CountDistance(double x1, double y1, double x2, double y2)
 void WalkRiskGrid(const QString& accidentId, const QString& objectId,
                   const std::function<TNodeHarm(double metres)>& harm, TSourceNode sourceNode)
 {
+    WalkRiskGridNodes(
+        accidentId, objectId,
+        [&harm](const TGridNode& node, const TGridOrder&) { return node.HasFoot ? harm(node.Metres) : TNodeHarm{}; },
+        sourceNode);
+}
+
+void WalkRiskGridNodes(const QString& accidentId, const QString& objectId,
+                       const std::function<TNodeHarm(const TGridNode& node, const TGridOrder& order)>& harm,
+                       TSourceNode sourceNode)
+{
     DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT where TI_ID=? and OS_ID=?"), {accidentId, objectId});
     const TGridOrder order = ReadGridOrder(accidentId, objectId);
     const bool scaled = order.ScaleX != 0 && !(order.StepX == 1 && order.StepY == 1);
@@ -87,7 +97,7 @@ void WalkRiskGrid(const QString& accidentId, const QString& objectId,
             const double metres = scaled ? order.ScaleX * pixels : pixels;
             if (Heldra.Risk.Progress)
                 Heldra.Risk.Progress(QStringLiteral("Обрабатывается точка %1 из %2").arg(counter++).arg(total));
-            const TNodeHarm node = pixels < 0 ? TNodeHarm{} : harm(metres);
+            const TNodeHarm node = harm(TGridNode{x, y, metres, pixels >= 0}, order);
             const QVariantList values{accidentId, objectId, x, y, node.Q, node.Probit, node.Value, metres, lineFlag};
             for (int i = 0; i < values.size(); ++i)
                 insert.Params(i).SetAsVariant(values[i]);

@@ -45,6 +45,20 @@ enum class TSourceNode
 void WalkRiskGrid(const QString& accidentId, const QString& objectId,
                   const std::function<TNodeHarm(double metres)>& harm, TSourceNode sourceNode = TSourceNode::Write);
 
+// A node of the walk with its distance from the source in metres (-1 scaled without a foot), for
+// methods whose harm depends on where the node lies and not only how far.
+struct TGridNode
+{
+    int X = 0;
+    int Y = 0;
+    double Metres = 0;
+    bool HasFoot = true;
+};
+// WalkRiskGrid asking the method for every node with its position.
+void WalkRiskGridNodes(const QString& accidentId, const QString& objectId,
+                       const std::function<TNodeHarm(const TGridNode& node, const TGridOrder& order)>& harm,
+                       TSourceNode sourceNode = TSourceNode::Write);
+
 // How a headless run finds its method row and treats the source node.
 struct TRiskRunOptions
 {

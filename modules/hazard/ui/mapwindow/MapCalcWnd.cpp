@@ -881,7 +881,7 @@ void TMapCalcWnd::DrowCompas()
 
 void TMapCalcWnd::UpDownClick(bool up)
 {
-    SetValue(QStringLiteral("ANGLE_DELTA"), SpinNorthAngle(Value(QStringLiteral("ANGLE_DELTA")), up));
+    SetValue(QStringLiteral("ANGLE_DELTA"), SpinNorthAngle(Value(QStringLiteral("ANGLE_DELTA")), up, settings_.CompassStep));
     DrowCompas();
 }
 
@@ -924,6 +924,10 @@ void TMapCalcWnd::DrowZones(bool redraw)
     overlay.fill(Qt::white);
     for (const TMapZone& zone : Zones(std::max(ZoneComboBox->currentIndex(), 0)))
         DrawZoneEllipse(overlay, zone.A, zone.B, cx, cy, angle, zone.Colour, zone.Filled);
+    {
+        QPainter painter(&overlay);
+        DrawOverlay(painter, QPoint(cx, cy));
+    }
     AndOverlay(canvas_, overlay);
     showCanvas();
 }

@@ -22,6 +22,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPainter;
 class QScrollArea;
 class QTabWidget;
 class QToolButton;
@@ -48,6 +49,7 @@ struct TMapWindowSettings
     QString PrintTemplate;     // file name in the templates folder
     bool CompassRedrawsZones = true;
     bool Compass = true;       // the compass turning the map's north
+    double CompassStep = 5;    // degrees a spinner click turns the north
     bool SiteTools = true;     // the zoom and additional-information menus
     bool ObjectMap = false;    // the map of the accident's site object, when it has one, is shown
     QStringList ZoneItems;     // the zone selector on the map page
@@ -207,6 +209,8 @@ protected:
     virtual void BuildPages() = 0;
     // Zones of the zone selector's item, in picture pixels.
     virtual QList<TMapZone> Zones(int item) const = 0;
+    // A member's drawing over the zones, laid over the map as they are, around the accident point.
+    virtual void DrawOverlay(QPainter& painter, const QPoint& point) const {}
     // The title, the left axis and the detail column of the chart selector's item.
     struct TChartItem
     {
