@@ -9,6 +9,7 @@
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
+#include "modules/waste/ui/registers/RegisterWindows.h"
 #include "modules/waste/ui/sites/SiteWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 
@@ -27,4 +28,6 @@ void RegisterModuleWindows()
     waste::RegisterF2tpWindows();
     // storage sites
     waste::RegisterSiteWindows();
+    // the state registers
+    waste::RegisterStateRegisterWindows();
 }

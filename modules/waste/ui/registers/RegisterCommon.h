@@ -1,0 +1,40 @@
+#pragma once
+// What the register windows share: the opener of web addresses (replaceable, so that tests read the
+// address), the pickers of the sibling libraries with a start value, the region box of the
+// registers and the enterprise panel of the negative-impact objects and permits.
+
+#include "modules/waste/core/registers/RegisterWeb.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+namespace waste {
+
+// The wait window's text while a register is read.
+inline const QString SearchingText = QStringLiteral("Подождите, идет поиск данных...");
+
+// Opens an address; the default hands it to the desktop's browser.
+using TUrlOpener = std::function<void(const QString& url)>;
+// Replaces the opener (an empty one restores the default).
+void SetUrlOpener(TUrlOpener opener);
+// Opens the path on the site's host; an unset host tells the user and opens nothing.
+void OpenRegisterSite(QWidget* parent, TRegisterSite site, const QString& path);
+
+// catlib's and dumpsites' pickers with a start value; empty when nothing was chosen or the library
+// is missing. catlib's CloseKl follows.
+QString PickCatalogue(const QString& name, int flag1, int flag2, const QString& filter, const QString& start);
+QString PickDumpsites(const QString& name, int flag1, int flag2, const QString& filter, const QString& start);
+
+// Fills the box with the names of the select (name, key) and "РФ" keyed "00"; returns the keys.
+QStringList FillRegionBox(QComboBox* box, const QString& select);
+// The index of the key among the keys, -1 without it.
+int RegionIndex(const QStringList& keys, const QString& key);
+
+// The fee module's task for the enterprise: 5690 the declaration, 5002 the payments.
+void ShowFeeTask(const QString& kodp, int task);
+
+}   // namespace waste
