@@ -115,8 +115,8 @@ INSERT INTO KLO786 (KTV, KTV2002, NAME, ISTKO, YZAP) VALUES ('73111001724', NULL
 INSERT INTO KLO786 (KTV, KTV2002, NAME, ISTKO, YZAP) VALUES ('36122101424', NULL, 'золошлаковая смесь от сжигания углей малоопасная', 0, 0);
 INSERT INTO KLO786 (KTV, KTV2002, NAME, ISTKO, YZAP) VALUES ('47110101521', NULL, 'лампы ртутные, ртутно-кварцевые, люминесцентные, утратившие потребительские свойства', 0, 1);
 
-INSERT INTO KLGRORO (ID, GRORO, NAME, OKATO, CITY, OWNER, INN, KOR, NKOR, ORDER_NMB, ORDER_DATA, ORO_CODE, ORO_NAME, WP, WT, SP)
-  VALUES (68001, '46-00001-З-00479-010814', 'Полигон ТКО "Восточный"', '46204000000', 'Балашиха', 'ООО "Экоресурс"', '5001000001', 3, 'Захоронение', '479', '2014-08-01', '1', 'Полигон', 1200000, 950000, 180000);
+INSERT INTO KLGRORO (ID, GRORO, NAME, OKATO, CITY, OWNER, INN, KOR, NKOR, ORDER_NMB, ORDER_DATA, ORO_CODE, ORO_NAME, WP, WT, SP, REGN_AUTO, NOTE)
+  VALUES (68001, '46-00001-З-00479-010814', 'Полигон ТКО "Восточный"', '46204000000', 'Балашиха', 'ООО "Экоресурс"', '5001000001', 3, 'Захоронение', '479', '2014-08-01', '1', 'Полигон', 1200000, 950000, 180000, '46-0150-001234-П', 'Объект I категории');
 INSERT INTO KLGRORO (ID, GRORO, NAME, OKATO, CITY, OWNER, INN, KOR, NKOR, ORDER_NMB, ORDER_DATA, ORO_CODE, ORO_NAME)
   VALUES (68002, '46-00002-ХЗ-00479-010814', 'Шламонакопитель ТЭЦ-22', '46204000000', 'Дзержинский', 'ПАО "Энергия"', '5001000002', 2, 'Хранение', '479', '2014-08-01', '2', 'Шламохранилище');
 INSERT INTO KLGRORO (ID, GRORO, NAME, OKATO, CITY, OWNER, KOR, NKOR, ENDDATE, BASE_OF_DELETE, ORO_CODE, ORO_NAME)

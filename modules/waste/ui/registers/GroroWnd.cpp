@@ -38,6 +38,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace waste {
@@ -127,6 +128,7 @@ TGROROWnd::TGROROWnd(TGroroView view) : TProjectSectionWnd(nullptr, QString(), C
     buildWindow();
     Objects->AfterScroll = [this](TDataSet*) {
         LoadWastes();
+        fitColumns();
         refreshTerritory();
         InnLabel->setStyleSheet(QString());
         updateActions();
@@ -486,11 +488,11 @@ void TGROROWnd::buildWindow()
             Grid->Column(column)->FullName = numberName(column);
         Grid->Column(11)->SetReadOnly(true);
     } else {
-        AddGridColumns(Grid, {{"GRORO", "ГРОРО", "№ объекта", 150},
+        AddGridColumns(Grid, {{"GRORO", "ГРОРО", "№ объекта", 170},
                               {"SONV", "ОНВ", "Регистрационный номер объекта негативного воздействия", 120},
                               {"SONVTKO", "ОНВ ТКО", "ОНВ ТКО", 90},
-                              {"KOBR49", "Код по 49", "Код по 49", 60},
-                              {"KO_OPO", "КО ОПО", "Класс опасности опасного производственного объекта", 50},
+                              {"KOBR49", "Код по 49", "Код по 49", 70},
+                              {"KO_OPO", "КО ОПО", "Класс опасности опасного производственного объекта", 60},
                               {"NAME", "Наименование", "Наименование объекта размещения отходов ", 250},
                               {"ORO_NAME", "Вид ОРО", "Вид объекта размещения отходов", 100},
                               {"NKOR", "Назначение", "Назначение объекта размещения отходов", 90},
@@ -600,7 +602,7 @@ void TGROROWnd::buildWindow()
         new QLabel(QStringLiteral("Виды отходов и их коды по Федеральному классификационному каталогу отходов "), WastePanel));
     WasteGrid = new TKVGrid(WastePanel);
     WasteGrid->setObjectName(QStringLiteral("WasteGrid"));
-    AddGridColumns(WasteGrid, {{"KTV786", "Код отхода по ФККО", "Код отхода по ФККО", 110},
+    AddGridColumns(WasteGrid, {{"KTV786", "Код отхода по ФККО", "Код отхода по ФККО", 130},
                                {"NAME786", "Наименование по ФККО", "Наименование отхода по ФККО", 400}});
     WasteGrid->SetDataSource(WasteSource);
     WasteGrid->OnTitleClick = [this](TColumn* column) {
@@ -690,6 +692,7 @@ void TGROROWnd::LoadObjects()
     located_ = true;
     LoadWastes();
     refreshTerritory();
+    Objects->FetchAll();
     CountLabel->setText(QString::number(Objects->RecordCount()));
     fitColumns();
     updateActions();
@@ -767,6 +770,13 @@ void TGROROWnd::resizeEvent(QResizeEvent* event)
     fitColumns();
 }
 
+void TGROROWnd::showEvent(QShowEvent* event)
+{
+    TProjectSectionWnd::showEvent(event);
+    // The grids know their widths once the window is laid out.
+    QTimer::singleShot(0, this, [this] { fitColumns(); });
+}
+
 void TGROROWnd::ToggleMark()
 {
     const QString id = Text("ID");
@@ -780,7 +790,8 @@ void TGROROWnd::ToggleMark()
 
 void TGROROWnd::WriteMarks()
 {
-    if (Marks.isEmpty() || !Objects->Active() || Objects->IsEmpty())
+    // The registration-number view has no marks to write.
+    if (registrationNumbers() || Marks.isEmpty() || !Objects->Active() || Objects->IsEmpty())
         return;
     WriteUsedObjects(Marks, WS.Kodp, WS.Region, WS.Year);
 }

@@ -223,6 +223,7 @@ void TRegONVWnd::LoadObjects()
     else if (!current.isEmpty())
         Objects->Locate(QStringLiteral("ID"), current, {});
     located_ = true;
+    Objects->FetchAll();
     CountLabel->setText(QString::number(Objects->RecordCount()));
     EnterprisePanel->SetObject(Text("REGN"), Text("INN"));
     FreeMessageWindow();
