@@ -14,11 +14,13 @@
 #include "modules/waste/ui/registers/OnvWnd.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -297,6 +299,32 @@ TEST_F(RegistersWindowsTest, PermitsFromTheImpactRegisterCannotGoBackToIt)
         EXPECT_EQ(window->Text("NOTFOUND"), QStringLiteral("0"));
     });
     EXPECT_EQ(WS.Region, QStringLiteral("00"));
+}
+
+TEST_F(RegistersWindowsTest, OrderListGoesToTheBridgeAsItsFirstDataSet)
+{
+    TGROROWnd window;
+    {
+        MessageBoxWatch watch;
+        window.PrintOrderList();
+        QTest::qWait(50);
+        ASSERT_EQ(watch.Boxes.size(), 1);
+        EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон ")));
+    }
+    QFile::link(SourcePath(QStringLiteral("modules/waste/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    {
+        MessageBoxWatch watch(QMessageBox::Ok, true);
+        window.PrintOrderList();
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(window.NameLabel->text(), QStringLiteral("Наименование:"));
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const QString report = FromWin1251(LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport")());
+    EXPECT_TRUE(report.contains(QStringLiteral("[DS1]"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Приказ № 58 от 01.02.2020"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Не распознан 45-00003-Х-00120-15031"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("~PKODP=0000001~PYEAR=2024"))) << report.toStdString();
 }
 
 TEST_F(RegistersWindowsTest, RegisterPicture)

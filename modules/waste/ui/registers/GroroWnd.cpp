@@ -750,7 +750,8 @@ void TGROROWnd::updateActions()
     OnvDataAct->setEnabled(!Text("SONV").isEmpty());
     DeclarationAct->setEnabled(!Text("INN").isEmpty());
     PaymentsAct->setEnabled(!Text("INN").isEmpty());
-    DeleteAct->setEnabled(WS.EditAllowed == 1 && !WS.ReadOnly);
+    // The registration-number view deletes objects whenever the module may write.
+    DeleteAct->setEnabled(!WS.ReadOnly && (registrationNumbers() || WS.EditAllowed == 1));
 }
 
 void TGROROWnd::fitColumns()

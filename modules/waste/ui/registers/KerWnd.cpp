@@ -15,6 +15,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -251,6 +252,8 @@ void TPublicKERWnd::LoadPermits()
                                        "where N.REGN like K.REGN) then 1 else 0 end as NOTFOUND from KLNKER K where ") +
                             where.Sql + QStringLiteral(" order by K.") + order + (orderDescending_ ? QStringLiteral(" desc") : QString()),
                         where.Params});
+    if (TField* reference = Permits->FindField(QStringLiteral("SNAME")))
+        reference->EditMask = QStringLiteral("##-####");
     if (!current.isEmpty())
         Permits->Locate(QStringLiteral("ID"), current, {});
     LoadPlots();
