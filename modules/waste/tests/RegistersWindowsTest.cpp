@@ -102,7 +102,10 @@ TEST_F(RegistersWindowsTest, ViewerOpensOnActiveObjectsWithoutTheCheckMark)
         EXPECT_EQ(window->RegionBox->currentText(), QStringLiteral("РФ"));
         EXPECT_EQ(window->Objects->RecordCount(), 2);   // the excluded object is left out
         EXPECT_EQ(window->CountLabel->text(), QStringLiteral("2"));
+        // The data module stays while a register window is open.
+        EXPECT_TRUE(AnyCallbackWindowOpen({TCallbackWindow::Registers}));
     });
+    EXPECT_FALSE(AnyCallbackWindowOpen({TCallbackWindow::Registers}));
     WS.Region = QStringLiteral("46");
     WS.CopyGroro = true;
     runModal<TGROROWnd>(QStringLiteral("ShowGroroWnd"), {}, [](TGROROWnd* window) {
@@ -166,6 +169,38 @@ TEST_F(RegistersWindowsTest, ClosingWritesOnlyTheMarkedObjects)
     window.LoadObjects();
     EXPECT_EQ(window.Objects->RecordCount(), 1);
     EXPECT_TRUE(window.Marks.contains(QStringLiteral("68001")));
+}
+
+TEST_F(RegistersWindowsTest, FilterItemsReplaceEachOtherAndTheForbiddenItemOutlivesTheReset)
+{
+    TGROROWnd window;
+    window.LoadObjects();
+    ASSERT_EQ(window.Objects->RecordCount(), 3);
+    window.ForbiddenAct->trigger();
+    EXPECT_EQ(window.Objects->RecordCount(), 1);
+    EXPECT_EQ(window.Wastes->RecordCount(), 1);   // only the forbidden waste
+    window.ForbiddenAct->setChecked(false);
+    window.OperationActs[0]->trigger();
+    EXPECT_EQ(window.Objects->RecordCount(), 2);
+    window.ApplyValidity(false);
+    EXPECT_TRUE(window.InactiveAct->isChecked());
+    EXPECT_FALSE(window.ActiveAct->isChecked());
+    EXPECT_EQ(window.Objects->RecordCount(), 1);
+    window.ForbiddenAct->setChecked(true);
+    window.ClearFilters();
+    EXPECT_FALSE(window.InactiveAct->isChecked());
+    EXPECT_FALSE(window.OperationActs[0]->isChecked());
+    EXPECT_TRUE(window.ForbiddenAct->isChecked());
+    EXPECT_EQ(window.Objects->RecordCount(), 1);
+    // A copy takes the object's own columns and its wastes under a new identifier.
+    window.ForbiddenAct->setChecked(false);
+    window.SetRegion(QStringLiteral("46"));
+    window.LoadObjects();
+    window.CopyObject();
+    EXPECT_EQ(window.Text("ID"), QStringLiteral("68001"));
+    EXPECT_EQ(count(QStringLiteral("select count(*)||'|'||max(W.GRORO) from KLGRORO G join KLGRORO_WASTES W on W.IDM=G.ID "
+                                   "where G.GRORO='46-00001-З-00479-010814' and G.ID<>68001")),
+              QStringLiteral("2|46-00001-З-00479-010814"));
 }
 
 TEST_F(RegistersWindowsTest, ActionsWithoutTaxNumberOrEnterpriseOnlyTellTheUser)

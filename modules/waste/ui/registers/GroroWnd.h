@@ -8,6 +8,7 @@
 #include "modules/waste/core/registers/RegisterData.h"
 #include "modules/waste/core/registers/RegisterList.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
+#include "modules/waste/ui/registers/RegisterCommon.h"
 
 #include <QSet>
 
@@ -130,6 +131,7 @@ private:
     QString wasteOrder_;
     bool wasteDescending_ = false;
     bool located_ = false;
+    TOpenRegisterWindow openMark_;
 };
 
 void RegisterGroroWindows();

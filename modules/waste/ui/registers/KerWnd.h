@@ -6,6 +6,7 @@
 
 #include "modules/waste/core/inventory/InventoryScope.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
+#include "modules/waste/ui/registers/RegisterCommon.h"
 
 class QCheckBox;
 class QComboBox;
@@ -64,6 +65,7 @@ private:
     void buildWindow();
     QString orderField_;
     bool orderDescending_ = false;
+    TOpenRegisterWindow openMark_;
 };
 
 // Sets the module's region to the whole country, shows the register and frees it.

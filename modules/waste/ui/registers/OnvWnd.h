@@ -5,6 +5,7 @@
 
 #include "modules/waste/core/inventory/InventoryScope.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
+#include "modules/waste/ui/registers/RegisterCommon.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,6 +61,7 @@ private:
     QString orderField_;
     bool orderDescending_ = false;
     bool located_ = false;
+    TOpenRegisterWindow openMark_;
 };
 
 // The viewer on the code (empty: the current region).

@@ -3,6 +3,7 @@
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/core/sites/SiteRegister.h"
 #include "modules/waste/ui/SiblingLibraries.h"
+#include "modules/waste/ui/WasteOpeners.h"
 
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
@@ -15,6 +16,12 @@
 namespace waste {
 
 namespace {
+
+int& openRegisterWindows()
+{
+    static int count = 0;
+    return count;
+}
 
 TUrlOpener& urlOpener()
 {
@@ -89,6 +96,18 @@ QStringList FillRegionBox(QComboBox* box, const QString& select)
 int RegionIndex(const QStringList& keys, const QString& key)
 {
     return key.size() < 2 ? -1 : int(keys.indexOf(key.left(2)));
+}
+
+TOpenRegisterWindow::TOpenRegisterWindow()
+{
+    if (openRegisterWindows()++ == 0)
+        SetCallbackWindowOpen(TCallbackWindow::Registers, true);
+}
+
+TOpenRegisterWindow::~TOpenRegisterWindow()
+{
+    if (--openRegisterWindows() == 0)
+        SetCallbackWindowOpen(TCallbackWindow::Registers, false);
 }
 
 void ShowFeeTask(const QString& kodp, int task)

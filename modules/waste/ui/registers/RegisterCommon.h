@@ -34,6 +34,17 @@ QStringList FillRegionBox(QComboBox* box, const QString& select);
 // The index of the key among the keys, -1 without it.
 int RegionIndex(const QStringList& keys, const QString& key);
 
+// Counts a register window as open while it lives: the module keeps its data module while any
+// register window is open (they open one another).
+class TOpenRegisterWindow
+{
+public:
+    TOpenRegisterWindow();
+    ~TOpenRegisterWindow();
+    TOpenRegisterWindow(const TOpenRegisterWindow&) = delete;
+    TOpenRegisterWindow& operator=(const TOpenRegisterWindow&) = delete;
+};
+
 // The fee module's task for the enterprise: 5690 the declaration, 5002 the payments.
 void ShowFeeTask(const QString& kodp, int task);
 
