@@ -443,10 +443,7 @@ void TGROROWnd::buildWindow()
     AddCloseButton();
 
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(new QLabel(QStringLiteral("Субъект РФ:"), DocPanel));
-    RegionBox = new QComboBox(DocPanel);
-    RegionBox->setObjectName(QStringLiteral("RegionBox"));
-    boxes->addWidget(RegionBox, 1);
+    RegionBox = AddRegionBox(boxes, DocPanel);
     boxes->addWidget(new QLabel(QStringLiteral("Назначение объекта размещения отходов:"), DocPanel));
     PurposeBox = new QComboBox(DocPanel);
     PurposeBox->setObjectName(QStringLiteral("PurposeBox"));
@@ -1112,18 +1109,7 @@ void RegisterGroroWindows()
     });
     // Arguments: locate text, condition, edit flag, select flag (unused), mode, maximised.
     RegisterOpener(QStringLiteral("SelectGroroObject"), [](const QVariantList& args) {
-        TGROROWnd* window = createRegister(TGroroView::Register);
-        window->Mode = args.value(4).toInt();
-        window->SelectAct->setVisible(true);
-        window->LocateText = args.value(0).toString().trimmed();
-        window->SetCondition(args.value(1).toString());
-        window->LoadObjects();
-        if (args.value(5).toInt() == 1)
-            window->setWindowState(Qt::WindowMaximized);
-        window->ShowModal();
-        const QString result = window->Result;
-        delete window;
-        return result;
+        return RunRegisterPicker(createRegister(TGroroView::Register), args);
     });
 }
 

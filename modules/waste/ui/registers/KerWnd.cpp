@@ -124,18 +124,7 @@ void TPublicKERWnd::buildWindow()
     for (QAction* item : {InsertAct, DeleteAct, FindAct, CloseAct})
         fileMenu->addAction(item);
     QMenu* filterMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Отбор"));
-    for (const auto& [caption, kind, column] : {std::tuple{"по коду объекта НВОС", 2, "REGN"}, {"по ИНН", 3, "INN"}}) {
-        QAction* item = filterMenu->addAction(QString::fromUtf8(caption));
-        const QString field = QString::fromLatin1(column);
-        const int askKind = kind;
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, field, askKind] {
-            const QString answer = AskRegisterCode(QString(), askKind);
-            if (!answer.isEmpty())
-                ApplyExtra({QStringLiteral("K.%1 starting with cast(:pX0 as varchar(30))").arg(field), {{QStringLiteral("pX0"), answer}}});
-        }));
-    }
-    QAction* off = filterMenu->addAction(QStringLiteral("Отключить отбор"));
-    connect(off, &QAction::triggered, this, ShowingErrors(this, [this] { ApplyExtra({}); }));
+    AddCodeFilterItems(filterMenu, this, QStringLiteral("K"), [this](const TNamedSql& condition) { ApplyExtra(condition); });
     QMenu* reference = AddMenuButton(this, FileToolBar, QStringLiteral("Спр. наилучш. технол."));
     reference->addAction(FilteredReferenceAct);
     reference->addAction(ReferenceAct);
@@ -149,10 +138,7 @@ void TPublicKERWnd::buildWindow()
     AddCloseButton();
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Субъект РФ:"), DocPanel));
-    RegionBox = new QComboBox(DocPanel);
-    RegionBox->setObjectName(QStringLiteral("RegionBox"));
-    top->addWidget(RegionBox, 1);
+    RegionBox = AddRegionBox(top, DocPanel);
     Body->addLayout(top);
     RegionKeys = FillRegionBox(RegionBox, QStringLiteral("select NAME, KOD from KLREG where TIP=2 order by KOD"));
     connect(RegionBox, &QComboBox::currentIndexChanged, this, ShowingErrors(this, [this] { LoadPermits(); }));

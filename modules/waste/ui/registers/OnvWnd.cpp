@@ -84,18 +84,7 @@ void TRegONVWnd::buildWindow()
     fileMenu->addAction(FindAct);
     fileMenu->addAction(CloseAct);
     QMenu* filterMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Отбор"));
-    const auto filterItem = [this, filterMenu](const QString& caption, int kind, const QString& column) {
-        QAction* item = filterMenu->addAction(caption);
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, kind, column] {
-            const QString answer = AskRegisterCode(QString(), kind);
-            if (!answer.isEmpty())
-                ApplyExtra({QStringLiteral("N.%1 starting with cast(:pX0 as varchar(30))").arg(column), {{QStringLiteral("pX0"), answer}}});
-        }));
-    };
-    filterItem(QStringLiteral("по коду объекта НВОС"), 2, QStringLiteral("REGN"));
-    filterItem(QStringLiteral("по ИНН"), 3, QStringLiteral("INN"));
-    QAction* off = filterMenu->addAction(QStringLiteral("Отключить отбор"));
-    connect(off, &QAction::triggered, this, ShowingErrors(this, [this] { ApplyExtra({}); }));
+    AddCodeFilterItems(filterMenu, this, QStringLiteral("N"), [this](const TNamedSql& condition) { ApplyExtra(condition); });
     QMenu* help = AddMenuButton(this, FileToolBar, QStringLiteral("Помощь"));
     QAction* documents = help->addAction(QStringLiteral("Нормативная документация"));
     connect(documents, &QAction::triggered, RegistryAct, &QAction::trigger);
@@ -106,10 +95,7 @@ void TRegONVWnd::buildWindow()
     AddCloseButton();
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Субъект РФ:"), DocPanel));
-    RegionBox = new QComboBox(DocPanel);
-    RegionBox->setObjectName(QStringLiteral("RegionBox"));
-    top->addWidget(RegionBox, 1);
+    RegionBox = AddRegionBox(top, DocPanel);
     Body->addLayout(top);
     RegionKeys = FillRegionBox(RegionBox, QStringLiteral("select NAME, TER from KLOKATO where KOD1=0 order by TER"));
     connect(RegionBox, &QComboBox::currentIndexChanged, this, ShowingErrors(this, [this] { LoadObjects(); }));
@@ -290,17 +276,7 @@ void RegisterOnvWindows()
     RegisterOpener(QStringLiteral("SelectOnvObject"), [](const QVariantList& args) {
         auto* window = new TRegONVWnd;
         window->PositionRegion(QString());
-        window->Mode = args.value(4).toInt();
-        window->SelectAct->setVisible(true);
-        window->LocateText = args.value(0).toString().trimmed();
-        window->SetCondition(args.value(1).toString());
-        window->LoadObjects();
-        if (args.value(5).toInt() == 1)
-            window->setWindowState(Qt::WindowMaximized);
-        window->ShowModal();
-        const QString result = window->Result;
-        delete window;
-        return result;
+        return RunRegisterPicker(window, args);
     });
 }
 

@@ -4,11 +4,16 @@
 #include "modules/waste/core/sites/SiteRegister.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/registers/RegisterDialogs.h"
 
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -77,6 +82,32 @@ QString PickCatalogue(const QString& name, int flag1, int flag2, const QString& 
 QString PickDumpsites(const QString& name, int flag1, int flag2, const QString& filter, const QString& start)
 {
     return pick(Siblings.DumpShowKl, name, flag1, flag2, filter, start);
+}
+
+QComboBox* AddRegionBox(QBoxLayout* row, QWidget* parent)
+{
+    row->addWidget(new QLabel(QStringLiteral("Субъект РФ:"), parent));
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("RegionBox"));
+    row->addWidget(box, 1);
+    return box;
+}
+
+void AddCodeFilterItems(QMenu* menu, QWidget* window, const QString& alias, std::function<void(const TNamedSql&)> apply)
+{
+    for (const auto& [caption, kind, column] : {std::tuple{"по коду объекта НВОС", 2, "REGN"}, {"по ИНН", 3, "INN"}}) {
+        const QString field = alias + QLatin1Char('.') + QString::fromLatin1(column);
+        const int askKind = kind;
+        QObject::connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, window,
+                         ShowingErrors(window, [field, askKind, apply] {
+                             const QString answer = AskRegisterCode(QString(), askKind);
+                             if (!answer.isEmpty())
+                                 apply({field + QStringLiteral(" starting with cast(:pX0 as varchar(30))"),
+                                        {{QStringLiteral("pX0"), answer}}});
+                         }));
+    }
+    QObject::connect(menu->addAction(QStringLiteral("Отключить отбор")), &QAction::triggered, window,
+                     ShowingErrors(window, [apply] { apply({}); }));
 }
 
 QStringList FillRegionBox(QComboBox* box, const QString& select)
