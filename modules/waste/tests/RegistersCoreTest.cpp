@@ -1,7 +1,8 @@
 // The state registers without widgets: the order list's stages, the list's filter conditions, the
 // web addresses, the pickers' conditions and locate fields, and what the register writes (the used
-// objects and a new disposal-object card) against the test database with the schema's demo rows.
+// objects and a new disposal-object card) against the test database with the registers' demo rows.
 
+#include "RegisterRows.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/core/registers/OrderList.h"
@@ -107,6 +108,13 @@ TEST(RegisterConditionsTest, PickersLocateByLengthAndAcceptOnlyComparisons)
 
 class RegistersCoreTest : public WasteFixture
 {
+public:
+    static void SetUpTestSuite()
+    {
+        WasteFixture::SetUpTestSuite();
+        LoadRegisterRows(*Database);
+    }
+
 protected:
     void SetUp() override { UseHeadEnterprise(); }
     void TearDown() override

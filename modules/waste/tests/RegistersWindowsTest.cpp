@@ -1,9 +1,10 @@
-// The state registers' windows offscreen against the test database with the schema's demo rows:
+// The state registers' windows offscreen against the test database with the registers' demo rows:
 // the disposal-object viewer and picker, the registration-number view, the actions that need the
 // operator's tax number, the negative-impact objects and the permits, and the register's picture.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_tests --gtest_filter='RegistersWindows*Picture*'
 
 #include "MessageBoxWatch.h"
+#include "RegisterRows.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/ui/SiblingLibraries.h"
@@ -43,6 +44,7 @@ public:
     static void SetUpTestSuite()
     {
         WasteFixture::SetUpTestSuite();
+        LoadRegisterRows(*Database);
         for (const char* statement : {
                  "update KLREG set TIP=2 where KOD in ('45', '46')",
                  "insert into KLOKATO (KOD, NAME, TER, KOD1) values ('45000000000', 'г. Москва', '45', 0)",
