@@ -57,6 +57,7 @@ CREATE TABLE B0002 (
   OKCM D_OKATO,               -- territory (OKATO) code of the enterprise
   STATUS SMALLINT,            -- 1 under federal supervision, 0 or null under the subject's
   HIDE SMALLINT,              -- 1 hidden from the lists
+  NOTSHOW SMALLINT,           -- 1 not shown in the enterprise lists (added from a register)
   GODRASPDV VARCHAR(4),       -- year the permissible-emission project was made
   ADR VARCHAR(500),           -- address
   ADRI VARCHAR(500),          -- postal address
@@ -103,6 +104,9 @@ CREATE TABLE KLOKATO (
   NAME VARCHAR(250),
   RAZDEL SMALLINT,
   OKTMO VARCHAR(11),
+  -- the regions of the state registers: KOD1 0 marks a region, TER its code
+  TER VARCHAR(11),
+  KOD1 SMALLINT,
   CONSTRAINT PK_KLOKATO PRIMARY KEY (KOD)
 );
 

@@ -208,5 +208,7 @@ CREATE TABLE POLIGONS (
   KOBR VARCHAR(20),                -- kind of object (KLOBRO)
   PLOSH DOUBLE PRECISION,          -- area, ha
   OKATON VARCHAR(11),              -- territory code
+  BNP VARCHAR(250),                -- nearest settlement
+  ONVTKO VARCHAR(30),              -- code of the municipal solid waste object
   CONSTRAINT PK_POLIGONS PRIMARY KEY (ID)
 );

@@ -95,8 +95,41 @@ CREATE TABLE KLOBJ (
 -- (KL_ID: the register object, OKTMO its territory).
 CREATE TABLE KLGRORO (
   ID D_ID NOT NULL,
-  GRORO VARCHAR(30),
+  GRORO VARCHAR(30),               -- region-...-Х|З|ХЗ-order number-order date (ddmmyy[yy])
   NAME VARCHAR(500),
+  OKATO VARCHAR(11),
+  OKTMO VARCHAR(11),
+  NOTE VARCHAR(4000),              -- negative environmental impact
+  CITY VARCHAR(250),               -- nearest settlement
+  OWNER VARCHAR(1000),             -- operating organisation
+  INN VARCHAR(12),
+  KPP VARCHAR(9),
+  OGRN VARCHAR(15),
+  REG_DATE DATE,
+  ADDJ_INDEX VARCHAR(6),           -- legal address: postcode, settlement, street and house
+  ADDR_JUR VARCHAR(250),
+  ADDJ_STREET VARCHAR(250),
+  KOR SMALLINT,                    -- purpose: 2 storage, 3 burial
+  NKOR VARCHAR(100),
+  WASTES VARCHAR(4000),
+  ENDDATE DATE,                    -- excluded from the register, and why
+  BASE_OF_DELETE VARCHAR(1000),
+  ORDER_NMB VARCHAR(20),           -- the order that entered the object
+  ORDER_DATA DATE,
+  ORDER_NAME VARCHAR(1000),
+  KODP D_KODP,                     -- operating organisation among the enterprises
+  REGN VARCHAR(30),                -- negative-impact object: set by the user, delivered, municipal waste object
+  REGN_AUTO VARCHAR(30),
+  ONVTKO VARCHAR(30),
+  ID_POLIG D_ID,                   -- the disposal-object card (POLIGONS)
+  KOBR VARCHAR(20),                -- kind of object (KLOBRO) and its code by order 49
+  KOBR49 VARCHAR(20),
+  ORO_CODE VARCHAR(20),            -- kind of disposal object (KLCODEORO)
+  ORO_NAME VARCHAR(250),
+  KO_OPO VARCHAR(10),              -- hazard class of the hazardous production object
+  WP DOUBLE PRECISION,             -- design capacity, m3 and t; area, m2
+  WT DOUBLE PRECISION,
+  SP DOUBLE PRECISION,
   CONSTRAINT PK_KLGRORO PRIMARY KEY (ID)
 );
 CREATE TABLE WASTE_ORO_LIST (
@@ -105,6 +138,8 @@ CREATE TABLE WASTE_ORO_LIST (
   KL_ID D_ID,
   GRORO VARCHAR(30),
   OKTMO VARCHAR(11),
+  REG D_REG,
+  YEAR_ INTEGER,
   CONSTRAINT PK_WASTE_ORO_LIST PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_ORO_LIST1 ON WASTE_ORO_LIST (KODP);

@@ -15,6 +15,7 @@
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
+#include "modules/waste/ui/registers/RegisterWindows.h"
 #include "modules/waste/ui/sites/SiteWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 #include "modules/waste/ui/technology/Inv2Wnd.h"
@@ -44,4 +45,6 @@ void RegisterModuleWindows()
     // technology characteristics
     waste::RegisterTechnologyWindows();
     waste::RegisterTechnologyPickers();
+    // the state registers
+    waste::RegisterStateRegisterWindows();
 }

@@ -36,6 +36,6 @@ void RegisterModuleWindows();
 // The module's windows that can be open while the host calls again; the exports keep the data
 // module (and the libraries) while one of those they name is open. Each such window sets its flag
 // while it is shown.
-enum class TCallbackWindow { Main, PlacementByCapacity, IssuedLimits, SummaryLimits, InitialWasteData, StorageSites };
+enum class TCallbackWindow { Main, PlacementByCapacity, IssuedLimits, SummaryLimits, InitialWasteData, StorageSites, Registers };
 void SetCallbackWindowOpen(TCallbackWindow window, bool open);
 bool AnyCallbackWindowOpen(std::initializer_list<TCallbackWindow> windows);

@@ -286,7 +286,7 @@ int RunWasteShow(const QString& user, const QString& password, const QString& da
         SaveModuleIni();
         if (!AnyCallbackWindowOpen({TCallbackWindow::Main, TCallbackWindow::PlacementByCapacity,
                                     TCallbackWindow::IssuedLimits, TCallbackWindow::InitialWasteData,
-                                    TCallbackWindow::SummaryLimits}))
+                                    TCallbackWindow::SummaryLimits, TCallbackWindow::Registers}))
             FreeDataModule();
         CloseSiblings();
         FreeSiblingLibraries();
@@ -350,7 +350,7 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
                                {current, filter, editFlag, select, name.startsWith(QLatin1Char('_')) ? 1 : 0});
         }
         const bool keepData = AnyCallbackWindowOpen(
-            {TCallbackWindow::Main, TCallbackWindow::StorageSites, TCallbackWindow::SummaryLimits});
+            {TCallbackWindow::Main, TCallbackWindow::StorageSites, TCallbackWindow::SummaryLimits, TCallbackWindow::Registers});
         if (!keepData)
             FreeDataModule();
         if (name != QLatin1String("KLGRORO") && name != QLatin1String("_KLGRORO"))

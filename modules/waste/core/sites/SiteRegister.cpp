@@ -9,8 +9,38 @@ namespace waste {
 
 namespace {
 
-// The distinct values of the statement's rows, each row's columns joined by "|".
-QList<QStringList> rowsOf(const QString& sql, const QVariantList& params)
+const QString GroupOf = QStringLiteral("(select KODP from SPISOKALLPRNAME(?))");
+
+// Step two of the fill: one site per register number of the group's cards.
+int addSitesFromCards(const QString& kodp, const QString& region, const QString& mainKodp)
+{
+    const QList<QStringList> numbers =
+        SelectRowTexts(QStringLiteral("select distinct P.GRORO from POLIGONS P where P.KODP in ") + GroupOf +
+                   QStringLiteral(" and P.GRORO is not null and P.GRORO in (select O.GRORO from WASTE_ORO_LIST O)"),
+               {mainKodp});
+    if (numbers.isEmpty() || numbers.first().value(0).isEmpty())
+        return 0;
+    int added = 0;
+    for (const QStringList& number : numbers) {
+        const QList<QStringList> card =
+            SelectRowTexts(QStringLiteral("select first 1 P.ID, P.NAME, P.NOB, P.KOBR from POLIGONS P where P.GRORO=? and "
+                                  "P.KODP in ") + GroupOf + QStringLiteral(" order by P.ID"),
+                   {number.value(0), mainKodp});
+        if (card.isEmpty())
+            continue;
+        DM->ExecSql(QStringLiteral("insert into WASTE_KLTEMPSTORE (ID, KODP, REG, GRORO, ID_POL, NAME, NOB, KOVX) "
+                                   "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {DM->NewId(), kodp, region, number.value(0), card[0].value(0), card[0].value(1), card[0].value(2),
+                     card[0].value(3)});
+        ++added;
+    }
+    DM->MainTR.CommitRetaining();
+    return added;
+}
+
+}   // namespace
+
+QList<QStringList> SelectRowTexts(const QString& sql, const QVariantList& params)
 {
     QList<QStringList> rows;
     TIBSQL& query = DM->ExecQuery;
@@ -30,37 +60,6 @@ QList<QStringList> rowsOf(const QString& sql, const QVariantList& params)
     DM->MainTR.CommitRetaining();
     return rows;
 }
-
-const QString GroupOf = QStringLiteral("(select KODP from SPISOKALLPRNAME(?))");
-
-// Step two of the fill: one site per register number of the group's cards.
-int addSitesFromCards(const QString& kodp, const QString& region, const QString& mainKodp)
-{
-    const QList<QStringList> numbers =
-        rowsOf(QStringLiteral("select distinct P.GRORO from POLIGONS P where P.KODP in ") + GroupOf +
-                   QStringLiteral(" and P.GRORO is not null and P.GRORO in (select O.GRORO from WASTE_ORO_LIST O)"),
-               {mainKodp});
-    if (numbers.isEmpty() || numbers.first().value(0).isEmpty())
-        return 0;
-    int added = 0;
-    for (const QStringList& number : numbers) {
-        const QList<QStringList> card =
-            rowsOf(QStringLiteral("select first 1 P.ID, P.NAME, P.NOB, P.KOBR from POLIGONS P where P.GRORO=? and "
-                                  "P.KODP in ") + GroupOf + QStringLiteral(" order by P.ID"),
-                   {number.value(0), mainKodp});
-        if (card.isEmpty())
-            continue;
-        DM->ExecSql(QStringLiteral("insert into WASTE_KLTEMPSTORE (ID, KODP, REG, GRORO, ID_POL, NAME, NOB, KOVX) "
-                                   "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {DM->NewId(), kodp, region, number.value(0), card[0].value(0), card[0].value(1), card[0].value(2),
-                     card[0].value(3)});
-        ++added;
-    }
-    DM->MainTR.CommitRetaining();
-    return added;
-}
-
-}   // namespace
 
 const QStringList& SiteColumns()
 {
@@ -113,7 +112,7 @@ int FillSitesFromCards(const QString& kodp, const QString& region)
     int added = addSitesFromCards(kodp, region, mainKodp);
     if (added > 0)
         return added;
-    const QList<QStringList> objects = rowsOf(
+    const QList<QStringList> objects = SelectRowTexts(
         QStringLiteral("select distinct O.KL_ID, O.GRORO, O.OKTMO, (select G.NAME from KLGRORO G where G.ID=O.KL_ID) "
                        "from WASTE_ORO_LIST O where O.KODP in ") + GroupOf +
             QStringLiteral(" and O.GRORO is not null and O.KL_ID is not null"),

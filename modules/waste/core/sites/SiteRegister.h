@@ -13,6 +13,10 @@
 
 namespace waste {
 
+// The rows of the statement (values bound in order), each as the texts of its columns; the module's
+// work query runs it and commits.
+QList<QStringList> SelectRowTexts(const QString& sql, const QVariantList& params);
+
 // The columns a condition on the site list or card may compare.
 const QStringList& SiteColumns();
 
