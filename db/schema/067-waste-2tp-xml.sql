@@ -10,13 +10,15 @@ CREATE TABLE KOMDATA (
   CONSTRAINT PK_KOMDATA PRIMARY KEY (ID)
 );
 
--- The state register code of an enterprise's object of negative impact, in four parts written
--- KT-KP-PN-PO.
+-- The state register code of each object of negative impact of an enterprise: whole (REGN, as the
+-- registers read it) and in the four parts the 2-TP (waste) packet writes as KT-KP-PN-PO.
 CREATE TABLE EREN16 (
   KODP D_KODP NOT NULL,
+  REGN VARCHAR(30) DEFAULT '' NOT NULL,
   KT VARCHAR(10),
   KP VARCHAR(10),
   PN VARCHAR(10),
   PO VARCHAR(10),
-  CONSTRAINT PK_EREN16 PRIMARY KEY (KODP)
+  CONSTRAINT PK_EREN16 PRIMARY KEY (KODP, REGN)
 );
+CREATE INDEX IDX_EREN161 ON EREN16 (REGN);

@@ -16,14 +16,6 @@ CREATE TABLE KLGRORO_WASTES (
 );
 CREATE INDEX IDX_KLGRORO_WASTES1 ON KLGRORO_WASTES (IDM);
 
--- The registration code of each negative-impact object of an enterprise.
-CREATE TABLE EREN16 (
-  KODP D_KODP NOT NULL,
-  REGN VARCHAR(30) NOT NULL,
-  CONSTRAINT PK_EREN16 PRIMARY KEY (KODP, REGN)
-);
-CREATE INDEX IDX_EREN161 ON EREN16 (REGN);
-
 -- The register of objects of negative environmental impact: category, sources, discharges, disposal
 -- objects and their totals in t/year.
 CREATE TABLE KLNVOS (
