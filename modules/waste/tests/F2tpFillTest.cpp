@@ -53,6 +53,8 @@ public:
     {
         UseHeadEnterprise();
     }
+    // The next suite's database is another: the data module goes with this one.
+    void TearDown() override { FreeDataModule(); }
 
     static int Count(const QString& where, const QVariantList& params = {})
     {
