@@ -7,22 +7,6 @@
 
 namespace heldra {
 
-namespace {
-
-// A show entry of a map window: the wait window, the method code, the accident and its declared
-// object (the register passes that one as the extra filter).
-template <QString (*Show)(QWidget*, int, const QString&, const QString&)>
-TWindowEntry MapShowEntry()
-{
-    return [](TWindowCall& call) {
-        QWidget* wait = call.WaitForm.data();
-        call.WaitForm = nullptr;
-        return Show(wait, call.MethodCode, call.AccidentId, call.ExtraFilter);
-    };
-}
-
-}   // namespace
-
 void RegisterMapWindowEntries()
 {
     RegisterWindowEntry(QStringLiteral("ShowTorchlightPipeWindow"), MapShowEntry<ShowTorchlightPipeWindow>());
