@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -299,4 +300,50 @@ TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
     EXPECT_TRUE(printed.contains(QStringLiteral("J2"))) << qPrintable(printed);
     EXPECT_EQ(value(QStringLiteral("select VAL from HELDRA_DESCR where IDM='J2' and ID=2")),
               QString::number(0.15 * 12.5 * std::pow(1000.0, 0.4), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+TEST_F(HeldraFireMapWindows, ScenarioRowsComeFromTheObjectStructure)
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(MapColour);
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    DM->ExecSql(QStringLiteral("insert into OBJSTR (ID, TYP, MAP, MAPTYPE, MX, NX, KX) values (950, 0, ?, 0, 5000, 0, 189)"), {bitmap});
+    ExecAndCommit({"insert into OBJSTR (ID, ID1, TYP) values (951, 950, 7)",
+                   "insert into OBJPARF (ID, NUM, TYP, X) values (951, 2, 751, 0.0001)",
+                   "insert into OBJKOOR (ID, NUM, X, Y) values (951, 1, 120, 80)"});
+    WhenWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
+        EXPECT_EQ(w.ScenarioSelector, QStringLiteral("1"));
+        EXPECT_TRUE(w.Sel01Act->isVisible());
+        EXPECT_TRUE(w.MapLoaded);
+        EXPECT_EQ(w.PictureWidth, 300);
+        EXPECT_EQ(w.Value(QStringLiteral("FLAGS")), 1);
+        EXPECT_EQ(w.Value(QStringLiteral("CP")), 0.0001);
+        EXPECT_EQ(w.Value(QStringLiteral("LEFT_")), 120);
+        EXPECT_EQ(w.Value(QStringLiteral("TOP_")), 80);
+        // 189 pixels at 96 per inch are 50 mm standing for 5 m: 0.001 km per cm.
+        EXPECT_NEAR(w.Value(QStringLiteral("MAP_STEP")), 0.001, 1e-6);
+        EXPECT_EQ(w.HELDRA_INFO->FieldByName(QStringLiteral("FILENAME"))->AsString(),
+                  w.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString() + QStringLiteral(".bmp"));
+    });
+    EXPECT_EQ(Entry(QStringLiteral("ShowFireBallMap"), 10, QStringLiteral("951"), QStringLiteral("1")), QStringLiteral("951"));
+    // The scenario's row is found again by its selector, not made twice; no header is written.
+    WhenWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) { EXPECT_EQ(w.HELDRA_INFO->RecordCount(), 1); });
+    Entry(QStringLiteral("ShowFireBallMap"), 10, QStringLiteral("951"), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("HELDRA_INFO"), QStringLiteral("IDM"), QStringLiteral("951")), 1);
+    EXPECT_EQ(count(QStringLiteral("HELDRA_FAILURE"), QStringLiteral("ID"), QStringLiteral("951")), 0);
+}
+
+TEST_F(HeldraFireMapWindows, NaturalGasMassComesInKilograms)
+{
+    ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('G1', '0000001', '50')",
+                   "insert into HELDRA_INFO (ID, IDM, PKIND, M) values ('G110', 'G1', 110, 2.5)"});
+    WhenWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
+        WhenModal([](QWidget* gas) { gas->close(); });
+        w.MassItemClick(9);
+        EXPECT_EQ(w.Value(QStringLiteral("K3")), 2500);
+    });
+    Entry(QStringLiteral("ShowFireBallMap"), 10, QStringLiteral("G1"));
 }

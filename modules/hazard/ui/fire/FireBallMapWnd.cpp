@@ -136,7 +136,7 @@ void TFireBallMapWnd::BuildPages()
     auto page = [this](const QString& name, const QString& title) {
         auto* sheet = new QWidget(ClcPageControl);
         sheet->setObjectName(name);
-        new QFormLayout(sheet);
+        (new QFormLayout(sheet))->setRowWrapPolicy(QFormLayout::WrapLongRows);
         ClcPageControl->addTab(sheet, title);
         return sheet;
     };
@@ -204,7 +204,7 @@ void TFireBallMapWnd::BuildPages()
     ts->setReadOnly(true);
     lifetime->addRow(QStringLiteral("ts, с:"), ts);
     static_cast<QFormLayout*>(ball->layout())->addRow(LifetimeRow);
-    formula(ball, QStringLiteral("MathLabel1"), QStringLiteral("F _q - угловой коэффициент облученности"));
+    static_cast<QFormLayout*>(ball->layout())->addRow(new QLabel(QStringLiteral("Fq - угловой коэффициент облученности"), ball));
     help(ball, 4);
 
     QWidget* flux = page(QStringLiteral("TabSheet4"), QStringLiteral("Интенсивность теплового излучения"));
@@ -370,7 +370,7 @@ void TFireBallMapWnd::MethodRowDefaults()
 
 void TFireBallMapWnd::FormatColumns()
 {
-    for (const char* column : {"G", "SF", "GMIN", "G1"})
+    for (const char* column : {"G", "SF", "GMIN", "G1", "S1", "K4"})
         if (auto* field = HELDRA_INFO->FindField(QLatin1String(column)))
             field->DisplayFormat = QStringLiteral("#0.00");
     if (auto* field = HELDRA_INFO->FindField(QStringLiteral("K10")))

@@ -82,8 +82,8 @@ void TTorchlightMapWnd::BuildPages()
 
     Panel1 = new QWidget(side);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(395);
     auto* upper = new QFormLayout(Panel1);
+    upper->setRowWrapPolicy(QFormLayout::WrapLongRows);
     sideLayout->addWidget(Panel1);
     auto help = [this](QFormLayout* layout, QWidget* parent, int tag) {
         auto* button = new QPushButton(QStringLiteral("?"), parent);
@@ -167,6 +167,7 @@ void TTorchlightMapWnd::BuildPages()
         auto* label = new QLabel(QString::fromUtf8(note), Panel1);
         label->setWordWrap(true);
         upper->addRow(label);
+        HorizontalNotes << label;
     }
 
     ClcPageControl = new QTabWidget(side);
@@ -252,6 +253,8 @@ void TTorchlightMapWnd::BuildPages()
     KVGrid->setParent(TablePanel);
     tableLayout->addWidget(KVGrid);
     KVGrid->setMinimumHeight(120);
+    // The table has no zone colours.
+    KVGrid->OnDrawColumnCell = nullptr;
     KVGrid->show();
     static_cast<QVBoxLayout*>(MapPage->layout())->addWidget(TablePanel);
     SetGridColumns(KVGrid, {{"VAR1", "r, м", "Расстояние, м", 70},
@@ -261,6 +264,9 @@ void TTorchlightMapWnd::BuildPages()
     ChartPage = new QWidget(PageControl);
     ChartPage->setObjectName(QStringLiteral("TabSheet2"));
     auto* chartLayout = new QVBoxLayout(ChartPage);
+    // One chart only: its selector stays hidden.
+    chartLayout->addWidget(ChartComboBox);
+    ChartComboBox->hide();
     chartLayout->addWidget(Chart, 1);
     Chart->setMinimumHeight(300);
     PageControl->addTab(ChartPage, QStringLiteral("Диаграммы"));
@@ -372,7 +378,9 @@ void TTorchlightMapWnd::ComboBoxChange(int tag)
                        true);
         SetValue(QStringLiteral("CL01"), torch);
         SetRadiationBlock();
-        Panel1->setFixedHeight(torch == 1 && IsJetRadiationCode(MethodCode) ? 395 : 270);
+        // The notes on the horizontal torch's sectors.
+        for (QLabel* note : HorizontalNotes)
+            note->setVisible(torch == 1 && IsJetRadiationCode(MethodCode));
     } else if (ComboBox1->currentIndex() >= 0) {
         const int kind = ComboBox1->currentIndex() + 1;
         if (HELDRA_INFO->State() != dsEdit)

@@ -7,6 +7,7 @@
 #include "modules/hazard/ui/mapwindow/MapCalcWnd.h"
 
 class QComboBox;
+class QLabel;
 class QTabWidget;
 
 namespace heldra {
@@ -23,6 +24,7 @@ public:
     QComboBox* ComboBox = nullptr;    // the torch kind
     QComboBox* ComboBox1 = nullptr;   // the outflow kind
     QWidget* Panel1 = nullptr;
+    QList<QLabel*> HorizontalNotes;
     QTabWidget* ClcPageControl = nullptr;
     QWidget* TablePanel = nullptr;
     QWidget* ChartPage = nullptr;

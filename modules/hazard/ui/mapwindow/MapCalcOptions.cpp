@@ -89,6 +89,7 @@ void TMapCalcWnd::buildFireOptions()
                 (this->*body)();
             });
             auto* button = new QToolButton(header);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             button->setDefaultAction(act);
             layout->insertWidget(at, button);
         };
