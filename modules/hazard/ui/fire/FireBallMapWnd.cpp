@@ -148,13 +148,6 @@ void TFireBallMapWnd::BuildPages()
         static_cast<QFormLayout*>(sheet->layout())->addRow(label);
         return label;
     };
-    auto help = [this](QWidget* sheet, int tag) {
-        auto* button = new QPushButton(QStringLiteral("?"), sheet);
-        button->setObjectName(QStringLiteral("Hlp0%1Button").arg(tag + 1));
-        button->setMaximumWidth(30);
-        connect(button, &QPushButton::clicked, this, [this, tag] { HlpActExecute(tag); });
-        static_cast<QFormLayout*>(sheet->layout())->addRow(button);
-    };
 
     QWidget* ball = page(QStringLiteral("TabSheet3"), QStringLiteral("Параметры огненного шара"));
     AddEdit(ball, QStringLiteral("VEdit"), QStringLiteral("Ef - среднеповерхностная плотность теплового излучения пламени, кВт/м2:"),
@@ -187,7 +180,7 @@ void TFireBallMapWnd::BuildPages()
     auto* dButton = new QToolButton(ball);
     dButton->setDefaultAction(DCalcAct);
     static_cast<QFormLayout*>(ball->layout())->addRow(QString(), dButton);
-    help(ball, 0);
+    AddHelpButton(ball, 0);
     LifetimeRow = new QWidget(ball);
     LifetimeRow->setObjectName(QStringLiteral("LifetimeRow"));
     auto* lifetime = new QFormLayout(LifetimeRow);
@@ -205,27 +198,27 @@ void TFireBallMapWnd::BuildPages()
     lifetime->addRow(QStringLiteral("ts, с:"), ts);
     static_cast<QFormLayout*>(ball->layout())->addRow(LifetimeRow);
     static_cast<QFormLayout*>(ball->layout())->addRow(new QLabel(QStringLiteral("Fq - угловой коэффициент облученности"), ball));
-    help(ball, 4);
+    AddHelpButton(ball, 4);
 
     QWidget* flux = page(QStringLiteral("TabSheet4"), QStringLiteral("Интенсивность теплового излучения"));
     formula(flux, QStringLiteral("MathLabel2"), QStringLiteral("q \\ = \\ E _f \\cdot F _q \\cdot \\tau"));
-    help(flux, 0);
+    AddHelpButton(flux, 0);
     AddEdit(flux, QStringLiteral("XEdit"), QStringLiteral("r - расстояние от облучаемого объекта до точки на поверхности земли "
                                                           "непосредственно под центром огненного шара, м:"),
             QStringLiteral("X"));
     AddEdit(flux, QStringLiteral("S2Edit"), QStringLiteral("H - высота центра огненного шара, м:"), QStringLiteral("S2"));
-    help(flux, 3);
+    AddHelpButton(flux, 3);
     formula(flux, QStringLiteral("MathLabel3"),
             QStringLiteral("\\tau \\ = \\ exp(-7 \\cdot 10 ^-4 \\cdot (\\sqrt(r ^2 + H ^2) - D _s / 2))"));
     AddEdit(flux, QStringLiteral("K1Edit"), QStringLiteral("τ - коэффициент пропускания атмосферы:"), QStringLiteral("K1"), true);
     MathLabel14 = formula(flux, QStringLiteral("MathLabel14"), QString());
-    help(flux, 1);
+    AddHelpButton(flux, 1);
     AddEdit(flux, QStringLiteral("K8Edit"), QStringLiteral("Fq - угловой коэффициент облученности:"), QStringLiteral("K8"), true);
     AddEdit(flux, QStringLiteral("QE1Edit"), QStringLiteral("q - интенсивность теплового излучения, кВт/м2:"), QStringLiteral("QE1"), true);
 
     QWidget* person = page(QStringLiteral("TabSheet5"), QStringLiteral("Усл. вероятн. пораж. человека"));
     formula(person, QStringLiteral("MathLabel4"), QStringLiteral("Pr \\ = \\ -12.8 \\ + \\ 2.56 \\cdot ln(t \\cdot q ^1.33)"));
-    help(person, 2);
+    AddHelpButton(person, 2);
     AddEdit(person, QStringLiteral("GMINEdit"), QStringLiteral("t - эффективное время экспозиции, с:"), QStringLiteral("GMIN"));
     CalcTimeAct = new QAction(QStringLiteral("..."), this);
     CalcTimeAct->setObjectName(QStringLiteral("CalcTimeAct"));
@@ -302,17 +295,9 @@ void TFireBallMapWnd::BuildPages()
     auto* rangeLayout = new QHBoxLayout(range);
     rangeLayout->setContentsMargins(2, 0, 2, 0);
     rangeLayout->addWidget(new QLabel(QStringLiteral("Произвести расчет q для расстояний r, м:"), range));
-    for (const auto& [name, caption, column] : {std::tuple{"RangeStartEdit", "начиная с:", "WIND_TEMP"},
-                                                {"RangeEndEdit", "по:", "T"},
-                                                {"RangeStepEdit", "с шагом:", "WIND_DEGREE"}}) {
-        rangeLayout->addWidget(new QLabel(QString::fromUtf8(caption), range));
-        auto* edit = new TKVDBEdit(range);
-        edit->setObjectName(QLatin1String(name));
-        edit->SetDataField(QLatin1String(column));
-        edit->SetDataSource(DataSource.get());
-        edit->installEventFilter(this);
-        rangeLayout->addWidget(edit);
-    }
+    AddRowEdits(range, rangeLayout,
+                {{"RangeStartEdit", "начиная с:", "WIND_TEMP"}, {"RangeEndEdit", "по:", "T"},
+                 {"RangeStepEdit", "с шагом:", "WIND_DEGREE"}});
     auto* legend = static_cast<QVBoxLayout*>(LegendPanel->layout());
     legend->addWidget(PageControl1);
     legend->addWidget(range);
@@ -459,33 +444,11 @@ void TFireBallMapWnd::CalcTimeActExecute()
 void TFireBallMapWnd::EfClick(int tag)
 {
     if (tag == 0)
-        GetEf();
+        GetFlameEf(IsNewerFireBallCode(MethodCode) ? QStringLiteral("(ID<21 or ID>25)") : QString());
     else if (tag == 1)
         SetValue(QStringLiteral("V"), 100);
     else
         SetValue(QStringLiteral("V"), 40);
-}
-
-void TFireBallMapWnd::GetEf()
-{
-    SetClassifierFactory(CurKODP);
-    const QString answer =
-        Libraries.CatShowKl
-            ? PickWithShowKl(Libraries.CatShowKl, QStringLiteral("HELDRA_DENSITYHR"), 0, 1,
-                             IsNewerFireBallCode(MethodCode) ? QStringLiteral("(ID<21 or ID>25)") : QString(),
-                             HELDRA_INFO->FieldByName(QStringLiteral("CL01"))->AsString())
-            : QString();
-    CloseClassifier();
-    const QString code = answer.section(QLatin1Char(';'), 0, 0);
-    if (code.isEmpty())
-        return;
-    const auto rows = DM->GetRows(QStringLiteral("select EF from HELDRA_DENSITYHR where ID=?"), {code});
-    if (rows.empty())
-        return;
-    // The reference value waits in the edited row for the next post.
-    if (HELDRA_INFO->State() != dsEdit)
-        HELDRA_INFO->Edit();
-    HELDRA_INFO->FieldByName(QStringLiteral("V"))->SetAsFloat(rows.front().value(0).toDouble());
 }
 
 void TFireBallMapWnd::MassItemClick(int tag)

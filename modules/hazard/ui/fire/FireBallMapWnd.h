@@ -38,7 +38,6 @@ public:
     void CalcTimeActExecute();
     // The Ef menu: 0 the reference, 1 100 kW/m² for LPG, 2 and 3 40 kW/m².
     void EfClick(int tag);
-    void GetEf();
     // The mass menu by tag (2 to 9).
     void MassItemClick(int tag);
     // The probability zones of the person (ComboBox3 first) or the equipment.

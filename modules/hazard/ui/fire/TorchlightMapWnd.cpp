@@ -85,13 +85,6 @@ void TTorchlightMapWnd::BuildPages()
     auto* upper = new QFormLayout(Panel1);
     upper->setRowWrapPolicy(QFormLayout::WrapLongRows);
     sideLayout->addWidget(Panel1);
-    auto help = [this](QFormLayout* layout, QWidget* parent, int tag) {
-        auto* button = new QPushButton(QStringLiteral("?"), parent);
-        button->setObjectName(QStringLiteral("Hlp0%1Button").arg(tag + 1));
-        button->setMaximumWidth(30);
-        connect(button, &QPushButton::clicked, this, [this, tag] { HlpActExecute(tag); });
-        layout->addRow(button);
-    };
     ComboBox = new QComboBox(Panel1);
     ComboBox->setObjectName(QStringLiteral("ComboBox"));
     ComboBox->addItems({QStringLiteral("горизонтальный"), QStringLiteral("вертикальный")});
@@ -115,7 +108,7 @@ void TTorchlightMapWnd::BuildPages()
     mathLabel2->setMinimumHeight(26);
     mathLabel2->setText(QStringLiteral("L _f \\ = \\ K \\cdot G ^0.4"));
     upper->addRow(mathLabel2);
-    help(upper, Panel1, 0);
+    AddHelpButton(Panel1, 0);
     AddEdit(Panel1, QStringLiteral("KVDBEdit1"), QStringLiteral("K - эмпирический коэффициент:"), QStringLiteral("N"), true);
     AddEdit(Panel1, QStringLiteral("KVDBEdit2"), QStringLiteral("G - расход продукта, кг/с:"), QStringLiteral("K1"));
     auto* gButton = AddMenuButton(
@@ -155,7 +148,7 @@ void TTorchlightMapWnd::BuildPages()
     df->SetDataSource(DataSource.get());
     df->setReadOnly(true);
     width->addRow(QStringLiteral("Df - ширина факела, м:"), df);
-    help(width, FlameWidthRow, 1);
+    AddHelpButton(FlameWidthRow, 1);
     upper->addRow(FlameWidthRow);
     FlameWidthRow->setVisible(!IsJetWithoutWidth(MethodCode));
     for (const char* note :
@@ -200,7 +193,7 @@ void TTorchlightMapWnd::BuildPages()
         radiationLayout->addRow(label);
     }
     for (int tag = 2; tag <= 6; ++tag)
-        help(radiationLayout, radiation, tag);
+        AddHelpButton(radiation, tag);
 
     // The flame's bearing is the compass's; its inclination sits beside it.
     AngleEdit->setToolTip(QStringLiteral("Направление факела"));
@@ -238,17 +231,9 @@ void TTorchlightMapWnd::BuildPages()
     tableLayout->setContentsMargins(0, 0, 0, 0);
     auto* range = new QHBoxLayout;
     range->addWidget(new QLabel(QStringLiteral("Произвести расчет интенсивности излучения q для расстояний r, м:"), TablePanel));
-    for (const auto& [name, caption, column] : {std::tuple{"KVDBEdit17", "начиная с:", "WIND_TEMP"}, {"KVDBEdit18", "по:", "T"},
-                                                {"KVDBEdit19", "с шагом:", "WIND_DEGREE"},
-                                                {"KVDBEdit20", "Шаг изменения цвета:", "CL03"}}) {
-        range->addWidget(new QLabel(QString::fromUtf8(caption), TablePanel));
-        auto* edit = new TKVDBEdit(TablePanel);
-        edit->setObjectName(QLatin1String(name));
-        edit->SetDataField(QLatin1String(column));
-        edit->SetDataSource(DataSource.get());
-        edit->installEventFilter(this);
-        range->addWidget(edit);
-    }
+    AddRowEdits(TablePanel, range,
+                {{"KVDBEdit17", "начиная с:", "WIND_TEMP"}, {"KVDBEdit18", "по:", "T"}, {"KVDBEdit19", "с шагом:", "WIND_DEGREE"},
+                 {"KVDBEdit20", "Шаг изменения цвета:", "CL03"}});
     tableLayout->addLayout(range);
     KVGrid->setParent(TablePanel);
     tableLayout->addWidget(KVGrid);
@@ -455,31 +440,11 @@ void TTorchlightMapWnd::EfClick(int tag)
                                   "по компонентам, для которых величины Ef и m' максимальны"));
         return;
     default:
-        GetEf();
+        GetFlameEf(QStringLiteral("(ID<21 or ID>25)"));
         return;
     }
     if (ef != 0)
         SetValue(QStringLiteral("V"), ef);
-}
-
-void TTorchlightMapWnd::GetEf()
-{
-    SetClassifierFactory(CurKODP);
-    const QString answer = Libraries.CatShowKl
-                               ? PickWithShowKl(Libraries.CatShowKl, QStringLiteral("HELDRA_DENSITYHR"), 0, 1,
-                                                QStringLiteral("(ID<21 or ID>25)"),
-                                                HELDRA_INFO->FieldByName(QStringLiteral("CL01"))->AsString())
-                               : QString();
-    CloseClassifier();
-    const QString code = answer.section(QLatin1Char(';'), 0, 0);
-    if (code.isEmpty())
-        return;
-    const auto rows = DM->GetRows(QStringLiteral("select EF from HELDRA_DENSITYHR where ID=?"), {code});
-    if (rows.empty())
-        return;
-    if (HELDRA_INFO->State() != dsEdit)
-        HELDRA_INFO->Edit();
-    HELDRA_INFO->FieldByName(QStringLiteral("V"))->SetAsFloat(rows.front().value(0).toDouble());
 }
 
 void TTorchlightMapWnd::GCalcClick(int tag)

@@ -42,7 +42,6 @@ public:
     void CalcActExecute() override;
     void DrowZones(bool redraw) override;
     void EfClick(int tag);
-    void GetEf();
     void GCalcClick(int tag);
     // Hides the frame's: its own template, variables and sheets.
     void PrintItemClick();

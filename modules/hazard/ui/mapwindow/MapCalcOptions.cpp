@@ -22,9 +22,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <cmath>
@@ -295,6 +297,48 @@ void TMapCalcWnd::PaintOnMap(const std::function<void(QImage& map)>& paint)
 QString TMapCalcWnd::PageHelpTopic(int) const
 {
     return settings_.PageHelpTopic;
+}
+
+void TMapCalcWnd::AddHelpButton(QWidget* page, int tag)
+{
+    auto* button = new QPushButton(QStringLiteral("?"), page);
+    button->setObjectName(QStringLiteral("Hlp0%1Button").arg(tag + 1));
+    button->setMaximumWidth(30);
+    connect(button, &QPushButton::clicked, this, [this, tag] { HlpActExecute(tag); });
+    static_cast<QFormLayout*>(page->layout())->addRow(button);
+}
+
+void TMapCalcWnd::AddRowEdits(QWidget* parent, QBoxLayout* row,
+                              std::initializer_list<std::tuple<const char*, const char*, const char*>> edits)
+{
+    for (const auto& [name, caption, column] : edits) {
+        row->addWidget(new QLabel(QString::fromUtf8(caption), parent));
+        auto* edit = new TKVDBEdit(parent);
+        edit->setObjectName(QLatin1String(name));
+        edit->SetDataField(QLatin1String(column));
+        edit->SetDataSource(DataSource.get());
+        edit->installEventFilter(this);
+        row->addWidget(edit);
+    }
+}
+
+void TMapCalcWnd::GetFlameEf(const QString& filter)
+{
+    SetClassifierFactory(CurKODP);
+    const QString answer = Libraries.CatShowKl
+                               ? PickWithShowKl(Libraries.CatShowKl, QStringLiteral("HELDRA_DENSITYHR"), 0, 1, filter,
+                                                HELDRA_INFO->FieldByName(QStringLiteral("CL01"))->AsString())
+                               : QString();
+    CloseClassifier();
+    const QString code = answer.section(QLatin1Char(';'), 0, 0);
+    if (code.isEmpty())
+        return;
+    const auto rows = DM->GetRows(QStringLiteral("select EF from HELDRA_DENSITYHR where ID=?"), {code});
+    if (rows.empty())
+        return;
+    if (HELDRA_INFO->State() != dsEdit)
+        HELDRA_INFO->Edit();
+    HELDRA_INFO->FieldByName(QStringLiteral("V"))->SetAsFloat(rows.front().value(0).toDouble());
 }
 
 void TMapCalcWnd::HlpActExecute(int tag)

@@ -19,6 +19,7 @@
 #include <memory>
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -231,12 +232,19 @@ public:
     void SelectSubstance();
     // The small help buttons of the pages by their tags; an empty topic only closes the help.
     void HlpActExecute(int tag);
+    // The emissive power Ef (V) of a flame chosen in the flame reference under the filter; the row is
+    // left in edit for the next post.
+    void GetFlameEf(const QString& filter);
 
 protected:
     virtual QString PageHelpTopic(int tag) const;
     TMapWindowSettings& MutableSettings() { return settings_; }
     // Draws straight onto the map picture as shown (hatched zones, flames); a reload erases it.
     void PaintOnMap(const std::function<void(QImage& map)>& paint);
+    // A "?" row of the page running HlpActExecute with the tag.
+    void AddHelpButton(QWidget* page, int tag);
+    // Edits of the method row's columns in a row of controls, each after its caption.
+    void AddRowEdits(QWidget* parent, QBoxLayout* row, std::initializer_list<std::tuple<const char*, const char*, const char*>> edits);
     // Pickers and ruler, built when the settings ask for them.
     void buildFireOptions();
     void showHeaderTexts();
