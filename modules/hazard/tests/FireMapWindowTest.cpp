@@ -160,6 +160,39 @@ TEST_F(HeldraFireMapWindows, NewAccidentsAskOnCloseAndTheArchiveMarksTheResult)
     EXPECT_EQ(count(QStringLiteral("HELDRA_INFO"), QStringLiteral("IDM"), discarded), 0);
     EXPECT_EQ(count(QStringLiteral("HELDRA_FAILURE"), QStringLiteral("ID"), discarded), 0);
 
+    // A header that cannot be posted is told to the action that saved, and the window stays.
+    QString kept;
+    WhenWindow<TFireBallMapWnd>(
+        [&](TFireBallMapWnd& w) {
+            kept = w.AccidentId;
+            w.HELDRA_FAILURE->Edit();
+            w.HELDRA_FAILURE->FieldByName(QStringLiteral("PLACE"))->SetAsString(QString(600, QLatin1Char('x')));
+            QString failure;
+            AnswerNextBox(QMessageBox::Ok, &failure);
+            w.CloseAct->trigger();
+            EXPECT_FALSE(failure.isEmpty());
+            EXPECT_TRUE(w.isVisible());
+            w.HELDRA_FAILURE->Cancel();
+            AnswerNextBox(QMessageBox::Yes);
+            w.CloseAct->trigger();
+        },
+        false);
+    EXPECT_EQ(Entry(QStringLiteral("ShowFireBallMap"), 10, QString()), kept);
+
+    // A copy takes the calculation rows of its source under a new id.
+    ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND, K3, V) values ('FC1', '103', 10, 777, 40)"});
+    WhenWindow<TFireBallMapWnd>(
+        [](TFireBallMapWnd& w) {
+            EXPECT_NE(w.AccidentId, QStringLiteral("103"));
+            EXPECT_EQ(w.Value(QStringLiteral("K3")), 777);
+            EXPECT_FALSE(w.Sel01Act->isVisible());
+            EXPECT_TRUE(w.ShowArchAct->isEnabled());
+            AnswerNextBox(QMessageBox::Yes);
+            w.CloseAct->trigger();
+        },
+        false);
+    Entry(QStringLiteral("ShowFireBallMap"), 10, QString(), QStringLiteral("103"));
+
     for (const auto& [code, suffix] : {std::pair{10, ";10;2"}, {1010, ";1010;1002"}}) {
         QString id;
         WhenWindow<TFireBallMapWnd>(
@@ -254,6 +287,19 @@ TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
         EXPECT_FALSE(w.Sel01Act->isVisible());
     });
     Entry(QStringLiteral("ShowTorchlightMap"), 33, QStringLiteral("J1"));
+
+    // Code 1222: the project number, the three flow items of its order and no radiation block even
+    // for a vertical torch.
+    ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND, CL01, CL02) values ('J1V', 'J1', 1222, 2, 1)"});
+    WhenWindow<TTorchlightMapWnd>([](TTorchlightMapWnd& w) {
+        EXPECT_EQ(w.TimeLabel->text(), QStringLiteral("№ расч."));
+        EXPECT_EQ(w.ComboBox->currentIndex(), 1);
+        EXPECT_EQ(w.M533Items.size(), 3);
+        EXPECT_TRUE(w.M533Items.front()->isVisible());
+        EXPECT_TRUE(w.ClcPageControl->isHidden());
+        EXPECT_FALSE(w.HRItem->isVisible());
+    });
+    Entry(QStringLiteral("ShowTorchlightMap"), 1222, QStringLiteral("J1"));
 
     accident(QStringLiteral("J2"), QStringLiteral("JF-2"));
     QTemporaryDir folder;

@@ -333,6 +333,9 @@ void TTorchlightMapWnd::SetMode()
     const bool order533 = BaseCode(MethodCode) == 222;
     for (QAction* item : M533Items)
         item->setVisible(order533);
+    MutableSettings().StandardsTopic = order533                        ? QStringLiteral("p533.htm#Par1701")
+                                       : IsJetWithoutWidth(MethodCode) ? QStringLiteral("182.htm#sub_3700")
+                                                                       : QStringLiteral("404_649.htm#sub_13900");
     const int torch = static_cast<int>(std::lround(Value(QStringLiteral("CL01"))));
     if (torch == 2 && Value(QStringLiteral("WIND_SPEED")) != 90)
         SetValue(QStringLiteral("WIND_SPEED"), 90);
