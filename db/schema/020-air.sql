@@ -250,6 +250,8 @@ CREATE TABLE HELDRA_INFO (
   TVO DOUBLE PRECISION,
   TMO DOUBLE PRECISION,
   CHECKED_ITEM SMALLINT,
+  -- the calculation mode of the exploding-mass window: 1 a vapour-gas cloud, 2 an unstable compound
+  TR_TOP SMALLINT,
   KOD VARCHAR(10),
   ZV_SIGN CHAR(1),
   ZV_NAME VARCHAR(500),

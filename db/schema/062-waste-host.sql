@@ -16,11 +16,14 @@ CREATE TABLE WASTE_RAWMATERIAL (
 );
 CREATE INDEX IDX_WASTE_RAWMATERIAL1 ON WASTE_RAWMATERIAL (KODP);
 
--- The technologies of use and neutralisation a waste (ID_WASTE: LIMIT_PHSV.ID_WASTE) goes through.
+-- The technologies of use and neutralisation a waste (ID_WASTE: LIMIT_PHSV.ID_WASTE) goes through:
+-- the technology (ID_TECHN: WASTE_TECHNLIST.ID) per project (ID_LIMIT; null for the current data).
 CREATE TABLE WASTE_TECHREC (
   ID D_ID NOT NULL,
   ID_WASTE D_ID,
   NAME VARCHAR(500),
+  ID_TECHN D_ID,
+  ID_LIMIT D_ID,
   CONSTRAINT PK_WASTE_TECHREC PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_TECHREC1 ON WASTE_TECHREC (ID_WASTE);
@@ -159,8 +162,19 @@ BEGIN
   SUSPEND;
 END^
 
+-- Copies the technology characteristics of the wastes (section 800); the technology script gives it
+-- its body. RESULT 1 when the section was copied.
+CREATE PROCEDURE WASTE_COPYTECHNOLOGY (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Copies one section (by its code in the project's contents) of the project pSRC into pDST:
--- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY.
+-- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY and
+-- WASTE_COPYTECHNOLOGY.
 -- RESULT 1 when the section was copied, 0 for a section no procedure copies.
 CREATE PROCEDURE WASTE_COPYPROJECT (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
 RETURNS (RESULT INTEGER)
@@ -200,6 +214,8 @@ BEGIN
   END
   IF (RESULT = 0) THEN
     SELECT RESULT FROM WASTE_COPYINVENTORY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
+  IF (RESULT = 0) THEN
+    SELECT RESULT FROM WASTE_COPYTECHNOLOGY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   SUSPEND;
 END^
 

@@ -135,8 +135,11 @@ CREATE TABLE WASTE_PURPOPERATE (
 );
 CREATE INDEX IDX_WASTE_PURPOPERATE1 ON WASTE_PURPOPERATE (IDM, KCP);
 
--- Productions of an enterprise (IDM 99 main, 88 auxiliary) and the processes that generate a waste
--- (IDM: LIMIT_PHSV.ID).
+-- Productions of an enterprise (IDM 99 main, 88 auxiliary) and the production steps that generate a
+-- waste (IDM: LIMIT_PHSV.ID): shop, production, process and operation, raw material and product,
+-- built from the enterprise's production reference (ID_PR its structure element). SECOND_WID marks
+-- the link row of a secondary waste to the technology (WASTE_TECHNLIST.ID) it comes from. The
+-- shown names are added with the technology tables.
 CREATE TABLE WASTE_TECHNO (
   ID D_ID NOT NULL,
   KODP D_KODP,
@@ -145,6 +148,19 @@ CREATE TABLE WASTE_TECHNO (
   KP VARCHAR(20),
   NAME VARCHAR(1000),              -- workshops and sections
   NORM DOUBLE PRECISION,           -- the standard of generation of the waste per year, t
+  ID_PR D_ID,
+  NZ VARCHAR(20),
+  KTP VARCHAR(20),
+  KTO VARCHAR(20),
+  KOBS VARCHAR(20),                -- raw-material code (products classification)
+  KOBM VARCHAR(20),                -- product code
+  KOBM34 VARCHAR(20),              -- product code by the later classification
+  ID_WASTECATPR D_ID,              -- the raw material (SPRPSR.ID)
+  ID_SPRPPR D_ID,                  -- the product (SPRPPR.ID)
+  KEI INTEGER,                     -- unit of the raw-material quantity
+  GOST VARCHAR(250),
+  NAMEGOST VARCHAR(1000),
+  SECOND_WID D_ID,
   NKP COMPUTED BY ((SELECT P.NAME FROM PRODREF P WHERE P.KP = WASTE_TECHNO.KP)),
   CONSTRAINT PK_WASTE_TECHNO PRIMARY KEY (ID)
 );

@@ -454,10 +454,21 @@ BEGIN
   SUSPEND;
 END^
 
+-- Builds the technology characteristics of the wastes (MODE 2, 6 and 7); the technology script gives
+-- it its body. RESULT the number of wastes filled.
+CREATE PROCEDURE WASTE_MAKETECHNOLIST (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pID VARCHAR(40), pMODE INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Builds lists of the inventory for the enterprise pKODP (region pREG) and the period pBD..pED with
--- the project pID: MODE 5 the received wastes from the receipts (WASTE_MAKERECEIVEDLIST), MODE 9 the
--- project's storage sites from the period rows and MODE 1 the period rows from the project
--- (WASTE_MAKESTORELIST). RESULT the number of rows built.
+-- the project pID: MODE 2, 6 and 7 the technology characteristics (WASTE_MAKETECHNOLIST), MODE 5
+-- the received wastes from the receipts (WASTE_MAKERECEIVEDLIST), MODE 9 the project's storage sites
+-- from the period rows and MODE 1 the period rows from the project (WASTE_MAKESTORELIST). RESULT the
+-- number of rows built.
 CREATE PROCEDURE WASTE_MAKESTLIST (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pID VARCHAR(40), pMODE INTEGER)
 RETURNS (RESULT INTEGER)
 AS
@@ -465,6 +476,8 @@ BEGIN
   RESULT = 0;
   IF (pMODE = 5) THEN
     SELECT RESULT FROM WASTE_MAKERECEIVEDLIST(:pKODP, :pREG, :pBD, :pED, :pID, 5) INTO :RESULT;
+  ELSE IF (pMODE IN (2, 6, 7)) THEN
+    SELECT RESULT FROM WASTE_MAKETECHNOLIST(:pKODP, :pREG, :pBD, :pED, :pID, :pMODE) INTO :RESULT;
   ELSE IF (pMODE IN (1, 9) AND NULLIF(TRIM(COALESCE(pID, '')), '') IS NOT NULL) THEN
     SELECT RESULT FROM WASTE_MAKESTORELIST(:pKODP, :pREG, :pBD, :pED, CAST(TRIM(:pID) AS BIGINT), :pMODE)
       INTO :RESULT;

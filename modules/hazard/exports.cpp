@@ -13,9 +13,11 @@
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
+#include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
+#include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -50,6 +52,8 @@ void registerWindowEntries()
     heldra::RegisterTankBurstCalculatorEntries();
     heldra::RegisterFireCalculatorEntries();
     heldra::RegisterFireMapEntries();
+    heldra::RegisterShockWaveEntries();
+    heldra::RegisterExplosionWindowEntries();
 }
 
 }   // namespace

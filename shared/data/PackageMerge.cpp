@@ -43,7 +43,9 @@ void TPackageMerge::Run(const std::vector<TPackageTable>& tables, const QString&
         } catch (Exception& error) {
             Work.Close();
             transaction_->RollbackRetaining();
-            error.Message = QStringLiteral("Таблица ") + table.FileName + QStringLiteral(" \n") + error.Message;
+            error.Message = QStringLiteral("Таблица ") + table.FileName
+                            + (row_ > 0 ? QStringLiteral(", строка %1").arg(row_) : QString()) + QStringLiteral(" \n")
+                            + error.Message;
             throw;
         }
         if (OnProgress)
@@ -66,6 +68,7 @@ void TPackageMerge::ImportTable(const QString& folder, const TPackageTable& tabl
     Work.OnlyDataField = true;
     Work.Open();
 
+    row_ = 0;
     const TUpdateRule rule = TUpdateRule::Parse(table.UpdateRule);
     const TMergeMode mode = ModeOf(rule.Mode);
     QStringList keys;
@@ -88,8 +91,11 @@ void TPackageMerge::ImportTable(const QString& folder, const TPackageTable& tabl
     for (int i = 0; i < packet.FieldCount(); ++i)
         if (TField* field = Work.Fields().FindField(packet.FieldName(i)))
             fields.push_back(field);
-    for (bool row = hasRow; row; row = packet.NextRow())
+    for (bool row = hasRow; row; row = packet.NextRow()) {
+        ++row_;
         mergeRow(packet, mode, keys, fields);
+    }
+    row_ = 0;
     packet.Close();
     Work.Close();
 }

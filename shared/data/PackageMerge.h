@@ -44,8 +44,8 @@ public:
     std::function<void(int tablesDone)> OnProgress;
 
     // Merges the tables in index order, from the packets in Folder. A failed table rolls the run
-    // back (retaining) and raises its error as "Таблица <file> \n<message>"; the end commits
-    // retaining.
+    // back (retaining) and raises its error as "Таблица <file> \n<message>", with ", строка <n>"
+    // after the file when a row failed; the end commits retaining.
     void Run(const std::vector<TPackageTable>& tables, const QString& folder);
     // One packet into its table (the file name without extension, upper-cased); a table the
     // database lacks is skipped. A key of the rule that is no column of the table fails it.
@@ -63,6 +63,7 @@ private:
     TIBTransaction* transaction_;
     TIBSQL sql_;
     bool quiet_ = false;
+    int row_ = 0;   // the packet's row being merged, counted from 1
 };
 
 // The index of a zip package: its TableList.inf entry alone, read through a private temporary copy.

@@ -5,6 +5,7 @@
 // such method (the tank window of the library's ui).
 
 #include "modules/methods/core/MethodCalc.h"
+#include "modules/methods/core/ReportRows.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -70,14 +71,6 @@ struct TReportQuery
     QStringList Params;
 };
 
-// A data set of the print made of rows the calculation computed; Texts names its text columns.
-struct TReportRows
-{
-    int Id = 0;
-    QStringList Columns;
-    std::set<QString> Texts;
-    std::vector<QVariantMap> Rows;
-};
 
 struct TTankPrint
 {

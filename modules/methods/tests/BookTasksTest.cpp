@@ -82,8 +82,8 @@ TEST_F(BookTasksTest, TasksOpenBooksAndCalculationListsAndMarkTankCalculations)
     EXPECT_EQ(seen, "Нормативы естественной убыли (потерь) дорожно-строительных материалов, % ");
     EXPECT_EQ(Show("119", seen), 0);   // a woodworking book with its own opener
     EXPECT_EQ(seen, "Оборудование и удельные выбросы от него при механической обработке древесины");
-    EXPECT_EQ(Show("150", seen), 0);   // not in this library yet: the menus' message
-    EXPECT_TRUE(seen.contains(QStringLiteral("еще не установлен"))) << seen.toStdString();
+    EXPECT_EQ(Show("150", seen), 0);   // a table of specific emissions of vehicles
+    EXPECT_EQ(seen, "Удельные выбросы ЗВ при прогреве двигателя грузовыми а/м, произведенными в странах СНГ");
     EXPECT_EQ(show("SYSDBA", "", ToWin1251(db->Path()).constData(), "1", "2024", "", "177"), 0);   // opens nothing
 
     Exec({"insert into HELDRA_FAILURE (ID, KIND) values ('123', 1139)"});

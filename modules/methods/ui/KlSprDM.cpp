@@ -11,6 +11,7 @@
 #include "modules/methods/ui/PaintWasteBooks.h"
 #include "modules/methods/ui/PlantBooks.h"
 #include "modules/methods/ui/ValveBooks.h"
+#include "modules/methods/ui/VehicleTableForms.h"
 #include "modules/methods/ui/WeldingBooks.h"
 #include "modules/methods/ui/WoodBooks.h"
 
@@ -31,14 +32,6 @@ TOpener book(Args... args)
     return [args...](QWidget* owner) { RunBook(std::make_unique<Book>(owner, args...)); };
 }
 
-// A book whose window this library does not carry yet.
-TOpener missing(const QString& caption)
-{
-    return [caption](QWidget* owner) {
-        ShowInformation(QStringLiteral("Справочник «%1» в этой версии библиотеки еще не установлен").arg(caption), owner);
-    };
-}
-
 void addItem(QMenu* menu, const char* name, const QString& caption, TOpener open)
 {
     QAction* item = menu->addAction(caption);
@@ -47,12 +40,6 @@ void addItem(QMenu* menu, const char* name, const QString& caption, TOpener open
         QWidget* owner = QApplication::activeWindow();
         ShowingErrors(owner, [&open, owner] { open(owner); })();
     });
-}
-
-// Items of one window: caption and window subject alike.
-void addMissing(QMenu* menu, const char* name, const QString& caption)
-{
-    addItem(menu, name, caption, missing(caption));
 }
 
 }   // namespace
@@ -195,53 +182,38 @@ TKlSprDM::TKlSprDM()
     menu = submenu("SprIspDizItem", books, {26});
     addItem(menu, "ModelDizSprItem", QStringLiteral("Модели двигателей"), book<TIspDizSprForm>());
 
-    // The vehicle tables: item names and the subjects of their windows.
-    const std::pair<const char*, const char*> maintenance[] = {
-        {"ToTrSpr1Item", "Удельные выбросы ЗВ пусковыми двигателями при пуске дизельных двигателей на ДМ"},
-        {"ToTrSpr2Item", "Удельные выбросы ЗВ ДМ в процессе прогрева"},
-        {"ToTrSpr3Item", "Удельные выбросы ЗВ ДМ в процессе движения по территории предприятия"},
-        {"ToTrSpr21Item", "Удельные выбросы ЗВ при прогреве двигателя легковыми автомобилями выпуска до 01.01.94 г."},
-        {"ToTrSpr22Item", "Пробеговые выбросы легковыми автомобилями выпуска до 01.01.94 г."},
-        {"ToTrSpr24Item", "Удельные выбросы ЗВ при прогреве двигателя легковыми а/м выпуска после 01.01.94 г."},
-        {"ToTrSpr25Item", "Пробеговые выбросы легковыми автомобилями выпуска после 01.01.94 г."},
-        {"ToTrSpr27Item", "Удельные выбросы ЗВ при прогреве двигателя грузовыми а/м, произведенными в странах СНГ"},
-        {"ToTrSpr28Item", "Пробеговые выбросы грузовыми автомобилями, произведенными в странах СНГ"},
-        {"ToTrSpr210Item",
-         "Удельные выбросы ЗВ при прогреве двигателя иностранными грузовыми а/м, выпуска после 01.01.94 г."},
-        {"ToTrSpr211Item", "Пробеговые выбросы иностранными грузовыми автомобилями выпуска после 01.01.94 г."},
-        {"ToTrSpr213Item", "Удельные выбросы ЗВ при прогреве двигателя автобусами произведенными в странах СНГ"},
-        {"ToTrSpr214Item", "Пробеговые выбросы автобусами, произведенными в странах СНГ"},
-        {"ToTrSpr216Item",
-         "Удельные выбросы ЗВ при прогреве двигателя иностранными автобусами выпуска после 01.01.94 г."},
-        {"ToTrSpr217Item", "Пробеговые выбросы иностранными автобусами выпуска после 01.01.94 г."}};
+    // The vehicle tables: the maintenance zone offers the road-machine start, warm-up and movement
+    // tables and the vehicles' warm-up and run tables; the road machines add their idling table and
+    // the climate zones; the exhaust checks offer the vehicles' warm-up and idling tables.
+    const auto table = [](const char* item) {
+        const TVehicleTable* found = FindVehicleTable(QLatin1String(item));
+        return [found](QWidget* owner) { RunBook(std::make_unique<TToTrSprForm>(owner, *found)); };
+    };
+    const auto addTable = [&table](QMenu* into, const char* name, const char* item) {
+        addItem(into, name, QString::fromUtf8(FindVehicleTable(QLatin1String(item))->Caption), table(item));
+    };
     menu = submenu("ToTrSprItem", books, {28});
-    for (const auto& [name, caption] : maintenance)
-        addMissing(menu, name, QString::fromUtf8(caption));
+    for (const TVehicleTable& vehicles : VehicleTables())
+        if (vehicles.TableNum != 4)
+            addTable(menu, vehicles.Item, vehicles.Item);
 
     menu = submenu("DorMSprItem", books, {29});
-    for (int i = 0; i < 3; ++i)
-        addMissing(menu, QStringLiteral("DorMItem%1").arg(i + 1).toLatin1().constData(),
-                   QString::fromUtf8(maintenance[i].second));
-    addMissing(menu, "DorMItem4", QStringLiteral("Удельные выбросы ЗВ ДМ на холостом ходу"));
+    addTable(menu, "DorMItem1", "ToTrSpr1Item");
+    addTable(menu, "DorMItem2", "ToTrSpr2Item");
+    addTable(menu, "DorMItem3", "ToTrSpr3Item");
+    addItem(menu, "DorMItem4", QStringLiteral("Удельные выбросы ЗВ ДМ на холостом ходу"), table("DorMItem4"));
     addItem(menu, "N1", QStringLiteral("Населенные пункты и среднемесячные температуры"),
             [](QWidget*) { ShowSettlementTemperatures(); });
 
-    const char* const exhaust[] = {
-        "Удельные выбросы ЗВ при прогреве двигателя легковыми автомобилями выпуска до 01.01.94 г.",
-        "Удельные выбросы ЗВ на холостом ходу легковыми автомобилями выпуска до 01.01.94 г.",
-        "Удельные выбросы ЗВ при прогреве двигателя легковыми а/м выпуска после 01.01.94 г.",
-        "Удельные выбросы ЗВ на холостом ходу легковыми а/м выпуска после 01.01.94 г.",
-        "Удельные выбросы ЗВ при прогреве двигателя грузовыми а/м, произведенными в странах СНГ",
-        "Удельные выбросы ЗВ на холостом ходу грузовыми а/м, произведенными в странах СНГ",
-        "Удельные выбросы ЗВ при прогреве двигателя иностранными грузовыми а/м, выпуска после 01.01.94 г.",
-        "Удельные выбросы ЗВ на холостом ходу иностранными грузовыми а/м, выпуска после 01.01.94 г.",
-        "Удельные выбросы ЗВ при прогреве двигателя автобусами произведенными в странах СНГ",
-        "Удельные выбросы ЗВ на холостом ходу автобусами произведенными в странах СНГ",
-        "Удельные выбросы ЗВ при прогреве двигателя иностранными автобусами выпуска после 01.01.94 г.",
-        "Удельные выбросы ЗВ на холостом ходу иностранными автобусами выпуска после 01.01.94 г."};
+    // warm-up (odd items) and idling (even items) of each vehicle group
+    const char* const warmUp[] = {"ToTrSpr21Item", "ToTrSpr24Item", "ToTrSpr27Item", "ToTrSpr210Item", "ToTrSpr213Item",
+                                  "ToTrSpr216Item"};
     menu = submenu("ToksSprItem", books, {30});
-    for (int i = 0; i < 12; ++i)
-        addMissing(menu, QStringLiteral("ToksItem%1").arg(i + 1).toLatin1().constData(), QString::fromUtf8(exhaust[i]));
+    for (int group = 0; group < 6; ++group) {
+        addTable(menu, qPrintable(QStringLiteral("ToksItem%1").arg(2 * group + 1)), warmUp[group]);
+        const QByteArray idling = QStringLiteral("ToksItem%1").arg(2 * group + 2).toLatin1();
+        addTable(menu, idling.constData(), idling.constData());
+    }
 
     KlsItem = KlMenu->addMenu(QStringLiteral("Классификаторы"));
     KlsItem->setObjectName(QStringLiteral("KlsItem"));

@@ -1,6 +1,7 @@
 #include "modules/methods/ui/MethodReport.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/kvMemoryData.h"
 #include "shared/data/ObFunc.h"
 #include "shared/report/RepProcVestra.h"
 
@@ -59,6 +60,22 @@ void TMethodReport::Template(const QString& name)
 void TMethodReport::ClearDataSets()
 {
     report_.ClearDataSetList();
+}
+
+std::unique_ptr<TkvMemoryData> MemoryTable(const TReportRows& rows)
+{
+    auto data = std::make_unique<TkvMemoryData>();
+    for (const QString& column : rows.Columns)
+        data->FieldDefs().Add(column, rows.Texts.count(column) ? ftString : ftFloat, rows.Texts.count(column) ? 250 : 0);
+    data->Open();
+    for (const QVariantMap& row : rows.Rows) {
+        data->Append();
+        for (const QString& column : rows.Columns)
+            data->FieldByName(column)->SetAsVariant(row.value(column));
+        data->Post();
+    }
+    data->First();
+    return data;
 }
 
 void PrintMethodReport(const std::function<void(TMethodReport& report)>& build)

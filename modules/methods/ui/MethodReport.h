@@ -2,13 +2,17 @@
 // A method window's print: a report of the engine made of the window's data sets and variables,
 // a first template and the templates appended after it, shown modally and freed.
 
+#include "modules/methods/core/ReportRows.h"
+
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class IReportWindow;
 class QWidget;
 class TDataSet;
+class TkvMemoryData;
 
 namespace methodbook {
 
@@ -35,6 +39,9 @@ private:
     IReportWindow& report_;
     bool loaded_ = false;
 };
+
+// The rows as an open data set on its first row: text columns as texts, the others as numbers.
+std::unique_ptr<TkvMemoryData> MemoryTable(const TReportRows& rows);
 
 // Builds the report through Build and shows it; an error is shown in an error box and the report
 // is freed in every case.

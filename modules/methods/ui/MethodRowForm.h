@@ -74,7 +74,7 @@ public:
     bool Guarded(const std::function<void()>& work);
     // Re-reads every bound choice and flag from the row.
     void RefreshControls();
-    void UpdateActions();
+    virtual void UpdateActions();
 
     // ---- controls ----
     TDBEdit* AddEdit(QGridLayout* layout, int line, const QString& label, const QString& column);

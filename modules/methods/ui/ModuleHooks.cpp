@@ -9,6 +9,7 @@
 #include "modules/methods/ui/ImpV.h"
 #include "modules/methods/ui/KlSprDM.h"
 #include "modules/methods/ui/MachiningWindows.h"
+#include "modules/methods/ui/MaintenanceWindows.h"
 #include "modules/methods/ui/OlderMethodWindows.h"
 #include "modules/methods/ui/PlantWindows.h"
 #include "modules/methods/ui/ReferenceMenus.h"
@@ -42,6 +43,7 @@ void InstallModuleHooks()
     RegisterCarParkWindows();
     RegisterGalvanicWindows();
     RegisterPlantWindows();
+    RegisterMaintenanceWindows();
     RegisterExternalMethods();
     InstallImportWindow();
     InstallModuleDataView(ModuleDataHooks, [] { return DM; }, {opened, FreeReferenceMenus});

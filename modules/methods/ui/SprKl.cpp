@@ -331,8 +331,13 @@ TKVGrid* TSprKlForm::FocusedGrid() const
 
 void TSprKlForm::PickOnEnter(TKVGrid* grid, std::function<bool()> applies)
 {
-    OnKey(grid, {Qt::Key_Return, Qt::Key_Enter, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}, std::move(applies),
-          [grid] { grid->ShowLookupList(); });
+    PickOnEnterKey(grid, std::move(applies));
+}
+
+void PickOnEnterKey(TKVGrid* grid, std::function<bool()> applies)
+{
+    RunOnKeys(grid, {Qt::Key_Return, Qt::Key_Enter, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}, std::move(applies),
+              [grid] { grid->ShowLookupList(); });
 }
 
 void TSprKlForm::OnKey(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies,

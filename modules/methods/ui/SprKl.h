@@ -124,6 +124,8 @@ void CreateRowOnFirstPost(TkvIBDataSet* dataSet, std::function<bool(TDataSet*)> 
 // The keys on the widget (not on its cell editor) run the action when it applies; an error of the
 // action is shown.
 void RunOnKeys(QWidget* widget, QList<QKeyCombination> keys, std::function<bool()> applies, std::function<void()> action);
+// Enter on the grid (not while its cell is edited) opens its drop-down list when applies.
+void PickOnEnterKey(TKVGrid* grid, std::function<bool()> applies = {});
 // The module's picker for the target's field pair ("TARGET,SOURCE") over select, with the select's
 // parameters bound by name.
 TLookupList* PickerList(TDataSource* target, const QString& fieldPair, const QString& displayFields,

@@ -457,19 +457,8 @@ void TTankForm::PrintResults()
             queries.push_back(std::move(data));
         }
         for (const TReportRows& rows : print.Tables) {
-            auto data = std::make_unique<TkvMemoryData>();
-            for (const QString& column : rows.Columns)
-                data->FieldDefs().Add(column, rows.Texts.count(column) ? ftString : ftFloat, rows.Texts.count(column) ? 250 : 0);
-            data->Open();
-            for (const QVariantMap& row : rows.Rows) {
-                data->Append();
-                for (const QString& column : rows.Columns)
-                    data->FieldByName(column)->SetAsVariant(row.value(column));
-                data->Post();
-            }
-            data->First();
-            report.AddDataSet(data.get(), rows.Id);
-            tables.push_back(std::move(data));
+            tables.push_back(MemoryTable(rows));
+            report.AddDataSet(tables.back().get(), rows.Id);
         }
         report.SourceVars(*this);
         report.Vars(print.Numbers);

@@ -389,3 +389,17 @@ TEST_F(InventoryWindowsTest, FillFromAnotherProjectCopiesItsReceivedWastes)
 }
 
 }   // namespace
+
+// Without the classifier library a supplier pick says so and adds nothing (its settings calls
+// went to a null function before).
+TEST_F(InventoryWindowsTest, SupplierPickWithoutTheClassifierLibrarySaysSoAndAddsNothing)
+{
+    FreeSiblingLibraries();
+    TInv1Wnd window(nullptr, QStringLiteral("70"), QString());
+    window.show();
+    const int suppliers = window.WASTE_SUPPLIERS->RecordCount();
+    MessageBoxWatch boxes;
+    window.AddSupplier(0);
+    EXPECT_EQ(boxes.Boxes, QStringList{QStringLiteral("Ошибка...|Библиотека работы с классификаторами catlib.dll отсутствует или повреждена")});
+    EXPECT_EQ(window.WASTE_SUPPLIERS->RecordCount(), suppliers);
+}

@@ -126,7 +126,9 @@ TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
         {"", "46", "5035;1", QStringLiteral("window|Сведения о ПНООЛР")},
         {"0000001", "46", "5431;1", QStringLiteral("window|Сбор,переработка,обезвреживание,захоронение отходов")},
         {"0000002", "46", "5431;1", QStringLiteral("window|Сбор,переработка,обезвреживание,захоронение отходов")},
-        {"0000002", "46", "5432;1", unavailable + QStringLiteral("ShowInv2WndForLimit()")},
+        {"0000002", "46", "5432;1",
+         QStringLiteral("window|Характеристика технологии производства и технологического оборудования")},
+        {"0000002", "46", "5433;1", unavailable + QStringLiteral("ShowRecycleWnd()")},
         {"0000002", "46", "5515;1", QStringLiteral("Внимание...|Выберите ПНООЛР для формирования \"Материалов...\"")},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,8 @@
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/sites/SiteWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
+#include "modules/waste/ui/technology/Inv2Wnd.h"
+#include "modules/waste/ui/technology/TechnoListForm.h"
 
 void RegisterModuleWindows()
 {
@@ -31,4 +33,7 @@ void RegisterModuleWindows()
     waste::RegisterFederalExportWindows();
     // storage sites
     waste::RegisterSiteWindows();
+    // technology characteristics
+    waste::RegisterTechnologyWindows();
+    waste::RegisterTechnologyPickers();
 }

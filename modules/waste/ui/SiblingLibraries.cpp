@@ -27,6 +27,13 @@ TSiblingLibraries Standbys()
     standbys.WasteCatShowKlM = StandbyWasteDirPicker;
     standbys.WasteCatShowKl = StandbyClassifierPicker;
     standbys.WasteCatShow = StandbyDisposalObjects;
+    // Settings handed to a library that is missing go nowhere, so callers need not check for it.
+    standbys.CatSetFactory = [](const char*) {};
+    standbys.CatSetParam = [](const char*, const char*) {};
+    standbys.CatCloseKl = []() -> std::uint8_t { return 0; };
+    standbys.ProdSetFactory = [](const char*) {};
+    standbys.ProdSetParam = [](const char*, const char*) {};
+    standbys.ZadezSetParam = [](const char*, const char*) {};
     return standbys;
 }
 

@@ -16,7 +16,7 @@ void WriteDescriptorLines(const QString& accidentId, const QList<TDescriptorLine
     QList<TResultLine> texts;
     for (const TDescriptorLine& line : lines)
         texts.append({line.Number, line.Name, line.Unit.isNull() ? QStringLiteral("") : line.Unit, line.Colour,
-                      DescriptorValueText(line.Value)});
+                      DescriptorValueText(line.Value, line.Decimals)});
     WriteResultLines(accidentId, texts);
 }
 

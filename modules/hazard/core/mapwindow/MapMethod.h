@@ -27,6 +27,7 @@ struct TDescriptorLine
     QString Unit;
     int Colour = 0;
     double Value = 0;
+    int Decimals = 2;
 };
 
 class TMapMethod
@@ -52,7 +53,7 @@ public:
 QString CheckFailureText(const QStringList& lines);
 
 // Rewrites the accident's description lines (the picture row 1000 goes too): values as fixed text
-// with two decimals, "-" for 0.
+// with the line's decimals, "-" for 0.
 void WriteDescriptorLines(const QString& accidentId, const QList<TDescriptorLine>& lines);
 // Stores the picture into row 1000 of the accident, making the row when missing.
 void StoreDescriptorPicture(const QString& accidentId, const QByteArray& bitmap);

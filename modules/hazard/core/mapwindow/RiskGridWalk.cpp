@@ -102,13 +102,18 @@ void WalkRiskGrid(const QString& accidentId, const QString& objectId,
 }
 
 int RunRiskField(const TMapMethod& method, const QString& accidentId, const QString& objectId, double frequency,
-                 QString* checkMessage)
+                 QString* checkMessage, const TRiskRunOptions& options)
 {
-    const int code = AccidentKind(accidentId, method.ProjectCode());
+    const int code = options.MethodCode != 0 ? options.MethodCode : AccidentKind(accidentId, method.ProjectCode());
     std::optional<TMethodRow> found = LoadMethodRow(accidentId, code, method.Columns());
-    if (!found) {
+    if (!found && options.InsertMissingRow) {
         InsertMethodRow(accidentId, code);
         found = LoadMethodRow(accidentId, code, method.Columns());
+    }
+    if (!found) {
+        found = TMethodRow{};
+        found->AccidentId = accidentId;
+        found->MethodCode = code;
     }
     TMethodRow& row = *found;
     const QStringList failed = method.CheckAllParam(row);
@@ -121,7 +126,8 @@ int RunRiskField(const TMapMethod& method, const QString& accidentId, const QStr
         return 0;
     method.RecomputeForRisk(row);
     SaveMethodRow(row);
-    WalkRiskGrid(row.AccidentId, objectId, [&](double metres) { return method.HarmAt(row, metres, frequency); });
+    WalkRiskGrid(row.AccidentId, objectId, [&](double metres) { return method.HarmAt(row, metres, frequency); },
+                 options.SourceNode);
     return 1;
 }
 

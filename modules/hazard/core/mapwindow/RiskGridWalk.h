@@ -45,11 +45,20 @@ enum class TSourceNode
 void WalkRiskGrid(const QString& accidentId, const QString& objectId,
                   const std::function<TNodeHarm(double metres)>& harm, TSourceNode sourceNode = TSourceNode::Write);
 
-// The headless risk-field run of a method on the accident: its method row of the accident's kind
-// (ProjectCode when the accident has none; a missing row is made), the check, the recomputed results,
-// the walk. 1 when the grid was computed; 0 with CheckMessage when the check failed, 0 without one
-// when the method's stored results are not ready.
+// How a headless run finds its method row and treats the source node.
+struct TRiskRunOptions
+{
+    // The code the calculation was saved under; 0: the accident's kind (ProjectCode when it has none).
+    int MethodCode = 0;
+    TSourceNode SourceNode = TSourceNode::Write;
+    // A missing method row is made (and then checked); off, the run checks an empty row and writes nothing.
+    bool InsertMissingRow = true;
+};
+
+// The headless risk-field run of a method on the accident: its method row (see the options), the
+// check, the recomputed results, the walk. 1 when the grid was computed; 0 with CheckMessage when the
+// check failed, 0 without one when the method's stored results are not ready.
 int RunRiskField(const TMapMethod& method, const QString& accidentId, const QString& objectId, double frequency,
-                 QString* checkMessage = nullptr);
+                 QString* checkMessage = nullptr, const TRiskRunOptions& options = {});
 
 }   // namespace heldra

@@ -6,6 +6,31 @@
 
 namespace heldra {
 
+QList<std::pair<QString, int>> MassMenuItems(std::initializer_list<int> tags)
+{
+    const auto text = [](int tag) -> QString {
+        switch (tag) {
+        case 0:
+        case 5: return QStringLiteral("масса горючего вещества, поступившая в помещение, окружающее пространство");
+        case 1:
+        case 6: return QStringLiteral("масса паров жидкости m, поступивших в помещение при наличии нескольких источников испарения");
+        case 2: return QStringLiteral("расчет массы паров ЛВЖ, выходящих через дыхательную арматуру");
+        case 3: return QStringLiteral("расчет массы паров ЛВЖ при испарении со свободной поверхности в резервуаре");
+        case 4: return QStringLiteral("разгерметизация надземного резервуара");
+        case 7: return QStringLiteral("масса испарившегося сжиженного углеводородного газа из пролива");
+        case 8:
+            return QStringLiteral("масса паров при испарении жидкости, нагретой выше расчетной температуры, но не выше "
+                                  "температуры кипения жидкости");
+        case 9: return QStringLiteral("масса природного газа");
+        default: return QStringLiteral("Выбор из архива");
+        }
+    };
+    QList<std::pair<QString, int>> items;
+    for (int tag : tags)
+        items.append({text(tag), tag});
+    return items;
+}
+
 double CalculateMassOfItem(int tag, TDataSource* source, const QString& rowId, const QString& accidentId, int methodCode)
 {
     const bool project = methodCode >= 1000;

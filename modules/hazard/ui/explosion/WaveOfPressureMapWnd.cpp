@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/categories/ZCoefficientPicks.h"
+#include "modules/hazard/ui/explosion/BlastProbitTexts.h"
 #include "modules/hazard/ui/explosion/GivenPressurePanel.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/explosion/TankBurstCalculators.h"
@@ -296,28 +297,17 @@ void TWaveOfPressureMapWnd::BuildPages()
     PageControl->insertTab(PageControl->indexOf(MapPage) + 1, charts, QStringLiteral("Диаграммы ВУВ, ВУС"));
     buildMapPanels();
 
-    // The ruler stands on the tool bar before "Расчет".
+    // "Горюч. вещ-во": the substance's card and its values for the calculation.
+    QMenu* substanceMenu = AddSubstanceMenu();
+    connect(substanceMenu->addAction(QStringLiteral("Заполнить параметры для расчета")), &QAction::triggered, this,
+            [this] { GetZVParams(); });
+    // The ruler stands on the tool bar between the substance and "Расчет".
     GetInfoFromMapAct = new QAction(QStringLiteral("Линейка"), this);
     GetInfoFromMapAct->setObjectName(QStringLiteral("GetInfoFromMapAct"));
     GetInfoFromMapAct->setCheckable(true);
     for (QObject* owner : CalcAct->associatedObjects())
         if (auto* bar = qobject_cast<QToolBar*>(owner))
             bar->insertAction(CalcAct, GetInfoFromMapAct);
-    // "Горюч. вещ-во": the substance's card and its values for the calculation.
-    auto* substanceMenu = new QMenu(this);
-    connect(substanceMenu->addAction(QStringLiteral("Информация о веществе")), &QAction::triggered, this,
-            [this] { InfotemClick(0); });
-    connect(substanceMenu->addAction(QStringLiteral("Заполнить параметры для расчета")), &QAction::triggered, this,
-            [this] { GetZVParams(); });
-    for (QObject* owner : CalcAct->associatedObjects())
-        if (auto* bar = qobject_cast<QToolBar*>(owner)) {
-            auto* button = new QToolButton(bar);
-            button->setObjectName(QStringLiteral("SubstanceButton"));
-            button->setText(QStringLiteral("Горюч. вещ-во"));
-            button->setMenu(substanceMenu);
-            button->setPopupMode(QToolButton::InstantPopup);
-            bar->insertWidget(GetInfoFromMapAct, button);
-        }
     ImageMap->setMouseTracking(true);
     ImageMap->Moved = [this](const QPoint& pixel) { ImageMapMouseMove(pixel); };
 
@@ -395,16 +385,7 @@ void TWaveOfPressureMapWnd::buildInputs(QWidget* page)
                                   "пространство, кг:"),
             QStringLiteral("K3"));
     AddMenuButton(page, QStringLiteral("LocalCalc02Button"),
-                  {{QStringLiteral("расчет массы паров ЛВЖ, выходящих через дыхательную арматуру"), 2},
-                   {QStringLiteral("расчет массы паров ЛВЖ при испарении со свободной поверхности в резервуаре"), 3},
-                   {QStringLiteral("разгерметизация надземного резервуара"), 4},
-                   {QStringLiteral("масса горючего вещества, поступившая в помещение, окружающее пространство"), 5},
-                   {QStringLiteral("масса паров жидкости m, поступивших в помещение при наличии нескольких источников испарения"), 6},
-                   {QStringLiteral("масса испарившегося сжиженного углеводородного газа из пролива"), 7},
-                   {QStringLiteral("масса паров при испарении жидкости, нагретой выше расчетной температуры, но не выше "
-                                   "температуры кипения жидкости"), 8},
-                   {QStringLiteral("масса природного газа"), 9},
-                   {QStringLiteral("Выбор из архива"), -1}},
+                  MassMenuItems({2, 3, 4, 5, 6, 7, 8, 9, -1}),
                   [this](int tag) { tag < 0 ? N37Click() : MassItemClick(tag); });
     AddEdit(page, QStringLiteral("VEdit"),
             tank ? QStringLiteral("k - доля энергии волны давления:")
@@ -619,17 +600,10 @@ TMapCalcWnd::TChartItem TWaveOfPressureMapWnd::ChartItem(int item) const
 
 void TWaveOfPressureMapWnd::showProbitFormula()
 {
-    // The probit of each probability chart in the notation of the formula labels.
-    static const std::array<std::pair<const char*, const char*>, 6> formulas{{
-        {"P_r1 \\ = \\ 5 \\ - \\ 0,26 ln(V_1 )", "V_1 \\ = \\ ( 17500 / \\Delta P )^8,4 \\ + \\ ( 290 / I )^9,3"},
-        {"P_r1 \\ = \\ 5 \\ - \\ 0,26 ln(V_1 )", "V_1 \\ = \\ ( 17500 / \\Delta P )^8,4 \\ + \\ ( 290 / I )^9,3"},
-        {"P_r2 \\ = \\ 5 \\ - \\ 0,22 ln(V_2 )", "V_2 \\ = \\ ( 40000 / \\Delta P )^7,4 \\ + \\ ( 460 / I )^11,3"},
-        {"P_r3 \\ = \\ 5 \\ - \\ 5,74 ln(V_3 )",
-         "V_3 \\ = \\ 4,2 / p^-  \\ + \\ 1,3 / i^- \\ где: \\ p^- \\ = \\ 1 \\ + \\ \\Delta P / P _o ; i^- \\ = \\ I / "
-         "( P _o ^1/2 m ^1/3 )"},
-        {"P_r4 \\ = \\ -12,6 \\ + \\ 1,524 ln( \\Delta P )", "\\Delta \\ P \\ - \\ уровень \\ перепада \\ давления \\ ВУВ"},
-        {"P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )", "V _5 \\ = \\ 7,38 \\cdot 10 ^3 / \\Delta P \\ + \\ 1,3 \\cdot 10 ^9 / \\Delta P \\cdot I"},
-    }};
+    // The probit of each probability chart: the conditional probability of harm reads the walls'.
+    static const std::array<TProbitFormulaText, 6> formulas{BlastProbitFormulas[0], BlastProbitFormulas[0],
+                                                            BlastProbitFormulas[1], BlastProbitFormulas[2],
+                                                            BlastProbitFormulas[3], ThrowProbitFormulaLarge};
     const int index = ChartComboBox->currentIndex();
     const bool shown = index >= 2 && index <= 7;
     ProbitFormula->setVisible(shown);

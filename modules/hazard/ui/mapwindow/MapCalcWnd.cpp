@@ -162,6 +162,30 @@ QTabWidget* TMapCalcWnd::AddInputSide(const QString& objectName)
     return inputs;
 }
 
+QWidget* TMapCalcWnd::AddInputPage(QTabWidget* inputs, const QString& title)
+{
+    auto* page = new QWidget(inputs);
+    (new QFormLayout(page))->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    inputs->addTab(page, title);
+    return page;
+}
+
+QMenu* TMapCalcWnd::AddSubstanceMenu()
+{
+    auto* menu = new QMenu(this);
+    connect(menu->addAction(QStringLiteral("Информация о веществе")), &QAction::triggered, this, [this] { InfotemClick(0); });
+    for (QObject* owner : CalcAct->associatedObjects())
+        if (auto* bar = qobject_cast<QToolBar*>(owner)) {
+            auto* button = new QToolButton(bar);
+            button->setObjectName(QStringLiteral("SubstanceButton"));
+            button->setText(QStringLiteral("Горюч. вещ-во"));
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::InstantPopup);
+            bar->insertWidget(CalcAct, button);
+        }
+    return menu;
+}
+
 TKVDBEdit* TMapCalcWnd::AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                                 bool readOnly)
 {
@@ -237,14 +261,17 @@ void TMapCalcWnd::buildFrame()
     auto* pointMenu = new QMenu(this);
     pointMenu->addActions({SetPointAct, DelPointAct, MovePointAct});
     MenuButton(tools, QStringLiteral("Место аварии"), pointMenu);
-    auto* zoomMenu = new QMenu(this);
-    zoomMenu->addActions({ZoomInAct, ZoomOutAct, ZoomResetAct});
-    MenuButton(tools, QStringLiteral("Масштаб"), zoomMenu);
-    auto* infoMenu = new QMenu(this);
-    for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
-        connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this, [this, tag = tag] { InfotemClick(tag); });
-    infoMenu->addAction(ShowSignAct);
-    MenuButton(tools, QStringLiteral("Доп. инф."), infoMenu);
+    if (settings_.SiteTools) {
+        auto* zoomMenu = new QMenu(this);
+        zoomMenu->addActions({ZoomInAct, ZoomOutAct, ZoomResetAct});
+        MenuButton(tools, QStringLiteral("Масштаб"), zoomMenu);
+        auto* infoMenu = new QMenu(this);
+        for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
+            connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
+                    [this, tag = tag] { InfotemClick(tag); });
+        infoMenu->addAction(ShowSignAct);
+        MenuButton(tools, QStringLiteral("Доп. инф."), infoMenu);
+    }
     tools->addAction(CalcAct);
     auto* printMenu = new QMenu(this);
     printMenu->addAction(PrintAct);
@@ -368,6 +395,7 @@ QWidget* TMapCalcWnd::buildMapPage()
     CompasImage->setGeometry(0, 0, 100, 100);
     CompasImage->Released = [this](const QPoint& at) { CompasPanelMouseUp(at); };
     fold->raise();
+    CompasPanel->setVisible(settings_.Compass);
     auto* angleRow = new QWidget(CompasPanel);
     angleRow->setObjectName(QStringLiteral("AngleRow"));
     angleRow->setGeometry(0, 100, 100, 30);
@@ -615,6 +643,16 @@ void TMapCalcWnd::SetValue(const QString& column, double value)
 
 void TMapCalcWnd::LoadImage()
 {
+    if (settings_.ObjectMap && HELDRA_INFO->Active() && !HELDRA_INFO->IsEmpty()) {
+        const TExternalImage object =
+            DM->GetDefaultObjectMap(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), AccidentId, MapFolderPath(),
+                                    (PixelsPerInch > 0 ? PixelsPerInch : logicalDpiX()) / 25.4);
+        if (object.FileName != QLatin1String("-1")) {
+            MapFileName = object.FileName;
+            if (Value(QStringLiteral("MAP_STEP")) != object.MapStep)
+                SetValue(QStringLiteral("MAP_STEP"), object.MapStep);
+        }
+    }
     const QString path = MapFolderPath() + MapFileName;
     QImage picture;
     if (!MapFileName.isEmpty() && QFileInfo::exists(path)) {
@@ -924,12 +962,16 @@ void TMapCalcWnd::AddDescriptor()
 
 QImage TMapCalcWnd::printPicture() const
 {
+    return PictureAround(PictureRadius({Value(QStringLiteral("H")), Value(QStringLiteral("D")), Value(QStringLiteral("P")),
+                                        Value(QStringLiteral("M")), Value(QStringLiteral("S1")), Value(QStringLiteral("S2"))}));
+}
+
+QImage TMapCalcWnd::PictureAround(double radiusMetres) const
+{
     if (canvas_.isNull() || Value(QStringLiteral("MAP_STEP")) == 0)
         return QImage();
-    const double radius = PictureRadius({Value(QStringLiteral("H")), Value(QStringLiteral("D")), Value(QStringLiteral("P")),
-                                         Value(QStringLiteral("M")), Value(QStringLiteral("S1")), Value(QStringLiteral("S2"))});
     const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));
-    return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radius)));
+    return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radiusMetres)));
 }
 
 QImage TMapCalcWnd::DescriptorPicture() const
@@ -1008,8 +1050,12 @@ void TMapCalcWnd::SaveChartActExecute()
 
 void TMapCalcWnd::PrepareCharts()
 {
+    ShowChart(ChartItem(std::max(ChartComboBox->currentIndex(), 0)));
+}
+
+void TMapCalcWnd::ShowChart(const TChartItem& item)
+{
     Chart->Title.clear();
-    const TChartItem item = ChartItem(std::max(ChartComboBox->currentIndex(), 0));
     Chart->Title << item.Title;
     Chart->LeftAxis.Title = item.LeftAxis;
     Chart->Series(0)->Active = false;
@@ -1143,6 +1189,18 @@ void TMapCalcWnd::ResizeColumns()
     // A narrow grid keeps the two columns readable rather than negative.
     columns[2]->SetWidth(std::max(40, static_cast<int>(std::lround((client - fixed - 16) / 2.0))));
     columns[3]->SetWidth(std::max(40, client - fixed - columns[2]->Width() - 20));
+}
+
+void TMapCalcWnd::StretchGridColumn(int index, int minimum)
+{
+    TDBGridColumns& columns = KVGrid->Columns();
+    if (columns.Count() <= index)
+        return;
+    int others = 0;
+    for (int i = 0; i < columns.Count(); ++i)
+        if (i != index)
+            others += columns[i]->Width();
+    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - 20));
 }
 
 void TMapCalcWnd::resizeEvent(QResizeEvent* event)

@@ -48,6 +48,9 @@ struct TMapWindowSettings
     QString PageHelpTopic;     // the small help buttons of the input pages
     QString PrintTemplate;     // file name in the templates folder
     bool CompassRedrawsZones = true;
+    bool Compass = true;       // the compass turning the map's north
+    bool SiteTools = true;     // the zoom and additional-information menus
+    bool ObjectMap = false;    // the map of the accident's site object, when it has one, is shown
     QStringList ZoneItems;     // the zone selector on the map page
     QStringList ChartItems;    // the chart selector
     // The detail rows of the method row shown in the grid and the charts (parameter :ID).
@@ -270,8 +273,13 @@ protected:
     virtual void FormatColumns() {}
     // Columns 2 and 3 of the detail grid share the width the others leave.
     virtual void ResizeColumns();
+    // Widens the grid's column Index to the width the others leave, at least Minimum.
+    void StretchGridColumn(int index, int minimum);
     // The picture of the accident's description (row 1000): the drawn map around the point.
     virtual QImage DescriptorPicture() const;
+    // The square of the drawn map around the point that holds a circle of the radius; none without a
+    // map or a scale.
+    QImage PictureAround(double radiusMetres) const;
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
     // A drop-down button whose items run Picked with their tags.
@@ -286,6 +294,12 @@ protected:
     // A tab widget for the member's input pages beside the result pages; the inputs yield to the
     // map in a narrow window.
     QTabWidget* AddInputSide(const QString& objectName);
+    // A page of the input side whose long captions stand above their fields.
+    QWidget* AddInputPage(QTabWidget* inputs, const QString& title);
+    // "Горюч. вещ-во" before "Расчет": a menu with "Информация о веществе", for the member's items.
+    QMenu* AddSubstanceMenu();
+    // Charts the detail column of the item.
+    void ShowChart(const TChartItem& item);
     TKVDBEdit* AddEdit(QWidget* page, const QString& objectName, const QString& label, const QString& column,
                        bool readOnly = false);
     void MessageBox(const QString& caption, const QString& text, bool warning = false);

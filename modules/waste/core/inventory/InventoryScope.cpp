@@ -28,11 +28,17 @@ void TInventoryScope::SetDefaultPeriod(const QDate& today)
 
 TNamedSql WasteRowsSelect(const TInventoryScope& scope, const QString& table, int kind)
 {
-    const QString kindText = QString::number(kind);
+    const QString kindCondition = QStringLiteral("WKIND=") + QString::number(kind);
+    return WasteRowsSelect(scope, table, kindCondition, kindCondition);
+}
+
+TNamedSql WasteRowsSelect(const TInventoryScope& scope, const QString& table, const QString& projectKinds,
+                          const QString& otherKinds)
+{
     TNamedSql select;
     switch (scope.Mode()) {
     case TSelectionMode::Project:
-        select.Sql = QStringLiteral("select * from %1 where ID_LIMIT=:pID and WKIND=%2").arg(table, kindText);
+        select.Sql = QStringLiteral("select * from %1 where ID_LIMIT=:pID and %2").arg(table, projectKinds);
         select.Params = {{QStringLiteral("pID"), scope.ProjectId}};
         select.Sql += QStringLiteral(" order by KTV");
         return select;
@@ -41,8 +47,8 @@ TNamedSql WasteRowsSelect(const TInventoryScope& scope, const QString& table, in
         const QString enterprise = QStringLiteral("KODP") + (scope.Group ? QStringLiteral(" starting ") : QStringLiteral("="))
                                    + (host ? QStringLiteral(":KODP") : QStringLiteral(":pKODP"));
         select.Sql = QStringLiteral("select * from %1 where %2 and REG starting :pReg and (DATEN<=:pED) and "
-                                    "(DATEK>=:pBD or DATEK is null) and Year_=1 and WKIND=%3 and ID_LIMIT is null")
-                         .arg(table, enterprise, kindText);
+                                    "(DATEK>=:pBD or DATEK is null) and Year_=1 and %3 and ID_LIMIT is null")
+                         .arg(table, enterprise, otherKinds);
         if (!host)
             select.Params.append({QStringLiteral("pKODP"), scope.Kodp});
         select.Params.append({QStringLiteral("pReg"), scope.Region});
@@ -52,8 +58,8 @@ TNamedSql WasteRowsSelect(const TInventoryScope& scope, const QString& table, in
     }
     case TSelectionMode::Year:
         select.Sql = QStringLiteral("select * from %1 where KODP%2:pKODP and REG starting :pReg and Year_=:pYear and "
-                                    "WKIND=%3 and ID_LIMIT is null")
-                         .arg(table, scope.Group ? QStringLiteral(" starting ") : QStringLiteral("="), kindText);
+                                    "%3 and ID_LIMIT is null")
+                         .arg(table, scope.Group ? QStringLiteral(" starting ") : QStringLiteral("="), otherKinds);
         select.Params = {{QStringLiteral("pKODP"), scope.Kodp},
                          {QStringLiteral("pReg"), scope.Region},
                          {QStringLiteral("pYear"), scope.Year}};
@@ -161,6 +167,30 @@ QString PurposeFilter(const QList<int>& present)
     return filter;
 }
 
+const TOperationClassifier* OperationClassifier(int purpose)
+{
+    static const TOperationClassifier use{"kloio", "KIO", "KLOIO", ""};
+    static const TOperationClassifier neutralisation{"OOSLK", "KSO", "KLSOO", ""};
+    static const TOperationClassifier placement{"kloro", "KOR", "KLORO", "kor>1"};
+    switch (purpose) {
+    case 1: return &use;
+    case 2: return &neutralisation;
+    case 4: return &placement;
+    default: return nullptr;
+    }
+}
+
+QString OperationName(const TOperationClassifier& classifier, const QString& code)
+{
+    const QString table = QString::fromLatin1(classifier.NameTable);
+    QString key = code.trimmed();
+    if (table == QLatin1String("KLSOO"))
+        key.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Table and column names come from the fixed list above.
+    return DM->GetSqlValue(
+        QStringLiteral("select %1 from %1 where %2=?").arg(table, QString::fromLatin1(classifier.CodeColumn)), QVariantList{key});
+}
+
 QString InventoryTitle(const QString& factoryName, const QString& ownTitle, bool docked, bool periodMode,
                        const QDate& start, const QDate& end)
 {
@@ -183,7 +213,7 @@ int DataCollectionKind(const QString& kodp)
     if (DM->CountChildFactories(kodp) <= 0)
         return -1;
     bool ok = false;
-    const int kind = DM->GetSqlValue(QStringLiteral("select OTX from SPISOK where KODP=?"), {kodp}).trimmed().toInt(&ok);
+    const int kind = DM->GetSqlValue(QStringLiteral("select OTX from SPISOK where KODP=?"), QVariantList{kodp}).trimmed().toInt(&ok);
     return ok ? kind : 0;
 }
 

@@ -45,6 +45,9 @@ struct TInventoryScope
 
 // The select of the waste rows of the kind from the table (LIMIT_PHSV), ordered by KTV.
 TNamedSql WasteRowsSelect(const TInventoryScope& scope, const QString& table, int kind);
+// The same with a condition on the kinds: one inside a project, the other in period and year mode.
+TNamedSql WasteRowsSelect(const TInventoryScope& scope, const QString& table, const QString& projectKinds,
+                          const QString& otherKinds);
 
 // The text before the stamped values of a new waste row: ID, KODP, REG, WKIND, ID_LIMIT, and DATEN
 // with YEAR_ 1 in period mode, else YEAR_ the year. Only a row without ID is stamped.
@@ -66,6 +69,21 @@ QDate DeleteInPeriodDate(const QDate& periodStart);
 QString FilterLiteral(const QString& value);
 // The purposes picker's filter: codes 5 to 11 never, nor those the supplier already has.
 QString PurposeFilter(const QList<int>& present);
+
+// The operation classifier of a purpose: picker, code column, name table (its name column bears its
+// name) and filter.
+struct TOperationClassifier
+{
+    const char* Picker;
+    const char* CodeColumn;
+    const char* NameTable;
+    const char* Filter;
+};
+// Operations exist for the purposes 1 use, 2 neutralisation and 4 storage only; none for the others.
+const TOperationClassifier* OperationClassifier(int purpose);
+// The operation's name in the classifier's name table (ways of neutralisation are keyed there with a
+// point where the picker writes a comma); empty when the table has no such code.
+QString OperationName(const TOperationClassifier& classifier, const QString& code);
 
 // The title above the grids: standalone with the enterprise's name, in period mode with the period.
 QString InventoryTitle(const QString& factoryName, const QString& ownTitle, bool docked, bool periodMode,

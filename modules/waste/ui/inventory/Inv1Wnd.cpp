@@ -17,7 +17,6 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
@@ -45,30 +44,6 @@ const TPrintItem PrintItems[] = {
     {"Print3Act", 3, "Захоронение отходов"}, {"Print4Act", 4, "Хранение отходов на предприятии"},
     {"Print5Act", 12, "Передача отходов"},
 };
-
-// The operation classifier by purpose: picker, code column, name table (its name column bears its
-// name) and filter.
-struct TOperationClassifier
-{
-    const char* Picker;
-    const char* CodeColumn;
-    const char* NameTable;
-    const char* Filter;
-};
-
-const TOperationClassifier* OperationClassifier(int purpose)
-{
-    static const TOperationClassifier use{"kloio", "KIO", "KLOIO", ""};
-    static const TOperationClassifier neutralisation{"OOSLK", "KSO", "KLSOO", ""};
-    static const TOperationClassifier placement{"kloro", "KOR", "KLORO", "kor>1"};
-    switch (purpose) {
-    case 1: return &use;
-    case 2: return &neutralisation;
-    case 4: return &placement;
-    default: return nullptr;
-    }
-}
-
 
 }   // namespace
 
@@ -237,7 +212,6 @@ void TInv1Wnd::buildWindow()
     auto* detail = new QWidget(splitter);
     detail->setObjectName(QStringLiteral("DetailPanel"));
     auto* detailColumn = new QVBoxLayout(detail);
-    auto* wasteForm = new QFormLayout;
     const auto edit = [](QWidget* parent, TDataSource* source, const QString& field) {
         auto* created = new TDBEdit(parent);
         created->setObjectName(field + QStringLiteral("Edit"));
@@ -246,16 +220,7 @@ void TInv1Wnd::buildWindow()
         created->setReadOnly(true);
         return created;
     };
-    wasteForm->addRow(QStringLiteral("Наименование отхода\r\nпо РККО:"), edit(detail, WasteSource, QStringLiteral("NKTV")));
-    wasteForm->addRow(QStringLiteral("Код отхода по ФККО:"), edit(detail, WasteSource, QStringLiteral("KTV786")));
-    auto* unitRow = new QHBoxLayout;
-    unitRow->addWidget(edit(detail, WasteSource, QStringLiteral("NKEI")), 1);
-    UnitButton = new QToolButton(detail);
-    UnitButton->setObjectName(QStringLiteral("UnitButton"));
-    UnitButton->setText(QStringLiteral("..."));
-    connect(UnitButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { ChangeUnit(); }));
-    unitRow->addWidget(UnitButton);
-    wasteForm->addRow(QStringLiteral("Единица измерения\r\nотхода на предприятии:"), unitRow);
+    auto* wasteForm = AddWasteHeader(detail, WasteSource, UnitButton, [this] { ChangeUnit(); });
     detailColumn->addLayout(wasteForm);
 
     auto* supplierTitle = new QLabel(QStringLiteral("Поставщики отхода"), detail);
@@ -329,26 +294,12 @@ void TInv1Wnd::buildWindow()
         UnitButton->setEnabled(false);
         MoveToolsToHost({FindAct, InfoAct, PrintMenu->menuAction(), UseAct, PeriodAct});
     }
-    Wastes->AfterScroll = [this](TDataSet*) { SetEIView(); updateActions(); };
-    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); updateActions(); };
+    Wastes->AfterScroll = [this](TDataSet*) { SetEIView(); UpdateActions(); };
+    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); UpdateActions(); };
     activeGrid_ = single ? SupplierGrid : WasteGrid;
 }
 
-bool TInv1Wnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        if (auto* grid = qobject_cast<TKVGrid*>(watched))
-            SetActiveGrid(grid);
-    return TInventoryWnd::eventFilter(watched, event);
-}
-
-void TInv1Wnd::SetActiveGrid(TKVGrid* grid)
-{
-    activeGrid_ = grid;
-    updateActions();
-}
-
-void TInv1Wnd::updateActions()
+void TInv1Wnd::UpdateActions()
 {
     const bool editable = !WS.ReadOnly && !HostMode();
     const bool hasRows = activeGrid_ && activeGrid_->DataSource() && activeGrid_->DataSource()->DataSet() &&
@@ -384,7 +335,7 @@ void TInv1Wnd::UpdateData()
     WASTE_PURPOSES->First();
     SetView();
     SetEIView();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::openSupplers(const QString& field)
@@ -464,7 +415,7 @@ void TInv1Wnd::AddWaste()
 {
     AddWastesFromDirectory(QStringLiteral("Сбор, переработка. Добавлен перечень отходов ПНООЛР ID_LIMIT=") + ProjectId);
     ResizeAll();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::AddSupplier(int mode)
@@ -491,7 +442,7 @@ void TInv1Wnd::AddSupplier(int mode)
     Journal(QStringLiteral("Сбор, переработка. Добавлен поставщик отхода ") + FieldText(WASTE_SUPPLIERS, "NAIM") +
                 QStringLiteral(" для отхода ") + wastePart() + QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
             QStringLiteral("WASTE_SUPPLIERS"), FieldText(WASTE_SUPPLIERS, "ID"), false);
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::AddPurposes(int mode)
@@ -515,7 +466,7 @@ void TInv1Wnd::AddPurposes(int mode)
                 QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
             QStringLiteral("WASTE_PURPOSES"), FieldText(WASTE_PURPOSES, "IDM"), false);
     SetView();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::AddPurpOperation(int mode)
@@ -528,14 +479,7 @@ void TInv1Wnd::AddPurpOperation(int mode)
                                             QString::fromLatin1(classifier->Filter), FieldText(WASTE_PURPOPERATE, "CODE"));
     if (code.isEmpty())
         return;
-    const QString table = QString::fromLatin1(classifier->NameTable);
-    QString key = code;
-    if (table == QLatin1String("KLSOO"))
-        key.replace(QLatin1Char(','), QLatin1Char('.'));
-    // Table and column names come from the fixed list above.
-    const QString name = DM->GetSqlValue(QStringLiteral("select %1 from %1 where %2=?")
-                                             .arg(table, QString::fromLatin1(classifier->CodeColumn)),
-                                         QVariantList{key});
+    const QString name = OperationName(*classifier, code);
     if (mode == 0)
         InsertRow(WASTE_PURPOPERATE);
     else if (WASTE_PURPOPERATE->State() == dsBrowse)
@@ -547,7 +491,7 @@ void TInv1Wnd::AddPurpOperation(int mode)
                 QStringLiteral(" цель - ") + supplierNote(FieldText(WASTE_PURPOSES, "NKCP")) +
                 QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,
             QStringLiteral("WASTE_PURPOPERATE"), FieldText(WASTE_PURPOPERATE, "ID"), false);
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::ChangeAddPar(const QString& column, const QString& classifier, const QString& filter)
@@ -598,7 +542,7 @@ void TInv1Wnd::DeleteCurrent()
     Journal(note + QStringLiteral(" из ПНООЛР ID_LIMIT=") + ProjectId, table, rowId, true);
     set->Delete();
     WASTE_WORK->ReQuery();
-    updateActions();
+    UpdateActions();
 }
 
 void TInv1Wnd::ChangeUnit()

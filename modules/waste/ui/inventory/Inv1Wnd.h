@@ -61,9 +61,6 @@ public:
     void AddPurposes(int mode);
     void AddPurpOperation(int mode);
     void ChangeAddPar(const QString& column, const QString& classifier, const QString& filter);
-    // "Ввод", "Удалить" and "Классификатор" act on this grid.
-    TKVGrid* ActiveGrid() const { return activeGrid_; }
-    void SetActiveGrid(TKVGrid* grid);
     void DeleteCurrent();
     void ChangeUnit();
     void FillFromHandling();
@@ -72,15 +69,13 @@ public:
 
 protected:
     void ResizeAll() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void UpdateActions() override;
 
 private:
     void buildWindow();
-    void updateActions();
     QString wastePart() const;
     QString supplierNote(const QString& head) const;
 
-    TKVGrid* activeGrid_ = nullptr;
     QString supplierOrder_ = QStringLiteral("NAIM");
     bool supplierDescending_ = false;
 };

@@ -15,8 +15,12 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/DBEdit.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QStatusBar>
 #include <QMenu>
@@ -126,6 +130,31 @@ void TInventoryWnd::InsertRow(TkvIBDataSet* set)
     AppendWithGuardLowered(set, InsertGuard);
 }
 
+QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,
+                                          std::function<void()> changeUnit)
+{
+    auto* form = new QFormLayout;
+    const auto edit = [parent, source](const QString& field) {
+        auto* created = new TDBEdit(parent);
+        created->setObjectName(field + QStringLiteral("Edit"));
+        created->SetDataSource(source);
+        created->SetDataField(field);
+        created->setReadOnly(true);
+        return created;
+    };
+    form->addRow(QStringLiteral("Наименование отхода\r\nпо РККО:"), edit(QStringLiteral("NKTV")));
+    form->addRow(QStringLiteral("Код отхода по ФККО:"), edit(QStringLiteral("KTV786")));
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(edit(QStringLiteral("NKEI")), 1);
+    unitButton = new QToolButton(parent);
+    unitButton->setObjectName(QStringLiteral("UnitButton"));
+    unitButton->setText(QStringLiteral("..."));
+    connect(unitButton, &QToolButton::clicked, this, ShowingErrors(this, std::move(changeUnit)));
+    unitRow->addWidget(unitButton);
+    form->addRow(QStringLiteral("Единица измерения\r\nотхода на предприятии:"), unitRow);
+    return form;
+}
+
 void AppendWithGuardLowered(TDataSet* set, bool& guard)
 {
     guard = false;
@@ -154,8 +183,9 @@ void TInventoryWnd::ShowTitle()
                                        Scope.Mode() == TSelectionMode::Period, Scope.PeriodStart, Scope.PeriodEnd));
 }
 
-void TInventoryWnd::OpenWasteRows()
+void TInventoryWnd::OpenWasteRows(const QString& projectKinds, const QString& otherKinds)
 {
+    const QString own = QStringLiteral("WKIND=") + QString::number(Kind);
     Scope.Kodp = WS.Kodp;
     Scope.Region = WS.Region;
     Wastes->Close();
@@ -167,7 +197,8 @@ void TInventoryWnd::OpenWasteRows()
         if (row->FieldByName(QStringLiteral("ID"))->IsNull())
             StampWasteRow(row, Scope, Kind, DM->NewId());
     };
-    OpenNamed(Wastes, WasteRowsSelect(Scope, QStringLiteral("LIMIT_PHSV"), Kind));
+    OpenNamed(Wastes, WasteRowsSelect(Scope, QStringLiteral("LIMIT_PHSV"), projectKinds.isEmpty() ? own : projectKinds,
+                                      otherKinds.isEmpty() ? own : otherKinds));
     if (!Scope.WasteId.isEmpty() && Wastes->IsEmpty()) {
         InsertRow(Wastes);
         Wastes->FieldByName(QStringLiteral("ID_WASTE"))->SetAsString(Scope.WasteId);
@@ -177,21 +208,21 @@ void TInventoryWnd::OpenWasteRows()
     ShowTitle();
 }
 
-bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote)
+bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed)
 {
-    QByteArray buffer(30001, '\0');
-    unsigned char position[ShortStringSize];
-    ToShortString(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(), position);
-    const int confirmed = Siblings.WasteCatShowKlM(
-        ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
-        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
-    if (!confirmed) {
+    QString answer;
+    if (!PickDirectoryWastes(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(),
+                             answer)) {
         if (Wastes->State() == dsInsert)
             Wastes->Cancel();
         return false;
     }
-    const QStringList ids =
-        NewDirectoryIds(FromWin1251(buffer.constData()), ColumnTexts(Wastes, QStringLiteral("ID_WASTE")));
+    const QStringList present = ColumnTexts(Wastes, QStringLiteral("ID_WASTE"));
+    if (listed)
+        for (const QString& id : NewDirectoryIds(answer, {}))
+            if (present.contains(id))
+                listed(id);
+    const QStringList ids = NewDirectoryIds(answer, present);
     if (ids.isEmpty())
         return false;
     const TNamedSql insert = DirectoryInsert(Scope, Kind, ids);
@@ -245,7 +276,7 @@ void TInventoryWnd::ChoosePeriod()
     ResizeAll();
 }
 
-void TInventoryWnd::FillProjectMenu(QMenu* menu, const QString& question, int section)
+QStringList TInventoryWnd::FillProjectMenu(QMenu* menu, const QString& question, int section, int listMode)
 {
     menu->clear();
     TIBSQL& query = DM->ExecQuery;
@@ -265,17 +296,25 @@ void TInventoryWnd::FillProjectMenu(QMenu* menu, const QString& question, int se
                                             query.FieldByName(QStringLiteral("NOTE")).AsString())});
     query.Close();
     DM->MainTR.CommitRetaining();
+    QStringList ids;
     for (const auto& [id, caption] : projects) {
+        ids.append(id);
         QAction* item = menu->addAction(caption);
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, id = id, caption = caption, question, section] {
+        connect(item, &QAction::triggered, this,
+                ShowingErrors(this, [this, id = id, caption = caption, question, section, listMode] {
             if (Ask(question + QStringLiteral("(") + caption + QStringLiteral(")?\r\nРанее занесенные данные будут утеряны")) !=
                 QMessageBox::Yes)
                 return;
-            DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_COPYPROJECT(?, ?, ?)"), {id, ProjectId, section});
+            if (ProjectId.isEmpty() && listMode != 0)
+                DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_MAKESTLIST(?, ?, ?, ?, ?, ?)"),
+                                {WS.Kodp, WS.Region, Scope.PeriodStart, Scope.PeriodEnd, id, listMode});
+            else
+                DM->GetSqlValue(QStringLiteral("select RESULT from WASTE_COPYPROJECT(?, ?, ?)"), {id, ProjectId, section});
             UpdateData();
             ResizeAll();
         }));
     }
+    return ids;
 }
 
 void TInventoryWnd::HostRowChanged()
@@ -283,6 +322,20 @@ void TInventoryWnd::HostRowChanged()
     if (!HostMode())
         return;
     UpdateData();
+}
+
+void TInventoryWnd::SetActiveGrid(TKVGrid* grid)
+{
+    activeGrid_ = grid;
+    UpdateActions();
+}
+
+bool TInventoryWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* grid = qobject_cast<TKVGrid*>(watched))
+            SetActiveGrid(grid);
+    return TProjectSectionWnd::eventFilter(watched, event);
 }
 
 void TInventoryWnd::Journal(const QString& note, const QString& table, const QString& rowId, bool deletion)
@@ -338,6 +391,48 @@ QString PickClassifierCode(const QString& name, int flag1, int flag2, const QStr
                        ToWin1251(WS.DbPath).constData(), ToWin1251(name).constData(), std::uint8_t(flag1),
                        std::uint8_t(flag2), ToWin1251(filter).constData(), position);
     return FromShortString(result).trimmed();
+}
+
+bool PickDirectoryWastes(const QString& current, QString& answer)
+{
+    QByteArray buffer(30001, '\0');
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    const int confirmed = Siblings.WasteCatShowKlM(
+        ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
+        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
+    answer = FromWin1251(buffer.constData());
+    return confirmed != 0;
+}
+
+QString PickProdrefCode(const QString& name, const QString& filter, const QString& current)
+{
+    unsigned char result[ShortStringSize] = {};
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    if (Siblings.ProdSetFactory)
+        Siblings.ProdSetFactory(ToWin1251(WS.Kodp).constData());
+    Siblings.ProdShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                        ToWin1251(WS.DbPath).constData(), ToWin1251(name).constData(), 1, 1,
+                        ToWin1251(filter).constData(), position);
+    return FromShortString(result).trimmed();
+}
+
+QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current)
+{
+    QByteArray buffer(30001, '\0');
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    const int confirmed = Siblings.ProdShowKlM(
+        ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
+        ToWin1251(name).constData(), buffer.data(), 1, 1, ToWin1251(filter).constData(), position);
+    if (!confirmed)
+        return {};
+    QStringList codes;
+    for (const QString& line : FromWin1251(buffer.constData()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            codes.append(line.trimmed());
+    return codes;
 }
 
 void TInventoryWnd::showEvent(QShowEvent* event)

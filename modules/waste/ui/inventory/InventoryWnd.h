@@ -9,9 +9,12 @@
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include <QMessageBox>
+#include <QToolButton>
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+
+class QFormLayout;
 
 namespace waste {
 
@@ -40,27 +43,39 @@ public:
     void ChoosePeriod();
     // The period dialog on the window's period; the confirmed dates become the window's period.
     bool AskPeriod();
-    // Opens Wastes by the scope (a single waste missing from the list is inserted at once).
-    void OpenWasteRows();
+    // Opens Wastes by the scope (a single waste missing from the list is inserted at once): the
+    // window's kind, or the kinds of the conditions inside a project and in period and year mode.
+    void OpenWasteRows(const QString& projectKinds = {}, const QString& otherKinds = {});
     // The waste directory's multiple choice; the ids not yet listed are inserted by one statement
-    // and one journal row is written. False when nothing was added.
-    bool AddWastesFromDirectory(const QString& journalNote);
+    // and one journal row is written. Listed, when given, hears of each chosen id already listed.
+    // False when nothing was added.
+    bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {});
     // Sets DATEK of the current waste to the day before the period start after the question.
     void DeleteInCurrentPeriod();
     // The same for the current row of the data set, after the question; then re-selects.
     void CloseRowInPeriod(TDataSet* set, const QString& question);
     // The other projects of the enterprise as "Из другого ПНООЛР" items; choosing one asks the
-    // question (with the item's caption) and copies the section.
-    void FillProjectMenu(QMenu* menu, const QString& question, int section);
+    // question (with the item's caption) and copies the section, or outside a project, when a list
+    // mode is given, builds the period's rows from that project (WASTE_MAKESTLIST in that mode).
+    // Answers the projects' ids in item order.
+    QStringList FillProjectMenu(QMenu* menu, const QString& question, int section, int listMode = 0);
     // The docked host moved to another enterprise.
     Q_INVOKABLE void HostRowChanged();
     bool HostMode() const;
+    // "Ввод", "Удалить" and the other grid actions act on the active grid: the one that last took the
+    // focus, or the one the window names.
+    TKVGrid* ActiveGrid() const { return activeGrid_; }
+    void SetActiveGrid(TKVGrid* grid);
     // One journal row (tasks "5033" changes, "5400" deletions).
     void Journal(const QString& note, const QString& table, const QString& rowId, bool deletion);
     // Yes/No/Cancel with the question icon under "Вопрос...".
     QMessageBox::StandardButton Ask(const QString& text);
     // Inserts a row of the data set through the window's own action: the guard is lowered meanwhile.
     void InsertRow(TkvIBDataSet* set);
+    // The current waste's name, its code by the federal catalogue and its unit with the unit button
+    // (which runs ChangeUnit), read-only, as a form in the parent.
+    QFormLayout* AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,
+                                std::function<void()> changeUnit);
 
 protected:
     // A data set of the window over the table: stored columns only in its statements, no edits in a
@@ -80,6 +95,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Fits the flexible column of every grid to its width.
     virtual void ResizeAll() {}
+    // The actions' states for the active grid and the rows it shows.
+    virtual void UpdateActions() {}
+    // A grid (with this window as its event filter) that takes the focus becomes the active grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TKVGrid* activeGrid_ = nullptr;
 };
 
 // Appends a row to a data set whose guard (raised) refuses rows a grid starts: lowered meanwhile.
@@ -91,6 +112,13 @@ QString FieldText(TDataSet* set, const char* field);
 
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
+// The waste directory's multiple choice (wastecat) for the enterprise, positioned on the current
+// waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed.
+bool PickDirectoryWastes(const QString& current, QString& answer);
+// The production reference library's picker (prodref) for the enterprise: the chosen value, empty
+// when nothing was chosen; its multiple choice: the chosen values, none when not confirmed.
+QString PickProdrefCode(const QString& name, const QString& filter, const QString& current);
+QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current);
 
 // Gives the data set's select the values of the statement's parameters (every one of each name).
 void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql);

@@ -1,0 +1,62 @@
+-- Reference tables of the shock-wave windows, read through the classifier library's picker.
+
+-- Explosives: PARAM1 the TNT equivalence coefficient α.
+CREATE TABLE KLVVPARAMS (
+  ID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  PARAM1 DOUBLE PRECISION,
+  CONSTRAINT PK_KLVVPARAMS PRIMARY KEY (ID)
+);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (1, 'Тротил (ТНТ)', 1.0);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (2, 'Гексоген', 1.3);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (3, 'Октоген', 1.3);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (4, 'ТЭН', 1.39);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (5, 'Тетрил', 1.15);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (6, 'Аммонит 6ЖВ', 0.99);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (7, 'Аммотол 80/20', 0.9);
+INSERT INTO KLVVPARAMS (ID, NAME, PARAM1) VALUES (8, 'Пикриновая кислота', 1.04);
+
+-- Storage of the fuel: PARAM1 the share x of the fuel's mass that passes into the cloud.
+CREATE TABLE KLTVS01 (
+  ID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  PARAM1 DOUBLE PRECISION,
+  CONSTRAINT PK_KLTVS01 PRIMARY KEY (ID)
+);
+INSERT INTO KLTVS01 (ID, NAME, PARAM1) VALUES (1, 'Газ, хранящийся в газообразном состоянии (сжатый газ)', 1.0);
+INSERT INTO KLTVS01 (ID, NAME, PARAM1) VALUES (2, 'Сжиженный газ, хранящийся под давлением', 0.5);
+INSERT INTO KLTVS01 (ID, NAME, PARAM1) VALUES (3, 'Сжиженный газ, хранящийся изотермически (при пониженной температуре)', 0.1);
+INSERT INTO KLTVS01 (ID, NAME, PARAM1) VALUES (4, 'Легковоспламеняющаяся жидкость, хранящаяся при температуре окружающей среды', 0.02);
+
+-- Fuels of gas-air mixtures: PARAM1 the specific mass energy of the explosion qm (kJ/kg), PARAM2 the
+-- specific volume energy qv (kJ/m3), PARAM3 the adiabatic index γl, PARAM4 the fuel concentration in
+-- the stoichiometric mixture Сстх (%), PARAM5 the lower flammability limit (%), PARAM6 the molecular
+-- mass μ, PARAM7 the density of the stoichiometric mixture (kg/m3).
+CREATE TABLE KLTVS02 (
+  ID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  PARAM1 DOUBLE PRECISION,
+  PARAM2 DOUBLE PRECISION,
+  PARAM3 DOUBLE PRECISION,
+  PARAM4 DOUBLE PRECISION,
+  PARAM5 DOUBLE PRECISION,
+  PARAM6 DOUBLE PRECISION,
+  PARAM7 DOUBLE PRECISION,
+  CONSTRAINT PK_KLTVS02 PRIMARY KEY (ID)
+);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (1, 'Метан', 2763, 3404, 1.256, 9.45, 5.0, 16, 1.232);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (2, 'Этан', 2797, 3624, 1.256, 5.66, 3.0, 30, 1.250);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (3, 'Пропан', 2801, 3676, 1.257, 4.03, 2.1, 44, 1.315);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (4, 'Бутан', 2776, 3686, 1.270, 3.13, 1.8, 58, 1.328);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (5, 'Этилен', 3010, 3869, 1.259, 6.54, 2.7, 28, 1.285);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (6, 'Пропилен', 2922, 3839, 1.259, 4.46, 2.0, 42, 1.314);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (7, 'Ацетилен', 3387, 4329, 1.259, 7.75, 2.5, 26, 1.278);
+INSERT INTO KLTVS02 (ID, NAME, PARAM1, PARAM2, PARAM3, PARAM4, PARAM5, PARAM6, PARAM7)
+  VALUES (8, 'Водород', 3425, 3195, 1.248, 29.59, 4.0, 2, 0.933);

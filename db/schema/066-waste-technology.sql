@@ -1,0 +1,411 @@
+-- Technology characteristics of wastes: the production reference's structure that the steps of a
+-- waste are built from, the processes, facilities, purposes and equipment of each step, and the
+-- enterprise's technologies of use and neutralisation with their secondary wastes and monitoring.
+
+-- The production reference of an enterprise (kept by the production reference library). Structure
+-- elements form a tree (IDP the element above): TYP 1 shop, 2 production, 3 process, 4 operation,
+-- 6 a piece of equipment whose inventory number is KOD; OKPP and KOD34 the element's product codes.
+CREATE TABLE SPRSTRUC (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  IDP D_ID,
+  TYP SMALLINT,
+  KOD VARCHAR(30),
+  NAME VARCHAR(500),
+  OKPP VARCHAR(20),
+  KOD34 VARCHAR(20),
+  CONSTRAINT PK_SPRSTRUC PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_SPRSTRUC1 ON SPRSTRUC (KODP, TYP);
+
+-- Raw materials of the enterprise: code (OKP), code by the later classification, unit and standard.
+CREATE TABLE SPRPSR (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  OKP VARCHAR(20),
+  KOD34 VARCHAR(20),
+  KEI INTEGER,
+  GOST VARCHAR(250),
+  NAMEGOST VARCHAR(1000),
+  CONSTRAINT PK_SPRPSR PRIMARY KEY (ID)
+);
+
+-- Products of the enterprise.
+CREATE TABLE SPRPPR (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  KOD34 VARCHAR(20),
+  GOST VARCHAR(250),
+  NAMEGOST VARCHAR(1000),
+  CONSTRAINT PK_SPRPPR PRIMARY KEY (ID)
+);
+
+-- A raw material used at a piece of equipment: ID1 the structure element, OKPS the raw material's
+-- code, IDS its SPRPSR row, IN_ the equipment's inventory number.
+CREATE TABLE SPRINVPS (
+  ID D_ID NOT NULL,
+  ID1 D_ID,
+  OKPS VARCHAR(20),
+  IDS D_ID,
+  IN_ VARCHAR(30),
+  CONSTRAINT PK_SPRINVPS PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_SPRINVPS1 ON SPRINVPS (ID1);
+
+-- Technological operations offered for a step (KTP the operation's code).
+CREATE TABLE SPRTPRIO (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  KTP VARCHAR(20),
+  CONSTRAINT PK_SPRTPRIO PRIMARY KEY (ID)
+);
+
+-- Technological processes and operations by code.
+CREATE TABLE KLTO (
+  KTP VARCHAR(20) NOT NULL,
+  NAME VARCHAR(500),
+  CONSTRAINT PK_KLTO PRIMARY KEY (KTP)
+);
+
+-- Products by the later products classification.
+CREATE TABLE KLOKPD2 (
+  KOD VARCHAR(20) NOT NULL,
+  NAME VARCHAR(1000),
+  CONSTRAINT PK_KLOKPD2 PRIMARY KEY (KOD)
+);
+
+-- Purposes of an object of use or neutralisation.
+CREATE TABLE KLNOI (
+  NPURPOSE SMALLINT NOT NULL,
+  NAME VARCHAR(500),
+  CONSTRAINT PK_KLNOI PRIMARY KEY (NPURPOSE)
+);
+
+-- Kinds of environmental monitoring.
+CREATE TABLE WASTE_KLMONITOR (
+  ID_MON SMALLINT NOT NULL,
+  NAME VARCHAR(500),
+  CONSTRAINT PK_WASTE_KLMONITOR PRIMARY KEY (ID_MON)
+);
+
+-- The operations the classifier "SPRTTO" offers: the SPRTPRIO rows with their names.
+CREATE VIEW SPRTTO (ID, KODP, KTP, NAME) AS
+  SELECT P.ID, P.KODP, P.KTP, T.NAME FROM SPRTPRIO P LEFT JOIN KLTO T ON T.KTP = P.KTP;
+
+-- The processes a waste comes from (ID1 the waste's directory id); the classifier "WASTECATPR".
+CREATE TABLE WASTECATPR (
+  ID D_ID NOT NULL,
+  ID1 D_ID,
+  KTP VARCHAR(20),
+  NKTP COMPUTED BY ((SELECT T.NAME FROM KLTO T WHERE T.KTP = WASTECATPR.KTP)),
+  CONSTRAINT PK_WASTECATPR PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_WASTECATPR1 ON WASTECATPR (ID1, KTP);
+
+-- The equipment of a production step (IDM: WASTE_TECHNO.ID) from the enterprise's inventory.
+CREATE TABLE WASTE_EQUIPMENT (
+  ID D_ID NOT NULL,
+  IDM D_ID,
+  IN_ VARCHAR(30),
+  KOB INTEGER,
+  MAR VARCHAR(250),
+  NKOB VARCHAR(250),
+  CONSTRAINT PK_WASTE_EQUIPMENT PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_WASTE_EQUIPMENT1 ON WASTE_EQUIPMENT (IDM);
+
+-- The facilities a production step belongs to (ATTRIB 1 water treatment, 2 gas cleaning, 3 sewage
+-- treatment, 4 recycling of the waste, 5 transfer for processing or destruction).
+CREATE TABLE WASTE_ATTRIBUTE (
+  ID D_ID NOT NULL,
+  IDM D_ID,
+  ATTRIB SMALLINT,
+  NNAME COMPUTED BY (CAST(CASE ATTRIB
+    WHEN 1 THEN 'Принадлежность к очистным сооружениям вод и водоподготовки'
+    WHEN 2 THEN 'Принадлежность к пылегазоочистным устройствам'
+    WHEN 3 THEN 'Принадлежность к сооружениям по очистке вод, сбрасываемых в канализацию'
+    WHEN 4 THEN 'Принадлежность к вторичной переработке отхода'
+    WHEN 5 THEN 'Принадлежность к передаче отхода на переработку или уничтожение' END AS VARCHAR(200))),
+  CONSTRAINT PK_WASTE_ATTRIBUTE PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_WASTE_ATTRIBUTE1 ON WASTE_ATTRIBUTE (IDM);
+
+-- The enterprise's technologies of use (TYPETECHN 1) and neutralisation (2) of wastes and their
+-- objects: capacity, maker, location, purpose and the state ecological expertise.
+CREATE TABLE WASTE_TECHNLIST (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  TYPETECHN SMALLINT,
+  REG D_REG,
+  NAME VARCHAR(1000),
+  KTP VARCHAR(20),
+  KOD2 VARCHAR(20),
+  PROIZV DOUBLE PRECISION,         -- t a year
+  PROIZVM DOUBLE PRECISION,        -- m3 a year
+  NAMEORGUST VARCHAR(500),
+  NAMEUST VARCHAR(500),
+  INVNMB VARCHAR(50),
+  OKATO D_OKATO,
+  SZZ DOUBLE PRECISION,
+  PLACE SMALLINT,                  -- 1 main production territory, 2 a territory of its own
+  NPURPOSE SMALLINT,
+  DATEINV DATE,
+  DSERTVT DATE,
+  PRG SMALLINT,                    -- project of the object: 1 yes, 2 no
+  RESOLUTION SMALLINT,             -- conclusion of the expertise: 1 positive, 2 negative
+  DRESOL DATE,
+  NRESOL VARCHAR(50),
+  GEENAME VARCHAR(500),
+  NREG COMPUTED BY ((SELECT R.NAME FROM KLREG R WHERE R.KOD = WASTE_TECHNLIST.REG)),
+  NKTP COMPUTED BY ((SELECT T.NAME FROM KLTO T WHERE T.KTP = WASTE_TECHNLIST.KTP)),
+  NKOD2 COMPUTED BY ((SELECT K.NAME FROM KLOKPD2 K WHERE K.KOD = WASTE_TECHNLIST.KOD2)),
+  PURPOSE COMPUTED BY ((SELECT N.NAME FROM KLNOI N WHERE N.NPURPOSE = WASTE_TECHNLIST.NPURPOSE)),
+  CONSTRAINT PK_WASTE_TECHNLIST PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_WASTE_TECHNLIST1 ON WASTE_TECHNLIST (KODP, TYPETECHN);
+
+-- The secondary wastes of a technology (IDM) with their share of the primary waste, per cent.
+CREATE TABLE WASTE_SECONDW (
+  ID D_ID NOT NULL,
+  IDM D_ID,
+  ID_WASTE D_ID,
+  SECONDPRS DOUBLE PRECISION,
+  KTV COMPUTED BY ((SELECT COALESCE(K.KTV, K.KOD) FROM KLOTX K WHERE K.ID = WASTE_SECONDW.ID_WASTE)),
+  NKTV COMPUTED BY ((SELECT K.NAME FROM KLOTX K WHERE K.ID = WASTE_SECONDW.ID_WASTE)),
+  KL_OP COMPUTED BY ((SELECT K.KL_OP FROM KLOTX K WHERE K.ID = WASTE_SECONDW.ID_WASTE)),
+  CONSTRAINT PK_WASTE_SECONDW PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_WASTE_SECONDW1 ON WASTE_SECONDW (IDM);
+
+-- The kinds of monitoring at a technology's object and whether the quality standards are kept
+-- (MRESULT 1 kept, 2 exceeded in some figures, 3 in many).
+CREATE TABLE WASTE_TECHNMONITOR (
+  ID D_ID NOT NULL,
+  IDM D_ID,
+  ID_MON SMALLINT,
+  MRESULT SMALLINT,
+  NAME COMPUTED BY ((SELECT M.NAME FROM WASTE_KLMONITOR M WHERE M.ID_MON = WASTE_TECHNMONITOR.ID_MON)),
+  SRESULT COMPUTED BY (CAST(CASE MRESULT
+    WHEN 1 THEN 'превышение установленных нормативов качества ОС отсутствует'
+    WHEN 2 THEN 'наблюдается превышение по отдельным показателям'
+    WHEN 3 THEN 'наблюдается превышение по многим показателям' END AS VARCHAR(300))),
+  CONSTRAINT PK_WASTE_TECHNMONITOR PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_WASTE_TECHNMONITOR1 ON WASTE_TECHNMONITOR (IDM);
+
+-- The wastes a technology takes in (the table comes with the project's host tables).
+CREATE INDEX IDX_WASTE_TECHREC2 ON WASTE_TECHREC (ID_TECHN);
+
+-- The names a production step shows; they read the tables above.
+ALTER TABLE WASTE_TECHNO
+  ADD NKTP COMPUTED BY ((SELECT T.NAME FROM KLTO T WHERE T.KTP = WASTE_TECHNO.KTP)),
+  ADD NKTO COMPUTED BY ((SELECT T.NAME FROM KLTO T WHERE T.KTP = WASTE_TECHNO.KTO)),
+  ADD KOBS34 COMPUTED BY ((SELECT S.KOD34 FROM SPRPSR S WHERE S.ID = WASTE_TECHNO.ID_WASTECATPR)),
+  ADD NAME34 COMPUTED BY ((SELECT K.NAME FROM SPRPSR S JOIN KLOKPD2 K ON K.KOD = S.KOD34
+                           WHERE S.ID = WASTE_TECHNO.ID_WASTECATPR)),
+  ADD NKOBM COMPUTED BY ((SELECT K.NAME FROM KLOKPD2 K WHERE K.KOD = COALESCE(WASTE_TECHNO.KOBM34, WASTE_TECHNO.KOBM))),
+  ADD NKEI COMPUTED BY ((SELECT K.NAME FROM KLEIK K WHERE K.KEI = WASTE_TECHNO.KEI));
+
+INSERT INTO WASTE_KLMONITOR (ID_MON, NAME) VALUES (1, 'Мониторинг атмосферного воздуха');
+INSERT INTO WASTE_KLMONITOR (ID_MON, NAME) VALUES (2, 'Мониторинг поверхностных вод');
+INSERT INTO WASTE_KLMONITOR (ID_MON, NAME) VALUES (3, 'Мониторинг подземных вод');
+INSERT INTO WASTE_KLMONITOR (ID_MON, NAME) VALUES (4, 'Мониторинг почв');
+
+INSERT INTO KLNOI (NPURPOSE, NAME) VALUES (1, 'Использование отходов');
+INSERT INTO KLNOI (NPURPOSE, NAME) VALUES (2, 'Обезвреживание отходов');
+
+SET TERM ^ ;
+
+-- Every structure element of the enterprise with the codes of the shop, production, process and
+-- operation above it (or itself), its product codes and the inventory number of its equipment.
+CREATE PROCEDURE GETALLSTRUCDATP (pKODP D_KODP)
+RETURNS (ID D_ID, NZ VARCHAR(30), KPP VARCHAR(30), KTP VARCHAR(30), KTO VARCHAR(30), OKPP VARCHAR(20),
+         KOD34 VARCHAR(20), IN_ VARCHAR(30))
+AS
+DECLARE VARIABLE vUP D_ID;
+DECLARE VARIABLE vTYP SMALLINT;
+DECLARE VARIABLE vKOD VARCHAR(30);
+BEGIN
+  FOR SELECT ID, OKPP, KOD34 FROM SPRSTRUC WHERE KODP = :pKODP INTO :ID, :OKPP, :KOD34 DO
+  BEGIN
+    NZ = NULL; KPP = NULL; KTP = NULL; KTO = NULL; IN_ = NULL;
+    vUP = ID;
+    WHILE (vUP IS NOT NULL) DO
+    BEGIN
+      vTYP = NULL;
+      SELECT TYP, KOD, IDP FROM SPRSTRUC WHERE ID = :vUP INTO :vTYP, :vKOD, :vUP;
+      IF (vTYP IS NULL) THEN
+        vUP = NULL;
+      ELSE IF (vTYP = 1 AND NZ IS NULL) THEN NZ = vKOD;
+      ELSE IF (vTYP = 2 AND KPP IS NULL) THEN KPP = vKOD;
+      ELSE IF (vTYP = 3 AND KTP IS NULL) THEN KTP = vKOD;
+      ELSE IF (vTYP = 4 AND KTO IS NULL) THEN KTO = vKOD;
+      ELSE IF (vTYP = 6 AND IN_ IS NULL) THEN IN_ = vKOD;
+    END
+    SUSPEND;
+  END
+END^
+
+-- Rows that statements insert without an identifier get one.
+CREATE TRIGGER WASTE_TECHNO_BI FOR WASTE_TECHNO BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+END^
+
+CREATE TRIGGER WASTE_SECONDW_BI FOR WASTE_SECONDW BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+END^
+
+CREATE TRIGGER WASTE_EQUIPMENT_BI FOR WASTE_EQUIPMENT BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+END^
+
+-- What hangs below a waste record, a production step and a technology goes with it (a purpose takes
+-- its operations by its own trigger).
+CREATE TRIGGER LIMIT_PHSV_AD_TECHNO FOR LIMIT_PHSV AFTER DELETE
+AS
+BEGIN
+  DELETE FROM WASTE_TECHNO WHERE IDM = OLD.ID AND OLD.ID NOT IN (88, 99);
+END^
+
+CREATE TRIGGER WASTE_TECHNO_AD FOR WASTE_TECHNO AFTER DELETE
+AS
+BEGIN
+  DELETE FROM WASTE_ATTRIBUTE WHERE IDM = OLD.ID;
+  DELETE FROM WASTE_PURPOSES WHERE IDM = OLD.ID;
+  DELETE FROM WASTE_EQUIPMENT WHERE IDM = OLD.ID;
+END^
+
+CREATE TRIGGER WASTE_TECHNLIST_AD FOR WASTE_TECHNLIST AFTER DELETE
+AS
+BEGIN
+  DELETE FROM WASTE_SECONDW WHERE IDM = OLD.ID;
+  DELETE FROM WASTE_TECHNMONITOR WHERE IDM = OLD.ID;
+  DELETE FROM WASTE_TECHREC WHERE ID_TECHN = OLD.ID;
+END^
+
+-- Copies the production steps of the waste record pSRC, with their facilities, purposes, operations
+-- and equipment, to the record pDST of the project pLIMIT (null for the current data).
+CREATE PROCEDURE WASTE_COPYTECHNOWASTE (pSRC D_ID, pDST D_ID, pLIMIT D_ID)
+AS
+DECLARE VARIABLE vSTEP D_ID;
+DECLARE VARIABLE vNEWSTEP D_ID;
+BEGIN
+  FOR SELECT ID FROM WASTE_TECHNO WHERE IDM = :pSRC INTO :vSTEP DO
+  BEGIN
+    vNEWSTEP = NEXT VALUE FOR GEN_GENID;
+    INSERT INTO WASTE_TECHNO (ID, KODP, ID_LIMIT, IDM, KP, NAME, NORM, ID_PR, NZ, KTP, KTO, KOBS, KOBM, KOBM34,
+                              ID_WASTECATPR, ID_SPRPPR, KEI, GOST, NAMEGOST, SECOND_WID)
+      SELECT :vNEWSTEP, KODP, :pLIMIT, :pDST, KP, NAME, NORM, ID_PR, NZ, KTP, KTO, KOBS, KOBM, KOBM34,
+             ID_WASTECATPR, ID_SPRPPR, KEI, GOST, NAMEGOST, SECOND_WID
+        FROM WASTE_TECHNO WHERE ID = :vSTEP;
+    INSERT INTO WASTE_ATTRIBUTE (ID, IDM, ATTRIB)
+      SELECT NEXT VALUE FOR GEN_GENID, :vNEWSTEP, ATTRIB FROM WASTE_ATTRIBUTE WHERE IDM = :vSTEP;
+    INSERT INTO WASTE_PURPOSES (IDM, KCP, ID_LIMIT, KOLOTX, FACT)
+      SELECT :vNEWSTEP, KCP, :pLIMIT, KOLOTX, FACT FROM WASTE_PURPOSES WHERE IDM = :vSTEP;
+    INSERT INTO WASTE_PURPOPERATE (ID, IDM, KCP, ID_LIMIT, CODE, NAME, OTYPE)
+      SELECT NEXT VALUE FOR GEN_GENID, :vNEWSTEP, KCP, :pLIMIT, CODE, NAME, OTYPE
+        FROM WASTE_PURPOPERATE WHERE IDM = :vSTEP;
+    INSERT INTO WASTE_EQUIPMENT (IDM, IN_, KOB, MAR, NKOB)
+      SELECT :vNEWSTEP, IN_, KOB, MAR, NKOB FROM WASTE_EQUIPMENT WHERE IDM = :vSTEP;
+  END
+END^
+
+-- The waste records (kinds 2 to 4) of a selection: pMODE 0 the project pID, 1 the enterprise's
+-- period records of pBD..pED, 2 its records of the year of pED.
+CREATE PROCEDURE WASTE_TECHNOWASTES (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pMODE INTEGER, pID D_ID)
+RETURNS (ID D_ID, ID_WASTE D_ID, WKIND SMALLINT)
+AS
+BEGIN
+  FOR SELECT L.ID, L.ID_WASTE, L.WKIND FROM LIMIT_PHSV L
+      WHERE L.WKIND BETWEEN 2 AND 4 AND
+        ((:pMODE = 0 AND L.ID_LIMIT = :pID) OR
+         (:pMODE = 1 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG AND L.YEAR_ = 1
+            AND L.DATEN <= :pED AND (L.DATEK >= :pBD OR L.DATEK IS NULL)) OR
+         (:pMODE = 2 AND L.ID_LIMIT IS NULL AND L.KODP = :pKODP AND L.REG STARTING WITH :pREG
+            AND L.YEAR_ = EXTRACT(YEAR FROM :pED)))
+      INTO :ID, :ID_WASTE, :WKIND DO
+    SUSPEND;
+END^
+
+-- Replaces the production steps of the target wastes by those of the source wastes of the same
+-- directory id; a source waste missing in the target is added with its kind. Source and target are
+-- selections of WASTE_TECHNOWASTES. RESULT the number of wastes filled.
+CREATE PROCEDURE WASTE_COPYTECHNOSET (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pSRCMODE INTEGER,
+                                      pSRCID D_ID, pDSTMODE INTEGER, pDSTID D_ID)
+RETURNS (RESULT INTEGER)
+AS
+DECLARE VARIABLE vSRC D_ID;
+DECLARE VARIABLE vDST D_ID;
+DECLARE VARIABLE vWASTE D_ID;
+DECLARE VARIABLE vKIND SMALLINT;
+BEGIN
+  RESULT = 0;
+  FOR SELECT ID FROM WASTE_TECHNOWASTES(:pKODP, :pREG, :pBD, :pED, :pDSTMODE, :pDSTID) INTO :vDST DO
+    DELETE FROM WASTE_TECHNO WHERE IDM = :vDST;
+  FOR SELECT ID, ID_WASTE, WKIND FROM WASTE_TECHNOWASTES(:pKODP, :pREG, :pBD, :pED, :pSRCMODE, :pSRCID)
+      INTO :vSRC, :vWASTE, :vKIND DO
+  BEGIN
+    vDST = NULL;
+    SELECT FIRST 1 ID FROM WASTE_TECHNOWASTES(:pKODP, :pREG, :pBD, :pED, :pDSTMODE, :pDSTID)
+      WHERE ID_WASTE = :vWASTE INTO :vDST;
+    IF (vDST IS NULL) THEN
+    BEGIN
+      vDST = NEXT VALUE FOR GEN_GENID;
+      INSERT INTO LIMIT_PHSV (ID, KODP, REG, YEAR_, DATEN, ID_LIMIT, ID_WASTE, WKIND)
+        SELECT :vDST, COALESCE(L.KODP, :pKODP), COALESCE(L.REG, :pREG),
+               CASE :pDSTMODE WHEN 0 THEN T.YEAR_ WHEN 1 THEN 1 ELSE EXTRACT(YEAR FROM :pED) END,
+               IIF(:pDSTMODE = 0, NULL, :pBD), IIF(:pDSTMODE = 0, :pDSTID, NULL), :vWASTE, :vKIND
+          FROM LIMIT_PHSV L LEFT JOIN LIM_TIT T ON T.ID = :pDSTID WHERE L.ID = :vSRC;
+    END
+    EXECUTE PROCEDURE WASTE_COPYTECHNOWASTE (:vSRC, :vDST, IIF(:pDSTMODE = 0, :pDSTID, NULL));
+    RESULT = RESULT + 1;
+  END
+END^
+
+-- Section 800: the project pSRC's technology characteristics into the project pDST.
+ALTER PROCEDURE WASTE_COPYTECHNOLOGY (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+DECLARE VARIABLE vKODP D_KODP;
+DECLARE VARIABLE vREG D_REG;
+BEGIN
+  RESULT = 0;
+  IF (pSECTION = 800) THEN
+  BEGIN
+    SELECT KODP, REG FROM LIM_TIT WHERE ID = :pDST INTO :vKODP, :vREG;
+    EXECUTE PROCEDURE WASTE_COPYTECHNOSET (:vKODP, :vREG, NULL, NULL, 0, :pSRC, 0, :pDST) RETURNING_VALUES :RESULT;
+    RESULT = 1;
+  END
+  SUSPEND;
+END^
+
+-- MODE 2 the project pID into the period records of pBD..pED; MODE 6 the records of the reporting
+-- year (the year of pED) and MODE 7 the period records of the handling block into the project pID,
+-- or into the period records when there is no project.
+ALTER PROCEDURE WASTE_MAKETECHNOLIST (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pID VARCHAR(40), pMODE INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+DECLARE VARIABLE vLIMIT D_ID;
+BEGIN
+  RESULT = 0;
+  vLIMIT = CAST(NULLIF(TRIM(COALESCE(pID, '')), '') AS BIGINT);
+  IF (pMODE = 2 AND vLIMIT IS NOT NULL) THEN
+    EXECUTE PROCEDURE WASTE_COPYTECHNOSET (:pKODP, :pREG, :pBD, :pED, 0, :vLIMIT, 1, NULL) RETURNING_VALUES :RESULT;
+  ELSE IF (pMODE = 6) THEN
+    EXECUTE PROCEDURE WASTE_COPYTECHNOSET (:pKODP, :pREG, :pBD, :pED, 2, NULL, IIF(:vLIMIT IS NULL, 1, 0), :vLIMIT)
+      RETURNING_VALUES :RESULT;
+  ELSE IF (pMODE = 7 AND vLIMIT IS NOT NULL) THEN
+    EXECUTE PROCEDURE WASTE_COPYTECHNOSET (:pKODP, :pREG, :pBD, :pED, 1, NULL, 0, :vLIMIT) RETURNING_VALUES :RESULT;
+  SUSPEND;
+END^
+
+SET TERM ; ^
