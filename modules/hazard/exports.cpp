@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/explosion/TankBurstCalculators.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/fire/FireWindowEntries.h"
+#include "modules/hazard/ui/fire/FireMapEntries.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
@@ -51,6 +52,7 @@ void registerWindowEntries()
     heldra::RegisterFireWindowEntries();
     heldra::RegisterTankBurstCalculatorEntries();
     heldra::RegisterFireCalculatorEntries();
+    heldra::RegisterFireMapEntries();
     heldra::RegisterShockWaveEntries();
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();

@@ -90,6 +90,8 @@ TAccidentCalc::TAccidentCalc()
         id->SetAsString(DM->NewId());
         data->FieldByName(QStringLiteral("IDM"))->SetAsString(AccidentId);
         data->FieldByName(QStringLiteral("PKIND"))->SetAsInteger(MethodCode);
+        if (!Flags.isEmpty())
+            data->FieldByName(QStringLiteral("FLAGS"))->SetAsString(Flags);
     };
 }
 
@@ -132,10 +134,13 @@ void TAccidentCalc::copyFrom(const QString& sourceId)
 void TAccidentCalc::OpenRow()
 {
     Row->CloseAndClearSql();
-    Row->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where IDM=:pID and PKIND=:pMode"));
+    Row->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where IDM=:pID and PKIND=:pMode")
+                             + (Flags.isEmpty() ? QString() : QStringLiteral(" and FLAGS=:pFlags")));
     Row->RefreshSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
     Row->Params().ParamByName(QStringLiteral("pID")).SetAsString(AccidentId);
     Row->Params().ParamByName(QStringLiteral("pMode")).SetAsInteger(MethodCode);
+    if (!Flags.isEmpty())
+        Row->Params().ParamByName(QStringLiteral("pFlags")).SetAsString(Flags);
     Row->Open();
 }
 

@@ -44,6 +44,8 @@ public:
     int MethodCode = 0;
     std::unique_ptr<TkvIBDataSet> Header;   // HELDRA_FAILURE, tag 1
     std::unique_ptr<TkvIBDataSet> Row;      // HELDRA_INFO, tag 0
+    // A scenario selector: the rows are those of its FLAGS, and new rows get it.
+    QString Flags;
     // Values of a new calculation row (ID, IDM and PKIND come when it posts).
     std::function<void(TDataSet*)> RowDefaults;
 

@@ -83,6 +83,7 @@ TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMa
       MethodCode(accident_.MethodCode),
       HELDRA_INFO(accident_.Row),
       HELDRA_FAILURE(accident_.Header),
+      ScenarioSelector(accident_.Flags),
       settings_(settings),
       method_(std::move(method))
 {
@@ -208,7 +209,10 @@ void TMapCalcWnd::buildFrame()
         return act;
     };
     SaveAct = action(QStringLiteral("SaveAct"), QStringLiteral("Сохранить"), [] {});
-    CloseAct = action(QStringLiteral("CloseAct"), QStringLiteral("Выход"), [this] { SaveAll(); close(); });
+    CloseAct = action(QStringLiteral("CloseAct"), QStringLiteral("Выход"), [this] {
+        if (SaveAll())
+            close();
+    });
     CalcAct = action(QStringLiteral("CalcAct"), QStringLiteral("Расчет"), [this] { CalcActExecute(); });
     SetPointAct = action(QStringLiteral("SetPointAct"), QStringLiteral("Расположить"), [this] { SetPointActExecute(); });
     DelPointAct = action(QStringLiteral("DelPointAct"), QStringLiteral("Удалить"), [this] { DelPointActExecute(); });
@@ -278,11 +282,15 @@ void TMapCalcWnd::buildFrame()
 
     // The header of the accident.
     auto* header = new QWidget(this);
+    header->setObjectName(QStringLiteral("HeaderPanel"));
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     for (const auto& [name, label, column] : {std::tuple{"FDATEEdit", "Дата:", "FDATE"}, {"FTIMEEdit", "Время:", "FTIME"},
                                               {"PLACEEdit", "Место аварии:", "PLACE"}, {"NOTEEdit", "Описание:", "NOTE"}}) {
-        headerLayout->addWidget(new QLabel(QString::fromUtf8(label), header));
+        auto* caption = new QLabel(QString::fromUtf8(label), header);
+        headerLayout->addWidget(caption);
+        if (QLatin1String(column) == QLatin1String("FTIME"))
+            TimeLabel = caption;
         auto* edit = new TKVDBEdit(header);
         edit->setObjectName(QLatin1String(name));
         edit->SetDataField(QLatin1String(column));
@@ -355,6 +363,7 @@ void TMapCalcWnd::buildFrame()
     status->addWidget(HintPanel, 1);
     layout->addLayout(status);
     connect(qApp, &QApplication::focusChanged, this, [this] { CountRecActUpdate(); });
+    buildFireOptions();
 }
 
 QWidget* TMapCalcWnd::buildMapPage()
@@ -465,8 +474,11 @@ void TMapCalcWnd::UpdateData()
                                      ? DM->GetSqlValue(QStringLiteral("select SHIFRA from LARNDAT where ID=?"), {declared})
                                      : HELDRA_FAILURE->FieldByName(QStringLiteral("SIGNA"))->AsString());
     }
+    showHeaderTexts();
     requery();
-    if (HELDRA_INFO->IsEmpty())
+    if (HELDRA_INFO->IsEmpty() && !ScenarioSelector.isEmpty())
+        GetDefaultVals();
+    else if (HELDRA_INFO->IsEmpty())
         GetDefaultTI();
     else if (const QString file = HELDRA_INFO->FieldByName(QStringLiteral("FILENAME"))->AsString(); !file.isEmpty()) {
         MapFileName = file;
@@ -541,9 +553,16 @@ void TMapCalcWnd::DeclaredObjectDefaults(const QString& declaredObjectId)
         HELDRA_INFO->FieldByName(QStringLiteral("K3"))->SetAsFloat(rows.front().value(0).toDouble());
 }
 
-void TMapCalcWnd::SaveAll()
+bool TMapCalcWnd::SaveAll()
 {
-    accident_.SaveAll([this] { AddDescriptor(); });
+    try {
+        accident_.SaveAll([this] { AddDescriptor(); });
+        return true;
+    } catch (const std::exception& error) {
+        QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()), QMessageBox::Ok, this)
+            .exec();
+        return false;
+    }
 }
 
 TCloseAnswer TMapCalcWnd::CheckMain()
@@ -563,7 +582,9 @@ TCloseAnswer TMapCalcWnd::CheckMain()
 
 void TMapCalcWnd::closeEvent(QCloseEvent* event)
 {
-    if (!closing_ && SaveAct->isEnabled() && CheckMain() == TCloseAnswer::Stay) {
+    // Leaving through "Архив" keeps the calculation without the question.
+    const bool archived = ShowArchAct && ShowArchAct->isChecked();
+    if (!closing_ && !archived && SaveAct->isEnabled() && CheckMain() == TCloseAnswer::Stay) {
         event->ignore();
         return;
     }
@@ -972,6 +993,9 @@ void TMapCalcWnd::SetPictureFromField()
     buffer.open(QIODevice::WriteOnly);
     if (picture.save(&buffer, "BMP"))
         StoreDescriptorPicture(AccidentId, bytes);
+    if (!settings_.PictureRowTitle.isEmpty())
+        DM->ExecSql(QStringLiteral("update HELDRA_DESCR set NAME=? where IDM=? and ID=1000"),
+                    {settings_.PictureRowTitle, AccidentId});
 }
 
 QString TMapCalcWnd::GetPicturePerPrint()

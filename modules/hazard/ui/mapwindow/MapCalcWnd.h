@@ -19,6 +19,7 @@
 #include <memory>
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -56,6 +57,13 @@ struct TMapWindowSettings
     QStringList ChartItems;    // the chart selector
     // The detail rows of the method row shown in the grid and the charts (parameter :ID).
     QString DetailSelect = QStringLiteral("select * from HELDRA_ADDONS where IDM=:ID order by VAR1");
+
+    // ---- options of the fire family's windows ----
+    bool ProjectNumber = false;   // project codes (above 1000) edit COUNT_NMB under "№ расч." for the time
+    bool Ruler = false;           // "Линейка": the table row under the pointer's distance is selected
+    bool ArchiveAction = false;   // "Архив": saves, closes and marks the entry's result
+    bool HeaderPickers = false;   // the declaration and substance pickers of the header
+    QString PictureRowTitle;      // NAME of the description's picture row 1000
 };
 
 // A zone around the accident point, in picture pixels: A along the north-turned axis, B across.
@@ -137,7 +145,8 @@ public:
                       const QString& copyFromId = QString());
     void UpdateData();
     void GetDefaultTI();
-    void SaveAll();
+    // Posts what is pending; a failure is told in a box and answers false, so that nothing closes.
+    bool SaveAll();
     // The close question for a new accident.
     TCloseAnswer CheckMain();
     // The check message of the method's failed tests; true when none failed.
@@ -178,7 +187,7 @@ public:
     void UpDownClick(bool up);
     void CompasPanelMouseUp(const QPoint& at);
     void CompasPanelBtnClick();
-    void DrowZones(bool redraw);
+    virtual void DrowZones(bool redraw);
     void AddDescriptor();
     void SetPictureFromField();
     QString GetPicturePerPrint();
@@ -204,7 +213,46 @@ public:
 
     virtual void CalcActExecute() = 0;
 
+    // ---- options of the fire family's windows ----
+    // The scenario selector (at most two characters) filtering the method rows by FLAGS.
+    QString& ScenarioSelector;
+    QAction *ShowArchAct = nullptr, *GetInfoFromMapAct = nullptr, *Sel01Act = nullptr, *Sel02Act = nullptr;
+    QLabel* TimeLabel = nullptr;
+    // The entry's modes. With SelectorModes the fourth argument is a declaration id when it has three
+    // or more characters (the accident is the declaration's: no pickers, no own header, no archive)
+    // and a scenario selector otherwise; without, it is the declaration of an existing accident. An
+    // empty accident id opens a new accident, or a copy of the fourth argument's.
+    void OpenByEntry(int methodCode, const QString& accidentId, const QString& fourth, bool selectorModes);
+    // Shows the window modally, or prints at once in the module's print mode; answers the accident id
+    // with ";code;2" (";code;1002" above 1000) after "Архив".
+    QString RunEntry();
+    static QString EntryResult(const QString& accidentId, int methodCode, bool archived);
+    // The first method row from the enterprise's object structure behind a scenario.
+    void GetDefaultVals();
+    // The ruler: the table row with the largest distance not above the pointer's.
+    void RulerMove(const QPoint& picturePixel);
+    void RulerOff();
+    // The pickers of the declaration and the substance, and the substance's card.
+    void SelectDeclaration();
+    void SelectSubstance();
+    // The small help buttons of the pages by their tags; an empty topic only closes the help.
+    void HlpActExecute(int tag);
+    // The emissive power Ef (V) of a flame chosen in the flame reference under the filter; the row is
+    // left in edit for the next post.
+    void GetFlameEf(const QString& filter);
+
 protected:
+    virtual QString PageHelpTopic(int tag) const;
+    TMapWindowSettings& MutableSettings() { return settings_; }
+    // Draws straight onto the map picture as shown (hatched zones, flames); a reload erases it.
+    void PaintOnMap(const std::function<void(QImage& map)>& paint);
+    // A "?" row of the page running HlpActExecute with the tag.
+    void AddHelpButton(QWidget* page, int tag);
+    // Edits of the method row's columns in a row of controls, each after its caption.
+    void AddRowEdits(QWidget* parent, QBoxLayout* row, std::initializer_list<std::tuple<const char*, const char*, const char*>> edits);
+    // Pickers and ruler, built when the settings ask for them.
+    void buildFireOptions();
+    void showHeaderTexts();
     // The member's pages, added before the map page.
     virtual void BuildPages() = 0;
     // Zones of the zone selector's item, in picture pixels.
