@@ -10,6 +10,7 @@
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
+#include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/sites/SiteWindows.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
@@ -31,4 +32,6 @@ void RegisterModuleWindows()
     waste::RegisterFederalExportWindows();
     // storage sites
     waste::RegisterSiteWindows();
+    // the operational movement of wastes
+    waste::RegisterMovementWindows();
 }
