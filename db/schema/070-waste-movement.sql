@@ -1,7 +1,7 @@
 -- The operational movement of wastes: the balance at the start of a year, the quantities per
 -- operation of use and neutralisation, the placements on the enterprise's own objects, the journal of
--- waste operations the movement is summed from, the pictures of the site map with their marks, and
--- the yearly movement figures of a waste.
+-- waste operations the movement is summed from, the pictures of the site map with the points marked
+-- on them, and the yearly movement figures of a waste.
 
 -- Conformity of a disposal object to ecological requirements.
 CREATE TABLE KLSOOT (
@@ -125,24 +125,27 @@ CREATE TABLE INVRAZ (
 );
 CREATE INDEX IDX_INVRAZ1 ON INVRAZ (ID1, DATEOTX);
 
--- Pictures of the site map: KIND the owner kind (0 project, 1 enterprise and region, 2 storage
--- site) with its OWNER, the picture's FILENAME; the marks of sites and points on it are kept at the
--- picture's own size.
+-- The picture of the site map of an owner (ID_LIMIT: a project, a storage site, or null for the
+-- enterprise KODP in the region REG) by its file name in the picture folder.
 CREATE TABLE WASTE_MAPS (
   ID D_ID NOT NULL,
-  KIND SMALLINT,
-  OWNER VARCHAR(60),
-  FILENAME VARCHAR(500),
+  ID_LIMIT D_ID,
+  KODP D_KODP,
+  YEAR_ D_YEAR,
+  REG D_REG,
+  FNAME VARCHAR(250),
   CONSTRAINT PK_WASTE_MAPS PRIMARY KEY (ID)
 );
-CREATE INDEX IDX_WASTE_MAPS1 ON WASTE_MAPS (KIND, OWNER);
+CREATE INDEX IDX_WASTE_MAPS1 ON WASTE_MAPS (ID_LIMIT);
+-- Numbered points of a storage site's map, each tied to a waste (IDM: its ID_WASTE); positions at the
+-- picture's own size.
 CREATE TABLE WASTE_POINTS (
   ID D_ID NOT NULL,
-  IDM D_ID,                        -- the picture (WASTE_MAPS.ID)
-  KL_ID D_ID,                      -- the storage site marked, or null for a point
-  NAME VARCHAR(250),
-  X INTEGER,
-  Y INTEGER,
+  IDM D_ID,
+  NMB INTEGER,
+  NOTE VARCHAR(500),
+  TOP_ INTEGER,
+  LEFT_ INTEGER,
   CONSTRAINT PK_WASTE_POINTS PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_POINTS1 ON WASTE_POINTS (IDM);

@@ -292,3 +292,33 @@ TEST_F(MovementWindowTest, MovementTablePrintsItsLines)
 }
 
 }   // namespace
+
+namespace {
+
+// Each appendix of the menu prints its title without an error box.
+TEST_F(MovementWindowTest, EveryAppendixOfThePrintMenuPrints)
+{
+    const auto printsAll = [](TSchemeOfMotiomWnd& window) {
+        QString all;
+        for (QAction* item : window.PrintMenu->actions()) {
+            if (item->isSeparator() || item == window.MovementTableAct)
+                continue;
+            MessageBoxWatch boxes;
+            const QString printed = PrintedByModule([&] { item->trigger(); }).join(QLatin1Char(' '));
+            EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join(QLatin1Char('\n')));
+            EXPECT_FALSE(printed.isEmpty()) << qPrintable(item->text());
+            all += printed + QLatin1Char('\n');
+        }
+        return all;
+    };
+    TSchemeOfMotiomWnd project(nullptr, Project, false);
+    const QString projectPrints = printsAll(project);
+    // the recipients' requisites and the movement figures of the project's wastes
+    EXPECT_TRUE(projectPrints.contains(QStringLiteral("Вторсырье")) && projectPrints.contains(QStringLiteral("40211001624 Спецодежда 5 3")))
+        << qPrintable(projectPrints);
+    WS.Year = 2024;
+    TSchemeOfMotiomWnd journal(nullptr, QString(), true);
+    printsAll(journal);
+}
+
+}   // namespace

@@ -1,5 +1,7 @@
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 
+#include "modules/waste/ui/movement/MapsWnd.h"
+
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/ui/SiblingLibraries.h"
@@ -482,6 +484,7 @@ void TSchemeOfMotiomWnd::buildWindow()
     Pages->addTab(placements, QStringLiteral("Размещение на собственных объектах"));
     connect(Pages, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] { applyPageView(); }));
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 900});
 
     Wastes->AfterScroll = [this](TDataSet*) {
         applyUnitView();
@@ -904,6 +907,7 @@ void ShowSchemeOfMotiomWnd(const QString& projectId)
 
 void RegisterMovementWindows()
 {
+    RegisterMapWindows();
     RegisterOpener(QStringLiteral("ShowSchemeOfMotiomWnd"), [](const QVariantList& args) {
         ShowSchemeOfMotiomWnd(args.value(0).toString());
         return QString();
