@@ -122,7 +122,7 @@ TEST_F(MovementWindowTest, ProjectWindowFollowsTheUnitOfEachWaste)
     ASSERT_EQ(window.Wastes->RecordCount(), 3);
 
     locateWaste(window, "172");   // tonnes: one header row, no unit columns
-    EXPECT_EQ(window.HeaderPanel->height(), 26);
+    EXPECT_EQ(window.HeaderPanel->height(), 44);
     for (QWidget* widget : window.UnitRow)
         EXPECT_TRUE(widget->isHidden());
     EXPECT_FALSE(window.OperationGrid->Columns()[3]->Visible());
@@ -133,7 +133,7 @@ TEST_F(MovementWindowTest, ProjectWindowFollowsTheUnitOfEachWaste)
     EXPECT_EQ(window.PageArea->currentIndex(), 0);
 
     locateWaste(window, "174");   // m3: the unit row and its titles
-    EXPECT_EQ(window.HeaderPanel->height(), 51);
+    EXPECT_EQ(window.HeaderPanel->height(), 66);
     EXPECT_FALSE(window.UnitLabel->isHidden());
     EXPECT_EQ(window.UnitLabel->text(), QStringLiteral("Кубический метр"));
     EXPECT_EQ(window.OperationGrid->Columns()[3]->Title(), QStringLiteral("Количество, м3"));
@@ -147,6 +147,7 @@ TEST_F(MovementWindowTest, ProjectWindowFollowsTheUnitOfEachWaste)
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
         locateWaste(window, "172");
         window.Pages->setCurrentIndex(int(TMovementPage::Placement));
+        window.resize(1100, 600);
         QTest::qWait(20);
         window.grab().save(shots + QStringLiteral("/waste-movement-scheme.png"));
     }

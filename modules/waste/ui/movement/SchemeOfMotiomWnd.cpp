@@ -336,6 +336,7 @@ void TSchemeOfMotiomWnd::buildWindow()
     Body->addWidget(splitter, 1);
     WasteGrid = grid(splitter, "WasteGrid");
     WasteGrid->ReadOnly = true;
+    WasteGrid->setMinimumWidth(180);
     AddGridColumns(WasteGrid, {{"KTV", "Код отхода", "Код отхода по РККО", 85},
                                {"NKTV", "Наименование", "Наименование отхода по РККО", 200},
                                {"KL_OP", "Кл. оп.", "Класс опасности", 40}});
@@ -548,7 +549,8 @@ void TSchemeOfMotiomWnd::applyUnitView()
     for (QWidget* widget : UnitRow)
         widget->setVisible(unitShown);
     UnitLabel->setText(wasteText("NKEI"));
-    HeaderPanel->setFixedHeight(unitShown ? 51 : 26);
+    // Captions above the edits: one row of figures, or two with the waste's own unit.
+    HeaderPanel->setFixedHeight(unitShown ? 66 : 44);
     const QString second = SecondQuantityTitle(kei.toInt(), unitShown);
     for (TKVGrid* grid : {PurposeGrid, OperationGrid, PlacementGrid}) {
         const int count = grid->Columns().Count();
