@@ -92,6 +92,11 @@ QString FieldText(TDataSet* set, const char* field);
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
 
+// A grid of a window named Name whose focus the watcher's event filter follows.
+TKVGrid* NewWatchedGrid(QWidget* parent, const char* name, QObject* watcher);
+// An edit of the field named after it ("<field>Edit").
+TDBEdit* NewFieldEdit(QWidget* parent, TDataSource* source, const char* field, bool readOnly);
+
 // Gives the data set's select the values of the statement's parameters (every one of each name).
 void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql);
 // Opens a data set on the statement.
