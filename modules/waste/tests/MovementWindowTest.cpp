@@ -179,6 +179,8 @@ TEST_F(MovementWindowTest, PurposePickerOffersWhatTheRecipientLacksAndClearsItsO
     locateWaste(window, "172");
     window.Pages->setCurrentIndex(int(TMovementPage::Transfer));
     ASSERT_EQ(window.Suppliers->RecordCount(), 1);
+    // Its only purpose is storage: the disposal object shows.
+    EXPECT_FALSE(window.ObjectWidgets.first()->isHidden());
     DM->ExecSql(QStringLiteral("update WASTE_SUPPLIERS set KOBR='1' where ID=922"));
     DM->MainTR.CommitRetaining();
     window.Suppliers->ReQueryAndRelocate(QStringLiteral("ID"));

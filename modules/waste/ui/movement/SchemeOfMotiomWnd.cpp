@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace waste {
 
@@ -413,6 +414,57 @@ void TSchemeOfMotiomWnd::buildWindow()
     PurposeGrid->SetDataSource(new TDataSource(Purposes));
     orgColumn->addWidget(SupplierGrid, 1);
     orgColumn->addWidget(PurposeGrid, 1);
+    // The recipient's disposal object, its register number and its conformity.
+    auto* objectForm = new QGridLayout;
+    const auto pickButton = [this, organisations, editable](const QString& hint, const char* name, auto pick) {
+        auto* button = new QToolButton(organisations);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QStringLiteral("..."));
+        button->setToolTip(hint);
+        button->setEnabled(editable);
+        connect(button, &QToolButton::clicked, this, ShowingErrors(this, pick));
+        return button;
+    };
+    const auto pickInto = [this](const QString& classifier, const char* field) {
+        if (Suppliers->IsEmpty() || !Suppliers->CanEdit)
+            return;
+        const QString code = PickClassifierCode(classifier, 0, 1, QString(), text(Suppliers, field));
+        if (!code.isEmpty())
+            changeRow(Suppliers, false, [&] { Suppliers->FieldByName(QString::fromLatin1(field))->SetAsString(code); });
+    };
+    auto* objectLabel = new QLabel(QStringLiteral("Объект размещения\r\nотходов:"), organisations);
+    auto* groroLabel = new QLabel(QStringLiteral("№ ГРОРО:"), organisations);
+    TDBEdit* objectEdit = NewFieldEdit(organisations, SupplierSource, JournalMode() ? "NAMEPL" : "NKOBR", true);
+    TDBEdit* groroEdit = NewFieldEdit(organisations, SupplierSource, "GRORO", true);
+    QToolButton* objectButton = pickButton(QStringLiteral("Выбор объекта размещения отходов"), "ObjectButton",
+                                           [pickInto] { pickInto(QStringLiteral("klobro"), "KOBR"); });
+    QToolButton* conformityButton =
+        pickButton(QStringLiteral("Соответствие объекта размещения отходов экологическим требованиям"), "ConformityButton",
+                   [pickInto] { pickInto(QStringLiteral("KLSOOT"), "KS"); });
+    // The register of disposal objects comes with its own window; until it is registered the button
+    // does nothing.
+    QToolButton* groroButton = pickButton(QStringLiteral("Выбор объекта из ГРОРО"), "GroroButton", [this] {
+        if (!HasOpener(QStringLiteral("SelectGroroObject")) || Suppliers->IsEmpty() || !Suppliers->CanEdit)
+            return;
+        const QString id = RunOpener(QStringLiteral("SelectGroroObject"), {QString(), 0, true});
+        if (id.isEmpty())
+            return;
+        const QString groro = DM->GetSqlValue(QStringLiteral("select GRORO from KLGRORO where ID=?"), {id});
+        changeRow(Suppliers, false, [&] { Suppliers->FieldByName(QStringLiteral("GRORO"))->SetAsString(groro); });
+    });
+    objectForm->addWidget(objectLabel, 0, 0);
+    objectForm->addWidget(objectEdit, 0, 1);
+    objectForm->addWidget(objectButton, 0, 2);
+    objectForm->addWidget(groroLabel, 1, 0);
+    objectForm->addWidget(groroEdit, 1, 1);
+    objectForm->addWidget(groroButton, 1, 2);
+    objectForm->addWidget(new QLabel(QStringLiteral("Соответствие экологическим требованиям:"), organisations), 2, 0);
+    objectForm->addWidget(NewFieldEdit(organisations, JournalMode() ? nullptr : SupplierSource, "NKS", true), 2, 1);
+    objectForm->addWidget(conformityButton, 2, 2);
+    orgColumn->addLayout(objectForm);
+    ObjectWidgets = {objectLabel, objectEdit, objectButton, groroLabel, groroEdit};
+    for (QWidget* widget : ObjectWidgets)
+        widget->hide();
     auto* operations = new QWidget(Pages);
     operations->setObjectName(QStringLiteral("OperationPanel"));
     auto* opColumn = new QVBoxLayout(operations);
@@ -484,6 +536,13 @@ void TSchemeOfMotiomWnd::buildWindow()
     Suppliers->AfterScroll = [this](TDataSet*) {
         ResizeColumns(2);
         updateActions();
+    };
+    // A transfer for placement shows the object it goes to.
+    Purposes->AfterScroll = [this](TDataSet*) {
+        const QString kcp = text(Purposes, "KCP");
+        const bool placement = Page() == TMovementPage::Transfer && (kcp == QLatin1String("3") || kcp == QLatin1String("4"));
+        for (QWidget* widget : ObjectWidgets)
+            widget->setVisible(placement);
     };
 }
 

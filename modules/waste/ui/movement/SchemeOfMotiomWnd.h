@@ -43,6 +43,7 @@ public:
     QStackedWidget* PageArea;   // the pages, or the notice of a waste without unit
     QWidget* HeaderPanel;
     QList<QWidget*> UnitRow;    // N3, AE2 ... AE6 with the unit label
+    QList<QWidget*> ObjectWidgets;   // the disposal object and register number of a transfer for placement
     QLabel* FirstCaption;
     QLabel* UnitLabel;
     QLabel* TotalsLabel;
