@@ -14,6 +14,7 @@
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
+#include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/registers/RegisterWindows.h"
 #include "modules/waste/ui/sites/SiteWindows.h"
@@ -47,4 +48,6 @@ void RegisterModuleWindows()
     waste::RegisterTechnologyPickers();
     // the state registers
     waste::RegisterStateRegisterWindows();
+    // the operational movement of wastes
+    waste::RegisterMovementWindows();
 }

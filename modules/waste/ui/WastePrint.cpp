@@ -89,7 +89,7 @@ void SetReportVariables()
     AddReportVariables(ReportVariables());
 }
 
-void ShowEngineReport(const QString& templateName)
+void ShowEngineReport(const QString& templateName, const std::function<void()>& addDataSets)
 {
     if (templateName.isEmpty())
         return;
@@ -100,6 +100,8 @@ void ShowEngineReport(const QString& templateName)
     try {
         ReportQueryCallback = QueryTemplateDataSet;
         SetReportVariables();
+        if (addDataSets)
+            addDataSets();
         LoadReportTemplateFile(WS.ModuleFolder + QStringLiteral("шаблоны/") + templateName, -1);
         OpenReportWindow(true, MaximizedWindow);
         ReportQueryCallback = nullptr;

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 // Nothing happens for an empty name or without the engine (the binding says so); errors are shown.
-void ShowEngineReport(const QString& templateName);
+// AddDataSets registers the caller's own data sets of the template before it loads.
+void ShowEngineReport(const QString& templateName, const std::function<void()>& addDataSets = {});
 // The engine's query for a data set of a template: a data set on the module's connection with the
 // context's values in its parameters, or none when the text is empty or does not prepare.
 void QueryTemplateDataSet(const char* sqlText, std::int32_t linkId, std::int32_t crossTab);

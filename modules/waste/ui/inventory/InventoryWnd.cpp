@@ -11,6 +11,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/data/Params.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
@@ -439,6 +440,24 @@ void TInventoryWnd::showEvent(QShowEvent* event)
 {
     TProjectSectionWnd::showEvent(event);
     ResizeAll();
+}
+
+TKVGrid* NewWatchedGrid(QWidget* parent, const char* name, QObject* watcher)
+{
+    auto* created = new TKVGrid(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->installEventFilter(watcher);
+    return created;
+}
+
+TDBEdit* NewFieldEdit(QWidget* parent, TDataSource* source, const char* field, bool readOnly)
+{
+    auto* created = new TDBEdit(parent);
+    created->setObjectName(QString::fromLatin1(field) + QStringLiteral("Edit"));
+    created->SetDataSource(source);
+    created->SetDataField(QString::fromLatin1(field));
+    created->setReadOnly(readOnly);
+    return created;
 }
 
 void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql)

@@ -120,6 +120,11 @@ bool PickDirectoryWastes(const QString& current, QString& answer);
 QString PickProdrefCode(const QString& name, const QString& filter, const QString& current);
 QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current);
 
+// A grid of a window named Name whose focus the watcher's event filter follows.
+TKVGrid* NewWatchedGrid(QWidget* parent, const char* name, QObject* watcher);
+// An edit of the field named after it ("<field>Edit").
+TDBEdit* NewFieldEdit(QWidget* parent, TDataSource* source, const char* field, bool readOnly);
+
 // Gives the data set's select the values of the statement's parameters (every one of each name).
 void BindNamedParams(TkvIBDataSet* set, const TNamedSql& sql);
 // Opens a data set on the statement.

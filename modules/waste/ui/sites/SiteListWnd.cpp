@@ -43,21 +43,22 @@ QString siteText(TDataSet* set, const char* field)
     return set->Active() && !set->IsEmpty() ? set->FieldByName(QString::fromLatin1(field))->AsString() : QString();
 }
 
+}   // namespace
+
 // The disposal-object library's picker: the chosen card's ID, empty without the library.
-QString PickDisposalCard()
+QString PickDisposalCard(const QString& current)
 {
     if (!Siblings.DumpShowKl)
         return QString();
     unsigned char result[ShortStringSize] = {};
     unsigned char position[ShortStringSize];
-    ToShortString(QString(), position);
+    ToShortString(current, position);
     Siblings.DumpShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                         ToWin1251(WS.DbPath).constData(), "POLIGONS", 1, 1,
                         ToWin1251(WS.Region + QLatin1Char(';') + WS.Kodp).constData(), position);
     return FromShortString(result).trimmed();
 }
 
-}   // namespace
 
 TWKLTSListWnd::TWKLTSListWnd(QObject* owner, const QString& projectId, const QString& condition, const QString& locateId)
     : TProjectSectionWnd(owner, projectId, ListTitle), LocateId(locateId), Condition(condition)
@@ -344,7 +345,7 @@ void TWKLTSListWnd::AddSite(int source)
 {
     if (!Editable || WS.ReadOnly)
         return;
-    const QString picked = source == 1 ? PickDisposalCard()
+    const QString picked = source == 1 ? PickDisposalCard(QString())
                                        : PickClassifierCode(QStringLiteral("KLOBRO"), 0, 1, QString(), QString());
     if (picked.isEmpty())
         return;
@@ -363,7 +364,7 @@ void TWKLTSListWnd::ChangeSite()
         return;
     const QString field = Grid->SelectedField()->FieldName.toUpper();
     if (field == QLatin1String("NOB") || field == QLatin1String("GRORO")) {
-        const QString card = PickDisposalCard();
+        const QString card = PickDisposalCard(QString());
         if (card.isEmpty())
             return;
         Sites->Edit();

@@ -99,6 +99,9 @@ public:
 // 0 after "Сохранить" (also when closed otherwise or without a site), 1 after "Отменить".
 int ShowWasreRegWnd(const QString& siteId);
 
+// The disposal-object library's picker of the region's and enterprise's objects: the chosen card's ID,
+// empty without the library or a choice.
+QString PickDisposalCard(const QString& current);
 void RegisterSiteListWindows();
 
 }   // namespace waste

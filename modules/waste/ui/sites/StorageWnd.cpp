@@ -226,20 +226,8 @@ void TFStorageWnd::buildWindow()
         ToolBar->addAction(tool);
     AddCloseButton();
 
-    const auto grid = [this](QWidget* parent, const char* name) {
-        auto* created = new TKVGrid(parent);
-        created->setObjectName(QString::fromLatin1(name));
-        created->installEventFilter(this);
-        return created;
-    };
-    const auto edit = [](QWidget* parent, TDataSource* source, const char* field, bool readOnly) {
-        auto* created = new TDBEdit(parent);
-        created->setObjectName(QString::fromLatin1(field) + QStringLiteral("Edit"));
-        created->SetDataSource(source);
-        created->SetDataField(QString::fromLatin1(field));
-        created->setReadOnly(readOnly);
-        return created;
-    };
+    const auto grid = [this](QWidget* parent, const char* name) { return NewWatchedGrid(parent, name, this); };
+    const auto edit = NewFieldEdit;
     auto* splitter = new QSplitter(Qt::Horizontal, DocPanel);
     Body->addWidget(splitter, 1);
     WasteGrid = grid(splitter, "WasteGrid");
