@@ -7,6 +7,8 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/initialdata/EquipmentWnd.h"
+#include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -36,4 +38,7 @@ void RegisterModuleWindows()
     // technology characteristics
     waste::RegisterTechnologyWindows();
     waste::RegisterTechnologyPickers();
+    // initial data of wastes
+    waste::RegisterEquipmentWindows();
+    waste::RegisterLocalTechnologyWindows();
 }

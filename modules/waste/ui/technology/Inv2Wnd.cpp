@@ -249,7 +249,10 @@ void TInv2Wnd::buildWindow()
                   {waste_attribute->FieldByName(QStringLiteral("ATTRIB"))->AsInteger(), FieldText(waste_attribute, "ID")});
     });
     EquipmentAct = action(QStringLiteral("Оборуд."), "EquipmentAct", QKeySequence(),
-                          [this] { RunOpener(QStringLiteral("ShowEquipmentWnd"), {FieldText(WASTE_TECHNO, "ID")}); });
+                          [this] {
+        RunOpener(QStringLiteral("ShowEquipmentWnd"),
+                  {FieldText(WASTE_TECHNO, "ID"), QVariant::fromValue(static_cast<void*>(TechnoSource))});
+    });
     EquipmentAct->setToolTip(QStringLiteral("Оборудование"));
     RecycleAct = action(QStringLiteral("Исп."), "RecycleAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowLocalTechWnd"), {FieldText(Wastes, "ID_WASTE"), FieldText(WASTE_PURPOSES, "KCP"), ProjectId});

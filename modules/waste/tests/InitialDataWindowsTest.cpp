@@ -1,0 +1,155 @@
+// The local technologies and equipment windows, offscreen against the test database, with a double
+// of the production reference library answering the inventory picker.
+
+#include "MessageBoxWatch.h"
+#include "WasteFixture.h"
+
+#include "modules/waste/ui/SiblingLibraries.h"
+#include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/initialdata/EquipmentWnd.h"
+#include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
+#include "modules/waste/ui/technology/TechnoListForm.h"
+
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace waste;
+
+namespace {
+
+QString InventoryAnswer;
+QStringList ProdrefCalls;
+
+void ProdrefSetParam(const char* name, const char* value)
+{
+    ProdrefCalls.append(FromWin1251(name) + QLatin1Char('=') + FromWin1251(value));
+}
+
+void ProdrefShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
+                   std::uint8_t, const char*, const unsigned char*)
+{
+    ProdrefCalls.append(FromWin1251(name));
+    ToShortString(InventoryAnswer, result);
+}
+
+class InitialDataWindowsTest : public WasteFixture
+{
+public:
+    static void SetUpTestSuite()
+    {
+        WasteFixture::SetUpTestSuite();
+        for (const char* statement : {
+                 "alter sequence GEN_GENID restart with 50000",
+                 "insert into LIM_TIT (ID, KODP, REG, YEAR_, GOD_END) values (60, '0000001', '46', 0, 2028)",
+                 "insert into LIMIT_PHSV (ID, KODP, REG, YEAR_, ID_LIMIT, WKIND, ID_WASTE) values "
+                 "(601, '0000001', '46', 0, 60, 2, 72)",
+                 "insert into WASTE_TECHNO (ID, IDM, KODP, NZ) values (602, 601, '0000001', '3')",
+                 "insert into SPRINV (KODP, IN_, KOB, MAR, NKOB) values ('0000001', 'INV-5', 5, 'К-2', 'Компрессор')",
+                 "insert into WASTE_TECHNLIST (ID, KODP, TYPETECHN, NAME, INVNMB) values (611, '0000001', 1, 'Брикетирование', '16')",
+                 "insert into WASTE_TECHNLIST (ID, KODP, TYPETECHN, NAME, INVNMB) values (612, '0000001', 1, 'Прессование', '17')",
+                 "insert into WASTE_TECHREC (ID, ID_WASTE, ID_LIMIT, TYPETECHN, ID_TECHN, N) values (613, 72, 60, 1, 611, 1)",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+
+protected:
+    void SetUp() override
+    {
+        UseHeadEnterprise();
+        Siblings.ProdSetParam = ProdrefSetParam;
+        Siblings.ProdShowKl = ProdrefShowKl;
+        ProdrefCalls.clear();
+    }
+    void TearDown() override
+    {
+        Siblings.ProdSetParam = nullptr;
+        Siblings.ProdShowKl = nullptr;
+        FreeDataModule();
+    }
+
+    static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
+};
+
+TEST_F(InitialDataWindowsTest, LocalTechnologiesKeepToTheirProjectAndNumberOverAllProjects)
+{
+    {
+        TLocalTechnoWnd window(QStringLiteral("72"), 1, QString());
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Технологий использования отхода"));
+        // the project's technology does not show in the current data
+        EXPECT_TRUE(window.List->IsEmpty());
+        QTimer::singleShot(0, [] {
+            auto* picker = qobject_cast<TTechnoListForm*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(picker);
+            picker->List->Locate(QStringLiteral("NAME"), QStringLiteral("Прессование"), {});
+            picker->SelectAct->trigger();
+        });
+        window.AddAct->trigger();
+        ASSERT_EQ(window.List->RecordCount(), 1);
+        EXPECT_EQ(window.List->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Прессование"));
+        EXPECT_EQ(window.List->FieldByName(QStringLiteral("INV"))->AsString(), QStringLiteral("17"));
+        EXPECT_EQ(value(QStringLiteral("select N || '|' || coalesce(ID_LIMIT, 'null') || '|' || TYPETECHN "
+                                       "from WASTE_TECHREC where ID_TECHN=612")),
+                  QStringLiteral("2|null|1"));
+        EXPECT_EQ(value(QStringLiteral("select first 1 TABLE_NAME || ' ' || ACTION_TYPE from RIZOZUR_UVURE order by ID desc")),
+                  QStringLiteral("WASTE_TECHREC 0"));
+        // a cancelled picker adds nothing; a row the grid starts by itself is refused
+        QTimer::singleShot(0, [] {
+            auto* picker = qobject_cast<TTechnoListForm*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(picker);
+            picker->CloseAct->trigger();
+        });
+        window.AddAct->trigger();
+        EXPECT_THROW(window.List->Append(), EAbort);
+        EXPECT_EQ(window.List->RecordCount(), 1);
+        MessageBoxWatch watch(QMessageBox::Yes);
+        window.DelAct->trigger();
+        EXPECT_TRUE(window.List->IsEmpty());
+    }
+    TLocalTechnoWnd project(QStringLiteral("72"), 1, QStringLiteral("60"));
+    EXPECT_EQ(project.List->RecordCount(), 1);
+    WS.ReadOnly = true;
+    TLocalTechnoWnd readOnly(QStringLiteral("72"), 1, QStringLiteral("60"));
+    EXPECT_FALSE(readOnly.AddAct->isVisible() || readOnly.AddAct->isEnabled());
+}
+
+TEST_F(InitialDataWindowsTest, EquipmentOfAStepIsChosenFromTheInventoryAndRepeatedWithoutNumber)
+{
+    TEquipmentWnd step(QStringLiteral("602"), nullptr);
+    EXPECT_EQ(step.WasteId, QStringLiteral("72"));
+    step.AddAct->trigger();
+    ASSERT_EQ(step.List->RecordCount(), 1);
+    EXPECT_TRUE(step.SelectAct->isEnabled());
+    InventoryAnswer = QStringLiteral("INV-5");
+    step.SelectAct->trigger();
+    EXPECT_EQ(ProdrefCalls, (QStringList{QStringLiteral("ID_WASTE=72"), QStringLiteral("SPRINV")}));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_EQUIPMENT where IDM=602 and NKOB='Компрессор'")),
+              QStringLiteral("1"));
+    step.List->Locate(QStringLiteral("IN_"), QStringLiteral("INV-5"), {});
+    step.RepeatAct->trigger();
+    EXPECT_EQ(step.List->RecordCount(), 3);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_EQUIPMENT where IDM=602 and NKOB='Компрессор' and IN_ is null")),
+              QStringLiteral("1"));
+
+    // a treatment source has no waste: no inventory choice, but typing and repeating work
+    TEquipmentWnd source(QStringLiteral("999"), nullptr);
+    EXPECT_TRUE(source.WasteId.isEmpty());
+    source.AddAct->trigger();
+    EXPECT_FALSE(source.SelectAct->isEnabled());
+    EXPECT_TRUE(source.RepeatAct->isEnabled());
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_EQUIPMENT where IDM=999")), QStringLiteral("1"));
+}
+
+TEST_F(InitialDataWindowsTest, TheTechnologyWindowsButtonsReachTheseWindows)
+{
+    RegisterModuleWindows();
+    for (const char* opener : {"ShowEquipmentWnd", "ShowLocalTechWnd"})
+        EXPECT_TRUE(HasOpener(QString::fromLatin1(opener))) << opener;
+}
+
+}   // namespace
