@@ -1,3 +1,40 @@
+-- The storage placement of a waste (IDM: its directory id) for a year: PLACE 1 temporary storage
+-- with its storage operation KOR (KLNO).
+CREATE TABLE WASTE_ACCOMODATION (
+  ID D_ID NOT NULL,
+  IDM D_ID,
+  ID_LIMIT D_ID,
+  YEAR_ SMALLINT,
+  PLACE SMALLINT,
+  KEI INTEGER,
+  KOR VARCHAR(20),
+  NKOR COMPUTED BY ((SELECT O.NAME FROM KLNO O WHERE O.KOR = WASTE_ACCOMODATION.KOR)),
+  CONSTRAINT PK_WASTE_ACCOMODATION PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_WASTE_ACCOMODATION1 ON WASTE_ACCOMODATION (IDM, YEAR_);
+
+SET TERM ^ ;
+
+-- Transfer (12) is a waste's handling while one of its production steps names it: the last such
+-- row takes the waste's consumers of the same project (or current data) along.
+CREATE TRIGGER WASTE_PURPOSES_AD_CONSUMERS FOR WASTE_PURPOSES AFTER DELETE
+AS
+DECLARE VARIABLE WASTE_ID D_ID;
+DECLARE VARIABLE PROJECT_ID D_ID;
+BEGIN
+  IF (OLD.KCP = 12) THEN
+  BEGIN
+    SELECT P.ID_WASTE, P.ID_LIMIT FROM WASTE_TECHNO T JOIN LIMIT_PHSV P ON P.ID = T.IDM
+      WHERE T.ID = OLD.IDM INTO :WASTE_ID, :PROJECT_ID;
+    IF (WASTE_ID IS NOT NULL AND NOT EXISTS(SELECT 1 FROM WASTE_PURPOSES U
+        JOIN WASTE_TECHNO T ON T.ID = U.IDM JOIN LIMIT_PHSV P ON P.ID = T.IDM
+        WHERE U.KCP = 12 AND P.ID_WASTE = :WASTE_ID AND P.ID_LIMIT IS NOT DISTINCT FROM :PROJECT_ID)) THEN
+      DELETE FROM WASTE_SUPPLIERS WHERE IDM = :WASTE_ID AND ID_LIMIT IS NOT DISTINCT FROM :PROJECT_ID;
+  END
+END^
+
+SET TERM ; ^
+
 -- The treatment installations behind a waste: the water-treatment, gas- and dust-cleaning and
 -- waste-water treatment sources of a facility row (IDM: WASTE_ATTRIBUTE.ID) and the pollutants each
 -- source removes.

@@ -107,3 +107,27 @@ TEST_F(InitialDataCoreTest, DeletingATreatmentSourceTakesItsPollutantsAndEquipme
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(InitialDataCoreTest, TheLastTransferHandlingOfAWasteTakesItsConsumers)
+{
+    for (const char* statement : {
+             "insert into WASTE_PURPOSES (IDM, KCP) values (952, 12)",
+             "insert into WASTE_PURPOSES (IDM, KCP) values (953, 12)",
+             "insert into WASTE_PURPOSES (IDM, KCP) values (953, 1)",
+             "insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, YEAR_) values (981, 72, 95, 2024)",
+             // the current data's consumer of the same waste stays
+             "insert into WASTE_SUPPLIERS (ID, IDM, YEAR_) values (982, 72, 2024)",
+         })
+        DM->ExecSql(QString::fromUtf8(statement));
+    const auto consumers = [] { return DM->GetSqlValue(QStringLiteral("select count(*) from WASTE_SUPPLIERS where IDM=72")); };
+    DM->ExecSql(QStringLiteral("delete from WASTE_PURPOSES where IDM=953 and KCP=1"));
+    DM->ExecSql(QStringLiteral("delete from WASTE_PURPOSES where IDM=952 and KCP=12"));
+    EXPECT_EQ(consumers(), QStringLiteral("2"));   // step 953 still transfers the waste
+    DM->ExecSql(QStringLiteral("delete from WASTE_PURPOSES where IDM=953 and KCP=12"));
+    EXPECT_EQ(consumers(), QStringLiteral("1"));
+    DM->ExecSql(QStringLiteral("delete from WASTE_SUPPLIERS where IDM=72"));
+}
+
+}   // namespace
