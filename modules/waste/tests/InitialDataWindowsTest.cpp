@@ -23,17 +23,17 @@ using namespace waste;
 namespace {
 
 QString InventoryAnswer;
-QStringList ProdrefCalls;
+QStringList InventoryPickerCalls;
 
-void ProdrefSetParam(const char* name, const char* value)
+void InventorySetParam(const char* name, const char* value)
 {
-    ProdrefCalls.append(FromWin1251(name) + QLatin1Char('=') + FromWin1251(value));
+    InventoryPickerCalls.append(FromWin1251(name) + QLatin1Char('=') + FromWin1251(value));
 }
 
-void ProdrefShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
+void InventoryShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
                    std::uint8_t, const char*, const unsigned char*)
 {
-    ProdrefCalls.append(FromWin1251(name));
+    InventoryPickerCalls.append(FromWin1251(name));
     ToShortString(InventoryAnswer, result);
 }
 
@@ -62,9 +62,9 @@ protected:
     void SetUp() override
     {
         UseHeadEnterprise();
-        Siblings.ProdSetParam = ProdrefSetParam;
-        Siblings.ProdShowKl = ProdrefShowKl;
-        ProdrefCalls.clear();
+        Siblings.ProdSetParam = InventorySetParam;
+        Siblings.ProdShowKl = InventoryShowKl;
+        InventoryPickerCalls.clear();
     }
     void TearDown() override
     {
@@ -127,11 +127,12 @@ TEST_F(InitialDataWindowsTest, EquipmentOfAStepIsChosenFromTheInventoryAndRepeat
     EXPECT_TRUE(step.SelectAct->isEnabled());
     InventoryAnswer = QStringLiteral("INV-5");
     step.SelectAct->trigger();
-    EXPECT_EQ(ProdrefCalls, (QStringList{QStringLiteral("ID_WASTE=72"), QStringLiteral("SPRINV")}));
+    EXPECT_EQ(InventoryPickerCalls, (QStringList{QStringLiteral("ID_WASTE=72"), QStringLiteral("SPRINV")}));
     EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_EQUIPMENT where IDM=602 and NKOB='Компрессор'")),
               QStringLiteral("1"));
     step.List->Locate(QStringLiteral("IN_"), QStringLiteral("INV-5"), {});
     step.RepeatAct->trigger();
+    step.List->FetchAll();
     EXPECT_EQ(step.List->RecordCount(), 3);
     EXPECT_EQ(value(QStringLiteral("select count(*) from WASTE_EQUIPMENT where IDM=602 and NKOB='Компрессор' and IN_ is null")),
               QStringLiteral("1"));

@@ -8,6 +8,7 @@
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
+#include "modules/waste/ui/initialdata/Inv3Wnd.h"
 #include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
@@ -41,4 +42,5 @@ void RegisterModuleWindows()
     // initial data of wastes
     waste::RegisterEquipmentWindows();
     waste::RegisterLocalTechnologyWindows();
+    waste::RegisterInitialDataWindows();
 }

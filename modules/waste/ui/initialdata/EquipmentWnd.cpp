@@ -17,6 +17,8 @@
 #include "platform/ui/DBGridColumns.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QFormLayout>
 #include <QMenu>
 #include <QMessageBox>

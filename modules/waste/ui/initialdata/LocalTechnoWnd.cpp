@@ -18,6 +18,8 @@
 #include "platform/ui/DBGridColumns.h"
 
 #include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
