@@ -1,21 +1,28 @@
 // The local technologies and equipment windows, offscreen against the test database, with a double
 // of the production reference library answering the inventory picker.
 
+#include "ClassifierPickerAnswer.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
+#include "modules/waste/ui/initialdata/Inv3Wnd.h"
 #include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
 #include "modules/waste/ui/technology/TechnoListForm.h"
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace waste;
@@ -53,6 +60,16 @@ public:
                  "insert into WASTE_TECHNLIST (ID, KODP, TYPETECHN, NAME, INVNMB) values (611, '0000001', 1, 'Брикетирование', '16')",
                  "insert into WASTE_TECHNLIST (ID, KODP, TYPETECHN, NAME, INVNMB) values (612, '0000001', 1, 'Прессование', '17')",
                  "insert into WASTE_TECHREC (ID, ID_WASTE, ID_LIMIT, TYPETECHN, ID_TECHN, N) values (613, 72, 60, 1, 611, 1)",
+                 // the current data from 2024: waste 72 in tonnes, waste 71 in m3
+                 "insert into B1001OT (ID1, KEI) values (72, 168)",
+                 "insert into B1001OT (ID1, KEI, WP) values (71, 113, 1.5)",
+                 "insert into LIMIT_PHSV (ID, KODP, REG, YEAR_, DATEN, WKIND, ID_WASTE, KTV, NKTV) values "
+                 "(621, '0000001', '46', 1, '2024-01-01', 2, 72, '40211001624', 'Спецодежда')",
+                 "insert into LIMIT_PHSV (ID, KODP, REG, YEAR_, DATEN, WKIND, ID_WASTE, KTV, NKTV) values "
+                 "(622, '0000001', '46', 1, '2024-01-01', 2, 71, '73310001724', 'Мусор')",
+                 "insert into WASTE_TECHNO (ID, IDM, KODP, NZ, KTP) values (623, 621, '0000001', '1', '101')",
+                 "insert into WASTE_KLTEMPSTORE (ID, KODP, NAME, KOVX, NOB, S1_OB, VK_OB, V1_OB) values "
+                 "(631, '0000001', 'Площадка', '1', '7', 40, 12, 20)",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
@@ -62,18 +79,29 @@ protected:
     void SetUp() override
     {
         UseHeadEnterprise();
+        for (const char* name : {"catlib.so", "wastecat.so"})
+            QFile::link(BuildPath(QStringLiteral("bin/") + QLatin1String(name)), folder.filePath(QLatin1String(name)));
+        WS.ModuleFolder = folder.path() + QLatin1Char('/');
+        LoadSiblingLibraries();
         Siblings.ProdSetParam = InventorySetParam;
         Siblings.ProdShowKl = InventoryShowKl;
         InventoryPickerCalls.clear();
     }
     void TearDown() override
     {
-        Siblings.ProdSetParam = nullptr;
-        Siblings.ProdShowKl = nullptr;
+        FreeSiblingLibraries();
         FreeDataModule();
     }
 
     static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
+    static void enter(TInv3Wnd& window, TKVGrid* grid, const QStringList& codes, QStringList* offered = nullptr)
+    {
+        window.SetActiveGrid(grid);
+        AnswerClassifierPicker(codes, offered);
+        window.AddAct->trigger();
+    }
+
+    QTemporaryDir folder;
 };
 
 TEST_F(InitialDataWindowsTest, LocalTechnologiesKeepToTheirProjectAndNumberOverAllProjects)
@@ -151,6 +179,65 @@ TEST_F(InitialDataWindowsTest, TheTechnologyWindowsButtonsReachTheseWindows)
     RegisterModuleWindows();
     for (const char* opener : {"ShowEquipmentWnd", "ShowLocalTechWnd"})
         EXPECT_TRUE(HasOpener(QString::fromLatin1(opener))) << opener;
+}
+
+TEST_F(InitialDataWindowsTest, HandlingOffersItsCodesOnceAndTheStoragePageFollowsTheUnit)
+{
+    TInv3Wnd window(nullptr, QString(), QString());
+    window.resize(1100, 700);
+    window.show();
+    ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID"), 621, {}));
+    QStringList offered;
+    enter(window, window.CPGrid, {QStringLiteral("12")}, &offered);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12")}));
+    offered.clear();
+    enter(window, window.CPGrid, {}, &offered);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    ASSERT_TRUE(window.WASTE_PURPOSES->Locate(QStringLiteral("KCP"), 12, {}));
+    EXPECT_EQ(window.TechTitle->text(), QStringLiteral("Потребители отхода"));
+    EXPECT_TRUE(window.SentPanel->isVisibleTo(&window));
+
+    // the storage page of a waste in tonnes: four columns, no third sum, no unit parameter
+    window.PageControl->setCurrentIndex(1);
+    window.SetActiveGrid(window.StoreGrid);
+    enter(window, window.StoreGrid, {QStringLiteral("631")});
+    EXPECT_EQ(value(QStringLiteral("select KL_ID || '|' || KEI || '|' || cast(VK_OB as integer) from WASTE_TEMPSTORE where IDM=72")),
+              QStringLiteral("631|168|12"));
+    EXPECT_EQ(window.WASTE_WORK->FieldByName(QStringLiteral("S1_OB"))->AsFloat(), 40.0);
+    EXPECT_FALSE(window.StoreGrid->Columns()[4]->Visible());
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Sum3"))->isVisible());
+    EXPECT_FALSE(window.UnitParameter->isVisible());
+    for (int twice = 0; twice < 2; ++twice) {
+        AnswerClassifierPicker({QStringLiteral("2")});
+        window.AppendStoreText("NKTPOVX_STR", QStringLiteral("KLTPOVX"));
+    }
+    EXPECT_EQ(value(QStringLiteral("select NKTPOVX_STR from WASTE_TEMPSTORE where IDM=72")), QStringLiteral("Навес, Навес"));
+    AnswerClassifierPicker({QStringLiteral("1")});
+    window.ChooseStorageOperation();
+    EXPECT_EQ(value(QStringLiteral("select YEAR_ || '|' || KOR || '|' || PLACE from WASTE_ACCOMODATION where IDM=72")),
+              QStringLiteral("2024|1|1"));
+
+    // a waste in m3 shows its density
+    ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID"), 622, {}));
+    QTest::qWait(10);
+    EXPECT_TRUE(window.UnitParameter->isVisible());
+    EXPECT_EQ(window.UnitParameterLabel->text(), QStringLiteral("Плотность отхода:"));
+    EXPECT_TRUE(window.StoreGrid->Columns()[4]->Visible());
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+        window.Wastes->Locate(QStringLiteral("ID"), 621, {});
+        QTest::qWait(20);
+        window.grab().save(shots + QStringLiteral("/waste-initial-data-window.png"));
+    }
+    window.close();
+
+    // a new year starts without a storage operation
+    WS.Year = 2025;
+    {
+        TInv3Wnd next(nullptr, QString(), QString());
+        next.PageControl->setCurrentIndex(1);
+        ASSERT_TRUE(next.Wastes->Locate(QStringLiteral("ID"), 621, {}));
+        EXPECT_TRUE(next.WASTE_ACCOMODATION->IsEmpty());
+    }
 }
 
 }   // namespace
