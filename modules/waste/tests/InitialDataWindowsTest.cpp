@@ -7,6 +7,7 @@
 
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/initialdata/CharWnd.h"
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
 #include "modules/waste/ui/initialdata/Inv3Wnd.h"
 #include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
@@ -19,6 +20,7 @@
 #include "platform/text/Exception.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -60,6 +62,9 @@ public:
                  "insert into WASTE_TECHNLIST (ID, KODP, TYPETECHN, NAME, INVNMB) values (611, '0000001', 1, 'Брикетирование', '16')",
                  "insert into WASTE_TECHNLIST (ID, KODP, TYPETECHN, NAME, INVNMB) values (612, '0000001', 1, 'Прессование', '17')",
                  "insert into WASTE_TECHREC (ID, ID_WASTE, ID_LIMIT, TYPETECHN, ID_TECHN, N) values (613, 72, 60, 1, 611, 1)",
+                 "insert into KLGOUOB (KGU, NAME) values (1102, 'Циклон')",
+                 "insert into KLGOUOB (KGU, NAME) values (2301, 'Скруббер')",
+                 "insert into KLGOUOB (KGU, NAME) values (3100, 'Фильтр')",
                  // the current data from 2024: waste 72 in tonnes, waste 71 in m3
                  "insert into B1001OT (ID1, KEI) values (72, 168)",
                  "insert into B1001OT (ID1, KEI, WP) values (71, 113, 1.5)",
@@ -177,8 +182,35 @@ TEST_F(InitialDataWindowsTest, EquipmentOfAStepIsChosenFromTheInventoryAndRepeat
 TEST_F(InitialDataWindowsTest, TheTechnologyWindowsButtonsReachTheseWindows)
 {
     RegisterModuleWindows();
-    for (const char* opener : {"ShowEquipmentWnd", "ShowLocalTechWnd"})
+    for (const char* opener : {"ShowEquipmentWnd", "ShowLocalTechWnd", "ShowCharacteristicWnd", "ShowInv3Wnd"})
         EXPECT_TRUE(HasOpener(QString::fromLatin1(opener))) << opener;
+}
+
+TEST_F(InitialDataWindowsTest, GasCleaningSourcesTakeTheirMethodFromTheDeviceBelow3000)
+{
+    {
+        TCharWnd water(1, QStringLiteral("641"), nullptr);
+        EXPECT_TRUE(water.MoistureRow->isVisibleTo(&water));
+        EXPECT_TRUE(water.EquipmentAct->isVisible());
+    }
+    TCharWnd gas(2, QStringLiteral("642"), nullptr);
+    EXPECT_FALSE(gas.MoistureRow->isVisibleTo(&gas));
+    EXPECT_FALSE(gas.EquipmentAct->isVisible());
+    gas.AddAct->trigger();
+    gas.Sources->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Очистка"));
+    gas.Sources->Post();
+    struct TCase
+    {
+        const char* Code;
+        const char* Method;
+        bool Open;
+    };
+    for (const TCase& item : {TCase{"1102", "Сухая", false}, TCase{"2301", "Мокрая", false}, TCase{"3100", "Мокрая", true}}) {
+        AnswerClassifierPicker({QString::fromLatin1(item.Code)});
+        gas.DeviceAct->trigger();
+        EXPECT_EQ(gas.MethodBox->currentText(), QString::fromUtf8(item.Method)) << item.Code;
+        EXPECT_EQ(gas.MethodBox->isEnabled(), item.Open) << item.Code;
+    }
 }
 
 TEST_F(InitialDataWindowsTest, HandlingOffersItsCodesOnceAndTheStoragePageFollowsTheUnit)

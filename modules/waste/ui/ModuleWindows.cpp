@@ -7,6 +7,7 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/initialdata/CharWnd.h"
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
 #include "modules/waste/ui/initialdata/Inv3Wnd.h"
 #include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
@@ -43,4 +44,5 @@ void RegisterModuleWindows()
     waste::RegisterEquipmentWindows();
     waste::RegisterLocalTechnologyWindows();
     waste::RegisterInitialDataWindows();
+    waste::RegisterSourceCharacteristicWindows();
 }

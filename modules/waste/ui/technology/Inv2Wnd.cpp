@@ -246,7 +246,8 @@ void TInv2Wnd::buildWindow()
     AddInfAct->setToolTip(QStringLiteral("Просмотр информации об отходе"));
     CharAct = action(QStringLiteral("Очистные  "), "CharAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowCharacteristicWnd"),
-                  {waste_attribute->FieldByName(QStringLiteral("ATTRIB"))->AsInteger(), FieldText(waste_attribute, "ID")});
+                  {waste_attribute->FieldByName(QStringLiteral("ATTRIB"))->AsInteger(), FieldText(waste_attribute, "ID"),
+                   QVariant::fromValue(static_cast<void*>(TechnoSource))});
     });
     EquipmentAct = action(QStringLiteral("Оборуд."), "EquipmentAct", QKeySequence(),
                           [this] {
