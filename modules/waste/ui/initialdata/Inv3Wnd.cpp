@@ -37,22 +37,6 @@ constexpr int Tonnes = 168;
 constexpr int CubicMetres = 113;
 constexpr int Pieces = 796;
 
-QString Field(TDataSet* set, const char* name)
-{
-    return set->Active() && !set->IsEmpty() ? FieldText(set, name) : QString();
-}
-
-bool Editing(TDataSet* set)
-{
-    return set->State() == dsEdit || set->State() == dsInsert;
-}
-
-void EditUnlessEditing(TDataSet* set)
-{
-    if (!Editing(set))
-        set->Edit();
-}
-
 QList<int> Codes(TDataSet* set)
 {
     QList<int> codes;
@@ -403,7 +387,7 @@ QWidget* TInv3Wnd::buildStoragePage()
 
 int TInv3Wnd::handlingCode() const
 {
-    return Field(WASTE_PURPOSES, "KCP").toInt();
+    return CurrentText(WASTE_PURPOSES, "KCP").toInt();
 }
 
 void TInv3Wnd::UpdateData()
@@ -476,7 +460,7 @@ void TInv3Wnd::ShowTech()
     if (WASTE_PURPOSES->IsEmpty())
         return;
     TNamedSql select{QStringLiteral("select * from WASTE_TECHREC where TYPETECHN=:pT and ID_WASTE=:pW and "),
-                     {{QStringLiteral("pT"), handlingCode()}, {QStringLiteral("pW"), Field(Wastes, "ID_WASTE")}}};
+                     {{QStringLiteral("pT"), handlingCode()}, {QStringLiteral("pW"), CurrentText(Wastes, "ID_WASTE")}}};
     if (ProjectId.isEmpty()) {
         select.Sql += QStringLiteral("ID_LIMIT is null");
     } else {
@@ -490,7 +474,7 @@ void TInv3Wnd::ShowSuppliers()
 {
     // the year is bound, never pasted into the statement
     TNamedSql select{QStringLiteral("select * from WASTE_SUPPLIERS where IDM=:pW and "),
-                     {{QStringLiteral("pW"), Field(Wastes, "ID_WASTE")}}};
+                     {{QStringLiteral("pW"), CurrentText(Wastes, "ID_WASTE")}}};
     if (ProjectId.isEmpty()) {
         select.Sql += QStringLiteral("ID_LIMIT is null and YEAR_=:pYEAR");
         select.Params.append({QStringLiteral("pYEAR"), WS.Year});
@@ -519,12 +503,7 @@ void TInv3Wnd::AddPurposes(int mode)
     const QString code = PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, HandlingFilter(Codes(WASTE_PURPOSES)), QString());
     if (code.isEmpty())
         return;
-    if (mode == 0 || WASTE_PURPOSES->IsEmpty())
-        InsertRow(WASTE_PURPOSES);
-    else
-        EditUnlessEditing(WASTE_PURPOSES);
-    WASTE_PURPOSES->FieldByName(QStringLiteral("KCP"))->SetAsString(code);
-    WASTE_PURPOSES->Post();
+    PostPickedValue(WASTE_PURPOSES, mode == 0, QStringLiteral("KCP"), code);
     WASTE_PURPOSES->ReQuery();
     WASTE_PURPOSES->Locate(QStringLiteral("KCP"), code.toInt(), {});
     SetView();
@@ -539,12 +518,7 @@ void TInv3Wnd::AddPurposesN(int mode)
         PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, TransferFilter(Codes(WASTE_PURPOSES_SENT)), QString());
     if (code.isEmpty())
         return;
-    if (mode == 0 || WASTE_PURPOSES_SENT->IsEmpty())
-        InsertRow(WASTE_PURPOSES_SENT);
-    else
-        EditUnlessEditing(WASTE_PURPOSES_SENT);
-    WASTE_PURPOSES_SENT->FieldByName(QStringLiteral("KCP"))->SetAsString(code);
-    WASTE_PURPOSES_SENT->Post();
+    PostPickedValue(WASTE_PURPOSES_SENT, mode == 0, QStringLiteral("KCP"), code);
     WASTE_PURPOSES_SENT->ReQuery();
     UpdateActions();
 }
@@ -553,20 +527,10 @@ void TInv3Wnd::AddTechno(int mode)
 {
     if (Wastes->IsEmpty() || WASTE_PURPOSES->IsEmpty())
         return;
-    const int editAllowed = WS.EditAllowed;
-    WS.EditAllowed = 1;
-    WS.SelectAllowed = 1;
-    QString chosen;
-    try {
-        chosen = SelectWasteTechnology(handlingCode(), QString(), true);
-    } catch (...) {
-        WS.EditAllowed = editAllowed;
-        throw;
-    }
-    WS.EditAllowed = editAllowed;
+    const QString chosen = PickTechnologyForWaste(handlingCode());
     if (chosen.isEmpty())
         return;
-    const int number = NextTechnologyNumber(handlingCode(), Field(Wastes, "ID_WASTE"));
+    const int number = NextTechnologyNumber(handlingCode(), CurrentText(Wastes, "ID_WASTE"));
     if (mode == 0 || WASTE_TECHREC->IsEmpty())
         InsertRow(WASTE_TECHREC);
     else
@@ -589,7 +553,7 @@ void TInv3Wnd::AddSupplier(int mode)
     const QString contract =
         PickClassifierCode(QStringLiteral("INVDOG"), 1, 1,
                            QStringLiteral("kodp starting ") + FilterLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"),
-                           Field(WASTE_SUPPLIERS, "KOD"));
+                           CurrentText(WASTE_SUPPLIERS, "KOD"));
     if (contract.isEmpty())
         return;
     if (mode == 0 || WASTE_SUPPLIERS->IsEmpty())
@@ -609,7 +573,7 @@ void TInv3Wnd::ChangeSupPar()
     if (WASTE_SUPPLIERS->IsEmpty())
         return;
     const QString sign = PickClassifierCode(QStringLiteral("kltpo"), 1, 1, QStringLiteral("kdo>=10"),
-                                            Field(WASTE_SUPPLIERS, "KDO"));
+                                            CurrentText(WASTE_SUPPLIERS, "KDO"));
     if (sign.isEmpty())
         return;
     EditUnlessEditing(WASTE_SUPPLIERS);
@@ -621,7 +585,7 @@ void TInv3Wnd::SetStoreview()
 {
     if (PageControl->currentIndex() != 1 || !Wastes->Active())
         return;
-    const int unit = Field(Wastes, "KEI").toInt();
+    const int unit = CurrentText(Wastes, "KEI").toInt();
     auto* wp = findChild<TDBEdit*>(QStringLiteral("WPStoreEdit"));
     auto* ww = findChild<TDBEdit*>(QStringLiteral("WWStoreEdit"));
     auto* unitName = findChild<QLabel*>(QStringLiteral("UnitParameterUnit"));
@@ -652,21 +616,16 @@ void TInv3Wnd::AddStorage(int mode)
         Siblings.CatSetFactory(ToWin1251(WS.Kodp).constData());
     const QString site = PickClassifierCode(QStringLiteral("WASTE_KLTEMPSTORE"), 1, 1,
                                             QStringLiteral("kodp starting ") + FilterLiteral(WS.Kodp),
-                                            Field(WASTE_TEMPSTORE, "KL_ID"));
+                                            CurrentText(WASTE_TEMPSTORE, "KL_ID"));
     if (site.isEmpty())
         return;
-    if (mode == 0 || WASTE_TEMPSTORE->IsEmpty())
-        InsertRow(WASTE_TEMPSTORE);
-    else
-        EditUnlessEditing(WASTE_TEMPSTORE);
-    WASTE_TEMPSTORE->FieldByName(QStringLiteral("KL_ID"))->SetAsString(site);
-    WASTE_TEMPSTORE->Post();
+    PostPickedValue(WASTE_TEMPSTORE, mode == 0, QStringLiteral("KL_ID"), site);
     UpdateActions();
 }
 
 void TInv3Wnd::AppendStoreText(const char* field, const QString& classifier)
 {
-    if (Field(WASTE_TEMPSTORE, "ID").isEmpty())
+    if (CurrentText(WASTE_TEMPSTORE, "ID").isEmpty())
         return;
     const QString code = PickClassifierCode(classifier, 1, 1, QString(), QString());
     if (code.isEmpty())
@@ -675,7 +634,7 @@ void TInv3Wnd::AppendStoreText(const char* field, const QString& classifier)
     const QString name = DM->GetSqlValue(equipment ? QStringLiteral("select NAME from KLTPOVX where KTPOVX=?")
                                                    : QStringLiteral("select NAME from KLCVXO where KSX=?"),
                                          {code});
-    const QString current = Field(WASTE_TEMPSTORE, field);
+    const QString current = CurrentText(WASTE_TEMPSTORE, field);
     EditUnlessEditing(WASTE_TEMPSTORE);
     WASTE_TEMPSTORE->FieldByName(QString::fromLatin1(field))
         ->SetAsString(current.isEmpty() ? name : current + QStringLiteral(", ") + name);
@@ -684,7 +643,7 @@ void TInv3Wnd::AppendStoreText(const char* field, const QString& classifier)
 
 void TInv3Wnd::ClearStoreText(const char* field)
 {
-    if (Field(WASTE_TEMPSTORE, "ID").isEmpty())
+    if (CurrentText(WASTE_TEMPSTORE, "ID").isEmpty())
         return;
     EditUnlessEditing(WASTE_TEMPSTORE);
     WASTE_TEMPSTORE->FieldByName(QString::fromLatin1(field))->Clear();
@@ -695,7 +654,7 @@ void TInv3Wnd::ChooseStorageOperation()
 {
     if (Wastes->IsEmpty())
         return;
-    const QString code = PickClassifierCode(QStringLiteral("KLNO"), 1, 1, QString(), Field(WASTE_ACCOMODATION, "KOR"));
+    const QString code = PickClassifierCode(QStringLiteral("KLNO"), 1, 1, QString(), CurrentText(WASTE_ACCOMODATION, "KOR"));
     if (code.isEmpty())
         return;
     if (WASTE_ACCOMODATION->IsEmpty())
@@ -724,19 +683,19 @@ void TInv3Wnd::DeleteCurrent()
     QString question;
     if (activeGrid_ == CPGrid && !WASTE_PURPOSES->IsEmpty()) {
         set = WASTE_PURPOSES;
-        question = QStringLiteral("Удалить \"") + Field(WASTE_PURPOSES, "NKCP") + QStringLiteral("\"?");
+        question = QStringLiteral("Удалить \"") + CurrentText(WASTE_PURPOSES, "NKCP") + QStringLiteral("\"?");
     } else if (activeGrid_ == TechGrid && handlingCode() == 12 && !WASTE_SUPPLIERS->IsEmpty()) {
         set = WASTE_SUPPLIERS;
-        question = QStringLiteral("Удалить ") + Field(WASTE_SUPPLIERS, "NAIM") + QStringLiteral("?");
+        question = QStringLiteral("Удалить ") + CurrentText(WASTE_SUPPLIERS, "NAIM") + QStringLiteral("?");
     } else if (activeGrid_ == TechGrid && WASTE_TECHREC->Active() && !WASTE_TECHREC->IsEmpty()) {
         set = WASTE_TECHREC;
-        question = QStringLiteral("Удалить ") + Field(WASTE_TECHREC, "NAME") + QStringLiteral("?");
+        question = QStringLiteral("Удалить ") + CurrentText(WASTE_TECHREC, "NAME") + QStringLiteral("?");
     } else if (activeGrid_ == SentGrid && !WASTE_PURPOSES_SENT->IsEmpty()) {
         set = WASTE_PURPOSES_SENT;
-        question = QStringLiteral("Удалить \"") + Field(WASTE_PURPOSES_SENT, "NKCP") + QStringLiteral("\"?");
+        question = QStringLiteral("Удалить \"") + CurrentText(WASTE_PURPOSES_SENT, "NKCP") + QStringLiteral("\"?");
     } else if (activeGrid_ == StoreGrid && !WASTE_TEMPSTORE->IsEmpty()) {
         set = WASTE_TEMPSTORE;
-        question = QStringLiteral("Удалить \"") + Field(WASTE_TEMPSTORE, "NKOVX") + QStringLiteral("\"?");
+        question = QStringLiteral("Удалить \"") + CurrentText(WASTE_TEMPSTORE, "NKOVX") + QStringLiteral("\"?");
     }
     if (!set || Ask(question) != QMessageBox::Yes)
         return;
@@ -752,11 +711,11 @@ void TInv3Wnd::DeleteCurrent()
 void TInv3Wnd::ResizeColumns(int grid)
 {
     if (grid == 4) {
-        const bool tonnes = Field(Wastes, "KEI").toInt() == Tonnes;
+        const bool tonnes = CurrentText(Wastes, "KEI").toInt() == Tonnes;
         SentGrid->Columns()[2]->SetWidth(tonnes ? 0 : 95);
         SentGrid->Columns()[2]->SetVisible(!tonnes);
     } else if (grid == 5) {
-        const bool tonnes = Field(Wastes, "KEI").toInt() == Tonnes;
+        const bool tonnes = CurrentText(Wastes, "KEI").toInt() == Tonnes;
         const auto& columns = StoreGrid->Columns();
         columns[4]->SetWidth(tonnes ? 0 : 95);
         columns[4]->SetVisible(!tonnes);

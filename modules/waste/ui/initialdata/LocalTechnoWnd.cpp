@@ -174,17 +174,7 @@ void TLocalTechnoWnd::updateActions()
 void TLocalTechnoWnd::Add()
 {
     PostPendingEdit(List);
-    const int editAllowed = WS.EditAllowed;
-    WS.EditAllowed = 1;
-    WS.SelectAllowed = 1;
-    QString chosen;
-    try {
-        chosen = SelectWasteTechnology(TechnologyType, QString(), true);
-    } catch (...) {
-        WS.EditAllowed = editAllowed;
-        throw;
-    }
-    WS.EditAllowed = editAllowed;
+    const QString chosen = PickTechnologyForWaste(TechnologyType);
     if (!chosen.isEmpty())
         AddTechnology(chosen);
 }
