@@ -24,6 +24,9 @@ CREATE TABLE WASTE_TECHREC (
   NAME VARCHAR(500),
   ID_TECHN D_ID,
   ID_LIMIT D_ID,
+  -- a waste's own list of technologies: the type (the handling code) and the sequence number
+  TYPETECHN SMALLINT,
+  N INTEGER,
   CONSTRAINT PK_WASTE_TECHREC PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_TECHREC1 ON WASTE_TECHREC (ID_WASTE);

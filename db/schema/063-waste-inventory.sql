@@ -119,12 +119,14 @@ CREATE TABLE WASTE_SUPPLIERS (
   NKDO COMPUTED BY ((SELECT T.NAME FROM KLTPO T WHERE T.KDO = WASTE_SUPPLIERS.KDO)),
   -- a recipient of a transfer: its year, enterprise code, the disposal object the waste goes to, the
   -- object's conformity to ecological requirements and its number in the state register (their names
-  -- are computed in 070-waste-movement.sql, beside the classifiers)
+  -- are computed in 070-waste-movement.sql, beside the classifiers); a consumer of the initial data
+  -- also keeps its contract code
   YEAR_ D_YEAR,
   KODP_P D_KODP,
   KOBR VARCHAR(20),
   KS VARCHAR(20),
   GRORO VARCHAR(30),
+  KOD VARCHAR(30),
   CONSTRAINT PK_WASTE_SUPPLIERS PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_SUPPLIERS1 ON WASTE_SUPPLIERS (IDM);

@@ -11,6 +11,10 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/initialdata/CharWnd.h"
+#include "modules/waste/ui/initialdata/EquipmentWnd.h"
+#include "modules/waste/ui/initialdata/Inv3Wnd.h"
+#include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -50,4 +54,9 @@ void RegisterModuleWindows()
     waste::RegisterStateRegisterWindows();
     // the operational movement of wastes
     waste::RegisterMovementWindows();
+    // initial data of wastes
+    waste::RegisterEquipmentWindows();
+    waste::RegisterLocalTechnologyWindows();
+    waste::RegisterInitialDataWindows();
+    waste::RegisterSourceCharacteristicWindows();
 }

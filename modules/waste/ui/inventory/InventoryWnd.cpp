@@ -131,6 +131,16 @@ void TInventoryWnd::InsertRow(TkvIBDataSet* set)
     AppendWithGuardLowered(set, InsertGuard);
 }
 
+void TInventoryWnd::PostPickedValue(TkvIBDataSet* set, bool insert, const QString& field, const QString& value)
+{
+    if (insert || set->IsEmpty())
+        InsertRow(set);
+    else
+        EditUnlessEditing(set);
+    set->FieldByName(field)->SetAsString(value);
+    set->Post();
+}
+
 QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,
                                           std::function<void()> changeUnit)
 {
@@ -154,6 +164,22 @@ QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source,
     unitRow->addWidget(unitButton);
     form->addRow(QStringLiteral("Единица измерения\r\nотхода на предприятии:"), unitRow);
     return form;
+}
+
+QString CurrentText(TDataSet* set, const char* field)
+{
+    return set->Active() && !set->IsEmpty() ? FieldText(set, field) : QString();
+}
+
+bool IsEditing(TDataSet* set)
+{
+    return set->State() == dsEdit || set->State() == dsInsert;
+}
+
+void EditUnlessEditing(TDataSet* set)
+{
+    if (!IsEditing(set))
+        set->Edit();
 }
 
 void AppendWithGuardLowered(TDataSet* set, bool& guard)

@@ -72,6 +72,8 @@ public:
     QMessageBox::StandardButton Ask(const QString& text);
     // Inserts a row of the data set through the window's own action: the guard is lowered meanwhile.
     void InsertRow(TkvIBDataSet* set);
+    // A picked value into a new row (Insert, or an empty data set) or the current one, posted.
+    void PostPickedValue(TkvIBDataSet* set, bool insert, const QString& field, const QString& value);
     // The current waste's name, its code by the federal catalogue and its unit with the unit button
     // (which runs ChangeUnit), read-only, as a form in the parent.
     QFormLayout* AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,
@@ -109,6 +111,12 @@ void AppendWithGuardLowered(TDataSet* set, bool& guard);
 QStringList ColumnTexts(TDataSet* set, const QString& field);
 // The text of the data set's field.
 QString FieldText(TDataSet* set, const char* field);
+// The field's text on the current row; empty while the data set is closed or empty.
+QString CurrentText(TDataSet* set, const char* field);
+// True while the data set's row is being edited or inserted.
+bool IsEditing(TDataSet* set);
+// Puts the current row into edit mode unless it is being edited or inserted.
+void EditUnlessEditing(TDataSet* set);
 
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);

@@ -92,22 +92,6 @@ const TPrintItem PrintItems[] = {
      "3.5 ", ""},
 };
 
-QString Field(TDataSet* set, const char* name)
-{
-    return set->Active() && !set->IsEmpty() ? FieldText(set, name) : QString();
-}
-
-bool Editing(TDataSet* set)
-{
-    return set->State() == dsEdit || set->State() == dsInsert;
-}
-
-void EditUnlessEditing(TDataSet* set)
-{
-    if (!Editing(set))
-        set->Edit();
-}
-
 }   // namespace
 
 TInv2Wnd::TInv2Wnd(QObject* owner, const QString& projectId, const QString& wasteId)
@@ -246,10 +230,14 @@ void TInv2Wnd::buildWindow()
     AddInfAct->setToolTip(QStringLiteral("Просмотр информации об отходе"));
     CharAct = action(QStringLiteral("Очистные  "), "CharAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowCharacteristicWnd"),
-                  {waste_attribute->FieldByName(QStringLiteral("ATTRIB"))->AsInteger(), FieldText(waste_attribute, "ID")});
+                  {waste_attribute->FieldByName(QStringLiteral("ATTRIB"))->AsInteger(), FieldText(waste_attribute, "ID"),
+                   QVariant::fromValue(static_cast<void*>(TechnoSource))});
     });
     EquipmentAct = action(QStringLiteral("Оборуд."), "EquipmentAct", QKeySequence(),
-                          [this] { RunOpener(QStringLiteral("ShowEquipmentWnd"), {FieldText(WASTE_TECHNO, "ID")}); });
+                          [this] {
+        RunOpener(QStringLiteral("ShowEquipmentWnd"),
+                  {FieldText(WASTE_TECHNO, "ID"), QVariant::fromValue(static_cast<void*>(TechnoSource))});
+    });
     EquipmentAct->setToolTip(QStringLiteral("Оборудование"));
     RecycleAct = action(QStringLiteral("Исп."), "RecycleAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowLocalTechWnd"), {FieldText(Wastes, "ID_WASTE"), FieldText(WASTE_PURPOSES, "KCP"), ProjectId});
@@ -548,9 +536,9 @@ void TInv2Wnd::UpdateActions()
     TDataSet* focused = activeGrid_ && activeGrid_->DataSource() ? activeGrid_->DataSource()->DataSet() : nullptr;
     const bool nameColumn = activeGrid_ == AddGrid && AddGrid->SelectedIndex() == 1;
     AddAct->setEnabled(editable &&
-                       (activeGrid_ == KVGrid || (activeGrid_ == DBGrid && !Field(Wastes, "ID").isEmpty()) ||
+                       (activeGrid_ == KVGrid || (activeGrid_ == DBGrid && !CurrentText(Wastes, "ID").isEmpty()) ||
                         nameColumn || (activeGrid_ == CPGrid && hasRows(WASTE_TECHNO)) ||
-                        (activeGrid_ == OpGrid && !Field(WASTE_PURPOSES, "IDM").isEmpty() && purpose <= 4)));
+                        (activeGrid_ == OpGrid && !CurrentText(WASTE_PURPOSES, "IDM").isEmpty() && purpose <= 4)));
     ChangeAct->setEnabled(editable && ((activeGrid_ == DBGrid && hasRows(WASTE_TECHNO)) ||
                                        (nameColumn && hasRows(waste_attribute)) ||
                                        (activeGrid_ == CPGrid && hasRows(WASTE_PURPOSES)) ||
@@ -558,7 +546,7 @@ void TInv2Wnd::UpdateActions()
     DelAct->setEnabled(editable && focused && hasRows(focused));
     DelPeriodAct->setEnabled(editable && Scope.Mode() == TSelectionMode::Period && activeGrid_ == KVGrid && hasRows(Wastes));
     CopyAct->setEnabled(editable && activeGrid_ == DBGrid && hasRows(WASTE_TECHNO));
-    TBOAct->setEnabled(editable && activeGrid_ == KVGrid && !Field(Wastes, "ID").isEmpty());
+    TBOAct->setEnabled(editable && activeGrid_ == KVGrid && !CurrentText(Wastes, "ID").isEmpty());
     AssSecondWasteAct->setEnabled(!WS.ReadOnly && activeGrid_ == KVGrid);
     AddInfAct->setEnabled(activeGrid_ == KVGrid && hasRows(Wastes));
     CharAct->setEnabled(activeGrid_ == AddGrid && hasRows(waste_attribute) &&
@@ -589,7 +577,7 @@ void TInv2Wnd::reopenDetails()
 
 void TInv2Wnd::updateTboPicture()
 {
-    const bool household = Field(Wastes, "WKIND") == QLatin1String("4");
+    const bool household = CurrentText(Wastes, "WKIND") == QLatin1String("4");
     TBOAct->setProperty("Picture", household ? 13 : 24);
     TBOAct->setCheckable(true);
     TBOAct->setChecked(household);
@@ -599,7 +587,7 @@ void TInv2Wnd::SetView()
 {
     if (!WASTE_PURPOSES->Active())
         return;
-    const int purpose = Field(WASTE_PURPOSES, "KCP").toInt();
+    const int purpose = CurrentText(WASTE_PURPOSES, "KCP").toInt();
     if (purpose == 2 || purpose == 7) {
         RecycleAct->setText(QStringLiteral("Обез."));
         RecycleAct->setToolTip(QStringLiteral("Обезвреживание отхода"));
@@ -614,7 +602,7 @@ void TInv2Wnd::SetView()
 
 void TInv2Wnd::SetAttributeView()
 {
-    if (Field(waste_attribute, "ATTRIB") == QLatin1String("2")) {
+    if (CurrentText(waste_attribute, "ATTRIB") == QLatin1String("2")) {
         CharAct->setText(QStringLiteral("Хар-ка ПГУ"));
         CharAct->setToolTip(QStringLiteral("Характеристика пылегазоочистных устройств и оборудования для очистки воздуха"));
     } else {
@@ -660,7 +648,7 @@ void TInv2Wnd::AddShop(int mode)
         Siblings.ProdSetFactory(ToWin1251(WS.Kodp).constData());
     if (Siblings.ProdSetParam)
         Siblings.ProdSetParam("ID_WASTE", ToWin1251(FieldText(Wastes, "ID_WASTE")).constData());
-    const QString current = Field(WASTE_TECHNO, "ID_PR");
+    const QString current = CurrentText(WASTE_TECHNO, "ID_PR");
     if (mode == 1) {
         const QString answer = PickProdrefCode(QStringLiteral("SPRINVPS"), QStringLiteral("kodp=") + FilterLiteral(WS.Kodp), current);
         if (answer.isEmpty() || WASTE_TECHNO->IsEmpty())
@@ -668,7 +656,7 @@ void TInv2Wnd::AddShop(int mode)
         const TInventoryChoice choice = ReadInventoryChoice(answer);
         EditUnlessEditing(WASTE_TECHNO);
         AppendWT(choice.ElementId, choice.RawMaterialId);
-        if (Editing(WASTE_TECHNO))
+        if (IsEditing(WASTE_TECHNO))
             WASTE_TECHNO->Post();
         UpdateEquipment(FieldText(WASTE_TECHNO, "ID"));
     } else {
@@ -679,7 +667,7 @@ void TInv2Wnd::AddShop(int mode)
             // A raw material whose equipment stands nowhere brings no row.
             if (WASTE_TECHNO->State() == dsInsert && TechnoCodesEmpty(WASTE_TECHNO))
                 WASTE_TECHNO->Cancel();
-            else if (Editing(WASTE_TECHNO))
+            else if (IsEditing(WASTE_TECHNO))
                 WASTE_TECHNO->Post();
             if (!WASTE_TECHNO->IsEmpty())
                 UpdateEquipment(FieldText(WASTE_TECHNO, "ID"));
@@ -712,7 +700,7 @@ void TInv2Wnd::ChangeAddPar(const QString& field, const QString& classifier, int
         Siblings.CatSetFactory(ToWin1251(WS.Kodp).constData());
     if (classifier.compare(QLatin1String("WASTECATPR"), Qt::CaseInsensitive) == 0 && Siblings.CatSetParam)
         Siblings.CatSetParam("ID1", ToWin1251(FieldText(Wastes, "ID_WASTE")).constData());
-    const QString current = WASTE_TECHNO->FindField(field) ? Field(WASTE_TECHNO, field.toLatin1().constData()) : QString();
+    const QString current = WASTE_TECHNO->FindField(field) ? CurrentText(WASTE_TECHNO, field.toLatin1().constData()) : QString();
     QString answer;
     if (classifier.compare(QLatin1String("SPRPSR"), Qt::CaseInsensitive) == 0 ||
         classifier.compare(QLatin1String("SPRPPR"), Qt::CaseInsensitive) == 0) {
@@ -837,7 +825,7 @@ void TInv2Wnd::AddWaste()
 
 bool TInv2Wnd::CheckID_Waste(const QString& wasteId, bool warn)
 {
-    const QString current = Field(Wastes, "ID");
+    const QString current = CurrentText(Wastes, "ID");
     Wastes->DisableControls();
     const bool found = Wastes->Locate(QStringLiteral("ID_WASTE"), wasteId, {}) && FieldText(Wastes, "ID") != current;
     Wastes->EnableControls();
@@ -852,7 +840,7 @@ bool TInv2Wnd::CheckID_Waste(const QString& wasteId, bool warn)
 
 void TInv2Wnd::ToggleTBO()
 {
-    if (Field(Wastes, "ID").isEmpty())
+    if (CurrentText(Wastes, "ID").isEmpty())
         return;
     EditUnlessEditing(Wastes);
     TField* kind = Wastes->FieldByName(QStringLiteral("WKIND"));
@@ -886,12 +874,7 @@ void TInv2Wnd::AddPurposes(int mode)
     const QString code = PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, PurposeFilter(present), QString());
     if (code.isEmpty())
         return;
-    if (mode == 0)
-        InsertRow(WASTE_PURPOSES);
-    else
-        EditUnlessEditing(WASTE_PURPOSES);
-    WASTE_PURPOSES->FieldByName(QStringLiteral("KCP"))->SetAsString(code);
-    WASTE_PURPOSES->Post();
+    PostPickedValue(WASTE_PURPOSES, mode == 0, QStringLiteral("KCP"), code);
     WASTE_PURPOSES->ReQuery();
     WASTE_PURPOSES->Locate(QStringLiteral("KCP"), code.toInt(), {});
     SetView();
@@ -900,13 +883,13 @@ void TInv2Wnd::AddPurposes(int mode)
 
 void TInv2Wnd::AddPurpOperation(int mode)
 {
-    if (Field(WASTE_PURPOSES, "IDM").isEmpty())
+    if (CurrentText(WASTE_PURPOSES, "IDM").isEmpty())
         return;
-    const TOperationClassifier* classifier = OperationClassifier(Field(WASTE_PURPOSES, "KCP").toInt());
+    const TOperationClassifier* classifier = OperationClassifier(CurrentText(WASTE_PURPOSES, "KCP").toInt());
     if (!classifier)
         return;
     const QString code = PickClassifierCode(QString::fromLatin1(classifier->Picker), 1, 1,
-                                            QString::fromLatin1(classifier->Filter), Field(WASTE_PURPOPERATE, "CODE"));
+                                            QString::fromLatin1(classifier->Filter), CurrentText(WASTE_PURPOPERATE, "CODE"));
     if (code.isEmpty())
         return;
     const QString name = OperationName(*classifier, code);
@@ -986,7 +969,7 @@ void TInv2Wnd::ChangeUnit()
 
 void TInv2Wnd::ChangeSourceUnit()
 {
-    if (Field(WASTE_TECHNO, "ID").isEmpty())
+    if (CurrentText(WASTE_TECHNO, "ID").isEmpty())
         return;
     const QString unit = PickClassifierCode(QStringLiteral("kleik"), 0, 1, QString(), FieldText(WASTE_TECHNO, "KEI"));
     if (unit.isEmpty())
@@ -1024,7 +1007,7 @@ void TInv2Wnd::Print(int tag)
     WS.PeriodStart = Scope.PeriodStart;
     WS.PeriodEnd = Scope.PeriodEnd;
     const bool noEnterprise = WS.Kodp.isEmpty();
-    const QString kodp = noEnterprise ? Field(Wastes, "KODP") : WS.Kodp;
+    const QString kodp = noEnterprise ? CurrentText(Wastes, "KODP") : WS.Kodp;
     const QString okoh = DM->GetSqlValue(QStringLiteral("select OKOH1 from B0002 where KOD=?"), QVariantList{kodp});
     WS.ReportType = okoh.size() >= 2 ? okoh.left(2).toInt() : 0;
     if (noEnterprise)

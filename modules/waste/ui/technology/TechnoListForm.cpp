@@ -288,6 +288,22 @@ QString SelectWasteTechnology(int technologyType, const QString& technologyId, b
     return picker.Result;
 }
 
+QString PickTechnologyForWaste(int technologyType)
+{
+    const int editAllowed = WS.EditAllowed;
+    WS.EditAllowed = 1;
+    WS.SelectAllowed = 1;
+    QString chosen;
+    try {
+        chosen = SelectWasteTechnology(technologyType, QString(), true);
+    } catch (...) {
+        WS.EditAllowed = editAllowed;
+        throw;
+    }
+    WS.EditAllowed = editAllowed;
+    return chosen;
+}
+
 void RegisterTechnologyPickers()
 {
     RegisterOpener(QStringLiteral("SelectWasteTechnology"), [](const QVariantList& args) {

@@ -55,6 +55,10 @@ private:
 // selectable. Answers the chosen ID, empty when none.
 QString SelectWasteTechnology(int technologyType, const QString& technologyId, bool selectable);
 
+// The picker in the module's edit and select mode, for assigning a technology of the type to a waste;
+// the edit mode is restored afterwards. Answers the chosen ID, empty when none.
+QString PickTechnologyForWaste(int technologyType);
+
 // The openers "SelectWasteTechnology" (type, id[, selectable]) and "ShowTechnologyWnd" (id, project,
 // type).
 void RegisterTechnologyPickers();
