@@ -14,6 +14,7 @@
 #include "modules/waste/ui/technology/TechnoListForm.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"

@@ -52,14 +52,6 @@ void WarnFill(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, QStringLiteral("Предупреждение..."), text);
 }
 
-QString CurrentText(TDataSet* set, const char* name)
-{
-    if (!set->Active() || set->IsEmpty())
-        return QString();
-    const TField* field = set->FindField(QString::fromLatin1(name));
-    return field ? field->AsString() : QString();
-}
-
 }   // namespace
 
 TF2tpKey TF2tpForm::reportKey() const
