@@ -22,12 +22,13 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -305,15 +306,23 @@ TEST_F(SourceCardTest, EveryPrintOfTheCardsMenusBuildsItsReport)
 {
     openCard();
     TaskMode = 1;
-    static QString error;   // outlives the message box watch of each print
+    // Answers any message box while the prints run, keeping its text; it stops with the test.
+    QStringList errors;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&errors] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                errors << box->text();
+                box->done(QMessageBox::Ok);
+            }
+    });
+    watch.start(10);
     for (QMenu* menu : {card->PrintItem, card->PrintItem2})
         for (QAction* item : menu->actions()) {
-            error.clear();
-            OnMessageBox(error);
             const QString text = printedText([item] { item->trigger(); });
-            EXPECT_TRUE(error.isEmpty()) << item->text().toStdString() << ": " << error.toStdString();
             EXPECT_FALSE(text.trimmed().isEmpty()) << item->text().toStdString();
         }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SourceCardTest, DispatcherOpensTheCardOfTheEnterprise)
