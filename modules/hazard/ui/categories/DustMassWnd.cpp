@@ -213,7 +213,7 @@ TDustMassWnd::TDustMassWnd()
 
 TDustMassWnd::~TDustMassWnd() = default;
 
-QMenu* TDustMassWnd::coefficientMenu(const QString& column, std::initializer_list<std::pair<const char*, double>> items)
+void TDustMassWnd::coefficientMenu(const QString& column, std::initializer_list<std::pair<const char*, double>> items)
 {
     QMenu menu(this);
     for (const auto& [text, value] : items)
@@ -228,7 +228,6 @@ QMenu* TDustMassWnd::coefficientMenu(const QString& column, std::initializer_lis
             PostRow();
         });
     menu.exec(QCursor::pos());
-    return nullptr;
 }
 
 void TDustMassWnd::UpdateData(int methodCode, const QString& ownerId, const QString& accidentId)

@@ -52,7 +52,8 @@ private:
     void setClcMode();
     void showSign();
     void lockSettledMasses();
-    QMenu* coefficientMenu(const QString& column, std::initializer_list<std::pair<const char*, double>> items);
+    // Drops a menu of the values; the chosen one goes into the column (a negative one empties it).
+    void coefficientMenu(const QString& column, std::initializer_list<std::pair<const char*, double>> items);
 
     std::unique_ptr<TDetailTable> equipment_;
     QGridLayout* settlingGrid_ = nullptr;

@@ -111,7 +111,7 @@ TZClcFormWnd::TZClcFormWnd()
     AddEdit(QStringLiteral("TEdit"), QStringLiteral("S - ширина помещения:"), QStringLiteral("T"), QStringLiteral("м"), false, distanceGrid_);
     AddEdit(QStringLiteral("G2_1Edit"), QStringLiteral("Cнкпр - нижний концентрационный предел распространения пламени:"),
             QStringLiteral("G2_1"), QStringLiteral("% (об.)"), false, distanceGrid_);
-    QToolButton* limitButton = AddLineButton(QStringLiteral("CNAct"), QStringLiteral("..."), [this] {
+    AddLineButton(QStringLiteral("CNAct"), QStringLiteral("..."), [this] {
         if (Text(QStringLiteral("ID")).isEmpty()) {
             QMessageBox(QMessageBox::Information, QStringLiteral("Предупреждение..."), QStringLiteral("Сначала необходимо расчитать Со"),
                         QMessageBox::Ok, this)
@@ -124,7 +124,6 @@ TZClcFormWnd::TZClcFormWnd()
         auto* button = findChild<QToolButton*>(QStringLiteral("CNAct"));
         menu.exec(button->mapToGlobal(QPoint(0, button->height())));
     }, distanceGrid_);
-    Q_UNUSED(limitButton);
     AddEdit(QStringLiteral("VEdit"), QStringLiteral("δ - допустимое отклонение концентрации:"), QStringLiteral("V"), QString(), false,
             distanceGrid_);
     AddEdit(QStringLiteral("G1Edit"), QStringLiteral("T - продолжительность поступления паров:"), QStringLiteral("G1"), QStringLiteral("с"),
