@@ -8,6 +8,7 @@
 #include "shared/objpar/ObjParLinkPage.h"
 #include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
+#include "shared/objpar/ObjParSummaryPage.h"
 #include "shared/objpar/ObjTypeLinkDialog.h"
 #include "shared/objpar/ObjTypeMapPage.h"
 #include "shared/objpar/RefDataSets.h"
@@ -50,10 +51,10 @@ TObjParForm::TObjParForm(QObject* caller)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* pages = new QTabWidget;
-    layout->addWidget(pages);
+    PageControl5 = new QTabWidget;
+    layout->addWidget(PageControl5);
     auto* tasksPage = new QWidget;
-    pages->addTab(tasksPage, QStringLiteral("Задачи"));
+    PageControl5->addTab(tasksPage, QStringLiteral("Задачи"));
     auto* tasksLayout = new QVBoxLayout(tasksPage);
 
     KVGrid5 = NewRefGrid(mainTasksSource_.get());
@@ -93,6 +94,13 @@ TObjParForm::TObjParForm(QObject* caller)
     PageControl1->addTab(PrintPage, QStringLiteral("Печать"));
     PageControl1->addTab(MapPage, QStringLiteral("Элемент карты"));
     lower->addWidget(PageControl1, 1);
+
+    SummaryPage = new TObjParSummaryPage;
+    PageControl5->addTab(SummaryPage, QStringLiteral("Сводная"));
+    connect(PageControl5, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl5->widget(index) == SummaryPage)
+            SummaryPage->Open();
+    });
 
     mainTasks_->AfterScroll = [this](TDataSet*) { mainTaskChanged(); };
     types_->AfterScroll = [this](TDataSet*) { typeChanged(); };

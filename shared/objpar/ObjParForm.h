@@ -14,6 +14,7 @@ class TkvIBDataSet;
 class TObjParLinkPage;
 class TObjParPrintPage;
 class TObjParRefPage;
+class TObjParSummaryPage;
 class TObjTypeMapPage;
 
 class TObjParForm : public TVestraForm
@@ -37,6 +38,7 @@ public:
     TkvIBDataSet* TaskOBJ() const { return types_.get(); }
     TkvIBDataSet* TaskList() const { return tasks_.get(); }
 
+    QTabWidget* PageControl5;   // "Задачи", "Сводная"
     TKVGrid* KVGrid5;    // main tasks
     TKVGrid* KVGrid3;    // object types
     TKVGrid* KVGrid15;   // tasks of the group
@@ -45,6 +47,7 @@ public:
     TObjParLinkPage* LinkPage;
     TObjParPrintPage* PrintPage;
     TObjTypeMapPage* MapPage;
+    TObjParSummaryPage* SummaryPage;
 
 private:
     void mainTaskChanged();
