@@ -275,35 +275,38 @@ TEST_F(ObjParFormTest, SavedMapAppearanceIsWhatTheSchemeDraws)
 
 TEST_F(ObjParFormTest, SummaryMarksTheTasksListingEachParameterAndRereadsTheTypes)
 {
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPROBJPAR_LINK (TASK, TYP, ID, LID) values (21, 81, 950, 1)")));
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPROBJTYP (TASK, ID, NAME) values (20, 82, 'Насос')")));
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (82, 1, 'Напор', 2)")));
+    for (const char* sql : {"insert into SPROBJTYP (TASK, ID, NAME) values (20, 82, 'Насос')",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (82, 1, 'Напор', 2)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID) values (21, 82, 950, 1)",
+                            "insert into SPROBJTYP (TASK, ID, NAME) values (20, 83, 'Задвижка')",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (83, 1, 'Ход', 2)"})
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
     TObjParForm form;
     open(form, "20", 80);
     form.PageControl5->setCurrentWidget(form.SummaryPage);
     TkvIBDataSet* types = form.SummaryPage->SvodType();
     TDataSet* rows = form.SummaryPage->SprSvod();
-    ASSERT_TRUE(types->Locate(QStringLiteral("ID"), 81, {}));
+    ASSERT_TRUE(types->Locate(QStringLiteral("ID"), 82, {}));
     ASSERT_EQ(rows->RecordCount(), 1);
-    EXPECT_EQ(rows->FieldByName(QStringLiteral("Name"))->AsString(), QStringLiteral("Объём"));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Name"))->AsString(), QStringLiteral("Напор"));
     EXPECT_EQ(rows->FieldByName(QStringLiteral("F21"))->AsInteger(), 1);
     EXPECT_TRUE(rows->FieldByName(QStringLiteral("F20"))->IsNull());
-    EXPECT_EQ(form.SummaryPage->NameMemo->toPlainText(), QStringLiteral("Объём"));
+    EXPECT_EQ(form.SummaryPage->NameMemo->toPlainText(), QStringLiteral("Напор"));
     ASSERT_EQ(form.SummaryPage->SvodGrid->Columns().Count(), 5);
     EXPECT_EQ(form.SummaryPage->SvodGrid->Columns()[4]->Title(), QStringLiteral("21"));
 
-    ASSERT_TRUE(types->Locate(QStringLiteral("ID"), 82, {}));   // no task lists its parameter
+    ASSERT_TRUE(types->Locate(QStringLiteral("ID"), 83, {}));   // no task lists its parameter
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_TRUE(rows->FieldByName(QStringLiteral("F20"))->IsNull());
     EXPECT_TRUE(rows->FieldByName(QStringLiteral("F21"))->IsNull());
 
-    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPROBJTYP (TASK, ID, NAME) values (21, 83, 'Задвижка')")));
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPROBJTYP (TASK, ID, NAME) values (21, 84, 'Кран')")));
     form.PageControl5->setCurrentIndex(0);
     form.PageControl5->setCurrentWidget(form.SummaryPage);
-    EXPECT_TRUE(types->Locate(QStringLiteral("ID"), 83, {}));
+    EXPECT_TRUE(types->Locate(QStringLiteral("ID"), 84, {}));
 
     form.close();
-    ExecSQL(QStringLiteral("delete from SPROBJTYP where ID in (82, 83)"));
-    ExecSQL(QStringLiteral("delete from SPROBJPAR where TYP = 82"));
+    ExecSQL(QStringLiteral("delete from SPROBJTYP where ID in (82, 83, 84)"));
+    ExecSQL(QStringLiteral("delete from SPROBJPAR where TYP in (82, 83)"));
     ExecSQL(QStringLiteral("delete from SPROBJPAR_LINK where ID = 950"));
 }
