@@ -16,9 +16,11 @@
 #include "shared/objpar/ObjParSummaryPage.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/objpar/ObjParTab.h"
+#include "shared/objpar/ObjParUnitPicker.h"
 #include "shared/objpar/ObjTypeMapPage.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -309,4 +311,76 @@ TEST_F(ObjParFormTest, SummaryMarksTheTasksListingEachParameterAndRereadsTheType
     ExecSQL(QStringLiteral("delete from SPROBJTYP where ID in (82, 83, 84)"));
     ExecSQL(QStringLiteral("delete from SPROBJPAR where TYP in (82, 83)"));
     ExecSQL(QStringLiteral("delete from SPROBJPAR_LINK where ID = 950"));
+}
+
+TEST_F(ObjParFormTest, EntryDetailsFollowTheKindAndKeepTheCalculationFlagAndMethods)
+{
+    TObjParForm form;
+    open(form, "20", 80);
+    TObjParRefPage& page = *form.RefPage;
+    TkvIBDataSet& entries = *page.SprObjPar();
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 2, {}));   // a local list
+    EXPECT_TRUE(page.ListStrMemo->isEnabled());
+    EXPECT_EQ(form.toolTip(), QStringLiteral("Локальный список выбираемых данных. Элементы отделяются переводом строки"));
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 1, {}));   // a real number: no settings, the hint stays
+    EXPECT_FALSE(page.ListStrMemo->isEnabled());
+    EXPECT_EQ(form.toolTip(), QStringLiteral("Локальный список выбираемых данных. Элементы отделяются переводом строки"));
+
+    page.DefProcBox->click();
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select DEFPROC from SPROBJPAR where TYP = 80 and ID = 1"), -1), 1);
+
+    page.AddMethod();
+    TkvIBDataSet& methods = *page.SprObjMet();
+    ASSERT_EQ(methods.RecordCount(), 1);
+    const QString method = methods.FieldByName(QStringLiteral("ID"))->AsString();
+    EXPECT_EQ(GetSQL(QStringLiteral("select TYP || ':' || IND from SPROBJMET where ID = :ID"), {method}), "80:1");
+    methods.FieldByName(QStringLiteral("AUTOCALCP"))->SetText(QStringLiteral("Да"));
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select AUTOCALC from SPROBJMET where ID = :ID"), -1, {method}), 1);
+    methods.FieldByName(QStringLiteral("AUTOCALCP"))->SetText(QStringLiteral("Может быть"));   // not in the list: kept
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select AUTOCALC from SPROBJMET where ID = :ID"), -1, {method}), 1);
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 2, {}));
+    EXPECT_EQ(methods.RecordCount(), 0);   // the methods follow the entry
+    ExecSQL(QStringLiteral("delete from SPROBJMET"));
+    ExecSQL(QStringLiteral("update SPROBJPAR set DEFPROC = 0"));
+}
+
+TEST_F(ObjParFormTest, UnitPickerListsBaseUnitsThenTheirsAndSortingKeepsTheEntry)
+{
+    for (const char* sql : {"insert into KLEI (KOD, NAME, BASEKOD) values (6, 'м', 6)",
+                            "insert into KLEI (KOD, NAME, BASEKOD) values (8, 'км', 6)",
+                            "insert into KLEI (KOD, NAME, BASEKOD) values (166, 'кг', 166)",
+                            "insert into KLEI (KOD, NAME, BASEKOD) values (168, 'т', 166)"})
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
+    TObjParForm form;
+    open(form, "20", 80);
+    TObjParRefPage& page = *form.RefPage;
+    TkvIBDataSet& entries = *page.SprObjPar();
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 5, {}));
+    page.PickUnit();
+    TkvIBDataSet& units = *page.UnitPicker->KLEI();
+    EXPECT_TRUE(page.UnitPicker->isVisible());
+    EXPECT_EQ(units.RecordCount(), 2);   // the base units
+    ASSERT_TRUE(units.Locate(QStringLiteral("KOD"), 166, {}));
+    page.UnitPicker->Toggle();
+    EXPECT_EQ(units.RecordCount(), 2);   // kilogram and tonne
+    ASSERT_TRUE(units.Locate(QStringLiteral("KOD"), 168, {}));
+    page.UnitPicker->Select();
+    EXPECT_FALSE(page.UnitPicker->isVisible());
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select KEI from SPROBJPAR where TYP = 80 and ID = 5"), -1), 168);
+    page.PickUnit();   // with a unit: the units of its base
+    EXPECT_FALSE(page.UnitPicker->ListsBaseUnits());
+    EXPECT_TRUE(units.Locate(QStringLiteral("KOD"), 166, {}));
+    page.UnitPicker->hide();
+
+    page.SortBy(QStringLiteral("NAME"));
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("ID"))->AsInteger(), 5);
+    entries.First();
+    const QString firstAscending = entries.FieldByName(QStringLiteral("NAME"))->AsString();
+    page.SortBy(QStringLiteral("NAME"));
+    entries.Last();
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("NAME"))->AsString(), firstAscending);
+    page.SortBy(QStringLiteral("ID"));
+    entries.First();
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("ID"))->AsInteger(), 1);
+    ExecSQL(QStringLiteral("update SPROBJPAR set KEI = null"));
 }
