@@ -6,6 +6,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParParamPicker.h"
 #include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
 #include "shared/objpar/ObjParSummaryPage.h"
@@ -84,6 +85,7 @@ TObjParForm::TObjParForm(QObject* caller)
     KVGrid15 = NewRefGrid(tasksSource_.get());
     AddGridColumns(KVGrid15, {{"TASK", "Задача", 0}, {"NAME", "Наименование", 450}, {"MAINTASK", "Группа задач", 89},
                           {"ORD", "Порядок", 0}});
+    ParamPicker = new TObjParParamPicker(this);
     PageControl1 = new QTabWidget;
     RefPage = new TObjParRefPage(this);
     LinkPage = new TObjParLinkPage(this);

@@ -12,6 +12,7 @@ class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
 class TObjParLinkPage;
+class TObjParParamPicker;
 class TObjParPrintPage;
 class TObjParRefPage;
 class TObjParSummaryPage;
@@ -48,6 +49,7 @@ public:
     TObjParPrintPage* PrintPage;
     TObjTypeMapPage* MapPage;
     TObjParSummaryPage* SummaryPage;
+    TObjParParamPicker* ParamPicker;   // shown on the rows and print pages
 
 private:
     void mainTaskChanged();

@@ -11,6 +11,7 @@
 #include "shared/maps/MapTypes.h"
 #include "shared/maps/ObjParam.h"
 #include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParParamPicker.h"
 #include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
 #include "shared/objpar/ObjParSummaryPage.h"
@@ -383,4 +384,83 @@ TEST_F(ObjParFormTest, UnitPickerListsBaseUnitsThenTheirsAndSortingKeepsTheEntry
     entries.First();
     EXPECT_EQ(entries.FieldByName(QStringLiteral("ID"))->AsInteger(), 1);
     ExecSQL(QStringLiteral("update SPROBJPAR set KEI = null"));
+}
+
+TEST_F(ObjParFormTest, RowsOfASubtaskCheckTheirNumbersTakePickedParametersAndXmlIdentifiers)
+{
+    for (const char* sql : {"insert into SPROBJTYP (TASK, ID, NAME) values (20, 85, 'Ёмкость')",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (85, 1, 'Плотность', 2)",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (85, 2, 'Вязкость', 2)",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (85, 3, 'плотность жидкости', 2)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (21, 85, 1, 1, -1, 1)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (21, 85, 2, 2, -1, 2)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (20, 85, 5, 3, -1, 3)"})
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
+    TObjParForm form;
+    open(form, "21", 85);
+    form.PageControl1->setCurrentWidget(form.LinkPage);
+    TObjParLinkPage& page = *form.LinkPage;
+    TkvIBDataSet& rows = *page.Rows();
+    ASSERT_EQ(rows.RecordCount(), 3);
+
+    // With the subtask current, the group's own rows are shaded and nothing else.
+    auto background = [&](int id) {
+        EXPECT_TRUE(rows.Locate(QStringLiteral("LID"), id, {}));
+        QFont font;
+        QColor text, back(Qt::white);
+        page.KVGrid1->OnGetCellParams(nullptr, rows.FieldByName(QStringLiteral("NAME")), font, text, back, false);
+        return back;
+    };
+    EXPECT_EQ(background(5), page.palette().color(QPalette::Light));
+    EXPECT_EQ(background(1), QColor(Qt::white));
+
+    // A number taken in the task and type is refused and nothing is stored.
+    ASSERT_TRUE(rows.Locate(QStringLiteral("LID"), 2, {}));
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    rows.FieldByName(QStringLiteral("LID"))->SetText(QStringLiteral("1"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Такйо код уже есть, измените данные"));
+    EXPECT_EQ(rows.State(), dsEdit);
+    rows.Cancel();
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select count(*) from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 2"), 0), 1);
+    ASSERT_TRUE(rows.Locate(QStringLiteral("LID"), 2, {}));
+    rows.FieldByName(QStringLiteral("LID"))->SetText(QStringLiteral("7"));
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select LID from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 7"), 0), 2);
+    rows.Cancel();
+
+    // The picker filters names with their letter case; the choice becomes the row's parameter.
+    page.PickParameter();
+    TObjParParamPicker& picker = *form.ParamPicker;
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.KLSPROBJPAR()->RecordCount(), 3);
+    picker.Edit1->setText(QStringLiteral("плотн"));
+    QTest::qWait(1200);
+    QStringList shown;
+    for (picker.KLSPROBJPAR()->First(); !picker.KLSPROBJPAR()->Eof(); picker.KLSPROBJPAR()->Next())
+        shown << picker.KLSPROBJPAR()->FieldByName(QStringLiteral("NAME"))->AsString();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("плотность жидкости")}));
+    picker.KLSPROBJPAR()->First();
+    picker.Select();
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select LID from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 7"), 0), 3);
+    page.ClearParameter();
+    EXPECT_EQ(GetSQL(QStringLiteral("select LID from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 7")), QString());
+    rows.Cancel();
+
+    // An XML identifier of the row, its value index chosen by name or typed as a number.
+    page.AddXmlIdent();
+    TkvIBDataSet& xml = *page.XMLIdent();
+    xml.FieldByName(QStringLiteral("XMLPARAM"))->SetText(QStringLiteral("Density"));
+    xml.FieldByName(QStringLiteral("VALTYPE"))->SetText(QStringLiteral("Нормативный"));
+    EXPECT_EQ(GetSQL(QStringLiteral("select TASK || ':' || TYP || ':' || PARID || ':' || XMLPARAM || ':' || VALIND "
+                                    "from SPROBJPAR_XML")),
+              "21:85:7:Density:2");
+    xml.FieldByName(QStringLiteral("VALTYPE"))->SetText(QStringLiteral("4"));
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select VALIND from SPROBJPAR_XML"), -1), 4);
+
+    form.close();
+    ExecSQL(QStringLiteral("delete from SPROBJPAR_XML"));
+    ExecSQL(QStringLiteral("delete from SPROBJPAR_LINK where TYP = 85"));
+    ExecSQL(QStringLiteral("delete from SPROBJPAR where TYP = 85"));
+    ExecSQL(QStringLiteral("delete from SPROBJTYP where ID = 85"));
 }
