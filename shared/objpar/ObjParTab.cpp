@@ -4,6 +4,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/db/IBTransaction.h"
+#include "shared/forms/ModuleShow.h"
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
@@ -27,6 +28,7 @@ namespace {
 
 const char* const ValueFields[3] = {"SVAL1", "SVAL2", "SVAL3"};
 constexpr int FirstValueColumn = 3;
+constexpr int IconStep = 17;   // icons sit this far apart from the right edge of a cell
 
 const QString RowsSelect = QStringLiteral(
     "select a.TASK, a.LID, a.TYP, a.NAME, a.GR, a.IND, a.BLK, a.PARTYPE, a.CHECKID, a.CHECKVAL, a.LLID, a.READONLY, "
@@ -97,6 +99,14 @@ TObjParTab::TObjParTab(QObject* caller)
     };
     ParGrid->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { gridMouseUp(button, x, y); };
     ParGrid->OnDrawIcons = [this](QPainter& painter, const QRect& rect, int dataCol) { drawIcons(painter, rect, dataCol); };
+    ParGrid->OnDrawTitleIcons = [this](QPainter& painter, const QRect& rect, int dataCol) {
+        drawTitleIcons(painter, rect, dataCol);
+    };
+    ParGrid->OnTitleMouseUp = [this](Qt::MouseButton button, int x) {
+        const int dataCol = ParGrid->ColumnAt(x);
+        if (button == Qt::LeftButton && dataCol >= FirstValueColumn)
+            ClickTitle(dataCol - FirstValueColumn, (ParGrid->CellRight(dataCol) - x) / IconStep);
+    };
     ParGrid->OnDblClick = [this](QObject*) {
         if (editingLocked())
             SetEditing(false);
@@ -226,7 +236,25 @@ void TObjParTab::OpenParamTab()
     rows_->FetchAll();
     rows_->EnableControls();
     defineValueColumns(section);
+    updateTitleIcons(section);
     ResizeColumns();
+}
+
+void TObjParTab::updateTitleIcons(int section)
+{
+    const QString rows = QStringLiteral(
+        "select count(*) from SPROBJPAR_LINK a left join SPROBJPAR b on b.ID = a.LID and b.TYP = a.TYP "
+        "where a.TYP = :TYP and a.IND <> 0 and a.TASK = :TASK%1 and %2");
+    const QString sectionCondition = section >= 0 ? QStringLiteral(" and a.GR = :GR") : QString();
+    QVariantList params{context_.ObjType, context_.Task};
+    if (section >= 0)
+        params << section;
+    titleIcons_.clear();
+    if (GetIntSQL(rows.arg(sectionCondition, QStringLiteral("a.SHOWDOC is not null")), 0, params) > 0)
+        titleIcons_ << TitleIcon::Documents;
+    if (GetIntSQL(rows.arg(sectionCondition, QStringLiteral("(b.FORMULA is not null or b.DEFPROC = 1)")), 0, params) > 0)
+        titleIcons_ << TitleIcon::Calculation;
+    ParGrid->viewport()->update();
 }
 
 void TObjParTab::defineValueColumns(int section)
@@ -372,8 +400,6 @@ void TObjParTab::refreshLater()
 
 namespace {
 
-constexpr int IconStep = 17;
-
 // The keys that start typing a value: digits and letters of any alphabet.
 bool startsTyping(int key)
 {
@@ -493,28 +519,83 @@ QList<TObjParTab::CellIcon> TObjParTab::ValueCellIcons() const
     return icons;
 }
 
+namespace {
+
+// Small marks in place of a picture list: a letter on a framed square per icon, from the right edge.
+void drawIconBox(QPainter& painter, const QRect& rect, int slot, const QString& mark, bool calculated)
+{
+    const QRect box(rect.right() + 1 - IconStep * (slot + 1), rect.top() + (rect.height() - 16) / 2, 16, 16);
+    painter.fillRect(box, calculated ? QColor(255, 236, 180) : QColor(240, 240, 240));
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, mark);
+}
+
+void useIconFont(QPainter& painter)
+{
+    QFont small = painter.font();
+    small.setPixelSize(10);
+    painter.setFont(small);
+}
+
+}   // namespace
+
 void TObjParTab::drawIcons(QPainter& painter, const QRect& rect, int dataCol)
 {
     if (dataCol < FirstValueColumn || rows_->IsEmpty())
         return;
-    // Small marks in place of the picture list: a letter on a framed square per icon.
     static const char* const marks[] = {"Д", "=", "М", "F", "T", "K", "▼", "×"};
     const QList<CellIcon> icons = ValueCellIcons();
     const bool calculated = number("ISCALC") == 7;
     painter.save();
-    QFont small = painter.font();
-    small.setPixelSize(10);
-    painter.setFont(small);
-    for (int slot = 0; slot < icons.size(); ++slot) {
-        const QRect box(rect.right() + 1 - IconStep * (slot + 1), rect.top() + (rect.height() - 16) / 2, 16, 16);
-        const bool overlay = calculated && (icons[slot] == CellIcon::Calculation || icons[slot] == CellIcon::LibraryFunction);
-        painter.fillRect(box, overlay ? QColor(255, 236, 180) : QColor(240, 240, 240));
-        painter.setPen(Qt::darkGray);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, QString::fromUtf8(marks[int(icons[slot])]));
-    }
+    useIconFont(painter);
+    for (int slot = 0; slot < icons.size(); ++slot)
+        drawIconBox(painter, rect, slot, QString::fromUtf8(marks[int(icons[slot])]),
+                    calculated && (icons[slot] == CellIcon::Calculation || icons[slot] == CellIcon::LibraryFunction));
     painter.restore();
+}
+
+void TObjParTab::drawTitleIcons(QPainter& painter, const QRect& rect, int dataCol)
+{
+    if (dataCol < FirstValueColumn || !ParGrid->Column(dataCol)->Visible())
+        return;
+    painter.save();
+    useIconFont(painter);
+    for (int slot = 0; slot < titleIcons_.size(); ++slot)
+        drawIconBox(painter, rect, slot, titleIcons_[slot] == TitleIcon::Documents ? QStringLiteral("Д") : QStringLiteral("="),
+                    false);
+    painter.restore();
+}
+
+void TObjParTab::ClickTitle(int column, int slot)
+{
+    if (slot < 0 || slot >= titleIcons_.size())
+        return;
+    if (titleIcons_[slot] == TitleIcon::Calculation) {
+        RecalculateColumn(column);
+        return;
+    }
+    // The documents of the enterprise; the chosen code is not used.
+    TKLObj classifiers;
+    classifiers.SetParam(QStringLiteral("KODP"), QLatin1Char('\'') + kodp_ + QLatin1Char('\''));
+    classifiers.SetParam(QStringLiteral("YEAR"), year_);
+    QString code;
+    classifiers.ShowClassifier(QStringLiteral("OBJDOC"), kodp_, QString(), QString(), nullptr, true, false, code);
+}
+
+void TObjParTab::RecalculateColumn(int column)
+{
+    if (!rows_->Active() || rows_->IsEmpty())
+        return;
+    const QString current = text("SIND");
+    refreshing_ = true;   // no row-change work while the rows are walked
+    for (rows_->First(); !rows_->Eof(); rows_->Next())
+        if (!text("FORMULA").isEmpty() || number("DEFPROC") == 1)
+            CalculateValue(column);
+    rows_->Locate(QStringLiteral("SIND"), current, {});
+    refreshing_ = false;
+    refreshLater();
 }
 
 void TObjParTab::gridMouseUp(Qt::MouseButton button, int x, int)
@@ -544,7 +625,9 @@ void TObjParTab::ClickValueCell(int column, int slot)
     case CellIcon::Classifier: ChooseClassifierCode(column); break;
     case CellIcon::List: showListMenu(column); break;
     case CellIcon::DeleteBlock: deleteBlockInstance(); break;
-    default: break;   // documents, methods and library functions belong to libraries not bound here
+    case CellIcon::Methods: showMethodMenu(); break;
+    case CellIcon::LibraryFunction: callLibraryFunction(column); break;
+    case CellIcon::Documents: break;   // the document library is not part of the suite
     }
 }
 
@@ -567,6 +650,54 @@ void TObjParTab::showListMenu(int column)
         connect(menu.addAction(line), &QAction::triggered, this, [this, column, line] { storeValue(column, line); });
     const QRect cell = ParGrid->visualRect(ParGrid->currentIndex());
     menu.exec(ParGrid->viewport()->mapToGlobal(cell.bottomLeft()));
+}
+
+// At most 101 methods are offered; a single one runs at once.
+void TObjParTab::showMethodMenu()
+{
+    std::unique_ptr<TkvIBDataSet> methods;
+    OpenTab(QStringLiteral("select NAME, DLLNAME, TASKID, TASKTYPE, RO from SPROBJMET where IND = :IND and TYP = :TYP order by ID"),
+            QString(), methods, {number("LLID"), number("TYP", 0)});
+    QList<QStringList> entries;
+    for (; methods && !methods->Eof() && entries.size() < 101; methods->Next()) {
+        QStringList entry;
+        for (const char* field : {"NAME", "DLLNAME", "TASKID", "TASKTYPE", "RO"})
+            entry << methods->FieldByName(QString::fromLatin1(field))->AsString();
+        entries << entry;
+    }
+    CloseTab(methods);
+    if (entries.size() == 1) {
+        runMethod(entries.first());
+        return;
+    }
+    if (entries.isEmpty())
+        return;
+    QMenu menu(this);
+    for (const QStringList& entry : entries)
+        connect(menu.addAction(entry[0]), &QAction::triggered, this, [this, entry] { runMethod(entry); });
+    const QRect cell = ParGrid->visualRect(ParGrid->currentIndex());
+    menu.exec(ParGrid->viewport()->mapToGlobal(cell.bottomRight()));
+}
+
+void TObjParTab::runMethod(const QStringList& entry)
+{
+    const QString task = QStringList{entry[2], entry[3], entry[4], text("UID"), context_.ObjId, mainTask_}.join(QLatin1Char(';'));
+    CallModuleShow(entry[1], task, kodp_, year_.toInt(), region_);
+    refreshLater();
+}
+
+void TObjParTab::callLibraryFunction(int column)
+{
+    const QStringList items = text("LISTSTR").split(QLatin1Char(';'));
+    QString library = items.value(0).trimmed();
+    if (library.isEmpty())
+        return;
+    if (!library.contains(QLatin1Char('.')))
+        library += QStringLiteral(".dll");
+    const QString task = QStringLiteral("%1;%2|%3|%4").arg(items.value(1), text("ID"), variant_).arg(column + 1);
+    if (CallModuleShow(library, task, kodp_, year_.toInt(), region_))
+        isCalcToWrite_ = 7;
+    refreshLater();
 }
 
 void TObjParTab::deleteBlockInstance()
