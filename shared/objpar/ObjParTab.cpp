@@ -8,12 +8,16 @@
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/FormulaPaint.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/data/KLObj.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParForm.h"
 #include "shared/objpar/ObjParGrid.h"
 #include "shared/objpar/ObjParMemoDialog.h"
 
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -22,12 +26,14 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const ValueFields[3] = {"SVAL1", "SVAL2", "SVAL3"};
 constexpr int FirstValueColumn = 3;
+constexpr int DesignationColumn = 1;
 constexpr int IconStep = 17;   // icons sit this far apart from the right edge of a cell
 
 const QString RowsSelect = QStringLiteral(
@@ -57,13 +63,39 @@ TObjParTab::TObjParTab(QObject* caller)
     TabControl1 = new QTabBar;
     ParGrid = new TObjParGrid;
     ParGrid->setObjectName(QStringLiteral("ParGrid"));
+    actChangeView = new QAction(QStringLiteral("Вид"), this);
+    actSprav = new QAction(QStringLiteral("?"), this);
+    actSprav->setToolTip(QStringLiteral("Справка"));
+    actSprav->setEnabled(false);
+    SpeedButton4 = new QToolButton;
+    SpeedButton4->setDefaultAction(actChangeView);
+    SpeedButton4->setAutoRaise(true);
+    auto* titleLayout = new QHBoxLayout(Panel5);
+    titleLayout->setContentsMargins(0, 0, 2, 0);
+    titleLayout->addStretch(1);
+    titleLayout->addWidget(SpeedButton4);
     Memo1 = new QPlainTextEdit;
     Memo1->setReadOnly(true);
-    Memo1->setFixedHeight(41);
+    Image1 = new QLabel;
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* helpButton = new QToolButton;
+    helpButton->setDefaultAction(actSprav);
+    helpButton->setFixedWidth(41);
+    auto* remPanel = new QWidget;
+    remPanel->setObjectName(QStringLiteral("RemPanel"));
+    auto* remLayout = new QHBoxLayout(remPanel);
+    remLayout->setContentsMargins(0, 0, 0, 0);
+    remLayout->setSpacing(0);
+    remLayout->addWidget(Memo1, 1);
+    remLayout->addWidget(Image1);
+    remLayout->addWidget(helpButton);
+    remPanel->setFixedHeight(41);
     for (QWidget* part : std::initializer_list<QWidget*>{Panel5, TaskTab, TabControl1})
         layout->addWidget(part);
     layout->addWidget(ParGrid, 1);
-    layout->addWidget(Memo1);
+    layout->addWidget(remPanel);
+    connect(actChangeView, &QAction::triggered, this, [this] { ChangeView(); });
+    connect(actSprav, &QAction::triggered, this, [this] { ShowHelp(text("HELPFILE"), text("HELPPATH")); });
 
     rows_->CanInsert = false;
     rows_->AddField<TStringField>(QStringLiteral("DESC"), fkCalculated);
@@ -362,7 +394,52 @@ void TObjParTab::rowChanged()
             comment += QLatin1Char(' ') + GetSQL(QStringLiteral("select NAME from KLEI where KOD = :KOD"), {text("EI")});
     }
     Memo1->setPlainText(comment.trimmed());
+    actSprav->setEnabled(!text("HELPFILE").isEmpty());
+    showCalcDescription();
     isCalcToWrite_ = 0;
+}
+
+// The description is drawn into a picture beside the comment; a tall formula makes the strip taller.
+void TObjParTab::showCalcDescription()
+{
+    QWidget* strip = Memo1->parentWidget();
+    const QString description = text("CALCDESC");
+    QImage picture(2000, 1000, QImage::Format_RGB32);
+    picture.fill(palette().color(QPalette::Base));
+    QSize size;
+    if (!description.isEmpty()) {
+        QPainter canvas(&picture);
+        size = PaintFormulaText(canvas, description, QPoint(1, 0), 16, palette().color(QPalette::Text));
+    }
+    if (size.isEmpty()) {
+        Image1->clear();
+        Image1->setFixedWidth(0);
+        strip->setFixedHeight(41);
+        return;
+    }
+    size = size.boundedTo(picture.size() - QSize(2, 0));
+    Image1->setPixmap(QPixmap::fromImage(picture.copy(0, 0, size.width() + 2, size.height())));
+    Image1->setFixedWidth(size.width() + 2);
+    strip->setFixedHeight(size.height() < 42 ? 41 : size.height());
+}
+
+void TObjParTab::SetAutoDocing(bool value)
+{
+    TVestraForm::SetAutoDocing(value);
+    SpeedButton4->setVisible(!value);
+}
+
+void TObjParTab::ChangeView()
+{
+    QWidget* panel = DocPanel;
+    if (!panel || !DockedPanel)
+        return;   // only a table docked into a host's panel changes its height
+    if (otherHeight_ < 0)
+        otherHeight_ = DockedPanel->height() / 3 * 2;
+    const int current = panel->height();
+    panel->setFixedHeight(otherHeight_);
+    otherHeight_ = current;
+    viewState_ = 1 - viewState_;
 }
 
 void TObjParTab::storeValue(int column, const QString& typed)
@@ -543,7 +620,19 @@ void useIconFont(QPainter& painter)
 
 void TObjParTab::drawIcons(QPainter& painter, const QRect& rect, int dataCol)
 {
-    if (dataCol < FirstValueColumn || rows_->IsEmpty())
+    if (rows_->IsEmpty())
+        return;
+    if (dataCol == DesignationColumn) {
+        QString designation = text("DES");
+        if (!text("SID").isEmpty())
+            designation.replace(QStringLiteral("[x]"), text("SID"));
+        painter.save();
+        painter.setClipRect(rect);
+        PaintFormulaText(painter, designation, rect.topLeft() + QPoint(2, 0), 13, Qt::black);
+        painter.restore();
+        return;
+    }
+    if (dataCol < FirstValueColumn)
         return;
     static const char* const marks[] = {"Д", "=", "М", "F", "T", "K", "▼", "×"};
     const QList<CellIcon> icons = ValueCellIcons();

@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QPainter;
+class QToolButton;
 class QPlainTextEdit;
 class QTabBar;
 class TDataSource;
@@ -40,9 +42,17 @@ public:
     QString GetCurrentTask() const;
     void OpenParamTab();
     void ResizeColumns();
+    void SetAutoDocing(bool value) override;
+    // Switches the docked table between its height and two thirds of the host panel's.
+    void ChangeView();
+    int ViewState() const { return viewState_; }
     static QString GetFieldName(int index);
 
     QLabel* Panel5;
+    QToolButton* SpeedButton4;   // the view toggle, shown while the table docks by hand
+    QAction* actChangeView;
+    QAction* actSprav;           // help on the current row
+    QLabel* Image1;              // the calculation description of the current row
     QTabBar* TaskTab;
     QTabBar* TabControl1;
     TObjParGrid* ParGrid;
@@ -104,7 +114,11 @@ private:
     QString text(const char* field) const;
     int number(const char* field, int absent = -1) const;
 
+    void showCalcDescription();
+
     TObjParContext context_;
+    int viewState_ = 0;
+    int otherHeight_ = -1;   // the height the view toggle switches to; -1 before its first use
     QList<TitleIcon> titleIcons_;
     QString mainTask_, variant_, kodp_, region_, year_;
     QStringList taskNumbers_;
