@@ -11,6 +11,7 @@
 #include "shared/maps/MapTypes.h"
 #include "shared/maps/ObjParam.h"
 #include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParMemoDialog.h"
 #include "shared/objpar/ObjParParamPicker.h"
 #include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
@@ -18,6 +19,7 @@
 #include "shared/data/kvMemoryData.h"
 #include "shared/objpar/ObjParTab.h"
 #include "shared/objpar/ObjParUnitPicker.h"
+#include "shared/objpar/ObjTypeLinkDialog.h"
 #include "shared/objpar/ObjTypeMapPage.h"
 
 #include <QButtonGroup>
@@ -25,7 +27,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -463,4 +470,72 @@ TEST_F(ObjParFormTest, RowsOfASubtaskCheckTheirNumbersTakePickedParametersAndXml
     ExecSQL(QStringLiteral("delete from SPROBJPAR_LINK where TYP = 85"));
     ExecSQL(QStringLiteral("delete from SPROBJPAR where TYP = 85"));
     ExecSQL(QStringLiteral("delete from SPROBJTYP where ID = 85"));
+}
+
+TEST_F(ObjParFormTest, TypeLinkRefusesTakenAndBadCodesFromEitherPage)
+{
+    TObjTypeLinkDialog dialog;
+    dialog.SetTask(QStringLiteral("21"));
+    dialog.SchemaSync();
+    EXPECT_TRUE(dialog.TaskOBJ()->IsEmpty());   // the group's own row has no main task
+    ASSERT_TRUE(dialog.TaskList()->Locate(QStringLiteral("TASK"), 21, {}));
+    ASSERT_TRUE(dialog.TaskOBJ()->Locate(QStringLiteral("ID"), 80, {}));   // the group's boiler, not yet in task 21
+    EXPECT_TRUE(dialog.LinkType());
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_FALSE(dialog.LinkType());   // linked now: the same type again
+    EXPECT_EQ(seen.Text, QStringLiteral("Объект с таким кодом уже существует"));
+
+    dialog.PageControl->setCurrentIndex(1);
+    for (const char* code : {"0", "код"}) {
+        dialog.CodeEdit->setText(QString::fromUtf8(code));
+        WhenMessageBox(seen);
+        EXPECT_FALSE(dialog.LinkType());
+        EXPECT_EQ(seen.Text, QStringLiteral("Некорректный код объекта")) << code;
+    }
+    dialog.CodeEdit->setText(QStringLiteral("80"));
+    WhenMessageBox(seen);
+    EXPECT_FALSE(dialog.LinkType());
+    EXPECT_EQ(seen.Text, QStringLiteral("Объект с таким кодом уже существует"));
+    dialog.CodeEdit->setText(QStringLiteral("86"));
+    dialog.NameEdit->setText(QStringLiteral("Насос"));
+    EXPECT_TRUE(dialog.LinkType());
+    EXPECT_EQ(GetSQL(QStringLiteral("select NAME from SPROBJTYP where TASK = 21 and ID = 86")), QStringLiteral("Насос"));
+    dialog.CloseForm();
+    ExecSQL(QStringLiteral("delete from SPROBJTYP where TASK = 21"));
+}
+
+TEST_F(ObjParFormTest, TextDialogLoadsAFileAndLeavesUnchangedWithoutAsking)
+{
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM) values (900, 1, 80, 0, 0)")));
+    const QString uid = GetSQL(QStringLiteral("select UID from OBJ_PAR where ID = 900 and PARID = 1"));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("паспорт.txt"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QStringLiteral("Строка 1\nСтрока 2").toUtf8());
+    out.close();
+    {
+        TObjParMemoDialog dialog;
+        dialog.SetUID(uid);
+        dialog.SetIndex(2);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Мощность"));
+        EXPECT_FALSE(dialog.SaveAction->isEnabled());
+        WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+        ASSERT_TRUE(dialog.LoadFile(file));
+        EXPECT_TRUE(dialog.SaveAction->isEnabled());
+        WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+        dialog.Leave();   // asked to save: yes
+    }
+    EXPECT_EQ(GetSQL(QStringLiteral("select VAL1 from OBJ_PAR where UID = :UID"), {uid}), QStringLiteral("Строка 1 Строка 2"));
+    {
+        TObjParMemoDialog dialog;
+        dialog.SetUID(uid);
+        dialog.SetIndex(2);
+        ExecSQL(QStringLiteral("update OBJ_PAR set VAL1 = 'сторонняя' where UID = :UID"), {uid});
+        dialog.Leave();   // nothing changed: no question, nothing written
+    }
+    EXPECT_EQ(GetSQL(QStringLiteral("select VAL1 from OBJ_PAR where UID = :UID"), {uid}), QStringLiteral("сторонняя"));
+    ExecSQL(QStringLiteral("delete from OBJ_PAR_MEMO"));
+    ExecSQL(QStringLiteral("delete from OBJ_PAR where ID = 900"));
 }
