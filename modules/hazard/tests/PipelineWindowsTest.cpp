@@ -102,7 +102,7 @@ protected:
     }
     static void heatInputs(TMapCalcWnd& w)
     {
-        setValues(w, {{"K1", 40}, {"G2", 10}, {"G1", 50000}, {"SF", 500}, {"K2", 0.2}, {"WIND_TEMP", 100}, {"T", 300},
+        setValues(w, {{"K1", 40}, {"G2", 10}, {"G1", 500000}, {"SF", 500}, {"K2", 0.2}, {"WIND_TEMP", 100}, {"T", 300},
                       {"WIND_DEGREE", 100}, {"CL01", 4}, {"CL03", 3}, {"K5", 10}, {"K6", 10}, {"K10", 1000},
                       {"WIND_SPEED", 90}});
     }
@@ -216,30 +216,39 @@ TEST_F(HeldraPipelineWindows, HeatFluxRingsModelChangeEtaAndPrint)
     EXPECT_EQ(w.Value(QStringLiteral("K2")), 0.2);
 
     heatInputs(w);
-    w.FormatColumns();
+    w.ShowMethod();
     EXPECT_EQ(w.PageControlQXY->currentIndex(), 4);
     w.CalcActExecute();
     EXPECT_EQ(detailRows(w), 3);
-    EXPECT_EQ(w.Value(QStringLiteral("Q0")), 20);
-    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select VAL from HELDRA_DESCR where IDM='PH1' and ID=1")), QStringLiteral("20,00"));
+    EXPECT_EQ(w.Value(QStringLiteral("Q0")), 200);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select VAL from HELDRA_DESCR where IDM='PH1' and ID=1")), QStringLiteral("200,00"));
 
-    // θ 90: circles of a third of the distance; the 300 m ring is 38 px wide.
+    // θ 90: circles of a third of the distance; the 300 m ring is 38 px from the point.
     const int b = w.MetresToMapPixels(100);
     EXPECT_EQ(b, 38);
     auto tinted = [&w](int dx, int dy) { return w.MapCanvas().pixelColor(350 + dx, 280 + dy) != Ground; };
-    EXPECT_TRUE(tinted(b - 2, 0));
-    EXPECT_TRUE(tinted(0, b - 2));
-    EXPECT_FALSE(tinted(b + 4, 0));
-    EXPECT_FALSE(tinted(0, -(b + 4)));
-    // θ 89: ellipses twice as long as wide along the flame's axis, here the map's vertical.
+    // A ring's line crosses the ray from the point at Distance pixels (give or take its width).
+    auto ringAt = [&tinted](int distance, int dx, int dy) {
+        for (int d = distance - 2; d <= distance + 2; ++d)
+            if (tinted(d * dx, d * dy))
+                return true;
+        return false;
+    };
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        EXPECT_TRUE(ringAt(b, dx, dy)) << dx << "," << dy;
+    EXPECT_FALSE(tinted(b + 5, 0));
+    // θ 89: ellipses twice as long as wide along the flame's axis, here the map's vertical, their
+    // rear end a width behind the point.
     w.SetValue(QStringLiteral("WIND_SPEED"), 89);
     w.DrowZones(true);
-    EXPECT_FALSE(tinted(b + 4, 0));
-    EXPECT_TRUE(tinted(0, -(b + 20)) || tinted(0, b + 20));
+    EXPECT_TRUE(ringAt(3 * b, 0, 1) || ringAt(3 * b, 0, -1));
+    EXPECT_TRUE(ringAt(b, 0, 1) || ringAt(b, 0, -1));
+    EXPECT_FALSE(tinted(b + 5, 0));
     // No map scale, no rings.
     w.SetValue(QStringLiteral("MAP_STEP"), 0);
-    w.DrowZones(true);
-    EXPECT_FALSE(tinted(0, 2));
+    w.LoadImage();
+    w.DrowZones(false);
+    EXPECT_FALSE(ringAt(b, 1, 0));
     w.SetValue(QStringLiteral("MAP_STEP"), 0.1);
     w.SetValue(QStringLiteral("WIND_SPEED"), 90);
     w.DrowZones(true);

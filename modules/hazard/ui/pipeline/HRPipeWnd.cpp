@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 
@@ -112,7 +113,8 @@ void THRPipeWnd::BuildPages()
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(QStringLiteral("- угол наклона к горизонту оси пламени, °:"), legend));
     auto* theta = new TKVDBEdit(legend);
-    theta->setObjectName(QStringLiteral("ThetaEdit"));
+    // The frame redraws the compass and the rings after Enter in an edit of this name.
+    theta->setObjectName(QStringLiteral("WindDegreeEdit"));
     theta->SetDataField(QStringLiteral("WIND_SPEED"));
     theta->SetDataSource(DataSource.get());
     theta->installEventFilter(this);
@@ -297,6 +299,10 @@ void THRPipeWnd::FormatColumns()
             field->DisplayFormat = QStringLiteral("#0.000");
             field->EditFormat = QStringLiteral("#0.000");
         }
+    for (const auto& [column, format] : {std::pair{"VAR4", "#0.0000"}, {"VAR5", "#0.000"}, {"VAR8", "#0.000"},
+                                         {"VAR3", "#0.00"}, {"VAR13", "#0.000"}, {"VAR14", "#0.00"}})
+        if (TField* field = HELDRA_ADDONS->FindField(QLatin1String(column)))
+            field->DisplayFormat = QLatin1String(format);
     // The choosers follow the row.
     if (ModelComboBox && !HELDRA_INFO->IsEmpty()) {
         const std::pair<QComboBox*, const char*> choosers[] = {

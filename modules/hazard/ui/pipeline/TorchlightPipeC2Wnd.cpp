@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 
 namespace heldra {
 
@@ -234,9 +235,7 @@ void TTorchlightPipeC2Wnd::buildViewFactorPage()
     });
     AddEdit(page, QStringLiteral("VEdit"), QStringLiteral("- среднеповерхностная интенсивность теплового излучения пламени, кВт/м2;"),
             QStringLiteral("V"));
-    Sel01Act = new QAction(QStringLiteral("..."), this);
-    Sel01Act->setObjectName(QStringLiteral("Sel01Act"));
-    AddMenuButton(page, QStringLiteral("Sel01Button"),
+    AddMenuButton(page, QStringLiteral("Sel01Act"),
                   {{QStringLiteral("Расчет Ef для нефти и нефтепродуктов"), 0},
                    {QStringLiteral("Расчет Ef для однокомпонентной жидкости"), 1},
                    {QStringLiteral("Расчет Ef для многокомпонентной жидкости или смеси"), 2},
@@ -330,7 +329,7 @@ void TTorchlightPipeC2Wnd::buildLegend()
 
 void TTorchlightPipeC2Wnd::FormatColumns()
 {
-    auto format = [this](TkvIBDataSet* data, std::initializer_list<const char*> columns, const char* pattern, bool edit) {
+    auto format = [](TkvIBDataSet* data, std::initializer_list<const char*> columns, const char* pattern, bool edit) {
         for (const char* column : columns)
             if (TField* field = data->FindField(QLatin1String(column))) {
                 field->DisplayFormat = QLatin1String(pattern);
