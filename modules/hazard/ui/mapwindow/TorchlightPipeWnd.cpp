@@ -10,6 +10,7 @@
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/pipeline/FlameZones.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "modules/hazard/ui/FormParts.h"
@@ -20,7 +21,6 @@
 
 #include "platform/chart/DBChart.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -142,23 +142,8 @@ void TTorchlightPipeWnd::BuildPages()
     auto* legend = new QWidget(LegendPanel);
     auto* legendRow = new QHBoxLayout(legend);
     legendRow->setContentsMargins(0, 0, 0, 0);
-    legendRow->addWidget(new QLabel(QStringLiteral("α, град:"), legend));
-    auto* wind = new TKVDBEdit(legend);
-    wind->setObjectName(QStringLiteral("WindDegreeEdit"));
-    wind->SetDataField(QStringLiteral("WIND_DEGREE"));
-    wind->SetDataSource(DataSource.get());
-    wind->installEventFilter(this);
-    legendRow->addWidget(wind);
-    auto* projection = new QPushButton(QStringLiteral("Цвет проекции факела"), legend);
-    projection->setObjectName(QStringLiteral("ZP01"));
-    connect(projection, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(ProjectionColour, this);
-        if (chosen.isValid()) {
-            ProjectionColour = chosen;
-            DrowZones(true);
-        }
-    });
-    legendRow->addWidget(projection);
+    AddRowEdits(legend, legendRow, {{"WindDegreeEdit", "α, град:", "WIND_DEGREE"}});
+    AddColourButton(legend, legendRow, QStringLiteral("ZP01"), QStringLiteral("Цвет проекции факела"), ProjectionColour);
     legendRow->addStretch();
     LegendPanel->layout()->addWidget(legend);
 }
@@ -300,14 +285,8 @@ QList<TMapZone> TTorchlightPipeWnd::Zones(int item) const
 {
     const double alpha = Value(QStringLiteral("WIND_DEGREE"));
     auto zone = [&](double metres, double along, const QColor& colour, bool filled) {
-        TMapZone result;
-        result.B = MetresToMapPixels(metres);
-        result.A = alpha == 90 ? result.B : MetresToMapPixels(std::cos(alpha * std::numbers::pi / 180) * along);
-        if (result.A < result.B)
-            result.A = 2 * result.B;
-        result.Colour = colour;
-        result.Filled = filled;
-        return result;
+        return InclinedFlameZone(MetresToMapPixels(metres), MetresToMapPixels(std::cos(alpha * std::numbers::pi / 180) * along),
+                                 alpha, colour, filled);
     };
     if (item == 0)
         return {zone(Value(QStringLiteral("G2")), Value(QStringLiteral("G1")), ProjectionColour, true)};

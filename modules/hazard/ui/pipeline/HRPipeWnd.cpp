@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <cmath>
+#include <numbers>
 
 namespace heldra {
 
@@ -111,14 +113,8 @@ void THRPipeWnd::BuildPages()
     auto* legend = new QWidget(LegendPanel);
     auto* row = new QHBoxLayout(legend);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(QStringLiteral("- угол наклона к горизонту оси пламени, °:"), legend));
-    auto* theta = new TKVDBEdit(legend);
     // The frame redraws the compass and the rings after Enter in an edit of this name.
-    theta->setObjectName(QStringLiteral("WindDegreeEdit"));
-    theta->SetDataField(QStringLiteral("WIND_SPEED"));
-    theta->SetDataSource(DataSource.get());
-    theta->installEventFilter(this);
-    row->addWidget(theta);
+    AddRowEdits(legend, row, {{"WindDegreeEdit", "- угол наклона к горизонту оси пламени, °:", "WIND_SPEED"}});
     row->addStretch();
     LegendPanel->layout()->addWidget(legend);
     disconnect(ZoneComboBox, &QComboBox::activated, this, nullptr);

@@ -21,7 +21,6 @@
 #include "platform/chart/DBChart.h"
 #include "platform/text/Encoding.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,6 +29,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <cmath>
+#include <numbers>
 
 namespace heldra {
 
@@ -306,23 +307,8 @@ void TTorchlightPipeC2Wnd::buildLegend()
         LegendLengthEdit->SetDataField(index == 1 ? QStringLiteral("G") : QStringLiteral("G2"));
         DrowZones(true);
     });
-    row->addWidget(new QLabel(QStringLiteral("α, °:"), legend));
-    auto* alpha = new TKVDBEdit(legend);
-    alpha->setObjectName(QStringLiteral("WindDegreeEdit"));
-    alpha->SetDataField(QStringLiteral("WIND_DEGREE"));
-    alpha->SetDataSource(DataSource.get());
-    alpha->installEventFilter(this);
-    row->addWidget(alpha);
-    auto* projection = new QPushButton(QStringLiteral("- проекция факела на местность"), legend);
-    projection->setObjectName(QStringLiteral("ZP01"));
-    connect(projection, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(ProjectionColour, this);
-        if (chosen.isValid()) {
-            ProjectionColour = chosen;
-            DrowZones(true);
-        }
-    });
-    row->addWidget(projection);
+    AddRowEdits(legend, row, {{"WindDegreeEdit", "α, °:", "WIND_DEGREE"}});
+    AddColourButton(legend, row, QStringLiteral("ZP01"), QStringLiteral("- проекция факела на местность"), ProjectionColour);
     row->addStretch();
     LegendPanel->layout()->addWidget(legend);
 }
