@@ -211,7 +211,7 @@ void TJetFlamesMethod::CalculateAtX(TMethodRow& row) const
         storeResult(row, "WIND_TEMP", jet.Diameter);
 }
 
-std::optional<std::vector<TJetTableRow>> TJetFlamesMethod::Table(const TMethodRow& row, TEquipmentKind equipment) const
+std::optional<std::vector<TJetFlameTableRow>> TJetFlamesMethod::Table(const TMethodRow& row, TEquipmentKind equipment) const
 {
     const double first = value(row, "WIND_TEMP");
     const double last = value(row, "C0");
@@ -225,12 +225,12 @@ std::optional<std::vector<TJetTableRow>> TJetFlamesMethod::Table(const TMethodRo
     const double volume = value(row, "K19");
     const int increment = ColourIncrement((last - first) / step);
     int running = TableRed;
-    std::vector<TJetTableRow> table;
+    std::vector<TJetFlameTableRow> table;
     for (int i = 0;; ++i) {
         const double r = first + i * step;
         if (r > last)
             break;
-        TJetTableRow line;
+        TJetFlameTableRow line;
         line.R = r;
         const TJetRadiation at = JetRadiationAt(jet, ef, r);
         line.Tau = at.Tau;
@@ -263,7 +263,7 @@ bool TJetFlamesMethod::WriteTable(const TMethodRow& row, TEquipmentKind equipmen
         return false;
     auto optional = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
     DeleteAddonsRows(row.Id);
-    for (const TJetTableRow& line : *table)
+    for (const TJetFlameTableRow& line : *table)
         InsertAddonsRow(row.Id, {{QStringLiteral("VAR1"), line.R},
                                  {QStringLiteral("VAR2"), line.Colour},
                                  {QStringLiteral("VAR3"), optional(line.Percent)},

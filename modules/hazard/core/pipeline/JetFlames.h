@@ -51,7 +51,7 @@ TEscapeDose EscapeDose(const TJetFlame& flame, double emissivePower, double r, d
 double DoseProbit(double dose);
 
 // One row of the distance table; values out of the working range stay empty.
-struct TJetTableRow
+struct TJetFlameTableRow
 {
     double R = 0;
     int Colour = 0;
@@ -82,7 +82,7 @@ public:
     void CalculateAtX(TMethodRow& row) const;
     // The table from WIND_TEMP to C0 by the step WIND_SPEED; none when the row gives no range (no end,
     // no positive step, or a start not below the end).
-    std::optional<std::vector<TJetTableRow>> Table(const TMethodRow& row, TEquipmentKind equipment) const;
+    std::optional<std::vector<TJetFlameTableRow>> Table(const TMethodRow& row, TEquipmentKind equipment) const;
     // Replaces the detail rows of the method row by the table; false when there is none to build.
     bool WriteTable(const TMethodRow& row, TEquipmentKind equipment) const;
 };

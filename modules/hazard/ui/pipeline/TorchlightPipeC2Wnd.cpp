@@ -10,6 +10,7 @@
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/pipeline/FlameZones.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -109,17 +110,7 @@ void TTorchlightPipeC2Wnd::BuildPages()
 void TTorchlightPipeC2Wnd::buildInputPage()
 {
     QWidget* page = AddPage(QStringLiteral("Исходные данные"));
-    const QList<std::pair<QString, int>> outflows = {
-        {QStringLiteral("Расчет истечения пожаровзрывоопасных газов из технологических трубопроводов. Приказ РТН от 17 "
-                        "сентября 2015  г. №365. Приложение 6"), 47},
-        {QStringLiteral("Расчет истечения сжиженных газов из технологических трубопроводов. Приложение 6. Приказ РТН  от "
-                        "17.09.2015 г. N 365"), 50},
-        {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении одиночного газопровода"), 30},
-        {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении многониточного трубопровода"), 29},
-        {QStringLiteral("Интенсивность истечения  при разгерметизации технологической линии на площадных сооружениях"), 28},
-        {QStringLiteral("Истечение сжатого газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 48},
-        {QStringLiteral("Истечение сжиженного газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 49},
-        {QStringLiteral("Истечение жидкости. Приложение 3  ч.1. Приказ МЧС РФ N 404"), 51}};
+    const TMenuItems outflows = GasOutflowMenu();
     AddEdit(page, QStringLiteral("G1_1Edit"),
             QStringLiteral("G1 - интенсивность истечения газа из аварийного участка газопровода выше по потоку газа от места "
                            "разрыва, кг/с:"),
@@ -138,13 +129,7 @@ void TTorchlightPipeC2Wnd::buildInputPage()
     AddMenuButton(page, QStringLiteral("SpeedButton12"), outflows,
                   [this](int tag) { SetValue(QStringLiteral("G1_2"), PickFromArchive(tag)); });
     AddEdit(page, QStringLiteral("G2_1Edit"), QStringLiteral("- низшая теплота сгорания газа, Дж/кг:"), QStringLiteral("G2_1"));
-    AddMenuButton(page, QStringLiteral("GetQntAct"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
-                  [this](int tag) { qntClick(tag); });
+    AddMenuButton(page, QStringLiteral("GetQntAct"), CombustionHeatMenu(), [this](int tag) { qntClick(tag); });
     AddEdit(page, QStringLiteral("QE1Edit"), QStringLiteral("- плотность газа в нормальных условиях, кг/м3:"), QStringLiteral("QE1"));
     auto* density = new QPushButton(QStringLiteral("..."), page);
     density->setObjectName(QStringLiteral("GepPAct"));
@@ -236,13 +221,7 @@ void TTorchlightPipeC2Wnd::buildViewFactorPage()
     });
     AddEdit(page, QStringLiteral("VEdit"), QStringLiteral("- среднеповерхностная интенсивность теплового излучения пламени, кВт/м2;"),
             QStringLiteral("V"));
-    AddMenuButton(page, QStringLiteral("Sel01Act"),
-                  {{QStringLiteral("Расчет Ef для нефти и нефтепродуктов"), 0},
-                   {QStringLiteral("Расчет Ef для однокомпонентной жидкости"), 1},
-                   {QStringLiteral("Расчет Ef для многокомпонентной жидкости или смеси"), 2},
-                   {QStringLiteral("Выбор из справочника"), 3},
-                   {QStringLiteral("Выбор из архива"), 44}},
-                  [this](int tag) { efClick(tag); });
+    AddMenuButton(page, QStringLiteral("Sel01Act"), EmissivePowerMenu(), [this](int tag) { efClick(tag); });
     DiameterEdit = AddEdit(page, QStringLiteral("DiameterEdit"), QStringLiteral("d, м:"), QStringLiteral("ZI"), true);
     LengthEdit = AddEdit(page, QStringLiteral("LengthEdit"), QStringLiteral("H, м:"), QStringLiteral("G2"), true);
     for (const auto& [name, label, column] :
