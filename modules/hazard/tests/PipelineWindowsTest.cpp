@@ -7,6 +7,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/calculators/LocalCalc05Wnd.h"
 #include "modules/hazard/ui/pipeline/FlameZones.h"
 #include "modules/hazard/ui/pipeline/HRPipeWnd.h"
 #include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -214,6 +216,17 @@ TEST_F(HeldraPipelineWindows, HeatFluxRingsModelChangeEtaAndPrint)
     EXPECT_EQ(w.Value(QStringLiteral("K2")), 0.25);
     w.EtaClick(2);
     EXPECT_EQ(w.Value(QStringLiteral("K2")), 0.2);
+
+    // The vapour density's calculator keeps its temperature apart from the last distance T.
+    QString temperature;
+    WhenModal([&temperature](QWidget* shown) {
+        auto* calc = qobject_cast<TLocalCalc05Wnd*>(shown);
+        ASSERT_NE(calc, nullptr) << shown->metaObject()->className();
+        temperature = calc->TemperatureColumn;
+        calc->close();
+    });
+    w.findChild<QPushButton*>(QStringLiteral("Calc05Act"))->click();
+    EXPECT_EQ(temperature, QStringLiteral("GAS_TEMP"));
 
     heatInputs(w);
     w.ShowMethod();
