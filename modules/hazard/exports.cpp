@@ -13,6 +13,7 @@
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
+#include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
 #include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
@@ -56,6 +57,7 @@ void registerWindowEntries()
     heldra::RegisterShockWaveEntries();
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();
+    heldra::RegisterPipelineWindowEntries();
 }
 
 }   // namespace
