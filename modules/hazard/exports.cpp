@@ -19,6 +19,7 @@
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
+#include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -56,6 +57,7 @@ void registerWindowEntries()
     heldra::RegisterShockWaveEntries();
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();
+    heldra::RegisterRiskFieldEntries();
 }
 
 }   // namespace

@@ -1,0 +1,1055 @@
+#include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
+
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/core/riskfield/RiskMapObjects.h"
+#include "modules/hazard/core/riskfield/RiskSources.h"
+#include "modules/hazard/ui/PickerCalls.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
+#include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/riskfield/RiskMapView.h"
+#include "modules/hazard/ui/riskfield/RiskSourcePage.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace heldra {
+
+std::function<bool(TRiskFieldsWnd&)> TRiskFieldsWnd::GridCalculation;
+std::function<bool(TRiskFieldsWnd&)> TRiskFieldsWnd::PointCalculation;
+std::function<void(TRiskFieldsWnd&)> TRiskFieldsWnd::DrawIsolines;
+
+namespace {
+
+const QString Caption = QStringLiteral("Потенциальный пожарный риск в производственных помещениях, на территории объекта и в "
+                                       "селитебной зоне вблизи объекта");
+constexpr int PixelsPerInch = 96;     // the map is drawn unscaled
+constexpr int MaxQuickNodes = 50000;  // above this the isolines are asked for
+const QColor TintColour(0xC0, 0xDC, 0xC0);   // 12639424, money green
+
+int Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."), text, buttons, parent);
+    return box.exec();
+}
+
+void Tell(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString Field(TkvIBDataSet& data, const char* name)
+{
+    return data.Active() && !data.IsEmpty() ? data.FieldByName(QLatin1String(name))->AsString() : QString();
+}
+
+}   // namespace
+
+TRiskFieldsWnd::TRiskFieldsWnd(const TRiskFieldTarget& target, int givenMode, int scenarioNumber)
+    : Site(target, RiskWorkingMode(givenMode)), Mode(RiskWorkingMode(givenMode)), TintScenarios(givenMode == 3),
+      ScenarioNumberFilter(scenarioNumber)
+{
+    setObjectName(QStringLiteral("TRiskFieldsWnd"));
+    setWindowTitle(Caption);
+    Heldra.Risk.RiskCalcStopped = false;
+    buildData();
+    buildWindow();
+}
+
+TRiskFieldsWnd::~TRiskFieldsWnd()
+{
+    Heldra.Risk.Progress = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data
+
+void TRiskFieldsWnd::buildData()
+{
+    const auto tableData = [](const QString& table, bool postAfterEdit) {
+        auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+        data->SetTablename(table);
+        data->AutoGen = true;
+        data->PostAfterEdit = postAfterEdit;
+        return data;
+    };
+    HELDRA_FAILURE = tableData(QStringLiteral("HELDRA_FAILURE"), true);
+    HELDRA_INFO = tableData(QStringLiteral("HELDRA_INFO"), true);
+    HELDRA_ADDONS = tableData(QStringLiteral("HELDRA_ADDONS"), true);
+    FAILURE_FIELDS = tableData(QStringLiteral("FAILURE_FIELDS"), false);
+
+    const auto commit = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    for (TkvIBDataSet* data : {HELDRA_FAILURE.get(), HELDRA_INFO.get(), HELDRA_ADDONS.get(), FAILURE_FIELDS.get()}) {
+        data->AfterPost = commit;
+        data->AfterDelete = commit;
+    }
+    // Scenarios are made by the window's own commands, never by a key in the grid.
+    HELDRA_FAILURE->BeforeInsert = [this](TDataSet*) {
+        if (BlockGridInserts)
+            throw EAbort();
+    };
+    HELDRA_FAILURE->BeforePost = [this](TDataSet* row) {
+        if (row->FieldByName(QStringLiteral("ID"))->AsString().isEmpty()) {
+            row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+            row->FieldByName(QStringLiteral("IDM"))->SetAsString(Site.SiteId());
+            row->FieldByName(QStringLiteral("KODP"))->SetAsString(CurKODP);
+            row->FieldByName(QStringLiteral("REG"))->SetAsString(CurRegion);
+            row->FieldByName(QStringLiteral("KIND"))->SetAsInteger(RiskScenarioKind);
+        }
+    };
+    HELDRA_FAILURE->AfterScroll = [this](TDataSet*) {
+        openSources();
+        if (!Busy)
+            SetMarks();
+        if (PageControl)
+            PageControl->setCurrentIndex(0);
+        updateActions();
+    };
+    HELDRA_INFO->OnNewRecord = [this](TDataSet* row) {
+        row->FieldByName(QStringLiteral("WIND_DEGREE"))->SetAsInteger(std::max(0, HELDRA_INFO->RecordCount()) + 1);
+    };
+    HELDRA_INFO->AddField<TStringField>(QStringLiteral("NUM"), fkCalculated)->Size = 50;
+    HELDRA_INFO->AddField<TStringField>(QStringLiteral("NAME"), fkCalculated)->Size = 250;
+    HELDRA_INFO->AddField<TStringField>(QStringLiteral("CNT_MODE_STR"), fkCalculated)->Size = 250;
+    HELDRA_INFO->AddField<TStringField>(QStringLiteral("MET_NAME"), fkCalculated)->Size = 1010;
+    HELDRA_INFO->AddField<TFloatField>(QStringLiteral("XM"), fkCalculated);
+    HELDRA_INFO->AddField<TFloatField>(QStringLiteral("YM"), fkCalculated);
+    HELDRA_INFO->OnCalcFields = [this](TDataSet* row) {
+        const TSourceView view = DescribeSource(row->FieldByName(QStringLiteral("FLAGS"))->AsString(),
+                                                row->FieldByName(QStringLiteral("PKIND"))->AsInteger(),
+                                                row->FieldByName(QStringLiteral("ADD_ID"))->AsString(), Mode, Binding);
+        row->FieldByName(QStringLiteral("NUM"))->SetAsString(view.Num);
+        row->FieldByName(QStringLiteral("NAME"))->SetAsString(view.Name);
+        row->FieldByName(QStringLiteral("CNT_MODE_STR"))->SetAsString(view.HazardName);
+        row->FieldByName(QStringLiteral("MET_NAME"))->SetAsString(view.MethodName);
+        if (row->FieldByName(QStringLiteral("FLAGS"))->IsNull()) {
+            row->FieldByName(QStringLiteral("XM"))->Clear();
+            row->FieldByName(QStringLiteral("YM"))->Clear();
+        } else {
+            row->FieldByName(QStringLiteral("XM"))->SetAsFloat(view.XM);
+            row->FieldByName(QStringLiteral("YM"))->SetAsFloat(view.YM);
+        }
+    };
+    HELDRA_INFO->AfterScroll = [this](TDataSet*) {
+        if (SourcePage && PageControl->currentIndex() == 1)
+            SourcePage->SetIsx();
+        if (MethodLabel)
+            MethodLabel->setText(Field(*HELDRA_INFO, "MET_NAME"));
+        updateActions();
+    };
+    HELDRA_ADDONS->BeforePost = [this](TDataSet* row) {
+        TField* id = row->FieldByName(QStringLiteral("ID"));
+        if (id->AsString().isEmpty()) {
+            id->SetAsString(Site.SiteId());
+            row->FieldByName(QStringLiteral("IDM"))->SetAsString(DM->NewId());
+        }
+    };
+    DataSourceF = std::make_unique<TDataSource>(HELDRA_FAILURE.get());
+    DataSourceInfo = std::make_unique<TDataSource>(HELDRA_INFO.get());
+    DataSourceADD = std::make_unique<TDataSource>(HELDRA_ADDONS.get());
+    DataSourceFields = std::make_unique<TDataSource>(FAILURE_FIELDS.get());
+}
+
+QString TRiskFieldsWnd::CurrentScenarioId() const
+{
+    return Field(*HELDRA_FAILURE, "ID");
+}
+
+QString TRiskFieldsWnd::CurrentSourceId() const
+{
+    return Field(*HELDRA_INFO, "ID");
+}
+
+void TRiskFieldsWnd::openSources()
+{
+    HELDRA_INFO->Close();
+    HELDRA_INFO->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where PKIND is not null and IDM=:ID order by ID"));
+    HELDRA_INFO->Params().ParamByName(QStringLiteral("ID")).SetAsString(CurrentScenarioId());
+    HELDRA_INFO->Open();
+    if (MethodLabel)
+        MethodLabel->setText(Field(*HELDRA_INFO, "MET_NAME"));
+}
+
+void TRiskFieldsWnd::RereadSources(const QString& id)
+{
+    const QString stay = id.isEmpty() ? CurrentSourceId() : id;
+    openSources();
+    if (!stay.isEmpty())
+        HELDRA_INFO->Locate(QStringLiteral("ID"), stay, {});
+    if (!Busy)
+        SetMarks();
+    updateActions();
+}
+
+void TRiskFieldsWnd::RereadScenarios(const QString& id)
+{
+    const QString stay = id.isEmpty() ? CurrentScenarioId() : id;
+    const TSqlQuery query = Site.ScenarioQuery();
+    HELDRA_FAILURE->Close();
+    HELDRA_FAILURE->SelectSQL().SetText(query.Sql);
+    // The query's marks are named in the order of its values.
+    QStringList names;
+    for (const QString& token : query.Sql.split(QLatin1Char(':')).mid(1))
+        names << token.section(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), 0, 0);
+    for (int i = 0; i < names.size() && i < query.Params.size(); ++i)
+        HELDRA_FAILURE->Params().ParamByName(names[i]).SetAsVariant(query.Params[i]);
+    HELDRA_FAILURE->Open();
+    if (!stay.isEmpty())
+        HELDRA_FAILURE->Locate(QStringLiteral("ID"), stay, {});
+    openSources();
+    updateActions();
+}
+
+void TRiskFieldsWnd::openFields()
+{
+    FAILURE_FIELDS->Close();
+    FAILURE_FIELDS->SelectSQL().SetText(CheckBox1 && CheckBox1->isChecked()
+                                            ? QStringLiteral("select * from FAILURE_FIELDS where IDM=:IDM and PA>0 order by YM, XM")
+                                            : QStringLiteral("select * from FAILURE_FIELDS where IDM=:IDM order by YM, XM"));
+    FAILURE_FIELDS->Params().ParamByName(QStringLiteral("IDM")).SetAsString(Site.SiteId());
+    FAILURE_FIELDS->Open();
+    if (TField* pa = FAILURE_FIELDS->FindField(QStringLiteral("PA")))
+        static_cast<TFloatField*>(pa)->DisplayFormat = QStringLiteral("#0.000000000");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
+
+void TRiskFieldsWnd::buildWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("ToolBar1"));
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    layout->addWidget(tools);
+    const auto action = [this, tools](QAction*& target, const char* name, const QString& text, std::function<void()> body) {
+        target = new QAction(text, this);
+        target->setObjectName(QLatin1String(name));
+        connect(target, &QAction::triggered, this, ShowingErrors(this, std::move(body)));
+        tools->addAction(target);
+    };
+    action(AddAct, "AddAct", QStringLiteral("Ввод"), [this] { AddActExecute(); });
+    AddAct->setShortcut(Qt::Key_Insert);
+    action(DelAct, "DelAct", QStringLiteral("Удалить"), [this] { DelActExecute(); });
+    DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    action(SelectPlaceAct, "SelectPlaceAct", QStringLiteral("Выбор"), [this] { SelectPlaceActExecute(); });
+    action(SelectAct, "SelectAct", QStringLiteral("Опасн. фактор"), [this] { SelectActExecute(); });
+    action(SelectBDAct, "SelectBDAct", QStringLiteral("Архив расчетов"), [this] { SelectBDActExecute(); });
+    action(CheckAct, "CheckAct", QStringLiteral("Включить"), [this] { CheckActExecute(); });
+    action(AdvSDataAct, "AdvSDataAct", QStringLiteral("Исходные данные для расчета"), [this] { AdvSDataActExecute(); });
+    tools->addSeparator();
+    auto* areaMenu = new QMenu(this);
+    SetAreaAct = areaMenu->addAction(QStringLiteral("Задать область расчета"));
+    SetAreaAct->setObjectName(QStringLiteral("SetAreaAct"));
+    connect(SetAreaAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAreaActExecute(); }));
+    ShowNetAct = areaMenu->addAction(QStringLiteral("Сетка"));
+    ShowNetAct->setObjectName(QStringLiteral("ShowNetAct"));
+    ShowNetAct->setToolTip(QStringLiteral("Нарисовать сетку"));
+    ShowNetAct->setCheckable(true);
+    connect(ShowNetAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowNetActExecute(); }));
+    ClearImageAct = areaMenu->addAction(QStringLiteral("Очистить область расчета"));
+    ClearImageAct->setObjectName(QStringLiteral("ClearImageAct"));
+    connect(ClearImageAct, &QAction::triggered, this, ShowingErrors(this, [this] { ClearImageActExecute(); }));
+    auto* areaButton = new QToolButton(tools);
+    areaButton->setObjectName(QStringLiteral("AreaButton"));
+    areaButton->setText(QStringLiteral("Область расчета"));
+    areaButton->setMenu(areaMenu);
+    areaButton->setPopupMode(QToolButton::InstantPopup);
+    tools->addWidget(areaButton);
+    auto* qjMenu = new QMenu(this);
+    Qj2Act = qjMenu->addAction(QStringLiteral("Обновить Qj"));
+    connect(Qj2Act, &QAction::triggered, this, ShowingErrors(this, [this] { Qj2Click(); }));
+    Qj3Act = qjMenu->addAction(QStringLiteral("Обновить Qj по всем сценариям"));
+    connect(Qj3Act, &QAction::triggered, this, ShowingErrors(this, [this] { Qj3Click(); }));
+    auto* qjButton = new QToolButton(tools);
+    qjButton->setText(QStringLiteral("Qj"));
+    qjButton->setMenu(qjMenu);
+    qjButton->setPopupMode(QToolButton::InstantPopup);
+    tools->addWidget(qjButton);
+    action(CalcAct, "CalcAct", QStringLiteral("Расчет"), [this] { CalcActExecute(); });
+    tools->addSeparator();
+    action(CloseAct, "CloseAct", QStringLiteral("Выход"), [this] { close(); });
+    CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    ScenarioMenu = new QMenu(this);
+    FreeScenarioAct = ScenarioMenu->addAction(QStringLiteral("Произвольный сценарий"));
+    connect(FreeScenarioAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddFreeScenario(); }));
+    DeclaredScenarioAct = ScenarioMenu->addAction(QStringLiteral("Из справочника сценариев"));
+    connect(DeclaredScenarioAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddSign(); }));
+    PlaceMenu = new QMenu(this);
+    PlaceMenu->setObjectName(QStringLiteral("PlaceMenu"));
+    FactorMenu = new QMenu(this);
+    FactorMenu->setObjectName(QStringLiteral("FactorMenu"));
+
+    HeaderLabel = new QLabel(this);
+    HeaderLabel->setObjectName(QStringLiteral("StaticText"));
+    HeaderLabel->setWordWrap(true);
+    layout->addWidget(HeaderLabel);
+
+    auto* splitter = new QSplitter(this);
+    splitter->setObjectName(QStringLiteral("Splitter1"));
+    auto* left = new QWidget(splitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(new QLabel(QStringLiteral("Сценарии аварий:"), left));
+    DBGrid = new TKVGrid(left);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->SetDataSource(DataSourceF.get());
+    SetGridColumns(DBGrid, {{"COUNT_NMB", "№ сцен.", "Номер сценария", 60},
+                            {"SIGNA", "Шифр ав.", "Шифр аварии", 80},
+                            {"VAL01", "Qj", "Qj - частота реализации сценария, 1/год", 90},
+                            {"VAL02", "Qjk", "Qjk - условная вероятность сценария", 90}});
+    DBGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& font, QColor& background, bool) {
+        if (ErrorScenarioIds.contains(CurrentScenarioId()))
+            font = Qt::red;
+        if (TintScenarios)
+            background = TintColour;
+    };
+    leftLayout->addWidget(DBGrid, 2);
+    KVDBEdit23 = new TKVDBMemo(left);
+    KVDBEdit23->setObjectName(QStringLiteral("KVDBEdit23"));
+    KVDBEdit23->SetDataField(QStringLiteral("NOTE"));
+    KVDBEdit23->SetDataSource(DataSourceF.get());
+    KVDBEdit23->setMaximumHeight(48);
+    leftLayout->addWidget(KVDBEdit23);
+    leftLayout->addWidget(new QLabel(QStringLiteral("Источники опасности сценария:"), left));
+    KVGrid = new TKVGrid(left);
+    KVGrid->setObjectName(QStringLiteral("KVGrid"));
+    KVGrid->SetDataSource(DataSourceInfo.get());
+    KVGrid->ReadOnly = true;
+    SetGridColumns(KVGrid, {{"WIND_DEGREE", " ", "Включен в расчет", 22},
+                            {"NUM", "№", "Обозначение объекта", 40},
+                            {"NAME", "Наименование", "Наименование объекта", 150},
+                            {"CNT_MODE_STR", "Опасный фактор", "Опасный фактор", 150},
+                            {"XM", "Расст. по оси Х, м", "Расстояние по оси Х от реперной точки, м", 80},
+                            {"YM", "Расст. по оси Y, м", "Расстояние по оси Y от реперной точки, м", 80}});
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        if (dataCol != 0 || !HELDRA_INFO->Active() || HELDRA_INFO->IsEmpty())
+            return;
+        painter.fillRect(rect, Qt::white);
+        const QRect box(rect.left() + 2, rect.top() + 1, 13, 13);
+        painter.setPen(Qt::black);
+        painter.drawRect(box);
+        if (HELDRA_INFO->FieldByName(QStringLiteral("WIND_DEGREE"))->AsFloat() >= 1) {
+            painter.setPen(QPen(QColor(0, 128, 0), 2));
+            painter.drawLine(box.left() + 3, box.center().y(), box.center().x(), box.bottom() - 3);
+            painter.drawLine(box.center().x(), box.bottom() - 3, box.right() - 2, box.top() + 3);
+        }
+    };
+    KVGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& font, QColor&, bool) {
+        font = ErrorSourceIds.contains(CurrentSourceId()) ? QColor(Qt::red) : palette().color(QPalette::WindowText);
+    };
+    KVGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { CheckActExecute(); })(); };
+    leftLayout->addWidget(KVGrid, 2);
+    MethodLabel = new QLabel(left);
+    MethodLabel->setObjectName(QStringLiteral("KVDBMemo1"));
+    MethodLabel->setWordWrap(true);
+    leftLayout->addWidget(MethodLabel);
+
+    PageControl = new QTabWidget(splitter);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto* mapPage = new QWidget(PageControl);
+    auto* mapLayout = new QVBoxLayout(mapPage);
+    InstructionLabel = new QLabel(mapPage);
+    InstructionLabel->setObjectName(QStringLiteral("InstructionLabel"));
+    InstructionLabel->setStyleSheet(QStringLiteral("color: red"));
+    mapLayout->addWidget(InstructionLabel);
+    Map = new TRiskMapView(mapPage);
+    Map->MarkName = [this](const QString& key) {
+        return DM->GetSqlValue(QStringLiteral("select NAME from OBJSTR where ID=? and exists (select 1 from HELDRA_INFO where FLAGS=? and IDM=?)"),
+                               {key, key, CurrentScenarioId()});
+    };
+    Map->Pressed = [this](QPoint pixel) { return imagePressed(pixel); };
+    mapLayout->addWidget(Map, 1);
+    auto* legend = new QLabel(QStringLiteral("<span style='color:#008080'>●</span> - точка расчета риска &nbsp; "
+                                             "<span style='color:#000080'>●</span> - наружная установка"),
+                              mapPage);
+    legend->setObjectName(QStringLiteral("Legend"));
+    mapLayout->addWidget(legend);
+    PageControl->addTab(mapPage, QStringLiteral("Карта-схема"));
+    SourcePage = new TRiskSourcePage(HELDRA_INFO.get(), DataSourceInfo.get(), PageControl);
+    SourcePage->Reread = [this] { RereadSources(); };
+    SourcePage->OpenCalculation = [this] { AdvSDataActExecute(); };
+    PageControl->addTab(SourcePage, QStringLiteral("Исходные данные для расчета"));
+    auto* resultPage = new QWidget(PageControl);
+    auto* resultLayout = new QVBoxLayout(resultPage);
+    auto* resultTools = new QHBoxLayout;
+    ViewComboBox = new QComboBox(resultPage);
+    ViewComboBox->setObjectName(QStringLiteral("ViewComboBox"));
+    ViewComboBox->addItems({QStringLiteral("Изолинии"), QStringLiteral("Области"), QStringLiteral("Области (интерполяция)"),
+                            QStringLiteral("Изолинии и области (интерполяция)")});
+    resultTools->addWidget(ViewComboBox);
+    CheckBox1 = new QCheckBox(QStringLiteral("Показать только точки с P(a)>0"), resultPage);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    connect(CheckBox1, &QCheckBox::toggled, this, ShowingErrors(this, [this] { openFields(); }));
+    resultTools->addWidget(CheckBox1);
+    resultTools->addStretch(1);
+    resultLayout->addLayout(resultTools);
+    FGrid = new TKVGrid(resultPage);
+    FGrid->setObjectName(QStringLiteral("FGrid"));
+    FGrid->SetDataSource(DataSourceFields.get());
+    FGrid->ReadOnly = true;
+    SetGridColumns(FGrid, {{"XM", "Расстояние по оси X от реперной точки, м", "Расстояние по оси X от реперной точки, м", 230},
+                           {"YM", "Расстояние по оси Y от реперной точки, м", "Расстояние по оси Y от реперной точки, м", 230},
+                           {"PA", "P(a)", "Потенциальный риск P(a), 1/год", 120}});
+    FGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor&, QColor& background, bool) {
+        if (FAILURE_FIELDS->Active() && !FAILURE_FIELDS->IsEmpty() && FAILURE_FIELDS->FieldByName(QStringLiteral("PA"))->AsFloat() != 0)
+            background = TintColour;
+    };
+    resultLayout->addWidget(FGrid, 1);
+    PageControl->addTab(resultPage, QStringLiteral("Потенциальный риск"));
+    connect(PageControl, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] { PageControlChange(PageControl->currentIndex()); }));
+    splitter->addWidget(left);
+    splitter->addWidget(PageControl);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({520, 900});
+    layout->addWidget(splitter, 1);
+
+    auto* status = new QHBoxLayout;
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setMaximumWidth(200);
+    status->addWidget(ProgressBar);
+    StatusPanel1 = new QLabel(this);
+    StatusPanel1->setObjectName(QStringLiteral("StatusBar"));
+    status->addWidget(StatusPanel1, 1);
+    StatusPanel2 = new QLabel(this);
+    StatusPanel2->setObjectName(QStringLiteral("StatusBar2"));
+    status->addWidget(StatusPanel2, 1);
+    layout->addLayout(status);
+    Heldra.Risk.Progress = [this](const QString& text) { StatusPanel2->setText(text); };
+    resize(1400, 860);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+void TRiskFieldsWnd::UpdateData()
+{
+    HeaderLabel->setText(DM->GetEnterpriseShortName(CurKODP) + QStringLiteral(". ") + Caption);
+    HELDRA_ADDONS->Close();
+    HELDRA_ADDONS->SelectSQL().SetText(QStringLiteral("select * from HELDRA_ADDONS where ID=:ID"));
+    HELDRA_ADDONS->Params().ParamByName(QStringLiteral("ID")).SetAsString(Site.SiteId());
+    HELDRA_ADDONS->Open();
+    const int view = HELDRA_ADDONS->IsEmpty() ? 0 : HELDRA_ADDONS->FieldByName(QStringLiteral("VAR2"))->AsInteger();
+    ViewComboBox->setCurrentIndex(view <= 0 ? 0 : std::min(view, 4) - 1);
+    LoadImage(false);
+
+    const bool editing = Mode == 0 || Mode == 1 || Mode == 2 || Mode == 4;
+    AddAct->setVisible(editing);
+    DelAct->setVisible(editing);
+    if (editing)
+        Site.FillFromDeclarations();
+    if (Mode == 4)
+        Site.CompleteDeclarationSources();
+    RereadScenarios();
+    openFields();
+    rebuildPlaceMenu();
+    FullRedraw();
+}
+
+void TRiskFieldsWnd::DrawStoredFields()
+{
+    try {
+        const int nodes = Site.StoredNodeCount();
+        if (nodes < 1)
+            return;
+        if (nodes > MaxQuickNodes &&
+            Ask(this, QStringLiteral("Расчет содержит %1 точек, построение изолиний займет продолжительное время.\nПостроить изолинии?").arg(nodes),
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+        if (DrawIsolines)
+            DrawIsolines(*this);
+    } catch (...) {
+        // The window opens without isolines.
+    }
+}
+
+void TRiskFieldsWnd::rebuildPlaceMenu()
+{
+    PlaceMenu->clear();
+    for (const QVariantList& row : DM->GetRows(QStringLiteral("select ID, NAME from OBJSTR where TYP in (10, 14, 13, 4) and ID1=? order by ID"),
+                                               {Site.SiteId()})) {
+        QAction* item = PlaceMenu->addAction(row.value(1).toString());
+        item->setObjectName(QStringLiteral("N") + row.value(0).toString());
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, id = row.value(0).toString()] { PlaceItemClick(id); }));
+    }
+}
+
+void TRiskFieldsWnd::closeEvent(QCloseEvent* event)
+{
+    try {
+        SaveAll();
+    } catch (...) {
+        ShowCurrentException(this);
+    }
+    TVestraForm::closeEvent(event);
+}
+
+void TRiskFieldsWnd::SaveAll()
+{
+    for (TkvIBDataSet* data : {HELDRA_FAILURE.get(), HELDRA_INFO.get(), HELDRA_ADDONS.get()})
+        if (data->Active() && (data->State() == dsEdit || data->State() == dsInsert))
+            data->Post();
+    Site.DropFieldsWithoutScenarios();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The map
+
+void TRiskFieldsWnd::LoadImage(bool showWait)
+{
+    QPointer<QWidget> wait = showWait ? BuildWaitWindow(SearchingDataText) : nullptr;
+    const auto row = ReadRiskMapRow(Site.SiteId(), Site.Target().MapOwnerId);
+    if (!row || row->Picture.isEmpty()) {
+        Binding = TRiskMapBinding();
+        CalcAct->setEnabled(false);
+        Map->SetPicture({}, 0);
+        CloseWaitWindow(wait);
+        if (showWait)
+            Tell(this, QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо сделать привязку объектов к карте-схеме. Расчет невозможен"));
+        return;
+    }
+    Binding = TRiskMapBinding(row->Binding, PixelsPerInch);
+    if (HELDRA_ADDONS->State() != dsEdit && HELDRA_ADDONS->State() != dsInsert)
+        HELDRA_ADDONS->Edit();
+    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR1"))->SetAsFloat(Binding.ScaleX);
+    HELDRA_ADDONS->Post();
+    Map->SetPicture(row->Picture, row->MapType);
+    const auto var = [this](const char* name) { return HELDRA_ADDONS->FieldByName(QLatin1String(name))->AsInteger(); };
+    CalcRect = {var("VAR8"), var("VAR9"), var("VAR10"), var("VAR11")};
+    CloseWaitWindow(wait);
+}
+
+void TRiskFieldsWnd::FullRedraw()
+{
+    Map->DelMarks();
+    const int step = ShowNet && !HELDRA_ADDONS->IsEmpty() ? Binding.StepPixels(HELDRA_ADDONS->FieldByName(QStringLiteral("VAR3"))->AsFloat()) : 0;
+    Map->Redraw(Binding, CalcRect, step, ReadRiskMapObjects(Site.SiteId(), ScenarioNumberFilter, Binding));
+    SetMarks();
+}
+
+void TRiskFieldsWnd::SetMarks()
+{
+    Map->DelMarks();
+    const QString scenario = CurrentScenarioId();
+    if (scenario.isEmpty())
+        return;
+    Busy = true;
+    const auto pipelineStyle = DM->GetRows(QStringLiteral("select WIDTH, COLOR from OBJNASTRI where ID=? and TYP=14"), {Site.SiteId()});
+    const int width = pipelineStyle.empty() ? 1 : pipelineStyle[0].value(0).toInt();
+    const int colour = pipelineStyle.empty() || pipelineStyle[0].value(1).toInt() == 0 ? 0x800000 : pipelineStyle[0].value(1).toInt();
+    for (const QVariantList& row : DM->GetRows(QStringLiteral("select FLAGS, WIND_DEGREE from HELDRA_INFO where IDM=? and FLAGS is not null "
+                                                              "and PKIND is not null order by ID"),
+                                               {scenario})) {
+        if (row.value(1).toDouble() <= 0)
+            continue;
+        const QString key = row.value(0).toString();
+        const TSourceView view = DescribeSource(key, 0, QString(), Mode, Binding);
+        if (view.Pipeline)
+            Map->CreatePipeline({view.PicX, view.PicY}, {view.PicXE, view.PicYE}, width, colour, key);
+        else
+            Map->CreateMark(view.PicX, view.PicY, key);
+    }
+    Busy = false;
+}
+
+bool TRiskFieldsWnd::imagePressed(QPoint pixel)
+{
+    if (areaState_ == 1)
+        areaTopLeft_ = pixel;
+    else if (areaState_ == 2)
+        areaBottomRight_ = pixel;
+    else
+        return false;
+    SetAreaActExecute();
+    return true;
+}
+
+void TRiskFieldsWnd::SetAreaActExecute()
+{
+    if (!Binding.Bound()) {
+        Tell(this, QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо выполнить привязку карты-схемы"));
+        return;
+    }
+    switch (areaState_) {
+    case 0:
+        InstructionLabel->setText(QStringLiteral("Щелчком левой кнопки мыши задайте верхний левый угол области расчета"));
+        areaState_ = 1;
+        return;
+    case 1:
+        InstructionLabel->setText(QStringLiteral("Щелчком левой кнопки мыши задайте нижний правый угол области расчета"));
+        areaState_ = 2;
+        return;
+    default:
+        break;
+    }
+    InstructionLabel->clear();
+    areaState_ = 0;
+    const TAreaCheck check = CheckCalcArea(areaTopLeft_, areaBottomRight_);
+    CalcRect = check.Area;
+    if (!check.Message.isEmpty())
+        Tell(this, QStringLiteral("Внимание..."), check.Message);
+    storeArea();
+    FullRedraw();
+}
+
+void TRiskFieldsWnd::storeArea()
+{
+    if (HELDRA_ADDONS->State() != dsEdit && HELDRA_ADDONS->State() != dsInsert)
+        HELDRA_ADDONS->Edit();
+    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR8"))->SetAsInteger(CalcRect.Left);
+    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR9"))->SetAsInteger(CalcRect.Top);
+    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR10"))->SetAsInteger(CalcRect.Right);
+    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR11"))->SetAsInteger(CalcRect.Bottom);
+    HELDRA_ADDONS->Post();
+}
+
+void TRiskFieldsWnd::ShowNetActExecute()
+{
+    if (!ShowNet) {
+        if (!Binding.Bound())
+            return;
+        const double stepMetres = HELDRA_ADDONS->IsEmpty() ? 0 : HELDRA_ADDONS->FieldByName(QStringLiteral("VAR3"))->AsFloat();
+        if (Binding.StepPixels(stepMetres) == 0) {
+            ShowNetAct->setChecked(false);
+            Tell(this, QStringLiteral("Сообщение..."),
+                 QStringLiteral("Шаг сетки при данном масштабе меньше пиксела. Отображение сетки невозможно."), QMessageBox::Information);
+            return;
+        }
+    }
+    ShowNet = !ShowNet;
+    ShowNetAct->setChecked(ShowNet);
+    FullRedraw();
+}
+
+void TRiskFieldsWnd::ClearImageActExecute()
+{
+    if (Site.SiteId().isEmpty())
+        return;
+    DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS where IDM=?"), {Site.SiteId()});
+    DM->ExecSql(QStringLiteral("update OBJSTR set RX1=null, RY1=null, RX2=null, RY2=null, ISOLINES=null where ID=?"), {Site.SiteId()});
+    openFields();
+    FullRedraw();
+}
+
+void TRiskFieldsWnd::PageControlChange(int index)
+{
+    if (index != 1)
+        return;
+    if (!HELDRA_INFO->Active() || HELDRA_INFO->IsEmpty() || HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->IsNull()) {
+        PageControl->setCurrentIndex(0);
+        return;
+    }
+    SourcePage->SetIsx();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculation
+
+void TRiskFieldsWnd::SetCalcButton(bool on)
+{
+    CalcAct->setText(on ? QStringLiteral("Стоп") : QStringLiteral("Расчет"));
+    for (QAction* action : {AddAct, DelAct, SelectPlaceAct, SelectAct, SelectBDAct, CheckAct, AdvSDataAct, CloseAct, SetAreaAct,
+                            ShowNetAct, ClearImageAct})
+        action->setEnabled(!on);
+    ViewComboBox->setEnabled(!on);
+    if (!on)
+        updateActions();
+}
+
+void TRiskFieldsWnd::CalcActExecute()
+{
+    if (CalcAct->text() == QLatin1String("Стоп")) {
+        Heldra.Risk.RiskCalcStopped = true;
+        SetCalcButton(false);
+        ClearAllResult();
+        return;
+    }
+    Heldra.Risk.RiskCalcStopped = false;
+    ErrorScenarioIds.clear();
+    ErrorSourceIds.clear();
+    ErrorTexts.clear();
+    SetCalcButton(true);
+    Busy = true;
+    bool done = false;
+    try {
+        if (Mode == 0 || Mode == 4)
+            done = GridCalculation && GridCalculation(*this);
+        else if (Mode == 1 || Mode == 2)
+            done = PointCalculation && PointCalculation(*this);
+    } catch (...) {
+        Busy = false;
+        SetCalcButton(false);
+        throw;
+    }
+    Busy = false;
+    if (CalcAct->text() == QLatin1String("Стоп"))
+        SetCalcButton(false);
+    openFields();
+    if (done && DrawIsolines)
+        DrawIsolines(*this);
+    DBGrid->viewport()->update();
+    KVGrid->viewport()->update();
+}
+
+void TRiskFieldsWnd::ClearAllResult()
+{
+    ProgressBar->reset();
+    Site.ClearResults();
+    openFields();
+    LoadImage(true);
+    FullRedraw();
+}
+
+void TRiskFieldsWnd::AppendError(const QString& text, const QString& sourceId, const QString& scenarioId)
+{
+    ErrorTexts << text;
+    if (!ErrorScenarioIds.contains(scenarioId))
+        ErrorScenarioIds << scenarioId;
+    if (!ErrorSourceIds.contains(sourceId))
+        ErrorSourceIds << sourceId;
+}
+
+void TRiskFieldsWnd::updateActions()
+{
+    const bool scenario = !CurrentScenarioId().isEmpty();
+    const bool source = !CurrentSourceId().isEmpty();
+    CalcAct->setEnabled(Binding.Bound() && HELDRA_FAILURE->Active() && !HELDRA_FAILURE->IsEmpty() && CalcAct->text() != QLatin1String("Стоп"));
+    if (CalcAct->text() == QLatin1String("Стоп")) {
+        CalcAct->setEnabled(true);
+        return;
+    }
+    SelectAct->setEnabled(source && HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger() == 0);
+    SelectBDAct->setEnabled(scenario && source && HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger() != 0);
+    AdvSDataAct->setEnabled(source && !Field(*HELDRA_INFO, "ADD_ID").isEmpty());
+    CheckAct->setEnabled(source);
+    const bool included = source && HELDRA_INFO->FieldByName(QStringLiteral("WIND_DEGREE"))->AsFloat() != 0;
+    CheckAct->setText(included ? QStringLiteral("Выключить") : QStringLiteral("Включить"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenarios
+
+bool TRiskFieldsWnd::sourceGridFocused() const
+{
+    return KVGrid->hasFocus() || KVGrid->isAncestorOf(QApplication::focusWidget());
+}
+
+void TRiskFieldsWnd::AddActExecute()
+{
+    HELDRA_FAILURE->CheckBrowseMode();
+    if (sourceGridFocused()) {
+        InsertFailurePosition();
+        return;
+    }
+    DeclaredScenarioAct->setEnabled(DM->GetSqlValue(QStringLiteral("select count(*) from LARNSTR where KODP=?"), {CurKODP}).toInt() > 0);
+    ScenarioMenu->popup(QCursor::pos());
+}
+
+void TRiskFieldsWnd::AddFreeScenario()
+{
+    RereadScenarios(Site.AddFreeScenario());
+    FullRedraw();
+}
+
+void TRiskFieldsWnd::AddSign()
+{
+    if (Libraries.VuraSetParam)
+        Libraries.VuraSetParam("FAILURE_ID", "");
+    if (!Libraries.VuraShowKlM)
+        return;
+    QByteArray buffer(30001, '\0');
+    const QByteArray user = ToWin1251(DBUser), password = ToWin1251(DBPassword), database = ToWin1251(DBName),
+                     kodp = ToWin1251(CurKODP);
+    const unsigned char empty[1] = {0};
+    if (Libraries.VuraShowKlM(user.constData(), password.constData(), database.constData(), "LARNDAT", buffer.data(), 1, 1,
+                              kodp.constData(), empty) == 0)
+        return;
+    const QStringList made = Site.AddPickedDeclarations(FromWin1251(buffer.constData()));
+    if (!made.isEmpty())
+        RereadScenarios(made.back());
+    FullRedraw();
+}
+
+void TRiskFieldsWnd::DelActExecute()
+{
+    const bool source = sourceGridFocused();
+    TkvIBDataSet& data = source ? *HELDRA_INFO : *HELDRA_FAILURE;
+    if (!data.Active() || data.IsEmpty())
+        return;
+    if (Ask(this, QStringLiteral("Удалить текущую запись?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
+        return;
+    data.Delete();
+    if (source)
+        SetMarks();
+    else
+        openSources();
+    updateActions();
+}
+
+void TRiskFieldsWnd::InsertFailurePosition()
+{
+    HELDRA_FAILURE->CheckBrowseMode();
+    PlaceMenu->popup(QCursor::pos());
+}
+
+void TRiskFieldsWnd::PlaceItemClick(const QString& objectId)
+{
+    const QString scenario = CurrentScenarioId();
+    if (scenario.isEmpty()) {
+        Tell(this, QStringLiteral("Предупреждение..."), QStringLiteral("Для начала надо создать сценарий"), QMessageBox::Information);
+        return;
+    }
+    Busy = true;
+    HELDRA_INFO->CheckBrowseMode();
+    // Rows without a hazard factor are not listed: the current listed row is the one to keep.
+    const QString id = TieSourceToObject(scenario, CurrentSourceId(), objectId);
+    DM->ExecSql(QStringLiteral("update HELDRA_INFO set PKIND=coalesce(PKIND, 0) where ID=?"), {id});
+    const QString message = FillPipelineParameters(id, objectId);
+    Busy = false;
+    RereadSources(id);
+    if (!message.isEmpty())
+        Tell(this, QStringLiteral("Сообщение..."), message);
+}
+
+void TRiskFieldsWnd::SelectActExecute()
+{
+    FactorMenu->clear();
+    for (const QVariantList& row : DM->GetRows(QStringLiteral("select ID, COMMENTS from HELDRA_QGROUP where GROUPN=? order by ID"),
+                                               {Mode == 4 ? 0 : Mode})) {
+        QAction* item = FactorMenu->addAction(row.value(1).toString());
+        item->setData(row.value(0));
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, kind = row.value(0).toInt()] { SelectItemClick(kind); }));
+    }
+    FactorMenu->popup(QCursor::pos());
+}
+
+void TRiskFieldsWnd::SelectItemClick(int pkind)
+{
+    const QString id = CurrentSourceId();
+    if (id.isEmpty())
+        return;
+    HELDRA_INFO->CheckBrowseMode();
+    SetHazardFactor(id, pkind);
+    RereadSources(id);
+    PageControl->setCurrentIndex(1);
+}
+
+void TRiskFieldsWnd::CheckActExecute()
+{
+    const QString id = CurrentSourceId();
+    if (id.isEmpty())
+        return;
+    HELDRA_INFO->CheckBrowseMode();
+    ToggleSourceInclusion(id);
+    RereadSources(id);
+    KVGrid->viewport()->update();
+}
+
+void TRiskFieldsWnd::SelectBDActExecute()
+{
+    const QString scenario = CurrentScenarioId(), source = CurrentSourceId();
+    if (scenario.isEmpty() || source.isEmpty())
+        return;
+    const int pkind = HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger();
+    if (pkind == 0)
+        return;
+    QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
+    const TArchiveChoice choice = ArchiveChoiceOf(pkind);
+    if (!choice.Message.isEmpty()) {
+        CloseWaitWindow(wait);
+        Tell(this, QStringLiteral("Предупреждение..."), choice.Message);
+        return;
+    }
+    Heldra.KindFilter.Clear();
+    Heldra.KindFilter.Add({QStringLiteral("KIND"), choice.Kinds});
+    TWindowCall call;
+    call.FlagA = 1;
+    call.WaitForm = wait;
+    call.Mode = choice.Block;
+    call.AccidentId = Field(*HELDRA_INFO, "ADD_ID");
+    const QString chosen = OpenWindowEntry(AccidentRegisterPickerEntry, call).section(QLatin1Char(';'), 0, 0);
+    CloseWaitWindow(wait);
+    if (chosen.isEmpty())
+        return;
+    HELDRA_INFO->CheckBrowseMode();
+    ApplyArchivedCalculation(scenario, source, chosen);
+    RereadScenarios(scenario);
+    RereadSources(source);
+    SourcePage->SetIsx();
+}
+
+void TRiskFieldsWnd::AdvSDataActExecute()
+{
+    const QString calculation = Field(*HELDRA_INFO, "ADD_ID");
+    if (calculation.isEmpty())
+        return;
+    const QString kindText = DM->GetSqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID=?"), {calculation});
+    if (kindText.isEmpty())
+        return;
+    const int kind = kindText.toInt();
+    const auto method = DM->GetRows(QStringLiteral("select LIB, TASK from HELDRA_METODICS where ID=?"), {MethodNumberOfKind(kind)});
+    if (method.empty())
+        return;
+    const QString library = method[0].value(0).toString().trimmed().toUpper();
+    const int task = method[0].value(1).toInt();
+    QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
+    if (library == QLatin1String("HELDRA.DLL")) {
+        const TMethodWindow window = MethodWindowOf(task, kind);
+        if (window.Entry.isEmpty()) {
+            CloseWaitWindow(wait);
+            return;
+        }
+        TWindowCall call;
+        call.WaitForm = wait;
+        call.MethodCode = window.Code;
+        call.AccidentId = calculation;
+        OpenWindowEntry(window.Entry, call);
+        CloseWaitWindow(wait);
+    } else if (library == QLatin1String("VURA.DLL")) {
+        CloseWaitWindow(wait);
+        if (!Libraries.VuraShow)
+            return;
+        const QString taskText = QStringLiteral("%1;%2;%3;%4")
+                                     .arg(kind >= 1000 ? task + 1000 : task)
+                                     .arg(Heldra.ApplicationType)
+                                     .arg(Heldra.TaskFlag ? 1 : 0)
+                                     .arg(calculation);
+        Libraries.VuraShow(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
+                           ToWin1251(CurKODP).constData(), ToWin1251(QString::number(CurYear)).constData(),
+                           ToWin1251(CurRegion).constData(), ToWin1251(taskText).constData());
+    } else {
+        CloseWaitWindow(wait);
+    }
+    RereadSources();
+}
+
+void TRiskFieldsWnd::QSelectClick(int tag)
+{
+    const QString target = tag == 0 ? CurrentScenarioId() : CurrentSourceId();
+    if (target.isEmpty())
+        return;
+    const QString chosen = PickWithShowKl(Libraries.CatShowKl, QStringLiteral("STAT_Q"), 0, 1, QString(), QString());
+    if (chosen.isEmpty() || !Libraries.CatGetKl) {
+        CloseClassifier();
+        return;
+    }
+    QByteArray table(32001, '\0');
+    Libraries.CatGetKl("$TableName", table.data());
+    const QString tableName = FromWin1251(table.constData());
+    if (tableName.isEmpty()) {
+        CloseClassifier();
+        return;
+    }
+    QByteArray value(32001, '\0');
+    Libraries.CatGetKl(ToWin1251(FrequencyFieldOfTable(tableName)).constData(), value.data());
+    CloseClassifier();
+    QString text = FromWin1251(value.constData()).trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double frequency = text.toDouble();
+    if (tag == 0) {
+        HELDRA_FAILURE->CheckBrowseMode();
+        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set VAL01=? where ID=?"), {frequency, target});
+        RereadScenarios(target);
+    } else {
+        HELDRA_INFO->CheckBrowseMode();
+        DM->ExecSql(QStringLiteral("update HELDRA_INFO set %1=? where ID=?")
+                        .arg(QkColumnOf(HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger())),
+                    {frequency, target});
+        RereadSources(target);
+    }
+}
+
+void TRiskFieldsWnd::SelectPlaceActExecute()
+{
+    if (DBGrid->hasFocus())
+        QSelectClick(0);
+    else
+        InsertFailurePosition();
+}
+
+void TRiskFieldsWnd::Qj2Click()
+{
+    const QString id = CurrentScenarioId();
+    if (id.isEmpty())
+        return;
+    HELDRA_FAILURE->CheckBrowseMode();
+    Site.RefreshScenarioFrequencies(id);
+    RereadScenarios(id);
+}
+
+void TRiskFieldsWnd::Qj3Click()
+{
+    HELDRA_FAILURE->CheckBrowseMode();
+    const QString stay = CurrentScenarioId();
+    for (const QVariantList& row : DM->GetRows(Site.ScenarioQuery().Sql, Site.ScenarioQuery().Params))
+        Site.RefreshScenarioFrequencies(row.value(0).toString());
+    RereadScenarios(stay);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entry
+
+int ShowRiskFields(QWidget* waitForm, int mode, const QString& objectList, int scenarioNumber)
+{
+    QPointer<QWidget> wait(waitForm);
+    const TRiskFieldTarget target = ParseRiskObjectList(objectList);
+    if (target.SiteId.isEmpty()) {
+        CloseWaitWindow(wait);
+        return 0;
+    }
+    CreateDM();
+    TRiskFieldsWnd window(target, mode, scenarioNumber);
+    window.UpdateData();
+    window.DrawStoredFields();
+    if (window.Mode == 2) {
+        window.CalcActExecute();
+        CloseWaitWindow(wait);
+        return 0;
+    }
+    CloseWaitWindow(wait);
+    window.DBGrid->setFocus();
+    window.setWindowState(Qt::WindowMaximized);
+    window.exec();
+    window.Map->DelMarks();
+    return 0;
+}
+
+void RegisterRiskFieldEntries()
+{
+    RegisterWindowEntry(RiskFieldsEntry, [](TWindowCall& call) {
+        QWidget* wait = call.WaitForm.data();
+        call.WaitForm = nullptr;
+        ShowRiskFields(wait, call.Mode, call.ObjectText, call.Number);
+        return QString();
+    });
+}
+
+}   // namespace heldra
