@@ -138,8 +138,11 @@ void TRiskFieldsWnd::buildData()
     HELDRA_INFO->AddField<TStringField>(QStringLiteral("NAME"), fkCalculated)->Size = 250;
     HELDRA_INFO->AddField<TStringField>(QStringLiteral("CNT_MODE_STR"), fkCalculated)->Size = 250;
     HELDRA_INFO->AddField<TStringField>(QStringLiteral("MET_NAME"), fkCalculated)->Size = 1010;
-    HELDRA_INFO->AddField<TFloatField>(QStringLiteral("XM"), fkCalculated);
-    HELDRA_INFO->AddField<TFloatField>(QStringLiteral("YM"), fkCalculated);
+    for (const QString& name : {QStringLiteral("XM"), QStringLiteral("YM")}) {
+        auto* metres = HELDRA_INFO->AddField<TFloatField>(name, fkCalculated);
+        metres->DisplayFormat = QStringLiteral("#0.000");
+        metres->EditFormat = QStringLiteral("#0.000");
+    }
     HELDRA_INFO->OnCalcFields = [this](TDataSet* row) {
         const TSourceView view = DescribeSource(row->FieldByName(QStringLiteral("FLAGS"))->AsString(),
                                                 row->FieldByName(QStringLiteral("PKIND"))->AsInteger(),
@@ -192,6 +195,12 @@ void TRiskFieldsWnd::openSources()
     HELDRA_INFO->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where PKIND is not null and IDM=:ID order by ID"));
     HELDRA_INFO->Params().ParamByName(QStringLiteral("ID")).SetAsString(CurrentScenarioId());
     HELDRA_INFO->Open();
+    for (const auto& [name, display, edit] : {std::tuple{"WIND_DEGREE", " #0", "#0"}, std::tuple{"K1", "#0.00", ""},
+                                               std::tuple{"K4", "#0.00", "#0.00"}, std::tuple{"K5", "#0.00", "#0.00"}})
+        if (TField* field = HELDRA_INFO->FindField(QLatin1String(name))) {
+            field->DisplayFormat = QLatin1String(display);
+            field->EditFormat = QLatin1String(edit);
+        }
     if (MethodLabel)
         MethodLabel->setText(Field(*HELDRA_INFO, "MET_NAME"));
 }
@@ -218,7 +227,7 @@ void TRiskFieldsWnd::RereadScenarios(const QString& id)
     for (const QString& token : query.Sql.split(QLatin1Char(':')).mid(1))
         names << token.section(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), 0, 0);
     for (int i = 0; i < names.size() && i < query.Params.size(); ++i)
-        HELDRA_FAILURE->Params().ParamByName(names[i]).SetAsVariant(query.Params[i]);
+        HELDRA_FAILURE->Params().ParamByName(names[i]).SetValue(query.Params[i]);
     HELDRA_FAILURE->Open();
     if (!stay.isEmpty())
         HELDRA_FAILURE->Locate(QStringLiteral("ID"), stay, {});
@@ -235,7 +244,7 @@ void TRiskFieldsWnd::openFields()
     FAILURE_FIELDS->Params().ParamByName(QStringLiteral("IDM")).SetAsString(Site.SiteId());
     FAILURE_FIELDS->Open();
     if (TField* pa = FAILURE_FIELDS->FindField(QStringLiteral("PA")))
-        static_cast<TFloatField*>(pa)->DisplayFormat = QStringLiteral("#0.000000000");
+        pa->DisplayFormat = QStringLiteral("#0.000000000");
 }
 
 // ---------------------------------------------------------------------------------------------
