@@ -201,6 +201,12 @@ TEST_F(HeldraRiskFieldWindow, MapMarksAreaGridAndDragging)
     EXPECT_FALSE(w.Map->Dragging());
     EXPECT_EQ(w.Map->horizontalScrollBar()->value(), 50);
     EXPECT_EQ(w.Map->verticalScrollBar()->value(), 30);
+
+    // The map panel floats in its own window and comes back.
+    w.CutMapAct->trigger();
+    EXPECT_NE(w.MapPanel->window(), &w);
+    w.CutMapAct->trigger();
+    EXPECT_EQ(w.MapPanel->window(), &w);
 }
 
 TEST_F(HeldraRiskFieldWindow, ErrorRowsShowInRedAndSourcesKeepTheirPages)

@@ -141,6 +141,15 @@ TSubstanceCode ParseSubstanceCode(const QString& chosen)
     return {QStringLiteral(" "), code};
 }
 
+QString SubstanceNameOf(const TSubstanceCode& code, const QString& enterprise)
+{
+    if (code.Kod.isEmpty())
+        return QString();
+    return code.ZvSign == QLatin1String("*")
+        ? DM->GetSqlValue(QStringLiteral("select NAME from KLSVP where KOD=? and KODP=?"), {code.Kod, enterprise})
+        : DM->GetSqlValue(QStringLiteral("select NAME from KLSV where KOD=?"), {code.Kod});
+}
+
 QString SubstanceStartText(const QString& kod, const QString& zvSign, const QString& enterprise)
 {
     if (kod.isEmpty())

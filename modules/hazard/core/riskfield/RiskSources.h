@@ -49,6 +49,8 @@ struct TSubstanceCode
     QString ZvSign, Kod;
 };
 TSubstanceCode ParseSubstanceCode(const QString& chosen);
+// The substance's name in the common list, or in the enterprise's own list for the sign "*".
+QString SubstanceNameOf(const TSubstanceCode& code, const QString& enterprise);
 // The start text of the substance classifier for a row's code and sign.
 QString SubstanceStartText(const QString& kod, const QString& zvSign, const QString& enterprise);
 // The field of a frequency classifier's table that holds the value: q, avga or p1.

@@ -4,10 +4,15 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/riskfield/RiskMapObjects.h"
 #include "modules/hazard/core/riskfield/RiskSources.h"
+#include "modules/hazard/ui/HelpTopics.h"
+#include "modules/hazard/ui/ImageSeveDlg.h"
+#include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/maps/GlobalMapsWnd.h"
+#include "modules/hazard/ui/mapwindow/MapImage.h"
 #include "modules/hazard/ui/riskfield/RiskMapView.h"
 #include "modules/hazard/ui/riskfield/RiskSourcePage.h"
 
@@ -303,6 +308,34 @@ void TRiskFieldsWnd::buildWindow()
     tools->addWidget(qjButton);
     action(CalcAct, "CalcAct", QStringLiteral("Расчет"), [this] { CalcActExecute(); });
     tools->addSeparator();
+    const auto menuButton = [this, tools](const QString& text, std::initializer_list<std::pair<QString, std::function<void()>>> items) {
+        auto* menu = new QMenu(this);
+        for (const auto& [caption, body] : items)
+            connect(menu->addAction(caption), &QAction::triggered, this, ShowingErrors(this, body));
+        auto* button = new QToolButton(tools);
+        button->setText(text);
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        tools->addWidget(button);
+    };
+    menuButton(QStringLiteral("Частоты"),
+               {{QStringLiteral("Частоты инициирующих пожароопасные ситуации событий для некоторых типов оборудования"),
+                 [this] { QSelectClick(0); }},
+                {QStringLiteral("Частоты утечек из технологических трубопроводов"), [this] { QSelectClick(1); }},
+                {QStringLiteral("Частоты возникновения пожаров в зданиях"), [this] { QSelectClick(2); }}});
+    menuButton(QStringLiteral("Доп. инф."),
+               {{QStringLiteral("Доп. инф. Qj"), [this] { AddInfoQJActExecute(); }},
+                {QStringLiteral("Доп. инф."), [this] { AddInfoActExecute(); }},
+                {QStringLiteral("Дополнительная информация"), [this] { GetPIActExecute(); }},
+                {QStringLiteral("Заполнить параметры трубопровода"), [this] { SourcePage->GetPPActExecute(); }}});
+    menuButton(QStringLiteral("Файл"), {{QStringLiteral("Сохранить карту-схему"), [this] { SavePictureActExecute(); }},
+                                       {QStringLiteral("Разбить карту-схему для печати"), [this] { CuttingActExecute(); }}});
+    menuButton(QStringLiteral("Помощь"), {{QStringLiteral("Помощь"), [this] { HelpActExecute(0); }},
+                                         {QStringLiteral("Нормативная документация"), [this] { HelpActExecute(1); }}});
+    auto* help = new QAction(this);
+    help->setShortcut(Qt::Key_F1);
+    connect(help, &QAction::triggered, this, ShowingErrors(this, [this] { HelpActExecute(0); }));
+    addAction(help);
     action(CloseAct, "CloseAct", QStringLiteral("Выход"), [this] { close(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
@@ -384,12 +417,26 @@ void TRiskFieldsWnd::buildWindow()
     PageControl = new QTabWidget(splitter);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     auto* mapPage = new QWidget(PageControl);
-    auto* mapLayout = new QVBoxLayout(mapPage);
-    InstructionLabel = new QLabel(mapPage);
+    auto* pageLayout = new QVBoxLayout(mapPage);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    MapPanel = new QWidget(mapPage);
+    MapPanel->setObjectName(QStringLiteral("MapPanel"));
+    pageLayout->addWidget(MapPanel);
+    auto* mapLayout = new QVBoxLayout(MapPanel);
+    auto* mapTools = new QHBoxLayout;
+    InstructionLabel = new QLabel(MapPanel);
     InstructionLabel->setObjectName(QStringLiteral("InstructionLabel"));
     InstructionLabel->setStyleSheet(QStringLiteral("color: red"));
-    mapLayout->addWidget(InstructionLabel);
-    Map = new TRiskMapView(mapPage);
+    mapTools->addWidget(InstructionLabel, 1);
+    CutMapAct = new QAction(QStringLiteral("Отсоединить"), this);
+    CutMapAct->setObjectName(QStringLiteral("CutMapAct"));
+    CutMapAct->setToolTip(QStringLiteral("Отсоединить окно карты-схемы"));
+    connect(CutMapAct, &QAction::triggered, this, ShowingErrors(this, [this] { CutMapActExecute(); }));
+    auto* cut = new QToolButton(MapPanel);
+    cut->setDefaultAction(CutMapAct);
+    mapTools->addWidget(cut);
+    mapLayout->addLayout(mapTools);
+    Map = new TRiskMapView(MapPanel);
     Map->MarkName = [this](const QString& key) {
         return DM->GetSqlValue(QStringLiteral("select NAME from OBJSTR where ID=? and exists (select 1 from HELDRA_INFO where FLAGS=? and IDM=?)"),
                                {key, key, CurrentScenarioId()});
@@ -398,13 +445,14 @@ void TRiskFieldsWnd::buildWindow()
     mapLayout->addWidget(Map, 1);
     auto* legend = new QLabel(QStringLiteral("<span style='color:#008080'>●</span> - точка расчета риска &nbsp; "
                                              "<span style='color:#000080'>●</span> - наружная установка"),
-                              mapPage);
+                              MapPanel);
     legend->setObjectName(QStringLiteral("Legend"));
     mapLayout->addWidget(legend);
     PageControl->addTab(mapPage, QStringLiteral("Карта-схема"));
     SourcePage = new TRiskSourcePage(HELDRA_INFO.get(), DataSourceInfo.get(), PageControl);
     SourcePage->Reread = [this] { RereadSources(); };
     SourcePage->OpenCalculation = [this] { AdvSDataActExecute(); };
+    SourcePage->PickFrequency = [this](int tag) { QSelectClick(tag); };
     PageControl->addTab(SourcePage, QStringLiteral("Исходные данные для расчета"));
     auto* resultPage = new QWidget(PageControl);
     auto* resultLayout = new QVBoxLayout(resultPage);
@@ -514,6 +562,9 @@ void TRiskFieldsWnd::rebuildPlaceMenu()
 void TRiskFieldsWnd::closeEvent(QCloseEvent* event)
 {
     try {
+        // A floating map comes back before the window goes.
+        if (MapPanel->window() != this)
+            CutMapActExecute();
         SaveAll();
     } catch (...) {
         ShowCurrentException(this);
@@ -1021,6 +1072,75 @@ void TRiskFieldsWnd::Qj3Click()
     for (const QVariantList& row : DM->GetRows(Site.ScenarioQuery().Sql, Site.ScenarioQuery().Params))
         Site.RefreshScenarioFrequencies(row.value(0).toString());
     RereadScenarios(stay);
+}
+
+void TRiskFieldsWnd::AddInfoQJActExecute()
+{
+    if (!Libraries.VuraShowKl || CurrentScenarioId().isEmpty())
+        return;
+    PickWithShowKl(Libraries.VuraShowKl, QStringLiteral("larnra"), 1, 1, CurKODP,
+                   Field(*HELDRA_FAILURE, "COUNT_NMB") + QLatin1Char(';') + Field(*HELDRA_FAILURE, "SIGNA"));
+}
+
+void TRiskFieldsWnd::AddInfoActExecute()
+{
+    if (!Libraries.VuraShowKl || CurrentScenarioId().isEmpty())
+        return;
+    const int column = DBGrid->currentIndex().column() - 1;   // the indicator column comes first
+    if (column == 0)
+        PickWithShowKl(Libraries.VuraShowKl, QStringLiteral("larns"), 1, 0, CurKODP, Field(*HELDRA_FAILURE, "COUNT_NMB"));
+    else if (column == 1 || column == 2)
+        PickWithShowKl(Libraries.VuraShowKl, QStringLiteral("larnra"), 1, 0, CurKODP,
+                       Field(*HELDRA_FAILURE, "COUNT_NMB") + QLatin1Char(';') + Field(*HELDRA_FAILURE, "SIGNA"));
+}
+
+void TRiskFieldsWnd::GetPIActExecute()
+{
+    const QString object = Field(*HELDRA_INFO, "FLAGS");
+    const QString section = object.isEmpty() ? QString() : LinkedPipelineSection(object);
+    if (!section.isEmpty())
+        ShowModuleWithParams(QStringLiteral("pipes.dll"), section, 2000, QStringLiteral("0"), QString());
+}
+
+void TRiskFieldsWnd::SavePictureActExecute()
+{
+    if (Map->Picture().isNull())
+        return;
+    TImageSeveDlg dialog(this);
+    dialog.SetFileName(QStringLiteral("Карта-схема.jpg"));
+    if (dialog.exec() == QDialog::Accepted)
+        SaveMapPicture(Map->Picture(), dialog.FileName());
+}
+
+void TRiskFieldsWnd::CuttingActExecute()
+{
+    if (Map->Picture().isNull())
+        return;
+    const QString file = MapFolderPath() + Site.SiteId() + QStringLiteral(".bmp");
+    Map->Picture().save(file, "BMP");
+    ShowImageSlicer(file);
+}
+
+void TRiskFieldsWnd::CutMapActExecute()
+{
+    if (MapPanel->window() == this) {
+        // A window of its own over this modal one stays usable.
+        auto* floating = new TGlobalMapsWnd(MapPanel);
+        floating->setParent(this, Qt::Window);
+        floating->show();
+        return;
+    }
+    // Closing the floating window gives the panel back.
+    if (QWidget* floating = MapPanel->window(); floating != this)
+        floating->close();
+}
+
+void TRiskFieldsWnd::HelpActExecute(int tag)
+{
+    if (tag == 0)
+        OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("um07.htm"));
+    else
+        OpenModuleHelp(QStringLiteral("heldra"), QStringLiteral("p533.htm#Par166"));
 }
 
 // ---------------------------------------------------------------------------------------------

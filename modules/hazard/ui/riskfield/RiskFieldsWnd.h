@@ -87,7 +87,8 @@ public:
     QAction *AddAct = nullptr, *DelAct = nullptr, *SelectPlaceAct = nullptr, *SelectAct = nullptr, *SelectBDAct = nullptr,
             *CheckAct = nullptr, *AdvSDataAct = nullptr, *CalcAct = nullptr, *CloseAct = nullptr, *SetAreaAct = nullptr,
             *ShowNetAct = nullptr, *ClearImageAct = nullptr, *Qj2Act = nullptr, *Qj3Act = nullptr, *FreeScenarioAct = nullptr,
-            *DeclaredScenarioAct = nullptr;
+            *DeclaredScenarioAct = nullptr, *CutMapAct = nullptr;
+    QWidget* MapPanel = nullptr;
 
     // ---- operations ----
     void UpdateData();
@@ -127,6 +128,13 @@ public:
     void ShowNetActExecute();
     void ClearImageActExecute();
     void PageControlChange(int index);
+    void AddInfoQJActExecute();
+    void AddInfoActExecute();
+    void GetPIActExecute();
+    void SavePictureActExecute();
+    void CuttingActExecute();
+    void CutMapActExecute();
+    void HelpActExecute(int tag);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,8 +4,12 @@
 #include "modules/hazard/core/riskfield/PipelineFrequency.h"
 #include "modules/hazard/core/riskfield/RiskScenarios.h"
 #include "modules/hazard/core/riskfield/RiskSources.h"
+#include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/PickerCalls.h"
+#include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/register/ArchivePicker.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
@@ -53,12 +57,24 @@ TRiskSourcePage::TRiskSourcePage(TkvIBDataSet* sources, TDataSource* source, QWi
     ZVName_Edit->setObjectName(QStringLiteral("ZVName_Edit"));
     ZVName_Edit->setReadOnly(true);
     substance->addWidget(ZVName_Edit, 1);
+    auto* material = new QPushButton(QStringLiteral("..."), this);
+    material->setObjectName(QStringLiteral("LocalSelect01Act"));
+    material->setMaximumWidth(30);
+    auto* materialMenu = new QMenu(material);
+    connect(materialMenu->addAction(QStringLiteral("Справочник веществ")), &QAction::triggered, this,
+            ShowingErrors(this, [this] { SelectFireMaterial(0); }));
+    QAction* information = materialMenu->addAction(QStringLiteral("Информация о веществе"));
+    connect(information, &QAction::triggered, this, ShowingErrors(this, [this] { SelectFireMaterial(1); }));
+    connect(materialMenu, &QMenu::aboutToShow, this,
+            [this, information] { information->setEnabled(!sourceId().isEmpty() && !sources_->FieldByName(QStringLiteral("KOD"))->AsString().isEmpty()); });
+    material->setMenu(materialMenu);
+    substance->addWidget(material);
     layout->addLayout(substance);
 
     CNTPageControl = new QTabWidget(this);
     CNTPageControl->setObjectName(QStringLiteral("CNTPageControl"));
     layout->addWidget(CNTPageControl, 1);
-    addSubPage(QStringLiteral("Избыточное давление"),
+    auto* pressure = addSubPage(QStringLiteral("Избыточное давление"),
                {{"K3", "m - масса ЛВЖ, ГЖ или СУГ в резервуаре или трубопроводе, кг"}, {"V", "Z - коэффициент участия"},
                 {"K4", "Qсг - удельная теплота сгорания, Дж/кг"}, {"METEO_PPA", "P0 - атмосферное давление, кПа"},
                 {"K5", "Q0 - константа, Дж/кг"}, {"QE2", "приведенная масса, кг"}, {"K8", "Qk - частота реализации, 1/год"}});
@@ -74,11 +90,36 @@ TRiskSourcePage::TRiskSourcePage(TkvIBDataSet* sources, TDataSource* source, QWi
                              {"K3", "m - масса продукта, кг"}, {"S2", "H - высота центра огненного шара, м"},
                              {"S1", "Ds - эффективный диаметр огненного шара, м"}, {"K4", "ts - время существования огненного шара, с"},
                              {"GMIN", "t - эффективное время экспозиции, с"}, {"CP", "Qk - частота реализации, 1/год"}});
+    addMenuButton(pressure, QStringLiteral("Qсг - теплота сгорания"),
+                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
+                   {QStringLiteral("По формуле Д.И. Менделеева"), 31}, {QStringLiteral("По формуле ТКП 474-2013"), 32},
+                   {QStringLiteral("Для смесей"), 33}},
+                  [this](int tag) { CCTClick(tag); })
+        ->setObjectName(QStringLiteral("CalcQ"));
+    addMenuButton(pool, QStringLiteral("m' - скорость выгорания"),
+                  {{QStringLiteral("Удельная массовая скорость выгорания для однокомпонентных жидкостей"), 53},
+                   {QStringLiteral("Скорость выгорания жидкости (эмпирическая формула)"), 54},
+                   {QStringLiteral("Скорость выгорания жидкости по ГОСТ 12.1.044-89"), 55}},
+                  [this](int tag) { mClick(tag); })
+        ->setObjectName(QStringLiteral("CalcM"));
     for (QWidget* page : {pool, ball}) {
         auto* reference = new QPushButton(QStringLiteral("Справочник Ef и m'"), page);
         reference->setObjectName(QStringLiteral("LocalSelect02Act"));
         connect(reference, &QPushButton::clicked, this, ShowingErrors(this, [this] { LocalSelect02ActExecute(); }));
         static_cast<QFormLayout*>(page->layout())->addRow(reference);
+    }
+    addHelp(pressure, QStringLiteral("Методика"), QStringLiteral("182.htm#sub_3300"));
+    addHelp(pool, QStringLiteral("Методика"), QStringLiteral("p404.htm#sub_13600"));
+    addHelp(ball, QStringLiteral("Методика"), QStringLiteral("p404.htm#sub_13602"));
+    for (QWidget* page : {pressure, pool, ball}) {
+        addHelp(page, QStringLiteral("подробнее:"), QStringLiteral("p404.htm#sub_3261"));
+        addMenuButton(page, QStringLiteral("Qk - частота"),
+                      {{QStringLiteral("Частоты утечек из технологических трубопроводов"), 1},
+                       {QStringLiteral("Частоты возникновения пожаров в зданиях"), 2}},
+                      [this](int tag) {
+                          if (PickFrequency)
+                              PickFrequency(tag);
+                      });
     }
     auto* method = addSubPage(QStringLiteral("Расчет по методике"), {{"K8", "Qk - частота реализации, 1/год"}});
     auto* open = new QPushButton(QStringLiteral("Исходные данные для расчета"), method);
@@ -142,6 +183,8 @@ TRiskSourcePage::TRiskSourcePage(TkvIBDataSet* sources, TDataSource* source, QWi
         row->addWidget(button);
         form->addRow(row);
     }
+    addHelp(pipelinePage_, QStringLiteral("Формула"), QStringLiteral("p649.htm#sub_160005"));
+    addHelp(pipelinePage_, QStringLiteral("подробнее:"), QStringLiteral("p649.htm#sub_345"));
     auto* calculate = new QPushButton(QStringLiteral("Рассчитать"), pipelinePage_);
     calculate->setObjectName(QStringLiteral("CalcFIJAct"));
     connect(calculate, &QPushButton::clicked, this, ShowingErrors(this, [this] { CalcFIJActExecute(); }));
@@ -159,6 +202,26 @@ QWidget* TRiskSourcePage::addSubPage(const QString& title, const std::initialize
         addEdit(page, QString::fromUtf8(label), QString::fromLatin1(column));
     CNTPageControl->addTab(page, title);
     return page;
+}
+
+void TRiskSourcePage::addHelp(QWidget* page, const QString& text, const QString& topic)
+{
+    auto* button = new QPushButton(text, page);
+    button->setToolTip(QStringLiteral("Нормативная документация"));
+    connect(button, &QPushButton::clicked, this, ShowingErrors(this, [topic] { OpenModuleHelp(QStringLiteral("heldra"), topic); }));
+    static_cast<QFormLayout*>(page->layout())->addRow(button);
+}
+
+QPushButton* TRiskSourcePage::addMenuButton(QWidget* page, const QString& text, const std::vector<std::pair<QString, int>>& items,
+                                            std::function<void(int tag)> chosen)
+{
+    auto* button = new QPushButton(text, page);
+    auto* menu = new QMenu(button);
+    for (const auto& [caption, tag] : items)
+        connect(menu->addAction(caption), &QAction::triggered, this, ShowingErrors(this, [chosen, tag = tag] { chosen(tag); }));
+    button->setMenu(menu);
+    static_cast<QFormLayout*>(page->layout())->addRow(button);
+    return button;
 }
 
 TKVDBEdit* TRiskSourcePage::addEdit(QWidget* page, const QString& label, const QString& column)
@@ -418,6 +481,58 @@ void TRiskSourcePage::LocalSelect02ActExecute()
         sources_->Edit();
     sources_->FieldByName(QStringLiteral("ANGLE_DELTA"))->SetAsFloat(rows[0].value(0).toDouble());
     sources_->FieldByName(QStringLiteral("V"))->SetAsFloat(rows[0].value(1).toDouble());
+}
+
+}   // namespace heldra
+
+namespace heldra {
+
+void TRiskSourcePage::SelectFireMaterial(int tag)
+{
+    if (sourceId().isEmpty())
+        return;
+    SetClassifierFactory(CurKODP);
+    const QString kod = sources_->FieldByName(QStringLiteral("KOD"))->AsString();
+    const QString sign = sources_->FieldByName(QStringLiteral("ZV_SIGN"))->AsString();
+    const QString classifier = tag == 0 ? QStringLiteral("KLSV_") : sign == QLatin1String("*") ? QStringLiteral("KLSV-1") : QStringLiteral("KLSV_-1");
+    const QString chosen = PickWithShowKl(Libraries.CatShowKl, classifier, 1, 1, QString(), SubstanceStartText(kod, sign, CurKODP));
+    CloseClassifier();
+    if (tag != 0 || chosen.isEmpty())
+        return;
+    const TSubstanceCode code = ParseSubstanceCode(chosen);
+    if (sources_->State() != dsEdit && sources_->State() != dsInsert)
+        sources_->Edit();
+    sources_->FieldByName(QStringLiteral("ZV_SIGN"))->SetAsString(code.ZvSign);
+    sources_->FieldByName(QStringLiteral("KOD"))->SetAsString(code.Kod);
+    sources_->FieldByName(QStringLiteral("ZV_NAME"))->SetAsString(SubstanceNameOf(code, CurKODP));
+    sources_->Post();
+    ZVName_Edit->setText(sources_->FieldByName(QStringLiteral("ZV_NAME"))->AsString());
+}
+
+void TRiskSourcePage::CCTClick(int tag)
+{
+    if (sourceId().isEmpty())
+        return;
+    if (tag == 0) {
+        ShowGasCombustionHeatCalc(source_, 1, 0);
+        return;
+    }
+    const double value = PickValueFromArchive(sourceId(), sources_->FieldByName(QStringLiteral("IDM"))->AsString(), tag,
+                                              sources_->FieldByName(QStringLiteral("KOD"))->AsString(),
+                                              sources_->FieldByName(QStringLiteral("ZV_SIGN"))->AsString());
+    if (value != 0)
+        writeAndPost(QStringLiteral("K4"), value * 1000);
+}
+
+void TRiskSourcePage::mClick(int tag)
+{
+    if (sourceId().isEmpty())
+        return;
+    const double value = PickValueFromArchive(sourceId(), sources_->FieldByName(QStringLiteral("IDM"))->AsString(), tag,
+                                              sources_->FieldByName(QStringLiteral("KOD"))->AsString(),
+                                              sources_->FieldByName(QStringLiteral("ZV_SIGN"))->AsString());
+    if (value != 0)
+        writeAndPost(QStringLiteral("ANGLE_DELTA"), value);
 }
 
 }   // namespace heldra

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -61,6 +62,14 @@ public:
     void LocalSelect04ActExecute();   // the pipe type
     void GetPPActExecute();           // the pipeline's section data
     void LocalSelect02ActExecute();   // flame flux and burning rate from the reference
+    // The substance: tag 0 "Справочник веществ" chooses it, tag 1 "Информация о веществе" shows it.
+    void SelectFireMaterial(int tag);
+    // Heat of combustion (tag 0 the calculator, 31 to 33 an archived value) into K4.
+    void CCTClick(int tag);
+    // Burning rate from an archived value (tags 53 to 55) into ANGLE_DELTA.
+    void mClick(int tag);
+    // The frequency classifiers: the window's Qj (tag 0) and Qk (tags 1 and 2).
+    std::function<void(int tag)> PickFrequency;
 
 private:
     QWidget* addSubPage(const QString& title, const std::initializer_list<std::pair<const char*, const char*>>& fields);
@@ -68,6 +77,9 @@ private:
     QString sourceId() const;
     QString objectId() const;
     void enableShareEdits(int type);
+    void addHelp(QWidget* page, const QString& text, const QString& topic);
+    QPushButton* addMenuButton(QWidget* page, const QString& text, const std::vector<std::pair<QString, int>>& items,
+                               std::function<void(int tag)> chosen);
     void writeAndPost(const QString& column, double value);
 
     TkvIBDataSet* sources_;
