@@ -239,7 +239,12 @@ TEST_F(HeldraRiskFieldWindow, ErrorRowsShowInRedAndSourcesKeepTheirPages)
                       w.setWindowState(Qt::WindowNoState);
                       w.resize(1500, 900);
                       w.PageControl->setCurrentIndex(0);
-                      w.SetMarks();
+                      w.HELDRA_ADDONS->Edit();
+                      w.HELDRA_ADDONS->FieldByName(QStringLiteral("VAR3"))->SetAsFloat(20);
+                      w.HELDRA_ADDONS->Post();
+                      w.CalcRect = {70, 70, 560, 370};
+                      w.ShowNet = true;
+                      w.FullRedraw();
                       for (int turn = 0; turn < 3; ++turn)
                           QApplication::processEvents();
                       w.grab().save(picture + QStringLiteral("/hazard-risk-field.png"));

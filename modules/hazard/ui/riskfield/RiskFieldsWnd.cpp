@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -481,11 +482,19 @@ void TRiskFieldsWnd::buildWindow()
     };
     resultLayout->addWidget(FGrid, 1);
     PageControl->addTab(resultPage, QStringLiteral("Потенциальный риск"));
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 2)
+            ResizeColumns(1);
+    });
     connect(PageControl, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] { PageControlChange(PageControl->currentIndex()); }));
     splitter->addWidget(left);
     splitter->addWidget(PageControl);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({520, 900});
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        ResizeColumns(0);
+        ResizeColumns(2);
+    });
     layout->addWidget(splitter, 1);
 
     auto* status = new QHBoxLayout;
@@ -570,6 +579,34 @@ void TRiskFieldsWnd::closeEvent(QCloseEvent* event)
         ShowCurrentException(this);
     }
     TVestraForm::closeEvent(event);
+}
+
+void TRiskFieldsWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    for (int which = 0; which < 3; ++which)
+        ResizeColumns(which);
+}
+
+void TRiskFieldsWnd::ResizeColumns(int which)
+{
+    TKVGrid* grid = which == 0 ? KVGrid : which == 1 ? FGrid : DBGrid;
+    const int w = grid->viewport()->width();
+    const auto width = [grid](int column) { return grid->Column(column)->Width(); };
+    const auto set = [grid](int column, int value) { grid->Column(column)->SetWidth(std::max(40, value)); };
+    switch (which) {
+    case 0:
+        set(2, (w - width(0) - width(1) - width(4) - width(5) - 11) / 2);
+        set(3, w - width(0) - width(1) - width(2) - width(4) - width(5) - 18);
+        break;
+    case 1:
+        set(2, w - width(0) - width(1) - 16);
+        break;
+    default:
+        set(2, (w - width(0) - width(1) - 16) / 2);
+        set(3, w - width(0) - width(1) - width(2) - 18);
+        break;
+    }
 }
 
 void TRiskFieldsWnd::SaveAll()

@@ -135,9 +135,12 @@ public:
     void CuttingActExecute();
     void CutMapActExecute();
     void HelpActExecute(int tag);
+    // Gives the stretching columns of a grid (0 sources, 1 results, 2 scenarios) the width left.
+    void ResizeColumns(int which);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildWindow();
