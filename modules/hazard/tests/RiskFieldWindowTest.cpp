@@ -109,6 +109,9 @@ TEST_F(HeldraRiskFieldWindow, DeclarationListAndOwnerChooseScenariosAndMap)
                   const int rows = w.HELDRA_FAILURE->RecordCount();
                   EXPECT_EQ(rows, 3);
                   EXPECT_THROW(w.HELDRA_FAILURE->Insert(), EAbort);
+                  w.DBGrid->setFocus();
+                  w.HELDRA_FAILURE->Last();
+                  QTest::keyClick(w.DBGrid, Qt::Key_Down);   // past the last row the grid would append one
                   EXPECT_EQ(w.HELDRA_FAILURE->State(), dsBrowse);
                   EXPECT_EQ(w.HELDRA_FAILURE->RecordCount(), rows);
                   // Mode 3 works as the grid mode with the scenario grid tinted 12639424.
@@ -201,6 +204,10 @@ TEST_F(HeldraRiskFieldWindow, MapMarksAreaGridAndDragging)
     EXPECT_FALSE(w.Map->Dragging());
     EXPECT_EQ(w.Map->horizontalScrollBar()->value(), 50);
     EXPECT_EQ(w.Map->verticalScrollBar()->value(), 30);
+
+    // A metafile map shows a placeholder sheet.
+    w.Map->SetPicture(QByteArray("\x01\x00\x00\x00", 4), 2);
+    EXPECT_EQ(w.Map->Picture().size(), QSize(600, 400));
 
     // The map panel floats in its own window and comes back.
     w.CutMapAct->trigger();

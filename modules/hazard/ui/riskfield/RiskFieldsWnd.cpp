@@ -120,15 +120,6 @@ void TRiskFieldsWnd::buildData()
         if (BlockGridInserts)
             throw EAbort();
     };
-    HELDRA_FAILURE->BeforePost = [this](TDataSet* row) {
-        if (row->FieldByName(QStringLiteral("ID"))->AsString().isEmpty()) {
-            row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
-            row->FieldByName(QStringLiteral("IDM"))->SetAsString(Site.SiteId());
-            row->FieldByName(QStringLiteral("KODP"))->SetAsString(CurKODP);
-            row->FieldByName(QStringLiteral("REG"))->SetAsString(CurRegion);
-            row->FieldByName(QStringLiteral("KIND"))->SetAsInteger(RiskScenarioKind);
-        }
-    };
     HELDRA_FAILURE->AfterScroll = [this](TDataSet*) {
         openSources();
         if (!Busy)
@@ -136,9 +127,6 @@ void TRiskFieldsWnd::buildData()
         if (PageControl)
             PageControl->setCurrentIndex(0);
         updateActions();
-    };
-    HELDRA_INFO->OnNewRecord = [this](TDataSet* row) {
-        row->FieldByName(QStringLiteral("WIND_DEGREE"))->SetAsInteger(std::max(0, HELDRA_INFO->RecordCount()) + 1);
     };
     HELDRA_INFO->AddField<TStringField>(QStringLiteral("NUM"), fkCalculated)->Size = 50;
     HELDRA_INFO->AddField<TStringField>(QStringLiteral("NAME"), fkCalculated)->Size = 250;
