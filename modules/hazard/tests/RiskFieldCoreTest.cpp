@@ -207,6 +207,29 @@ TEST_F(RiskFieldSiteTest, CompletingSourcesSkipsDeletedObjectsAndCopiesEachLinks
     DM->ExecSql(QStringLiteral("delete from LARNDATR where ID1='D9'"));
 }
 
+TEST_F(RiskFieldSiteTest, CalculationsGetTheIncludedSourcesAndTheSettings)
+{
+    TRiskFieldSite site(ParseRiskObjectList(QStringLiteral("700")), 0);
+    site.FillFromDeclarations();
+    auto sources = site.IncludedSources();
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0].ObjectId, QStringLiteral("701"));
+    EXPECT_EQ(sources[0].CalculationId, QStringLiteral("C1"));
+    EXPECT_DOUBLE_EQ(sources[0].ScenarioFrequency, 1e-4);
+    EXPECT_EQ(sources[1].Kind, 85);
+    ToggleSourceInclusion(sources[0].Id);
+    EXPECT_EQ(site.IncludedSources().size(), 1u);
+
+    EXPECT_EQ(site.ReadSettings().Area, TCalcRect{});
+    DM->ExecSql(QStringLiteral("update or insert into HELDRA_ADDONS (ID, IDM, VAR1, VAR2, VAR3, VAR8, VAR9, VAR10, VAR11) "
+                               "values ('700', 'A1', 10, 2, 25, 5, 6, 300, 200) matching (ID)"));
+    const TRiskSiteSettings settings = site.ReadSettings();
+    EXPECT_EQ(settings.Area, (TCalcRect{5, 6, 300, 200}));
+    EXPECT_DOUBLE_EQ(settings.StepMetres, 25);
+    EXPECT_EQ(settings.View, 2);
+    DM->ExecSql(QStringLiteral("delete from HELDRA_ADDONS where ID='700'"));
+}
+
 TEST_F(RiskFieldSiteTest, HandMadeAndPickedScenarios)
 {
     TRiskFieldSite site(ParseRiskObjectList(QStringLiteral("700")), 0);

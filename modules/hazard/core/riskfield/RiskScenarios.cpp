@@ -362,6 +362,32 @@ bool TRiskFieldSite::RefreshScenarioFrequencies(const QString& scenarioId) const
     return true;
 }
 
+TRiskSiteSettings TRiskFieldSite::ReadSettings() const
+{
+    const auto rows = DM->GetRows(QStringLiteral("select VAR1, VAR2, VAR3, VAR6, VAR8, VAR9, VAR10, VAR11 from HELDRA_ADDONS where ID=?"),
+                                  {target_.SiteId});
+    if (rows.empty())
+        return {};
+    const QVariantList& row = rows.front();
+    return {row.value(0).toDouble(), row.value(1).toInt(), row.value(2).toDouble(), row.value(3).toInt(),
+            {row.value(4).toInt(), row.value(5).toInt(), row.value(6).toInt(), row.value(7).toInt()}};
+}
+
+std::vector<TRiskSource> TRiskFieldSite::IncludedSources() const
+{
+    const TSqlQuery scenarios = ScenarioQuery();
+    std::vector<TRiskSource> sources;
+    const QString sql = QString(scenarios.Sql).replace(QStringLiteral("select * from"), QStringLiteral("select ID, VAL01, VAL02 from"));
+    for (const QVariantList& scenario : DM->GetRows(sql, scenarios.Params)) {
+        for (const QVariantList& row : DM->GetRows(QStringLiteral("select ID, FLAGS, ADD_ID, PKIND from HELDRA_INFO where IDM=? "
+                                                                  "and PKIND is not null and WIND_DEGREE>0 order by ID"),
+                                                   {scenario.value(0)}))
+            sources.push_back({row.value(0).toString(), scenario.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                               row.value(3).toInt(), scenario.value(1).toDouble(), scenario.value(2).toDouble()});
+    }
+    return sources;
+}
+
 int TRiskFieldSite::StoredNodeCount() const
 {
     return DM->GetSqlValue(QStringLiteral("select count(*) from FAILURE_FIELDS where IDM=?"), {target_.SiteId}).toInt();

@@ -5,9 +5,12 @@
 // owned by a scenario) and the stored grid results of the site. The risk-field window and the
 // calculations over its grid build on it.
 
+#include "modules/hazard/core/riskfield/RiskMapBinding.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <vector>
 
 namespace heldra {
 
@@ -33,6 +36,27 @@ struct TSqlQuery
 {
     QString Sql;
     QVariantList Params;
+};
+
+// The site's settings row (HELDRA_ADDONS, ID = site).
+struct TRiskSiteSettings
+{
+    double MapScale = 0;     // metres per screen centimetre, as the map last bound
+    int View = 0;            // kind of field view, 1-based; 0 when none
+    double StepMetres = 0;   // the calculation grid's step
+    int Levels = 0;          // isoline levels
+    TCalcRect Area;          // map pixels
+};
+
+// A source included in the calculation, with its scenario's frequencies.
+struct TRiskSource
+{
+    QString Id, ScenarioId;
+    QString ObjectId;        // FLAGS
+    QString CalculationId;   // ADD_ID
+    int Kind = 0;            // PKIND
+    double ScenarioFrequency = 0;     // Qj
+    double ScenarioProbability = 0;   // Qjk
 };
 
 class TRiskFieldSite
@@ -71,6 +95,11 @@ public:
     // Qj and Qjk of a declared scenario from its risk data, each only when it reads as a number other
     // than -1; false when the scenario has no declaration.
     bool RefreshScenarioFrequencies(const QString& scenarioId) const;
+
+    TRiskSiteSettings ReadSettings() const;
+    // The sources of the listed scenarios that take part in the calculation (WIND_DEGREE above 0), by
+    // scenario and source.
+    std::vector<TRiskSource> IncludedSources() const;
 
     // ---- stored results ----
     int StoredNodeCount() const;
