@@ -153,7 +153,7 @@ TEST_F(HeldraRiskFieldWindow, StoredNodesAboveFiftyThousandAskBeforeTheIsolines)
 TEST_F(HeldraRiskFieldWindow, MapMarksAreaGridAndDragging)
 {
     TRiskFieldSite(ParseRiskObjectList(QStringLiteral("700")), 0).FillFromDeclarations();
-    DM->ExecSql(QStringLiteral("update or insert into HELDRA_ADDONS (ID, IDM, VAR3) values ('700', 'A700', 10) matching (ID)"));
+    DM->ExecSql(QStringLiteral("update or insert into HELDRA_ADDONS (ID, IDM, VAR3) values ('700', 'A700', 30) matching (ID)"));
     TRiskFieldsWnd w(ParseRiskObjectList(QStringLiteral("700")), 0, -1);
     w.UpdateData();
     w.resize(900, 600);
@@ -167,6 +167,16 @@ TEST_F(HeldraRiskFieldWindow, MapMarksAreaGridAndDragging)
     QEnterEvent enter(QPointF(8, 8), QPointF(8, 8), QPointF(8, 8));
     QApplication::sendEvent(mark, &enter);
     EXPECT_EQ(mark->toolTip(), QStringLiteral("Резервуар РВС-5000"));
+
+    // The step typed on the map page is stored with Enter; the status bar names the grid's column.
+    w.StepEdit->setFocus();
+    w.StepEdit->selectAll();
+    QTest::keyClicks(w.StepEdit, QStringLiteral("10"));
+    QTest::keyClick(w.StepEdit, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(number(QStringLiteral("select VAR3 from HELDRA_ADDONS where ID='700'")), 10);
+    w.DBGrid->setFocus();
+    w.CountRecActUpdate();
+    EXPECT_EQ(w.StatusPanel1->text(), QStringLiteral("Номер сценария"));
 
     // The area by two clicks, then the grid lines in white inside it.
     w.SetAreaAct->trigger();

@@ -30,6 +30,8 @@
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -416,6 +418,20 @@ void TRiskFieldsWnd::buildWindow()
     InstructionLabel = new QLabel(MapPanel);
     InstructionLabel->setObjectName(QStringLiteral("InstructionLabel"));
     InstructionLabel->setStyleSheet(QStringLiteral("color: red"));
+    const auto settingEdit = [this, mapTools](TKVDBEdit*& edit, const char* name, const QString& before, const QString& column) {
+        mapTools->addWidget(new QLabel(before, MapPanel));
+        edit = new TKVDBEdit(MapPanel);
+        edit->setObjectName(QLatin1String(name));
+        edit->SetDataField(column);
+        edit->SetDataSource(DataSourceADD.get());
+        edit->setMaximumWidth(90);
+        edit->installEventFilter(this);
+        mapTools->addWidget(edit);
+        mapTools->addWidget(new QLabel(QStringLiteral("м"), MapPanel));
+    };
+    settingEdit(ScaleEdit, "ScaleEdit", QStringLiteral("Масштаб карты-схемы, 1 см = "), QStringLiteral("VAR1"));
+    ScaleEdit->setReadOnly(true);
+    settingEdit(StepEdit, "StepEdit", QStringLiteral("Произвести расчет с шагом:"), QStringLiteral("VAR3"));
     mapTools->addWidget(InstructionLabel, 1);
     CutMapAct = new QAction(QStringLiteral("Отсоединить"), this);
     CutMapAct->setObjectName(QStringLiteral("CutMapAct"));
@@ -455,6 +471,11 @@ void TRiskFieldsWnd::buildWindow()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::toggled, this, ShowingErrors(this, [this] { openFields(); }));
     resultTools->addWidget(CheckBox1);
+    auto* find = new QAction(QStringLiteral("Поиск"), this);
+    find->setObjectName(QStringLiteral("FindAct"));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, this, ShowingErrors(this, [this] { FGrid->ShowFindDialog(QStringLiteral("Поиск...")); }));
+    addAction(find);
     resultTools->addStretch(1);
     resultLayout->addLayout(resultTools);
     FGrid = new TKVGrid(resultPage);
@@ -498,6 +519,9 @@ void TRiskFieldsWnd::buildWindow()
     status->addWidget(StatusPanel2, 1);
     layout->addLayout(status);
     Heldra.Risk.Progress = [this](const QString& text) { StatusPanel2->setText(text); };
+    connect(qApp, &QApplication::focusChanged, this, [this] { CountRecActUpdate(); });
+    for (TKVGrid* grid : {DBGrid, KVGrid, FGrid})
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { CountRecActUpdate(); });
     resize(1400, 860);
 }
 
@@ -574,6 +598,37 @@ void TRiskFieldsWnd::resizeEvent(QResizeEvent* event)
     TVestraForm::resizeEvent(event);
     for (int which = 0; which < 3; ++which)
         ResizeColumns(which);
+}
+
+bool TRiskFieldsWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in a settings edit stores it and moves on.
+    if (event->type() == QEvent::KeyPress && qobject_cast<TKVDBEdit*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowingErrors(this, [this] {
+                if (HELDRA_ADDONS->State() == dsEdit || HELDRA_ADDONS->State() == dsInsert)
+                    HELDRA_ADDONS->Post();
+            })();
+            focusNextChild();
+            return true;
+        }
+    }
+    return TVestraForm::eventFilter(watched, event);
+}
+
+void TRiskFieldsWnd::CountRecActUpdate()
+{
+    QString text;
+    const QWidget* focused = focusWidget();
+    if (auto* grid = qobject_cast<const TKVGrid*>(focused)) {
+        const int index = grid->SelectedIndex();
+        if (index >= 0 && index < grid->Columns().Count())
+            text = grid->Column(index)->FullName;
+    } else if (focused) {
+        text = focused->toolTip();
+    }
+    StatusPanel1->setText(text);
 }
 
 void TRiskFieldsWnd::ResizeColumns(int which)

@@ -23,6 +23,7 @@ class QMenu;
 class QProgressBar;
 class QTabWidget;
 class TDataSource;
+class TKVDBEdit;
 class TKVDBMemo;
 class TKVGrid;
 class TkvIBDataSet;
@@ -78,6 +79,8 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QComboBox* ViewComboBox = nullptr;
     QLabel* InstructionLabel = nullptr;
+    TKVDBEdit* ScaleEdit = nullptr;   // VAR1, metres in one screen centimetre
+    TKVDBEdit* StepEdit = nullptr;    // VAR3, the calculation step
     QProgressBar* ProgressBar = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QLabel* StatusPanel2 = nullptr;
@@ -137,10 +140,13 @@ public:
     void HelpActExecute(int tag);
     // Gives the stretching columns of a grid (0 sources, 1 results, 2 scenarios) the width left.
     void ResizeColumns(int which);
+    // The full name of the focused grid's column, or the focused control's hint.
+    void CountRecActUpdate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
