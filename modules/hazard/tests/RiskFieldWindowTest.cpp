@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -268,4 +270,40 @@ TEST_F(HeldraRiskFieldWindow, ErrorRowsShowInRedAndSourcesKeepTheirPages)
                   }
               }),
               1);
+}
+
+TEST_F(HeldraRiskFieldWindow, SourcesAreTiedToObjectsGivenAFactorAndSwitched)
+{
+    // A site without an oil-spill plan starts without scenarios.
+    DM->ExecSql(QStringLiteral("update LARNSTR set KODP='9999999'"));
+    TRiskFieldsWnd w(ParseRiskObjectList(QStringLiteral("700")), 0, -1);
+    w.UpdateData();
+    DM->ExecSql(QStringLiteral("update LARNSTR set KODP='0000001'"));
+    ASSERT_TRUE(w.HELDRA_FAILURE->IsEmpty());
+    // No scenario yet: an object cannot be tied.
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    w.PlaceItemClick(QStringLiteral("701"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Для начала надо создать сценарий"));
+
+    w.AddFreeScenario();
+    ASSERT_EQ(w.HELDRA_FAILURE->RecordCount(), 1);
+    EXPECT_EQ(w.PlaceMenu->actions().size(), 3);   // two installations and the pipeline
+    w.PlaceItemClick(QStringLiteral("704"));
+    ASSERT_EQ(w.HELDRA_INFO->RecordCount(), 1);
+    EXPECT_EQ(w.HELDRA_INFO->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Насосная"));
+    EXPECT_TRUE(w.SelectAct->isEnabled());
+    w.SelectItemClick(1023);
+    EXPECT_EQ(w.HELDRA_INFO->FieldByName(QStringLiteral("CNT_MODE_STR"))->AsString(), QStringLiteral("Тепловое излучение пожара пролива"));
+    EXPECT_DOUBLE_EQ(w.HELDRA_INFO->FieldByName(QStringLiteral("G"))->AsFloat(), 5);
+    EXPECT_EQ(w.PageControl->currentIndex(), 1);
+    EXPECT_EQ(w.SourcePage->CNTPageControl->currentIndex(), 1);
+    EXPECT_FALSE(w.SourcePage->CNTPageControl->tabBar()->isVisible());   // no pipeline: no tabs
+    EXPECT_FALSE(w.SelectAct->isEnabled());
+    EXPECT_EQ(w.CheckAct->text(), QStringLiteral("Выключить"));
+    w.CheckActExecute();
+    EXPECT_EQ(w.CheckAct->text(), QStringLiteral("Включить"));
+    EXPECT_TRUE(w.Map->Marks().isEmpty());   // an excluded source has no mark
+    w.CheckActExecute();
+    EXPECT_TRUE(w.Map->Marks().contains(QStringLiteral("704")));
 }
