@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QTabBar>
 #include <QEnterEvent>
 #include <QLabel>
@@ -40,7 +41,11 @@ protected:
         CurRegion = QStringLiteral("50");
         RegisterRiskFieldEntries();
     }
-    void TearDown() override { TRiskFieldsWnd::DrawIsolines = nullptr; }
+    void TearDown() override
+    {
+        TRiskFieldsWnd::DrawIsolines = nullptr;
+        TRiskFieldsWnd::RedrawOverlay = nullptr;
+    }
 
     // Opens the window through its entry and runs Check on it while it shows.
     static int open(int mode, const QString& list, const std::function<void(TRiskFieldsWnd&)>& check, int number = -1)
@@ -216,6 +221,13 @@ TEST_F(HeldraRiskFieldWindow, MapMarksAreaGridAndDragging)
     EXPECT_FALSE(w.Map->Dragging());
     EXPECT_EQ(w.Map->horizontalScrollBar()->value(), 50);
     EXPECT_EQ(w.Map->verticalScrollBar()->value(), 30);
+
+    // An overlay drawn over the map survives its redraws.
+    TRiskFieldsWnd::RedrawOverlay = [](TRiskFieldsWnd& window) {
+        window.Map->Paint([](QPainter& painter) { painter.fillRect(QRect(5, 5, 3, 3), Qt::blue); });
+    };
+    w.FullRedraw();
+    EXPECT_EQ(w.Map->Drawn().pixel(6, 6), qRgb(0, 0, 255));
 
     // A metafile map shows a placeholder sheet.
     w.Map->SetPicture(QByteArray("\x01\x00\x00\x00", 4), 2);

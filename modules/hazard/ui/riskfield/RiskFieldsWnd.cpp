@@ -51,6 +51,7 @@ namespace heldra {
 std::function<bool(TRiskFieldsWnd&)> TRiskFieldsWnd::GridCalculation;
 std::function<bool(TRiskFieldsWnd&)> TRiskFieldsWnd::PointCalculation;
 std::function<void(TRiskFieldsWnd&)> TRiskFieldsWnd::DrawIsolines;
+std::function<void(TRiskFieldsWnd&)> TRiskFieldsWnd::RedrawOverlay;
 
 namespace {
 
@@ -692,6 +693,8 @@ void TRiskFieldsWnd::FullRedraw()
     Map->DelMarks();
     const int step = ShowNet && !HELDRA_ADDONS->IsEmpty() ? Binding.StepPixels(HELDRA_ADDONS->FieldByName(QStringLiteral("VAR3"))->AsFloat()) : 0;
     Map->Redraw(Binding, CalcRect, step, ReadRiskMapObjects(Site.SiteId(), ScenarioNumberFilter, Binding));
+    if (RedrawOverlay)
+        RedrawOverlay(*this);
     SetMarks();
 }
 

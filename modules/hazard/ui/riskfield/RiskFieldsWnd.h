@@ -49,6 +49,8 @@ public:
     static std::function<bool(TRiskFieldsWnd& window)> PointCalculation;
     // Sets up the levels and draws the isolines of the stored grid results.
     static std::function<void(TRiskFieldsWnd& window)> DrawIsolines;
+    // Draws the isoline overlay again after the map was redrawn.
+    static std::function<void(TRiskFieldsWnd& window)> RedrawOverlay;
 
     // ---- state ----
     TRiskFieldSite Site;

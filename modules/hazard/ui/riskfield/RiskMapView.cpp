@@ -150,6 +150,16 @@ void TRiskMapView::Redraw(const TRiskMapBinding& binding, const TCalcRect& area,
     canvas_->update();
 }
 
+void TRiskMapView::Paint(const std::function<void(QPainter& painter)>& draw)
+{
+    if (drawn_.isNull())
+        return;
+    QPainter painter(&drawn_);
+    draw(painter);
+    painter.end();
+    canvas_->update();
+}
+
 void TRiskMapView::DelMarks()
 {
     qDeleteAll(marks_);

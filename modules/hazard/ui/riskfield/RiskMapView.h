@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <functional>
 
+class QPainter;
+
 namespace heldra {
 
 // A mark of a source on the map; entering it or pressing on it asks its name.
@@ -51,6 +53,8 @@ public:
 
     // Redraws the picture with the reference point, the area and, when on, the grid lines.
     void Redraw(const TRiskMapBinding& binding, const TCalcRect& area, int gridStep, const TRiskMapObjects& objects);
+    // Draws more on the map as drawn (an isoline overlay), in map pixels.
+    void Paint(const std::function<void(QPainter& painter)>& draw);
 
     // ---- marks ----
     void DelMarks();
