@@ -2,17 +2,9 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
-#include "modules/hazard/core/riskfield/RiskMapObjects.h"
 #include "modules/hazard/core/riskfield/RiskSources.h"
-#include "modules/hazard/ui/HelpTopics.h"
-#include "modules/hazard/ui/ImageSeveDlg.h"
-#include "modules/hazard/ui/ModuleCalls.h"
-#include "modules/hazard/ui/PickerCalls.h"
-#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
-#include "modules/hazard/ui/maps/GlobalMapsWnd.h"
-#include "modules/hazard/ui/mapwindow/MapImage.h"
 #include "modules/hazard/ui/riskfield/RiskMapView.h"
 #include "modules/hazard/ui/riskfield/RiskSourcePage.h"
 
@@ -22,24 +14,22 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
-#include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QRegularExpression>
 #include <QCloseEvent>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
-#include <QResizeEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -57,26 +47,9 @@ namespace {
 
 const QString Caption = QStringLiteral("Потенциальный пожарный риск в производственных помещениях, на территории объекта и в "
                                        "селитебной зоне вблизи объекта");
-constexpr int PixelsPerInch = 96;     // the map is drawn unscaled
 constexpr int MaxQuickNodes = 50000;  // above this the isolines are asked for
 const QColor TintColour(0xC0, 0xDC, 0xC0);   // 12639424, money green
 
-int Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."), text, buttons, parent);
-    return box.exec();
-}
-
-void Tell(QWidget* parent, const QString& caption, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
-QString Field(TkvIBDataSet& data, const char* name)
-{
-    return data.Active() && !data.IsEmpty() ? data.FieldByName(QLatin1String(name))->AsString() : QString();
-}
 
 }   // namespace
 
@@ -98,6 +71,24 @@ TRiskFieldsWnd::~TRiskFieldsWnd()
 
 // ---------------------------------------------------------------------------------------------
 // Data
+
+int TRiskFieldsWnd::ask(const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."), text, buttons, this);
+    return box.exec();
+}
+
+void TRiskFieldsWnd::tell(const QString& caption, const QString& text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+QString TRiskFieldsWnd::field(TkvIBDataSet& data, const char* name)
+{
+    return data.Active() && !data.IsEmpty() ? data.FieldByName(QLatin1String(name))->AsString() : QString();
+}
+
 
 void TRiskFieldsWnd::buildData()
 {
@@ -160,7 +151,7 @@ void TRiskFieldsWnd::buildData()
         if (SourcePage && PageControl->currentIndex() == 1)
             SourcePage->SetIsx();
         if (MethodLabel)
-            MethodLabel->setText(Field(*HELDRA_INFO, "MET_NAME"));
+            MethodLabel->setText(field(*HELDRA_INFO, "MET_NAME"));
         updateActions();
     };
     HELDRA_ADDONS->BeforePost = [this](TDataSet* row) {
@@ -178,12 +169,12 @@ void TRiskFieldsWnd::buildData()
 
 QString TRiskFieldsWnd::CurrentScenarioId() const
 {
-    return Field(*HELDRA_FAILURE, "ID");
+    return field(*HELDRA_FAILURE, "ID");
 }
 
 QString TRiskFieldsWnd::CurrentSourceId() const
 {
-    return Field(*HELDRA_INFO, "ID");
+    return field(*HELDRA_INFO, "ID");
 }
 
 void TRiskFieldsWnd::openSources()
@@ -199,7 +190,7 @@ void TRiskFieldsWnd::openSources()
             field->EditFormat = QLatin1String(edit);
         }
     if (MethodLabel)
-        MethodLabel->setText(Field(*HELDRA_INFO, "MET_NAME"));
+        MethodLabel->setText(field(*HELDRA_INFO, "MET_NAME"));
 }
 
 void TRiskFieldsWnd::RereadSources(const QString& id)
@@ -560,7 +551,7 @@ void TRiskFieldsWnd::DrawStoredFields()
         if (nodes < 1)
             return;
         if (nodes > MaxQuickNodes &&
-            Ask(this, QStringLiteral("Расчет содержит %1 точек, построение изолиний займет продолжительное время.\nПостроить изолинии?").arg(nodes),
+            ask(QStringLiteral("Расчет содержит %1 точек, построение изолиний займет продолжительное время.\nПостроить изолинии?").arg(nodes),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         if (DrawIsolines)
@@ -662,158 +653,6 @@ void TRiskFieldsWnd::SaveAll()
 }
 
 // ---------------------------------------------------------------------------------------------
-// The map
-
-void TRiskFieldsWnd::LoadImage(bool showWait)
-{
-    QPointer<QWidget> wait = showWait ? BuildWaitWindow(SearchingDataText) : nullptr;
-    const auto row = ReadRiskMapRow(Site.SiteId(), Site.Target().MapOwnerId);
-    if (!row || row->Picture.isEmpty()) {
-        Binding = TRiskMapBinding();
-        CalcAct->setEnabled(false);
-        Map->SetPicture({}, 0);
-        CloseWaitWindow(wait);
-        if (showWait)
-            Tell(this, QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо сделать привязку объектов к карте-схеме. Расчет невозможен"));
-        return;
-    }
-    Binding = TRiskMapBinding(row->Binding, PixelsPerInch);
-    if (HELDRA_ADDONS->State() != dsEdit && HELDRA_ADDONS->State() != dsInsert)
-        HELDRA_ADDONS->Edit();
-    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR1"))->SetAsFloat(Binding.ScaleX);
-    HELDRA_ADDONS->Post();
-    Map->SetPicture(row->Picture, row->MapType);
-    const auto var = [this](const char* name) { return HELDRA_ADDONS->FieldByName(QLatin1String(name))->AsInteger(); };
-    CalcRect = {var("VAR8"), var("VAR9"), var("VAR10"), var("VAR11")};
-    CloseWaitWindow(wait);
-}
-
-void TRiskFieldsWnd::FullRedraw()
-{
-    Map->DelMarks();
-    const int step = ShowNet && !HELDRA_ADDONS->IsEmpty() ? Binding.StepPixels(HELDRA_ADDONS->FieldByName(QStringLiteral("VAR3"))->AsFloat()) : 0;
-    Map->Redraw(Binding, CalcRect, step, ReadRiskMapObjects(Site.SiteId(), ScenarioNumberFilter, Binding));
-    if (RedrawOverlay)
-        RedrawOverlay(*this);
-    SetMarks();
-}
-
-void TRiskFieldsWnd::SetMarks()
-{
-    Map->DelMarks();
-    const QString scenario = CurrentScenarioId();
-    if (scenario.isEmpty())
-        return;
-    Busy = true;
-    const auto pipelineStyle = DM->GetRows(QStringLiteral("select WIDTH, COLOR from OBJNASTRI where ID=? and TYP=14"), {Site.SiteId()});
-    const int width = pipelineStyle.empty() ? 1 : pipelineStyle[0].value(0).toInt();
-    const int colour = pipelineStyle.empty() || pipelineStyle[0].value(1).toInt() == 0 ? 0x800000 : pipelineStyle[0].value(1).toInt();
-    for (const QVariantList& row : DM->GetRows(QStringLiteral("select FLAGS, WIND_DEGREE from HELDRA_INFO where IDM=? and FLAGS is not null "
-                                                              "and PKIND is not null order by ID"),
-                                               {scenario})) {
-        if (row.value(1).toDouble() <= 0)
-            continue;
-        const QString key = row.value(0).toString();
-        const TSourceView view = DescribeSource(key, 0, QString(), Mode, Binding);
-        if (view.Pipeline)
-            Map->CreatePipeline({view.PicX, view.PicY}, {view.PicXE, view.PicYE}, width, colour, key);
-        else
-            Map->CreateMark(view.PicX, view.PicY, key);
-    }
-    Busy = false;
-}
-
-bool TRiskFieldsWnd::imagePressed(QPoint pixel)
-{
-    if (areaState_ == 1)
-        areaTopLeft_ = pixel;
-    else if (areaState_ == 2)
-        areaBottomRight_ = pixel;
-    else
-        return false;
-    SetAreaActExecute();
-    return true;
-}
-
-void TRiskFieldsWnd::SetAreaActExecute()
-{
-    if (!Binding.Bound()) {
-        Tell(this, QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо выполнить привязку карты-схемы"));
-        return;
-    }
-    switch (areaState_) {
-    case 0:
-        InstructionLabel->setText(QStringLiteral("Щелчком левой кнопки мыши задайте верхний левый угол области расчета"));
-        areaState_ = 1;
-        return;
-    case 1:
-        InstructionLabel->setText(QStringLiteral("Щелчком левой кнопки мыши задайте нижний правый угол области расчета"));
-        areaState_ = 2;
-        return;
-    default:
-        break;
-    }
-    InstructionLabel->clear();
-    areaState_ = 0;
-    const TAreaCheck check = CheckCalcArea(areaTopLeft_, areaBottomRight_);
-    CalcRect = check.Area;
-    if (!check.Message.isEmpty())
-        Tell(this, QStringLiteral("Внимание..."), check.Message);
-    storeArea();
-    FullRedraw();
-}
-
-void TRiskFieldsWnd::storeArea()
-{
-    if (HELDRA_ADDONS->State() != dsEdit && HELDRA_ADDONS->State() != dsInsert)
-        HELDRA_ADDONS->Edit();
-    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR8"))->SetAsInteger(CalcRect.Left);
-    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR9"))->SetAsInteger(CalcRect.Top);
-    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR10"))->SetAsInteger(CalcRect.Right);
-    HELDRA_ADDONS->FieldByName(QStringLiteral("VAR11"))->SetAsInteger(CalcRect.Bottom);
-    HELDRA_ADDONS->Post();
-}
-
-void TRiskFieldsWnd::ShowNetActExecute()
-{
-    if (!ShowNet) {
-        if (!Binding.Bound())
-            return;
-        const double stepMetres = HELDRA_ADDONS->IsEmpty() ? 0 : HELDRA_ADDONS->FieldByName(QStringLiteral("VAR3"))->AsFloat();
-        if (Binding.StepPixels(stepMetres) == 0) {
-            ShowNetAct->setChecked(false);
-            Tell(this, QStringLiteral("Сообщение..."),
-                 QStringLiteral("Шаг сетки при данном масштабе меньше пиксела. Отображение сетки невозможно."), QMessageBox::Information);
-            return;
-        }
-    }
-    ShowNet = !ShowNet;
-    ShowNetAct->setChecked(ShowNet);
-    FullRedraw();
-}
-
-void TRiskFieldsWnd::ClearImageActExecute()
-{
-    if (Site.SiteId().isEmpty())
-        return;
-    DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS where IDM=?"), {Site.SiteId()});
-    DM->ExecSql(QStringLiteral("update OBJSTR set RX1=null, RY1=null, RX2=null, RY2=null, ISOLINES=null where ID=?"), {Site.SiteId()});
-    openFields();
-    FullRedraw();
-}
-
-void TRiskFieldsWnd::PageControlChange(int index)
-{
-    if (index != 1)
-        return;
-    if (!HELDRA_INFO->Active() || HELDRA_INFO->IsEmpty() || HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->IsNull()) {
-        PageControl->setCurrentIndex(0);
-        return;
-    }
-    SourcePage->SetIsx();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Calculation
 
 void TRiskFieldsWnd::SetCalcButton(bool on)
@@ -891,339 +730,10 @@ void TRiskFieldsWnd::updateActions()
     }
     SelectAct->setEnabled(source && HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger() == 0);
     SelectBDAct->setEnabled(scenario && source && HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger() != 0);
-    AdvSDataAct->setEnabled(source && !Field(*HELDRA_INFO, "ADD_ID").isEmpty());
+    AdvSDataAct->setEnabled(source && !field(*HELDRA_INFO, "ADD_ID").isEmpty());
     CheckAct->setEnabled(source);
     const bool included = source && HELDRA_INFO->FieldByName(QStringLiteral("WIND_DEGREE"))->AsFloat() != 0;
     CheckAct->setText(included ? QStringLiteral("Выключить") : QStringLiteral("Включить"));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Scenarios
-
-bool TRiskFieldsWnd::sourceGridFocused() const
-{
-    return KVGrid->hasFocus() || KVGrid->isAncestorOf(QApplication::focusWidget());
-}
-
-void TRiskFieldsWnd::AddActExecute()
-{
-    HELDRA_FAILURE->CheckBrowseMode();
-    if (sourceGridFocused()) {
-        InsertFailurePosition();
-        return;
-    }
-    DeclaredScenarioAct->setEnabled(DM->GetSqlValue(QStringLiteral("select count(*) from LARNSTR where KODP=?"), {CurKODP}).toInt() > 0);
-    ScenarioMenu->popup(QCursor::pos());
-}
-
-void TRiskFieldsWnd::AddFreeScenario()
-{
-    RereadScenarios(Site.AddFreeScenario());
-    FullRedraw();
-}
-
-void TRiskFieldsWnd::AddSign()
-{
-    if (Libraries.VuraSetParam)
-        Libraries.VuraSetParam("FAILURE_ID", "");
-    if (!Libraries.VuraShowKlM)
-        return;
-    QByteArray buffer(30001, '\0');
-    const QByteArray user = ToWin1251(DBUser), password = ToWin1251(DBPassword), database = ToWin1251(DBName),
-                     kodp = ToWin1251(CurKODP);
-    const unsigned char empty[1] = {0};
-    if (Libraries.VuraShowKlM(user.constData(), password.constData(), database.constData(), "LARNDAT", buffer.data(), 1, 1,
-                              kodp.constData(), empty) == 0)
-        return;
-    const QStringList made = Site.AddPickedDeclarations(FromWin1251(buffer.constData()));
-    if (!made.isEmpty())
-        RereadScenarios(made.back());
-    FullRedraw();
-}
-
-void TRiskFieldsWnd::DelActExecute()
-{
-    const bool source = sourceGridFocused();
-    TkvIBDataSet& data = source ? *HELDRA_INFO : *HELDRA_FAILURE;
-    if (!data.Active() || data.IsEmpty())
-        return;
-    if (Ask(this, QStringLiteral("Удалить текущую запись?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
-        return;
-    data.Delete();
-    if (source)
-        SetMarks();
-    else
-        openSources();
-    updateActions();
-}
-
-void TRiskFieldsWnd::InsertFailurePosition()
-{
-    HELDRA_FAILURE->CheckBrowseMode();
-    PlaceMenu->popup(QCursor::pos());
-}
-
-void TRiskFieldsWnd::PlaceItemClick(const QString& objectId)
-{
-    const QString scenario = CurrentScenarioId();
-    if (scenario.isEmpty()) {
-        Tell(this, QStringLiteral("Предупреждение..."), QStringLiteral("Для начала надо создать сценарий"), QMessageBox::Information);
-        return;
-    }
-    Busy = true;
-    HELDRA_INFO->CheckBrowseMode();
-    // Rows without a hazard factor are not listed: the current listed row is the one to keep.
-    const QString id = TieSourceToObject(scenario, CurrentSourceId(), objectId);
-    DM->ExecSql(QStringLiteral("update HELDRA_INFO set PKIND=coalesce(PKIND, 0) where ID=?"), {id});
-    const QString message = FillPipelineParameters(id, objectId);
-    Busy = false;
-    RereadSources(id);
-    if (!message.isEmpty())
-        Tell(this, QStringLiteral("Сообщение..."), message);
-}
-
-void TRiskFieldsWnd::SelectActExecute()
-{
-    FactorMenu->clear();
-    for (const QVariantList& row : DM->GetRows(QStringLiteral("select ID, COMMENTS from HELDRA_QGROUP where GROUPN=? order by ID"),
-                                               {Mode == 4 ? 0 : Mode})) {
-        QAction* item = FactorMenu->addAction(row.value(1).toString());
-        item->setData(row.value(0));
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, kind = row.value(0).toInt()] { SelectItemClick(kind); }));
-    }
-    FactorMenu->popup(QCursor::pos());
-}
-
-void TRiskFieldsWnd::SelectItemClick(int pkind)
-{
-    const QString id = CurrentSourceId();
-    if (id.isEmpty())
-        return;
-    HELDRA_INFO->CheckBrowseMode();
-    SetHazardFactor(id, pkind);
-    RereadSources(id);
-    PageControl->setCurrentIndex(1);
-}
-
-void TRiskFieldsWnd::CheckActExecute()
-{
-    const QString id = CurrentSourceId();
-    if (id.isEmpty())
-        return;
-    HELDRA_INFO->CheckBrowseMode();
-    ToggleSourceInclusion(id);
-    RereadSources(id);
-    KVGrid->viewport()->update();
-}
-
-void TRiskFieldsWnd::SelectBDActExecute()
-{
-    const QString scenario = CurrentScenarioId(), source = CurrentSourceId();
-    if (scenario.isEmpty() || source.isEmpty())
-        return;
-    const int pkind = HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger();
-    if (pkind == 0)
-        return;
-    QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
-    const TArchiveChoice choice = ArchiveChoiceOf(pkind);
-    if (!choice.Message.isEmpty()) {
-        CloseWaitWindow(wait);
-        Tell(this, QStringLiteral("Предупреждение..."), choice.Message);
-        return;
-    }
-    Heldra.KindFilter.Clear();
-    Heldra.KindFilter.Add({QStringLiteral("KIND"), choice.Kinds});
-    TWindowCall call;
-    call.FlagA = 1;
-    call.WaitForm = wait;
-    call.Mode = choice.Block;
-    call.AccidentId = Field(*HELDRA_INFO, "ADD_ID");
-    const QString chosen = OpenWindowEntry(AccidentRegisterPickerEntry, call).section(QLatin1Char(';'), 0, 0);
-    CloseWaitWindow(wait);
-    if (chosen.isEmpty())
-        return;
-    HELDRA_INFO->CheckBrowseMode();
-    ApplyArchivedCalculation(scenario, source, chosen);
-    RereadScenarios(scenario);
-    RereadSources(source);
-    SourcePage->SetIsx();
-}
-
-void TRiskFieldsWnd::AdvSDataActExecute()
-{
-    const QString calculation = Field(*HELDRA_INFO, "ADD_ID");
-    if (calculation.isEmpty())
-        return;
-    const QString kindText = DM->GetSqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID=?"), {calculation});
-    if (kindText.isEmpty())
-        return;
-    const int kind = kindText.toInt();
-    const auto method = DM->GetRows(QStringLiteral("select LIB, TASK from HELDRA_METODICS where ID=?"), {MethodNumberOfKind(kind)});
-    if (method.empty())
-        return;
-    const QString library = method[0].value(0).toString().trimmed().toUpper();
-    const int task = method[0].value(1).toInt();
-    QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
-    if (library == QLatin1String("HELDRA.DLL")) {
-        const TMethodWindow window = MethodWindowOf(task, kind);
-        if (window.Entry.isEmpty()) {
-            CloseWaitWindow(wait);
-            return;
-        }
-        TWindowCall call;
-        call.WaitForm = wait;
-        call.MethodCode = window.Code;
-        call.AccidentId = calculation;
-        OpenWindowEntry(window.Entry, call);
-        CloseWaitWindow(wait);
-    } else if (library == QLatin1String("VURA.DLL")) {
-        CloseWaitWindow(wait);
-        if (!Libraries.VuraShow)
-            return;
-        const QString taskText = QStringLiteral("%1;%2;%3;%4")
-                                     .arg(kind >= 1000 ? task + 1000 : task)
-                                     .arg(Heldra.ApplicationType)
-                                     .arg(Heldra.TaskFlag ? 1 : 0)
-                                     .arg(calculation);
-        Libraries.VuraShow(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
-                           ToWin1251(CurKODP).constData(), ToWin1251(QString::number(CurYear)).constData(),
-                           ToWin1251(CurRegion).constData(), ToWin1251(taskText).constData());
-    } else {
-        CloseWaitWindow(wait);
-    }
-    RereadSources();
-}
-
-void TRiskFieldsWnd::QSelectClick(int tag)
-{
-    const QString target = tag == 0 ? CurrentScenarioId() : CurrentSourceId();
-    if (target.isEmpty())
-        return;
-    const QString chosen = PickWithShowKl(Libraries.CatShowKl, QStringLiteral("STAT_Q"), 0, 1, QString(), QString());
-    if (chosen.isEmpty() || !Libraries.CatGetKl) {
-        CloseClassifier();
-        return;
-    }
-    QByteArray table(32001, '\0');
-    Libraries.CatGetKl("$TableName", table.data());
-    const QString tableName = FromWin1251(table.constData());
-    if (tableName.isEmpty()) {
-        CloseClassifier();
-        return;
-    }
-    QByteArray value(32001, '\0');
-    Libraries.CatGetKl(ToWin1251(FrequencyFieldOfTable(tableName)).constData(), value.data());
-    CloseClassifier();
-    QString text = FromWin1251(value.constData()).trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double frequency = text.toDouble();
-    if (tag == 0) {
-        HELDRA_FAILURE->CheckBrowseMode();
-        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set VAL01=? where ID=?"), {frequency, target});
-        RereadScenarios(target);
-    } else {
-        HELDRA_INFO->CheckBrowseMode();
-        DM->ExecSql(QStringLiteral("update HELDRA_INFO set %1=? where ID=?")
-                        .arg(QkColumnOf(HELDRA_INFO->FieldByName(QStringLiteral("PKIND"))->AsInteger())),
-                    {frequency, target});
-        RereadSources(target);
-    }
-}
-
-void TRiskFieldsWnd::SelectPlaceActExecute()
-{
-    if (DBGrid->hasFocus())
-        QSelectClick(0);
-    else
-        InsertFailurePosition();
-}
-
-void TRiskFieldsWnd::Qj2Click()
-{
-    const QString id = CurrentScenarioId();
-    if (id.isEmpty())
-        return;
-    HELDRA_FAILURE->CheckBrowseMode();
-    Site.RefreshScenarioFrequencies(id);
-    RereadScenarios(id);
-}
-
-void TRiskFieldsWnd::Qj3Click()
-{
-    HELDRA_FAILURE->CheckBrowseMode();
-    const QString stay = CurrentScenarioId();
-    for (const QVariantList& row : DM->GetRows(Site.ScenarioQuery().Sql, Site.ScenarioQuery().Params))
-        Site.RefreshScenarioFrequencies(row.value(0).toString());
-    RereadScenarios(stay);
-}
-
-void TRiskFieldsWnd::AddInfoQJActExecute()
-{
-    if (!Libraries.VuraShowKl || CurrentScenarioId().isEmpty())
-        return;
-    PickWithShowKl(Libraries.VuraShowKl, QStringLiteral("larnra"), 1, 1, CurKODP,
-                   Field(*HELDRA_FAILURE, "COUNT_NMB") + QLatin1Char(';') + Field(*HELDRA_FAILURE, "SIGNA"));
-}
-
-void TRiskFieldsWnd::AddInfoActExecute()
-{
-    if (!Libraries.VuraShowKl || CurrentScenarioId().isEmpty())
-        return;
-    const int column = DBGrid->currentIndex().column() - 1;   // the indicator column comes first
-    if (column == 0)
-        PickWithShowKl(Libraries.VuraShowKl, QStringLiteral("larns"), 1, 0, CurKODP, Field(*HELDRA_FAILURE, "COUNT_NMB"));
-    else if (column == 1 || column == 2)
-        PickWithShowKl(Libraries.VuraShowKl, QStringLiteral("larnra"), 1, 0, CurKODP,
-                       Field(*HELDRA_FAILURE, "COUNT_NMB") + QLatin1Char(';') + Field(*HELDRA_FAILURE, "SIGNA"));
-}
-
-void TRiskFieldsWnd::GetPIActExecute()
-{
-    const QString object = Field(*HELDRA_INFO, "FLAGS");
-    const QString section = object.isEmpty() ? QString() : LinkedPipelineSection(object);
-    if (!section.isEmpty())
-        ShowModuleWithParams(QStringLiteral("pipes.dll"), section, 2000, QStringLiteral("0"), QString());
-}
-
-void TRiskFieldsWnd::SavePictureActExecute()
-{
-    if (Map->Picture().isNull())
-        return;
-    TImageSeveDlg dialog(this);
-    dialog.SetFileName(QStringLiteral("Карта-схема.jpg"));
-    if (dialog.exec() == QDialog::Accepted)
-        SaveMapPicture(Map->Picture(), dialog.FileName());
-}
-
-void TRiskFieldsWnd::CuttingActExecute()
-{
-    if (Map->Picture().isNull())
-        return;
-    const QString file = MapFolderPath() + Site.SiteId() + QStringLiteral(".bmp");
-    Map->Picture().save(file, "BMP");
-    ShowImageSlicer(file);
-}
-
-void TRiskFieldsWnd::CutMapActExecute()
-{
-    if (MapPanel->window() == this) {
-        // A window of its own over this modal one stays usable.
-        auto* floating = new TGlobalMapsWnd(MapPanel);
-        floating->setParent(this, Qt::Window);
-        floating->show();
-        return;
-    }
-    // Closing the floating window gives the panel back.
-    if (QWidget* floating = MapPanel->window(); floating != this)
-        floating->close();
-}
-
-void TRiskFieldsWnd::HelpActExecute(int tag)
-{
-    if (tag == 0)
-        OpenModuleHelp(QStringLiteral("heldra_um"), QStringLiteral("um07.htm"));
-    else
-        OpenModuleHelp(QStringLiteral("heldra"), QStringLiteral("p533.htm#Par166"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QMessageBox>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -151,6 +152,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A question (caption "Вопрос...") and a message over the window.
+    int ask(const QString& text, QMessageBox::StandardButtons buttons);
+    void tell(const QString& caption, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
+    // The text of a column of the data set's current row; empty without one.
+    static QString field(TkvIBDataSet& data, const char* name);
     void buildWindow();
     void buildData();
     void updateActions();
