@@ -104,8 +104,8 @@ void TRiskFieldsWnd::PlaceItemClick(const QString& objectId)
     }
     Busy = true;
     HELDRA_INFO->CheckBrowseMode();
-    // Rows without a hazard factor are not listed: the current listed row is the one to keep.
     const QString id = TieSourceToObject(scenario, CurrentSourceId(), objectId);
+    // The source list shows rows with a hazard factor: a new row has 0 until one is chosen.
     DM->ExecSql(QStringLiteral("update HELDRA_INFO set PKIND=coalesce(PKIND, 0) where ID=?"), {id});
     const QString message = FillPipelineParameters(id, objectId);
     Busy = false;
