@@ -272,6 +272,7 @@ CREATE TABLE HELDRA_INFO (
   WIND_U DOUBLE PRECISION,
   -- the gas temperature of the heat-flux window's density calculator (T is its last distance)
   GAS_TEMP DOUBLE PRECISION,
+  ADD_ID VARCHAR(40),
   CONSTRAINT PK_HELDRA_INFO PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_HELDRA_INFO1 ON HELDRA_INFO (IDM, PKIND);

@@ -20,6 +20,7 @@
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
+#include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -58,6 +59,7 @@ void registerWindowEntries()
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();
     heldra::RegisterPipelineWindowEntries();
+    heldra::RegisterRiskFieldEntries();
 }
 
 }   // namespace
