@@ -523,21 +523,8 @@ void TFireBallMapWnd::DrowZones(bool redraw)
         LoadImage();
         SetMarks();
     }
-    const QList<TMapZone> zones = Zones(0);
-    const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));
-    PaintOnMap([&](QImage& map) {
-        // The largest circle first, each nearer one over it; white leaves the map as it is.
-        QImage overlay(map.size(), QImage::Format_RGB32);
-        overlay.fill(Qt::white);
-        QPainter painter(&overlay);
-        for (const TMapZone& zone : zones) {
-            painter.setPen(zone.Colour);
-            painter.setBrush(zone.Colour);
-            painter.drawEllipse(point, zone.A, zone.B);
-        }
-        painter.end();
-        AndOverlay(map, overlay);
-    });
+    // The largest circle first, each nearer one over it; white leaves the map as it is.
+    AndCircles(Zones(0));
     SetMarks();
 }
 
@@ -590,14 +577,8 @@ TMapCalcWnd::TChartItem TFireBallMapWnd::ChartItem(int item) const
 
 QImage TFireBallMapWnd::DescriptorPicture() const
 {
-    // The description keeps the chart, drawn at a printable size even when its page was never shown.
-    QImage picture(Chart->size().expandedTo(QSize(600, 400)), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const QSize shown = Chart->size();
-    Chart->resize(picture.size());
-    Chart->render(&picture);
-    Chart->resize(shown);
-    return picture;
+    // The description keeps the chart.
+    return ChartPicture();
 }
 
 QString TFireBallMapWnd::PageHelpTopic(int tag) const

@@ -978,6 +978,34 @@ QImage TMapCalcWnd::PictureAround(double radiusMetres) const
     return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radiusMetres)));
 }
 
+QImage TMapCalcWnd::ChartPicture() const
+{
+    QImage picture(Chart->size().expandedTo(QSize(600, 400)), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QSize shown = Chart->size();
+    Chart->resize(picture.size());
+    Chart->render(&picture);
+    Chart->resize(shown);
+    return picture;
+}
+
+void TMapCalcWnd::AndCircles(const QList<TMapZone>& zones)
+{
+    const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));
+    PaintOnMap([&](QImage& map) {
+        QImage overlay(map.size(), QImage::Format_RGB32);
+        overlay.fill(Qt::white);
+        QPainter painter(&overlay);
+        for (const TMapZone& zone : zones) {
+            painter.setPen(QPen(zone.Colour, zone.Filled ? 1 : 2));
+            painter.setBrush(zone.Filled ? QBrush(zone.Colour) : QBrush());
+            painter.drawEllipse(point, zone.A, zone.A);
+        }
+        painter.end();
+        AndOverlay(map, overlay);
+    });
+}
+
 QImage TMapCalcWnd::DescriptorPicture() const
 {
     return printPicture();
@@ -1065,7 +1093,9 @@ void TMapCalcWnd::ShowChart(const TChartItem& item)
     Chart->Series(0)->Active = false;
     Chart->Series(1)->Active = false;
     Chart->Series(0)->YValuesSource = item.Column;
-    Chart->Series(0)->Active = true;
+    Chart->Series(0)->Active = !item.Column.isEmpty();
+    Chart->Series(1)->YValuesSource = item.SecondColumn;
+    Chart->Series(1)->Active = !item.SecondColumn.isEmpty();
     Chart->RefreshData();
 }
 

@@ -264,7 +264,8 @@ protected:
     {
         QString Title;
         QString LeftAxis;
-        QString Column;
+        QString Column;         // series 0 (red); none leaves it off
+        QString SecondColumn = {};   // series 1 (blue); none leaves it off
     };
     virtual TChartItem ChartItem(int item) const = 0;
     // Values of a new method row from the declared object (its amount as the mass K3) and the
@@ -284,6 +285,11 @@ protected:
     // The square of the drawn map around the point that holds a circle of the radius; none without a
     // map or a scale.
     QImage PictureAround(double radiusMetres) const;
+    // The chart as a picture of a printable size, also when its page was never shown.
+    QImage ChartPicture() const;
+    // Circles around the accident point (A their radius), drawn in order on a white picture of the
+    // map's size that tints the map through a bitwise AND; filled ones with a solid brush.
+    void AndCircles(const QList<TMapZone>& zones);
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
     // A drop-down button whose items run Picked with their tags.
