@@ -3,6 +3,7 @@
 // the compass, the shape selector and printing. The pictures of the windows are written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_tests --gtest_filter='HeldraPoolFireWindows.*'
 #include "MapWindowFixture.h"
+#include "MapWindowTesting.h"
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/fire/PoolFire.h"
@@ -49,41 +50,9 @@ void WhenWindow(std::function<void(TWindow&)> handle)
         handle(*shown);
         // A new accident asks whether to keep it.
         if (shown->SaveAct->isEnabled())
-            WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+            AnswerNextBox(QMessageBox::Yes);
         shown->CloseAct->trigger();
     });
-}
-
-// Answers the next message box with the button and keeps its text.
-void AnswerBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    WhenModal([button, text](QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        ASSERT_NE(box, nullptr);
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
-QString Entry(const QString& name, int code, const QString& accident, const QString& fourth = QString())
-{
-    TWindowCall call;
-    call.MethodCode = code;
-    call.AccidentId = accident;
-    call.ExtraFilter = fourth;
-    return OpenWindowEntry(name, call);
-}
-
-void TakePicture(QWidget& window, const QString& name)
-{
-    if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1280, 900);
-        for (int turn = 0; turn < 3; ++turn)
-            QApplication::processEvents();
-        window.grab().save(pictures + QLatin1Char('/') + name);
-    }
 }
 
 const QColor MapColour(235, 240, 225);
@@ -188,6 +157,7 @@ TEST_F(HeldraPoolFireWindows, PoolLayersChartsAndPrint)
         DM->ExecSql(QStringLiteral("update HELDRA_ADDONS set VAR3=95 where IDM=? and VAR1<=30"), {row});
         DM->ExecSql(QStringLiteral("update HELDRA_ADDONS set VAR3=10 where IDM=? and VAR1=40"), {row});
         DM->ExecSql(QStringLiteral("update HELDRA_ADDONS set VAR3=10.01 where IDM=? and VAR1=50"), {row});
+        w.HELDRA_ADDONS->ReQueryAndRelocate(QString());
         w.PageControl1->setCurrentIndex(1);
         EXPECT_TRUE(w.ComboBox3->isVisibleTo(&w));
         // 38 pixels per cm at 0.1 km/cm: 10 m are 3.8 pixels.
@@ -338,15 +308,21 @@ TEST_F(HeldraPoolFireWindows, FlameShapeDefaultsCompassSelectorsAndPrints)
         w.QComboBoxChange(0);
         EXPECT_EQ(w.PageControlQXY->currentIndex(), 0);
         setValues(w, {{"K10", 50}, {"K11", 0.05}, {"G1_1", 0.05}, {"K1", 40}, {"G1", 20000}, {"SF", 500}, {"K5", 10}, {"K6", 10},
-                      {"H", 5}, {"WIND_TEMP", 20}, {"WIND_DEGREE", 10}});
+                      {"H", 5}, {"WIND_TEMP", 20}, {"T", 200}, {"WIND_DEGREE", 20}, {"WIND_SPEED", 5}, {"HISP", 3}});
+        // The flame leans in the wind.
+        w.ComboBox6->setCurrentIndex(1);
+        w.ComboBox6Change();
+        EXPECT_FALSE(w.UStarEdit->isHidden());
         w.CalcDekv();
         w.CalcActExecute();
         const int rows = w.HELDRA_ADDONS->RecordCount();
-        EXPECT_GT(rows, 0);
+        EXPECT_EQ(rows, 10);
+        EXPECT_GT(w.Value(QStringLiteral("K16")), 0);
+        EXPECT_EQ(w.AngleToGroundEdit->text(), QString::number(90 - w.Value(QStringLiteral("K16")), 'f', 2));
         EXPECT_EQ(w.PrintTemplateName(), QStringLiteral("heldra_calcsto06.jdbr"));
 
         // "No" keeps the shape, the table and the selector.
-        AnswerBox(QMessageBox::No);
+        AnswerNextBox(QMessageBox::No);
         w.QComboBox_->setCurrentIndex(3);
         w.QComboBoxChange(0);
         EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1);
@@ -358,13 +334,13 @@ TEST_F(HeldraPoolFireWindows, FlameShapeDefaultsCompassSelectorsAndPrints)
         w.PrintAct->trigger();
 
         // "Yes" clears the table; the inclined cylinder needs its orientation.
-        AnswerBox(QMessageBox::Yes);
+        AnswerNextBox(QMessageBox::Yes);
         w.QComboBox_->setCurrentIndex(3);
         w.QComboBoxChange(0);
         EXPECT_EQ(w.Value(QStringLiteral("CL01")), 4);
         EXPECT_EQ(w.HELDRA_ADDONS->RecordCount(), 0);
         QString message;
-        AnswerBox(QMessageBox::Ok, &message);
+        AnswerNextBox(QMessageBox::Ok, &message);
         w.PrintItemClick();
         EXPECT_EQ(message, QStringLiteral("Не указана ориентация цилиндра относительно объекта"));
         w.ComboBox2->setCurrentIndex(1);

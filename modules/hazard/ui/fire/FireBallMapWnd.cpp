@@ -499,16 +499,7 @@ void TFireBallMapWnd::MassItemClick(int tag)
 
 QList<TMapZone> TFireBallMapWnd::Zones(int item) const
 {
-    QList<TMapZone> zones;
-    for (const QVariantList& row : DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"),
-                                               {CurrentRow().Id})) {
-        TMapZone zone;
-        zone.A = zone.B = MetresToMapPixels(row.value(0).toDouble());
-        zone.Colour = ColourOfLabel(row.value(1).toInt());
-        zone.Filled = item == 0;
-        zones << zone;
-    }
-    return zones;
+    return TableCircles(item == 0);
 }
 
 void TFireBallMapWnd::DrowZones(bool redraw)

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -67,9 +68,15 @@ void TFireSpillGostWnd::BuildPages()
 {
     if (QComboBox_)
         return;
-    QWidget* parameters = AddPage(QStringLiteral("Расчет параметров"));
-    parameters->setObjectName(QStringLiteral("TabSheet6"));
+    // The long page of the parameters scrolls.
+    auto* scroll = new QScrollArea(PageControl);
+    scroll->setObjectName(QStringLiteral("TabSheet6"));
+    scroll->setWidgetResizable(true);
+    auto* parameters = new QWidget(scroll);
+    new QFormLayout(parameters);
     buildParameters(parameters);
+    scroll->setWidget(parameters);
+    PageControl->insertTab(PageControl->indexOf(MapPage), scroll, QStringLiteral("Расчет параметров"));
     QWidget* shapes = AddPage(QStringLiteral("Угловой коэфф. облучения"));
     shapes->setObjectName(QStringLiteral("TabSheet3"));
     buildShapes(shapes);
@@ -351,6 +358,9 @@ void TFireSpillGostWnd::FormatColumns()
     for (const char* column : {"K9", "K14"})
         if (auto* field = HELDRA_INFO->FindField(QLatin1String(column)))
             field->DisplayFormat = QStringLiteral("#0.000000");
+    for (const char* column : {"VAR4", "VAR5"})
+        if (auto* field = HELDRA_ADDONS->FindField(QLatin1String(column)))
+            field->DisplayFormat = QStringLiteral("#0.0000");
 }
 
 void TFireSpillGostWnd::runStep(void (TFlameShape::*step)(TMethodRow&) const)
@@ -434,8 +444,7 @@ void TFireSpillGostWnd::QComboBoxChange(int tag)
             return;
         }
         DM->ExecSql(QStringLiteral("delete from HELDRA_ADDONS where IDM=?"), {HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()});
-        HELDRA_ADDONS->Close();
-        HELDRA_ADDONS->Open();
+        HELDRA_ADDONS->ReQueryAndRelocate(QString());
     }
     SetValue(column, boxes[tag]->currentIndex() + 1);
     ShowMethod();

@@ -7,7 +7,7 @@
 #include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
-#include "modules/hazard/ui/fire/FireCalculatorEntries.h"
+#include "modules/hazard/ui/fire/PoolFireMenus.h"
 #include "modules/hazard/ui/fire/SpillWindowParts.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -92,13 +92,12 @@ void TFireSpillWnd::BuildPages()
     AddEdit(flame, QStringLiteral("C0Edit"), QStringLiteral("w - скорость ветра, м/с:"), QStringLiteral("C0"));
     AddEdit(flame, QStringLiteral("K1Edit"), QStringLiteral("mвыг - массовая скорость выгорания, кг/(м2·с):"), QStringLiteral("K1"));
     AddMenuButton(flame, QStringLiteral("K1Button"),
-                  {{QStringLiteral("для однокомпонентной жидкости"), 52},
-                   {QStringLiteral("для многокомпонентной жидкости"), 43},
-                   {QStringLiteral("Скорость выгорания жидкости по ГОСТ 12.1.044-2018, ГОСТ 12.1.044-89"), 56},
-                   {QStringLiteral("Удельная массовая скорость выгорания для однокомпонентных жидкостей. Приказ МЧС от 10.07.2009 №404 "), 57},
-                   {QStringLiteral("Удельная скорость выгорания углеводородных жидкостей"), 58},
-                   {QStringLiteral("Расчет удельной массовой скорости выгорания стабильных и нестабильных углеводородных жидкостей. "
-                                   "Приложение 10 Приказ РТН №139 от  30.03.2020 г."), 59}},
+                  {{BurningRateItem(52), 52},
+                   {BurningRateItem(43), 43},
+                   {BurningRateItem(56), 56},
+                   {BurningRateItem(57), 57},
+                   {BurningRateItem(58), 58},
+                   {BurningRateItem(59), 59}},
                   [this](int tag) { BurningRateClick(tag); });
     AddEdit(flame, QStringLiteral("K9Edit"), QStringLiteral("ρв - плотность воздуха, кг/м3:"), QStringLiteral("K9"));
     AddEdit(flame, QStringLiteral("K10Edit"), QStringLiteral("ρп - плотность пара, кг/м3:"), QStringLiteral("K10"));
@@ -330,29 +329,19 @@ void TFireSpillWnd::EfClick(int tag)
     if (HELDRA_INFO->IsEmpty())
         return;
     SaveAll();
-    const int offset = MethodCode > 1000 ? 1000 : 0;
-    double ef = 0;
     switch (tag) {
-    case 0:
-        ef = ShowEfOilProductsCalc(AccidentId, 73 + offset, 0, Value(QStringLiteral("G2")));
-        break;
-    case 1:
-        ef = ShowEfOneComponentLiquidCalc(AccidentId, 74 + offset, 0, Value(QStringLiteral("G2")), 0, Value(QStringLiteral("G1")));
-        break;
-    case 2:
-        MessageBox(QStringLiteral("Информация..."),
-                   QStringLiteral("Для многокомпонентных смесей жидкостей допускается определение значений Ef и m'\r\n"
-                                  "по компонентам, для которых величины Ef и m' максимальны"));
-        return;
     case 3:
         GetFlameEf(QString());
         if (HELDRA_INFO->State() == dsEdit)
             HELDRA_INFO->Post();
         return;
-    default:
+    case 44:
         SetValue(QStringLiteral("V"), PickFromArchive(tag));
         return;
+    default:
+        break;
     }
+    const double ef = EfOfCalculatorItem(this, tag, AccidentId, MethodCode, Value(QStringLiteral("G2")), 0, Value(QStringLiteral("G1")));
     if (ef != 0)
         SetValue(QStringLiteral("V"), ef);
 }
@@ -362,9 +351,7 @@ void TFireSpillWnd::BurningRateClick(int tag)
     if (HELDRA_INFO->IsEmpty())
         return;
     if (tag == 43)
-        MessageBox(QStringLiteral("Информация..."),
-                   QStringLiteral("Для многокомпонентных смесей жидкостей допускается определение значения m'\r\n"
-                                  "по компонентам, для которых величина m' максимальна"));
+        ShowMixtureNote(this, false);
     SetValue(QStringLiteral("K1"), PickFromArchive(tag));
 }
 

@@ -137,7 +137,7 @@ void THeatRadiationWnd::PrepareKVGrid(int mode)
     GridMode = mode;
     KVGrid->SetDataSource(nullptr);
     if (mode == 0)
-        SetGridColumns(KVGrid, {{"VAR2", "", "", 20},
+        SetGridColumns(KVGrid, {{"", "", "", 20},
                                 {"VAR1", "r, м", "Расстояние от геометрического центра пролива до облучаемого объекта, м", 60},
                                 {"VAR4", "Коэфф. пропускания атм.", "Коэффициент пропускания атмосферы", 140},
                                 {"VAR5", "q, кВт/м2, с ветром",
@@ -150,11 +150,11 @@ void THeatRadiationWnd::PrepareKVGrid(int mode)
                                 {"VAR13", "Pro", "Величина пробит-функции, поражения оборудования", 70},
                                 {"VAR14", "Qdo, % ", "Условная вероятность поражения оборудования, %", 70}});
     else
-        SetGridColumns(KVGrid, {{"FTIME", "", "", 20},
+        SetGridColumns(KVGrid, {{"", "", "", 20},
                                 {"SF", "r, м", "Расстояние от геометрического центра пролива до облучаемого объекта, м", 60},
                                 {"NAME", "Степень поражения", "Степень поражения", 400},
                                 {"G", "q, кВт/м2", "Интенсивность теплового излучения", 80},
-                                {"SCOLOR", "Легенда", "Легенда", 80}});
+                                {"", "Легенда", "Легенда", 80}});
     KVGrid->SetDataSource(mode == 0 ? DataSourceAdd.get() : DataSourceAnim.get());
     ResizeColumns();
 }
@@ -207,16 +207,7 @@ bool THeatRadiationWnd::prepareLayer(const TDataSet& source, bool reload)
 
 QList<TMapZone> THeatRadiationWnd::Zones(int item) const
 {
-    QList<TMapZone> zones;
-    for (const QVariantList& row : DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"),
-                                               {CurrentRow().Id})) {
-        TMapZone zone;
-        zone.A = zone.B = MetresToMapPixels(row.value(0).toDouble());
-        zone.Colour = ColourOfLabel(row.value(1).toInt());
-        zone.Filled = item == 0;
-        zones << zone;
-    }
-    return zones;
+    return TableCircles(item == 0);
 }
 
 void THeatRadiationWnd::DrowZones(bool redraw)

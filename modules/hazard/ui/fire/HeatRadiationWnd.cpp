@@ -10,6 +10,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
+#include "modules/hazard/ui/fire/PoolFireMenus.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -136,7 +137,7 @@ void THeatRadiationWnd::buildInputPages()
     auto page = [this](const QString& name, const QString& title) {
         auto* sheet = new QWidget(ClcPageControl);
         sheet->setObjectName(name);
-        (new QFormLayout(sheet))->setRowWrapPolicy(QFormLayout::WrapLongRows);
+        (new QFormLayout(sheet))->setRowWrapPolicy(QFormLayout::WrapAllRows);
         ClcPageControl->addTab(sheet, title);
         return sheet;
     };
@@ -173,7 +174,7 @@ void THeatRadiationWnd::buildInputPages()
                   {{QStringLiteral("Разгерметизация надземного резервуара"), 0},
                    {QStringLiteral("Растекание жидкости при квазимгновенном разрушении резервуара"), 60}},
                   [this](int tag) { SpillAreaClick(tag); });
-    formula(fire, QStringLiteral("MathLabel1"), QStringLiteral("d \\ = \\ \\sqrt (4 \\cdot F / \\pi) "));
+    formula(fire, QStringLiteral("MathLabel1"), QStringLiteral("d \\ = \\ \\sqrt ( 4 \\cdot F / \\pi ) "));
     AddEdit(fire, QStringLiteral("S1Edit"), QStringLiteral("d, м:"), QStringLiteral("S1"), true);
     button(fire, Local01Calc, QStringLiteral("Local01Calc"), QStringLiteral("Вычислить d"), [this] { LocalCalcExecute(0); });
     AddHelpButton(fire, 0);
@@ -195,13 +196,12 @@ void THeatRadiationWnd::buildInputPages()
     firePage_->addRow(BurningRateLabel, burning);
     AddMenuButton(fire, QStringLiteral("Sel04Act"),
                   {{QStringLiteral("Заполнить параметры из справочника"), -1},
-                   {QStringLiteral("Скорость выгорания жидкости по ГОСТ 12.1.044-2018, ГОСТ 12.1.044-89"), 56},
-                   {QStringLiteral("Удельная массовая скорость выгорания для однокомпонентных жидкостей. Приказ МЧС от 10.07.2009 №404 "), 57},
-                   {QStringLiteral("Удельная скорость выгорания углеводородных жидкостей"), 58},
-                   {QStringLiteral("Расчет удельной массовой скорости выгорания стабильных и нестабильных углеводородных жидкостей. "
-                                   "Приложение 10 Приказ РТН №139 от  30.03.2020 г."), 59},
-                   {QStringLiteral("для однокомпонентной жидкости"), 52},
-                   {QStringLiteral("для многокомпонентной жидкости"), 43}},
+                   {BurningRateItem(56), 56},
+                   {BurningRateItem(57), 57},
+                   {BurningRateItem(58), 58},
+                   {BurningRateItem(59), 59},
+                   {BurningRateItem(52), 52},
+                   {BurningRateItem(43), 43}},
                   [this](int tag) { BurningRateClick(tag); });
     auto* g = new QLabel(QStringLiteral("9.81"), fire);
     g->setObjectName(QStringLiteral("GravityText"));
@@ -487,12 +487,13 @@ void THeatRadiationWnd::EfClick(int tag)
     SaveAll();
     switch (tag) {
     case 0:
-        if (const double ef = ShowEfOilProductsCalc(AccidentId, 73 + offset, 0, Value(QStringLiteral("S1"))); ef != 0)
+    case 2:
+        if (const double ef = EfOfCalculatorItem(this, tag, AccidentId, MethodCode, Value(QStringLiteral("S1")), 0, 0); ef != 0)
             SetValue(QStringLiteral("V"), ef);
         break;
     case 1: {
-        const double ef = ShowEfOneComponentLiquidCalc(AccidentId, 74 + offset, 0, Value(QStringLiteral("S1")),
-                                                       Value(QStringLiteral("ANGLE_DELTA")), Value(QStringLiteral("S2")));
+        const double ef = EfOfCalculatorItem(this, tag, AccidentId, MethodCode, Value(QStringLiteral("S1")),
+                                             Value(QStringLiteral("ANGLE_DELTA")), Value(QStringLiteral("S2")));
         if (ef != 0)
             SetValue(QStringLiteral("V"), ef);
         // The burning rate the calculator took from the accident's own burning-rate calculation.
@@ -504,11 +505,6 @@ void THeatRadiationWnd::EfClick(int tag)
         }
         break;
     }
-    case 2:
-        MessageBox(QStringLiteral("Информация..."),
-                   QStringLiteral("Для многокомпонентных смесей жидкостей допускается определение значений Ef и m'\r\n"
-                                  "по компонентам, для которых величины Ef и m' максимальны"));
-        break;
     case 3: {
         SetClassifierFactory(CurKODP);
         const QString answer = Libraries.CatShowKl
@@ -539,9 +535,7 @@ void THeatRadiationWnd::BurningRateClick(int tag)
         return;
     if (tag >= 0) {
         if (tag == 43)
-            MessageBox(QStringLiteral("Информация..."),
-                       QStringLiteral("Для многокомпонентных смесей жидкостей допускается определение значения m'\r\n"
-                                      "по компонентам, для которых величина m' максимальна"));
+            ShowMixtureNote(this, false);
         SetValue(QStringLiteral("ANGLE_DELTA"), PickFromArchive(tag));
         return;
     }

@@ -989,6 +989,20 @@ QImage TMapCalcWnd::ChartPicture() const
     return picture;
 }
 
+QList<TMapZone> TMapCalcWnd::TableCircles(bool filled) const
+{
+    QList<TMapZone> zones;
+    for (const QVariantList& row : DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"),
+                                               {CurrentRow().Id})) {
+        TMapZone zone;
+        zone.A = zone.B = MetresToMapPixels(row.value(0).toDouble());
+        zone.Colour = ColourOfLabel(row.value(1).toInt());
+        zone.Filled = filled;
+        zones << zone;
+    }
+    return zones;
+}
+
 void TMapCalcWnd::AndCircles(const QList<TMapZone>& zones)
 {
     const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));

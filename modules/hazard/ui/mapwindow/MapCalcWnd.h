@@ -287,6 +287,8 @@ protected:
     QImage PictureAround(double radiusMetres) const;
     // The chart as a picture of a printable size, also when its page was never shown.
     QImage ChartPicture() const;
+    // A circle of the distance (VAR1) of each detail row in its colour (VAR2), the largest first.
+    QList<TMapZone> TableCircles(bool filled) const;
     // Circles around the accident point (A their radius), drawn in order on a white picture of the
     // map's size that tints the map through a bitwise AND; filled ones with a solid brush.
     void AndCircles(const QList<TMapZone>& zones);
