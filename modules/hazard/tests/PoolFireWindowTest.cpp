@@ -117,6 +117,13 @@ TEST_F(HeldraPoolFireWindows, PoolCodesOpenWithTheirCaptionsAndDefaults)
         }
     // The accident keeps one parameter row of the code.
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='PC9'")).toInt(), 1);
+
+    // A declared scenario's calculation starts with the scenario's frequency.
+    ExecAndCommit({"insert into LARNDAT (ID, SHIFRA) values ('9001', 'Д-1')",
+                   "insert into RISKDO_DAT (ID, IDDAT, CHAST) values ('1', '9001', '1,5E-5')",
+                   "insert into HELDRA_FAILURE (ID, KODP, REG, ID_DECL) values ('RD1', '0000001', '50', '9001')"});
+    WhenWindow<THeatRadiationWnd>([](THeatRadiationWnd& w) { EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("CP")), 1.5e-5); });
+    Entry(QStringLiteral("ShowHeatRadiationMap"), 9, QStringLiteral("RD1"), QStringLiteral("9001"));
 }
 
 TEST_F(HeldraPoolFireWindows, OneComponentEfTakesTheBurningRateOfTheAccident)

@@ -258,14 +258,7 @@ void TFireBallMapWnd::BuildPages()
     connect(PrintAct, &QAction::triggered, this, [this] { PrintItemClick(); });
 
     // The zone tabs and the range of the table under the map.
-    PageControl1 = new QTabWidget(LegendPanel);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* fluxZones = new QWidget(PageControl1);
-    auto* fluxLayout = new QHBoxLayout(fluxZones);
-    fluxLayout->setContentsMargins(2, 2, 2, 2);
-    ZoneComboBox->setParent(fluxZones);
-    fluxLayout->addWidget(ZoneComboBox, 1);
-    PageControl1->addTab(fluxZones, QStringLiteral("Интенсивность теплового излучения"));
+    PageControl1 = AddLayerTabs();
     auto* dangerZones = new QWidget(PageControl1);
     auto* dangerLayout = new QHBoxLayout(dangerZones);
     dangerLayout->setContentsMargins(2, 2, 2, 2);
@@ -288,8 +281,6 @@ void TFireBallMapWnd::BuildPages()
     }
     PageControl1->addTab(dangerZones, QStringLiteral("Условная вероятность поражения"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { zoneTabChanged(index); });
-    disconnect(ZoneComboBox, nullptr, this, nullptr);
-    connect(ZoneComboBox, &QComboBox::activated, this, [this] { DrowZones(true); });
 
     auto* range = new QWidget(LegendPanel);
     auto* rangeLayout = new QHBoxLayout(range);

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -53,7 +52,6 @@ const char* const ShapeNames[] = {"Излучатель в виде плоско
                                   "Излучатель в виде наклонного цилиндра, стоящего на торце",
                                   "Излучатель в виде усеченного вертикально стоящего конуса"};
 
-TFireSpillGostWnd* Instance = nullptr;
 
 }   // namespace
 
@@ -612,31 +610,25 @@ void TFireSpillGostWnd::PrintItemClick()
 
 QString ShowFireSpillGost(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& fourth)
 {
-    if (!Instance)
-        Instance = new TFireSpillGostWnd;
-    const std::unique_ptr<TFireSpillGostWnd> window(Instance);
-    const auto release = qScopeGuard([] { Instance = nullptr; });
-    window->MethodCode = methodCode;
-    window->OpenByEntry(methodCode, accidentId, fourth, false);
-    window->ChartComboBox->setCurrentIndex(0);
-    window->PrepareCharts();
-    for (const auto& [column, box] : {std::pair{"CL06", window->ComboBox6}, {"CL05", window->ComboBox5}}) {
-        if (window->Value(QLatin1String(column)) <= 0)
-            window->SetValue(QLatin1String(column), 1);
-        box->setCurrentIndex(static_cast<int>(window->Value(QLatin1String(column))) - 1);
-    }
-    window->SetClcMethod();
-    window->SetDCalc();
-    window->SetAngleOfFire();
-    window->SyncSelectors();
-    window->ShowMethod();
-    window->CloseAct->setText(accidentId.isEmpty() ? QStringLiteral("Выход") : QStringLiteral("Назад"));
-    window->PageControl->setCurrentIndex(0);
-    window->ZoneComboBox->setCurrentIndex(0);
-    window->DrowCompas();
-    window->DrowZones(true);
-    delete waitForm;
-    return window->RunEntry();
+    return RunMapWindow<TFireSpillGostWnd>(waitForm, methodCode, accidentId, fourth, false, [&](TFireSpillGostWnd& w) {
+        w.ChartComboBox->setCurrentIndex(0);
+        w.PrepareCharts();
+        for (const auto& [column, box] : {std::pair{"CL06", w.ComboBox6}, {"CL05", w.ComboBox5}}) {
+            if (w.Value(QLatin1String(column)) <= 0)
+                w.SetValue(QLatin1String(column), 1);
+            box->setCurrentIndex(static_cast<int>(w.Value(QLatin1String(column))) - 1);
+        }
+        w.SetClcMethod();
+        w.SetDCalc();
+        w.SetAngleOfFire();
+        w.SyncSelectors();
+        w.ShowMethod();
+        w.CloseAct->setText(accidentId.isEmpty() ? QStringLiteral("Выход") : QStringLiteral("Назад"));
+        w.PageControl->setCurrentIndex(0);
+        w.ZoneComboBox->setCurrentIndex(0);
+        w.DrowCompas();
+        w.DrowZones(true);
+    });
 }
 
 }   // namespace heldra

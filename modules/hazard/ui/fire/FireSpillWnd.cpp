@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,7 +54,6 @@ TMapWindowSettings FireSpillSettings()
     return settings;
 }
 
-TFireSpillWnd* Instance = nullptr;
 
 }   // namespace
 
@@ -453,22 +451,16 @@ void TFireSpillWnd::PrintItemClick()
 
 QString ShowFireSpill(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& fourth)
 {
-    if (!Instance)
-        Instance = new TFireSpillWnd;
-    const std::unique_ptr<TFireSpillWnd> window(Instance);
-    const auto release = qScopeGuard([] { Instance = nullptr; });
-    window->MethodCode = methodCode;
-    window->OpenByEntry(methodCode, accidentId, fourth, false);
-    window->CloseAct->setText(accidentId.isEmpty() ? QStringLiteral("Выход") : QStringLiteral("Назад"));
-    window->EquipmentComboBox->setCurrentIndex(0);
-    window->SetMode();
-    window->ZoneComboBox->setCurrentIndex(0);
-    window->ChartComboBox->setCurrentIndex(0);
-    window->PrepareCharts();
-    window->DrowCompas();
-    window->DrowZones(true);
-    delete waitForm;
-    return window->RunEntry();
+    return RunMapWindow<TFireSpillWnd>(waitForm, methodCode, accidentId, fourth, false, [&](TFireSpillWnd& w) {
+        w.CloseAct->setText(accidentId.isEmpty() ? QStringLiteral("Выход") : QStringLiteral("Назад"));
+        w.EquipmentComboBox->setCurrentIndex(0);
+        w.SetMode();
+        w.ZoneComboBox->setCurrentIndex(0);
+        w.ChartComboBox->setCurrentIndex(0);
+        w.PrepareCharts();
+        w.DrowCompas();
+        w.DrowZones(true);
+    });
 }
 
 }   // namespace heldra

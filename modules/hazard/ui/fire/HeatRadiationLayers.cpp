@@ -64,16 +64,7 @@ void THeatRadiationWnd::buildLayers()
     PageControl->addTab(charts, QStringLiteral("Диаграммы"));
     connect(ChartComboBox, &QComboBox::activated, this, [this] { PreparePoolCharts(); });
 
-    PageControl1 = new QTabWidget(LegendPanel);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* fluxZones = new QWidget(PageControl1);
-    auto* fluxLayout = new QHBoxLayout(fluxZones);
-    fluxLayout->setContentsMargins(2, 2, 2, 2);
-    ZoneComboBox->setParent(fluxZones);
-    fluxLayout->addWidget(ZoneComboBox, 1);
-    PageControl1->addTab(fluxZones, QStringLiteral("Интенсивность теплового излучения"));
-    disconnect(ZoneComboBox, nullptr, this, nullptr);
-    connect(ZoneComboBox, &QComboBox::activated, this, [this] { DrowZones(true); });
+    PageControl1 = AddLayerTabs();
 
     auto* dangerZones = new QWidget(PageControl1);
     auto* dangerLayout = new QHBoxLayout(dangerZones);

@@ -24,7 +24,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -93,7 +92,6 @@ QString PoolTopic(int code, int tag)
     }
 }
 
-THeatRadiationWnd* Instance = nullptr;
 
 }   // namespace
 
@@ -599,19 +597,13 @@ QString THeatRadiationWnd::PageHelpTopic(int tag) const
 
 QString ShowHeatRadiationMap(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& fourth)
 {
-    if (!Instance)
-        Instance = new THeatRadiationWnd;
-    const std::unique_ptr<THeatRadiationWnd> window(Instance);
-    const auto release = qScopeGuard([] { Instance = nullptr; });
-    window->MethodCode = methodCode;
-    window->OpenByEntry(methodCode, accidentId, fourth, true);
-    window->SetMode();
-    window->SetLabels();
-    window->ZoneComboBox->setCurrentIndex(0);
-    window->PreparePoolCharts();
-    window->DrowZones(false);
-    delete waitForm;
-    return window->RunEntry();
+    return RunMapWindow<THeatRadiationWnd>(waitForm, methodCode, accidentId, fourth, true, [&](THeatRadiationWnd& w) {
+        w.SetMode();
+        w.SetLabels();
+        w.ZoneComboBox->setCurrentIndex(0);
+        w.PreparePoolCharts();
+        w.DrowZones(false);
+    });
 }
 
 }   // namespace heldra

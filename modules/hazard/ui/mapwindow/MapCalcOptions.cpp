@@ -19,6 +19,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
 
@@ -292,6 +294,21 @@ void TMapCalcWnd::PaintOnMap(const std::function<void(QImage& map)>& paint)
         return;
     paint(canvas_);
     showCanvas();
+}
+
+QTabWidget* TMapCalcWnd::AddLayerTabs()
+{
+    auto* tabs = new QTabWidget(LegendPanel);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    auto* fluxZones = new QWidget(tabs);
+    auto* fluxLayout = new QHBoxLayout(fluxZones);
+    fluxLayout->setContentsMargins(2, 2, 2, 2);
+    ZoneComboBox->setParent(fluxZones);
+    fluxLayout->addWidget(ZoneComboBox, 1);
+    tabs->addTab(fluxZones, QStringLiteral("Интенсивность теплового излучения"));
+    disconnect(ZoneComboBox, nullptr, this, nullptr);
+    connect(ZoneComboBox, &QComboBox::activated, this, [this] { DrowZones(true); });
+    return tabs;
 }
 
 QString TMapCalcWnd::PageHelpTopic(int) const

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <QScopeGuard>
 #include <functional>
 #include <memory>
 
@@ -294,6 +295,9 @@ protected:
     void AndCircles(const QList<TMapZone>& zones);
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
+    // The layer tabs under the map (PageControl1); the first holds the zone selector, which then
+    // redraws the zones.
+    QTabWidget* AddLayerTabs();
     // A drop-down button whose items run Picked with their tags.
     QToolButton* AddMenuButton(QWidget* page, const QString& objectName, const QList<std::pair<QString, int>>& items,
                                std::function<void(int tag)> picked);
@@ -347,5 +351,23 @@ private:
     bool closing_ = false;
     QPointer<QWidget> detached_;
 };
+
+// The show entry of a map window: one window of the class at a time, opened in the entry's modes,
+// made ready by Prepare, the wait window freed before it shows; answers the entry's result.
+template <class TWindow>
+QString RunMapWindow(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& fourth, bool selectorModes,
+                     const std::function<void(TWindow&)>& prepare)
+{
+    static TWindow* instance = nullptr;
+    if (!instance)
+        instance = new TWindow;
+    const std::unique_ptr<TWindow> window(instance);
+    const auto release = qScopeGuard([] { instance = nullptr; });
+    window->MethodCode = methodCode;
+    window->OpenByEntry(methodCode, accidentId, fourth, selectorModes);
+    prepare(*window);
+    delete waitForm;
+    return window->RunEntry();
+}
 
 }   // namespace heldra
