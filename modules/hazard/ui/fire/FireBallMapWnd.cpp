@@ -18,7 +18,6 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
-#include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,20 +39,10 @@ namespace {
 
 TMapWindowSettings FireBallSettings()
 {
-    TMapWindowSettings settings;
-    settings.Name = QStringLiteral("FireBallMapWnd");
-    settings.Caption = QStringLiteral("Интенсивность теплового излучения. Огненный шар");
-    settings.HelpTopic = QStringLiteral("fbn.htm");
-    settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения"),
-                          QStringLiteral("- изолинии интенсивности теплового излучения")};
-    settings.ChartItems = {QStringLiteral("Интенсивность теплового излучения"),
-                           QStringLiteral("Условная вероятность поражения человека тепловым излучением"),
-                           QStringLiteral("Условная вероятность поражения оборудования тепловым излучением")};
+    TMapWindowSettings settings = HeatRadiationWindowSettings(
+        QStringLiteral("FireBallMapWnd"), QStringLiteral("Интенсивность теплового излучения. Огненный шар"), QStringLiteral("fbn.htm"),
+        QStringLiteral("Интенсивность теплового излучения для огненного шара"));
     settings.ProjectNumber = true;
-    settings.Ruler = true;
-    settings.ArchiveAction = true;
-    settings.HeaderPickers = true;
-    settings.PictureRowTitle = QStringLiteral("Интенсивность теплового излучения для огненного шара");
     return settings;
 }
 
@@ -282,13 +271,7 @@ void TFireBallMapWnd::BuildPages()
     PageControl1->addTab(dangerZones, QStringLiteral("Условная вероятность поражения"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { zoneTabChanged(index); });
 
-    auto* range = new QWidget(LegendPanel);
-    auto* rangeLayout = new QHBoxLayout(range);
-    rangeLayout->setContentsMargins(2, 0, 2, 0);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Произвести расчет q для расстояний r, м:"), range));
-    AddRowEdits(range, rangeLayout,
-                {{"RangeStartEdit", "начиная с:", "WIND_TEMP"}, {"RangeEndEdit", "по:", "T"},
-                 {"RangeStepEdit", "с шагом:", "WIND_DEGREE"}});
+    QWidget* range = AddRangeRow(LegendPanel, QStringLiteral("Произвести расчет q для расстояний r, м:"), "WIND_TEMP", "T", "WIND_DEGREE");
     auto* legend = static_cast<QVBoxLayout*>(LegendPanel->layout());
     legend->addWidget(PageControl1);
     legend->addWidget(range);
@@ -359,14 +342,7 @@ void TFireBallMapWnd::FormatColumns()
 
 void TFireBallMapWnd::ResizeColumns()
 {
-    TDBGridColumns& columns = KVGrid->Columns();
-    if (columns.Count() < 8)
-        return;
-    int others = 0;
-    for (int i = 0; i < columns.Count(); ++i)
-        if (i != 2)
-            others += columns[i]->Width();
-    columns[2]->SetWidth(std::max(60, KVGrid->viewport()->width() - others - 22));
+    StretchGridColumn(2, 60, 22);
 }
 
 void TFireBallMapWnd::CalcActExecute()

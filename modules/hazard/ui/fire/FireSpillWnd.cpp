@@ -128,12 +128,7 @@ void TFireSpillWnd::BuildPages()
     AddEdit(factors, QStringLiteral("K16Edit"), QStringLiteral("τ - коэффициент пропускания атмосферы:"), QStringLiteral("K16"), true);
     AddEdit(factors, QStringLiteral("QE1Edit"), QStringLiteral("q - интенсивность теплового излучения, кВт/м2:"), QStringLiteral("QE1"),
             true);
-    auto* range = new QWidget(factors);
-    auto* rangeLayout = new QHBoxLayout(range);
-    rangeLayout->setContentsMargins(0, 0, 0, 0);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Произвести расчет для расстояний r, м:"), range));
-    AddRowEdits(range, rangeLayout,
-                {{"RangeStartEdit", "начиная с:", "WIND_TEMP"}, {"RangeEndEdit", "по:", "T"}, {"RangeStepEdit", "с шагом:", "WIND_SPEED"}});
+    QWidget* range = AddRangeRow(factors, QStringLiteral("Произвести расчет для расстояний r, м:"), "WIND_TEMP", "T", "WIND_SPEED");
     static_cast<QFormLayout*>(factors->layout())->addRow(range);
     Calc01Act = new QAction(QStringLiteral("Вычислить"), this);
     Calc01Act->setObjectName(QStringLiteral("Calc01Act"));

@@ -15,7 +15,6 @@
 
 #include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
-#include "platform/ui/DBGridColumns.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -88,13 +87,7 @@ void THeatRadiationWnd::buildLayers()
                          QStringLiteral("Условная вероятность поражения оборудования")});
     connect(ComboBox3, &QComboBox::activated, this, [this] { DrowDangers(true); });
 
-    auto* range = new QWidget(LegendPanel);
-    auto* rangeLayout = new QHBoxLayout(range);
-    rangeLayout->setContentsMargins(2, 0, 2, 0);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Произвести расчет q для расстояний r, м:"), range));
-    AddRowEdits(range, rangeLayout,
-                {{"RangeStartEdit", "начиная с:", "WIND_TEMP"}, {"RangeEndEdit", "по:", "Z2"},
-                 {"RangeStepEdit", "с шагом:", "WIND_DEGREE"}});
+    QWidget* range = AddRangeRow(LegendPanel, QStringLiteral("Произвести расчет q для расстояний r, м:"), "WIND_TEMP", "Z2", "WIND_DEGREE");
     auto* legendLayout = static_cast<QVBoxLayout*>(LegendPanel->layout());
     auto* layers = new QHBoxLayout;
     layers->addWidget(PageControl1, 1);
@@ -154,14 +147,7 @@ void THeatRadiationWnd::ResizeColumns()
 {
     if (GridMode != 0)
         return;
-    TDBGridColumns& columns = KVGrid->Columns();
-    if (columns.Count() < 11)
-        return;
-    int others = 0;
-    for (int i = 0; i < columns.Count(); ++i)
-        if (i != 2)
-            others += columns[i]->Width();
-    columns[2]->SetWidth(std::max(60, KVGrid->viewport()->width() - others - 28));
+    StretchGridColumn(2, 60, 28);
 }
 
 TMapCalcWnd::TChartItem THeatRadiationWnd::ChartItem(int item) const

@@ -38,20 +38,10 @@ int BaseCode(int code)
 
 TMapWindowSettings HeatRadiationSettings()
 {
-    TMapWindowSettings settings;
-    settings.Name = QStringLiteral("HeatRadiationWnd");
-    settings.Caption = QStringLiteral("Интенсивность теплового излучения. Пожар пролива");
-    settings.HelpTopic = QStringLiteral("777.htm");
+    TMapWindowSettings settings = HeatRadiationWindowSettings(
+        QStringLiteral("HeatRadiationWnd"), QStringLiteral("Интенсивность теплового излучения. Пожар пролива"), QStringLiteral("777.htm"),
+        QStringLiteral("Интенсивность теплового излучения для пожара пролива ЛВЖ, ГЖ или СУГ"));
     settings.Compass = false;
-    settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения"),
-                          QStringLiteral("- изолинии интенсивности теплового излучения")};
-    settings.ChartItems = {QStringLiteral("Интенсивность теплового излучения"),
-                           QStringLiteral("Условная вероятность поражения человека тепловым излучением"),
-                           QStringLiteral("Условная вероятность поражения оборудования тепловым излучением")};
-    settings.Ruler = true;
-    settings.ArchiveAction = true;
-    settings.HeaderPickers = true;
-    settings.PictureRowTitle = QStringLiteral("Интенсивность теплового излучения для пожара пролива ЛВЖ, ГЖ или СУГ");
     return settings;
 }
 

@@ -51,6 +51,25 @@ QString MapTypeExtension(int mapType)
 
 }   // namespace
 
+TMapWindowSettings HeatRadiationWindowSettings(const QString& name, const QString& caption, const QString& helpTopic,
+                                               const QString& pictureRowTitle)
+{
+    TMapWindowSettings settings;
+    settings.Name = name;
+    settings.Caption = caption;
+    settings.HelpTopic = helpTopic;
+    settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения"),
+                          QStringLiteral("- изолинии интенсивности теплового излучения")};
+    settings.ChartItems = {QStringLiteral("Интенсивность теплового излучения"),
+                           QStringLiteral("Условная вероятность поражения человека тепловым излучением"),
+                           QStringLiteral("Условная вероятность поражения оборудования тепловым излучением")};
+    settings.Ruler = true;
+    settings.ArchiveAction = true;
+    settings.HeaderPickers = true;
+    settings.PictureRowTitle = pictureRowTitle;
+    return settings;
+}
+
 void TMapCalcWnd::buildFireOptions()
 {
     const QList<QToolBar*> bars = findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
@@ -337,6 +356,16 @@ void TMapCalcWnd::AddRowEdits(QWidget* parent, QBoxLayout* row,
         edit->installEventFilter(this);
         row->addWidget(edit);
     }
+}
+
+QWidget* TMapCalcWnd::AddRangeRow(QWidget* parent, const QString& caption, const char* start, const char* end, const char* step)
+{
+    auto* range = new QWidget(parent);
+    auto* layout = new QHBoxLayout(range);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->addWidget(new QLabel(caption, range));
+    AddRowEdits(range, layout, {{"RangeStartEdit", "начиная с:", start}, {"RangeEndEdit", "по:", end}, {"RangeStepEdit", "с шагом:", step}});
+    return range;
 }
 
 void TMapCalcWnd::GetFlameEf(const QString& filter)

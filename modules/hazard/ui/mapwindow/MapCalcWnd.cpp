@@ -1239,7 +1239,7 @@ void TMapCalcWnd::ResizeColumns()
     columns[3]->SetWidth(std::max(40, client - fixed - columns[2]->Width() - 20));
 }
 
-void TMapCalcWnd::StretchGridColumn(int index, int minimum)
+void TMapCalcWnd::StretchGridColumn(int index, int minimum, int margin)
 {
     TDBGridColumns& columns = KVGrid->Columns();
     if (columns.Count() <= index)
@@ -1248,7 +1248,7 @@ void TMapCalcWnd::StretchGridColumn(int index, int minimum)
     for (int i = 0; i < columns.Count(); ++i)
         if (i != index)
             others += columns[i]->Width();
-    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - 20));
+    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - margin));
 }
 
 void TMapCalcWnd::resizeEvent(QResizeEvent* event)

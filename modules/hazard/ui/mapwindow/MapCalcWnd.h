@@ -67,6 +67,11 @@ struct TMapWindowSettings
     QString PictureRowTitle;      // NAME of the description's picture row 1000
 };
 
+// The settings the heat-radiation windows share (the fireball, the pool fire): the heat-flux zones,
+// the charts of flux and of harm to people and equipment, the ruler, the archive and the pickers.
+TMapWindowSettings HeatRadiationWindowSettings(const QString& name, const QString& caption, const QString& helpTopic,
+                                               const QString& pictureRowTitle);
+
 // A zone around the accident point, in picture pixels: A along the north-turned axis, B across.
 struct TMapZone
 {
@@ -249,6 +254,8 @@ protected:
     void PaintOnMap(const std::function<void(QImage& map)>& paint);
     // A "?" row of the page running HlpActExecute with the tag.
     void AddHelpButton(QWidget* page, int tag);
+    // The row "Caption start: ... end: ... step:" over the table's range columns.
+    QWidget* AddRangeRow(QWidget* parent, const QString& caption, const char* start, const char* end, const char* step);
     // Edits of the method row's columns in a row of controls, each after its caption.
     void AddRowEdits(QWidget* parent, QBoxLayout* row, std::initializer_list<std::tuple<const char*, const char*, const char*>> edits);
     // Pickers and ruler, built when the settings ask for them.
@@ -279,8 +286,8 @@ protected:
     virtual void FormatColumns() {}
     // Columns 2 and 3 of the detail grid share the width the others leave.
     virtual void ResizeColumns();
-    // Widens the grid's column Index to the width the others leave, at least Minimum.
-    void StretchGridColumn(int index, int minimum);
+    // Widens the grid's column Index to the width the others leave less Margin, at least Minimum.
+    void StretchGridColumn(int index, int minimum, int margin = 20);
     // The picture of the accident's description (row 1000): the drawn map around the point.
     virtual QImage DescriptorPicture() const;
     // The square of the drawn map around the point that holds a circle of the radius; none without a
