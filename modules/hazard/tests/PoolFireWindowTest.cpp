@@ -17,6 +17,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
@@ -112,6 +113,8 @@ TEST_F(HeldraPoolFireWindows, PoolCodesOpenWithTheirCaptionsAndDefaults)
                 EXPECT_EQ(w.Value(QStringLiteral("G")), 5);
                 EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1000);
                 EXPECT_TRUE(w.ComboBox3->isHidden());
+                // No map to cut.
+                EXPECT_FALSE(w.CuttingAct->isEnabled());
             });
             EXPECT_EQ(Entry(QStringLiteral("ShowHeatRadiationMap"), code, id), id);
         }
@@ -288,6 +291,8 @@ TEST_F(HeldraPoolFireWindows, FlameShapeDefaultsCompassSelectorsAndPrints)
         EXPECT_EQ(w.Value(QStringLiteral("LEFT_")), 250);
         EXPECT_TRUE(w.PageControlQXY->isHidden());
         EXPECT_FALSE(w.LegendPanel->isHidden());
+        EXPECT_TRUE(w.CuttingAct->isEnabled());
+        EXPECT_TRUE(w.findChild<TKVDBEdit*>(QStringLiteral("PLACEEdit"))->isReadOnly());
 
         // The compass: arrows and clicks.
         w.SetValue(QStringLiteral("ANGLE_DELTA"), 358);

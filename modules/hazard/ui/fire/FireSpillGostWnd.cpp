@@ -40,6 +40,7 @@ TMapWindowSettings FireSpillGostSettings()
     settings.Caption = QStringLiteral("Методика расчета формы и излучающей способности поверхности пламени пожара разлития");
     settings.HelpTopic = QStringLiteral("teplovoi_potok.htm");
     settings.StandardsTopic = QStringLiteral("gp2233512009.htm#pr99");
+    settings.CuttingNeedsMap = true;
     settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения "),
                           QStringLiteral("- изолинии интенсивности теплового излучения")};
     settings.ChartItems = {QStringLiteral("Коэффициент поглощения излучения атмосферой "),
@@ -119,6 +120,9 @@ void TFireSpillGostWnd::BuildPages()
     disconnect(ZoneComboBox, nullptr, this, nullptr);
     connect(ZoneComboBox, &QComboBox::activated, this, [this] { DrowZones(true); });
 
+    // The header is read only here.
+    for (TKVDBEdit* edit : findChild<QWidget*>(QStringLiteral("HeaderPanel"))->findChildren<TKVDBEdit*>())
+        edit->setReadOnly(true);
     PrintAct->setText(QStringLiteral("Тепловой поток с поверхности пламени"));
     disconnect(PrintAct, &QAction::triggered, this, nullptr);
     connect(PrintAct, &QAction::triggered, this, [this] { PrintItemClick(); });

@@ -45,6 +45,7 @@ TMapWindowSettings FireSpillSettings()
     settings.HelpTopic = QStringLiteral("pojar_v_kotlovane.htm");
     settings.StandardsTopic = QStringLiteral("mintr.htm#p0001");
     settings.PrintTemplate = QStringLiteral("heldra_calcsto15.jdbr");
+    settings.CuttingNeedsMap = true;
     settings.ZoneItems = {QStringLiteral("- проекция факела на  местность"),
                           QStringLiteral("- области интенсивности теплового излучения "),
                           QStringLiteral("- изолинии интенсивности теплового излучения")};

@@ -42,6 +42,7 @@ TMapWindowSettings HeatRadiationSettings()
         QStringLiteral("HeatRadiationWnd"), QStringLiteral("Интенсивность теплового излучения. Пожар пролива"), QStringLiteral("777.htm"),
         QStringLiteral("Интенсивность теплового излучения для пожара пролива ЛВЖ, ГЖ или СУГ"));
     settings.Compass = false;
+    settings.CuttingNeedsMap = true;
     return settings;
 }
 

@@ -358,6 +358,13 @@ void TMapCalcWnd::AddRowEdits(QWidget* parent, QBoxLayout* row,
     }
 }
 
+void TMapCalcWnd::CuttingActUpdate()
+{
+    if (CuttingAct)
+        CuttingAct->setEnabled(HELDRA_INFO->Active() && !HELDRA_INFO->IsEmpty()
+                               && !HELDRA_INFO->FieldByName(QStringLiteral("FILENAME"))->AsString().isEmpty());
+}
+
 QWidget* TMapCalcWnd::AddRangeRow(QWidget* parent, const QString& caption, const char* start, const char* end, const char* step)
 {
     auto* range = new QWidget(parent);

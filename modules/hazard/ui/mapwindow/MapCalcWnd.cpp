@@ -93,6 +93,8 @@ TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMa
     DataSource = std::make_unique<TDataSource>(HELDRA_INFO.get());
     DataSourceF = std::make_unique<TDataSource>(HELDRA_FAILURE.get());
     DataSourceAdd = std::make_unique<TDataSource>(HELDRA_ADDONS.get());
+    if (settings_.CuttingNeedsMap)
+        DataSource->OnDataChange = [this](TDataSource*, TField*) { CuttingActUpdate(); };
 
     // An accident has one method row per method.
     accident_.RowDefaults = [this](TDataSet* data) {

@@ -65,6 +65,7 @@ struct TMapWindowSettings
     bool ArchiveAction = false;   // "Архив": saves, closes and marks the entry's result
     bool HeaderPickers = false;   // the declaration and substance pickers of the header
     QString PictureRowTitle;      // NAME of the description's picture row 1000
+    bool CuttingNeedsMap = false; // "Разбить карту-схему для печати" only while the method row has a map
 };
 
 // The settings the heat-radiation windows share (the fireball, the pool fire): the heat-flux zones,
@@ -205,6 +206,8 @@ public:
     void SaveChartActExecute();
     void PrepareCharts();
     void ComboBoxChange(int tag);
+    // Enables the map cutting by the method row's map file (with CuttingNeedsMap).
+    void CuttingActUpdate();
     // The hint of the focused control in the status bar, unless that control is a grid.
     void CountRecActUpdate();
 
