@@ -78,6 +78,8 @@ protected:
     QList<TMapZone> Zones(int item) const override;
     TChartItem ChartItem(int item) const override;
     void MethodRowDefaults() override;
+    // The declared object's amount is no input of the pool fire.
+    void DeclaredObjectDefaults(const QString&) override {}
     void FormatColumns() override;
     void ResizeColumns() override;
     QImage DescriptorPicture() const override;
