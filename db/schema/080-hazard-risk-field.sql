@@ -12,17 +12,7 @@ CREATE TABLE LARNSTR (
 );
 CREATE INDEX IDX_LARNSTR1 ON LARNSTR (KODP);
 
--- Risk data of a declared scenario (IDDAT = LARNDAT.ID): its name, yearly frequency CHAST and
--- conditional probability UCHASTS, both as the oil-spill library writes them (text).
-CREATE TABLE RISKDO_DAT (
-  ID VARCHAR(40) NOT NULL,
-  IDDAT VARCHAR(40),
-  NAME VARCHAR(500),
-  CHAST VARCHAR(30),
-  UCHASTS VARCHAR(30),
-  CONSTRAINT PK_RISKDO_DAT PRIMARY KEY (ID)
-);
-CREATE INDEX IDX_RISKDO_DAT1 ON RISKDO_DAT (IDDAT);
+-- RISKDO_DAT, the declared scenarios' risk data, is created with the pool-fire tables (059).
 
 -- How the risk-field map draws the objects of a site (ID) by kind TYP: 10 outdoor installations,
 -- 11 calculation points, 14 pipelines; pen WIDTH and Windows colour COLOR (0: the kind's default).

@@ -10,6 +10,7 @@
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/fire/FireWindowEntries.h"
 #include "modules/hazard/ui/fire/FireMapEntries.h"
+#include "modules/hazard/ui/fire/PoolFireEntries.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
@@ -55,6 +56,7 @@ void registerWindowEntries()
     heldra::RegisterTankBurstCalculatorEntries();
     heldra::RegisterFireCalculatorEntries();
     heldra::RegisterFireMapEntries();
+    heldra::RegisterPoolFireEntries();
     heldra::RegisterShockWaveEntries();
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();

@@ -4,6 +4,7 @@
 // windows are written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_tests --gtest_filter='HeldraFireMapWindows.*'
 #include "MapWindowFixture.h"
+#include "MapWindowTesting.h"
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/WindowEntries.h"
@@ -43,38 +44,6 @@ void WhenWindow(std::function<void(TWindow&)> handle, bool close = true)
         if (close)
             shown->CloseAct->trigger();
     });
-}
-
-// Answers the next message box with the button and keeps its text.
-void AnswerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
-{
-    WhenModal([button, text](QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        ASSERT_NE(box, nullptr);
-        if (text)
-            *text = box->text();
-        box->button(button)->click();
-    });
-}
-
-QString Entry(const QString& name, int code, const QString& accident, const QString& fourth = QString())
-{
-    TWindowCall call;
-    call.MethodCode = code;
-    call.AccidentId = accident;
-    call.ExtraFilter = fourth;
-    return OpenWindowEntry(name, call);
-}
-
-void TakePicture(QWidget& window, const QString& name)
-{
-    if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1280, 900);
-        for (int turn = 0; turn < 3; ++turn)
-            QApplication::processEvents();
-        window.grab().save(pictures + QLatin1Char('/') + name);
-    }
 }
 
 const QColor MapColour(235, 240, 225);

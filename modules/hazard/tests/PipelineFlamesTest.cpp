@@ -207,17 +207,6 @@ TEST_F(PipelineFlames, HeatFluxCoefficientsAndProbits)
     EXPECT_NEAR((12.54 - EquipmentFailureProbit(TEquipmentKind::Tank, 15, 1000)) / 1.847, 6.805649, 1e-6);
     EXPECT_NEAR(EquipmentFailureProbit(TEquipmentKind::PressureVessel, 50, 100), 0.473342, 1e-6);
     EXPECT_NEAR((12.54 - EquipmentFailureProbit(TEquipmentKind::PressureVessel, 50, 100)) / 1.847, 6.533112, 1e-6);
-
-    const struct
-    {
-        int Model, Rays, Direction, Cone;
-        const char* Template;
-    } templates[] = {{1, 0, 0, 0, "heldra_calcsto06.jdbr"}, {2, 0, 0, 0, "heldra_calcsto07.jdbr"},
-                     {3, 2, 0, 0, "heldra_calcsto09.jdbr"}, {3, 0, 0, 0, ""},
-                     {4, 0, 3, 0, "heldra_calcsto12.jdbr"}, {5, 0, 0, 1, "heldra_calcsto13.jdbr"},
-                     {0, 1, 1, 1, ""}};
-    for (const auto& t : templates)
-        EXPECT_EQ(HeatFluxTemplate(t.Model, t.Rays, t.Direction, t.Cone), QLatin1String(t.Template)) << t.Model;
 }
 
 TEST_F(PipelineFlames, HeatFluxTableOfAHundredRows)

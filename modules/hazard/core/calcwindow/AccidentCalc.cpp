@@ -28,7 +28,7 @@ const QStringList CopiedColumns = {
     QStringLiteral("S2"), QStringLiteral("SF"), QStringLiteral("PHI"), QStringLiteral("K8"), QStringLiteral("X"),
     QStringLiteral("XI"), QStringLiteral("ZI"), QStringLiteral("TG"), QStringLiteral("ANGLE_DELTA"), QStringLiteral("CL01"),
     QStringLiteral("CL02"), QStringLiteral("CL03"), QStringLiteral("METEO_INFO"), QStringLiteral("ASTATE"), QStringLiteral("TOX"),
-    QStringLiteral("METEO_PMM"), QStringLiteral("METEO_PPA"), QStringLiteral("FLAGS")};
+    QStringLiteral("METEO_PMM"), QStringLiteral("METEO_PPA"), QStringLiteral("FLAGS"), QStringLiteral("TVE")};
 
 QString CurrentTimeText()
 {

@@ -55,25 +55,6 @@ TEmitterInputs EmitterOf(const TMethodRow& row)
     return emitter;
 }
 
-QString HeatFluxTemplate(int model, int halfCylinderRays, int cylinderDirection, int conePosition)
-{
-    auto name = [](int number) { return QStringLiteral("heldra_calcsto%1.jdbr").arg(number, 2, 10, QLatin1Char('0')); };
-    switch (model) {
-    case 1:
-        return name(6);
-    case 2:
-        return name(7);
-    case 3:
-        return halfCylinderRays == 1 || halfCylinderRays == 2 ? name(7 + halfCylinderRays) : QString();
-    case 4:
-        return cylinderDirection >= 1 && cylinderDirection <= 3 ? name(9 + cylinderDirection) : QString();
-    case 5:
-        return conePosition == 1 || conePosition == 2 ? name(12 + conePosition) : QString();
-    default:
-        return QString();
-    }
-}
-
 QStringList THeatFluxMethod::Columns() const
 {
     QStringList columns;

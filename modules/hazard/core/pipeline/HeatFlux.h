@@ -19,8 +19,6 @@ namespace heldra {
 double AirAbsorption(double a, double r);
 // The emitter of the method row: the model CL01 with the variant its model reads.
 TEmitterInputs EmitterOf(const TMethodRow& row);
-// The print template of the model and its variant; empty when the model or variant has none.
-QString HeatFluxTemplate(int model, int halfCylinderRays, int cylinderDirection, int conePosition);
 
 // One row of the distance table; q = 0 leaves the probits empty.
 struct THeatFluxRow

@@ -18,7 +18,6 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
-#include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,20 +39,10 @@ namespace {
 
 TMapWindowSettings FireBallSettings()
 {
-    TMapWindowSettings settings;
-    settings.Name = QStringLiteral("FireBallMapWnd");
-    settings.Caption = QStringLiteral("Интенсивность теплового излучения. Огненный шар");
-    settings.HelpTopic = QStringLiteral("fbn.htm");
-    settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения"),
-                          QStringLiteral("- изолинии интенсивности теплового излучения")};
-    settings.ChartItems = {QStringLiteral("Интенсивность теплового излучения"),
-                           QStringLiteral("Условная вероятность поражения человека тепловым излучением"),
-                           QStringLiteral("Условная вероятность поражения оборудования тепловым излучением")};
+    TMapWindowSettings settings = HeatRadiationWindowSettings(
+        QStringLiteral("FireBallMapWnd"), QStringLiteral("Интенсивность теплового излучения. Огненный шар"), QStringLiteral("fbn.htm"),
+        QStringLiteral("Интенсивность теплового излучения для огненного шара"));
     settings.ProjectNumber = true;
-    settings.Ruler = true;
-    settings.ArchiveAction = true;
-    settings.HeaderPickers = true;
-    settings.PictureRowTitle = QStringLiteral("Интенсивность теплового излучения для огненного шара");
     return settings;
 }
 
@@ -258,14 +247,7 @@ void TFireBallMapWnd::BuildPages()
     connect(PrintAct, &QAction::triggered, this, [this] { PrintItemClick(); });
 
     // The zone tabs and the range of the table under the map.
-    PageControl1 = new QTabWidget(LegendPanel);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* fluxZones = new QWidget(PageControl1);
-    auto* fluxLayout = new QHBoxLayout(fluxZones);
-    fluxLayout->setContentsMargins(2, 2, 2, 2);
-    ZoneComboBox->setParent(fluxZones);
-    fluxLayout->addWidget(ZoneComboBox, 1);
-    PageControl1->addTab(fluxZones, QStringLiteral("Интенсивность теплового излучения"));
+    PageControl1 = AddLayerTabs();
     auto* dangerZones = new QWidget(PageControl1);
     auto* dangerLayout = new QHBoxLayout(dangerZones);
     dangerLayout->setContentsMargins(2, 2, 2, 2);
@@ -288,16 +270,8 @@ void TFireBallMapWnd::BuildPages()
     }
     PageControl1->addTab(dangerZones, QStringLiteral("Условная вероятность поражения"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { zoneTabChanged(index); });
-    disconnect(ZoneComboBox, nullptr, this, nullptr);
-    connect(ZoneComboBox, &QComboBox::activated, this, [this] { DrowZones(true); });
 
-    auto* range = new QWidget(LegendPanel);
-    auto* rangeLayout = new QHBoxLayout(range);
-    rangeLayout->setContentsMargins(2, 0, 2, 0);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("Произвести расчет q для расстояний r, м:"), range));
-    AddRowEdits(range, rangeLayout,
-                {{"RangeStartEdit", "начиная с:", "WIND_TEMP"}, {"RangeEndEdit", "по:", "T"},
-                 {"RangeStepEdit", "с шагом:", "WIND_DEGREE"}});
+    QWidget* range = AddRangeRow(LegendPanel, QStringLiteral("Произвести расчет q для расстояний r, м:"), "WIND_TEMP", "T", "WIND_DEGREE");
     auto* legend = static_cast<QVBoxLayout*>(LegendPanel->layout());
     legend->addWidget(PageControl1);
     legend->addWidget(range);
@@ -368,14 +342,7 @@ void TFireBallMapWnd::FormatColumns()
 
 void TFireBallMapWnd::ResizeColumns()
 {
-    TDBGridColumns& columns = KVGrid->Columns();
-    if (columns.Count() < 8)
-        return;
-    int others = 0;
-    for (int i = 0; i < columns.Count(); ++i)
-        if (i != 2)
-            others += columns[i]->Width();
-    columns[2]->SetWidth(std::max(60, KVGrid->viewport()->width() - others - 22));
+    StretchGridColumn(2, 60, 22);
 }
 
 void TFireBallMapWnd::CalcActExecute()
@@ -499,16 +466,7 @@ void TFireBallMapWnd::MassItemClick(int tag)
 
 QList<TMapZone> TFireBallMapWnd::Zones(int item) const
 {
-    QList<TMapZone> zones;
-    for (const QVariantList& row : DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"),
-                                               {CurrentRow().Id})) {
-        TMapZone zone;
-        zone.A = zone.B = MetresToMapPixels(row.value(0).toDouble());
-        zone.Colour = ColourOfLabel(row.value(1).toInt());
-        zone.Filled = item == 0;
-        zones << zone;
-    }
-    return zones;
+    return TableCircles(item == 0);
 }
 
 void TFireBallMapWnd::DrowZones(bool redraw)
@@ -523,21 +481,8 @@ void TFireBallMapWnd::DrowZones(bool redraw)
         LoadImage();
         SetMarks();
     }
-    const QList<TMapZone> zones = Zones(0);
-    const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));
-    PaintOnMap([&](QImage& map) {
-        // The largest circle first, each nearer one over it; white leaves the map as it is.
-        QImage overlay(map.size(), QImage::Format_RGB32);
-        overlay.fill(Qt::white);
-        QPainter painter(&overlay);
-        for (const TMapZone& zone : zones) {
-            painter.setPen(zone.Colour);
-            painter.setBrush(zone.Colour);
-            painter.drawEllipse(point, zone.A, zone.B);
-        }
-        painter.end();
-        AndOverlay(map, overlay);
-    });
+    // The largest circle first, each nearer one over it; white leaves the map as it is.
+    AndCircles(Zones(0));
     SetMarks();
 }
 
@@ -590,14 +535,8 @@ TMapCalcWnd::TChartItem TFireBallMapWnd::ChartItem(int item) const
 
 QImage TFireBallMapWnd::DescriptorPicture() const
 {
-    // The description keeps the chart, drawn at a printable size even when its page was never shown.
-    QImage picture(Chart->size().expandedTo(QSize(600, 400)), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const QSize shown = Chart->size();
-    Chart->resize(picture.size());
-    Chart->render(&picture);
-    Chart->resize(shown);
-    return picture;
+    // The description keeps the chart.
+    return ChartPicture();
 }
 
 QString TFireBallMapWnd::PageHelpTopic(int tag) const

@@ -19,6 +19,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <cmath>
 
@@ -49,6 +51,25 @@ QString MapTypeExtension(int mapType)
 }
 
 }   // namespace
+
+TMapWindowSettings HeatRadiationWindowSettings(const QString& name, const QString& caption, const QString& helpTopic,
+                                               const QString& pictureRowTitle)
+{
+    TMapWindowSettings settings;
+    settings.Name = name;
+    settings.Caption = caption;
+    settings.HelpTopic = helpTopic;
+    settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения"),
+                          QStringLiteral("- изолинии интенсивности теплового излучения")};
+    settings.ChartItems = {QStringLiteral("Интенсивность теплового излучения"),
+                           QStringLiteral("Условная вероятность поражения человека тепловым излучением"),
+                           QStringLiteral("Условная вероятность поражения оборудования тепловым излучением")};
+    settings.Ruler = true;
+    settings.ArchiveAction = true;
+    settings.HeaderPickers = true;
+    settings.PictureRowTitle = pictureRowTitle;
+    return settings;
+}
 
 void TMapCalcWnd::buildFireOptions()
 {
@@ -295,6 +316,21 @@ void TMapCalcWnd::PaintOnMap(const std::function<void(QImage& map)>& paint)
     showCanvas();
 }
 
+QTabWidget* TMapCalcWnd::AddLayerTabs()
+{
+    auto* tabs = new QTabWidget(LegendPanel);
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    auto* fluxZones = new QWidget(tabs);
+    auto* fluxLayout = new QHBoxLayout(fluxZones);
+    fluxLayout->setContentsMargins(2, 2, 2, 2);
+    ZoneComboBox->setParent(fluxZones);
+    fluxLayout->addWidget(ZoneComboBox, 1);
+    tabs->addTab(fluxZones, QStringLiteral("Интенсивность теплового излучения"));
+    disconnect(ZoneComboBox, nullptr, this, nullptr);
+    connect(ZoneComboBox, &QComboBox::activated, this, [this] { DrowZones(true); });
+    return tabs;
+}
+
 QString TMapCalcWnd::PageHelpTopic(int) const
 {
     return settings_.PageHelpTopic;
@@ -321,6 +357,23 @@ void TMapCalcWnd::AddRowEdits(QWidget* parent, QBoxLayout* row,
         edit->installEventFilter(this);
         row->addWidget(edit);
     }
+}
+
+void TMapCalcWnd::CuttingActUpdate()
+{
+    if (CuttingAct)
+        CuttingAct->setEnabled(HELDRA_INFO->Active() && !HELDRA_INFO->IsEmpty()
+                               && !HELDRA_INFO->FieldByName(QStringLiteral("FILENAME"))->AsString().isEmpty());
+}
+
+QWidget* TMapCalcWnd::AddRangeRow(QWidget* parent, const QString& caption, const char* start, const char* end, const char* step)
+{
+    auto* range = new QWidget(parent);
+    auto* layout = new QHBoxLayout(range);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->addWidget(new QLabel(caption, range));
+    AddRowEdits(range, layout, {{"RangeStartEdit", "начиная с:", start}, {"RangeEndEdit", "по:", end}, {"RangeStepEdit", "с шагом:", step}});
+    return range;
 }
 
 void TMapCalcWnd::GetFlameEf(const QString& filter)

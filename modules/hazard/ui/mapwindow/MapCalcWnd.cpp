@@ -93,6 +93,8 @@ TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMa
     DataSource = std::make_unique<TDataSource>(HELDRA_INFO.get());
     DataSourceF = std::make_unique<TDataSource>(HELDRA_FAILURE.get());
     DataSourceAdd = std::make_unique<TDataSource>(HELDRA_ADDONS.get());
+    if (settings_.CuttingNeedsMap)
+        DataSource->OnDataChange = [this](TDataSource*, TField*) { CuttingActUpdate(); };
 
     // An accident has one method row per method.
     accident_.RowDefaults = [this](TDataSet* data) {
@@ -978,6 +980,48 @@ QImage TMapCalcWnd::PictureAround(double radiusMetres) const
     return canvas_.copy(PictureCut(canvas_.size(), point, MetresToMapPixels(radiusMetres)));
 }
 
+QImage TMapCalcWnd::ChartPicture() const
+{
+    QImage picture(Chart->size().expandedTo(QSize(600, 400)), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QSize shown = Chart->size();
+    Chart->resize(picture.size());
+    Chart->render(&picture);
+    Chart->resize(shown);
+    return picture;
+}
+
+QList<TMapZone> TMapCalcWnd::TableCircles(bool filled) const
+{
+    QList<TMapZone> zones;
+    for (const QVariantList& row : DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"),
+                                               {CurrentRow().Id})) {
+        TMapZone zone;
+        zone.A = zone.B = MetresToMapPixels(row.value(0).toDouble());
+        zone.Colour = ColourOfLabel(row.value(1).toInt());
+        zone.Filled = filled;
+        zones << zone;
+    }
+    return zones;
+}
+
+void TMapCalcWnd::AndCircles(const QList<TMapZone>& zones)
+{
+    const QPoint point(static_cast<int>(Value(QStringLiteral("LEFT_"))), static_cast<int>(Value(QStringLiteral("TOP_"))));
+    PaintOnMap([&](QImage& map) {
+        QImage overlay(map.size(), QImage::Format_RGB32);
+        overlay.fill(Qt::white);
+        QPainter painter(&overlay);
+        for (const TMapZone& zone : zones) {
+            painter.setPen(QPen(zone.Colour, zone.Filled ? 1 : 2));
+            painter.setBrush(zone.Filled ? QBrush(zone.Colour) : QBrush());
+            painter.drawEllipse(point, zone.A, zone.A);
+        }
+        painter.end();
+        AndOverlay(map, overlay);
+    });
+}
+
 QImage TMapCalcWnd::DescriptorPicture() const
 {
     return printPicture();
@@ -1065,7 +1109,9 @@ void TMapCalcWnd::ShowChart(const TChartItem& item)
     Chart->Series(0)->Active = false;
     Chart->Series(1)->Active = false;
     Chart->Series(0)->YValuesSource = item.Column;
-    Chart->Series(0)->Active = true;
+    Chart->Series(0)->Active = !item.Column.isEmpty();
+    Chart->Series(1)->YValuesSource = item.SecondColumn;
+    Chart->Series(1)->Active = !item.SecondColumn.isEmpty();
     Chart->RefreshData();
 }
 
@@ -1195,7 +1241,7 @@ void TMapCalcWnd::ResizeColumns()
     columns[3]->SetWidth(std::max(40, client - fixed - columns[2]->Width() - 20));
 }
 
-void TMapCalcWnd::StretchGridColumn(int index, int minimum)
+void TMapCalcWnd::StretchGridColumn(int index, int minimum, int margin)
 {
     TDBGridColumns& columns = KVGrid->Columns();
     if (columns.Count() <= index)
@@ -1204,7 +1250,7 @@ void TMapCalcWnd::StretchGridColumn(int index, int minimum)
     for (int i = 0; i < columns.Count(); ++i)
         if (i != index)
             others += columns[i]->Width();
-    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - 20));
+    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - margin));
 }
 
 void TMapCalcWnd::resizeEvent(QResizeEvent* event)

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <QScopeGuard>
 #include <functional>
 #include <memory>
 
@@ -64,7 +65,13 @@ struct TMapWindowSettings
     bool ArchiveAction = false;   // "Архив": saves, closes and marks the entry's result
     bool HeaderPickers = false;   // the declaration and substance pickers of the header
     QString PictureRowTitle;      // NAME of the description's picture row 1000
+    bool CuttingNeedsMap = false; // "Разбить карту-схему для печати" only while the method row has a map
 };
+
+// The settings the heat-radiation windows share (the fireball, the pool fire): the heat-flux zones,
+// the charts of flux and of harm to people and equipment, the ruler, the archive and the pickers.
+TMapWindowSettings HeatRadiationWindowSettings(const QString& name, const QString& caption, const QString& helpTopic,
+                                               const QString& pictureRowTitle);
 
 // A zone around the accident point, in picture pixels: A along the north-turned axis, B across.
 struct TMapZone
@@ -199,6 +206,8 @@ public:
     void SaveChartActExecute();
     void PrepareCharts();
     void ComboBoxChange(int tag);
+    // Enables the map cutting by the method row's map file (with CuttingNeedsMap).
+    void CuttingActUpdate();
     // The hint of the focused control in the status bar, unless that control is a grid.
     void CountRecActUpdate();
 
@@ -248,6 +257,8 @@ protected:
     void PaintOnMap(const std::function<void(QImage& map)>& paint);
     // A "?" row of the page running HlpActExecute with the tag.
     void AddHelpButton(QWidget* page, int tag);
+    // The row "Caption start: ... end: ... step:" over the table's range columns.
+    QWidget* AddRangeRow(QWidget* parent, const QString& caption, const char* start, const char* end, const char* step);
     // Edits of the method row's columns in a row of controls, each after its caption.
     void AddRowEdits(QWidget* parent, QBoxLayout* row, std::initializer_list<std::tuple<const char*, const char*, const char*>> edits);
     // A button in a row of the legend choosing Colour in the colour dialog; a choice redraws the zones.
@@ -266,7 +277,8 @@ protected:
     {
         QString Title;
         QString LeftAxis;
-        QString Column;
+        QString Column;         // series 0 (red); none leaves it off
+        QString SecondColumn = {};   // series 1 (blue); none leaves it off
     };
     virtual TChartItem ChartItem(int item) const = 0;
     // Values of a new method row from the declared object (its amount as the mass K3) and the
@@ -279,15 +291,25 @@ protected:
     virtual void FormatColumns() {}
     // Columns 2 and 3 of the detail grid share the width the others leave.
     virtual void ResizeColumns();
-    // Widens the grid's column Index to the width the others leave, at least Minimum.
-    void StretchGridColumn(int index, int minimum);
+    // Widens the grid's column Index to the width the others leave less Margin, at least Minimum.
+    void StretchGridColumn(int index, int minimum, int margin = 20);
     // The picture of the accident's description (row 1000): the drawn map around the point.
     virtual QImage DescriptorPicture() const;
     // The square of the drawn map around the point that holds a circle of the radius; none without a
     // map or a scale.
     QImage PictureAround(double radiusMetres) const;
+    // The chart as a picture of a printable size, also when its page was never shown.
+    QImage ChartPicture() const;
+    // A circle of the distance (VAR1) of each detail row in its colour (VAR2), the largest first.
+    QList<TMapZone> TableCircles(bool filled) const;
+    // Circles around the accident point (A their radius), drawn in order on a white picture of the
+    // map's size that tints the map through a bitwise AND; filled ones with a solid brush.
+    void AndCircles(const QList<TMapZone>& zones);
     // Stores the reference value of GetFromSpr into the member's column.
     virtual void StoreReferenceValue(double value) {}
+    // The layer tabs under the map (PageControl1); the first holds the zone selector, which then
+    // redraws the zones.
+    QTabWidget* AddLayerTabs();
     // A drop-down button whose items run Picked with their tags.
     QToolButton* AddMenuButton(QWidget* page, const QString& objectName, const QList<std::pair<QString, int>>& items,
                                std::function<void(int tag)> picked);
@@ -341,5 +363,23 @@ private:
     bool closing_ = false;
     QPointer<QWidget> detached_;
 };
+
+// The show entry of a map window: one window of the class at a time, opened in the entry's modes,
+// made ready by Prepare, the wait window freed before it shows; answers the entry's result.
+template <class TWindow>
+QString RunMapWindow(QWidget* waitForm, int methodCode, const QString& accidentId, const QString& fourth, bool selectorModes,
+                     const std::function<void(TWindow&)>& prepare)
+{
+    static TWindow* instance = nullptr;
+    if (!instance)
+        instance = new TWindow;
+    const std::unique_ptr<TWindow> window(instance);
+    const auto release = qScopeGuard([] { instance = nullptr; });
+    window->MethodCode = methodCode;
+    window->OpenByEntry(methodCode, accidentId, fourth, selectorModes);
+    prepare(*window);
+    delete waitForm;
+    return window->RunEntry();
+}
 
 }   // namespace heldra

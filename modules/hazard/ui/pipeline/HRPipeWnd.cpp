@@ -4,6 +4,7 @@
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
+#include "modules/hazard/core/fire/SpillFireMethods.h"
 #include "modules/hazard/core/pipeline/HeatFlux.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
@@ -431,7 +432,7 @@ void THRPipeWnd::PrintItemClick()
     if (model < 1 || model > 5)
         return;
     SetPictureFromField();
-    PrintTemplate(HeatFluxTemplate(model, static_cast<int>(Value(QStringLiteral("CL02"))),
+    PrintTemplate(FlameShapeTemplate(model, static_cast<int>(Value(QStringLiteral("CL02"))),
                                    static_cast<int>(Value(QStringLiteral("CL03"))), static_cast<int>(Value(QStringLiteral("CL04")))),
                   {QStringLiteral("PID=") + AccidentId, QStringLiteral("PIDM=") + CurrentRow().Id});
 }
