@@ -5,6 +5,7 @@
 #include "modules/waste/core/inventory/ColorSettings.h"
 #include "modules/waste/core/sites/SiteCondition.h"
 #include "modules/waste/core/sites/StorageSql.h"
+#include "modules/waste/core/standards/StandardsData.h"
 #include "modules/waste/core/standards/StandardsRules.h"
 #include "modules/waste/core/standards/WasteMethods.h"
 #include "modules/waste/ui/SiblingLibraries.h"
@@ -452,13 +453,8 @@ void TSuperCalcWnd::buildWindow()
                             {"KL_OP", "Кл. оп.", "Класс опасности", 40}});
     KVGrid->SetDataSource(WasteSource);
     KVGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& font, QColor& background, bool highlight) {
-        if (highlight || !ColorList() || Wastes->IsEmpty())
-            return;
-        const QString value = ColorValue(*ColorList(), FieldText(Wastes, "WKIND"));
-        if (FontColorOf(value).isValid())
-            font = FontColorOf(value);
-        if (BackgroundColorOf(value).isValid())
-            background = BackgroundColorOf(value);
+        if (!highlight)
+            KindColours(Wastes, font, background);
     };
     leftColumn->addWidget(KVGrid, 1);
     const auto legend = [left, leftColumn](const char* text, const char* name) {
@@ -853,15 +849,7 @@ void TSuperCalcWnd::CheckGroupNorm()
         return;
     }
     CalcGrNormAct->setChecked(CurrentText(Wastes, "GROUPNORM") == QLatin1String("1"));
-    QList<TMethodUnits> rows;
-    TIBSQL& query = DM->ExecQuery;
-    query.Close();
-    DM->MainTR.EnsureStarted();
-    query.SetSQL(QStringLiteral("select CALCMETOD, KEI1, KEI2 from WASTE_CHECKGROUP(:pID)"));
-    query.ParamByName(QStringLiteral("pID")).SetAsString(wasteRow);
-    for (query.ExecQuery(); !query.Eof(); query.Next())
-        rows.append({query.Fields(0).AsInteger(), query.Fields(1).AsInteger(), query.Fields(2).AsInteger()});
-    query.Close();
+    const QList<TMethodUnits> rows = GroupCheckRows(wasteRow);
     CalcGrNormAct->setEnabled(GroupStandardOffered(rows) && !AmountsView);
 }
 
@@ -985,22 +973,8 @@ bool TSuperCalcWnd::runOutsideMethod(double& amount, bool& tonnesReady)
     const QString answer = MethodPickerCode("ZADEZ", 1, 1, filter, CurrentText(Results, "METID"));
     if (answer.isEmpty())
         return false;
-    TIBSQL& query = DM->ExecQuery;
-    query.Close();
-    DM->MainTR.EnsureStarted();
-    query.SetSQL(QStringLiteral("select KOLOT, KEI, NAME, KOD, VESOT from MOLISTM where ID = :pID"));
-    query.ParamByName(QStringLiteral("pID")).SetAsString(answer);
-    query.ExecQuery();
-    TOutsideMethodRow row;
     QString name;
-    if (!query.Eof()) {
-        row.KOLOT = query.FieldByName(QStringLiteral("KOLOT")).AsDouble();
-        row.VESOT = query.FieldByName(QStringLiteral("VESOT")).AsDouble();
-        row.KOD = query.FieldByName(QStringLiteral("KOD")).AsInteger();
-        name = query.FieldByName(QStringLiteral("NAME")).AsString();
-    }
-    query.Close();
-    DM->MainTR.CommitRetaining();
+    const TOutsideMethodRow row = OutsideMethodRow(answer, name);
     const int unit = wasteUnit();
     Results->FieldByName(QStringLiteral("N1"))->SetAsFloat(-9999);
     if (unit != 0)
@@ -1129,22 +1103,7 @@ void TSuperCalcWnd::CalcGrActExecute()
     PostPendingEdit(Results);
     Scrolling = true;
     auto scrolled = qScopeGuard([this] { Scrolling = false; });
-    QList<TGroupSource> sources;
-    TIBSQL& query = DM->ExecQuery;
-    query.Close();
-    DM->MainTR.EnsureStarted();
-    query.SetSQL(QStringLiteral("select C.N1, C.N2, C.N4, C.N5, C.KEI2 from WASTE_TECHNO T "
-                                "join WASTE_ATTRIBUTE A on A.IDM = T.ID "
-                                "join WASTE_CALCRESULT C on C.ID = A.ID and C.ID_LIMIT = :pLIMIT and C.YEAR_ = :pYEAR "
-                                "where T.IDM = :pID order by T.NZ, A.ID"));
-    query.ParamByName(QStringLiteral("pLIMIT")).SetAsString(LimitId);
-    query.ParamByName(QStringLiteral("pYEAR")).SetAsInteger(WS.Year);
-    query.ParamByName(QStringLiteral("pID")).SetAsString(CurrentText(Wastes, "ID"));
-    for (query.ExecQuery(); !query.Eof(); query.Next())
-        sources.append({query.Fields(0).AsDouble(), query.Fields(1).AsDouble(), query.Fields(2).AsDouble(),
-                        query.Fields(3).AsDouble(), query.Fields(4).AsInteger()});
-    query.Close();
-    const TGroupStandard group = CalcGroupStandard(sources);
+    const TGroupStandard group = CalcGroupStandard(GroupSources(CurrentText(Wastes, "ID"), LimitId, WS.Year));
     EditUnlessEditing(Wastes);
     Wastes->FieldByName(QStringLiteral("NORM"))->SetAsFloat(group.Norm);
     Wastes->FieldByName(QStringLiteral("FACT"))->SetAsFloat(group.Fact);
@@ -1455,16 +1414,7 @@ void TSuperCalcWnd::PrintCMActExecute(int tag)
 
 void TSuperCalcWnd::ColourLegend()
 {
-    const QStringList list = ColorList() ? *ColorList() : QStringList();
-    for (const auto& [label, code] : {std::pair{OtherLegend, "2"}, std::pair{SecondLegend, "3"}, std::pair{HouseholdLegend, "4"}}) {
-        const QString value = ColorValue(list, QString::fromLatin1(code));
-        QPalette palette = label->palette();
-        const QColor font = FontColorOf(value);
-        const QColor background = BackgroundColorOf(value);
-        palette.setColor(QPalette::WindowText, font.isValid() ? font : QApplication::palette().color(QPalette::WindowText));
-        palette.setColor(QPalette::Window, background.isValid() ? background : QApplication::palette().color(QPalette::Button));
-        label->setPalette(palette);
-    }
+    ColourKindLegend(OtherLegend, SecondLegend, HouseholdLegend);
 }
 
 void TSuperCalcWnd::ResizeColumns(int grid)
