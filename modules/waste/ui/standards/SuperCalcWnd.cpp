@@ -5,15 +5,10 @@
 #include "modules/waste/core/inventory/ColorSettings.h"
 #include "modules/waste/core/sites/SiteCondition.h"
 #include "modules/waste/core/sites/StorageSql.h"
-#include "modules/waste/core/standards/StandardsData.h"
 #include "modules/waste/core/standards/StandardsRules.h"
 #include "modules/waste/core/standards/WasteMethods.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
-#include "modules/waste/ui/WastePrint.h"
-#include "modules/waste/ui/WasteServices.h"
-#include "modules/waste/ui/host/DockWnd.h"
-#include "modules/waste/ui/inventory/ConvValWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
@@ -28,13 +23,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -48,7 +41,7 @@ namespace waste {
 
 namespace {
 
-const QString Title = QStringLiteral("Расчет нормативов и количества образования отходов производства и потребления");
+const QString StandardsTitle = QStringLiteral("Расчет нормативов и количества образования отходов производства и потребления");
 
 // A field of a method's page: its label, its unit name and the action (SelEI tag) that picks the
 // unit; computed fields are read-only.
@@ -168,41 +161,6 @@ const std::pair<const char*, const char*> SummaryRows[] = {
     {"R12", "Суммарное количество (объем) образования отхода:"},
 };
 
-// The main print menu in order; -1 a separator.
-const int MainPrintOrder[] = {14, 15, 16, 17, 21, -1, 18, 24, 19, 22, 23, -1, 20, -1, 0, 1, 8,
-                              -1, 2,  -1, 3,  4,  5,  -1, 6,  -1, 7,  11};
-const int ShortPrintOrder[] = {9, 10, 7, -1, 13, 12};
-
-double FieldNumber(TDataSet* set, const char* field)
-{
-    if (!set->Active() || set->IsEmpty())
-        return 0;
-    TField* value = set->FieldByName(QString::fromLatin1(field));
-    return value->IsNull() ? 0 : value->AsFloat();
-}
-
-void Warn(QWidget* parent, const QString& caption, const QString& text)
-{
-    QMessageBox::warning(parent, caption, text);
-}
-
-QMessageBox::StandardButton AskWarning(QWidget* parent, const QString& text)
-{
-    return QMessageBox::warning(parent, QStringLiteral("Внимание!"), text,
-                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-}
-
-QString MethodPickerCode(const char* list, int flag1, int flag2, const QString& filter, const QString& current)
-{
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(current, position);
-    Siblings.ZadezShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                         ToWin1251(WS.DbPath).constData(), list, std::uint8_t(flag1), std::uint8_t(flag2),
-                         ToWin1251(filter).constData(), position);
-    return FromShortString(result).trimmed();
-}
-
 void SetFormats(TDataSet* set, const QStringList& fields, const QString& format)
 {
     for (const QString& name : fields)
@@ -213,7 +171,7 @@ void SetFormats(TDataSet* set, const QStringList& fields, const QString& format)
 }   // namespace
 
 TSuperCalcWnd::TSuperCalcWnd(QObject* owner, const QString& limitId)
-    : TInventoryWnd(owner, limitId.size() >= 6 ? limitId : QString(), QString(), Title, 2), LimitId(limitId)
+    : TInventoryWnd(owner, limitId.size() >= 6 ? limitId : QString(), QString(), StandardsTitle, 2), LimitId(limitId)
 {
     setObjectName(QStringLiteral("SuperCalcWnd"));
     HelpTopic = QStringLiteral("um11.htm");
@@ -336,6 +294,7 @@ void TSuperCalcWnd::createDataSets()
     Placement = CreateInventoryDataSet(QStringLiteral("WASTE_TEMPSTORE"), QStringLiteral("WASTE_TEMPSTORE"), {}, false);
     // The places stay editable even where the rest of the window is read-only.
     Placement->CanEdit = Placement->CanInsert = Placement->CanDelete = true;
+    Placement->AutoGen = true;
     Placement->OnNewRecord = [this](TDataSet*) {
         if (Idle)
             throw EAbort();
@@ -738,30 +697,6 @@ QWidget* TSuperCalcWnd::buildSummary(QWidget* parent)
     return panel;
 }
 
-void TSuperCalcWnd::buildPrintMenus()
-{
-    for (int tag = 0; tag <= 24; ++tag) {
-        QAction* print = AddWindowAction(this, StandardsPrintCaption(tag, WS.Guideline2014),
-                                         QByteArray("Print" + QByteArray::number(tag + 1) + "Act").constData(),
-                                         QKeySequence(), [this, tag] { PrintActExecute(tag); });
-        print->setData(tag);
-        PrintActs.append(print);
-    }
-    const auto fill = [this](QMenu* menu, const auto& order) {
-        for (const int tag : order)
-            if (tag < 0)
-                menu->addSeparator();
-            else
-                menu->addAction(PrintActs[tag]);
-    };
-    MainPrintMenu = new QMenu(this);
-    MainPrintMenu->setObjectName(QStringLiteral("MainPrintMenu"));
-    fill(MainPrintMenu, MainPrintOrder);
-    ShortPrintMenu = new QMenu(this);
-    ShortPrintMenu->setObjectName(QStringLiteral("ShortPrintMenu"));
-    fill(ShortPrintMenu, ShortPrintOrder);
-}
-
 void TSuperCalcWnd::UpdateData()
 {
     Scope.Year = WS.Year;
@@ -840,422 +775,6 @@ void TSuperCalcWnd::ChangeAP(int page)
     CheckConversion();
 }
 
-void TSuperCalcWnd::CheckGroupNorm()
-{
-    const QString wasteRow = CurrentText(Wastes, "ID");
-    if (wasteRow.isEmpty()) {
-        CalcGrNormAct->setChecked(false);
-        CalcGrNormAct->setEnabled(false);
-        return;
-    }
-    CalcGrNormAct->setChecked(CurrentText(Wastes, "GROUPNORM") == QLatin1String("1"));
-    const QList<TMethodUnits> rows = GroupCheckRows(wasteRow);
-    CalcGrNormAct->setEnabled(GroupStandardOffered(rows) && !AmountsView);
-}
-
-void TSuperCalcWnd::CalcBoxChange(int index)
-{
-    if (CurrentText(Wastes, "KEI").isEmpty())
-        SelectEIActExecute();
-    const int method = index + 1;
-    const bool hasProduct = !CurrentText(Sources, "KOBM34").isEmpty();
-    const bool hasRawMaterial = !CurrentText(Sources, "KOBS").isEmpty() || !CurrentText(Sources, "KOBS34").isEmpty();
-    const QString refusal = MethodRefusal(method, hasProduct, hasRawMaterial);
-    if (!refusal.isEmpty()) {
-        Warn(this, QStringLiteral("Предупреждение..."), refusal);
-        CalcBox->setCurrentIndex(-1);
-        return;
-    }
-    if (Results->Active() && !Results->IsEmpty() &&
-        AskWarning(this, QStringLiteral("При смене метода расчета результаты текущего расчета будут удалены.\r\n"
-                                        "Вы действиетльно хотите выбрать другой метод расчета?")) != QMessageBox::Yes)
-        return;
-    SetCalcZadez(method);
-}
-
-void TSuperCalcWnd::SetCalcZadez(int number)
-{
-    const QString source = CurrentText(Sources, "ID");
-    if (source.isEmpty()) {
-        Warn(this, QStringLiteral("Предупреждение..."),
-             QStringLiteral("Для расчета необходимо указать хотя бы один из параметров:\r\n- номер цеха\r\n- код "
-                            "производства\r\n- код тех. процесса\r\n- код тех. операции\r\n- код сырья\r\n- код "
-                            "продукции"));
-        return;
-    }
-    const QString attribute = CurrentText(Sources, "WA_ID");
-    if (attribute.isEmpty()) {
-        DM->ExecSql(QStringLiteral("insert into WASTE_ATTRIBUTE (ID, CALCMETOD, IDM) values (?, ?, ?)"),
-                    {DM->NewId(), number, source});
-        Sources->ReQueryAndRelocate(QStringLiteral("ID"));
-    } else {
-        PostPendingEdit(Results);
-        DM->ExecSql(QStringLiteral("delete from WASTE_CALCRESULT where ID = ?"), {attribute});
-        DM->ExecSql(QStringLiteral("delete from WASTE_TBO where IDM = ?"), {attribute});
-        Results->ReQuery();
-        DM->ExecSql(QStringLiteral("update WASTE_ATTRIBUTE set CALCMETOD = ? where ID = ?"), {number, attribute});
-    }
-    Idle = false;
-    auto idleAgain = qScopeGuard([this] { Idle = true; });
-    editResult();
-    if (wasteUnit() != 0)
-        Results->FieldByName(QStringLiteral("KEI3"))->SetAsInteger(wasteUnit());
-    if ((number == 2 || number == 4 || number == 7) && !CurrentText(Sources, "KEI").isEmpty())
-        Results->FieldByName(QStringLiteral("KEI1"))->SetAsString(CurrentText(Sources, "KEI"));
-    Results->Post();
-    Idle = true;
-    Sources->ReQueryAndRelocate(QStringLiteral("ID"));
-    DM->MainTR.CommitRetaining();
-}
-
-void TSuperCalcWnd::editResult()
-{
-    if (Results->IsEmpty() && !IsEditing(Results))
-        Results->Append();
-    else
-        EditUnlessEditing(Results);
-}
-
-void TSuperCalcWnd::CalcActExecute()
-{
-    if (CurrentText(Sources, "WA_ID").isEmpty())
-        return;
-    Idle = false;
-    auto idleAgain = qScopeGuard([this] { Idle = true; });
-    editResult();
-    const int method = currentMethod();
-    double amount = 0;
-    bool tonnesReady = true;
-    bool outsideAnswered = false;
-    if (method == OutsideMethod) {
-        outsideAnswered = runOutsideMethod(amount, tonnesReady);
-    } else {
-        TCalcValues values;
-        std::array<double, 10> before{};
-        for (int i = 1; i <= 9; ++i)
-            before[i] = values.N[i] = FieldNumber(Results, QStringLiteral("N%1").arg(i).toLatin1().constData());
-        values.KEI2 = CurrentText(Results, "KEI2").toInt();
-        values.NT = FieldNumber(Results, "NT");
-        const TCalcOutcome outcome = RunMethod(method, values);
-        if (method != HouseholdMethod && method >= 1 && method <= MethodCount)
-            for (int i = 1; i <= 9; ++i)
-                if (i == 3 || values.N[i] != before[i])
-                    Results->FieldByName(QStringLiteral("N%1").arg(i))->SetAsFloat(values.N[i]);
-        if (!outcome.Warning.isEmpty())
-            Warn(this, QStringLiteral("Ошибка..."), outcome.Warning);
-        amount = outcome.Amount;
-        tonnesReady = outcome.TonnesReady;
-    }
-    DM->WriteJournalRecord(CalculationNote(CalcBox->currentText(), CurrentText(Wastes, "KTV"),
-                                           CurrentText(Wastes, "NKTV"), CurrentText(Wastes, "ID_WASTE"), LimitId),
-                           QStringLiteral("5033"), QStringLiteral("LIMIT_PHSV"), CurrentText(Wastes, "ID"), 2);
-    if (!tonnesReady) {
-        const int unit = Results->FieldByName(QStringLiteral("KEI3"))->AsInteger();
-        Results->FieldByName(QStringLiteral("NT"))
-            ->SetAsFloat(TonnesOf(amount, unit, FieldNumber(Conversion, "WP"), FieldNumber(Conversion, "WW")));
-        Results->Post();
-    } else if (outsideAnswered) {
-        // The outside method's tonnes are final: they are kept at once.
-        Results->Post();
-    }
-    Totals->ReQuery();
-}
-
-bool TSuperCalcWnd::runOutsideMethod(double& amount, bool& tonnesReady)
-{
-    const QString wasteId = CurrentText(Wastes, "ID_WASTE");
-    const QDate directoryDate =
-        QDate::fromString(DM->GetSqlValue(QStringLiteral("select DATEN from KLOTX where ID = ?"), {wasteId}).left(10),
-                          QStringLiteral("yyyy-MM-dd"));
-    const QString filter = OutsideMethodFilter(WS.Kodp, directoryDate, wasteId);
-    Siblings.ZadezSetParam("nz", ToWin1251(CurrentText(Sources, "NZ")).constData());
-    Siblings.ZadezSetParam("kp", ToWin1251(CurrentText(Sources, "KP")).constData());
-    const QString answer = MethodPickerCode("ZADEZ", 1, 1, filter, CurrentText(Results, "METID"));
-    if (answer.isEmpty())
-        return false;
-    QString name;
-    const TOutsideMethodRow row = OutsideMethodRow(answer, name);
-    const int unit = wasteUnit();
-    Results->FieldByName(QStringLiteral("N1"))->SetAsFloat(-9999);
-    if (unit != 0)
-        Results->FieldByName(QStringLiteral("KEI3"))->SetAsInteger(unit);
-    Results->FieldByName(QStringLiteral("NAME"))->SetAsString(name);
-    const TOutsideOutcome outcome = OutsideMethodOutcome(unit, row);
-    if (unit != TonneUnit) {
-        CheckConversion();
-        if (outcome.Factor)
-            writeFactor(unit, *outcome.Factor);
-    }
-    DM->WriteJournalRecord(OutsideMethodNote(name, CurrentText(Wastes, "KTV"), CurrentText(Wastes, "NKTV"), wasteId,
-                                             LimitId),
-                           QStringLiteral("5033"), QStringLiteral("LIMIT_PHSV"), CurrentText(Wastes, "ID"), 2);
-    Results->FieldByName(QStringLiteral("N3"))->SetAsFloat(outcome.Amount);
-    Results->FieldByName(QStringLiteral("NT"))->SetAsFloat(outcome.Tonnes);
-    Results->FieldByName(QStringLiteral("METID"))->SetAsString(answer);
-    amount = outcome.Amount;
-    tonnesReady = outcome.TonnesReady;
-    return true;
-}
-
-void TSuperCalcWnd::writeFactor(int unit, double factor)
-{
-    const QString field = unit == PieceUnit ? QStringLiteral("WW") : QStringLiteral("WP");
-    if (Conversion->IsEmpty())
-        InsertRow(Conversion);
-    else
-        EditUnlessEditing(Conversion);
-    Conversion->FieldByName(field)->SetAsFloat(factor);
-    Conversion->Post();
-}
-
-void TSuperCalcWnd::ClearCalcActExecute()
-{
-    const QString source = CurrentText(Sources, "ID");
-    if (source.isEmpty())
-        return;
-    const QString attribute = CurrentText(Sources, "WA_ID");
-    if (attribute.isEmpty()) {
-        DM->ExecSql(QStringLiteral("insert into WASTE_ATTRIBUTE (ID, IDM, NORM, FACT, KOLS) values (?, ?, 0, 0, 0)"),
-                    {DM->NewId(), source});
-        DM->MainTR.CommitRetaining();
-        return;
-    }
-    PostPendingEdit(Results);
-    DM->ExecSql(QStringLiteral("delete from WASTE_CALCRESULT where ID = ?"), {attribute});
-    Results->ReQuery();
-    DM->ExecSql(QStringLiteral("update WASTE_ATTRIBUTE set NORM = 0, FACT = 0, KOLS = 0, CALCMETOD = 0 where ID = ?"),
-                {attribute});
-    DM->MainTR.CommitRetaining();
-    Sources->ReQueryAndRelocate(QStringLiteral("ID"));
-}
-
-void TSuperCalcWnd::SelNormActExecute()
-{
-    if (CurrentText(Sources, "WA_ID").isEmpty())
-        return;
-    if (!Results->IsEmpty()) {
-        if (AskWarning(this, QStringLiteral("При смене метода расчета результаты текущего расчета будут удалены.\r\n"
-                                            "Вы действиетльно хотите выбрать нормативы образования отхода по "
-                                            "справочным материалам?")) != QMessageBox::Yes)
-            return;
-        EditUnlessEditing(Results);
-        for (const char* field : {"N1", "N2", "N3", "NT", "KEI1", "KEI2", "KEI3"})
-            Results->FieldByName(QString::fromLatin1(field))->Clear();
-    }
-    const QString answer =
-        MethodPickerCode("UDPOK", 0, 1, ReferenceStandardFilter(WS.Kodp, CurrentText(Wastes, "ID_WASTE")), QString());
-    if (answer.isEmpty())
-        return;
-    Idle = false;
-    auto idleAgain = qScopeGuard([this] { Idle = true; });
-    editResult();
-    const QVariantList key{answer};
-    const QStringList standard =
-        DM->GetSqlValue(QStringLiteral("select coalesce(cast(RASX as varchar(40)), '') || '|' || coalesce(cast(NORM as "
-                                       "varchar(40)), '') || '|' || coalesce(KEI, '') from CALCUDEL where IDS = ?"),
-                        key)
-            .split(QLatin1Char('|'));
-    const QStringList method =
-        DM->GetSqlValue(QStringLiteral("select coalesce(KEI, '') || '|' || coalesce(cast(VESOT as varchar(40)), '') "
-                        "from MOLISTM where ID = ?"),
-                        key)
-            .split(QLatin1Char('|'));
-    const auto set = [this](const char* field, const QString& value) {
-        if (!value.isEmpty())
-            Results->FieldByName(QString::fromLatin1(field))->SetAsString(value);
-    };
-    set("N1", standard.value(0));
-    set("N2", standard.value(1));
-    set("KEI2", standard.value(2));
-    set("KEI1", method.value(0));
-    if (wasteUnit() != 0)
-        Results->FieldByName(QStringLiteral("KEI3"))->SetAsInteger(wasteUnit());
-    if (wasteUnit() == TonneUnit)
-        set("N3", method.value(1));
-    set("NT", method.value(1));
-    DM->MainTR.CommitRetaining();
-    Results->Post();
-}
-
-void TSuperCalcWnd::CalcGrNormActExecute()
-{
-    const bool on = CurrentText(Wastes, "GROUPNORM") == QLatin1String("1");
-    if (!on && Ask(QStringLiteral("Расчитать групповой норматив для ") + CurrentText(Wastes, "NKTV") +
-                   QStringLiteral("?")) != QMessageBox::Yes) {
-        CalcGrNormAct->setChecked(false);
-        return;
-    }
-    EditUnlessEditing(Wastes);
-    if (on)
-        Wastes->FieldByName(QStringLiteral("GROUPNORM"))->Clear();
-    else
-        Wastes->FieldByName(QStringLiteral("GROUPNORM"))->SetAsInteger(1);
-    Wastes->Post();
-    CalcGrNormAct->setChecked(!on);
-    if (!on)
-        CalcGrActExecute();
-    else
-        ChangeAP(currentMethod() >= 1 && currentMethod() <= MethodCount ? currentMethod() : InfoPage);
-}
-
-void TSuperCalcWnd::CalcGrActExecute()
-{
-    PostPendingEdit(Results);
-    Scrolling = true;
-    auto scrolled = qScopeGuard([this] { Scrolling = false; });
-    const TGroupStandard group = CalcGroupStandard(GroupSources(CurrentText(Wastes, "ID"), LimitId, WS.Year));
-    EditUnlessEditing(Wastes);
-    Wastes->FieldByName(QStringLiteral("NORM"))->SetAsFloat(group.Norm);
-    Wastes->FieldByName(QStringLiteral("FACT"))->SetAsFloat(group.Fact);
-    Wastes->FieldByName(QStringLiteral("KEI1"))->SetAsInteger(group.Unit);
-    const int unit = wasteUnit();
-    if (unit == CubicMetreUnit || unit == PieceUnit)
-        Wastes->FieldByName(QStringLiteral("NT"))
-            ->SetAsFloat(TonnesOf(group.Fact, unit, FieldNumber(Conversion, "WP"), FieldNumber(Conversion, "WW")));
-    Wastes->Post();
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    Scrolling = false;
-    PageControl->setTabVisible(GroupPage, true);
-    PageControl->setCurrentIndex(GroupPage);
-}
-
-void TSuperCalcWnd::SelEIActExecute(int tag)
-{
-    const bool wasteRow = tag == 6;
-    TkvIBDataSet* target = wasteRow ? Wastes : Results;
-    if (!wasteRow && Results->IsEmpty())
-        return;
-    const QString field = wasteRow ? QStringLiteral("KEI") : QStringLiteral("KEI%1").arg(tag);
-    const QString unit = CurrentText(Wastes, "KEI");
-    QString filter;
-    if (wasteRow || (tag == 3 && unit.isEmpty()))
-        filter = QStringLiteral("kei=113 or kei=168 or kei=796");
-    else if (tag == 3)
-        filter = QStringLiteral("kei=") + unit;
-    const QString code = PickClassifierCode(tag == 2 ? QStringLiteral("kleiot") : QStringLiteral("kleik"), 0, 1, filter,
-                                            CurrentText(target, field.toLatin1().constData()));
-    if (code.isEmpty())
-        return;
-    if (wasteRow) {
-        // The waste's unit lives in its conversion row.
-        if (Conversion->IsEmpty())
-            InsertRow(Conversion);
-        else
-            EditUnlessEditing(Conversion);
-        Conversion->FieldByName(QStringLiteral("KEI"))->SetAsString(code);
-        Conversion->Post();
-        Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-        CheckConversion();
-        return;
-    }
-    EditUnlessEditing(Results);
-    Results->FieldByName(field)->SetAsString(code);
-    Results->Post();
-    if (tag == 3 && unit.isEmpty()) {
-        if (Conversion->IsEmpty())
-            InsertRow(Conversion);
-        else
-            EditUnlessEditing(Conversion);
-        Conversion->FieldByName(QStringLiteral("KEI"))->SetAsString(code);
-        Conversion->Post();
-        Scrolling = true;
-        Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-        Scrolling = false;
-    }
-    CheckConversion();
-}
-
-void TSuperCalcWnd::SelectEIActExecute()
-{
-    Warn(this, QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо выбрать единицу измерения отхода на предприятии"));
-    const QString wasteId = CurrentText(Wastes, "ID_WASTE");
-    const int unit = SelectWasteUnit(wasteId, QStringLiteral("KEI"), QStringLiteral("kleik"),
-                                     QStringLiteral("kei=113 or kei=168 or kei=796"), QString());
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    if (unit != 0 && unit != TonneUnit)
-        ShowUnitConversionWnd(wasteId, unit);
-}
-
-void TSuperCalcWnd::SelEExtActExecute(int tag)
-{
-    if (Results->IsEmpty())
-        return;
-    const QString field = tag == 7 ? QStringLiteral("KEI_RM") : QStringLiteral("KEI_P");
-    const QString code = PickClassifierCode(QStringLiteral("kleik"), 0, 1, QString(),
-                                            CurrentText(Results, field.toLatin1().constData()));
-    if (Siblings.CatCloseKl)
-        Siblings.CatCloseKl();
-    if (code.isEmpty())
-        return;
-    EditUnlessEditing(Results);
-    Results->FieldByName(field)->SetAsString(code);
-    Results->Post();
-    Results->ReQuery();
-}
-
-void TSuperCalcWnd::SelNMDActExecute()
-{
-    if (Results->IsEmpty() || !Siblings.CatShowIST)
-        return;
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(QString(), position);
-    Siblings.CatShowIST(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                        ToWin1251(WS.DbPath).constData(), "waste_calcresult", 1, 1, position);
-    const QString code = FromShortString(result).trimmed();
-    if (code.isEmpty())
-        return;
-    EditUnlessEditing(Results);
-    Results->FieldByName(QStringLiteral("KNMD1"))->SetAsString(code);
-    Results->Post();
-    Results->ReQuery();
-    if (CurrentText(Wastes, "WKIND") != QLatin1String("4")) {
-        Results->Edit();
-        Results->FieldByName(QStringLiteral("NAME"))->SetAsString(CurrentText(Results, "NMD1"));
-        Results->Post();
-    }
-}
-
-void TSuperCalcWnd::CheckConversion()
-{
-    if (!Results->Active())
-        return;
-    int unit = 0;
-    if (CurrentText(Wastes, "GROUPNORM") == QLatin1String("1")) {
-        TonnesEdit->SetDataSource(WasteSource);
-        unit = wasteUnit();
-    } else {
-        TonnesEdit->SetDataSource(ResultSource);
-        const int method = currentMethod();
-        unit = method == HouseholdMethod          ? TonneUnit
-               : method == StatisticalYearsMethod ? wasteUnit()
-                                                  : CurrentText(Results, "KEI3").toInt();
-    }
-    TonnesEdit->SetDataField(QStringLiteral("NT"));
-    SetNames(unit, PageControl->currentIndex());
-}
-
-void TSuperCalcWnd::SetNames(int unit, int pageIndex)
-{
-    const bool shown = unit == CubicMetreUnit || unit == PieceUnit;
-    ConversionPanel->setVisible(shown);
-    for (QWidget* widget : YearTonnes)
-        widget->setVisible(shown && pageIndex == StatisticalYearsMethod);
-    if (!shown)
-        return;
-    const bool density = unit == CubicMetreUnit;
-    ConversionLabel->setText(density ? QStringLiteral("Плотность отхода:") : QStringLiteral("Вес одной штуки:"));
-    FactorEdit->SetDataField(density ? QStringLiteral("WP") : QStringLiteral("WW"));
-    FactorUnit->setText(density ? QStringLiteral("т/м3") : QStringLiteral("т/шт"));
-    const bool missing = FieldNumber(Conversion, density ? "WP" : "WW") == 0;
-    const QColor colour = missing ? QColor(Qt::red) : palette().color(QPalette::WindowText);
-    for (QLabel* label : {ConversionLabel, FactorUnit}) {
-        QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, colour);
-        label->setPalette(labelPalette);
-    }
-}
-
 void TSuperCalcWnd::SetViewActExecute()
 {
     AmountsView = !AmountsView;
@@ -1263,7 +782,7 @@ void TSuperCalcWnd::SetViewActExecute()
     SummaryPanel->setVisible(AmountsView);
     if (AmountsView) {
         SetViewAct->setText(QStringLiteral("Расчет"));
-        SetViewAct->setToolTip(Title);
+        SetViewAct->setToolTip(StandardsTitle);
         FillInAct->setEnabled(false);
         PrintButton->setMenu(ShortPrintMenu);
     } else {
@@ -1349,67 +868,6 @@ void TSuperCalcWnd::MenuProjectClick(int index)
     const QList<QAction*> items = FillMenu->actions();
     if (index >= 0 && index < items.size())
         items[index]->trigger();
-}
-
-void TSuperCalcWnd::PrintActExecute(int tag)
-{
-    FinishEditing();
-    const QString pid = PrintProjectId(LimitId);
-    WS.ReportId = pid;
-    WS.PeriodStart = Scope.PeriodStart;
-    WS.PeriodEnd = Scope.PeriodEnd;
-    WS.ReportYear = WS.Year;
-    switch (PrintSourceKey(tag)) {
-    case 1: WS.ReportMainId = CurrentText(Sources, "NZ"); break;
-    case 2: WS.ReportMainId = CurrentText(Sources, "KP"); break;
-    case 3: WS.ReportMainId = CurrentText(Sources, "KTP"); break;
-    default: break;
-    }
-    QString name;
-    if (tag == 9 && !pid.isEmpty()) {
-        if (DataCollection <= 0) {
-            name = ListTemplate(false);
-        } else {
-            const auto answer = Ask(QStringLiteral("Печатать \"Перечень...\" с учетом подразделений (кнопка \"Да\") "
-                                                   "или\r\nпо текущему ПНООЛР (кнопка \"Нет\")?"));
-            if (answer == QMessageBox::Cancel)
-                return;
-            name = ListTemplate(answer == QMessageBox::Yes);
-        }
-    } else {
-        name = StandardsTemplate(tag, !pid.isEmpty());
-    }
-    if ((tag == 12 || tag == 13) && DockWndOpen)
-        return;
-    if (name.isEmpty())
-        return;
-    const bool noEnterprise = WS.Kodp.isEmpty();
-    if (noEnterprise)
-        WS.Kodp = CurrentText(Wastes, "KODP");
-    auto restore = qScopeGuard([noEnterprise] {
-        if (noEnterprise)
-            WS.Kodp.clear();
-    });
-    ShowEngineReport(name);
-}
-
-void TSuperCalcWnd::PrintCMActExecute(int tag)
-{
-    FinishEditing();
-    const QString name = QStringLiteral("шаблоны/") + CalculationTemplate(tag);
-    const QString path = WS.ModuleFolder + name;
-    if (!QFile::exists(path)) {
-        QMessageBox::critical(this, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
-        return;
-    }
-    const QStringList variables{QStringLiteral("PID=") + CurrentText(Wastes, "ID"),
-                                QStringLiteral("IDC=") + CurrentText(Results, "ID"),
-                                QStringLiteral("WA_ID=") + CurrentText(Sources, "WA_ID")};
-    try {
-        PrintJavaReport(name, &variables, false);
-    } catch (const std::exception& error) {
-        QMessageBox::critical(this, QStringLiteral("Ошибка..."), QString::fromLocal8Bit(error.what()));
-    }
 }
 
 void TSuperCalcWnd::ColourLegend()
