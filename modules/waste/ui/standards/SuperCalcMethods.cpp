@@ -439,18 +439,18 @@ void TSuperCalcWnd::CheckConversion()
 {
     if (!Results->Active())
         return;
-    int unit = 0;
-    if (CurrentText(Wastes, "GROUPNORM") == QLatin1String("1")) {
-        TonnesEdit->SetDataSource(WasteSource);
-        unit = wasteUnit();
-    } else {
-        TonnesEdit->SetDataSource(ResultSource);
+    // Two edits rather than one switched between sources: a data source's links must not change
+    // while it tells them of a change, and this runs inside such notices.
+    const bool group = CurrentText(Wastes, "GROUPNORM") == QLatin1String("1");
+    TonnesEdit->setVisible(!group);
+    GroupTonnesEdit->setVisible(group);
+    int unit = wasteUnit();
+    if (!group) {
         const int method = currentMethod();
         unit = method == HouseholdMethod          ? TonneUnit
                : method == StatisticalYearsMethod ? wasteUnit()
                                                   : CurrentText(Results, "KEI3").toInt();
     }
-    TonnesEdit->SetDataField(QStringLiteral("NT"));
     SetNames(unit, PageControl->currentIndex());
 }
 

@@ -498,6 +498,10 @@ QWidget* TSuperCalcWnd::buildSources(QWidget* parent)
     TonnesEdit = NewFieldEdit(ConversionPanel, ResultSource, "NT", true);
     TonnesEdit->setObjectName(QStringLiteral("TonnesEdit"));
     conversion->addWidget(TonnesEdit);
+    GroupTonnesEdit = NewFieldEdit(ConversionPanel, WasteSource, "NT", true);
+    GroupTonnesEdit->setObjectName(QStringLiteral("GroupTonnesEdit"));
+    GroupTonnesEdit->hide();
+    conversion->addWidget(GroupTonnesEdit);
     conversion->addWidget(new QLabel(QStringLiteral("т."), ConversionPanel));
     conversion->addStretch(1);
     column->addWidget(ConversionPanel);

@@ -60,7 +60,8 @@ public:
     QLabel* ConversionLabel;
     TDBEdit* FactorEdit;
     QLabel* FactorUnit;
-    TDBEdit* TonnesEdit;
+    TDBEdit* TonnesEdit;        // the result row's t
+    TDBEdit* GroupTonnesEdit;   // the waste row's t of the group standard
     QList<QWidget*> YearTonnes;   // N2, N5, N7 of method 10 with their labels
     QLabel* SecondLegend;
     QLabel* HouseholdLegend;
