@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -144,6 +146,21 @@ const char* const AttributeTexts[] = {
     "- принадлежность к вторичной переработке отхода",
     "- принадлежность к передаче отхода на переработку или уничтожение",
 };
+
+// The picture of a source's belonging (ATTRIB 1 to 5; 0 for any other value): a coloured mark.
+QPixmap BelongingPicture(int attribute)
+{
+    static const QColor colours[] = {Qt::lightGray, QColor(30, 110, 200), QColor(140, 110, 70), QColor(0, 160, 170),
+                                     QColor(40, 150, 40), QColor(220, 120, 0)};
+    QPixmap picture(14, 14);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colours[attribute >= 1 && attribute <= 5 ? attribute : 0]);
+    painter.setPen(Qt::darkGray);
+    painter.drawEllipse(QRectF(1.5, 1.5, 11, 11));
+    return picture;
+}
 
 // The totals of the amounts view: field and caption.
 const std::pair<const char*, const char*> SummaryRows[] = {
@@ -460,6 +477,13 @@ QWidget* TSuperCalcWnd::buildSources(QWidget* parent)
                             {"KOBM34", "Код прод-ции", "Код продукции по ОКДП 2", 60},
                             {"nimage", "", "Принадлежность", 20}});
     DBGrid->SetDataSource(SourceSource);
+    DBGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        if (dataCol != 6 || !Sources->Active() || Sources->IsEmpty())
+            return;
+        painter.fillRect(rect, palette().base());
+        painter.drawPixmap(rect.topLeft() + QPoint(3, std::max(0, (rect.height() - 14) / 2)),
+                           BelongingPicture(CurrentText(Sources, "ATTRIB").toInt()));
+    };
     column->addWidget(DBGrid, 1);
 
     auto* methodRow = new QHBoxLayout;
@@ -517,8 +541,11 @@ void TSuperCalcWnd::buildPages()
         {"NAME34", "Сырье:"}, {"NKOBM", "Продукция:"}};
     for (const auto& [field, label] : infoFields)
         infoForm->addRow(QString::fromUtf8(label), NewFieldEdit(info, SourceSource, field, true));
-    for (const char* text : AttributeTexts)
-        infoForm->addRow(new QLabel(QString::fromUtf8(text), info));
+    for (int attribute = 0; attribute < static_cast<int>(std::size(AttributeTexts)); ++attribute) {
+        auto* picture = new QLabel(info);
+        picture->setPixmap(BelongingPicture(attribute));
+        infoForm->addRow(picture, new QLabel(QString::fromUtf8(AttributeTexts[attribute]), info));
+    }
     PageControl->addTab(info, QStringLiteral("Информация"));
     for (int method = 1; method <= MethodCount; ++method)
         PageControl->addTab(method == HouseholdMethod ? householdPage() : methodPage(method), QStringLiteral("Расчет"));
