@@ -77,6 +77,9 @@ public:
                  "insert into WASTE_TECHNO (ID, IDM, NZ, KOBM34) values (8926, 8913, '2', '20.15')",
                  "insert into WASTE_TECHNO (ID, IDM, NZ, KOBM34) values (8927, 8914, '1', '20.15')",
                  "insert into WASTE_TECHNO (ID, IDM, NZ, KOBM34) values (8928, 8914, '2', '20.15')",
+                 "insert into WASTE_TECHNO (ID, IDM, NZ, KOBM34) values (8929, 8914, '3', '20.15')",
+                 "insert into MOLISTM (ID, KOLOT, KEI, NAME, KOD, VESOT) values ('M3', 1500, 168, 'Обрезки', 1, 3)",
+                 "insert into CALCUDEL (IDS, RASX, NORM, KEI) values ('M3', 1500, 0.2, 42)",
                  "insert into WASTE_ATTRIBUTE (ID, IDM, CALCMETOD) values (8935, 8925, 3)",
                  "insert into WASTE_ATTRIBUTE (ID, IDM, CALCMETOD) values (8936, 8926, 3)",
                  "insert into WASTE_CALCRESULT (ID, ID_LIMIT, YEAR_, N1, N2, N4, N5, KEI1, KEI2) values "
@@ -292,6 +295,25 @@ TEST_F(StandardsWindowsTest, TheOutsideMethodFillsTheResultFromTheRowItLeaves)
     window.CalcActExecute();
     EXPECT_EQ(number(window.Results, "N3"), QStringLiteral("6"));
     EXPECT_EQ(number(window.Results, "NT"), QStringLiteral("6"));
+}
+
+TEST_F(StandardsWindowsTest, AReferenceStandardFillsTheResultFromItsRows)
+{
+    TSuperCalcWnd window(nullptr, QString::fromLatin1(Project));
+    locate(window.Wastes, "ID", QStringLiteral("8914"));
+    locate(window.Sources, "ID", QStringLiteral("8929"));
+    window.SetCalcZadez(1);
+    window.ClearCalcActExecute();   // no result row: no question before the choice
+    ASSERT_TRUE(window.Results->IsEmpty());
+    AnswerClassifierPicker({QStringLiteral("M3")});
+    window.SelNormActExecute();
+    EXPECT_EQ(number(window.Results, "N1"), QStringLiteral("1500"));
+    EXPECT_EQ(number(window.Results, "N2"), QStringLiteral("0.2"));
+    EXPECT_EQ(window.Results->FieldByName(QStringLiteral("KEI2"))->AsInteger(), 42);
+    EXPECT_EQ(window.Results->FieldByName(QStringLiteral("KEI1"))->AsInteger(), 168);
+    EXPECT_EQ(number(window.Results, "N3"), QStringLiteral("3"));
+    EXPECT_EQ(number(window.Results, "NT"), QStringLiteral("3"));
+    EXPECT_FALSE(IsEditing(window.Results));
 }
 
 TEST_F(StandardsWindowsTest, HouseholdObjectsRecomputeAndPlacesWithoutClassShowNothingUsed)

@@ -68,4 +68,20 @@ TOutsideMethodRow OutsideMethodRow(const QString& answer, QString& name)
     return row;
 }
 
+TReferenceStandard ReferenceStandard(const QString& answer)
+{
+    TReferenceStandard standard;
+    const QList<QPair<QString, QVariant>> key{{QStringLiteral("pID"), answer}};
+    ForEachRow(QStringLiteral("select RASX, NORM, KEI from CALCUDEL where IDS = :pID"), key, [&standard](TIBSQL& query) {
+        standard.RawMaterial = query.Fields(0).AsVariant();
+        standard.Standard = query.Fields(1).AsVariant();
+        standard.StandardUnit = query.Fields(2).AsVariant();
+    });
+    ForEachRow(QStringLiteral("select KEI, VESOT from MOLISTM where ID = :pID"), key, [&standard](TIBSQL& query) {
+        standard.Unit = query.Fields(0).AsVariant();
+        standard.Mass = query.Fields(1).AsVariant();
+    });
+    return standard;
+}
+
 }   // namespace waste

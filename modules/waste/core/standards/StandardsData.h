@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace waste {
 
@@ -16,5 +17,18 @@ QList<TMethodUnits> GroupCheckRows(const QString& wasteRowId);
 QList<TGroupSource> GroupSources(const QString& wasteRowId, const QString& limitId, int year);
 // The MOLISTM row of the outside method's answer; none (zeros, empty name) when there is no row.
 TOutsideMethodRow OutsideMethodRow(const QString& answer, QString& name);
+
+// A reference standard the outside methods library answers: its CALCUDEL row (raw material used,
+// standard, the standard's unit) and the mass and unit of its MOLISTM row; an invalid value for what
+// the rows leave empty.
+struct TReferenceStandard
+{
+    QVariant RawMaterial;
+    QVariant Standard;
+    QVariant StandardUnit;
+    QVariant Unit;
+    QVariant Mass;
+};
+TReferenceStandard ReferenceStandard(const QString& answer);
 
 }   // namespace waste

@@ -268,30 +268,20 @@ void TSuperCalcWnd::SelNormActExecute()
     Idle = false;
     auto idleAgain = qScopeGuard([this] { Idle = true; });
     editResult();
-    const QVariantList key{answer};
-    const QStringList standard =
-        DM->GetSqlValue(QStringLiteral("select coalesce(cast(RASX as varchar(40)), '') || '|' || coalesce(cast(NORM as "
-                                       "varchar(40)), '') || '|' || coalesce(KEI, '') from CALCUDEL where IDS = ?"),
-                        key)
-            .split(QLatin1Char('|'));
-    const QStringList method =
-        DM->GetSqlValue(QStringLiteral("select coalesce(KEI, '') || '|' || coalesce(cast(VESOT as varchar(40)), '') "
-                        "from MOLISTM where ID = ?"),
-                        key)
-            .split(QLatin1Char('|'));
-    const auto set = [this](const char* field, const QString& value) {
-        if (!value.isEmpty())
-            Results->FieldByName(QString::fromLatin1(field))->SetAsString(value);
+    const TReferenceStandard standard = ReferenceStandard(answer);
+    const auto set = [this](const char* field, const QVariant& value) {
+        if (value.isValid() && !value.isNull())
+            Results->FieldByName(QString::fromLatin1(field))->SetAsVariant(value);
     };
-    set("N1", standard.value(0));
-    set("N2", standard.value(1));
-    set("KEI2", standard.value(2));
-    set("KEI1", method.value(0));
+    set("N1", standard.RawMaterial);
+    set("N2", standard.Standard);
+    set("KEI2", standard.StandardUnit);
+    set("KEI1", standard.Unit);
     if (wasteUnit() != 0)
         Results->FieldByName(QStringLiteral("KEI3"))->SetAsInteger(wasteUnit());
     if (wasteUnit() == TonneUnit)
-        set("N3", method.value(1));
-    set("NT", method.value(1));
+        set("N3", standard.Mass);
+    set("NT", standard.Mass);
     DM->MainTR.CommitRetaining();
     Results->Post();
 }
