@@ -178,6 +178,12 @@ CREATE TABLE LIMIT_PHSV (
   KEI COMPUTED BY ((SELECT B.KEI FROM B1001OT B WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
   NKEI COMPUTED BY ((SELECT K.NAME FROM B1001OT B JOIN KLEIK K ON K.KEI = B.KEI
                      WHERE B.ID1 = LIMIT_PHSV.ID_WASTE)),
+  GROUPNORM SMALLINT,               -- 1 the group standard of the waste is on
+  NORM DOUBLE PRECISION,            -- the group standard
+  FACT DOUBLE PRECISION,            -- the amount by the group standard
+  KEI1 INTEGER,                     -- the unit of the group standard
+  NT DOUBLE PRECISION,              -- the amount by the group standard, t
+  NKEI1 COMPUTED BY ((SELECT K.NAME FROM KLEIK K WHERE K.KEI = LIMIT_PHSV.KEI1)),
   CONSTRAINT PK_LIMIT_PHSV PRIMARY KEY (ID)
 );
 

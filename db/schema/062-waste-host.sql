@@ -189,6 +189,16 @@ BEGIN
   SUSPEND;
 END^
 
+-- Copies the waste-generation calculations of the sources (section 900); the standards script gives
+-- it its body. RESULT 1 when the section was copied.
+CREATE PROCEDURE WASTE_COPYSTANDARDS (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Copies one section (by its code in the project's contents) of the project pSRC into pDST:
 -- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY and
 -- WASTE_COPYTECHNOLOGY.
@@ -233,6 +243,8 @@ BEGIN
     SELECT RESULT FROM WASTE_COPYINVENTORY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   IF (RESULT = 0) THEN
     SELECT RESULT FROM WASTE_COPYTECHNOLOGY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
+  IF (RESULT = 0) THEN
+    SELECT RESULT FROM WASTE_COPYSTANDARDS(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   SUSPEND;
 END^
 

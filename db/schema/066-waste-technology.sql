@@ -126,6 +126,10 @@ CREATE TABLE WASTE_ATTRIBUTE (
     WHEN 3 THEN 'Принадлежность к сооружениям по очистке вод, сбрасываемых в канализацию'
     WHEN 4 THEN 'Принадлежность к вторичной переработке отхода'
     WHEN 5 THEN 'Принадлежность к передаче отхода на переработку или уничтожение' END AS VARCHAR(200))),
+  CALCMETOD SMALLINT,               -- 0 none, 1 to 14 the method of the waste-generation calculation
+  NORM DOUBLE PRECISION,
+  FACT DOUBLE PRECISION,
+  KOLS DOUBLE PRECISION,
   CONSTRAINT PK_WASTE_ATTRIBUTE PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_ATTRIBUTE1 ON WASTE_ATTRIBUTE (IDM);

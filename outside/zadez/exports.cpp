@@ -1,5 +1,7 @@
 // The exports of the older method library zadez: a picker over the named table, restricted by the
-// parameters set before it.
+// parameters set before it. The waste standards' lists "ZADEZ" (the methods whose results wait in
+// MOLISTM) and "UDPOK" (the reference standards of CALCUDEL) show all their rows: their filters name
+// the waste and enterprise the calculation is for, which those rows do not keep.
 
 #include "outside/catlib/ClassifierEntries.h"
 
@@ -18,6 +20,12 @@ ZADEZ_EXPORT void ShowKl(unsigned char* result, const char* user, const char* pa
                          const char* name, std::uint8_t, std::uint8_t, const char* filter,
                          const unsigned char* position)
 {
+    const QString list = ExportText(name).trimmed().toUpper();
+    if (list == QLatin1String("ZADEZ") || list == QLatin1String("UDPOK")) {
+        const char* table = list == QLatin1String("ZADEZ") ? "MOLISTM" : "CALCUDEL";
+        PickIntoShortString(result, user, password, database, table, "", position);
+        return;
+    }
     PickIntoShortString(result, user, password, database, name, filter, position);
 }
 

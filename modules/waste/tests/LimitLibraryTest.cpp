@@ -129,6 +129,8 @@ TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
         {"0000002", "46", "5432;1",
          QStringLiteral("window|Характеристика технологии производства и технологического оборудования")},
         {"0000002", "46", "5433;1", unavailable + QStringLiteral("ShowRecycleWnd()")},
+        {"0000002", "46", "5434;1",
+         QStringLiteral("window|Расчет нормативов и количества образования отходов производства и потребления")},
         {"0000002", "46", "5515;1", QStringLiteral("Внимание...|Выберите ПНООЛР для формирования \"Материалов...\"")},
     };
     for (const auto& c : cases) {

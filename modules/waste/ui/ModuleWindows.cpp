@@ -22,6 +22,7 @@
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/registers/RegisterWindows.h"
 #include "modules/waste/ui/sites/SiteWindows.h"
+#include "modules/waste/ui/standards/SuperCalcWnd.h"
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 #include "modules/waste/ui/technology/Inv2Wnd.h"
 #include "modules/waste/ui/technology/TechnoListForm.h"
@@ -59,4 +60,6 @@ void RegisterModuleWindows()
     waste::RegisterLocalTechnologyWindows();
     waste::RegisterInitialDataWindows();
     waste::RegisterSourceCharacteristicWindows();
+    // waste-generation standards
+    waste::RegisterStandardsWindows();
 }

@@ -14,6 +14,8 @@ namespace waste {
 
 TSelectionMode TInventoryScope::Mode() const
 {
+    if (FixedMode)
+        return *FixedMode;
     if (!ProjectId.isEmpty())
         return TSelectionMode::Project;
     return PeriodEnabled() ? TSelectionMode::Period : TSelectionMode::Year;
@@ -57,12 +59,15 @@ TNamedSql WasteRowsSelect(const TInventoryScope& scope, const QString& table, co
         break;
     }
     case TSelectionMode::Year:
-        select.Sql = QStringLiteral("select * from %1 where KODP%2:pKODP and REG starting :pReg and Year_=:pYear and "
-                                    "%3 and ID_LIMIT is null")
-                         .arg(table, scope.Group ? QStringLiteral(" starting ") : QStringLiteral("="), otherKinds);
-        select.Params = {{QStringLiteral("pKODP"), scope.Kodp},
-                         {QStringLiteral("pReg"), scope.Region},
-                         {QStringLiteral("pYear"), scope.Year}};
+        select.Sql = QStringLiteral("select * from %1 where KODP%2%3 and REG %4 :pReg and Year_=:pYear and "
+                                    "%5 and ID_LIMIT is null")
+                         .arg(table, scope.Group ? QStringLiteral(" starting ") : QStringLiteral("="),
+                              scope.HostMaster ? QStringLiteral(":KODP") : QStringLiteral(":pKODP"),
+                              scope.ExactRegion ? QStringLiteral("=") : QStringLiteral("starting"), otherKinds);
+        if (!scope.HostMaster)
+            select.Params.append({QStringLiteral("pKODP"), scope.Kodp});
+        select.Params.append({QStringLiteral("pReg"), scope.Region});
+        select.Params.append({QStringLiteral("pYear"), scope.Year});
         break;
     }
     if (!scope.WasteId.isEmpty()) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 class TDataSet;
 
@@ -35,6 +36,8 @@ struct TInventoryScope
     QDate PeriodEnd;
     bool Group = false;       // the enterprise's data are collected from its subdivisions
     bool HostMaster = false;  // the docked host's enterprise list gives :KODP
+    bool ExactRegion = false; // REG equals the region instead of starting with it (year mode)
+    std::optional<TSelectionMode> FixedMode;   // a window's own rule of the mode, when it has one
 
     // "Период" is offered only with a year and without a project.
     bool PeriodEnabled() const { return Year != 0 && ProjectId.size() < 2; }

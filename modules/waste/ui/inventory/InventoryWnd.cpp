@@ -1,6 +1,7 @@
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 
 #include "modules/waste/core/DM.h"
+#include "modules/waste/core/inventory/ColorSettings.h"
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/host/DockWnd.h"
@@ -169,6 +170,31 @@ QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source,
 QString CurrentText(TDataSet* set, const char* field)
 {
     return set->Active() && !set->IsEmpty() ? FieldText(set, field) : QString();
+}
+
+void KindColours(TDataSet* wastes, QColor& font, QColor& background)
+{
+    if (!ColorList() || !wastes->Active() || wastes->IsEmpty())
+        return;
+    const QString value = ColorValue(*ColorList(), FieldText(wastes, "WKIND"));
+    if (FontColorOf(value).isValid())
+        font = FontColorOf(value);
+    if (BackgroundColorOf(value).isValid())
+        background = BackgroundColorOf(value);
+}
+
+void ColourKindLegend(QLabel* other, QLabel* second, QLabel* household)
+{
+    const QStringList list = ColorList() ? *ColorList() : QStringList();
+    for (const auto& [label, code] : {std::pair{other, "2"}, std::pair{second, "3"}, std::pair{household, "4"}}) {
+        const QString value = ColorValue(list, QString::fromLatin1(code));
+        QPalette palette = label->palette();
+        const QColor font = FontColorOf(value);
+        const QColor background = BackgroundColorOf(value);
+        palette.setColor(QPalette::WindowText, font.isValid() ? font : QApplication::palette().color(QPalette::WindowText));
+        palette.setColor(QPalette::Window, background.isValid() ? background : QApplication::palette().color(QPalette::Button));
+        label->setPalette(palette);
+    }
 }
 
 bool IsEditing(TDataSet* set)

@@ -14,7 +14,9 @@
 #include <functional>
 #include <initializer_list>
 
+class QColor;
 class QFormLayout;
+class QLabel;
 
 namespace waste {
 
@@ -117,6 +119,13 @@ QString CurrentText(TDataSet* set, const char* field);
 bool IsEditing(TDataSet* set);
 // Puts the current row into edit mode unless it is being edited or inserted.
 void EditUnlessEditing(TDataSet* set);
+
+// The colours of the module's colour list for the current waste row's kind (WKIND); those the list
+// leaves empty stay as they are.
+void KindColours(TDataSet* wastes, QColor& font, QColor& background);
+// The legend of the kinds under a waste list: other (2), secondary (3) and household (4) wastes; an
+// empty colour is the window text on the button face.
+void ColourKindLegend(QLabel* other, QLabel* second, QLabel* household);
 
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);

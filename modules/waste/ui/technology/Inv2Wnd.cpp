@@ -384,13 +384,8 @@ void TInv2Wnd::buildGrids(QWidget* parent)
     KVGrid->SetDataSource(WasteSource);
     KVGrid->OnDblClick = [this](QObject*) { ChangeColumn(DBGrid->SelectedIndex(), 1); };
     KVGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& font, QColor& background, bool highlight) {
-        if (highlight || !ColorList() || Wastes->IsEmpty())
-            return;
-        const QString value = ColorValue(*ColorList(), FieldText(Wastes, "WKIND"));
-        if (FontColorOf(value).isValid())
-            font = FontColorOf(value);
-        if (BackgroundColorOf(value).isValid())
-            background = BackgroundColorOf(value);
+        if (!highlight)
+            KindColours(Wastes, font, background);
     };
     leftColumn->addWidget(KVGrid, 1);
     LegendPanel = new QWidget(left);
@@ -988,16 +983,7 @@ void TInv2Wnd::ChooseColours()
 
 void TInv2Wnd::ColourLegend()
 {
-    const QStringList list = ColorList() ? *ColorList() : QStringList();
-    for (const auto& [label, code] : {std::pair{OtherLegend, "2"}, std::pair{SecondLegend, "3"}, std::pair{HouseholdLegend, "4"}}) {
-        const QString value = ColorValue(list, QString::fromLatin1(code));
-        QPalette palette = label->palette();
-        const QColor font = FontColorOf(value);
-        const QColor background = BackgroundColorOf(value);
-        palette.setColor(QPalette::WindowText, font.isValid() ? font : QApplication::palette().color(QPalette::WindowText));
-        palette.setColor(QPalette::Window, background.isValid() ? background : QApplication::palette().color(QPalette::Button));
-        label->setPalette(palette);
-    }
+    ColourKindLegend(OtherLegend, SecondLegend, HouseholdLegend);
 }
 
 void TInv2Wnd::Print(int tag)
