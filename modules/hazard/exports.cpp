@@ -15,6 +15,7 @@
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
@@ -56,6 +57,7 @@ void registerWindowEntries()
     heldra::RegisterShockWaveEntries();
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();
+    heldra::RegisterCloudWaveEntries();
 }
 
 }   // namespace
