@@ -524,7 +524,7 @@ void TMassAndRadiusCalcV3Wnd::N18Click(int tag)
             return;
         // The mean concentration of the substance's vapour, g/m³, under the design conditions.
         QByteArray answer;
-        const bool bound = Libraries.CatGetKlSVPar;
+        const bool bound = static_cast<bool>(Libraries.CatGetKlSVPar);
         const int count = bound ? AskSubstanceReference(DM->GetAccidentSubstanceCode(AccidentId), ReferenceConditionsCold, 446, 101,
                                                         answer)
                                 : 0;

@@ -13,6 +13,7 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace heldra {
@@ -40,9 +41,10 @@ TDeltaPPipeWnd::TDeltaPPipeWnd()
     : TShockWaveWnd(deltaPSettings(), std::make_unique<TDeltaPPipeMethod>())
 {
     // No additional information of the pipeline here.
-    for (QToolButton* button : findChildren<QToolButton*>())
-        if (button->text() == QStringLiteral("Доп. инф."))
-            button->hide();
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)); button && button->text() == QStringLiteral("Доп. инф."))
+                action->setVisible(false);
 }
 
 void TDeltaPPipeWnd::BuildPages()
@@ -122,6 +124,8 @@ void TDeltaPPipeWnd::FormatColumns()
     FormatFields(HELDRA_ADDONS.get(),
                  {QStringLiteral("VAR13"), QStringLiteral("VAR14"), QStringLiteral("VAR5"), QStringLiteral("VAR10"), QStringLiteral("VAR11")},
                  QStringLiteral("#0.00"));
+    FormatFields(HELDRA_ADDONS.get(), {QStringLiteral("VAR4"), QStringLiteral("VAR3")}, QStringLiteral("#0.00000"));
+    FormatFields(HELDRA_ADDONS.get(), {QStringLiteral("VAR9")}, QStringLiteral("#0.000000"));
 }
 
 QList<TWaveChart> TDeltaPPipeWnd::Charts() const
