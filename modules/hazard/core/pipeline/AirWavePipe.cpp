@@ -1,7 +1,5 @@
 #include "modules/hazard/core/pipeline/AirWavePipe.h"
 
-#include "modules/hazard/core/HeldraRoutines.h"
-#include "modules/hazard/core/kernels/DamageProbits.h"
 
 namespace heldra {
 
@@ -92,21 +90,15 @@ QStringList TAirWavePipeMethod::CheckAllParam(const TMethodRow& row) const
 
 QList<TWaveRow> TAirWavePipeMethod::Rows(const TMethodRow& row) const
 {
-    QList<TWaveRow> rows;
-    const double step = Input(row, "WIND_DEGREE");
-    const double limit = Input(row, "T");
-    if (Input(row, "K3") == 0 || step <= 0)
-        return rows;
+    if (Input(row, "K3") == 0)
+        return {};
     const double ambient = Input(row, "METEO_PPA") * 1e3;
-    TWaveColours colours(limit, step);
-    for (double r = Input(row, "WIND_TEMP") != 0 ? Input(row, "WIND_TEMP") : step; r <= limit; r += step, colours.Advance()) {
+    return DistanceRows(Input(row, "WIND_TEMP"), Input(row, "T"), Input(row, "WIND_DEGREE"), [&](double r) {
         const TBlastWave wave = AirWaveAt(row, r);
-        TWaveRow out{r, colours.At(r),
-                     {{QStringLiteral("VAR4"), wave.Overpressure / 1e6}, {QStringLiteral("VAR9"), wave.Impulse / 1e3}}};
-        out.Values += DamagePercents(wave.Overpressure, wave.Impulse, ambient);
-        rows << out;
-    }
-    return rows;
+        QList<QPair<QString, QVariant>> values{{QStringLiteral("VAR4"), wave.Overpressure / 1e6},
+                                               {QStringLiteral("VAR9"), wave.Impulse / 1e3}};
+        return values + DamagePercents(wave.Overpressure, wave.Impulse, ambient);
+    });
 }
 
 TNodeHarm TAirWavePipeMethod::HarmAt(const TMethodRow& row, double metres, double frequency) const
@@ -114,10 +106,7 @@ TNodeHarm TAirWavePipeMethod::HarmAt(const TMethodRow& row, double metres, doubl
     if (metres == 0)
         return {};
     const TBlastWave wave = AirWaveAt(row, metres);
-    if (wave.Overpressure == 0 || wave.Impulse == 0)
-        return {};
-    const double probit = WallDamageProbit(wave.Overpressure, wave.Impulse);
-    return {ProbitToPercent(1, probit) * frequency / 100, probit, wave.Overpressure / 1e6};
+    return WallDamageHarm(wave.Overpressure, wave.Impulse, frequency, wave.Overpressure / 1e6);
 }
 
 QList<TDescriptorLine> TAirWavePipeMethod::Descriptors(const TMethodRow& row) const

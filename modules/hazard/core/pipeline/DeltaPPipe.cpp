@@ -3,7 +3,6 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/kernels/CondensedCharge.h"
-#include "modules/hazard/core/kernels/DamageProbits.h"
 
 #include <array>
 #include <cmath>
@@ -89,37 +88,27 @@ QStringList TDeltaPPipeMethod::CheckAllParam(const TMethodRow& row) const
 
 QList<TWaveRow> TDeltaPPipeMethod::Rows(const TMethodRow& row) const
 {
-    QList<TWaveRow> rows;
-    const double step = Input(row, "WIND_DEGREE");
-    const double start = Input(row, "WIND_TEMP");
-    const double limit = Input(row, "T");
-    if (step <= 0)
-        return rows;
     const double tnt = PipeGasOf(row).TntMass;
     const double ambient = Input(row, "METEO_PPA") * 1000;
-    TWaveColours colours(limit, step, start);
-    for (double r = start != 0 ? start : step; r <= limit; r += step, colours.Advance()) {
-        TWaveRow out{r, colours.At(r), {}};
-        if (const std::optional<TPipeWavePoint> point = PipeWaveAt(tnt, r)) {
-            out.Values = {{QStringLiteral("VAR4"), point->Overpressure},
-                          {QStringLiteral("VAR3"), point->Impulse},
-                          {QStringLiteral("VAR9"), point->Duration}};
-            out.Values += DamagePercents(point->Overpressure * 1e6, point->Impulse * 1e3, ambient);
-        } else {
-            out.Values = DamagePercents(0, 0, ambient);
-        }
-        rows << out;
-    }
-    return rows;
+    const double start = Input(row, "WIND_TEMP");
+    return DistanceRows(
+        start, Input(row, "T"), Input(row, "WIND_DEGREE"),
+        [&](double r) {
+            const std::optional<TPipeWavePoint> point = PipeWaveAt(tnt, r);
+            if (!point)
+                return DamagePercents(0, 0, ambient);
+            QList<QPair<QString, QVariant>> values{{QStringLiteral("VAR4"), point->Overpressure},
+                                                   {QStringLiteral("VAR3"), point->Impulse},
+                                                   {QStringLiteral("VAR9"), point->Duration}};
+            return values + DamagePercents(point->Overpressure * 1e6, point->Impulse * 1e3, ambient);
+        },
+        start);
 }
 
 TNodeHarm TDeltaPPipeMethod::HarmAt(const TMethodRow& row, double metres, double frequency) const
 {
     const std::optional<TPipeWavePoint> point = PipeWaveAt(Input(row, "K3"), metres);
-    if (!point)
-        return {};
-    const double probit = WallDamageProbit(point->Overpressure * 1e6, point->Impulse * 1e3);
-    return {ProbitToPercent(1, probit) * frequency / 100, probit, point->Overpressure};
+    return point ? WallDamageHarm(point->Overpressure * 1e6, point->Impulse * 1e3, frequency, point->Overpressure) : TNodeHarm{};
 }
 
 QList<TDescriptorLine> TDeltaPPipeMethod::Descriptors(const TMethodRow& row) const

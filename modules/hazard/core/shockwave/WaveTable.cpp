@@ -64,6 +64,26 @@ QPair<double, double> KnockdownRisk(double overpressure, double impulse, double 
     return {probit, ProbitToPercent(1, probit) / 100};
 }
 
+QList<TWaveRow> DistanceRows(double start, double limit, double step,
+                             const std::function<QList<QPair<QString, QVariant>>(double distance)>& values, double colourStart)
+{
+    QList<TWaveRow> rows;
+    if (step <= 0)
+        return rows;
+    TWaveColours colours(limit, step, colourStart);
+    for (double r = start != 0 ? start : step; r <= limit; r += step, colours.Advance())
+        rows << TWaveRow{r, colours.At(r), values(r)};
+    return rows;
+}
+
+TNodeHarm WallDamageHarm(double overpressure, double impulse, double frequency, double value)
+{
+    if (overpressure == 0 || impulse == 0)
+        return {};
+    const double probit = WallDamageProbit(overpressure, impulse);
+    return {ProbitToPercent(1, probit) * frequency / 100, probit, value};
+}
+
 void DeleteWaveRows(const QString& infoId)
 {
     DM->ExecSql(QStringLiteral("delete from HELDRA_ADDONS where IDM=?"), {infoId});

@@ -5,6 +5,7 @@
 // shock-wave windows compute their rows as plain values with these and write them at once.
 
 #include "modules/hazard/core/kernels/DamageProbits.h"
+#include "modules/hazard/core/mapwindow/MapMethod.h"
 
 #include <QList>
 #include <QPair>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace heldra {
@@ -60,6 +62,17 @@ QList<QPair<QString, QVariant>> DamagePercents(double overpressure, double impul
 // The knockdown probit and its share (0 to 1) for the risk runs: a person of PersonMass kg; a zero
 // pressure or impulse gives probit 0.
 QPair<double, double> KnockdownRisk(double overpressure, double impulse, double ambientPressure, double personMass);
+
+// The table of distances from Start (one step when Start is 0) up to Limit by Step, each row coloured
+// by a scale counted from ColourStart; Values gives the method's columns at a distance. None for a
+// step not positive.
+QList<TWaveRow> DistanceRows(double start, double limit, double step,
+                             const std::function<QList<QPair<QString, QVariant>>(double distance)>& values,
+                             double colourStart = 0);
+
+// The wall-damage risk of a grid node for a wave of ΔP (Pa) and I (Pa·s): Q the probability times the
+// scenario frequency / 100, PR the probit, VAL01 the method's value; zeros for a zero ΔP or I.
+TNodeHarm WallDamageHarm(double overpressure, double impulse, double frequency, double value);
 
 // The rows of the method row (HELDRA_INFO ID) go; the window deletes them before its check so that a
 // refused calculation leaves none.

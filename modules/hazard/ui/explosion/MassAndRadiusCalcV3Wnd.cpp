@@ -3,17 +3,11 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/explosion/CloudBlast.h"
-#include "modules/hazard/core/explosion/PressureWave.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
-#include "modules/hazard/core/pipeline/AirWavePipe.h"
 #include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/calculators/CalculatorEntries.h"
-#include "modules/hazard/ui/explosion/MassMenu.h"
-#include "modules/hazard/ui/explosion/SelectorPlaseWnd.h"
 #include "modules/hazard/ui/explosion/ZoneRows.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
-#include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
@@ -80,7 +74,7 @@ QComboBox* combo(QWidget* page, const QString& name, const QStringList& items)
 }   // namespace
 
 TMassAndRadiusCalcV3Wnd::TMassAndRadiusCalcV3Wnd(int methodCode)
-    : TShockWaveWnd(cloudSettings(methodCode), std::make_unique<TCloudBlastMethod>())
+    : TCloudInputsWnd(cloudSettings(methodCode), std::make_unique<TCloudBlastMethod>())
 {
     HELDRA_INFO->AfterScroll = [previous = HELDRA_INFO->AfterScroll, this](TDataSet* data) {
         if (previous)
@@ -103,34 +97,20 @@ void TMassAndRadiusCalcV3Wnd::BuildPages()
     connect(ComboBox2, &QComboBox::activated, this, [this](int index) { ComboBoxChange(2, index); });
     form->addRow(QStringLiteral("Расчет:"), ComboBox2);
     AddEdit(page, QStringLiteral("MEdit"), QStringLiteral("Mг - масса горючего вещества, кг:"), QStringLiteral("M"));
-    AddMenuButton(page, QStringLiteral("GetMassButton"), MassMenuItems({2, 3, 4, 5, 6, 7, 8, 9, -1}),
-                  [this](int tag) { MassItemClick(tag); });
+    AddMassButton(page, QStringLiteral("GetMassButton"));
     AddEdit(page, QStringLiteral("Q0Edit"), QStringLiteral("qг - теплота сгорания топлива в облаке, МДж/кг:"), QStringLiteral("Q0"));
-    AddMenuButton(page, QStringLiteral("Calc05Button"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
-                  [this](int tag) { QClick(tag); });
+    AddHeatButton(page, QStringLiteral("Calc05Button"));
     AddEdit(page, QStringLiteral("METEO_PPAEdit"), QStringLiteral("Po - атмосферное давление, МПа:"), QStringLiteral("METEO_PPA"));
     AddEdit(page, QStringLiteral("K2Edit"), QStringLiteral("сст - стехиометрическая концентрация горючего газа с воздухом, кг/м3:"),
             QStringLiteral("K2"));
-    AddMenuButton(page, QStringLiteral("Calc04Button"),
-                  {{QStringLiteral("Для горючих веществ, состоящих из атомов С, Н, О, N,  F, Cl, Br, J"), 0},
-                   {QStringLiteral("Для горючих веществ, состоящих из атомов С, Н, О, N, S, Si, Р, F, Cl, Br, J"), 1}},
-                  [this](int tag) { CCTClick(tag); });
+    AddStoichiometricButton(page, QStringLiteral("Calc04Button"));
     AddEdit(page, QStringLiteral("K1Edit"), QStringLiteral("сг - средняя концентрация горючего вещества в смеси, кг/м3:"),
             QStringLiteral("K1"));
     AddMenuButton(page, QStringLiteral("GetKPRButton"),
                   {{QStringLiteral("Информация о веществе"), 0}, {QStringLiteral("Заполнить параметры"), 1}, {QStringLiteral("Для паров и газов"), 34}},
                   [this](int tag) { N18Click(tag); });
     AddEdit(page, QStringLiteral("C0Edit"), QStringLiteral("Co - скорость звука в воздухе, м/с:"), QStringLiteral("C0"));
-    SpaceKindLabel = new QLabel(page);
-    SpaceKindLabel->setObjectName(QStringLiteral("SPLACE_KIND"));
-    SpaceKindLabel->setWordWrap(true);
-    form->addRow(QStringLiteral("Класс загроможденности окружающего пространства:"), SpaceKindLabel);
-    AddMenuButton(page, QStringLiteral("Sel01Button"), {{QStringLiteral("Выбрать..."), 0}}, [this](int) { SelActExecute(); });
+    AddSpaceClass(page, QStringLiteral("Sel01Button"));
     ComboBox3 = combo(page, QStringLiteral("ComboBox3"),
                       {QStringLiteral("Класс 1"), QStringLiteral("Класс 2"), QStringLiteral("Класс 3"), QStringLiteral("Класс 4")});
     connect(ComboBox3, &QComboBox::activated, this, [this](int index) { ComboBoxChange(3, index); });
@@ -271,7 +251,7 @@ void TMassAndRadiusCalcV3Wnd::ShowMethod()
     ComboBox2->setCurrentIndex(static_cast<int>(Value(QStringLiteral("CL02"))) - 1);
     ComboBox3->setCurrentIndex(static_cast<int>(Value(QStringLiteral("KATM"))) - 1);
     CheckBox1->setChecked(Value(QStringLiteral("CL05")) == 1);
-    SpaceKindLabel->setText(SpaceKindText(static_cast<int>(Value(QStringLiteral("CL03")))));
+    ShowSpaceClass();
     if (auto* energy = findChild<TMathLabel*>(QStringLiteral("EnergyFormula")))
         energy->setText(Value(QStringLiteral("CL05")) == 1 ? QStringLiteral("E \\ = \\ 2 M _г q _г с _ст / с _г")
                                                            : QStringLiteral("E \\ = \\ M _г q _г с _ст / с _г"));
@@ -312,11 +292,6 @@ void TMassAndRadiusCalcV3Wnd::FormatColumns()
     FormatFields(HELDRA_ADDONS.get(), {QStringLiteral("VAR9")}, QStringLiteral("#0.00000000"));
 }
 
-void TMassAndRadiusCalcV3Wnd::StoreReferenceValue(double value)
-{
-    HELDRA_INFO->FieldByName(QStringLiteral("Q0"))->SetAsFloat(value / 1000);
-}
-
 QList<TWaveChart> TMassAndRadiusCalcV3Wnd::Charts() const
 {
     const QStringList& titles = Settings().ChartItems;
@@ -330,15 +305,6 @@ QList<TWaveChart> TMassAndRadiusCalcV3Wnd::Charts() const
     // This method's throw constant is 7.38·10³.
     damage[4].Formula2 = QStringLiteral("V _5 \\ = \\ 7,38*10 ^3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I");
     return charts + damage;
-}
-
-void TMassAndRadiusCalcV3Wnd::CalcActExecute()
-{
-    if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
-        HELDRA_INFO->Post();
-    if (HELDRA_INFO->IsEmpty() || !CheckAllParam())
-        return;
-    TShockWaveWnd::CalcActExecute();
 }
 
 QList<TWaveRow> TMassAndRadiusCalcV3Wnd::ComputeRows(TMethodRow& row)
@@ -409,12 +375,6 @@ void TMassAndRadiusCalcV3Wnd::ComboBox4Change(int index)
     GetBRezults();
 }
 
-QImage TMassAndRadiusCalcV3Wnd::DescriptorPicture() const
-{
-    const double radius = Value(QStringLiteral("T"));
-    return PictureAround(radius == 0 ? 200 : radius);
-}
-
 QString TMassAndRadiusCalcV3Wnd::reportTemplate() const
 {
     const bool deflagration = Value(QStringLiteral("CL01")) > 1;
@@ -455,62 +415,6 @@ void TMassAndRadiusCalcV3Wnd::CheckBox1Click(bool checked)
 {
     StoreInput(QStringLiteral("CL05"), checked ? 1 : 0);
     ShowMethod();
-}
-
-void TMassAndRadiusCalcV3Wnd::SelActExecute()
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    const int chosen = SelectTerritoryType(static_cast<int>(Value(QStringLiteral("CL03"))) - 1, 0, this);
-    if (chosen >= 0) {
-        StoreInput(QStringLiteral("CL03"), chosen + 1);
-        ShowMethod();
-    }
-}
-
-void TMassAndRadiusCalcV3Wnd::MassItemClick(int tag)
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    const QString infoId = HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
-    double mass = 0;
-    if (tag < 0) {
-        const QString chosen = PickCalculationFromArchive(infoId, AccidentId, 0, QString(), QString());
-        mass = chosen.isEmpty() ? 0 : ArchivedMassOf(chosen);
-    } else {
-        mass = CalculateMassOfItem(tag, DataSource.get(), infoId, AccidentId, MethodCode);
-    }
-    if (HELDRA_INFO->State() == dsEdit)
-        HELDRA_INFO->Post();
-    if (mass > 0)
-        StoreInput(QStringLiteral("M"), mass);
-}
-
-void TMassAndRadiusCalcV3Wnd::QClick(int tag)
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    if (tag == 0) {
-        ShowGasCombustionHeatCalc(DataSource.get(), 2, 2);
-        if (HELDRA_INFO->State() == dsEdit)
-            HELDRA_INFO->Post();
-    } else if (tag == 3) {
-        GetFromSpr();
-    } else {
-        StoreInput(QStringLiteral("Q0"), PickFromArchive(tag) / 1000);
-    }
-}
-
-void TMassAndRadiusCalcV3Wnd::CCTClick(int tag)
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    if (tag == 0)
-        ShowStoichiometricConcentrationMassCalc(DataSource.get(), 0);
-    else
-        ShowStoichiometricConcentrationExtendedMassCalc(DataSource.get(), 0);
-    if (HELDRA_INFO->State() == dsEdit)
-        HELDRA_INFO->Post();
 }
 
 void TMassAndRadiusCalcV3Wnd::N18Click(int tag)

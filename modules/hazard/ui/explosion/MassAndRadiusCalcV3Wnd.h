@@ -5,7 +5,7 @@
 // probabilities of harm, the radii of the zones of harm and of the degrees of destruction of a
 // building type, drawn on the map as zones, degrees or overpressure bands.
 
-#include "modules/hazard/ui/shockwave/ShockWaveWnd.h"
+#include "modules/hazard/ui/explosion/CloudInputsWnd.h"
 
 class QCheckBox;
 class QPushButton;
@@ -24,15 +24,13 @@ enum class TCloudDrawing
     Isolines = 3,      // the same as outlines
 };
 
-class TMassAndRadiusCalcV3Wnd final : public TShockWaveWnd
+class TMassAndRadiusCalcV3Wnd final : public TCloudInputsWnd
 {
     Q_OBJECT
 
 public:
     explicit TMassAndRadiusCalcV3Wnd(int methodCode);
 
-    // "Расчет": the check first, so a refused calculation keeps the stored table.
-    void CalcActExecute() override;
     // The formula page of the cloud and regime, the combo boxes and the check box of the row.
     void ShowMethod() override;
     // E from the inputs; a warning without с_г.
@@ -40,13 +38,6 @@ public:
     // The combo boxes: tag 1 the regime CL01, tag 2 the cloud CL02, tag 3 the sensitivity class KATM.
     void ComboBoxChange(int tag, int index);
     void CheckBox1Click(bool checked);
-    void SelActExecute();
-    // The mass of an item's calculator (tags of the mass menu) or of an archived calculation (-1).
-    void MassItemClick(int tag);
-    // q: 0 the calculator of typical hydrocarbons, 31 to 33 earlier calculations, 3 the substance reference.
-    void QClick(int tag);
-    // с_ст by the calculators: 0 the atoms C, H, O, N, F, Cl, Br, J; 1 the extended set.
-    void CCTClick(int tag);
     // с_г: 1 the substance's reference parameters, 34 an earlier calculation of kind 1156.
     void N18Click(int tag);
     // The radii of the degrees of destruction of the type shown, drawn on the map.
@@ -64,7 +55,6 @@ public:
     QComboBox* ComboBox4 = nullptr;   // building type
     QComboBox* ComboBox5 = nullptr;   // band style
     QCheckBox* CheckBox1 = nullptr;
-    QLabel* SpaceKindLabel = nullptr;
     QStackedWidget* FormulaPages = nullptr;
     QTabWidget* BottomPageControl = nullptr;
     QList<QLabel*> ZoneTexts;           // the five zones of harm
@@ -75,12 +65,10 @@ protected:
     void BuildPages() override;
     void MethodRowDefaults() override;
     void FormatColumns() override;
-    void StoreReferenceValue(double value) override;
     QList<TWaveChart> Charts() const override;
     QList<TWaveRow> ComputeRows(TMethodRow& row) override;
     void AfterCalculation() override;
     QList<TMapZone> Zones(int item) const override;
-    QImage DescriptorPicture() const override;
     QStringList ExtraPrintVariables(const QString& templateName) const override;
     void ResizeColumns() override;
 

@@ -1,5 +1,7 @@
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcWnd.h"
 
+#include "modules/hazard/ui/explosion/MassMenu.h"
+
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
@@ -246,11 +248,7 @@ void TMassAndRadiusCalcWnd::buildInputs(QWidget* page)
                                   QStringLiteral("QE1"));
     EnergyLabel = qobject_cast<QLabel*>(form->labelForField(energy));
     AddMenuButton(page, QStringLiteral("AddQButton"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
+                  HeatMenuItems(),
                   [this](int tag) { QClick(tag); });
     auto* tnt = new QLabel(FloatToStr(TntExplosionHeat), page);
     form->addRow(QStringLiteral("qт - удельная энергия взрыва тротила, кДж/кг:"), tnt);

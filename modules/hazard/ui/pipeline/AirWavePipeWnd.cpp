@@ -2,22 +2,16 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
-#include "modules/hazard/core/explosion/PressureWave.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/pipeline/AirWavePipe.h"
 #include "modules/hazard/core/pipeline/DeltaPPipe.h"
 #include "modules/hazard/ui/ReferenceValues.h"
-#include "modules/hazard/ui/calculators/CalculatorEntries.h"
-#include "modules/hazard/ui/explosion/MassMenu.h"
-#include "modules/hazard/ui/explosion/SelectorPlaseWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
-#include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
 
-#include "platform/data/DataSource.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +50,7 @@ TMathLabel* formula(QWidget* page, const QString& text)
 }   // namespace
 
 TAirWavePipeWnd::TAirWavePipeWnd()
-    : TShockWaveWnd(airWaveSettings(), std::make_unique<TAirWavePipeMethod>())
+    : TCloudInputsWnd(airWaveSettings(), std::make_unique<TAirWavePipeMethod>())
 {
     HELDRA_INFO->AfterScroll = [previous = HELDRA_INFO->AfterScroll, this](TDataSet* data) {
         if (previous)
@@ -74,27 +68,14 @@ void TAirWavePipeWnd::BuildPages()
     AddMenuButton(page, QStringLiteral("CButton"), {{QStringLiteral("Для паров и газов"), 34}}, [this](int) { N22Click(); });
     AddEdit(page, QStringLiteral("K2Edit"), QStringLiteral("Cст - стехиометрическая концентрация газа в смеси с воздухом, кг/м3:"),
             QStringLiteral("K2"));
-    AddMenuButton(page, QStringLiteral("Calc02Button"),
-                  {{QStringLiteral("Для горючих веществ, состоящих из атомов С, Н, О, N,  F, Cl, Br, J"), 0},
-                   {QStringLiteral("Для горючих веществ, состоящих из атомов С, Н, О, N, S, Si, Р, F, Cl, Br, J"), 1}},
-                  [this](int tag) { NFClBrJ1Click(tag); });
+    AddStoichiometricButton(page, QStringLiteral("Calc02Button"));
     AddEdit(page, QStringLiteral("Q0Edit"), QStringLiteral("q - теплота сгорания горючего газа, МДж/кг:"), QStringLiteral("Q0"));
-    AddMenuButton(page, QStringLiteral("Calc03Button"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
-                  [this](int tag) { QClick(tag); });
+    AddHeatButton(page, QStringLiteral("Calc03Button"));
     AddEdit(page, QStringLiteral("METEO_PPAEdit"), QStringLiteral("Pa - атмосферное давление, кПа;"), QStringLiteral("METEO_PPA"));
     AddEdit(page, QStringLiteral("MEdit"), QStringLiteral("M - масса газа, кг:"), QStringLiteral("M"));
-    AddMenuButton(page, QStringLiteral("Calc04Button"), MassMenuItems({2, 3, 4, 5, 6, 7, 8, 9, -1}), [this](int tag) { MassClick(tag); });
+    AddMassButton(page, QStringLiteral("Calc04Button"));
     AddEdit(page, QStringLiteral("WIND_SPEEDEdit"), QStringLiteral("a - скорость звука в воздухе, м/с:"), QStringLiteral("WIND_SPEED"));
-    SpaceKindLabel = new QLabel(page);
-    SpaceKindLabel->setObjectName(QStringLiteral("SPLACE_KIND"));
-    SpaceKindLabel->setWordWrap(true);
-    form->addRow(QStringLiteral("Класс загроможденности окружающего пространства:"), SpaceKindLabel);
-    AddMenuButton(page, QStringLiteral("Sel03Button"), {{QStringLiteral("Выбрать..."), 0}}, [this](int) { Sel03ActExecute(); });
+    AddSpaceClass(page, QStringLiteral("Sel03Button"));
     ComboBox3 = new QComboBox(page);
     ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
     ComboBox3->addItems({QStringLiteral("Класс 1"), QStringLiteral("Класс 2"), QStringLiteral("Класс 3"), QStringLiteral("Класс 4")});
@@ -174,7 +155,7 @@ void TAirWavePipeWnd::ShowMethod()
             label->setVisible(deflagration);
     }
     ExplosiveTypeLabel->setText(ExplosiveTypeText(regime));
-    SpaceKindLabel->setText(SpaceKindText(static_cast<int>(Value(QStringLiteral("CL03")))));
+    ShowSpaceClass();
     CheckBox->setChecked(Value(QStringLiteral("CL02")) == 1);
     ComboBox3->setCurrentIndex(static_cast<int>(Value(QStringLiteral("KATM"))) - 1);
     ComboBox2->setCurrentIndex(static_cast<int>(Value(QStringLiteral("TR_TOP"))) - 1);
@@ -220,15 +201,6 @@ QList<TWaveChart> TAirWavePipeWnd::Charts() const
            + DamageCharts();
 }
 
-void TAirWavePipeWnd::CalcActExecute()
-{
-    if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
-        HELDRA_INFO->Post();
-    if (HELDRA_INFO->IsEmpty() || !CheckAllParam())
-        return;
-    TShockWaveWnd::CalcActExecute();
-}
-
 QList<TWaveRow> TAirWavePipeWnd::ComputeRows(TMethodRow& row)
 {
     Method().RecomputeForRisk(row);
@@ -241,23 +213,6 @@ void TAirWavePipeWnd::AfterCalculation()
     ShowMethod();
 }
 
-QImage TAirWavePipeWnd::DescriptorPicture() const
-{
-    const double radius = Value(QStringLiteral("T"));
-    return PictureAround(radius == 0 ? 200 : radius);
-}
-
-void TAirWavePipeWnd::Sel03ActExecute()
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    const int chosen = SelectTerritoryType(static_cast<int>(Value(QStringLiteral("CL03"))) - 1, 0, this);
-    if (chosen >= 0) {
-        StoreInput(QStringLiteral("CL03"), chosen + 1);
-        ShowMethod();
-    }
-}
-
 void TAirWavePipeWnd::ComboBoxChange(int tag, int index)
 {
     StoreInput(tag == 2 ? QStringLiteral("KATM") : QStringLiteral("TR_TOP"), index + 1);
@@ -268,63 +223,11 @@ void TAirWavePipeWnd::CheckBoxClick(bool checked)
     StoreInput(QStringLiteral("CL02"), checked ? 1 : 0);
 }
 
-void TAirWavePipeWnd::MassClick(int tag)
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    const QString infoId = HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
-    double mass = 0;
-    if (tag < 0) {
-        const QString chosen = PickCalculationFromArchive(infoId, AccidentId, 0, QString(), QString());
-        mass = chosen.isEmpty() ? 0 : ArchivedMassOf(chosen);
-    } else {
-        mass = CalculateMassOfItem(tag, DataSource.get(), infoId, AccidentId, MethodCode);
-    }
-    if (HELDRA_INFO->State() == dsEdit)
-        HELDRA_INFO->Post();
-    if (mass > 0)
-        StoreInput(QStringLiteral("M"), mass);
-}
-
 void TAirWavePipeWnd::N22Click()
 {
     const double value = PickFromArchive(34);
     if (value > 0)
         StoreInput(QStringLiteral("K1"), value);
-}
-
-void TAirWavePipeWnd::NFClBrJ1Click(int tag)
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    if (tag == 0)
-        ShowStoichiometricConcentrationMassCalc(DataSource.get(), 0);
-    else
-        ShowStoichiometricConcentrationExtendedMassCalc(DataSource.get(), 0);
-    if (HELDRA_INFO->State() == dsEdit)
-        HELDRA_INFO->Post();
-}
-
-void TAirWavePipeWnd::QClick(int tag)
-{
-    if (HELDRA_INFO->IsEmpty())
-        return;
-    if (tag == 0) {
-        ShowGasCombustionHeatCalc(DataSource.get(), 2, 2);
-        if (HELDRA_INFO->State() == dsEdit)
-            HELDRA_INFO->Post();
-    } else if (tag == 3) {
-        GetFromSpr();
-    } else {
-        const double value = PickFromArchive(tag);
-        if (value > 0)
-            StoreInput(QStringLiteral("Q0"), value / 1000);
-    }
-}
-
-void TAirWavePipeWnd::StoreReferenceValue(double value)
-{
-    HELDRA_INFO->FieldByName(QStringLiteral("Q0"))->SetAsFloat(value / 1000);
 }
 
 void TAirWavePipeWnd::N21Click()

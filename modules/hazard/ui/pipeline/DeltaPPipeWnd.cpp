@@ -40,6 +40,7 @@ TMapWindowSettings deltaPSettings()
 TDeltaPPipeWnd::TDeltaPPipeWnd()
     : TShockWaveWnd(deltaPSettings(), std::make_unique<TDeltaPPipeMethod>())
 {
+    KeepRowsOnRefusal = true;
     // No additional information of the pipeline here.
     for (QToolBar* bar : findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
@@ -134,15 +135,6 @@ QList<TWaveChart> TDeltaPPipeWnd::Charts() const
     return QList<TWaveChart>{QuantityChart(titles[0], QStringLiteral("dP, МПа"), QStringLiteral("VAR4")),
                              QuantityChart(titles[1], QStringLiteral("I+, КПа*с"), QStringLiteral("VAR3")), {}, {}}
            + DamageCharts();
-}
-
-void TDeltaPPipeWnd::CalcActExecute()
-{
-    if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
-        HELDRA_INFO->Post();
-    if (HELDRA_INFO->IsEmpty() || !CheckAllParam())
-        return;
-    TShockWaveWnd::CalcActExecute();
 }
 
 QList<TWaveRow> TDeltaPPipeWnd::ComputeRows(TMethodRow& row)

@@ -14,8 +14,6 @@ class TDeltaPPipeWnd final : public TShockWaveWnd
 public:
     TDeltaPPipeWnd();
 
-    // "Расчет": the check first, so a refused calculation keeps the stored rows.
-    void CalcActExecute() override;
     // The rupture length of the nominal diameter picked in STO_LD, starting at the row of D.
     void SelActExecute();
     // η: 0.65 (tag 0) or 0.8 (tag 1).

@@ -198,7 +198,7 @@ void TShockWaveWnd::CalcActExecute()
 {
     if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
         HELDRA_INFO->Post();
-    if (HELDRA_INFO->IsEmpty())
+    if (HELDRA_INFO->IsEmpty() || (KeepRowsOnRefusal && !CheckAllParam()))
         return;
     // The old rows go before the check, so a refused calculation shows none.
     DeleteWaveRows(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());

@@ -67,6 +67,8 @@ public:
     QList<QAction*> PrintItems;
 
 protected:
+    // The check runs before the stored rows go, so that a refused calculation keeps them.
+    bool KeepRowsOnRefusal = false;
     // The chart kinds of the method (index = kind; an empty title marks an unused kind).
     virtual QList<TWaveChart> Charts() const = 0;
     // The rows of the table for the checked method row; the member may change the row's results.
