@@ -22,12 +22,10 @@ namespace {
 // by 10 m.
 TMethodRow Cloud(std::initializer_list<std::pair<const char*, double>> changes = {})
 {
-    TMethodRow row = Inputs({{"M", 1000}, {"Q0", 46}, {"K1", 0.07}, {"K2", 0.07}, {"METEO_PPA", 0.101}, {"C0", 330},
-                             {"CL01", 1}, {"CL02", 1}, {"CL03", 3}, {"KATM", 2}, {"CL05", 0}, {"WIND_TEMP", 0}, {"T", 100},
-                             {"WIND_DEGREE", 10}});
-    for (const auto& [column, value] : changes)
-        row.Set(QLatin1String(column), value);
-    return row;
+    return Inputs({{"M", 1000}, {"Q0", 46}, {"K1", 0.07}, {"K2", 0.07}, {"METEO_PPA", 0.101}, {"C0", 330},
+                   {"CL01", 1}, {"CL02", 1}, {"CL03", 3}, {"KATM", 2}, {"CL05", 0}, {"WIND_TEMP", 0}, {"T", 100},
+                   {"WIND_DEGREE", 10}},
+                  changes);
 }
 
 double Number(const TWaveRow& row, const char* column)

@@ -22,22 +22,18 @@ namespace {
 // The worked example: 5000 kPa in a 1000 mm pipe, 10 m of rupture, the table from 0.5 to 50 m.
 TMethodRow Pipe(std::initializer_list<std::pair<const char*, double>> changes = {})
 {
-    TMethodRow row = Inputs({{"P", 5000}, {"METEO_PPA", 101}, {"D", 1000}, {"X", 10}, {"G2_1", 1.31}, {"QE1", 50}, {"N", 0.65},
-                             {"WIND_TEMP", 0}, {"T", 50}, {"WIND_DEGREE", 0.5}});
-    for (const auto& [column, value] : changes)
-        row.Set(QLatin1String(column), value);
-    return row;
+    return Inputs({{"P", 5000}, {"METEO_PPA", 101}, {"D", 1000}, {"X", 10}, {"G2_1", 1.31}, {"QE1", 50}, {"N", 0.65},
+                   {"WIND_TEMP", 0}, {"T", 50}, {"WIND_DEGREE", 0.5}},
+                  changes);
 }
 
 // 100 kg of methane of 50 MJ/kg at its stoichiometric concentration, fuel class 2 in a space of class 3.
 TMethodRow Cloud(std::initializer_list<std::pair<const char*, double>> changes = {})
 {
-    TMethodRow row = Inputs({{"K1", 0.07}, {"K2", 0.07}, {"Q0", 50}, {"METEO_PPA", 101}, {"M", 100}, {"WIND_SPEED", 330},
-                             {"CL03", 3}, {"KATM", 2}, {"TR_TOP", 1}, {"CL02", 0}, {"WIND_TEMP", 0}, {"T", 50},
-                             {"WIND_DEGREE", 0.5}});
-    for (const auto& [column, value] : changes)
-        row.Set(QLatin1String(column), value);
-    return row;
+    return Inputs({{"K1", 0.07}, {"K2", 0.07}, {"Q0", 50}, {"METEO_PPA", 101}, {"M", 100}, {"WIND_SPEED", 330},
+                   {"CL03", 3}, {"KATM", 2}, {"TR_TOP", 1}, {"CL02", 0}, {"WIND_TEMP", 0}, {"T", 50},
+                   {"WIND_DEGREE", 0.5}},
+                  changes);
 }
 
 double Number(const TWaveRow& row, const char* column)
