@@ -52,6 +52,7 @@ TMathLabel* formula(QWidget* page, const QString& text)
 TAirWavePipeWnd::TAirWavePipeWnd()
     : TCloudInputsWnd(airWaveSettings(), std::make_unique<TAirWavePipeMethod>())
 {
+    GridUnderMap = true;
     HELDRA_INFO->AfterScroll = [previous = HELDRA_INFO->AfterScroll, this](TDataSet* data) {
         if (previous)
             previous(data);

@@ -41,6 +41,7 @@ TDeltaPPipeWnd::TDeltaPPipeWnd()
     : TShockWaveWnd(deltaPSettings(), std::make_unique<TDeltaPPipeMethod>())
 {
     KeepRowsOnRefusal = true;
+    GridUnderMap = true;
     // No additional information of the pipeline here.
     for (QToolBar* bar : findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
