@@ -14,6 +14,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
 #include "platform/testing/PdfText.h"
@@ -186,6 +187,12 @@ TEST_F(HeldraCloudWaveWindows, AirWaveRegimeArchiveMassAndPrint)
         EXPECT_EQ(w.HELDRA_ADDONS->RecordCount(), 100);
         EXPECT_EQ(value(QStringLiteral("select VAL from HELDRA_DESCR where IDM='A1' and ID=1")), QStringLiteral("115000,00"));
 
+        // The table stands under the map, and under the chart on the chart page.
+        EXPECT_EQ(w.KVGrid->parentWidget(), w.LegendPanel);
+        w.PageControl->setCurrentWidget(w.ChartsPage);
+        EXPECT_EQ(w.KVGrid->parentWidget(), w.ChartsPage);
+        w.PageControl->setCurrentWidget(w.MapPage);
+        EXPECT_EQ(w.KVGrid->parentWidget(), w.LegendPanel);
         // The probability chart and back to the pressure.
         w.ChangeChart(4);
         EXPECT_EQ(w.Chart->Series(0)->YValuesSource, QStringLiteral("VAR13"));
