@@ -64,8 +64,9 @@ TEST_F(CloudBlast, EffectiveEnergyFactorsAndKeptInputs)
         method.Calculate(varied);
         EXPECT_DOUBLE_EQ(varied.Value(QStringLiteral("K3")), share * 46000) << kind << ' ' << regime;
     }
-    // Without с_г the stored E stays; without с_ст E is 0.
-    TMethodRow noMean = Cloud({{"K1", 0}, {"K3", 123}});
+    // Without с_г the stored E stays, also for a heterogeneous deflagration, whose share it holds already;
+    // without с_ст E is 0.
+    TMethodRow noMean = Cloud({{"K1", 0}, {"K3", 123}, {"CL01", 2}, {"CL02", 2}});
     EXPECT_FALSE(method.Calculate(noMean));
     EXPECT_EQ(noMean.Value(QStringLiteral("K3")), 123);
     TMethodRow noStoichiometric = Cloud({{"K2", 0}});
