@@ -320,4 +320,28 @@ BEGIN
   SUSPEND;
 END^
 
+-- Enterprises of a region with objects on their site plans (and the given enterprise, with or
+-- without objects), with their owners up to the top one listed in the region: the tree of the
+-- object picker. PARENT is the owner, or '0' for a top enterprise.
+CREATE PROCEDURE FIRE_OBJPREDPR_TREE (PREG D_REG, PKODP D_KODP)
+RETURNS (KODP D_KODP, PARENT D_KODP, NAME VARCHAR(1000))
+AS
+BEGIN
+  FOR WITH RECURSIVE LISTED (KOD, OWNERID) AS (
+        SELECT B.KOD, B.OWNERID FROM B0002 B
+        WHERE (B.KOD = :PKODP OR EXISTS (SELECT 1 FROM OBJSTR O WHERE O.KODP = B.KOD))
+          AND EXISTS (SELECT 1 FROM SPISOKKR S WHERE S.KODP = B.KOD AND S.NGDU STARTING WITH COALESCE(:PREG, ''))
+        UNION ALL
+        SELECT P.KOD, P.OWNERID FROM B0002 P JOIN LISTED L ON P.KOD = L.OWNERID
+        WHERE EXISTS (SELECT 1 FROM SPISOKKR S WHERE S.KODP = P.KOD AND S.NGDU STARTING WITH COALESCE(:PREG, '')))
+      SELECT DISTINCT L.KOD,
+             CASE WHEN EXISTS (SELECT 1 FROM SPISOKKR S WHERE S.KODP = L.OWNERID
+                               AND S.NGDU STARTING WITH COALESCE(:PREG, '')) THEN L.OWNERID ELSE '0' END,
+             COALESCE(NULLIF(B.SNAZ, ''), B.PNAZ)
+      FROM LISTED L JOIN B0002 B ON B.KOD = L.KOD
+      INTO :KODP, :PARENT, :NAME
+  DO
+    SUSPEND;
+END^
+
 SET TERM ; ^

@@ -265,6 +265,13 @@ CREATE TABLE HELDRA_INFO (
   ZV_NAME VARCHAR(500),
   KODP D_KODP,
   REG D_REG,
+  XT1 DOUBLE PRECISION,
+  ZI1 DOUBLE PRECISION,
+  ZJ1 DOUBLE PRECISION,
+  -- the wind speed of the jet-flame window (its table step stays in WIND_SPEED)
+  WIND_U DOUBLE PRECISION,
+  -- the gas temperature of the heat-flux window's density calculator (T is its last distance)
+  GAS_TEMP DOUBLE PRECISION,
   CONSTRAINT PK_HELDRA_INFO PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_HELDRA_INFO1 ON HELDRA_INFO (IDM, PKIND);

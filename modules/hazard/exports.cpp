@@ -13,6 +13,7 @@
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/airemission/AirCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
+#include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
 #include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
@@ -58,6 +59,7 @@ void registerWindowEntries()
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();
     heldra::RegisterCloudWaveEntries();
+    heldra::RegisterPipelineWindowEntries();
 }
 
 }   // namespace

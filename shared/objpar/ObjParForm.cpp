@@ -6,8 +6,10 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParParamPicker.h"
 #include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
+#include "shared/objpar/ObjParSummaryPage.h"
 #include "shared/objpar/ObjTypeLinkDialog.h"
 #include "shared/objpar/ObjTypeMapPage.h"
 #include "shared/objpar/RefDataSets.h"
@@ -50,10 +52,10 @@ TObjParForm::TObjParForm(QObject* caller)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* pages = new QTabWidget;
-    layout->addWidget(pages);
+    PageControl5 = new QTabWidget;
+    layout->addWidget(PageControl5);
     auto* tasksPage = new QWidget;
-    pages->addTab(tasksPage, QStringLiteral("Задачи"));
+    PageControl5->addTab(tasksPage, QStringLiteral("Задачи"));
     auto* tasksLayout = new QVBoxLayout(tasksPage);
 
     KVGrid5 = NewRefGrid(mainTasksSource_.get());
@@ -83,6 +85,7 @@ TObjParForm::TObjParForm(QObject* caller)
     KVGrid15 = NewRefGrid(tasksSource_.get());
     AddGridColumns(KVGrid15, {{"TASK", "Задача", 0}, {"NAME", "Наименование", 450}, {"MAINTASK", "Группа задач", 89},
                           {"ORD", "Порядок", 0}});
+    ParamPicker = new TObjParParamPicker(this);
     PageControl1 = new QTabWidget;
     RefPage = new TObjParRefPage(this);
     LinkPage = new TObjParLinkPage(this);
@@ -93,6 +96,13 @@ TObjParForm::TObjParForm(QObject* caller)
     PageControl1->addTab(PrintPage, QStringLiteral("Печать"));
     PageControl1->addTab(MapPage, QStringLiteral("Элемент карты"));
     lower->addWidget(PageControl1, 1);
+
+    SummaryPage = new TObjParSummaryPage;
+    PageControl5->addTab(SummaryPage, QStringLiteral("Сводная"));
+    connect(PageControl5, &QTabWidget::currentChanged, this, [this](int index) {
+        if (PageControl5->widget(index) == SummaryPage)
+            SummaryPage->Open();
+    });
 
     mainTasks_->AfterScroll = [this](TDataSet*) { mainTaskChanged(); };
     types_->AfterScroll = [this](TDataSet*) { typeChanged(); };

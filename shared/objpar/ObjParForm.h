@@ -12,8 +12,10 @@ class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
 class TObjParLinkPage;
+class TObjParParamPicker;
 class TObjParPrintPage;
 class TObjParRefPage;
+class TObjParSummaryPage;
 class TObjTypeMapPage;
 
 class TObjParForm : public TVestraForm
@@ -37,6 +39,7 @@ public:
     TkvIBDataSet* TaskOBJ() const { return types_.get(); }
     TkvIBDataSet* TaskList() const { return tasks_.get(); }
 
+    QTabWidget* PageControl5;   // "Задачи", "Сводная"
     TKVGrid* KVGrid5;    // main tasks
     TKVGrid* KVGrid3;    // object types
     TKVGrid* KVGrid15;   // tasks of the group
@@ -45,6 +48,8 @@ public:
     TObjParLinkPage* LinkPage;
     TObjParPrintPage* PrintPage;
     TObjTypeMapPage* MapPage;
+    TObjParSummaryPage* SummaryPage;
+    TObjParParamPicker* ParamPicker;   // shown on the rows and print pages
 
 private:
     void mainTaskChanged();

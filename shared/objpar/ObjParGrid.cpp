@@ -42,6 +42,14 @@ int TObjParGrid::ColumnAt(int x) const
     return -1;
 }
 
+bool TObjParGrid::IsTitleAt(int y) const
+{
+    if (TitleOffset() == 0)
+        return false;
+    const QRect title = CellRect(IndicatorOffset(), 0);
+    return !title.isEmpty() && y >= title.top() && y <= title.bottom();
+}
+
 bool TObjParGrid::CanEditModify()
 {
     const TField* field = EditableSelectedField();
@@ -70,8 +78,12 @@ void TObjParGrid::KeyPress(QChar& key)
 void TObjParGrid::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     TKVGrid::MouseUp(button, shift, x, y);
-    if (OnMouseUp)
+    if (IsTitleAt(y)) {
+        if (OnTitleMouseUp)
+            OnTitleMouseUp(button, x);
+    } else if (OnMouseUp) {
         OnMouseUp(button, x, y);
+    }
 }
 
 void TObjParGrid::DrawColumnCell(QPainter& painter, const QRect& rect, int dataCol, TColumn* column,
@@ -80,4 +92,11 @@ void TObjParGrid::DrawColumnCell(QPainter& painter, const QRect& rect, int dataC
     TKVGrid::DrawColumnCell(painter, rect, dataCol, column, state);
     if (OnDrawIcons)
         OnDrawIcons(painter, rect, dataCol);
+}
+
+void TObjParGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state)
+{
+    TKVGrid::DrawCell(painter, col, row, rect, state);
+    if (row == 0 && TitleOffset() > 0 && col >= IndicatorOffset() && OnDrawTitleIcons)
+        OnDrawTitleIcons(painter, rect, col - IndicatorOffset());
 }

@@ -20,6 +20,7 @@ public:
     void OpenEditor();
     int CellRight(int dataCol) const;   // the right edge of a data column's cells, in grid coordinates
     int ColumnAt(int x) const;          // the data column under x; -1 for none
+    bool IsTitleAt(int y) const;        // y lies in the title row
 
     // Whole rows selected (a block header) or single cells.
     void SetRowSelect(bool rows);
@@ -29,6 +30,9 @@ public:
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseUp;
     std::function<void(QPainter& painter, const QRect& rect, int dataCol)> OnDrawIcons;
+    std::function<void(QPainter& painter, const QRect& rect, int dataCol)> OnDrawTitleIcons;
+    // A release over the title row (OnMouseUp gets the others).
+    std::function<void(Qt::MouseButton button, int x)> OnTitleMouseUp;
 
 protected:
     // The value cells are calculated fields stored by their set-text handlers: they take text
@@ -39,4 +43,5 @@ protected:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) override;
     void DrawColumnCell(QPainter& painter, const QRect& rect, int dataCol, TColumn* column,
                         TGridDrawState state) override;
+    void DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) override;
 };

@@ -3,17 +3,26 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParForm.h"
+#include "shared/objpar/ObjParParamPicker.h"
+#include "shared/objpar/ObjParRefPage.h"
 #include "shared/objpar/RefDataSets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,10 +34,13 @@ const QString LinkRowsSelect = QStringLiteral(
     "from SPROBJPAR_LINK a\n"
     "left join SPROBJPAR b on b.Typ=a.Typ and b.ID=a.LID\n");
 
+const QStringList ValueKindItems{QStringLiteral("Фактический"), QStringLiteral("Расчетный"), QStringLiteral("Нормативный")};
+
 }   // namespace
 
 TObjParLinkPage::TObjParLinkPage(TObjParForm* form)
-    : form_(form), rows_(NewRefDataSet({}, false)), source_(std::make_unique<TDataSource>(rows_.get()))
+    : form_(form), rows_(NewRefDataSet({}, false)), xml_(NewRefDataSet(QStringLiteral("SPROBJPAR_XML"))),
+      source_(std::make_unique<TDataSource>(rows_.get())), xmlSource_(std::make_unique<TDataSource>(xml_.get()))
 {
     rows_->CanInsert = false;
     rows_->ModifySQL().SetText(QStringLiteral(
@@ -62,6 +74,7 @@ TObjParLinkPage::TObjParLinkPage(TObjParForm* form)
         else
             stored->SetAsInteger(ParKindOfItem(text));
         rows_->Post();
+        updateNameMemo(false);
     };
     name->OnSetText = [this](TField*, const QString& text) {
         TField* stored = rows_->FieldByName(QStringLiteral("LNAME"));
@@ -77,8 +90,14 @@ TObjParLinkPage::TObjParLinkPage(TObjParForm* form)
     rows_->OnNewRecord = [this](TDataSet*) { newRowDefaults(); };
 
     auto* layout = new QVBoxLayout(this);
+    auto* tasksBar = NewAddDeleteBar([this] { AddTask(); }, [this] { DeleteTask(); });
+    layout->addWidget(tasksBar);
+    layout->addWidget(form_->KVGrid15);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(NewAddDeleteBar([this] { AddRow(); }, [this] { DeleteRow(); }));
+    QToolBar* rowsBar = NewAddDeleteBar([this] { AddRow(); }, [this] { DeleteRow(); });
+    ClearParamAction = rowsBar->addAction(QStringLiteral("Очистить параметр"));
+    connect(ClearParamAction, &QAction::triggered, this, [this] { ClearParameter(); });
+    bar->addWidget(rowsBar);
     SectionLabel = new QLabel(QStringLiteral("Раздел"));
     ComboBox2 = new QComboBox;
     bar->addWidget(SectionLabel);
@@ -91,15 +110,80 @@ TObjParLinkPage::TObjParLinkPage(TObjParForm* form)
         {"LGR", "Раздел", 60},     {"PREC", "Точность", 60},
     });
     KVGrid1->Column(3)->PickList = ParKindItems();
+    KVGrid1->Column(5)->ButtonStyle = cbsEllipsis;
+    KVGrid1->OnEditButtonClick = [this](QObject*) { PickParameter(); };
+    // A subtask's view shades the group's rows; otherwise a cell taken from the reference is shaded.
+    KVGrid1->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {
+        if (highlight || !field)
+            return;
+        const QColor shaded = palette().color(QPalette::Light);
+        const QString task = form_->GetCurrentTask(), group = form_->GetMainTask();
+        if (!task.isEmpty() && task != group) {
+            if (rows_->FieldByName(QStringLiteral("TASK"))->AsString() == group)
+                background = shaded;
+            return;
+        }
+        const QString name = field->FieldName.toUpper();
+        const char* own = name == QLatin1String("NAME") ? "LNAME" : name == QLatin1String("PARTYPEN") ? "LPARTYPE"
+                        : name == QLatin1String("LBLK") ? "LBLK" : name == QLatin1String("LID") ? "LID" : nullptr;
+        if (own)
+            background = rows_->FieldByName(QString::fromLatin1(own))->IsNull() ? shaded : palette().color(QPalette::Base);
+    };
     layout->addWidget(KVGrid1, 1);
+
+    lowerPanel_ = new QWidget;
+    auto* lower = new QVBoxLayout(lowerPanel_);
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->addWidget(new QLabel(QStringLiteral("Наименование (строка данных)")));
+    NameMemo = new TDBMemo;
+    NameMemo->SetDataSource(source_.get());
+    NameMemo->SetDataField(QStringLiteral("LNAME"));
+    NameMemo->setMaximumHeight(60);
+    NameMemo->installEventFilter(this);
+    lower->addWidget(NameMemo);
+    auto* condition = new QGroupBox(QStringLiteral("Условие отображения поля"));
+    auto* conditionLayout = new QFormLayout(condition);
+    for (const auto& [field, caption] : {std::pair{"LCHECKID", "Проверяемый ID"}, std::pair{"LCHECKVAL", "Значения"}}) {
+        auto* edit = new TDBEdit;
+        edit->SetDataSource(source_.get());
+        edit->SetDataField(QString::fromLatin1(field));
+        conditionLayout->addRow(QString::fromUtf8(caption), edit);
+    }
+    lower->addWidget(condition);
     auto* flags = new QHBoxLayout;
     ReadOnlyBox = new QCheckBox(QStringLiteral("Только чтение"));
     ShowDocBox = new QCheckBox(QStringLiteral("Привязывать документы"));
     VisibleBox = new QCheckBox(QStringLiteral("Видимый"));
     for (QCheckBox* box : {ReadOnlyBox, ShowDocBox, VisibleBox})
         flags->addWidget(box);
-    layout->addLayout(flags);
-    layout->addWidget(form_->KVGrid15);
+    lower->addLayout(flags);
+    auto* xml = new QGroupBox(QStringLiteral("XML идентификаторы"));
+    auto* xmlLayout = new QVBoxLayout(xml);
+    xmlLayout->addWidget(NewAddDeleteBar([this] { AddXmlIdent(); }, [this] { DeleteXmlIdent(); }));
+    KVGrid11 = NewRefGrid(xmlSource_.get());
+    AddGridColumns(KVGrid11, {{"XMLPARAM", "Идентификатор XML", 300}, {"VALTYPE", "Индекс параметра", 109}});
+    KVGrid11->Column(1)->PickList = ValueKindItems;
+    xmlLayout->addWidget(KVGrid11);
+    lower->addWidget(xml);
+    layout->addWidget(lowerPanel_, 1);
+
+    xml_->PostAfterEdit = true;
+    xml_->CanInsert = false;
+    auto* valueKind = xml_->AddField<TStringField>(QStringLiteral("VALTYPE"), fkCalculated);
+    valueKind->Size = 15;
+    xml_->OnCalcFields = [this](TDataSet*) {
+        const TField* index = xml_->FieldByName(QStringLiteral("VALIND"));
+        xml_->FieldByName(QStringLiteral("VALTYPE"))->SetAsString(index->IsNull() ? QString() : ValueKindItems.value(index->AsInteger()));
+    };
+    valueKind->OnSetText = [this](TField*, const QString& text) {
+        if (xml_->State() != dsEdit && xml_->State() != dsInsert)
+            xml_->Edit();
+        const int position = ValueKindItems.indexOf(text);
+        xml_->FieldByName(QStringLiteral("VALIND"))->SetAsInteger(position >= 0 ? position : text.trimmed().toInt());
+        xml_->Post();
+        xml_->Refresh();
+        xml_->Edit();
+    };
 
     connect(ComboBox2, &QComboBox::currentIndexChanged, this, [this] {
         if (loading_ || !rows_->Active())
@@ -124,6 +208,7 @@ TObjParLinkPage::~TObjParLinkPage()
 {
     rows_->AfterScroll = nullptr;
     KVGrid1->SetDataSource(nullptr);
+    KVGrid11->SetDataSource(nullptr);
 }
 
 void TObjParLinkPage::Load()
@@ -152,6 +237,7 @@ void TObjParLinkPage::Load()
     ReopenRefDataSet(*rows_, LinkRowsSelect + QStringLiteral("where (a.Task=:TASK or a.Task=:MAINTASK) and a.Typ=:TYP\nOrder by a.IND"),
                      {task, form_->GetMainTask(), type});
     rows_->SetFiltered(true);
+    rows_->FieldByName(QStringLiteral("LID"))->OnSetText = [this](TField*, const QString& text) { changeRowNumber(text); };
     rowChanged();
 }
 
@@ -208,6 +294,36 @@ void TObjParLinkPage::setFlag(const char* field, bool on)
     rows_->Post();
 }
 
+bool TObjParLinkPage::editing() const
+{
+    return rows_->State() == dsEdit || rows_->State() == dsInsert;
+}
+
+int TObjParLinkPage::rowKind() const
+{
+    if (!rows_->Active() || rows_->IsEmpty())
+        return -1;
+    const TField* own = rows_->FieldByName(QStringLiteral("LPARTYPE"));
+    const TField* kind = own->IsNull() ? rows_->FieldByName(QStringLiteral("SPARTYPE")) : own;
+    return kind->IsNull() ? -1 : kind->AsInteger();
+}
+
+// The row's own caption is for lists and groups; a row change also allows it for structures.
+void TObjParLinkPage::updateNameMemo(bool withStructures)
+{
+    const int kind = rowKind();
+    NameMemo->setEnabled(kind == 6 || kind == 10 || (withStructures && kind == 14));
+}
+
+bool TObjParLinkPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == NameMemo && event->type() == QEvent::FocusIn) {
+        updateNameMemo(true);
+        form_->RefPage->ShowKindHint(true);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TObjParLinkPage::rowChanged()
 {
     const bool any = rows_->Active() && !rows_->IsEmpty();
@@ -215,4 +331,97 @@ void TObjParLinkPage::rowChanged()
     ReadOnlyBox->setChecked(flag("READONLY"));
     ShowDocBox->setChecked(flag("SHOWDOC"));
     VisibleBox->setChecked(flag("VISIBLE"));
+    updateNameMemo(true);
+    ClearParamAction->setEnabled(any && !rows_->FieldByName(QStringLiteral("LID"))->IsNull());
+    xml_->Close();
+    if (any)
+        ReopenRefDataSet(*xml_, QStringLiteral("select * from SPROBJPAR_XML where TASK = :TASK and PARID = :PARID and TYP = :TYP"),
+                         {form_->GetCurrentTask(), rows_->FieldByName(QStringLiteral("LID"))->AsVariant(),
+                          rows_->FieldByName(QStringLiteral("LTYP"))->AsVariant()});
+}
+
+void TObjParLinkPage::changeRowNumber(const QString& text)
+{
+    bool isNumber = false;
+    int id = text.trimmed().toInt(&isNumber);
+    if (text.trimmed().isEmpty() || !isNumber)
+        id = -1;
+    TField* field = rows_->FieldByName(QStringLiteral("LID"));
+    if (!field->IsNull() && field->AsInteger() == id)
+        return;
+    if (!editing())
+        rows_->Edit();
+    field->SetAsInteger(id);
+    if (GetIntSQL(QStringLiteral("select count(*) from SPROBJPAR_Link where ID = :ID and TASK = :TASK and TYP = :TYP"), 0,
+                  {id, form_->GetCurrentTask(), form_->GetObjTypeID()}) > 0) {
+        QMessageBox::information(this, QString(), QStringLiteral("Такйо код уже есть, измените данные"));
+        return;
+    }
+    rows_->Post();
+    rows_->Refresh();
+    rows_->Edit();
+}
+
+void TObjParLinkPage::ClearParameter()
+{
+    if (!rows_->Active() || rows_->IsEmpty() || rows_->FieldByName(QStringLiteral("LID"))->IsNull())
+        return;
+    if (!editing())
+        rows_->Edit();
+    rows_->FieldByName(QStringLiteral("LLID"))->Clear();
+    rows_->Post();
+    rows_->Refresh();
+    rows_->Edit();
+}
+
+void TObjParLinkPage::PickParameter()
+{
+    if (!rows_->Active() || rows_->IsEmpty())
+        return;
+    form_->ParamPicker->ShowOn(lowerPanel_, form_->GetObjTypeID(), [this](int id) {
+        if (!editing())
+            rows_->Edit();
+        rows_->FieldByName(QStringLiteral("LLID"))->SetAsInteger(id);
+        rows_->Post();
+    });
+}
+
+void TObjParLinkPage::AddTask()
+{
+    TkvIBDataSet* tasks = form_->TaskList();
+    if (!tasks->Active())
+        return;
+    tasks->CanInsert = true;
+    tasks->Insert();
+    tasks->FieldByName(QStringLiteral("MAINTASK"))->SetAsString(form_->GetMainTask());
+    if (TField* type = tasks->FindField(QStringLiteral("TYP")))
+        type->SetAsInteger(0);
+    tasks->CanInsert = false;
+}
+
+void TObjParLinkPage::DeleteTask()
+{
+    TkvIBDataSet* tasks = form_->TaskList();
+    if (tasks->Active() && !tasks->IsEmpty() && AskYes(this, QStringLiteral(" Удалить задачу? ")))
+        tasks->Delete();
+}
+
+void TObjParLinkPage::AddXmlIdent()
+{
+    if (!xml_->Active() || rows_->IsEmpty())
+        return;
+    xml_->CanInsert = true;
+    xml_->Insert();
+    xml_->FieldByName(QStringLiteral("ID"))->SetAsString(GetSQL(QStringLiteral("select ID from GENID")));
+    xml_->FieldByName(QStringLiteral("TASK"))->SetAsString(form_->GetCurrentTask());
+    xml_->FieldByName(QStringLiteral("TYP"))->SetAsString(rows_->FieldByName(QStringLiteral("LTYP"))->AsString());
+    xml_->FieldByName(QStringLiteral("PARID"))->SetAsString(rows_->FieldByName(QStringLiteral("LID"))->AsString());
+    xml_->FieldByName(QStringLiteral("VALIND"))->SetAsInteger(0);
+    xml_->CanInsert = false;
+}
+
+void TObjParLinkPage::DeleteXmlIdent()
+{
+    if (xml_->Active() && !xml_->IsEmpty())
+        xml_->Delete();
 }

@@ -7,9 +7,11 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParForm.h"
+#include "shared/objpar/ObjParParamPicker.h"
 #include "shared/objpar/RefDataSets.h"
 
 #include <QMenu>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -113,9 +115,17 @@ TObjParPrintPage::TObjParPrintPage(TObjParForm* form)
     KVGrid10->Column(5)->PickList = SeparatorItems;
     KVGrid6 = NewRefGrid(paramsSource_.get());
     AddGridColumns(KVGrid6, {{"LID", "Показатель", 0}, {"SNAME", "Наименование", 657}});
+    KVGrid6->Column(0)->ButtonStyle = cbsEllipsis;
+    KVGrid6->OnEditButtonClick = [this](QObject*) { PickParameter(); };
     for (int tag = 1; tag <= 3; ++tag) {
         TKVGrid* grid = tag == 1 ? KVGrid13 : tag == 2 ? KVGrid10 : KVGrid6;
-        layout->addWidget(NewAddDeleteBar([this, tag] { Add(tag); }, [this, tag] { Remove(tag); }));
+        QToolBar* bar = NewAddDeleteBar([this, tag] { Add(tag); }, [this, tag] { Remove(tag); });
+        if (tag == 3)
+            connect(bar->addAction(QStringLiteral("Выбор показателя")), &QAction::triggered, this, [this] {
+                if (KVGrid6->SelectedIndex() == 0)
+                    PickParameter();
+            });
+        layout->addWidget(bar);
         layout->addWidget(grid, 1);
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
@@ -124,6 +134,18 @@ TObjParPrintPage::TObjParPrintPage(TObjParForm* form)
             menu.exec(grid->mapToGlobal(at));
         });
     }
+}
+
+void TObjParPrintPage::PickParameter()
+{
+    if (!params_->Active())
+        return;
+    form_->ParamPicker->ShowOn(this, form_->GetObjTypeID(), [this](int id) {
+        if (params_->State() != dsEdit && params_->State() != dsInsert)
+            params_->Edit();
+        params_->FieldByName(QStringLiteral("LID"))->SetAsInteger(id);
+        params_->Post();
+    });
 }
 
 TObjParPrintPage::~TObjParPrintPage()

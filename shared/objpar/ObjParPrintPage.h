@@ -24,6 +24,8 @@ public:
     void Remove(int list);
     // Deletes the parameters of every row of the document with the current row's type and index.
     void DeleteRowParameters();
+    // The parameter picker on the page; the chosen parameter goes into the current row parameter.
+    void PickParameter();
 
     TkvIBDataSet* PrintDocTab() const { return docs_.get(); }
     TkvIBDataSet* PrintPar() const { return rows_.get(); }

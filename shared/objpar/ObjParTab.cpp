@@ -4,15 +4,20 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/db/IBTransaction.h"
+#include "shared/forms/ModuleShow.h"
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/FormulaPaint.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/data/KLObj.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParForm.h"
 #include "shared/objpar/ObjParGrid.h"
 #include "shared/objpar/ObjParMemoDialog.h"
 
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,12 +26,15 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const ValueFields[3] = {"SVAL1", "SVAL2", "SVAL3"};
 constexpr int FirstValueColumn = 3;
+constexpr int DesignationColumn = 1;
+constexpr int IconStep = 17;   // icons sit this far apart from the right edge of a cell
 
 const QString RowsSelect = QStringLiteral(
     "select a.TASK, a.LID, a.TYP, a.NAME, a.GR, a.IND, a.BLK, a.PARTYPE, a.CHECKID, a.CHECKVAL, a.LLID, a.READONLY, "
@@ -55,13 +63,39 @@ TObjParTab::TObjParTab(QObject* caller)
     TabControl1 = new QTabBar;
     ParGrid = new TObjParGrid;
     ParGrid->setObjectName(QStringLiteral("ParGrid"));
+    actChangeView = new QAction(QStringLiteral("Вид"), this);
+    actSprav = new QAction(QStringLiteral("?"), this);
+    actSprav->setToolTip(QStringLiteral("Справка"));
+    actSprav->setEnabled(false);
+    SpeedButton4 = new QToolButton;
+    SpeedButton4->setDefaultAction(actChangeView);
+    SpeedButton4->setAutoRaise(true);
+    auto* titleLayout = new QHBoxLayout(Panel5);
+    titleLayout->setContentsMargins(0, 0, 2, 0);
+    titleLayout->addStretch(1);
+    titleLayout->addWidget(SpeedButton4);
     Memo1 = new QPlainTextEdit;
     Memo1->setReadOnly(true);
-    Memo1->setFixedHeight(41);
+    Image1 = new QLabel;
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* helpButton = new QToolButton;
+    helpButton->setDefaultAction(actSprav);
+    helpButton->setFixedWidth(41);
+    auto* remPanel = new QWidget;
+    remPanel->setObjectName(QStringLiteral("RemPanel"));
+    auto* remLayout = new QHBoxLayout(remPanel);
+    remLayout->setContentsMargins(0, 0, 0, 0);
+    remLayout->setSpacing(0);
+    remLayout->addWidget(Memo1, 1);
+    remLayout->addWidget(Image1);
+    remLayout->addWidget(helpButton);
+    remPanel->setFixedHeight(41);
     for (QWidget* part : std::initializer_list<QWidget*>{Panel5, TaskTab, TabControl1})
         layout->addWidget(part);
     layout->addWidget(ParGrid, 1);
-    layout->addWidget(Memo1);
+    layout->addWidget(remPanel);
+    connect(actChangeView, &QAction::triggered, this, [this] { ChangeView(); });
+    connect(actSprav, &QAction::triggered, this, [this] { ShowHelp(text("HELPFILE"), text("HELPPATH")); });
 
     rows_->CanInsert = false;
     rows_->AddField<TStringField>(QStringLiteral("DESC"), fkCalculated);
@@ -97,6 +131,14 @@ TObjParTab::TObjParTab(QObject* caller)
     };
     ParGrid->OnMouseUp = [this](Qt::MouseButton button, int x, int y) { gridMouseUp(button, x, y); };
     ParGrid->OnDrawIcons = [this](QPainter& painter, const QRect& rect, int dataCol) { drawIcons(painter, rect, dataCol); };
+    ParGrid->OnDrawTitleIcons = [this](QPainter& painter, const QRect& rect, int dataCol) {
+        drawTitleIcons(painter, rect, dataCol);
+    };
+    ParGrid->OnTitleMouseUp = [this](Qt::MouseButton button, int x) {
+        const int dataCol = ParGrid->ColumnAt(x);
+        if (button == Qt::LeftButton && dataCol >= FirstValueColumn)
+            ClickTitle(dataCol - FirstValueColumn, (ParGrid->CellRight(dataCol) - x) / IconStep);
+    };
     ParGrid->OnDblClick = [this](QObject*) {
         if (editingLocked())
             SetEditing(false);
@@ -226,7 +268,25 @@ void TObjParTab::OpenParamTab()
     rows_->FetchAll();
     rows_->EnableControls();
     defineValueColumns(section);
+    updateTitleIcons(section);
     ResizeColumns();
+}
+
+void TObjParTab::updateTitleIcons(int section)
+{
+    const QString rows = QStringLiteral(
+        "select count(*) from SPROBJPAR_LINK a left join SPROBJPAR b on b.ID = a.LID and b.TYP = a.TYP "
+        "where a.TYP = :TYP and a.IND <> 0 and a.TASK = :TASK%1 and %2");
+    const QString sectionCondition = section >= 0 ? QStringLiteral(" and a.GR = :GR") : QString();
+    QVariantList params{context_.ObjType, context_.Task};
+    if (section >= 0)
+        params << section;
+    titleIcons_.clear();
+    if (GetIntSQL(rows.arg(sectionCondition, QStringLiteral("a.SHOWDOC is not null")), 0, params) > 0)
+        titleIcons_ << TitleIcon::Documents;
+    if (GetIntSQL(rows.arg(sectionCondition, QStringLiteral("(b.FORMULA is not null or b.DEFPROC = 1)")), 0, params) > 0)
+        titleIcons_ << TitleIcon::Calculation;
+    ParGrid->viewport()->update();
 }
 
 void TObjParTab::defineValueColumns(int section)
@@ -334,7 +394,52 @@ void TObjParTab::rowChanged()
             comment += QLatin1Char(' ') + GetSQL(QStringLiteral("select NAME from KLEI where KOD = :KOD"), {text("EI")});
     }
     Memo1->setPlainText(comment.trimmed());
+    actSprav->setEnabled(!text("HELPFILE").isEmpty());
+    showCalcDescription();
     isCalcToWrite_ = 0;
+}
+
+// The description is drawn into a picture beside the comment; a tall formula makes the strip taller.
+void TObjParTab::showCalcDescription()
+{
+    QWidget* strip = Memo1->parentWidget();
+    const QString description = text("CALCDESC");
+    QImage picture(2000, 1000, QImage::Format_RGB32);
+    picture.fill(palette().color(QPalette::Base));
+    QSize size;
+    if (!description.isEmpty()) {
+        QPainter canvas(&picture);
+        size = PaintFormulaText(canvas, description, QPoint(1, 0), 16, palette().color(QPalette::Text));
+    }
+    if (size.isEmpty()) {
+        Image1->clear();
+        Image1->setFixedWidth(0);
+        strip->setFixedHeight(41);
+        return;
+    }
+    size = size.boundedTo(picture.size() - QSize(2, 0));
+    Image1->setPixmap(QPixmap::fromImage(picture.copy(0, 0, size.width() + 2, size.height())));
+    Image1->setFixedWidth(size.width() + 2);
+    strip->setFixedHeight(size.height() < 42 ? 41 : size.height());
+}
+
+void TObjParTab::SetAutoDocing(bool value)
+{
+    TVestraForm::SetAutoDocing(value);
+    SpeedButton4->setVisible(!value);
+}
+
+void TObjParTab::ChangeView()
+{
+    QWidget* panel = DocPanel;
+    if (!panel || !DockedPanel)
+        return;   // only a table docked into a host's panel changes its height
+    if (otherHeight_ < 0)
+        otherHeight_ = DockedPanel->height() / 3 * 2;
+    const int current = panel->height();
+    panel->setFixedHeight(otherHeight_);
+    otherHeight_ = current;
+    viewState_ = 1 - viewState_;
 }
 
 void TObjParTab::storeValue(int column, const QString& typed)
@@ -371,8 +476,6 @@ void TObjParTab::refreshLater()
 // ---- typing into the table ----
 
 namespace {
-
-constexpr int IconStep = 17;
 
 // The keys that start typing a value: digits and letters of any alphabet.
 bool startsTyping(int key)
@@ -493,28 +596,95 @@ QList<TObjParTab::CellIcon> TObjParTab::ValueCellIcons() const
     return icons;
 }
 
+namespace {
+
+// Small marks in place of a picture list: a letter on a framed square per icon, from the right edge.
+void drawIconBox(QPainter& painter, const QRect& rect, int slot, const QString& mark, bool calculated)
+{
+    const QRect box(rect.right() + 1 - IconStep * (slot + 1), rect.top() + (rect.height() - 16) / 2, 16, 16);
+    painter.fillRect(box, calculated ? QColor(255, 236, 180) : QColor(240, 240, 240));
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, mark);
+}
+
+void useIconFont(QPainter& painter)
+{
+    QFont small = painter.font();
+    small.setPixelSize(10);
+    painter.setFont(small);
+}
+
+}   // namespace
+
 void TObjParTab::drawIcons(QPainter& painter, const QRect& rect, int dataCol)
 {
-    if (dataCol < FirstValueColumn || rows_->IsEmpty())
+    if (rows_->IsEmpty())
         return;
-    // Small marks in place of the picture list: a letter on a framed square per icon.
+    if (dataCol == DesignationColumn) {
+        QString designation = text("DES");
+        if (!text("SID").isEmpty())
+            designation.replace(QStringLiteral("[x]"), text("SID"));
+        painter.save();
+        painter.setClipRect(rect);
+        PaintFormulaText(painter, designation, rect.topLeft() + QPoint(2, 0), 13, Qt::black);
+        painter.restore();
+        return;
+    }
+    if (dataCol < FirstValueColumn)
+        return;
     static const char* const marks[] = {"Д", "=", "М", "F", "T", "K", "▼", "×"};
     const QList<CellIcon> icons = ValueCellIcons();
     const bool calculated = number("ISCALC") == 7;
     painter.save();
-    QFont small = painter.font();
-    small.setPixelSize(10);
-    painter.setFont(small);
-    for (int slot = 0; slot < icons.size(); ++slot) {
-        const QRect box(rect.right() + 1 - IconStep * (slot + 1), rect.top() + (rect.height() - 16) / 2, 16, 16);
-        const bool overlay = calculated && (icons[slot] == CellIcon::Calculation || icons[slot] == CellIcon::LibraryFunction);
-        painter.fillRect(box, overlay ? QColor(255, 236, 180) : QColor(240, 240, 240));
-        painter.setPen(Qt::darkGray);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, QString::fromUtf8(marks[int(icons[slot])]));
-    }
+    useIconFont(painter);
+    for (int slot = 0; slot < icons.size(); ++slot)
+        drawIconBox(painter, rect, slot, QString::fromUtf8(marks[int(icons[slot])]),
+                    calculated && (icons[slot] == CellIcon::Calculation || icons[slot] == CellIcon::LibraryFunction));
     painter.restore();
+}
+
+void TObjParTab::drawTitleIcons(QPainter& painter, const QRect& rect, int dataCol)
+{
+    if (dataCol < FirstValueColumn || !ParGrid->Column(dataCol)->Visible())
+        return;
+    painter.save();
+    useIconFont(painter);
+    for (int slot = 0; slot < titleIcons_.size(); ++slot)
+        drawIconBox(painter, rect, slot, titleIcons_[slot] == TitleIcon::Documents ? QStringLiteral("Д") : QStringLiteral("="),
+                    false);
+    painter.restore();
+}
+
+void TObjParTab::ClickTitle(int column, int slot)
+{
+    if (slot < 0 || slot >= titleIcons_.size())
+        return;
+    if (titleIcons_[slot] == TitleIcon::Calculation) {
+        RecalculateColumn(column);
+        return;
+    }
+    // The documents of the enterprise; the chosen code is not used.
+    TKLObj classifiers;
+    classifiers.SetParam(QStringLiteral("KODP"), QLatin1Char('\'') + kodp_ + QLatin1Char('\''));
+    classifiers.SetParam(QStringLiteral("YEAR"), year_);
+    QString code;
+    classifiers.ShowClassifier(QStringLiteral("OBJDOC"), kodp_, QString(), QString(), nullptr, true, false, code);
+}
+
+void TObjParTab::RecalculateColumn(int column)
+{
+    if (!rows_->Active() || rows_->IsEmpty())
+        return;
+    const QString current = text("SIND");
+    refreshing_ = true;   // no row-change work while the rows are walked
+    for (rows_->First(); !rows_->Eof(); rows_->Next())
+        if (!text("FORMULA").isEmpty() || number("DEFPROC") == 1)
+            CalculateValue(column);
+    rows_->Locate(QStringLiteral("SIND"), current, {});
+    refreshing_ = false;
+    refreshLater();
 }
 
 void TObjParTab::gridMouseUp(Qt::MouseButton button, int x, int)
@@ -544,7 +714,9 @@ void TObjParTab::ClickValueCell(int column, int slot)
     case CellIcon::Classifier: ChooseClassifierCode(column); break;
     case CellIcon::List: showListMenu(column); break;
     case CellIcon::DeleteBlock: deleteBlockInstance(); break;
-    default: break;   // documents, methods and library functions belong to libraries not bound here
+    case CellIcon::Methods: showMethodMenu(); break;
+    case CellIcon::LibraryFunction: callLibraryFunction(column); break;
+    case CellIcon::Documents: break;   // the document library is not part of the suite
     }
 }
 
@@ -567,6 +739,54 @@ void TObjParTab::showListMenu(int column)
         connect(menu.addAction(line), &QAction::triggered, this, [this, column, line] { storeValue(column, line); });
     const QRect cell = ParGrid->visualRect(ParGrid->currentIndex());
     menu.exec(ParGrid->viewport()->mapToGlobal(cell.bottomLeft()));
+}
+
+// At most 101 methods are offered; a single one runs at once.
+void TObjParTab::showMethodMenu()
+{
+    std::unique_ptr<TkvIBDataSet> methods;
+    OpenTab(QStringLiteral("select NAME, DLLNAME, TASKID, TASKTYPE, RO from SPROBJMET where IND = :IND and TYP = :TYP order by ID"),
+            QString(), methods, {number("LLID"), number("TYP", 0)});
+    QList<QStringList> entries;
+    for (; methods && !methods->Eof() && entries.size() < 101; methods->Next()) {
+        QStringList entry;
+        for (const char* field : {"NAME", "DLLNAME", "TASKID", "TASKTYPE", "RO"})
+            entry << methods->FieldByName(QString::fromLatin1(field))->AsString();
+        entries << entry;
+    }
+    CloseTab(methods);
+    if (entries.size() == 1) {
+        runMethod(entries.first());
+        return;
+    }
+    if (entries.isEmpty())
+        return;
+    QMenu menu(this);
+    for (const QStringList& entry : entries)
+        connect(menu.addAction(entry[0]), &QAction::triggered, this, [this, entry] { runMethod(entry); });
+    const QRect cell = ParGrid->visualRect(ParGrid->currentIndex());
+    menu.exec(ParGrid->viewport()->mapToGlobal(cell.bottomRight()));
+}
+
+void TObjParTab::runMethod(const QStringList& entry)
+{
+    const QString task = QStringList{entry[2], entry[3], entry[4], text("UID"), context_.ObjId, mainTask_}.join(QLatin1Char(';'));
+    CallModuleShow(entry[1], task, kodp_, year_.toInt(), region_);
+    refreshLater();
+}
+
+void TObjParTab::callLibraryFunction(int column)
+{
+    const QStringList items = text("LISTSTR").split(QLatin1Char(';'));
+    QString library = items.value(0).trimmed();
+    if (library.isEmpty())
+        return;
+    if (!library.contains(QLatin1Char('.')))
+        library += QStringLiteral(".dll");
+    const QString task = QStringLiteral("%1;%2|%3|%4").arg(items.value(1), text("ID"), variant_).arg(column + 1);
+    if (CallModuleShow(library, task, kodp_, year_.toInt(), region_))
+        isCalcToWrite_ = 7;
+    refreshLater();
 }
 
 void TObjParTab::deleteBlockInstance()

@@ -9,8 +9,10 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QPainter;
+class QToolButton;
 class QPlainTextEdit;
 class QTabBar;
 class TDataSource;
@@ -40,9 +42,17 @@ public:
     QString GetCurrentTask() const;
     void OpenParamTab();
     void ResizeColumns();
+    void SetAutoDocing(bool value) override;
+    // Switches the docked table between its height and two thirds of the host panel's.
+    void ChangeView();
+    int ViewState() const { return viewState_; }
     static QString GetFieldName(int index);
 
     QLabel* Panel5;
+    QToolButton* SpeedButton4;   // the view toggle, shown while the table docks by hand
+    QAction* actChangeView;
+    QAction* actSprav;           // help on the current row
+    QLabel* Image1;              // the calculation description of the current row
     QTabBar* TaskTab;
     QTabBar* TabControl1;
     TObjParGrid* ParGrid;
@@ -64,6 +74,15 @@ public:
     // Recalculates the value of the column's value index when the row has a calculation.
     void CalculateValue(int column);
 
+    // The icons of the value columns' titles, from the right: documents of the table's rows and
+    // the recalculation of a whole column, when some row of the table calculates.
+    enum class TitleIcon { Documents, Calculation };
+    QList<TitleIcon> TitleIcons() const { return titleIcons_; }
+    // Runs the title icon of the value column (0 to 2) in the slot (0 the rightmost).
+    void ClickTitle(int column, int slot);
+    // Calculates the column anew on every row with a calculation and comes back to the current row.
+    void RecalculateColumn(int column);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -82,14 +101,25 @@ private:
     bool editingLocked() const;
     void gridMouseUp(Qt::MouseButton button, int x, int y);
     void drawIcons(QPainter& painter, const QRect& rect, int dataCol);
+    void drawTitleIcons(QPainter& painter, const QRect& rect, int dataCol);
+    void updateTitleIcons(int section);
     void showListMenu(int column);
+    void showMethodMenu();
+    // Runs a method (name, library, task, task type, read flag) through its library's Show.
+    void runMethod(const QStringList& entry);
+    void callLibraryFunction(int column);
     void deleteBlockInstance();
     QString classifierName(const QString& code) const;
     QString substituted(const QString& setting, int valueIndex) const;
     QString text(const char* field) const;
     int number(const char* field, int absent = -1) const;
 
+    void showCalcDescription();
+
     TObjParContext context_;
+    int viewState_ = 0;
+    int otherHeight_ = -1;   // the height the view toggle switches to; -1 before its first use
+    QList<TitleIcon> titleIcons_;
     QString mainTask_, variant_, kodp_, region_, year_;
     QStringList taskNumbers_;
     std::unique_ptr<TkvIBDataSet> rows_;

@@ -91,7 +91,8 @@ void TObjTypeLinkDialog::showTypes()
 {
     TaskGrid->setVisible(FromTask->isChecked());
     if (FromTask->isChecked()) {
-        const QString group = tasks_->IsEmpty() ? QString() : tasks_->FieldByName(QStringLiteral("MAINTASK"))->AsString();
+        // A group's own row has no main task: it lists nothing (an empty text would not convert).
+        const QVariant group = tasks_->IsEmpty() ? QVariant() : tasks_->FieldByName(QStringLiteral("MAINTASK"))->AsVariant();
         ReopenRefDataSet(*types_, QStringLiteral("Select * from SPROBJTYP where TASK = :TASK order by ID"), {group});
     } else {
         ReopenRefDataSet(*types_, QStringLiteral(

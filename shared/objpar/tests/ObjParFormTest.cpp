@@ -11,16 +11,29 @@
 #include "shared/maps/MapTypes.h"
 #include "shared/maps/ObjParam.h"
 #include "shared/objpar/ObjParLinkPage.h"
+#include "shared/objpar/ObjParMemoDialog.h"
+#include "shared/objpar/ObjParParamPicker.h"
 #include "shared/objpar/ObjParPrintPage.h"
 #include "shared/objpar/ObjParRefPage.h"
+#include "shared/objpar/ObjParSummaryPage.h"
+#include "shared/data/kvMemoryData.h"
 #include "shared/objpar/ObjParTab.h"
+#include "shared/objpar/ObjParUnitPicker.h"
+#include "shared/objpar/ObjTypeLinkDialog.h"
 #include "shared/objpar/ObjTypeMapPage.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,3 +282,260 @@ TEST_F(ObjParFormTest, SavedMapAppearanceIsWhatTheSchemeDraws)
 }
 
 }   // namespace
+
+TEST_F(ObjParFormTest, SummaryMarksTheTasksListingEachParameterAndRereadsTheTypes)
+{
+    for (const char* sql : {"insert into SPROBJTYP (TASK, ID, NAME) values (20, 82, 'Насос')",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (82, 1, 'Напор', 2)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID) values (21, 82, 950, 1)",
+                            "insert into SPROBJTYP (TASK, ID, NAME) values (20, 83, 'Задвижка')",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (83, 1, 'Ход', 2)"})
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
+    TObjParForm form;
+    open(form, "20", 80);
+    form.PageControl5->setCurrentWidget(form.SummaryPage);
+    TkvIBDataSet* types = form.SummaryPage->SvodType();
+    TDataSet* rows = form.SummaryPage->SprSvod();
+    ASSERT_TRUE(types->Locate(QStringLiteral("ID"), 82, {}));
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("Name"))->AsString(), QStringLiteral("Напор"));
+    EXPECT_EQ(rows->FieldByName(QStringLiteral("F21"))->AsInteger(), 1);
+    EXPECT_TRUE(rows->FieldByName(QStringLiteral("F20"))->IsNull());
+    EXPECT_EQ(form.SummaryPage->NameMemo->toPlainText(), QStringLiteral("Напор"));
+    ASSERT_EQ(form.SummaryPage->SvodGrid->Columns().Count(), 5);
+    EXPECT_EQ(form.SummaryPage->SvodGrid->Columns()[4]->Title(), QStringLiteral("21"));
+
+    ASSERT_TRUE(types->Locate(QStringLiteral("ID"), 83, {}));   // no task lists its parameter
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_TRUE(rows->FieldByName(QStringLiteral("F20"))->IsNull());
+    EXPECT_TRUE(rows->FieldByName(QStringLiteral("F21"))->IsNull());
+
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPROBJTYP (TASK, ID, NAME) values (21, 84, 'Кран')")));
+    form.PageControl5->setCurrentIndex(0);
+    form.PageControl5->setCurrentWidget(form.SummaryPage);
+    EXPECT_TRUE(types->Locate(QStringLiteral("ID"), 84, {}));
+
+    form.close();
+    ExecSQL(QStringLiteral("delete from SPROBJTYP where ID in (82, 83, 84)"));
+    ExecSQL(QStringLiteral("delete from SPROBJPAR where TYP in (82, 83)"));
+    ExecSQL(QStringLiteral("delete from SPROBJPAR_LINK where ID = 950"));
+}
+
+TEST_F(ObjParFormTest, EntryDetailsFollowTheKindAndKeepTheCalculationFlagAndMethods)
+{
+    TObjParForm form;
+    open(form, "20", 80);
+    TObjParRefPage& page = *form.RefPage;
+    TkvIBDataSet& entries = *page.SprObjPar();
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 2, {}));   // a local list
+    EXPECT_TRUE(page.ListStrMemo->isEnabled());
+    EXPECT_EQ(form.toolTip(), QStringLiteral("Локальный список выбираемых данных. Элементы отделяются переводом строки"));
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 1, {}));   // a real number: no settings, the hint stays
+    EXPECT_FALSE(page.ListStrMemo->isEnabled());
+    EXPECT_EQ(form.toolTip(), QStringLiteral("Локальный список выбираемых данных. Элементы отделяются переводом строки"));
+
+    page.DefProcBox->click();
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select DEFPROC from SPROBJPAR where TYP = 80 and ID = 1"), -1), 1);
+
+    page.AddMethod();
+    TkvIBDataSet& methods = *page.SprObjMet();
+    ASSERT_EQ(methods.RecordCount(), 1);
+    const QString method = methods.FieldByName(QStringLiteral("ID"))->AsString();
+    EXPECT_EQ(GetSQL(QStringLiteral("select TYP || ':' || IND from SPROBJMET where ID = :ID"), {method}), "80:1");
+    methods.FieldByName(QStringLiteral("AUTOCALCP"))->SetText(QStringLiteral("Да"));
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select AUTOCALC from SPROBJMET where ID = :ID"), -1, {method}), 1);
+    methods.FieldByName(QStringLiteral("AUTOCALCP"))->SetText(QStringLiteral("Может быть"));   // not in the list: kept
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select AUTOCALC from SPROBJMET where ID = :ID"), -1, {method}), 1);
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 2, {}));
+    EXPECT_EQ(methods.RecordCount(), 0);   // the methods follow the entry
+    ExecSQL(QStringLiteral("delete from SPROBJMET"));
+    ExecSQL(QStringLiteral("update SPROBJPAR set DEFPROC = 0"));
+}
+
+TEST_F(ObjParFormTest, UnitPickerListsBaseUnitsThenTheirsAndSortingKeepsTheEntry)
+{
+    for (const char* sql : {"insert into KLEI (KOD, NAME, BASEKOD) values (6, 'м', 6)",
+                            "insert into KLEI (KOD, NAME, BASEKOD) values (8, 'км', 6)",
+                            "insert into KLEI (KOD, NAME, BASEKOD) values (166, 'кг', 166)",
+                            "insert into KLEI (KOD, NAME, BASEKOD) values (168, 'т', 166)"})
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
+    TObjParForm form;
+    open(form, "20", 80);
+    TObjParRefPage& page = *form.RefPage;
+    TkvIBDataSet& entries = *page.SprObjPar();
+    ASSERT_TRUE(entries.Locate(QStringLiteral("ID"), 5, {}));
+    page.PickUnit();
+    TkvIBDataSet& units = *page.UnitPicker->KLEI();
+    EXPECT_TRUE(page.UnitPicker->isVisible());
+    EXPECT_EQ(units.RecordCount(), 2);   // the base units
+    ASSERT_TRUE(units.Locate(QStringLiteral("KOD"), 166, {}));
+    page.UnitPicker->Toggle();
+    EXPECT_EQ(units.RecordCount(), 2);   // kilogram and tonne
+    ASSERT_TRUE(units.Locate(QStringLiteral("KOD"), 168, {}));
+    page.UnitPicker->Select();
+    EXPECT_FALSE(page.UnitPicker->isVisible());
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select KEI from SPROBJPAR where TYP = 80 and ID = 5"), -1), 168);
+    page.PickUnit();   // with a unit: the units of its base
+    EXPECT_FALSE(page.UnitPicker->ListsBaseUnits());
+    EXPECT_TRUE(units.Locate(QStringLiteral("KOD"), 166, {}));
+    page.UnitPicker->hide();
+
+    page.SortBy(QStringLiteral("NAME"));
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("ID"))->AsInteger(), 5);
+    entries.First();
+    const QString firstAscending = entries.FieldByName(QStringLiteral("NAME"))->AsString();
+    page.SortBy(QStringLiteral("NAME"));
+    entries.Last();
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("NAME"))->AsString(), firstAscending);
+    page.SortBy(QStringLiteral("ID"));
+    entries.First();
+    EXPECT_EQ(entries.FieldByName(QStringLiteral("ID"))->AsInteger(), 1);
+    ExecSQL(QStringLiteral("update SPROBJPAR set KEI = null"));
+}
+
+TEST_F(ObjParFormTest, RowsOfASubtaskCheckTheirNumbersTakePickedParametersAndXmlIdentifiers)
+{
+    for (const char* sql : {"insert into SPROBJTYP (TASK, ID, NAME) values (20, 85, 'Ёмкость')",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (85, 1, 'Плотность', 2)",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (85, 2, 'Вязкость', 2)",
+                            "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE) values (85, 3, 'плотность жидкости', 2)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (21, 85, 1, 1, -1, 1)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (21, 85, 2, 2, -1, 2)",
+                            "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (20, 85, 5, 3, -1, 3)"})
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
+    TObjParForm form;
+    open(form, "21", 85);
+    form.PageControl1->setCurrentWidget(form.LinkPage);
+    TObjParLinkPage& page = *form.LinkPage;
+    TkvIBDataSet& rows = *page.Rows();
+    ASSERT_EQ(rows.RecordCount(), 3);
+
+    // With the subtask current, the group's own rows are shaded and nothing else.
+    auto background = [&](int id) {
+        EXPECT_TRUE(rows.Locate(QStringLiteral("LID"), id, {}));
+        QFont font;
+        QColor text, back(Qt::white);
+        page.KVGrid1->OnGetCellParams(nullptr, rows.FieldByName(QStringLiteral("NAME")), font, text, back, false);
+        return back;
+    };
+    EXPECT_EQ(background(5), page.palette().color(QPalette::Light));
+    EXPECT_EQ(background(1), QColor(Qt::white));
+
+    // A number taken in the task and type is refused and nothing is stored.
+    ASSERT_TRUE(rows.Locate(QStringLiteral("LID"), 2, {}));
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    rows.FieldByName(QStringLiteral("LID"))->SetText(QStringLiteral("1"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Такйо код уже есть, измените данные"));
+    EXPECT_EQ(rows.State(), dsEdit);
+    rows.Cancel();
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select count(*) from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 2"), 0), 1);
+    ASSERT_TRUE(rows.Locate(QStringLiteral("LID"), 2, {}));
+    rows.FieldByName(QStringLiteral("LID"))->SetText(QStringLiteral("7"));
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select LID from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 7"), 0), 2);
+    rows.Cancel();
+
+    // The picker filters names with their letter case; the choice becomes the row's parameter.
+    page.PickParameter();
+    TObjParParamPicker& picker = *form.ParamPicker;
+    ASSERT_TRUE(picker.isVisible());
+    EXPECT_EQ(picker.KLSPROBJPAR()->RecordCount(), 3);
+    picker.Edit1->setText(QStringLiteral("плотн"));
+    QTest::qWait(1200);
+    QStringList shown;
+    for (picker.KLSPROBJPAR()->First(); !picker.KLSPROBJPAR()->Eof(); picker.KLSPROBJPAR()->Next())
+        shown << picker.KLSPROBJPAR()->FieldByName(QStringLiteral("NAME"))->AsString();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("плотность жидкости")}));
+    picker.KLSPROBJPAR()->First();
+    picker.Select();
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select LID from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 7"), 0), 3);
+    page.ClearParameter();
+    EXPECT_EQ(GetSQL(QStringLiteral("select LID from SPROBJPAR_LINK where TASK = 21 and TYP = 85 and ID = 7")), QString());
+    rows.Cancel();
+
+    // An XML identifier of the row, its value index chosen by name or typed as a number.
+    page.AddXmlIdent();
+    TkvIBDataSet& xml = *page.XMLIdent();
+    xml.FieldByName(QStringLiteral("XMLPARAM"))->SetText(QStringLiteral("Density"));
+    xml.FieldByName(QStringLiteral("VALTYPE"))->SetText(QStringLiteral("Нормативный"));
+    EXPECT_EQ(GetSQL(QStringLiteral("select TASK || ':' || TYP || ':' || PARID || ':' || XMLPARAM || ':' || VALIND "
+                                    "from SPROBJPAR_XML")),
+              "21:85:7:Density:2");
+    xml.FieldByName(QStringLiteral("VALTYPE"))->SetText(QStringLiteral("4"));
+    EXPECT_EQ(GetIntSQL(QStringLiteral("select VALIND from SPROBJPAR_XML"), -1), 4);
+
+    form.close();
+    ExecSQL(QStringLiteral("delete from SPROBJPAR_XML"));
+    ExecSQL(QStringLiteral("delete from SPROBJPAR_LINK where TYP = 85"));
+    ExecSQL(QStringLiteral("delete from SPROBJPAR where TYP = 85"));
+    ExecSQL(QStringLiteral("delete from SPROBJTYP where ID = 85"));
+}
+
+TEST_F(ObjParFormTest, TypeLinkRefusesTakenAndBadCodesFromEitherPage)
+{
+    TObjTypeLinkDialog dialog;
+    dialog.SetTask(QStringLiteral("21"));
+    dialog.SchemaSync();
+    EXPECT_TRUE(dialog.TaskOBJ()->IsEmpty());   // the group's own row has no main task
+    ASSERT_TRUE(dialog.TaskList()->Locate(QStringLiteral("TASK"), 21, {}));
+    ASSERT_TRUE(dialog.TaskOBJ()->Locate(QStringLiteral("ID"), 80, {}));   // the group's boiler, not yet in task 21
+    EXPECT_TRUE(dialog.LinkType());
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_FALSE(dialog.LinkType());   // linked now: the same type again
+    EXPECT_EQ(seen.Text, QStringLiteral("Объект с таким кодом уже существует"));
+
+    dialog.PageControl->setCurrentIndex(1);
+    for (const char* code : {"0", "код"}) {
+        dialog.CodeEdit->setText(QString::fromUtf8(code));
+        WhenMessageBox(seen);
+        EXPECT_FALSE(dialog.LinkType());
+        EXPECT_EQ(seen.Text, QStringLiteral("Некорректный код объекта")) << code;
+    }
+    dialog.CodeEdit->setText(QStringLiteral("80"));
+    WhenMessageBox(seen);
+    EXPECT_FALSE(dialog.LinkType());
+    EXPECT_EQ(seen.Text, QStringLiteral("Объект с таким кодом уже существует"));
+    dialog.CodeEdit->setText(QStringLiteral("86"));
+    dialog.NameEdit->setText(QStringLiteral("Насос"));
+    EXPECT_TRUE(dialog.LinkType());
+    EXPECT_EQ(GetSQL(QStringLiteral("select NAME from SPROBJTYP where TASK = 21 and ID = 86")), QStringLiteral("Насос"));
+    dialog.CloseForm();
+    ExecSQL(QStringLiteral("delete from SPROBJTYP where TASK = 21"));
+}
+
+TEST_F(ObjParFormTest, TextDialogLoadsAFileAndLeavesUnchangedWithoutAsking)
+{
+    ASSERT_TRUE(ExecSQL(QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM) values (900, 1, 80, 0, 0)")));
+    const QString uid = GetSQL(QStringLiteral("select UID from OBJ_PAR where ID = 900 and PARID = 1"));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("паспорт.txt"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QStringLiteral("Строка 1\nСтрока 2").toUtf8());
+    out.close();
+    {
+        TObjParMemoDialog dialog;
+        dialog.SetUID(uid);
+        dialog.SetIndex(2);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Мощность"));
+        EXPECT_FALSE(dialog.SaveAction->isEnabled());
+        WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+        ASSERT_TRUE(dialog.LoadFile(file));
+        EXPECT_TRUE(dialog.SaveAction->isEnabled());
+        WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+        dialog.Leave();   // asked to save: yes
+    }
+    EXPECT_EQ(GetSQL(QStringLiteral("select VAL1 from OBJ_PAR where UID = :UID"), {uid}), QStringLiteral("Строка 1 Строка 2"));
+    {
+        TObjParMemoDialog dialog;
+        dialog.SetUID(uid);
+        dialog.SetIndex(2);
+        ExecSQL(QStringLiteral("update OBJ_PAR set VAL1 = 'сторонняя' where UID = :UID"), {uid});
+        dialog.Leave();   // nothing changed: no question, nothing written
+    }
+    EXPECT_EQ(GetSQL(QStringLiteral("select VAL1 from OBJ_PAR where UID = :UID"), {uid}), QStringLiteral("сторонняя"));
+    ExecSQL(QStringLiteral("delete from OBJ_PAR_MEMO"));
+    ExecSQL(QStringLiteral("delete from OBJ_PAR where ID = 900"));
+}

@@ -212,3 +212,61 @@ TEST_F(ObjParTabEditTest, IconsChooseAClassifierCodeAndEditALongText)
 }
 
 }   // namespace
+
+namespace {
+
+// Methods, library functions and the title icons, with the libraries' Show recorded in a file.
+TEST_F(ObjParTabEditTest, MethodsLibraryFunctionsAndColumnRecalculation)
+{
+    QTemporaryDir folder;
+    const QString savedPath = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral(TEST_SHOW)), ProgramPath + QStringLiteral("objshow.so")));
+    const QString log = folder.filePath(QStringLiteral("show.log"));
+    qputenv("VESTRA_TEST_SHOW_LOG", log.toLocal8Bit());
+    for (const char* sql : {
+             "insert into SPROBJMET (ID, TYP, IND, NAME, DLLNAME, TASKID, TASKTYPE, RO) values (1, 90, 6, 'Методика', 'objshow.dll', 12, 1, 0)",
+             "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE, LISTSTR) values (90, 8, 'Расчёт', 7, 'objshow;77')",
+             "insert into SPROBJPAR (TYP, ID, NAME, PARTYPE, FORMULA) values (90, 9, 'Площадь', 2, '=!2*!3')",
+             "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (30, 90, 8, 8, 0, 8)",
+             "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (30, 90, 9, 9, 0, 9)"})
+        ASSERT_TRUE(ExecSQL(QString::fromUtf8(sql)));
+    table.SetKODP(QStringLiteral("0000001"));
+    table.SetYearText(QStringLiteral("2026"));
+    table.SetRegion(QStringLiteral("50"));
+    table.OpenParamTab();
+    auto logged = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                              : QStringList();
+    };
+
+    // A single method runs at once with the row's task text.
+    select(6);
+    ASSERT_EQ(table.ValueCellIcons(), (QList<TObjParTab::CellIcon>{TObjParTab::CellIcon::Methods, TObjParTab::CellIcon::Text}));
+    clickIcon(0);
+    const QString uid = GetSQL(QStringLiteral("select UID from OBJ_PAR where ID = 950 and PARID = 6"));
+    EXPECT_EQ(logged().value(0), QStringLiteral("0000001|2026|50|12;1;0;%1;950;30").arg(uid));
+
+    // A library function: the library of its settings (".dll" added) with the task, object, variant and column.
+    select(8);
+    clickIcon(0);
+    EXPECT_EQ(logged().value(1), QStringLiteral("0000001|2026|50|77;950|0|1"));
+
+    // The titles offer documents and, as a row calculates, the recalculation of the column.
+    EXPECT_EQ(table.TitleIcons(), (QList<TObjParTab::TitleIcon>{TObjParTab::TitleIcon::Documents, TObjParTab::TitleIcon::Calculation}));
+    select(1);
+    table.ClickTitle(0, 1);
+    QTest::qWait(50);
+    EXPECT_EQ(stored(9), "6");
+    EXPECT_EQ(stored(9, "ISCALC"), "7");
+    EXPECT_EQ(table.Obj_par()->FieldByName(QStringLiteral("LLID"))->AsInteger(), 1);
+
+    qunsetenv("VESTRA_TEST_SHOW_LOG");
+    ProgramPath = savedPath;
+    for (const char* sql : {"delete from SPROBJMET", "delete from SPROBJPAR_LINK where TYP = 90 and ID in (8, 9)",
+                            "delete from SPROBJPAR where TYP = 90 and ID in (8, 9)", "delete from OBJ_PAR where PARID in (8, 9)"})
+        ExecSQL(QString::fromUtf8(sql));
+}
+
+}   // namespace

@@ -9,7 +9,11 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/objpar/ObjParGrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QTabBar>
 #include "shared/objpar/tests/ObjParFixture.h"
 
@@ -148,6 +152,43 @@ TEST(ObjParTabDemoTest, TheBoilerStackOfTheDemoSitePlanShowsItsParameters)
         }
     }
     SetSqlDatabase(nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(ObjParTabTest, RowHelpCalculationDescriptionAndTheDockedViewToggle)
+{
+    ExecSQL(QStringLiteral("update SPROBJPAR set HELPFILE = 'kotel', HELPPATH = 'power', CALCDESC = 'Q=B*k' "
+                           "where TYP = 80 and ID = 1"));
+    QWidget host;
+    host.resize(700, 600);
+    host.setLayout(new QVBoxLayout);
+    TObjParTab table;
+    open(table);
+    table.ManualDock(&host);
+    host.show();
+    TkvIBDataSet& rows = *table.Obj_par();
+    ASSERT_TRUE(locate(rows, 2));
+    EXPECT_FALSE(table.actSprav->isEnabled());
+    EXPECT_EQ(table.Image1->maximumWidth(), 0);
+    ASSERT_TRUE(locate(rows, 1));
+    EXPECT_TRUE(table.actSprav->isEnabled());
+    EXPECT_GT(table.Image1->maximumWidth(), 2);   // the description drawn as a formula
+
+    // Docked by hand, the toggle switches the table to two thirds of the host and back.
+    table.SetAutoDocing(false);
+    EXPECT_FALSE(table.SpeedButton4->isHidden());
+    table.ChangeView();
+    QApplication::processEvents();
+    EXPECT_EQ(table.DocPanel->height(), 600 / 3 * 2);
+    EXPECT_EQ(table.ViewState(), 1);
+    table.ChangeView();
+    EXPECT_EQ(table.ViewState(), 0);
+    table.SetAutoDocing(true);
+    EXPECT_TRUE(table.SpeedButton4->isHidden());
+    ExecSQL(QStringLiteral("update SPROBJPAR set HELPFILE = null, HELPPATH = null, CALCDESC = null"));
 }
 
 }   // namespace

@@ -5,6 +5,8 @@
 #include "modules/hazard/core/pipeline/AirWavePipe.h"
 #include "modules/hazard/core/pipeline/CraterFire.h"
 #include "modules/hazard/core/pipeline/DeltaPPipe.h"
+#include "modules/hazard/core/pipeline/HeatFlux.h"
+#include "modules/hazard/core/pipeline/JetFlames.h"
 
 namespace heldra {
 
@@ -22,6 +24,10 @@ std::unique_ptr<TMapMethod> MapMethodOfKind(int kind)
     case CloudBlastCode:
     case CloudBlastSecondCode:
         return std::make_unique<TCloudBlastMethod>();
+    case 102:
+        return std::make_unique<TJetFlamesMethod>();
+    case 104:
+        return std::make_unique<THeatFluxMethod>();
     default:
         return nullptr;
     }

@@ -28,7 +28,7 @@ struct TDensityColumns
 };
 constexpr TDensityColumns DensityModeColumns[] = {{"M", "G2", "D"},    {"Z1", "T", "HISP"}, {"Z1", "T", "K5"},
                                            {"Z1", "Z2", "D"},   {"K4", "Z2", "D"},   {"K4", "Z2", "QE1"},
-                                           {"XI1", "XJ1", "K1"}, {"XI1", "XJ1", "K10"}};
+                                           {"XI1", "XJ1", "K1"}, {"XI1", "XJ1", "K10"}, {"Z1", "GAS_TEMP", "HISP"}};
 
 QString DensityFormula(const QString& volume)
 {
@@ -78,7 +78,7 @@ TLocalCalc05Wnd::TLocalCalc05Wnd()
 
 void TLocalCalc05Wnd::Open(TDataSource* source, int mode)
 {
-    const TDensityColumns columns = mode >= 0 && mode < 8 ? DensityModeColumns[mode] : DensityModeColumns[0];
+    const TDensityColumns columns = mode >= 0 && mode < 9 ? DensityModeColumns[mode] : DensityModeColumns[0];
     MassColumn = QString::fromLatin1(columns.Mass);
     TemperatureColumn = QString::fromLatin1(columns.Temperature);
     DensityColumn = QString::fromLatin1(columns.Density);

@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/explosion/GivenPressurePanel.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -214,7 +215,7 @@ void TBlastMapWnd::buildMenus(QWidget* energy)
                   : QStringLiteral("qг - удельная теплота сгорания горючего вещества, Дж/кг:"),
             QStringLiteral("Q0"));
     AddMenuButton(energy, QStringLiteral("Calc03Button"),
-                  HeatMenuItems(),
+                  CombustionHeatMenu(),
                   [this](int tag) { heatClick(tag); });
 }
 

@@ -4,6 +4,7 @@
 #include "modules/hazard/core/pipeline/AirWavePipe.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 #include "modules/hazard/ui/explosion/SelectorPlaseWnd.h"
 #include "modules/hazard/ui/register/ArchivePicker.h"
 
@@ -29,7 +30,7 @@ void TCloudInputsWnd::AddMassButton(QWidget* page, const QString& objectName)
 
 void TCloudInputsWnd::AddHeatButton(QWidget* page, const QString& objectName)
 {
-    AddMenuButton(page, objectName, HeatMenuItems(), [this](int tag) { QClick(tag); });
+    AddMenuButton(page, objectName, CombustionHeatMenu(), [this](int tag) { QClick(tag); });
 }
 
 void TCloudInputsWnd::AddStoichiometricButton(QWidget* page, const QString& objectName)

@@ -1,7 +1,5 @@
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcWnd.h"
 
-#include "modules/hazard/ui/explosion/MassMenu.h"
-
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
@@ -10,6 +8,7 @@
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -248,7 +247,7 @@ void TMassAndRadiusCalcWnd::buildInputs(QWidget* page)
                                   QStringLiteral("QE1"));
     EnergyLabel = qobject_cast<QLabel*>(form->labelForField(energy));
     AddMenuButton(page, QStringLiteral("AddQButton"),
-                  HeatMenuItems(),
+                  CombustionHeatMenu(),
                   [this](int tag) { QClick(tag); });
     auto* tnt = new QLabel(FloatToStr(TntExplosionHeat), page);
     form->addRow(QStringLiteral("qт - удельная энергия взрыва тротила, кДж/кг:"), tnt);

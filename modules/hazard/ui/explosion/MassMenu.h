@@ -19,11 +19,6 @@ namespace heldra {
 // The menu's items for the tags, in their order, each with its text; -1 is "Выбор из архива".
 QList<std::pair<QString, int>> MassMenuItems(std::initializer_list<int> tags);
 
-// The heat-of-combustion menu of the explosion windows: the calculator of typical hydrocarbons (0),
-// earlier calculations by Mendeleev's formula, by TKP 474-2013 and of mixtures (31 to 33) and the
-// substance reference (3).
-QList<std::pair<QString, int>> HeatMenuItems();
-
 double CalculateMassOfItem(int tag, TDataSource* source, const QString& rowId, const QString& accidentId, int methodCode);
 
 }   // namespace heldra

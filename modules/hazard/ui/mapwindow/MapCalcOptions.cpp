@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QColorDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -339,6 +340,21 @@ void TMapCalcWnd::GetFlameEf(const QString& filter)
     if (HELDRA_INFO->State() != dsEdit)
         HELDRA_INFO->Edit();
     HELDRA_INFO->FieldByName(QStringLiteral("V"))->SetAsFloat(rows.front().value(0).toDouble());
+}
+
+void TMapCalcWnd::AddColourButton(QWidget* parent, QBoxLayout* row, const QString& objectName, const QString& caption,
+                                  QColor& colour)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    connect(button, &QPushButton::clicked, this, [this, &colour] {
+        const QColor chosen = QColorDialog::getColor(colour, this);
+        if (chosen.isValid()) {
+            colour = chosen;
+            DrowZones(true);
+        }
+    });
+    row->addWidget(button);
 }
 
 void TMapCalcWnd::HlpActExecute(int tag)

@@ -250,6 +250,8 @@ protected:
     void AddHelpButton(QWidget* page, int tag);
     // Edits of the method row's columns in a row of controls, each after its caption.
     void AddRowEdits(QWidget* parent, QBoxLayout* row, std::initializer_list<std::tuple<const char*, const char*, const char*>> edits);
+    // A button in a row of the legend choosing Colour in the colour dialog; a choice redraws the zones.
+    void AddColourButton(QWidget* parent, QBoxLayout* row, const QString& objectName, const QString& caption, QColor& colour);
     // Pickers and ruler, built when the settings ask for them.
     void buildFireOptions();
     void showHeaderTexts();

@@ -10,6 +10,8 @@
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/pipeline/FlameZones.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "modules/hazard/ui/FormParts.h"
@@ -20,7 +22,6 @@
 
 #include "platform/chart/DBChart.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -70,28 +71,9 @@ void TTorchlightPipeWnd::BuildPages()
 {
     QWidget* flame = AddPage(QStringLiteral("Расчет параметров"));
     AddEdit(flame, QStringLiteral("G1_1Edit"), QStringLiteral("G - суммарный массовый расход газа, кг/с:"), QStringLiteral("G1_1"));
-    AddMenuButton(flame, QStringLiteral("SpeedButton8"),
-                  {{QStringLiteral("Расчет истечения пожаровзрывоопасных газов из технологических трубопроводов. Приказ РТН от "
-                                   "17 сентября 2015  г. №365. Приложение 6"), 47},
-                   {QStringLiteral("Расчет истечения сжиженных газов из технологических трубопроводов. Приложение 6. Приказ "
-                                   "РТН  от 17.09.2015 г. N 365"), 50},
-                   {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении одиночного газопровода"), 30},
-                   {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении многониточного "
-                                   "трубопровода"), 29},
-                   {QStringLiteral("Интенсивность истечения  при разгерметизации технологической линии на площадных "
-                                   "сооружениях"), 28},
-                   {QStringLiteral("Истечение сжатого газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 48},
-                   {QStringLiteral("Истечение сжиженного газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 49},
-                   {QStringLiteral("Истечение жидкости. Приложение 3  ч.1. Приказ МЧС РФ N 404"), 51}},
-                  [this](int tag) { gCalcClick(tag); });
+    AddMenuButton(flame, QStringLiteral("SpeedButton8"), GasOutflowMenu(), [this](int tag) { gCalcClick(tag); });
     AddEdit(flame, QStringLiteral("G1_2Edit"), QStringLiteral("- низшая теплота сгорания газа, Дж/кг:"), QStringLiteral("G1_2"));
-    AddMenuButton(flame, QStringLiteral("SelQNTAct"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
-                  [this](int tag) { cCpClick(tag); });
+    AddMenuButton(flame, QStringLiteral("SelQNTAct"), CombustionHeatMenu(), [this](int tag) { cCpClick(tag); });
     AddEdit(flame, QStringLiteral("GEdit"), QStringLiteral("Qф - тепловыделение пожара, кВт:"), QStringLiteral("G"), true);
     AddEdit(flame, QStringLiteral("G1Edit"), QStringLiteral("Lф - длина (высота) цилиндра пламени, м:"), QStringLiteral("G1"), true);
     AddEdit(flame, QStringLiteral("G2Edit"), QStringLiteral("Dэф - эффективный диаметр очага пожара, м:"), QStringLiteral("G2"), true);
@@ -105,13 +87,7 @@ void TTorchlightPipeWnd::BuildPages()
     QWidget* view = AddPage(QStringLiteral("Угловой коэффициент облученности"));
     AddEdit(view, QStringLiteral("XEdit"), QStringLiteral("r - расстояние до облучаемого объекта, м:"), QStringLiteral("X"));
     AddEdit(view, QStringLiteral("VEdit"), QStringLiteral("Ef - среднеповерхностная плотность излучения, кВт/м2:"), QStringLiteral("V"));
-    AddMenuButton(view, QStringLiteral("Sel03Act"),
-                  {{QStringLiteral("Расчет Ef для нефти и нефтепродуктов"), 0},
-                   {QStringLiteral("Расчет Ef для однокомпонентной жидкости"), 1},
-                   {QStringLiteral("Расчет Ef для многокомпонентной жидкости или смеси"), 2},
-                   {QStringLiteral("Выбор из справочника"), 3},
-                   {QStringLiteral("Выбор из архива"), 44}},
-                  [this](int tag) { efClick(tag); });
+    AddMenuButton(view, QStringLiteral("Sel03Act"), EmissivePowerMenu(), [this](int tag) { efClick(tag); });
     for (const auto& [name, label, column] :
          {std::tuple{"K2Edit", "h:", "K2"}, {"K3Edit", "S:", "K3"}, {"K4Edit", "A:", "K4"}, {"K5Edit", "B:", "K5"},
           {"K6Edit", "Fv:", "K6"}, {"K7Edit", "Fн:", "K7"}, {"K8Edit", "Fq:", "K8"}, {"K16Edit", "τ:", "K16"},
@@ -142,23 +118,8 @@ void TTorchlightPipeWnd::BuildPages()
     auto* legend = new QWidget(LegendPanel);
     auto* legendRow = new QHBoxLayout(legend);
     legendRow->setContentsMargins(0, 0, 0, 0);
-    legendRow->addWidget(new QLabel(QStringLiteral("α, град:"), legend));
-    auto* wind = new TKVDBEdit(legend);
-    wind->setObjectName(QStringLiteral("WindDegreeEdit"));
-    wind->SetDataField(QStringLiteral("WIND_DEGREE"));
-    wind->SetDataSource(DataSource.get());
-    wind->installEventFilter(this);
-    legendRow->addWidget(wind);
-    auto* projection = new QPushButton(QStringLiteral("Цвет проекции факела"), legend);
-    projection->setObjectName(QStringLiteral("ZP01"));
-    connect(projection, &QPushButton::clicked, this, [this] {
-        const QColor chosen = QColorDialog::getColor(ProjectionColour, this);
-        if (chosen.isValid()) {
-            ProjectionColour = chosen;
-            DrowZones(true);
-        }
-    });
-    legendRow->addWidget(projection);
+    AddRowEdits(legend, legendRow, {{"WindDegreeEdit", "α, град:", "WIND_DEGREE"}});
+    AddColourButton(legend, legendRow, QStringLiteral("ZP01"), QStringLiteral("Цвет проекции факела"), ProjectionColour);
     legendRow->addStretch();
     LegendPanel->layout()->addWidget(legend);
 }
@@ -300,14 +261,8 @@ QList<TMapZone> TTorchlightPipeWnd::Zones(int item) const
 {
     const double alpha = Value(QStringLiteral("WIND_DEGREE"));
     auto zone = [&](double metres, double along, const QColor& colour, bool filled) {
-        TMapZone result;
-        result.B = MetresToMapPixels(metres);
-        result.A = alpha == 90 ? result.B : MetresToMapPixels(std::cos(alpha * std::numbers::pi / 180) * along);
-        if (result.A < result.B)
-            result.A = 2 * result.B;
-        result.Colour = colour;
-        result.Filled = filled;
-        return result;
+        return InclinedFlameZone(MetresToMapPixels(metres), MetresToMapPixels(std::cos(alpha * std::numbers::pi / 180) * along),
+                                 alpha, colour, filled);
     };
     if (item == 0)
         return {zone(Value(QStringLiteral("G2")), Value(QStringLiteral("G1")), ProjectionColour, true)};

@@ -1,0 +1,39 @@
+#include "shared/forms/ModuleShow.h"
+
+#include "shared/data/ModuleSettings.h"
+
+#include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
+
+#include <QMessageBox>
+#include <QScopeGuard>
+
+void ShowMissingLibrary(const QString& text, const QString& fileName)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), text + fileName);
+}
+
+void RunModuleShow(ShowFunc show, const QString& task, const QString& kodp, int year, const QString& region)
+{
+    show(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(GetDatabasePath()).constData(),
+         ToWin1251(kodp).constData(), QByteArray::number(year).constData(), ToWin1251(region).constData(),
+         ToWin1251(task).constData());
+}
+
+bool CallModuleShow(const QString& libraryName, const QString& task, const QString& kodp, int year, const QString& region)
+{
+    const QString fileName = ProgramPath + libraryName;
+    const LibraryHandle library = LoadLibraryFile(fileName);
+    if (!library) {
+        ShowMissingLibrary(QStringLiteral("Не найдена библиотека - "), fileName);
+        return false;
+    }
+    auto release = qScopeGuard([library] { FreeLibraryHandle(library); });
+    const auto show = LibraryFunction<ShowFunc>(library, "Show");
+    if (!show) {
+        ShowMissingLibrary(QStringLiteral("Не найдена функция в библиотеке - "), fileName);
+        return false;
+    }
+    RunModuleShow(show, task, kodp, year, region);
+    return true;
+}
