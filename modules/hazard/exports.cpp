@@ -17,6 +17,7 @@
 #include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
 #include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
@@ -60,6 +61,7 @@ void registerWindowEntries()
     heldra::RegisterShockWaveEntries();
     heldra::RegisterExplosionWindowEntries();
     heldra::RegisterContaminationEntries();
+    heldra::RegisterCloudWaveEntries();
     heldra::RegisterPipelineWindowEntries();
     heldra::RegisterRiskFieldEntries();
 }

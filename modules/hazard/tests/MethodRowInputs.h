@@ -14,3 +14,14 @@ inline heldra::TMethodRow Inputs(std::initializer_list<std::pair<const char*, do
     row.Changed.clear();
     return row;
 }
+
+// The inputs with some of them given other values.
+inline heldra::TMethodRow Inputs(std::initializer_list<std::pair<const char*, double>> values,
+                                 std::initializer_list<std::pair<const char*, double>> changes)
+{
+    heldra::TMethodRow row = Inputs(values);
+    for (const auto& [column, value] : changes)
+        row.Set(QLatin1String(column), value);
+    row.Changed.clear();
+    return row;
+}

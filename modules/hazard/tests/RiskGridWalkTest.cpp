@@ -122,7 +122,7 @@ TEST_F(RiskGridWalk, CraterFireRunsOnTheRowOfTheAccidentsKind)
 {
     for (const int kind : {100, 1100})
         EXPECT_NE(dynamic_cast<TCraterFireMethod*>(MapMethodOfKind(kind).get()), nullptr) << kind;
-    EXPECT_EQ(MapMethodOfKind(98), nullptr);
+    EXPECT_EQ(MapMethodOfKind(97), nullptr);
     const TCraterFireMethod method;
     // No header: the run takes the project code; a missing row is made and fails the check.
     QString message;

@@ -69,13 +69,7 @@ void TTntRadiusMethod::Calculate(TMethodRow& row) const
 
 void TTntRadiusMethod::SetColorTable(const TMethodRow& row) const
 {
-    DM->ExecSql(QStringLiteral("delete from HELDRA_ANIMATION where IDM=?"), {row.Id});
-    for (size_t i = 0; i < ZoneColours.size(); ++i) {
-        const int label = ZoneColours[i];
-        const int rgb = (label & 0xFF) * 65536 + ((label >> 8) & 0xFF) * 256 + ((label >> 16) & 0xFF);
-        DM->ExecSql(QStringLiteral("insert into HELDRA_ANIMATION (ID, IDM, G, SCOLOR) values (?, ?, ?, ?)"),
-                    {DM->NewId(), row.Id, int(i) + 1, rgb});
-    }
+    WriteZoneColours(row.Id, QList<int>(ZoneColours.begin(), ZoneColours.end()));
 }
 
 QList<TDescriptorLine> TTntRadiusMethod::Descriptors(const TMethodRow& row) const

@@ -26,6 +26,17 @@ void StoreDescriptorPicture(const QString& accidentId, const QByteArray& bitmap)
         DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, IMG) values (1000, ?, ?)"), {accidentId, bitmap});
 }
 
+void WriteZoneColours(const QString& infoId, const QList<int>& labels)
+{
+    DM->ExecSql(QStringLiteral("delete from HELDRA_ANIMATION where IDM=?"), {infoId});
+    for (int i = 0; i < labels.size(); ++i) {
+        const int label = labels[i];
+        const int rgb = (label & 0xFF) * 65536 + ((label >> 8) & 0xFF) * 256 + ((label >> 16) & 0xFF);
+        DM->ExecSql(QStringLiteral("insert into HELDRA_ANIMATION (ID, IDM, G, SCOLOR) values (?, ?, ?, ?)"),
+                    {DM->NewId(), infoId, i + 1, rgb});
+    }
+}
+
 void SetAccidentKind(const QString& accidentId, int methodCode)
 {
     DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {methodCode, accidentId});

@@ -45,6 +45,8 @@ public:
     virtual void RecomputeForRisk(TMethodRow& row) const = 0;
     // False when the stored results give nothing to walk (the run then answers 0 without a message).
     virtual bool RiskReady(const TMethodRow&) const { return true; }
+    // True when the run takes every node's distance from the order's point (XA, YA), even for a line.
+    virtual bool PointSourceOnly() const { return false; }
     virtual TNodeHarm HarmAt(const TMethodRow& row, double metres, double frequency) const = 0;
     virtual QList<TDescriptorLine> Descriptors(const TMethodRow& row) const = 0;
 };
@@ -57,6 +59,10 @@ QString CheckFailureText(const QStringList& lines);
 void WriteDescriptorLines(const QString& accidentId, const QList<TDescriptorLine>& lines);
 // Stores the picture into row 1000 of the accident, making the row when missing.
 void StoreDescriptorPicture(const QString& accidentId, const QByteArray& bitmap);
+
+// Rewrites the zone colour rows of the method row (HELDRA_ANIMATION: G the zone from 1, SCOLOR
+// red·65536 + green·256 + blue) from the zones' colours as the suite's colour numbers.
+void WriteZoneColours(const QString& infoId, const QList<int>& labels);
 
 // Sets KIND of the accident to the method row's code.
 void SetAccidentKind(const QString& accidentId, int methodCode);

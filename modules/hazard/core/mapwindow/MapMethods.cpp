@@ -1,7 +1,10 @@
 #include "modules/hazard/core/mapwindow/MapMethods.h"
 
+#include "modules/hazard/core/explosion/CloudBlast.h"
 #include "modules/hazard/core/explosion/FuelAirExplosion.h"
+#include "modules/hazard/core/pipeline/AirWavePipe.h"
 #include "modules/hazard/core/pipeline/CraterFire.h"
+#include "modules/hazard/core/pipeline/DeltaPPipe.h"
 #include "modules/hazard/core/pipeline/HeatFlux.h"
 #include "modules/hazard/core/pipeline/JetFlames.h"
 
@@ -14,6 +17,13 @@ std::unique_ptr<TMapMethod> MapMethodOfKind(int kind)
     switch (kind % 1000) {
     case 100:
         return std::make_unique<TCraterFireMethod>();
+    case DeltaPPipeCode:
+        return std::make_unique<TDeltaPPipeMethod>();
+    case AirWavePipeCode:
+        return std::make_unique<TAirWavePipeMethod>();
+    case CloudBlastCode:
+    case CloudBlastSecondCode:
+        return std::make_unique<TCloudBlastMethod>();
     case 102:
         return std::make_unique<TJetFlamesMethod>();
     case 104:

@@ -73,7 +73,6 @@ void WalkRiskGridNodes(const QString& accidentId, const QString& objectId,
 {
     DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT where TI_ID=? and OS_ID=?"), {accidentId, objectId});
     const TGridOrder order = ReadGridOrder(accidentId, objectId);
-    const bool scaled = order.ScaleX != 0 && !(order.StepX == 1 && order.StepY == 1);
     const int total = order.NodeCount();
     const int lineFlag = order.PointSource() ? 0 : 1;
     int counter = 1;
@@ -94,7 +93,7 @@ void WalkRiskGridNodes(const QString& accidentId, const QString& objectId,
             }
             if (pixels == 0 && sourceNode == TSourceNode::Skip)
                 continue;
-            const double metres = scaled ? order.ScaleX * pixels : pixels;
+            const double metres = order.Metres(pixels);
             if (Heldra.Risk.Progress)
                 Heldra.Risk.Progress(QStringLiteral("Обрабатывается точка %1 из %2").arg(counter++).arg(total));
             const TNodeHarm node = harm(TGridNode{x, y, metres, pixels >= 0}, order);
@@ -136,6 +135,15 @@ int RunRiskField(const TMapMethod& method, const QString& accidentId, const QStr
         return 0;
     method.RecomputeForRisk(row);
     SaveMethodRow(row);
+    if (method.PointSourceOnly()) {
+        WalkRiskGridNodes(
+            row.AccidentId, objectId,
+            [&](const TGridNode& node, const TGridOrder& order) {
+                return method.HarmAt(row, order.Metres(CountDistance(node.X, node.Y, order.XA, order.YA)), frequency);
+            },
+            options.SourceNode);
+        return 1;
+    }
     WalkRiskGrid(row.AccidentId, objectId, [&](double metres) { return method.HarmAt(row, metres, frequency); },
                  options.SourceNode);
     return 1;

@@ -20,6 +20,8 @@ struct TGridOrder
     double ScaleX = 0;
 
     bool PointSource() const { return XE == -1 || YE == -1; }
+    // Pixels in metres: by the scale, unless there is none or both steps are 1.
+    double Metres(double pixels) const { return ScaleX != 0 && !(StepX == 1 && StepY == 1) ? ScaleX * pixels : pixels; }
     // The nodes the progress text counts.
     int NodeCount() const;
 };

@@ -2,7 +2,6 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
-#include "modules/hazard/core/kernels/DamageProbits.h"
 #include "modules/hazard/core/mapwindow/MethodRow.h"
 
 #include <cmath>
@@ -17,8 +16,8 @@ QVariant TWaveRow::ValueOf(const QString& column) const
     return {};
 }
 
-TWaveColours::TWaveColours(double limit, double step)
-    : limit_(limit), step_(step), increment_(static_cast<int>(std::nearbyint(65025 / (limit / step))))
+TWaveColours::TWaveColours(double limit, double step, double start)
+    : limit_(limit), step_(step), increment_(static_cast<int>(std::nearbyint(65025 / ((limit - start) / step))))
 {
 }
 
@@ -38,17 +37,23 @@ void TWaveColours::Advance()
 
 QList<QPair<QString, QVariant>> DamagePercents(double overpressure, double impulse, double ambientPressure)
 {
-    static const char* const columns[] = {"VAR13", "VAR14", "VAR5", "VAR10", "VAR11"};
+    return DamagePercents(overpressure, impulse, ambientPressure, {"VAR13", "VAR14", "VAR5", "VAR10", "VAR11"}, {});
+}
+
+QList<QPair<QString, QVariant>> DamagePercents(double overpressure, double impulse, double ambientPressure,
+                                               const std::array<const char*, 5>& columns,
+                                               const TDamageProbitOptions& options)
+{
     QList<QPair<QString, QVariant>> values;
     if (overpressure == 0 || impulse == 0) {
         for (const char* column : columns)
             values.append({QLatin1String(column), QVariant()});
         return values;
     }
-    const TDamageProbits probits = DamageProbits(overpressure, impulse, ambientPressure);
+    const TDamageProbits probits = DamageProbits(overpressure, impulse, ambientPressure, options);
     const double each[] = {probits.Walls, probits.Buildings, probits.Knockdown, probits.Eardrums, probits.Throw};
     for (int i = 0; i < 5; ++i)
-        values.append({QLatin1String(columns[i]), ProbitToPercent(1, each[i])});
+        values.append({QLatin1String(columns[size_t(i)]), ProbitToPercent(1, each[i])});
     return values;
 }
 
@@ -57,6 +62,26 @@ QPair<double, double> KnockdownRisk(double overpressure, double impulse, double 
     const double probit =
         overpressure != 0 && impulse != 0 ? KnockdownProbit(overpressure, impulse, ambientPressure, personMass) : 0;
     return {probit, ProbitToPercent(1, probit) / 100};
+}
+
+QList<TWaveRow> DistanceRows(double start, double limit, double step,
+                             const std::function<QList<QPair<QString, QVariant>>(double distance)>& values, double colourStart)
+{
+    QList<TWaveRow> rows;
+    if (step <= 0)
+        return rows;
+    TWaveColours colours(limit, step, colourStart);
+    for (double r = start != 0 ? start : step; r <= limit; r += step, colours.Advance())
+        rows << TWaveRow{r, colours.At(r), values(r)};
+    return rows;
+}
+
+TNodeHarm WallDamageHarm(double overpressure, double impulse, double frequency, double value)
+{
+    if (overpressure == 0 || impulse == 0)
+        return {};
+    const double probit = WallDamageProbit(overpressure, impulse);
+    return {ProbitToPercent(1, probit) * frequency / 100, probit, value};
 }
 
 void DeleteWaveRows(const QString& infoId)

@@ -10,12 +10,13 @@
 namespace heldra {
 
 // Opens Window on the accident: an existing one when AccidentId is given, else a new one, copied from
-// CopyFromId when that is given. The wait window goes once the window is ready.
+// CopyFromId when that is given; a new method row takes the defaults of the declared object. The wait
+// window goes once the window is ready.
 template <class Window>
 QString ShowShockWaveWindow(std::unique_ptr<Window> window, QWidget* waitForm, int methodCode, const QString& accidentId,
-                            const QString& copyFromId)
+                            const QString& copyFromId, const QString& declaredObjectId = QString())
 {
-    window->OpenAccident(methodCode, accidentId, QString(), accidentId.isEmpty() ? copyFromId : QString());
+    window->OpenAccident(methodCode, accidentId, declaredObjectId, accidentId.isEmpty() ? copyFromId : QString());
     window->ShowMethod();
     window->ResetZones();
     delete waitForm;

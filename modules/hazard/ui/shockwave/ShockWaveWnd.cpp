@@ -21,6 +21,7 @@
 #include <QFormLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,6 +128,8 @@ void TShockWaveWnd::BuildResultPages(const QString& chartsTitle, bool probabilit
     charts->addWidget(KVGrid, 1);
     KVGrid->show();
     PageControl->insertTab(PageControl->indexOf(MapPage) + 1, ChartsPage, chartsTitle);
+    if (GridUnderMap)
+        placeGrid(MapPage);
     if (!probabilities)
         return;
     ProbabilityPage = new QWidget(PageControl);
@@ -154,10 +157,27 @@ void TShockWaveWnd::BuildResultPages(const QString& chartsTitle, bool probabilit
     PageControl->insertTab(PageControl->indexOf(ChartsPage) + 1, ProbabilityPage, QStringLiteral("Вероятности"));
 }
 
+void TShockWaveWnd::placeGrid(QWidget* page)
+{
+    const bool underMap = page == MapPage;
+    if (!underMap && page != ChartsPage && page != ProbabilityPage)
+        return;
+    QWidget* holder = underMap ? LegendPanel : page;
+    KVGrid->setParent(holder);
+    static_cast<QBoxLayout*>(holder->layout())->addWidget(KVGrid, 1);
+    LegendPanel->setFixedHeight(underMap ? 220 : 64);
+    KVGrid->show();
+    ResizeColumns();
+}
+
 void TShockWaveWnd::pageChanged(int index)
 {
     // One chart panel serves the chart page and the probability page.
     QWidget* page = PageControl->widget(index);
+    const auto placed = qScopeGuard([this, page] {
+        if (GridUnderMap && page)
+            placeGrid(page);
+    });
     if (!ChartPanel || (page != ChartsPage && page != ProbabilityPage) || !page)
         return;
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
@@ -198,7 +218,7 @@ void TShockWaveWnd::CalcActExecute()
 {
     if (HELDRA_INFO->State() == dsEdit || HELDRA_INFO->State() == dsInsert)
         HELDRA_INFO->Post();
-    if (HELDRA_INFO->IsEmpty())
+    if (HELDRA_INFO->IsEmpty() || (KeepRowsOnRefusal && !CheckAllParam()))
         return;
     // The old rows go before the check, so a refused calculation shows none.
     DeleteWaveRows(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());

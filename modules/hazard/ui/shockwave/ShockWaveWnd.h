@@ -67,6 +67,10 @@ public:
     QList<QAction*> PrintItems;
 
 protected:
+    // The check runs before the stored rows go, so that a refused calculation keeps them.
+    bool KeepRowsOnRefusal = false;
+    // The table stands under the map on the map page and under the chart on the other pages.
+    bool GridUnderMap = false;
     // The chart kinds of the method (index = kind; an empty title marks an unused kind).
     virtual QList<TWaveChart> Charts() const = 0;
     // The rows of the table for the checked method row; the member may change the row's results.
@@ -112,6 +116,8 @@ protected:
 
 private:
     void pageChanged(int index);
+    // Moves the table onto the page (under the map for the map page).
+    void placeGrid(QWidget* page);
     int chartKind_ = 0;
 };
 
