@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -229,6 +230,12 @@ void TBlastMapWnd::SyncInputs()
     FlameSpeedLabel->setText(FlameSpeedText(regime, Value(QStringLiteral("SF"))));
     MathLabel9->setText(EnergyFormulaText(kind_, Value(QStringLiteral("CL02")) == 1,
                                           Value(QStringLiteral("K2")) < Value(QStringLiteral("K1"))));
+    if (RadioButton2) {
+        const bool point = Value(QStringLiteral("CHECKED_ITEM")) == 1;
+        RadioButton2->setChecked(point);
+        RadioButton1->setChecked(!point);
+        RadioButtonClick();
+    }
 }
 
 void TBlastMapWnd::showZoneTexts()

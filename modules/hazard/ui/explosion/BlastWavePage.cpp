@@ -48,7 +48,16 @@ TMathLabel* formulaLabel(QWidget* parent, const QString& name, const QString& te
     label->setObjectName(name);
     label->setText(text);
     label->setMinimumHeight(28);
+    // A long formula is cut rather than widen a narrow window.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
+}
+
+// A box whose long items do not widen the window.
+void narrow(QComboBox* box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(20);
 }
 
 const QStringList ProbabilityItems{
@@ -87,6 +96,7 @@ void TBlastMapWnd::buildChartPages()
     ProbabilityPage->setObjectName(QStringLiteral("ProbabilityPage"));
     ComboBox6 = new QComboBox(ProbabilityPage);
     ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    narrow(ComboBox6);
     ComboBox6->addItems(ProbabilityItems);
     connect(ComboBox6, &QComboBox::activated, this, [this](int item) {
         SaveAll();
@@ -133,11 +143,13 @@ void TBlastMapWnd::buildWavePage()
     form->addRow(new QLabel(QStringLiteral("E - эффективный энергозапас горючей смеси "), WavePage));
     DPTypeComboBox = new QComboBox(WavePage);
     DPTypeComboBox->setObjectName(QStringLiteral("DPTypeComboBox"));
+    narrow(DPTypeComboBox);
     DPTypeComboBox->addItems(WaveTypeItems());
     connect(DPTypeComboBox, &QComboBox::activated, this, [this] { DPTypeComboBoxChange(); });
     form->addRow(DPTypeComboBox);
     ParamComboBox = new QComboBox(WavePage);
     ParamComboBox->setObjectName(QStringLiteral("ParamComboBox"));
+    narrow(ParamComboBox);
     ParamComboBox->addItems(WaveParamItems(TWaveType::Incident));
     connect(ParamComboBox, &QComboBox::activated, this, [this] { ParamComboBoxChange(); });
     form->addRow(ParamComboBox);
@@ -312,10 +324,13 @@ void TBlastMapWnd::DPTypeComboBoxChange()
 {
     if (WaveType() == TWaveType::Reflected && ParamComboBox->count() == 8)
         ParamComboBox->addItem(WaveParamItems(TWaveType::Reflected).last());
-    else if (WaveType() == TWaveType::Incident && ParamComboBox->count() == 9)
+    else if (WaveType() == TWaveType::Incident && ParamComboBox->count() == 9) {
+        // The total time goes with the reflected wave; its table gives way to the first parameter.
+        const bool totalTime = ParamComboBox->currentIndex() == 8;
         ParamComboBox->removeItem(8);
-    if (ParamComboBox->currentIndex() < 0)
-        ParamComboBox->setCurrentIndex(0);
+        if (totalTime)
+            ParamComboBox->setCurrentIndex(0);
+    }
     MathLabel11->setText(WaveFormulaLabel(WaveType(), WaveParameter()));
     UpdateParamsData();
     if (HELDRA_INFO->Active() && !HELDRA_INFO->IsEmpty())

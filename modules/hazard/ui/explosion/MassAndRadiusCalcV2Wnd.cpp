@@ -8,6 +8,7 @@
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
+#include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
@@ -19,6 +20,7 @@
 #include "modules/hazard/ui/register/ArchivePicker.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
@@ -33,6 +35,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -242,7 +245,7 @@ void TMassAndRadiusCalcV2Wnd::CalcActExecute()
     GetBRezults();
     ChartComboBox->setCurrentIndex(0);
     PrepareCharts(0);
-    DrowZones(true, DamageRadii);
+    DrowZones(true, DrawRadii);
     AddDescriptor();
     ResizeColumns();
 }
@@ -285,7 +288,7 @@ void TMassAndRadiusCalcV2Wnd::GetBRezults()
     TMethodRow row = CurrentRow();
     method().GetBRezults(row, ComboBox4->currentIndex());
     StoreRow(row);
-    DrowZones(true, Destruction);
+    DrowZones(true, DrawDestruction);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,22 +312,41 @@ QList<TMapZone> TMassAndRadiusCalcV2Wnd::Zones(int) const
         zone.Filled = filled;
         zones << zone;
     };
-    if (drawType_ == DamageRadii) {
-        for (size_t k = 0; k < DamageRadii.size(); ++k)
+    if (drawType_ == DrawRadii) {
+        for (size_t k = 0; k < heldra::DamageRadii.size(); ++k)
             circle(Value(QLatin1String(heldra::DamageRadii[k].Column)), ColourOfLabel(method().ZoneColours[k]), false);
-    } else if (drawType_ == Destruction) {
+    } else if (drawType_ == DrawDestruction) {
         for (size_t k = 0; k < DestructionColumns.size(); ++k)
             circle(Value(QLatin1String(DestructionColumns[k])), PanelColour(Swatches[5 + k]), false);
-    } else {
-        const bool areas = ComboBox5->currentIndex() <= 0;
-        for (const QVariantList& line :
-             DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"),
-                         {HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()}))
-            circle(line.value(0).toDouble(), ColourOfLabel(line.value(1).toInt()), areas);
+    } else if (ComboBox5->currentIndex() == 1) {
+        for (const auto& [metres, colour] : tableRings())
+            circle(metres, ColourOfLabel(colour), false);
     }
     // A zero radius draws nothing.
     zones.removeIf([](const TMapZone& zone) { return zone.A <= 0; });
     return zones;
+}
+
+std::vector<std::pair<double, int>> TMassAndRadiusCalcV2Wnd::tableRings() const
+{
+    std::vector<std::pair<double, int>> rings;
+    for (const QVariantList& line : DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"),
+                                                {HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()}))
+        rings.emplace_back(line.value(0).toDouble(), line.value(1).toInt());
+    return rings;
+}
+
+void TMassAndRadiusCalcV2Wnd::DrawOverlay(QPainter& painter, const QPoint& point) const
+{
+    if (drawType_ != DrawOverpressure || ComboBox5->currentIndex() == 1 || HELDRA_INFO->IsEmpty())
+        return;
+    // Each nearer disc covers the middle of the farther ones.
+    for (const auto& [metres, colour] : tableRings()) {
+        const int radius = MetresToMapPixels(metres);
+        painter.setPen(QPen(ColourOfLabel(colour), 2));
+        painter.setBrush(ColourOfLabel(colour));
+        painter.drawEllipse(point, radius, radius);
+    }
 }
 
 QImage TMassAndRadiusCalcV2Wnd::DescriptorPicture() const
@@ -357,9 +379,9 @@ void TMassAndRadiusCalcV2Wnd::DrowCircle()
         for (const TDamageRadius& radius : heldra::DamageRadii)
             sum += Value(QLatin1String(radius.Column));
         if (sum != 0)
-            DrowZones(true, DamageRadii);
+            DrowZones(true, DrawRadii);
     } else if (page == DestructionPage) {
-        DrowZones(true, Destruction);
+        DrowZones(true, DrawDestruction);
     }
 }
 
@@ -410,12 +432,12 @@ void TMassAndRadiusCalcV2Wnd::BottomPageControlChange()
 {
     QWidget* page = BottomPageControl->currentWidget();
     if (page == ZonesPage) {
-        DrowZones(true, DamageRadii);
+        DrowZones(true, DrawRadii);
     } else if (page == DestructionPage) {
         GetBRezults();
     } else if (page == OverpressurePage) {
         OverpressurePage->layout()->addWidget(KVGrid);
-        DrowZones(true, Overpressure);
+        DrowZones(true, DrawOverpressure);
     }
 }
 
@@ -537,7 +559,7 @@ QString ShowMassAndRadiusCalcV2Window(QWidget* waitForm, int methodCode, const Q
     window->ComboBox5->setCurrentIndex(0);
     window->HELDRA_INFO->First();
     window->SyncCombos();
-    window->DrowZones(false, TMassAndRadiusCalcV2Wnd::DamageRadii);
+    window->DrowZones(false, TMassAndRadiusCalcV2Wnd::DrawRadii);
     window->DrowCompas();
     delete waitForm;
     window->setWindowState(Qt::WindowMaximized);

@@ -8,6 +8,7 @@
 #include "modules/hazard/ui/mapwindow/MapCalcWnd.h"
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -37,7 +38,7 @@ public:
     ~TMassAndRadiusCalcV2Wnd() override;
 
     // What is drawn around the accident point.
-    enum TDrawType { DamageRadii = 0, Destruction = 1, Overpressure = 2 };
+    enum TDrawType { DrawRadii = 0, DrawDestruction = 1, DrawOverpressure = 2 };
 
     // "Расчет": the check, the table, the radii, the degrees, the zones and the summary.
     void CalcActExecute() override;
@@ -101,6 +102,8 @@ public:
 protected:
     void BuildPages() override;
     QList<TMapZone> Zones(int item) const override;
+    // The overpressure areas: the distance table's discs from the farthest in.
+    void DrawOverlay(QPainter& painter, const QPoint& point) const override;
     TChartItem ChartItem(int item) const override;
     void MethodRowDefaults() override;
     void PipelineObjectDefaults(const QString& pipelineId) override;
@@ -118,10 +121,12 @@ private:
     void buildChartPages();
     QPushButton* addSwatch(QWidget* parent, int index, Qt::GlobalColor colour);
     void updateClass();
+    // The distances and colours of the table, the farthest first.
+    std::vector<std::pair<double, int>> tableRings() const;
     void storeValue(const QString& column, double value);
 
     int kind_;
-    TDrawType drawType_ = DamageRadii;
+    TDrawType drawType_ = DrawRadii;
 };
 
 // The show entry: an existing accident (AccidentId), a new one (both empty) or a copy of the fourth

@@ -3,6 +3,7 @@
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcV2Wnd.h"
 
 #include "modules/hazard/core/explosion/ExplodingMass.h"
+#include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/explosion/ZoneRows.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
@@ -84,9 +85,11 @@ void TMassAndRadiusCalcV2Wnd::BuildPages()
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     // "Доп. инф." has nothing to offer here.
-    for (QToolButton* button : findChildren<QToolButton*>())
-        if (button->text() == QLatin1String("Доп. инф."))
-            button->hide();
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+                button && button->text() == QLatin1String("Доп. инф."))
+                action->setVisible(false);
     // The prints: the full calculation, then the damage factors.
     PrintCalcAct = PrintAct;
     disconnect(PrintAct, &QAction::triggered, this, nullptr);
@@ -140,10 +143,10 @@ void TMassAndRadiusCalcV2Wnd::buildInputs(QWidget* page)
     energy->setObjectName(QStringLiteral("Calc03Button"));
     connect(energy, &QPushButton::clicked, this, [this] { Calc03ActExecute(); });
     form->addRow(QString(), energy);
-    AddEdit(page, QStringLiteral("METEO_PPAEdit"), QStringLiteral("P _o - атмосферное давление, МПа;"), QStringLiteral("METEO_PPA"));
+    AddEdit(page, QStringLiteral("METEO_PPAEdit"), QStringLiteral("P0 - атмосферное давление, МПа;"), QStringLiteral("METEO_PPA"));
     RegimeComboBox = combo("RegimeComboBox", {QStringLiteral("Детонация"), QStringLiteral("Дефлаграция")}, 1,
                            QStringLiteral("Режим взрывного превращения:"));
-    AddEdit(page, QStringLiteral("C0Edit"), QStringLiteral("C _o - скорость звука в воздухе, м/с:"), QStringLiteral("C0"));
+    AddEdit(page, QStringLiteral("C0Edit"), QStringLiteral("C0 - скорость звука в воздухе, м/с:"), QStringLiteral("C0"));
     ClassComboBox = combo("ClassComboBox",
                           {QStringLiteral("Класс 1"), QStringLiteral("Класс 2"), QStringLiteral("Класс 3"), QStringLiteral("Класс 4")},
                           3, QStringLiteral("Класс горючего вещества по степени  чувствительности:"));
@@ -160,7 +163,7 @@ void TMassAndRadiusCalcV2Wnd::buildInputs(QWidget* page)
     form->addRow(wrapped(page, QStringLiteral("Для классов 5 и 6 скорость фронта пламени определяется по:")));
     form->addRow(formula(page, QStringLiteral("FlameFormula"), QStringLiteral("V _г \\ = \\ k  m ^1/6")));
     form->addRow(wrapped(page, QStringLiteral("где k= 43 для 5 класса и 26 - для 6-го")));
-    AddEdit(page, QStringLiteral("K4Edit"), QStringLiteral("V _г - скорость видимого фронта пламени, м/с:"), QStringLiteral("K4"));
+    AddEdit(page, QStringLiteral("K4Edit"), QStringLiteral("Vг - скорость видимого фронта пламени, м/с:"), QStringLiteral("K4"));
     form->addRow(wrapped(page, QStringLiteral("Расчет производится для безразмерного расстояния:")));
     form->addRow(formula(page, QStringLiteral("RxFormula"), QStringLiteral("R _x \\ = \\ R / ( E / P _o ) ^1/3 ")));
     AddEdit(page, QStringLiteral("WIND_TEMPEdit"), QStringLiteral("Произвести расчет для расстояний с "), QStringLiteral("WIND_TEMP"));
@@ -298,8 +301,8 @@ void TMassAndRadiusCalcV2Wnd::buildBottomPages()
     ZonesPage->setObjectName(QStringLiteral("ZonesPage"));
     auto* zones = new QGridLayout(ZonesPage);
     static const Qt::GlobalColor zoneColours[] = {Qt::red, Qt::darkRed, Qt::darkMagenta, Qt::magenta, Qt::yellow};
-    for (size_t k = 0; k < DamageRadii.size(); ++k)
-        radiusRow(ZonesPage, zones, int(k), QString::fromUtf8(DamageRadii[k].Name), DamageRadii[k].Column, int(k), zoneColours[k]);
+    for (size_t k = 0; k < heldra::DamageRadii.size(); ++k)
+        radiusRow(ZonesPage, zones, int(k), QString::fromUtf8(heldra::DamageRadii[k].Name), heldra::DamageRadii[k].Column, int(k), zoneColours[k]);
     auto* zonesHelp = new QPushButton(QStringLiteral("?"), ZonesPage);
     zonesHelp->setObjectName(QStringLiteral("Hlp03Button"));
     zonesHelp->setFixedWidth(28);
@@ -342,7 +345,7 @@ void TMassAndRadiusCalcV2Wnd::buildBottomPages()
     ComboBox5 = new QComboBox(OverpressurePage);
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->addItems({QStringLiteral("- области избыточного давления "), QStringLiteral("- изолинии избыточного давления")});
-    connect(ComboBox5, &QComboBox::activated, this, [this] { DrowZones(true, Overpressure); });
+    connect(ComboBox5, &QComboBox::activated, this, [this] { DrowZones(true, DrawOverpressure); });
     overpressure->addWidget(ComboBox5);
     overpressure->addWidget(KVGrid, 1);
     BottomPageControl->addTab(OverpressurePage, QStringLiteral("Избыточное давление"));
