@@ -7,6 +7,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/explosion/ExplodingMass.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/explosion/BlastMapWnd.h"
 #include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -292,6 +294,26 @@ TEST_F(HeldraMassAndRadiusV2, ArchiveMassOfEverySubstanceAndTheRiskRun)
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_QPOINT where TI_ID='MR4'")), QStringLiteral("1001"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='MR4' and PKIND=1107")), QStringLiteral("1"));
     Heldra.Risk.HideMessageBoxes = false;
+}
+
+TEST_F(HeldraMassAndRadiusV2, HeatOfCombustionFromTheSubstanceReference)
+{
+    ExecAndCommit({"insert into KLSV (KOD, NAME) values ('0416', 'Бутан')",
+                   "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0416', 543, 17, '1=216;-5|2=402;760', 45720)"});
+    accident(QStringLiteral("MR5"), QString(), QStringLiteral("0416"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
+    const QString savedPath = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+    WhenShown<TMassAndRadiusCalcV2Wnd>([](TMassAndRadiusCalcV2Wnd& w) {
+        // The library's kJ/kg become MJ/kg.
+        w.QClick(3);
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("Q0")), 45.72);
+    });
+    ShowMassAndRadiusCalcV2Window(nullptr, 107, QStringLiteral("MR5"), QString());
+    FreeSiblingLibraries();
+    ProgramPath = savedPath;
 }
 
 // ---------------------------------------------------------------------------------------------
