@@ -222,11 +222,7 @@ void TBlastMapWnd::buildMenus(QWidget* energy)
                   : QStringLiteral("qг - удельная теплота сгорания горючего вещества, Дж/кг:"),
             QStringLiteral("Q0"));
     AddMenuButton(energy, QStringLiteral("Calc03Button"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
+                  HeatOfCombustionMenuItems(),
                   [this](int tag) { heatClick(tag); });
 }
 

@@ -8,6 +8,7 @@
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -246,11 +247,7 @@ void TMassAndRadiusCalcWnd::buildInputs(QWidget* page)
                                   QStringLiteral("QE1"));
     EnergyLabel = qobject_cast<QLabel*>(form->labelForField(energy));
     AddMenuButton(page, QStringLiteral("AddQButton"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
+                  HeatOfCombustionMenuItems(),
                   [this](int tag) { QClick(tag); });
     auto* tnt = new QLabel(FloatToStr(TntExplosionHeat), page);
     form->addRow(QStringLiteral("qт - удельная энергия взрыва тротила, кДж/кг:"), tnt);

@@ -130,11 +130,7 @@ void TMassAndRadiusCalcV2Wnd::buildInputs(QWidget* page)
     help("Hlp01Button", 0);
     AddEdit(page, QStringLiteral("Q0Edit"), QStringLiteral("q - теплота сгорания топлива в облаке, МДж/кг:"), QStringLiteral("Q0"));
     AddMenuButton(page, QStringLiteral("AddQButton"),
-                  {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
-                   {QStringLiteral("По формуле Д.И. Менделеева"), 31},
-                   {QStringLiteral("По формуле ТКП 474-2013"), 32},
-                   {QStringLiteral("Для смесей"), 33},
-                   {QStringLiteral("Из справочника веществ"), 3}},
+                  HeatOfCombustionMenuItems(),
                   [this](int tag) { QClick(tag); });
     form->addRow(new QLabel(QStringLiteral("Е - эффективный энергозапас ТВС"), page));
     form->addRow(formula(page, QStringLiteral("EnergyFormula"), QStringLiteral("E = m*q")));

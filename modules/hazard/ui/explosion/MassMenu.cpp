@@ -31,6 +31,15 @@ QList<std::pair<QString, int>> MassMenuItems(std::initializer_list<int> tags)
     return items;
 }
 
+QList<std::pair<QString, int>> HeatOfCombustionMenuItems()
+{
+    return {{QStringLiteral("Для типичных углеводородов Приказ МЧС РФ от 10.07.2009 г. № 404"), 0},
+            {QStringLiteral("По формуле Д.И. Менделеева"), 31},
+            {QStringLiteral("По формуле ТКП 474-2013"), 32},
+            {QStringLiteral("Для смесей"), 33},
+            {QStringLiteral("Из справочника веществ"), 3}};
+}
+
 double CalculateMassOfItem(int tag, TDataSource* source, const QString& rowId, const QString& accidentId, int methodCode)
 {
     const bool project = methodCode >= 1000;

@@ -19,6 +19,10 @@ namespace heldra {
 // The menu's items for the tags, in their order, each with its text; -1 is "Выбор из архива".
 QList<std::pair<QString, int>> MassMenuItems(std::initializer_list<int> tags);
 
+// The heat-of-combustion menu of the explosion windows: 0 the calculator, 31 to 33 earlier
+// calculations, 3 the substance reference.
+QList<std::pair<QString, int>> HeatOfCombustionMenuItems();
+
 double CalculateMassOfItem(int tag, TDataSource* source, const QString& rowId, const QString& accidentId, int methodCode);
 
 }   // namespace heldra
