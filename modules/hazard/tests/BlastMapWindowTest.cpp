@@ -82,7 +82,7 @@ TEST_F(HeldraBlastMapWindow, FirstOpeningMakesTheRowASecondReusesIt)
         // 100 m at 0.1 km per cm of a 96-dpi screen.
         EXPECT_EQ(w.MetresToMapPixels(100), 38);
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Оценка последствий аварийных взрывов топливно-воздушных смесей"));
-        EXPECT_FALSE(w.PrintScaleAct->isEnabled());
+        EXPECT_TRUE(w.PrintScaleAct->isEnabled());
         // Narrow windows shorten two zone captions.
         w.setWindowState(Qt::WindowNoState);
         w.resize(800, 600);
@@ -205,10 +205,15 @@ TEST_F(HeldraBlastMapWindow, CaptionsByKindPrintModeAndEmptyAccident)
     });
     ShowBlastMapWindow(nullptr, QStringLiteral("B4"), 217);
 
-    // The print mode shows nothing.
+    // The print mode shows no window; it prints the wave parameters.
+    const QString savedPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
+    QTemporaryDir folder;
     Heldra.PrintMode = true;
+    PrintShownReportInto(folder.filePath(QStringLiteral("print-mode.pdf")));
     ShowBlastMapWindow(nullptr, QStringLiteral("B4"), 1);
     Heldra.PrintMode = false;
+    ProgramPath = savedPath;
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='B4' and PKIND=1")), QStringLiteral("1"));
 
     // No accident: the wait window goes and nothing opens.

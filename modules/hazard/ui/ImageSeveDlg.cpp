@@ -4,6 +4,7 @@
 
 #include "platform/chart/DBChart.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -100,11 +101,13 @@ void TImageSeveDlg::done(int result)
     QDialog::done(result);
 }
 
-void SaveChartPicture(QWidget* parent, const TDBChart& chart, const QString& suggestedName)
+void SaveChartPicture(QWidget* parent, const TDBChart& chart, const QString& suggestedName, int type)
 {
     TImageSeveDlg dialog(parent);
     if (auto* types = dialog.findChild<QGroupBox*>(QStringLiteral("RadioGroup1")))
         types->setEnabled(true);
+    if (QAbstractButton* preset = dialog.RadioGroup1->button(type))
+        preset->setChecked(true);
     dialog.SetFileName(suggestedName);
     if (dialog.exec() == QDialog::Accepted)
         SaveMapPicture(chart.ToImage(chart.size().expandedTo(QSize(600, 400))), dialog.FileName());

@@ -11,9 +11,9 @@ class QPushButton;
 
 namespace heldra {
 
-// Asks for a file under the suggested name (its type chosen in the dialog) and writes the chart's
-// picture there, at the chart's size and at least 600 x 400.
-void SaveChartPicture(QWidget* parent, const TDBChart& chart, const QString& suggestedName);
+// Asks for a file under the suggested name (its type chosen in the dialog, Type preset) and writes
+// the chart's picture there, at the chart's size and at least 600 x 400.
+void SaveChartPicture(QWidget* parent, const TDBChart& chart, const QString& suggestedName, int type = 0);
 
 // The file name with the extension of the type: 0 ".jpg", 1 ".bmp", 2 ".wmf", 3 ".emf".
 QString WithImageExtension(const QString& fileName, int type);

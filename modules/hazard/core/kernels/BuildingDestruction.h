@@ -19,6 +19,9 @@ struct TBuildingType
     std::array<double, 4> Limits;
 };
 
+// The columns of a method row that keep the radii of weak, medium, strong and complete destruction.
+inline const std::array<const char*, 4> DestructionColumns{"G1_1", "G1_2", "G2_1", "G2_2"};
+
 // The types in the order of the building type box (item index = type − 1).
 extern const std::array<TBuildingType, 13> BuildingTypes;
 

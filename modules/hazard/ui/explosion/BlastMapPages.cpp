@@ -155,15 +155,11 @@ void TBlastMapWnd::BuildPages()
                             {"VAR5", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 60},
                             {"VAR10", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 60},
                             {"VAR11", "Qd5, %", "Вероятность отброса людей волной давления", 60}});
-    chartsPage_ = AddPage(QStringLiteral("Диаграммы"));
-    static_cast<QFormLayout*>(chartsPage_->layout())->addRow(ChartComboBox);
-    static_cast<QFormLayout*>(chartsPage_->layout())->addRow(Chart);
-    static_cast<QFormLayout*>(chartsPage_->layout())->addRow(KVGrid);
-    KVGrid->show();
-    Chart->setMinimumHeight(260);
-    // The result pages follow the map page.
-    PageControl->removeTab(PageControl->indexOf(chartsPage_));
-    PageControl->insertTab(PageControl->indexOf(MapPage) + 1, chartsPage_, QStringLiteral("Диаграммы"));
+    buildChartPages();
+    buildWavePage();
+    buildWaveInputs(addInputPage(QStringLiteral("Определение параметров волны давления")));
+    connect(ClcPageControl, &QTabWidget::currentChanged, this, [this] { ClcPageControlChange(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     MapPage->layout()->addWidget(buildZonePanel());
     MapPage->layout()->addWidget(buildIsolinePanel());
@@ -172,16 +168,28 @@ void TBlastMapWnd::BuildPages()
 
     // The prints of this window come with its reports.
     PrintAct->setText(QStringLiteral("Расчет масштаба поражения"));
-    PrintAct->setEnabled(false);
     PrintScaleAct = PrintAct;
+    disconnect(PrintAct, &QAction::triggered, this, nullptr);
+    connect(PrintAct, &QAction::triggered, this, [this] { PrintItemClick(0); });
     for (QObject* owner : PrintAct->associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(owner)) {
             PrintFactorsAct = menu->addAction(QStringLiteral("Величины поражающих факторов"));
+            PrintFactorsAct->setObjectName(QStringLiteral("PrintFactorsAct"));
+            connect(PrintFactorsAct, &QAction::triggered, this, [this] { PrintItemClick(1); });
             PrintWaveAct = menu->addAction(QStringLiteral("Параметры волны давления"));
+            PrintWaveAct->setObjectName(QStringLiteral("PrintWaveAct"));
+            connect(PrintWaveAct, &QAction::triggered, this, [this] { PrintWaveParamClick(); });
         }
-    for (QAction* print : {PrintFactorsAct, PrintWaveAct})
-        if (print)
-            print->setEnabled(false);
+    // The distance charts are saved as bitmaps by default; the wave chart has its own action.
+    disconnect(SaveChartAct, &QAction::triggered, this, nullptr);
+    connect(SaveChartAct, &QAction::triggered, this, [this] { SaveChartActExecute(); });
+    SaveWaveCargeAct = new QAction(QStringLiteral("Сохранить диаграмму параметров волны давления"), this);
+    SaveWaveCargeAct->setObjectName(QStringLiteral("SaveWaveCargeAct"));
+    connect(SaveWaveCargeAct, &QAction::triggered, this, [this] { SaveWaveCargeActExecute(); });
+    for (QObject* owner : SaveChartAct->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner))
+            menu->insertAction(SaveChartAct, SaveWaveCargeAct);
+    PageControlChange();
 }
 
 void TBlastMapWnd::buildMenus(QWidget* energy)
@@ -297,7 +305,7 @@ void TBlastMapWnd::displayModeChanged()
     // The distance grid stands on its page except while it is the legend of the areas.
     if (mode == 0 || mode == 3) {
         LegendPanel->setFixedHeight(64);
-        static_cast<QFormLayout*>(chartsPage_->layout())->addRow(KVGrid);
+        ChartPanel->layout()->addWidget(KVGrid);
         KVGrid->show();
     }
     ZonePanel->setVisible(mode == 0);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -79,12 +80,7 @@ TMapWindowSettings blastSettings(int kind, bool riskRun)
     settings.ZoneItems = {QStringLiteral("- зоны разрушения"), QStringLiteral("- области избыточного давления "),
                           QStringLiteral("- изолинии избыточного давления"),
                           QStringLiteral("- изолинии заданного избыточного давления")};
-    settings.ChartItems = {QStringLiteral("Избыточное давление"), QStringLiteral("Импульс волны давления"),
-                           QStringLiteral("Вероятность повреждений стен промышленных зданий"),
-                           QStringLiteral("Вероятность разрушений промышленных зданий"),
-                           QStringLiteral("Вероятность длительной потери управляемости у людей"),
-                           QStringLiteral("Вероятность разрыва барабанных перепонок у людей"),
-                           QStringLiteral("Вероятность отброса людей волной давления")};
+    settings.ChartItems = {QStringLiteral("Избыточное давление"), QStringLiteral("Импульс фазы сжатия")};
     settings.DetailSelect = QStringLiteral("select * from HELDRA_ADDONS where VAR8<>777777 and IDM=:ID order by VAR1");
     return settings;
 }
@@ -187,6 +183,7 @@ void TBlastMapWnd::FormatColumns()
     openAnimation();
     showZoneTexts();
     SyncInputs();
+    UpdateParamsData();
 }
 
 void TBlastMapWnd::openAnimation()
@@ -233,6 +230,12 @@ void TBlastMapWnd::SyncInputs()
     FlameSpeedLabel->setText(FlameSpeedText(regime, Value(QStringLiteral("SF"))));
     MathLabel9->setText(EnergyFormulaText(kind_, Value(QStringLiteral("CL02")) == 1,
                                           Value(QStringLiteral("K2")) < Value(QStringLiteral("K1"))));
+    if (RadioButton2) {
+        const bool point = Value(QStringLiteral("CHECKED_ITEM")) == 1;
+        RadioButton2->setChecked(point);
+        RadioButton1->setChecked(!point);
+        RadioButtonClick();
+    }
 }
 
 void TBlastMapWnd::showZoneTexts()
@@ -272,6 +275,8 @@ void TBlastMapWnd::CalcActExecute()
     DrowZones(true);
     PrepareCharts();
     AddDescriptor();
+    if (PageControl->currentWidget() == WavePage)
+        CalcWaveParams();
 }
 
 void TBlastMapWnd::LocalCalc(bool show)
@@ -385,14 +390,6 @@ QList<TMapZone> TBlastMapWnd::Zones(int item) const
     return zones;
 }
 
-TMapCalcWnd::TChartItem TBlastMapWnd::ChartItem(int item) const
-{
-    static const char* const columns[] = {"VAR8", "VAR9", "VAR3", "VAR4", "VAR5", "VAR10", "VAR11"};
-    const int index = std::clamp(item, 0, 6);
-    const QString axis = index == 0 ? QStringLiteral("ΔP, кПа") : (index == 1 ? QStringLiteral("I, Па*с") : QStringLiteral("Qd, %"));
-    return {Settings().ChartItems.value(index), axis, QLatin1String(columns[index])};
-}
-
 // ---------------------------------------------------------------------------------------------
 // Entries
 
@@ -409,8 +406,11 @@ void ShowBlastMapWindow(QWidget* waitForm, const QString& accidentId, int method
     const auto release = qScopeGuard([] { Instance = nullptr; });
     window->OpenAccident(methodKind, accidentId, QString());
     delete waitForm;
-    // The print mode prints the wave-parameter report, which this window does not give yet.
-    if (!Heldra.PrintMode) {
+    // The print mode prints the incident wave's compression amplitude without showing the window.
+    if (Heldra.PrintMode) {
+        window->CalcWaveParams();
+        window->PrintWaveParamClick();
+    } else {
         window->setWindowState(Qt::WindowMaximized);
         window->exec();
     }

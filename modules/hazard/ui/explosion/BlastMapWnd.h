@@ -5,6 +5,7 @@
 // six damage zones, the overpressure areas and isolines, and the isolines of the overpressures the
 // user lists.
 
+#include "modules/hazard/core/explosion/WaveParams.h"
 #include "modules/hazard/ui/mapwindow/MapCalcWnd.h"
 
 #include <array>
@@ -12,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class TMathLabel;
 
 namespace heldra {
@@ -48,6 +50,28 @@ public:
     // Fills the aggregate state, ground flag, class and estimate controls from the method row.
     void SyncInputs();
 
+    // ---- the wave parameters (page "Волна давления") ----
+    TWaveType WaveType() const;
+    TWaveParam WaveParameter() const;
+    TWaveFormMode WaveFormMode() const;
+    // Rewrites the table of the chosen parameter and wave type; warns of a missing time range.
+    void CalcWaveParams();
+    void UpdateParamsData();
+    void ChangeParamsKVGrid();
+    void ChangeWaveChart();
+    void ParamComboBoxChange();
+    void DPTypeComboBoxChange();
+    void RadioButtonClick();
+    void ClcPageControlChange();
+    // The distance chart: 0 the overpressure, 1 the impulse, 2 to 6 the probabilities.
+    void ChangeChart(int k);
+    void PageControlChange();
+    void SaveChartActExecute();
+    void SaveWaveCargeActExecute();
+    // "Расчет масштаба поражения" (0) and "Величины поражающих факторов" (1).
+    void PrintItemClick(int tag);
+    void PrintWaveParamClick();
+
     // ---- controls ----
     QTabWidget* ClcPageControl = nullptr;
     QComboBox* ComboBox1 = nullptr;   // aggregate state
@@ -67,6 +91,27 @@ public:
     std::unique_ptr<TkvIBDataSet> HELDRA_ANIMATION;
     std::unique_ptr<TDataSource> DataSourceAnim;
     QAction *PrintScaleAct = nullptr, *PrintFactorsAct = nullptr, *PrintWaveAct = nullptr;
+    QAction* SaveWaveCargeAct = nullptr;
+    QWidget* ChartsPage = nullptr;
+    QWidget* ProbabilityPage = nullptr;
+    QWidget* ChartPanel = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    QWidget* FormulaPanel = nullptr;
+    TMathLabel* MathLabel14 = nullptr;
+    TMathLabel* MathLabel15 = nullptr;
+    QWidget* WavePage = nullptr;
+    QWidget* WavePanel = nullptr;
+    QComboBox* DPTypeComboBox = nullptr;
+    QComboBox* ParamComboBox = nullptr;
+    TMathLabel* MathLabel11 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;   // "момента времени t"
+    QRadioButton* RadioButton2 = nullptr;   // "точки на расстоянии"
+    QList<TKVDBEdit*> MomentEdits;          // TMO
+    QList<TKVDBEdit*> PointEdits;           // ZI, TVE, TME, TVO
+    TKVGrid* ParamsKVGrid = nullptr;
+    TDBChart* WaveDBChart = nullptr;
+    std::unique_ptr<TkvIBDataSet> HELDRA_ADDITION;
+    std::unique_ptr<TDataSource> DataSourceAddition;
 
 protected:
     void BuildPages() override;
@@ -85,6 +130,9 @@ private:
     QWidget* buildZonePanel();
     QWidget* buildIsolinePanel();
     void buildMenus(QWidget* energyPage);
+    void buildChartPages();
+    void buildWavePage();
+    void buildWaveInputs(QWidget* page);
     void showZoneTexts();
     void displayModeChanged();
     void drowCircle();
@@ -98,7 +146,6 @@ private:
     void storeValue(const QString& column, double value);
 
     int kind_;
-    QWidget* chartsPage_ = nullptr;
 };
 
 // The show entry: opens the window on the accident's calculation of the kind; an empty accident

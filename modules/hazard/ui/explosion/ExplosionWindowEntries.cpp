@@ -2,7 +2,9 @@
 
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/explosion/CondensedExplosiveWnd.h"
+#include "modules/hazard/ui/explosion/MassAndRadiusCalcV2Wnd.h"
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcWnd.h"
+#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 
 namespace heldra {
 
@@ -21,6 +23,9 @@ void RegisterExplosionWindowEntries()
         call.WaitForm = nullptr;
         return ShowMassAndRadiusCalcWindow(wait, call.MethodCode, call.AccidentId, call.ExtraFilter);
     });
+    // The exploding mass by the type of explosive transformation: the fourth argument is the
+    // accident's declaration, or the accident to copy when no accident is given.
+    RegisterWindowEntry(QStringLiteral("ShowMassAndRadiusCalcV2Window"), MapShowEntry<ShowMassAndRadiusCalcV2Window>());
 }
 
 }   // namespace heldra
