@@ -3,6 +3,7 @@
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
+#include "modules/waste/ui/form2tp/F2tpListWnd.h"
 #include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
 #include "modules/waste/ui/form2tp/SMPAcceptorWnd.h"
 #include "modules/waste/ui/form2tp/SMPForm.h"
@@ -45,6 +46,7 @@ void RegisterModuleWindows()
     waste::RegisterF2tpObjectsWindows();
     waste::RegisterSMPWindows();
     waste::RegisterSMPAcceptorWindows();
+    waste::RegisterF2tpListWindows();
     // storage sites
     waste::RegisterSiteWindows();
     // technology characteristics
