@@ -231,7 +231,6 @@ TListoOf2tpoWnd::TListoOf2tpoWnd() : TVestraForm(nullptr)
     Reports->AddField<TStringField>(QStringLiteral("NREG"))->Size = 250;
     Reports->AddField<TFloatField>(QStringLiteral("FACTOB"));
     Reports->AddField<TIntegerField>(QStringLiteral("CNT"));
-    Reports->CanInsert = false;
     source_ = new TDataSource(Reports);
 
     auto* column = new QVBoxLayout(this);

@@ -66,9 +66,14 @@ Tf2tplistWnd::Tf2tplistWnd(int kind) : TVestraForm(nullptr), Kind(kind)
         fillingTrees_ = false;
     }
     YearEdit->setText(QString::number(WS.Year));
-    if (SubjView->topLevelItemCount() > 0)
-        SubjView->setCurrentItem(SubjView->topLevelItem(0));   // runs the region change
-    CheCkSelectionNodes();
+    if (SubjView->topLevelItemCount() > 0) {
+        fillingTrees_ = true;
+        SubjView->setCurrentItem(SubjView->topLevelItem(0));
+        fillingTrees_ = false;
+        RegionChanged();
+    } else {
+        CheCkSelectionNodes();
+    }
 }
 
 Tf2tplistWnd::~Tf2tplistWnd()
