@@ -4,6 +4,7 @@
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
 #include "modules/waste/ui/form2tp/F2tpListWnd.h"
+#include "modules/waste/ui/form2tp/Loader2tpWnd.h"
 #include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
 #include "modules/waste/ui/form2tp/SMPAcceptorWnd.h"
 #include "modules/waste/ui/form2tp/SMPForm.h"
@@ -47,6 +48,7 @@ void RegisterModuleWindows()
     waste::RegisterSMPWindows();
     waste::RegisterSMPAcceptorWindows();
     waste::RegisterF2tpListWindows();
+    waste::RegisterLoader2tpWindows();
     // storage sites
     waste::RegisterSiteWindows();
     // technology characteristics
