@@ -3,6 +3,7 @@
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
+#include "modules/waste/ui/form2tp/F2tpFinWnd.h"
 #include "modules/waste/ui/form2tp/F2tpListWnd.h"
 #include "modules/waste/ui/form2tp/Loader2tpWnd.h"
 #include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
@@ -49,6 +50,7 @@ void RegisterModuleWindows()
     waste::RegisterSMPAcceptorWindows();
     waste::RegisterF2tpListWindows();
     waste::RegisterLoader2tpWindows();
+    waste::RegisterF2tpFinWindows();
     // storage sites
     waste::RegisterSiteWindows();
     // technology characteristics
