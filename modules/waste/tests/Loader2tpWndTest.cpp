@@ -107,7 +107,10 @@ TEST_F(Loader2tpWndTest, ReadsRecodesAndLoadsTheTickedReports)
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from B0002 where KOD = '7709000009007'")), QStringLiteral("0"));
 
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
-        window.LoadAllFromFolder(folder.path());
+        {
+            MessageBoxWatch watch(QMessageBox::No);   // keeps the rows left and adds the folder's anew
+            window.LoadAllFromFolder(folder.path());
+        }
         window.ShowProcessingPage(3);
         QTest::qWait(50);
         window.grab().save(shots + QStringLiteral("/waste-2tp-loader.png"));

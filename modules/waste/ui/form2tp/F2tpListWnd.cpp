@@ -223,7 +223,7 @@ void Tf2tplistWnd::buildWindow()
     splitter->addWidget(LeftPanel);
     splitter->addWidget(DockPanel);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 900});
+    splitter->setSizes({340, 860});
     column->addWidget(splitter, 1);
     StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     column->addWidget(StatusBar);

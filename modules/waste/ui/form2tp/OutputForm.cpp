@@ -23,13 +23,16 @@ namespace waste {
 TOutputForm::TOutputForm(const QString& caption) : TVestraForm(nullptr)
 {
     setWindowTitle(caption);
-    Body = new QVBoxLayout(this);
+    // the content lives in the window's own panel, which the list window takes into its right half
+    Body = CreateDocPanel();
     Body->setContentsMargins(2, 2, 2, 2);
 }
 
 TOutputForm::~TOutputForm()
 {
-    for (TKVGrid* grid : findChildren<TKVGrid*>())
+    // docked, the grids live in the panel the host holds
+    QWidget* content = DocPanel ? DocPanel.data() : static_cast<QWidget*>(this);
+    for (TKVGrid* grid : content->findChildren<TKVGrid*>())
         grid->SetDataSource(nullptr);
     for (TDataSource* source : sources_)
         delete source;
@@ -65,7 +68,7 @@ TKVGrid* TOutputForm::AddGrid(QWidget* parent, TkvIBDataSet* set, const QString&
     sources_.push_back(source);
     grid->SetDataSource(source);
     column->addWidget(grid, 1);
-    if (auto* box = qobject_cast<QBoxLayout*>(parent->layout()))
+    if (auto* box = parent == this ? nullptr : qobject_cast<QBoxLayout*>(parent->layout()))
         box->addLayout(column, 1);
     else
         Body->addLayout(column, 1);
