@@ -8,6 +8,7 @@
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/WasteTrees.h"
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
+#include "modules/waste/ui/form2tp/ListKeys.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/form2tp/OutputForm.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
@@ -492,16 +493,8 @@ void TF2TPFinWnd::updateStatus()
 
 void TF2TPFinWnd::keyPressEvent(QKeyEvent* event)
 {
-    const bool inGrid = qobject_cast<TKVGrid*>(focusWidget()) != nullptr;
-    if (!inGrid && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        focusNextChild();
-        return;
-    }
-    if (!inGrid && event->key() == Qt::Key_Up) {
-        focusPreviousChild();
-        return;
-    }
-    TVestraForm::keyPressEvent(event);
+    if (!MoveFocusOutsideGrids(this, event))
+        TVestraForm::keyPressEvent(event);
 }
 
 void ShowF2tpFinWnd(int mode)

@@ -13,6 +13,7 @@
 #include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
 #include "modules/waste/ui/form2tp/ListForms.h"
+#include "modules/waste/ui/form2tp/ListKeys.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
@@ -472,18 +473,11 @@ void Tf2tplistWnd::updateStatus()
 
 void Tf2tplistWnd::keyPressEvent(QKeyEvent* event)
 {
-    const bool inGrid = qobject_cast<TKVGrid*>(focusWidget()) != nullptr;
-    if (!inGrid && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (focusWidget() == YearEdit && event->key() != Qt::Key_Down)
-            ApplyYear();
-        focusNextChild();
+    const bool applies = focusWidget() == YearEdit && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    if (applies && !ApplyYear())
         return;
-    }
-    if (!inGrid && event->key() == Qt::Key_Up) {
-        focusPreviousChild();
-        return;
-    }
-    TVestraForm::keyPressEvent(event);
+    if (!MoveFocusOutsideGrids(this, event))
+        TVestraForm::keyPressEvent(event);
 }
 
 void ShowF2tpListWnd(int kind)
