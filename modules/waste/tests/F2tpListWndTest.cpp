@@ -7,7 +7,9 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "modules/waste/core/form2tp/F2tpFinRules.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/WasteTrees.h"
 #include "modules/waste/ui/form2tp/DynamicsForms.h"
 #include "modules/waste/ui/form2tp/F2tpListDialogs.h"
@@ -216,6 +218,32 @@ TEST_F(F2tpListWndTest, WastesWithoutEnterprisesAndTheDynamicsColumns)
     EXPECT_TRUE(dynamics.DynamicGrid->Column(3)->Visible());   // D1
     ASSERT_EQ(dynamics.Dynamic->RecordCount(), 1);
     EXPECT_EQ(dynamics.Dynamic->FieldByName(QStringLiteral("D1"))->AsFloat(), 3);   // 8 in 2024 against 5
+}
+
+// Every template of the list kinds and of the summary prints its title over the test database.
+TEST_F(F2tpListWndTest, EveryListAndSummaryTemplatePrints)
+{
+    WS.Region = QStringLiteral("46");
+    WS.Kodp = QStringLiteral("0000002");
+    WS.ReportMainId = QStringLiteral("73310001724");
+    StoreRegionRow(WS.Region);
+    QStringList names;
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 28, 29})
+        names << QString::fromUtf8(FindListKind(kind)->Template);
+    for (int action = 0; action < 6; ++action)
+        for (int mode : {0, 1})
+            for (int year : {2016, 2020})
+                for (bool enterprise : {false, true})
+                    for (bool order828 : {false, true})
+                        names << FinPrintChoice(action, mode, year, enterprise, order828).Template;
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        WS.ReportType = name.contains(QStringLiteral("П2")) ? 3 : 0;
+        MessageBoxWatch watch;
+        const QStringList printed = PrintedByModule([&] { ShowEngineReport(name); });
+        EXPECT_TRUE(watch.Boxes.isEmpty()) << qPrintable(name + QLatin1Char(' ') + watch.Boxes.join(QLatin1Char('\n')));
+        EXPECT_GE(printed.size(), 2) << qPrintable(name);
+    }
 }
 
 TEST_F(F2tpListWndTest, ReportsOfOneEnterprise)
