@@ -32,6 +32,7 @@ public:
 
 protected:
     void SetUp() override { UseHeadEnterprise(); }
+    void TearDown() override { FreeDataModule(); }
 };
 
 TEST_F(InitialDataCoreTest, PickersOfferOnlyTheirCodesLessThosePresent)
