@@ -3,6 +3,9 @@
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
+#include "modules/waste/ui/form2tp/F2tpFinWnd.h"
+#include "modules/waste/ui/form2tp/F2tpListWnd.h"
+#include "modules/waste/ui/form2tp/Loader2tpWnd.h"
 #include "modules/waste/ui/form2tp/F2tpObjectsForm.h"
 #include "modules/waste/ui/form2tp/SMPAcceptorWnd.h"
 #include "modules/waste/ui/form2tp/SMPForm.h"
@@ -46,6 +49,9 @@ void RegisterModuleWindows()
     waste::RegisterF2tpObjectsWindows();
     waste::RegisterSMPWindows();
     waste::RegisterSMPAcceptorWindows();
+    waste::RegisterF2tpListWindows();
+    waste::RegisterLoader2tpWindows();
+    waste::RegisterF2tpFinWindows();
     // storage sites
     waste::RegisterSiteWindows();
     // technology characteristics

@@ -50,6 +50,8 @@ void FillParameter(TParam& param)
         param.SetValue(WS.PeriodEnd);
     else if (name == QLatin1String("PUSER"))
         param.SetAsString(WS.WinUser);
+    else if (name == QLatin1String("MUSER"))
+        param.SetAsString(WS.HostUser);
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 #include "modules/waste/ui/WasteTrees.h"
 
 #include "modules/waste/core/DM.h"
+#include "modules/waste/core/form2tp/F2tpLists.h"
 #include "modules/waste/core/RegionTrees.h"
 #include "modules/waste/core/WasteState.h"
 
@@ -150,6 +151,24 @@ void FindTreeNodeByText(QTreeWidget* tree, const QString& text, bool fromTop)
     QMessageBox box(QMessageBox::Information, QStringLiteral("Результат поиска"),
                     QStringLiteral("Искомое значение не найдено"), QMessageBox::Ok, tree);
     box.exec();
+}
+
+bool ToggleFactoryTick(QTreeWidgetItem* node, const QStringList& keys, QStringList& checked)
+{
+    if (!node || node->childCount() > 0)
+        return false;
+    const int image = TDataTree::ImageIndex(node);
+    if (image != CheckableImage && image != CheckedImage)
+        return false;
+    const bool tick = image == CheckableImage;
+    const QString code = NodeKey(node, keys);
+    checked.removeAll(code);
+    if (tick)
+        checked.append(code);
+    waste::SetFactoryTicked(code, tick);
+    node->setData(0, NodeImageIndexRole, tick ? CheckedImage : CheckableImage);
+    node->setData(0, NodeSelectedIndexRole, tick ? CheckedImage : CheckableImage);
+    return true;
 }
 
 void LoadCheckedFactories(QTreeWidget* tree, const QStringList& keys, QStringList& checked)

@@ -32,4 +32,7 @@ void FindTreeNodeByText(QTreeWidget* tree, const QString& text, bool fromTop);
 // The node's code: the key at its state index (less 100000 above 100000); empty outside the list.
 QString NodeKey(const QTreeWidgetItem* node, const QStringList& keys);
 void LoadCheckedFactories(QTreeWidget* tree, const QStringList& keys, QStringList& checked);
+// A tickable enterprise node (image 149) is ticked, a ticked one (150) unticked, in the list and in
+// WASTE_FACTORYLIST; false for any other node.
+bool ToggleFactoryTick(QTreeWidgetItem* node, const QStringList& keys, QStringList& checked);
 void SetAllFactoriesChecked(QStringList& checked, const QStringList& keys, QTreeWidget* tree, bool check);

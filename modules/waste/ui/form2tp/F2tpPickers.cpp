@@ -77,6 +77,14 @@ void ShowNatureUserInfo(const QString& kod)
                          ToWin1251(QStringLiteral("kod='") + kod + QLatin1Char('\'')).constData());
 }
 
+QString PickNatureUser()
+{
+    unsigned char result[ShortStringSize] = {};
+    Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                         ToWin1251(WS.DbPath).constData(), "", 0, 1, "");
+    return FromShortString(result).trimmed();
+}
+
 void ApplyFkkoCode(TDataSet* lines, const QString& code)
 {
     if (lines->IsEmpty())

@@ -19,6 +19,8 @@ QString PickSourceWaste(const QString& current);
 QStringList PickSourceWastes(const QString& current, bool* confirmed = nullptr);
 // basicinfo over the card KOD.
 void ShowNatureUserInfo(const QString& kod);
+// basicinfo as a picker of nature users: the chosen code, empty when none.
+QString PickNatureUser();
 
 // What a pick writes into the current waste line (a new line when there is none), posted: the
 // FKKO code with its catalogue name and, unless the code ends in "0", its hazard class; the group

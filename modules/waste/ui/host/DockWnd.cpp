@@ -5,6 +5,7 @@
 #include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/host/DockListSql.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/TreeFindMenu.h"
 #include "modules/waste/ui/WasteTrees.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -152,27 +152,8 @@ void TDockWnd::buildWindow()
                        "ExpandAct", [this] { TreeKind == 0 ? expandList() : FactoryTree->expandAll(); });
     CollapceAct = action(TreeKind == 0 ? QStringLiteral("Переход на вышестоящий уровень") : QStringLiteral("Свернуть"),
                          "CollapceAct", [this] { TreeKind == 0 ? collapseList() : FactoryTree->collapseAll(); });
-    FindMenu = new QMenu(this);
+    FindMenu = new TTreeFindMenu(this);
     FindMenu->setObjectName(QStringLiteral("FindMenu"));
-    auto* newFind = FindMenu->addAction(QStringLiteral("Новый поиск"));
-    newFind->setObjectName(QStringLiteral("NewFindAct"));
-    newFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(newFind, &QAction::triggered, this, ShowingErrors(this, [this] {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, QStringLiteral("Поиск"), QString(), QLineEdit::Normal,
-                                                   QString(), &ok);
-        if (ok && !text.isEmpty()) {
-            lastFind_ = text;
-            FindTreeNodeByText(FactoryTree, text, true);
-        }
-    }));
-    auto* continueFind = FindMenu->addAction(QStringLiteral("Продолжить"));
-    continueFind->setObjectName(QStringLiteral("ContinueFindAct"));
-    continueFind->setShortcut(Qt::Key_F3);
-    connect(continueFind, &QAction::triggered, this, ShowingErrors(this, [this] {
-        if (!lastFind_.isEmpty())
-            FindTreeNodeByText(FactoryTree, lastFind_, false);
-    }));
     FindFromTreeAct = action(QStringLiteral("Поиск"), "FindFromTreeAct", [this] {
         FindMenu->popup(TreeControlPanel->mapToGlobal(QPoint(0, TreeControlPanel->height())));
     });
@@ -232,6 +213,7 @@ void TDockWnd::buildWindow()
     left->addWidget(ToolBar);
     FactoryTree = new TDataTree(LeftPanel);
     FactoryTree->setObjectName(QStringLiteral("FactoryTree"));
+    static_cast<TTreeFindMenu*>(FindMenu)->Tree = FactoryTree;
     FactoryTree->setHeaderHidden(true);
     FactoryTree->setProperty("Tag", 1);
     left->addWidget(FactoryTree, 1);
@@ -550,24 +532,7 @@ void TDockWnd::TreeChange(TDataTree* tree)
 
 void TDockWnd::ToggleEnterpriseMark(QTreeWidgetItem* node)
 {
-    if (!node || node->childCount() > 0)
-        return;
-    const QString code = NodeKey(node, EnterpriseKeys);
-    const int image = TDataTree::ImageIndex(node);
-    if (image == CheckableImage) {
-        if (!CheckedEnterprises.contains(code))
-            CheckedEnterprises.append(code);
-        DM->ExecSql(QStringLiteral("delete from WASTE_FACTORYLIST where KODP = ? and COMPUTER = ?"), {code, WS.HostUser});
-        DM->ExecSql(QStringLiteral("insert into WASTE_FACTORYLIST (KODP, FLAG, COMPUTER) values (?, 1, ?)"),
-                    {code, WS.HostUser});
-        node->setData(0, NodeImageIndexRole, CheckedImage);
-        node->setData(0, NodeSelectedIndexRole, CheckedImage);
-    } else if (image == CheckedImage) {
-        CheckedEnterprises.removeAll(code);
-        DM->ExecSql(QStringLiteral("delete from WASTE_FACTORYLIST where KODP = ? and COMPUTER = ?"), {code, WS.HostUser});
-        node->setData(0, NodeImageIndexRole, CheckableImage);
-        node->setData(0, NodeSelectedIndexRole, CheckableImage);
-    }
+    ToggleFactoryTick(node, EnterpriseKeys, CheckedEnterprises);
 }
 
 int TDockWnd::DataCount(const QString& code) const

@@ -109,7 +109,6 @@ private:
     bool fillingRegions_ = false;
     bool fillingEnterprises_ = false;
     int sortedColumn_ = 0;
-    QString lastFind_;
     QString orderClause_ = QStringLiteral("order by INN");
 };
 
