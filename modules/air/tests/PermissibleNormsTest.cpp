@@ -7,11 +7,6 @@
 
 namespace {
 
-std::string Text(const QString& text)
-{
-    return text.toStdString();
-}
-
 class PermissibleNormsTest : public AirWindowFixture
 {
 protected:
@@ -40,10 +35,10 @@ protected:
 TEST_F(PermissibleNormsTest, EnterpriseCoefficientsFollowTheYearOfDevelopment)
 {
     RegenerateEnterpriseCoefficients(DemoEnterprise, 2010);
-    EXPECT_EQ(Text(coefficients()), "2011:1.00 2012:1.00 2013:1.00 2014:1.00 2015:1.00");
+    EXPECT_EQ(StdText(coefficients()), "2011:1.00 2012:1.00 2013:1.00 2014:1.00 2015:1.00");
     DM->ExecSQL(QStringLiteral("update bkfv set f=2 where kodp='0000001' and year_=2013"));
     RegenerateEnterpriseCoefficients(DemoEnterprise, 2012);
-    EXPECT_EQ(Text(coefficients()), "2013:1.00 2014:1.00 2015:1.00 2016:1.00 2017:1.00");
+    EXPECT_EQ(StdText(coefficients()), "2013:1.00 2014:1.00 2015:1.00 2016:1.00 2017:1.00");
 }
 
 TEST_F(PermissibleNormsTest, SourceCoefficientIsInsertedThenUpdatedAndLettersStoreZero)
@@ -51,12 +46,12 @@ TEST_F(PermissibleNormsTest, SourceCoefficientIsInsertedThenUpdatedAndLettersSto
     EXPECT_FALSE(SourceCoefficient(DemoEnterprise, 2011, 41).isValid());
     EXPECT_TRUE(CoefficientText(SourceCoefficient(DemoEnterprise, 2011, 41)).isEmpty());
     StoreSourceCoefficient(DemoEnterprise, 2011, 41, QStringLiteral("1,5"));
-    EXPECT_EQ(Text(CoefficientText(SourceCoefficient(DemoEnterprise, 2011, 41))), "1,50");
+    EXPECT_EQ(StdText(CoefficientText(SourceCoefficient(DemoEnterprise, 2011, 41))), "1,50");
     StoreSourceCoefficient(DemoEnterprise, 2011, 41, QStringLiteral("1234.5"));
-    EXPECT_EQ(Text(CoefficientText(SourceCoefficient(DemoEnterprise, 2011, 41))), "1\u00A0234,50");   // thousands apart by a no-break space
+    EXPECT_EQ(StdText(CoefficientText(SourceCoefficient(DemoEnterprise, 2011, 41))), "1\u00A0234,50");   // thousands apart by a no-break space
     StoreSourceCoefficient(DemoEnterprise, 2011, 41, QStringLiteral("abc"));
     EXPECT_EQ(SourceCoefficient(DemoEnterprise, 2011, 41).toDouble(), 0.0);
-    EXPECT_EQ(Text(DM->GetSQL(QStringLiteral("select count(*) from bkfvniz where kodp='0000001'"))), "1");
+    EXPECT_EQ(StdText(DM->GetSQL(QStringLiteral("select count(*) from bkfvniz where kodp='0000001'"))), "1");
 }
 
 // Years 1 to 5 take the source's coefficient before the enterprise's; year 6 the project's norm,
@@ -74,9 +69,9 @@ TEST_F(PermissibleNormsTest, FormingTheNormsAppliesTheCoefficients)
                                           "where kodp='0000001' and niz=:NIZ order by year_"),
                            {QStringLiteral(" "), QString()}, {source});
     };
-    EXPECT_EQ(Text(norms(41)), "1=1000 2=2000 3=1000 4=1000 5=500 6=800");
-    EXPECT_EQ(Text(norms(42)), "1=100 2=50 3=100 4=100 5=50 6=50");
-    EXPECT_EQ(Text(DM->GetSQL(QStringLiteral("select cast(mog2 as integer) || '/' || cast(pdg as integer) || '/' || "
+    EXPECT_EQ(StdText(norms(41)), "1=1000 2=2000 3=1000 4=1000 5=500 6=800");
+    EXPECT_EQ(StdText(norms(42)), "1=100 2=50 3=100 4=100 5=50 6=50");
+    EXPECT_EQ(StdText(DM->GetSQL(QStringLiteral("select cast(mog2 as integer) || '/' || cast(pdg as integer) || '/' || "
                                         "cast(rsg as integer) from normsp_and_pdvzv(0,'0000001','50') where niz=41"))),
               "20/8/8");
     DM->ExecSQL(QStringLiteral("update b0002 set godraspdv='0' where kod='0000001'"));
@@ -84,29 +79,29 @@ TEST_F(PermissibleNormsTest, FormingTheNormsAppliesTheCoefficients)
 
 TEST_F(PermissibleNormsTest, NormWindowTexts)
 {
-    EXPECT_EQ(Text(NormYearText(6, 2019)), "ПДВ");
-    EXPECT_EQ(Text(NormYearText(3, 2019)), "2022");
-    EXPECT_EQ(Text(NormYearText(3, QVariant())), "3");
-    EXPECT_EQ(Text(AggregateLetter(1)), "Г");
+    EXPECT_EQ(StdText(NormYearText(6, 2019)), "ПДВ");
+    EXPECT_EQ(StdText(NormYearText(3, 2019)), "2022");
+    EXPECT_EQ(StdText(NormYearText(3, QVariant())), "3");
+    EXPECT_EQ(StdText(AggregateLetter(1)), "Г");
     for (const QVariant& other : {QVariant(), QVariant(0), QVariant(2)})
-        EXPECT_EQ(Text(AggregateLetter(other)), "Т");
-    EXPECT_EQ(Text(SourceKindName(QVariant())), "Организованный");
-    EXPECT_EQ(Text(SourceKindName(0)), "Организованный");
-    EXPECT_EQ(Text(SourceKindName(2)), "Неорганизованный");
-    EXPECT_EQ(Text(NormTotalText(0)), "0,00000000");
-    EXPECT_EQ(Text(NormTotalText(1.5)), "1,50000000");
+        EXPECT_EQ(StdText(AggregateLetter(other)), "Т");
+    EXPECT_EQ(StdText(SourceKindName(QVariant())), "Организованный");
+    EXPECT_EQ(StdText(SourceKindName(0)), "Организованный");
+    EXPECT_EQ(StdText(SourceKindName(2)), "Неорганизованный");
+    EXPECT_EQ(StdText(NormTotalText(0)), "0,00000000");
+    EXPECT_EQ(StdText(NormTotalText(1.5)), "1,50000000");
 }
 
 TEST_F(PermissibleNormsTest, TitleClicksTurnTheOrder)
 {
     TNormSort sort;
     sort.Click(0);
-    EXPECT_EQ(Text(sort.OrderClause(QStringLiteral("KDZV"))), "order by kdzv,vid,niz");
+    EXPECT_EQ(StdText(sort.OrderClause(QStringLiteral("KDZV"))), "order by kdzv,vid,niz");
     sort.Click(0);
-    EXPECT_EQ(Text(sort.OrderClause(QStringLiteral("KDZV"))), "order by kdzv desc,vid,niz");
+    EXPECT_EQ(StdText(sort.OrderClause(QStringLiteral("KDZV"))), "order by kdzv desc,vid,niz");
     sort.Click(1);
-    EXPECT_EQ(Text(sort.OrderClause(QStringLiteral("NIZ"))), "order by niz,vid,kdzv");
-    EXPECT_EQ(Text(ReplaceLastLine(QStringLiteral("select *\nfrom t\norder by a\n"), QStringLiteral("order by b"))),
+    EXPECT_EQ(StdText(sort.OrderClause(QStringLiteral("NIZ"))), "order by niz,vid,kdzv");
+    EXPECT_EQ(StdText(ReplaceLastLine(QStringLiteral("select *\nfrom t\norder by a\n"), QStringLiteral("order by b"))),
               "select *\nfrom t\norder by b");
 }
 
@@ -140,7 +135,7 @@ TEST_F(PermissibleNormsTest, DefaultTextRules)
     EXPECT_FALSE(TakesDefaultText(TDefaultText::WhenNull, QString(QLatin1String(""))));
     EXPECT_TRUE(TakesDefaultText(TDefaultText::WhenNullOrEmpty, QString(QLatin1String(""))));
     EXPECT_FALSE(TakesDefaultText(TDefaultText::WhenNullOrEmpty, QStringLiteral("текст")));
-    EXPECT_EQ(Text(ContentsTemplate(2)), "SoderV2.dbr");
+    EXPECT_EQ(StdText(ContentsTemplate(2)), "SoderV2.dbr");
 }
 
 }   // namespace

@@ -31,7 +31,7 @@ namespace {
 
 const QString MeasuresSelect = QStringLiteral(
     "select a.*, b.nkiz from b0302nmu a join b0302 b on a.year_=b.year_ and a.kodp=b.kodp and a.niz=b.niz\n"
-    "where a.year_=:YEAR_ and a.kodp=:KODP and a.rejim=:REJIM and coalesce(b.reg,'') starting coalesce(:REG,'')\n"
+    "where a.year_=:YEAR_ and a.kodp=:KODP and a.rejim=:REJIM and coalesce(b.reg,'') starting :REG\n"
     "order by a.niz");
 
 }   // namespace
@@ -156,7 +156,7 @@ TB302nmuForm::TB302nmuForm(QObject* caller) : TKvForm(caller)
     SourceList = MakeLookupList(
         this, DataSource,
         QStringLiteral("select niz, nkiz from b0302 s where s.year_=:YEAR_ and s.kodp=:KODP and coalesce(s.reg,'') starting "
-                       "coalesce(:REG,'') and not exists (select 1 from b0302nmu m where m.year_=s.year_ and m.kodp=s.kodp "
+                       ":REG and not exists (select 1 from b0302nmu m where m.year_=s.year_ and m.kodp=s.kodp "
                        "and m.niz=s.niz and m.rejim=:REJIM) order by niz"),
         QStringLiteral("NIZ,NIZ"), QStringLiteral("№ ист.,Наименование"), QStringLiteral("NIZ;NKIZ"));
     KobList = MakeLookupList(

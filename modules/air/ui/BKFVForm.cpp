@@ -141,6 +141,7 @@ void TBKFVForm::Regenerate()
     kvDataSet->Close();
     RegenerateEnterpriseCoefficients(CurKODP, baseYear);
     kvDataSet->Open();
+    kvDataSet->FetchAll();
     kvDataSet->First();
     kvDataSet->EnableControls();
 }

@@ -168,6 +168,7 @@ void TBNormSPForm::FormActExecute()
     kvDataSet->Close();
     const auto reopen = qScopeGuard([this] {
         kvDataSet->Open();
+        kvDataSet->FetchAll();
         VubrDS->Open();
         QApplication::restoreOverrideCursor();
     });

@@ -83,7 +83,7 @@ TSpisokPrForm::TSpisokPrForm(QObject* owner, const QString& templateName) : TKvF
     kvDataSet->SelectSQL().SetText(QStringLiteral(
         "select distinct a.kodp, coalesce(b.naip, c.snaz, c.pnaz) naip from ((b0302 a left join spisok b on a.kodp=b.kodp) "
         "left join b0002 c on c.kod=a.kodp) right join spisokpr(:KODP) s on a.kodp=s.kodp where a.year_=:YEAR_ and a.kodp "
-        "is not null and coalesce(a.reg,'') starting coalesce(:REG,'') order by 2"));
+        "is not null and coalesce(a.reg,'') starting :REG order by 2"));
     kvDataSet->CanEdit = false;
     kvDataSet->CanInsert = false;
     kvDataSet->CanDelete = false;
