@@ -37,6 +37,7 @@ protected:
         for (const char* statement : {
                  "insert into B0002 (KOD, PNAZ, SNAZ, GODRASPDV) values ('0000009', 'ООО \"Котельная\"', 'Котельная', '2010')",
                  "insert into KLZAV (KDZV, NAMEK) values ('0333', 'Сероводород')",
+                 "insert into SPISOKKR (KODP, NGDU) values ('0000009', '50')",
                  "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, VID, OB, NP) values ('0000009', 0, 51, '50', 'Труба котельной', 0, 2, 1)",
                  "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ, VID, OB, NP) values ('0000009', 0, 52, '50', 'Склад угля', 1, 0, 1)",
                  "insert into B0304 (KODP, YEAR_, NIZ, KV, KDZV, NZV, MOS, MOG) values ('0000009', 0, 51, -1, '0303', 'Аммиак', 0.5, 10)",

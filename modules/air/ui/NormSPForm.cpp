@@ -59,6 +59,9 @@ TBNormSPForm::TBNormSPForm(QObject* caller) : TKvForm(caller)
         d->FieldByName(QStringLiteral("AGR"))->OnGetText = [](TField* f, QString& text, bool) {
             text = AggregateLetter(f->IsNull() ? QVariant() : f->AsVariant());
         };
+        // The edits took the first row's texts before the fields had their handlers.
+        if (!d->IsEmpty())
+            d->Resync(TResyncMode());
     };
     DBGrid->ReadOnly = true;
     AddGridColumn(DBGrid, QStringLiteral("KDZV"), QStringLiteral("Код ЗВ"), QString(), true)->SetWidth(60);
