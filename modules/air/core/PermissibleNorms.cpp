@@ -41,6 +41,17 @@ int ProjectYearOf(const QString& enterprise)
     return ok ? year : 0;
 }
 
+QString StoreProjectYear(const QString& enterprise, const QString& text)
+{
+    bool ok = false;
+    const int year = text.trimmed().toInt(&ok);
+    const QString stored = ok ? QString::number(year) : QString();
+    Execute(QStringLiteral("update b0002 set godraspdv=:GODRASPDV where kod=:KOD"),
+            {ok ? QVariant(stored) : QVariant(), enterprise});
+    DM->MainTR.CommitRetaining();
+    return stored;
+}
+
 void RegenerateEnterpriseCoefficients(const QString& enterprise, int baseYear)
 {
     Execute(QStringLiteral("delete from bkfv where kodp=:KODP"), {enterprise});

@@ -15,6 +15,9 @@
 QList<int> CoefficientYears(int baseYear);
 // The year of development of the enterprise's project (B0002.GODRASPDV); 0 when it has none.
 int ProjectYearOf(const QString& enterprise);
+// Stores the typed year of development of the enterprise's project (a whole number; any other text
+// clears it) and commits; the text stored.
+QString StoreProjectYear(const QString& enterprise, const QString& text);
 // Replaces the enterprise's coefficients by the five years of BaseYear, each with F 1.
 void RegenerateEnterpriseCoefficients(const QString& enterprise, int baseYear);
 // A source's coefficient of a year as typed: an unreadable text stores 0. The row is updated, or

@@ -81,11 +81,9 @@ TBKFVForm::TBKFVForm(QWidget* owner) : QDialog(owner)
 
     YearRazrDS = new TkvIBDataSet(&DM->MainDB, &DM->MainTR);
     YearRazrDS->SelectSQL().SetText(QStringLiteral("select godraspdv, kod from b0002 where kod=:KODP"));
-    YearRazrDS->ModifySQL().SetText(QStringLiteral("update b0002 set kod=:KOD, godraspdv=:GODRASPDV where kod=:OLD_KOD"));
+    YearRazrDS->CanEdit = false;
     YearRazrDS->CanInsert = false;
     YearRazrDS->CanDelete = false;
-    CommitAfterChange(YearRazrDS);
-    ApplyReadOnlyMode(YearRazrDS);
     YearEdit->setReadOnly(ReadOnlyMode);
 
     connect(CloseAct, &QAction::triggered, this, &QDialog::accept);
@@ -115,19 +113,11 @@ TBKFVForm::~TBKFVForm()
 
 void TBKFVForm::SetProjectYear(const QString& text)
 {
-    const QString digits = text.trimmed();
-    bool ok = false;
-    const int year = digits.toInt(&ok);
-    YearRazrDS->Edit();
-    if (YearRazrDS->FieldByName(QStringLiteral("KOD"))->AsString().isEmpty())
-        YearRazrDS->FieldByName(QStringLiteral("KOD"))->SetAsString(CurKODP);
-    TField* field = YearRazrDS->FieldByName(QStringLiteral("GODRASPDV"));
-    if (ok)
-        field->SetAsString(QString::number(year));
-    else
-        field->Clear();
-    YearRazrDS->Post();
-    YearEdit->setText(field->AsString());
+    if (ReadOnlyMode)
+        return;
+    YearEdit->setText(StoreProjectYear(CurKODP, text));
+    YearRazrDS->Close();
+    YearRazrDS->Open();
     Regenerate();
 }
 

@@ -1,6 +1,7 @@
 #include "modules/air/ui/TomPDVForm.h"
 
 #include "modules/air/core/DM.h"
+#include "modules/air/core/PermissibleNorms.h"
 #include "modules/air/ui/AirColumns.h"
 #include "modules/air/ui/B302ZForm.h"
 #include "modules/air/ui/B302nmuForm.h"
@@ -192,10 +193,9 @@ TTomPDVForm::TTomPDVForm(QObject* caller) : TVestraForm(caller)
     RnDS->SelectSQL().SetText(QStringLiteral("select * from getregions(:KODP) where reg starting :REG"));
     YearRazrDS = CreateDataSet();
     YearRazrDS->SelectSQL().SetText(QStringLiteral("select godraspdv, kod from b0002 where kod=:KODP"));
-    YearRazrDS->ModifySQL().SetText(QStringLiteral("update b0002 set godraspdv=:GODRASPDV where kod=:KOD"));
+    YearRazrDS->CanEdit = false;
     YearRazrDS->CanInsert = false;
     YearRazrDS->CanDelete = false;
-    YearRazrDS->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
 
     PartWindows = {
         {2, [](TTomPDVForm* volume) -> QWidget* { return new TPDV_ISF(volume); }},
@@ -292,7 +292,6 @@ void TTomPDVForm::FormUpdate()
     fillRegions();
     if (ReadOnlyMode) {
         setWindowTitle(QStringLiteral("Проект нормативов ПДВ"));
-        ApplyReadOnlyMode(YearRazrDS);
         YearEdit->setReadOnly(true);
     }
 }
@@ -468,17 +467,11 @@ void TTomPDVForm::ShowJavaTask(int number)
 
 void TTomPDVForm::SetProjectYear(const QString& text)
 {
-    if (ReadOnlyMode || YearRazrDS->IsEmpty())
+    if (ReadOnlyMode)
         return;
-    bool ok = false;
-    const int year = text.trimmed().toInt(&ok);
-    YearRazrDS->Edit();
-    TField* field = YearRazrDS->FieldByName(QStringLiteral("GODRASPDV"));
-    if (ok)
-        field->SetAsString(QString::number(year));
-    else
-        field->Clear();
-    YearRazrDS->Post();
+    YearEdit->setText(StoreProjectYear(RF ? RF->Factory : CurKODP, text));
+    YearRazrDS->Close();
+    YearRazrDS->Open();
 }
 
 void TTomPDVForm::RFOpenBase()
