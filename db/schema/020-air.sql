@@ -102,6 +102,7 @@ CREATE TABLE B0304 (
   KONC2 DOUBLE PRECISION,
   INFZV SMALLINT,             -- how the emission was obtained (SPR01 list 12)
   KODR INTEGER,               -- the method or document of it (NORMDOK.KOD)
+  METIZM INTEGER,             -- the method of analysis (KLMETAN.METAN)
   CONSTRAINT PK_B0304 PRIMARY KEY (KODP, YEAR_, NIZ, KV, KDZV)
 );
 

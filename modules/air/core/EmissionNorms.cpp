@@ -20,14 +20,11 @@ TNormRow NormRowOf(const TDataSet* dataSet)
     return {value("MOS"), value("MOG"), value("RSS1"), value("RSS2"), value("RSG1"), value("RSG2")};
 }
 
-QStringList ColumnTotals(TDataSet* dataSet, const QStringList& fields)
+std::vector<double> ColumnSums(TDataSet* dataSet, const QStringList& fields)
 {
-    QStringList totals;
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        totals << QString();
-    if (!dataSet->Active() || dataSet->IsEmpty())
-        return totals;
     std::vector<double> sums(fields.size(), 0.0);
+    if (!dataSet->Active() || dataSet->IsEmpty())
+        return sums;
     const TBookmark current = dataSet->GetBookmark();
     dataSet->DisableControls();
     const auto enable = qScopeGuard([dataSet] { dataSet->EnableControls(); });
@@ -36,6 +33,17 @@ QStringList ColumnTotals(TDataSet* dataSet, const QStringList& fields)
             sums[i] += dataSet->FieldByName(fields[i])->AsFloat();
     if (!current.isEmpty())
         dataSet->GotoBookmark(current);
+    return sums;
+}
+
+QStringList ColumnTotals(TDataSet* dataSet, const QStringList& fields)
+{
+    QStringList totals;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        totals << QString();
+    if (!dataSet->Active() || dataSet->IsEmpty())
+        return totals;
+    const std::vector<double> sums = ColumnSums(dataSet, fields);
     for (qsizetype i = 0; i < fields.size(); ++i)
         totals[i] = FloatToStr(sums[i]);
     return totals;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TDataSet;
 
@@ -16,6 +17,9 @@ bool NormExceeded(const TNormRow& row);
 // The row of a data set with the fields of TNormRow (null reads 0).
 TNormRow NormRowOf(const TDataSet* dataSet);
 
+// Per field, the sum over all rows (null reads 0); the current row is kept and the controls are not
+// repainted meanwhile.
+std::vector<double> ColumnSums(TDataSet* dataSet, const QStringList& fields);
 // Per field, the sum over all rows in the shortest decimal text; every text empty without rows.
 // The current row is kept.
 QStringList ColumnTotals(TDataSet* dataSet, const QStringList& fields);

@@ -25,6 +25,12 @@
 
 inline const QString DemoEnterprise = QStringLiteral("0000001");
 
+// A text as the test's failure message shows it readably.
+inline std::string StdText(const QString& text)
+{
+    return text.toStdString();
+}
+
 class AirFixture : public ::testing::Test
 {
 public:

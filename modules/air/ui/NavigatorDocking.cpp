@@ -14,9 +14,10 @@
 #include <QPointer>
 #include <QToolBar>
 
-void RunDockedInNavigator(TKvForm* form, const std::function<void(const QString& enterprise)>& openEnterprise)
+void RunWindowDockedInNavigator(TVestraForm* form, const std::function<void(TRFormObj& navigator)>& prepare,
+                                const std::function<void(TRFormObj& navigator)>& openBase)
 {
-    QPointer<TKvForm> docked = form;
+    QPointer<TVestraForm> docked = form;
     // The window owns the navigator component.
     TRFormObj& navigator = *new TRFormObj(form);
     navigator.Transaction = &DM->MainTR;
@@ -30,13 +31,23 @@ void RunDockedInNavigator(TKvForm* form, const std::function<void(const QString&
         if (docked && sender->Window())
             docked->ManualDock(sender->Window()->Panel70);
     };
-    navigator.OnOpenBase = [docked, &navigator, openEnterprise] {
-        if (docked && !navigator.Factory.isEmpty())
-            ShowingErrors(docked, [&navigator, openEnterprise] { openEnterprise(navigator.Factory); })();
+    navigator.OnOpenBase = [docked, &navigator, openBase] {
+        if (docked)
+            ShowingErrors(docked, [&navigator, openBase] { openBase(navigator); })();
     };
-    form->ToolBar2->hide();
-    form->YearLabel->hide();
+    if (prepare)
+        prepare(navigator);
     FreeMessageWindow();
     navigator.Execute();
     delete docked.data();
+}
+
+void RunDockedInNavigator(TKvForm* form, const std::function<void(const QString& enterprise)>& openEnterprise)
+{
+    form->ToolBar2->hide();
+    form->YearLabel->hide();
+    RunWindowDockedInNavigator(form, nullptr, [openEnterprise](TRFormObj& navigator) {
+        if (!navigator.Factory.isEmpty())
+            openEnterprise(navigator.Factory);
+    });
 }

@@ -2,23 +2,17 @@
 
 #include "modules/air/core/DM.h"
 #include "modules/air/core/EmissionNorms.h"
-#include "modules/air/ui/TemplatePrint.h"
+#include "modules/air/ui/ReportParts.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
-#include "shared/forms/MessageForm.h"
-#include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
-#include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
 #include <QMessageBox>
-#include <QScopeGuard>
 
 namespace {
-
-constexpr int MaximizedWindow = 2;
 
 void ShowNumbersAsPrinted(TDataSet* dataSet)
 {
@@ -73,29 +67,13 @@ void TNormSPKDM::Open()
 
 void PrintNormsByPollutantAndSourceKind()
 {
-    ShowMessageWindow(QStringLiteral("Подождите, идет обработка данных..."));
     TNormSPKDM data;
-    const auto release = qScopeGuard([] {
-        ReleaseReportForm(true);
-        FreeMessageWindow();
-    });
     try {
-        if (!ReportLibraryHandle)
-            LoadReportLibrary(ProgramPath);
-        if (NewReportForm() == 0)
-            return;
         data.Open();
-        AddReportDataSet(data.kvDataSet, 1, false);
-        AddReportVariables({QStringLiteral("_ГОДПДВ=%1").arg(CurYear)});
-        AddStandardReportVariables(nullptr);
-        LoadReportTemplateFile(GetTemplatesFolder() + QStringLiteral("NormSPK.dbr"), -1);
-        ClearReportDataSets();
-        AddReportDataSet(data.PrintDS2, 1, false);
-        if (Repcore.AddFile)
-            Repcore.AddFile(ToWin1251(GetTemplatesFolder() + QStringLiteral("NormSP2K.dbr")).constData(), nullptr);
-        HideMessageWindow();
-        OpenReportWindow(true, MaximizedWindow);
     } catch (...) {
         QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), ExceptionMessage(std::current_exception()));
+        return;
     }
+    PrintReportParts({{QStringLiteral("NormSPK.dbr"), data.kvDataSet}, {QStringLiteral("NormSP2K.dbr"), data.PrintDS2}},
+                     {QStringLiteral("_ГОДПДВ=%1").arg(CurYear)}, TReportFailure::ShowError);
 }

@@ -27,6 +27,7 @@ const TTaskTable& Table()
         AddVehicleTasks(entries);
         AddSourceCardTasks(entries);
         AddRegionTasks(entries);
+        AddPermissibleNormTasks(entries);
         return entries;
     }();
     return table;

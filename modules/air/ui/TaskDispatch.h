@@ -43,6 +43,9 @@ void AddSourceCardTasks(TTaskTable& table);
 // The entries of the project data of the sources (306) and of the exchange with the dispersion
 // program (317).
 void AddRegionTasks(TTaskTable& table);
+// The entries of the permissible-emission project: norms (3120), adverse-weather measures (3130),
+// the volume (3230) and the norms by years (3260); the groups' other tasks stay as they were.
+void AddPermissibleNormTasks(TTaskTable& table);
 
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);

@@ -1,0 +1,322 @@
+-- The air module's permissible-emission project: the coefficients of change of the gross emission,
+-- the developer of the volume, the quotas, the groups of summation, the measures for periods of
+-- adverse weather, and the procedures that form and read the yearly norms.
+
+SET TERM ^ ;
+
+-- Coefficient F of the enterprise's gross emission in a year after the year of development.
+CREATE TABLE BKFV (
+  KODP D_KODP NOT NULL,
+  YEAR_ D_YEAR NOT NULL,
+  F NUMERIC(9, 2),
+  CONSTRAINT PK_BKFV PRIMARY KEY (KODP, YEAR_)
+)^
+
+-- A source's own coefficient of a year; without a row the enterprise's one counts.
+CREATE TABLE BKFVNIZ (
+  KODP D_KODP NOT NULL,
+  YEAR_ D_YEAR NOT NULL,
+  NIZ INTEGER NOT NULL,
+  F NUMERIC(9, 2),
+  CONSTRAINT PK_BKFVNIZ PRIMARY KEY (KODP, YEAR_, NIZ)
+)^
+
+-- The developer of the volume: organisation, head, executors and licences.
+CREATE TABLE PDV_IS (
+  KODP D_KODP NOT NULL,
+  REG D_REG NOT NULL,
+  YEAR_ D_YEAR NOT NULL,
+  NISP BLOB SUB_TYPE TEXT,
+  ADR VARCHAR(500),
+  INN VARCHAR(20),
+  TEL VARCHAR(50),
+  FAK VARCHAR(50),
+  FIOR VARCHAR(250),
+  FIO1 VARCHAR(250),
+  TELI VARCHAR(50),
+  DOL1 VARCHAR(250),
+  FIO2 VARCHAR(250),
+  DOL2 VARCHAR(250),
+  FIO3 VARCHAR(250),
+  LIC BLOB SUB_TYPE TEXT,
+  CONSTRAINT PK_PDV_IS PRIMARY KEY (KODP, REG, YEAR_)
+)^
+
+-- Quotas: the share of the maximum permissible concentration an enterprise's emission of a
+-- pollutant (B0307) or of a group of summation (B03071, KDZV the group's code) may take.
+CREATE TABLE B0307 (
+  YEAR_ D_YEAR NOT NULL,
+  KODP D_KODP NOT NULL,
+  REG D_REG NOT NULL,
+  KDZV VARCHAR(10) NOT NULL,
+  MX NUMERIC(9, 3),
+  CONSTRAINT PK_B0307 PRIMARY KEY (YEAR_, KODP, REG, KDZV)
+)^
+
+CREATE TABLE B03071 (
+  YEAR_ D_YEAR NOT NULL,
+  KODP D_KODP NOT NULL,
+  REG D_REG NOT NULL,
+  KDZV VARCHAR(10) NOT NULL,
+  MX NUMERIC(9, 3),
+  CONSTRAINT PK_B03071 PRIMARY KEY (YEAR_, KODP, REG, KDZV)
+)^
+
+-- Groups of summation: pollutants whose combined action is assessed together.
+CREATE TABLE KLGRSUM (
+  GRSUM VARCHAR(10) NOT NULL,
+  NAME VARCHAR(500),
+  CONSTRAINT PK_KLGRSUM PRIMARY KEY (GRSUM)
+)^
+
+CREATE TABLE KLGRSUMZV (
+  GRSUM VARCHAR(10) NOT NULL,
+  KDZV VARCHAR(10) NOT NULL,
+  CONSTRAINT PK_KLGRSUMZV PRIMARY KEY (GRSUM, KDZV)
+)^
+
+-- Catalogue of the measures for periods of adverse weather; the hundreds of KOD give the regime.
+CREATE TABLE MERNMU (
+  KOD INTEGER NOT NULL,
+  NAMEK VARCHAR(250),
+  NAME VARCHAR(1000),
+  CONSTRAINT PK_MERNMU PRIMARY KEY (KOD)
+)^
+
+-- A measure of a source in a regime (1 to 3) of adverse weather: SN the share of emission cut, %.
+CREATE TABLE B0302NMU (
+  ID D_ID NOT NULL,
+  YEAR_ D_YEAR,
+  KODP D_KODP,
+  NIZ INTEGER,
+  REJIM SMALLINT,
+  SN NUMERIC(9, 2),
+  MER INTEGER,
+  NMER VARCHAR(250),
+  NAMEMER VARCHAR(1000),
+  REG D_REG,
+  CONSTRAINT PK_B0302NMU PRIMARY KEY (ID)
+)^
+CREATE INDEX IDX_B0302NMU ON B0302NMU (KODP, YEAR_, NIZ)^
+
+CREATE TRIGGER B0302NMU_BIU FOR B0302NMU BEFORE INSERT OR UPDATE
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+  NEW.NAMEMER = (SELECT NAME FROM MERNMU WHERE KOD = NEW.MER);
+END^
+
+-- The release sources of a source that take part in a regime.
+CREATE TABLE B0301NMU (
+  YEAR_ D_YEAR NOT NULL,
+  KODP D_KODP NOT NULL,
+  NIZ INTEGER NOT NULL,
+  REJIM SMALLINT NOT NULL,
+  KOB INTEGER NOT NULL,
+  NKOB VARCHAR(250),
+  CONSTRAINT PK_B0301NMU PRIMARY KEY (YEAR_, KODP, NIZ, REJIM, KOB)
+)^
+
+CREATE TRIGGER B0301NMU_BIU FOR B0301NMU BEFORE INSERT OR UPDATE
+AS
+BEGIN
+  NEW.NKOB = COALESCE((SELECT FIRST 1 NKOB FROM B0101 WHERE KODP = NEW.KODP AND YEAR_ = NEW.YEAR_
+                         AND NIZ = NEW.NIZ AND KOB = NEW.KOB), NEW.NKOB);
+END^
+
+-- Per pollutant and source of the project (year 0) in a region: the existing state (RSS, RSG), the
+-- permissible emission (PDS, PDG, NORMSPTABLE year 6) and the emissions of plan years 1 to 5.
+CREATE PROCEDURE NORMSP_AND_PDVZV (PYEAR D_YEAR, PKODP D_KODP, PREG D_REG)
+RETURNS (KDZV VARCHAR(10), NZV VARCHAR(500), VID SMALLINT, NIZ INTEGER, NKIZ VARCHAR(250), AGR SMALLINT,
+  GODPDV INTEGER, RSS DOUBLE PRECISION, RSG DOUBLE PRECISION, PDS DOUBLE PRECISION, PDG DOUBLE PRECISION,
+  MOS1 DOUBLE PRECISION, MOS2 DOUBLE PRECISION, MOS3 DOUBLE PRECISION, MOS4 DOUBLE PRECISION,
+  MOS5 DOUBLE PRECISION, MOG1 DOUBLE PRECISION, MOG2 DOUBLE PRECISION, MOG3 DOUBLE PRECISION,
+  MOG4 DOUBLE PRECISION, MOG5 DOUBLE PRECISION, KODP D_KODP, NP INTEGER)
+AS
+BEGIN
+  KODP = PKODP;
+  FOR SELECT N.KDZV, N.NZV, N.VID, N.NIZ, N.NKIZ, N.AGR, N.GODPDV, N.RSS, N.RSG, N.NP
+      FROM NORMSP_AND_PDV(:PYEAR, :PKODP, :PREG) N WHERE N.KDZV IS NOT NULL
+      INTO :KDZV, :NZV, :VID, :NIZ, :NKIZ, :AGR, :GODPDV, :RSS, :RSG, :NP
+  DO BEGIN
+    PDS = NULL; PDG = NULL; MOS1 = NULL; MOS2 = NULL; MOS3 = NULL; MOS4 = NULL; MOS5 = NULL;
+    MOG1 = NULL; MOG2 = NULL; MOG3 = NULL; MOG4 = NULL; MOG5 = NULL;
+    SELECT MAX(IIF(YEAR_ = 1, MOS, NULL)), MAX(IIF(YEAR_ = 2, MOS, NULL)), MAX(IIF(YEAR_ = 3, MOS, NULL)),
+        MAX(IIF(YEAR_ = 4, MOS, NULL)), MAX(IIF(YEAR_ = 5, MOS, NULL)), MAX(IIF(YEAR_ = 6, MOS, NULL)),
+        MAX(IIF(YEAR_ = 1, MOG, NULL)), MAX(IIF(YEAR_ = 2, MOG, NULL)), MAX(IIF(YEAR_ = 3, MOG, NULL)),
+        MAX(IIF(YEAR_ = 4, MOG, NULL)), MAX(IIF(YEAR_ = 5, MOG, NULL)), MAX(IIF(YEAR_ = 6, MOG, NULL))
+      FROM NORMSPTABLE WHERE KODP = :PKODP AND NIZ = :NIZ AND KDZV = :KDZV
+      INTO :MOS1, :MOS2, :MOS3, :MOS4, :MOS5, :PDS, :MOG1, :MOG2, :MOG3, :MOG4, :MOG5, :PDG;
+    SUSPEND;
+  END
+END^
+
+-- Forms the yearly norms of the project's sources in a region anew: years 1 to 5 are the project
+-- emission times the coefficient of the year of development + the year (the source's own before
+-- the enterprise's, 1 without either); year 6, the permissible emission, is the source's norm of
+-- the project when it has one, else the emission of year 5.
+CREATE PROCEDURE UPDATE_NORMSP_AND_PDV (PKODP D_KODP, PREG D_REG)
+AS
+DECLARE VARIABLE BASEYEAR INTEGER;
+DECLARE VARIABLE NIZ INTEGER;
+DECLARE VARIABLE KDZV VARCHAR(10);
+DECLARE VARIABLE MOS DOUBLE PRECISION;
+DECLARE VARIABLE MOG DOUBLE PRECISION;
+DECLARE VARIABLE F DOUBLE PRECISION;
+DECLARE VARIABLE I SMALLINT;
+BEGIN
+  BASEYEAR = COALESCE((SELECT IIF(TRIM(COALESCE(GODRASPDV, '')) SIMILAR TO '[0-9]+', CAST(GODRASPDV AS INTEGER), 0)
+                       FROM B0002 WHERE KOD = :PKODP), 0);
+  FOR SELECT S.NIZ FROM B0302 S
+      WHERE S.YEAR_ = 0 AND S.KODP = :PKODP AND COALESCE(S.REG, '') STARTING WITH COALESCE(:PREG, '')
+      INTO :NIZ
+  DO BEGIN
+    DELETE FROM NORMSPTABLE WHERE KODP = :PKODP AND NIZ = :NIZ;
+    FOR SELECT E.KDZV, COALESCE(E.MOS, 0), COALESCE(E.MOG, 0) FROM B0304 E
+        WHERE E.KODP = :PKODP AND E.YEAR_ = 0 AND E.NIZ = :NIZ AND E.KV = -1
+        INTO :KDZV, :MOS, :MOG
+    DO BEGIN
+      I = 1;
+      WHILE (I <= 5) DO BEGIN
+        F = COALESCE((SELECT F FROM BKFVNIZ WHERE KODP = :PKODP AND YEAR_ = :BASEYEAR + :I AND NIZ = :NIZ),
+                     (SELECT F FROM BKFV WHERE KODP = :PKODP AND YEAR_ = :BASEYEAR + :I), 1);
+        INSERT INTO NORMSPTABLE (KODP, NIZ, KDZV, YEAR_, MOS, MOG) VALUES (:PKODP, :NIZ, :KDZV, :I, :MOS * :F, :MOG * :F);
+        I = I + 1;
+      END
+      INSERT INTO NORMSPTABLE (KODP, NIZ, KDZV, YEAR_, MOS, MOG)
+        SELECT :PKODP, :NIZ, :KDZV, 6, COALESCE(N.RSS1, :MOS * :F), COALESCE(N.RSG1, :MOG * :F)
+          FROM RDB$DATABASE LEFT JOIN B03051 N ON N.YEAR_ = 0 AND N.KODP = :PKODP AND N.NIZ = :NIZ AND N.KDZV = :KDZV;
+    END
+  END
+END^
+
+-- The pollutants an enterprise emits in a year and region (the quota list).
+CREATE PROCEDURE PRINTPDV33 (PYEAR D_YEAR, PKODP D_KODP, PREG D_REG)
+RETURNS (KDZV VARCHAR(10), NZV VARCHAR(500), YEAR_ D_YEAR, KODP D_KODP, REG1 D_REG)
+AS
+BEGIN
+  YEAR_ = PYEAR; KODP = PKODP; REG1 = COALESCE(PREG, '');
+  FOR SELECT DISTINCT E.KDZV FROM B0304 E
+      JOIN B0302 S ON S.KODP = E.KODP AND S.YEAR_ = E.YEAR_ AND S.NIZ = E.NIZ
+      WHERE E.YEAR_ = :PYEAR AND E.KODP = :PKODP AND E.KV = -1
+        AND COALESCE(S.REG, '') STARTING WITH COALESCE(:PREG, '')
+      INTO :KDZV
+  DO BEGIN
+    NZV = (SELECT NAMEK FROM KLZAV WHERE KDZV = :KDZV);
+    SUSPEND;
+  END
+END^
+
+-- The groups of summation with two or more of the enterprise's pollutants of a year and region.
+CREATE PROCEDURE PRINTPDV32 (PYEAR D_YEAR, PKODP D_KODP, PREG D_REG)
+RETURNS (GRSUM VARCHAR(10), GR3 VARCHAR(500), YEAR_ D_YEAR, KODP D_KODP, REG1 D_REG)
+AS
+BEGIN
+  YEAR_ = PYEAR; KODP = PKODP; REG1 = COALESCE(PREG, '');
+  FOR SELECT G.GRSUM, G.NAME FROM KLGRSUM G
+      WHERE (SELECT COUNT(*) FROM KLGRSUMZV Z WHERE Z.GRSUM = G.GRSUM
+               AND Z.KDZV IN (SELECT KDZV FROM PRINTPDV33(:PYEAR, :PKODP, :PREG))) >= 2
+      ORDER BY G.GRSUM
+      INTO :GRSUM, :GR3
+  DO
+    SUSPEND;
+END^
+
+-- The groups of summation of the project's pollutants (year 0) in a region, one row per member
+-- pollutant the enterprise emits.
+CREATE PROCEDURE GETGRSUM (PKODP D_KODP, PREG D_REG)
+RETURNS (GRSUM VARCHAR(10), NAME VARCHAR(500), KDZV VARCHAR(10), NZV VARCHAR(500))
+AS
+BEGIN
+  FOR SELECT G.GRSUM, G.GR3, Z.KDZV, P.NZV FROM PRINTPDV32(0, :PKODP, :PREG) G
+      JOIN KLGRSUMZV Z ON Z.GRSUM = G.GRSUM
+      JOIN PRINTPDV33(0, :PKODP, :PREG) P ON P.KDZV = Z.KDZV
+      ORDER BY G.GRSUM, Z.KDZV
+      INTO :GRSUM, :NAME, :KDZV, :NZV
+  DO
+    SUSPEND;
+END^
+
+-- The share of a source in the enterprise's gross emission of the year, %.
+CREATE PROCEDURE VKLADIST (PYEAR D_YEAR, PKODP D_KODP, PNIZ INTEGER)
+RETURNS (VKLAD DOUBLE PRECISION)
+AS
+DECLARE VARIABLE TOTAL DOUBLE PRECISION;
+BEGIN
+  SELECT SUM(MOG) FROM B0304 WHERE YEAR_ = :PYEAR AND KODP = :PKODP AND KV = -1 INTO :TOTAL;
+  SELECT IIF(COALESCE(:TOTAL, 0) > 0, COALESCE(SUM(MOG), 0) * 100 / :TOTAL, 0) FROM B0304
+    WHERE YEAR_ = :PYEAR AND KODP = :PKODP AND NIZ = :PNIZ AND KV = -1 INTO :VKLAD;
+  SUSPEND;
+END^
+
+-- The effectiveness of the regulation in regimes 1 to 3, %: the emission (g/s) the measures cut
+-- over the enterprise's whole emission in the region.
+CREATE PROCEDURE RASTAFFEKT (PYEAR D_YEAR, PKODP D_KODP, PREG D_REG)
+RETURNS (SN1 DOUBLE PRECISION, SN2 DOUBLE PRECISION, SN3 DOUBLE PRECISION)
+AS
+DECLARE VARIABLE TOTAL DOUBLE PRECISION;
+DECLARE VARIABLE CUT DOUBLE PRECISION;
+DECLARE VARIABLE R SMALLINT;
+BEGIN
+  SELECT SUM(E.MOS) FROM B0304 E JOIN B0302 S ON S.KODP = E.KODP AND S.YEAR_ = E.YEAR_ AND S.NIZ = E.NIZ
+    WHERE E.YEAR_ = :PYEAR AND E.KODP = :PKODP AND E.KV = -1
+      AND COALESCE(S.REG, '') STARTING WITH COALESCE(:PREG, '')
+    INTO :TOTAL;
+  R = 1;
+  WHILE (R <= 3) DO BEGIN
+    SELECT SUM(M.SN * (SELECT COALESCE(SUM(E.MOS), 0) FROM B0304 E WHERE E.YEAR_ = M.YEAR_ AND E.KODP = M.KODP
+                         AND E.NIZ = M.NIZ AND E.KV = -1) / 100)
+      FROM B0302NMU M JOIN B0302 S ON S.KODP = M.KODP AND S.YEAR_ = M.YEAR_ AND S.NIZ = M.NIZ
+      WHERE M.YEAR_ = :PYEAR AND M.KODP = :PKODP AND M.REJIM = :R
+        AND COALESCE(S.REG, '') STARTING WITH COALESCE(:PREG, '')
+      INTO :CUT;
+    CUT = IIF(COALESCE(TOTAL, 0) > 0, COALESCE(CUT, 0) * 100 / TOTAL, 0);
+    IF (R = 1) THEN SN1 = CUT;
+    ELSE IF (R = 2) THEN SN2 = CUT;
+    ELSE SN3 = CUT;
+    R = R + 1;
+  END
+  SUSPEND;
+END^
+
+-- The release sources of a source with their number of rows.
+CREATE PROCEDURE S0301KOB (PKODP D_KODP, PYEAR D_YEAR, PNIZ INTEGER)
+RETURNS (YEAR_ D_YEAR, KODP D_KODP, NIZ INTEGER, KOB INTEGER, NKOB VARCHAR(250), CNZ INTEGER)
+AS
+BEGIN
+  YEAR_ = PYEAR; KODP = PKODP; NIZ = PNIZ;
+  FOR SELECT KOB, MAX(NKOB), COUNT(*) FROM B0101
+      WHERE KODP = :PKODP AND YEAR_ = :PYEAR AND NIZ = :PNIZ AND KOB IS NOT NULL
+      GROUP BY KOB
+      INTO :KOB, :NKOB, :CNZ
+  DO
+    SUSPEND;
+END^
+
+SET TERM ; ^
+
+INSERT INTO KLGRSUM (GRSUM, NAME) VALUES ('6003', 'Аммиак, сероводород');
+INSERT INTO KLGRSUM (GRSUM, NAME) VALUES ('6043', 'Серы диоксид и сероводород');
+INSERT INTO KLGRSUM (GRSUM, NAME) VALUES ('6204', 'Азота диоксид, серы диоксид');
+INSERT INTO KLGRSUMZV (GRSUM, KDZV) VALUES ('6003', '0303');
+INSERT INTO KLGRSUMZV (GRSUM, KDZV) VALUES ('6003', '0333');
+INSERT INTO KLGRSUMZV (GRSUM, KDZV) VALUES ('6043', '0330');
+INSERT INTO KLGRSUMZV (GRSUM, KDZV) VALUES ('6043', '0333');
+INSERT INTO KLGRSUMZV (GRSUM, KDZV) VALUES ('6204', '0301');
+INSERT INTO KLGRSUMZV (GRSUM, KDZV) VALUES ('6204', '0330');
+
+INSERT INTO MERNMU (KOD, NAMEK, NAME) VALUES (101, 'Усиление контроля',
+  'Усиление контроля за точным соблюдением технологического регламента производства');
+INSERT INTO MERNMU (KOD, NAMEK, NAME) VALUES (102, 'Запрет продувок',
+  'Запрещение продувки и чистки оборудования, газоходов, емкостей');
+INSERT INTO MERNMU (KOD, NAMEK, NAME) VALUES (103, 'Контроль ГОУ',
+  'Усиление контроля за работой контрольно-измерительных приборов и газоочистных установок');
+INSERT INTO MERNMU (KOD, NAMEK, NAME) VALUES (201, 'Снижение нагрузки',
+  'Снижение производительности отдельных аппаратов и технологических линий');
+INSERT INTO MERNMU (KOD, NAMEK, NAME) VALUES (202, 'Остановка оборудования',
+  'Остановка оборудования, работа которого связана со значительными выделениями вредных веществ');
+INSERT INTO MERNMU (KOD, NAMEK, NAME) VALUES (301, 'Остановка производства',
+  'Снижение нагрузки или остановка производств, сопровождающихся значительными выбросами');
+INSERT INTO MERNMU (KOD, NAMEK, NAME) VALUES (302, 'Перенос работ',
+  'Перенос планово-предупредительных работ на период окончания неблагоприятных условий');

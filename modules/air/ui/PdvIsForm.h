@@ -1,0 +1,32 @@
+#pragma once
+// "Сведения о разработчике тома ПДВ": the organisation that developed the volume, its head, its
+// executors and licences, kept once per enterprise, region and year.
+
+#include <QDialog>
+
+class QAction;
+class TDataSource;
+class TkvIBDataSet;
+
+class TPDV_ISF final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TPDV_ISF(QWidget* owner);
+    ~TPDV_ISF() override;
+
+    TkvIBDataSet* PDV_IS;
+    QAction* Action1;   // "Печать"
+    QAction* Action2;   // "Выход"
+
+    void Action1Execute();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void postPending();
+
+    TDataSource* source_;
+};
