@@ -15,6 +15,7 @@
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
 #include "modules/waste/ui/initialdata/Inv3Wnd.h"
 #include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
+#include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -59,4 +60,6 @@ void RegisterModuleWindows()
     waste::RegisterLocalTechnologyWindows();
     waste::RegisterInitialDataWindows();
     waste::RegisterSourceCharacteristicWindows();
+    // the raw-material balance
+    waste::RegisterRawBalanceWindows();
 }
