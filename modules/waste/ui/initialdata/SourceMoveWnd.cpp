@@ -18,6 +18,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -325,6 +326,8 @@ void TSourceMoveWnd::buildWindow()
         }
     }
 
+    for (TKVGrid* grid : {KVGrid, TechnoGrid, ProductGrid})
+        grid->viewport()->installEventFilter(this);
     WASTE_RAWMATERIAL->AfterScroll = [this](TDataSet*) {
         if (BalanceKind == ProcessBalance) {
             ResizeColumns(1);
@@ -796,6 +799,17 @@ void TSourceMoveWnd::ResizeAll()
         LowerPages->setMaximumHeight(std::max(120, (PageControl->height() + 1) / 2));
     for (int grid = 0; grid <= 2; ++grid)
         ResizeColumns(grid);
+}
+
+bool TSourceMoveWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && ProductGrid) {
+        const TKVGrid* grids[] = {KVGrid, TechnoGrid, ProductGrid};
+        for (int grid = 0; grid < 3; ++grid)
+            if (watched == grids[grid]->viewport())
+                ResizeColumns(grid);
+    }
+    return TInventoryWnd::eventFilter(watched, event);
 }
 
 void TSourceMoveWnd::UpdateActions()

@@ -78,6 +78,8 @@ public:
 
 protected:
     void ResizeAll() override;
+    // A grid's columns are fitted whenever its viewport changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void UpdateActions() override;
 
 private:
