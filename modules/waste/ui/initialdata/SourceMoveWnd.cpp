@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSplitter>
 #include <QStyle>
@@ -328,6 +329,7 @@ void TSourceMoveWnd::buildWindow()
 
     for (TKVGrid* grid : {KVGrid, TechnoGrid, ProductGrid})
         grid->viewport()->installEventFilter(this);
+    KVGrid->viewport()->setMouseTracking(true);
     WASTE_RAWMATERIAL->AfterScroll = [this](TDataSet*) {
         if (BalanceKind == ProcessBalance) {
             ResizeColumns(1);
@@ -803,6 +805,11 @@ void TSourceMoveWnd::ResizeAll()
 
 bool TSourceMoveWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    // the print mark's column shows the hand
+    if (event->type() == QEvent::MouseMove && KVGrid && watched == KVGrid->viewport()) {
+        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+        KVGrid->viewport()->setCursor(KVGrid->columnAt(x) == 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
     if (event->type() == QEvent::Resize && ProductGrid) {
         const TKVGrid* grids[] = {KVGrid, TechnoGrid, ProductGrid};
         for (int grid = 0; grid < 3; ++grid)

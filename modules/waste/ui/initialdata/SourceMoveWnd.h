@@ -78,7 +78,8 @@ public:
 
 protected:
     void ResizeAll() override;
-    // A grid's columns are fitted whenever its viewport changes size.
+    // A grid's columns are fitted whenever its viewport changes size; the hand shows over the print
+    // marks.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void UpdateActions() override;
 
