@@ -2,7 +2,9 @@
 -- technology records, temporary storage sites, the reports of a year, the fee calculations with
 -- their amounts per quarter, the summary of data availability and the copying of a project.
 
--- Raw materials and materials an enterprise moves (YEAR_ 1: the record counts for the year's balance).
+-- Raw materials and materials an enterprise moves (YEAR_ 1: the record counts for the year's balance):
+-- the balance kind MODE (0 movement, 1 processes), the codes KOBS (OKP) and KOBS34 (OKPD2), the unit,
+-- the quantities N1 to N8 of the balance and the print mark SEL.
 CREATE TABLE WASTE_RAWMATERIAL (
   ID D_ID NOT NULL,
   KODP D_KODP,
@@ -12,6 +14,20 @@ CREATE TABLE WASTE_RAWMATERIAL (
   DATEK DATE,
   YEAR_ SMALLINT,
   NAME VARCHAR(500),
+  ID_LIMIT D_ID,
+  MODE SMALLINT,
+  KOBS VARCHAR(20),
+  KOBS34 VARCHAR(20),
+  KEI INTEGER,
+  N1 DOUBLE PRECISION,
+  N2 DOUBLE PRECISION,
+  N3 DOUBLE PRECISION,
+  N4 DOUBLE PRECISION,
+  N5 DOUBLE PRECISION,
+  N6 DOUBLE PRECISION,
+  N7 DOUBLE PRECISION,
+  N8 DOUBLE PRECISION,
+  SEL SMALLINT,
   CONSTRAINT PK_WASTE_RAWMATERIAL PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_RAWMATERIAL1 ON WASTE_RAWMATERIAL (KODP);

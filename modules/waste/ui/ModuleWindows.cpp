@@ -18,6 +18,7 @@
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
 #include "modules/waste/ui/initialdata/Inv3Wnd.h"
 #include "modules/waste/ui/initialdata/LocalTechnoWnd.h"
+#include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -68,4 +69,6 @@ void RegisterModuleWindows()
     waste::RegisterSourceCharacteristicWindows();
     // waste-generation standards
     waste::RegisterStandardsWindows();
+    // the raw-material balance
+    waste::RegisterRawBalanceWindows();
 }
