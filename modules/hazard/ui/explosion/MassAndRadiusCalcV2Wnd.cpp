@@ -5,6 +5,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/explosion/ExplodingMass.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
+#include "modules/hazard/core/pipeline/AirWavePipe.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
@@ -74,25 +75,6 @@ TMapWindowSettings v2Settings(int kind)
 TMassAndRadiusCalcV2Wnd* Instance = nullptr;
 
 }   // namespace
-
-QString CongestionClassText(int congestionClass)
-{
-    switch (congestionClass) {
-    case 1:
-        return QStringLiteral("Наличие длинных труб, полостей, каверн, заполненных горючей смесью, при сгорании которой "
-                              "возможно ожидать формирование турбулентных струй продуктов сгорания с размером не менее "
-                              "трех размеров детонационной ячейки данной смеси");
-    case 2:
-        return QStringLiteral("Сильно загроможденное пространство: наличие полузамкнутых объемов, высокая плотность "
-                              "размещения технологического оборудования, лес, большое количество повторяющихся препятствий");
-    case 3:
-        return QStringLiteral("Средне загроможденное пространство: отдельно стоящие технологические установки, резервуарный парк");
-    case 4:
-        return QStringLiteral("Слабо загроможденное и свободное пространство");
-    default:
-        return QStringLiteral("не указано");
-    }
-}
 
 QString MassAndRadiusV2Template(int tag, int kind, int regime, int cloud)
 {
@@ -210,7 +192,7 @@ void TMassAndRadiusCalcV2Wnd::SyncCombos()
     ClassComboBox->setCurrentIndex(static_cast<int>(Value(QStringLiteral("KATM"))) - 1);
     if (!HELDRA_INFO->FieldByName(QStringLiteral("CL04"))->IsNull())
         ComboBox4->setCurrentIndex(static_cast<int>(Value(QStringLiteral("CL04"))) - 1);
-    TerritoryMemo->setText(CongestionClassText(static_cast<int>(Value(QStringLiteral("CL03")))));
+    TerritoryMemo->setText(SpaceKindText(static_cast<int>(Value(QStringLiteral("CL03")))));
 }
 
 void TMassAndRadiusCalcV2Wnd::storeValue(const QString& column, double value)

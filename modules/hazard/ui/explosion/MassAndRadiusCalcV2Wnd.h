@@ -19,8 +19,6 @@ namespace heldra {
 
 class TExplodingMassMethod;
 
-// The text of a congestion class of the surrounding space (CL03), "не указано" for none.
-QString CongestionClassText(int congestionClass);
 // The report of the print item: 0 "Величины поражающих факторов", 1 the calculation by the regime
 // (1 detonation, 2 deflagration) and the cloud (1 gas, 2 heterogeneous); empty for no regime.
 QString MassAndRadiusV2Template(int tag, int kind, int regime, int cloud);

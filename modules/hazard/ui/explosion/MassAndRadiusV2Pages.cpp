@@ -4,6 +4,7 @@
 #include "modules/hazard/ui/pipeline/PipelineMenus.h"
 
 #include "modules/hazard/core/explosion/ExplodingMass.h"
+#include "modules/hazard/core/pipeline/AirWavePipe.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/explosion/ZoneRows.h"
@@ -147,7 +148,7 @@ void TMassAndRadiusCalcV2Wnd::buildInputs(QWidget* page)
     ClassComboBox = combo("ClassComboBox",
                           {QStringLiteral("Класс 1"), QStringLiteral("Класс 2"), QStringLiteral("Класс 3"), QStringLiteral("Класс 4")},
                           3, QStringLiteral("Класс горючего вещества по степени  чувствительности:"));
-    TerritoryMemo = wrapped(page, CongestionClassText(0));
+    TerritoryMemo = wrapped(page, SpaceKindText(0));
     TerritoryMemo->setObjectName(QStringLiteral("SPLACE_KIND"));
     TerritoryMemo->setFrameShape(QFrame::StyledPanel);
     form->addRow(QStringLiteral("Класс загроможденности окружающего пространства:"), TerritoryMemo);
