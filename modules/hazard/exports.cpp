@@ -22,6 +22,8 @@
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
 #include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
+#include "modules/hazard/ui/releases/UnderWaterWnds.h"
+#include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -62,6 +64,8 @@ void registerWindowEntries()
     heldra::RegisterContaminationEntries();
     heldra::RegisterPipelineWindowEntries();
     heldra::RegisterRiskFieldEntries();
+    heldra::RegisterDangerZoneEntries();
+    heldra::RegisterUnderWaterEntries();
 }
 
 }   // namespace
