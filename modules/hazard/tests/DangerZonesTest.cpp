@@ -122,13 +122,7 @@ TEST(DangerZones, ChecksAndResultLines)
 class DangerZonesRisk : public HazardFixture
 {
 protected:
-    void SetUp() override
-    {
-        CreateDM();
-        DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT"));
-        DM->ExecSql(QStringLiteral("delete from HELDRA_CHANGE"));
-        Heldra.Risk.RiskCalcStopped = false;
-    }
+    void SetUp() override { StartRiskRun(); }
     static void order(const QString& accident, std::initializer_list<QVariant> values)
     {
         QVariantList params{accident, QStringLiteral("O")};

@@ -150,19 +150,9 @@ void TDangerZonesMapWnd::BuildPages()
         return;
     ClcPageControl = AddInputSide(QStringLiteral("ClcPageControl"));
     auto page = [this](const QString& name, const QString& title) {
-        auto* sheet = new QWidget(ClcPageControl);
+        QWidget* sheet = AddInputPage(ClcPageControl, title);
         sheet->setObjectName(name);
-        (new QFormLayout(sheet))->setRowWrapPolicy(QFormLayout::WrapLongRows);
-        ClcPageControl->addTab(sheet, title);
         return sheet;
-    };
-    auto formula = [](QWidget* sheet, const QString& name, const QString& caption) {
-        auto* label = new TMathLabel(sheet);
-        label->setObjectName(name);
-        label->setMinimumHeight(30);
-        label->setText(caption);
-        static_cast<QFormLayout*>(sheet->layout())->addRow(label);
-        return label;
     };
 
     QWidget* sizes = page(QStringLiteral("TabSheet1"), QStringLiteral("Размеры опасных зон"));
@@ -174,16 +164,16 @@ void TDangerZonesMapWnd::BuildPages()
     FormulaCaption = new QLabel(sizes);
     FormulaCaption->setObjectName(QStringLiteral("FormulaCaption"));
     static_cast<QFormLayout*>(sizes->layout())->addRow(FormulaCaption);
-    RFormula = formula(sizes, QStringLiteral("RFormula"), QString());
-    ZFormula = formula(sizes, QStringLiteral("ZFormula"), QString());
-    AddEdit(sizes, QStringLiteral("G1_1Edit"), QString(), QStringLiteral("G1_1"));
+    RFormula = AddFormula(sizes, QStringLiteral("RFormula"), QString());
+    ZFormula = AddFormula(sizes, QStringLiteral("ZFormula"), QString());
+    AddEdit(sizes, QStringLiteral("G1_1Edit"), QStringLiteral("m:"), QStringLiteral("G1_1"));
     AddMenuButton(sizes, QStringLiteral("MassButton"), {{QStringLiteral("Выбор из архива"), 9}}, [this](int) {
         const double mass = PickFromArchive(9);
         if (mass > 0)
             SetValue(QStringLiteral("G1_1"), mass);
     });
-    AddEdit(sizes, QStringLiteral("G1_2Edit"), QString(), QStringLiteral("G1_2"));
-    AddEdit(sizes, QStringLiteral("G2_1Edit"), QString(), QStringLiteral("G2_1"));
+    AddEdit(sizes, QStringLiteral("G1_2Edit"), QStringLiteral("ρ:"), QStringLiteral("G1_2"));
+    AddEdit(sizes, QStringLiteral("G2_1Edit"), QStringLiteral("C:"), QStringLiteral("G2_1"));
     AddEdit(sizes, QStringLiteral("G2_2Edit"), QStringLiteral("- давление насыщенных паров при расчетной температуре, кПа:"),
             QStringLiteral("G2_2"));
     AddEdit(sizes, QStringLiteral("G1Edit"), QStringLiteral("T - продолжительность поступления паров в открытое пространство, с:"),
@@ -191,15 +181,15 @@ void TDangerZonesMapWnd::BuildPages()
     auto* coefficient = new QLabel(QStringLiteral("K - коэффициент, принимаемый равным T/3600"), sizes);
     coefficient->setObjectName(QStringLiteral("KLabel"));
     static_cast<QFormLayout*>(sizes->layout())->addRow(coefficient);
-    AddEdit(sizes, QStringLiteral("QE1Edit"), QStringLiteral("R _нкпр, м:"), QStringLiteral("QE1"), true);
-    AddEdit(sizes, QStringLiteral("QE2Edit"), QStringLiteral("Z _нкпр, м:"), QStringLiteral("QE2"), true);
+    AddEdit(sizes, QStringLiteral("QE1Edit"), QStringLiteral("Rнкпр, м:"), QStringLiteral("QE1"), true);
+    AddEdit(sizes, QStringLiteral("QE2Edit"), QStringLiteral("Zнкпр, м:"), QStringLiteral("QE2"), true);
 
     FlashPage = page(QStringLiteral("TabSheet2"), QStringLiteral("Радиус воздействия"));
     static_cast<QFormLayout*>(FlashPage->layout())
         ->addRow(new QLabel(QStringLiteral("Радиус воздействия продуктов сгорания паровоздушного облака в случае пожара-вспышки:"),
                             FlashPage));
-    formula(FlashPage, QStringLiteral("RfFormula"), QStringLiteral("R _f \\ = \\ 1.2 \\ \\cdot \\ R _нкпр"));
-    AddEdit(FlashPage, QStringLiteral("Q0Edit"), QStringLiteral("R _f, м:"), QStringLiteral("Q0"), true);
+    AddFormula(FlashPage, QStringLiteral("RfFormula"), QStringLiteral("R _f \\ = \\ 1.2 \\ \\cdot \\ R _нкпр"));
+    AddEdit(FlashPage, QStringLiteral("Q0Edit"), QStringLiteral("Rf, м:"), QStringLiteral("Q0"), true);
 
     CylinderPage = page(QStringLiteral("TabSheet3"), QStringLiteral("Радиус воздействия"));
     static_cast<QFormLayout*>(CylinderPage->layout())
@@ -214,8 +204,8 @@ void TDangerZonesMapWnd::BuildPages()
     static_cast<QFormLayout*>(CylinderPage->layout())->addRow(cylinder);
     AddEdit(CylinderPage, QStringLiteral("HEdit"), QStringLiteral("где: h - высота источника поступления газа от уровня земли, м"),
             QStringLiteral("H"));
-    AddEdit(CylinderPage, QStringLiteral("Q0Edit2"), QStringLiteral("R _б , \\ м : "), QStringLiteral("Q0"), true);
-    AddEdit(CylinderPage, QStringLiteral("K8Edit"), QStringLiteral("h _б , \\ м : "), QStringLiteral("K8"), true);
+    AddEdit(CylinderPage, QStringLiteral("Q0Edit2"), QStringLiteral("Rб, м:"), QStringLiteral("Q0"), true);
+    AddEdit(CylinderPage, QStringLiteral("K8Edit"), QStringLiteral("hб, м:"), QStringLiteral("K8"), true);
 
     // The legend of the two circles.
     auto legendRow = [this](QWidget*& panel, const QString& name, const QString& text, QColor& colour) {
@@ -223,6 +213,8 @@ void TDangerZonesMapWnd::BuildPages()
         auto* row = new QHBoxLayout(panel);
         row->setContentsMargins(0, 0, 0, 0);
         AddColourButton(panel, row, name, QStringLiteral("  "), colour);
+        if (auto* button = panel->findChild<QWidget*>(name))
+            button->setStyleSheet(QStringLiteral("background: %1").arg(colour.name()));
         row->addWidget(new QLabel(text, panel));
         row->addStretch();
         static_cast<QVBoxLayout*>(LegendPanel->layout())->addWidget(panel);
@@ -235,6 +227,7 @@ void TDangerZonesMapWnd::BuildPages()
 
     KVGrid->hide();
     Chart->hide();
+    ZoneComboBox->hide();
     SaveChartAct->setEnabled(false);
     disconnect(PrintAct, &QAction::triggered, this, nullptr);
     connect(PrintAct, &QAction::triggered, this, [this] { PrintActExecute(); });
@@ -271,14 +264,14 @@ void TDangerZonesMapWnd::SetCalcMethod()
                 if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field)))
                     caption->setText(text);
     };
-    label("G1_1Edit", gas ? QStringLiteral("m _г - масса горючего газа, поступившего в открытое пространство при пожароопасной "
+    label("G1_1Edit", gas ? QStringLiteral("mг - масса горючего газа, поступившего в открытое пространство при пожароопасной "
                                            "ситуации, кг:")
-                          : QStringLiteral("m _п - масса паров ЛВЖ, поступивших в открытое пространство за время испарения, кг:"));
-    label("G1_2Edit", gas ? QStringLiteral("\\rho _г - плотность горючего газа при расчетной температуре и атмосферном давлении, кг/м3:")
-                          : QStringLiteral("\\rho _п - плотность паров ЛВЖ при расчетной температуре, кг/м3:"));
-    label("G2_1Edit", gas ? QStringLiteral("C _нкпр - нижний концентрационный предел распространения пламени горючего газа, % об.:")
-                          : QStringLiteral("C _нкпр - нижний концентрационный предел распространения пламени паров, % об.:"));
-    label("QE1Edit", base == 27 ? QStringLiteral("X _нкпр, \\ Y _нкпр , \\ м : ") : QStringLiteral("R _нкпр, м:"));
+                          : QStringLiteral("mп - масса паров ЛВЖ, поступивших в открытое пространство за время испарения, кг:"));
+    label("G1_2Edit", gas ? QStringLiteral("ρг - плотность горючего газа при расчетной температуре и атмосферном давлении, кг/м3:")
+                          : QStringLiteral("ρп - плотность паров ЛВЖ при расчетной температуре, кг/м3:"));
+    label("G2_1Edit", gas ? QStringLiteral("Cнкпр - нижний концентрационный предел распространения пламени горючего газа, % об.:")
+                          : QStringLiteral("Cнкпр - нижний концентрационный предел распространения пламени паров, % об.:"));
+    label("QE1Edit", base == 27 ? QStringLiteral("Xнкпр, Yнкпр, м:") : QStringLiteral("Rнкпр, м:"));
     const bool pressure = !gas && (base == 8 || base == 11 || base == 26 || base == 27);
     showRow(findChild<QWidget*>(QStringLiteral("G2_2Edit")), pressure);
     showRow(findChild<QWidget*>(QStringLiteral("G1Edit")), pressure);
@@ -291,7 +284,7 @@ void TDangerZonesMapWnd::SetCalcMethod()
     findChild<QLabel*>(QStringLiteral("CylinderLabel"))
         ->setText(QStringLiteral("Зона, ограниченная НКПР, будет представлять цилиндр с\r\nоснованием радиусом Rб и высотой ")
                   + (gas ? QStringLiteral("hб ") : QStringLiteral("Zб ")));
-    label("K8Edit", gas ? QStringLiteral("h _б , \\ м : ") : QStringLiteral("Z _б , \\ м : "));
+    label("K8Edit", gas ? QStringLiteral("hб, м:") : QStringLiteral("Zб, м:"));
     TypeComboBox->setCurrentIndex(gas ? 0 : 1);
 }
 
