@@ -7,6 +7,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/zones/DangerZoneReport.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/releases/UnderWaterWnds.h"
 #include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
@@ -229,4 +230,44 @@ TEST_F(HeldraDangerZoneWindows, UnderwaterWindowsCalculateAndAnswerTheirCodes)
         EXPECT_EQ(w.Value(QStringLiteral("Z2")), 3600);   // the container volume has its own column
     });
     EXPECT_EQ(Entry(QStringLiteral("ShowUnderWater02Window"), 1205, QStringLiteral("U2")), QStringLiteral("U2;1205;1205"));
+}
+
+TEST_F(HeldraDangerZoneWindows, ReferenceValuesFillOnlyWhatTheWindowMeans)
+{
+    ExecAndCommit({"insert into KLSV (KOD, NAME) values ('0777', 'Нефть')",
+                   "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0777', 308, 107, '1=216;-5|2=402;760', 850)",
+                   "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0777', 49, 107, '1=216;-5|2=402;760', 0.05)",
+                   "insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0777', 445, 6, '1=216;-5|2=402;760', 1.4)"});
+    for (const char* id : {"R1", "R2", "R3"}) {
+        accident(QLatin1String(id));
+        DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KOD='0777', ZV_SIGN=' ' where ID=?"), {QLatin1String(id)});
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
+    ProgramPath = folder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+
+    WhenMapWindow<TUnderWater01Wnd>([](TUnderWater01Wnd& w) {
+        w.GetZVParams();
+        EXPECT_EQ(w.Value(QStringLiteral("K3")), 850);
+        EXPECT_EQ(w.Value(QStringLiteral("K2")), 850);
+        EXPECT_EQ(w.Value(QStringLiteral("K1")), 0.05);
+    });
+    Entry(QStringLiteral("ShowUnderWater01Window"), 204, QStringLiteral("R1"));
+    // The oil window takes the oil density only: the water density and viscosity stay.
+    WhenMapWindow<TUnderWater02Wnd>([](TUnderWater02Wnd& w) {
+        w.SetValue(QStringLiteral("K2"), 1025);
+        w.SetValue(QStringLiteral("K1"), 1e-6);
+        w.GetZVParams();
+        EXPECT_EQ(w.Value(QStringLiteral("K3")), 850);
+        EXPECT_EQ(w.Value(QStringLiteral("K2")), 1025);
+        EXPECT_EQ(w.Value(QStringLiteral("K1")), 1e-6);
+    });
+    Entry(QStringLiteral("ShowUnderWater02Window"), 205, QStringLiteral("R2"));
+    WhenMapWindow<TDangerZonesMapWnd>([](TDangerZonesMapWnd& w) {
+        w.LowerLimitItemClick(1);
+        EXPECT_EQ(w.Value(QStringLiteral("G2_1")), 1.4);
+    });
+    Entry(QStringLiteral("ShowDangerZonesMapWindow"), 8, QStringLiteral("R3"));
+    FreeSiblingLibraries();
 }

@@ -4,8 +4,15 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/zones/DangerZoneReport.h"
 #include "modules/hazard/core/zones/DangerZones.h"
+#include "modules/hazard/ui/HelpTopics.h"
+#include "modules/hazard/ui/PickerCalls.h"
+#include "modules/hazard/ui/ReferenceValues.h"
+#include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/explosion/MassMenu.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
@@ -167,15 +174,30 @@ void TDangerZonesMapWnd::BuildPages()
     RFormula = AddFormula(sizes, QStringLiteral("RFormula"), QString());
     ZFormula = AddFormula(sizes, QStringLiteral("ZFormula"), QString());
     AddEdit(sizes, QStringLiteral("G1_1Edit"), QStringLiteral("m:"), QStringLiteral("G1_1"));
-    AddMenuButton(sizes, QStringLiteral("MassButton"), {{QStringLiteral("Выбор из архива"), 9}}, [this](int) {
-        const double mass = PickFromArchive(9);
-        if (mass > 0)
-            SetValue(QStringLiteral("G1_1"), mass);
-    });
+    AddMenuButton(sizes, QStringLiteral("MassButton"), MassMenuItems({4, 2, 3, 5, 6, 7, 8, 9, -1}),
+                  [this](int tag) { MassItemClick(tag); });
     AddEdit(sizes, QStringLiteral("G1_2Edit"), QStringLiteral("ρ:"), QStringLiteral("G1_2"));
+    AddMenuButton(sizes, QStringLiteral("LocalCalc01Act"), {{QStringLiteral("Плотность газа, пара при расчетной температуре"), 0}},
+                  [this](int) {
+                      const double density = ShowGasDensityCalc(DataSource.get(), 0);
+                      if (density > 0)
+                          SetValue(QStringLiteral("G1_2"), density);
+                  });
     AddEdit(sizes, QStringLiteral("G2_1Edit"), QStringLiteral("C:"), QStringLiteral("G2_1"));
+    AddMenuButton(sizes, QStringLiteral("GetKPRAct"),
+                  {{QStringLiteral("Информация о веществе"), 0}, {QStringLiteral("Заполнить параметры"), 1},
+                   {QStringLiteral("Нормативная документация"), 2}, {QStringLiteral("Для газов и паров"), 36},
+                   {QStringLiteral("Для смесей"), 35}},
+                  [this](int tag) { LowerLimitItemClick(tag); });
     AddEdit(sizes, QStringLiteral("G2_2Edit"), QStringLiteral("- давление насыщенных паров при расчетной температуре, кПа:"),
             QStringLiteral("G2_2"));
+    AddMenuButton(sizes, QStringLiteral("LocalCalc03Act"), {{QStringLiteral("Давление насыщенных паров"), 0}}, [this](int) {
+        const double pressure =
+            ShowSaturatedVapourPressureCalc(BuildWaitWindow(QStringLiteral("Подождите, идет расчет...")),
+                                            HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(), SubstanceLabel->text());
+        if (pressure >= 0)
+            SetValue(QStringLiteral("G2_2"), pressure);
+    });
     AddEdit(sizes, QStringLiteral("G1Edit"), QStringLiteral("T - продолжительность поступления паров в открытое пространство, с:"),
             QStringLiteral("G1"));
     auto* coefficient = new QLabel(QStringLiteral("K - коэффициент, принимаемый равным T/3600"), sizes);
@@ -301,6 +323,60 @@ void TDangerZonesMapWnd::ComboBoxChange()
         StoreRow(row);
     }
     SetCalcMethod();
+}
+
+void TDangerZonesMapWnd::MassItemClick(int tag)
+{
+    if (HELDRA_INFO->IsEmpty())
+        return;
+    const int project = MethodCode >= 1000 ? 1000 : 0;
+    const double mass = tag == -1 ? PickFromArchive(9)
+                                  : CalculateMassOfItem(tag, DataSource.get(), HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
+                                                        AccidentId, 37 + project);
+    if (mass <= 0)
+        return;
+    TMethodRow row = CurrentRow();
+    row.Set(QStringLiteral("G1_1"), mass);
+    // The vapour calculators' own rows also give the density, the pressure and the duration.
+    auto take = [&](int kind, const char* from, const char* to) {
+        const auto rows = DM->GetRows(QStringLiteral("select %1 from HELDRA_INFO where IDM=? and PKIND=?").arg(QLatin1String(from)),
+                                      {AccidentId, kind + project});
+        if (!rows.empty() && rows.front().value(0).toDouble() != 0)
+            row.Set(QLatin1String(to), rows.front().value(0).toDouble());
+    };
+    if (tag == 2) {
+        take(36, "K4", "G1_2");
+        take(36, "K6", "G2_2");
+    } else if (tag == 3) {
+        take(37, "N", "G1");
+    }
+    StoreRow(row);
+}
+
+void TDangerZonesMapWnd::LowerLimitItemClick(int tag)
+{
+    switch (tag) {
+    case 0:
+        InfotemClick(0);
+        break;
+    case 1: {
+        if (AccidentId.isEmpty() || HELDRA_INFO->IsEmpty())
+            return;
+        SetClassifierFactory(CurKODP);
+        const double limit =
+            SubstanceReferenceNumber(DM->GetAccidentSubstanceCode(AccidentId), ReferenceConditionsCold, 445, 6).value_or(0);
+        CloseClassifier();
+        SetValue(QStringLiteral("G2_1"), limit);
+        break;
+    }
+    case 2:
+        OpenModuleHelp(QStringLiteral("heldra"), QStringLiteral("p159.htm#sub_27"));
+        break;
+    default:
+        if (const double limit = PickFromArchive(tag); limit != 0)
+            SetValue(QStringLiteral("G2_1"), limit);
+        break;
+    }
 }
 
 void TDangerZonesMapWnd::MethodRowDefaults()

@@ -39,6 +39,11 @@ public:
     // The substance type from the combo; Yes to the question clears inputs and results.
     void ComboBoxChange();
     void PrintActExecute();
+    // The mass menu by its shared tags (-1 the archive); the vapour calculators also fill their
+    // density, pressure and duration.
+    void MassItemClick(int tag);
+    // The lower-limit menu: 0 the card, 1 the reference value, 2 the standard, 35 and 36 the archive.
+    void LowerLimitItemClick(int tag);
 
 protected:
     void BuildPages() override;
