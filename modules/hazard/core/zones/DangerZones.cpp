@@ -101,16 +101,6 @@ void CalculateVapour(TMethodRow& row, int base)
 
 }   // namespace
 
-bool IsDangerZoneKind(int kind)
-{
-    switch (BaseKind(kind)) {
-    case 8: case 11: case 26: case 27: case 79: case 105: case 217:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool DangerZoneDrawsSecondCircle(int kind)
 {
     const int base = BaseKind(kind);

@@ -15,8 +15,6 @@ namespace heldra {
 constexpr int CombustibleGas = 1;
 constexpr int LiquidVapour = 2;
 
-// True for 8, 11, 26, 27, 79, 105, 217 and those plus 1000.
-bool IsDangerZoneKind(int kind);
 // Kinds whose flash-fire radius is shown, drawn, listed and printed (11) or drawn as R_б (27).
 bool DangerZoneDrawsSecondCircle(int kind);
 // The kind-26 coefficient of the gas radius: 14.5632 for accidents before 01.02.2011, else 7.8.
