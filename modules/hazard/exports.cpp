@@ -23,6 +23,8 @@
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
 #include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
+#include "modules/hazard/ui/releases/UnderWaterWnds.h"
+#include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -64,6 +66,8 @@ void registerWindowEntries()
     heldra::RegisterCloudWaveEntries();
     heldra::RegisterPipelineWindowEntries();
     heldra::RegisterRiskFieldEntries();
+    heldra::RegisterDangerZoneEntries();
+    heldra::RegisterUnderWaterEntries();
 }
 
 }   // namespace

@@ -33,19 +33,6 @@ using namespace heldra;
 
 namespace {
 
-template <class TWindow>
-void WhenWindow(std::function<void(TWindow&)> handle, bool close = true)
-{
-    WhenModal([handle, close](QWidget* window) {
-        auto* shown = qobject_cast<TWindow*>(window);
-        ASSERT_NE(shown, nullptr) << window->metaObject()->className();
-        shown->PixelsPerInch = 96;
-        handle(*shown);
-        if (close)
-            shown->CloseAct->trigger();
-    });
-}
-
 const QColor MapColour(235, 240, 225);
 
 int ChangedPixels(const QImage& map, const QRect& area)
@@ -93,7 +80,7 @@ TEST_F(HeldraFireMapWindows, DeclarationModeHidesThePickersAndKeepsTheHeader)
     ExecAndCommit({"insert into LARNDAT (ID, SHIFRA, KOL) values ('777', 'A-7', 1500)",
                    "insert into HELDRA_FAILURE (ID, KODP, REG, ID_DECL, SIGNA, PLACE) values ('F1', '0000001', '50', '777', 'A-7', "
                    "'Склад')"});
-    WhenWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
+    WhenMapWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
         EXPECT_FALSE(w.HELDRA_FAILURE->AutoGen);
         EXPECT_FALSE(w.Sel01Act->isVisible());
         EXPECT_FALSE(w.Sel02Act->isEnabled());
@@ -114,7 +101,7 @@ TEST_F(HeldraFireMapWindows, DeclarationModeHidesThePickersAndKeepsTheHeader)
 TEST_F(HeldraFireMapWindows, NewAccidentsAskOnCloseAndTheArchiveMarksTheResult)
 {
     QString discarded;
-    WhenWindow<TFireBallMapWnd>(
+    WhenMapWindow<TFireBallMapWnd>(
         [&](TFireBallMapWnd& w) {
             discarded = w.AccidentId;
             EXPECT_TRUE(w.SaveAct->isEnabled());
@@ -131,7 +118,7 @@ TEST_F(HeldraFireMapWindows, NewAccidentsAskOnCloseAndTheArchiveMarksTheResult)
 
     // A header that cannot be posted is told to the action that saved, and the window stays.
     QString kept;
-    WhenWindow<TFireBallMapWnd>(
+    WhenMapWindow<TFireBallMapWnd>(
         [&](TFireBallMapWnd& w) {
             kept = w.AccidentId;
             w.HELDRA_FAILURE->Edit();
@@ -150,7 +137,7 @@ TEST_F(HeldraFireMapWindows, NewAccidentsAskOnCloseAndTheArchiveMarksTheResult)
 
     // A copy takes the calculation rows of its source under a new id.
     ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND, K3, V) values ('FC1', '103', 10, 777, 40)"});
-    WhenWindow<TFireBallMapWnd>(
+    WhenMapWindow<TFireBallMapWnd>(
         [](TFireBallMapWnd& w) {
             EXPECT_NE(w.AccidentId, QStringLiteral("103"));
             EXPECT_EQ(w.Value(QStringLiteral("K3")), 777);
@@ -164,7 +151,7 @@ TEST_F(HeldraFireMapWindows, NewAccidentsAskOnCloseAndTheArchiveMarksTheResult)
 
     for (const auto& [code, suffix] : {std::pair{10, ";10;2"}, {1010, ";1010;1002"}}) {
         QString id;
-        WhenWindow<TFireBallMapWnd>(
+        WhenMapWindow<TFireBallMapWnd>(
             [&, code = code](TFireBallMapWnd& w) {
                 id = w.AccidentId;
                 EXPECT_EQ(w.TimeLabel->text(), code > 1000 ? QStringLiteral("№ расч.") : QStringLiteral("Время:"));
@@ -181,7 +168,7 @@ TEST_F(HeldraFireMapWindows, FireBallZonesRulerDescriptionAndPrint)
     accident(QStringLiteral("F3"), QStringLiteral("FB-3"));
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("fireball.pdf"));
-    WhenWindow<TFireBallMapWnd>([&](TFireBallMapWnd& w) {
+    WhenMapWindow<TFireBallMapWnd>([&](TFireBallMapWnd& w) {
         EXPECT_TRUE(w.MapLoaded);
         for (const auto& [column, number] : {std::pair{"K3", 1000.0}, {"V", 100.0}, {"X", 100.0}, {"GMIN", 10.0}, {"CP", 0.001},
                                              {"WIND_TEMP", 30.0}, {"T", 100.0}, {"WIND_DEGREE", 10.0}})
@@ -249,7 +236,7 @@ TEST_F(HeldraFireMapWindows, PrintModePrintsEveryTemplateWithoutShowing)
 TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
 {
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('J1', '0000001', '50')"});
-    WhenWindow<TTorchlightMapWnd>([](TTorchlightMapWnd& w) {
+    WhenMapWindow<TTorchlightMapWnd>([](TTorchlightMapWnd& w) {
         EXPECT_EQ(w.ComboBox1->count(), 3);
         EXPECT_TRUE(w.FlameWidthRow->isHidden());
         EXPECT_FALSE(w.ShowArchAct->isVisible());
@@ -260,7 +247,7 @@ TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
     // Code 1222: the project number, the three flow items of its order and no radiation block even
     // for a vertical torch.
     ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND, CL01, CL02) values ('J1V', 'J1', 1222, 2, 1)"});
-    WhenWindow<TTorchlightMapWnd>([](TTorchlightMapWnd& w) {
+    WhenMapWindow<TTorchlightMapWnd>([](TTorchlightMapWnd& w) {
         EXPECT_EQ(w.TimeLabel->text(), QStringLiteral("№ расч."));
         EXPECT_EQ(w.ComboBox->currentIndex(), 1);
         EXPECT_EQ(w.M533Items.size(), 3);
@@ -273,7 +260,7 @@ TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
     accident(QStringLiteral("J2"), QStringLiteral("JF-2"));
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("jet.pdf"));
-    WhenWindow<TTorchlightMapWnd>([&](TTorchlightMapWnd& w) {
+    WhenMapWindow<TTorchlightMapWnd>([&](TTorchlightMapWnd& w) {
         EXPECT_EQ(w.ComboBox1->count(), 4);
         EXPECT_TRUE(w.ClcPageControl->isHidden());
         for (const auto& [column, number] : {std::pair{"K1", 1000.0}, {"V", 100.0}, {"WIND_TEMP", 20.0}, {"T", 100.0},
@@ -329,7 +316,7 @@ TEST_F(HeldraFireMapWindows, ScenarioRowsComeFromTheObjectStructure)
     ExecAndCommit({"insert into OBJSTR (ID, ID1, TYP) values (951, 950, 7)",
                    "insert into OBJPARF (ID, NUM, TYP, X) values (951, 2, 751, 0.0001)",
                    "insert into OBJKOOR (ID, NUM, X, Y) values (951, 1, 120, 80)"});
-    WhenWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
+    WhenMapWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
         EXPECT_EQ(w.ScenarioSelector, QStringLiteral("1"));
         EXPECT_TRUE(w.Sel01Act->isVisible());
         EXPECT_TRUE(w.MapLoaded);
@@ -345,7 +332,7 @@ TEST_F(HeldraFireMapWindows, ScenarioRowsComeFromTheObjectStructure)
     });
     EXPECT_EQ(Entry(QStringLiteral("ShowFireBallMap"), 10, QStringLiteral("951"), QStringLiteral("1")), QStringLiteral("951"));
     // The scenario's row is found again by its selector, not made twice; no header is written.
-    WhenWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) { EXPECT_EQ(w.HELDRA_INFO->RecordCount(), 1); });
+    WhenMapWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) { EXPECT_EQ(w.HELDRA_INFO->RecordCount(), 1); });
     Entry(QStringLiteral("ShowFireBallMap"), 10, QStringLiteral("951"), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("HELDRA_INFO"), QStringLiteral("IDM"), QStringLiteral("951")), 1);
     EXPECT_EQ(count(QStringLiteral("HELDRA_FAILURE"), QStringLiteral("ID"), QStringLiteral("951")), 0);
@@ -355,7 +342,7 @@ TEST_F(HeldraFireMapWindows, NaturalGasMassComesInKilograms)
 {
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('G1', '0000001', '50')",
                    "insert into HELDRA_INFO (ID, IDM, PKIND, M) values ('G110', 'G1', 110, 2.5)"});
-    WhenWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
+    WhenMapWindow<TFireBallMapWnd>([](TFireBallMapWnd& w) {
         WhenModal([](QWidget* gas) { gas->close(); });
         w.MassItemClick(9);
         EXPECT_EQ(w.Value(QStringLiteral("K3")), 2500);

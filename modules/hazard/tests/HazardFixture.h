@@ -3,6 +3,7 @@
 // and their calculation rows, air parameters and substances, and the module's connection set to it.
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraState.h"
 
 #include "shared/data/ModuleSettings.h"
 
@@ -56,6 +57,15 @@ public:
         for (const char* statement : statements)
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
+    }
+    // A fresh start for a risk-field run: the module's data module, no grid orders or node rows of
+    // earlier runs, the stop flag down.
+    static void StartRiskRun()
+    {
+        heldra::CreateDM();
+        heldra::DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT"));
+        heldra::DM->ExecSql(QStringLiteral("delete from HELDRA_CHANGE"));
+        heldra::Heldra.Risk.RiskCalcStopped = false;
     }
     static void TearDownTestSuite()
     {

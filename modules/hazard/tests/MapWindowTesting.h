@@ -3,10 +3,12 @@
 // next message box, and write a picture of the window when VESTRA_SCREENSHOTS names a folder.
 
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/mapwindow/MapCalcWnd.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -42,4 +44,19 @@ inline void TakePicture(QWidget& window, const QString& name)
             QApplication::processEvents();
         window.grab().save(pictures + QLatin1Char('/') + name);
     }
+}
+
+// Handles the next map window of the class shown modally at 96 pixels per inch, then closes it
+// through its close action unless told not to.
+template <class TWindow>
+void WhenMapWindow(std::function<void(TWindow&)> handle, bool close = true)
+{
+    WhenModal([handle, close](QWidget* window) {
+        auto* shown = qobject_cast<TWindow*>(window);
+        ASSERT_NE(shown, nullptr) << window->metaObject()->className();
+        shown->PixelsPerInch = 96;
+        handle(*shown);
+        if (close)
+            shown->CloseAct->trigger();
+    });
 }

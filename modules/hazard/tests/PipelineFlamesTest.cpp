@@ -46,13 +46,7 @@ TMethodRow heatRow()
 class PipelineFlames : public HazardFixture
 {
 protected:
-    void SetUp() override
-    {
-        CreateDM();
-        DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT"));
-        DM->ExecSql(QStringLiteral("delete from HELDRA_CHANGE"));
-        Heldra.Risk.RiskCalcStopped = false;
-    }
+    void SetUp() override { StartRiskRun(); }
     static std::vector<QVariantList> qpoints(const QString& accident)
     {
         return DM->GetRows(QStringLiteral("select X, Y, Q, PR, VAL01, RL from HELDRA_QPOINT where TI_ID=? order by X, Y"),

@@ -26,13 +26,7 @@ struct TNode
 class RiskGridWalk : public HazardFixture
 {
 protected:
-    void SetUp() override
-    {
-        CreateDM();
-        DM->ExecSql(QStringLiteral("delete from HELDRA_QPOINT"));
-        DM->ExecSql(QStringLiteral("delete from HELDRA_CHANGE"));
-        Heldra.Risk.RiskCalcStopped = false;
-    }
+    void SetUp() override { StartRiskRun(); }
     // Orders the grid (x1, x2, y1, y2, xa, ya, xe, ye, step x, step y, scale) of accident A and object O.
     static void order(std::initializer_list<QVariant> values)
     {

@@ -129,14 +129,6 @@ void TFireBallMapWnd::BuildPages()
         ClcPageControl->addTab(sheet, title);
         return sheet;
     };
-    auto formula = [](QWidget* sheet, const QString& name, const QString& caption) {
-        auto* label = new TMathLabel(sheet);
-        label->setObjectName(name);
-        label->setMinimumHeight(30);
-        label->setText(caption);
-        static_cast<QFormLayout*>(sheet->layout())->addRow(label);
-        return label;
-    };
 
     QWidget* ball = page(QStringLiteral("TabSheet3"), QStringLiteral("Параметры огненного шара"));
     AddEdit(ball, QStringLiteral("VEdit"), QStringLiteral("Ef - среднеповерхностная плотность теплового излучения пламени, кВт/м2:"),
@@ -161,7 +153,7 @@ void TFireBallMapWnd::BuildPages()
                                    "температуры кипения жидкости"), 8},
                    {QStringLiteral("масса природного газа"), 9}},
                   [this](int tag) { MassItemClick(tag); });
-    MathLabel5 = formula(ball, QStringLiteral("MathLabel5"), QString());
+    MathLabel5 = AddFormula(ball, QStringLiteral("MathLabel5"), QString());
     AddEdit(ball, QStringLiteral("S1Edit"), QStringLiteral("Ds - эффективный диаметр огненного шара, м:"), QStringLiteral("S1"), true);
     DCalcAct = new QAction(QStringLiteral("Вычислить"), this);
     DCalcAct->setObjectName(QStringLiteral("DCalcAct"));
@@ -190,23 +182,23 @@ void TFireBallMapWnd::BuildPages()
     AddHelpButton(ball, 4);
 
     QWidget* flux = page(QStringLiteral("TabSheet4"), QStringLiteral("Интенсивность теплового излучения"));
-    formula(flux, QStringLiteral("MathLabel2"), QStringLiteral("q \\ = \\ E _f \\cdot F _q \\cdot \\tau"));
+    AddFormula(flux, QStringLiteral("MathLabel2"), QStringLiteral("q \\ = \\ E _f \\cdot F _q \\cdot \\tau"));
     AddHelpButton(flux, 0);
     AddEdit(flux, QStringLiteral("XEdit"), QStringLiteral("r - расстояние от облучаемого объекта до точки на поверхности земли "
                                                           "непосредственно под центром огненного шара, м:"),
             QStringLiteral("X"));
     AddEdit(flux, QStringLiteral("S2Edit"), QStringLiteral("H - высота центра огненного шара, м:"), QStringLiteral("S2"));
     AddHelpButton(flux, 3);
-    formula(flux, QStringLiteral("MathLabel3"),
+    AddFormula(flux, QStringLiteral("MathLabel3"),
             QStringLiteral("\\tau \\ = \\ exp(-7 \\cdot 10 ^-4 \\cdot (\\sqrt(r ^2 + H ^2) - D _s / 2))"));
     AddEdit(flux, QStringLiteral("K1Edit"), QStringLiteral("τ - коэффициент пропускания атмосферы:"), QStringLiteral("K1"), true);
-    MathLabel14 = formula(flux, QStringLiteral("MathLabel14"), QString());
+    MathLabel14 = AddFormula(flux, QStringLiteral("MathLabel14"), QString());
     AddHelpButton(flux, 1);
     AddEdit(flux, QStringLiteral("K8Edit"), QStringLiteral("Fq - угловой коэффициент облученности:"), QStringLiteral("K8"), true);
     AddEdit(flux, QStringLiteral("QE1Edit"), QStringLiteral("q - интенсивность теплового излучения, кВт/м2:"), QStringLiteral("QE1"), true);
 
     QWidget* person = page(QStringLiteral("TabSheet5"), QStringLiteral("Усл. вероятн. пораж. человека"));
-    formula(person, QStringLiteral("MathLabel4"), QStringLiteral("Pr \\ = \\ -12.8 \\ + \\ 2.56 \\cdot ln(t \\cdot q ^1.33)"));
+    AddFormula(person, QStringLiteral("MathLabel4"), QStringLiteral("Pr \\ = \\ -12.8 \\ + \\ 2.56 \\cdot ln(t \\cdot q ^1.33)"));
     AddHelpButton(person, 2);
     AddEdit(person, QStringLiteral("GMINEdit"), QStringLiteral("t - эффективное время экспозиции, с:"), QStringLiteral("GMIN"));
     CalcTimeAct = new QAction(QStringLiteral("..."), this);
@@ -229,8 +221,8 @@ void TFireBallMapWnd::BuildPages()
                          QStringLiteral("Сосуд под давлением, пороговое воздействие 50 кВт/м2")});
     connect(ComboBox2, &QComboBox::activated, this, [this] { SetLabels(); });
     static_cast<QFormLayout*>(equipment->layout())->addRow(QStringLiteral("Категория оборудования:"), ComboBox2);
-    MathLabel34 = formula(equipment, QStringLiteral("MathLabel34"), QString());
-    formula(equipment, QStringLiteral("MathLabel35"), QStringLiteral("Pr _o \\ = \\ 12.54 \\ - \\ 1.847 \\cdot ln (ttf)"));
+    MathLabel34 = AddFormula(equipment, QStringLiteral("MathLabel34"), QString());
+    AddFormula(equipment, QStringLiteral("MathLabel35"), QStringLiteral("Pr _o \\ = \\ 12.54 \\ - \\ 1.847 \\cdot ln (ttf)"));
     AddEdit(equipment, QStringLiteral("K10Edit"), QStringLiteral("V - объем резервуара (сосуда), м3:"), QStringLiteral("K10"));
 
     // The chart page follows the map; the grid lies under the map on the map page.

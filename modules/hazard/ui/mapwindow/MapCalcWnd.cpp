@@ -21,6 +21,7 @@
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/ChartSeries.h"
@@ -170,6 +171,16 @@ QWidget* TMapCalcWnd::AddInputPage(QTabWidget* inputs, const QString& title)
     (new QFormLayout(page))->setRowWrapPolicy(QFormLayout::WrapAllRows);
     inputs->addTab(page, title);
     return page;
+}
+
+TMathLabel* TMapCalcWnd::AddFormula(QWidget* page, const QString& objectName, const QString& caption)
+{
+    auto* label = new TMathLabel(page);
+    label->setObjectName(objectName);
+    label->setMinimumHeight(30);
+    label->setText(caption);
+    static_cast<QFormLayout*>(page->layout())->addRow(label);
+    return label;
 }
 
 QMenu* TMapCalcWnd::AddSubstanceMenu()

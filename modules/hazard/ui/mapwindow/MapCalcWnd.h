@@ -32,6 +32,7 @@ class QVBoxLayout;
 class TDBChart;
 class TDataSource;
 class TKVDBEdit;
+class TMathLabel;
 class TKVGrid;
 class TkvIBDataSet;
 
@@ -324,6 +325,8 @@ protected:
     QTabWidget* AddInputSide(const QString& objectName);
     // A page of the input side whose long captions stand above their fields.
     QWidget* AddInputPage(QTabWidget* inputs, const QString& title);
+    // A formula row of the page (a form layout) in the formula-label markup.
+    TMathLabel* AddFormula(QWidget* page, const QString& objectName, const QString& caption);
     // "Горюч. вещ-во" before "Расчет": a menu with "Информация о веществе", for the member's items.
     QMenu* AddSubstanceMenu();
     // Charts the detail column of the item.
