@@ -1,4 +1,5 @@
 #include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
+#include "modules/hazard/ui/riskfield/RiskFieldCalculation.h"
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
@@ -668,7 +669,7 @@ void TRiskFieldsWnd::SetCalcButton(bool on)
 
 void TRiskFieldsWnd::CalcActExecute()
 {
-    if (CalcAct->text() == QLatin1String("Стоп")) {
+    if (CalcAct->text() == QStringLiteral("Стоп")) {
         Heldra.Risk.RiskCalcStopped = true;
         SetCalcButton(false);
         ClearAllResult();
@@ -692,7 +693,7 @@ void TRiskFieldsWnd::CalcActExecute()
         throw;
     }
     Busy = false;
-    if (CalcAct->text() == QLatin1String("Стоп"))
+    if (CalcAct->text() == QStringLiteral("Стоп"))
         SetCalcButton(false);
     openFields();
     if (done && DrawIsolines)
@@ -723,8 +724,8 @@ void TRiskFieldsWnd::updateActions()
 {
     const bool scenario = !CurrentScenarioId().isEmpty();
     const bool source = !CurrentSourceId().isEmpty();
-    CalcAct->setEnabled(Binding.Bound() && HELDRA_FAILURE->Active() && !HELDRA_FAILURE->IsEmpty() && CalcAct->text() != QLatin1String("Стоп"));
-    if (CalcAct->text() == QLatin1String("Стоп")) {
+    CalcAct->setEnabled(Binding.Bound() && HELDRA_FAILURE->Active() && !HELDRA_FAILURE->IsEmpty() && CalcAct->text() != QStringLiteral("Стоп"));
+    if (CalcAct->text() == QStringLiteral("Стоп")) {
         CalcAct->setEnabled(true);
         return;
     }
@@ -766,6 +767,7 @@ int ShowRiskFields(QWidget* waitForm, int mode, const QString& objectList, int s
 
 void RegisterRiskFieldEntries()
 {
+    InstallRiskFieldCalculation();
     RegisterWindowEntry(RiskFieldsEntry, [](TWindowCall& call) {
         QWidget* wait = call.WaitForm.data();
         call.WaitForm = nullptr;

@@ -1,0 +1,82 @@
+#pragma once
+// The potential risk P(a) of a site without any window: the check of its scenarios and sources with
+// the values the hazard-factor formulas need, the grid each method's run is to cover, and the sum over
+// the scenarios of their yearly frequency times the probability that one of their sources kills a
+// person, at every node of the calculation grid (stored in FAILURE_FIELDS) or at any place.
+
+#include "modules/hazard/core/riskfield/RiskMapBinding.h"
+#include "modules/hazard/core/riskfield/RiskProbability.h"
+#include "modules/hazard/core/riskfield/RiskScenarios.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace heldra {
+
+struct TRiskCalcError
+{
+    QString Text;
+    QString SourceId, ScenarioId;   // "0" for the errors of the whole calculation
+};
+
+struct TRiskScenarioRec
+{
+    QString Id;
+    double VAL01 = 0;   // the scenario's yearly frequency
+};
+
+// How a calculation reports on its way; each part may be left empty.
+struct TRiskCalcFeedback
+{
+    std::function<void(const QString&)> Instruction;
+    std::function<void(int maximum)> ProgressMaximum;
+    std::function<void(int position)> ProgressPosition;
+};
+
+// Runs the method of a source's calculation over the grid prepared for it; true when it succeeded.
+using TRiskMethodRun = std::function<bool(const TRiskSourceRec& source)>;
+
+inline const QString RiskCheckFailedText = QStringLiteral(
+    "Для проведения расчета необходимо добавить недостающие данные и исправить следующие ошибки (см. \"Контроль\"):");
+inline const QString RiskResourcesText = QStringLiteral("Системе не хватает ресурсов, попробуйте увеличить шаг расчета.");
+
+enum class TRiskGridEnd { Done, Stopped, Failed };
+
+class TRiskFieldCalc
+{
+public:
+    TRiskFieldCalc(const TRiskFieldSite& site, const TRiskMapBinding& binding, const TCalcRect& area);
+
+    // The check and the preliminary calculation: derived values are posted to the source rows, each
+    // method source gets its grid and its run while no error is known. Answers the errors found.
+    std::vector<TRiskCalcError> PreCalc(const TRiskMethodRun& runMethod, const TRiskCalcFeedback& feedback = {});
+
+    // Grid steps in pixels, each at least 1.
+    int StepX() const;
+    int StepY() const;
+    // The grid after a successful check: the site's nodes are stored anew, one committed row a node,
+    // until the end, the risk window's stop flag or a failure.
+    TRiskGridEnd CalcGrid(const TRiskCalcFeedback& feedback = {});
+    // P(a) at the place (metres from the reference point) whose map pixel is (x, y); the method
+    // probabilities are those stored for that exact pixel.
+    double NodeRisk(double xm, double ym, int x, int y);
+
+    std::vector<TRiskSourceRec> Sources;
+    std::vector<TRiskScenarioRec> Scenarios;
+    double StepMetres = 0;
+
+private:
+    // The distance from the place to the source, -1 beside a line source's segment.
+    static double SourceDistance(const TRiskSourceRec& source, double xm, double ym);
+    bool writeMethodGrid(const TRiskSourceRec& source, std::vector<TRiskCalcError>& errors);
+    const QHash<qint64, std::vector<double>>& storedProbabilities(const QString& calculationId);
+
+    const TRiskFieldSite& site_;
+    TRiskMapBinding binding_;
+    TCalcRect area_;
+    QHash<QString, QHash<qint64, std::vector<double>>> stored_;
+};
+
+}   // namespace heldra
