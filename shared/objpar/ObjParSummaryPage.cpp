@@ -9,6 +9,7 @@
 #include "shared/objpar/RefDataSets.h"
 
 #include <QHBoxLayout>
+#include <QMultiHash>
 #include <QPlainTextEdit>
 #include <QSplitter>
 
@@ -101,14 +102,19 @@ void TObjParSummaryPage::fillRows()
     const auto restore = rows_->AfterScroll;
     rows_->AfterScroll = nullptr;
     rows_->CanInsert = rows_->CanEdit = true;   // only the page writes the rows
+    // The tasks listing each parameter, read once for the type.
+    std::unique_ptr<TkvIBDataSet> links;
+    OpenTab(QStringLiteral("select distinct LID, TASK from SPROBJPAR_LINK where TYP = :TYP and LID is not null"), QString(), links, {type});
+    QMultiHash<int, QString> tasksOf;
+    for (; links && !links->Eof(); links->Next())
+        tasksOf.insert(links->Fields()[0]->AsInteger(), links->Fields()[1]->AsString());
     for (; parameters && !parameters->Eof(); parameters->Next()) {
         const int id = parameters->FieldByName(QStringLiteral("ID"))->AsInteger();
         rows_->Append();
         rows_->FieldByName(QStringLiteral("ID"))->SetAsInteger(id);
         rows_->FieldByName(QStringLiteral("Name"))->SetAsString(parameters->FieldByName(QStringLiteral("NAME"))->AsString());
         rows_->FieldByName(QStringLiteral("ParType"))->SetAsVariant(parameters->FieldByName(QStringLiteral("PARTYPE"))->AsVariant());
-        for (const QString& task : columnValues(QStringLiteral("select distinct TASK from SPROBJPAR_LINK where LID = :LID and TYP = :TYP"),
-                                                {id, type})) {
+        for (const QString& task : tasksOf.values(id)) {
             if (TField* mark = rows_->FindField(QStringLiteral("F") + task))
                 mark->SetAsInteger(1);
         }

@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/fire/PoolFireMenus.h"
 #include "modules/hazard/ui/fire/SpillWindowParts.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -119,13 +120,7 @@ void TFireSpillWnd::BuildPages()
         AddEdit(factors, QLatin1String(name), QString::fromUtf8(caption), QLatin1String(column), true);
     AddEdit(factors, QStringLiteral("VEdit"), QStringLiteral("Ef - среднеповерхностная плотность теплового излучения пламени, кВт/м2:"),
             QStringLiteral("V"));
-    AddMenuButton(factors, QStringLiteral("VButton"),
-                  {{QStringLiteral("Расчет Ef для нефти и нефтепродуктов"), 0},
-                   {QStringLiteral("Расчет Ef для однокомпонентной жидкости"), 1},
-                   {QStringLiteral("Расчет Ef для многокомпонентной жидкости или смеси"), 2},
-                   {QStringLiteral("Выбор из справочника"), 3},
-                   {QStringLiteral("Выбор из архива"), 44}},
-                  [this](int tag) { EfClick(tag); });
+    AddMenuButton(factors, QStringLiteral("VButton"), EmissivePowerMenu(), [this](int tag) { EfClick(tag); });
     AddEdit(factors, QStringLiteral("K16Edit"), QStringLiteral("τ - коэффициент пропускания атмосферы:"), QStringLiteral("K16"), true);
     AddEdit(factors, QStringLiteral("QE1Edit"), QStringLiteral("q - интенсивность теплового излучения, кВт/м2:"), QStringLiteral("QE1"),
             true);

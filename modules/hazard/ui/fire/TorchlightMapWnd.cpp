@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 #include "modules/hazard/ui/fire/JetFlameZones.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -111,21 +112,12 @@ void TTorchlightMapWnd::BuildPages()
     AddHelpButton(Panel1, 0);
     AddEdit(Panel1, QStringLiteral("KVDBEdit1"), QStringLiteral("K - эмпирический коэффициент:"), QStringLiteral("N"), true);
     AddEdit(Panel1, QStringLiteral("KVDBEdit2"), QStringLiteral("G - расход продукта, кг/с:"), QStringLiteral("K1"));
-    auto* gButton = AddMenuButton(
-        Panel1, QStringLiteral("SpeedButton8"),
-        {{QStringLiteral("Расчет истечения пожаровзрывоопасных газов из технологических трубопроводов. Приказ РТН от 17 "
-                         "сентября 2015  г. №365. Приложение 6"), 47},
-         {QStringLiteral("Расчет истечения сжиженных газов из технологических трубопроводов. Приложение 6. Приказ РТН  от "
-                         "17.09.2015 г. N 365"), 50},
-         {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении одиночного газопровода"), 30},
-         {QStringLiteral("Интенсивность истечения и количества выбросов газа при разрушении многониточного трубопровода"), 29},
-         {QStringLiteral("Интенсивность истечения  при разгерметизации технологической линии на площадных сооружениях"), 28},
-         {QStringLiteral("Истечение сжатого газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 48},
-         {QStringLiteral("Истечение сжиженного газа. Приложение 3. ч.1. Приказ МЧС РФ N 404"), 49},
-         {QStringLiteral("Истечение жидкости. Приложение 3  ч.1. Приказ МЧС РФ N 404"), 51},
-         {QStringLiteral("Истечение сжатого газа. Приложение N 3 п.4 Приказ МЧС РФ от 26.06.2024 г. N 533"), 65},
-         {QStringLiteral("Истечение сжиженного газа. Приложение N 3 п.5 Приказ МЧС РФ от 26.06.2024 г. N 533"), 66},
-         {QStringLiteral("Истечение жидкости из резервуара. Приложение N 3 п.1 Приказ МЧС РФ от 26.06.2024 г., N 533"), 67}},
+    // The pipeline outflows, then the tank outflows of the 2024 order.
+    TMenuItems outflows = GasOutflowMenu();
+    outflows << std::pair{QStringLiteral("Истечение сжатого газа. Приложение N 3 п.4 Приказ МЧС РФ от 26.06.2024 г. N 533"), 65}
+             << std::pair{QStringLiteral("Истечение сжиженного газа. Приложение N 3 п.5 Приказ МЧС РФ от 26.06.2024 г. N 533"), 66}
+             << std::pair{QStringLiteral("Истечение жидкости из резервуара. Приложение N 3 п.1 Приказ МЧС РФ от 26.06.2024 г., N 533"), 67};
+    auto* gButton = AddMenuButton(Panel1, QStringLiteral("SpeedButton8"), outflows,
         [this](int tag) { GCalcClick(tag); });
     const QList<QAction*> gItems = gButton->menu()->actions();
     gButton->menu()->insertSeparator(gItems.value(5));
