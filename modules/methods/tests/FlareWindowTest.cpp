@@ -18,6 +18,7 @@
 #include "modules/methods/ui/ZraForm.h"
 
 #include "shared/data/DSToXML.h"
+#include "shared/data/debugUnit.h"
 #include "shared/forms/Vubor.h"
 #include "shared/grids/KVGrid.h"
 
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -339,12 +341,14 @@ TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromThe
     EXPECT_EQ(ErrorCaptions[0], QStringLiteral("Некорректные данные"));
     Errors.clear();
     window.Gas->Enter(0, QStringLiteral("100"));
-    window.FlueGas->Enter(0, QStringLiteral("78"));
-    window.FlueGas->Enter(1, QStringLiteral("0.1"));
-    window.FlueGas->Enter(2, QStringLiteral("3"));
+    window.FlueGas->Enter(0, QStringLiteral("78"), QStringLiteral("VOL"));
+    window.FlueGas->Enter(1, QStringLiteral("0.1"), QStringLiteral("VOL"));
+    window.FlueGas->Enter(2, QStringLiteral("3"), QStringLiteral("VOL"));
     for (const auto& [column, value] : {std::pair{"RASHG", 100.0}, {"P", 760.0}, {"D", 1.0}, {"T", 200.0}, {"PR", 8000.0}})
         window.SetValue(QLatin1String(column), value);
     window.PostRow();
+    QStringList traced;
+    SetTraceSink([&traced](const QString& line) { traced << line; });
     window.CalcAct->trigger();
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
     EXPECT_EQ(Value(QStringLiteral("select count(*) from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5").arg(Calculation)),
@@ -354,6 +358,33 @@ TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromThe
     EXPECT_NEAR(Value(QStringLiteral("select MASS from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5 and KOD = 17").arg(Calculation))
                     .replace(',', '.').toDouble(),
                 vt * 0.000007 * 1e-6 * 8000 / 1000, 1e-15);
+    ASSERT_TRUE(traced.size() >= 4) << qPrintable(traced.join('\n'));
+    EXPECT_TRUE(traced[0].contains(QStringLiteral("alpfa="))) << qPrintable(traced[0]);
+    EXPECT_TRUE(traced.filter(QStringLiteral("VT=")).size() == 1) << qPrintable(traced.join('\n'));
+    SetTraceSink({});
+}
+
+// The kind of a gas share stays as chosen when the share is typed again, and only a share by mass
+// counts in the sum; only methane, carbon monoxide and nitrogen oxide take a flue-gas mass share.
+TEST_F(FlareWindowTest, SmokeOvenKeepsTheKindOfAShareAndLocksMassSharesOfOtherFlueGases)
+{
+    Exec({"insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 0, 1, 'Метан', 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 0, 2, 'Этан', 2)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 11, 'Азот', 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 13, 'Оксид углерода', 2)"});
+    TPipesBakeForm window(nullptr, Calculation);
+    window.Gas->Enter(0, QStringLiteral("60"));
+    window.SetShareKind(2, 1);
+    window.Gas->Enter(1, QStringLiteral("40"));
+    EXPECT_EQ(Value(QStringLiteral("select TYPEDOL from PIPESBAKEZV where ID = %1 and TYPEFUEL = 0 and KOD = 2").arg(Calculation)),
+              QStringLiteral("1"));
+    EXPECT_TRUE(window.MassSumLabel->text().endsWith(QStringLiteral("60.000"))) << qPrintable(window.MassSumLabel->text());
+    EXPECT_TRUE(window.FlueGas->IsLocked(0, QStringLiteral("MASS")));    // nitrogen
+    EXPECT_FALSE(window.FlueGas->IsLocked(1, QStringLiteral("MASS")));   // carbon monoxide
+    window.FlueGas->Enter(1, QStringLiteral("2.5"), QStringLiteral("MASS"));
+    EXPECT_EQ(Value(QStringLiteral("select MASS from PIPESBAKEZV where ID = %1 and TYPEFUEL = 3 and KOD = 13").arg(Calculation))
+                  .replace(',', '.'),
+              QStringLiteral("2.5"));
 }
 
 }   // namespace flare_window
