@@ -146,9 +146,14 @@ TEST_F(FlareWindowTest, DieselPlantFitsItsCleaningAndWritesItsEmissions)
     emit window.TechnologyBox->activated(window.TechnologyBox->currentIndex());
     EXPECT_TRUE(window.CleaningPanel->isVisibleTo(&window));
     EXPECT_EQ(window.Int(QStringLiteral("STOTCO")), 20);
+    // while the technology holds, a degree outside its range is refused as it is typed
+    window.EditRow();
+    EXPECT_THROW(window.Row->FieldByName(QStringLiteral("STOTCO"))->SetAsInteger(60), EDatabaseError);
+    window.Row->FieldByName(QStringLiteral("STOTCO"))->SetAsInteger(40);
+    window.PostRow();
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от дизельных установок"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("CO - 20"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("CO - 40"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Группа Б"))) << qPrintable(text);
 }
 
