@@ -16,6 +16,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/ChartSeries.h"
@@ -220,16 +221,24 @@ TEST_F(HeldraOutflowWindows, VesselFragmentsCircleAndAirDensity)
         EXPECT_TRUE(w.MathLabel35->text().startsWith(QStringLiteral("U _o \\ = \\ 7")));
         w.ComboBoxChange(0);
 
-        // The calculator's Cancel leaves ρo and the description lines alone.
+        // The calculator's Cancel leaves ρo; its OK sets ρo; neither touches the description lines.
         ExecAndCommit({"insert into HELDRA_DESCR (ID, IDM, NAME) values (7, 'F1', 'прежняя строка')"});
-        WhenModal([](QWidget* shown) {
-            auto* calc = qobject_cast<TLocalCalc30Wnd*>(shown);
-            ASSERT_NE(calc, nullptr) << shown->metaObject()->className();
-            calc->reject();
-        });
-        w.LockalClc01ActExecute();
-        EXPECT_EQ(w.Value(QStringLiteral("GMIN")), 1.2754);
-        EXPECT_EQ(value(QStringLiteral("select NAME from HELDRA_DESCR where IDM='F1' and ID=7")), QStringLiteral("прежняя строка"));
+        for (const bool confirm : {false, true}) {
+            WhenModal([confirm](QWidget* shown) {
+                auto* calc = qobject_cast<TLocalCalc30Wnd*>(shown);
+                ASSERT_NE(calc, nullptr) << shown->metaObject()->className();
+                if (!confirm) {
+                    calc->CancelButton->click();
+                    return;
+                }
+                calc->CalcActExecute();
+                calc->OkButton->click();
+            });
+            w.LockalClc01ActExecute();
+            EXPECT_NEAR(w.Value(QStringLiteral("GMIN")), confirm ? 1.293 : 1.2754, 1e-9);
+            EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_DESCR where IDM='F1'")), QStringLiteral("1"));
+        }
+        w.SetValue(QStringLiteral("GMIN"), 1.2754);
 
         setValues(w, {{"P", 1000}, {"CP", 7800}, {"G1_1", 10}, {"M", 5000}, {"K5", 10}, {"X", 100}, {"T", 0.3},
                       {"WIND_TEMP", 1.8}, {"CL05", 5}, {"WIND_SPEED", 30}, {"LEFT_", 350}, {"TOP_", 250}});
@@ -289,6 +298,7 @@ TEST_F(HeldraOutflowWindows, PipeFragmentFlight)
         w.CalcActExecute();
         EXPECT_NEAR(w.Value(QStringLiteral("G2")), 3.3536, 0.00005);
         EXPECT_EQ(detailRows(w), FlightTable(w.Value(QStringLiteral("G")), w.Value(QStringLiteral("GN"))).size());
+        w.HELDRA_ADDONS->Last();
         EXPECT_EQ(w.HELDRA_ADDONS->RecordCount(), detailRows(w));
         // Nothing drawn, no description lines.
         EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_DESCR where IDM='F2'")), QStringLiteral("0"));

@@ -78,6 +78,7 @@ void ShowFragments(QWidget* waitForm, const QString& accidentId, int methodCode)
         window.SaveAct->setEnabled(false);
         window.SaveAct->setVisible(false);
         window.ManualEditAct->setChecked(false);
+        window.ShowRowState();
         window.CloseAct->setText(QStringLiteral("Назад"));
     });
 }
@@ -201,11 +202,16 @@ void TSCFragmentsWnd::FormatColumns()
     SetFieldFormats(HELDRA_INFO.get(), {"K4"}, QStringLiteral("#0.0"), false);
     if (TField* area = HELDRA_INFO->FindField(QStringLiteral("G1_2")))
         area->EditFormat = QStringLiteral("#0.000");
-    if (KindComboBox && !HELDRA_INFO->IsEmpty()) {
-        KindComboBox->setCurrentIndex(std::clamp(static_cast<int>(Value(QStringLiteral("CL01"))) - 1, 0, 2));
-        SetCountMode();
-        ShowAngle();
-    }
+    ShowRowState();
+}
+
+void TSCFragmentsWnd::ShowRowState()
+{
+    if (!KindComboBox || HELDRA_INFO->IsEmpty())
+        return;
+    KindComboBox->setCurrentIndex(std::clamp(static_cast<int>(Value(QStringLiteral("CL01"))) - 1, 0, 2));
+    SetCountMode();
+    ShowAngle();
 }
 
 void TSCFragmentsWnd::ComboBoxChange(int index)

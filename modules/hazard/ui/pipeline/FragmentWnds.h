@@ -16,6 +16,8 @@ class TFragmentMapWnd : public TMapCalcWnd
 public:
     // Toggles the manual entry of the fragment's mass K5.
     void ManualEditActExecute();
+    // Shows what depends on the method row's values; the entry runs it once the row is there.
+    virtual void ShowRowState() {}
 
     QAction* ManualEditAct = nullptr;
     TKVDBEdit* MassEdit = nullptr;
@@ -48,6 +50,7 @@ public:
     // ρ_o from the air density calculator, which writes no description of its own here.
     void LockalClc01ActExecute();
     void PrintActExecute();
+    void ShowRowState() override;
 
     QComboBox* KindComboBox = nullptr;
     TMathLabel* MathLabel35 = nullptr;   // the velocity formula

@@ -49,14 +49,6 @@ TMapWindowSettings OutflowSettings(const char* name, const QString& caption, con
     return settings;
 }
 
-// The trunk methods' chart items: the four rates of the two sections.
-TMapCalcWnd::TChartItem TrunkChartItem(int item)
-{
-    static const char* const columns[] = {"VAR8", "VAR9", "VAR3", "VAR4"};
-    const int at = std::clamp(item, 0, 3);
-    return {TrunkCharts[at], at % 2 == 0 ? QStringLiteral("G1(t), кг/с") : QStringLiteral("G2(t), кг/с"), QLatin1String(columns[at])};
-}
-
 // The pipe between the compressor stations with the valves and the rupture in the middle.
 QPixmap SchemePicture(const QStringList& marks)
 {
@@ -161,6 +153,13 @@ void TGasOutflowWnd::PipelineObjectDefaults(const QString& pipelineId)
     const auto rows = DM->GetRows(QStringLiteral("select GL_FDIAMETER from B3009 where ID=?"), {pipelineId});
     if (!rows.empty() && !rows.front().value(0).isNull())
         HELDRA_INFO->FieldByName(QStringLiteral("D"))->SetAsFloat(rows.front().value(0).toDouble() / 1000);
+}
+
+TMapCalcWnd::TChartItem TGasOutflowWnd::TrunkChartItem(int item)
+{
+    static const char* const columns[] = {"VAR8", "VAR9", "VAR3", "VAR4"};
+    const int at = std::clamp(item, 0, 3);
+    return {TrunkCharts[at], at % 2 == 0 ? QStringLiteral("G1(t), кг/с") : QStringLiteral("G2(t), кг/с"), QLatin1String(columns[at])};
 }
 
 void TGasOutflowWnd::ResizeColumns()

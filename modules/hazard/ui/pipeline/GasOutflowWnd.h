@@ -51,6 +51,8 @@ protected:
     // D of the pipeline object, kept there in mm.
     void PipelineObjectDefaults(const QString& pipelineId) override;
     void ResizeColumns() override;
+    // The trunk methods' chart items: the four rates of the two sections.
+    static TChartItem TrunkChartItem(int item);
 
     // The vura parameters handed before an archive pick: the temperature, and the pressure as well.
     bool HandPressure = false;
