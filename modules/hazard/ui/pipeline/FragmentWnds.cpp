@@ -309,6 +309,8 @@ TSplintersWnd::TSplintersWnd()
                                        "heldra_calcsto16.jdbr"),
                       std::make_unique<TSplintersMethod>())
 {
+    // The flight table has no zone colours to show in its first column.
+    KVGrid->OnDrawColumnCell = nullptr;
     PrintAct->setText(QStringLiteral(" Расчет распространения поражающих факторов аварий на магистральных газопроводах"));
     PrintAct->disconnect(this);
     connect(PrintAct, &QAction::triggered, this, [this] {

@@ -81,6 +81,8 @@ TGasOutflowWnd::TGasOutflowWnd(const TMapWindowSettings& settings, std::unique_p
     Chart->BottomAxis.Title = QStringLiteral("Время, с");
     Chart->Legend.Visible = false;
     LegendPanel->hide();
+    // The table has no zone colours to show in its first column.
+    KVGrid->OnDrawColumnCell = nullptr;
 }
 
 const TPipeOutflowMethod& TGasOutflowWnd::Outflow() const
