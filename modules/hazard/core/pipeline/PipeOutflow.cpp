@@ -4,8 +4,8 @@
 #include "modules/hazard/core/shockwave/WaveTable.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
+#include <tuple>
 
 namespace heldra {
 
@@ -43,14 +43,14 @@ const std::initializer_list<const char*> TrunkColumns = {
     "ZI",  "ZI1", "G",   "K2",  "K4",  "K5",   "G2_1", "G2_2",      "K6",  "K7",   "WIND_SPEED", "K8",  "TVO",
     "TMO", "TVE", "TME", "SF",  "HISP", "K9",  "K10",  "K13",       "K11", "K12",  "K15",  "K16",       "K17", "K18"};
 
-// The lines the trunk methods refuse with; the zero mean temperatures and a negative step are
-// refused too, for the time constants and the table divide by them.
-QStringList trunkCheckLines(const TMethodRow& row)
+// The lines every outflow method refuses with, in their order, up to the compressibility; the
+// trunk's length has its own text. A negative step is refused too: the table would never end.
+QStringList outflowCheckLines(const TMethodRow& row, const QString& lengthLine)
 {
     QStringList lines;
     CheckLine(lines, in(row, "T") == 0, QStringLiteral("- не указана продолжительность расчета"));
     CheckLine(lines, in(row, "D") == 0, QStringLiteral("- не указан внутренний диаметр"));
-    CheckLine(lines, in(row, "X") == 0, QStringLiteral("- не указано расстояние между КС"));
+    CheckLine(lines, in(row, "X") == 0, lengthLine);
     CheckLine(lines, in(row, "V") == 0, QStringLiteral("- не указан показатель адиабаты газа"));
     CheckLine(lines, in(row, "V") == 1, QStringLiteral("- показатель адиабаты газа не может быть равен 1"));
     CheckLine(lines, in(row, "N") == 0, QStringLiteral("- не указан коэффициент гидравлического сопротивления"));
@@ -58,6 +58,14 @@ QStringList trunkCheckLines(const TMethodRow& row)
     CheckLine(lines, in(row, "WIND_DEGREE") < 0, QStringLiteral("- шаг расчета должен быть больше нуля"));
     CheckLine(lines, in(row, "K3") == 0, QStringLiteral("- не указана газовая постоянная"));
     CheckLine(lines, in(row, "GMIN") == 0, QStringLiteral("- не указан коэфф. сжимаемости газа до разрыва"));
+    return lines;
+}
+
+// The lines the trunk methods refuse with; the zero mean temperatures are refused too, for the time
+// constants divide by them.
+QStringList trunkCheckLines(const TMethodRow& row)
+{
+    QStringList lines = outflowCheckLines(row, QStringLiteral("- не указано расстояние между КС"));
     CheckLine(lines, in(row, "WIND_TEMP") == 0, QStringLiteral("- не указана средняя температура газа до разрыва"));
     CheckLine(lines, in(row, "K14") == 0, QStringLiteral("- не указана средняя температура газа на отсеченном участке"));
     CheckLine(lines, in(row, "G1_1") == 0, QStringLiteral("- не указана средняя температура газа на первом участке"));
@@ -93,6 +101,56 @@ void cutOffParts(TMethodRow& row)
     put(row, "K12", OutflowTimeConstant(in(row, "XJ"), ax, k, lambda, d));
     put(row, "K15", in(row, "K11") * in(row, "K9"));
     put(row, "K16", in(row, "K12") * in(row, "K10"));
+}
+
+// Steps 1 to 10 of both trunk methods, each with the name its message gives a result that is not a
+// number.
+struct TTrunkStep
+{
+    const char* Column;
+    double (*Formula)(const TMethodRow& row);
+    const char* Message;
+};
+
+const TTrunkStep TrunkSteps[] = {
+    {"G", [](const TMethodRow& r) { return in(r, "K1") * in(r, "Q0") * 1e6 / 86400; }, "Gкс"},
+    {"K2",
+     [](const TMethodRow& r) {
+         const double start = in(r, "P") * in(r, "P");
+         return std::sqrt(start - (start - in(r, "METEO_PPA") * in(r, "METEO_PPA")) * in(r, "Z1") / in(r, "X"));
+     },
+     "Po"},
+    {"K4", [](const TMethodRow& r) { return in(r, "G") * in(r, "XT"); }, "Mкс1"},
+    {"K5", [](const TMethodRow& r) { return in(r, "G") * in(r, "XT1"); }, "Mкс2"},
+    // The first section gains the gas its station delivers until the valve closes, the second loses it.
+    {"G2_1",
+     [](const TMethodRow& r) {
+         return in(r, "K4") + SectionGasMass(in(r, "Z1"), in(r, "D"), in(r, "QE1"), in(r, "K3"), in(r, "GMIN"), in(r, "G1_1"));
+     },
+     "Мг1"},
+    {"G2_2",
+     [](const TMethodRow& r) {
+         return SectionGasMass(in(r, "Z2"), in(r, "D"), in(r, "QE2"), in(r, "K3"), in(r, "GMIN"), in(r, "G1_2")) - in(r, "K5");
+     },
+     "Мг2"},
+    {"K6", [](const TMethodRow& r) { return AdiabaticOutflowMass(in(r, "G2_1"), in(r, "D"), in(r, "N"), in(r, "Z1"), in(r, "V")); },
+     "Мн1"},
+    {"K7", [](const TMethodRow& r) { return AdiabaticOutflowMass(in(r, "G2_2"), in(r, "D"), in(r, "N"), in(r, "Z2"), in(r, "V")); },
+     "Мн2"},
+    {"WIND_SPEED", [](const TMethodRow& r) { return GasSoundSpeed(in(r, "V"), in(r, "K3"), in(r, "GMIN"), in(r, "WIND_TEMP")); }, "aо"},
+    {"K8", [](const TMethodRow& r) { return CriticalOutflow(in(r, "K2"), in(r, "D"), in(r, "V"), in(r, "K3"), in(r, "WIND_TEMP")); },
+     "Go"},
+};
+
+// The time constants of both sections' transients and their η; all 0 without a sound speed.
+void transientConstants(TMethodRow& row)
+{
+    const double a0 = in(row, "WIND_SPEED");
+    for (const auto& [epsilon, eta, length, gas] : {std::tuple{"TVO", "TVE", "Z1", "G2_1"}, {"TMO", "TME", "Z2", "G2_2"}}) {
+        const double e = a0 != 0 ? OutflowTimeConstant(in(row, length), a0, in(row, "V"), in(row, "N"), in(row, "D")) : 0;
+        putOrZero(row, epsilon, e);
+        putOrZero(row, eta, a0 != 0 ? 2 * in(row, gas) / (e * in(row, "K8")) : 0);
+    }
 }
 
 std::optional<double> stationaryRate(double flow, double epsilon)
@@ -134,42 +192,12 @@ QStringList TSinglePipeOutflowMethod::CheckAllParam(const TMethodRow& row) const
 
 QString TSinglePipeOutflowMethod::Calculate(TMethodRow& row) const
 {
-    const double k = in(row, "V");
-    const double lambda = in(row, "N");
-    const double d = in(row, "D");
-    const double r = in(row, "K3");
-    const double z = in(row, "GMIN");
-    const double l1 = in(row, "Z1");
-    const double l2 = in(row, "Z2");
-    const double g = in(row, "K1") * in(row, "Q0") * 1e6 / 86400;
-    put(row, "G", g);
-    const double pn2 = in(row, "P") * in(row, "P");
-    const double p0 = std::sqrt(pn2 - (pn2 - in(row, "METEO_PPA") * in(row, "METEO_PPA")) * l1 / in(row, "X"));
-    putOrZero(row, "K2", p0);
-    put(row, "K4", g * in(row, "XT"));
-    put(row, "K5", g * in(row, "XT1"));
-    const double mg1 = SectionGasMass(l1, d, in(row, "QE1"), r, z, in(row, "G1_1")) + in(row, "K4");
-    const double mg2 = SectionGasMass(l2, d, in(row, "QE2"), r, z, in(row, "G1_2")) - in(row, "K5");
-    put(row, "G2_1", mg1);
-    put(row, "G2_2", mg2);
-    putOrZero(row, "K6", AdiabaticOutflowMass(mg1, d, lambda, l1, k));
-    putOrZero(row, "K7", AdiabaticOutflowMass(mg2, d, lambda, l2, k));
-    const double a0 = GasSoundSpeed(k, r, z, in(row, "WIND_TEMP"));
-    putOrZero(row, "WIND_SPEED", a0);
-    const double g0 = CriticalOutflow(in(row, "K2"), d, k, r, in(row, "WIND_TEMP"));
-    putOrZero(row, "K8", g0);
-    for (const char* column : {"TVO", "TMO", "TVE", "TME", "SF", "HISP"})
-        put(row, column, 0);
-    if (in(row, "WIND_SPEED") != 0) {
-        const double e1 = OutflowTimeConstant(l1, a0, k, lambda, d);
-        const double e2 = OutflowTimeConstant(l2, a0, k, lambda, d);
-        putOrZero(row, "TVO", e1);
-        putOrZero(row, "TMO", e2);
-        putOrZero(row, "TVE", 2 * mg1 / (g0 * e1));
-        putOrZero(row, "TME", 2 * mg2 / (g0 * e2));
-        putOrZero(row, "SF", firstSection(row).ReleasedUntil(in(row, "ZI")));
-        putOrZero(row, "HISP", secondSection(row).ReleasedUntil(in(row, "ZI1")));
-    }
+    for (const TTrunkStep& step : TrunkSteps)
+        putOrZero(row, step.Column, step.Formula(row));
+    transientConstants(row);
+    const bool sound = in(row, "WIND_SPEED") != 0;
+    putOrZero(row, "SF", sound ? firstSection(row).ReleasedUntil(in(row, "ZI")) : 0);
+    putOrZero(row, "HISP", sound ? secondSection(row).ReleasedUntil(in(row, "ZI1")) : 0);
     cutOffParts(row);
     for (const char* column : {"K9", "K10", "K11", "K12", "K13", "K15", "K16"})
         putOrZero(row, column, in(row, column));
@@ -215,70 +243,35 @@ QStringList TMultistrandOutflowMethod::CheckAllParam(const TMethodRow& row) cons
 
 QString TMultistrandOutflowMethod::Calculate(TMethodRow& row) const
 {
-    const double k = in(row, "V");
-    const double lambda = in(row, "N");
-    const double d = in(row, "D");
-    const double r = in(row, "K3");
-    const double z = in(row, "GMIN");
-    const double t0 = in(row, "WIND_TEMP");
-    const double l1 = in(row, "Z1");
-    const double l2 = in(row, "Z2");
-    const double pn2 = in(row, "P") * in(row, "P");
-    // Steps 1 to 10, each with the message of a result that is not a number.
-    const struct
-    {
-        const char* Column;
-        std::function<double()> Formula;
-        const char* Message;
-    } steps[] = {
-        {"G", [&] { return in(row, "K1") * in(row, "Q0") * 1e6 / 86400; }, "Gкс"},
-        {"K2", [&] { return std::sqrt(pn2 - (pn2 - in(row, "METEO_PPA") * in(row, "METEO_PPA")) * l1 / in(row, "X")); }, "Po"},
-        {"K4", [&] { return in(row, "G") * in(row, "XT"); }, "Mкс1"},
-        {"K5", [&] { return in(row, "G") * in(row, "XT1"); }, "Mкс2"},
-        {"G2_1", [&] { return in(row, "K4") + SectionGasMass(l1, d, in(row, "QE1"), r, z, in(row, "G1_1")); }, "Мг1"},
-        {"G2_2", [&] { return SectionGasMass(l2, d, in(row, "QE2"), r, z, in(row, "G1_2")) - in(row, "K5"); }, "Мг2"},
-        {"K6", [&] { return AdiabaticOutflowMass(in(row, "G2_1"), d, lambda, l1, k); }, "Мн1"},
-        {"K7", [&] { return AdiabaticOutflowMass(in(row, "G2_2"), d, lambda, l2, k); }, "Мн2"},
-        {"WIND_SPEED", [&] { return GasSoundSpeed(k, r, z, t0); }, "aо"},
-        {"K8", [&] { return CriticalOutflow(in(row, "K2"), d, k, r, t0); }, "Go"},
-    };
-    for (const auto& step : steps) {
-        const double value = step.Formula();
+    for (const TTrunkStep& step : TrunkSteps) {
+        const double value = step.Formula(row);
         if (std::isnan(value)) {
             put(row, step.Column, 0);
             return QStringLiteral("Проверьте данные для расчета ") + QString::fromUtf8(step.Message);
         }
         put(row, step.Column, value);
     }
+    const double k = in(row, "V");
+    const double lambda = in(row, "N");
+    const double d = in(row, "D");
     const double a0 = in(row, "WIND_SPEED");
-    const double g0 = in(row, "K8");
     put(row, "K19", SubsonicMach(in(row, "XI"), k, lambda, d));
     put(row, "K20", SubsonicMach(in(row, "XJ"), k, lambda, d));
     put(row, "SF", in(row, "K19") * a0);
     put(row, "HISP", in(row, "K20") * a0);
-    if (a0 != 0) {
-        const double e1 = OutflowTimeConstant(l1, a0, k, lambda, d);
-        const double e2 = OutflowTimeConstant(l2, a0, k, lambda, d);
-        put(row, "TVO", e1);
-        put(row, "TMO", e2);
-        put(row, "TVE", 2 * in(row, "G2_1") / (e1 * g0));
-        put(row, "TME", 2 * in(row, "G2_2") / (e2 * g0));
-    } else {
-        for (const char* column : {"TVO", "TMO", "TVE", "TME", "SF", "HISP"})
-            put(row, column, 0);
-    }
+    transientConstants(row);
     cutOffParts(row);
     // The totals of the sections: the gas released until the line valve closed and after.
     put(row, "K17", firstSection(row).ReleasedUntil(in(row, "ZI")) + in(row, "K15"));
     put(row, "K18", secondSection(row).ReleasedUntil(in(row, "ZI1")) + in(row, "K16"));
-    const double stationary = in(row, "K2") * 1e6 * std::numbers::pi * d * d / (4 * r * t0);
+    const double stationary = in(row, "K2") * 1e6 * std::numbers::pi * d * d / (4 * in(row, "K3") * in(row, "WIND_TEMP"));
     put(row, "K21", stationary * in(row, "SF"));
     put(row, "K22", stationary * in(row, "HISP"));
     const double strands = std::round(in(row, "KATM"));
     const double equivalent = d * std::sqrt(strands);
     put(row, "DT", equivalent);
-    const double lk1 = l1 - in(row, "XI");
-    const double lk2 = l2 - in(row, "XJ");
+    const double lk1 = in(row, "Z1") - in(row, "XI");
+    const double lk2 = in(row, "Z2") - in(row, "XJ");
     put(row, "K23", 2 * strands * lk1 / (3 * a0) * std::sqrt(k * lambda * lk1 / equivalent));
     put(row, "K24", 2 * strands * lk2 / (3 * a0) * std::sqrt(k * lambda * lk2 / equivalent));
     for (const char* column : {"TVE", "TME", "K9", "K10", "K11", "K12", "K13", "K15", "K16", "K17", "K18", "K21", "K22", "K23", "K24"})
@@ -320,18 +313,8 @@ QStringList TTechLineOutflowMethod::Columns() const
 
 QStringList TTechLineOutflowMethod::CheckAllParam(const TMethodRow& row) const
 {
-    QStringList lines;
-    CheckLine(lines, in(row, "T") == 0, QStringLiteral("- не указана продолжительность расчета"));
-    CheckLine(lines, in(row, "D") == 0, QStringLiteral("- не указан внутренний диаметр"));
-    CheckLine(lines, in(row, "X") == 0,
-              QStringLiteral("- не указана длина магистрального газопровода, подводящего газ к площадочному объекту (КС, ГРС или АГНКС)"));
-    CheckLine(lines, in(row, "V") == 0, QStringLiteral("- не указан показатель адиабаты газа"));
-    CheckLine(lines, in(row, "V") == 1, QStringLiteral("- показатель адиабаты газа не может быть равен 1"));
-    CheckLine(lines, in(row, "N") == 0, QStringLiteral("- не указан коэффициент гидравлического сопротивления"));
-    CheckLine(lines, in(row, "WIND_DEGREE") == 0, QStringLiteral("- не указан шаг расчета"));
-    CheckLine(lines, in(row, "WIND_DEGREE") < 0, QStringLiteral("- шаг расчета должен быть больше нуля"));
-    CheckLine(lines, in(row, "K3") == 0, QStringLiteral("- не указана газовая постоянная"));
-    CheckLine(lines, in(row, "GMIN") == 0, QStringLiteral("- не указан коэфф. сжимаемости газа до разрыва"));
+    QStringList lines = outflowCheckLines(
+        row, QStringLiteral("- не указана длина магистрального газопровода, подводящего газ к площадочному объекту (КС, ГРС или АГНКС)"));
     CheckLine(lines, in(row, "WIND_TEMP") == 0,
               QStringLiteral("- не указана средняя температура газа в МГ на входе площадочного сооружения"));
     CheckLine(lines, in(row, "Z1") == 0,

@@ -112,7 +112,34 @@ void TGasOutflowWnd::AddGasPickers(QWidget* page)
     static_cast<QFormLayout*>(page->layout())->addRow(QString(), density);
 }
 
-QWidget* TGasOutflowWnd::AddResultPage(const QString& title, std::initializer_list<TResultEdit> results, int helpTag)
+QList<TGasOutflowWnd::TResultEdit> TGasOutflowWnd::TrunkFirstStage()
+{
+    return {{"K2", "Po, МПа:", "P _o \\ = \\ \\sqrt ( P _н ^2 \\ - \\ ( P _н ^2 \\ - \\ P _к ^2 ) L _1 / L )"},
+            {"G", "Gкс, кг/с:", "G _кс \\ = \\ \\rho Q 10 ^6 / 86400"},
+            {"K4", "Mкс1, кг:", "M _кс \\ = \\ G _кс t"},
+            {"K5", "Mкс2, кг:"},
+            {"G2_1", "Mг1, кг:", "M _г \\ = \\ L \\pi d _o ^2 P ^ср / ( 4 R Z _o ^ср T ^ср ) \\pm M _кс"},
+            {"G2_2", "Mг2, кг:"},
+            {"K6", "Mн1, кг:", "M _н \\ = \\ 2 M _г d _o / ( \\sqrt k \\lambda L ) ( \\sqrt ( \\lambda L / d _o + q/k ) - \\sqrt ( q/k ) )"},
+            {"K7", "Mн2, кг:"},
+            {"WIND_SPEED", "ao, м/с:", "a _o \\ = \\ \\sqrt ( k R Z _o ^ср T _o ^ср )"},
+            {"K8", "Go, кг/с:"},
+            {"TVO", "εL1, с:", "\\epsilon _L \\ = \\ 2 L / ( 3 a _o ) \\sqrt ( k \\lambda L / d _o )"},
+            {"TMO", "εL2, с:"},
+            {"TVE", "ηL1:", "\\eta _L \\ = \\ 2 M _г / ( G _o \\epsilon _L )"},
+            {"TME", "ηL2:"}};
+}
+
+void TGasOutflowWnd::SetTrunkGridColumns()
+{
+    SetGridColumns(KVGrid, {{"VAR1", "t, c", "Время, с", 60},
+                            {"VAR8", "G1(t<=tл), кг/с", "Расход газа G1(t) для первого аварийного участка, кг/с", 150},
+                            {"VAR9", "G2(t<=tл), кг/с", "Расход газа G2(t) для второго аварийного участка, кг/с", 150},
+                            {"VAR3", "G1(t>tл), кг/с", "Расход газа G1(t) для первого аварийного участка, кг/с", 150},
+                            {"VAR4", "G2(t>tл), кг/с", "Расход газа G2(t) для второго аварийного участка, кг/с", 150}});
+}
+
+QWidget* TGasOutflowWnd::AddResultPage(const QString& title, const QList<TResultEdit>& results, int helpTag)
 {
     QWidget* page = AddPage(title);
     for (const TResultEdit& result : results) {
@@ -272,23 +299,7 @@ void TMassConsumptionWnd::BuildPages()
         AddInputs(inputs, {input});
     AddGasPickers(inputs);
     AddResultPage(QStringLiteral("Этап 1"),
-                  {{"G", "Gкс, кг/с:", "G _кс \\ = \\ \\rho Q 10 ^6 / 86400"},
-                   {"K2", "Po, МПа:", "P _o \\ = \\ \\sqrt ( P _н ^2 \\ - \\ ( P _н ^2 \\ - \\ P _к ^2 ) L _1 / L )"},
-                   {"K4", "Mкс1, кг:", "M _кс \\ = \\ G _кс t"},
-                   {"K5", "Mкс2, кг:"},
-                   {"G2_1", "Mг1, кг:", "M _г \\ = \\ L \\pi d _o ^2 P ^ср / ( 4 R Z _o ^ср T ^ср ) \\pm M _кс"},
-                   {"G2_2", "Mг2, кг:"},
-                   {"K6", "Mн1, кг:", "M _н \\ = \\ 2 M _г d _o / ( \\sqrt k \\lambda L ) ( \\sqrt ( \\lambda L / d _o + q/k ) - \\sqrt ( q/k ) )"},
-                   {"K7", "Mн2, кг:"},
-                   {"WIND_SPEED", "ao, м/с:", "a _o \\ = \\ \\sqrt ( k R Z _o ^ср T _o ^ср )"},
-                   {"K8", "Go, кг/с:"},
-                   {"TVO", "εL1, с:", "\\epsilon _L \\ = \\ 2 L / ( 3 a _o ) \\sqrt ( k \\lambda L / d _o )"},
-                   {"TMO", "εL2, с:"},
-                   {"TVE", "ηL1:", "\\eta _L \\ = \\ 2 M _г / ( G _o \\epsilon _L )"},
-                   {"TME", "ηL2:"},
-                   {"SF", "M11, кг:"},
-                   {"HISP", "M12, кг:"}},
-                  0);
+                  TrunkFirstStage() + QList<TResultEdit>{{"SF", "M11, кг:"}, {"HISP", "M12, кг:"}}, 0);
     AddResultPage(QStringLiteral("Этап 2"),
                   {{"K9", "G1(tл1), кг/с:"},
                    {"K10", "G2(tл2), кг/с:"},
@@ -300,11 +311,7 @@ void TMassConsumptionWnd::BuildPages()
                    {"K17", "M1, кг:"},
                    {"K18", "M2, кг:"}});
     AddChartPage();
-    SetGridColumns(KVGrid, {{"VAR1", "t, c", "Время, с", 60},
-                            {"VAR8", "G1(t<=tл), кг/с", "Расход газа G1(t) для первого аварийного участка, кг/с", 150},
-                            {"VAR9", "G2(t<=tл), кг/с", "Расход газа G2(t) для второго аварийного участка, кг/с", 150},
-                            {"VAR3", "G1(t>tл), кг/с", "Расход газа G1(t) для первого аварийного участка, кг/с", 150},
-                            {"VAR4", "G2(t>tл), кг/с", "Расход газа G2(t) для второго аварийного участка, кг/с", 150}});
+    SetTrunkGridColumns();
 }
 
 TMapCalcWnd::TChartItem TMassConsumptionWnd::ChartItem(int item) const
@@ -353,22 +360,7 @@ void TMultistrandPipeWnd::BuildPages()
         AddInputs(inputs, {input});
     AddInputs(inputs, {{"KATM", "N - количество ниток газопровода:"}});
     AddGasPickers(inputs);
-    AddResultPage(QStringLiteral("Этап 1а"),
-                  {{"K2", "Po, МПа:", "P _o \\ = \\ \\sqrt ( P _н ^2 \\ - \\ ( P _н ^2 \\ - \\ P _к ^2 ) L _1 / L )"},
-                   {"G", "Gкс, кг/с:", "G _кс \\ = \\ \\rho Q 10 ^6 / 86400"},
-                   {"K4", "Mкс1, кг:"},
-                   {"K5", "Mкс2, кг:"},
-                   {"G2_1", "Mг1, кг:", "M _г \\ = \\ L \\pi d _o ^2 P ^ср / ( 4 R Z _o ^ср T ^ср ) \\pm M _кс"},
-                   {"G2_2", "Mг2, кг:"},
-                   {"K6", "Mн1, кг:", "M _н \\ = \\ 2 M _г d _o / ( \\sqrt k \\lambda L ) ( \\sqrt ( \\lambda L / d _o + q/k ) - \\sqrt ( q/k ) )"},
-                   {"K7", "Mн2, кг:"},
-                   {"WIND_SPEED", "ao, м/с:", "a _o \\ = \\ \\sqrt ( k R Z _o ^ср T _o ^ср )"},
-                   {"TVO", "εL1, с:", "\\epsilon _L \\ = \\ 2 L / ( 3 a _o ) \\sqrt ( k \\lambda L / d _o )"},
-                   {"TMO", "εL2, с:"},
-                   {"TVE", "ηL1:", "\\eta _L \\ = \\ 2 M _г / ( \\epsilon _L G _o )"},
-                   {"TME", "ηL2:"},
-                   {"K8", "Go, кг/с:"}},
-                  0);
+    AddResultPage(QStringLiteral("Этап 1а"), TrunkFirstStage(), 0);
     AddResultPage(QStringLiteral("Gстац"),
                   {{"K19", "M1:"},
                    {"K20", "M2:"},
@@ -387,11 +379,7 @@ void TMultistrandPipeWnd::BuildPages()
                    {"K12", "εx2, с:"},
                    {"K13", "ax, м/с:"}});
     AddChartPage();
-    SetGridColumns(KVGrid, {{"VAR1", "t, c", "Время, с", 60},
-                            {"VAR8", "G1(t<=tл), кг/с", "Расход газа G1(t) для первого аварийного участка, кг/с", 150},
-                            {"VAR9", "G2(t<=tл), кг/с", "Расход газа G2(t) для второго аварийного участка, кг/с", 150},
-                            {"VAR3", "G1(t>tл), кг/с", "Расход газа G1(t) для первого аварийного участка, кг/с", 150},
-                            {"VAR4", "G2(t>tл), кг/с", "Расход газа G2(t) для второго аварийного участка, кг/с", 150}});
+    SetTrunkGridColumns();
 }
 
 TMapCalcWnd::TChartItem TMultistrandPipeWnd::ChartItem(int item) const

@@ -33,7 +33,11 @@ protected:
         const char* Label;
         const char* Formula = nullptr;
     };
-    QWidget* AddResultPage(const QString& title, std::initializer_list<TResultEdit> results, int helpTag = -1);
+    QWidget* AddResultPage(const QString& title, const QList<TResultEdit>& results, int helpTag = -1);
+    // The first stage's results of the trunk pipeline's two sections, with their formulas.
+    static QList<TResultEdit> TrunkFirstStage();
+    // The time table's columns of the two sections.
+    void SetTrunkGridColumns();
     // Input edits of the columns after their labels.
     void AddInputs(QWidget* page, std::initializer_list<std::pair<const char*, const char*>> inputs);
     // The k, Z and ρ pickers after the edits of their columns.
