@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace heldra;
 
@@ -76,8 +77,9 @@ protected:
     void accident(const char* id, const char* plan, const char* pipeline = "")
     {
         this->plan(QLatin1String(plan), QSize(700, 500));
-        Database->Exec(QStringLiteral("insert into HELDRA_FAILURE (ID, KODP, REG, SIGNS, ADD_ID, ZV_NAME) values "
-                                      "('%1', '0000001', '50', '%2', '%3', 'Метан')")
+        Database->Exec(QStringLiteral("update or insert into KLSV (KOD, NAME) values ('0700', 'Метан') matching (KOD)"));
+        Database->Exec(QStringLiteral("insert into HELDRA_FAILURE (ID, KODP, REG, SIGNS, ADD_ID, KOD, ZV_SIGN) values "
+                                      "('%1', '0000001', '50', '%2', '%3', '0700', ' ')")
                            .arg(QLatin1String(id), QLatin1String(plan), QLatin1String(pipeline)));
         Database->Transaction().Commit();
     }
@@ -279,6 +281,7 @@ TEST_F(HeldraOutflowWindows, PipeFragmentFlight)
     accident("F2", "F-2");
     WhenMapWindow<TSplintersWnd>([this](TSplintersWnd& w) {
         EXPECT_EQ(w.CloseAct->text(), QStringLiteral("Назад"));
+        EXPECT_NE(w.findChild<QToolButton*>(QStringLiteral("SubstanceButton")), nullptr);
         // The mass is computed unless typed by hand.
         EXPECT_TRUE(w.MassEdit->isReadOnly());
         w.ManualEditActExecute();

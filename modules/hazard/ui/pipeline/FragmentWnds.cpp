@@ -17,6 +17,7 @@
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/chart/DBChart.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
@@ -88,6 +89,13 @@ void ShowFragments(QWidget* waitForm, const QString& accidentId, int methodCode)
 // ---------------------------------------------------------------------------------------------
 // What both windows share
 
+void TFragmentMapWnd::HideChartsAndZones()
+{
+    Chart->hide();
+    ChartComboBox->hide();
+    LegendPanel->hide();
+}
+
 void TFragmentMapWnd::AddMassEdit(QWidget* page, const QString& label)
 {
     MassEdit = AddEdit(page, QStringLiteral("K5Edit"), label, QStringLiteral("K5"));
@@ -128,6 +136,7 @@ TSCFragmentsWnd::TSCFragmentsWnd()
                                        "heldra_647p8.jdbr"),
                       std::make_unique<TSCFragmentsMethod>())
 {
+    HideChartsAndZones();
     PrintAct->disconnect(this);
     connect(PrintAct, &QAction::triggered, this, [this] { PrintActExecute(); });
 }
@@ -309,6 +318,7 @@ TSplintersWnd::TSplintersWnd()
                                        "heldra_calcsto16.jdbr"),
                       std::make_unique<TSplintersMethod>())
 {
+    HideChartsAndZones();
     // The flight table has no zone colours to show in its first column.
     KVGrid->OnDrawColumnCell = nullptr;
     PrintAct->setText(QStringLiteral(" Расчет распространения поражающих факторов аварий на магистральных газопроводах"));
@@ -379,6 +389,7 @@ void TSplintersWnd::FormatColumns()
     SetFieldFormats(HELDRA_INFO.get(), {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8", "Q0", "G2_2", "G1", "G2", "G", "GN"},
                     QStringLiteral("#0.000"), false);
     SetFieldFormats(HELDRA_INFO.get(), {"G2_1"}, QStringLiteral("#0.00"), true);
+    SetFieldFormats(HELDRA_ADDONS.get(), {"VAR1", "VAR3", "VAR4", "VAR10", "VAR11"}, QStringLiteral("#0.000"), false);
 }
 
 void TSplintersWnd::ResizeColumns()
@@ -392,6 +403,13 @@ QString TSplintersWnd::PageHelpTopic(int tag) const
                                             {2, QStringLiteral("gp2233512009.htm#pr03")}, {4, QStringLiteral("gp2233512009.htm#pr04")},
                                             {5, QStringLiteral("gp2233512009.htm#pr05")}, {6, QStringLiteral("gp2233512009.htm#pr06")}};
     return topics.value(tag);
+}
+
+void TSplintersWnd::ShowRowState()
+{
+    if (!findChild<QToolButton*>(QStringLiteral("SubstanceButton")) && !HELDRA_FAILURE->IsEmpty()
+        && !HELDRA_FAILURE->FieldByName(QStringLiteral("ZV_NAME"))->AsString().isEmpty())
+        AddSubstanceMenu();
 }
 
 void TSplintersWnd::SelActExecute()

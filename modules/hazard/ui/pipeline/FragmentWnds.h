@@ -25,6 +25,8 @@ public:
 protected:
     using TMapCalcWnd::TMapCalcWnd;
 
+    // Neither window has charts or zone choices.
+    void HideChartsAndZones();
     // The edit of K5 beside the manual-entry button, and its state by the action.
     void AddMassEdit(QWidget* page, const QString& label);
     void ShowMassState();
@@ -76,6 +78,8 @@ public:
     void CalcActExecute() override;
     // L_разр of the nominal diameter picked in STO_LD, starting at the class of D.
     void SelActExecute();
+    // "Горюч. вещ-во" for an accident with a substance.
+    void ShowRowState() override;
     // Draws nothing and writes no description lines.
     void DrowZones(bool) override {}
     void AddDescriptor() override {}
