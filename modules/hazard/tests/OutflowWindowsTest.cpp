@@ -168,6 +168,8 @@ TEST_F(HeldraOutflowWindows, MultistrandAndProcessLine)
     WhenMapWindow<TMultistrandPipeWnd>([](TMultistrandPipeWnd& w) {
         EXPECT_EQ(w.CloseAct->text(), QStringLiteral("Назад"));
         EXPECT_EQ(w.PageControl->tabText(0), QStringLiteral("Схема"));
+        for (QToolButton* button : w.findChildren<QToolButton*>())
+            EXPECT_FALSE(button->text() == QStringLiteral("Доп. инф.") && button->isVisibleTo(&w));
         trunkInputs(w);
         w.SetValue(QStringLiteral("V"), 1);
         QString text;

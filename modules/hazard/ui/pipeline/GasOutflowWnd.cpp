@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 
 namespace heldra {
@@ -83,6 +85,15 @@ TGasOutflowWnd::TGasOutflowWnd(const TMapWindowSettings& settings, std::unique_p
     LegendPanel->hide();
     // The table has no zone colours to show in its first column.
     KVGrid->OnDrawColumnCell = nullptr;
+}
+
+void TGasOutflowWnd::HideInfoMenu()
+{
+    // A tool bar shows or hides its widgets through their actions.
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)); button && button->text() == QStringLiteral("Доп. инф."))
+                action->setVisible(false);
 }
 
 const TPipeOutflowMethod& TGasOutflowWnd::Outflow() const
@@ -347,6 +358,7 @@ TMultistrandPipeWnd::TMultistrandPipeWnd()
                                      "mnogonitochi_gazoprovod.htm", "gp2233512009.htm#pr31", "heldra_sto08.jdbr", TrunkCharts),
                      std::make_unique<TMultistrandOutflowMethod>())
 {
+    HideInfoMenu();
 }
 
 void TMultistrandPipeWnd::BuildPages()
@@ -418,6 +430,7 @@ TTechLinePipeWnd::TTechLinePipeWnd()
                                       QStringLiteral("Расход газа G2(t)  после закрытия запорного крана")}),
                      std::make_unique<TTechLineOutflowMethod>())
 {
+    HideInfoMenu();
 }
 
 void TTechLinePipeWnd::BuildPages()

@@ -26,6 +26,8 @@ protected:
     TGasOutflowWnd(const TMapWindowSettings& settings, std::unique_ptr<TPipeOutflowMethod> method);
 
     const TPipeOutflowMethod& Outflow() const;
+    // The windows of the multi-strand pipeline and the process line have no additional information.
+    void HideInfoMenu();
     // A page of read-only edits of the results, each after its formula when it has one.
     struct TResultEdit
     {
