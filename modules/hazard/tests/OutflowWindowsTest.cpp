@@ -316,3 +316,24 @@ TEST_F(HeldraOutflowWindows, PipeFragmentFlight)
     call.AccidentId = QStringLiteral("F2");
     OpenWindowEntry(QStringLiteral("ShowSplintersWindow"), call);
 }
+
+TEST_F(HeldraOutflowWindows, CopiedAccidentAsksOnClose)
+{
+    accident("O3", "O-3");
+    ExecAndCommit({"insert into HELDRA_INFO (ID, IDM, PKIND, KATM) values ('O3I', 'O3', 114, 3)"});
+    QString copy;
+    WhenMapWindow<TMultistrandPipeWnd>([&copy](TMultistrandPipeWnd& w) {
+        // A copy of another accident is a new one: it may be saved and closing asks.
+        EXPECT_EQ(w.CloseAct->text(), QStringLiteral("Выход"));
+        EXPECT_TRUE(w.SaveAct->isEnabled());
+        EXPECT_EQ(w.Value(QStringLiteral("KATM")), 3);
+        copy = w.AccidentId;
+        AnswerNextBox(QMessageBox::No);
+    });
+    Entry(QStringLiteral("ShowMultistrandPipeWindow"), 114, QString(), QStringLiteral("O3"));
+    EXPECT_FALSE(copy.isEmpty());
+    EXPECT_NE(copy, QStringLiteral("O3"));
+    // "Нет" drops the copy; the source stays.
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_FAILURE where ID=?"), {copy}), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='O3'")), QStringLiteral("1"));
+}

@@ -349,10 +349,11 @@ void TSplintersWnd::BuildPages()
     AddHelpButton(inputs, 0);
 
     QWidget* parameters = AddPage(QStringLiteral("Расчет параметров   "));
-    for (const auto& [column, label] : {std::pair{"K1", "l1 = bтр, мм:"}, {"K2", "l2 = πD, мм:"}, {"K3", "l3 = Lразр / nоск, мм:"},
-                                        {"K4", "lф - эффективный размер осколка, мм:"}})
+    for (const auto& [column, label] : {std::pair{"K1", "l1 = bтр, мм:"}, {"K2", "l2 = πD, мм:"}, {"K3", "l3 = Lразр / nоск, мм:"}})
         AddEdit(parameters, QLatin1String(column) + QStringLiteral("Edit"), QString::fromUtf8(label), QLatin1String(column), true);
     AddHelpButton(parameters, 1);
+    AddEdit(parameters, QStringLiteral("K4Edit"), QStringLiteral("lф - эффективный размер осколка, мм:"), QStringLiteral("K4"), true);
+    AddHelpButton(parameters, 2);
     AddMassEdit(parameters, QStringLiteral("mo - масса осколка, кг:"));
     // Computed unless typed by hand.
     ShowMassState();
@@ -360,12 +361,14 @@ void TSplintersWnd::BuildPages()
     manual->setObjectName(QStringLiteral("ManualEditButton"));
     manual->setDefaultAction(ManualEditAct);
     static_cast<QFormLayout*>(parameters->layout())->addRow(QString(), manual);
-    for (const auto& [column, label] :
-         {std::pair{"Q0", "Ro - радиус трубопровода, м:"}, {"K6", "Mг - масса сжатого газа на метр трубы, кг/м:"},
-          {"K7", "ΔH, м:"}, {"K8", "Mгрунта - масса выбрасываемого грунта на метр трубы, кг/м:"},
-          {"G2_2", "V - объем разорвавшегося участка, м3:"}, {"G1", "Aг - потенциальная энергия сжатого газа:"}})
+    for (const auto& [column, label, help] :
+         {std::tuple{"Q0", "Ro - радиус трубопровода, м:", -1}, {"K6", "Mг - масса сжатого газа на метр трубы, кг/м:", 4},
+          {"K7", "ΔH, м:", 5}, {"K8", "Mгрунта - масса выбрасываемого грунта на метр трубы, кг/м:", -1},
+          {"G2_2", "V - объем разорвавшегося участка, м3:", -1}, {"G1", "Aг - потенциальная энергия сжатого газа:", -1}}) {
         AddEdit(parameters, QLatin1String(column) + QStringLiteral("Edit"), QString::fromUtf8(label), QLatin1String(column), true);
-    AddHelpButton(parameters, 4);
+        if (help >= 0)
+            AddHelpButton(parameters, help);
+    }
 
     QWidget* flight = AddPage(QStringLiteral("Разлет осколков"));
     AddFormula(flight, QStringLiteral("VFormula"), QStringLiteral("V _o \\ = \\ \\sqrt ( 2 \\eta A _г M _г / M _грунта )"));
