@@ -5,6 +5,7 @@
 
 #include "AirFixture.h"
 
+#include "modules/air/core/AirShell.h"
 #include "modules/air/ui/DinNormForm.h"
 #include "modules/air/ui/MerUmVForm.h"
 #include "modules/air/ui/NTomPDVForm.h"
@@ -15,6 +16,7 @@
 #include "modules/air/ui/SvedStatements.h"
 #include "modules/air/ui/SvedTomPDVForm.h"
 #include "modules/air/ui/SvedYearNForm.h"
+#include "modules/air/ui/TaskDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
@@ -132,10 +134,10 @@ TEST_F(RationingWorkspaceTest, PagesAreMadeOnceAndAnewAfterTheSelectionChanges)
     workspace.show();
     ASSERT_TRUE(workspace.Selection());
     EXPECT_EQ(StdText(workspace.RegionEdit->text()), "Московская область");
-    for (int page = 2; page < TNormirForm::PageCount; ++page)
+    for (int page = 1; page < TNormirForm::PageCount; ++page)
         workspace.PageControl1->setCurrentIndex(page);
     std::array<QPointer<TVestraForm>, TNormirForm::PageCount> made = workspace.PageWindows;
-    for (int page = 2; page < TNormirForm::PageCount; ++page) {
+    for (int page = 1; page < TNormirForm::PageCount; ++page) {
         workspace.PageControl1->setCurrentIndex(page);
         EXPECT_EQ(workspace.PageWindows[page], made[page]) << page;
     }
@@ -154,7 +156,7 @@ TEST_F(RationingWorkspaceTest, PagesAreMadeOnceAndAnewAfterTheSelectionChanges)
     ASSERT_TRUE(selection->kvDataSet->Locate(QStringLiteral("KODP"), QStringLiteral("0000023"), {}));
     selection->ToggleMark(selection->PrGrid);
     workspace.PageControl1->setCurrentIndex(4);
-    for (int page = 2; page < TNormirForm::PageCount; ++page)
+    for (int page = 1; page < TNormirForm::PageCount; ++page)
         EXPECT_FALSE(made[page]) << page;
     EXPECT_FALSE(workspace.PageWindows[2]);
     EXPECT_FALSE(selection->Changed());
@@ -351,10 +353,35 @@ TEST_F(VolumeStatementsTest, SectionsShowTheirPagesAndStoreOnYes)
     DM->ExecSQL(QStringLiteral("delete from metrhar"));
 }
 
+TEST_F(VolumeStatementsTest, TasksOpenTheirWindows)
+{
+    const std::pair<int, const char*> tasks[] = {
+        {322, "SpravkaZVForm"},    {3231, "NTomPDV_Form"},  {324, "MerUmVForm"},      {3240, "NormirForm"},
+        {3250, "NormirForm"},      {343, "SvedTomPDVFormN"}, {3440, "SvedYearNForm"}, {348, "SvedStacIstForm"},
+        {3490, "SvedZVForm"}};
+    const QStringList names{"SpravkaZVForm", "NTomPDV_Form", "MerUmVForm", "NormirForm", "SvedTomPDVFormN",
+                            "SvedYearNForm", "SvedStacIstForm", "SvedZVForm"};
+    for (const auto& [task, expected] : tasks) {
+        QString opened;
+        WhenModal([&opened, &names](QWidget* window) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (names.contains(widget->objectName()))
+                    opened = widget->objectName();
+            window->close();
+        });
+        TaskNumber = task;
+        EXPECT_EQ(DispatchTask(task > 999 ? task / 10 : task), 1);
+        EXPECT_EQ(StdText(opened), expected) << task;
+        CurKODP = QStringLiteral("0000021");
+        CurYear = 0;
+    }
+}
+
 TEST_F(RationingWorkspaceTest, Picture)
 {
     TNormirForm workspace(nullptr);
-    workspace.resize(1100, 700);
+    workspace.setWindowState(Qt::WindowNoState);
+    workspace.resize(1250, 720);
     workspace.show();
     workspace.PageControl1->setCurrentIndex(2);
     auto* rationing = qobject_cast<TDinNormForm*>(workspace.PageWindows[2].data());

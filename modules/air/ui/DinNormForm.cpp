@@ -173,8 +173,8 @@ TDinNormForm::TDinNormForm(QObject* owner, int prizn) : TVestraForm(owner, true)
     AddGridColumn(VkladGrid, QStringLiteral("NKIZ"), QStringLiteral("Наименование источника"))->SetWidth(180);
     AddGridColumn(VkladGrid, QStringLiteral("QI"), QStringLiteral("Qi"))->SetWidth(60);
     AddGridColumn(VkladGrid, QStringLiteral("QP"), QStringLiteral("Qp"), QString(), true)->SetWidth(60);
-    AddGridColumn(VkladGrid, QStringLiteral("MOS"), QStringLiteral("Выброс до норм."), QString(), true)->SetWidth(90);
-    AddGridColumn(VkladGrid, QStringLiteral("MOSP"), QStringLiteral("Выброс после норм."), QString(), true)->SetWidth(90);
+    AddGridColumn(VkladGrid, QStringLiteral("MOS"), QStringLiteral("Выброс до норм."), QString(), true)->SetWidth(120);
+    AddGridColumn(VkladGrid, QStringLiteral("MOSP"), QStringLiteral("Выброс после норм."), QString(), true)->SetWidth(130);
     AddGridColumn(VkladGrid, QStringLiteral("SN"), QStringLiteral("Снижение, %"), QString(), true)->SetWidth(80);
     vkladLayout->addWidget(VkladGrid);
     layout->addWidget(splitter, 1);
