@@ -2,7 +2,7 @@
 
 #include <array>
 
-QString MonthName(int month)
+QString StatementMonthName(int month)
 {
     static const std::array<const char*, 12> names{"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                                                    "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};

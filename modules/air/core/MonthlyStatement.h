@@ -22,7 +22,7 @@ struct TMonthRow
 };
 
 // "Январь" .. "Декабрь"; empty outside 1..12.
-QString MonthName(int month);
+QString StatementMonthName(int month);
 // The twelve months with the stored figures by month and the sums so far.
 std::vector<TMonthRow> BuildMonthTable(const std::map<int, TMonthFigures>& stored);
 // The sums again from Month on, the months before it summed from Stored.

@@ -103,8 +103,8 @@ TEST(MonthlyStatementTest, RunningTotalsFromTheStartOfTheYear)
     EXPECT_DOUBLE_EQ(table[3].sumPlan, 15);
     EXPECT_DOUBLE_EQ(table[4].sumPlan, 17);
     EXPECT_DOUBLE_EQ(table[11].sumPlan, 17);
-    EXPECT_EQ(MonthName(3).toStdString(), "Март");
-    EXPECT_TRUE(MonthName(13).isEmpty());
+    EXPECT_EQ(StatementMonthName(3).toStdString(), "Март");
+    EXPECT_TRUE(StatementMonthName(13).isEmpty());
 }
 
 TEST(MonthlyStatementTest, SubdivisionTotalsForTheChosenMonth)

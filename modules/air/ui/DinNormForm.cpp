@@ -11,9 +11,12 @@
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QHBoxLayout>
@@ -187,9 +190,46 @@ TDinNormForm::TDinNormForm(QObject* owner, int prizn) : TVestraForm(owner, true)
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(ReturnAct, &QAction::triggered, this, &QWidget::close);
 
+    makePickers();
     ZVDS->Open();
     PointDS->Open();
     VkladDS->Open();
+}
+
+void TDinNormForm::makePickers()
+{
+    KindList = MakeLookupList(this, pointSource_, QStringLiteral("select * from spr01 where id=6 and val<=2 order by val"),
+                              QStringLiteral("KIND,VAL"), QStringLiteral("Тип"), QStringLiteral("NAME"));
+    EnterpriseList = MakeLookupList(
+        this, vkladSource_,
+        QStringLiteral("select b.kod, b.snaz from b0002 b where exists (select 1 from spisokkr k where k.kodp=b.kod and "
+                       "k.ngdu starting :REG) and (:PRIZN=0 or exists (select 1 from spisokcheck c where c.kodp=b.kod and "
+                       "c.prizn=1)) order by b.kod"),
+        QStringLiteral("KODP,KOD"), QStringLiteral("Код,Наименование"), QStringLiteral("KOD;SNAZ"));
+    SourceList = MakeLookupList(this, vkladSource_,
+                                QStringLiteral("select niz, nkiz from b0302 where kodp=:KODP and year_=0 and coalesce(reg,'') "
+                                               "starting :REG order by niz"),
+                                QStringLiteral("NIZ,NIZ"), QStringLiteral("№,Наименование"), QStringLiteral("NIZ;NKIZ"));
+    const auto opened = [](TLookupList* list, const QVariantMap& params) {
+        auto* data = static_cast<TkvIBDataSet*>(list->DataSource()->DataSet());
+        data->Close();
+        for (auto it = params.begin(); it != params.end(); ++it)
+            data->Params().ParamByName(it.key()).SetValue(it.value());
+        data->Open();
+        return list;
+    };
+    PointGrid->OnSelectedList = [this, opened](QObject*, TLookupList*& list) {
+        if (PointGrid->SelectedColumn() && PointGrid->SelectedColumn()->FieldName() == QLatin1String("KIND"))
+            list = opened(KindList, {});
+    };
+    VkladGrid->OnSelectedList = [this, opened](QObject*, TLookupList*& list) {
+        const QString field = VkladGrid->SelectedColumn() ? VkladGrid->SelectedColumn()->FieldName() : QString();
+        if (field == QLatin1String("KODP") || field == QLatin1String("NAME"))
+            list = opened(EnterpriseList, {{QStringLiteral("REG"), CurRegion}, {QStringLiteral("PRIZN"), Prizn}});
+        else if (field == QLatin1String("NIZ") || field == QLatin1String("NKIZ"))
+            list = opened(SourceList, {{QStringLiteral("KODP"), VkladDS->FieldByName(QStringLiteral("KODP"))->AsString()},
+                                       {QStringLiteral("REG"), CurRegion}});
+    };
 }
 
 TDinNormForm::~TDinNormForm()

@@ -9,6 +9,7 @@ class QLineEdit;
 class QToolBar;
 class TDataSource;
 class TKVGrid;
+class TLookupList;
 class TkvMemoryData;
 
 class TDinNormForm final : public TVestraForm
@@ -29,6 +30,8 @@ public:
     QLineEdit* CiEdit;       // "Условие нормирования Ci > "
     QToolBar* ToolBar2;
     QAction *NormAct, *ResultPrintAct, *CloseAct, *ReturnAct;
+    // The pickers: the kind of a point, the enterprise and the source of a contribution.
+    TLookupList *KindList, *EnterpriseList, *SourceList;
 
     double Condition() const;
     void NormActExecute();
@@ -42,6 +45,7 @@ protected:
 private:
     void calcContribution(TDataSet* data);
     void fillResults();
+    void makePickers();
 
     TDataSource *zvSource_, *pointSource_, *vkladSource_;
 };

@@ -14,6 +14,7 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 #include "platform/db/IBSQL.h"
@@ -66,12 +67,7 @@ TVuborZVIstForm::TVuborZVIstForm(QObject* caller) : TKvForm(caller)
         "select distinct b.kdzv, b.nzv, b.niz, s.nkiz from b0304 b join b0302 s on s.year_=b.year_ and s.kodp=b.kodp and "
         "s.niz=b.niz where b.year_=:YEAR_ and b.kodp=:KODP and coalesce(s.reg,'') starting :REG and not exists (select 1 "
         "from b02tp4 m where m.year_=b.year_ and m.kodp=b.kodp and m.niz=b.niz and m.kdzv=b.kdzv) order by b.kdzv, b.niz"));
-    kvDataSet->CanEdit = false;
-    kvDataSet->CanInsert = false;
-    kvDataSet->CanDelete = false;
-    DBGrid->ReadOnly = true;
-    for (QAction* action : {AddAct, DelAct, CopyAct})
-        action->setVisible(false);
+    MakeListReadOnly(this);
     AddGridColumn(DBGrid, QStringLiteral("KDZV"), QStringLiteral("Код ЗВ"), QString(), true)->SetWidth(70);
     AddGridColumn(DBGrid, QStringLiteral("NZV"), QStringLiteral("Наименование ЗВ"), QString(), true)->SetWidth(300);
     AddGridColumn(DBGrid, QStringLiteral("NIZ"), QStringLiteral("№ источника"), QString(), true)->SetWidth(80);
@@ -373,8 +369,28 @@ void TMerUmVForm::Print(const QString& templateName)
     PrintStatement(templateName, {{kvDataSet, 1}}, {});
 }
 
+bool MeasuresExist(const QString& enterprise, const QString& region)
+{
+    return DM->GetIntSQL(QStringLiteral("select count(*) from b02tp4 a join b0302 s on s.year_=a.year_ and s.kodp=a.kodp and "
+                                        "s.niz=a.niz where a.year_=:YEAR_ and a.kodp=:KODP and coalesce(s.reg,'') starting :REG"),
+                         0, {CurYear, enterprise, region}) > 0;
+}
+
 void ShowPdvMeasuresWindow()
 {
     auto* measures = new TMerUmVForm(nullptr);
-    RunDockedInNavigator(measures, [measures](const QString& enterprise) { measures->OpenEnterprise(enterprise); });
+    measures->ToolBar2->hide();
+    measures->YearLabel->hide();
+    RunWindowDockedInNavigator(
+        measures,
+        [](TRFormObj& navigator) {
+            navigator.Help_Form = ProgramPath + QStringLiteral("help/air/merpdv");
+            navigator.OnGetHasData = [](const QString& region, const QString& factory, const QString&, bool& has) {
+                has = MeasuresExist(factory, region);
+            };
+        },
+        [measures](TRFormObj& navigator) {
+            if (!navigator.Factory.isEmpty())
+                measures->OpenEnterprise(navigator.Factory);
+        });
 }

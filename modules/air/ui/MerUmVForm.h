@@ -52,5 +52,8 @@ private:
     void dropDown(TLookupList* list, const QString& field);
 };
 
-// The measures docked in the enterprise navigator (task 324).
+// Whether the enterprise has a measure of the work year at a source in the region.
+bool MeasuresExist(const QString& enterprise, const QString& region);
+// The measures docked in the enterprise navigator (task 324); the navigator greys the enterprises
+// without measures.
 void ShowPdvMeasuresWindow();

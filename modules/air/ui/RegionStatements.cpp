@@ -26,16 +26,11 @@ namespace {
 void MakeStatement(TKvForm* form, int check, const QString& select)
 {
     form->kvDataSet->SelectSQL().SetText(select);
-    form->kvDataSet->CanEdit = false;
-    form->kvDataSet->CanInsert = false;
-    form->kvDataSet->CanDelete = false;
-    form->DBGrid->ReadOnly = true;
+    MakeListReadOnly(form);
     form->kvDataSet->BeforeOpen = [form, check](TDataSet* d) {
         form->BeforeOpen(d);
         form->kvDataSet->Params().ParamByName(QStringLiteral("CHECK")).SetAsInteger(check);
     };
-    for (QAction* action : {form->AddAct, form->DelAct, form->CopyAct})
-        action->setVisible(false);
 }
 
 QAction* AddStatementAction(TKvForm* form, const char* name, const QString& caption)

@@ -114,7 +114,7 @@ TSpravkaZVForm::TSpravkaZVForm(QObject* caller, bool summed) : TVestraForm(calle
     MonthData->PostAfterEdit = true;
     MonthData->AfterOpen = [](TDataSet* d) {
         d->FieldByName(QStringLiteral("MONTH"))->OnGetText = [](TField* field, QString& text, bool) {
-            text = MonthName(field->AsInteger());
+            text = StatementMonthName(field->AsInteger());
         };
     };
     MonthData->AfterPost = [this](TDataSet*) {
@@ -283,7 +283,7 @@ void TSpravkaZVForm::postHeader()
 
 void TSpravkaZVForm::printWith(const QString& templateName, TDataSet* rows)
 {
-    const QString month = MonthName(MonthData->FieldByName(QStringLiteral("MONTH"))->AsInteger());
+    const QString month = StatementMonthName(MonthData->FieldByName(QStringLiteral("MONTH"))->AsInteger());
     PrintStatement(templateName, {{rows, 2}, {HeaderDS, 4}}, {QStringLiteral("MONTHNAME=") + month});
 }
 

@@ -1,16 +1,12 @@
 #include "modules/air/ui/StatementPrint.h"
 
-#include "modules/air/ui/TemplatePrint.h"
+#include "modules/air/ui/ReportParts.h"
 
 #include "shared/data/ModuleSettings.h"
-#include "shared/data/ObFunc.h"
-#include "shared/forms/MessageForm.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/files/FileNames.h"
 #include "platform/text/Exception.h"
-
-#include <QScopeGuard>
 
 QString StatementTemplatePath(const QString& templateName)
 {
@@ -26,27 +22,10 @@ QString StatementTemplatePath(const QString& templateName)
 void PrintStatement(const QString& templateName, const std::vector<TStatementData>& dataSets,
                     const QStringList& variables, const QString& waitText)
 {
-    ShowMessageWindow(waitText);
-    const auto release = qScopeGuard([] {
-        ReportQueryCallback = nullptr;
-        ReleaseReportForm(true);
-        FreeMessageWindow();
-    });
-    try {
-        if (!ReportLibraryHandle)
-            LoadReportLibrary(ProgramPath);
+    BuildReport(waitText, variables, [&] {
         const QString path = StatementTemplatePath(templateName);
-        if (NewReportForm() == 0)
-            return;
-        AddStandardReportVariables(&variables);
-        ReportQueryCallback = TemplateQueryCallback;
         for (const TStatementData& data : dataSets)
             AddReportDataSet(data.data, data.id, false);
         LoadReportTemplateFile(path, -1);
-        HideMessageWindow();
-        OpenReportWindow(true, 2);
-    } catch (...) {
-        FreeMessageWindow();
-        ShowErrorBox(ExceptionMessage(std::current_exception()));
-    }
+    }, TReportFailure::ShowError);
 }

@@ -39,12 +39,7 @@ void WithCurrentEnterprise(TKvForm* form, const QString& code, const std::functi
 
 TReportingYearForm::TReportingYearForm(QObject* caller) : TKvForm(caller)
 {
-    kvDataSet->CanEdit = false;
-    kvDataSet->CanInsert = false;
-    kvDataSet->CanDelete = false;
-    DBGrid->ReadOnly = true;
-    for (QAction* action : {AddAct, DelAct, CopyAct})
-        action->setVisible(false);
+    MakeListReadOnly(this);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Отчетный год"), DocPanel));
     YearBox = new QComboBox(DocPanel);
