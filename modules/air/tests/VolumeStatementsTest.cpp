@@ -311,6 +311,12 @@ TEST_F(VolumeStatementsTest, RegisterNeedsANumberAndNamesAProjectWithoutRegion)
     projects.kvDataSet->Post();
     EXPECT_EQ(StdText(projects.kvDataSet->FieldByName(QStringLiteral("NREG"))->Text()), "По региону");
     EXPECT_EQ(StdText(sql(QStringLiteral("select kodp || ':' || year_ from svedtompdv"))), "0000021:0");
+    EXPECT_TRUE(projects.DeleteAct->isEnabled());
+    ReadOnlyMode = true;
+    TSvedTomPDVFormN readOnly(nullptr);
+    EXPECT_FALSE(readOnly.InputAct->isEnabled());
+    EXPECT_FALSE(readOnly.DeleteAct->isEnabled());
+    ReadOnlyMode = false;
     DM->ExecSQL(QStringLiteral("delete from svedtompdv"));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGridColumns.h"
 
 #include <QFormLayout>
 #include <QMessageBox>
@@ -66,6 +67,15 @@ TSvedTomPDVFormN::TSvedTomPDVFormN(QObject* caller) : TKvForm(caller)
 
     RegionList = MakeLookupList(this, DataSource, QStringLiteral("select reg, name from getregionsall(:KODP)"),
                                 QStringLiteral("REG,REG"), QStringLiteral("Наименование"), QStringLiteral("NAME"));
+    DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
+        if (ReadOnlyMode || !DBGrid->SelectedColumn() || DBGrid->SelectedColumn()->FieldName() != QLatin1String("NREG"))
+            return;
+        auto* regions = static_cast<TkvIBDataSet*>(RegionList->DataSource()->DataSet());
+        regions->Close();
+        regions->Params().ParamByName(QStringLiteral("KODP")).SetAsString(GetKODP());
+        regions->Open();
+        list = RegionList;
+    };
     DBGrid->OnEditButtonClick = [this](QObject*) { ChooseRegion(); };
 
     InputAct = AddFormAction(this, "InputAct", QStringLiteral("Ввод"));
@@ -112,13 +122,8 @@ void TSvedTomPDVFormN::OpenEnterprise(const QString& code)
 
 void TSvedTomPDVFormN::ChooseRegion()
 {
-    if (ReadOnlyMode)
-        return;
-    auto* regions = static_cast<TkvIBDataSet*>(RegionList->DataSource()->DataSet());
-    regions->Close();
-    regions->Params().ParamByName(QStringLiteral("KODP")).SetAsString(GetKODP());
-    regions->Open();
-    RegionList->DropDown(DBGrid, kvDataSet->FieldByName(QStringLiteral("REG")), QString());
+    if (!ReadOnlyMode)
+        DBGrid->ShowLookupList();
 }
 
 void TSvedTomPDVFormN::DeleteActExecute()
