@@ -8,6 +8,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/MapTypes.h"
 #include "shared/maps/ui/NMapUnit.h"
@@ -69,18 +70,6 @@ const TSection Sections[] = {
 bool Pending(const TDataSet* data)
 {
     return data->Active() && (data->State() == dsEdit || data->State() == dsInsert);
-}
-
-void FitByWeights(TKVGrid* grid, std::initializer_list<int> weights)
-{
-    int total = 0;
-    for (int weight : weights)
-        total += weight;
-    const int width = std::max(grid->viewport()->width(), 400);
-    int column = 0;
-    for (int weight : weights)
-        if (column < grid->Columns().Count())
-            grid->Column(column++)->SetWidth(width * weight / total);
 }
 
 }   // namespace
@@ -393,8 +382,8 @@ void TNTomPDV_Form::PartTreeChange(QTreeWidgetItem* node)
         }
         if (!FonConc->Active())
             FonConc->Open();
-        FitByWeights(PostGrid, {1, 3, 1, 1});
-        FitByWeights(ConcGrid, {1, 3, 1, 1, 1, 1, 1});
+        FitGridColumns(PostGrid, {1, 3, 1, 1});
+        FitGridColumns(ConcGrid, {1, 3, 1, 1, 1, 1, 1});
         break;
     }
     case 7:
