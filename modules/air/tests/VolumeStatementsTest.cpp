@@ -187,6 +187,9 @@ TEST_F(VolumeStatementsTest, StatementsOfTheRegionAndTheirCharts)
     TGraphZVForm chart(&pollutants, 0, true);
     text = printedText([&chart] { chart.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Выбросы загрязняющих веществ в атмосферу"))) << text.toStdString();
+    QFile pdf(folder.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().contains("/Subtype /Image"));   // the chart's picture in its cell
 
     TSvT54Form industries(nullptr, 0);
     EXPECT_EQ(industries.kvDataSet->RecordCount(), 2);
