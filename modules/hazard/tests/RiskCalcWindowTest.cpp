@@ -52,7 +52,11 @@ TEST_F(HeldraRiskCalcWindow, CalculationFillsTheGrid)
     w.UpdateData();
     keepOwnScenario(w);
     w.show();
+    // The ball covers the whole area: the field is constant and gets no levels.
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
     w.CalcAct->trigger();
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Построение изолиний невозможно"))) << seen.Text.toStdString();
     EXPECT_EQ(w.CalcAct->text(), QStringLiteral("Расчет"));
     EXPECT_FALSE(w.Busy);
     EXPECT_TRUE(w.ErrorTexts.isEmpty());
