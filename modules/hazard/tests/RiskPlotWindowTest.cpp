@@ -5,6 +5,7 @@
 #include "RiskFieldFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/ui/riskfield/MultiRiskWnd.h"
 #include "modules/hazard/ui/riskfield/RiskFieldPlot.h"
 #include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
 #include "modules/hazard/ui/riskfield/RiskMapView.h"
@@ -119,4 +120,29 @@ TEST_F(HeldraRiskPlotWindow, PrintsReachTheBridgeWithTheirLines)
     const QStringList checkLines = PdfTextLines(check);
     EXPECT_TRUE(checkLines.join(QLatin1Char(' ')).contains(QStringLiteral("- не задан шаг расчета"))) << checkLines.join('\n').toStdString();
     ProgramPath = savedPath;
+}
+
+TEST_F(HeldraRiskPlotWindow, PipelineSectionsGetTheirProfileBandsAndLegend)
+{
+    ExecAndCommit({
+        "insert into B3009 (ID, FDIRECT) values ('955', 'Отвод')",
+        "insert into B3009_AV (ID, VER) values ('955', 0.001)",
+        "insert into OBJSTR (ID, ID1, TYP, MAPTYPE, NX, NY, KX, KY, MX) values (965, 955, 0, 1, 100, 200, 500, 200, 400000)",
+        "insert into OBJSTR (ID, ID1, TYP, NAME, NUM) values (966, 965, 10, 'Дом', '1')",
+        "insert into OBJKOOR (ID, NUM, X, Y) values (966, 0, 300, 150)",
+        "insert into LARNDAT (ID, KODP, SHIFRA, SHIFRS) values ('DQ', '0000001', 'Т2', '2')",
+        "insert into HELDRA_FAILURE (ID, KODP, KIND) values ('CQ', '0000001', 10)",
+        "insert into HELDRA_INFO (ID, IDM, PKIND, K3, V, S2) values ('IQ', 'CQ', 10, 10000, 350, 60)",
+        "insert into LARNDATR (ID, ID1, IDRASC, IDT) values ('SQ', 'DQ', 'CQ', 955)",
+    });
+    DM->ExecSql(QStringLiteral("update OBJSTR set MAP=? where ID=965"), {RiskSitePicture()});
+    EXPECT_EQ(ShowMultiRisk(nullptr, 4, QStringLiteral("955"), QString()), 0);
+    // 50 m from the axis lies inside the fireball: certain for the scenario.
+    EXPECT_EQ(number(QStringLiteral("select QDJ from FAILURE_PROBABILITY where IDM='966' and IDSC='SQ'")), 1);
+    EXPECT_GT(number(QStringLiteral("select count(*) from FAILURE_FIELDS where IDM='955' and ID_LD='DQ'")), 0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_FIELDS where IDM='955' and X>=9000")), 0);
+    EXPECT_GT(number(QStringLiteral("select count(*) from FAILURE_CLCPARAMS where IDM='965'")), 0);
+    EXPECT_GT(number(QStringLiteral("select octet_length(ISOLINES) from OBJSTR where ID=965")), 0);
+    EXPECT_TRUE(Heldra.Risk.RiskCalcStopped);   // the finished run closes through "Выход"
+    Heldra.Risk.RiskCalcStopped = false;
 }

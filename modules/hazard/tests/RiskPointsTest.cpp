@@ -3,6 +3,7 @@
 #include "RiskFieldFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/core/riskfield/PipelineSectionRisk.h"
 #include "modules/hazard/core/riskfield/RiskLevels.h"
 #include "modules/hazard/core/riskfield/RiskPointCalc.h"
 #include "modules/hazard/core/riskfield/RiskPrints.h"
@@ -149,4 +150,93 @@ TEST(RiskPrints, TemplateOfACalculationByItsKind)
     EXPECT_FALSE(LocalRiskPrintable(35));
     EXPECT_EQ(LocalRiskPrintLines(QStringLiteral("C"), 1076, QStringLiteral("O")),
               (QStringList{"PID=C", "PIDM=C", "TTYPE=1076", "POS_ID=O", "_Лист01=1", "_Лист02=0", "_Лист03=0"}));
+}
+
+// ---- along a pipeline ----
+
+class PipelineSectionRiskTest : public RiskFieldFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        RiskFieldFixture::SetUpTestSuite();
+        ExecAndCommit({
+            "insert into B3009 (ID, FDIRECT) values ('950', 'Участок 1')",
+            "insert into B3009_AV (ID, VER) values ('950', 0.001)",
+            "insert into B3009_DS (ID, UCHAST) values ('950', 0.4)",
+            // The section's map: 1000 pixels for 1000 m along X.
+            "insert into OBJSTR (ID, ID1, TYP, NX, NY, KX, KY, MX) values (960, '950', 0, 0, 0, 1000, 0, 1000000)",
+            "insert into OBJSTR (ID, ID1, TYP, NAME, NUM) values (961, 960, 10, 'Дом', '1')",
+            "insert into OBJSTR (ID, ID1, TYP, NAME, NUM) values (962, 960, 10, 'Склад за концом', '2')",
+            "insert into OBJSTR (ID, ID1, TYP, NAME, NUM) values (963, 960, 10, 'Школа', '3')",
+            "insert into OBJSTR (ID, ID1, TYP, NAME, NUM) values (964, 960, 10, 'Гараж', '4')",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (961, 0, 100, 50)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (962, 0, 1200, 10)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (963, 0, 300, 30)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (964, 0, 550, 40)",
+            // Near objects: one with a coefficient of exactly 1, one without any.
+            "insert into B3009NEAR (ID, ID1, TYP) values ('970', '950', 10)",
+            "insert into B3009NEAR (ID, ID1, TYP) values ('971', '950', 10)",
+            "insert into OBJPARF (ID, NUM, TYP, X) values (970, 15, 510, 1)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (970, 0, 250, 0)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (970, 1, 350, 0)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (970, 2, 350, 100)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (970, 3, 250, 100)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (971, 0, 500, 0)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (971, 1, 600, 0)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (971, 2, 600, 100)",
+            "insert into OBJKOOR (ID, NUM, X, Y) values (971, 3, 500, 100)",
+            "insert into LARNDAT (ID, KODP, SHIFRA, SHIFRS) values ('DP', '0000001', 'Т1', '1')",
+            "insert into RISKDO_DAT (ID, IDDAT, NAME, CHAST, UCHASTS) values ('KP', 'DP', 'Разрыв', '1e-3', '0.5')",
+            "insert into HELDRA_FAILURE (ID, KODP, KIND) values ('CP', '0000001', 10)",
+            "insert into LARNDATR (ID, ID1, IDRASC, IDT) values ('SC1', 'DP', 'CP', '950')",
+        });
+    }
+    // A run that leaves a probability falling from 1 at the axis to 0 at 200 m.
+    static bool run(int kind, const QString& calculation, const QString& section)
+    {
+        if (kind != 10)
+            return false;
+        Database->Exec(QStringLiteral("execute block as declare i integer = 0; begin while (i <= 1000) do begin "
+                                      "insert into HELDRA_QPOINT (ID, TI_ID, OS_ID, X, Y, Q) values (next value for GEN_GENID, '%1', '%2', "
+                                      "0, :i, maxvalue(0, 1 - cast(:i as double precision) / 200)); i = i + 1; end end")
+                           .arg(calculation, section));
+        Database->Transaction().Commit();
+        return true;
+    }
+};
+
+TEST_F(PipelineSectionRiskTest, ProfilePointsAndBandsOfASection)
+{
+    Heldra.Risk.RiskCalcStopped = false;
+    TPipelineSectionRisk risk(QStringLiteral("950"), QStringLiteral("0000001"), run);
+    EXPECT_EQ(risk.Sections(), QStringList{QStringLiteral("950")});   // no sections: the pipeline is one
+    risk.StartCount();
+    ASSERT_EQ(risk.Points.size(), 4u);
+    const auto q = [](const QString& point, const QString& column, const QString& scenario) {
+        return number(QStringLiteral("select ") + column + QStringLiteral(" from FAILURE_PROBABILITY where IDM=? and IDSC=?"), {point, scenario});
+    };
+    // 50 m from the axis: Q 0.75, the distance total Q·Ver·F1 (the section has near objects).
+    EXPECT_NEAR(q(QStringLiteral("961"), QStringLiteral("QDJ"), QStringLiteral("SC1")), 0.75, 1e-6);
+    EXPECT_NEAR(q(QStringLiteral("961"), QStringLiteral("QDJ"), QStringLiteral("0")), 0.75 * 0.001 * 0.5, 1e-9);
+    EXPECT_NEAR(q(QStringLiteral("961"), QStringLiteral("CLC_CHAST"), QStringLiteral("0")), 0.001 * 0.5 * 0.4, 1e-9);
+    // A foot beyond the section's ends is certain.
+    EXPECT_EQ(q(QStringLiteral("962"), QStringLiteral("QDJ"), QStringLiteral("SC1")), 1);
+    EXPECT_EQ(q(QStringLiteral("962"), QStringLiteral("QDJ"), QStringLiteral("0")), 1);
+    // Inside a near object of coefficient 1 the point takes K 1; without a coefficient K 0.
+    EXPECT_EQ(q(QStringLiteral("963"), QStringLiteral("QJ"), QStringLiteral("SC1")), 1);
+    EXPECT_EQ(value(QStringLiteral("select IDS from FAILURE_PROBABILITY where IDM='963' and IDSC='SC1'")), QStringLiteral("970"));
+    EXPECT_EQ(q(QStringLiteral("964"), QStringLiteral("QJ"), QStringLiteral("SC1")), 0);
+    EXPECT_EQ(value(QStringLiteral("select TI_ID || ',' || ID_LD from HELDRA_QPOINT where OS_ID='950' and Y=0")), QStringLiteral("SC1,DP"));
+
+    // The profile ends where the probability becomes negligible; its bands have a legend.
+    EXPECT_EQ(risk.MaxDistance(QStringLiteral("950")), 198);
+    risk.SetLevels(QStringLiteral("950"), QStringLiteral("960"), 198);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_CLCPARAMS where IDM='960'")), 9);
+    EXPECT_EQ(number(QStringLiteral("select VAL06 from FAILURE_CLCPARAMS where IDM='960' and KOD='1'")), 1);
+    EXPECT_NEAR(number(QStringLiteral("select VAL07 from FAILURE_CLCPARAMS where IDM='960' and KOD='1'")), 0.9 * 0.5, 1e-6);
+    EXPECT_EQ(number(QStringLiteral("select COLOR from FAILURE_CLCPARAMS where IDM='960' and KOD='1'")), 255);
+    // A section without a profile gets no legend.
+    risk.SetLevels(QStringLiteral("950"), QStringLiteral("960"), risk.MaxDistance(QStringLiteral("NONE")));
+    EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_CLCPARAMS where IDM='960'")), 0);
 }

@@ -6,6 +6,7 @@
 #include "modules/hazard/core/riskfield/RiskSources.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/riskfield/MultiRiskWnd.h"
 #include "modules/hazard/ui/riskfield/RiskFieldPlot.h"
 #include "modules/hazard/ui/riskfield/RiskMapView.h"
 #include "modules/hazard/ui/riskfield/RiskSourcePage.h"
@@ -782,6 +783,7 @@ void RegisterRiskFieldEntries()
 {
     InstallRiskFieldCalculation();
     InstallRiskFieldPlot();
+    RegisterMultiRiskEntry();
     RegisterWindowEntry(RiskFieldsEntry, [](TWindowCall& call) {
         QWidget* wait = call.WaitForm.data();
         call.WaitForm = nullptr;
