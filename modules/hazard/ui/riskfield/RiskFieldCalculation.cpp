@@ -168,7 +168,10 @@ void EndRun(TRiskFieldsWnd& window)
 
 }   // namespace
 
-bool CalcAllRisk(TRiskFieldsWnd& window)
+namespace {
+
+// The check, then the grid (when asked) and the chosen points; false when nothing was computed.
+bool RunCalculation(TRiskFieldsWnd& window, bool grid)
 {
     if (window.Site.ScenarioCount() == 0)
         return false;
@@ -177,26 +180,24 @@ bool CalcAllRisk(TRiskFieldsWnd& window)
     if (!PassCheck(window, calc, feedback))
         return false;
     BeginRun(window);
-    if (calc.CalcGrid(feedback) == TRiskGridEnd::Failed)
+    if (grid && calc.CalcGrid(feedback) == TRiskGridEnd::Failed)
         Tell(window, QStringLiteral("Предупреждение..."), RiskResourcesText);
-    if (!window.LocalPoints.isEmpty())
+    if (!grid || !window.LocalPoints.isEmpty())
         CalcRiskPoints(calc, window.LocalPoints, feedback);
     EndRun(window);
     return true;
 }
 
+}   // namespace
+
+bool CalcAllRisk(TRiskFieldsWnd& window)
+{
+    return RunCalculation(window, true);
+}
+
 bool CalcOnlyPoints(TRiskFieldsWnd& window)
 {
-    if (window.Site.ScenarioCount() == 0)
-        return false;
-    const TRiskCalcFeedback feedback = WindowFeedback(window);
-    TRiskFieldCalc calc(window.Site, window.Binding, window.CalcRect);
-    if (!PassCheck(window, calc, feedback))
-        return false;
-    BeginRun(window);
-    CalcRiskPoints(calc, window.LocalPoints, feedback);
-    EndRun(window);
-    return true;
+    return RunCalculation(window, false);
 }
 
 void InstallRiskFieldCalculation()
