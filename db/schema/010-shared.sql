@@ -71,6 +71,9 @@ CREATE TABLE B0002 (
   OKVEDRAZ VARCHAR(20),       -- OKVED code as the regulator's service reads it
   COOG VARCHAR(10),           -- authority code (OKOGU)
   TELR VARCHAR(50),           -- telephone of the head
+  OKTMO VARCHAR(11),          -- territory (OKTMO) code as a small business report gives it
+  SCERTIF VARCHAR(20),        -- certificate number of a small business report
+  FAX VARCHAR(20),
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 
@@ -107,6 +110,7 @@ CREATE TABLE KLOKATO (
   -- the regions of the state registers: KOD1 0 marks a region, TER its code
   TER VARCHAR(11),
   KOD1 SMALLINT,
+  PTK_CODE VARCHAR(20),       -- the code an outside processing complex gives this territory
   CONSTRAINT PK_KLOKATO PRIMARY KEY (KOD)
 );
 
