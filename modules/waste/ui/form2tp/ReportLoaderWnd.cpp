@@ -5,6 +5,7 @@
 #include "modules/waste/ui/form2tp/F2tpListDialogs.h"
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
+#include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include "shared/data/kvMemoryData.h"
@@ -608,8 +609,7 @@ bool TReportLoaderWnd::prepareForReading(const std::function<void()>& emptyList)
 {
     if (List->IsEmpty())
         return true;
-    const auto answer = Ask(this,
-                            QStringLiteral("Очистить существующую таблицу (кнопка \"Да\"),\r\n"
+    const auto answer = ask(QStringLiteral("Очистить существующую таблицу (кнопка \"Да\"),\r\n"
                                            "или добавить вновь загружаемые отчеты к ней (кнопка \"Нет\")?"),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)

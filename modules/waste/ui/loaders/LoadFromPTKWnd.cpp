@@ -7,6 +7,7 @@
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
+#include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
