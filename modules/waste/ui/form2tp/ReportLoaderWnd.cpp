@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -185,7 +186,10 @@ void TReportLoaderWnd::buildWindow(const QList<QAction*>& loadActions, std::init
         connect(show, &QAction::triggered, this, [this, page] { ShowProcessingPage(page); });
         ++page;
     }
-    toolBar->addActions(loadActions);
+    if (loadActions.size() > 1)   // several readers: one "Загрузить" button with their menu
+        AddMenuButton(this, toolBar, QStringLiteral("Загрузить"))->addActions(loadActions);
+    else
+        toolBar->addActions(loadActions);
     toolBar->addActions({CheckAct, CheckAllAct, SelAct, ShowInfoAct, ShowListAct, FindAct, GetAllAct, DelAct,
                          HelpAct, CloseAct});
     column->addWidget(toolBar);
@@ -232,16 +236,22 @@ void TReportLoaderWnd::buildWindow(const QList<QAction*>& loadActions, std::init
     auto* lowerColumn = new QVBoxLayout(lower);
     lowerColumn->setContentsMargins(4, 2, 4, 2);
     auto* info = new QFormLayout;
-    const auto shown = [info, lower](const QString& label, const char* field) {
+    const auto shown = [this, info, lower](const QString& label, const char* field, bool editable = false) {
         auto* box = new QLineEdit(lower);
-        box->setReadOnly(true);
+        box->setReadOnly(!editable);
         box->setObjectName(QString::fromLatin1(field) + QStringLiteral("Box"));
         info->addRow(label, box);
-        return std::make_pair(box, QString::fromLatin1(field));
+        const QString name = QString::fromLatin1(field);
+        if (editable)
+            connect(box, &QLineEdit::editingFinished, this, [this, box, name] {
+                if (!List->IsEmpty() && List->FieldByName(name)->AsString() != box->text())
+                    SetText(List, name, box->text());
+            });
+        return std::make_pair(box, name);
     };
     const std::vector<std::pair<QLineEdit*, QString>> boxes{
-        shown(QStringLiteral("Наименование: "), "SNAZ"), shown(QStringLiteral("Данные за год:"), "YEARS"),
-        shown(QStringLiteral("Субъекты РФ:"), "NREGS"), shown(QStringLiteral("Юридич. адрес:"), "ADR"),
+        shown(QStringLiteral("Наименование: "), "SNAZ", true), shown(QStringLiteral("Данные за год:"), "YEARS"),
+        shown(QStringLiteral("Субъекты РФ:"), "NREGS"), shown(QStringLiteral("Юридич. адрес:"), "ADR", true),
         shown(QStringLiteral("Файл:"), "FN")};
     lowerColumn->addLayout(info);
     Progress = new QProgressBar(lower);
@@ -250,10 +260,7 @@ void TReportLoaderWnd::buildWindow(const QList<QAction*>& loadActions, std::init
     StateLabel = new QLabel(lower);
     StateLabel->setObjectName(QStringLiteral("StateLabel"));
     lowerColumn->addWidget(StateLabel);
-    lowerColumn->addWidget(new QLabel(QStringLiteral("Легенда: - загружать отчет в базу ; - не загружать отчет в базу ; "
-                                                     "- отчет не может быть загружен в базу; - природопользователь есть в "
-                                                     "списке; - отчет может быть загружен в базу"),
-                                      lower));
+    lowerColumn->addWidget(buildLegend(lower));
     Processing = static_cast<QTabWidget*>(buildProcessing());
     lowerColumn->addWidget(Processing);
     splitter->addWidget(Grid);
@@ -274,6 +281,56 @@ void TReportLoaderWnd::buildWindow(const QList<QAction*>& loadActions, std::init
         ShowListAct->setEnabled(valid);
     };
     List->AfterScroll = [this](TDataSet*) { updateStatus(); };
+}
+
+QWidget* TReportLoaderWnd::buildLegend(QWidget* parent)
+{
+    auto* legend = new QWidget(parent);
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Легенда:"), legend));
+    auto* ticked = new QLabel(legend);
+    ticked->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(14, 14));
+    row->addWidget(ticked);
+    row->addWidget(new QLabel(QStringLiteral("- загружать отчет в базу "), legend));
+    auto* empty = new QLabel(legend);
+    empty->setFixedSize(14, 14);
+    empty->setFrameShape(QFrame::Box);
+    row->addWidget(empty);
+    row->addWidget(new QLabel(QStringLiteral("- не загружать отчет в базу "), legend));
+    const std::pair<const char*, QColor> colours[] = {
+        {"- отчет не может быть загружен в базу", Qt::red},
+        {"- природопользователь есть в списке", palette().color(QPalette::Link)},
+        {"- отчет может быть загружен в базу", palette().color(QPalette::Text)}};
+    for (const auto& [text, colour] : colours) {
+        auto* label = new QLabel(QString::fromUtf8(text), legend);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, colour);
+        label->setPalette(colours);
+        row->addWidget(label);
+    }
+    row->addStretch(1);
+    return legend;
+}
+
+void TReportLoaderWnd::FitColumns()
+{
+    int nameColumn = -1;
+    int others = 0;
+    for (int i = 0; i < Grid->Columns().Count(); ++i) {
+        if (Grid->Column(i)->FieldName() == QLatin1String("SNAZ"))
+            nameColumn = i;
+        else
+            others += Grid->Column(i)->Width();   // hidden columns count as well
+    }
+    if (nameColumn >= 0)
+        Grid->Column(nameColumn)->SetWidth(std::max(60, Grid->viewport()->width() - others - 20));
+}
+
+void TReportLoaderWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    FitColumns();
 }
 
 QWidget* TReportLoaderWnd::buildProcessing()
@@ -626,6 +683,7 @@ void TReportLoaderWnd::finishReading()
     List->SortOnFields(QStringLiteral("INN"));
     List->First();
     updateStatus();
+    FitColumns();
 }
 
 void TReportLoaderWnd::waiting(const std::function<void()>& work)
@@ -637,6 +695,7 @@ void TReportLoaderWnd::waiting(const std::function<void()>& work)
         FreeMessageWindow();
         List->First();
         updateStatus();
+        FitColumns();
     });
     work();
 }

@@ -103,10 +103,13 @@ public:
     TLoadRules Rules() const;
     // A click on a column title.
     void SortByColumn(int column);
+    // The name column takes the width the other columns (hidden ones too) leave.
+    void FitColumns();
     // Writes the ticked reports; the written rows leave the list, failed ones turn red.
     virtual void GetAll() = 0;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     // Builds the window: the load actions lead the toolbar and the menu "Файл".
     void buildWindow(const QList<QAction*>& loadActions, std::initializer_list<TGridColumnSpec> columns);
     // Unhooks the window from the list; a subclass that owns the list calls it before the list goes.
@@ -125,6 +128,7 @@ protected:
     void inform(const QString& text);
 
 private:
+    QWidget* buildLegend(QWidget* parent);
     QWidget* buildProcessing();
     void calcFields();
     QString keyField(int page) const;
