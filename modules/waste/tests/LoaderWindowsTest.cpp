@@ -1,6 +1,6 @@
 // The small business loader and the processing complex's loader offscreen: reading folders and
 // files, the list's recoding and ticks, "Список отчетов", and writing with the state and result
-// labels. The small business loader's picture:
+// labels. The pictures of both:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_loaders_tests --gtest_filter='LoaderWindowsTest.*'
 
 #include "MessageBoxWatch.h"
@@ -23,26 +23,9 @@
 
 namespace {
 
-class LoaderWindowsTest : public WasteFixture
+class LoaderWindowsTest : public SmpFolderFixture
 {
 public:
-    void SetUp() override
-    {
-        UseHeadEnterprise();
-        ASSERT_TRUE(folder.isValid());
-    }
-    void TearDown() override { FreeDataModule(); }
-
-    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-
-    static int rowsOf(TkvMemoryData& list, const char* field, const QString& value)
-    {
-        int count = 0;
-        for (list.First(); !list.Eof(); list.Next())
-            count += FieldText(list, field) == value ? 1 : 0;
-        list.First();
-        return count;
-    }
     static void appendRow(TkvMemoryData& list, const QString& inn, int checked)
     {
         list.Append();
@@ -50,8 +33,6 @@ public:
         list.FieldByName(QStringLiteral("CHECKED"))->SetAsInteger(checked);
         list.Post();
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(LoaderWindowsTest, SmallBusinessFolderIsReadProcessedAndWritten)
@@ -91,7 +72,7 @@ TEST_F(LoaderWindowsTest, SmallBusinessFolderIsReadProcessedAndWritten)
     for (int run = 0; run < 2; ++run) {
         window.Recode();
         for (const char* code : {"7708000009001", "7708000009002", "7708000009003"})
-            EXPECT_EQ(rowsOf(*window.List, "KODP", QString::fromLatin1(code)), 1) << code << run;
+            EXPECT_EQ(count(*window.List, "KODP", QString::fromLatin1(code)), 1) << code << run;
     }
     EXPECT_EQ(window.RecodeStartEdit->text(), QStringLiteral("001"));
     window.DeleteRows(0);
@@ -100,7 +81,7 @@ TEST_F(LoaderWindowsTest, SmallBusinessFolderIsReadProcessedAndWritten)
     appendRow(*window.List, QString(), 1);
     window.InnEdit->clear();
     window.MarkRows(0, 0);
-    EXPECT_EQ(rowsOf(*window.List, "CHECKED", QStringLiteral("1")), 0);
+    EXPECT_EQ(count(*window.List, "CHECKED", QStringLiteral("1")), 0);
     window.DeleteRows(0);
 
     // "Список отчетов" (for a nature user with a card) makes the row's code, region and year the module's
@@ -177,6 +158,13 @@ TEST_F(LoaderWindowsTest, ProcessingComplexFilesAreStagedAndTransferred)
     EXPECT_EQ(window.ResultLabel->text(), QStringLiteral("Перенос отчетов в базу завершен"));
     EXPECT_EQ(window.Titles->FieldByName(QStringLiteral("IS2TP"))->AsInteger(), 1);   // now drawn green
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from O2TPR2 where KODP = '7709900001'")), QStringLiteral("1"));
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+        window.resize(1100, 640);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        window.grab().save(shots + QStringLiteral("/waste-ptk-loader.png"));
+    }
 
     // the workbook mode warns about a file of another kind
     TLoadFromPTKWnd workbook(1);

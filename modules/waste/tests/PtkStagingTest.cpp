@@ -10,7 +10,7 @@
 
 namespace {
 
-class PtkStagingTest : public WasteFixture
+class PtkStagingTest : public SmpFolderFixture
 {
 public:
     static void SetUpTestSuite()
@@ -28,17 +28,14 @@ public:
 
     void SetUp() override
     {
-        UseHeadEnterprise();
-        ASSERT_TRUE(folder.isValid());
+        SmpFolderFixture::SetUp();
         EmptyPtkStaging();
     }
-    void TearDown() override { FreeDataModule(); }
 
     QString file(const char* name, const QString& text) const
     {
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        WriteTextFile(path, text);
-        return path;
+        WriteTextFile(path(name), text);
+        return path(name);
     }
     static QString value(const QString& select, const QVariantList& params = {})
     {
@@ -63,8 +60,6 @@ public:
                QStringLiteral(";") + QStringLiteral("0;").repeated(12) + QStringLiteral("x;x;Отход ") + wasteId +
                QStringLiteral(";7\n");
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(PtkStagingTest, TextFilesStageTitlesWasteListAndLines)
@@ -139,9 +134,9 @@ TEST_F(PtkStagingTest, TransferWritesCardsReportsAndObjectRows)
 
 TEST_F(PtkStagingTest, WorkbookRowsOfOneYearAndInnGiveOneTitle)
 {
-    const QString path = folder.filePath(QStringLiteral("ptk.xls"));
+    const QString workbook = path("ptk.xls");
     {
-        TXlsxWriter writer(path);
+        TXlsxWriter writer(workbook);
         writer.AddSheet(QStringLiteral("2-тп"));
         writer.WriteText(1, 1, QStringLiteral("Год"));
         const auto row = [&writer](int number, const QString& year, const QString& inn, const QString& code) {
@@ -161,7 +156,7 @@ TEST_F(PtkStagingTest, WorkbookRowsOfOneYearAndInnGiveOneTitle)
         row(5, QStringLiteral("2023"), QStringLiteral("7707000001"), QStringLiteral("73310001724"));
         writer.Close();
     }
-    ASSERT_TRUE(ReadPtkWorkbook(path));
+    ASSERT_TRUE(ReadPtkWorkbook(workbook));
     EXPECT_EQ(value(QStringLiteral("select count(*) from O2TPR_TITLETMP where YEAR_ = 2024")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from O2TPR_TITLETMP")), QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("select OKOH1 || '|' || REG from O2TPR_TITLETMP where YEAR_ = 2024")),
@@ -174,7 +169,7 @@ TEST_F(PtkStagingTest, WorkbookRowsOfOneYearAndInnGiveOneTitle)
                                    "and YEAR_ = 2024")),
               QStringLiteral("2|3.000000000000000"));
 
-    const QString other = folder.filePath(QStringLiteral("other.xls"));
+    const QString other = path("other.xls");
     WriteSmpWorkbook(other, {}, {});
     EXPECT_FALSE(ReadPtkWorkbook(other));
     EXPECT_EQ(value(QStringLiteral("select count(*) from O2TPR_TITLETMP")), QStringLiteral("0"));

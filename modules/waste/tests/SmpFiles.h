@@ -1,10 +1,15 @@
 #pragma once
-// Small business report files the loader tests write: a workbook of nature users and transfers and
-// XML data packets.
+// Small business report files the loader tests write (a workbook of nature users and transfers,
+// XML data packets) and the fixture with their folder.
+
+#include "WasteFixture.h"
+
+#include "modules/waste/core/loaders/SmpTables.h"
 
 #include "platform/sheet/XlsxWriter.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
 
@@ -91,3 +96,29 @@ inline QString SmpFact(const QString& ktv, const QString& transferLine = QString
                 QStringLiteral("</RMTF_TRTYPE><RMTF_TOTAL>0,75</RMTF_TOTAL></RPT_MSP_TR_FACTS>");
     return fact + QStringLiteral("</RPT_MSP_WASTE_FACT>");
 }
+
+// The test database, the head enterprise's module state and a folder for the files.
+class SmpFolderFixture : public WasteFixture
+{
+public:
+    void SetUp() override
+    {
+        UseHeadEnterprise();
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override { FreeDataModule(); }
+
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // Rows of the table whose field has that text; the table is left on its first row.
+    static int count(TkvMemoryData& table, const char* field, const QString& value)
+    {
+        int found = 0;
+        for (table.First(); !table.Eof(); table.Next())
+            found += waste::FieldText(table, field) == value ? 1 : 0;
+        table.First();
+        return found;
+    }
+
+    QTemporaryDir folder;
+};

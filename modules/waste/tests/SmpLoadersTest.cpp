@@ -16,33 +16,14 @@
 
 namespace {
 
-class SmpLoadersTest : public WasteFixture
+class SmpLoadersTest : public SmpFolderFixture
 {
 public:
-    void SetUp() override
-    {
-        UseHeadEnterprise();
-        ASSERT_TRUE(folder.isValid());
-    }
-    void TearDown() override { FreeDataModule(); }
-
-    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-
-    // Rows of the table whose field has that text.
-    static int count(TkvMemoryData& table, const char* field, const QString& value)
-    {
-        int found = 0;
-        for (table.First(); !table.Eof(); table.Next())
-            found += FieldText(table, field) == value ? 1 : 0;
-        return found;
-    }
     static QString reportId(TSmpTables& tables, const QString& inn)
     {
         return tables.LocateReport(inn) ? FieldText(tables.List, "ID") : QString();
     }
     static QString value(const QString& select) { return DM->GetSqlValue(select); }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(SmpLoadersTest, HazardClassesOfWorkbookCells)

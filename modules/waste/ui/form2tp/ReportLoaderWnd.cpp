@@ -156,8 +156,8 @@ void TReportLoaderWnd::buildWindow(const QList<QAction*>& loadActions, std::init
     GetAllAct = action(QStringLiteral("Принять"), "GetAllAct", QKeySequence(), [this] { GetAll(); });
     GetAllAct->setToolTip(QStringLiteral("Загрузить отмеченные отчеты"));
     DelAct = action(QStringLiteral("Удалить"), "DelAct", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] {
-        if (!List->IsEmpty() && ask(QStringLiteral("Удалить текущую строку?"), QMessageBox::Yes | QMessageBox::No) ==
-                                    QMessageBox::Yes)
+        if (!List->IsEmpty() && ask(QStringLiteral("Удалить текущую строку?"),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) == QMessageBox::Yes)
             List->Delete();
     });
     DelAct->setToolTip(QStringLiteral("Удалить строку"));
