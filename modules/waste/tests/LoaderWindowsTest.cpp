@@ -146,6 +146,12 @@ TEST_F(LoaderWindowsTest, ProcessingComplexFilesAreStagedAndTransferred)
     window.LoadStep(2);
     EXPECT_EQ(window.ResultLabel->text(), QStringLiteral("Загрузка отходов по предприятиям завершена"));
     EXPECT_EQ(window.CounterLabel->text(), QStringLiteral("Легенда:"));
+    // the titles sort by a column of the grid, descending on the second click; other names are ignored
+    window.SortTitles(QStringLiteral("SNAZ"));
+    window.SortTitles(QStringLiteral("SNAZ"));
+    window.SortTitles(QStringLiteral("ID; drop table B0002"));
+    EXPECT_TRUE(window.Titles->SelectSQL().Text().endsWith(QStringLiteral("order by SNAZ desc")))
+        << window.Titles->SelectSQL().Text().toStdString();
     ASSERT_EQ(window.Titles->RecordCount(), 1);
     EXPECT_EQ(window.Lines->RecordCount(), 1);
     EXPECT_EQ(window.Lines->FieldByName(QStringLiteral("KTV786"))->AsString(), QStringLiteral("73310001724"));
