@@ -82,6 +82,12 @@ TLoaderSMPWnd::TLoaderSMPWnd(int mode, std::unique_ptr<TSmpTables> tables)
                  {"ENDOTX", "На конец года, т.", "Накоплено на конец отчетного периода, т", 90}});
     for (int column = Grid->Columns().Count() - 2; column < Grid->Columns().Count(); ++column)
         Grid->Column(column)->SetVisible(false);
+    // the code and the short name are corrected in the grid; the other columns through the pages
+    Grid->ReadOnly = false;
+    for (int column = 0; column < Grid->Columns().Count(); ++column) {
+        const QString field = Grid->Column(column)->FieldName();
+        Grid->Column(column)->SetReadOnly(field != QLatin1String("KODP") && field != QLatin1String("SNAZ"));
+    }
     YearRuleEdit->setText(QString::number(WS.Year));
 }
 
