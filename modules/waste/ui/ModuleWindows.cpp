@@ -21,6 +21,8 @@
 #include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
+#include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
+#include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
@@ -71,4 +73,7 @@ void RegisterModuleWindows()
     waste::RegisterStandardsWindows();
     // the raw-material balance
     waste::RegisterRawBalanceWindows();
+    // loaders of small business reports and of the processing complex's 2-TP (waste)
+    waste::RegisterLoaderSmpWindows();
+    waste::RegisterLoadFromPtkWindows();
 }
