@@ -613,7 +613,13 @@ void TInv3Wnd::ShowSuppliers()
 
 void TInv3Wnd::AddWaste()
 {
-    AddWastesFromDirectory(QStringLiteral("Исх. данные, доп. инф. Добавлен перечень отходов ПНООЛР ID_LIMIT=") + ProjectId);
+    AddWastesFromDirectory([this](const QStringList& ids) {
+        QStringList terms;
+        for (const QString& id : ids)
+            terms.append(QStringLiteral("(klotx.ID='") + id + QStringLiteral("')"));
+        return QStringLiteral("Исх. данные, доп. инф. Добавлен перечень отходов ") + terms.join(QStringLiteral(" or ")) +
+               QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId;
+    });
     UpdateActions();
 }
 

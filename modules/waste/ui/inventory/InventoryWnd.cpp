@@ -263,6 +263,12 @@ void TInventoryWnd::OpenWasteRows(const QString& projectKinds, const QString& ot
 
 bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed)
 {
+    return AddWastesFromDirectory([journalNote](const QStringList&) { return journalNote; }, listed);
+}
+
+bool TInventoryWnd::AddWastesFromDirectory(const std::function<QString(const QStringList&)>& journalNote,
+                                           const std::function<void(const QString&)>& listed)
+{
     QString answer;
     if (!PickDirectoryWastes(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(),
                              answer)) {
@@ -284,7 +290,7 @@ bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std
         values.append(param.second);
     DM->ExecSql(insert.Sql, values);
     Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    Journal(journalNote, QStringLiteral("LIMIT_PHSV"), QString(), false);
+    Journal(journalNote(ids), QStringLiteral("LIMIT_PHSV"), QString(), false);
     return true;
 }
 

@@ -52,6 +52,9 @@ public:
     // and one journal row is written. Listed, when given, hears of each chosen id already listed.
     // False when nothing was added.
     bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {});
+    // The same with the journal's note made of the ids inserted.
+    bool AddWastesFromDirectory(const std::function<QString(const QStringList&)>& journalNote,
+                                const std::function<void(const QString&)>& listed = {});
     // The waste directory's single choice for the current waste row: a waste listed on another row is
     // refused with the duplicate warning; else the row takes it, is re-read and the journal gets the
     // note made then. False when nothing changed.
