@@ -9,6 +9,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/copy/SelectProjectWnd.h"
+#include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/technology/TechInfoWnd.h"
 #include "modules/waste/ui/technology/TechnoListForm.h"
 
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace waste {
 
@@ -687,9 +689,11 @@ void TInv3Wnd::AddSupplier(int mode)
         InsertRow(WASTE_SUPPLIERS);
     else
         EditUnlessEditing(WASTE_SUPPLIERS);
+    const QStringList party =
+        SelectRowTexts(QStringLiteral("select KODPD, REGD from INVDOG where ID=?"), {contract}).value(0);
     WASTE_SUPPLIERS->FieldByName(QStringLiteral("IDDOG"))->SetAsString(contract);
-    WASTE_SUPPLIERS->FieldByName(QStringLiteral("REG"))->SetAsString(
-        DM->GetSqlValue(QStringLiteral("select REGD from INVDOG where ID=?"), {contract}));
+    WASTE_SUPPLIERS->FieldByName(QStringLiteral("KODP_P"))->SetAsString(party.value(0));
+    WASTE_SUPPLIERS->FieldByName(QStringLiteral("REG"))->SetAsString(party.value(1));
     WASTE_SUPPLIERS->Post();
     WASTE_SUPPLIERS->ReQueryAndRelocate(QStringLiteral("ID"));
     UpdateActions();
@@ -1160,7 +1164,16 @@ void RegisterInitialDataWindows()
 {
     RegisterOpener(QStringLiteral("ShowInv3Wnd"), [](const QVariantList& args) {
         ShowMessageWindow(QStringLiteral("Подождите, идет подготовка данных..."));
-        ShowInventoryWindow(new TInv3Wnd(nullptr, QString(), args.value(0).toString()), true);
+        // the enterprise's own data, editable even while the docked host is open; the modal window
+        // keeps the host idle until the flag is back
+        const bool docked = std::exchange(DockWndOpen, false);
+        try {
+            ShowInventoryWindow(new TInv3Wnd(nullptr, QString(), args.value(0).toString()), true);
+        } catch (...) {
+            DockWndOpen = docked;
+            throw;
+        }
+        DockWndOpen = docked;
         return QString();
     });
 }
