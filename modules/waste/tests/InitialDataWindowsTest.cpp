@@ -73,6 +73,16 @@ void DirectoryShowKl(unsigned char* result, const char*, const char*, const char
     ToShortString(DirectoryAnswer, result);
 }
 
+QStringList DirectoryAnswers;
+
+std::int32_t DirectoryShowKlM(const char*, const char*, const char*, const char*, char* buffer, std::uint8_t,
+                              std::uint8_t, const char*, const unsigned char*)
+{
+    const QByteArray lines = ToWin1251(DirectoryAnswers.join(QStringLiteral("\r\n")));
+    std::memcpy(buffer, lines.constData(), lines.size() + 1);
+    return 1;
+}
+
 QStringList DisposalCalls;
 
 std::intptr_t DisposalShow(const char*, const char*, const char*, const char* kodp, const char* year, const char* region,
@@ -142,6 +152,7 @@ protected:
         Siblings.ProdShowKl = InventoryShowKl;
         Siblings.ProdShowKlM = InventoryShowKlM;
         Siblings.WasteCatShowKl = DirectoryShowKl;
+        Siblings.WasteCatShowKlM = DirectoryShowKlM;
         Siblings.DumpShow = DisposalShow;
         InventoryPickerCalls.clear();
         DisposalCalls.clear();
@@ -408,7 +419,7 @@ TEST_F(InitialDataWindowsTest, ConsumersLeaveWithTheLastTransferAndPrintWithThei
         << qPrintable(watch.Boxes.join(QLatin1Char('\n')));
 }
 
-TEST_F(InitialDataWindowsTest, AWasteListedOnAnotherRowIsNotChosenAgainAndThePlacementPageOpensTheLibrary)
+TEST_F(InitialDataWindowsTest, WastesAreChosenOnceEachAndThePlacementPageOpensTheLibrary)
 {
     TInv3Wnd window(nullptr, QString(), QString());
     ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID"), 622, {}));
@@ -429,6 +440,15 @@ TEST_F(InitialDataWindowsTest, AWasteListedOnAnotherRowIsNotChosenAgainAndThePla
                              "LIMIT_PHSV|622"));
     DirectoryAnswer = QStringLiteral("71");
     window.ChangeAct->trigger();
+
+    // the multiple choice adds the wastes not yet listed and names them in the journal
+    DirectoryAnswers = {QStringLiteral("72"), QStringLiteral("73")};
+    window.AddAct->trigger();
+    EXPECT_EQ(value(QStringLiteral("select first 1 NOTE from RIZOZUR_UVURE order by ID desc")),
+              QStringLiteral("Исх. данные, доп. инф. Добавлен перечень отходов (klotx.ID='73') ПНООЛР ID_LIMIT="));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from LIMIT_PHSV where WKIND=2 and ID_LIMIT is null and ID_WASTE=72")),
+              QStringLiteral("1"));
+    DM->ExecSql(QStringLiteral("delete from LIMIT_PHSV where ID_WASTE=73"));
 
     window.PageControl->setCurrentIndex(TInv3Wnd::PlacementPage);
     EXPECT_EQ(DisposalCalls, QStringList{QStringLiteral("0000001|2024|46|51131;%1;%2;").arg(WS.AppType).arg(WS.TaskValue)});

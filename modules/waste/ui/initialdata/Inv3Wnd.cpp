@@ -1121,7 +1121,7 @@ void TInv3Wnd::ResizeAll()
 
 void TInv3Wnd::UpdateActions()
 {
-    if (!AddAct)
+    if (!DeleteTool)   // the tools are still being built
         return;
     const bool editable = !WS.ReadOnly;
     const auto rows = [](TDataSet* set) { return set->Active() && !set->IsEmpty(); };

@@ -53,12 +53,12 @@ public:
     QLabel* UnitParameterLabel;
     QWidget* UnitParameter;
     QLabel* SumLabels[3];
-    QAction* AddAct;
-    QAction* ChangeAct;
-    QAction* DelAct;
-    QAction* DeleteTool;    // "Удалить" of the tool bar: the step grid's menu, else DelAct
-    QAction* AddInfoAct;
-    QAction* FillFromProjectAct;
+    QAction* AddAct = nullptr;
+    QAction* ChangeAct = nullptr;
+    QAction* DelAct = nullptr;
+    QAction* DeleteTool = nullptr;   // "Удалить" of the tool bar: the step grid's menu, else DelAct
+    QAction* AddInfoAct = nullptr;
+    QAction* FillFromProjectAct = nullptr;
     QMenu* StepAddMenu;     // "Ввод" on the step grid
     QMenu* StepChangeMenu;  // "Выбор" on the step grid
     QMenu* StepDeleteMenu;  // "Удалить" and the clearing of a step's codes
