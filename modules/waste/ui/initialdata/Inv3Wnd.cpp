@@ -358,7 +358,10 @@ QWidget* TInv3Wnd::buildHandlingPage()
                             {"KOBS34", "Код сырья", "Код сырья по ОКП", 60},
                             {"VKOBM34", "Код прод-ции", "Код продукции по ОКП", 60}});
     DBGrid->SetDataSource(TechnoSource);
-    DBGrid->OnDblClick = [this](QObject*) { StepChangeMenu->actions().value(1)->trigger(); };
+    DBGrid->OnDblClick = [this](QObject*) {
+        if (ChangeAct->isEnabled())
+            StepChangeMenu->actions().value(1)->trigger();   // "Значение в столбце"
+    };
     column->addWidget(DBGrid, 1);
     column->addWidget(new QLabel(QStringLiteral("Операции по обращению с отходом"), page));
     CPGrid = grid("CPGrid");
@@ -454,17 +457,17 @@ QWidget* TInv3Wnd::buildStoragePage()
     StoreGrid->SetDataSource(StoreSource);
     StoreGrid->OnDblClick = [this](QObject*) { ChangeAct->trigger(); };
     column->addWidget(StoreGrid, 1);
-    auto* sums = new QHBoxLayout;
-    sums->addWidget(new QLabel(QStringLiteral("Итого:"), page));
+    SumsPanel = new QWidget(page);
+    SumsPanel->setObjectName(QStringLiteral("SumsPanel"));
+    new QLabel(QStringLiteral("Итого:"), SumsPanel);
     const char* const sumFields[] = {"S1_OB", "VK_OB", "V1_OB"};
     for (int index = 0; index < 3; ++index) {
-        auto* sum = edit(WorkSource, sumFields[index], true);
-        sum->setObjectName(QStringLiteral("Sum") + QString::number(index + 1));
-        sums->addWidget(sum);
-        SumLabels[index] = nullptr;
+        Sums[index] = edit(WorkSource, sumFields[index], true);
+        Sums[index]->setParent(SumsPanel);
+        Sums[index]->setObjectName(QStringLiteral("Sum") + QString::number(index + 1));
     }
-    sums->addStretch(1);
-    column->addLayout(sums);
+    SumsPanel->setFixedHeight(Sums[0]->sizeHint().height());
+    column->addWidget(SumsPanel);
 
     auto* details = new QFormLayout;
     auto* objectRow = new QHBoxLayout;
@@ -736,7 +739,14 @@ void TInv3Wnd::SetStoreview()
     wp->setVisible(unit == CubicMetres);
     ww->setVisible(unit == Pieces);
     ResizeColumns(5);
-    findChild<TDBEdit*>(QStringLiteral("Sum3"))->setVisible(fifth->Visible());
+    // each sum under its column: the area after the code and the name, the others 2 pixels apart
+    const auto& columns = StoreGrid->Columns();
+    int left = columns[0]->Width() + columns[1]->Width() + 13;
+    for (int index = 0; index < 3; ++index) {
+        Sums[index]->setGeometry(left, 0, columns[2 + index]->Width(), SumsPanel->height());
+        left += columns[2 + index]->Width() + 2;
+    }
+    Sums[2]->setVisible(fifth->Visible());
 }
 
 void TInv3Wnd::AddStorage(int mode)

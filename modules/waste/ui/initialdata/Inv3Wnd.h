@@ -9,6 +9,7 @@
 
 class QLabel;
 class QMenu;
+class TDBEdit;
 class QTabWidget;
 
 namespace waste {
@@ -52,7 +53,8 @@ public:
     QWidget* SentPanel;
     QLabel* UnitParameterLabel;
     QWidget* UnitParameter;
-    QLabel* SumLabels[3];
+    QWidget* SumsPanel;     // "Итого:" with the sums under their storage columns
+    TDBEdit* Sums[3];
     QAction* AddAct = nullptr;
     QAction* ChangeAct = nullptr;
     QAction* DelAct = nullptr;
