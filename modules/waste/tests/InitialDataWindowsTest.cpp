@@ -457,6 +457,14 @@ TEST_F(InitialDataWindowsTest, WastesAreChosenOnceEachAndThePlacementPageOpensTh
 
 TEST_F(InitialDataWindowsTest, EveryTemplateOfTheInitialDataReadsTheDatabase)
 {
+    // the characteristic of the object of a waste's technology
+    {
+        TLocalTechnoWnd window(QStringLiteral("72"), 1, QStringLiteral("60"));
+        ASSERT_FALSE(window.List->IsEmpty());
+        const QStringList lines = PrintedByModule([&window] { window.PrintObject(); });
+        EXPECT_TRUE(lines.join(QLatin1Char(' ')).contains(QStringLiteral("Брикетирование")))
+            << qPrintable(lines.join(QLatin1Char('\n')));
+    }
     for (const char* name : {"waste_t01.dbr", "waste_t02.dbr", "waste_t03.dbr", "Лимиты_Объекты703.dbr"}) {
         QFile file(SourcePath(QStringLiteral("modules/waste/templates/") + QString::fromUtf8(name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
