@@ -319,6 +319,7 @@ TEST_F(InitialDataWindowsTest, HandlingOffersItsCodesOnceAndTheStoragePageFollow
     QTest::qWait(10);
     EXPECT_TRUE(window.UnitParameter->isVisible());
     EXPECT_EQ(window.UnitParameterLabel->text(), QStringLiteral("Плотность отхода:"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("CapacityUnit"))->text(), QStringLiteral("м3"));
     EXPECT_TRUE(window.StoreGrid->Columns()[4]->Visible());
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
         window.Wastes->Locate(QStringLiteral("ID"), 621, {});

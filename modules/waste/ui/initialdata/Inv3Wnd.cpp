@@ -496,6 +496,9 @@ QWidget* TInv3Wnd::buildStoragePage()
     capacity->addWidget(new QLabel(QStringLiteral("т."), page));
     capacity->addWidget(edit(StoreSource, "V1_HRAN", false));
     capacity->addWidget(edit(StoreSource, "VALL_HRAN", false));
+    auto* capacityUnit = new QLabel(page);
+    capacityUnit->setObjectName(QStringLiteral("CapacityUnit"));
+    capacity->addWidget(capacityUnit);
     details->addRow(QStringLiteral("Вместимость (1 шт. / Всего):"), capacity);
     details->addRow(QStringLiteral("Операция по хранению\r\nотхода:"), edit(StoreSource, "NKOR", true));
     auto* limit = new QHBoxLayout;
@@ -727,6 +730,9 @@ void TInv3Wnd::SetStoreview()
     UnitParameter->setVisible(unit == CubicMetres || unit == Pieces);
     for (const char* field : {"V1_HRANStoreEdit", "VALL_HRANStoreEdit"})
         findChild<TDBEdit*>(QString::fromLatin1(field))->setVisible(unit == CubicMetres || unit == Pieces);
+    auto* capacityUnit = findChild<QLabel*>(QStringLiteral("CapacityUnit"));
+    capacityUnit->setVisible(unit == CubicMetres || unit == Pieces);
+    capacityUnit->setText(unit == Pieces ? QStringLiteral("шт") : QStringLiteral("м3"));
     if (unit == CubicMetres) {
         fifth->SetTitle(QStringLiteral("Вместимость, м3"));
         UnitParameterLabel->setText(QStringLiteral("Плотность отхода:"));
