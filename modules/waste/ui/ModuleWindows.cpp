@@ -21,6 +21,7 @@
 #include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
+#include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
@@ -71,4 +72,6 @@ void RegisterModuleWindows()
     waste::RegisterStandardsWindows();
     // the raw-material balance
     waste::RegisterRawBalanceWindows();
+    // issued disposal limits
+    waste::RegisterLimitWindows();
 }
