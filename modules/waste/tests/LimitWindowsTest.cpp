@@ -8,6 +8,7 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "modules/waste/core/limits/ConditionTexts.h"
 #include "modules/waste/core/limits/LimitDefaults.h"
 #include "modules/waste/core/limits/LimitRules.h"
 #include "modules/waste/ui/SiblingLibraries.h"
@@ -53,7 +54,7 @@ std::int32_t AnswerShowKlM(const char*, const char*, const char*, const char* na
 {
     PickerCalls.append(FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter));
     const QByteArray lines = Answers.isEmpty() ? QByteArray() : Answers.takeFirst().toLatin1();
-    qstrncpy(buffer, lines.constData(), ShowKlMBufferSize);
+    memcpy(buffer, lines.constData(), size_t(lines.size()) + 1);
     return lines.isEmpty() ? 0 : 1;
 }
 
@@ -66,6 +67,8 @@ public:
     {
         WasteFixture::SetUpTestSuite();
         for (const char* statement : {
+                 // new identifiers stay clear of the fixture's own
+                 "execute block as declare x bigint; begin x = gen_id(GEN_GENID, 1000000); end",
                  "insert into KLEIK (KEI, NAME) values (168, 'т')",
                  "insert into KLEIK (KEI, NAME) values (796, 'шт')",
                  "insert into KLOTX (ID, KODP, KOD, NAME, KL_OP) values (8940, '0000001', '40211001624', 'Ветошь промасленная', 3)",
@@ -156,7 +159,11 @@ TEST_F(LimitWindowsTest, WastesAddedAtOnceAndAWasteInPieces)
     TLimitWnd window(limit);
     window.SetActiveGrid(window.WasteGrid);
     Answers = {QStringLiteral("8941\n8942\n8943\n")};
-    window.AddAct->trigger();
+    {
+        MessageBoxWatch boxes;
+        window.AddAct->trigger();
+        EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
+    }
     EXPECT_EQ(PickerCalls, QStringList{QStringLiteral("klotx|0000001;01.01.2030")});
     EXPECT_EQ(value(QStringLiteral("select count(*) from LIMIT_PHSV where YEAR_ = 3 and WKIND = 1 and ID_LIMIT = ") + limit),
               QStringLiteral("3"));
