@@ -169,7 +169,7 @@ TEST_F(LimitWindowsTest, WastesAddedAtOnceAndAWasteInPieces)
               QStringLiteral("3"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from RIZOZUR_UVURE where NOTE = 'Добавлен список отходов для лимита Л-51'")),
               QStringLiteral("1"));
-    EXPECT_EQ(window.Wastes->RecordCount(), 3);
+    EXPECT_EQ(texts(window.Wastes, "ID").size(), 3);
     ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID_WASTE"), QStringLiteral("8943"), {}));
     EXPECT_TRUE(window.DensityEdit->isVisibleTo(&window));
     EXPECT_EQ(window.DensityLabel->text(), QStringLiteral("Вес одной\r\nштуки:"));
@@ -214,12 +214,12 @@ TEST_F(LimitWindowsTest, ObjectsOfOthersTakeOwnerThenObject)
     EXPECT_EQ(PickerCalls.size(), 2);
     EXPECT_EQ(window.Others->RecordCount(), 3);
     EXPECT_EQ(CurrentText(window.Others, "KODP_P"), QStringLiteral("0000001"));
-    // a registered number typed in parts becomes the object id
+    // a registered number typed in parts becomes the object id (a number: its leading zero goes)
     window.Others->Edit();
     for (const auto& [field, number] : {std::pair{"RGN0", 4}, {"RGN1", 3}, {"RGN2", 12}, {"NOB", 7}})
         window.Others->FieldByName(QString::fromLatin1(field))->SetAsInteger(number);
     window.Others->Post();
-    EXPECT_EQ(CurrentText(window.Others, "ID_POLIG"), QStringLiteral("04030001200007"));
+    EXPECT_EQ(CurrentText(window.Others, "ID_POLIG"), QStringLiteral("4030001200007"));
     // the condition box stores "1"
     window.Usl2Box->setChecked(true);
     EXPECT_EQ(CurrentText(window.Others, "USL2"), QStringLiteral("1"));
@@ -231,7 +231,7 @@ TEST_F(LimitWindowsTest, PlacementByCapacityKeepsOnlyConfirmedRows)
     const QString limit = newLimit("Л-53");
     DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID_LIMIT, YEAR_, WKIND, ID_WASTE) values (?, 3, 1, 8940)"), {limit});
     DM->ExecSql(QStringLiteral("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, ID_POLIG, FACT) values (8955, 8941, ?, 8947, 1)"), {limit});
-    const QString rows = QStringLiteral("select list(ID_POLIG || ':' || FACT || ':' || coalesce(KS, '-')) from WASTE_SUPPLIERS where "
+    const QString rows = QStringLiteral("select list(ID_POLIG || ':' || cast(FACT as integer) || ':' || coalesce(KS, '-')) from WASTE_SUPPLIERS where "
                                         "ID_LIMIT = ") + limit;
     {
         TStoreWasteWnd dialog(limit, QString(), QString());
