@@ -26,9 +26,10 @@ CREATE TABLE WASTE_FACTORYLIST (
   CONSTRAINT PK_WASTE_FACTORYLIST PRIMARY KEY (KODP, COMPUTER)
 );
 
--- Stored selects of the expert windows, run by identifier.
+-- Stored selects of the expert windows, run by identifier; the identifiers written into the texts of
+-- limits as bookmarks begin with "WASTE_".
 CREATE TABLE EXPERT_BOOKNARKS (
-  ID D_ID NOT NULL,
+  ID VARCHAR(50) NOT NULL,
   NAME VARCHAR(250),
   SELECT_TEXT VARCHAR(8000),
   CONSTRAINT PK_EXPERT_BOOKNARKS PRIMARY KEY (ID)
@@ -108,6 +109,25 @@ CREATE TABLE WASTE_PMAIN (
   LIMD2 DATE,                      -- the last day the calculation covers
   IDPOL D_ID,                      -- the disposal object of a per-object calculation, else null or -1
   JOB_CODE SMALLINT,               -- 99 a calculation kept out of the reports
+  -- an issued disposal limit: its number, the project it was filled from, texts and signatures
+  NOLIMIT D_FLAG,                  -- 0 an issued limit
+  LIMN VARCHAR(100),               -- registration number
+  LIMD3 DATE,
+  ID_LIMIT D_ID,                   -- the draft standards project (LIM_TIT.ID) the limit was filled from
+  USL BLOB SUB_TYPE TEXT,          -- placement conditions
+  WNOTE BLOB SUB_TYPE TEXT,        -- note
+  LY1 VARCHAR(10),                 -- year the project was developed
+  LY2 VARCHAR(10),                 -- its last year
+  LREGN VARCHAR(50),               -- the project's registration number
+  NOTE VARCHAR(500),
+  TITLE1 VARCHAR(250),             -- signatures: positions and full names
+  TITLE2 VARCHAR(250),
+  TITLE3 VARCHAR(250),
+  TITLE4 VARCHAR(250),
+  TPERSON1 VARCHAR(250),
+  TPERSON2 VARCHAR(250),
+  TPERSON3 VARCHAR(250),
+  TPERSON4 VARCHAR(250),
   CONSTRAINT PK_WASTE_PMAIN PRIMARY KEY (ID)
 );
 
@@ -155,6 +175,7 @@ CREATE TABLE B1001OT (
   KEI INTEGER,
   WP DOUBLE PRECISION,
   WW DOUBLE PRECISION,
+  NKSO VARCHAR(500),               -- hazardous properties
   CONSTRAINT PK_B1001OT PRIMARY KEY (ID1)
 );
 
@@ -185,6 +206,22 @@ CREATE TABLE LIMIT_PHSV (
   KEI1 INTEGER,                     -- the unit of the group standard
   NT DOUBLE PRECISION,              -- the amount by the group standard, t
   NKEI1 COMPUTED BY ((SELECT K.NAME FROM KLEIK K WHERE K.KEI = LIMIT_PHSV.KEI1)),
+  -- the quantities of an issued limit's waste (YEAR_ 3, WKIND 1), in its unit and in tonnes: FACT and
+  -- NORM generation, P receipt, L and NORML storage at the sites, LS long storage on own objects,
+  -- S transfer, I use, O neutralisation; KNMD the document behind the conversion factor
+  FACTP DOUBLE PRECISION,
+  NORMP DOUBLE PRECISION,
+  FACTL DOUBLE PRECISION,
+  FACTLS DOUBLE PRECISION,
+  NORMLS DOUBLE PRECISION,
+  FACTS DOUBLE PRECISION,
+  NORMS DOUBLE PRECISION,
+  FACTI DOUBLE PRECISION,
+  NORMI DOUBLE PRECISION,
+  FACTO DOUBLE PRECISION,
+  NORMO DOUBLE PRECISION,
+  KNMD VARCHAR(20),
+  NMD VARCHAR(500),
   CONSTRAINT PK_LIMIT_PHSV PRIMARY KEY (ID)
 );
 
@@ -217,5 +254,25 @@ CREATE TABLE POLIGONS (
   OKATON VARCHAR(11),              -- territory code
   BNP VARCHAR(250),                -- nearest settlement
   ONVTKO VARCHAR(30),              -- code of the municipal solid waste object
+  -- the register's description: location, kind, owner's name, capacity per hazard class (_1 in
+  -- thousands of tonnes, _2 in thousands of cubic metres) and conformity to ecological requirements
+  NREG VARCHAR(500),
+  NKOBR VARCHAR(250),
+  NAIP VARCHAR(1000),
+  V1_1 DOUBLE PRECISION,
+  V1_2 DOUBLE PRECISION,
+  V2_1 DOUBLE PRECISION,
+  V2_2 DOUBLE PRECISION,
+  V3_1 DOUBLE PRECISION,
+  V3_2 DOUBLE PRECISION,
+  V4_1 DOUBLE PRECISION,
+  V4_2 DOUBLE PRECISION,
+  V5_1 DOUBLE PRECISION,
+  V5_2 DOUBLE PRECISION,
+  V6_1 DOUBLE PRECISION,
+  V6_2 DOUBLE PRECISION,
+  V7_1 DOUBLE PRECISION,
+  V7_2 DOUBLE PRECISION,
+  SPT SMALLINT,                    -- 1 conforms, 0 does not, empty not stated
   CONSTRAINT PK_POLIGONS PRIMARY KEY (ID)
 );

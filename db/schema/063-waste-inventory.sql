@@ -127,6 +127,20 @@ CREATE TABLE WASTE_SUPPLIERS (
   KS VARCHAR(20),
   GRORO VARCHAR(30),
   KOD VARCHAR(30),
+  -- the placement of an issued limit's waste on an object of others: the object, its name, the tonnes
+  -- and the quantity in the waste's unit, the condition flags ("1" or "0"), the parts of a registered
+  -- object number and the owner's name; KS 999 marks a row typed in the capacity dialog
+  ID_POLIG D_ID,
+  NAME VARCHAR(250),
+  FACT DOUBLE PRECISION,
+  KOLS DOUBLE PRECISION,
+  USL1 VARCHAR(1),
+  USL2 VARCHAR(1),
+  RGN0 INTEGER,
+  RGN1 INTEGER,
+  RGN2 INTEGER,
+  NOB INTEGER,
+  SNAZ COMPUTED BY ((SELECT B.SNAZ FROM B0002 B WHERE B.KOD = WASTE_SUPPLIERS.KODP_P)),
   CONSTRAINT PK_WASTE_SUPPLIERS PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_SUPPLIERS1 ON WASTE_SUPPLIERS (IDM);

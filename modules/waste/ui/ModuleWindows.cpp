@@ -21,6 +21,7 @@
 #include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
+#include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -73,6 +74,8 @@ void RegisterModuleWindows()
     waste::RegisterStandardsWindows();
     // the raw-material balance
     waste::RegisterRawBalanceWindows();
+    // issued disposal limits
+    waste::RegisterLimitWindows();
     // loaders of small business reports and of the processing complex's 2-TP (waste)
     waste::RegisterLoaderSmpWindows();
     waste::RegisterLoadFromPtkWindows();

@@ -4,6 +4,8 @@
 // over its sources. No widgets and no database: the standards window gathers the values and stores
 // what these routines give.
 
+#include "modules/waste/core/WasteUnits.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,9 +14,6 @@
 
 namespace waste {
 
-constexpr int CubicMetreUnit = 113;
-constexpr int TonneUnit = 168;
-constexpr int PieceUnit = 796;
 // The unit of a specific standard (classifier of standard units) that makes methods 1 and 2 divide
 // by 100.
 constexpr int PercentStandardUnit = 42;
