@@ -269,6 +269,14 @@ TEST_F(HeldraHazardCategoryWindows, BuildingWindowDecidesStoresAndPrints)
     EXPECT_EQ(ReadObjectPar(TObjectParTable::Text, QStringLiteral("8001"), 16, 16), w.NoteMemo->toPlainText());
 
     const QTemporaryDir folder;
+    const QString templates = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    w.PrintActExecute();
+    EXPECT_EQ(seen.Text, QStringLiteral("Отсутствует шаблон ") + ProgramPath + QStringLiteral("шаблоны/FireHazardBild.dbr"));
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка..."));
+    ProgramPath = templates;
     const QString pdf = folder.filePath(QStringLiteral("building.pdf"));
     PrintShownReportInto(pdf);
     w.PrintActExecute();

@@ -8,12 +8,14 @@
 #include "modules/hazard/core/categories/HazardCategories.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/WaitWindow.h"
+#include "modules/hazard/ui/categories/CategoryParts.h"
 #include "modules/hazard/ui/categories/FireHazardDetWnd.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -93,39 +95,24 @@ TFireHazardBildingWnd::TFireHazardBildingWnd(const QString& buildingId, int numb
     SquareMD->OnCalcFields = [](TDataSet* row) {
         row->FieldByName(QStringLiteral("STR_CAT"))->SetAsString(PremisesCategoryLong(IntOf(row->FieldByName(QStringLiteral("CAT")))));
     };
+    // A level's row is not edited.
+    MainMD->AfterScroll = [this](TDataSet*) {
+        if (KVGrid)
+            KVGrid->ReadOnly = !premisesRow();
+    };
     mainSource_ = std::make_unique<TDataSource>(MainMD);
     squareSource_ = std::make_unique<TDataSource>(SquareMD);
 
-    addons_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    addons_->SetTablename(QStringLiteral("HELDRA_ADDONS"));
-    addons_->AutoGen = true;
-    addons_->PostAfterEdit = true;
-    addons_->BeforePost = [this](TDataSet* row) {
-        TField* id = row->FieldByName(QStringLiteral("ID"));
-        if (id->AsString().isEmpty()) {
-            id->SetAsString(DM->NewId());
-            row->FieldByName(QStringLiteral("IDM"))->SetAsString(id_);
-        }
-    };
-    addons_->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    addons_ = OpenObjectAddons(id_);
     addonSource_ = std::make_unique<TDataSource>(addons_.get());
 
     auto* column = new QVBoxLayout(this);
-    CaptionStaticText = new QLabel(path.Caption, this);
-    CaptionStaticText->setObjectName(QStringLiteral("CaptionStaticText"));
-    QFont bold = CaptionStaticText->font();
-    bold.setBold(true);
-    CaptionStaticText->setFont(bold);
+    CaptionStaticText = NewCaptionLabel(path.Caption, this);
     column->addWidget(CaptionStaticText);
 
     auto* tools = new QHBoxLayout;
     const auto button = [this, tools](const char* name, const char* text, std::function<void()> action) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(QString::fromUtf8(text));
-        connect(b, &QToolButton::clicked, this, ShowingErrors(this, std::move(action)));
-        tools->addWidget(b);
-        return b;
+        return AddToolButton(this, tools, name, text, std::move(action));
     };
     button("SelectAct", "Выбор", [this] { showSelectionMenu(); });
     button("AddInfoAct", "Доп. инф.", [this] { AddInfoActExecute(); });
@@ -205,27 +192,13 @@ TFireHazardBildingWnd::TFireHazardBildingWnd(const QString& buildingId, int numb
     lower->addLayout(summary, 1);
 
     auto* pages = new QTabWidget(this);
-    auto* page = new QWidget;
-    auto* category = new QVBoxLayout(page);
-    ComboBox = new QComboBox;
-    ComboBox->setObjectName(QStringLiteral("ComboBox"));
-    ComboBox->addItems(BuildingCategoryItems());
-    connect(ComboBox, &QComboBox::activated, this, [this](int index) { ShowingErrors(this, [this, index] { ComboBoxChange(index); })(); });
-    category->addWidget(ComboBox);
-    CatLabel = new QLabel;
-    CatLabel->setObjectName(QStringLiteral("CatLabel"));
-    CatLabel->setFont(bold);
-    category->addWidget(CatLabel);
-    Memo = new QPlainTextEdit;
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    category->addWidget(Memo);
-    category->addWidget(new QLabel(QStringLiteral("Критерий отнесения:")));
-    NoteMemo = new QPlainTextEdit;
-    NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
-    NoteMemo->setReadOnly(true);
-    category->addWidget(NoteMemo);
-    pages->addTab(page, QStringLiteral("Категория здания"));
+    page_ = new TCategoryPage(BuildingCategoryItems(), BuildingCategoryDescription, QStringLiteral("Категория здания: "));
+    page_->OnChoose = [this](int index) { ShowingErrors(this, [this, index] { ComboBoxChange(index); })(); };
+    ComboBox = page_->ComboBox;
+    CatLabel = page_->CatLabel;
+    Memo = page_->Memo;
+    NoteMemo = page_->NoteMemo;
+    pages->addTab(page_, QStringLiteral("Категория здания"));
     lower->addWidget(pages, 2);
 
     auto* legend = new QVBoxLayout;
@@ -266,11 +239,8 @@ void TFireHazardBildingWnd::UpdateData()
         }
     CalcSquare();
     addons_->Close();
-    addons_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_ADDONS where IDM=:IDM"));
-    addons_->Params().ParamByName(QStringLiteral("IDM")).SetAsString(id_);
     addons_->Open();
-    getCat();
-    getNote();
+    page_->Load(id_, BuildingParType);
 }
 
 void TFireHazardBildingWnd::fillMD(const QString& node)
@@ -328,6 +298,7 @@ void TFireHazardBildingWnd::CalcSquare()
         SquareMD->Post();
     }
     SquareMD->First();
+    FitColumnToGrid(DBGrid, 0, 120);
 }
 
 void TFireHazardBildingWnd::SquareCalc()
@@ -372,37 +343,14 @@ void TFireHazardBildingWnd::CalcActExecute()
 
 void TFireHazardBildingWnd::setNote(int category, const QString& text)
 {
-    selectItem(category);
+    page_->Select(category);
     NoteMemo->setPlainText(text);
     StoreCategoryNote(id_, BuildingParType, text, category);
 }
 
-void TFireHazardBildingWnd::getCat()
-{
-    selectItem(id_.isEmpty() ? 0 : ReadObjectInt(id_, CategoryNum, BuildingParType));
-}
-
-void TFireHazardBildingWnd::getNote()
-{
-    NoteMemo->setPlainText(ReadObjectPar(TObjectParTable::Text, id_, NoteNum, BuildingParType));
-}
-
-void TFireHazardBildingWnd::selectItem(int category)
-{
-    const int index = category >= 1 && category <= ComboBox->count() ? category - 1 : -1;
-    ComboBox->setCurrentIndex(index);
-    cahngeNote(index);
-    CatLabel->setText(QStringLiteral("Категория здания: ") + ComboBox->currentText());
-}
-
-void TFireHazardBildingWnd::cahngeNote(int index)
-{
-    Memo->setPlainText(BuildingCategoryDescription(index).join(QLatin1Char('\n')));
-}
-
 void TFireHazardBildingWnd::ComboBoxChange(int index)
 {
-    cahngeNote(index);
+    page_->ShowDescription(index);
     WriteObjectPar(TObjectParTable::Integer, id_, CategoryNum, BuildingParType, index + 1);
 }
 
@@ -437,11 +385,12 @@ void TFireHazardBildingWnd::ToggleExtinguishing()
 
 void TFireHazardBildingWnd::showSelectionMenu()
 {
-    if (MainMD->IsEmpty())
+    const int selected = KVGrid->SelectedIndex();
+    if (MainMD->IsEmpty() || (selected != CategoryColumn && selected != ExtinguishingColumn))
         return;
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (KVGrid->SelectedIndex() == ExtinguishingColumn) {
+    if (selected == ExtinguishingColumn) {
         menu->addAction(QStringLiteral("Помещение оснащено установкой автоматического пожаротушения"), this,
                         ShowingErrors(this, [this] { SetExtinguishing(1); }));
         menu->addAction(QStringLiteral("Помещение не оснащено установкой автоматического пожаротушения"), this,
@@ -495,14 +444,9 @@ void TFireHazardBildingWnd::PrintActExecute()
 {
     if (MainMD->IsEmpty() && addons_->IsEmpty())
         return;
-    const QString path = ProgramPath + TemplatesFolderName + QStringLiteral("FireHazardBild.dbr");
-    const auto error = [this](const QString& text) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok, this).exec();
-    };
-    if (!QFileInfo(path).isFile()) {
-        error(QStringLiteral("Отсутствует шаблон ") + path);
+    const QString path = ExistingTemplate(this, QStringLiteral("FireHazardBild.dbr"));
+    if (path.isEmpty())
         return;
-    }
     if (!ReportLibraryHandle)
         LoadReportLibrary(ProgramPath);
     if (NewReportForm() == 0)
@@ -524,8 +468,16 @@ void TFireHazardBildingWnd::PrintActExecute()
         ReleaseReportForm(true);
     } catch (...) {
         ReleaseReportForm(true);
-        error(ExceptionMessage(std::current_exception()));
+        ShowCategoryError(this, ExceptionMessage(std::current_exception()));
     }
+}
+
+// The name column and the summary's category column take the width the other columns leave.
+void TFireHazardBildingWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    FitColumnToGrid(KVGrid, 1, 120);
+    FitColumnToGrid(DBGrid, 0, 120);
 }
 
 void ShowBuildingHazardCategories(QPointer<QWidget> waitForm, const QString& buildingId, int number, int objectType)

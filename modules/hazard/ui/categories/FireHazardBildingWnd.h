@@ -21,6 +21,8 @@ class TkvMemoryData;
 
 namespace heldra {
 
+class TCategoryPage;
+
 class TFireHazardBildingWnd final : public TVestraForm
 {
     Q_OBJECT
@@ -59,12 +61,11 @@ public:
     QPlainTextEdit* NoteMemo = nullptr;
     TKVDBEdit* SquareEdit = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void fillMD(const QString& node);
-    void getCat();
-    void getNote();
-    void cahngeNote(int index);
-    void selectItem(int category);
     void setNote(int category, const QString& text);
     bool premisesRow() const;
     void showSelectionMenu();
@@ -73,6 +74,7 @@ private:
     QString id_;
     int number_;
     bool saved_ = false;
+    TCategoryPage* page_ = nullptr;
     std::unique_ptr<TDataSource> mainSource_;
     std::unique_ptr<TDataSource> squareSource_;
     std::unique_ptr<TkvIBDataSet> addons_;

@@ -10,12 +10,14 @@
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
+#include "modules/hazard/ui/categories/CategoryParts.h"
 #include "modules/hazard/ui/categories/FireLoadWnd.h"
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -147,22 +149,12 @@ TFireHazardDetWnd::TFireHazardDetWnd(int objectType, const QString& objectId, in
     MainId = path.MainId;
 
     auto* column = new QVBoxLayout(this);
-    CaptionStaticText = new QLabel(path.Caption, this);
-    CaptionStaticText->setObjectName(QStringLiteral("CaptionStaticText"));
-    QFont bold = CaptionStaticText->font();
-    bold.setBold(true);
-    CaptionStaticText->setFont(bold);
+    CaptionStaticText = NewCaptionLabel(path.Caption, this);
     column->addWidget(CaptionStaticText);
 
     auto* tools = new QHBoxLayout;
     const auto button = [this, tools](const char* name, const char* text, std::function<void()> action) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(QString::fromUtf8(text));
-        if (action)
-            connect(b, &QToolButton::clicked, this, ShowingErrors(this, std::move(action)));
-        tools->addWidget(b);
-        return b;
+        return AddToolButton(this, tools, name, text, std::move(action));
     };
     InsertButton = button("InsertAct", "Ввод", {});
     InsertButton->setPopupMode(QToolButton::InstantPopup);
@@ -285,9 +277,9 @@ void TFireHazardDetWnd::buildGrid()
                              70},
                             {"VAL06", "Qd(a), %", "Условная вероятность поражения, %", 90},
                             {"VAL07", "Q, 1/год", "Частота реализации сценария, 1/год", 70},
-                            {"", "Взаимод. с водой", "Взрывается и горит при взаимодействии с водой", 70},
-                            {"", "Взаимод. с возд.", "Взрывается и горит при взаимодействии с кислородом воздуха", 70},
-                            {"", "Прочие взаимод.", "Взрывается и горит при взаимодействии с другими веществами", 70}});
+                            {"", "Взаимод. с водой", "Взрывается и горит при взаимодействии с водой", 100},
+                            {"", "Взаимод. с возд.", "Взрывается и горит при взаимодействии с кислородом воздуха", 100},
+                            {"", "Прочие взаимод.", "Взрывается и горит при взаимодействии с другими веществами", 100}});
     KVGrid->Column(0)->SetReadOnly(true);
     KVGrid->Column(1)->SetReadOnly(true);
     KVGrid->Column(1)->ButtonStyle = cbsEllipsis;
@@ -319,18 +311,7 @@ void TFireHazardDetWnd::buildGrid()
 
 void TFireHazardDetWnd::buildPages()
 {
-    addons_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    addons_->SetTablename(QStringLiteral("HELDRA_ADDONS"));
-    addons_->AutoGen = true;
-    addons_->PostAfterEdit = true;
-    addons_->BeforePost = [this](TDataSet* row) {
-        TField* id = row->FieldByName(QStringLiteral("ID"));
-        if (id->AsString().isEmpty()) {
-            id->SetAsString(DM->NewId());
-            row->FieldByName(QStringLiteral("IDM"))->SetAsString(id_);
-        }
-    };
-    addons_->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    addons_ = OpenObjectAddons(id_);
     addonSource_ = std::make_unique<TDataSource>(addons_.get());
 
     PageControl = new QTabWidget(this);
@@ -362,23 +343,13 @@ void TFireHazardDetWnd::buildPages()
     load->setColumnStretch(2, 1);
     PageControl->addTab(TabSheet1, QStringLiteral("Критерий отнесения"));
 
-    TabSheet2 = new QWidget;
+    page_ = new TCategoryPage(CategoryItems(type_), [type = type_](int index) { return CategoryDescription(type, index); },
+                              QString());
+    TabSheet2 = page_;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* category = new QVBoxLayout(TabSheet2);
-    ComboBox = new QComboBox;
-    ComboBox->setObjectName(QStringLiteral("ComboBox"));
-    ComboBox->addItems(CategoryItems(type_));
-    connect(ComboBox, &QComboBox::activated, this, [this](int index) { ComboBoxChange(index); });
-    category->addWidget(ComboBox);
-    Memo = new QPlainTextEdit;
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setReadOnly(true);
-    category->addWidget(Memo);
-    category->addWidget(new QLabel(QStringLiteral("Критерий отнесения:")));
-    NoteMemo = new QPlainTextEdit;
-    NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
-    NoteMemo->setReadOnly(true);
-    category->addWidget(NoteMemo);
+    ComboBox = page_->ComboBox;
+    Memo = page_->Memo;
+    NoteMemo = page_->NoteMemo;
     PageControl->addTab(TabSheet2, QString());
 
     TabSheet3 = new QWidget;
@@ -434,39 +405,14 @@ void TFireHazardDetWnd::UpdateData()
     substances_->FetchAll();
 
     addons_->Close();
-    addons_->SelectSQL().SetText(QStringLiteral("select * from HELDRA_ADDONS where IDM=:IDM"));
-    addons_->Params().ParamByName(QStringLiteral("IDM")).SetAsString(id_);
     addons_->Open();
-    getCat();
-    getNote();
+    page_->Load(id_, PremisesParType);
     updateActions();
-}
-
-void TFireHazardDetWnd::getCat()
-{
-    selectItem(id_.isEmpty() ? 0 : ReadObjectInt(id_, CategoryNum, PremisesParType));
-}
-
-void TFireHazardDetWnd::getNote()
-{
-    NoteMemo->setPlainText(ReadObjectPar(TObjectParTable::Text, id_, NoteNum, PremisesParType));
-}
-
-void TFireHazardDetWnd::selectItem(int category)
-{
-    const int index = category >= 1 && category <= ComboBox->count() ? category - 1 : -1;
-    ComboBox->setCurrentIndex(index);
-    cahngeNote(index);
-}
-
-void TFireHazardDetWnd::cahngeNote(int index)
-{
-    Memo->setPlainText(CategoryDescription(type_, index).join(QLatin1Char('\n')));
 }
 
 void TFireHazardDetWnd::ComboBoxChange(int index)
 {
-    cahngeNote(index);
+    page_->ShowDescription(index);
 }
 
 QString TFireHazardDetWnd::currentId() const
@@ -682,7 +628,7 @@ void TFireHazardDetWnd::CalcActExecute()
     SaveAll();
     const TCategoryRun run = RunObjectCategory({id_, MainId, number_, type_});
     if (run.Changed) {
-        selectItem(run.Category);
+        page_->Select(run.Category);
         if (run.Note)
             NoteMemo->setPlainText(*run.Note);
     }
@@ -695,14 +641,9 @@ void TFireHazardDetWnd::PrintActExecuteNew()
 {
     if ((!substances_->Active() || substances_->IsEmpty()) && (!addons_->Active() || addons_->IsEmpty()))
         return;
-    const QString path = ProgramPath + TemplatesFolderName + QStringLiteral("FireHazardDet.jdbr");
-    const auto error = [this](const QString& text) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok, this).exec();
-    };
-    if (!QFileInfo(path).isFile()) {
-        error(QStringLiteral("Отсутствует шаблон ") + path);
+    const QString path = ExistingTemplate(this, QStringLiteral("FireHazardDet.jdbr"));
+    if (path.isEmpty())
         return;
-    }
     const auto addon = [this](const char* field) {
         return addons_->Active() && !addons_->IsEmpty() ? addons_->FieldByName(QLatin1String(field))->AsString() : QString();
     };
@@ -718,7 +659,7 @@ void TFireHazardDetWnd::PrintActExecuteNew()
                          QStringLiteral("_Категория=") + ComboBox->currentText(), QStringLiteral("_Описание=") + Memo->toPlainText()},
                         false);
     } catch (...) {
-        error(ExceptionMessage(std::current_exception()));
+        ShowCategoryError(this, ExceptionMessage(std::current_exception()));
     }
 }
 
@@ -738,6 +679,13 @@ void TFireHazardDetWnd::closeEvent(QCloseEvent* event)
 {
     ShowingErrors(this, [this] { SaveAll(); })();
     TVestraForm::closeEvent(event);
+}
+
+// The name column takes the width the other columns leave.
+void TFireHazardDetWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    FitColumnToGrid(KVGrid, 0, 120);
 }
 
 void ShowPremisesHazardCategories(QPointer<QWidget> waitForm, const QString& objectId, int number, QString& result,

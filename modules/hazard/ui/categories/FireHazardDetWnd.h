@@ -21,6 +21,8 @@ class TkvIBDataSet;
 
 namespace heldra {
 
+class TCategoryPage;
+
 class TFireHazardDetWnd final : public TVestraForm
 {
     Q_OBJECT
@@ -74,15 +76,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildGrid();
     void buildPages();
     void prepareForm();
-    void getCat();
-    void getNote();
-    void cahngeNote(int index);
-    void selectItem(int category);
     QString currentId() const;
     QString currentPosition() const;
     void addRow(const QString& kod, const QString& sign);
@@ -101,6 +100,7 @@ private:
     QList<QAction*> parameterItems_;
     QAction* separator_ = nullptr;
     QLabel* countLabel_ = nullptr;
+    TCategoryPage* page_ = nullptr;
 };
 
 // Opens the window for a premises (3) or an outdoor installation (10) modally, or prints in the
