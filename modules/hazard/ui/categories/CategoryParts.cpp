@@ -1,7 +1,9 @@
 #include "modules/hazard/ui/categories/CategoryParts.h"
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/categories/CategoryStore.h"
+#include "modules/hazard/ui/WaitWindow.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -10,10 +12,13 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolButton>
 
 namespace heldra {
@@ -124,6 +129,17 @@ QString ExistingTemplate(QWidget* window, const QString& name)
         return path;
     ShowCategoryError(window, QStringLiteral("Отсутствует шаблон ") + path);
     return QString();
+}
+
+void RunCategoryWindow(QDialog& window, QPointer<QWidget>& waitForm, const std::function<void()>& print)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    CloseWaitWindow(waitForm);
+    if (Heldra.PrintMode)
+        print();
+    else
+        window.exec();
 }
 
 }   // namespace heldra

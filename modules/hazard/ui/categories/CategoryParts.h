@@ -3,6 +3,7 @@
 // an object, its description and the note of its criterion; the object's HELDRA_ADDONS row; the
 // bold caption path and the tool buttons.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +12,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QDialog;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -60,5 +62,9 @@ void ShowCategoryError(QWidget* window, const QString& text);
 // The template's path in the module's templates folder; empty, after "Отсутствует шаблон " and the
 // path, when the file is missing.
 QString ExistingTemplate(QWidget* window, const QString& name);
+
+// Maximises the window, frees the wait form and prints in the module's print mode, else shows the
+// window modally.
+void RunCategoryWindow(QDialog& window, QPointer<QWidget>& waitForm, const std::function<void()>& print);
 
 }   // namespace heldra

@@ -29,7 +29,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +38,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -488,13 +486,7 @@ void ShowBuildingHazardCategories(QPointer<QWidget> waitForm, const QString& bui
     }
     TFireHazardBildingWnd window(buildingId, number);
     window.UpdateData();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    CloseWaitWindow(waitForm);
-    if (Heldra.PrintMode)
-        window.PrintActExecute();
-    else
-        window.exec();
+    RunCategoryWindow(window, waitForm, [&window] { window.PrintActExecute(); });
 }
 
 }   // namespace heldra

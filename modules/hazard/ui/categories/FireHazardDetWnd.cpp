@@ -32,7 +32,6 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +41,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -698,13 +696,7 @@ void ShowPremisesHazardCategories(QPointer<QWidget> waitForm, const QString& obj
     }
     TFireHazardDetWnd window(objectType, objectId, number);
     window.UpdateData();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    CloseWaitWindow(waitForm);
-    if (Heldra.PrintMode)
-        window.PrintActExecuteNew();
-    else
-        window.exec();
+    RunCategoryWindow(window, waitForm, [&window] { window.PrintActExecuteNew(); });
     result = window.ResultText;
 }
 
