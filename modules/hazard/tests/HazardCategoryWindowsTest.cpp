@@ -26,7 +26,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -284,6 +286,18 @@ TEST_F(HeldraHazardCategoryWindows, BuildingWindowDecidesStoresAndPrints)
     EXPECT_TRUE(printed.contains(QStringLiteral("Категория здания: Б"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("превышает 200м2")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Лаборатория")));
+
+    // A legend panel's colour is chosen in the colour dialog.
+    WhenModal([](QWidget* dialog) {
+        auto* colours = qobject_cast<QColorDialog*>(dialog);
+        ASSERT_NE(colours, nullptr);
+        colours->setCurrentColor(Qt::blue);
+        colours->accept();
+    });
+    auto* legend = w.findChild<QLabel*>(QStringLiteral("ZP01"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(legend, &press);
+    EXPECT_EQ(legend->palette().color(QPalette::Window), QColor(Qt::blue));
 
     // The manual choice is stored at once; the premises' changes only by "Выход".
     w.ComboBoxChange(0);

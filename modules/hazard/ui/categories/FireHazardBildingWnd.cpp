@@ -26,8 +26,10 @@
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,13 +51,9 @@ namespace {
 constexpr int MaximizedWindow = 2;
 constexpr int CategoryColumn = 3, ExtinguishingColumn = 4;
 
-// The legend colours of premises categories 1..8.
-QColor CategoryColour(int category)
-{
-    static const QColor colours[] = {Qt::red, QColor(128, 0, 0), QColor(255, 128, 64), Qt::yellow,
-                                     QColor(218, 224, 95), QColor(149, 213, 43), QColor(128, 128, 0), QColor(0, 128, 128)};
-    return category >= 1 && category <= 8 ? colours[category - 1] : QColor();
-}
+// The legend colours of premises categories 1..8 as a window starts with them.
+const std::array<QColor, 8> DefaultColours = {QColor(Qt::red), QColor(128, 0, 0), QColor(255, 128, 64), QColor(Qt::yellow),
+                                              QColor(218, 224, 95), QColor(149, 213, 43), QColor(128, 128, 0), QColor(0, 128, 128)};
 
 int IntOf(TField* field)
 {
@@ -155,7 +153,7 @@ TFireHazardBildingWnd::TFireHazardBildingWnd(const QString& buildingId, int numb
         const bool level = IntOf(MainMD->FieldByName(QStringLiteral("TYP"))) == LevelObject;
         if (dataCol == 0) {
             const QColor colour = level ? palette().color(QPalette::Button)
-                                        : CategoryColour(IntOf(MainMD->FieldByName(QStringLiteral("CAT"))));
+                                        : categoryColour(IntOf(MainMD->FieldByName(QStringLiteral("CAT"))));
             if (colour.isValid())
                 painter.fillRect(rect.adjusted(1, 1, -1, -1), colour);
         } else if (dataCol == ExtinguishingColumn && !level) {
@@ -204,11 +202,13 @@ TFireHazardBildingWnd::TFireHazardBildingWnd(const QString& buildingId, int numb
         auto* swatch = new QLabel(PremisesCategoryLong(k), this);
         swatch->setObjectName(QStringLiteral("ZP%1").arg(k, 2, 10, QLatin1Char('0')));
         swatch->setAutoFillBackground(true);
-        QPalette colours = swatch->palette();
-        colours.setColor(QPalette::Window, CategoryColour(k));
-        swatch->setPalette(colours);
+        swatch->installEventFilter(this);
+        swatches_[k - 1] = swatch;
         legend->addWidget(swatch);
     }
+    colours_ = DefaultColours;
+    for (int k = 1; k <= 8; ++k)
+        SetCategoryColour(k, colours_[k - 1]);
     legend->addStretch(1);
     lower->addLayout(legend);
     column->addLayout(lower);
@@ -468,6 +468,34 @@ void TFireHazardBildingWnd::PrintActExecute()
         ReleaseReportForm(true);
         ShowCategoryError(this, ExceptionMessage(std::current_exception()));
     }
+}
+
+QColor TFireHazardBildingWnd::categoryColour(int category) const
+{
+    return category >= 1 && category <= 8 ? colours_[category - 1] : QColor();
+}
+
+void TFireHazardBildingWnd::SetCategoryColour(int category, const QColor& colour)
+{
+    colours_[category - 1] = colour;
+    QPalette palette = swatches_[category - 1]->palette();
+    palette.setColor(QPalette::Window, colour);
+    swatches_[category - 1]->setPalette(palette);
+    KVGrid->viewport()->update();
+}
+
+// A click on a legend panel changes its category's colour for the life of the window.
+bool TFireHazardBildingWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int k = 1; k <= 8; ++k)
+            if (watched == swatches_[k - 1]) {
+                const QColor chosen = QColorDialog::getColor(colours_[k - 1], this);
+                if (chosen.isValid())
+                    SetCategoryColour(k, chosen);
+                return true;
+            }
+    return TVestraForm::eventFilter(watched, event);
 }
 
 // The name column and the summary's category column take the width the other columns leave.

@@ -5,7 +5,9 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QColor>
 #include <QPointer>
+#include <array>
 #include <memory>
 
 class QComboBox;
@@ -44,6 +46,8 @@ public:
     // The manual choice: the category is stored at once, the note stays.
     void ComboBoxChange(int index);
     void PrintActExecute();
+    // The legend colour of a premises category 1..8, which its rows' swatches show.
+    void SetCategoryColour(int category, const QColor& colour);
     // "Выход": the premises' categories, flags and areas into the object parameters, then closes.
     void SaveAll();
 
@@ -63,6 +67,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillMD(const QString& node);
@@ -75,6 +80,9 @@ private:
     int number_;
     bool saved_ = false;
     TCategoryPage* page_ = nullptr;
+    std::array<QColor, 8> colours_;
+    std::array<QLabel*, 8> swatches_{};
+    QColor categoryColour(int category) const;
     std::unique_ptr<TDataSource> mainSource_;
     std::unique_ptr<TDataSource> squareSource_;
     std::unique_ptr<TkvIBDataSet> addons_;

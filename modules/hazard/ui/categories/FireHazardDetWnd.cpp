@@ -434,8 +434,9 @@ void TFireHazardDetWnd::updateActions()
 {
     const bool row = !currentId().isEmpty();
     ClcButton->setEnabled(row);
-    if (auto* del = findChild<QToolButton*>(QStringLiteral("DelAct")))
-        del->setEnabled(row);
+    for (const char* name : {"DelAct", "SelectAct"})
+        if (auto* button = findChild<QToolButton*>(QLatin1String(name)))
+            button->setEnabled(row);
     countLabel_->setText(QString::number(substances_->Active() ? substances_->RecordCount() : 0));
 }
 
