@@ -205,7 +205,7 @@ TEST_F(HeldraHazardCategoryWindows, PremisesWindowListsTakesPressureAndCalculate
     if (const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !folder.isEmpty()) {
         w.ComboBox->setCurrentIndex(0);
         w.ComboBoxChange(0);
-        w.PageControl->setCurrentWidget(w.TabSheet2);
+        w.PageControl->setCurrentWidget(w.TabSheet1);
         w.resize(1100, 620);
         w.show();
         QApplication::processEvents();

@@ -7,12 +7,15 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/DBLocateGrid.h"
+#include "shared/grids/HeaderPanels.h"
 
 #include "platform/ui/MessageBoxes.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -140,6 +143,37 @@ void RunCategoryWindow(QDialog& window, QPointer<QWidget>& waitForm, const std::
         print();
     else
         window.exec();
+}
+
+namespace {
+
+class TColumnFitter final : public QObject
+{
+public:
+    TColumnFitter(TDBLocateGrid* grid, int column, int minWidth) : QObject(grid), grid_(grid), column_(column), minWidth_(minWidth)
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == grid_->viewport() && event->type() == QEvent::Resize)
+            FitColumnToGrid(grid_, column_, minWidth_);
+        return false;
+    }
+
+private:
+    TDBLocateGrid* grid_;
+    int column_;
+    int minWidth_;
+};
+
+}   // namespace
+
+void FitColumnOnResize(TDBLocateGrid* grid, int column, int minWidth)
+{
+    new TColumnFitter(grid, column, minWidth);
 }
 
 }   // namespace heldra

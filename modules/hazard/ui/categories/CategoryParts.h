@@ -16,6 +16,7 @@ class QDialog;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
+class TDBLocateGrid;
 class TkvIBDataSet;
 
 namespace heldra {
@@ -63,6 +64,9 @@ void ShowCategoryError(QWidget* window, const QString& text);
 // path, when the file is missing.
 QString ExistingTemplate(QWidget* window, const QString& name);
 
+// The column takes the width the grid's other columns leave (at least MinWidth), whenever the grid
+// is resized.
+void FitColumnOnResize(TDBLocateGrid* grid, int column, int minWidth);
 // Maximises the window, frees the wait form and prints in the module's print mode, else shows the
 // window modally.
 void RunCategoryWindow(QDialog& window, QPointer<QWidget>& waitForm, const std::function<void()>& print);

@@ -135,6 +135,7 @@ TFireHazardBildingWnd::TFireHazardBildingWnd(const QString& buildingId, int numb
                             {"S", "Площадь, м2", "Площадь, м2", 90},
                             {"STR_CAT", "Категория", "Категория по взрывопожарной и пожарной опасности", 80},
                             {"", "Уст. авт. пож. туш.", "Наличие установки автоматического пожаротушения", 110}});
+    FitColumnOnResize(KVGrid, 1, 120);
     KVGrid->Column(1)->SetReadOnly(true);
     KVGrid->Column(CategoryColumn)->SetReadOnly(true);
     KVGrid->Column(CategoryColumn)->ButtonStyle = cbsEllipsis;
@@ -184,6 +185,7 @@ TFireHazardBildingWnd::TFireHazardBildingWnd(const QString& buildingId, int numb
     DBGrid->ReadOnly = true;
     DBGrid->SetDataSource(squareSource_.get());
     SetGridColumns(DBGrid, {{"STR_CAT", "Категория", "Категория", 240}, {"S", "Площадь, м2", "Площадь, м2", 90}});
+    FitColumnOnResize(DBGrid, 0, 120);
     summary->addWidget(DBGrid);
     lower->addLayout(summary, 1);
 
@@ -496,14 +498,6 @@ bool TFireHazardBildingWnd::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
     return TVestraForm::eventFilter(watched, event);
-}
-
-// The name column and the summary's category column take the width the other columns leave.
-void TFireHazardBildingWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    FitColumnToGrid(KVGrid, 1, 120);
-    FitColumnToGrid(DBGrid, 0, 120);
 }
 
 void ShowBuildingHazardCategories(QPointer<QWidget> waitForm, const QString& buildingId, int number, int objectType)

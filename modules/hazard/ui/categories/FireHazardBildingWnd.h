@@ -66,7 +66,6 @@ public:
     TKVDBEdit* SquareEdit = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

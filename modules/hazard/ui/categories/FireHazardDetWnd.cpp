@@ -16,8 +16,8 @@
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/GridColumnSpecs.h"
-#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -278,6 +278,7 @@ void TFireHazardDetWnd::buildGrid()
                             {"", "Взаимод. с водой", "Взрывается и горит при взаимодействии с водой", 100},
                             {"", "Взаимод. с возд.", "Взрывается и горит при взаимодействии с кислородом воздуха", 100},
                             {"", "Прочие взаимод.", "Взрывается и горит при взаимодействии с другими веществами", 100}});
+    FitColumnOnResize(KVGrid, 0, 120);
     KVGrid->Column(0)->SetReadOnly(true);
     KVGrid->Column(1)->SetReadOnly(true);
     KVGrid->Column(1)->ButtonStyle = cbsEllipsis;
@@ -326,18 +327,24 @@ void TFireHazardDetWnd::buildPages()
         return e;
     };
 
+    const auto formula = [](const char* caption) {
+        auto* label = new TMathLabel;
+        label->setText(QString::fromUtf8(caption));
+        return label;
+    };
+
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto* load = new QGridLayout(TabSheet1);
-    load->addWidget(new QLabel(QStringLiteral("Пожарная нагрузка: Q = Σ G·Qн (i = 1..n), где G - количество i-того "
-                                              "материала пожарной нагрузки, кг")),
-                    0, 0, 1, 3);
-    load->addWidget(new QLabel(QStringLiteral("Удельная пожарная нагрузка: q = Q / S, где: S - площадь размещения пожарной "
-                                              "нагрузки, м2")),
-                    1, 0, 1, 3);
-    KVDBEdit2 = edit(load, 2, "KVDBEdit2", "S, м2:", "VAR8", false);
-    KVDBEdit1 = edit(load, 3, "KVDBEdit1", "Q, МДж:", "VAR9", true);
-    KVDBEdit3 = edit(load, 4, "KVDBEdit3", "q, МДж/м2:", "VAR10", true);
+    load->addWidget(new QLabel(QStringLiteral("Пожарная нагрузка: ")), 0, 0);
+    load->addWidget(formula("Q \\ = \\ Σ (i = 1..n) \\ G _i \\cdot  Q ^p _нi"), 0, 1, 1, 2);
+    load->addWidget(formula("G _i \\ - \\ количество \\ i-того \\ материала \\ пожарной \\ нагрузки, \\ кг "), 1, 1, 1, 2);
+    load->addWidget(new QLabel(QStringLiteral("Удельная пожарная нагрузка:")), 2, 0);
+    load->addWidget(formula("q = Q / S"), 2, 1, 1, 2);
+    load->addWidget(new QLabel(QStringLiteral("где: S - площадь размещения пожарной нагрузки, м2")), 3, 1, 1, 2);
+    KVDBEdit2 = edit(load, 4, "KVDBEdit2", "S, м2:", "VAR8", false);
+    KVDBEdit1 = edit(load, 5, "KVDBEdit1", "Q, МДж:", "VAR9", true);
+    KVDBEdit3 = edit(load, 6, "KVDBEdit3", "q, МДж/м2:", "VAR10", true);
     load->setColumnStretch(2, 1);
     PageControl->addTab(TabSheet1, QStringLiteral("Критерий отнесения"));
 
@@ -353,7 +360,8 @@ void TFireHazardDetWnd::buildPages()
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
     auto* risk = new QGridLayout(TabSheet3);
-    risk->addWidget(new QLabel(QStringLiteral("Пожарный риск Р(а): P(a) = Σ Qdj(a)·Qj (j = 1..J)")), 0, 0, 1, 3);
+    risk->addWidget(new QLabel(QStringLiteral("Пожарный риск Р(а)")), 0, 0);
+    risk->addWidget(formula("P ( a ) \\ = \\ Σ (j = 1..J) \\ Q _dj ( a ) \\cdot Q _j"), 0, 1, 1, 2);
     risk->addWidget(new QLabel(QStringLiteral("где: J - число сценариев развития аварий, возможных на наружной установке;\n"
                                               "Q(a) - условная вероятность поражения человека в определенной точке территории;\n"
                                               "Qj - частота реализации в течение года j-того сценария развития аварии, 1/год.")),
@@ -678,13 +686,6 @@ void TFireHazardDetWnd::closeEvent(QCloseEvent* event)
 {
     ShowingErrors(this, [this] { SaveAll(); })();
     TVestraForm::closeEvent(event);
-}
-
-// The name column takes the width the other columns leave.
-void TFireHazardDetWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    FitColumnToGrid(KVGrid, 0, 120);
 }
 
 void ShowPremisesHazardCategories(QPointer<QWidget> waitForm, const QString& objectId, int number, QString& result,
