@@ -46,12 +46,13 @@ CREATE TABLE KLTT (
 
 -- Text parameters linking an object (ID) to another row: PAR the linked id, TYP and NUM the kind
 -- of link (TYP 140, NUM 3: the pipeline section of a map object; TYP 475, NUM 5: a site's
--- calculation point on its parent's map).
+-- calculation point on its parent's map). TYP 36 and 16, NUM 16: the criterion note of the hazard
+-- category of a premises or installation and of a building.
 CREATE TABLE OBJPARS (
   ID D_ID NOT NULL,
   TYP INTEGER NOT NULL,
   NUM INTEGER NOT NULL,
-  PAR VARCHAR(40),
+  PAR VARCHAR(4000),
   CONSTRAINT PK_OBJPARS PRIMARY KEY (ID, TYP, NUM)
 );
 

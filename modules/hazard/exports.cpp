@@ -8,6 +8,7 @@
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/explosion/TankBurstCalculators.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
+#include "modules/hazard/ui/categories/CategoryEntries.h"
 #include "modules/hazard/ui/fire/FireWindowEntries.h"
 #include "modules/hazard/ui/fire/FireMapEntries.h"
 #include "modules/hazard/ui/fire/PoolFireEntries.h"
@@ -70,6 +71,8 @@ void registerWindowEntries()
     heldra::RegisterDangerZoneEntries();
     heldra::RegisterUnderWaterEntries();
     heldra::RegisterOutflowWindowEntries();
+    // the hazard categories of buildings, premises and installations
+    heldra::RegisterHazardCategoryEntries();
 }
 
 }   // namespace
