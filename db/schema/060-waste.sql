@@ -185,6 +185,9 @@ CREATE TABLE LIMIT_PHSV (
   KEI1 INTEGER,                     -- the unit of the group standard
   NT DOUBLE PRECISION,              -- the amount by the group standard, t
   NKEI1 COMPUTED BY ((SELECT K.NAME FROM KLEIK K WHERE K.KEI = LIMIT_PHSV.KEI1)),
+  NORMB DOUBLE PRECISION,           -- limits of placement, t: burial at municipal and own objects,
+  NORMM DOUBLE PRECISION,
+  NORMLS DOUBLE PRECISION,          -- and storage beside NORML
   CONSTRAINT PK_LIMIT_PHSV PRIMARY KEY (ID)
 );
 
