@@ -22,6 +22,7 @@
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
+#include "modules/waste/ui/measures/MeasureWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/registers/RegisterWindows.h"
@@ -71,4 +72,6 @@ void RegisterModuleWindows()
     waste::RegisterStandardsWindows();
     // the raw-material balance
     waste::RegisterRawBalanceWindows();
+    // measures, composition, recycling plants and the systematised data
+    waste::RegisterMeasureWindows();
 }
