@@ -167,6 +167,39 @@ QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source,
     return form;
 }
 
+void TInventoryWnd::PrintForCurrentWaste(const std::function<void()>& print)
+{
+    WS.ReportId = ProjectId;
+    WS.PeriodStart = Scope.PeriodStart;
+    WS.PeriodEnd = Scope.PeriodEnd;
+    const bool borrowed = WS.Kodp.isEmpty();
+    if (borrowed)
+        WS.Kodp = CurrentText(Wastes, "KODP");
+    try {
+        print();
+    } catch (...) {
+        if (borrowed)
+            WS.Kodp.clear();
+        throw;
+    }
+    if (borrowed)
+        WS.Kodp.clear();
+}
+
+void TInventoryWnd::ShowDirectoryCard(const QString& keyField)
+{
+    if (!Wastes->Active() || Wastes->IsEmpty())
+        return;
+    unsigned char result[ShortStringSize] = {};
+    unsigned char position[ShortStringSize];
+    ToShortString(FieldText(Wastes, "ID_WASTE"), position);
+    const QString kodp = WS.Kodp.isEmpty() ? FieldText(Wastes, "KODP") : WS.Kodp;
+    Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                            ToWin1251(WS.DbPath).constData(), "klotx", WS.ReadOnly ? 0 : 1, 0,
+                            ToWin1251(DirectoryKey(kodp)).constData(), position);
+    Wastes->ReQueryAndRelocate(keyField);
+}
+
 QString CurrentText(TDataSet* set, const char* field)
 {
     return set->Active() && !set->IsEmpty() ? FieldText(set, field) : QString();

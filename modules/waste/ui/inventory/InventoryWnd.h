@@ -76,6 +76,12 @@ public:
     void InsertRow(TkvIBDataSet* set);
     // A picked value into a new row (Insert, or an empty data set) or the current one, posted.
     void PostPickedValue(TkvIBDataSet* set, bool insert, const QString& field, const QString& value);
+    // Prints with the report context of the window (its project and period); without a current
+    // enterprise the current waste row's KODP serves for the print and is cleared afterwards.
+    void PrintForCurrentWaste(const std::function<void()>& print);
+    // The current waste row's card in the waste directory (editable unless the task is read-only);
+    // the list is re-read afterwards, keeping the row by the key field.
+    void ShowDirectoryCard(const QString& keyField);
     // The current waste's name, its code by the federal catalogue and its unit with the unit button
     // (which runs ChangeUnit), read-only, as a form in the parent.
     QFormLayout* AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,

@@ -105,7 +105,7 @@ TCompositionWnd::TCompositionWnd(QObject* owner, const QString& projectId)
     Wastes->AfterScroll = scrolled;
     WASTE_SUPPLIERS->AfterScroll = scrolled;
 
-    InfoAct = AddWindowAction(this, QStringLiteral("Доп. инф."), "InfoAct", QKeySequence(), [this] { ShowWasteCard(); });
+    InfoAct = AddWindowAction(this, QStringLiteral("Доп. инф."), "InfoAct", QKeySequence(), [this] { ShowDirectoryCard(QStringLiteral("ID_WASTE")); });
     InfoAct->setToolTip(QStringLiteral("Состав, физ.-хим. характеристика"));
     BuildFileMenu({InfoAct, PeriodAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -260,42 +260,22 @@ void TCompositionWnd::ShowConv()
     WWEdit->setVisible(view->Field == QLatin1String("WW"));
 }
 
-void TCompositionWnd::ShowWasteCard()
-{
-    if (!Wastes->Active() || Wastes->IsEmpty())
-        return;
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(CurrentText(Wastes, "ID_WASTE"), position);
-    const QString kodp = WS.Kodp.isEmpty() ? CurrentText(Wastes, "KODP") : WS.Kodp;
-    Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                            ToWin1251(WS.DbPath).constData(), "klotx", WS.ReadOnly ? 0 : 1, 0,
-                            ToWin1251(DirectoryKey(kodp)).constData(), position);
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID_WASTE"));
-}
-
 void TCompositionWnd::Print(int tag)
 {
     PostPendingEdit(B1001OT);
-    WS.PeriodStart = Scope.PeriodStart;
-    WS.PeriodEnd = Scope.PeriodEnd;
-    WS.ReportId = ProjectId;
-    const bool borrowed = WS.Kodp.isEmpty();
-    if (borrowed)
-        WS.Kodp = CurrentText(Wastes, "KODP");
-    switch (tag) {
-    case 0:
-        ShowEngineReport(ProjectId.isEmpty() ? QStringLiteral("Лимиты_ФизХимГод.dbr") : QStringLiteral("Лимиты_ФизХим.dbr"));
-        break;
-    case 1: case 2: case 3:
-        PrintFromWASTECAT(QString::number(5533 + tag));
-        break;
-    case 4: ShowEngineReport(QStringLiteral("Лимиты_ФизХим703.dbr")); break;
-    case 5: ShowEngineReport(QStringLiteral("Лимиты_ФизХим2020.dbr")); break;
-    default: break;
-    }
-    if (borrowed)
-        WS.Kodp.clear();
+    PrintForCurrentWaste([this, tag] {
+        switch (tag) {
+        case 0:
+            ShowEngineReport(ProjectId.isEmpty() ? QStringLiteral("Лимиты_ФизХимГод.dbr") : QStringLiteral("Лимиты_ФизХим.dbr"));
+            break;
+        case 1: case 2: case 3:
+            PrintFromWASTECAT(QString::number(5533 + tag));
+            break;
+        case 4: ShowEngineReport(QStringLiteral("Лимиты_ФизХим703.dbr")); break;
+        case 5: ShowEngineReport(QStringLiteral("Лимиты_ФизХим2020.dbr")); break;
+        default: break;
+        }
+    });
 }
 
 void TCompositionWnd::PrintFromWASTECAT(const QString& task)

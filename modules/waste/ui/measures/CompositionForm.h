@@ -42,7 +42,6 @@ public:
     void ResizeColumns(int grid);
     // The card's conversion value for the current waste's unit.
     void ShowConv();
-    void ShowWasteCard();
     void Print(int tag);
     void PrintFromWASTECAT(const QString& task);
 

@@ -209,15 +209,7 @@ void TMarkedWasteWnd::PrintMeasures(const QString& templateName)
 {
     PostPendingEdit(WASTE_SV);
     WS.ReportType = DataType;
-    WS.ReportId = ProjectId;
-    WS.PeriodStart = Scope.PeriodStart;
-    WS.PeriodEnd = Scope.PeriodEnd;
-    const bool borrowed = WS.Kodp.isEmpty();
-    if (borrowed)
-        WS.Kodp = CurrentText(Wastes, "KODP");
-    ShowEngineReport(templateName);
-    if (borrowed)
-        WS.Kodp.clear();
+    PrintForCurrentWaste([&templateName] { ShowEngineReport(templateName); });
 }
 
 void TMarkedWasteWnd::FinishEditing()

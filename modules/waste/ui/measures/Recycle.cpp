@@ -289,15 +289,7 @@ void TRecycleWnd::ShowCard()
 
 void TRecycleWnd::Print(const QString& templateName)
 {
-    WS.ReportId = ProjectId;
-    WS.PeriodStart = Scope.PeriodStart;
-    WS.PeriodEnd = Scope.PeriodEnd;
-    const bool borrowed = WS.Kodp.isEmpty();
-    if (borrowed)
-        WS.Kodp = CurrentText(Wastes, "KODP");
-    ShowEngineReport(templateName);
-    if (borrowed)
-        WS.Kodp.clear();
+    PrintForCurrentWaste([&templateName] { ShowEngineReport(templateName); });
 }
 
 void TRecycleWnd::ResizeAll()
