@@ -3,6 +3,7 @@
 
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
+#include "SiblingFolder.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/core/measures/MeasureSql.h"
@@ -122,10 +123,7 @@ protected:
         UseHeadEnterprise();
         WS.Year = 0;
         WS.AppType = 1;
-        for (const char* name : {"catlib.so", "wastecat.so"})
-            QFile::link(BuildPath(QStringLiteral("bin/") + QLatin1String(name)), folder.filePath(QLatin1String(name)));
-        WS.ModuleFolder = folder.path() + QLatin1Char('/');
-        LoadSiblingLibraries();
+        LoadSiblingsFrom(folder);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
+#include "modules/waste/core/inventory/ColorSettings.h"
 #include "modules/waste/core/measures/CompositionSql.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WastePrint.h"
@@ -207,12 +208,22 @@ TCompositionWnd::TCompositionWnd(QObject* owner, const QString& projectId)
     rightLayout->addWidget(PageControl, 1);
     splitter->setStretchFactor(1, 1);
 
+    CreateColorList();
+    LoadColorSettings(ColorSettingsId);
     UpdateData();
     ShowConv();
 }
 
 TCompositionWnd::~TCompositionWnd()
 {
+    if (ColorList()) {
+        try {
+            SaveColorSettings(ColorSettingsId, 1);
+        } catch (...) {
+            // the colours of this session are not kept
+        }
+        FreeColorList();
+    }
     for (TKVGrid* grid : {WasteGrid, TechnoGrid, SupplierGrid})
         grid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())

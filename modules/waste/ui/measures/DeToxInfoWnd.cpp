@@ -8,6 +8,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -56,7 +57,16 @@ TDeToxInfoWnd::TDeToxInfoWnd(QObject* owner, const QString& projectId, int type)
     connect(PeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { ChangePeriod(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(); }));
 
-    BuildFileMenu({CheckAct, PeriodAct, FindAct, PrintAct});
+    QAction* normAct = AddWindowAction(this, QStringLiteral("Нормативные документы"), "NormAct", QKeySequence(),
+                                       [] { ShowHelp(QStringLiteral("waste.chm"), QStringLiteral("115.htm")); });
+    disconnect(HelpAct, &QAction::triggered, nullptr, nullptr);
+    connect(HelpAct, &QAction::triggered, this, [this] {
+        if (WS.AppType != 1)
+            ShowHelp(QStringLiteral("topwaste.chm"), QStringLiteral("rm010.htm"));
+        else
+            ShowHelp(QStringLiteral("ud_waste_limit.chm"), HelpTopic);
+    });
+    BuildFileMenu({CheckAct, PeriodAct, FindAct, PrintAct, normAct});
     for (QAction* tool : {PeriodAct, FindAct, PrintAct})
         ToolBar->addAction(tool);
     AddCloseButton();

@@ -10,6 +10,7 @@
 #include "modules/waste/ui/technology/TechnoListForm.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -79,7 +80,14 @@ TRecycleWnd::TRecycleWnd(QObject* owner, const QString& projectId)
         ChooseKind(1);
         ResizeAll();
     }));
-    BuildFileMenu({InsertAct, DeleteAct, InfoAct, FindAct});
+    QAction* normAct = action(QStringLiteral("Нормативные документы"), "NormAct", QKeySequence(),
+                              [] { ShowHelp(QStringLiteral("waste.chm"), QStringLiteral("115.htm")); });
+    disconnect(HelpAct, &QAction::triggered, nullptr, nullptr);
+    connect(HelpAct, &QAction::triggered, this, [] {
+        if (WS.AppType == 2)
+            ShowHelp(QStringLiteral("topwaste.chm"), QStringLiteral("rm006.htm"));
+    });
+    BuildFileMenu({InsertAct, DeleteAct, InfoAct, FindAct, normAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* tool : {InsertAct, DeleteAct, InfoAct, PeriodAct, FindAct})
         ToolBar->addAction(tool);
