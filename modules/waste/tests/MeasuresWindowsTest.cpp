@@ -51,6 +51,15 @@ int AnswerDirectory(const char*, const char*, const char*, const char*, char* re
     return 1;
 }
 
+QStringList DirectoryForms;
+
+std::intptr_t RecordDirectoryForm(const char*, const char*, const char*, const char* kodp, const char*, const char*,
+                                  const char* task)
+{
+    DirectoryForms.append(FromWin1251(kodp) + QLatin1Char('|') + FromWin1251(task));
+    return 0;
+}
+
 // Confirms the next period dialog with the dates as soon as it shows.
 void ConfirmPeriod(const QDate& start, const QDate& end)
 {
@@ -298,6 +307,13 @@ TEST_F(MeasuresWindowsTest, CompositionListsWastesOnceWithTheirConversion)
         EXPECT_EQ(window.ConvUnit->text(), QStringLiteral("т"));
         EXPECT_TRUE(window.WWEdit->isVisible());
         EXPECT_FALSE(window.WWEdit->isReadOnly());
+        // the directory's own forms
+        WS.TaskValue = QStringLiteral("7");
+        Siblings.WasteCatShow = RecordDirectoryForm;
+        for (int tag : {1, 2, 3})
+            window.PrintActs[tag]->trigger();
+        EXPECT_EQ(DirectoryForms, (QStringList{QStringLiteral("0000001|5534;1;7"), QStringLiteral("0000001|5535;1;7"),
+                                               QStringLiteral("0000001|5536;1;7")}));
         window.close();
     }
     DockWndOpen = true;
