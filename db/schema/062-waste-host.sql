@@ -150,6 +150,14 @@ CREATE TABLE WASTE_FACT (
   DRPREDOB DOUBLE PRECISION,       -- handed over for neutralisation
   DRPREDHR DOUBLE PRECISION,       -- handed over for storage
   DRPREDZAH DOUBLE PRECISION,      -- handed over for burial
+  LIMPLATA DOUBLE PRECISION,       -- payment within the limits, roubles; _CP at own objects, N by the new rates
+  LIMPLATA_CP DOUBLE PRECISION,
+  LIMPLATAN DOUBLE PRECISION,
+  LIMPLATAN_CP DOUBLE PRECISION,
+  SVLIMPLATA DOUBLE PRECISION,     -- payment over the limits, roubles, the same way
+  SVLIMPLATA_CP DOUBLE PRECISION,
+  SVLIMPLATAN DOUBLE PRECISION,
+  SVLIMPLATAN_CP DOUBLE PRECISION,
   CONSTRAINT PK_WASTE_FACT PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_WASTE_FACT1 ON WASTE_FACT (IDM);
@@ -225,9 +233,20 @@ BEGIN
   SUSPEND;
 END^
 
+-- Copies the impact-reduction measures (section 2600); the measures script gives it its body.
+-- RESULT 1 when the section was copied.
+CREATE PROCEDURE WASTE_COPYMEASURES (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Copies one section (by its code in the project's contents) of the project pSRC into pDST:
 -- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY and
--- WASTE_COPYTECHNOLOGY, the raw-material balance (1100, 1200) through WASTE_COPYRAWBALANCE.
+-- WASTE_COPYTECHNOLOGY, the raw-material balance (1100, 1200) through WASTE_COPYRAWBALANCE, the
+-- impact-reduction measures (2600) through WASTE_COPYMEASURES.
 -- RESULT 1 when the section was copied, 0 for a section no procedure copies.
 CREATE PROCEDURE WASTE_COPYPROJECT (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
 RETURNS (RESULT INTEGER)
@@ -273,6 +292,8 @@ BEGIN
     SELECT RESULT FROM WASTE_COPYSTANDARDS(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   IF (RESULT = 0) THEN
     SELECT RESULT FROM WASTE_COPYRAWBALANCE(:pSRC, :pDST, :pSECTION) INTO :RESULT;
+  IF (RESULT = 0) THEN
+    SELECT RESULT FROM WASTE_COPYMEASURES(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   SUSPEND;
 END^
 

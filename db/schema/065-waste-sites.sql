@@ -456,9 +456,20 @@ BEGIN
   SUSPEND;
 END^
 
+-- Builds the year's measures of the technical-report wastes from a project (MODE 3 and 4); the
+-- measures script gives it its body. RESULT the number of rows built.
+CREATE PROCEDURE WASTE_MAKEMEASURELIST (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pID VARCHAR(40), pMODE INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Builds lists of the inventory for the enterprise pKODP (region pREG) and the period pBD..pED with
 -- the project pID: MODE 2, 6 and 7 the technology characteristics (WASTE_MAKETECHNOLIST), MODE 5
--- the received wastes from the receipts (WASTE_MAKERECEIVEDLIST), MODE 9 the project's storage sites
+-- the received wastes from the receipts (WASTE_MAKERECEIVEDLIST), MODE 3 and 4 the measures
+-- (WASTE_MAKEMEASURELIST), MODE 9 the project's storage sites
 -- from the period rows and MODE 1 the period rows from the project (WASTE_MAKESTORELIST). RESULT the
 -- number of rows built.
 CREATE PROCEDURE WASTE_MAKESTLIST (pKODP D_KODP, pREG D_REG, pBD DATE, pED DATE, pID VARCHAR(40), pMODE INTEGER)
@@ -470,6 +481,8 @@ BEGIN
     SELECT RESULT FROM WASTE_MAKERECEIVEDLIST(:pKODP, :pREG, :pBD, :pED, :pID, 5) INTO :RESULT;
   ELSE IF (pMODE IN (2, 6, 7)) THEN
     SELECT RESULT FROM WASTE_MAKETECHNOLIST(:pKODP, :pREG, :pBD, :pED, :pID, :pMODE) INTO :RESULT;
+  ELSE IF (pMODE IN (3, 4)) THEN
+    SELECT RESULT FROM WASTE_MAKEMEASURELIST(:pKODP, :pREG, :pBD, :pED, :pID, :pMODE) INTO :RESULT;
   ELSE IF (pMODE IN (1, 9) AND NULLIF(TRIM(COALESCE(pID, '')), '') IS NOT NULL) THEN
     SELECT RESULT FROM WASTE_MAKESTORELIST(:pKODP, :pREG, :pBD, :pED, CAST(TRIM(:pID) AS BIGINT), :pMODE)
       INTO :RESULT;

@@ -25,6 +25,7 @@
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
+#include "modules/waste/ui/measures/MeasureWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
 #include "modules/waste/ui/registers/RegisterWindows.h"
@@ -79,4 +80,6 @@ void RegisterModuleWindows()
     // loaders of small business reports and of the processing complex's 2-TP (waste)
     waste::RegisterLoaderSmpWindows();
     waste::RegisterLoadFromPtkWindows();
+    // measures, composition, recycling plants and the systematised data
+    waste::RegisterMeasureWindows();
 }

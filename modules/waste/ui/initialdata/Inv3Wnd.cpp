@@ -1020,7 +1020,7 @@ void TInv3Wnd::ShowAddInfo()
         ShowTechnologyWnd(FieldText(WASTE_TECHREC, "ID_TECHN"), ProjectId, handlingCode());
         WASTE_TECHREC->ReQueryAndRelocate(QStringLiteral("ID"));
     } else if (!Wastes->IsEmpty()) {
-        ShowDirectoryCard();
+        ShowDirectoryCard(QStringLiteral("ID"), !WS.Kodp.isEmpty() && !WS.ReadOnly);
     }
 }
 

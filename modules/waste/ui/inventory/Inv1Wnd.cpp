@@ -145,7 +145,9 @@ void TInv1Wnd::buildWindow()
     UseAct = action(QStringLiteral("Использование"), "UseAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowLocalTechWnd"), {FieldText(Wastes, "ID_WASTE"), FieldText(WASTE_PURPOSES, "KCP"), ProjectId});
     });
-    InfoAct = action(QStringLiteral("Доп. инф."), "InfoAct", QKeySequence(), [this] { ShowDirectoryCard(); });
+    InfoAct = action(QStringLiteral("Доп. инф."), "InfoAct", QKeySequence(), [this] {
+        ShowDirectoryCard(QStringLiteral("ID"), !WS.Kodp.isEmpty() && !WS.ReadOnly);
+    });
     FillFromHandlingAct = new QAction(QStringLiteral("Из блока \"Обращение с отходами\""), this);
     FillFromHandlingAct->setObjectName(QStringLiteral("FillFromHandlingAct"));
     connect(FillFromHandlingAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillFromHandling(); }));

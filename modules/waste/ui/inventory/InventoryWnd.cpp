@@ -5,6 +5,7 @@
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/host/DockWnd.h"
+#include "modules/waste/ui/limits/WasteDirectoryCard.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/IntervalDlg.h"
@@ -167,6 +168,34 @@ QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source,
     return form;
 }
 
+void TInventoryWnd::PrintForCurrentWaste(const std::function<void()>& print)
+{
+    WS.ReportId = ProjectId;
+    WS.PeriodStart = Scope.PeriodStart;
+    WS.PeriodEnd = Scope.PeriodEnd;
+    const bool borrowed = WS.Kodp.isEmpty();
+    if (borrowed)
+        WS.Kodp = CurrentText(Wastes, "KODP");
+    try {
+        print();
+    } catch (...) {
+        if (borrowed)
+            WS.Kodp.clear();
+        throw;
+    }
+    if (borrowed)
+        WS.Kodp.clear();
+}
+
+void TInventoryWnd::ShowDirectoryCard(const QString& keyField, bool editable)
+{
+    if (!Wastes->Active() || Wastes->IsEmpty())
+        return;
+    ShowDirectoryWaste(FieldText(Wastes, "ID_WASTE"), editable ? 1 : 0, 0,
+                       WS.Kodp.isEmpty() ? FieldText(Wastes, "KODP") : WS.Kodp);
+    Wastes->ReQueryAndRelocate(keyField);
+}
+
 QString CurrentText(TDataSet* set, const char* field)
 {
     return set->Active() && !set->IsEmpty() ? FieldText(set, field) : QString();
@@ -322,18 +351,6 @@ bool TInventoryWnd::ReplaceWasteFromDirectory(const std::function<QString()>& jo
     Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
     Journal(journalNote(), QStringLiteral("LIMIT_PHSV"), rowId, false);
     return true;
-}
-
-void TInventoryWnd::ShowDirectoryCard()
-{
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(CurrentText(Wastes, "ID_WASTE"), position);
-    const QString kodp = WS.Kodp.isEmpty() ? CurrentText(Wastes, "KODP") : WS.Kodp;
-    Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                            ToWin1251(WS.DbPath).constData(), "klotx", !WS.Kodp.isEmpty() && !WS.ReadOnly ? 1 : 0, 0,
-                            ToWin1251(DirectoryKey(kodp)).constData(), position);
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
 }
 
 void TInventoryWnd::DeleteInCurrentPeriod()

@@ -59,8 +59,6 @@ public:
     // refused with the duplicate warning; else the row takes it, is re-read and the journal gets the
     // note made then. False when nothing changed.
     bool ReplaceWasteFromDirectory(const std::function<QString()>& journalNote);
-    // The current waste's card in the waste directory; then the list is re-read.
-    void ShowDirectoryCard();
     // Sets DATEK of the current waste to the day before the period start after the question.
     void DeleteInCurrentPeriod();
     // The same for the current row of the data set, after the question; then re-selects.
@@ -85,6 +83,12 @@ public:
     void InsertRow(TkvIBDataSet* set);
     // A picked value into a new row (Insert, or an empty data set) or the current one, posted.
     void PostPickedValue(TkvIBDataSet* set, bool insert, const QString& field, const QString& value);
+    // Prints with the report context of the window (its project and period); without a current
+    // enterprise the current waste row's KODP serves for the print and is cleared afterwards.
+    void PrintForCurrentWaste(const std::function<void()>& print);
+    // The current waste row's card in the waste directory of the module's enterprise (else the
+    // row's), editable or not; the list is re-read afterwards, keeping the row by the key field.
+    void ShowDirectoryCard(const QString& keyField, bool editable);
     // The current waste's name, its code by the federal catalogue and its unit with the unit button
     // (which runs ChangeUnit), read-only, as a form in the parent.
     QFormLayout* AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,

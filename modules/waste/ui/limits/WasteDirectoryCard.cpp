@@ -8,14 +8,14 @@
 
 namespace waste {
 
-QString ShowDirectoryWaste(const QString& wasteId, int flag1, int flag2)
+QString ShowDirectoryWaste(const QString& wasteId, int flag1, int flag2, const QString& kodp)
 {
     unsigned char result[ShortStringSize] = {};
     unsigned char position[ShortStringSize];
     ToShortString(wasteId, position);
     Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                             ToWin1251(WS.DbPath).constData(), "klotx", std::uint8_t(flag1), std::uint8_t(flag2),
-                            ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
+                            ToWin1251(DirectoryKey(kodp.isEmpty() ? WS.Kodp : kodp)).constData(), position);
     return FromShortString(result).trimmed();
 }
 

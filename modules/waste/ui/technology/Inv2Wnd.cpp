@@ -217,7 +217,9 @@ void TInv2Wnd::buildWindow()
     AssSecondWasteAct = action(QStringLiteral("Вторичные"), "AssSecondWasteAct", QKeySequence(), [this] { UpdateSecondList(); });
     AssSecondWasteAct->setToolTip(
         QStringLiteral("Добавить вторичные отходы от техпроцессов\r\nпо использованию и обезвреживанию отходов"));
-    AddInfAct = action(QStringLiteral("Доп. инф."), "AddInfAct", QKeySequence(), [this] { ShowDirectoryCard(); });
+    AddInfAct = action(QStringLiteral("Доп. инф."), "AddInfAct", QKeySequence(), [this] {
+        ShowDirectoryCard(QStringLiteral("ID"), !WS.ReadOnly);
+    });
     AddInfAct->setToolTip(QStringLiteral("Просмотр информации об отходе"));
     CharAct = action(QStringLiteral("Очистные  "), "CharAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowCharacteristicWnd"),
