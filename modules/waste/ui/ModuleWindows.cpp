@@ -14,6 +14,7 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/imports/OldLoaderAct.h"
 #include "modules/waste/ui/initialdata/CharWnd.h"
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
 #include "modules/waste/ui/initialdata/Inv3Wnd.h"
@@ -71,4 +72,6 @@ void RegisterModuleWindows()
     waste::RegisterStandardsWindows();
     // the raw-material balance
     waste::RegisterRawBalanceWindows();
+    // imports of packages and workbooks
+    waste::RegisterOldLoaderWindows();
 }
