@@ -15,6 +15,7 @@
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
 #include "modules/waste/ui/imports/OldLoaderAct.h"
+#include "modules/waste/ui/imports/WasteListConvertWnd.h"
 #include "modules/waste/ui/initialdata/CharWnd.h"
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
 #include "modules/waste/ui/initialdata/Inv3Wnd.h"
@@ -74,4 +75,5 @@ void RegisterModuleWindows()
     waste::RegisterRawBalanceWindows();
     // imports of packages and workbooks
     waste::RegisterOldLoaderWindows();
+    waste::RegisterWasteListConvertWindows();
 }

@@ -1,6 +1,7 @@
 #include "modules/waste/ui/imports/OldLoaderAct.h"
 
 #include "modules/waste/core/DM.h"
+#include "modules/waste/ui/imports/ActionButton.h"
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace waste {
@@ -34,14 +34,6 @@ const char* const SectionCaptions[6] = {
     "Материальный баланс технологических процессов",
     "Характеристика мест временного хранения (накопления) отходов",
 };
-
-QToolButton* ActionButton(QWidget* parent, QAction* action)
-{
-    auto* button = new QToolButton(parent);
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
 
 }   // namespace
 
