@@ -74,6 +74,19 @@ CREATE TABLE B0002 (
   PDVCITY VARCHAR(250),       -- place where the permissible-emission volume was made
   PNG VARCHAR(500),           -- ministry or parent organisation
   OBD VARCHAR(250),           -- name of the industry (OKOH1)
+  RSCH VARCHAR(30),
+  BIK VARCHAR(20),
+  KOR VARCHAR(30),
+  NAB VARCHAR(250),
+  DOCNAME VARCHAR(100),
+  DOCSER VARCHAR(20),
+  DOCNUM VARCHAR(30),
+  DOCVUD VARCHAR(250),
+  SSV VARCHAR(20),
+  NNSV VARCHAR(30),
+  NUMAIR VARCHAR(30),
+  GUIV VARCHAR(30),
+  NUMLIM VARCHAR(30),
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 
