@@ -2,13 +2,20 @@
 // writing a proposal of an unknown nature user, and taking back a failed upload.
 //   build/bin/limit_imports_tests --gtest_filter='LimitProposal*'
 
+#include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/core/imports/LimitProposal.h"
+#include "modules/waste/ui/imports/ExcelLoadPLWnd.h"
 
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/XlsxWriter.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -155,6 +162,42 @@ TEST_F(LimitProposalTest, ClearTakesBackEveryRowOfAFailedUpload)
     upload.Clear();
     EXPECT_EQ(Value("select count(*) from KLOTX where PRIM starting 'Загружен из' and KODP = '0000002'"), "0");
     EXPECT_EQ(Value("select count(*) from B1001OT where ID1 = ?", {wastes[0].IdWaste}), "0");
+}
+
+TEST_F(LimitProposalTest, TheWindowReadsTheFormAndUploadsTheAcceptedValues)
+{
+    TExcelLoadPLWnd window;
+    window.FileEdit->setText(WriteSample(folder.filePath("other.xlsx"), QStringLiteral("ОКПО")));
+    {
+        MessageBoxWatch boxes;
+        window.OpenExelFileAct->trigger();
+        ASSERT_EQ(boxes.Boxes.size(), 1);
+        EXPECT_TRUE(boxes.Boxes[0].startsWith(QStringLiteral("Предупреждение...|Загружаемый файл не опознан")));
+    }
+
+    const QString inn = QStringLiteral("7707000007");
+    TXlsxWriter book(folder.filePath("w.xlsx"));
+    book.AddSheet(QStringLiteral("Сведения"));
+    book.WriteText(5, 3, QStringLiteral("ООО \"Окно\""));
+    book.WriteText(6, 1, QStringLiteral("ИНН"));
+    book.WriteText(6, 2, inn);
+    book.AddSheet(QStringLiteral("Отходы"));
+    book.Close();
+    window.FileEdit->setText(folder.filePath("w.xlsx"));
+    window.OpenExelFileAct->trigger();
+    EXPECT_EQ(window.Edits.value(2)->text(), QStringLiteral("ООО \"Окно\""));
+    EXPECT_EQ(window.KodLabel->text(), QStringLiteral("Предприятие в базе отсутствует"));
+    ASSERT_TRUE(window.UploadInfoAct->isEnabled());
+    // nothing accepted for an unknown nature user: the errors page
+    window.UploadInfoAct->trigger();
+    EXPECT_TRUE(window.ErrorList->toPlainText().startsWith(QStringLiteral("Природопользователь в базе не найден")));
+    EXPECT_FALSE(window.UploadInfoAct->isEnabled());
+    window.ClearAct->trigger();
+    window.Accept.value(2)->setChecked(true);
+    window.UploadInfoAct->trigger();
+    EXPECT_EQ(Value("select PNAZ from B0002 where KOD = ?", {inn}), QStringLiteral("ООО \"Окно\""));
+    // a proposal without wastes succeeds
+    EXPECT_EQ(window.result(), int(QDialog::Accepted));
 }
 
 }   // namespace

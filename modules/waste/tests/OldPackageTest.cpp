@@ -91,13 +91,7 @@ QString MakeZlb(const QString& folder, const QString& name, const TPackets& pack
     write(QStringLiteral("TableList.inf"), tableList);
     for (const auto& [file, text] : packets)
         write(file, text);
-    const QString package = folder + QLatin1Char('/') + name;
-    TZLBArchive archive;
-    archive.CreateArchive(package);
-    archive.AddFiles(files);
-    archive.CloseArchive();
-    QDir(source).removeRecursively();
-    return package;
+    return ArchiveFiles(folder + QLatin1Char('/') + name, files, source);
 }
 
 QString Value(const char* sql, const QVariantList& params = {})

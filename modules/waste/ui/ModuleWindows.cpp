@@ -14,6 +14,7 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/imports/ExcelLoadPLWnd.h"
 #include "modules/waste/ui/imports/OldLoaderAct.h"
 #include "modules/waste/ui/imports/WasteListConvertWnd.h"
 #include "modules/waste/ui/initialdata/CharWnd.h"
@@ -76,4 +77,5 @@ void RegisterModuleWindows()
     // imports of packages and workbooks
     waste::RegisterOldLoaderWindows();
     waste::RegisterWasteListConvertWindows();
+    waste::RegisterExcelLimitLoaderWindows();
 }
