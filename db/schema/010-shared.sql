@@ -77,6 +77,19 @@ CREATE TABLE B0002 (
   OKTMO VARCHAR(11),          -- territory (OKTMO) code as a small business report gives it
   SCERTIF VARCHAR(20),        -- certificate number of a small business report
   FAX VARCHAR(20),
+  RSCH VARCHAR(30),
+  BIK VARCHAR(20),
+  KOR VARCHAR(30),
+  NAB VARCHAR(250),
+  DOCNAME VARCHAR(100),
+  DOCSER VARCHAR(20),
+  DOCNUM VARCHAR(30),
+  DOCVUD VARCHAR(250),
+  SSV VARCHAR(20),
+  NNSV VARCHAR(30),
+  NUMAIR VARCHAR(30),
+  GUIV VARCHAR(30),
+  NUMLIM VARCHAR(30),
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 

@@ -352,14 +352,16 @@ TEST_F(LimitLibraryTest, ImportAdjustsPackagesInAFolderOfItsOwn)
 
     EXPECT_EQ(import(QStringLiteral("7;") + report), QString());   // a kind the module leaves alone
 
-    // an unknown waste code: the comparison is offered; without the conversion window it is declined
+    // an unknown waste code: the comparison is offered; the conversion window closed without "Ok"
+    // declines it
     const QString unknown = WritePackage(
         folder.path(), QStringLiteral("unknown.vestra"), {QStringLiteral("KODP=0000002")},
         {{QStringLiteral("klotx.xml"), KlotxPacket(*Database, "select 999 as ID, KODP, NAME from KLOTX where ID = 71")}});
     {
         MessageBoxWatch watch(QMessageBox::Yes, true);
         EXPECT_EQ(import(QStringLiteral("1;") + unknown), QString());
-        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Сравнить текущий и загружаемый справочники отходов?")});
+        EXPECT_EQ(watch.Boxes, (QStringList{QStringLiteral("Вопрос...|Сравнить текущий и загружаемый справочники отходов?"),
+                                            QStringLiteral("window|Конвертация справочника отходов")}));
     }
     // a fee package the user does not confirm: no text at all
     {

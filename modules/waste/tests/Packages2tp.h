@@ -33,6 +33,17 @@ inline QString TestPacket(const QStringList& fields, const QStringList& rows)
     return text + QStringLiteral("</ROWDATA></DATAPACKET>");
 }
 
+// The files into a new package archive; their folder is removed afterwards.
+inline QString ArchiveFiles(const QString& package, QStringList files, const QString& source)
+{
+    TZLBArchive archive;
+    archive.CreateArchive(package);
+    archive.AddFiles(files);
+    archive.CloseArchive();
+    QDir(source).removeRecursively();
+    return package;
+}
+
 // Cards: one row each "KOD|INN|PNAZ|OKCM"; a package with two card rows is what the list leaves out.
 inline QString Make2tpPackage(const QString& folder, const QString& name, const QStringList& cards,
                               const QList<TPackageLine>& lines, int firstId = 9000)
@@ -75,11 +86,5 @@ inline QString Make2tpPackage(const QString& folder, const QString& name, const 
         write("o2tpr1.xml", TestPacket({"ID", "KODP", "REG", "YEAR_", "KTV", "FACTOB"}, lineRows)),
         write("o2tpr2.xml", TestPacket({"ID", "KODP", "REG", "YEAR_", "KOLOB"}, reportRows)),
     };
-    const QString package = folder + QLatin1Char('/') + name;
-    TZLBArchive archive;
-    archive.CreateArchive(package);
-    archive.AddFiles(files);
-    archive.CloseArchive();
-    QDir(source).removeRecursively();
-    return package;
+    return ArchiveFiles(folder + QLatin1Char('/') + name, files, source);
 }

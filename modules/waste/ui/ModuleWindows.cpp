@@ -14,6 +14,9 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 #include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/host/TotallInfoWnd.h"
+#include "modules/waste/ui/imports/ExcelLoadPLWnd.h"
+#include "modules/waste/ui/imports/OldLoaderAct.h"
+#include "modules/waste/ui/imports/WasteListConvertWnd.h"
 #include "modules/waste/ui/initialdata/CharWnd.h"
 #include "modules/waste/ui/initialdata/EquipmentWnd.h"
 #include "modules/waste/ui/initialdata/Inv3Wnd.h"
@@ -82,4 +85,8 @@ void RegisterModuleWindows()
     waste::RegisterLoadFromPtkWindows();
     // measures, composition, recycling plants and the systematised data
     waste::RegisterMeasureWindows();
+    // imports of packages and workbooks
+    waste::RegisterOldLoaderWindows();
+    waste::RegisterWasteListConvertWindows();
+    waste::RegisterExcelLimitLoaderWindows();
 }
