@@ -21,6 +21,7 @@
 #include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
+#include "modules/waste/ui/limits/CapacityWindows.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
@@ -74,4 +75,6 @@ void RegisterModuleWindows()
     waste::RegisterRawBalanceWindows();
     // issued disposal limits
     waste::RegisterLimitWindows();
+    // disposal limits by object capacity
+    waste::RegisterCapacityWindows();
 }

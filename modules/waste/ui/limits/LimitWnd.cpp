@@ -574,14 +574,16 @@ QWidget* TLimitWnd::buildPlacement()
         source->OnDataChange = [refreshBoxes](TDataSource*, TField*) { refreshBoxes(); };
     connect(PlacementPages, &QTabWidget::currentChanged, this, refreshBoxes);
     for (auto [box, field] : {std::pair{Usl1Box, "USL1"}, std::pair{Usl2Box, "USL2"}})
-        connect(box, &QCheckBox::toggled, this, ShowingErrors(this, [this, placementSet, field = field](bool ticked) {
-                    TDataSet* set = placementSet();
-                    if (!hasRows(set))
-                        return;
-                    EditUnlessEditing(set);
-                    set->FieldByName(QString::fromLatin1(field))->SetAsString(ticked ? QStringLiteral("1") : QStringLiteral("0"));
-                    set->Post();
-                }));
+        connect(box, &QCheckBox::toggled, this, [this, placementSet, field = field](bool ticked) {
+            ShowingErrors(this, [placementSet, field, ticked] {
+                TDataSet* set = placementSet();
+                if (!hasRows(set))
+                    return;
+                EditUnlessEditing(set);
+                set->FieldByName(QString::fromLatin1(field))->SetAsString(ticked ? QStringLiteral("1") : QStringLiteral("0"));
+                set->Post();
+            })();
+        });
     return area;
 }
 

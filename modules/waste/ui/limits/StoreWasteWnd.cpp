@@ -187,7 +187,7 @@ void TStoreWasteWnd::buildWindow()
     AllObjectsRadio->setChecked(true);
     placeLayout->addWidget(AllObjectsRadio);
     placeLayout->addWidget(OwnerRadio);
-    connect(OwnerRadio, &QRadioButton::toggled, this, ShowingErrors(this, [this](bool byOwner) { SetOwnerMode(byOwner); }));
+    connect(OwnerRadio, &QRadioButton::toggled, this, [this](bool byOwner) { ShowingErrors(this, [this, byOwner] { SetOwnerMode(byOwner); })(); });
     middleLayout->addWidget(placeBox);
     auto* ownerLabel = new QLabel(QStringLiteral("Владелец:"), middle);
     ownerLabel->setObjectName(QStringLiteral("OwnerLabel"));
