@@ -22,6 +22,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/Format.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -115,8 +116,9 @@ TStoreSelectorWnd::TStoreSelectorWnd(const QString& wasteIds, const QString& obj
     const bool several = WasteIds.contains(QLatin1Char(';'));
     SingleWastePanel->setVisible(picker && !several);
     WastesPanel->setVisible(picker && several);
-    SelectButton->setVisible(picker);
+    findChild<QAction*>(QStringLiteral("SelectButtonItem"))->setVisible(picker);
     MarkLegend->setVisible(picker);
+    ObjectGrid->Column(0)->SetVisible(picker);
     CloseAct->setText(picker ? QStringLiteral("Назад") : QStringLiteral("Выход"));
     LimitsAct->setEnabled(!picker);
     LimitsAct->setVisible(!picker);
@@ -165,7 +167,7 @@ void TStoreSelectorWnd::buildWindow()
     SelectButton = new QToolButton(this);
     SelectButton->setObjectName(QStringLiteral("SelectButton"));
     SelectButton->setPopupMode(QToolButton::InstantPopup);
-    tools->addWidget(SelectButton);
+    tools->addWidget(SelectButton)->setObjectName(QStringLiteral("SelectButtonItem"));
     SelectAct = AddWindowAction(this, QStringLiteral("Выбор"), "SelectAct", QKeySequence(), [this] { ChooseDirectly(); });
     SelectMenu = new QMenu(this);
     SelectMenu->setObjectName(QStringLiteral("SelectMenu"));
@@ -403,8 +405,9 @@ void TStoreSelectorWnd::buildWindow()
             CapacityTable->setItem(CapacityHeaderRows + row, column, item);
         }
     }
+    CapacityTable->setWordWrap(true);
+    CapacityTable->setColumnWidth(0, 240);
     CapacityTable->resizeRowsToContents();
-    CapacityTable->setColumnWidth(0, 200);
     layout->addWidget(splitter, 1);
 }
 
@@ -451,7 +454,7 @@ void TStoreSelectorWnd::UpdateData(bool showWait, const QString& order)
             for (Wastes->First(); !Wastes->Eof(); Wastes->Next())
                 total += Wastes->FieldByName(QStringLiteral("SFACT"))->AsFloat();
             Wastes->First();
-            TotalEdit->setText(QString::number(total, 'f', 6));
+            TotalEdit->setText(FormatFloat(QStringLiteral("0.000000"), total));
         }
         Order = order;
         Objects->AfterScroll = nullptr;
@@ -581,7 +584,8 @@ void TStoreSelectorWnd::SelectOwner()
 void TStoreSelectorWnd::ResizeColumns(int grid)
 {
     if (grid == 0) {
-        const int rest = ObjectGrid->viewport()->width() - ObjectGrid->ColumnWidth(0) - ObjectGrid->ColumnWidth(5);
+        const int mark = ObjectGrid->Column(0)->Visible() ? ObjectGrid->ColumnWidth(0) : 0;
+        const int rest = ObjectGrid->viewport()->width() - mark - ObjectGrid->ColumnWidth(5) - 20;
         for (int column = 1; column <= 3; ++column)
             ObjectGrid->Column(column)->SetWidth(std::max(60, rest / 4));
         ObjectGrid->Column(4)->SetWidth(std::max(60, rest - 3 * (rest / 4)));
@@ -602,8 +606,17 @@ void TStoreSelectorWnd::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
     ResizeColumns(0);
-    if (WastesPanel->isVisible())
+    if (!WastesPanel->isHidden())
         ResizeColumns(1);
+}
+
+void TStoreSelectorWnd::showEvent(QShowEvent* event)
+{
+    TVestraForm::showEvent(event);
+    ResizeColumns(0);
+    if (!WastesPanel->isHidden())
+        ResizeColumns(1);
+    CapacityTable->resizeRowsToContents();
 }
 
 int ShowStoreSelectorWnd(const QString& wasteIds, const QString& objectId, const QString& limitId, int mode)
