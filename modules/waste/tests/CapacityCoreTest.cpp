@@ -4,6 +4,7 @@
 #include "WasteFixture.h"
 
 #include "modules/waste/core/limits/CapacityRows.h"
+#include "modules/waste/core/limits/GroupSummary.h"
 #include "modules/waste/core/limits/LimitRules.h"
 #include "modules/waste/core/limits/ProjectList.h"
 
@@ -252,6 +253,24 @@ TEST_F(CapacityCoreTest, ProjectListBySelection)
     EXPECT_EQ(IssuedLimitCaption(QString(), QDate(2021, 1, 1), QDate(2021, 12, 31)),
               QStringLiteral("Выдан: 01.01.2021, дата окончания: 31.12.2021"));
     EXPECT_EQ(ProjectSelectionSuffix(psExpired), QStringLiteral(", предприятия с просроченными ПНООЛР"));
+}
+
+TEST_F(CapacityCoreTest, GroupSummaryListsTheMembersAndPrintsForTheMaster)
+{
+    DM->ExecSql(QStringLiteral("insert into TEXT (ID, YEAR_, KODP, REG, KOBL) values (1, 999, '0', '0', 999)"));
+    DM->ExecSql(QStringLiteral("insert into TEXT (ID, YEAR_, KODP, REG, KOBL) values (2, 999, '0', '0', 5)"));
+    const TGroupMaster master = FillGroupSummaryRows({{QStringLiteral("9201"), QStringLiteral("0000001"), 0},
+                                                      {QStringLiteral("9200"), QStringLiteral("0000009"), 3},
+                                                      {QStringLiteral("9202"), QStringLiteral("0000001001"), 0},
+                                                      {QStringLiteral("9203"), QStringLiteral("0000001"), 0}});
+    EXPECT_EQ(master.Id, QStringLiteral("9200"));
+    EXPECT_EQ(master.Kodp, QStringLiteral("0000009"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select list(ID, ',') from (select ID from TEXT where YEAR_ = 999 and KOBL = 999 order by ID)")),
+              QStringLiteral("9201,9202,9203"));
+    // another kind of scratch row stays
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TEXT where ID = 2")), QStringLiteral("1"));
+    EXPECT_TRUE(FillGroupSummaryRows({}).Id.isEmpty());
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TEXT where YEAR_ = 999 and KOBL = 999")), QStringLiteral("0"));
 }
 
 }   // namespace
