@@ -3,9 +3,12 @@
 // The picture of the capacity analysis viewer:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_capacity_tests --gtest_filter='*Picture*'
 
+#include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "modules/waste/core/limits/GroupSummary.h"
+#include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/limits/LimitsAndPlasesWnd.h"
 #include "modules/waste/ui/limits/ListOfLimitWnd.h"
 #include "modules/waste/ui/limits/StoreSelectorWnd.h"
@@ -281,6 +284,29 @@ TEST_F(CapacityWindowsTest, ProjectListMarksValidityAndListsIssuedLimits)
 
     TListOfLimitWnd fromCapacity(0);
     EXPECT_TRUE(fromCapacity.SelActs[3]->isVisible());
+}
+
+TEST_F(CapacityWindowsTest, ProjectListAndGroupSummaryPrint)
+{
+    TListOfLimitWnd window(1);
+    const QString printed = PrintedByModule([&] { window.PrintAct->trigger(); }).join(QLatin1Char(' '));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Сведения о ПНООЛР предприятия"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Демохимзавод")));
+    EXPECT_EQ(WS.Region, QStringLiteral("46"));
+
+    // the master 9111 sums its member 9112's wastes
+    DM->ExecSql(QStringLiteral("insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, GROUP_CNT) values (9112, '0000001001', '46', 0, 'Ц-1', 0)"));
+    DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KTV, NKTV, KL_OP, NORML) values "
+                               "(9123, 9112, 3, 1, 9133, '91920401603', 'Опилки древесные', 4, 2.5)"));
+    const TGroupMaster master = FillGroupSummaryRows({{QStringLiteral("9111"), QStringLiteral("0000001"), 1},
+                                                      {QStringLiteral("9112"), QStringLiteral("0000001001"), 0}});
+    WS.ReportId = master.Id;
+    WS.MainKodp = master.Kodp;
+    const QString summary = PrintedByModule([] { ShowEngineReport(QStringLiteral("ЛимРазмNo.dbr")); }).join(QLatin1Char(' '));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Опилки древесные"))) << qPrintable(summary);
+    EXPECT_TRUE(summary.contains(QStringLiteral("Демохимзавод")));
+    EXPECT_FALSE(summary.contains(QStringLiteral("Ветошь")));
+    DM->MainTR.Rollback();
 }
 
 }   // namespace
