@@ -3,6 +3,7 @@
 
 #include "WasteFixture.h"
 
+#include "modules/waste/core/limits/CapacityPlacement.h"
 #include "modules/waste/core/limits/CapacityRows.h"
 #include "modules/waste/core/limits/GroupSummary.h"
 #include "modules/waste/core/limits/LimitRules.h"
@@ -271,6 +272,58 @@ TEST_F(CapacityCoreTest, GroupSummaryListsTheMembersAndPrintsForTheMaster)
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TEXT where ID = 2")), QStringLiteral("1"));
     EXPECT_TRUE(FillGroupSummaryRows({}).Id.isEmpty());
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TEXT where YEAR_ = 999 and KOBL = 999")), QStringLiteral("0"));
+}
+
+TEST_F(CapacityCoreTest, PlacementRowsAfterTheCapacityWindow)
+{
+    EXPECT_EQ(StoreSelectorWasteIds({QStringLiteral("11"), QStringLiteral("12")}, QStringLiteral("13")), QStringLiteral("11;12;"));
+    EXPECT_EQ(StoreSelectorWasteIds({}, QStringLiteral("13")), QStringLiteral("13"));
+    EXPECT_FALSE(HasUnit(QVariant()));
+    EXPECT_FALSE(HasUnit(QString()));
+    EXPECT_TRUE(HasUnit(113));
+
+    const QStringList five{"9301", "9302", "9303", "9304", "9305"};
+    const struct
+    {
+        int result, mode;
+        QStringList marked;
+        bool own, repoint;
+        QStringList wastes;
+    } plans[] = {{1, 0, {}, false, false, {"9301"}},        {1, 1, {}, false, true, {"9301"}},
+                 {2, 0, {}, false, false, five},            {2, 0, {"9303", "9302"}, false, false, {"9303", "9302"}},
+                 {3, 3, {"9303"}, true, false, {"9301"}},   {4, 3, {}, true, false, five},
+                 {0, 0, {}, false, false, {}}};
+    for (const auto& p : plans) {
+        const TPlacementPlan plan = PlanPlacement(p.result, p.mode, p.marked, five, QStringLiteral("9301"));
+        EXPECT_EQ(plan.Own, p.own) << p.result;
+        EXPECT_EQ(plan.Repoint, p.repoint) << p.result;
+        EXPECT_EQ(plan.Wastes, p.wastes) << p.result;
+    }
+
+    // five unmarked wastes, three objects, "for every waste": fifteen rows of others without amounts
+    for (int i = 1; i <= 5; ++i)
+        DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KL_OP) values (?, 9300, 3, 1, ?, 3)"),
+                    {9300 + i, 9310 + i});
+    DM->ExecSql(QStringLiteral("insert into POLIGONS (ID, REG, KODP, NAME, KOBR) values (9321, '46', '0000002', 'Яма', '7')"));
+    EXPECT_EQ(AddPlacementRows(QStringLiteral("9300"), PlanPlacement(2, 0, {}, five, QStringLiteral("9301")),
+                               {QStringLiteral("9001"), QStringLiteral("9002"), QStringLiteral("9321")}, 2024),
+              15);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) || '|' || count(distinct IDM) || '|' || count(FACT) from WASTE_SUPPLIERS "
+                                             "where ID_LIMIT = 9300")),
+              QStringLiteral("15|5|0"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NAME || '|' || KOBR || '|' || KODP_P || '|' || USL1 from WASTE_SUPPLIERS "
+                                             "where ID_LIMIT = 9300 and IDM = 9311 and ID_POLIG = 9321")),
+              QStringLiteral("Яма|7|0000002|0"));
+    // own rows are of the work year
+    EXPECT_EQ(AddPlacementRows(QStringLiteral("9300"), PlanPlacement(3, 3, {}, five, QStringLiteral("9302")), {QStringLiteral("9321")}, 2024), 1);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select IDM || '|' || PLACE || '|' || YEAR_ || '|' || KODP_P from WASTE_ACCOMODATION "
+                                             "where ID_LIMIT = 9300")),
+              QStringLiteral("9312|2|2024|0000002"));
+    const QString row = DM->GetSqlValue(QStringLiteral("select first 1 ID from WASTE_SUPPLIERS where ID_LIMIT = 9300 and ID_POLIG = 9001"));
+    RepointPlacement(row, QStringLiteral("9321"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select ID_POLIG || '|' || NAME || '|' || KOBR from WASTE_SUPPLIERS where ID = ?"), {row}),
+              QStringLiteral("9321|Яма|7"));
+    DM->MainTR.Rollback();
 }
 
 }   // namespace
