@@ -26,9 +26,10 @@ CREATE TABLE WASTE_FACTORYLIST (
   CONSTRAINT PK_WASTE_FACTORYLIST PRIMARY KEY (KODP, COMPUTER)
 );
 
--- Stored selects of the expert windows, run by identifier.
+-- Stored selects of the expert windows, run by identifier; the identifiers written into the texts of
+-- limits as bookmarks begin with "WASTE_".
 CREATE TABLE EXPERT_BOOKNARKS (
-  ID D_ID NOT NULL,
+  ID VARCHAR(50) NOT NULL,
   NAME VARCHAR(250),
   SELECT_TEXT VARCHAR(8000),
   CONSTRAINT PK_EXPERT_BOOKNARKS PRIMARY KEY (ID)

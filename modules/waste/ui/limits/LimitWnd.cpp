@@ -14,6 +14,7 @@
 #include "modules/waste/ui/limits/ConditionsWnd.h"
 #include "modules/waste/ui/limits/LegendWnd.h"
 #include "modules/waste/ui/limits/StoreWasteWnd.h"
+#include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -257,12 +258,7 @@ void TLimitWnd::buildActions()
     StoreAllAct = action(QStringLiteral("Разместить"), "StoreAllAct", QKeySequence(),
                          QStringLiteral("Разместить отходы с учетом вместимости объектов размещения"), [this] { StorePlacement(false); });
     AddInfoAct = action(QStringLiteral("Доп. инф."), "AddInfoAct", QKeySequence(), QStringLiteral("Дополнительная информация об отходе"), [this] {
-        unsigned char result[ShortStringSize] = {};
-        unsigned char position[ShortStringSize];
-        ToShortString(wasteText("ID_WASTE"), position);
-        Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                                ToWin1251(WS.DbPath).constData(), "klotx", WS.ReadOnly ? 0 : 1, 0,
-                                ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
+        ShowDirectoryWaste(wasteText("ID_WASTE"), WS.ReadOnly ? 0 : 1, 0);
         Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
     });
     ShowProjectAct = action(QStringLiteral("ПНООЛР"), "ShowProjectAct", QKeySequence(), QStringLiteral("Показать ПНООЛР"), [this] {
@@ -350,12 +346,12 @@ void TLimitWnd::buildWindow()
 {
     BuildFileMenu({AddAct, SelectAct, DelAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {AddAct, SelectAct, FillProjectAct, StoreAllAct, DelAct, AddInfoAct, ShowProjectAct})
+    // deleting goes through "Файл" and Ctrl+Del: the tool only shows in a docked window's bar
+    for (QAction* tool : {AddAct, SelectAct, FillProjectAct, StoreAllAct, AddInfoAct, ShowProjectAct})
         ToolBar->addAction(tool);
     AddButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(AddAct));
     SelectButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(SelectAct));
     ProjectButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(FillProjectAct));
-    ToolBar->widgetForAction(DelAct)->setVisible(false);   // deleting goes through "Файл" and Ctrl+Del
     QMenu* conditions = AddMenuButton(this, ToolBar, QStringLiteral("Условия"));
     conditions->addAction(Cond1Act);
     conditions->addAction(Cond2Act);
@@ -746,12 +742,7 @@ void TLimitWnd::AddWaste(bool replace)
     }
     if (!hasRows(Wastes))
         return;
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(wasteText("ID_WASTE"), position);
-    Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                            ToWin1251(WS.DbPath).constData(), "klotx", 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
-    const QString chosen = FromShortString(result).trimmed();
+    const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1);
     if (chosen.isEmpty())
         return;
     DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, wasteText("ID")});

@@ -4,6 +4,7 @@
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/core/limits/CapacityRows.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
+#include "modules/waste/ui/limits/CapacityWindowKit.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/DBGridColumns.h"
 
 #include <QLabel>
+#include <memory>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -79,25 +81,15 @@ TLimitsAndPlasesWnd::~TLimitsAndPlasesWnd()
 
 void TLimitsAndPlasesWnd::UpdateData(bool showWait, const QString& order)
 {
-    if (showWait)
-        ShowMessageWindow(SearchingText);
-    try {
-        const QString region = WS.Region.isEmpty() || WS.Region == QLatin1String("0") ? QStringLiteral("Российская федерация")
-                                                                                     : DM->GetRegionFullName(WS.Region);
+    WithSearchWait(showWait, [&] {
         const QString object =
             DM->GetSqlValue(QStringLiteral("select trim(coalesce(NAME, '') || ' ' || coalesce(NAIP, '')) from POLIGONS where ID = ?"),
                             QVariantList{ObjectId});
-        TitleLabel->setText(region + QStringLiteral(", лимиты на размещение отходов на ") + object);
+        TitleLabel->setText(WorkRegionTitle() + QStringLiteral(", лимиты на размещение отходов на ") + object);
         Order = order;
         OpenNamed(Limits, LimitsOnObjectSelect(ObjectId, order));
         LimitAct->setEnabled(!Limits->IsEmpty());
-    } catch (...) {
-        if (showWait)
-            FreeMessageWindow();
-        throw;
-    }
-    if (showWait)
-        FreeMessageWindow();
+    });
 }
 
 void TLimitsAndPlasesWnd::ResizeColumns()
@@ -143,19 +135,14 @@ void ShowLimitsAndPlasesWnd(const QString& objectId)
     if (objectId.isEmpty())
         return;
     ShowMessageWindow(SearchingText);
-    auto* window = new TLimitsAndPlasesWnd;
-    try {
-        window->ObjectId = objectId;
-        window->UpdateData(false, QString());
-    } catch (...) {
-        FreeMessageWindow();
-        delete window;
-        throw;
-    }
-    window->setWindowState(Qt::WindowMaximized);
-    FreeMessageWindow();
-    window->ShowModal();
-    delete window;
+    ShowModalMaximised<TLimitsAndPlasesWnd>(
+        [&] {
+            auto window = std::make_unique<TLimitsAndPlasesWnd>();
+            window->ObjectId = objectId;
+            window->UpdateData(false, QString());
+            return window.release();
+        },
+        [](TLimitsAndPlasesWnd&) { return 0; });
 }
 
 }   // namespace waste

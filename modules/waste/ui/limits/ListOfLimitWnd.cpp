@@ -6,6 +6,7 @@
 #include "modules/waste/core/limits/ProjectList.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
+#include "modules/waste/ui/limits/CapacityWindowKit.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/project/MainForm.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
@@ -82,12 +83,7 @@ TListOfLimitWnd::TListOfLimitWnd(int mode) : TVestraForm(nullptr), Mode(mode)
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto action = [this, tools](const QString& caption, const char* name, const QString& hint, const QKeySequence& keys,
-                                      auto slot) {
-        QAction* created = AddWindowAction(this, caption, name, keys, slot);
-        created->setToolTip(hint);
-        tools->addAction(created);
-        return created;
-    };
+                                      auto slot) { return AddToolAction(this, tools, caption, name, hint, keys, slot); };
     ShowLimitAct = action(QStringLiteral("ПНООЛР"), "ShowLimitAct", QStringLiteral("Просмотр ПНООЛР"), QKeySequence(), [this] { ShowProject(); });
     LimitAct = AddWindowAction(this, QStringLiteral("Лимит"), "LimitAct", QKeySequence(), [this] { ShowIssuedLimits(); });
     LimitButton = new QToolButton(this);
@@ -172,15 +168,9 @@ TListOfLimitWnd::~TListOfLimitWnd()
 
 void TListOfLimitWnd::UpdateSpisok()
 {
-    ShowMessageWindow(SearchingText);
-    try {
-        QString territory;
-        if (WS.Region.isEmpty() || WS.Region == QLatin1String("0"))
-            territory = QStringLiteral("Российская федерация");
-        else if (WS.Region.size() == 11)
-            territory = DM->AppendTerritoryName(WS.Region, WS.Region, QString()).trimmed();
-        else
-            territory = DM->GetRegionFullName(WS.Region);
+    WithSearchWait(true, [this] {
+        const QString territory = WS.Region.size() == 11 ? DM->AppendTerritoryName(WS.Region, WS.Region, QString()).trimmed()
+                                                         : WorkRegionTitle();
         TitleLabel->setText(territory + QStringLiteral(", данные за ") + FormatPeriodText(PeriodStart, PeriodEnd) +
                             ProjectSelectionSuffix(Selection));
         TProjectListScope scope;
@@ -192,11 +182,7 @@ void TListOfLimitWnd::UpdateSpisok()
         scope.EndYear = PeriodEnd.year();
         OpenNamed(Projects, ProjectListSelect(scope));
         updateActions();
-    } catch (...) {
-        FreeMessageWindow();
-        throw;
-    }
-    FreeMessageWindow();
+    });
 }
 
 void TListOfLimitWnd::updateActions()
@@ -298,17 +284,7 @@ void TListOfLimitWnd::Print()
 
 void ShowListOfLimitWnd(int mode)
 {
-    TListOfLimitWnd* window = nullptr;
-    try {
-        window = new TListOfLimitWnd(mode);
-    } catch (...) {
-        FreeMessageWindow();
-        throw;
-    }
-    window->setWindowState(Qt::WindowMaximized);
-    FreeMessageWindow();
-    window->ShowModal();
-    delete window;
+    ShowModalMaximised<TListOfLimitWnd>([mode] { return new TListOfLimitWnd(mode); }, [](TListOfLimitWnd&) { return 0; });
 }
 
 }   // namespace waste

@@ -6,10 +6,11 @@
 #include "modules/waste/core/limits/CapacityRows.h"
 #include "modules/waste/core/limits/ObjectCapacity.h"
 #include "modules/waste/core/limits/PlacementStore.h"
-#include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
+#include "modules/waste/ui/limits/CapacityWindowKit.h"
 #include "modules/waste/ui/limits/LimitsAndPlasesWnd.h"
 #include "modules/waste/ui/limits/ListOfLimitWnd.h"
+#include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
 
@@ -21,7 +22,6 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
-#include "platform/text/Encoding.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
@@ -158,12 +158,7 @@ void TStoreSelectorWnd::buildWindow()
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto action = [this, tools](const QString& caption, const char* name, const QString& hint, const QKeySequence& keys,
-                                      auto slot) {
-        QAction* created = AddWindowAction(this, caption, name, keys, slot);
-        created->setToolTip(hint);
-        tools->addAction(created);
-        return created;
-    };
+                                      auto slot) { return AddToolAction(this, tools, caption, name, hint, keys, slot); };
     SelectButton = new QToolButton(this);
     SelectButton->setObjectName(QStringLiteral("SelectButton"));
     SelectButton->setPopupMode(QToolButton::InstantPopup);
@@ -179,14 +174,9 @@ void TStoreSelectorWnd::buildWindow()
     SelectMenu->addAction(SelectAllAct);
     MarkAct = action(QStringLiteral("Отметить"), "MarkAct", QString(), QKeySequence(), [this] { ToggleMark(); });
     ShowAddInfoAct = action(QStringLiteral("Доп. инф."), "ShowAddInfoAct", QStringLiteral("Исходные сведения об отходе"), QKeySequence(), [this] {
-        if (!Siblings.WasteCatShowKl || Wastes->IsEmpty())
+        if (Wastes->IsEmpty())
             return;
-        unsigned char result[ShortStringSize] = {};
-        unsigned char position[ShortStringSize];
-        ToShortString(CurrentText(Wastes, "ID_WASTE"), position);
-        Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                                ToWin1251(WS.DbPath).constData(), "klotx", WS.ReadOnly ? 0 : 1, 0,
-                                ToWin1251(WS.Kodp + QStringLiteral(";01.01.2030")).constData(), position);
+        ShowDirectoryWaste(CurrentText(Wastes, "ID_WASTE"), WS.ReadOnly ? 0 : 1, 0);
         Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
     });
     ShowObjectAct = action(QStringLiteral("Объект"), "ShowObjectAct", QStringLiteral("Характеристика объекта размещения отходов"),
@@ -418,12 +408,8 @@ QString TStoreSelectorWnd::cursorObject() const
 
 void TStoreSelectorWnd::UpdateData(bool showWait, const QString& order)
 {
-    if (showWait)
-        ShowMessageWindow(SearchingText);
-    try {
-        const QString region = WS.Region.isEmpty() || WS.Region == QLatin1String("0") ? QStringLiteral("Российская федерация")
-                                                                                     : DM->GetRegionFullName(WS.Region);
-        TitleLabel->setText(region + QStringLiteral(", данные за ") + QString::number(WS.Year) + QStringLiteral(" год"));
+    WithSearchWait(showWait, [&] {
+        TitleLabel->setText(WorkRegionTitle() + QStringLiteral(", данные за ") + QString::number(WS.Year) + QStringLiteral(" год"));
         if (!WasteIds.isEmpty()) {
             ProjectId = LimitId.isEmpty() ? QString() : LimitProjectId(LimitId);
             const QStringList ids = SplitWasteIds(WasteIds);
@@ -466,13 +452,7 @@ void TStoreSelectorWnd::UpdateData(bool showWait, const QString& order)
             updateMarkAction();
         };
         applyFilter();
-    } catch (...) {
-        if (showWait)
-            FreeMessageWindow();
-        throw;
-    }
-    if (showWait)
-        FreeMessageWindow();
+    });
 }
 
 void TStoreSelectorWnd::applyFilter()
@@ -626,19 +606,8 @@ int ShowStoreSelectorWnd(const QString& wasteIds, const QString& objectId, const
         ChosenObjects->clear();
     else
         ChosenObjects.emplace();
-    TStoreSelectorWnd* window = nullptr;
-    try {
-        window = new TStoreSelectorWnd(wasteIds, objectId, limitId, mode);
-    } catch (...) {
-        FreeMessageWindow();
-        throw;
-    }
-    window->setWindowState(Qt::WindowMaximized);
-    FreeMessageWindow();
-    window->ShowModal();
-    const int result = window->SelectResult;
-    delete window;
-    return result;
+    return ShowModalMaximised<TStoreSelectorWnd>([&] { return new TStoreSelectorWnd(wasteIds, objectId, limitId, mode); },
+                                                 [](TStoreSelectorWnd& window) { return window.SelectResult; });
 }
 
 }   // namespace waste

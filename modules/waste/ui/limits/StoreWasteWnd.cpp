@@ -4,6 +4,7 @@
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/core/limits/LimitRules.h"
 #include "modules/waste/core/limits/ObjectCapacity.h"
+#include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
@@ -129,12 +130,7 @@ void TStoreWasteWnd::buildWindow()
     };
     SelectAct = action(QStringLiteral("Выбор"), "SelectAct", QString(), QKeySequence(), [this] { Confirm(); });
     ShowAddInfoAct = action(QStringLiteral("Доп. инф."), "ShowAddInfoAct", QStringLiteral("Исходные данные об отходе"), QKeySequence(), [this] {
-        unsigned char result[ShortStringSize] = {};
-        unsigned char position[ShortStringSize];
-        ToShortString(wasteText("ID_WASTE"), position);
-        Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                                ToWin1251(WS.DbPath).constData(), "klotx", WS.ReadOnly ? 0 : 1, 0,
-                                ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
+        ShowDirectoryWaste(wasteText("ID_WASTE"), WS.ReadOnly ? 0 : 1, 0);
         Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
     });
     ShowObjectAct = action(QStringLiteral("Объект"), "ShowObjectAct", QStringLiteral("Сведения об объекте размещения отходов"), QKeySequence(),
