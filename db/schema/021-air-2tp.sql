@@ -160,13 +160,15 @@ CREATE TABLE ZAP_TITL (
 );
 
 -- Texts of an enterprise's documents by kind ID (7 contents, 9 reasons for an increase of emissions,
--- 17 sources used).
+-- 17 sources used). The waste module's summary prints keep scratch rows here too: ID a limit,
+-- YEAR_ and KOBL 999.
 CREATE TABLE TEXT (
   YEAR_ D_YEAR NOT NULL,
   KODP D_KODP NOT NULL,
-  ID SMALLINT NOT NULL,
+  ID D_ID NOT NULL,
   REG D_REG NOT NULL,
   TEXT BLOB SUB_TYPE TEXT,
+  KOBL SMALLINT,
   CONSTRAINT PK_TEXT PRIMARY KEY (YEAR_, KODP, ID, REG)
 );
 

@@ -280,5 +280,6 @@ CREATE TABLE POLIGONS (
   V7_1 DOUBLE PRECISION,
   V7_2 DOUBLE PRECISION,
   SPT SMALLINT,                    -- 1 conforms, 0 does not, empty not stated
+  NREGREESTR VARCHAR(30),          -- number in the state register of disposal objects, as the register shows it
   CONSTRAINT PK_POLIGONS PRIMARY KEY (ID)
 );

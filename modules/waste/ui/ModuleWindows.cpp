@@ -24,6 +24,7 @@
 #include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
+#include "modules/waste/ui/limits/CapacityWindows.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
@@ -89,4 +90,6 @@ void RegisterModuleWindows()
     waste::RegisterOldLoaderWindows();
     waste::RegisterWasteListConvertWindows();
     waste::RegisterExcelLimitLoaderWindows();
+    // disposal limits by object capacity
+    waste::RegisterCapacityWindows();
 }

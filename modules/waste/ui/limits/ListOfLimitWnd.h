@@ -1,0 +1,68 @@
+#pragma once
+// The draft standards projects of the enterprise, or of the enterprises checked for the user, in the
+// region, each marked valid, expired or not yet valid for the window's period; from a project its
+// main window and the limits issued for it.
+
+#include "shared/forms/VestraForm.h"
+
+#include <QDate>
+
+class QLabel;
+class QMenu;
+class QToolButton;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace waste {
+
+class TListOfLimitWnd final : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    // Mode 1 alone or docked, 0 from the capacity window (which offers the fourth selection).
+    explicit TListOfLimitWnd(int mode);
+    ~TListOfLimitWnd() override;
+
+    int Mode = 1;
+    QDate PeriodStart;
+    QDate PeriodEnd;
+    int Selection = 1;
+    QStringList LimitIds;   // behind the items of the "Лимит" menu
+
+    TkvIBDataSet* Projects;   // LIM_TIT
+    TDataSource* ProjectSource;
+    QLabel* TitleLabel;
+    TKVGrid* ProjectGrid;
+    QToolButton* LimitButton;
+    QMenu* LimitMenu;
+    QAction* ShowLimitAct;
+    QAction* LimitAct;
+    QAction* SelActs[4];
+    QAction* PeriodAct;
+    QAction* PrintAct;
+    QAction* CloseAct;
+
+    Q_INVOKABLE void UpdateSpisok();
+    Q_INVOKABLE void ResizeColumns();
+    Q_INVOKABLE void HostRowChanged();
+    void Select(int selection);
+    void ChoosePeriod();
+    void ShowProject();
+    // The limits issued for the project at the cursor, as a menu; a message without one.
+    void ShowIssuedLimits();
+    void OpenIssuedLimit(const QString& limitId);
+    void Print();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateActions();
+};
+
+// Modal and maximised; the caller's wait window is closed.
+void ShowListOfLimitWnd(int mode);
+
+}   // namespace waste
