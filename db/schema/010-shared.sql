@@ -71,6 +71,9 @@ CREATE TABLE B0002 (
   OKVEDRAZ VARCHAR(20),       -- OKVED code as the regulator's service reads it
   COOG VARCHAR(10),           -- authority code (OKOGU)
   TELR VARCHAR(50),           -- telephone of the head
+  PDVCITY VARCHAR(250),       -- place where the permissible-emission volume was made
+  PNG VARCHAR(500),           -- ministry or parent organisation
+  OBD VARCHAR(250),           -- name of the industry (OKOH1)
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 
