@@ -22,6 +22,7 @@
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
+#include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
@@ -74,4 +75,6 @@ void RegisterModuleWindows()
     waste::RegisterRawBalanceWindows();
     // issued disposal limits
     waste::RegisterLimitWindows();
+    // the summary limits window
+    waste::RegisterSummaryLimitWindows();
 }

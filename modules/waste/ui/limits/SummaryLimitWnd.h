@@ -1,0 +1,53 @@
+#pragma once
+// The summary limits window: the list of limits in its opening mode with the header of the current
+// limit, its wastes, the creation and numbering of limits, removing members of a group limit, the
+// yearly split and the movement of a waste. Limits loaded electronically are kept from edits
+// outside application type 2.
+
+#include "modules/waste/core/limits/SummaryLimitRows.h"
+#include "modules/waste/ui/inventory/InventoryWnd.h"
+
+class QLineEdit;
+
+namespace waste {
+
+class TsNewLimitWnd final : public TInventoryWnd
+{
+    Q_OBJECT
+
+public:
+    TsNewLimitWnd(const QString& limitId, const QString& objectId);
+    ~TsNewLimitWnd() override;
+
+    const TSummaryLimitScope Scope;
+    TkvIBDataSet* Limit = nullptr;   // WASTE_PMAIN
+    TDataSource* LimitSource = nullptr;
+    TDataSource* WasteSource = nullptr;
+    TKVGrid* LimitGrid = nullptr;
+    TKVGrid* WasteGrid = nullptr;
+    QLineEdit* OrganizationEdit = nullptr;
+
+    QAction* AddAct = nullptr;
+    QAction* DelAct = nullptr;
+    QAction* ReCountAct = nullptr;
+    QAction* MovingAct = nullptr;
+
+    void UpdateData() override;
+    void AddNewLimit();
+    void DeleteCurrent();
+    void SplitByYears();
+    // Shows the electronic-limit message and answers true when the current limit is locked.
+    bool RefuseElectronic();
+
+protected:
+    void UpdateActions() override;
+
+private:
+    QString limitText(const char* field) const;
+    bool groupOpened() const;
+};
+
+void ShowSummaryLimitWnd(const QString& limitId, const QString& objectId);
+void RegisterSummaryLimitWindows();
+
+}   // namespace waste
