@@ -2,6 +2,7 @@
 // The picture of the window:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='SummaryLimit*Picture*'
 
+#include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
@@ -46,6 +47,8 @@ public:
                  "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, FACT, NORM) values (9153, 9152, 3, 1, 9141, 1, 1)",
                  "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, FACT, NORM) values (9154, 9152, 3, 1, 9142, 4, 2)",
                  "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, FACT, NORM) values (9155, 9152, 3, 1, 9140, 7, 7)",
+                 "insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, FACT, ID_POLIG, GRORO) values (9156, 9140, "
+                 "9152, 2, 0, 6.5, 81, '50-00001-З')",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
@@ -132,6 +135,26 @@ TEST_F(SummaryLimitWindowsTest, MovementShowsTonnesOnlyForOtherUnitsAndMakesTheP
     QTest::qWait(20);
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
         window.grab().save(shots + QStringLiteral("/waste-summary-limits.png"));
+    window.close();
+}
+
+TEST_F(SummaryLimitWindowsTest, DocumentPrintsThePrintTablesLines)
+{
+    TsNewLimitWnd window(QStringLiteral("9152"), QString());
+    const QStringList lines = PrintedByModule([&] { window.findChild<QAction*>(QStringLiteral("PrintKind5Act"))->trigger(); });
+    const QString printed = lines.join(QLatin1Char(' '));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Документ об утверждении нормативов"))) << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Отходы 3 класса опасности")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Полигон ТКО")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("50- 00001- З")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Л-2")));
+    // a document without its template says so
+    {
+        MessageBoxWatch boxes;
+        PrintedByModule([&] { window.findChild<QAction*>(QStringLiteral("PrintKind6Act"))->trigger(); });
+        ASSERT_EQ(boxes.Boxes.size(), 1);
+        EXPECT_TRUE(boxes.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(boxes.Boxes[0]);
+    }
     window.close();
 }
 

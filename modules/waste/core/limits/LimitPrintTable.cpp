@@ -3,6 +3,8 @@
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/limits/LimitYears.h"
 
+#include "shared/data/kvMemoryData.h"
+
 #include "platform/db/IBSQL.h"
 
 #include <algorithm>
@@ -151,6 +153,51 @@ QList<QVariantMap> ReadLimitPrintRows(const QString& limitId, int kind)
         ReadProcedureRows(procedure, limitId, 0, QStringLiteral("KL_OP")),
         [&](int hazardClass) { return ReadProcedureRows(procedure, limitId, hazardClass, QStringLiteral("NKTV786, NAME1")); },
         LimitPrintNineYears(kind));
+}
+
+void DefineLimitPrintTable(TkvMemoryData& table)
+{
+    auto& defs = table.FieldDefs();
+    defs.Add(QStringLiteral("NMB"), ftInteger);
+    defs.Add(QStringLiteral("FLAG"), ftInteger);
+    defs.Add(QStringLiteral("NKTV786"), ftString, 200);
+    defs.Add(QStringLiteral("KTV786"), ftString, 13);
+    defs.Add(QStringLiteral("KL_OP"), ftInteger);
+    defs.Add(QStringLiteral("GRORO1"), ftString, 30);
+    defs.Add(QStringLiteral("GRORO2"), ftString, 30);
+    defs.Add(QStringLiteral("NAME1"), ftString, 600);
+    defs.Add(QStringLiteral("NAME2"), ftString, 500);
+    defs.Add(QStringLiteral("NAME3"), ftString, 500);
+    defs.Add(QStringLiteral("NAME4"), ftString, 500);
+    defs.Add(QStringLiteral("NORM"), ftFloat);
+    for (const QString& field : YearFields(QStringLiteral("FACT"), true) + YearFields(QStringLiteral("LFACT"), true))
+        defs.Add(field, ftFloat);
+}
+
+void FillLimitPrintTable(TkvMemoryData& table, const QList<QVariantMap>& rows)
+{
+    for (const QVariantMap& row : rows) {
+        table.Append();
+        for (auto value = row.constBegin(); value != row.constEnd(); ++value)
+            if (!value.value().isNull())
+                table.FieldByName(value.key())->SetAsVariant(value.value());
+        table.Post();
+    }
+}
+
+QString LimitPrintTemplate(int kind, bool threeDecimals)
+{
+    const QString suffix = threeDecimals ? QStringLiteral("_03.dbr") : QStringLiteral(".dbr");
+    switch (kind) {
+    case 0: return QStringLiteral("waste_limit00.dbr");
+    case 1: return QStringLiteral("waste_limit03.dbr");
+    case 2: return QStringLiteral("waste_limit06.dbr");
+    case 3: return QStringLiteral("waste_limit07.dbr");
+    case 5: return QStringLiteral("waste_50limit01") + suffix;
+    case 6: return QStringLiteral("waste_50limit02") + suffix;
+    case 7: return QStringLiteral("waste_50limit03") + suffix;
+    default: return QString();
+    }
 }
 
 }   // namespace waste

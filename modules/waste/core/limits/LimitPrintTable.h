@@ -10,6 +10,8 @@
 #include <QVariantMap>
 #include <functional>
 
+class TkvMemoryData;
+
 namespace waste {
 
 // The fields of the print table, in its order.
@@ -28,5 +30,13 @@ QList<QVariantMap> AssembleLimitPrintRows(const QList<QVariantMap>& headings,
 
 // The same over the procedure of the kind for the limit, ordered as the documents need it.
 QList<QVariantMap> ReadLimitPrintRows(const QString& limitId, int kind);
+
+// The print table's fields, and its rows appended in their order.
+void DefineLimitPrintTable(TkvMemoryData& table);
+void FillLimitPrintTable(TkvMemoryData& table, const QList<QVariantMap>& rows);
+
+// The template of an assembled document kind (0 to 3, 5 to 7), the "_03" one with three decimals;
+// empty for any other kind.
+QString LimitPrintTemplate(int kind, bool threeDecimals);
 
 }   // namespace waste

@@ -36,6 +36,8 @@ public:
     void AddNewLimit();
     void DeleteCurrent();
     void SplitByYears();
+    // The assembled document of the kind over the print table of the current limit.
+    void PrintNewLimit(int kind, bool threeDecimals);
     // Shows the electronic-limit message and answers true when the current limit is locked.
     bool RefuseElectronic();
 
