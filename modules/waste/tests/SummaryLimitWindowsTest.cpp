@@ -138,6 +138,18 @@ TEST_F(SummaryLimitWindowsTest, MovementShowsTonnesOnlyForOtherUnitsAndMakesTheP
     window.close();
 }
 
+TEST_F(SummaryLimitWindowsTest, FillFromTheSourceDataAnsweredNoKeepsTheList)
+{
+    TsNewLimitWnd window(QStringLiteral("9152"), QString());
+    {
+        MessageBoxWatch boxes(QMessageBox::No);
+        window.FillWastesAct->trigger();
+        EXPECT_EQ(boxes.Boxes, QStringList{QStringLiteral("вопрос|Очистить существующий перечень отходов?")});
+    }
+    EXPECT_EQ(ColumnTexts(window.Wastes, "ID"), (QStringList{"9155", "9153", "9154"}));
+    window.close();
+}
+
 TEST_F(SummaryLimitWindowsTest, DocumentPrintsThePrintTablesLines)
 {
     TsNewLimitWnd window(QStringLiteral("9152"), QString());

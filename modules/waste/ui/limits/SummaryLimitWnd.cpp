@@ -84,7 +84,9 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
         if (!Wastes->IsEmpty())
             ShowLimitAddInfoWnd(WasteSource);
     });
-    BuildFileMenu({AddAct, DelAct, ReCountAct});
+    FillWastesAct = AddWindowAction(this, QStringLiteral("Заполнить перечень отходов из \"Исходных сведений...\""), "FillWastesAct",
+                                    QKeySequence(), [this] { FillWastes(); });
+    BuildFileMenu({AddAct, DelAct, FillWastesAct, ReCountAct});
     for (QAction* tool : {AddAct, DelAct, MovingAct})
         ToolBar->addAction(tool);
     QMenu* print = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
@@ -262,6 +264,21 @@ void TsNewLimitWnd::SplitByYears()
         return;
     SplitLimitByYears(limitText("ID"));
     Limit->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TsNewLimitWnd::FillWastes()
+{
+    if (Limit->IsEmpty())
+        return;
+    const QString limit = limitText("ID");
+    if (LimitHasWastes(limit)) {
+        if (QMessageBox::question(this, QStringLiteral("вопрос"), QStringLiteral("Очистить существующий перечень отходов?"),
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
+            return;
+        ClearLimitWastes(limit);
+    }
+    FillLimitWastesFromSource(limit, WS.Kodp, WS.Region);
+    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
 }
 
 void TsNewLimitWnd::PrintNewLimit(int kind, bool threeDecimals)

@@ -31,11 +31,15 @@ public:
     QAction* DelAct = nullptr;
     QAction* ReCountAct = nullptr;
     QAction* MovingAct = nullptr;
+    QAction* FillWastesAct = nullptr;
 
     void UpdateData() override;
     void AddNewLimit();
     void DeleteCurrent();
     void SplitByYears();
+    // The waste list from the source data of the enterprise and its group, replacing the list only
+    // when the user agrees to clear it.
+    void FillWastes();
     // The assembled document of the kind over the print table of the current limit.
     void PrintNewLimit(int kind, bool threeDecimals);
     // Shows the electronic-limit message and answers true when the current limit is locked.
