@@ -138,6 +138,20 @@ TEST_F(SummaryLimitWindowsTest, MovementShowsTonnesOnlyForOtherUnitsAndMakesTheP
     window.close();
 }
 
+TEST_F(SummaryLimitWindowsTest, YearColumnsFollowTheLimitsPeriod)
+{
+    TsNewLimitWnd window(QStringLiteral("9152"), QString());
+    QStringList titles;
+    for (int column = 4; column < 12; ++column)
+        titles.append(window.OwnGrid->Column(column)->Title());
+    EXPECT_EQ(titles, (QStringList{"c 01.01.2025, т.", "на 2026 г., т.", "на 2027 г., т.", "на 2028 г., т.", "по 31.12.2029, т.", " ",
+                                   " ", " "}));
+    EXPECT_FALSE(window.OwnGrid->Column(8)->ReadOnly());
+    EXPECT_TRUE(window.OwnGrid->Column(9)->ReadOnly());
+    EXPECT_EQ(window.OwnGrid->Column(5)->FullName, "лимит на 2026 г., т.");
+    window.close();
+}
+
 TEST_F(SummaryLimitWindowsTest, FillFromTheSourceDataAnsweredNoKeepsTheList)
 {
     TsNewLimitWnd window(QStringLiteral("9152"), QString());

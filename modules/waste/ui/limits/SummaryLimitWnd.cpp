@@ -18,6 +18,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/files/FileNames.h"
+#include "platform/text/DateTime.h"
 #include "platform/text/Exception.h"
 
 #include <QGridLayout>
@@ -49,7 +50,10 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
         row->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(
             LimitYear(noEnd ? QDate() : DateToQt(row->FieldByName(QStringLiteral("LIMD2"))->AsDateTime()), QDate::currentDate()));
     };
-    Limit->AfterScroll = [this](TDataSet*) { UpdateActions(); };
+    Limit->AfterScroll = [this](TDataSet*) {
+        ShowCaptions();
+        UpdateActions();
+    };
     LimitSource = new TDataSource(Limit);
     Wastes = CreateInventoryDataSet(QStringLiteral("LIMIT_PHSV"), QStringLiteral("LIMIT_PHSV"));
     Wastes->SetDataSource(LimitSource);
@@ -62,6 +66,13 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
             throw EAbort();
     };
     WasteSource = new TDataSource(Wastes);
+    Own = CreateInventoryDataSet(QStringLiteral("WASTE_ACCOMODATION"), QStringLiteral("WASTE_ACCOMODATION"));
+    Own->SetDataSource(WasteSource);
+    Own->BeforeEdit = [this](TDataSet*) {
+        if (RefuseElectronic())
+            throw EAbort();
+    };
+    OwnSource = new TDataSource(Own);
 
     AddAct = AddWindowAction(this, QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), [this] {
         if (ActiveGrid() == WasteGrid) {
@@ -155,18 +166,32 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
                                {"NKTV786", "Наименование по ФККО", "Наименование отхода по ФККО", 200},
                                {"NORM", "Образование, т", "Нормативное образование отхода, т", 80}});
     WasteGrid->SetDataSource(WasteSource);
+    OwnGrid = NewWatchedGrid(splitter, "OwnGrid", this);
+    AddGridColumns(OwnGrid, {{"GRORO", "№ ГРОРО", "№ ГРОРО", 90},
+                             {"POLIG_NAME", "Объект размещения", "Объект размещения", 200},
+                             {"FACT", "Лимит, т", "Лимит, т", 70},
+                             {"KOLS", "Лимит, шт", "Лимит, шт", 70}});
+    for (int year = 1; year <= LimitYearColumns; ++year) {
+        const QByteArray field = QStringLiteral("FACT%1").arg(year, 2, 10, QLatin1Char('0')).toLatin1();
+        AddGridColumns(OwnGrid, {{field.constData(), "", "", 90}});
+    }
+    for (int column = 0; column < 2; ++column)
+        OwnGrid->Column(column)->SetReadOnly(true);
+    OwnGrid->SetDataSource(OwnSource);
     Body->addWidget(splitter, 1);
     UpdateData();
 }
 
 TsNewLimitWnd::~TsNewLimitWnd()
 {
-    for (TKVGrid* grid : {LimitGrid, WasteGrid})
+    for (TKVGrid* grid : {LimitGrid, WasteGrid, OwnGrid})
         grid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
     Limit->AfterScroll = nullptr;
+    Own->SetDataSource(nullptr);
     Wastes->SetDataSource(nullptr);
+    delete OwnSource;
     delete WasteSource;
     delete LimitSource;
 }
@@ -198,6 +223,10 @@ void TsNewLimitWnd::UpdateData()
     OrganizationEdit->setText(organization);
     OpenNamed(Limit, SummaryLimitsSelect(Scope));
     OpenNamed(Wastes, {QStringLiteral("select * from LIMIT_PHSV where ID_LIMIT = :ID and YEAR_ = 3 and WKIND = 1 order by KTV"), {}});
+    OpenNamed(Own, {QStringLiteral("select * from WASTE_ACCOMODATION where IDM = :ID_WASTE and ID_LIMIT = :ID_LIMIT and PLACE = 2 "
+                                   "and YEAR_ = 0"),
+                    {}});
+    ShowCaptions();
     UpdateActions();
 }
 
@@ -264,6 +293,24 @@ void TsNewLimitWnd::SplitByYears()
         return;
     SplitLimitByYears(limitText("ID"));
     Limit->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TsNewLimitWnd::ShowCaptions()
+{
+    const auto date = [this](const char* field) {
+        return Limit->IsEmpty() || Limit->FieldByName(QString::fromLatin1(field))->IsNull()
+                   ? QDate()
+                   : DateToQt(Limit->FieldByName(QString::fromLatin1(field))->AsDateTime());
+    };
+    const TLimitYearHeadings headings = LimitYearHeadings(date("LIMD1"), date("LIMD2"));
+    for (int year = 0; year < LimitYearColumns; ++year) {
+        TkvColumn* column = OwnGrid->Column(4 + year);
+        column->SetTitle(headings.Titles[year].isEmpty() ? QStringLiteral(" ") : headings.Titles[year]);
+        column->FullName = headings.LongNames[year];
+        column->SetReadOnly(headings.Titles[year].isEmpty());
+    }
+    if (headings.TooLong)
+        QMessageBox::warning(this, QStringLiteral("Внимание!"), LimitTooLongText);
 }
 
 void TsNewLimitWnd::FillWastes()

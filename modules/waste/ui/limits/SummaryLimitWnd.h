@@ -25,6 +25,9 @@ public:
     TDataSource* WasteSource = nullptr;
     TKVGrid* LimitGrid = nullptr;
     TKVGrid* WasteGrid = nullptr;
+    TkvIBDataSet* Own = nullptr;   // WASTE_ACCOMODATION: burial at own objects
+    TDataSource* OwnSource = nullptr;
+    TKVGrid* OwnGrid = nullptr;
     QLineEdit* OrganizationEdit = nullptr;
 
     QAction* AddAct = nullptr;
@@ -37,6 +40,9 @@ public:
     void AddNewLimit();
     void DeleteCurrent();
     void SplitByYears();
+    // The headings of the year columns over the current limit's period; a column without one is
+    // not edited. Warns of a limit of more than 7 years.
+    void ShowCaptions();
     // The waste list from the source data of the enterprise and its group, replacing the list only
     // when the user agrees to clear it.
     void FillWastes();
