@@ -88,8 +88,8 @@ ALTER TABLE WASTE_TEMPSTORE
 SET TERM ^ ;
 
 -- The totals of the waste IDM of the limit LIMIT_ID from its placement rows: burial at objects of
--- others (NORMB) and own (NORMM), storage at own objects (FACTL in the waste's unit, NORML in t)
--- and at objects of others (FACTLS, NORMLS). MODE is kept for the callers; every total is recomputed.
+-- others (NORMB) and own (NORMM); MODE 1 also the storage at own objects (FACTL in the waste's unit,
+-- NORML in t) and at objects of others (FACTLS, NORMLS).
 CREATE PROCEDURE WASTE_SUMMTS (IDM D_ID, LIMIT_ID D_ID, "MODE" INTEGER)
 AS
 BEGIN
@@ -97,16 +97,19 @@ BEGIN
     NORMB = (SELECT SUM(S.FACT) FROM WASTE_SUPPLIERS S
              WHERE S.IDM = :IDM AND S.ID_LIMIT = :LIMIT_ID AND GETNUMVALUE(S.PLACE) <> 3),
     NORMM = (SELECT SUM(A.FACT) FROM WASTE_ACCOMODATION A
-             WHERE A.IDM = :IDM AND A.ID_LIMIT = :LIMIT_ID AND A.PLACE = 2),
-    FACTL = (SELECT SUM(T.VALL_HRAN) FROM WASTE_TEMPSTORE T
-             WHERE T.IDM = :IDM AND T.ID_LIMIT = :LIMIT_ID AND T."MODE" = 1),
-    NORML = (SELECT SUM(T.VALLK_HRAN) FROM WASTE_TEMPSTORE T
-             WHERE T.IDM = :IDM AND T.ID_LIMIT = :LIMIT_ID AND T."MODE" = 1),
-    FACTLS = (SELECT SUM(S.KOLS) FROM WASTE_SUPPLIERS S
-              WHERE S.IDM = :IDM AND S.ID_LIMIT = :LIMIT_ID AND GETNUMVALUE(S.PLACE) = 3),
-    NORMLS = (SELECT SUM(S.FACT) FROM WASTE_SUPPLIERS S
-              WHERE S.IDM = :IDM AND S.ID_LIMIT = :LIMIT_ID AND GETNUMVALUE(S.PLACE) = 3)
+             WHERE A.IDM = :IDM AND A.ID_LIMIT = :LIMIT_ID AND A.PLACE = 2)
   WHERE L.ID_LIMIT = :LIMIT_ID AND L.ID_WASTE = :IDM AND L.YEAR_ = 3;
+  IF ("MODE" = 1) THEN
+    UPDATE LIMIT_PHSV L SET
+      FACTL = (SELECT SUM(T.VALL_HRAN) FROM WASTE_TEMPSTORE T
+               WHERE T.IDM = :IDM AND T.ID_LIMIT = :LIMIT_ID AND T."MODE" = 1),
+      NORML = (SELECT SUM(T.VALLK_HRAN) FROM WASTE_TEMPSTORE T
+               WHERE T.IDM = :IDM AND T.ID_LIMIT = :LIMIT_ID AND T."MODE" = 1),
+      FACTLS = (SELECT SUM(S.KOLS) FROM WASTE_SUPPLIERS S
+                WHERE S.IDM = :IDM AND S.ID_LIMIT = :LIMIT_ID AND GETNUMVALUE(S.PLACE) = 3),
+      NORMLS = (SELECT SUM(S.FACT) FROM WASTE_SUPPLIERS S
+                WHERE S.IDM = :IDM AND S.ID_LIMIT = :LIMIT_ID AND GETNUMVALUE(S.PLACE) = 3)
+    WHERE L.ID_LIMIT = :LIMIT_ID AND L.ID_WASTE = :IDM AND L.YEAR_ = 3;
 END^
 
 -- The burial totals follow every change of a limit's placement at objects of others or own objects.
