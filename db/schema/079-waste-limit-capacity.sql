@@ -2,10 +2,8 @@
 -- object by row of its capacity table, the group limits, the further columns of an issued limit and
 -- the capacity balance of the region's objects.
 
--- The holder's name of a limit (NAIP), the holder behind a group limit (KODP_P) and the number of
--- member limits a group limit sums (GROUP_CNT).
+-- The holder's name of a limit (NAIP) and the holder behind a group limit (KODP_P).
 ALTER TABLE WASTE_PMAIN ADD KODP_P D_KODP;
-ALTER TABLE WASTE_PMAIN ADD GROUP_CNT INTEGER;
 ALTER TABLE WASTE_PMAIN ADD NAIP VARCHAR(1000);
 
 -- The member limits (IDS) of a group limit (ID_MASTER).

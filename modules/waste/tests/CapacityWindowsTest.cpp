@@ -295,7 +295,7 @@ TEST_F(CapacityWindowsTest, ProjectListAndGroupSummaryPrint)
     EXPECT_EQ(WS.Region, QStringLiteral("46"));
 
     // the master 9111 sums its member 9112's wastes
-    DM->ExecSql(QStringLiteral("insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, GROUP_CNT) values (9112, '0000001001', '46', 0, 'Ц-1', 0)"));
+    DM->ExecSql(QStringLiteral("insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN) values (9112, '0000001001', '46', 0, 'Ц-1')"));
     DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KTV, NKTV, KL_OP, NORML) values "
                                "(9123, 9112, 3, 1, 9133, '91920401603', 'Опилки древесные', 4, 2.5)"));
     const TGroupMaster master = FillGroupSummaryRows({{QStringLiteral("9111"), QStringLiteral("0000001"), 1},

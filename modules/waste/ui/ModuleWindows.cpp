@@ -28,6 +28,7 @@
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
+#include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/measures/MeasureWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
@@ -92,4 +93,6 @@ void RegisterModuleWindows()
     waste::RegisterExcelLimitLoaderWindows();
     // disposal limits by object capacity
     waste::RegisterCapacityWindows();
+    // the summary limits window
+    waste::RegisterSummaryLimitWindows();
 }
