@@ -33,11 +33,8 @@ ALTER TABLE WASTE_PMAIN
   ADD DOC_NAME COMPUTED BY ((SELECT D.NAME FROM DOC_TYPE_TABLE D WHERE D.KOD = WASTE_PMAIN.DOC_TYPE)),
   ADD GROUP_CNT COMPUTED BY ((SELECT COUNT(*) FROM WASTE_GROUPLIMIT G WHERE G.ID_MASTER = WASTE_PMAIN.ID));
 
--- The totals of a limit's waste kept from its placement rows: burial at objects of others (NORMB)
--- and at own objects (NORMM).
-ALTER TABLE LIMIT_PHSV
-  ADD NORMB DOUBLE PRECISION,
-  ADD NORMM DOUBLE PRECISION;
+-- LIMIT_PHSV's NORMB and NORMM (burial at objects of others and at own objects) are kept from the
+-- placement rows by the triggers below; WASTE_ACCOMODATION's FACT01 is the first yearly part below.
 
 -- Placement at objects of others: PLACE 3 storage, any other burial; GRORO2 the register number of a
 -- storage object; NOPRN 1 accumulation for not more than 6 months; the limit by year of validity.
@@ -59,7 +56,6 @@ ALTER TABLE WASTE_SUPPLIERS
 ALTER TABLE WASTE_ACCOMODATION
   ADD GRORO2 VARCHAR(30),
   ADD KOBR VARCHAR(20),
-  ADD FACT01 DOUBLE PRECISION,
   ADD FACT02 DOUBLE PRECISION,
   ADD FACT03 DOUBLE PRECISION,
   ADD FACT04 DOUBLE PRECISION,
