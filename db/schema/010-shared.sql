@@ -71,6 +71,12 @@ CREATE TABLE B0002 (
   OKVEDRAZ VARCHAR(20),       -- OKVED code as the regulator's service reads it
   COOG VARCHAR(10),           -- authority code (OKOGU)
   TELR VARCHAR(50),           -- telephone of the head
+  PDVCITY VARCHAR(250),       -- place where the permissible-emission volume was made
+  PNG VARCHAR(500),           -- ministry or parent organisation
+  OBD VARCHAR(250),           -- name of the industry (OKOH1)
+  OKTMO VARCHAR(11),          -- territory (OKTMO) code as a small business report gives it
+  SCERTIF VARCHAR(20),        -- certificate number of a small business report
+  FAX VARCHAR(20),
   CONSTRAINT PK_B0002 PRIMARY KEY (KOD)
 );
 
@@ -107,6 +113,7 @@ CREATE TABLE KLOKATO (
   -- the regions of the state registers: KOD1 0 marks a region, TER its code
   TER VARCHAR(11),
   KOD1 SMALLINT,
+  PTK_CODE VARCHAR(20),       -- the code an outside processing complex gives this territory
   CONSTRAINT PK_KLOKATO PRIMARY KEY (KOD)
 );
 

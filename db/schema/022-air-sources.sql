@@ -51,7 +51,8 @@ CREATE TABLE KLGOUOB (
 
 -- The equipment inventory of the production reference: an item (ID) of an enterprise with its
 -- inventory number, production, technological process, workshop, object and working time, and the
--- kind and mark of the inventory number.
+-- kind and mark of the inventory number; the operation (KTO), raw material (OKPS) and product (OKPP)
+-- codes of the production step it serves.
 CREATE TABLE SPRINVP (
   ID D_ID NOT NULL,
   KODP D_KODP,
@@ -62,6 +63,9 @@ CREATE TABLE SPRINVP (
   KOBJ INTEGER,
   VRG INTEGER,
   VRS INTEGER,
+  KTO VARCHAR(20),
+  OKPS VARCHAR(20),
+  OKPP VARCHAR(20),
   CONSTRAINT PK_SPRINVP PRIMARY KEY (ID)
 );
 

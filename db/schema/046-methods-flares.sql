@@ -82,9 +82,9 @@ CREATE TABLE NASOSZV (
   NZV VARCHAR(250),
   PR DOUBLE PRECISION,
   MOG DOUBLE PRECISION,
-  MOS DOUBLE PRECISION
+  MOS DOUBLE PRECISION,
+  CONSTRAINT PK_NASOSZV PRIMARY KEY (ID, KDZV)
 );
-CREATE INDEX NASOSZV_ID ON NASOSZV (ID);
 
 -- Valves and flanges: TIP the medium (METSPR6.TIP), CIST identical units, VR hours a year.
 CREATE TABLE ZRA (
@@ -98,21 +98,21 @@ CREATE TABLE ZRA (
 -- Connection types of a valve calculation (TIP = SPR01 list 22 VAL) with their leak factors.
 CREATE TABLE ZRATIP (
   ID BIGINT NOT NULL,
-  TIP INTEGER,
+  TIP INTEGER NOT NULL,
   NTIP VARCHAR(250),
   CIST INTEGER,
   KG DOUBLE PRECISION,
-  KX DOUBLE PRECISION
+  KX DOUBLE PRECISION,
+  CONSTRAINT PK_ZRATIP PRIMARY KEY (ID, TIP)
 );
-CREATE INDEX ZRATIP_ID ON ZRATIP (ID);
 
 CREATE TABLE ZRAZV (
   ID BIGINT NOT NULL,
   KDZV INTEGER NOT NULL,
   NZV VARCHAR(250),
-  PR DOUBLE PRECISION
+  PR DOUBLE PRECISION,
+  CONSTRAINT PK_ZRAZV PRIMARY KEY (ID, KDZV)
 );
-CREATE INDEX ZRAZV_ID ON ZRAZV (ID);
 
 -- Results of a valve calculation per connection type and pollutant.
 CREATE TABLE ZRAZVIST (
@@ -264,6 +264,24 @@ CREATE TABLE PIPESBAKEZV (
 );
 
 SET TERM ^ ;
+
+-- A pollutant row of a medium shows the classifier's name of its code (a code the classifier
+-- lacks keeps the name it came with).
+CREATE TRIGGER NASOSZV_NAME FOR NASOSZV BEFORE INSERT OR UPDATE AS
+BEGIN
+  NEW.NZV = COALESCE((SELECT FIRST 1 NAMEK FROM KLZAV WHERE KDZV = CAST(NEW.KDZV AS VARCHAR(10))), NEW.NZV);
+END^
+
+CREATE TRIGGER ZRAZV_NAME FOR ZRAZV BEFORE INSERT OR UPDATE AS
+BEGIN
+  NEW.NZV = COALESCE((SELECT FIRST 1 NAMEK FROM KLZAV WHERE KDZV = CAST(NEW.KDZV AS VARCHAR(10))), NEW.NZV);
+END^
+
+-- A connection type row shows the name of its type in the reference list.
+CREATE TRIGGER ZRATIP_NAME FOR ZRATIP BEFORE INSERT OR UPDATE AS
+BEGIN
+  NEW.NTIP = COALESCE((SELECT FIRST 1 NAME FROM SPR01 WHERE ID = 22 AND VAL = NEW.TIP), NEW.NTIP);
+END^
 
 -- The mass shares of carbon, hydrogen, oxygen, nitrogen, sulphur and ash (KOD 100..105) of an
 -- oven's fuel mix: each fuel's shares from its rows and the components' element shares, weighted

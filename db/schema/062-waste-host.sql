@@ -215,9 +215,19 @@ BEGIN
   SUSPEND;
 END^
 
+-- Copies the raw-material balance (sections 1100 and 1200); the balance script gives it its body.
+-- RESULT 1 when the section was copied.
+CREATE PROCEDURE WASTE_COPYRAWBALANCE (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
+RETURNS (RESULT INTEGER)
+AS
+BEGIN
+  RESULT = 0;
+  SUSPEND;
+END^
+
 -- Copies one section (by its code in the project's contents) of the project pSRC into pDST:
 -- 100 the title page, 200 the executor, the inventory sections through WASTE_COPYINVENTORY and
--- WASTE_COPYTECHNOLOGY.
+-- WASTE_COPYTECHNOLOGY, the raw-material balance (1100, 1200) through WASTE_COPYRAWBALANCE.
 -- RESULT 1 when the section was copied, 0 for a section no procedure copies.
 CREATE PROCEDURE WASTE_COPYPROJECT (pSRC VARCHAR(40), pDST VARCHAR(40), pSECTION INTEGER)
 RETURNS (RESULT INTEGER)
@@ -261,6 +271,8 @@ BEGIN
     SELECT RESULT FROM WASTE_COPYTECHNOLOGY(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   IF (RESULT = 0) THEN
     SELECT RESULT FROM WASTE_COPYSTANDARDS(:pSRC, :pDST, :pSECTION) INTO :RESULT;
+  IF (RESULT = 0) THEN
+    SELECT RESULT FROM WASTE_COPYRAWBALANCE(:pSRC, :pDST, :pSECTION) INTO :RESULT;
   SUSPEND;
 END^
 

@@ -18,6 +18,7 @@
 #include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
+#include "modules/hazard/ui/pipeline/OutflowWindowEntries.h"
 #include "modules/hazard/ui/register/RegisterToolEntries.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
@@ -68,6 +69,7 @@ void registerWindowEntries()
     heldra::RegisterRiskFieldEntries();
     heldra::RegisterDangerZoneEntries();
     heldra::RegisterUnderWaterEntries();
+    heldra::RegisterOutflowWindowEntries();
 }
 
 }   // namespace

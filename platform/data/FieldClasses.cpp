@@ -95,6 +95,12 @@ void TNumericField::setNumber(const QVariant& value)
     SetData(native);
 }
 
+void TNumericField::SetRange(qint64 minValue, qint64 maxValue)
+{
+    minValue_ = minValue;
+    maxValue_ = maxValue;
+}
+
 int TNumericField::AsInteger() const { return valueAs(ftInteger).toInt(); }
 qint64 TNumericField::AsLargeInt() const { return valueAs(ftLargeint).toLongLong(); }
 double TNumericField::AsFloat() const { return valueAs(ftFloat).toDouble(); }

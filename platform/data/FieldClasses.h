@@ -58,6 +58,9 @@ public:
     ::Currency AsCurrency() const override;
     void SetAsCurrency(::Currency value) override;
     void SetAsVariant(const QVariant& value) override;
+    // Narrows (or widens back) the whole numbers an integer field accepts; a value outside is
+    // refused as it is set.
+    void SetRange(qint64 minValue, qint64 maxValue);
 
 protected:
     explicit TNumericField(TFieldType type, qint64 minValue = INT64_MIN, qint64 maxValue = INT64_MAX);

@@ -136,7 +136,7 @@ TEST_F(LibraryExportsTest, HostListsTheTasksAndRunsOne)
     EXPECT_EQ(tasks.first(), QStringLiteral("2800"));
     EXPECT_EQ(ModuleTaskYears(*air, DemoEnterprise, QStringLiteral("50")),
               QStringList({"2005", "2006", "2007", "2008", "2009", "2010"}));
-    arguments.Task = QStringLiteral("3441;1;0");   // a group of a window not built here: shows nothing
+    arguments.Task = QStringLiteral("3201;1;0");   // a group of a window not built here: shows nothing
     EXPECT_EQ(RunModule(*air, nullptr, arguments), 1);
 }
 

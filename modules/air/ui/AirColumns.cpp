@@ -1,7 +1,7 @@
 #include "modules/air/ui/AirColumns.h"
 
 #include "shared/data/kvIBDataSet.h"
-#include "shared/forms/VestraForm.h"
+#include "shared/forms/Templ.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 
@@ -159,4 +159,14 @@ QToolButton* AddMenuButton(QToolBar* bar, const char* name, const QString& capti
     button->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(button);
     return button;
+}
+
+void MakeListReadOnly(TKvForm* form)
+{
+    form->kvDataSet->CanEdit = false;
+    form->kvDataSet->CanInsert = false;
+    form->kvDataSet->CanDelete = false;
+    form->DBGrid->ReadOnly = true;
+    for (QAction* action : {form->AddAct, form->DelAct, form->CopyAct})
+        action->setVisible(false);
 }

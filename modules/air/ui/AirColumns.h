@@ -22,6 +22,7 @@ class TKVGrid;
 class TLookupList;
 class TVestraForm;
 class TkvColumn;
+class TKvForm;
 class TkvIBDataSet;
 
 TkvColumn* AddGridColumn(TKVGrid* grid, const QString& field, const QString& title,
@@ -66,3 +67,6 @@ bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets
 // Fills Box with the regions (REG, NAME) of Regions, a data set over getregions(:KODP) opened for
 // Kodp, and selects Current; answers the region selected: the first one when Current is not there.
 QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp, const QString& current);
+
+// The form's list only shows its rows: no editing, and no insert, delete or copy offered.
+void MakeListReadOnly(TKvForm* form);

@@ -10,16 +10,6 @@
 
 namespace {
 
-// Task of group Group runs Entry; the group's other tasks go to the entry that was there.
-void TakeTask(TTaskTable& table, int group, int task, const TTaskEntry& entry)
-{
-    table[group] = [task, entry, before = table[group]](int taskNumber) {
-        if (taskNumber == task)
-            return entry(taskNumber);
-        return before ? before(taskNumber) : false;
-    };
-}
-
 template <class Window>
 TTaskEntry OpenNormWindow()
 {

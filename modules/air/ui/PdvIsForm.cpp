@@ -19,6 +19,34 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+void AddDeveloperFields(QFormLayout* form, QWidget* parent, TDataSource* source, bool editable)
+{
+    auto memo = [parent, source, editable](const char* field) {
+        auto* edit = new TDBMemo(parent);
+        edit->setObjectName(QLatin1String(field) + QStringLiteral("Memo"));
+        edit->SetDataSource(source);
+        edit->SetDataField(QLatin1String(field));
+        edit->setReadOnly(!editable);
+        edit->setMaximumHeight(70);
+        return edit;
+    };
+    form->addRow(QStringLiteral("Полное наименование"), memo("NISP"));
+    const std::pair<const char*, const char*> edits[] = {
+        {"ADR", "Юридический адрес"}, {"INN", "Код ИНН"}, {"TEL", "Телефон"}, {"FAK", "Факс"}, {"FIOR", "Ф.И.О. руководителя"},
+    };
+    for (const auto& [field, caption] : edits)
+        form->addRow(QString::fromUtf8(caption), BoundEdit(parent, source, QLatin1String(field), !editable));
+    form->addRow(new QLabel(QStringLiteral("Ответственный исполнитель:"), parent));
+    form->addRow(QStringLiteral("Ф.И.О."), BoundEdit(parent, source, QStringLiteral("FIO1"), !editable));
+    form->addRow(QStringLiteral("Телефон"), BoundEdit(parent, source, QStringLiteral("TELI"), !editable));
+    form->addRow(new QLabel(QStringLiteral("исполнители:"), parent));
+    form->addRow(QStringLiteral("должность"), BoundEdit(parent, source, QStringLiteral("DOL1"), !editable));
+    form->addRow(QStringLiteral("Ф.И.О."), BoundEdit(parent, source, QStringLiteral("FIO2"), !editable));
+    form->addRow(QStringLiteral("должность"), BoundEdit(parent, source, QStringLiteral("DOL2"), !editable));
+    form->addRow(QStringLiteral("Ф.И.О."), BoundEdit(parent, source, QStringLiteral("FIO3"), !editable));
+    form->addRow(QStringLiteral("Лицензии на разработку нормативов ПДВ:  "), memo("LIC"));
+}
+
 TPDV_ISF::TPDV_ISF(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("PDV_ISF"));
@@ -54,31 +82,7 @@ TPDV_ISF::TPDV_ISF(QWidget* owner) : QDialog(owner)
     bar->addAction(Action2);
     layout->addWidget(bar);
     auto* form = new QFormLayout;
-    const bool editable = !ReadOnlyMode;
-    auto memo = [this, editable](const char* field) {
-        auto* edit = new TDBMemo(this);
-        edit->setObjectName(QLatin1String(field) + QStringLiteral("Memo"));
-        edit->SetDataSource(source_);
-        edit->SetDataField(QLatin1String(field));
-        edit->setReadOnly(!editable);
-        edit->setMaximumHeight(70);
-        return edit;
-    };
-    form->addRow(QStringLiteral("Полное наименование"), memo("NISP"));
-    const std::pair<const char*, const char*> edits[] = {
-        {"ADR", "Юридический адрес"}, {"INN", "Код ИНН"}, {"TEL", "Телефон"}, {"FAK", "Факс"}, {"FIOR", "Ф.И.О. руководителя"},
-    };
-    for (const auto& [field, caption] : edits)
-        form->addRow(QString::fromUtf8(caption), BoundEdit(this, source_, QLatin1String(field), !editable));
-    form->addRow(new QLabel(QStringLiteral("Ответственный исполнитель:"), this));
-    form->addRow(QStringLiteral("Ф.И.О."), BoundEdit(this, source_, QStringLiteral("FIO1"), !editable));
-    form->addRow(QStringLiteral("Телефон"), BoundEdit(this, source_, QStringLiteral("TELI"), !editable));
-    form->addRow(new QLabel(QStringLiteral("исполнители:"), this));
-    form->addRow(QStringLiteral("должность"), BoundEdit(this, source_, QStringLiteral("DOL1"), !editable));
-    form->addRow(QStringLiteral("Ф.И.О."), BoundEdit(this, source_, QStringLiteral("FIO2"), !editable));
-    form->addRow(QStringLiteral("должность"), BoundEdit(this, source_, QStringLiteral("DOL2"), !editable));
-    form->addRow(QStringLiteral("Ф.И.О."), BoundEdit(this, source_, QStringLiteral("FIO3"), !editable));
-    form->addRow(QStringLiteral("Лицензии на разработку нормативов ПДВ:  "), memo("LIC"));
+    AddDeveloperFields(form, this, source_, !ReadOnlyMode);
     layout->addLayout(form, 1);
 
     connect(Action1, &QAction::triggered, this, ShowingErrors(this, [this] { Action1Execute(); }));

@@ -5,8 +5,12 @@
 #include <QDialog>
 
 class QAction;
+class QFormLayout;
 class TDataSource;
 class TkvIBDataSet;
+
+// The developer's boxes over a data source of PDV_IS, read only unless Editable.
+void AddDeveloperFields(QFormLayout* form, QWidget* parent, TDataSource* source, bool editable);
 
 class TPDV_ISF final : public QDialog
 {

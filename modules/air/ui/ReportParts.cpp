@@ -12,9 +12,10 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 
-void PrintReportParts(const std::vector<TReportPart>& parts, const QStringList& variables, TReportFailure failure)
+void BuildReport(const QString& waitText, const QStringList& variables, const std::function<void()>& build,
+                 TReportFailure failure)
 {
-    ShowMessageWindow(QStringLiteral("Подождите, идет обработка данных..."));
+    ShowMessageWindow(waitText);
     const auto release = qScopeGuard([] {
         ReportQueryCallback = nullptr;
         ReleaseReportForm(true);
@@ -23,10 +24,25 @@ void PrintReportParts(const std::vector<TReportPart>& parts, const QStringList& 
     try {
         if (!ReportLibraryHandle)
             LoadReportLibrary(ProgramPath);
-        if (parts.empty() || NewReportForm() == 0)
+        if (NewReportForm() == 0)
             return;
         AddStandardReportVariables(&variables);
         ReportQueryCallback = TemplateQueryCallback;
+        build();
+        HideMessageWindow();
+        OpenReportWindow(true, 2);   // maximised
+    } catch (...) {
+        FreeMessageWindow();
+        if (failure == TReportFailure::ShowError)
+            QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), ExceptionMessage(std::current_exception()));
+    }
+}
+
+void PrintReportParts(const std::vector<TReportPart>& parts, const QStringList& variables, TReportFailure failure)
+{
+    if (parts.empty())
+        return;
+    BuildReport(QStringLiteral("Подождите, идет обработка данных..."), variables, [&parts] {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const QString fileName = GetTemplatesFolder() + parts[i].templateName;
             if (i > 0)
@@ -38,10 +54,5 @@ void PrintReportParts(const std::vector<TReportPart>& parts, const QStringList& 
             else if (Repcore.AddFile)
                 Repcore.AddFile(ToWin1251(fileName).constData(), TemplateQueryCallback);
         }
-        HideMessageWindow();
-        OpenReportWindow(true, 2);   // maximised
-    } catch (...) {
-        if (failure == TReportFailure::ShowError)
-            QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), ExceptionMessage(std::current_exception()));
-    }
+    }, failure);
 }

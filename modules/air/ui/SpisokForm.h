@@ -25,6 +25,8 @@ public:
     QPushButton *CheckAllButton, *UncheckButton, *FindButton, *VubButton, *CancelButton;
 
     bool Changed() const { return changed_; }
+    // A host that has taken the change in forgets it.
+    void ClearChanged() { changed_ = false; }
     // The mark of the current row of the grid's list, turned over and posted.
     void ToggleMark(TKVGrid* grid);
     // Every row of the active page's list marked (1) or not (0); the current row is kept.

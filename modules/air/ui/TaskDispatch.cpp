@@ -28,6 +28,7 @@ const TTaskTable& Table()
         AddSourceCardTasks(entries);
         AddRegionTasks(entries);
         AddPermissibleNormTasks(entries);
+        AddVolumeStatementTasks(entries);
         return entries;
     }();
     return table;
@@ -50,6 +51,15 @@ void ShowModally(QWidget* window)
 }
 
 }   // namespace
+
+void TakeTask(TTaskTable& table, int group, int task, const TTaskEntry& entry)
+{
+    table[group] = [task, entry, before = table[group]](int taskNumber) {
+        if (taskNumber == task)
+            return entry(taskNumber);
+        return before ? before(taskNumber) : false;
+    };
+}
 
 int DispatchTask(int group)
 {

@@ -47,6 +47,15 @@ void AddRegionTasks(TTaskTable& table);
 // the volume (3230) and the norms by years (3260); the groups' other tasks stay as they were.
 void AddPermissibleNormTasks(TTaskTable& table);
 
+// The entries of the volume's sections (323 but 3230), the register of projects (343), the
+// rationing workspace (3240, 3250) and the statements: monthly (322), measures (324), the
+// polluter's summary (344), stationary sources (348) and pollutants (349). Added after the
+// permissible-emission project's entries, whose tasks of these groups they keep.
+void AddVolumeStatementTasks(TTaskTable& table);
+
+// Task of group Group runs Entry; the group's other tasks go to the entry that was there.
+void TakeTask(TTaskTable& table, int group, int task, const TTaskEntry& entry);
+
 // Runs the entry of group G and shows the window it made; always 1.
 int DispatchTask(int group);
 

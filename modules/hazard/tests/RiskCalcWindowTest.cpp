@@ -52,7 +52,11 @@ TEST_F(HeldraRiskCalcWindow, CalculationFillsTheGrid)
     w.UpdateData();
     keepOwnScenario(w);
     w.show();
+    // The ball covers the whole area: the field is constant and gets no levels.
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
     w.CalcAct->trigger();
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Построение изолиний невозможно"))) << seen.Text.toStdString();
     EXPECT_EQ(w.CalcAct->text(), QStringLiteral("Расчет"));
     EXPECT_FALSE(w.Busy);
     EXPECT_TRUE(w.ErrorTexts.isEmpty());
@@ -83,4 +87,23 @@ TEST_F(HeldraRiskCalcWindow, CheckErrorsAreShownTogetherAndNothingIsComputed)
     EXPECT_TRUE(w.ErrorSourceIds.contains(QStringLiteral("W1")));
     EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_FIELDS")), 0);
     EXPECT_EQ(w.CalcAct->text(), QStringLiteral("Расчет"));
+}
+
+TEST_F(HeldraRiskCalcWindow, PointModeComputesOnlyTheChosenPoints)
+{
+    settings(20);
+    DM->ExecSql(QStringLiteral("update HELDRA_ADDONS set VAR10=520 where ID='700'"));
+    DM->ExecSql(QStringLiteral("delete from POJRISK"));
+    TRiskFieldsWnd w(ParseRiskObjectList(QStringLiteral("700")), 1, -1);
+    w.UpdateData();
+    keepOwnScenario(w);
+    ASSERT_EQ(w.LocalPoints.size(), 3);   // the control room at (500, 120) and the two installations
+    w.show();
+    w.CalcAct->trigger();
+    EXPECT_TRUE(w.ErrorTexts.isEmpty());
+    EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_FIELDS")), 0);
+    EXPECT_GT(number(QStringLiteral("select R from POJRISK where IDROOM='703'")), 0);
+    // The tank itself stands at distance 0, where the factors give nothing.
+    EXPECT_EQ(number(QStringLiteral("select count(*) from POJRISK where IDROOM='701' and R=0")), 1);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_PROBABILITY where IDM='703' and IDSC='W' and IDS='700'")), 1);
 }

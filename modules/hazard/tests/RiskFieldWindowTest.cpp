@@ -45,6 +45,7 @@ protected:
     {
         TRiskFieldsWnd::DrawIsolines = nullptr;
         TRiskFieldsWnd::RedrawOverlay = nullptr;
+        TRiskFieldsWnd::SetLevels = nullptr;
     }
 
     // Opens the window through its entry and runs Check on it while it shows.
@@ -134,7 +135,7 @@ TEST_F(HeldraRiskFieldWindow, DeclarationListAndOwnerChooseScenariosAndMap)
 TEST_F(HeldraRiskFieldWindow, StoredNodesAboveFiftyThousandAskBeforeTheIsolines)
 {
     int drawn = 0;
-    TRiskFieldsWnd::DrawIsolines = [&](TRiskFieldsWnd&) { ++drawn; };
+    TRiskFieldsWnd::DrawIsolines = [&](TRiskFieldsWnd&, bool, bool) { ++drawn; };
     const auto nodes = [](int count) {
         DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS"));
         Database->Exec(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "

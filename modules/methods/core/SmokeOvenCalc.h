@@ -15,6 +15,9 @@ struct TSmokeOvenShares
     double GasMass = 0, GasVolume = 0, Liquid = 0, FlueGas = 0;
 };
 
+// The flue-gas components whose mass share is entered (methane, carbon monoxide, nitrogen oxide).
+inline bool FlueGasMassEntered(int kod) { return kod == 1 || kod == 13 || kod == 27; }
+
 // The lines that refuse the calculation, ending in "расчет невозможен"; empty when the shares fit.
 QString SmokeOvenShareErrors(const TSmokeOvenShares& shares);
 
@@ -40,6 +43,8 @@ struct TSmokeOvenResult : TCalcOutput
 {
     double Alpha = 0;
     std::vector<TSmokeOvenPollutant> Flows;
+    // The trace of the computation: the excess-air line with its inputs, then each volume.
+    QStringList Trace;
 };
 
 // RowChanges holds V0, VCG, VVP, VPCG, DP, V, VT and W; Pollutants the mass flows in g/s.

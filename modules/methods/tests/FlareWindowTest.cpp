@@ -17,13 +17,21 @@
 #include "modules/methods/ui/RastDizForm.h"
 #include "modules/methods/ui/ZraForm.h"
 
+#include "shared/data/DSToXML.h"
+#include "shared/data/debugUnit.h"
+#include "shared/forms/Vubor.h"
+#include "shared/grids/KVGrid.h"
+
 #include "platform/host/Library.h"
+#include "platform/ui/testing/ModalWindows.h"
 #include "platform/text/Encoding.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -36,7 +44,7 @@ class FlareWindowTest : public BooksDatabase
 public:
     void TearDown() override
     {
-        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "NASOS", "NASOSZV", "ZRA", "ZRATIP", "ZRAZV", "ZRAZVIST", "METSPR6", "PIPESBAKEPAR", "PIPESBAKEZV"})
+        for (const char* table : {"PARFAKEL", "FAKELZV", "PARDIZ", "BREAD", "VUBRDIZ", "SVEDPRTEHN", "NAMEPRTEHN", "DISPCANDLE", "DISPCANDLEZV", "SPRFUELLINK", "METODICS", "NASOS", "NASOSZV", "ZRA", "ZRATIP", "ZRAZV", "ZRAZVIST", "METSPR6", "PIPESBAKEPAR", "PIPESBAKEZV"})
             db->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         db->Transaction().Commit();
         BooksDatabase::TearDown();
@@ -138,9 +146,14 @@ TEST_F(FlareWindowTest, DieselPlantFitsItsCleaningAndWritesItsEmissions)
     emit window.TechnologyBox->activated(window.TechnologyBox->currentIndex());
     EXPECT_TRUE(window.CleaningPanel->isVisibleTo(&window));
     EXPECT_EQ(window.Int(QStringLiteral("STOTCO")), 20);
+    // while the technology holds, a degree outside its range is refused as it is typed
+    window.EditRow();
+    EXPECT_THROW(window.Row->FieldByName(QStringLiteral("STOTCO"))->SetAsInteger(60), EDatabaseError);
+    window.Row->FieldByName(QStringLiteral("STOTCO"))->SetAsInteger(40);
+    window.PostRow();
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Расчет выбросов от дизельных установок"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("CO - 20"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("CO - 40"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Группа Б"))) << qPrintable(text);
 }
 
@@ -179,14 +192,48 @@ TEST_F(FlareWindowTest, CandleWritesItsComponentsAndRefusesWithoutHours)
     EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("2"));
 }
 
+// Sets the content of the pollutant in the rows, as typed in the grid.
+void SetContent(TkvIBDataSet* rows, int kdzv, double content)
+{
+    ASSERT_TRUE(rows->Locate(QStringLiteral("KDZV"), kdzv, {}));
+    rows->Edit();
+    rows->FieldByName(QStringLiteral("PR"))->SetAsFloat(content);
+    rows->Post();
+}
+
+QString Column(TkvIBDataSet* rows, const char* field)
+{
+    QStringList values;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        values << rows->FieldByName(QLatin1String(field))->AsString();
+    return values.join(',');
+}
+
+// Answers the next question box with the button, noting its caption and text.
+void AnswerNextQuestion(TMessageBoxSeen& seen, QMessageBox::StandardButton answer)
+{
+    WhenModal([&seen, answer](QWidget* window) {
+        auto* box = static_cast<QMessageBox*>(window);
+        seen = {box->windowTitle(), box->text()};
+        box->button(answer)->click();
+    });
+}
+
+// The next list that opens takes its row whose field has the value.
+void PickNext(const char* field, const QVariant& value)
+{
+    WhenModal([field, value](QWidget*) {
+        EXPECT_TRUE(ListForm()->ListDS->Locate(QLatin1String(field), value, {}));
+        ListForm()->LookupList->CloseUp(true);
+    });
+}
+
 TEST_F(FlareWindowTest, PumpsListTheDefaultsAndTakeThePackedGlandWithoutASealType)
 {
     TNasosForm window(nullptr, Calculation);
-    QStringList codes;
-    for (int line = 0; line < window.Pollutants->Table->rowCount(); ++line)
-        codes << window.Pollutants->Table->KeyOf(line).toString();
-    EXPECT_EQ(codes.join(','), QStringLiteral("333,415,416,602,616,621,2754"));
-    window.Pollutants->Table->Enter(1, QStringLiteral("100"));
+    TkvIBDataSet* contents = window.Pollutants->Rows->Data.get();
+    EXPECT_EQ(Column(contents, "KDZV"), QStringLiteral("333,415,416,602,616,621,2754"));
+    SetContent(contents, 415, 100);
     for (const auto& [column, value] : {std::pair{"CIST", 2.0}, {"CUPL", 2.0}, {"VR", 8000.0}})
         window.SetValue(QLatin1String(column), value);
     window.PostRow();
@@ -200,17 +247,47 @@ TEST_F(FlareWindowTest, PumpsListTheDefaultsAndTakeThePackedGlandWithoutASealTyp
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 
+// A pollutant added through the classifier's list gets its name; deleting asks first.
+TEST_F(FlareWindowTest, PumpPollutantsArePickedFromTheClassifierAndDeletedOnYes)
+{
+    Exec({"update or insert into KLZAV (KDZV, NAMEK) values ('1052', 'Метанол')"});
+    TNasosForm window(nullptr, Calculation);
+    TDetailRows& rows = *window.Pollutants->Rows;
+    window.show();
+    PickNext("KDZV", QStringLiteral("1052"));
+    rows.AddAct->trigger();   // the pick posts the row
+    EXPECT_EQ(rows.Data->FieldByName(QStringLiteral("NZV"))->AsString(), QStringLiteral("Метанол"));
+
+    TMessageBoxSeen seen;
+    AnswerNextQuestion(seen, QMessageBox::No);
+    rows.DelAct->trigger();
+    EXPECT_EQ(seen.Caption, QStringLiteral("Удаление"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Удалить запись?"));
+    AnswerNextQuestion(seen, QMessageBox::Yes);
+    rows.DelAct->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select list(KDZV) from NASOSZV where ID = %1 and KDZV = 1052").arg(Calculation)), QString());
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
 TEST_F(FlareWindowTest, ValveTypesGiveARowEachAndOneSumAPollutant)
 {
     Exec({"insert into METSPR6 (ID, TIP, KG, KX) values (1, 0, 0.001, 0.05)",
-          "insert into METSPR6 (ID, TIP, KG, KX) values (2, 0, 0.002, 0.05)"});
+          "insert into METSPR6 (ID, TIP, KG, KX) values (2, 0, 0.002, 0.05)",
+          "update or insert into SPR01 (ID, VAL, NAME) values (22, 1, 'Запорная арматура')",
+          "update or insert into SPR01 (ID, VAL, NAME) values (22, 2, 'Фланцевые соединения')"});
     TZraForm window(nullptr, Calculation);
     EXPECT_FALSE(window.OpAct->isEnabled());   // no connection type yet
-    window.AddType(1);
-    window.AddType(2);
-    window.Types->Enter(0, QStringLiteral("20"));
-    window.Types->Enter(1, QStringLiteral("10"));
-    window.Pollutants->Table->Enter(1, QStringLiteral("100"));
+    TDetailRows& types = *window.Types;
+    window.show();
+    for (const auto& [tip, count] : {std::pair{1, 20}, {2, 10}}) {
+        PickNext("VAL", tip);
+        types.AddAct->trigger();
+        types.Data->Edit();
+        types.Data->FieldByName(QStringLiteral("CIST"))->SetAsInteger(count);
+        types.Data->Post();
+    }
+    EXPECT_EQ(Column(types.Data.get(), "NTIP"), QStringLiteral("Запорная арматура,Фланцевые соединения"));
+    SetContent(window.Pollutants->Rows->Data.get(), 415, 100);
     window.SetValue(QStringLiteral("CIST"), 10);
     window.SetValue(QStringLiteral("VR"), 8760);
     window.PostRow();
@@ -219,12 +296,40 @@ TEST_F(FlareWindowTest, ValveTypesGiveARowEachAndOneSumAPollutant)
     EXPECT_NEAR(Value(QStringLiteral("select SY from CALC_POLLUTANT where ID = %1 and CODE = 415").arg(Calculation))
                     .replace(',', '.').toDouble(),
                 2 * 0.00031536, 1e-9);
-    EXPECT_EQ(Value(QStringLiteral("select KG from ZRATIP where ID = %1 and TIP = 2").arg(Calculation)).replace(',', '.').toDouble(),
-              0.002);
+    EXPECT_DOUBLE_EQ(types.Data->FieldByName(QStringLiteral("KG"))->AsFloat(), 0.002);   // shown after the calculation
     window.UpdateActions();
     const QString text = Printed([&] { window.OpAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Фланцевые соединения"))) << qPrintable(text);
+
+    TMessageBoxSeen seen;
+    AnswerNextQuestion(seen, QMessageBox::Yes);
+    types.DelAct->trigger();
+    EXPECT_EQ(seen.Caption, QStringLiteral("Внимание"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Удалить запись ?"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from ZRATIP where ID = %1").arg(Calculation)), QStringLiteral("1"));
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+}
+
+// The connection types and pollutants an older version kept in METODICS become the calculation's
+// lists on the first opening, and the stored lists are gone.
+TEST_F(FlareWindowTest, ValvesTakeOverTheListsAnOlderVersionStored)
+{
+    Exec({"update or insert into SPR01 (ID, VAL, NAME) values (22, 2, 'Фланцевые соединения')"});
+    const auto store = [](int number, const QString& select) {
+        TkvIBDataSet rows(&DM->MainDB, &DM->MainTR);
+        rows.SelectSQL().SetText(select);
+        rows.Open();
+        const QByteArray packet = SaveDataSetAsXmlPacket(&rows, QString(), true, xpeWin1251, false, false);
+        DM->ExecSQL(QStringLiteral("insert into METODICS (ID, NUM, DATA) values (:ID, :NUM, :DATA)"),
+                    {QVariant::fromValue<qlonglong>(Calculation), number, QString::fromLatin1(packet)});
+    };
+    store(1, QStringLiteral("select 2754 as KDZV, 40.5 as PR from RDB$DATABASE"));
+    store(2, QStringLiteral("select 2 as TIP, 15 as CIST from RDB$DATABASE"));
+    TZraForm window(nullptr, Calculation);
+    EXPECT_EQ(Column(window.Pollutants->Rows->Data.get(), "KDZV"), QStringLiteral("2754"));
+    EXPECT_EQ(Column(window.Types->Data.get(), "NTIP"), QStringLiteral("Фланцевые соединения"));
+    EXPECT_EQ(Column(window.Types->Data.get(), "CIST"), QStringLiteral("15"));
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from METODICS where ID = %1").arg(Calculation)), QStringLiteral("0"));
 }
 
 TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromTheMix)
@@ -241,12 +346,14 @@ TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromThe
     EXPECT_EQ(ErrorCaptions[0], QStringLiteral("Некорректные данные"));
     Errors.clear();
     window.Gas->Enter(0, QStringLiteral("100"));
-    window.FlueGas->Enter(0, QStringLiteral("78"));
-    window.FlueGas->Enter(1, QStringLiteral("0.1"));
-    window.FlueGas->Enter(2, QStringLiteral("3"));
+    window.FlueGas->Enter(0, QStringLiteral("78"), QStringLiteral("VOL"));
+    window.FlueGas->Enter(1, QStringLiteral("0.1"), QStringLiteral("VOL"));
+    window.FlueGas->Enter(2, QStringLiteral("3"), QStringLiteral("VOL"));
     for (const auto& [column, value] : {std::pair{"RASHG", 100.0}, {"P", 760.0}, {"D", 1.0}, {"T", 200.0}, {"PR", 8000.0}})
         window.SetValue(QLatin1String(column), value);
     window.PostRow();
+    QStringList traced;
+    SetTraceSink([&traced](const QString& line) { traced << line; });
     window.CalcAct->trigger();
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
     EXPECT_EQ(Value(QStringLiteral("select count(*) from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5").arg(Calculation)),
@@ -256,6 +363,33 @@ TEST_F(FlareWindowTest, SmokeOvenRefusesSharesThatDoNotAddUpAndCalculatesFromThe
     EXPECT_NEAR(Value(QStringLiteral("select MASS from PIPESBAKEZV where ID = %1 and TYPEFUEL = 5 and KOD = 17").arg(Calculation))
                     .replace(',', '.').toDouble(),
                 vt * 0.000007 * 1e-6 * 8000 / 1000, 1e-15);
+    ASSERT_TRUE(traced.size() >= 4) << qPrintable(traced.join('\n'));
+    EXPECT_TRUE(traced[0].contains(QStringLiteral("alpfa="))) << qPrintable(traced[0]);
+    EXPECT_TRUE(traced.filter(QStringLiteral("VT=")).size() == 1) << qPrintable(traced.join('\n'));
+    SetTraceSink({});
+}
+
+// The kind of a gas share stays as chosen when the share is typed again, and only a share by mass
+// counts in the sum; only methane, carbon monoxide and nitrogen oxide take a flue-gas mass share.
+TEST_F(FlareWindowTest, SmokeOvenKeepsTheKindOfAShareAndLocksMassSharesOfOtherFlueGases)
+{
+    Exec({"insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 0, 1, 'Метан', 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 0, 2, 'Этан', 2)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 11, 'Азот', 1)",
+          "insert into SPRFUELLINK (TASK, FUELTYPE, KOD, NAME, NUM) values (60, 3, 13, 'Оксид углерода', 2)"});
+    TPipesBakeForm window(nullptr, Calculation);
+    window.Gas->Enter(0, QStringLiteral("60"));
+    window.SetShareKind(2, 1);
+    window.Gas->Enter(1, QStringLiteral("40"));
+    EXPECT_EQ(Value(QStringLiteral("select TYPEDOL from PIPESBAKEZV where ID = %1 and TYPEFUEL = 0 and KOD = 2").arg(Calculation)),
+              QStringLiteral("1"));
+    EXPECT_TRUE(window.MassSumLabel->text().endsWith(QStringLiteral("60.000"))) << qPrintable(window.MassSumLabel->text());
+    EXPECT_TRUE(window.FlueGas->IsLocked(0, QStringLiteral("MASS")));    // nitrogen
+    EXPECT_FALSE(window.FlueGas->IsLocked(1, QStringLiteral("MASS")));   // carbon monoxide
+    window.FlueGas->Enter(1, QStringLiteral("2.5"), QStringLiteral("MASS"));
+    EXPECT_EQ(Value(QStringLiteral("select MASS from PIPESBAKEZV where ID = %1 and TYPEFUEL = 3 and KOD = 13").arg(Calculation))
+                  .replace(',', '.'),
+              QStringLiteral("2.5"));
 }
 
 }   // namespace flare_window

@@ -72,6 +72,21 @@ void TDetailRows::Open(std::int64_t calculationId)
     OpenWithParams(Data.get(), {{QStringLiteral("ID"), QVariant::fromValue<qlonglong>(calculationId)}});
 }
 
+void TDetailRows::ReadAgainAfterPost(const QString& key)
+{
+    Data->AfterPost = [this, key](TDataSet* row) {
+        CommitRetaining(row);
+        ReadAgain(key);
+    };
+}
+
+void TDetailRows::ReadAgain(const QString& key)
+{
+    const QVariant value = Data->FieldByName(key)->AsVariant();
+    Data->ReQuery();
+    Data->Locate(key, value, {});
+}
+
 void TDetailRows::PostPending()
 {
     try {
@@ -85,8 +100,9 @@ void TDetailRows::DeleteCurrent()
 {
     if (!HasRows() && Data->State() != dsInsert)
         return;
-    if (QMessageBox::question(owner_, QStringLiteral("Внимание"), QStringLiteral("Удалить запись?"),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
+    const QMessageBox::StandardButtons buttons =
+        DeleteCanCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
+    if (QMessageBox::question(owner_, DeleteCaption, DeleteQuestion, buttons) != QMessageBox::Yes)
         return;
     if (Data->State() == dsInsert)
         Data->Cancel();

@@ -37,7 +37,16 @@ public:
     // Opens the rows of the calculation; a row posted without ID takes it.
     void Open(std::int64_t calculationId);
     bool HasRows() const { return Data->Active() && !Data->IsEmpty(); }
-    // Asks "Удалить запись?" and deletes the current row on "Да".
+    // Each post is committed and the rows read again (names the database fills in), staying on
+    // the row of the key.
+    void ReadAgainAfterPost(const QString& key);
+    // Reads the rows again on the row of the key's current value.
+    void ReadAgain(const QString& key);
+    // The question DeleteCurrent asks; windows differ in its caption, text and buttons.
+    QString DeleteCaption = QStringLiteral("Внимание");
+    QString DeleteQuestion = QStringLiteral("Удалить запись?");
+    bool DeleteCanCancel = true;
+    // Asks the question and deletes the current row on "Да".
     void DeleteCurrent();
     // Posts a row being edited, as the window closes; a failure is left unreported.
     void PostPending();

@@ -45,13 +45,7 @@ TLacKrForm::TLacKrForm(TListRastForm* list, std::int64_t calculationId)
                                                  {QStringLiteral("RASKGT"), QStringLiteral("Расход ЛКМ, кг/ч")},
                                                  {QStringLiteral("RASKGG"), QStringLiteral("Расход ЛКМ, кг/год")}});
     Body->addWidget(Materials->Panel, 1);
-    TkvIBDataSet* rows = Materials->Data.get();
-    rows->AfterPost = [rows](TDataSet* row) {
-        CommitRetaining(row);
-        const QVariant material = rows->FieldByName(QStringLiteral("KOMP"))->AsVariant();
-        rows->ReQuery();   // the name and volatile share come from the material
-        rows->Locate(QStringLiteral("KOMP"), material, {});
-    };
+    Materials->ReadAgainAfterPost(QStringLiteral("KOMP"));   // the name and volatile share come from the material
     Materials->Grid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         Materials->Grid->SetSelectedIndex(0);
         list = PickerList(Materials->Source, QStringLiteral("KOMP,ID"), QStringLiteral("NAME"),

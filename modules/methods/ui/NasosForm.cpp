@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace methodbook {
 
@@ -40,11 +39,11 @@ TNasosForm::TNasosForm(TListRastForm* list, std::int64_t calculationId)
                           {PumpMediumText(LightHydrocarbonShare), PumpMediumText(HeavyHydrocarbonShare)}, pumps);
     AddEdit(grid, 4, QStringLiteral("Время работы одного насоса, ч/год"), QStringLiteral("VR"));
     Body->addWidget(pumps);
-    auto* pollutants = new QGroupBox(QStringLiteral("   Загрязняющие вещества"), this);
-    auto* list2 = new QVBoxLayout(pollutants);
-    Pollutants = std::make_unique<TLeakContents>(QStringLiteral("NASOSZV"), calculationId, pollutants);
-    list2->addWidget(Pollutants->Table);
-    Body->addWidget(pollutants, 1);
+    Pollutants = std::make_unique<TLeakContents>(this, QStringLiteral("   Загрязняющие вещества"), QStringLiteral("NASOSZV"),
+                                                 calculationId);
+    Pollutants->Rows->DeleteCaption = QStringLiteral("Удаление");
+    Pollutants->Rows->DeleteCanCancel = false;
+    Body->addWidget(Pollutants->Rows->Panel, 1);
 
     OpenRow([this] { DefaultWhereEmpty({{"CIST", 1}}); });
     Row->PostAfterEdit = true;
@@ -90,7 +89,13 @@ void TNasosForm::Calculate()
                         {share.TonnesPerYear, share.GramsPerSecond, id, share.Kdzv});
     for (const TPollutantRow& row : result.Pollutants)
         AddPollutant(row.Code, row.GramsPerSecond, row.TonnesPerYear);
-    Pollutants->Refill();
+    Pollutants->Refresh();
+}
+
+void TNasosForm::done(int result)
+{
+    Pollutants->Rows->PostPending();
+    TMethodRowForm::done(result);
 }
 
 void TNasosForm::PrintResults()

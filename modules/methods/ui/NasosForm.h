@@ -25,6 +25,7 @@ protected:
     void Calculate() override;
     void PrintResults() override;
     bool CanCalculate() const override { return true; }
+    void done(int result) override;
 
 private:
     void showNumbers();

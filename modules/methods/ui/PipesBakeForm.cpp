@@ -3,9 +3,17 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/core/MethodReports.h"
 
+#include "modules/methods/ui/MethodHelp.h"
+
+#include "shared/data/debugUnit.h"
+
+#include <QAction>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace methodbook {
 
@@ -13,6 +21,8 @@ namespace {
 
 constexpr int SmokeOvenMethod = 60;
 constexpr int GasFuel = 0, LiquidFuel = 1, FlueGasRows = 3, ResultRows = 5;
+const QString GasMassSumSql = QStringLiteral("select sum(DOLYA) from PIPESBAKEZV where ID = :ID and TYPEFUEL = 0 and "
+                                             "coalesce(TYPEDOL, 0) = 0");
 
 QVariant Id(std::int64_t id) { return QVariant::fromValue<qlonglong>(id); }
 
@@ -20,7 +30,7 @@ QVariant Id(std::int64_t id) { return QVariant::fromValue<qlonglong>(id); }
 
 TPipesBakeForm::TPipesBakeForm(TListRastForm* list, std::int64_t calculationId)
     : TMethodRowForm(SmokeOvenMethod, list, calculationId, QStringLiteral("Параметры дымовой печи"),
-                     QStringLiteral("PIPESBAKEPAR"), QStringLiteral("air\\airnormdoc"))
+                     QStringLiteral("PIPESBAKEPAR"), QString())
 {
     auto* oven = new QGroupBox(QStringLiteral("Печь"), this);
     auto* grid = new QGridLayout(oven);
@@ -37,10 +47,15 @@ TPipesBakeForm::TPipesBakeForm(TListRastForm* list, std::int64_t calculationId)
         AddEdit(grid, line++, QString::fromUtf8(label), QLatin1String(column));
     Body->addWidget(oven);
     Pages = new QTabWidget(this);
-    Gas = new TValueTable({QStringLiteral("Компонент"), QStringLiteral("Массовая доля, %")}, Pages);
+    Gas = new TValueTable({QStringLiteral("Компонент"), QStringLiteral("Доля, %"), QStringLiteral("Вид доли")}, Pages);
     Liquid = new TValueTable({QStringLiteral("Элемент"), QStringLiteral("Доля, %")}, Pages);
-    FlueGas = new TValueTable({QStringLiteral("Компонент"), QStringLiteral("% объем")}, Pages);
-    Pages->addTab(Gas, QStringLiteral("Газовое"));
+    FlueGas = new TValueTable({QStringLiteral("Компонент"), QStringLiteral("% объем"), QStringLiteral("% масс")}, Pages);
+    auto* gasPage = new QWidget(Pages);
+    auto* gasLayout = new QVBoxLayout(gasPage);
+    gasLayout->addWidget(Gas, 1);
+    MassSumLabel = new QLabel(gasPage);
+    gasLayout->addWidget(MassSumLabel);
+    Pages->addTab(gasPage, QStringLiteral("Газовое"));
     Pages->addTab(Liquid, QStringLiteral("Жидкое"));
     Pages->addTab(FlueGas, QStringLiteral("Дымовые газы"));
     Body->addWidget(Pages, 1);
@@ -50,33 +65,88 @@ TPipesBakeForm::TPipesBakeForm(TListRastForm* list, std::int64_t calculationId)
     RefreshControls();
     Gas->OnValue = [this](const QVariant& kod, double value) { Guarded([&] { SetShare(GasFuel, kod.toInt(), value); }); };
     Liquid->OnValue = [this](const QVariant& kod, double value) { Guarded([&] { SetShare(LiquidFuel, kod.toInt(), value); }); };
-    FlueGas->OnValue = [this](const QVariant& kod, double value) { Guarded([&] { SetShare(FlueGasRows, kod.toInt(), value); }); };
+    FlueGas->OnColumnValue = [this](const QVariant& kod, const QString& column, double value) {
+        Guarded([&] { SetFlueGas(kod.toInt(), column, value); });
+    };
+    // "Методика" opens the method's help topic; the window has no help of its own.
+    disconnect(MetAct, &QAction::triggered, this, nullptr);
+    disconnect(HelpAct, &QAction::triggered, this, nullptr);
+    connect(MetAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\airnormdoc"), QStringLiteral("Metodics/met_bake.htm")); });
+    disconnect(OpAct, &QAction::triggered, this, nullptr);
+    connect(OpAct, &QAction::triggered, this, [this] {
+        LogInfo(QStringLiteral("TPipesBakeForm.OpActExecute"));
+        PrintAfterCalculation();
+    });
 }
 
 void TPipesBakeForm::refill()
 {
-    const auto rows = [this](int type, const QString& value, const QString& filter) {
-        return QueryRows(QStringLiteral("select L.KOD, L.NAME || coalesce(' (' || L.FORM || ')', '') as TITLE, Z.%1 from "
-                                        "SPRFUELLINK L left join PIPESBAKEZV Z on Z.KOD = L.KOD and Z.TYPEFUEL = L.FUELTYPE and "
-                                        "Z.ID = :ID where L.TASK = :TASK and L.FUELTYPE = :TYPE %2 order by L.NUM, L.KOD")
-                             .arg(value, filter),
-                         {Id(CalculationId()), SmokeOvenMethod, type});
+    const auto rows = [this](int type, const QStringList& values, const QString& filter, int decimals) {
+        auto list = QueryRows(QStringLiteral("select L.KOD, L.NAME || coalesce(' (' || L.FORM || ')', '') as TITLE, Z.%1 "
+                                             "from SPRFUELLINK L left join PIPESBAKEZV Z on Z.KOD = L.KOD and Z.TYPEFUEL = "
+                                             "L.FUELTYPE and Z.ID = :ID where L.TASK = :TASK and L.FUELTYPE = :TYPE %2 "
+                                             "order by L.NUM, L.KOD")
+                                  .arg(values.join(QStringLiteral(", Z.")), filter),
+                              {Id(CalculationId()), SmokeOvenMethod, type});
+        for (QVariantMap& row : list)
+            for (const QString& value : values)
+                if (value != QLatin1String("TYPEDOL") && !row.value(value).isNull())
+                    row[value] = QString::number(row.value(value).toDouble(), 'f', decimals);
+        return list;
     };
-    Gas->Fill(rows(GasFuel, QStringLiteral("DOLYA"), QString()), QStringLiteral("KOD"), {QStringLiteral("TITLE")},
-              QStringLiteral("DOLYA"));
-    Liquid->Fill(rows(LiquidFuel, QStringLiteral("DOLYA"), QStringLiteral("and L.FSHOW = 1")), QStringLiteral("KOD"),
+    const auto gas = rows(GasFuel, {QStringLiteral("DOLYA"), QStringLiteral("TYPEDOL")}, QString(), 3);
+    Gas->Fill(gas, QStringLiteral("KOD"), {QStringLiteral("TITLE")}, QStringLiteral("DOLYA"));
+    for (int line = 0; line < static_cast<int>(gas.size()); ++line) {
+        auto* kind = new QComboBox(Gas);
+        kind->addItems({QStringLiteral("массовая"), QStringLiteral("объемная")});
+        kind->setCurrentIndex(gas[line].value(QStringLiteral("TYPEDOL")).toInt() == 1 ? 1 : 0);
+        const int kod = gas[line].value(QStringLiteral("KOD")).toInt();
+        connect(kind, &QComboBox::activated, this, [this, kod](int index) { Guarded([&] { SetShareKind(kod, index); }); });
+        Gas->setCellWidget(line, 2, kind);
+    }
+    Liquid->Fill(rows(LiquidFuel, {QStringLiteral("DOLYA")}, QStringLiteral("and L.FSHOW = 1"), 4), QStringLiteral("KOD"),
                  {QStringLiteral("TITLE")}, QStringLiteral("DOLYA"));
-    FlueGas->Fill(rows(FlueGasRows, QStringLiteral("VOL"), QString()), QStringLiteral("KOD"), {QStringLiteral("TITLE")},
-                  QStringLiteral("VOL"));
+    FlueGas->FillValues(rows(FlueGasRows, {QStringLiteral("VOL"), QStringLiteral("MASS")}, QString(), 3), QStringLiteral("KOD"),
+                        {QStringLiteral("TITLE")}, {QStringLiteral("VOL"), QStringLiteral("MASS")});
+    for (int line = 0; line < FlueGas->rowCount(); ++line)
+        FlueGas->Lock(line, QStringLiteral("MASS"), !FlueGasMassEntered(FlueGas->KeyOf(line).toInt()));
+    showMassSum();
+}
+
+void TPipesBakeForm::showMassSum()
+{
+    MassSumLabel->setText(QStringLiteral("Сумма массовых долей, %: ") + QString::number(sum(GasMassSumSql), 'f', 3));
 }
 
 void TPipesBakeForm::SetShare(int typeFuel, int kod, double value)
 {
-    const QString column = typeFuel == FlueGasRows ? QStringLiteral("VOL") : QStringLiteral("DOLYA");
-    DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, %1, TYPEDOL) values (:ID, :TF, :KOD, :V, "
-                               "0) matching (ID, TYPEFUEL, KOD)")
-                    .arg(column),
+    DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, DOLYA) values (:ID, :TF, :KOD, :V) "
+                               "matching (ID, TYPEFUEL, KOD)"),
                 {Id(CalculationId()), typeFuel, kod, value});
+    if (typeFuel != GasFuel)
+        return;
+    // a gas row without a kind of share counts by mass
+    DM->ExecSQL(QStringLiteral("update PIPESBAKEZV set TYPEDOL = 0 where ID = :ID and TYPEFUEL = 0 and KOD = :KOD and "
+                               "TYPEDOL is null"),
+                {Id(CalculationId()), kod});
+    showMassSum();
+}
+
+void TPipesBakeForm::SetShareKind(int kod, int kind)
+{
+    DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, TYPEDOL) values (:ID, 0, :KOD, :KIND) "
+                               "matching (ID, TYPEFUEL, KOD)"),
+                {Id(CalculationId()), kod, kind});
+    showMassSum();
+}
+
+void TPipesBakeForm::SetFlueGas(int kod, const QString& column, double value)
+{
+    // The column is one of the table's two value columns, never typed text.
+    DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, %1) values (:ID, 3, :KOD, :V) matching "
+                               "(ID, TYPEFUEL, KOD)")
+                    .arg(column == QLatin1String("MASS") ? QStringLiteral("MASS") : QStringLiteral("VOL")),
+                {Id(CalculationId()), kod, value});
 }
 
 double TPipesBakeForm::sum(const QString& select) const
@@ -92,8 +162,7 @@ void TPipesBakeForm::Calculate()
     TakeTypedValues();
     PostRow();
     TSmokeOvenShares shares;
-    shares.GasMass = sum(QStringLiteral("select sum(DOLYA) from PIPESBAKEZV where ID = :ID and TYPEFUEL = 0 and "
-                                        "coalesce(TYPEDOL, 0) = 0"));
+    shares.GasMass = sum(GasMassSumSql);
     shares.GasVolume = sum(QStringLiteral("select sum(DOLYA) from PIPESBAKEZV where ID = :ID and TYPEFUEL = 0 and TYPEDOL = 1"));
     shares.Liquid = sum(QStringLiteral("select sum(DOLYA) from PIPESBAKEZV where ID = :ID and TYPEFUEL = 1"));
     shares.FlueGas = sum(QStringLiteral("select sum(VOL) from PIPESBAKEZV where ID = :ID and TYPEFUEL = 3"));
@@ -112,8 +181,12 @@ void TPipesBakeForm::Calculate()
     };
     input.N2 = flue(11), input.O2 = flue(18), input.H2 = flue(24), input.CO = flue(13), input.CH4 = flue(1), input.NO = flue(27);
     const TSmokeOvenResult result = CalculateSmokeOven(input);
+    for (const QString& line : result.Trace)
+        TraceLog(line);
+    TraceLog(QStringLiteral("5"));
     ApplyRowChanges(result.RowChanges);
     PostRow();
+    TraceLog(QStringLiteral("6"));
     for (const TSmokeOvenPollutant& flow : result.Flows)
         DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, DOLYA, VOL, MASS) values (:ID, :TF, "
                                    ":KOD, :DOLYA, :VOL, :MASS) matching (ID, TYPEFUEL, KOD)"),
@@ -121,6 +194,7 @@ void TPipesBakeForm::Calculate()
     for (const TPollutantRow& row : result.Pollutants)
         AddPollutant(row.Code, row.GramsPerSecond, row.TonnesPerYear);
     refill();
+    TraceLog(QStringLiteral("7"));
 }
 
 void TPipesBakeForm::PrintResults()

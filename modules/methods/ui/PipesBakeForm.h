@@ -7,6 +7,8 @@
 #include "modules/methods/ui/MethodRowForm.h"
 #include "modules/methods/ui/ValueTable.h"
 
+class QLabel;
+
 namespace methodbook {
 
 class TPipesBakeForm final : public TMethodRowForm
@@ -14,11 +16,15 @@ class TPipesBakeForm final : public TMethodRowForm
 public:
     TPipesBakeForm(TListRastForm* list, std::int64_t calculationId);
 
-    TValueTable* Gas;        // mass shares of the gas components, %
+    TValueTable* Gas;        // shares of the gas components, %, with their kind (by mass or volume)
     TValueTable* Liquid;     // shares of the liquid fuel's elements, %
-    TValueTable* FlueGas;    // flue gas, % by volume
+    TValueTable* FlueGas;    // flue gas, % by volume and (some components) by mass
+    QLabel* MassSumLabel;    // "Сумма массовых долей, %" of the gas
 
     void SetShare(int typeFuel, int kod, double value);
+    // 0 "массовая", 1 "объемная"
+    void SetShareKind(int kod, int kind);
+    void SetFlueGas(int kod, const QString& column, double value);
 
 protected:
     void Calculate() override;
@@ -27,6 +33,7 @@ protected:
 
 private:
     void refill();
+    void showMassSum();
     double sum(const QString& select) const;
 };
 

@@ -3,6 +3,8 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/MethodReport.h"
 
+#include "platform/data/FieldClasses.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -100,19 +102,38 @@ void TRastDizForm::showTechnologyPanel()
         if (row.value(QStringLiteral("ID")).toInt() == technology)
             name = row.value(QStringLiteral("NAME")).toString();
     TechnologyName->setText(name);
+    // the degrees of cleaning accept only the technology's ranges
+    limitCleaningDegrees(cleaningRanges());
+}
+
+std::vector<TRastDizForm::TCleaningRange> TRastDizForm::cleaningRanges() const
+{
+    std::vector<TCleaningRange> ranges;
+    for (const QVariantMap& range : QueryRows(QStringLiteral("select ZV, PRMIN, PRMAX from SVEDPRTEHN where ID = :ID"),
+                                              {Int(QStringLiteral("PRTEHN"))})) {
+        const QString column = QStringLiteral("STOT") + range.value(QStringLiteral("ZV")).toString().trimmed().toUpper();
+        if (Row->FindField(column))
+            ranges.push_back({column, range.value(QStringLiteral("PRMIN")).toInt(), range.value(QStringLiteral("PRMAX")).toInt()});
+    }
+    return ranges;
+}
+
+void TRastDizForm::limitCleaningDegrees(const std::vector<TCleaningRange>& ranges)
+{
+    for (const char* column : CleaningColumns)
+        if (auto* field = dynamic_cast<TNumericField*>(Row->FindField(QLatin1String(column))))
+            field->SetRange(INT32_MIN, INT32_MAX);
+    for (const TCleaningRange& range : ranges)
+        if (auto* field = dynamic_cast<TNumericField*>(Row->FindField(range.Column)))
+            field->SetRange(range.Least, range.Largest);
 }
 
 void TRastDizForm::TechnologyChosen()
 {
     SetValue(QStringLiteral("PRTEHN"), TechnologyBox->currentData().toInt());
     showTechnologyPanel();
-    for (const QVariantMap& range : QueryRows(QStringLiteral("select ZV, PRMIN, PRMAX from SVEDPRTEHN where ID = :ID"),
-                                              {Int(QStringLiteral("PRTEHN"))})) {
-        const QString column = QStringLiteral("STOT") + range.value(QStringLiteral("ZV")).toString().trimmed().toUpper();
-        if (Row->FindField(column))
-            SetValue(column, FitCleaningDegree(Int(column), range.value(QStringLiteral("PRMIN")).toInt(),
-                                               range.value(QStringLiteral("PRMAX")).toInt()));
-    }
+    for (const TCleaningRange& range : cleaningRanges())
+        SetValue(range.Column, FitCleaningDegree(Int(range.Column), range.Least, range.Largest));
     PostRow();
     RefreshControls();
 }

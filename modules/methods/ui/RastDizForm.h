@@ -34,7 +34,16 @@ protected:
     bool CanCalculate() const override;
 
 private:
+    // A degree of cleaning of the technology: its column and the values it accepts.
+    struct TCleaningRange
+    {
+        QString Column;
+        int Least = 0, Largest = 0;
+    };
+    // Shows the cleaning boxes of the technology and limits their degrees to its ranges.
     void showTechnologyPanel();
+    std::vector<TCleaningRange> cleaningRanges() const;
+    void limitCleaningDegrees(const std::vector<TCleaningRange>& ranges);
 
     std::vector<QVariantMap> groups_, technologies_;
     TDieselResult result_;

@@ -3,12 +3,15 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/MethodReport.h"
 
-#include <QComboBox>
+#include "modules/methods/core/BookData.h"
+#include "modules/methods/ui/SprKl.h"
+
+#include "shared/grids/KVGrid.h"
+
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace methodbook {
 
@@ -31,74 +34,61 @@ TZraForm::TZraForm(TListRastForm* list, std::int64_t calculationId)
     AddEdit(grid, 2, QStringLiteral("Время работы, ч/год"), QStringLiteral("VR"));
     Body->addWidget(unit);
 
-    auto* types = new QGroupBox(QStringLiteral("Типы соединений"), this);
-    auto* typesLayout = new QVBoxLayout(types);
-    Types = new TValueTable({QStringLiteral("Тип соединений"), QStringLiteral("Кол-во")}, types);
-    Types->setObjectName(QStringLiteral("Types"));
-    typesLayout->addWidget(Types);
-    TypeChoice = new QComboBox(types);
-    types_ = QueryRows(QStringLiteral("select VAL, NAME from SPR01 where ID = 22 order by VAL"));
-    for (const QVariantMap& row : types_)
-        TypeChoice->addItem(row.value(QStringLiteral("NAME")).toString(), row.value(QStringLiteral("VAL")));
-    auto* add = new QPushButton(QStringLiteral("Выбор"), types);
-    auto* choose = new QHBoxLayout;
-    choose->addWidget(TypeChoice, 1);
-    choose->addWidget(add);
-    typesLayout->addLayout(choose);
-    auto* pollutants = new QGroupBox(QStringLiteral("Загрязняющие вещества"), this);
-    auto* pollutantsLayout = new QVBoxLayout(pollutants);
-    Pollutants = std::make_unique<TLeakContents>(QStringLiteral("ZRAZV"), calculationId, pollutants);
-    pollutantsLayout->addWidget(Pollutants->Table);
+    Types = std::make_unique<TDetailRows>(
+        this, QStringLiteral("Типы соединений"), QStringLiteral("select * from ZRATIP where ID = :ID order by TIP"),
+        QStringLiteral("zratip"),
+        std::vector<std::pair<QString, QString>>{{QStringLiteral("NTIP"), QStringLiteral("Тип соединений")},
+                                                 {QStringLiteral("CIST"), QStringLiteral("Кол-во")}});
+    Types->Grid->setObjectName(QStringLiteral("Types"));
+    Types->DeleteQuestion = QStringLiteral("Удалить запись ?");
+    Types->DeleteCanCancel = false;
+    Types->ReadAgainAfterPost(QStringLiteral("TIP"));   // the type's name comes from the reference list
+    Types->Grid->OnSelectedList = [this](QObject*, TLookupList*& list) {
+        if (Types->Grid->SelectedIndex() > 0)
+            return;
+        list = PickerList(Types->Source, QStringLiteral("TIP,VAL"), QStringLiteral("NAME"),
+                          QStringLiteral("select VAL,NAME from spr01 where id=22 order by val"), QStringLiteral("Наименование"));
+    };
+    Pollutants = std::make_unique<TLeakContents>(this, QStringLiteral("Загрязняющие вещества"), QStringLiteral("ZRAZV"),
+                                                 calculationId);
+    Pollutants->Rows->DeleteQuestion = QStringLiteral("Удалить запись ?");
+    Pollutants->Rows->DeleteCanCancel = false;
+    Pollutants->Rows->ChooseAct->setText(QStringLiteral("Выбор ЗВ"));
     auto* lists = new QHBoxLayout;
-    lists->addWidget(types);
-    lists->addWidget(pollutants);
+    lists->addWidget(Types->Panel);
+    lists->addWidget(Pollutants->Rows->Panel);
     Body->addLayout(lists, 1);
 
     OpenRow([this] { DefaultWhereEmpty({{"TIP", 0}, {"CIST", 1}}); });
     Row->PostAfterEdit = true;
     Pollutants->Load(1);
-    const QString stored = GetMethodStoredData(2, calculationId);
-    if (!stored.isEmpty())
-        DM->ExecSQL(QStringLiteral("delete from METODICS where ID = :ID and NUM = 2"), {QVariant::fromValue<qlonglong>(calculationId)});
-    refillTypes();
+    TakeOverStoredList(2, calculationId, QStringLiteral("ZRATIP"),
+                       {QStringLiteral("TIP"), QStringLiteral("NTIP"), QStringLiteral("CIST"), QStringLiteral("KG"),
+                        QStringLiteral("KX")});
+    Types->Open(calculationId);
+    Types->Data->FieldByName(QStringLiteral("NTIP"))->ReadOnly = true;
     RefreshControls();
-    Types->OnValue = [this](const QVariant& tip, double count) {
-        Guarded([&] {
-            DM->ExecSQL(QStringLiteral("update ZRATIP set CIST = :CIST where ID = :ID and TIP = :TIP"),
-                        {static_cast<int>(count), QVariant::fromValue<qlonglong>(CalculationId()), tip});
-        });
-    };
-    connect(add, &QPushButton::clicked, this, [this] { Guarded([this] { AddType(TypeChoice->currentData().toInt()); }); });
     UpdateActions();
-}
-
-void TZraForm::refillTypes()
-{
-    Types->Fill(QueryRows(QStringLiteral("select TIP, NTIP, CIST from ZRATIP where ID = :ID order by TIP"),
-                          {QVariant::fromValue<qlonglong>(CalculationId())}),
-                QStringLiteral("TIP"), {QStringLiteral("NTIP")}, QStringLiteral("CIST"));
-}
-
-void TZraForm::AddType(int tip)
-{
-    QString name;
-    for (const QVariantMap& row : types_)
-        if (row.value(QStringLiteral("VAL")).toInt() == tip)
-            name = row.value(QStringLiteral("NAME")).toString();
-    DM->ExecSQL(QStringLiteral("insert into ZRATIP (ID, TIP, NTIP) values (:ID, :TIP, :NTIP)"),
-                {QVariant::fromValue<qlonglong>(CalculationId()), tip, name});
-    refillTypes();
 }
 
 bool TZraForm::CanCalculate() const
 {
-    return !IsNull(QStringLiteral("TIP")) && Value(QStringLiteral("VR")) > 0 && Types->rowCount() > 0;
+    return !IsNull(QStringLiteral("TIP")) && Value(QStringLiteral("VR")) > 0 && Types->HasRows();
+}
+
+void TZraForm::done(int result)
+{
+    Types->PostPending();
+    Pollutants->Rows->PostPending();
+    TMethodRowForm::done(result);
 }
 
 void TZraForm::Calculate()
 {
     TakeTypedValues();
     PostRow();
+    if (IsEditing(Types->Data.get()))
+        Types->Data->Post();
     ZVDSOpen();
     while (!ZVDS.IsEmpty())
         ZVDS.Delete();
@@ -123,6 +113,7 @@ void TZraForm::Calculate()
                     {id, share.Tip, share.Kdzv, share.TonnesPerYear, share.GramsPerSecond, share.Kdzv});
     for (const TPollutantRow& row : result.Pollutants)
         AddPollutant(row.Code, row.GramsPerSecond, row.TonnesPerYear);
+    Types->ReadAgain(QStringLiteral("TIP"));   // their leak factors
 }
 
 void TZraForm::PrintResults()

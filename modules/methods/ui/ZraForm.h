@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class QComboBox;
-
 namespace methodbook {
 
 class TZraForm final : public TMethodRowForm
@@ -17,20 +15,14 @@ class TZraForm final : public TMethodRowForm
 public:
     TZraForm(TListRastForm* list, std::int64_t calculationId);
 
-    TValueTable* Types;      // "Тип соединений", "Кол-во"
-    QComboBox* TypeChoice;   // the connection types of the reference list, to add one
+    std::unique_ptr<TDetailRows> Types;   // "Тип соединений", "Кол-во"
     std::unique_ptr<TLeakContents> Pollutants;
-
-    void AddType(int tip);
 
 protected:
     void Calculate() override;
     void PrintResults() override;
     bool CanCalculate() const override;
-
-private:
-    void refillTypes();
-    std::vector<QVariantMap> types_;
+    void done(int result) override;
 };
 
 }   // namespace methodbook

@@ -1,5 +1,6 @@
 // The raw-material balance window, offscreen against the test database, with doubles of the
-// production reference and the waste directory answering their pickers.
+// production reference and the waste directory answering their pickers: standalone, docked in the
+// host, read-only and run by its opener.
 
 #include "ClassifierPickerAnswer.h"
 #include "EngineReportCapture.h"
@@ -9,6 +10,7 @@
 #include "modules/waste/core/initialdata/RawBalance.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/initialdata/SourceMoveWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -19,8 +21,11 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include <memory>
 
@@ -262,6 +267,82 @@ TEST_F(RawBalanceWindowTest, FillingTheMovementBalanceFromTheTechnologyOfAGroup)
     EXPECT_TRUE(printed.contains(QStringLiteral("Краска")));
     EXPECT_FALSE(printed.contains(QStringLiteral("Сталь листовая")));
     window.close();
+}
+
+TEST_F(RawBalanceWindowTest, ARawMaterialLeavesTheCurrentPeriodAndStaysInEarlierOnes)
+{
+    DM->ExecSql(QStringLiteral("insert into WASTE_RAWMATERIAL (ID, KODP, REG, YEAR_, DATEN, MODE, KOBS) values "
+                               "(730, '0000001', '46', 1, '2024-01-01', 0, '3000')"));
+    {
+        TSourceMoveWnd window(nullptr, QString(), MovementBalance);
+        ASSERT_TRUE(window.WASTE_RAWMATERIAL->Locate(QStringLiteral("KOBS"), QStringLiteral("3000"), {}));
+        window.SetActiveGrid(window.KVGrid);
+        ASSERT_TRUE(window.DelPeriodAct->isEnabled());
+        MessageBoxWatch boxes(QMessageBox::Yes);
+        window.DelPeriodAct->trigger();
+        EXPECT_EQ(boxes.Boxes,
+                  QStringList{QStringLiteral("Вопрос...|Удалить Изделия штампованные (3000) в текущем периоде?")});
+        EXPECT_EQ(value(QStringLiteral("select DATEK from WASTE_RAWMATERIAL where ID=730")), QStringLiteral("31.12.2023"));
+        EXPECT_FALSE(ColumnTexts(window.WASTE_RAWMATERIAL, QStringLiteral("KOBS")).contains(QStringLiteral("3000")));
+    }
+    // a project has no periods
+    TSourceMoveWnd project(nullptr, QStringLiteral("70"), MovementBalance);
+    project.SetActiveGrid(project.KVGrid);
+    EXPECT_FALSE(project.DelPeriodAct->isEnabled());
+    DM->ExecSql(QStringLiteral("delete from WASTE_RAWMATERIAL where ID=730"));
+}
+
+TEST_F(RawBalanceWindowTest, ReadOnlyOrDockedInTheHostTheBalanceIsOnlyShown)
+{
+    WS.ReadOnly = true;
+    {
+        TSourceMoveWnd window(nullptr, QStringLiteral("70"), ProcessBalance);
+        for (QAction* locked : {window.AddAct, window.SelectAct, window.DelAct, window.CopyRawMatAct, window.CheckAct})
+            EXPECT_FALSE(locked->isEnabled()) << qPrintable(locked->objectName());
+        EXPECT_FALSE(window.PickWasteButtons[0]->isEnabled());
+        EXPECT_FALSE(window.WASTE_RAWMATERIAL->CanEdit || window.WASTE_RAWMATERIAL->CanInsert ||
+                     window.WASTE_RAWMATERIAL->CanDelete);
+    }
+    WS.ReadOnly = false;
+    {
+        TDockWnd host(7, 1);
+        host.resize(1200, 800);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        host.HookTrees();
+        host.PrepareShow();
+        auto* window = qobject_cast<TSourceMoveWnd*>(host.DockedWindow.data());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->BalanceKind, MovementBalance);
+        EXPECT_FALSE(window->AddAct->isVisible());
+        EXPECT_FALSE(window->CopyRawMatAct->isEnabled());
+        EXPECT_TRUE(host.ToolBar->actions().contains(window->PrintAct));
+        EXPECT_FALSE(window->WASTE_RAWMATERIAL->CanEdit);
+        host.close();
+    }
+    EXPECT_FALSE(DockWndOpen);
+}
+
+TEST_F(RawBalanceWindowTest, TheOpenerRunsTheWindowModallyAndFreesIt)
+{
+    RegisterModuleWindows();
+    QPointer<TSourceMoveWnd> shown;
+    bool found = false;
+    QTimer::singleShot(0, [&shown, &found] {
+        QWidget* modal = QApplication::activeModalWidget();
+        shown = qobject_cast<TSourceMoveWnd*>(modal);
+        found = !shown.isNull();
+        if (found) {
+            EXPECT_EQ(shown->BalanceKind, ProcessBalance);
+            EXPECT_EQ(shown->ProjectId, QStringLiteral("70"));
+            EXPECT_TRUE(shown->isMaximized());
+        }
+        if (modal)
+            modal->close();
+    });
+    RunOpener(QStringLiteral("ShowSourceMoveWnd"), {ProcessBalance, QStringLiteral("70")});
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(shown.isNull());   // freed when it closed
 }
 
 }   // namespace

@@ -22,6 +22,8 @@
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
+#include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
+#include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
 #include "modules/waste/ui/project/ProjectWindows.h"
@@ -74,4 +76,7 @@ void RegisterModuleWindows()
     waste::RegisterRawBalanceWindows();
     // issued disposal limits
     waste::RegisterLimitWindows();
+    // loaders of small business reports and of the processing complex's 2-TP (waste)
+    waste::RegisterLoaderSmpWindows();
+    waste::RegisterLoadFromPtkWindows();
 }

@@ -5,6 +5,7 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
 #include "platform/host/WindowHandle.h"
 
 #include <QFile>
@@ -186,4 +187,13 @@ std::intptr_t StandbyDisposalObjects(const char*, const char*, const char*, cons
 {
     ShowStandbyMessage("Библиотека \"Объекты размещения отходов\" dumpsites.dll отсутствует или повреждена");
     return 0;
+}
+
+void ShowSiblingTask(ShowFunc show, const QString& code, bool trailingSeparator)
+{
+    const QString task = code + QLatin1Char(';') + QString::number(WS.AppType) + QLatin1Char(';') + WS.TaskValue
+                         + (trailingSeparator ? QStringLiteral(";") : QString());
+    show(ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
+         ToWin1251(WS.Kodp).constData(), QByteArray::number(WS.Year).constData(), ToWin1251(WS.Region).constData(),
+         ToWin1251(task).constData());
 }

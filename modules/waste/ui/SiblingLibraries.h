@@ -5,6 +5,8 @@
 
 #include "platform/host/PluginExports.h"
 
+#include <QString>
+
 #include <cstdint>
 
 // basicinfo's picker has no current value.
@@ -47,6 +49,10 @@ extern TSiblingLibraries Siblings;
 // found in the module folder (catlib, prodref, repcore, basicinfo, dumpsites, zadez, paperflow,
 // feecalc, wastecat) and binds them.
 void LoadSiblingLibraries();
+// A library's Show (dumpsites, wastecat) with the connection, the enterprise, the year, the region
+// and the task string: the code, the application type and the task value joined by ";", with a ";"
+// after them when asked.
+void ShowSiblingTask(ShowFunc show, const QString& code, bool trailingSeparator);
 // Frees what LoadSiblingLibraries loaded; the entries go back to their stand-bys.
 void FreeSiblingLibraries();
 

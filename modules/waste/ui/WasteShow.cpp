@@ -129,12 +129,7 @@ void RunProjectTask(int task)
     case 5529: return Open("ShowInv1WndForLimit", {project});
     default: {
         FreeMessageWindow();
-        const QByteArray task5113 =
-            ToWin1251(QStringLiteral("5113;%1;%2;").arg(WS.AppType).arg(WS.TaskValue));
-        Siblings.DumpShow(ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                          ToWin1251(WS.DbPath).constData(), ToWin1251(WS.Kodp).constData(),
-                          QByteArray::number(WS.Year).constData(), ToWin1251(WS.Region).constData(),
-                          task5113.constData());
+        ShowSiblingTask(Siblings.DumpShow, QStringLiteral("5113"), true);
         return;
     }
     }

@@ -12,6 +12,8 @@ namespace heldra {
 
 int TGridOrder::NodeCount() const
 {
+    if (!Ordered)
+        return Y2 - Y1;
     return static_cast<int>(std::lround((double(X2 - X1) / StepX) * (double(Y2 - Y1) / StepY)));
 }
 
@@ -24,6 +26,7 @@ TGridOrder ReadGridOrder(const QString& accidentId, const QString& objectId)
     if (rows.empty())
         return order;
     const QVariantList& row = rows.front();
+    order.Ordered = true;
     int* const fields[] = {&order.X1, &order.X2, &order.Y1, &order.Y2, &order.XA,
                            &order.YA, &order.XE, &order.YE, &order.StepX, &order.StepY};
     for (int i = 0; i < 10; ++i)

@@ -18,11 +18,12 @@ struct TGridOrder
     int XA = 0, YA = 0, XE = 0, YE = 0;
     int StepX = 1, StepY = 1;
     double ScaleX = 0;
+    bool Ordered = false;   // read from a risk window's order, not the default profile
 
     bool PointSource() const { return XE == -1 || YE == -1; }
     // Pixels in metres: by the scale, unless there is none or both steps are 1.
     double Metres(double pixels) const { return ScaleX != 0 && !(StepX == 1 && StepY == 1) ? ScaleX * pixels : pixels; }
-    // The nodes the progress text counts.
+    // The nodes the progress text counts: 1000 for the default profile.
     int NodeCount() const;
 };
 

@@ -78,7 +78,7 @@ std::vector<TRiskCalcError> TRiskFieldCalc::PreCalc(const TRiskMethodRun& runMet
     StepMetres = site_.ReadSettings().StepMetres;
 
     const TSqlQuery query = site_.ScenarioQuery();
-    const QString sql = QString(query.Sql).replace(QStringLiteral("select * from"), QStringLiteral("select ID, VAL01, COUNT_NMB from"));
+    const QString sql = QString(query.Sql).replace(QStringLiteral("select * from"), QStringLiteral("select ID, VAL01, COUNT_NMB, ID_DECL from"));
     const auto scenarios = DM->GetRows(sql, query.Params);
     // A source without a frequency of its factor counts it certain.
     int allSources = 0;
@@ -97,7 +97,7 @@ std::vector<TRiskCalcError> TRiskFieldCalc::PreCalc(const TRiskMethodRun& runMet
     for (const QVariantList& scenario : scenarios) {
         const QString scenarioId = scenario.value(0).toString();
         const double frequency = scenario.value(1).toDouble();
-        Scenarios.push_back({scenarioId, frequency});
+        Scenarios.push_back({scenarioId, frequency, scenario.value(3).toString()});
         bool first = true;
         const auto rows = DM->GetRows(
             QStringLiteral("select ID, IDM, ADD_ID, FLAGS, PKIND, WIND_DEGREE, K3, V, K4, METEO_PPA, K5, QE2, K8, TG, S1, ANGLE_DELTA, D, "
@@ -187,26 +187,42 @@ const QHash<qint64, std::vector<double>>& TRiskFieldCalc::storedProbabilities(co
     return *stored_.insert(calculationId, byPixel);
 }
 
+double TRiskFieldCalc::ScenarioProbability(const TRiskScenarioRec& scenario, double xm, double ym, const TStoredQ& stored) const
+{
+    double survival = 1;
+    for (const TRiskSourceRec& source : Sources) {
+        if (source.IDM != scenario.Id || source.WIND_DEGREE <= 0)
+            continue;
+        const double r = SourceDistance(source, xm, ym);
+        if (BuiltInFactorOf(source.PKIND) != TBuiltInFactor::None) {
+            survival *= 1 - BuiltInProbability(source, r);
+        } else if (!source.ADD_ID.isEmpty() && r != -1) {
+            for (double q : stored(source.ADD_ID))
+                survival *= 1 - q;
+        }
+    }
+    return 1 - survival;
+}
+
+std::vector<double> TRiskFieldCalc::StoredWithin(const QString& calculationId, int x1, int y1, int x2, int y2)
+{
+    std::vector<double> found;
+    const auto& byPixel = storedProbabilities(calculationId);
+    for (auto it = byPixel.begin(); it != byPixel.end(); ++it) {
+        const int x = int(it.key() >> 32), y = int(qint32(quint32(it.key())));
+        if (x >= x1 && x <= x2 && y >= y1 && y <= y2)
+            found.insert(found.end(), it.value().begin(), it.value().end());
+    }
+    return found;
+}
+
 double TRiskFieldCalc::NodeRisk(double xm, double ym, int x, int y)
 {
     double pa = 0;
-    for (const TRiskScenarioRec& scenario : Scenarios) {
-        if (scenario.Id.isEmpty())
-            continue;
-        double survival = 1;
-        for (const TRiskSourceRec& source : Sources) {
-            if (source.IDM != scenario.Id || source.WIND_DEGREE <= 0)
-                continue;
-            const double r = SourceDistance(source, xm, ym);
-            if (BuiltInFactorOf(source.PKIND) != TBuiltInFactor::None) {
-                survival *= 1 - BuiltInProbability(source, r);
-            } else if (!source.ADD_ID.isEmpty() && r != -1) {
-                for (double q : storedProbabilities(source.ADD_ID).value(PixelKey(x, y)))
-                    survival *= 1 - q;
-            }
-        }
-        pa += scenario.VAL01 * (1 - survival);
-    }
+    const TStoredQ exact = [this, x, y](const QString& calculation) { return storedProbabilities(calculation).value(PixelKey(x, y)); };
+    for (const TRiskScenarioRec& scenario : Scenarios)
+        if (!scenario.Id.isEmpty())
+            pa += scenario.VAL01 * ScenarioProbability(scenario, xm, ym, exact);
     return pa;
 }
 

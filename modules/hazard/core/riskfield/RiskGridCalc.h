@@ -24,7 +24,8 @@ struct TRiskCalcError
 struct TRiskScenarioRec
 {
     QString Id;
-    double VAL01 = 0;   // the scenario's yearly frequency
+    double VAL01 = 0;         // the scenario's yearly frequency
+    QString DeclarationId;    // ID_DECL, empty for a free scenario
 };
 
 // How a calculation reports on its way; each part may be left empty.
@@ -62,14 +63,23 @@ public:
     // P(a) at the place (metres from the reference point) whose map pixel is (x, y); the method
     // probabilities are those stored for that exact pixel.
     double NodeRisk(double xm, double ym, int x, int y);
+    // The probability that one of the scenario's included sources kills a person at the place; a
+    // method source combines what Stored gives for its calculation.
+    using TStoredQ = std::function<std::vector<double>(const QString& calculationId)>;
+    double ScenarioProbability(const TRiskScenarioRec& scenario, double xm, double ym, const TStoredQ& stored) const;
+    // The method probabilities stored for the calculation at the pixels from (x1, y1) to (x2, y2),
+    // both corners included.
+    std::vector<double> StoredWithin(const QString& calculationId, int x1, int y1, int x2, int y2);
+    // The distance from the place to the source, -1 beside a line source's segment.
+    static double SourceDistance(const TRiskSourceRec& source, double xm, double ym);
+    const TRiskFieldSite& Site() const { return site_; }
+    const TCalcRect& Area() const { return area_; }
 
     std::vector<TRiskSourceRec> Sources;
     std::vector<TRiskScenarioRec> Scenarios;
     double StepMetres = 0;
 
 private:
-    // The distance from the place to the source, -1 beside a line source's segment.
-    static double SourceDistance(const TRiskSourceRec& source, double xm, double ym);
     bool writeMethodGrid(const TRiskSourceRec& source, std::vector<TRiskCalcError>& errors);
     const QHash<qint64, std::vector<double>>& storedProbabilities(const QString& calculationId);
 

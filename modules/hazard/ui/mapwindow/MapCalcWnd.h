@@ -196,7 +196,7 @@ public:
     void CompasPanelMouseUp(const QPoint& at);
     void CompasPanelBtnClick();
     virtual void DrowZones(bool redraw);
-    void AddDescriptor();
+    virtual void AddDescriptor();
     void SetPictureFromField();
     QString GetPicturePerPrint();
     void PrintItemClick();

@@ -2,6 +2,7 @@
 // objects, hazard factors, inclusion, archived calculations, the calculation windows, frequencies
 // and additional information.
 #include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
+#include "modules/hazard/ui/riskfield/RiskFieldCalculation.h"
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
@@ -212,14 +213,7 @@ void TRiskFieldsWnd::AdvSDataActExecute()
         CloseWaitWindow(wait);
         if (!Libraries.VuraShow)
             return;
-        const QString taskText = QStringLiteral("%1;%2;%3;%4")
-                                     .arg(kind >= 1000 ? task + 1000 : task)
-                                     .arg(Heldra.ApplicationType)
-                                     .arg(Heldra.TaskFlag ? 1 : 0)
-                                     .arg(calculation);
-        Libraries.VuraShow(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
-                           ToWin1251(CurKODP).constData(), ToWin1251(QString::number(CurYear)).constData(),
-                           ToWin1251(CurRegion).constData(), ToWin1251(taskText).constData());
+        ShowVuraCalculation(task, kind, calculation);
     } else {
         CloseWaitWindow(wait);
     }

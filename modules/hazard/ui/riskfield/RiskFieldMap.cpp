@@ -11,6 +11,7 @@
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/maps/GlobalMapsWnd.h"
 #include "modules/hazard/ui/mapwindow/MapImage.h"
+#include "modules/hazard/ui/riskfield/RiskFieldPlot.h"
 #include "modules/hazard/ui/riskfield/RiskMapView.h"
 #include "modules/hazard/ui/riskfield/RiskSourcePage.h"
 
@@ -61,7 +62,9 @@ void TRiskFieldsWnd::FullRedraw()
 {
     Map->DelMarks();
     const int step = ShowNet && !HELDRA_ADDONS->IsEmpty() ? Binding.StepPixels(HELDRA_ADDONS->FieldByName(QStringLiteral("VAR3"))->AsFloat()) : 0;
-    Map->Redraw(Binding, CalcRect, step, ReadRiskMapObjects(Site.SiteId(), ScenarioNumberFilter, Binding));
+    const TRiskMapObjects objects = ReadRiskMapObjects(Site.SiteId(), ScenarioNumberFilter, Binding);
+    LocalPoints = objects.Points;
+    Map->Redraw(Binding, CalcRect, step, objects);
     if (RedrawOverlay)
         RedrawOverlay(*this);
     SetMarks();
@@ -167,6 +170,7 @@ void TRiskFieldsWnd::ClearImageActExecute()
         return;
     DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS where IDM=?"), {Site.SiteId()});
     DM->ExecSql(QStringLiteral("update OBJSTR set RX1=null, RY1=null, RX2=null, RY2=null, ISOLINES=null where ID=?"), {Site.SiteId()});
+    PlotPage->OverlayReady = false;
     openFields();
     FullRedraw();
 }

@@ -6,6 +6,8 @@
 #include "modules/hazard/core/riskfield/RiskSources.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/riskfield/MultiRiskWnd.h"
+#include "modules/hazard/ui/riskfield/RiskFieldPlot.h"
 #include "modules/hazard/ui/riskfield/RiskMapView.h"
 #include "modules/hazard/ui/riskfield/RiskSourcePage.h"
 
@@ -41,7 +43,8 @@ namespace heldra {
 
 std::function<bool(TRiskFieldsWnd&)> TRiskFieldsWnd::GridCalculation;
 std::function<bool(TRiskFieldsWnd&)> TRiskFieldsWnd::PointCalculation;
-std::function<void(TRiskFieldsWnd&)> TRiskFieldsWnd::DrawIsolines;
+std::function<void(TRiskFieldsWnd&)> TRiskFieldsWnd::SetLevels;
+std::function<void(TRiskFieldsWnd&, bool, bool)> TRiskFieldsWnd::DrawIsolines;
 std::function<void(TRiskFieldsWnd&)> TRiskFieldsWnd::RedrawOverlay;
 
 namespace {
@@ -291,6 +294,7 @@ void TRiskFieldsWnd::buildWindow()
     qjButton->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(qjButton);
     action(CalcAct, "CalcAct", QStringLiteral("Расчет"), [this] { CalcActExecute(); });
+    buildPrintActions(tools);
     tools->addSeparator();
     const auto menuButton = [this, tools](const QString& text, std::initializer_list<std::pair<QString, std::function<void()>>> items) {
         auto* menu = new QMenu(this);
@@ -484,6 +488,9 @@ void TRiskFieldsWnd::buildWindow()
     };
     resultLayout->addWidget(FGrid, 1);
     PageControl->addTab(resultPage, QStringLiteral("Потенциальный риск"));
+    PlotPage = new TRiskPlotPage(*this, PageControl);
+    PageControl->addTab(PlotPage, QStringLiteral("Поля потенциального риска"));
+    connect(ViewComboBox, &QComboBox::activated, this, ShowingErrors(this, [this] { PlotPage->ComboBoxIsolinesChange(ViewComboBox->currentIndex()); }));
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 2)
             ResizeColumns(1);
@@ -541,6 +548,9 @@ void TRiskFieldsWnd::UpdateData()
         Site.CompleteDeclarationSources();
     RereadScenarios();
     openFields();
+    PlotPage->OpenLevels();
+    if (SetLevels && Site.StoredNodeCount() > 0 && PlotPage->FAILURE_CLCPARAMS->IsEmpty())
+        SetLevels(*this);
     rebuildPlaceMenu();
     FullRedraw();
 }
@@ -556,7 +566,7 @@ void TRiskFieldsWnd::DrawStoredFields()
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         if (DrawIsolines)
-            DrawIsolines(*this);
+            DrawIsolines(*this, false, false);
     } catch (...) {
         // The window opens without isolines.
     }
@@ -696,8 +706,10 @@ void TRiskFieldsWnd::CalcActExecute()
     if (CalcAct->text() == QStringLiteral("Стоп"))
         SetCalcButton(false);
     openFields();
+    if (done && SetLevels)
+        SetLevels(*this);
     if (done && DrawIsolines)
-        DrawIsolines(*this);
+        DrawIsolines(*this, true, true);
     DBGrid->viewport()->update();
     KVGrid->viewport()->update();
 }
@@ -706,7 +718,9 @@ void TRiskFieldsWnd::ClearAllResult()
 {
     ProgressBar->reset();
     Site.ClearResults();
+    PlotPage->OverlayReady = false;
     openFields();
+    PlotPage->OpenLevels();
     LoadImage(true);
     FullRedraw();
 }
@@ -768,6 +782,8 @@ int ShowRiskFields(QWidget* waitForm, int mode, const QString& objectList, int s
 void RegisterRiskFieldEntries()
 {
     InstallRiskFieldCalculation();
+    InstallRiskFieldPlot();
+    RegisterMultiRiskEntry();
     RegisterWindowEntry(RiskFieldsEntry, [](TWindowCall& call) {
         QWidget* wait = call.WaitForm.data();
         call.WaitForm = nullptr;

@@ -7,6 +7,7 @@
 // button, the stop flag, the error lists and the results' clearing.
 
 #include "modules/hazard/core/riskfield/RiskMapBinding.h"
+#include "modules/hazard/core/riskfield/RiskMapObjects.h"
 #include "modules/hazard/core/riskfield/RiskScenarios.h"
 
 #include "shared/forms/VestraForm.h"
@@ -23,6 +24,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QTabWidget;
+class QToolBar;
 class TDataSource;
 class TKVDBEdit;
 class TKVDBMemo;
@@ -32,6 +34,7 @@ class TkvIBDataSet;
 namespace heldra {
 
 class TRiskMapView;
+class TRiskPlotPage;
 class TRiskSourcePage;
 
 class TRiskFieldsWnd final : public TVestraForm
@@ -48,8 +51,10 @@ public:
     // The grid (modes 0 and 4) and point (modes 1 and 2) calculations; true when they succeeded.
     static std::function<bool(TRiskFieldsWnd& window)> GridCalculation;
     static std::function<bool(TRiskFieldsWnd& window)> PointCalculation;
-    // Sets up the levels and draws the isolines of the stored grid results.
-    static std::function<void(TRiskFieldsWnd& window)> DrawIsolines;
+    // Sets up the levels of the stored grid results.
+    static std::function<void(TRiskFieldsWnd& window)> SetLevels;
+    // Draws the isolines of the stored grid results: Redraw redraws the map first, Save stores them.
+    static std::function<void(TRiskFieldsWnd& window, bool redraw, bool save)> DrawIsolines;
     // Draws the isoline overlay again after the map was redrawn.
     static std::function<void(TRiskFieldsWnd& window)> RedrawOverlay;
 
@@ -63,6 +68,8 @@ public:
     TRiskMapBinding Binding;
     TCalcRect CalcRect;
     bool ShowNet = false;
+    // The points of risk calculation drawn on the map.
+    QList<TRiskPoint> LocalPoints;
     QStringList ErrorScenarioIds, ErrorSourceIds, ErrorTexts;
 
     // ---- data ----
@@ -79,6 +86,7 @@ public:
     QTabWidget* PageControl = nullptr;
     TRiskMapView* Map = nullptr;
     TRiskSourcePage* SourcePage = nullptr;
+    TRiskPlotPage* PlotPage = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QComboBox* ViewComboBox = nullptr;
     QLabel* InstructionLabel = nullptr;
@@ -93,7 +101,9 @@ public:
     QAction *AddAct = nullptr, *DelAct = nullptr, *SelectPlaceAct = nullptr, *SelectAct = nullptr, *SelectBDAct = nullptr,
             *CheckAct = nullptr, *AdvSDataAct = nullptr, *CalcAct = nullptr, *CloseAct = nullptr, *SetAreaAct = nullptr,
             *ShowNetAct = nullptr, *ClearImageAct = nullptr, *Qj2Act = nullptr, *Qj3Act = nullptr, *FreeScenarioAct = nullptr,
-            *DeclaredScenarioAct = nullptr, *CutMapAct = nullptr;
+            *DeclaredScenarioAct = nullptr, *CutMapAct = nullptr, *PrintAct = nullptr, *PrintLocalRiskAct = nullptr,
+            *ControlAct = nullptr;
+    QMenu* PrintPopupMenu = nullptr;
     QWidget* MapPanel = nullptr;
 
     // ---- operations ----
@@ -146,6 +156,15 @@ public:
     // The full name of the focused grid's column, or the focused control's hint.
     void CountRecActUpdate();
 
+    // ---- prints ----
+    // The report of the print menu by its tag: 0 grid nodes, 2 points, 1 legend.
+    void PrintItemClick(int tag);
+    // The current source's calculation prints its risk by its method's template.
+    bool PrintLocalRiskActUpdate();
+    void PrintLocalRiskActExecute();
+    // The protocol of the last check.
+    void ControlActExecute();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -158,6 +177,9 @@ private:
     // The text of a column of the data set's current row; empty without one.
     static QString field(TkvIBDataSet& data, const char* name);
     void buildWindow();
+    void buildPrintActions(QToolBar* tools);
+    // Prints the template of the templates folder with the lines; a missing one is said.
+    void printTemplate(const QString& name, const QStringList& lines);
     void buildData();
     void updateActions();
     void openSources();

@@ -140,6 +140,7 @@ TSMPForm::TSMPForm(QObject* owner, int mode) : TVestraForm(owner), Mode(mode)
 
 TSMPForm::~TSMPForm()
 {
+    disconnect(qApp, nullptr, this, nullptr);   // the children's focus leaves while they go
     KVGrid->SetDataSource(nullptr);
     for (int i = 0; i < 4; ++i) {
         TransferGrids[i]->SetDataSource(nullptr);

@@ -23,12 +23,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace waste {
 
@@ -125,15 +128,17 @@ TCharWnd::TCharWnd(int mode, const QString& attributeId, TDataSource* callerSour
             ShowEquipmentWnd(FieldText(Sources, "ID"), CallerSource);
     });
     EquipmentAct->setToolTip(QStringLiteral("Оборудование для обезвоживания осадка"));
+    FindAct = action(QStringLiteral("Поиск"), "FindAct", QKeySequence(Qt::CTRL | Qt::Key_F),
+                     [this] { SourceGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     DeviceAct = action(QStringLiteral("..."), "DeviceAct", QKeySequence(), [this] { PickDevice(); });
     QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
-    for (QAction* item : {AddAct, ChangeAct, DelAct})
+    for (QAction* item : {AddAct, ChangeAct, DelAct, FindAct})
         fileMenu->addAction(item);
     fileMenu->addSeparator();
     fileMenu->addAction(CloseAct);
     FileToolBar->addAction(HelpAct);
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {AddAct, ChangeAct, DelAct, EquipmentAct, CloseAct})
+    for (QAction* tool : {AddAct, ChangeAct, DelAct, EquipmentAct, FindAct, CloseAct})
         ToolBar->addAction(tool);
     for (QAction* editing : {AddAct, DelAct, DeviceAct})
         editing->setVisible(editable);
@@ -142,6 +147,7 @@ TCharWnd::TCharWnd(int mode, const QString& attributeId, TDataSource* callerSour
     setWindowTitle(caption);
     StaticText->setText(caption);
     StaticText->show();
+    buildHeader();
     auto* splitter = new QSplitter(Qt::Horizontal, DocPanel);
     Body->addWidget(splitter, 1);
     SourceGrid = new TKVGrid(splitter);
@@ -217,6 +223,7 @@ TCharWnd::TCharWnd(int mode, const QString& attributeId, TDataSource* callerSour
     PollutantGrid->SetDataSource(PollutantSource);
     column->addWidget(PollutantGrid, 1);
     splitter->setSizes({340, 700});
+    splitter->setStretchFactor(1, 1);
 
     OpenNamed(Sources, {QStringLiteral("select * from WASTE_CHAR where IDM=:pIDM order by NMB"),
                         {{QStringLiteral("pIDM"), AttributeId}}});
@@ -224,6 +231,83 @@ TCharWnd::TCharWnd(int mode, const QString& attributeId, TDataSource* callerSour
                            {{QStringLiteral("pMODE"), Mode}, {QStringLiteral("pATTR"), AttributeId}}});
     ShowMethod();
     updateActions();
+}
+
+TDataSet* TCharWnd::callerWastes() const
+{
+    TDataSet* technology = CallerSource ? CallerSource->DataSet() : nullptr;
+    TDataSource* master = technology ? technology->DataSource() : nullptr;
+    return master ? master->DataSet() : nullptr;
+}
+
+void TCharWnd::buildHeader()
+{
+    auto* header = new QFormLayout;
+    TDataSource* wasteSource = CallerSource && CallerSource->DataSet() ? CallerSource->DataSet()->DataSource() : nullptr;
+    const auto edit = [this](TDataSource* source, const char* field, bool readOnly) {
+        auto* created = new TDBEdit(DocPanel);
+        created->setObjectName(QStringLiteral("Caller") + QString::fromLatin1(field) + QStringLiteral("Edit"));
+        created->SetDataSource(source);
+        created->SetDataField(QString::fromLatin1(field));
+        created->setReadOnly(readOnly);
+        if (readOnly) {
+            QPalette palette = created->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+            created->setPalette(palette);
+        }
+        return created;
+    };
+    header->addRow(QStringLiteral("Технологический процесс,\r\nприводящий к образованию осадка :"),
+                   edit(CallerSource, "NKTP", true));
+    auto* waste = new QHBoxLayout;
+    waste->addWidget(edit(wasteSource, "KL_OP", true));
+    waste->addWidget(new QLabel(QStringLiteral("Наименование отхода по РККО:"), DocPanel));
+    waste->addWidget(edit(wasteSource, "NKTV", true), 1);
+    header->addRow(QStringLiteral("Класс опасности отхода"), waste);
+
+    // the sludge of a current waste is typed here; a project's waste shows its own
+    TDataSet* wastes = callerWastes();
+    const bool quantityEditable = !WS.ReadOnly && wastes && wastes->Active() && !wastes->IsEmpty() &&
+                                  FieldText(wastes, "ID_LIMIT").isEmpty();
+    auto* quantity = new QHBoxLayout;
+    QuantityLabel = new QLabel(Mode == 2 ? QStringLiteral("Количество") : QStringLiteral("Количество (объем) осадка: за год"),
+                               DocPanel);
+    QuantityLabel->setObjectName(QStringLiteral("QuantityLabel"));
+    quantity->addWidget(QuantityLabel);
+    quantity->addWidget(edit(CallerSource, "FACT", true));
+    auto* unit = new QLabel(Mode == 2 ? QStringLiteral("т.") : QStringLiteral("т, за сутки:"), DocPanel);
+    unit->setObjectName(QStringLiteral("QuantityUnit"));
+    quantity->addWidget(unit);
+    DailyQuantity = new QWidget(DocPanel);
+    auto* daily = new QHBoxLayout(DailyQuantity);
+    daily->setContentsMargins(0, 0, 0, 0);
+    daily->addWidget(edit(CallerSource, "KOLS", !quantityEditable));
+    daily->addWidget(new QLabel(QStringLiteral("т."), DailyQuantity));
+    DailyQuantity->setVisible(Mode != 2);
+    quantity->addWidget(DailyQuantity);
+    quantity->addStretch(1);
+    header->addRow(quantity);
+    Body->addLayout(header);
+}
+
+void TCharWnd::resizeColumns()
+{
+    const int client = DocPanel->width();
+    SourceGrid->setFixedWidth(client <= 700 ? 240 : 340);
+    const auto& sources = SourceGrid->Columns();
+    sources[1]->SetWidth(std::max(60, SourceGrid->viewport()->width() - sources[0]->Width() - 16));
+    const auto& pollutants = PollutantGrid->Columns();
+    pollutants[0]->SetWidth(std::max(100, PollutantGrid->viewport()->width() - pollutants[1]->Width() -
+                                              pollutants[2]->Width() - pollutants[3]->Width() - 18));
+    if (Mode == 2)
+        PageControl->setTabText(0, client <= 700 ? QStringLiteral("Хар-ка очистного устройства")
+                                                 : QStringLiteral("Характеристика очистного устройства"));
+}
+
+void TCharWnd::resizeEvent(QResizeEvent* event)
+{
+    TProjectSectionWnd::resizeEvent(event);
+    resizeColumns();
 }
 
 TCharWnd::~TCharWnd()
@@ -336,6 +420,8 @@ void TCharWnd::FinishEditing()
 {
     PostPendingEdit(Pollutants);
     PostPendingEdit(Sources);
+    if (CallerSource && CallerSource->DataSet())
+        PostPendingEdit(CallerSource->DataSet());
 }
 
 void TCharWnd::closeEvent(QCloseEvent* event)

@@ -1,11 +1,13 @@
 #pragma once
 // The treatment installations behind a waste: the water-treatment, gas- and dust-cleaning or
 // waste-water treatment sources of a facility row, each with the pollutants it removes and the
-// equipment for dewatering its sludge.
+// equipment for dewatering its sludge. The header shows the caller's step, its waste and the
+// quantity of sludge.
 
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 class QComboBox;
+class QLabel;
 class QTabWidget;
 
 namespace waste {
@@ -33,11 +35,14 @@ public:
     QTabWidget* PageControl;
     QComboBox* MethodBox;
     QWidget* MoistureRow;
+    QWidget* DailyQuantity;   // the daily quantity with its labels; not in gas cleaning
+    QLabel* QuantityLabel;
     QAction* AddAct;
     QAction* ChangeAct;
     QAction* DelAct;
     QAction* EquipmentAct;
     QAction* DeviceAct;
+    QAction* FindAct;
 
     void Add();
     void PickPollutant(bool insert);
@@ -49,9 +54,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateActions();
+    void buildHeader();
+    void resizeColumns();
+    // The caller's waste row: the master of its technology data set.
+    TDataSet* callerWastes() const;
 };
 
 void ShowSourceCharacteristics(int mode, const QString& attributeId, TDataSource* callerSource);

@@ -3,8 +3,14 @@
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/core/initialdata/InitialDataRules.h"
+#include "modules/waste/core/initialdata/StepInventory.h"
+#include "modules/waste/core/sites/SiteRegister.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/copy/SelectProjectWnd.h"
+#include "modules/waste/ui/host/DockWnd.h"
+#include "modules/waste/ui/technology/TechInfoWnd.h"
 #include "modules/waste/ui/technology/TechnoListForm.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -17,25 +23,68 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
+#include <QCursor>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace waste {
 
 namespace {
 
-const QString Title = QStringLiteral("Исходные данные об отходах. Дополнительная информауция");
+const QString Title = QStringLiteral("Исходные данные об отходах. Дополнительная информация");
 constexpr int Tonnes = 168;
 constexpr int CubicMetres = 113;
 constexpr int Pieces = 796;
+
+// The codes of a step: the item of "Ввод", the item that clears it, the column and its picker.
+struct TStepColumn
+{
+    const char* AddItem;
+    const char* ClearItem;
+    const char* Field;
+    const char* Classifier;
+    bool Prodref;   // the production reference's picker, else the classifier library's
+};
+
+const TStepColumn StepColumns[] = {
+    {"Цех", "Очистить номер цеха", "NZ", "b0100", false},
+    {"Производство", "Очистить код производства", "KP", "prodref", false},
+    {"Тех. процесс", "Очистить код тех. процесса", "KTP", "WASTECATPR", false},
+    {"Тех. операция", "Очистить код тех. операции", "KTO", "klto", false},
+    {"Сырье", "Очистить код сырья", "ID_WASTECATPR", "sprpsr", true},
+    {"Продукция", "Очистить код продукции", "ID_SPRPPR", "SPRPPR", true},
+};
+constexpr int StepColumnCount = int(std::size(StepColumns));
+
+struct TPrintItem
+{
+    const char* Caption;
+    const char* Template;
+};
+
+const TPrintItem PrintItems[] = {
+    {"Технологии использования, обезвреживания отхода", "waste_t01.dbr"},
+    {"Передача отхода", "waste_t02.dbr"},
+    {"Характеристика мест хранения (накопления) отходов...", "waste_t03.dbr"},
+};
+
+QString EnterpriseFilter()
+{
+    return QStringLiteral("KODP=") + FilterLiteral(WS.Kodp);
+}
 
 QList<int> Codes(TDataSet* set)
 {
@@ -51,13 +100,19 @@ TInv3Wnd::TInv3Wnd(QObject* owner, const QString& projectId, const QString& wast
     : TInventoryWnd(owner, projectId, wasteId, Title, 2)
 {
     setObjectName(QStringLiteral("Inv3Wnd"));
-    HelpTopic = QStringLiteral("um09.htm");
+    HelpTopic = QStringLiteral("um42.htm");
     Scope.HostMaster = false;
     Wastes = CreateInventoryDataSet(QStringLiteral("Limit_phsv"), QStringLiteral("LIMIT_PHSV"),
                                     [this](TDataSet*) { ResizeColumns(0); });
     WasteSource = new TDataSource(Wastes);
     WASTE_TECHNO = CreateInventoryDataSet(QStringLiteral("WASTE_TECHNO"), QStringLiteral("WASTE_TECHNO"));
     WASTE_TECHNO->SetDataSource(WasteSource);
+    WASTE_TECHNO->BeforePost = [this](TDataSet* row) {
+        if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
+            return;
+        StampChildRow(row, FieldText(Wastes, "ID"), ProjectId, DM->NewId());
+        row->FieldByName(QStringLiteral("KODP"))->SetAsString(WS.Kodp);
+    };
     TechnoSource = new TDataSource(WASTE_TECHNO);
     WASTE_PURPOSES = CreateInventoryDataSet(QStringLiteral("WASTE_PURPOSES"), QStringLiteral("WASTE_PURPOSES"));
     WASTE_PURPOSES->SetDataSource(TechnoSource);
@@ -127,7 +182,7 @@ TInv3Wnd::TInv3Wnd(QObject* owner, const QString& projectId, const QString& wast
     AccomodationSource = new TDataSource(WASTE_ACCOMODATION);
     buildWindow();
     UpdateData();
-    PageControl->setCurrentIndex(0);
+    PageControl->setCurrentIndex(HandlingPage);
 }
 
 TInv3Wnd::~TInv3Wnd()
@@ -155,6 +210,8 @@ void TInv3Wnd::buildWindow()
         FinishEditing();
         if (activeGrid_ == KVGrid)
             AddWaste();
+        else if (activeGrid_ == DBGrid)
+            popupUnder(StepAddMenu, AddAct);
         else if (activeGrid_ == CPGrid)
             AddPurposes(0);
         else if (activeGrid_ == TechGrid)
@@ -167,7 +224,11 @@ void TInv3Wnd::buildWindow()
     AddAct->setToolTip(QStringLiteral("Добавить запись"));
     ChangeAct = action(QStringLiteral("Выбор"), "ChangeAct", QKeySequence(Qt::Key_F3), [this] {
         FinishEditing();
-        if (activeGrid_ == CPGrid)
+        if (activeGrid_ == KVGrid)
+            ChooseWaste();
+        else if (activeGrid_ == DBGrid)
+            popupUnder(StepChangeMenu, ChangeAct);
+        else if (activeGrid_ == CPGrid)
             AddPurposes(1);
         else if (activeGrid_ == TechGrid && handlingCode() == 12)
             TechGrid->SelectedIndex() == 0 ? ChangeSupPar() : AddSupplier(1);
@@ -181,9 +242,52 @@ void TInv3Wnd::buildWindow()
     ChangeAct->setToolTip(QStringLiteral("Выбор кода из классификатора/справочника"));
     DelAct = action(QStringLiteral("Удалить"), "DelAct", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { DeleteCurrent(); });
     DelAct->setToolTip(QStringLiteral("Удалить запись"));
-    BuildFileMenu({AddAct, ChangeAct, DelAct, FindAct});
+    AddInfoAct = action(QStringLiteral("Доп. инф."), "AddInfoAct", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowAddInfo(); });
+    AddInfoAct->setToolTip(QStringLiteral("Дополнительная информация"));
+    FillFromProjectAct = action(QStringLiteral("из ПНООЛР"), "FillFromProjectAct", QKeySequence(), [this] { FillFromProject(); });
+
+    const auto menuItem = [this](QMenu* menu, const QString& caption, std::function<void()> slot) {
+        QAction* item = menu->addAction(caption);
+        connect(item, &QAction::triggered, this, ShowingErrors(this, std::move(slot)));
+        return item;
+    };
+    StepAddMenu = new QMenu(this);
+    StepAddMenu->setObjectName(QStringLiteral("StepAddMenu"));
+    menuItem(StepAddMenu, QStringLiteral("Производство, тех. процесс и проч."), [this] { AddShop(0); });
+    StepChangeMenu = new QMenu(this);
+    StepChangeMenu->setObjectName(QStringLiteral("StepChangeMenu"));
+    menuItem(StepChangeMenu, QStringLiteral("Строка целиком"), [this] { AddShop(1); });
+    menuItem(StepChangeMenu, QStringLiteral("Значение в столбце"), [this] { ChangeAddPar(DBGrid->SelectedIndex(), 1); });
+    StepDeleteMenu = new QMenu(this);
+    StepDeleteMenu->setObjectName(QStringLiteral("StepDeleteMenu"));
+    StepDeleteMenu->addAction(DelAct);
+    for (int column = 0; column < StepColumnCount; ++column) {
+        menuItem(StepAddMenu, QString::fromUtf8(StepColumns[column].AddItem), [this, column] { ChangeAddPar(column, 0); });
+        menuItem(StepDeleteMenu, QString::fromUtf8(StepColumns[column].ClearItem), [this, column] { ClearStepColumn(column); });
+    }
+
+    BuildFileMenu({AddAct, ChangeAct, DelAct, AddInfoAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {AddAct, ChangeAct, DelAct, PeriodAct, FindAct})
+    ToolBar->addAction(AddAct);
+    ToolBar->addAction(ChangeAct);
+    DeleteTool = ToolBar->addAction(DelAct->text());
+    DeleteTool->setObjectName(QStringLiteral("DeleteTool"));
+    DeleteTool->setToolTip(DelAct->toolTip());
+    connect(DeleteTool, &QAction::triggered, this, ShowingErrors(this, [this] {
+        if (activeGrid_ == DBGrid)
+            popupUnder(StepDeleteMenu, DeleteTool);
+        else
+            DelAct->trigger();
+    }));
+    ToolBar->addAction(AddInfoAct);
+    FillMenu = AddMenuButton(this, ToolBar, QStringLiteral("Заполнить"));
+    FillMenu->addAction(FillFromProjectAct);
+    PrintMenu = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
+    for (int item = 1; item <= int(std::size(PrintItems)); ++item)
+        menuItem(PrintMenu, QString::fromUtf8(PrintItems[item - 1].Caption), [this, item] { Print(item); })
+            ->setObjectName(QStringLiteral("Print%1Act").arg(item));
+    PrintMenu->menuAction()->setEnabled(WS.AppType == 1);
+    for (QAction* tool : {PeriodAct, FindAct})
         ToolBar->addAction(tool);
     AddCloseButton();
 
@@ -200,19 +304,35 @@ void TInv3Wnd::buildWindow()
     PageControl = new QTabWidget(splitter);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->addTab(buildHandlingPage(), QStringLiteral("Обращение"));
+    PageControl->addTab(new QWidget, QStringLiteral("Размещение"));
     PageControl->addTab(buildStoragePage(), QStringLiteral("Временное хранение"));
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { SetStoreview(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] {
+        if (PageControl->currentIndex() == PlacementPage)
+            ShowPlacement();
+        SetStoreview();
+    }));
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({380, 720});
 
     Wastes->AfterScroll = [this](TDataSet*) {
         SetView();
+        for (int grid : {1, 2, 3})
+            ResizeColumns(grid);
         SetStoreview();
         UpdateActions();
     };
-    WASTE_TECHNO->AfterScroll = [this](TDataSet*) { SetView(); UpdateActions(); };
-    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) { SetView(); UpdateActions(); };
-    WASTE_SUPPLIERS->AfterScroll = [this](TDataSet*) { UpdateActions(); };
+    WASTE_TECHNO->AfterScroll = [this](TDataSet*) {
+        SetView();
+        UpdateActions();
+    };
+    WASTE_PURPOSES->AfterScroll = [this](TDataSet*) {
+        SetView();
+        UpdateActions();
+    };
+    WASTE_SUPPLIERS->AfterScroll = [this](TDataSet*) {
+        ResizeColumns(7);
+        UpdateActions();
+    };
     activeGrid_ = KVGrid;
 }
 
@@ -238,6 +358,10 @@ QWidget* TInv3Wnd::buildHandlingPage()
                             {"KOBS34", "Код сырья", "Код сырья по ОКП", 60},
                             {"VKOBM34", "Код прод-ции", "Код продукции по ОКП", 60}});
     DBGrid->SetDataSource(TechnoSource);
+    DBGrid->OnDblClick = [this](QObject*) {
+        if (ChangeAct->isEnabled())
+            StepChangeMenu->actions().value(1)->trigger();   // "Значение в столбце"
+    };
     column->addWidget(DBGrid, 1);
     column->addWidget(new QLabel(QStringLiteral("Операции по обращению с отходом"), page));
     CPGrid = grid("CPGrid");
@@ -333,17 +457,17 @@ QWidget* TInv3Wnd::buildStoragePage()
     StoreGrid->SetDataSource(StoreSource);
     StoreGrid->OnDblClick = [this](QObject*) { ChangeAct->trigger(); };
     column->addWidget(StoreGrid, 1);
-    auto* sums = new QHBoxLayout;
-    sums->addWidget(new QLabel(QStringLiteral("Итого:"), page));
+    SumsPanel = new QWidget(page);
+    SumsPanel->setObjectName(QStringLiteral("SumsPanel"));
+    new QLabel(QStringLiteral("Итого:"), SumsPanel);
     const char* const sumFields[] = {"S1_OB", "VK_OB", "V1_OB"};
     for (int index = 0; index < 3; ++index) {
-        auto* sum = edit(WorkSource, sumFields[index], true);
-        sum->setObjectName(QStringLiteral("Sum") + QString::number(index + 1));
-        sums->addWidget(sum);
-        SumLabels[index] = nullptr;
+        Sums[index] = edit(WorkSource, sumFields[index], true);
+        Sums[index]->setParent(SumsPanel);
+        Sums[index]->setObjectName(QStringLiteral("Sum") + QString::number(index + 1));
     }
-    sums->addStretch(1);
-    column->addLayout(sums);
+    SumsPanel->setFixedHeight(Sums[0]->sizeHint().height());
+    column->addWidget(SumsPanel);
 
     auto* details = new QFormLayout;
     auto* objectRow = new QHBoxLayout;
@@ -372,6 +496,9 @@ QWidget* TInv3Wnd::buildStoragePage()
     capacity->addWidget(new QLabel(QStringLiteral("т."), page));
     capacity->addWidget(edit(StoreSource, "V1_HRAN", false));
     capacity->addWidget(edit(StoreSource, "VALL_HRAN", false));
+    auto* capacityUnit = new QLabel(page);
+    capacityUnit->setObjectName(QStringLiteral("CapacityUnit"));
+    capacity->addWidget(capacityUnit);
     details->addRow(QStringLiteral("Вместимость (1 шт. / Всего):"), capacity);
     details->addRow(QStringLiteral("Операция по хранению\r\nотхода:"), edit(StoreSource, "NKOR", true));
     auto* limit = new QHBoxLayout;
@@ -444,6 +571,7 @@ void TInv3Wnd::SetView()
         AddGridColumns(TechGrid, {{"N", "№", "Порядковый номер", 40}, {"NAME", "Наименование", "Наименование технологии", 300}});
         TechGrid->SetDataSource(TechRecSource);
         ShowTech();
+        ResizeColumns(2);
     } else if (code == 12) {
         TechTitle->setText(QStringLiteral("Потребители отхода"));
         TechGrid->SetDataSource(nullptr);
@@ -452,6 +580,7 @@ void TInv3Wnd::SetView()
                                   {"NAIM", "Наименование", "Наименование потребителя отходов", 300}});
         TechGrid->SetDataSource(SupplierSource);
         ShowSuppliers();
+        ResizeColumns(4);
     }
 }
 
@@ -487,12 +616,18 @@ void TInv3Wnd::ShowSuppliers()
     for (const char* field : {"FACT", "KOLOTX"})
         if (auto* quantity = dynamic_cast<TNumericField*>(WASTE_PURPOSES_SENT->FieldByName(QString::fromLatin1(field))))
             quantity->DisplayFormat = QStringLiteral("#0.000000");
-    ResizeColumns(4);
+    ResizeColumns(7);
 }
 
 void TInv3Wnd::AddWaste()
 {
-    AddWastesFromDirectory(QStringLiteral("Исх. данные, доп. инф. Добавлен перечень отходов ПНООЛР ID_LIMIT=") + ProjectId);
+    AddWastesFromDirectory([this](const QStringList& ids) {
+        QStringList terms;
+        for (const QString& id : ids)
+            terms.append(QStringLiteral("(klotx.ID='") + id + QStringLiteral("')"));
+        return QStringLiteral("Исх. данные, доп. инф. Добавлен перечень отходов ") + terms.join(QStringLiteral(" or ")) +
+               QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId;
+    });
     UpdateActions();
 }
 
@@ -560,9 +695,11 @@ void TInv3Wnd::AddSupplier(int mode)
         InsertRow(WASTE_SUPPLIERS);
     else
         EditUnlessEditing(WASTE_SUPPLIERS);
+    const QStringList party =
+        SelectRowTexts(QStringLiteral("select KODPD, REGD from INVDOG where ID=?"), {contract}).value(0);
     WASTE_SUPPLIERS->FieldByName(QStringLiteral("IDDOG"))->SetAsString(contract);
-    WASTE_SUPPLIERS->FieldByName(QStringLiteral("REG"))->SetAsString(
-        DM->GetSqlValue(QStringLiteral("select REGD from INVDOG where ID=?"), {contract}));
+    WASTE_SUPPLIERS->FieldByName(QStringLiteral("KODP_P"))->SetAsString(party.value(0));
+    WASTE_SUPPLIERS->FieldByName(QStringLiteral("REG"))->SetAsString(party.value(1));
     WASTE_SUPPLIERS->Post();
     WASTE_SUPPLIERS->ReQueryAndRelocate(QStringLiteral("ID"));
     UpdateActions();
@@ -583,7 +720,7 @@ void TInv3Wnd::ChangeSupPar()
 
 void TInv3Wnd::SetStoreview()
 {
-    if (PageControl->currentIndex() != 1 || !Wastes->Active())
+    if (PageControl->currentIndex() != StoragePage || !Wastes->Active())
         return;
     const int unit = CurrentText(Wastes, "KEI").toInt();
     auto* wp = findChild<TDBEdit*>(QStringLiteral("WPStoreEdit"));
@@ -593,6 +730,9 @@ void TInv3Wnd::SetStoreview()
     UnitParameter->setVisible(unit == CubicMetres || unit == Pieces);
     for (const char* field : {"V1_HRANStoreEdit", "VALL_HRANStoreEdit"})
         findChild<TDBEdit*>(QString::fromLatin1(field))->setVisible(unit == CubicMetres || unit == Pieces);
+    auto* capacityUnit = findChild<QLabel*>(QStringLiteral("CapacityUnit"));
+    capacityUnit->setVisible(unit == CubicMetres || unit == Pieces);
+    capacityUnit->setText(unit == Pieces ? QStringLiteral("шт") : QStringLiteral("м3"));
     if (unit == CubicMetres) {
         fifth->SetTitle(QStringLiteral("Вместимость, м3"));
         UnitParameterLabel->setText(QStringLiteral("Плотность отхода:"));
@@ -605,7 +745,14 @@ void TInv3Wnd::SetStoreview()
     wp->setVisible(unit == CubicMetres);
     ww->setVisible(unit == Pieces);
     ResizeColumns(5);
-    findChild<TDBEdit*>(QStringLiteral("Sum3"))->setVisible(fifth->Visible());
+    // each sum under its column: the area after the code and the name, the others 2 pixels apart
+    const auto& columns = StoreGrid->Columns();
+    int left = columns[0]->Width() + columns[1]->Width() + 13;
+    for (int index = 0; index < 3; ++index) {
+        Sums[index]->setGeometry(left, 0, columns[2 + index]->Width(), SumsPanel->height());
+        left += columns[2 + index]->Width() + 2;
+    }
+    Sums[2]->setVisible(fifth->Visible());
 }
 
 void TInv3Wnd::AddStorage(int mode)
@@ -676,90 +823,356 @@ void TInv3Wnd::ClearStorageOperation()
     WASTE_ACCOMODATION->ReQuery();
 }
 
+void TInv3Wnd::ChooseWaste()
+{
+    ReplaceWasteFromDirectory([this] {
+        return QStringLiteral("Исх. данные, доп. инф. Добавлен отход ") + CurrentText(Wastes, "KTV") + QLatin1Char(' ') +
+               CurrentText(Wastes, "NKTV") + QStringLiteral(" ID_WASTE=") + CurrentText(Wastes, "ID_WASTE") +
+               QStringLiteral(" из ПНООЛР ID_LIMIT=") + ProjectId;
+    });
+    UpdateActions();
+}
+
+void TInv3Wnd::AddShop(int mode)
+{
+    if (Wastes->IsEmpty() || (mode == 1 && WASTE_TECHNO->IsEmpty()))
+        return;
+    if (Siblings.ProdSetFactory)
+        Siblings.ProdSetFactory(ToWin1251(WS.Kodp).constData());
+    if (Siblings.ProdSetParam)
+        Siblings.ProdSetParam("ID_WASTE", ToWin1251(CurrentText(Wastes, "ID_WASTE")).constData());
+    const QString current = CurrentText(WASTE_TECHNO, "ID_PR");
+    const auto fill = [this](const QString& itemId) {
+        AppendWT(itemId);
+        WASTE_TECHNO->Post();
+        CopyStepEquipment(FieldText(WASTE_TECHNO, "ID"), WS.Kodp);
+    };
+    if (mode == 1) {
+        const QString item = PickProdrefCode(QStringLiteral("SPRINVP"), EnterpriseFilter(), current);
+        if (item.isEmpty())
+            return;
+        EditUnlessEditing(WASTE_TECHNO);
+        fill(item);
+    } else {
+        const QStringList items = PickProdrefCodes(QStringLiteral("SPRINVP"), EnterpriseFilter(), current);
+        for (const QString& item : items) {
+            InsertRow(WASTE_TECHNO);
+            fill(item);
+        }
+        if (items.isEmpty())
+            return;
+    }
+    WASTE_TECHNO->ReQueryAndRelocate(QStringLiteral("ID"));
+    ResizeColumns(1);
+    UpdateActions();
+}
+
+void TInv3Wnd::AppendWT(const QString& itemId)
+{
+    const TInventoryStep step = InventoryStep(itemId);
+    const auto set = [this](const char* field, const QString& value) {
+        WASTE_TECHNO->FieldByName(QString::fromLatin1(field))->SetAsString(value);
+    };
+    set("ID_PR", itemId);
+    set("NZ", step.Nz);
+    set("KP", step.Kp);
+    set("KTP", step.Ktp);
+    set("KTO", step.Kto);
+    set("KOBS", step.Kobs);
+    set("KOBM", step.Kobm);
+    EnsureWasteProcess(CurrentText(Wastes, "ID_WASTE"), step.Ktp);
+}
+
+void TInv3Wnd::ChangeAddPar(int column, int mode)
+{
+    if (column < 0 || column >= StepColumnCount || Wastes->IsEmpty() || (mode == 1 && WASTE_TECHNO->IsEmpty()))
+        return;
+    const TStepColumn& step = StepColumns[column];
+    if (Siblings.CatSetFactory)
+        Siblings.CatSetFactory(ToWin1251(WS.Kodp).constData());
+    const QString current = CurrentText(WASTE_TECHNO, step.Field);
+    const QString classifier = QString::fromLatin1(step.Classifier);
+    QString code;
+    if (step.Prodref) {
+        code = PickProdrefCode(classifier, EnterpriseFilter(), current);
+    } else if (QLatin1String(step.Field) == QLatin1String("KTP")) {
+        const QString wasteId = CurrentText(Wastes, "ID_WASTE");
+        if (Siblings.CatSetParam)
+            Siblings.CatSetParam("ID1", ToWin1251(wasteId).constData());
+        code = PickClassifierCode(classifier, 1, 1, QStringLiteral("ID1=") + FilterLiteral(wasteId), current);
+    } else {
+        code = PickClassifierCode(classifier, 1, 1,
+                                  QLatin1String(step.Field) == QLatin1String("KTO") ? QString() : EnterpriseFilter(), current);
+    }
+    if (code.isEmpty())
+        return;
+    PostPickedValue(WASTE_TECHNO, mode == 0, QString::fromLatin1(step.Field), code);
+    WASTE_TECHNO->ReQueryAndRelocate(QStringLiteral("ID"));
+    if (mode == 1 && QLatin1String(step.Field) == QLatin1String("ID_SPRPPR"))
+        ChangeGOST();
+    ResizeColumns(1);
+    UpdateActions();
+}
+
+void TInv3Wnd::ChangeGOST()
+{
+    const QStringList standard = SelectRowTexts(QStringLiteral("select GOST, NAMEGOST from SPRPPR where ID=?"),
+                                                {CurrentText(WASTE_TECHNO, "ID_SPRPPR")})
+                                     .value(0);
+    EditUnlessEditing(WASTE_TECHNO);
+    WASTE_TECHNO->FieldByName(QStringLiteral("GOST"))->SetAsString(standard.value(0));
+    WASTE_TECHNO->FieldByName(QStringLiteral("NAMEGOST"))->SetAsString(standard.value(1));
+    WASTE_TECHNO->Post();
+}
+
+void TInv3Wnd::ClearStepColumn(int column)
+{
+    if (column < 0 || column >= StepColumnCount || WASTE_TECHNO->IsEmpty())
+        return;
+    EditUnlessEditing(WASTE_TECHNO);
+    WASTE_TECHNO->FieldByName(QString::fromLatin1(StepColumns[column].Field))->Clear();
+    WASTE_TECHNO->Post();
+    for (const TStepColumn& step : StepColumns)
+        if (!CurrentText(WASTE_TECHNO, step.Field).trimmed().isEmpty())
+            return;
+    QMessageBox::information(this, QStringLiteral("Внимание..."), QStringLiteral("Пустая строка будет удалена"));
+    Journal(QStringLiteral("Исх. сведения, доп. инф. Удален техпроцесс ") + CurrentText(WASTE_TECHNO, "NKTP") +
+                QStringLiteral(" для отхода ") + journalWaste(),
+            QStringLiteral("WASTE_TECHNO"), CurrentText(WASTE_TECHNO, "ID"), true);
+    WASTE_TECHNO->Delete();
+    SetView();
+    UpdateActions();
+}
+
+QString TInv3Wnd::journalWaste() const
+{
+    return CurrentText(Wastes, "KTV") + QLatin1Char(' ') + CurrentText(Wastes, "NKTV") + QStringLiteral(" ID_WASTE=") +
+           CurrentText(Wastes, "ID_WASTE") + QStringLiteral(" из ПНООЛР ID_LIMIT=") + ProjectId;
+}
+
 void TInv3Wnd::DeleteCurrent()
 {
     FinishEditing();
+    const auto rows = [](TDataSet* set) { return set->Active() && !set->IsEmpty(); };
+    const auto quoted = [](const QString& value) { return QStringLiteral("Удалить \"") + value + QStringLiteral("\"?"); };
     TDataSet* set = nullptr;
     QString question;
-    if (activeGrid_ == CPGrid && !WASTE_PURPOSES->IsEmpty()) {
+    QString note;   // a journal row before the delete, where the block keeps one
+    QString table;
+    QString rowId;
+    if (activeGrid_ == KVGrid && rows(Wastes)) {
+        set = Wastes;
+        question = QStringLiteral("Удалить ") + CurrentText(Wastes, "NKTV") + QStringLiteral(" (") +
+                   CurrentText(Wastes, "KTV") + QStringLiteral(")?");
+        note = QStringLiteral("Исх. сведения, доп. инф. Удален отход ") + journalWaste();
+        table = QStringLiteral("LIMIT_PHSV");
+        rowId = CurrentText(Wastes, "ID");
+    } else if (activeGrid_ == DBGrid && rows(WASTE_TECHNO)) {
+        set = WASTE_TECHNO;
+        question = QStringLiteral("Удалить строку?");
+        note = QStringLiteral("Исх. сведения, доп. инф. Удален техпроцесс ") + CurrentText(WASTE_TECHNO, "NKTP") +
+               QStringLiteral(" для отхода ") + journalWaste();
+        table = QStringLiteral("WASTE_TECHNO");
+        rowId = CurrentText(WASTE_TECHNO, "ID");
+    } else if (activeGrid_ == CPGrid && rows(WASTE_PURPOSES)) {
         set = WASTE_PURPOSES;
-        question = QStringLiteral("Удалить \"") + CurrentText(WASTE_PURPOSES, "NKCP") + QStringLiteral("\"?");
-    } else if (activeGrid_ == TechGrid && handlingCode() == 12 && !WASTE_SUPPLIERS->IsEmpty()) {
+        question = quoted(CurrentText(WASTE_PURPOSES, "NKCP"));
+        note = QStringLiteral("Исх. сведения, доп. инф. Удалена операция по обращению с отходом к ") +
+               CurrentText(WASTE_PURPOSES, "NKCP") + QStringLiteral(" техпроцесс ") + CurrentText(WASTE_TECHNO, "NKTP") +
+               QStringLiteral(" для отхода ") + journalWaste();
+        table = QStringLiteral("WASTE_PURPOSES");
+        rowId = CurrentText(WASTE_PURPOSES, "IDM");
+    } else if (activeGrid_ == TechGrid && handlingCode() == 12 && rows(WASTE_SUPPLIERS)) {
         set = WASTE_SUPPLIERS;
-        question = QStringLiteral("Удалить ") + CurrentText(WASTE_SUPPLIERS, "NAIM") + QStringLiteral("?");
-    } else if (activeGrid_ == TechGrid && WASTE_TECHREC->Active() && !WASTE_TECHREC->IsEmpty()) {
+        question = quoted(CurrentText(WASTE_SUPPLIERS, "NAIM"));
+    } else if (activeGrid_ == TechGrid && handlingCode() != 12 && rows(WASTE_TECHREC)) {
         set = WASTE_TECHREC;
-        question = QStringLiteral("Удалить ") + CurrentText(WASTE_TECHREC, "NAME") + QStringLiteral("?");
-    } else if (activeGrid_ == SentGrid && !WASTE_PURPOSES_SENT->IsEmpty()) {
+        question = quoted(CurrentText(WASTE_TECHREC, "NAME"));
+        note = QStringLiteral("Исх. сведения, доп. инф. Удалена технология исп/обезвр отхода ") +
+               CurrentText(WASTE_TECHREC, "NAME") + QStringLiteral(" для отхода ") + journalWaste();
+        table = QStringLiteral("WASTE_TECHREC");
+        rowId = CurrentText(WASTE_TECHREC, "ID");
+    } else if (activeGrid_ == SentGrid && rows(WASTE_PURPOSES_SENT)) {
         set = WASTE_PURPOSES_SENT;
-        question = QStringLiteral("Удалить \"") + CurrentText(WASTE_PURPOSES_SENT, "NKCP") + QStringLiteral("\"?");
-    } else if (activeGrid_ == StoreGrid && !WASTE_TEMPSTORE->IsEmpty()) {
+        question = quoted(CurrentText(WASTE_PURPOSES_SENT, "NKCP"));
+    } else if (activeGrid_ == StoreGrid && rows(WASTE_TEMPSTORE)) {
         set = WASTE_TEMPSTORE;
-        question = QStringLiteral("Удалить \"") + CurrentText(WASTE_TEMPSTORE, "NKOVX") + QStringLiteral("\"?");
+        question = quoted(CurrentText(WASTE_TEMPSTORE, "NKOVX"));
     }
     if (!set || Ask(question) != QMessageBox::Yes)
         return;
+    if (!note.isEmpty())
+        Journal(note, table, rowId, true);
     set->Delete();
-    if (set == WASTE_PURPOSES) {
-        SetView();
-    } else if (set == WASTE_TEMPSTORE) {
+    if (set == WASTE_TEMPSTORE)
         WASTE_WORK->ReQuery();
-    }
+    else if (set != WASTE_PURPOSES_SENT && set != WASTE_TECHREC)
+        SetView();   // the waste's consumers leave with its last transfer
     UpdateActions();
+}
+
+void TInv3Wnd::ShowAddInfo()
+{
+    FinishEditing();
+    if (activeGrid_ == TechGrid) {
+        if (handlingCode() == 12 || !WASTE_TECHREC->Active() || WASTE_TECHREC->IsEmpty())
+            return;
+        ShowTechnologyWnd(FieldText(WASTE_TECHREC, "ID_TECHN"), ProjectId, handlingCode());
+        WASTE_TECHREC->ReQueryAndRelocate(QStringLiteral("ID"));
+    } else if (!Wastes->IsEmpty()) {
+        ShowDirectoryCard();
+    }
+}
+
+void TInv3Wnd::FillFromProject()
+{
+    if (!Wastes->IsEmpty() &&
+        Ask(QStringLiteral("Заполнить доп. информацию данными из ПНООЛР?\r\nВся текущая информация будет удалена")) !=
+            QMessageBox::Yes)
+        return;
+    const QList<QStringList> projects = SelectRowTexts(
+        QStringLiteral("select first 2 ID from LIM_TIT where KODP=? and REG starting with ?"), {WS.Kodp, WS.Region});
+    QString project;
+    if (projects.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Сообщение..."), QStringLiteral("ПНООЛР отсутствуют"));
+        return;
+    }
+    if (projects.size() == 1) {
+        project = projects[0].value(0);
+    } else {
+        ShowMessageWindow(QStringLiteral("Подождите, идет поиск данных..."));
+        project = ShowSelectProjectWnd(true);
+    }
+    if (project.isEmpty())
+        return;
+    DM->ExecSql(QStringLiteral("execute procedure WASTE_MAKEADDINFO(?, ?, ?, ?, ?)"),
+                {WS.Kodp, WS.Region, project, WS.Year, 0});
+    DM->MainTR.CommitRetaining();
+    UpdateData();
+    ResizeAll();
+}
+
+void TInv3Wnd::ShowPlacement()
+{
+    ShowSiblingTask(Siblings.DumpShow, QStringLiteral("51131"), true);
+    PageControl->setCurrentIndex(HandlingPage);
+}
+
+void TInv3Wnd::Print(int item)
+{
+    if (item < 1 || item > int(std::size(PrintItems)))
+        return;
+    FinishEditing();
+    WS.ReportId = CurrentText(Wastes, "ID");
+    ShowEngineReport(QString::fromUtf8(PrintItems[item - 1].Template));
+}
+
+void TInv3Wnd::popupUnder(QMenu* menu, QAction* tool)
+{
+    QWidget* button = ToolBar->widgetForAction(tool);
+    menu->popup(button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
 }
 
 void TInv3Wnd::ResizeColumns(int grid)
 {
-    if (grid == 4) {
-        const bool tonnes = CurrentText(Wastes, "KEI").toInt() == Tonnes;
-        SentGrid->Columns()[2]->SetWidth(tonnes ? 0 : 95);
-        SentGrid->Columns()[2]->SetVisible(!tonnes);
-    } else if (grid == 5) {
+    const auto fit = [](TKVGrid* target, int flexible, int margin) {
+        const auto& columns = target->Columns();
+        if (flexible >= columns.Count())
+            return;
+        int others = 0;
+        for (int column = 0; column < columns.Count(); ++column)
+            if (column != flexible)
+                others += columns[column]->Width();
+        columns[flexible]->SetWidth(std::max(60, target->viewport()->width() - others - margin));
+    };
+    switch (grid) {
+    case 0:
+        fit(KVGrid, 1, 17);
+        break;
+    case 1: {
+        const auto& columns = DBGrid->Columns();
+        const int client = DBGrid->viewport()->width();
+        const int sixth = std::max(30, int(std::lround((client - 20) / 6.0)));
+        for (int column = 0; column < 5; ++column)
+            columns[column]->SetWidth(sixth);
+        columns[5]->SetWidth(std::max(30, client - 5 * sixth - 20));
+        break;
+    }
+    case 2:
+    case 4:
+        fit(TechGrid, 1, 18);
+        break;
+    case 3:
+        fit(CPGrid, 1, 16);
+        break;
+    case 5: {
         const bool tonnes = CurrentText(Wastes, "KEI").toInt() == Tonnes;
         const auto& columns = StoreGrid->Columns();
         columns[4]->SetWidth(tonnes ? 0 : 95);
         columns[4]->SetVisible(!tonnes);
-        columns[1]->SetWidth(std::max(70, StoreGrid->viewport()->width() - columns[0]->Width() - columns[2]->Width() -
-                                              columns[3]->Width() - columns[4]->Width() - 22));
-    } else if (grid == 0) {
-        const auto& columns = KVGrid->Columns();
-        columns[1]->SetWidth(std::max(60, KVGrid->viewport()->width() - columns[0]->Width() - columns[2]->Width() - 17));
+        fit(StoreGrid, 1, 22);
+        break;
+    }
+    case 7: {
+        const bool tonnes = CurrentText(Wastes, "KEI").toInt() == Tonnes;
+        SentGrid->Columns()[2]->SetWidth(tonnes ? 0 : 95);
+        SentGrid->Columns()[2]->SetVisible(!tonnes);
+        fit(SentGrid, 1, 18);
+        break;
+    }
+    default:
+        break;
     }
 }
 
 void TInv3Wnd::ResizeAll()
 {
-    for (int grid : {0, 4, 5})
+    const bool low = height() <= 550;
+    CPGrid->setFixedHeight(low ? 60 : 100);
+    SentPanel->setFixedHeight(low ? 60 : 100);
+    for (int grid : {0, 1, 2, 3, 5, 7})
         ResizeColumns(grid);
     SetStoreview();
 }
 
 void TInv3Wnd::UpdateActions()
 {
-    if (!AddAct)
+    if (!DeleteTool)   // the tools are still being built
         return;
     const bool editable = !WS.ReadOnly;
     const auto rows = [](TDataSet* set) { return set->Active() && !set->IsEmpty(); };
     bool add = false;
-    if (activeGrid_ == KVGrid)
+    bool change = false;
+    if (activeGrid_ == KVGrid) {
         add = true;
-    else if (activeGrid_ == CPGrid)
+        change = rows(Wastes);
+    } else if (activeGrid_ == DBGrid) {
+        add = change = rows(Wastes);
+    } else if (activeGrid_ == CPGrid) {
         add = rows(WASTE_TECHNO);
-    else if (activeGrid_ == TechGrid)
-        add = rows(WASTE_PURPOSES);
-    else if (activeGrid_ == SentGrid)
-        add = rows(WASTE_SUPPLIERS);
-    else if (activeGrid_ == StoreGrid)
-        add = rows(Wastes);
+        change = rows(Wastes) && rows(WASTE_PURPOSES);
+    } else if (activeGrid_ == TechGrid) {
+        add = change = rows(WASTE_PURPOSES);
+    } else if (activeGrid_ == SentGrid) {
+        add = change = rows(WASTE_SUPPLIERS);
+    } else if (activeGrid_ == StoreGrid) {
+        add = change = rows(Wastes);
+    }
     AddAct->setEnabled(editable && add);
-    ChangeAct->setEnabled(editable && add && activeGrid_ != KVGrid);
+    ChangeAct->setEnabled(editable && change);
     DelAct->setEnabled(editable);
+    DeleteTool->setEnabled(editable);
+    AddInfoAct->setEnabled((activeGrid_ == KVGrid && rows(Wastes)) ||
+                           (activeGrid_ == TechGrid && handlingCode() != 12 && rows(WASTE_TECHREC)));
+    FillFromProjectAct->setEnabled(editable && ProjectId.isEmpty());
 }
 
 void TInv3Wnd::FinishEditing()
 {
-    for (TDataSet* set : {static_cast<TDataSet*>(WASTE_PURPOSES_SENT), static_cast<TDataSet*>(WASTE_TEMPSTORE),
-                          static_cast<TDataSet*>(WASTE_TECHREC)})
+    for (TDataSet* set : {static_cast<TDataSet*>(Wastes), static_cast<TDataSet*>(WASTE_TECHNO),
+                          static_cast<TDataSet*>(WASTE_PURPOSES), static_cast<TDataSet*>(WASTE_TECHREC),
+                          static_cast<TDataSet*>(WASTE_SUPPLIERS), static_cast<TDataSet*>(WASTE_PURPOSES_SENT),
+                          static_cast<TDataSet*>(WASTE_TEMPSTORE), static_cast<TDataSet*>(WASTE_ACCOMODATION)})
         PostPendingEdit(set);
 }
 
@@ -767,7 +1180,16 @@ void RegisterInitialDataWindows()
 {
     RegisterOpener(QStringLiteral("ShowInv3Wnd"), [](const QVariantList& args) {
         ShowMessageWindow(QStringLiteral("Подождите, идет подготовка данных..."));
-        ShowInventoryWindow(new TInv3Wnd(nullptr, QString(), args.value(0).toString()), true);
+        // the enterprise's own data, editable even while the docked host is open; the modal window
+        // keeps the host idle until the flag is back
+        const bool docked = std::exchange(DockWndOpen, false);
+        try {
+            ShowInventoryWindow(new TInv3Wnd(nullptr, QString(), args.value(0).toString()), true);
+        } catch (...) {
+            DockWndOpen = docked;
+            throw;
+        }
+        DockWndOpen = docked;
         return QString();
     });
 }

@@ -145,16 +145,7 @@ void TInv1Wnd::buildWindow()
     UseAct = action(QStringLiteral("Использование"), "UseAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowLocalTechWnd"), {FieldText(Wastes, "ID_WASTE"), FieldText(WASTE_PURPOSES, "KCP"), ProjectId});
     });
-    InfoAct = action(QStringLiteral("Доп. инф."), "InfoAct", QKeySequence(), [this] {
-        unsigned char result[ShortStringSize] = {};
-        unsigned char position[ShortStringSize];
-        ToShortString(FieldText(Wastes, "ID_WASTE"), position);
-        const QString kodp = WS.Kodp.isEmpty() ? FieldText(Wastes, "KODP") : WS.Kodp;
-        Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                                ToWin1251(WS.DbPath).constData(), "klotx", !WS.Kodp.isEmpty() && !WS.ReadOnly ? 1 : 0,
-                                0, ToWin1251(DirectoryKey(kodp)).constData(), position);
-        Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    });
+    InfoAct = action(QStringLiteral("Доп. инф."), "InfoAct", QKeySequence(), [this] { ShowDirectoryCard(); });
     FillFromHandlingAct = new QAction(QStringLiteral("Из блока \"Обращение с отходами\""), this);
     FillFromHandlingAct->setObjectName(QStringLiteral("FillFromHandlingAct"));
     connect(FillFromHandlingAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillFromHandling(); }));

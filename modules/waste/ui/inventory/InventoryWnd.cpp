@@ -263,6 +263,12 @@ void TInventoryWnd::OpenWasteRows(const QString& projectKinds, const QString& ot
 
 bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed)
 {
+    return AddWastesFromDirectory([journalNote](const QStringList&) { return journalNote; }, listed);
+}
+
+bool TInventoryWnd::AddWastesFromDirectory(const std::function<QString(const QStringList&)>& journalNote,
+                                           const std::function<void(const QString&)>& listed)
+{
     QString answer;
     if (!PickDirectoryWastes(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(),
                              answer)) {
@@ -284,8 +290,50 @@ bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std
         values.append(param.second);
     DM->ExecSql(insert.Sql, values);
     Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    Journal(journalNote, QStringLiteral("LIMIT_PHSV"), QString(), false);
+    Journal(journalNote(ids), QStringLiteral("LIMIT_PHSV"), QString(), false);
     return true;
+}
+
+bool TInventoryWnd::ReplaceWasteFromDirectory(const std::function<QString()>& journalNote)
+{
+    if (Wastes->IsEmpty())
+        return false;
+    const QString id = PickDirectoryWaste(FieldText(Wastes, "ID_WASTE"));
+    if (id.isEmpty())
+        return false;
+    const QString rowId = FieldText(Wastes, "ID");
+    bool listed = false;
+    const TBookmark mark = Wastes->GetBookmark();
+    Wastes->DisableControls();
+    for (Wastes->First(); !Wastes->Eof() && !listed; Wastes->Next())
+        listed = FieldText(Wastes, "ID_WASTE") == id && FieldText(Wastes, "ID") != rowId;
+    Wastes->GotoBookmark(mark);
+    Wastes->EnableControls();
+    if (listed) {
+        QMessageBox::warning(this, QStringLiteral("Предупреждение..."),
+                             QStringLiteral("Данный отход уже есть в списке. При необходимости ввести еще один отход с "
+                                            "тем же кодом по РККО и ФККО\r\nно другим составом или физико-химическими "
+                                            "свойствами, продублируйте данный отход в справочнике отходов"));
+        return false;
+    }
+    EditUnlessEditing(Wastes);
+    Wastes->FieldByName(QStringLiteral("ID_WASTE"))->SetAsString(id);
+    Wastes->Post();
+    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+    Journal(journalNote(), QStringLiteral("LIMIT_PHSV"), rowId, false);
+    return true;
+}
+
+void TInventoryWnd::ShowDirectoryCard()
+{
+    unsigned char result[ShortStringSize] = {};
+    unsigned char position[ShortStringSize];
+    ToShortString(CurrentText(Wastes, "ID_WASTE"), position);
+    const QString kodp = WS.Kodp.isEmpty() ? CurrentText(Wastes, "KODP") : WS.Kodp;
+    Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                            ToWin1251(WS.DbPath).constData(), "klotx", !WS.Kodp.isEmpty() && !WS.ReadOnly ? 1 : 0, 0,
+                            ToWin1251(DirectoryKey(kodp)).constData(), position);
+    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
 }
 
 void TInventoryWnd::DeleteInCurrentPeriod()
@@ -456,6 +504,17 @@ bool PickDirectoryWastes(const QString& current, QString& answer)
         "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
     answer = FromWin1251(buffer.constData());
     return confirmed != 0;
+}
+
+QString PickDirectoryWaste(const QString& current)
+{
+    unsigned char result[ShortStringSize] = {};
+    unsigned char position[ShortStringSize];
+    ToShortString(current, position);
+    Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                            ToWin1251(WS.DbPath).constData(), "klotx", 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(),
+                            position);
+    return FromShortString(result).trimmed();
 }
 
 QString PickProdrefCode(const QString& name, const QString& filter, const QString& current)

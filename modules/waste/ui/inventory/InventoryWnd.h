@@ -52,6 +52,15 @@ public:
     // and one journal row is written. Listed, when given, hears of each chosen id already listed.
     // False when nothing was added.
     bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {});
+    // The same with the journal's note made of the ids inserted.
+    bool AddWastesFromDirectory(const std::function<QString(const QStringList&)>& journalNote,
+                                const std::function<void(const QString&)>& listed = {});
+    // The waste directory's single choice for the current waste row: a waste listed on another row is
+    // refused with the duplicate warning; else the row takes it, is re-read and the journal gets the
+    // note made then. False when nothing changed.
+    bool ReplaceWasteFromDirectory(const std::function<QString()>& journalNote);
+    // The current waste's card in the waste directory; then the list is re-read.
+    void ShowDirectoryCard();
     // Sets DATEK of the current waste to the day before the period start after the question.
     void DeleteInCurrentPeriod();
     // The same for the current row of the data set, after the question; then re-selects.
@@ -132,6 +141,9 @@ QString PickClassifierCode(const QString& name, int flag1, int flag2, const QStr
 // The waste directory's multiple choice (wastecat) for the enterprise, positioned on the current
 // waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed.
 bool PickDirectoryWastes(const QString& current, QString& answer);
+// The waste directory's single choice (wastecat) for the enterprise, positioned on the current waste:
+// the chosen id, empty when nothing was chosen.
+QString PickDirectoryWaste(const QString& current);
 // The production reference library's picker (prodref) for the enterprise: the chosen value, empty
 // when nothing was chosen; its multiple choice: the chosen values, none when not confirmed.
 QString PickProdrefCode(const QString& name, const QString& filter, const QString& current);

@@ -63,16 +63,6 @@ const TPrintedSection PrintedSections[] = {
     {5660, "Материалы_Т5.dbr", 2},
 };
 
-// The waste directory library (wastecat) or the disposal objects library (dumpsites) with the code.
-void ShowSiblingTask(ShowFunc show, const QString& code, bool trailingSeparator)
-{
-    const QString task = code + QLatin1Char(';') + QString::number(WS.AppType) + QLatin1Char(';') + WS.TaskValue
-                         + (trailingSeparator ? QStringLiteral(";") : QString());
-    show(ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
-         ToWin1251(WS.Kodp).constData(), QByteArray::number(WS.Year).constData(), ToWin1251(WS.Region).constData(),
-         ToWin1251(task).constData());
-}
-
 }   // namespace
 
 TMainMaterialWnd::TMainMaterialWnd(const QString& projectId) : TVestraForm(nullptr), ProjectId(projectId)

@@ -217,16 +217,7 @@ void TInv2Wnd::buildWindow()
     AssSecondWasteAct = action(QStringLiteral("Вторичные"), "AssSecondWasteAct", QKeySequence(), [this] { UpdateSecondList(); });
     AssSecondWasteAct->setToolTip(
         QStringLiteral("Добавить вторичные отходы от техпроцессов\r\nпо использованию и обезвреживанию отходов"));
-    AddInfAct = action(QStringLiteral("Доп. инф."), "AddInfAct", QKeySequence(), [this] {
-        unsigned char result[ShortStringSize] = {};
-        unsigned char position[ShortStringSize];
-        ToShortString(FieldText(Wastes, "ID_WASTE"), position);
-        const QString kodp = WS.Kodp.isEmpty() ? FieldText(Wastes, "KODP") : WS.Kodp;
-        Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                                ToWin1251(WS.DbPath).constData(), "klotx", WS.ReadOnly ? 0 : 1, 0,
-                                ToWin1251(DirectoryKey(kodp)).constData(), position);
-        Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    });
+    AddInfAct = action(QStringLiteral("Доп. инф."), "AddInfAct", QKeySequence(), [this] { ShowDirectoryCard(); });
     AddInfAct->setToolTip(QStringLiteral("Просмотр информации об отходе"));
     CharAct = action(QStringLiteral("Очистные  "), "CharAct", QKeySequence(), [this] {
         RunOpener(QStringLiteral("ShowCharacteristicWnd"),

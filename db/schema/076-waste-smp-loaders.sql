@@ -1,0 +1,72 @@
+-- Staging of the 2-TP (waste) reports an outside processing complex exports: the enterprises'
+-- titles, the complex's waste list and the waste lines of each title. The loading window empties
+-- them when it opens and closes.
+
+CREATE TABLE O2TPR_TITLETMP (
+  ID D_ID NOT NULL,
+  FACTORY_CODE VARCHAR(50),        -- the complex's key of the enterprise (its INN for a workbook)
+  YEAR_ D_YEAR,
+  ID_OKATO VARCHAR(20),            -- the complex's code of the enterprise's territory
+  ID_OKATO2TP VARCHAR(20),         -- the complex's code of the report's territory
+  OKOH1 VARCHAR(20),
+  PNAZ VARCHAR(1000),
+  SNAZ VARCHAR(1000),
+  INN D_INN,
+  PHONE VARCHAR(100),
+  PADDRES VARCHAR(1000),
+  OKPO VARCHAR(20),
+  DOLJ VARCHAR(250),
+  NAME VARCHAR(250),
+  INDATE DATE,
+  PTKCODE VARCHAR(50),
+  KOLOB INTEGER,
+  KOLOBNO INTEGER,
+  PLOB DOUBLE PRECISION,
+  OKATO D_OKATO,                   -- the report's territory
+  OKATO_FACTORY D_OKATO,           -- the enterprise's territory
+  REG D_REG,
+  REG_FACTORY D_REG,
+  -- the enterprise card of this INN: the one whose code is the INN first
+  KODP COMPUTED BY ((SELECT FIRST 1 B.KOD FROM B0002 B
+                     WHERE B.KOD = O2TPR_TITLETMP.INN OR B.INN = O2TPR_TITLETMP.INN
+                     ORDER BY IIF(B.KOD = O2TPR_TITLETMP.INN, 0, 1), B.KOD)),
+  -- 1 when the database holds the enterprise's 2-TP (waste) report of that year
+  IS2TP COMPUTED BY (IIF(EXISTS(SELECT 1 FROM O2TPR1 R
+                                WHERE R.KODP = COALESCE(O2TPR_TITLETMP.KODP, O2TPR_TITLETMP.INN)
+                                  AND R.YEAR_ = O2TPR_TITLETMP.YEAR_ AND COALESCE(R.PQ, 0) = 0), 1, 0)),
+  CONSTRAINT PK_O2TPR_TITLETMP PRIMARY KEY (ID)
+);
+
+CREATE TABLE O2TPR_WASTETMP (
+  ID VARCHAR(50) NOT NULL,         -- the complex's waste key, as the file gives it
+  NAME VARCHAR(1000),
+  KTV786 VARCHAR(13),              -- the FKKO code
+  CONSTRAINT PK_O2TPR_WASTETMP PRIMARY KEY (ID)
+);
+
+CREATE TABLE O2TPR_2TPTMP (
+  ID D_ID NOT NULL,
+  FACTORY_CODE VARCHAR(50),
+  WASTE_ID VARCHAR(50),
+  NAMEKTV VARCHAR(100),
+  KL_OP SMALLINT,
+  NUM01 DOUBLE PRECISION,
+  NUM02 DOUBLE PRECISION,
+  NUM03 DOUBLE PRECISION,
+  NUM04 DOUBLE PRECISION,
+  NUM05 DOUBLE PRECISION,
+  NUM06 DOUBLE PRECISION,
+  NUM07 DOUBLE PRECISION,
+  NUM08 DOUBLE PRECISION,
+  NUM09 DOUBLE PRECISION,
+  NUM10 DOUBLE PRECISION,
+  NUM11 DOUBLE PRECISION,
+  NUM12 DOUBLE PRECISION,
+  NUM13 DOUBLE PRECISION,
+  NUM14 DOUBLE PRECISION,
+  NUM15 DOUBLE PRECISION,
+  KTV786 COMPUTED BY ((SELECT FIRST 1 W.KTV786 FROM O2TPR_WASTETMP W WHERE W.ID = O2TPR_2TPTMP.WASTE_ID)),
+  NKTV COMPUTED BY ((SELECT FIRST 1 W.NAME FROM O2TPR_WASTETMP W WHERE W.ID = O2TPR_2TPTMP.WASTE_ID)),
+  CONSTRAINT PK_O2TPR_2TPTMP PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_O2TPR_2TPTMP ON O2TPR_2TPTMP (FACTORY_CODE);
