@@ -22,6 +22,7 @@
 #include "modules/waste/ui/inventory/Inv1Wnd.h"
 #include "modules/waste/ui/inventory/MainInfoWnd.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
+#include "modules/waste/ui/limits/ListLimitWnd.h"
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -76,6 +77,8 @@ void RegisterModuleWindows()
     waste::RegisterRawBalanceWindows();
     // issued disposal limits
     waste::RegisterLimitWindows();
+    // the register of issued limits
+    waste::RegisterListLimitWindows();
     // loaders of small business reports and of the processing complex's 2-TP (waste)
     waste::RegisterLoaderSmpWindows();
     waste::RegisterLoadFromPtkWindows();
