@@ -29,6 +29,10 @@
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
+#include "modules/waste/ui/limits/LimitWnd.h"
+#include "modules/waste/ui/limits/ListLimitWnd.h"
+#include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
+#include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
 #include "modules/waste/ui/measures/MeasureWindows.h"
 #include "modules/waste/ui/movement/SchemeOfMotiomWnd.h"
@@ -95,4 +99,9 @@ void RegisterModuleWindows()
     waste::RegisterCapacityWindows();
     // the summary limits window
     waste::RegisterSummaryLimitWindows();
+    // the register of issued limits
+    waste::RegisterListLimitWindows();
+    // loaders of small business reports and of the processing complex's 2-TP (waste)
+    waste::RegisterLoaderSmpWindows();
+    waste::RegisterLoadFromPtkWindows();
 }

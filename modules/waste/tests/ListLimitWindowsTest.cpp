@@ -1,0 +1,154 @@
+// The register of issued limits offscreen against the test database: Ввод, marks, the picker and
+// the prints' period, with a double of the summary limits window recording how it is opened.
+// The picture of the register:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='*RegisterPicture*'
+
+#include "MessageBoxWatch.h"
+#include "WasteFixture.h"
+
+#include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/limits/ListLimitWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/DTree.h"
+#include "shared/grids/KVGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QToolButton>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+using namespace waste;
+
+namespace {
+
+QStringList SummaryCalls;
+
+class ListLimitWindowsTest : public WasteFixture
+{
+public:
+    static void SetUpTestSuite()
+    {
+        WasteFixture::SetUpTestSuite();
+        for (const char* statement : {
+                 "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2) values (9300, '0000001', '46', 0, "
+                 "'Л-1', '2024-01-01', '2026-12-31')",
+                 "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2) values (9301, '0000002', '46', 0, "
+                 "'Л-2', '2023-01-01', '2023-12-31')",
+                 "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KTV, NKTV, NORML) values (9302, 9300, 3, 1, 72, "
+                 "'40211001624', 'Спецодежда', 4)",
+                 "insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, YEAR_, ID_POLIG) values (9303, 72, 9300, 2025, 81)",
+                 "insert into WASTE_PURPOSES (IDM, KCP, FACT) values (9303, 3, 1.5)",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+
+protected:
+    void SetUp() override
+    {
+        UseHeadEnterprise();
+        WS.Kodp.clear();
+        SummaryCalls.clear();
+        RegisterOpener(QStringLiteral("ShowSummaryLimitWnd"), [](const QVariantList& args) {
+            SummaryCalls << args.value(0).toString() + QLatin1Char('|') + args.value(1).toString();
+            return QString();
+        });
+    }
+    void TearDown() override
+    {
+        UnregisterOpener(QStringLiteral("ShowSummaryLimitWnd"));
+        FreeDataModule();
+    }
+};
+
+TEST_F(ListLimitWindowsTest, AddOpensTheSummaryWindowOnlyWithAnEnterprise)
+{
+    TListLimitWnd window(nullptr, 0);
+    window.AddAct->trigger();
+    EXPECT_TRUE(SummaryCalls.isEmpty());
+
+    WS.Kodp = QStringLiteral("0000001");
+    window.AddAct->trigger();
+    EXPECT_EQ(SummaryCalls, QStringList{QStringLiteral("|")});
+    EXPECT_EQ(WS.Kodp, QStringLiteral("0000001"));
+}
+
+TEST_F(ListLimitWindowsTest, MarksAskForUnrelatedEnterprisesAndNeedALimit)
+{
+    TListLimitWnd window(nullptr, 0);
+    ASSERT_TRUE(window.List->Locate(QStringLiteral("ID"), QStringLiteral("9300"), {}));
+    window.ToggleMark();
+    EXPECT_EQ(window.Marks, QStringList{QStringLiteral("9300")});
+    {
+        MessageBoxWatch watch(QMessageBox::No);
+        ASSERT_TRUE(window.List->Locate(QStringLiteral("ID"), QStringLiteral("9301"), {}));
+        window.ToggleMark();
+        EXPECT_EQ(watch.Boxes.size(), 1);
+        EXPECT_TRUE(watch.Boxes.value(0).startsWith(QStringLiteral("Вопрос...|Выбранное предприятие не является")));
+    }
+    EXPECT_EQ(window.Marks, QStringList{QStringLiteral("9300")});
+
+    window.ChooseSelection(TRegisterSelection::AllEnterprises);
+    MessageBoxWatch watch;
+    ASSERT_TRUE(window.List->Locate(QStringLiteral("KODP"), QStringLiteral("0000001001"), {}));
+    window.ToggleMark();
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Сообщение...|Нет лимита на размещение отходов для Цех аммиака")});
+    EXPECT_EQ(window.Marks, QStringList{QStringLiteral("9300")});
+}
+
+TEST_F(ListLimitWindowsTest, WastesAndYearlyTitlesFollowTheRow)
+{
+    TListLimitWnd window(nullptr, 0);
+    ASSERT_TRUE(window.List->Locate(QStringLiteral("ID"), QStringLiteral("9300"), {}));
+    EXPECT_EQ(window.WasteGrid->Column(7)->Title(), QStringLiteral("c 01.01.2024, т."));
+    EXPECT_EQ(window.WasteGrid->Column(9)->Title(), QStringLiteral("по 31.12.2026, т."));
+    EXPECT_DOUBLE_EQ(window.Wastes->FieldByName(QStringLiteral("SFACT02"))->AsFloat(), 1.5);
+    window.KindButtons[2]->click();
+    EXPECT_EQ(window.WasteKind, 3);
+    EXPECT_DOUBLE_EQ(window.Wastes->FieldByName(QStringLiteral("SFACT"))->AsFloat(), 0);
+    EXPECT_TRUE(window.GetNameCaption().endsWith(QStringLiteral(", все лимиты")));
+}
+
+TEST_F(ListLimitWindowsTest, PickerWithoutSelectionHidesSelectAndAnswersNothing)
+{
+    bool selectShown = true;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* register_ = qobject_cast<TListLimitWnd*>(top); register_ && register_->isVisible()) {
+                selectShown = register_->SelectAct->isVisible();
+                register_->close();
+            }
+    });
+    closer.start();
+    EXPECT_TRUE(SelectIssuedLimit(QStringLiteral("9300"), true, false).isEmpty());
+    EXPECT_FALSE(selectShown);
+}
+
+TEST_F(ListLimitWindowsTest, YearToDatePrintsStartOnTheFirstOfJanuary)
+{
+    TListLimitWnd window(nullptr, 0);
+    window.PeriodStart = QDate(2024, 4, 1);
+    window.PeriodEnd = QDate(2024, 6, 30);
+    window.Print(QString(), true);   // no template: the report context is set, nothing prints
+    EXPECT_EQ(WS.PeriodStart, QDate(2024, 1, 1));
+    EXPECT_EQ(WS.PeriodEnd, QDate(2024, 6, 30));
+}
+
+TEST_F(ListLimitWindowsTest, RegisterPicture)
+{
+    TListLimitWnd window(nullptr, 0);
+    window.resize(1300, 800);
+    window.show();
+    window.List->Locate(QStringLiteral("ID"), QStringLiteral("9300"), {});
+    QTest::qWait(20);
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
+        window.grab().save(shots + QStringLiteral("/waste-limit-register.png"));
+    EXPECT_GT(window.SubjView->topLevelItemCount(), 0);
+}
+
+}   // namespace

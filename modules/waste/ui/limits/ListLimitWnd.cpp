@@ -1,0 +1,616 @@
+#include "modules/waste/ui/limits/ListLimitWnd.h"
+
+#include "modules/waste/core/DM.h"
+#include "modules/waste/core/WasteState.h"
+#include "modules/waste/core/WasteText.h"
+#include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/WasteTrees.h"
+#include "modules/waste/ui/project/ProjectSectionWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/DTree.h"
+#include "shared/forms/IntervalDlg.h"
+#include "shared/forms/MessageForm.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/text/DateTime.h"
+#include "platform/ui/DBGridColumns.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace waste {
+
+namespace {
+
+QMessageBox::StandardButton Ask(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Tell(QWidget* parent, QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, QStringLiteral("Сообщение..."), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+const char* const KindCaptions[] = {"Захоронение на общ., муницип. и иных объектах", "Захоронение на собственных объектах",
+                                    "Хранение на общ., муницип. и иных объектах", "Хранение на собственных объектах"};
+
+struct TPrintItem
+{
+    const char* Caption;
+    const char* Template;
+    bool FromJanuary;
+};
+const TPrintItem PrintItems[] = {
+    {"Учет выдачи лимитов на размещение отходов", "", false},
+    {"Перечень и количество отходов, размещенных без лимитов", "НЛимРазм.dbr", false},
+    {"Акт о списании бланков разрешений и приложений к ним", "waste_blanks.dbr", false},
+    {"Журнал учета выдачи лимитов на бланках", "waste_jornal.dbr", false},
+    {"Сведения по выдаче документа об утверждении нормативов образования отходов за период", "waste_docs.dbr", false},
+    {"Сведения по выдаче документа об утверждении нормативов образования отходов нарастающим итогом с начала года",
+     "waste_docs.dbr", true},
+    {"Сведения об отказе в выдаче документа об утверждении нормативов образования отходов за период", "waste_nodocs.dbr", false},
+    {"Сведения об отказе в выдаче документа об утверждении нормативов образования отходов нарастающим итогом с начала года",
+     "waste_nodocs.dbr", true},
+    {"Сведения по выдаче или отказе в выдаче документов... за период", "waste_alldocs.dbr", false},
+    {"Сведения по выдаче или отказе в выдаче документов... нарастающим итогом с начала года", "waste_alldocs.dbr", true},
+};
+
+QString ModuleEnterprise()
+{
+    return WS.Kodp == QStringLiteral("0") ? QString() : WS.Kodp;
+}
+
+}   // namespace
+
+TListLimitWnd::TListLimitWnd(QWidget* owner, int treeMode) : TVestraForm(owner), TreeMode(treeMode)
+{
+    setObjectName(QStringLiteral("ListLimitWnd"));
+    setWindowTitle(QStringLiteral("Лимиты на размещение отходов"));
+    const int year = WS.Year > 0 ? WS.Year : QDate::currentDate().year();
+    PeriodStart = QDate(year, 1, 1);
+    PeriodEnd = QDate(year, 12, 31);
+    buildWindow();
+    const bool regionTree = (WS.Region == QStringLiteral("0") || WS.Region.size() <= 7) &&
+                            (WS.Kodp.size() < 8 || DM->CountChildFactories(WS.Kodp) > 0);
+    LeftPanel->setVisible(TreeMode == 0);
+    if (regionTree) {
+        refilling_ = true;
+        if (WS.OkatoMode)
+            FillOkatoTreeView(SubjView, RegionKeys);
+        else
+            FillRegionTreeView(SubjView, RegionKeys, false);
+        if (SubjView->topLevelItemCount() > 0)
+            SubjView->setCurrentItem(SubjView->topLevelItem(0));
+        refilling_ = false;
+    }
+    ChooseSelection(TRegisterSelection::All);
+}
+
+TListLimitWnd::~TListLimitWnd()
+{
+    ListGrid->SetDataSource(nullptr);
+    WasteGrid->SetDataSource(nullptr);
+    delete ListSource;
+    delete WasteSource;
+}
+
+void TListLimitWnd::buildWindow()
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto action = [this](const QString& caption, const char* name, QKeySequence keys, auto slot) {
+        return AddWindowAction(this, caption, name, keys, slot);
+    };
+    SubUnitsAct = action(QStringLiteral("Выбор подразделений"), "SubUnitsAct", {}, [this] {
+        CanGoUp = true;
+        DrillKey = field(QStringLiteral("KODP"));
+        UpdateSpisok();
+    });
+    UpAct = action(QStringLiteral("Переход на вышестоящий уровень"), "UpAct", {}, [this] {
+        const QString from = DrillKey;
+        const QString parent = DM->GetSqlValue(QStringLiteral("select NGDU from SPISOK where KODP = ?"), QVariantList{DrillKey});
+        if (ModuleEnterprise().isEmpty() || parent == WS.Kodp)
+            DrillKey = parent;
+        UpdateSpisok();
+        CanGoUp = ModuleEnterprise().isEmpty() ||
+                  (!field(QStringLiteral("NGDU")).isEmpty() && field(QStringLiteral("NGDU")) != WS.Kodp);
+        List->Locate(QStringLiteral("KODP"), from, {});
+    });
+    SelectAct = action(QStringLiteral("Выбор"), "SelectAct", {}, [this] {
+        ChosenId = field(QStringLiteral("ID"));
+        close();
+    });
+    SelectAct->setToolTip(QStringLiteral("Выбор разрешения"));
+    AddAct = action(QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), [this] { LimitAction(false); });
+    AddAct->setToolTip(QStringLiteral("Добавить"));
+    LimitAct = action(QStringLiteral("Лимит"), "LimitAct", {}, [this] { LimitAction(true); });
+    LimitAct->setToolTip(QStringLiteral("Просмотр лимита на размещение отходов"));
+    CopyAct = action(QStringLiteral("Копировать"), "CopyAct", {}, [this] { CopyLimit(); });
+    DelAct = action(QStringLiteral("Удалить"), "DelAct", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { DeleteLimit(); });
+    DelAct->setToolTip(QStringLiteral("Удалить лимит"));
+    ClearMarcAct = action(QStringLiteral("Отметки"), "ClearMarcAct", {}, [this] {
+        Marks.clear();
+        ListGrid->viewport()->update();
+    });
+    ClearMarcAct->setToolTip(QStringLiteral("Снять все отметки"));
+    ShowSubUnitsAct = action(QStringLiteral("Показать подразделения"), "ShowSubUnitsAct", {}, [this] {
+        ShowSubUnits = !ShowSubUnits;
+        ShowSubUnitsAct->setText(ShowSubUnits ? QStringLiteral("Скрыть подразделения") : QStringLiteral("Показать подразделения"));
+        UpdateSpisok();
+    });
+    PeriodAct = action(QStringLiteral("Период"), "PeriodAct", {}, [this] {
+        TDateTime start = DateFromQt(PeriodStart);
+        TDateTime end = DateFromQt(PeriodEnd);
+        if (SelectPeriodWithPresets(start, end) != 0)
+            return;
+        PeriodStart = DateToQt(start);
+        PeriodEnd = DateToQt(end);
+        WS.Year = PeriodEnd.year();
+        UpdateSpisok();
+    });
+    PeriodAct->setToolTip(QStringLiteral("Выбрать период"));
+    CloseAct = action(QStringLiteral("Выход"), "CloseAct", {}, [this] { close(); });
+
+    auto* top = new QToolBar(this);
+    top->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* file = AddMenuButton(this, top, QStringLiteral("Файл"));
+    file->addActions({AddAct, CopyAct, DelAct});
+    file->addSeparator();
+    file->addAction(ShowSubUnitsAct);
+    file->addSeparator();
+    file->addAction(CloseAct);
+    top->addAction(CloseAct);
+    column->addWidget(top);
+
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions({SubUnitsAct, UpAct, SelectAct, AddAct});
+    auto* selection = AddMenuButton(this, bar, QStringLiteral("Отбор"));
+    const std::pair<const char*, TRegisterSelection> modes[] = {
+        {"Полный перечень лимитов", TRegisterSelection::All},
+        {"Список действующих в выбранном периоде лимитов", TRegisterSelection::Valid},
+        {"Список лимитов, срок действия которых истек на начало периода", TRegisterSelection::Expired},
+        {"Природопользователи не имеющие лимитов", TRegisterSelection::WithoutLimit},
+        {"Список лимитов выданных в указанном периоде", TRegisterSelection::IssuedInPeriod},
+        {"Список природопользователей, которым отказано в выдаче лимитов", TRegisterSelection::Refused},
+        {"Полный перечень природопользователей", TRegisterSelection::AllEnterprises},
+    };
+    for (const auto& [caption, mode] : modes) {
+        QAction* item = selection->addAction(QString::fromUtf8(caption));
+        item->setCheckable(true);
+        item->setData(static_cast<int>(mode));
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, mode = mode] { ChooseSelection(mode); }));
+        SelectionActs << item;
+    }
+    selection->addSeparator();
+    FeeLimitsAct = selection->addAction(QStringLiteral("Показать лимиты, загруженные из \"Расчета платы...\""));
+    FeeLimitsAct->setCheckable(true);
+    connect(FeeLimitsAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+        ShowFeeLimits = FeeLimitsAct->isChecked();
+        UpdateSpisok();
+    }));
+    bar->addActions({LimitAct, ClearMarcAct, PeriodAct});
+    PrintMenu = AddMenuButton(this, bar, QStringLiteral("Печать"));
+    int index = 0;
+    for (const TPrintItem& item : PrintItems) {
+        QAction* print = PrintMenu->addAction(QString::fromUtf8(item.Caption));
+        connect(print, &QAction::triggered, this, ShowingErrors(this, [this, item] {
+            const QString name = *item.Template ? QString::fromUtf8(item.Template)
+                                 : ModuleEnterprise().isEmpty() ? QStringLiteral("ЛимРазмОбл.dbr") : QStringLiteral("ЛимРазмОблПр.dbr");
+            Print(name, item.FromJanuary);
+        }));
+        if (index == 1)
+            print->setEnabled(ModuleEnterprise().isEmpty());
+        if (++index % 2 == 0 && index < 10)
+            PrintMenu->addSeparator();
+    }
+    column->addWidget(bar);
+
+    auto* splitter = new QSplitter(this);
+    LeftPanel = new QWidget(splitter);
+    auto* left = new QVBoxLayout(LeftPanel);
+    left->setContentsMargins(2, 2, 2, 2);
+    SubjView = new TDataTree(LeftPanel);
+    SubjView->setObjectName(QStringLiteral("SubjView"));
+    SubjView->setHeaderHidden(true);
+    left->addWidget(SubjView, 1);
+    FactoryTree = new TDataTree(LeftPanel);
+    FactoryTree->setObjectName(QStringLiteral("FactoryTree"));
+    FactoryTree->setHeaderHidden(true);
+    left->addWidget(FactoryTree, 1);
+    auto* right = new QWidget(splitter);
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    CaptionLabel = new QLabel(right);
+    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
+    rightColumn->addWidget(CaptionLabel);
+
+    List = CreateWasteDataSet(this);
+    List->Name = QStringLiteral("WASTE_PMAIN");
+    ListSource = new TDataSource(List);
+    ListGrid = new TKVGrid(right);
+    ListGrid->setObjectName(QStringLiteral("ListGrid"));
+    ListGrid->ReadOnly = true;
+    AddGridColumns(ListGrid, {
+        {"ID", "", "Отметка", 22},
+        {"KODP", "", "Подразделения", 22},
+        {"LIMN", "", "Состояние лимита", 22},
+        {"INN", "ИНН", "ИНН природопользователя", 90},
+        {"SNAZ", "Организация", "Наименование природопользователя", 250},
+        {"REGN", "Код ОНВ", "Код объекта негативного воздействия", 110},
+        {"LIMN", "Рег. номер", "Регистрационный номер лимита", 90},
+        {"LIMD3", "Дата выдачи", "Дата регистрации лимита", 80},
+        {"LIMD1", "Действует с", "Дата начала действия лимита", 80},
+        {"LIMD2", "Действует по", "Дата окончания действия лимита", 80},
+        {"NOTE", "Примечание", "Примечание", 150},
+    });
+    ListGrid->SetDataSource(ListSource);
+    rightColumn->addWidget(ListGrid, 2);
+
+    auto* kinds = new QHBoxLayout;
+    for (int kind = 1; kind <= 4; ++kind) {
+        auto* button = new QToolButton(right);
+        button->setText(QString::fromUtf8(KindCaptions[kind - 1]));
+        button->setCheckable(true);
+        button->setChecked(kind == 1);
+        connect(button, &QToolButton::clicked, this, ShowingErrors(this, [this, kind] {
+            WasteKind = kind;
+            for (int i = 0; i < KindButtons.size(); ++i)
+                KindButtons[i]->setChecked(i + 1 == kind);
+            ShowWastes();
+        }));
+        KindButtons << button;
+        kinds->addWidget(button);
+    }
+    kinds->addStretch(1);
+    rightColumn->addLayout(kinds);
+
+    Wastes = CreateWasteDataSet(this);
+    WasteSource = new TDataSource(Wastes);
+    WasteGrid = new TKVGrid(right);
+    WasteGrid->setObjectName(QStringLiteral("WasteGrid"));
+    WasteGrid->ReadOnly = true;
+    AddGridColumns(WasteGrid, {
+        {"KTV", "Код отхода", "Код отхода", 90},
+        {"KTV786", "Код ФККО", "Код ФККО", 90},
+        {"GRORO", "ГРОРО", "ГРОРО", 90},
+        {"NKTV", "Наименование", "Наименование", 200},
+        {"KL_OP", "Кл. оп.", "Кл. оп.", 40},
+        {"ZFACT", "Заявлено, т", "Заявлено, т", 80},
+        {"SFACT", "Лимит, т", "Лимит, т", 80},
+        {"SFACT01", "", "", 80},
+        {"SFACT02", "", "", 80},
+        {"SFACT03", "", "", 80},
+        {"SFACT04", "", "", 80},
+        {"SFACT05", "", "", 80},
+        {"SFACT06", "", "", 80},
+    });
+    WasteGrid->SetDataSource(WasteSource);
+    rightColumn->addWidget(WasteGrid, 1);
+    splitter->addWidget(LeftPanel);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    column->addWidget(splitter, 1);
+
+    ListSource->OnDataChange = [this](TDataSource*, TField* changed) {
+        if (changed || refilling_)
+            return;
+        ShowCaptions();
+        ShowWastes();
+    };
+    ListGrid->OnDblClick = [this](QObject*) {
+        ShowingErrors(this, [this] {
+            if (ListGrid->SelectedIndex() == 0)
+                ToggleMark();
+            else if (ListGrid->SelectedIndex() == 1 && DM->CountChildFactories(field(QStringLiteral("KODP"))) > 0)
+                SubUnitsAct->trigger();
+        })();
+    };
+    ListGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& color, QColor&, bool) {
+        if (field(QStringLiteral("IDPOL")) == QStringLiteral("-1"))
+            color = Qt::darkCyan;
+        else if (field(QStringLiteral("JOB_CODE")) == QStringLiteral("99"))
+            color = Qt::red;
+    };
+}
+
+QString TListLimitWnd::field(const QString& name) const
+{
+    if (!List->Active() || List->IsEmpty())
+        return {};
+    return List->FieldByName(name)->AsString().trimmed();
+}
+
+void TListLimitWnd::ArmTrees()
+{
+    if (armed_)
+        return;
+    armed_ = true;
+    connect(SubjView, &QTreeWidget::currentItemChanged, this, ShowingErrors(this, [this] {
+        if (!refilling_)
+            RegionChanged();
+    }));
+    connect(FactoryTree, &QTreeWidget::currentItemChanged, this, ShowingErrors(this, [this] {
+        if (!refilling_)
+            EnterpriseChanged();
+    }));
+    connect(FactoryTree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* node) { ShowingErrors(this, [this, node] { ToggleFactoryTick(node, EnterpriseKeys, CheckedEnterprises); })(); });
+}
+
+void TListLimitWnd::RegionChanged()
+{
+    QTreeWidgetItem* node = SubjView->currentItem();
+    if (!node)
+        return;
+    Marks.clear();
+    const QString region = NodeKey(node, RegionKeys);
+    WS.Region = region.isEmpty() ? QStringLiteral("0") : region;
+    WS.Kodp.clear();
+    EnterpriseKeys.clear();
+    refilling_ = true;
+    FillRegionFactoryTree(FactoryTree, EnterpriseKeys);
+    if (QTreeWidgetItem* root = FactoryTree->topLevelItem(0)) {
+        FactoryTree->setCurrentItem(root);
+        root->setExpanded(true);
+    }
+    refilling_ = false;
+    UpdateSpisok(QStringLiteral("LIMN"));
+}
+
+void TListLimitWnd::EnterpriseChanged()
+{
+    QTreeWidgetItem* node = FactoryTree->currentItem();
+    if (!node)
+        return;
+    Marks.clear();
+    WS.Kodp = NodeKey(node, EnterpriseKeys);
+    CanGoUp = DM->CountChildFactories(WS.Kodp) > 0;
+    UpdateSpisok(QStringLiteral("INN"));
+}
+
+void TListLimitWnd::ChooseSelection(TRegisterSelection selection)
+{
+    Selection = selection;
+    for (QAction* item : SelectionActs)
+        item->setChecked(item->data().toInt() == static_cast<int>(selection));
+    UpdateSpisok(QStringLiteral("LIMN"));
+}
+
+void TListLimitWnd::UpdateSpisok(const QString& orderBy)
+{
+    ShowMessageWindow(QStringLiteral("Подождите, идет поиск данных..."));
+    TRegisterFilter filter;
+    filter.Enterprise = WS.Kodp;
+    filter.Region = WS.Region;
+    filter.TerritoryCodes = WS.OkatoMode;
+    filter.PeriodStart = PeriodStart;
+    filter.PeriodEnd = PeriodEnd;
+    filter.Selection = Selection;
+    filter.ShowSubUnits = ShowSubUnits;
+    filter.ShowFeeLimits = ShowFeeLimits;
+    filter.OrderBy = orderBy;
+    refilling_ = true;
+    OpenRegisterList(*List, filter);
+    refilling_ = false;
+    if (!StartId.isEmpty())
+        Locate(StartId);
+    ShowCaptions();
+    ShowWastes();
+    CaptionLabel->setText(GetNameCaption());
+    FreeMessageWindow();
+}
+
+void TListLimitWnd::Locate(const QString& limitId)
+{
+    if (!limitId.isEmpty())
+        List->Locate(QStringLiteral("ID"), limitId, {});
+}
+
+void TListLimitWnd::ShowWastes()
+{
+    Wastes->Close();
+    const QString id = field(QStringLiteral("ID"));
+    Wastes->SelectSQL().SetText(QStringLiteral("select * from WASTE_LIMIT_QV(:pID, :pKIND) order by KTV"));
+    Wastes->Params().ParamByName(QStringLiteral("pID")).SetAsString(id.isEmpty() ? QStringLiteral("0") : id);
+    Wastes->Params().ParamByName(QStringLiteral("pKIND")).SetAsInteger(WasteKind);
+    Wastes->Open();
+    const bool limited = !field(QStringLiteral("ID")).isEmpty();
+    LimitAct->setEnabled(limited);
+    PrintMenu->setEnabled(WS.AppType == 2);
+}
+
+void TListLimitWnd::ShowCaptions()
+{
+    const bool row = List->Active() && !List->IsEmpty();
+    const auto date = [this, row](const char* name) {
+        return row ? List->FieldByName(QString::fromLatin1(name))->AsVariant().toDate() : QDate();
+    };
+    const auto titles = YearlyLimitTitles(date("LIMD1"), date("LIMD2"));
+    for (int i = 0; i < 6; ++i) {
+        TkvColumn* yearly = WasteGrid->Column(7 + i);
+        yearly->SetTitle(titles[i].Title);
+        yearly->FullName = titles[i].LongName;
+    }
+}
+
+QString TListLimitWnd::GetNameCaption() const
+{
+    QString text;
+    if (WS.Region.isEmpty() || WS.Region == QStringLiteral("0"))
+        text = QStringLiteral("Российская федерация");
+    else if (WS.OkatoMode)
+        text = DM->AppendTerritoryName(WS.Region, WS.Region, QStringLiteral(" "));
+    else
+        text = DM->GetRegionFullName(WS.Region);
+    text += QStringLiteral(", данные за ") + FormatPeriodText(PeriodStart, PeriodEnd);
+    switch (Selection) {
+    case TRegisterSelection::All: return text + QStringLiteral(", все лимиты");
+    case TRegisterSelection::Valid: return text + QStringLiteral(", действующие лимиты");
+    case TRegisterSelection::Expired: return text + QStringLiteral(", просроченные лимиты");
+    case TRegisterSelection::IssuedInPeriod: return text + QStringLiteral(", выданные за период лимиты");
+    default: return text;
+    }
+}
+
+bool TListLimitWnd::CheckForList(const QString& kodp, const QString& parent)
+{
+    const QString last = Marks.last();
+    const QString lastKodp = DM->GetSqlValue(QStringLiteral("select KODP from WASTE_PMAIN where ID = ?"), QVariantList{last});
+    const QString lastParent = DM->GetSqlValue(QStringLiteral("select NGDU from WASTE_PMAIN where ID = ?"), QVariantList{last});
+    if (IsRelatedEnterprise(kodp, parent, lastKodp, lastParent))
+        return true;
+    return Ask(this, QStringLiteral("Выбранное предприятие не является структурным подразделением или головной организацией для "
+                                    "ранее выбранных предприятий.\r\nВы по прежнему хотите его отметить?")) == QMessageBox::Yes;
+}
+
+void TListLimitWnd::ToggleMark()
+{
+    if (WS.ReadOnly)
+        return;
+    const QString id = field(QStringLiteral("ID"));
+    if (id.isEmpty()) {
+        Tell(this, QMessageBox::Warning, QStringLiteral("Нет лимита на размещение отходов для ") + field(QStringLiteral("SNAZ")));
+        return;
+    }
+    if (Marks.removeAll(id) == 0 && (Marks.isEmpty() || CheckForList(field(QStringLiteral("KODP")), field(QStringLiteral("NGDU")))))
+        Marks << id;
+    ListGrid->viewport()->update();
+}
+
+void TListLimitWnd::LimitAction(bool open)
+{
+    if (Marks.isEmpty() && List->Active() && List->FieldByName(QStringLiteral("GROUP_CNT"))->AsInteger() == 0) {
+        ShowLimit(open ? 1 : 0, 0);
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Лимиты для ") + field(QStringLiteral("SNAZ")));
+    QAction* group = menu.addAction(QStringLiteral("Групповой лимит"));
+    group->setEnabled(!open || List->FieldByName(QStringLiteral("GROUP_CNT"))->AsInteger() != 0);
+    QAction* chosen = menu.exec(QCursor::pos());
+    if (chosen)
+        ShowLimit(open ? 1 : 0, chosen == group ? 1 : 0);
+}
+
+void TListLimitWnd::ShowLimit(int kind, int group)
+{
+    const QString kodp = WS.Kodp;
+    const QString region = WS.Region;
+    QString target = field(QStringLiteral("ID"));
+    if (kind == 1) {
+        RunOpener(QStringLiteral("ShowSummaryLimitWnd"), {target, group == 1 ? QStringLiteral("-1") : QString()});
+    } else {
+        if (ModuleEnterprise().isEmpty())
+            return;
+        if (group == 0) {
+            RunOpener(QStringLiteral("ShowSummaryLimitWnd"), {QString(), QString()});
+        } else {
+            target = AddGroupLimit(WS.Kodp, WS.Region, WS.Year, QDate::currentDate(), Marks);
+            RunOpener(QStringLiteral("ShowSummaryLimitWnd"), {target, QStringLiteral("-1")});
+        }
+    }
+    WS.Kodp = kodp;
+    WS.Region = region;
+    UpdateSpisok();
+    Locate(target);
+}
+
+void TListLimitWnd::CopyLimit()
+{
+    const QString id = field(QStringLiteral("ID"));
+    if (id.isEmpty() || WS.ReadOnly)
+        return;
+    const QString limn = field(QStringLiteral("LIMN"));
+    const QString limd1 = field(QStringLiteral("LIMD1"));
+    if (Ask(this, QStringLiteral("Копировать лимиты на размещение отходов № ") + limn + QStringLiteral(" от ") + limd1 +
+                      QStringLiteral(" для ") + field(QStringLiteral("SNAZ")) + QStringLiteral("?")) != QMessageBox::Yes)
+        return;
+    const QString copy = CopyRegisterLimit(id, limn, limd1);
+    UpdateSpisok();
+    Locate(copy);
+}
+
+void TListLimitWnd::DeleteLimit()
+{
+    const QString id = field(QStringLiteral("ID"));
+    if (id.isEmpty() || WS.ReadOnly)
+        return;
+    const QString limn = field(QStringLiteral("LIMN"));
+    if (Ask(this, QStringLiteral("Удалить лимит № ") + limn + QStringLiteral("?")) != QMessageBox::Yes)
+        return;
+    DeleteRegisterLimit(id, limn, field(QStringLiteral("LIMD1")));
+    Marks.removeAll(id);
+    UpdateSpisok();
+}
+
+void TListLimitWnd::Print(const QString& templateName, bool fromJanuary)
+{
+    WS.PeriodStart = fromJanuary ? YearToDateStart(PeriodStart) : PeriodStart;
+    WS.PeriodEnd = PeriodEnd;
+    WS.ReportId = field(QStringLiteral("ID"));
+    WS.ReportType = static_cast<int>(Selection);
+    ShowEngineReport(templateName);
+}
+
+void TListLimitWnd::closeEvent(QCloseEvent* event)
+{
+    DM->ExecSql(QStringLiteral("delete from TEXT where YEAR_ = 999"));
+    TVestraForm::closeEvent(event);
+}
+
+void ShowListLimitWnd(int treeMode)
+{
+    TListLimitWnd window(nullptr, treeMode);
+    window.StartId.clear();
+    window.SelectAct->setVisible(false);
+    window.SelectAct->setEnabled(false);
+    window.ArmTrees();
+    SetCallbackWindowOpen(TCallbackWindow::IssuedLimits, true);
+    FreeMessageWindow();
+    window.ShowModal();
+    SetCallbackWindowOpen(TCallbackWindow::IssuedLimits, false);
+}
+
+QString SelectIssuedLimit(const QString& currentId, bool editAllowed, bool selectAllowed)
+{
+    WS.ReadOnly = !editAllowed;
+    TListLimitWnd window(nullptr, 0);
+    window.ChosenId.clear();
+    window.StartId = currentId;
+    window.Locate(currentId);
+    window.SelectAct->setVisible(selectAllowed);
+    window.SelectAct->setEnabled(selectAllowed);
+    window.ArmTrees();
+    FreeMessageWindow();
+    window.ShowModal();
+    return window.ChosenId;
+}
+
+void RegisterListLimitWindows()
+{
+    RegisterOpener(QStringLiteral("ShowListLimitWnd"), [](const QVariantList& args) {
+        ShowListLimitWnd(args.value(0).toInt());
+        return QString();
+    });
+    RegisterOpener(QStringLiteral("SelectIssuedLimit"), [](const QVariantList& args) {
+        return SelectIssuedLimit(args.value(0).toString(), args.value(2).toInt() != 0, args.value(3).toInt() != 0);
+    });
+}
+
+}   // namespace waste
