@@ -90,7 +90,7 @@ TRastDizForm::TRastDizForm(TListRastForm* list, std::int64_t calculationId)
     connect(TechnologyBox, &QComboBox::activated, this, [this] { Guarded([this] { TechnologyChosen(); }); });
 }
 
-void TRastDizForm::showTechnologyPanel()
+std::vector<TRastDizForm::TCleaningRange> TRastDizForm::showTechnologyPanel()
 {
     const int technology = Int(QStringLiteral("PRTEHN"));
     CleaningPanel->setVisible(technology > 0);
@@ -103,7 +103,9 @@ void TRastDizForm::showTechnologyPanel()
             name = row.value(QStringLiteral("NAME")).toString();
     TechnologyName->setText(name);
     // the degrees of cleaning accept only the technology's ranges
-    limitCleaningDegrees(cleaningRanges());
+    const std::vector<TCleaningRange> ranges = cleaningRanges();
+    limitCleaningDegrees(ranges);
+    return ranges;
 }
 
 std::vector<TRastDizForm::TCleaningRange> TRastDizForm::cleaningRanges() const
@@ -131,8 +133,7 @@ void TRastDizForm::limitCleaningDegrees(const std::vector<TCleaningRange>& range
 void TRastDizForm::TechnologyChosen()
 {
     SetValue(QStringLiteral("PRTEHN"), TechnologyBox->currentData().toInt());
-    showTechnologyPanel();
-    for (const TCleaningRange& range : cleaningRanges())
+    for (const TCleaningRange& range : showTechnologyPanel())
         SetValue(range.Column, FitCleaningDegree(Int(range.Column), range.Least, range.Largest));
     PostRow();
     RefreshControls();

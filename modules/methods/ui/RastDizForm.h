@@ -40,8 +40,9 @@ private:
         QString Column;
         int Least = 0, Largest = 0;
     };
-    // Shows the cleaning boxes of the technology and limits their degrees to its ranges.
-    void showTechnologyPanel();
+    // Shows the cleaning boxes of the technology and limits their degrees to its ranges, which it
+    // answers.
+    std::vector<TCleaningRange> showTechnologyPanel();
     std::vector<TCleaningRange> cleaningRanges() const;
     void limitCleaningDegrees(const std::vector<TCleaningRange>& ranges);
 
