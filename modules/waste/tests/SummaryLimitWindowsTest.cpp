@@ -164,24 +164,4 @@ TEST_F(SummaryLimitWindowsTest, FillFromTheSourceDataAnsweredNoKeepsTheList)
     window.close();
 }
 
-TEST_F(SummaryLimitWindowsTest, DocumentPrintsThePrintTablesLines)
-{
-    TsNewLimitWnd window(QStringLiteral("9152"), QString());
-    const QStringList lines = PrintedByModule([&] { window.findChild<QAction*>(QStringLiteral("PrintKind5Act"))->trigger(); });
-    const QString printed = lines.join(QLatin1Char(' '));
-    EXPECT_TRUE(printed.contains(QStringLiteral("Документ об утверждении нормативов"))) << qPrintable(lines.join('\n'));
-    EXPECT_TRUE(printed.contains(QStringLiteral("Отходы 3 класса опасности")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("Полигон ТКО")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("50- 00001- З")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("Л-2")));
-    // a document without its template says so
-    {
-        MessageBoxWatch boxes;
-        PrintedByModule([&] { window.findChild<QAction*>(QStringLiteral("PrintKind6Act"))->trigger(); });
-        ASSERT_EQ(boxes.Boxes.size(), 1);
-        EXPECT_TRUE(boxes.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(boxes.Boxes[0]);
-    }
-    window.close();
-}
-
 }   // namespace

@@ -13,6 +13,7 @@
 #include "modules/waste/ui/WasteServices.h"
 #include "modules/waste/ui/limits/ConditionsWnd.h"
 #include "modules/waste/ui/limits/LegendWnd.h"
+#include "modules/waste/ui/limits/LimitRegionalForms.h"
 #include "modules/waste/ui/limits/StoreWasteWnd.h"
 #include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -1002,44 +1003,20 @@ void TLimitWnd::PrintTemplate(const QString& name)
 
 void TLimitWnd::AddLocalForms()
 {
-    const QList<QAction*> items = PrintMenu->actions();
-    for (auto item = items.crbegin(); item != items.crend(); ++item) {
-        if ((*item)->property("tag").toInt() < 1)
-            break;
-        PrintMenu->removeAction(*item);
-        delete *item;
-    }
-    const QList<TRegionalForm> forms = RegionalLimitForms();
-    if (forms.isEmpty())
-        return;
-    PrintMenu->addSeparator()->setProperty("tag", 1);
-    for (const TRegionalForm& form : forms) {
-        QAction* item = PrintMenu->addAction(form.Name);
-        item->setProperty("tag", form.Num);
-        const int num = form.Num;
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, num] { PrintRegionalForm(num); }));
-    }
+    RebuildRegionalFormItems(PrintMenu, [this](int num) { PrintRegionalForm(num); });
 }
 
 void TLimitWnd::SetUpRegionalForms()
 {
-    if (Siblings.CatSetParam) {
-        Siblings.CatSetParam("TASK", "7777");
-        Siblings.CatSetParam("ID", "5");
-    }
-    PickCatalogue(QStringLiteral("LISTREPORT"), 1, 0, QStringLiteral("TASK=7777 and ID=5"), QString());
+    EditRegionalLimitForms();
     AddLocalForms();
 }
 
 void TLimitWnd::PrintRegionalForm(int num)
 {
     FinishEditing();
-    WS.PeriodStart = DateToQt(Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime());
-    WS.PeriodEnd = DateToQt(Limit->FieldByName(QStringLiteral("LIMD2"))->AsDateTime());
-    WS.ReportId = LimitId;
-    const QString name = RegionalFormTemplate(num);
-    if (!name.isEmpty())
-        ShowEngineReport(name);
+    PrintRegionalLimitForm(num, LimitId, DateToQt(Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime()),
+                           DateToQt(Limit->FieldByName(QStringLiteral("LIMD2"))->AsDateTime()));
 }
 
 void TLimitWnd::UpdateActions()

@@ -9,6 +9,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/limits/LimAddInfoWnd.h"
+#include "modules/waste/ui/limits/SummaryLimitPrints.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
@@ -100,28 +101,8 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
     BuildFileMenu({AddAct, DelAct, FillWastesAct, ReCountAct});
     for (QAction* tool : {AddAct, DelAct, MovingAct})
         ToolBar->addAction(tool);
-    QMenu* print = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
-    const std::pair<const char*, int> documents[] = {
-        {"Документ об утверждении нормативов образования отходов и лимитов на их размещение", 5},
-        {"Документ об утверждении нормативов образования отходов и лимитов на их размещение на бланке", 6},
-        {"Документ об утверждении нормативов образования отходов и лимитов на их размещение на бланке (на одном листе)", 7},
-        {"Лимит", 2},
-        {"Лимит на бланке", 3}};
-    QMenu* order50 = print->addMenu(QStringLiteral("Печать (приказ № 50 от 25.02.2010)"));
-    QMenu* order50Short = print->addMenu(QStringLiteral("Печать (приказ № 50 от 25.02.2010), 3 знака после запятой"));
-    for (const auto& [caption, kind] : documents) {
-        QAction* item = order50->addAction(QString::fromUtf8(caption));
-        item->setObjectName(QStringLiteral("PrintKind%1Act").arg(kind));
-        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, kind = kind] { PrintNewLimit(kind, false); }));
-        if (kind >= 5)
-            connect(order50Short->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
-                    ShowingErrors(this, [this, kind = kind] { PrintNewLimit(kind, true); }));
-    }
-    QMenu* regulation = print->addMenu(QStringLiteral("Печать (адм. регламент, утв. 20.09.07 № 643)"));
-    connect(regulation->addAction(QStringLiteral("Лимит")), &QAction::triggered, this,
-            ShowingErrors(this, [this] { PrintNewLimit(0, false); }));
-    connect(regulation->addAction(QStringLiteral("Лимит на бланке")), &QAction::triggered, this,
-            ShowingErrors(this, [this] { PrintNewLimit(1, false); }));
+    // the print menu and its prints
+    Prints = new TSummaryLimitPrints(*this);
     AddCloseButton();
 
     auto* header = new QGroupBox(QStringLiteral("Лимит на размещение отходов"), DocPanel);
@@ -326,29 +307,6 @@ void TsNewLimitWnd::FillWastes()
     }
     FillLimitWastesFromSource(limit, WS.Kodp, WS.Region);
     Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-}
-
-void TsNewLimitWnd::PrintNewLimit(int kind, bool threeDecimals)
-{
-    if (Limit->IsEmpty())
-        return;
-    FinishEditing();
-    TkvMemoryData table;
-    DefineLimitPrintTable(table);
-    table.Open();
-    FillLimitPrintTable(table, ReadLimitPrintRows(limitText("ID"), kind));
-    const QString name = LimitPrintTemplate(kind, threeDecimals);
-    const QString path = WS.ModuleFolder + QStringLiteral("шаблоны/") + name;
-    if (!FileExists(path)) {
-        QMessageBox::critical(this, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
-        return;
-    }
-    WS.ReportId = limitText("ID");
-    ShowEngineReport(name, [&table] {
-        table.First();
-        AddReportDataSet(&table, 0, false);
-    });
-    table.Close();
 }
 
 void ShowSummaryLimitWnd(const QString& limitId, const QString& objectId)

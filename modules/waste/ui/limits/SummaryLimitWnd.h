@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace waste {
 
+class TSummaryLimitPrints;
+
 class TsNewLimitWnd final : public TInventoryWnd
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
     QAction* ReCountAct = nullptr;
     QAction* MovingAct = nullptr;
     QAction* FillWastesAct = nullptr;
+    TSummaryLimitPrints* Prints = nullptr;   // the print menu
 
     void UpdateData() override;
     void AddNewLimit();
@@ -46,8 +49,6 @@ public:
     // The waste list from the source data of the enterprise and its group, replacing the list only
     // when the user agrees to clear it.
     void FillWastes();
-    // The assembled document of the kind over the print table of the current limit.
-    void PrintNewLimit(int kind, bool threeDecimals);
     // Shows the electronic-limit message and answers true when the current limit is locked.
     bool RefuseElectronic();
 
