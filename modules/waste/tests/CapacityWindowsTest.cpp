@@ -9,13 +9,16 @@
 
 #include "modules/waste/core/limits/GroupSummary.h"
 #include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/limits/LimitsAndPlasesWnd.h"
 #include "modules/waste/ui/limits/ListOfLimitWnd.h"
 #include "modules/waste/ui/limits/StoreSelectorWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/IntervalDlg.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
 
 #include <QApplication>
@@ -23,9 +26,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -98,6 +104,14 @@ protected:
         return window.Objects->FieldByName(QStringLiteral("NAME"))->AsString();
     }
     static QString objectId(TStoreSelectorWnd& window) { return window.Objects->FieldByName(QStringLiteral("ID"))->AsString(); }
+    // The docked host with its section docked and the current enterprise listed.
+    static void showHost(TDockWnd& host)
+    {
+        host.resize(1200, 800);
+        host.show();
+        host.HookTrees();
+        host.PrepareShow();
+    }
 };
 
 TEST_F(CapacityWindowsTest, OneWasteOpensItsPanelWithTheChoiceMenuSeveralTheGrid)
@@ -307,6 +321,63 @@ TEST_F(CapacityWindowsTest, ProjectListAndGroupSummaryPrint)
     EXPECT_TRUE(summary.contains(QStringLiteral("Демохимзавод")));
     EXPECT_FALSE(summary.contains(QStringLiteral("Ветошь")));
     DM->MainTR.Rollback();
+}
+
+TEST_F(CapacityWindowsTest, ProjectListPeriodChangesTheYearAndTheValidity)
+{
+    TListOfLimitWnd window(1);
+    window.SelActs[2]->trigger();   // expired at the start of the period
+    EXPECT_TRUE(window.Projects->IsEmpty());
+    QTimer::singleShot(50, [] {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<TIntervalDlgWnd*>(shown); dialog && dialog->isVisible()) {
+                dialog->SetInterval(DateFromQt(QDate(2027, 1, 1)), DateFromQt(QDate(2027, 12, 31)));
+                dialog->OkButton->click();
+            }
+    });
+    window.PeriodAct->trigger();
+    EXPECT_EQ(WS.Year, 2027);
+    EXPECT_EQ(window.PeriodStart, QDate(2027, 1, 1));
+    EXPECT_TRUE(window.TitleLabel->text().contains(QStringLiteral("2027"))) << qPrintable(window.TitleLabel->text());
+    // the project of 2022-2026 has expired by 2027
+    EXPECT_EQ(window.Projects->RecordCount(), 1);
+}
+
+TEST_F(CapacityWindowsTest, DockedWindowsLeaveTheirTitleToolsAndStatusToTheHost)
+{
+    {
+        TDockWnd host(18, 1);
+        showHost(host);
+        auto* list = qobject_cast<TListOfLimitWnd*>(host.DockedWindow.data());
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->Docked());
+        EXPECT_TRUE(list->StatusBar->isHidden());
+        for (QAction* hidden : {list->CloseAct, list->PeriodAct, list->SelectionButton, list->OpenTreeAct})
+            EXPECT_FALSE(hidden->isVisible()) << qPrintable(hidden->objectName() + hidden->text());
+        EXPECT_TRUE(list->PrintAct->isVisible());
+
+        // hiding the host's tree offers the list's action that brings it back
+        host.CloseTreeAct->trigger();
+        EXPECT_TRUE(host.LeftPanel->isHidden());
+        ASSERT_TRUE(list->OpenTreeAct->isVisible());
+        list->OpenTreeAct->trigger();
+        EXPECT_FALSE(host.LeftPanel->isHidden());
+        EXPECT_TRUE(host.CloseTreeAct->isVisible());
+        EXPECT_FALSE(list->OpenTreeAct->isVisible());
+    }
+    TDockWnd host(15, 1);
+    showHost(host);
+    auto* viewer = qobject_cast<TStoreSelectorWnd*>(host.DockedWindow.data());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->TitleLabel->isHidden());
+    EXPECT_TRUE(viewer->FileToolBar->isHidden());
+    EXPECT_FALSE(viewer->ObjectGrid->isHidden());
+    EXPECT_TRUE(viewer->LimitsAct->isVisible());
+
+    TStoreSelectorWnd alone(QString(), QString(), QString(), smViewer);
+    alone.show();
+    EXPECT_FALSE(alone.TitleLabel->isHidden());
+    EXPECT_FALSE(alone.FileToolBar->isHidden());
 }
 
 }   // namespace

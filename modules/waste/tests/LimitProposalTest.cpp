@@ -1,6 +1,8 @@
 // Limit proposals from workbooks: reading the form by the stored rules, finding the nature user,
-// writing a proposal of an unknown nature user, and taking back a failed upload.
-//   build/bin/limit_imports_tests --gtest_filter='LimitProposal*'
+// writing a proposal of an unknown nature user, and taking back a failed upload. The tests read the
+// workbooks kept in data/; this file writes them (and checks the kept ones are what it writes):
+//   VESTRA_WRITE_SAMPLES=1 QT_QPA_PLATFORM=offscreen build/bin/limit_imports_tests --gtest_filter='LimitProposalSample*'
+//   build/bin/limit_imports_tests --gtest_filter='*Proposal*'
 
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
@@ -8,23 +10,39 @@
 #include "modules/waste/core/imports/LimitProposal.h"
 #include "modules/waste/ui/imports/ExcelLoadPLWnd.h"
 
+#include "shared/data/kvMemoryData.h"
+#include "shared/grids/KVGrid.h"
+
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/XlsxWriter.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
 
 const QString Inn = QStringLiteral("7705000005");
 
+// The kept workbooks: the proposal form, and one whose A6 does not read "ИНН".
+const char* const SampleName = "limit-proposal.xlsx";
+const char* const NotAFormName = "limit-proposal-not-a-form.xlsx";
+
+QString Sample(const char* name = SampleName)
+{
+    return SourcePath(QStringLiteral("modules/waste/tests/data/") + QLatin1String(name));
+}
+
 // The proposal form: the card on the first sheet, the wastes on the second from row 9, ending at
 // the row "ИТОГО" after it.
-QString WriteSample(const QString& fileName, const QString& innLabel = QStringLiteral("ИНН"))
+void WriteSample(const QString& fileName, const QString& innLabel)
 {
     TXlsxWriter book(fileName);
     book.AddSheet(QStringLiteral("Сведения"));
@@ -45,24 +63,54 @@ QString WriteSample(const QString& fileName, const QString& innLabel = QStringLi
     //         A    B          C              D  E  F    G       H        I  J        K    L    M          N     O    P
     waste(9, {"1", "ИТОГО", "40211001624", "", "", "4", "12,5", "ООО Сбор", "", "77-001", "1,25", "", "Полигон", "12", "3"});
     waste(10, {"2", "Ветошь", ""});
-    waste(11, {"3", "Опилки", "30522003215", "", "", "", "0", "", "", "", "", "2", "Склад", "А1", "", "4"});
+    waste(11, {"3", "Опилки", "30522003215", "Опилки натуральной чистой древесины", "30522003215", "", "0", "", "", "", "", "2",
+               "Склад", "А1", "", "4"});
     waste(12, {"", " итого "});
     waste(13, {"4", "Лишнее", "99"});
     book.Close();
-    return fileName;
+}
+
+// Every sheet's name and the text of every cell in its used area.
+QStringList SheetTexts(const QString& fileName)
+{
+    TWorkbook book;
+    book.Open(fileName);
+    QStringList texts;
+    for (int number = 1; number <= book.SheetCount(); ++number) {
+        const TWorksheet& sheet = book.Worksheets(number);
+        texts << sheet.Name();
+        for (int row = 1; row <= sheet.LastRow(); ++row)
+            for (int column = 1; column <= sheet.LastColumn(); ++column)
+                if (!sheet.Cell(row, column).IsEmpty())
+                    texts << QStringLiteral("%1,%2=%3").arg(row).arg(column).arg(sheet.CellText(row, column));
+    }
+    return texts;
+}
+
+TEST(LimitProposalSample, TheKeptWorkbooksAreTheOnesWrittenHere)
+{
+    const std::pair<const char*, QString> samples[] = {{SampleName, QStringLiteral("ИНН")}, {NotAFormName, QStringLiteral("ОКПО")}};
+    if (!qEnvironmentVariableIsEmpty("VESTRA_WRITE_SAMPLES")) {
+        for (const auto& [name, label] : samples)
+            WriteSample(Sample(name), label);
+        return;
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto& [name, label] : samples) {
+        const QString written = folder.filePath(QLatin1String(name));
+        WriteSample(written, label);
+        EXPECT_EQ(SheetTexts(Sample(name)), SheetTexts(written)) << name;
+    }
 }
 
 class LimitProposalTest : public WasteFixture
 {
 public:
-    void SetUp() override
-    {
-        UseHeadEnterprise();
-        ASSERT_TRUE(folder.isValid());
-    }
+    void SetUp() override { UseHeadEnterprise(); }
     void TearDown() override { FreeDataModule(); }
 
-    TProposal Read(const QString& fileName, int expected = ProposalRead)
+    static TProposal Read(const QString& fileName, int expected = ProposalRead)
     {
         TWorkbook book;
         book.Open(fileName);
@@ -75,17 +123,16 @@ public:
     {
         return DM->GetSqlValue(QString::fromUtf8(sql), params);
     }
-
-    QTemporaryDir folder;
 };
 
 TEST_F(LimitProposalTest, TheFormIsReadByItsRules)
 {
-    const TProposal proposal = Read(WriteSample(folder.filePath("p.xlsx")));
+    const TProposal proposal = Read(Sample());
     // XLS_ROW 3 and XLS_COL 5: column C of row 5
     EXPECT_EQ(proposal.Fields.value(2), QStringLiteral("Общество с ограниченной ответственностью \"Вектор\""));
     EXPECT_EQ(proposal.Fields.value(3), Inn);
     EXPECT_EQ(proposal.Fields.value(31), "2024");
+    // row 9 is read although it says "ИТОГО"; a row without a code is passed over
     ASSERT_EQ(proposal.Wastes.size(), 2u);
     EXPECT_EQ(proposal.Wastes[0].Nktv, "ИТОГО");
     EXPECT_EQ(proposal.Wastes[0].KlOp, "4");
@@ -94,10 +141,10 @@ TEST_F(LimitProposalTest, TheFormIsReadByItsRules)
     EXPECT_EQ(proposal.Wastes[1].Ktv, "30522003215");
     EXPECT_EQ(proposal.Wastes[1].StInt, 4);
 
-    Read(WriteSample(folder.filePath("other.xlsx"), QStringLiteral("ОКПО")), ProposalUnknown);
+    Read(Sample(NotAFormName), ProposalUnknown);
     EXPECT_TRUE(ProposalReadMessage(ProposalUnknown).startsWith(QStringLiteral("Загружаемый файл не опознан как предложения по лимиту.\n")));
     TWorkbook book;
-    book.Open(folder.filePath("p.xlsx"));
+    book.Open(Sample());
     TProposal proposal2;
     EXPECT_EQ(ReadProposal(book, {}, proposal2), ProposalNoRules);
 }
@@ -116,7 +163,7 @@ TEST_F(LimitProposalTest, CandidatesPutTheCodeOfTheInnFirst)
 
 TEST_F(LimitProposalTest, AnUnknownNatureUserIsCreatedWithItsWastesAndProject)
 {
-    const TProposal proposal = Read(WriteSample(folder.filePath("p.xlsx")));
+    const TProposal proposal = Read(Sample());
     std::vector<TProposalWaste> wastes = proposal.Wastes;
     const auto rules = ProposalRules();
     TProposalUpload upload(proposal, rules, QString(), WS.Region);
@@ -150,7 +197,7 @@ TEST_F(LimitProposalTest, AnUnknownNatureUserIsCreatedWithItsWastesAndProject)
 
 TEST_F(LimitProposalTest, ClearTakesBackEveryRowOfAFailedUpload)
 {
-    TProposal proposal = Read(WriteSample(folder.filePath("p.xlsx")));
+    TProposal proposal = Read(Sample());
     proposal.Wastes[1].Ktv = QString(30, QLatin1Char('9'));   // longer than the waste code column
     std::vector<TProposalWaste> wastes = proposal.Wastes;
     const auto rules = ProposalRules();
@@ -164,40 +211,118 @@ TEST_F(LimitProposalTest, ClearTakesBackEveryRowOfAFailedUpload)
     EXPECT_EQ(Value("select count(*) from B1001OT where ID1 = ?", {wastes[0].IdWaste}), "0");
 }
 
-TEST_F(LimitProposalTest, TheWindowReadsTheFormAndUploadsTheAcceptedValues)
+// The window on a database of its own: the nature user of the sample is unknown there.
+class ProposalWindowTest : public LimitProposalTest
+{
+};
+
+TEST_F(ProposalWindowTest, ReadsTheFormUploadsAndRepeatsAFailedUpload)
 {
     TExcelLoadPLWnd window;
-    window.FileEdit->setText(WriteSample(folder.filePath("other.xlsx"), QStringLiteral("ОКПО")));
+    window.resize(1000, 700);
+    window.show();
+    window.FileEdit->setText(Sample(NotAFormName));
     {
         MessageBoxWatch boxes;
         window.OpenExelFileAct->trigger();
         ASSERT_EQ(boxes.Boxes.size(), 1);
         EXPECT_TRUE(boxes.Boxes[0].startsWith(QStringLiteral("Предупреждение...|Загружаемый файл не опознан")));
+        EXPECT_TRUE(window.Progress->isHidden());
     }
 
-    const QString inn = QStringLiteral("7707000007");
-    TXlsxWriter book(folder.filePath("w.xlsx"));
-    book.AddSheet(QStringLiteral("Сведения"));
-    book.WriteText(5, 3, QStringLiteral("ООО \"Окно\""));
-    book.WriteText(6, 1, QStringLiteral("ИНН"));
-    book.WriteText(6, 2, inn);
-    book.AddSheet(QStringLiteral("Отходы"));
-    book.Close();
-    window.FileEdit->setText(folder.filePath("w.xlsx"));
+    window.FileEdit->setText(Sample());
     window.OpenExelFileAct->trigger();
-    EXPECT_EQ(window.Edits.value(2)->text(), QStringLiteral("ООО \"Окно\""));
+    EXPECT_EQ(window.Edits.value(2)->text(), QStringLiteral("Общество с ограниченной ответственностью \"Вектор\""));
     EXPECT_EQ(window.KodLabel->text(), QStringLiteral("Предприятие в базе отсутствует"));
-    ASSERT_TRUE(window.UploadInfoAct->isEnabled());
-    // nothing accepted for an unknown nature user: the errors page
-    window.UploadInfoAct->trigger();
-    EXPECT_TRUE(window.ErrorList->toPlainText().startsWith(QStringLiteral("Природопользователь в базе не найден")));
-    EXPECT_FALSE(window.UploadInfoAct->isEnabled());
-    window.ClearAct->trigger();
+    EXPECT_EQ(window.Progress->value(), 9 + 2);   // the fields the rules fill and the two wastes
+    // the current waste's names in full below the grid, whose two name columns share the room left
+    window.Pages->setCurrentIndex(2);
+    window.WasteDB->Next();
+    EXPECT_EQ(window.WasteNames[0]->text(), QStringLiteral("Опилки"));
+    EXPECT_EQ(window.WasteNames[1]->text(), QStringLiteral("Опилки натуральной чистой древесины"));
+    // (the first of them also takes the grid lines' pixels)
+    EXPECT_LE(std::abs(window.WasteGrid->ColumnWidth(1) - window.WasteGrid->ColumnWidth(3)), 6);
+    EXPECT_GT(window.WasteGrid->ColumnWidth(1), 250);
+
+    // the counterpart of the first waste's contract is refused: the upload stops in its last step
+    DM->ExecSql(QStringLiteral("alter table INVDOG add constraint TEST_NO_COUNTERPART check (NAIP is distinct from 'ООО Сбор')"));
     window.Accept.value(2)->setChecked(true);
+    ASSERT_TRUE(window.UploadInfoAct->isEnabled());
     window.UploadInfoAct->trigger();
-    EXPECT_EQ(Value("select PNAZ from B0002 where KOD = ?", {inn}), QStringLiteral("ООО \"Окно\""));
-    // a proposal without wastes succeeds
-    EXPECT_EQ(window.result(), int(QDialog::Accepted));
+    EXPECT_EQ(window.Pages->currentWidget(), window.ErrorsPage);
+    EXPECT_TRUE(window.ErrorList->toPlainText().startsWith(QStringLiteral("Ошибка загрузки в таблицу INVDOG, отход 40211001624 ИТОГО")))
+        << qPrintable(window.ErrorList->toPlainText());
+    EXPECT_TRUE(window.Result);   // the project's wastes were written, in part
+    EXPECT_FALSE(window.UploadInfoAct->isEnabled());
+    EXPECT_EQ(Value("select count(*) from KLOTX where KODP = ?", {Inn}), "2");
+
+    // "Очистить" takes the wastes and the project back; the nature user made stays and is not made twice
+    window.ClearAct->trigger();
+    DM->ExecSql(QStringLiteral("alter table INVDOG drop constraint TEST_NO_COUNTERPART"));
+    EXPECT_EQ(Value("select count(*) from KLOTX where KODP = ?", {Inn}), "0");
+    ASSERT_TRUE(window.UploadInfoAct->isEnabled());
+    window.UploadInfoAct->trigger();
+    EXPECT_EQ(window.result(), int(QDialog::Accepted)) << qPrintable(window.ErrorList->toPlainText());
+    EXPECT_TRUE(window.Result);
+    EXPECT_EQ(Value("select count(*) from KLOTX where KODP = ?", {Inn}), "2");
+    EXPECT_EQ(Value("select count(*) from RIZOZUR_UVURE where TASK = '6001' and WID = ?", {Inn}), "1");
+    EXPECT_EQ(WS.Kodp, Inn);
+}
+
+TEST_F(ProposalWindowTest, CancelAfterAFailedUploadAnswersFalse)
+{
+    DM->ExecSql(QStringLiteral("alter table INVDOG add constraint TEST_NO_COUNTERPART check (NAIP is distinct from 'ООО Сбор')"));
+    DM->ExecSql(QStringLiteral("insert into B0002 (KOD, SNAZ, INN) values ('0000773', 'Вектор-3', '7705000005')"));
+    TExcelLoadPLWnd window;
+    window.FileEdit->setText(Sample());
+    window.OpenExelFileAct->trigger();
+    for (QAction* candidate : window.Candidates->actions())
+        if (candidate->text().startsWith(QStringLiteral("0000773")))
+            candidate->trigger();
+    ASSERT_EQ(window.OpenCode, QStringLiteral("0000773"));
+    window.UploadInfoAct->trigger();
+    DM->ExecSql(QStringLiteral("alter table INVDOG drop constraint TEST_NO_COUNTERPART"));
+    ASSERT_TRUE(window.Result);
+    window.CancelAct->trigger();
+    EXPECT_FALSE(window.Result);
+}
+
+// The nature users an INN names: the upload waits for a choice, and one whose waste list is not
+// empty is warned of and cannot be uploaded to.
+class ProposalCandidatesWindowTest : public LimitProposalTest
+{
+};
+
+TEST_F(ProposalCandidatesWindowTest, AChoiceIsNeededAndANatureUserWithWastesIsRefused)
+{
+    for (const char* sql : {"insert into B0002 (KOD, SNAZ, INN) values ('0000781', 'Вектор-1', '7705000005')",
+                            "insert into B0002 (KOD, SNAZ, INN) values ('0000782', 'Вектор-2', '7705000005')",
+                            "insert into KLOTX (ID, KODP, KOD, NAME) values (781, '0000781', '73310001724', 'Мусор')"})
+        DM->ExecSql(QString::fromUtf8(sql));
+    TExcelLoadPLWnd window;
+    window.show();
+    window.FileEdit->setText(Sample());
+    window.OpenExelFileAct->trigger();
+    EXPECT_EQ(window.KodLabel->text(), QStringLiteral("<= Выберите код предприятия"));
+    ASSERT_EQ(window.Candidates->actions().size(), 2);
+    EXPECT_TRUE(window.SelectKODAct->isVisible());
+    {
+        MessageBoxWatch boxes;
+        window.UploadInfoAct->trigger();
+        EXPECT_EQ(boxes.Boxes, QStringList{QStringLiteral("Предупреждение...|Необходимо выбрать предприятие к которому относятся "
+                                                          "загружаемые данные")});
+    }
+    {
+        MessageBoxWatch boxes;
+        window.Candidates->actions().value(0)->trigger();
+        ASSERT_EQ(boxes.Boxes.size(), 1);
+        EXPECT_TRUE(boxes.Boxes[0].startsWith(QStringLiteral("Сообщение...|Справочник отходов по выбранному природопользователю")));
+    }
+    EXPECT_EQ(window.KodEdit->text(), QStringLiteral("0000781"));
+    EXPECT_FALSE(window.UploadInfoAct->isVisible());
+    window.Candidates->actions().value(1)->trigger();
+    EXPECT_EQ(window.KodEdit->text(), QStringLiteral("0000782"));
+    EXPECT_TRUE(window.UploadInfoAct->isVisible());
 }
 
 }   // namespace

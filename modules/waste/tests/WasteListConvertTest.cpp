@@ -11,13 +11,16 @@
 
 #include "shared/data/DSToXML.h"
 #include "shared/data/kvMemoryData.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -147,6 +150,32 @@ TEST_F(WasteListConvertWndTest, CancelDeletesThePackageFilesInsideItsFolder)
     for (const char* file : {"TableList.inf", "klotx.xml", "lim_phsv.xml"})
         EXPECT_FALSE(QFile::exists(path + file)) << file;
     EXPECT_TRUE(QFile::exists(folder.path() + "/../outside.xml"));
+}
+
+TEST_F(WasteListConvertWndTest, ListsShareTheWidthAndTheStatusNamesTheColumn)
+{
+    TWasteListConvertWnd window(path);
+    window.LoadLists(0);
+    window.resize(1101, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // (1101 - 100) / 2 to the nearest pixel, the name column taking what the others leave
+    for (QWidget* list : window.Halves)
+        EXPECT_NEAR(list->width(), 500.5, 0.5);
+    TKVGrid* grid = window.LoadedGrid;
+    int others = 0;
+    for (int column = 0; column < grid->Columns().Count(); ++column)
+        if (column != 4)
+            others += grid->ColumnWidth(column);
+    EXPECT_NEAR(others + grid->ColumnWidth(4), grid->viewport()->width(), 12);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->SetSelectedIndex(1);
+    QTest::qWait(10);
+    EXPECT_EQ(window.StatusPanels[0]->text(), QStringLiteral("Наименование графы:"));
+    EXPECT_EQ(window.StatusPanels[1]->text(), QStringLiteral("Код отхода по РККО"));
 }
 
 }   // namespace

@@ -191,7 +191,9 @@ bool TProposalUpload::writeValue(const TXlsRule& rule, const QString& value, boo
     const QString update = QStringLiteral("update ") + rule.Table + QStringLiteral(" set ") + rule.Field +
                            QStringLiteral(" = ? where ") + where;
     if (rule.Table == QLatin1String("B0002")) {
-        if (openCode_.isEmpty() && !created) {
+        // a nature user that an earlier, taken back upload created is updated, not made twice
+        if (openCode_.isEmpty() && !created &&
+            DM->GetSqlValue(QStringLiteral("select KOD from B0002 where KOD = ?"), {code}).isEmpty()) {
             DM->ExecSql(QStringLiteral("insert into B0002 (KOD, ") + rule.Field + QStringLiteral(") values (?, ?)"), {code, value});
             created = true;
         } else {

@@ -188,13 +188,7 @@ void TF2tpForm::buildWindow()
         act->setCheckable(true);
         return act;
     };
-    OpenTreeAct = action(QStringLiteral("Показать"), "OpenTreeAct", [this] {
-        if (DockWnd) {
-            DockWnd->LeftPanel->show();
-            DockWnd->CloseTreeAct->setVisible(true);
-        }
-        OpenTreeAct->setVisible(false);
-    });
+    OpenTreeAct = action(QStringLiteral("Показать"), "OpenTreeAct", [this] { ShowHostTree(OpenTreeAct); });
     DelAct = action(QStringLiteral("Удалить"), "DelAct", [this] { deleteLine(); });
     DelAct->setToolTip(QStringLiteral("Удалить запись"));
     ContrAct = action(QStringLiteral("Контроль"), "ContrAct", [this] {

@@ -424,6 +424,15 @@ void TDockWnd::collapseList()
         GroupFlag = true;
 }
 
+void ShowHostTree(QAction* openTreeAct)
+{
+    if (DockWnd) {
+        DockWnd->LeftPanel->show();
+        DockWnd->CloseTreeAct->setVisible(true);
+    }
+    openTreeAct->setVisible(false);
+}
+
 void TDockWnd::GetDockedwnd()
 {
     if (DockedWindow)

@@ -119,6 +119,10 @@ extern bool DockWndOpen;
 
 int ShowDockWnd(int mode, int treeKind);
 
+// What a docked window's OpenTreeAct does: the host shows its tree panel and its hide action again,
+// and the action hides itself.
+void ShowHostTree(QAction* openTreeAct);
+
 // The class name and caption of the section each mode docks; empty outside 1 to 18.
 struct TDockSection
 {

@@ -56,13 +56,7 @@ TTotallInfoWnd::TTotallInfoWnd() : TVestraForm(nullptr)
     const auto action = [this](const QString& caption, const char* name, auto slot) {
         return AddWindowAction(this, caption, name, QKeySequence(), slot);
     };
-    OpenTreeAct = action(QStringLiteral("Дерево"), "OpenTreeAct", [this] {
-        if (!DockWnd)
-            return;
-        DockWnd->CloseTreeAct->setVisible(true);
-        DockWnd->LeftPanel->setVisible(true);
-        OpenTreeAct->setVisible(false);
-    });
+    OpenTreeAct = action(QStringLiteral("Дерево"), "OpenTreeAct", [this] { ShowHostTree(OpenTreeAct); });
     AddInfoAct = action(QStringLiteral("Общ. свед."), "AddInfoAct", [this] {
         unsigned char result[ShortStringSize] = {};
         Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),

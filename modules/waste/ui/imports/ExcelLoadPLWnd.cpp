@@ -10,6 +10,7 @@
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,10 +103,12 @@ TExcelLoadPLWnd::TExcelLoadPLWnd() : TVestraForm(nullptr)
     WasteDB->Open();
     source_ = new TDataSource(WasteDB);
     buildWindow();
+    WasteDB->AfterScroll = [this](TDataSet*) { showWasteNames(); };
 }
 
 TExcelLoadPLWnd::~TExcelLoadPLWnd()
 {
+    WasteDB->AfterScroll = nullptr;
     WasteGrid->SetDataSource(nullptr);
     delete source_;
     delete WasteDB;
@@ -154,6 +158,7 @@ void TExcelLoadPLWnd::buildWindow()
     });
     OpenFileAct->setToolTip(QStringLiteral("Выбор файла"));
     OpenExelFileAct = action(QStringLiteral("Загрузить файл"), "OpenExelFileAct", QKeySequence(), [this] { OpenExelFile(); });
+    OpenExelFileAct->setToolTip(QStringLiteral("Загрузить файл"));
     SelectKODAct = action(QStringLiteral("..."), "SelectKODAct", QKeySequence(), [this] {
         Candidates->popup(mapToGlobal(KodEdit->geometry().bottomRight()));
     });
@@ -220,7 +225,17 @@ void TExcelLoadPLWnd::buildWindow()
                                {"YEAR_OBR", "Год. норматив обр., т", "Годовой норматив образования, т.", 100}});
     WasteGrid->SetDataSource(source_);
     projectColumn->addWidget(WasteGrid, 1);
+    auto* names = new QFormLayout;
+    int at = 0;
+    for (const char* caption : {"Наименование по РККО:", "Наименование по ФККО:"}) {
+        WasteNames[at] = new QLabel(project);
+        WasteNames[at]->setObjectName(QStringLiteral("WasteName%1").arg(at));
+        WasteNames[at]->setWordWrap(true);
+        names->addRow(QString::fromUtf8(caption), WasteNames[at++]);
+    }
+    projectColumn->addLayout(names);
     Pages->addTab(project, QStringLiteral("Сведения о ПНООЛР"));
+    connect(Pages, &QTabWidget::currentChanged, this, [this] { fitWasteColumns(); });
     ErrorsPage = new QWidget;
     auto* errors = new QVBoxLayout(ErrorsPage);
     ErrorList = new QPlainTextEdit(ErrorsPage);
@@ -260,6 +275,13 @@ void TExcelLoadPLWnd::OpenExelFile()
         edit->clear();
     WasteDB->EmptyTable();
     rules_ = ProposalRules();
+    // a step for each field filled, then one for each waste as long as the bar has room
+    Progress->setRange(0, int(Edits.size()) + 43);
+    Progress->setValue(0);
+    if (!rules_.empty()) {
+        Progress->show();
+        Progress->repaint();
+    }
     int result = ProposalBadFormat;
     try {
         TWorkbook book;
@@ -269,13 +291,17 @@ void TExcelLoadPLWnd::OpenExelFile()
         result = ProposalBadFormat;
     }
     if (result != ProposalRead) {
+        Progress->hide();
         Warn(this, QStringLiteral("Предупреждение..."), ProposalReadMessage(result));
         return;
     }
     for (auto field = proposal_.Fields.constBegin(); field != proposal_.Fields.constEnd(); ++field)
-        if (QLineEdit* edit = Edits.value(field.key()))
+        if (QLineEdit* edit = Edits.value(field.key())) {
             edit->setText(field.value());
+            stepProgress();
+        }
     for (const TProposalWaste& waste : proposal_.Wastes) {
+        stepProgress();
         WasteDB->Append();
         WasteDB->FieldByName(QStringLiteral("KTV"))->SetAsString(waste.Ktv);
         WasteDB->FieldByName(QStringLiteral("NKTV"))->SetAsString(waste.Nktv);
@@ -286,11 +312,40 @@ void TExcelLoadPLWnd::OpenExelFile()
         WasteDB->Post();
     }
     WasteDB->First();
+    showWasteNames();
+    fitWasteColumns();
     OpenCode.clear();
     KodEdit->clear();
     if (proposal_.FileCode.isEmpty() || !OpenB0002(proposal_.FileCode))
         findCandidates();
     checkLoaded();
+}
+
+void TExcelLoadPLWnd::stepProgress()
+{
+    if (Progress->value() >= Progress->maximum())
+        return;
+    Progress->setValue(Progress->value() + 1);
+    Progress->repaint();
+}
+
+void TExcelLoadPLWnd::showWasteNames()
+{
+    const bool any = WasteDB->Active() && !WasteDB->IsEmpty();
+    WasteNames[0]->setText(any ? WasteDB->FieldByName(QStringLiteral("NKTV"))->AsString() : QString());
+    WasteNames[1]->setText(any ? WasteDB->FieldByName(QStringLiteral("NKTV786"))->AsString() : QString());
+}
+
+// The two name columns share what the codes, the class and the standard leave.
+void TExcelLoadPLWnd::fitWasteColumns()
+{
+    FitGridColumns(WasteGrid, {0, 1, 0, 1, 0, 0});
+}
+
+void TExcelLoadPLWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    fitWasteColumns();
 }
 
 void TExcelLoadPLWnd::findCandidates()

@@ -46,6 +46,7 @@ public:
     QMap<int, QCheckBox*> Accept;
     TkvMemoryData* WasteDB;
     TKVGrid* WasteGrid;
+    QLabel* WasteNames[2];             // the current waste's names by RKKO and FKKO, in full
     QAction* OpenFileAct;
     QAction* OpenExelFileAct;
     QAction* SelectKODAct;
@@ -69,8 +70,15 @@ public:
     void UploadInfo();
     void ClearUpload();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildWindow();
+    void fitWasteColumns();
+    void showWasteNames();
+    // One step of the progress bar while a file is read, shown at once.
+    void stepProgress();
     QWidget* fieldsPage(const std::vector<int>& tags);
     void findCandidates();
     void checkLoaded();

@@ -1,9 +1,10 @@
 #include "modules/waste/ui/imports/WasteListConvertWnd.h"
 
 #include "modules/waste/core/DM.h"
-#include "modules/waste/ui/imports/ActionButton.h"
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
+#include "modules/waste/ui/imports/ActionButton.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include "shared/data/DSToXML.h"
@@ -11,13 +12,16 @@
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/db/IBSQL.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +31,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace waste {
@@ -127,6 +132,8 @@ TKVGrid* TWasteListConvertWnd::wasteGrid(QWidget* parent, TkvMemoryData* list)
                           {"NAME", "Наименование по РККО", "Наименование по РККО", 300},
                           {"MARK", "№ пары", "MARK", 50}});
     grid->SetDataSource(sources_[list == Loaded ? 0 : 1]);
+    grid->viewport()->installEventFilter(this);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateStatus(); });
     grid->OnGetCellParams = [list](QObject*, TField*, QFont&, QColor& font, QColor&, bool highlight) {
         if (!list->IsEmpty() && !highlight && !list->FieldByName(QStringLiteral("MARK"))->AsString().isEmpty())
             font = Qt::blue;
@@ -148,11 +155,14 @@ void TWasteListConvertWnd::buildWindow()
                      [] { ShowHelp(QStringLiteral("ud_waste_limit.chm"), QStringLiteral("um44.htm")); });
 
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 4, 0, 0);
     FactoryLabel = new QLabel(this);
     FactoryLabel->setObjectName(QStringLiteral("FactoryLabel"));
     column->addWidget(FactoryLabel);
 
+    // each list takes half of the client width less the 100 pixels of the pair buttons between them
     auto* halves = new QHBoxLayout;
+    halves->setSpacing(0);
     const auto half = [this](const QString& title, TkvMemoryData* list, TkvMemoryData* parts, TKVGrid*& grid) {
         auto* box = new QGroupBox(title, this);
         auto* layout = new QVBoxLayout(box);
@@ -174,23 +184,30 @@ void TWasteListConvertWnd::buildWindow()
         AddGridColumns(partsGrid, {{"NAME", "Наименование", "Наименование компонента отхода", 250},
                                    {"PROC", "%", "Процент содержания компонента в отходе", 60}});
         partsGrid->SetDataSource(sources_[parts == LoadedParts ? 2 : 3]);
+        connect(partsGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateStatus(); });
         namesLayout->addWidget(partsGrid);
         layout->addWidget(splitter);
         return box;
     };
-    halves->addWidget(half(QStringLiteral("Загружаемый справочник отходов"), Loaded, LoadedParts, LoadedGrid), 1);
-    auto* middle = new QVBoxLayout;
+    Halves[0] = half(QStringLiteral("Загружаемый справочник отходов"), Loaded, LoadedParts, LoadedGrid);
+    halves->addWidget(Halves[0], 1);
+    auto* pairPanel = new QWidget(this);
+    pairPanel->setObjectName(QStringLiteral("PairPanel"));
+    pairPanel->setFixedWidth(100);
+    auto* middle = new QVBoxLayout(pairPanel);
     middle->addWidget(new QLabel(QStringLiteral("№ пары:"), this));
     PairEdit = new QLineEdit(this);
     PairEdit->setObjectName(QStringLiteral("PairEdit"));
     PairEdit->setReadOnly(true);
-    PairEdit->setMaximumWidth(90);
     middle->addWidget(PairEdit);
     for (QAction* item : {CheckAct, UnCheckAct, UncheckAllAct})
         middle->addWidget(ActionButton(this, item));
     middle->addStretch();
-    halves->addLayout(middle);
-    halves->addWidget(half(QStringLiteral("Существующий справочник отходов"), Existing, ExistingParts, ExistingGrid), 1);
+    halves->addWidget(pairPanel);
+    Halves[1] = half(QStringLiteral("Существующий справочник отходов"), Existing, ExistingParts, ExistingGrid);
+    halves->addWidget(Halves[1], 1);
+    for (QWidget* list : Halves)
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addLayout(halves, 1);
 
     TableLabel = new QLabel(this);
@@ -215,6 +232,26 @@ void TWasteListConvertWnd::buildWindow()
     Progress = new QProgressBar(this);
     Progress->setValue(0);
     column->addWidget(Progress);
+    StatusBar = CreateListStatusBar(this, StatusPanels, QString());
+    StatusPanels[2]->hide();
+    StatusPanels[3]->hide();
+    column->addWidget(StatusBar);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+}
+
+void TWasteListConvertWnd::updateStatus()
+{
+    ShowListStatus(this, StatusPanels);
+}
+
+// The name column of a waste list takes the width the other columns leave.
+bool TWasteListConvertWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        for (TKVGrid* grid : {LoadedGrid, ExistingGrid})
+            if (grid && watched == grid->viewport())
+                FitColumnToGrid(grid, 4, 100);
+    return TVestraForm::eventFilter(watched, event);
 }
 
 int TWasteListConvertWnd::Rule() const

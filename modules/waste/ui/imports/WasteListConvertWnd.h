@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QRadioButton;
+class QStatusBar;
 class TDataSource;
 class TKVGrid;
 class TkvMemoryData;
@@ -34,13 +35,16 @@ public:
     TkvMemoryData* Existing;      // the enterprise's wastes
     TkvMemoryData* LoadedParts;   // the composition of the current incoming waste
     TkvMemoryData* ExistingParts;
-    TKVGrid* LoadedGrid;
-    TKVGrid* ExistingGrid;
+    TKVGrid* LoadedGrid = nullptr;
+    TKVGrid* ExistingGrid = nullptr;
     QLabel* FactoryLabel;
     QLineEdit* PairEdit;
     QRadioButton* Rules[2];
     QLabel* TableLabel;
     QProgressBar* Progress;
+    QWidget* Halves[2];        // the incoming and the existing list
+    QStatusBar* StatusBar;
+    QLabel* StatusPanels[4];   // "Наименование графы:" and the column's long title (no count)
     QAction* CheckAct;
     QAction* UnCheckAct;
     QAction* UncheckAllAct;
@@ -59,8 +63,12 @@ public:
     void Convert();
     void Cancel();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildWindow();
+    void updateStatus();
     TKVGrid* wasteGrid(QWidget* parent, TkvMemoryData* list);
     void loadIncomingParts();
     void loadExistingParts();

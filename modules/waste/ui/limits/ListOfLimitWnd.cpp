@@ -5,6 +5,8 @@
 #include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/limits/ProjectList.h"
 #include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
+#include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/limits/CapacityWindowKit.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
@@ -23,11 +25,13 @@
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,7 +83,7 @@ TListOfLimitWnd::TListOfLimitWnd(int mode) : TVestraForm(nullptr), Mode(mode)
     Projects->AfterScroll = [this](TDataSet*) { updateActions(); };
     ProjectSource = new TDataSource(Projects);
 
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = CreateDocPanel();
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto action = [this, tools](const QString& caption, const char* name, const QString& hint, const QKeySequence& keys,
@@ -92,6 +96,7 @@ TListOfLimitWnd::TListOfLimitWnd(int mode) : TVestraForm(nullptr), Mode(mode)
     LimitMenu = new QMenu(this);
     LimitMenu->setObjectName(QStringLiteral("LimitMenu"));
     QMenu* selections = AddMenuButton(this, tools, QStringLiteral("Отбор"));
+    SelectionButton = tools->actions().constLast();
     const char* selectionNames[4] = {"Sel1Act", "Sel2Act", "Sel3Act", "Sel4Act"};
     const QString selectionCaptions[4] = {QStringLiteral("Все предприятия"),
                                           QStringLiteral("Только предприятия имеющие действующие в данном периоде ПНООЛР"),
@@ -118,6 +123,9 @@ TListOfLimitWnd::TListOfLimitWnd(int mode) : TVestraForm(nullptr), Mode(mode)
     action(QStringLiteral("Нормативные документы"), "NMDAct", QString(), QKeySequence(),
            [] { ShowHelp(QStringLiteral("waste.chm"), QStringLiteral("115.htm")); });
     CloseAct = action(QStringLiteral("Выход"), "CloseAct", QString(), QKeySequence(Qt::ALT | Qt::Key_F4), [this] { reject(); });
+    OpenTreeAct = action(QStringLiteral("Дерево"), "OpenTreeAct", QStringLiteral("Показать дерево"), QKeySequence(),
+                         [this] { ShowHostTree(OpenTreeAct); });
+    OpenTreeAct->setVisible(false);
     layout->addWidget(tools);
 
     TitleLabel = new QLabel(this);
@@ -156,7 +164,23 @@ TListOfLimitWnd::TListOfLimitWnd(int mode) : TVestraForm(nullptr), Mode(mode)
     }
     legend->addStretch();
     layout->addLayout(legend);
+    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
+    layout->addWidget(StatusBar);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    connect(ProjectGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateStatus(); });
     Select(psAll);
+}
+
+void TListOfLimitWnd::updateStatus()
+{
+    ShowListStatus(this, StatusPanels);
+}
+
+void TListOfLimitWnd::DockedModeChanged(bool docked)
+{
+    for (QAction* own : {CloseAct, PeriodAct, SelectionButton})
+        own->setVisible(!docked);
+    StatusBar->setVisible(!docked);
 }
 
 TListOfLimitWnd::~TListOfLimitWnd()

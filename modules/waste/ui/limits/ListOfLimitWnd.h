@@ -9,6 +9,7 @@
 
 class QLabel;
 class QMenu;
+class QStatusBar;
 class QToolButton;
 class TDataSource;
 class TKVGrid;
@@ -40,9 +41,13 @@ public:
     QAction* ShowLimitAct;
     QAction* LimitAct;
     QAction* SelActs[4];
+    QAction* SelectionButton;   // the "Отбор" menu on the tool bar
     QAction* PeriodAct;
     QAction* PrintAct;
     QAction* CloseAct;
+    QAction* OpenTreeAct;       // shown by the docked host when it hides its tree
+    QStatusBar* StatusBar;
+    QLabel* StatusPanels[4];
 
     Q_INVOKABLE void UpdateSpisok();
     Q_INVOKABLE void ResizeColumns();
@@ -57,9 +62,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Docked, the window leaves closing, the period, the selection and the status to the host.
+    void DockedModeChanged(bool docked) override;
 
 private:
     void updateActions();
+    void updateStatus();
 };
 
 // Modal and maximised; the caller's wait window is closed.

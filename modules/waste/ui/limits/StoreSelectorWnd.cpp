@@ -6,6 +6,7 @@
 #include "modules/waste/core/limits/CapacityRows.h"
 #include "modules/waste/core/limits/ObjectCapacity.h"
 #include "modules/waste/core/limits/PlacementStore.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/limits/CapacityWindowKit.h"
 #include "modules/waste/ui/limits/LimitsAndPlasesWnd.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -39,6 +41,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -154,11 +157,17 @@ TStoreSelectorWnd::~TStoreSelectorWnd()
 
 void TStoreSelectorWnd::buildWindow()
 {
-    auto* layout = new QVBoxLayout(this);
+    QVBoxLayout* layout = CreateDocPanel();
+    FileToolBar = new QToolBar(this);
+    FileToolBar->setObjectName(QStringLiteral("FileToolBar"));
+    FileToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto action = [this, tools](const QString& caption, const char* name, const QString& hint, const QKeySequence& keys,
                                       auto slot) { return AddToolAction(this, tools, caption, name, hint, keys, slot); };
+    const auto fileAction = [this](const QString& caption, const char* name, const QKeySequence& keys, auto slot) {
+        return AddToolAction(this, FileToolBar, caption, name, QString(), keys, slot);
+    };
     SelectButton = new QToolButton(this);
     SelectButton->setObjectName(QStringLiteral("SelectButton"));
     SelectButton->setPopupMode(QToolButton::InstantPopup);
@@ -218,15 +227,16 @@ void TStoreSelectorWnd::buildWindow()
     }));
     action(QStringLiteral("Поиск"), "FindAct", QString(), QKeySequence(Qt::CTRL | Qt::Key_F),
            [this] { ObjectGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
-    action(QStringLiteral("Помощь"), "HelpAct", QString(), QKeySequence(Qt::Key_F1), [this] {
+    fileAction(QStringLiteral("Помощь"), "HelpAct", QKeySequence(Qt::Key_F1), [this] {
         ShowHelp(QStringLiteral("topwaste.chm"), WasteIds.isEmpty() ? QStringLiteral("rm022.htm") : QStringLiteral("rm007.htm#b03"));
     });
-    action(QStringLiteral("Нормативные документы"), "NMDAct", QString(), QKeySequence(),
-           [] { ShowHelp(QStringLiteral("waste.chm"), QStringLiteral("89.htm")); });
-    CloseAct = action(QStringLiteral("Назад"), "CloseAct", QString(), QKeySequence(Qt::ALT | Qt::Key_F4), [this] {
+    fileAction(QStringLiteral("Нормативные документы"), "NMDAct", QKeySequence(),
+               [] { ShowHelp(QStringLiteral("waste.chm"), QStringLiteral("89.htm")); });
+    CloseAct = fileAction(QStringLiteral("Назад"), "CloseAct", QKeySequence(Qt::ALT | Qt::Key_F4), [this] {
         SelectResult = 0;
         reject();
     });
+    layout->addWidget(FileToolBar);
     layout->addWidget(tools);
 
     TitleLabel = new QLabel(this);
@@ -399,6 +409,23 @@ void TStoreSelectorWnd::buildWindow()
     CapacityTable->setColumnWidth(0, 240);
     CapacityTable->resizeRowsToContents();
     layout->addWidget(splitter, 1);
+    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
+    layout->addWidget(StatusBar);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    for (TKVGrid* grid : {ObjectGrid, WasteGrid})
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateStatus(); });
+}
+
+void TStoreSelectorWnd::updateStatus()
+{
+    ShowListStatus(this, StatusPanels);
+}
+
+void TStoreSelectorWnd::DockedModeChanged(bool docked)
+{
+    TitleLabel->setVisible(!docked);
+    FileToolBar->setVisible(!docked);
+    StatusBar->setVisible(!docked);
 }
 
 QString TStoreSelectorWnd::cursorObject() const

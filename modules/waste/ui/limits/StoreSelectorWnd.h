@@ -13,7 +13,9 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QStatusBar;
 class QTableWidget;
+class QToolBar;
 class QToolButton;
 class QWidget;
 class TDataSource;
@@ -49,6 +51,7 @@ public:
     TkvIBDataSet* Objects;   // POLIGONS: the rows of WASTE_CALCLIMIT
     TDataSource* WasteSource;
     TDataSource* ObjectSource;
+    QToolBar* FileToolBar;   // help and closing
     QLabel* TitleLabel;
     QWidget* SingleWastePanel;
     QWidget* WastesPanel;
@@ -74,6 +77,8 @@ public:
     QAction* LimitsAct;
     QAction* ProjectsAct;
     QAction* CloseAct;
+    QStatusBar* StatusBar;
+    QLabel* StatusPanels[4];
 
     void UpdateData(bool showWait, const QString& order);
     void ResizeColumns(int grid);
@@ -90,6 +95,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Docked, the host's title, tool bar and status bar stand for the window's own.
+    void DockedModeChanged(bool docked) override;
 
 private:
     void buildWindow();
@@ -97,6 +104,7 @@ private:
     void updateMarkAction();
     QString cursorObject() const;
     void finish(int result, bool cursorOnly);
+    void updateStatus();
 };
 
 // The picker, modal and maximised: answers SelectResult (0 nothing chosen).
