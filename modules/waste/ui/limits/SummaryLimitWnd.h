@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace waste {
 
+class TSummaryPlacement;
+
 class TsNewLimitWnd final : public TInventoryWnd
 {
     Q_OBJECT
@@ -25,9 +27,8 @@ public:
     TDataSource* WasteSource = nullptr;
     TKVGrid* LimitGrid = nullptr;
     TKVGrid* WasteGrid = nullptr;
-    TkvIBDataSet* Own = nullptr;   // WASTE_ACCOMODATION: burial at own objects
-    TDataSource* OwnSource = nullptr;
-    TKVGrid* OwnGrid = nullptr;
+    // the placement pages of the current waste
+    TSummaryPlacement* Placement = nullptr;
     QLineEdit* OrganizationEdit = nullptr;
 
     QAction* AddAct = nullptr;
