@@ -5,6 +5,7 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "modules/waste/core/limits/LimitYears.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/limits/SummaryPlacement.h"
@@ -47,6 +48,10 @@ public:
                  "'73310001724', 'Мусор', 4)",
                  "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KTV, NKTV, KL_OP) values (9568, 9560, 3, 1, 9563, "
                  "'91920401603', 'Опилки', 4)",
+                 // a limit loaded electronically
+                 "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2) values (9570, '0000001', '46', 2, "
+                 "'Э-2', '2025-01-01', '2025-12-31')",
+                 "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE) values (9571, 9570, 3, 1, 9562)",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
@@ -123,6 +128,22 @@ TEST_F(SummaryPlacementWindowTest, RegisterPickerRefusesAWasteWithoutUnitAndFill
     window.close();
 }
 
+TEST_F(SummaryPlacementWindowTest, ElectronicLimitRefusesPlacementOutsideIssuing)
+{
+    WS.AppType = 1;
+    TsNewLimitWnd window(QStringLiteral("9570"), QString());
+    TSummaryPlacement& placement = *window.Placement;
+    {
+        MessageBoxWatch boxes;
+        placement.Run(TPlacementCommand::Add, placement.OthersGrid);
+        placement.Run(TPlacementCommand::Add, placement.StorageGrid);
+        EXPECT_EQ(boxes.Boxes, QStringList(2, QStringLiteral("Внимание...|") + ElectronicLimitText));
+    }
+    EXPECT_TRUE(PlacementPickerCalls.isEmpty());
+    EXPECT_FALSE(placement.NormbEdit->isReadOnly());
+    window.close();
+}
+
 TEST_F(SummaryPlacementWindowTest, OwnStoragePostRecountsTheTotalsAndMarksAccumulation)
 {
     TsNewLimitWnd window(QStringLiteral("9560"), QString());
@@ -179,6 +200,8 @@ TEST_F(SummaryPlacementWindowTest, BurialGridsFollowTheUnitAndThePeriod)
     EXPECT_EQ(placement.OthersGrid->Column(11)->Title(), "по 31.12.2026, т.");
     EXPECT_TRUE(placement.OthersGrid->Column(12)->ReadOnly());
     EXPECT_EQ(placement.OwnGrid->Column(10)->Title(), "по 31.12.2026, т.");
+    // the total of others is typed only in application type 1
+    EXPECT_TRUE(placement.NormbEdit->isReadOnly());
 
     ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID_WASTE"), QStringLiteral("9562"), {}));
     EXPECT_FALSE(placement.OthersGrid->Column(8)->Visible());   // FACT

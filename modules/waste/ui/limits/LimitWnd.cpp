@@ -13,6 +13,7 @@
 #include "modules/waste/ui/WasteServices.h"
 #include "modules/waste/ui/limits/ConditionsWnd.h"
 #include "modules/waste/ui/limits/LegendWnd.h"
+#include "modules/waste/ui/limits/PlacementConditionsBox.h"
 #include "modules/waste/ui/limits/StoreWasteWnd.h"
 #include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -544,14 +545,7 @@ QWidget* TLimitWnd::buildPlacement()
     PlacementPages->addTab(ownPage, QStringLiteral("На собственных объектах"));
     layout->addWidget(PlacementPages, 1);
 
-    ConditionsBox = new QGroupBox(QStringLiteral("Условия размещения отходов "), area);
-    auto* boxes = new QVBoxLayout(ConditionsBox);
-    Usl1Box = new QCheckBox(QStringLiteral("объект не соответствует требованиям экологической безопасности"), ConditionsBox);
-    Usl1Box->setObjectName(QStringLiteral("Usl1Box"));
-    Usl2Box = new QCheckBox(QStringLiteral("не оформлен лимит на размещение отходов"), ConditionsBox);
-    Usl2Box->setObjectName(QStringLiteral("Usl2Box"));
-    boxes->addWidget(Usl1Box);
-    boxes->addWidget(Usl2Box);
+    ConditionsBox = NewPlacementConditionsBox(area, Usl1Box, Usl2Box);
     layout->addWidget(ConditionsBox);
     // the boxes edit the current row of the placement page shown
     const auto placementSet = [this] { return PlacementPages->currentIndex() == 0 ? Others : Own; };

@@ -10,6 +10,7 @@
 #include "modules/waste/core/limits/SummaryLimitRows.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/limits/PlacementConditionsBox.h"
 #include "modules/waste/ui/limits/StoreSelectorWnd.h"
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -501,11 +502,14 @@ void TSummaryPlacement::PlaceByCapacity()
     window_.Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
 }
 
+TkvIBDataSet* TSummaryPlacement::burialShown() const
+{
+    return Pages->currentIndex() == ppOwnBurial ? Own : Others;
+}
+
 void TSummaryPlacement::AnalyseLandfill()
 {
-    TKVGrid* grid = window_.ActiveGrid();
-    TkvIBDataSet* set = grid == OwnGrid ? Own : Others;
-    const QString object = CurrentText(set, "ID_POLIG");
+    const QString object = CurrentText(burialShown(), "ID_POLIG");
     if (object.isEmpty() || !Siblings.DumpShow)
         return;
     const QString year =
@@ -531,9 +535,14 @@ void TSummaryPlacement::UpdateActions()
     const bool issuing = !WS.ReadOnly && WS.AppType == 2;
     OwnerAct->setEnabled(issuing);
     ClearOwnerAct->setEnabled(issuing && !CurrentText(Others, "KODP_P").isEmpty());
-    TKVGrid* grid = window_.ActiveGrid();
-    AnalizAct->setEnabled((grid == OwnGrid && !CurrentText(Own, "ID_POLIG").isEmpty()) ||
-                          (grid == OthersGrid && !CurrentText(Others, "ID_POLIG").isEmpty()));
+    AnalizAct->setEnabled(!CurrentText(burialShown(), "ID_POLIG").isEmpty());
+    // in application type 1 the total of others is typed while the waste has no burial rows of others
+    if (NormbEdit) {
+        const bool typed = WS.AppType == 1 && !WS.ReadOnly && !hasRows(Others);
+        NormbEdit->setReadOnly(!typed);
+        NormbEdit->setBackgroundRole(typed ? QPalette::Base : QPalette::Button);
+        NormbEdit->setAutoFillBackground(true);
+    }
     if (Usl1Box) {
         const QSignalBlocker block1(Usl1Box);
         const QSignalBlocker block2(Usl2Box);
@@ -663,15 +672,7 @@ void TSummaryPlacement::buildPages()
     layout->addWidget(stack_, 1);
     connect(Pages, &QTabBar::currentChanged, this, [this](int page) { ShowingErrors(this, [this, page] { SetPage(page); })(); });
 
-    ConditionsBox = new QGroupBox(QStringLiteral("Условия размещения отходов "), this);
-    ConditionsBox->setObjectName(QStringLiteral("ConditionsBox"));
-    auto* boxes = new QVBoxLayout(ConditionsBox);
-    Usl1Box = new QCheckBox(QStringLiteral("объект не соответствует требованиям экологической безопасности"), ConditionsBox);
-    Usl1Box->setObjectName(QStringLiteral("Usl1Box"));
-    Usl2Box = new QCheckBox(QStringLiteral("не оформлен лимит на размещение отходов"), ConditionsBox);
-    Usl2Box->setObjectName(QStringLiteral("Usl2Box"));
-    boxes->addWidget(Usl1Box);
-    boxes->addWidget(Usl2Box);
+    ConditionsBox = NewPlacementConditionsBox(this, Usl1Box, Usl2Box);
     layout->addWidget(ConditionsBox);
     for (auto [box, field] : {std::pair{Usl1Box, "USL1"}, std::pair{Usl2Box, "USL2"}})
         connect(box, &QCheckBox::toggled, this, [this, field = field](bool ticked) {
@@ -719,7 +720,8 @@ QWidget* TSummaryPlacement::buildOthersPage()
     panel->addWidget(new QLabel(QStringLiteral("Наименование объекта\r\nразмещения:"), page), 1, 0);
     panel->addWidget(NewFieldEdit(page, othersSource_, "NAME", true), 1, 1, 1, 3);
     panel->addWidget(new QLabel(QStringLiteral("Итого лимит на захоронение на общегородских,\r\nмуниципальных и иных объектах:"), page), 2, 0);
-    panel->addWidget(NewFieldEdit(page, window_.WasteSource, "NORMB", WS.ReadOnly || WS.AppType != 1), 2, 1);
+    NormbEdit = NewFieldEdit(page, window_.WasteSource, "NORMB", WS.ReadOnly || WS.AppType != 1);
+    panel->addWidget(NormbEdit, 2, 1);
     panel->addWidget(new QLabel(QStringLiteral("т."), page), 2, 2);
     layout->addLayout(panel);
     return page;

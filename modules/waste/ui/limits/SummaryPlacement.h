@@ -22,6 +22,7 @@ class QStackedWidget;
 class QTabBar;
 class TDataSet;
 class TDataSource;
+class TDBEdit;
 class TKVGrid;
 class TkvIBDataSet;
 struct TLimitYearHeadings;
@@ -55,6 +56,7 @@ public:
     QRadioButton* OthersStorageRadio = nullptr;
     QRadioButton* OwnStorageRadio = nullptr;
     QLabel* EcoLabel = nullptr;
+    TDBEdit* NormbEdit = nullptr;            // NORMB, typed only without burial rows of others
     QGroupBox* ConditionsBox = nullptr;
     QCheckBox* Usl1Box = nullptr;
     QCheckBox* Usl2Box = nullptr;
@@ -95,6 +97,8 @@ public:
 
 private:
     TkvIBDataSet* dataSet(TPlacementKind kind) const;
+    // The burial data set of the page shown (others unless own burial is shown).
+    TkvIBDataSet* burialShown() const;
     TPlacementKind storageKind() const;
     TKVGrid* gridOf(TPlacementKind kind) const;
     bool placementGrid(TKVGrid* grid, TPlacementKind& kind) const;
