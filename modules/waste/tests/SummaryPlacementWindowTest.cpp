@@ -6,6 +6,7 @@
 #include "WasteFixture.h"
 
 #include "modules/waste/core/limits/LimitYears.h"
+#include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/limits/SummaryPlacement.h"
@@ -25,6 +26,15 @@ using namespace waste;
 namespace {
 
 QStringList PlacementPickerCalls;
+QString DumpsitesCall;
+
+std::intptr_t RecordDumpsitesShow(const char*, const char*, const char*, const char* enterprise, const char* year, const char* region,
+                                  const char* task)
+{
+    DumpsitesCall = QString::fromLatin1(enterprise) + '|' + QString::fromLatin1(year) + '|' + QString::fromLatin1(region) + '|' +
+                    QString::fromLatin1(task);
+    return 0;
+}
 
 class SummaryPlacementWindowTest : public WasteFixture
 {
@@ -211,6 +221,20 @@ TEST_F(SummaryPlacementWindowTest, BurialGridsFollowTheUnitAndThePeriod)
     EXPECT_TRUE(placement.OthersGrid->Column(8)->Visible());
     EXPECT_EQ(placement.OthersGrid->Column(8)->Title(), "Лимит, м3");
     EXPECT_EQ(placement.StorageGrid->Column(6)->Title(), "Лимит, м3");
+
+    // the analysis of the shown burial row's object
+    DM->ExecSql("insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, ID_POLIG) values (9569, 9563, 9560, 2, 0, 81)");
+    window.Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+    placement.SetPage(ppOthersBurial);
+    EXPECT_FALSE(placement.AnalizAct->isEnabled());
+    placement.SetPage(ppOwnBurial);
+    ASSERT_TRUE(placement.AnalizAct->isEnabled());
+    WS.TaskValue = QStringLiteral("2");
+    const ShowFunc dumpsites = Siblings.DumpShow;
+    Siblings.DumpShow = RecordDumpsitesShow;
+    placement.AnalizAct->trigger();
+    Siblings.DumpShow = dumpsites;
+    EXPECT_EQ(DumpsitesCall, "|2025|46|51112;2;2;81");
     window.close();
 }
 

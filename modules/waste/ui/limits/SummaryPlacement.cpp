@@ -233,6 +233,8 @@ TkvIBDataSet* TSummaryPlacement::createSet(TPlacementKind kind)
             throw EAbort();
     };
     set->BeforePost = [this, kind](TDataSet* row) { fillDefaults(kind, row); };
+    // the figures read the database; typing a limit does not change them
+    set->AutoCalcFields = false;
     set->OnCalcFields = [this, kind](TDataSet* row) { calculate(kind, row); };
     return set;
 }
