@@ -13,7 +13,7 @@
 #include "modules/waste/ui/WasteServices.h"
 #include "modules/waste/ui/limits/ConditionsWnd.h"
 #include "modules/waste/ui/limits/LegendWnd.h"
-#include "modules/waste/ui/limits/PlacementConditionsBox.h"
+#include "modules/waste/ui/limits/PlacementPageKit.h"
 #include "modules/waste/ui/limits/StoreWasteWnd.h"
 #include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -755,12 +755,7 @@ bool TLimitWnd::AddSupplier()
         return false;
     if (!hasRows(Others) && Others->State() != dsInsert)
         return false;
-    EditUnlessEditing(Others);
-    if (!Others->FieldByName(QStringLiteral("ID_POLIG"))->IsNull())
-        for (const char* field : {"ID_POLIG", "NAME", "KOBR"})
-            Others->FieldByName(QString::fromLatin1(field))->Clear();
-    Others->FieldByName(QStringLiteral("KODP_P"))->SetAsString(owner);
-    Others->Post();
+    PostPlacementOwner(Others, owner);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "modules/waste/core/limits/SummaryLimitRows.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
-#include "modules/waste/ui/limits/PlacementConditionsBox.h"
+#include "modules/waste/ui/limits/PlacementPageKit.h"
 #include "modules/waste/ui/limits/StoreSelectorWnd.h"
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -436,12 +436,7 @@ void TSummaryPlacement::PickOwner()
     if (owner.isEmpty() || !hasRows(Others))
         return;
     const QString row = CurrentText(Others, "ID");
-    EditUnlessEditing(Others);
-    if (!Others->FieldByName(QStringLiteral("ID_POLIG"))->IsNull())
-        for (const char* field : {"ID_POLIG", "NAME", "KOBR"})
-            Others->FieldByName(QString::fromLatin1(field))->Clear();
-    Others->FieldByName(QStringLiteral("KODP_P"))->SetAsString(owner);
-    Others->Post();
+    PostPlacementOwner(Others, owner);
     EditUnlessEditing(window_.Limit);
     window_.Limit->FieldByName(QStringLiteral("KODP_P"))->SetAsString(owner);
     window_.Limit->Post();

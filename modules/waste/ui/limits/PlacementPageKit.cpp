@@ -1,4 +1,8 @@
-#include "modules/waste/ui/limits/PlacementConditionsBox.h"
+#include "modules/waste/ui/limits/PlacementPageKit.h"
+
+#include "modules/waste/ui/inventory/InventoryWnd.h"
+
+#include "platform/data/DataSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +22,16 @@ QGroupBox* NewPlacementConditionsBox(QWidget* parent, QCheckBox*& usl1, QCheckBo
     boxes->addWidget(usl1);
     boxes->addWidget(usl2);
     return group;
+}
+
+void PostPlacementOwner(TDataSet* others, const QString& owner)
+{
+    EditUnlessEditing(others);
+    if (!others->FieldByName(QStringLiteral("ID_POLIG"))->IsNull())
+        for (const char* field : {"ID_POLIG", "NAME", "KOBR"})
+            others->FieldByName(QString::fromLatin1(field))->Clear();
+    others->FieldByName(QStringLiteral("KODP_P"))->SetAsString(owner);
+    others->Post();
 }
 
 }   // namespace waste
