@@ -182,6 +182,7 @@ TEST_F(SummaryPlacementWindowTest, OwnStoragePostRecountsTheTotalsAndMarksAccumu
     EXPECT_EQ(placement.OwnStorage->FieldByName(QStringLiteral("VALLK_HRAN"))->AsString(), "3");
 
     EXPECT_EQ(placement.CheckCaption(), "Отметить");
+    EXPECT_FALSE(placement.Run(TPlacementCommand::Check, placement.OwnGrid));
     placement.Run(TPlacementCommand::Check, placement.StorageGrid);
     EXPECT_EQ(value("select NOPRN from WASTE_TEMPSTORE where ID_LIMIT = 9560"), "1");
     EXPECT_EQ(placement.CheckCaption(), "Очистить");

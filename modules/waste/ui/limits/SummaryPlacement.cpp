@@ -349,9 +349,11 @@ bool TSummaryPlacement::Run(TPlacementCommand command, TKVGrid* grid)
     TPlacementKind kind;
     if (!placementGrid(grid, kind))
         return false;
+    // the burial grids leave the marks to the waste rows
     if (command == TPlacementCommand::Check) {
-        if (grid == StorageGrid)
-            ToggleStorageMark();
+        if (grid != StorageGrid)
+            return false;
+        ToggleStorageMark();
         return true;
     }
     if (WS.ReadOnly || !hasRows(window_.Wastes) || window_.RefuseElectronic())

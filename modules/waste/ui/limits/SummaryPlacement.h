@@ -69,7 +69,8 @@ public:
 
     // Opens the data sets over the window's waste rows.
     void Open();
-    // The window's command on the grid; false when the grid is not a placement grid.
+    // The window's command on the grid; false when the grid is not a placement grid (for Check: not
+    // the storage grid).
     bool Run(TPlacementCommand command, TKVGrid* grid);
     // The caption of "Отметить" for the current storage row.
     QString CheckCaption() const;
