@@ -9,6 +9,7 @@
 #include "modules/waste/core/limits/LimitYears.h"
 #include "modules/waste/ui/limits/LimAddInfoWnd.h"
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
+#include "modules/waste/ui/limits/SummaryPlacement.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -141,14 +142,15 @@ TEST_F(SummaryLimitWindowsTest, MovementShowsTonnesOnlyForOtherUnitsAndMakesTheP
 TEST_F(SummaryLimitWindowsTest, YearColumnsFollowTheLimitsPeriod)
 {
     TsNewLimitWnd window(QStringLiteral("9152"), QString());
+    TKVGrid* own = window.Placement->OwnGrid;
     QStringList titles;
-    for (int column = 4; column < 12; ++column)
-        titles.append(window.OwnGrid->Column(column)->Title());
+    for (int column = 9; column < 17; ++column)
+        titles.append(own->Column(column)->Title());
     EXPECT_EQ(titles, (QStringList{"c 01.01.2025, т.", "на 2026 г., т.", "на 2027 г., т.", "на 2028 г., т.", "по 31.12.2029, т.", " ",
                                    " ", " "}));
-    EXPECT_FALSE(window.OwnGrid->Column(8)->ReadOnly());
-    EXPECT_TRUE(window.OwnGrid->Column(9)->ReadOnly());
-    EXPECT_EQ(window.OwnGrid->Column(5)->FullName, "лимит на 2026 г., т.");
+    EXPECT_FALSE(own->Column(13)->ReadOnly());
+    EXPECT_TRUE(own->Column(14)->ReadOnly());
+    EXPECT_EQ(own->Column(10)->FullName, "лимит на 2026 г., т.");
     window.close();
 }
 

@@ -38,6 +38,12 @@ public:
     QAction* FindAct;
     QLabel* StatusPanels[4];
 
+    // A data set of the window over the table: stored columns only in its statements, no edits in a
+    // read-only task or in host mode, a commit after each post and delete, then After. Guarded: rows
+    // are inserted only through InsertRow.
+    TkvIBDataSet* CreateInventoryDataSet(const QString& name, const QString& table,
+                                         std::function<void(TDataSet*)> after = {}, bool guarded = true);
+
     // Re-selects every data set of the window.
     virtual void UpdateData() = 0;
     // Runs the period dialog on the window's period; on "ОК" keeps it, sets the module's year to its
@@ -95,11 +101,6 @@ public:
                                 std::function<void()> changeUnit);
 
 protected:
-    // A data set of the window over the table: stored columns only in its statements, no edits in a
-    // read-only task or in host mode, a commit after each post and delete, then After. Guarded: rows
-    // are inserted only through InsertRow.
-    TkvIBDataSet* CreateInventoryDataSet(const QString& name, const QString& table,
-                                         std::function<void(TDataSet*)> after = {}, bool guarded = true);
     void ShowTitle();
     // Host mode: the tools go onto the docked host's tool bar and the window's own bar hides.
     void MoveToolsToHost(std::initializer_list<QAction*> tools);

@@ -14,6 +14,7 @@
 #include "modules/waste/ui/limits/ConditionsWnd.h"
 #include "modules/waste/ui/limits/LegendWnd.h"
 #include "modules/waste/ui/limits/LimitRegionalForms.h"
+#include "modules/waste/ui/limits/PlacementPageKit.h"
 #include "modules/waste/ui/limits/StoreWasteWnd.h"
 #include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -545,14 +546,7 @@ QWidget* TLimitWnd::buildPlacement()
     PlacementPages->addTab(ownPage, QStringLiteral("На собственных объектах"));
     layout->addWidget(PlacementPages, 1);
 
-    ConditionsBox = new QGroupBox(QStringLiteral("Условия размещения отходов "), area);
-    auto* boxes = new QVBoxLayout(ConditionsBox);
-    Usl1Box = new QCheckBox(QStringLiteral("объект не соответствует требованиям экологической безопасности"), ConditionsBox);
-    Usl1Box->setObjectName(QStringLiteral("Usl1Box"));
-    Usl2Box = new QCheckBox(QStringLiteral("не оформлен лимит на размещение отходов"), ConditionsBox);
-    Usl2Box->setObjectName(QStringLiteral("Usl2Box"));
-    boxes->addWidget(Usl1Box);
-    boxes->addWidget(Usl2Box);
+    ConditionsBox = NewPlacementConditionsBox(area, Usl1Box, Usl2Box);
     layout->addWidget(ConditionsBox);
     // the boxes edit the current row of the placement page shown
     const auto placementSet = [this] { return PlacementPages->currentIndex() == 0 ? Others : Own; };
@@ -762,12 +756,7 @@ bool TLimitWnd::AddSupplier()
         return false;
     if (!hasRows(Others) && Others->State() != dsInsert)
         return false;
-    EditUnlessEditing(Others);
-    if (!Others->FieldByName(QStringLiteral("ID_POLIG"))->IsNull())
-        for (const char* field : {"ID_POLIG", "NAME", "KOBR"})
-            Others->FieldByName(QString::fromLatin1(field))->Clear();
-    Others->FieldByName(QStringLiteral("KODP_P"))->SetAsString(owner);
-    Others->Post();
+    PostPlacementOwner(Others, owner);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/limits/LimAddInfoWnd.h"
 #include "modules/waste/ui/limits/SummaryLimitPrints.h"
+#include "modules/waste/ui/limits/SummaryPlacement.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
@@ -67,15 +68,12 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
             throw EAbort();
     };
     WasteSource = new TDataSource(Wastes);
-    Own = CreateInventoryDataSet(QStringLiteral("WASTE_ACCOMODATION"), QStringLiteral("WASTE_ACCOMODATION"));
-    Own->SetDataSource(WasteSource);
-    Own->BeforeEdit = [this](TDataSet*) {
-        if (RefuseElectronic())
-            throw EAbort();
-    };
-    OwnSource = new TDataSource(Own);
+    // the placement pages of the current waste
+    Placement = new TSummaryPlacement(*this, this);
 
     AddAct = AddWindowAction(this, QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), [this] {
+        if (Placement->Run(TPlacementCommand::Add, ActiveGrid()))
+            return;
         if (ActiveGrid() == WasteGrid) {
             if (RefuseElectronic())
                 return;
@@ -89,7 +87,10 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
         }
     });
     DelAct = AddWindowAction(this, QStringLiteral("Удалить"), "DelAct", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                             [this] { DeleteCurrent(); });
+                             [this] {
+                                 if (!Placement->Run(TPlacementCommand::Delete, ActiveGrid()))
+                                     DeleteCurrent();
+                             });
     ReCountAct = AddWindowAction(this, QStringLiteral("Разбивка лимитов по годам"), "ReCountAct", QKeySequence(),
                                  [this] { SplitByYears(); });
     MovingAct = AddWindowAction(this, QStringLiteral("Движение"), "MovingAct", QKeySequence(), [this] {
@@ -101,6 +102,7 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
     BuildFileMenu({AddAct, DelAct, FillWastesAct, ReCountAct});
     for (QAction* tool : {AddAct, DelAct, MovingAct})
         ToolBar->addAction(tool);
+    ToolBar->addAction(Placement->AnalizAct);
     // the print menu and its prints
     Prints = new TSummaryLimitPrints(*this);
     AddCloseButton();
@@ -147,32 +149,20 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
                                {"NKTV786", "Наименование по ФККО", "Наименование отхода по ФККО", 200},
                                {"NORM", "Образование, т", "Нормативное образование отхода, т", 80}});
     WasteGrid->SetDataSource(WasteSource);
-    OwnGrid = NewWatchedGrid(splitter, "OwnGrid", this);
-    AddGridColumns(OwnGrid, {{"GRORO", "№ ГРОРО", "№ ГРОРО", 90},
-                             {"POLIG_NAME", "Объект размещения", "Объект размещения", 200},
-                             {"FACT", "Лимит, т", "Лимит, т", 70},
-                             {"KOLS", "Лимит, шт", "Лимит, шт", 70}});
-    for (int year = 1; year <= LimitYearColumns; ++year) {
-        const QByteArray field = QStringLiteral("FACT%1").arg(year, 2, 10, QLatin1Char('0')).toLatin1();
-        AddGridColumns(OwnGrid, {{field.constData(), "", "", 90}});
-    }
-    for (int column = 0; column < 2; ++column)
-        OwnGrid->Column(column)->SetReadOnly(true);
-    OwnGrid->SetDataSource(OwnSource);
+    splitter->addWidget(Placement);
     Body->addWidget(splitter, 1);
     UpdateData();
 }
 
 TsNewLimitWnd::~TsNewLimitWnd()
 {
-    for (TKVGrid* grid : {LimitGrid, WasteGrid, OwnGrid})
+    delete Placement;
+    for (TKVGrid* grid : {LimitGrid, WasteGrid})
         grid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
     Limit->AfterScroll = nullptr;
-    Own->SetDataSource(nullptr);
     Wastes->SetDataSource(nullptr);
-    delete OwnSource;
     delete WasteSource;
     delete LimitSource;
 }
@@ -204,9 +194,7 @@ void TsNewLimitWnd::UpdateData()
     OrganizationEdit->setText(organization);
     OpenNamed(Limit, SummaryLimitsSelect(Scope));
     OpenNamed(Wastes, {QStringLiteral("select * from LIMIT_PHSV where ID_LIMIT = :ID and YEAR_ = 3 and WKIND = 1 order by KTV"), {}});
-    OpenNamed(Own, {QStringLiteral("select * from WASTE_ACCOMODATION where IDM = :ID_WASTE and ID_LIMIT = :ID_LIMIT and PLACE = 2 "
-                                   "and YEAR_ = 0"),
-                    {}});
+    Placement->Open();
     ShowCaptions();
     UpdateActions();
 }
@@ -284,12 +272,7 @@ void TsNewLimitWnd::ShowCaptions()
                    : DateToQt(Limit->FieldByName(QString::fromLatin1(field))->AsDateTime());
     };
     const TLimitYearHeadings headings = LimitYearHeadings(date("LIMD1"), date("LIMD2"));
-    for (int year = 0; year < LimitYearColumns; ++year) {
-        TkvColumn* column = OwnGrid->Column(4 + year);
-        column->SetTitle(headings.Titles[year].isEmpty() ? QStringLiteral(" ") : headings.Titles[year]);
-        column->FullName = headings.LongNames[year];
-        column->SetReadOnly(headings.Titles[year].isEmpty());
-    }
+    Placement->ShowCaptions(headings);
     if (headings.TooLong)
         QMessageBox::warning(this, QStringLiteral("Внимание!"), LimitTooLongText);
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 namespace waste {
 
 class TSummaryLimitPrints;
+class TSummaryPlacement;
 
 class TsNewLimitWnd final : public TInventoryWnd
 {
@@ -27,9 +28,8 @@ public:
     TDataSource* WasteSource = nullptr;
     TKVGrid* LimitGrid = nullptr;
     TKVGrid* WasteGrid = nullptr;
-    TkvIBDataSet* Own = nullptr;   // WASTE_ACCOMODATION: burial at own objects
-    TDataSource* OwnSource = nullptr;
-    TKVGrid* OwnGrid = nullptr;
+    // the placement pages of the current waste
+    TSummaryPlacement* Placement = nullptr;
     QLineEdit* OrganizationEdit = nullptr;
 
     QAction* AddAct = nullptr;
