@@ -248,6 +248,49 @@ TEST_F(NewLimitWindowsTest, GroupLimitIsFilledAsTheSumOfItsMembers)
     DM->MainTR.CommitRetaining();
 }
 
+TEST_F(NewLimitWindowsTest, GroupMemberLeavesTheGroupOnlyOnYesAndStaysALimit)
+{
+    TNewLimitWnd window(QStringLiteral("9320"), GroupLimitObject);
+    window.SetActiveGrid(window.LimitGrid);
+    const QString members = QStringLiteral("select count(*) from WASTE_GROUPLIMIT where ID_MASTER = 9320");
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes}) {
+        ASSERT_TRUE(window.Limit->Locate(QStringLiteral("ID"), QStringLiteral("9321"), {}));
+        MessageBoxWatch watch(answer);
+        window.DelAct->trigger();
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Удалить лимит № Ц-1 из группового лимита?\r\n"
+                                                          "Внимание: из  общего списка лимит при этом не удаляется.")});
+        EXPECT_EQ(count(members), answer == QMessageBox::Yes ? 2 : 3);
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from WASTE_PMAIN where ID = 9321")), 1);
+    window.Limit->FetchAll();
+    EXPECT_EQ(window.Limit->RecordCount(), 3);
+    window.close();
+    DM->ExecSql(QStringLiteral("insert into WASTE_GROUPLIMIT (ID_MASTER, IDS) values (9320, 9321)"));
+    DM->MainTR.CommitRetaining();
+}
+
+TEST_F(NewLimitWindowsTest, EnterpriseListOfAnObjectAddsALimitAfterTheObjectsLatest)
+{
+    // the enterprise's latest limit ends later, but on another object
+    DM->ExecSql(QStringLiteral("insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2, IDPOL) values (9330, '0000001', '46', "
+                               "0, 'О-1', '2025-01-01', '2025-12-31', 9301)"));
+    DM->MainTR.CommitRetaining();
+    TNewLimitWnd window(QString(), QStringLiteral("9301"));
+    EXPECT_FALSE(window.LimitGrid->isHidden());
+    EXPECT_EQ(window.CloseAct->text(), QStringLiteral("Выход"));
+    EXPECT_TRUE(window.OrganizationEdit->text().endsWith(QStringLiteral(", Полигон Восток")));
+    window.SetActiveGrid(window.LimitGrid);
+    window.AddAct->trigger();
+    EXPECT_EQ(window.Limit->FieldByName(QStringLiteral("IDPOL"))->AsString(), QStringLiteral("9301"));
+    EXPECT_EQ(window.Limit->FieldByName(QStringLiteral("LIMD1"))->AsString(), QStringLiteral("01.01.2026"));
+    EXPECT_EQ(window.Limit->FieldByName(QStringLiteral("LIMD2"))->AsString(), QStringLiteral("01.01.2027"));
+    window.Limit->FetchAll();
+    EXPECT_EQ(window.Limit->RecordCount(), 2);
+    window.close();
+    DM->ExecSql(QStringLiteral("delete from WASTE_PMAIN where IDPOL = 9301"));
+    DM->MainTR.CommitRetaining();
+}
+
 TEST_F(NewLimitWindowsTest, NewLimitCardPicture)
 {
     WS.AppType = 2;
