@@ -245,6 +245,16 @@ void TNewLimitWnd::UpdateActions()
         menu->actions().value(0)->setEnabled(dumpsitesLoaded());
 }
 
+void TNewLimitWnd::ResizeAll()
+{
+    TLimitWnd::ResizeAll();
+    // beside the limits grid the waste's card has no room, so it stays one click away
+    if (LimitGrid && LimitGrid->isVisibleTo(this)) {
+        AddInfoAct->setVisible(true);
+        AddInfoAct->setEnabled(true);
+    }
+}
+
 void TNewLimitWnd::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

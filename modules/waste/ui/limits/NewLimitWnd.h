@@ -60,6 +60,7 @@ protected:
     void DeleteCurrent() override;
     void ApplyPlacementUnitView(const TLimitUnitView& view) override;
     void UpdateActions() override;
+    void ResizeAll() override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
