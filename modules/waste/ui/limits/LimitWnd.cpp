@@ -200,6 +200,11 @@ TNamedSql TLimitWnd::LimitsSelect() const
     return {QStringLiteral("select * from WASTE_PMAIN where ID = :pID"), {{QStringLiteral("pID"), LimitId}}};
 }
 
+QString TLimitWnd::WasteEnterprise() const
+{
+    return WS.Kodp;
+}
+
 QString TLimitWnd::CurrentLimitId() const
 {
     return limitText("ID");
@@ -767,11 +772,11 @@ void TLimitWnd::AddWaste(bool replace)
         return;
     if (!replace) {
         QString answer;
-        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer))
+        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer, WasteEnterprise()))
             return;
         InsertGuard = false;
         auto guard = qScopeGuard([this] { InsertGuard = true; });
-        if (AddLimitWastes(CurrentLimitId(), WS.Kodp, WS.Region, answer.split(QLatin1Char('\n')), limitText("LIMN")) > 0) {
+        if (AddLimitWastes(CurrentLimitId(), WasteEnterprise(), WS.Region, answer.split(QLatin1Char('\n')), limitText("LIMN")) > 0) {
             Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
             ResizeAll();
         }
@@ -779,7 +784,7 @@ void TLimitWnd::AddWaste(bool replace)
     }
     if (!hasRows(Wastes))
         return;
-    const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1);
+    const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1, WasteEnterprise());
     if (chosen.isEmpty())
         return;
     DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, wasteText("ID")});

@@ -126,6 +126,8 @@ protected:
     TLimitWnd(const QString& limitId, TDeferredBuild);
     void BuildWindow();
     virtual TNamedSql LimitsSelect() const;
+    // The enterprise whose waste directory the limit's wastes come from.
+    virtual QString WasteEnterprise() const;
     // "Ввод", "Выбор" and the fill button on the focused grid.
     virtual void AddRow();
     virtual void SelectRow();

@@ -70,6 +70,13 @@ TNamedSql TNewLimitWnd::LimitsSelect() const
     return NewLimitCardSelect({LimitId, ObjectId, WS.Kodp, WS.Region});
 }
 
+QString TNewLimitWnd::WasteEnterprise() const
+{
+    // the limits of a list or a group may be of other enterprises
+    const QString holder = limitsListed() ? limitText("KODP") : QString();
+    return holder.isEmpty() ? WS.Kodp : holder;
+}
+
 void TNewLimitWnd::popupUnder(QMenu* menu, QAction* action)
 {
     QWidget* button = ToolBar->widgetForAction(action);

@@ -54,6 +54,7 @@ public:
 
 protected:
     TNamedSql LimitsSelect() const override;
+    QString WasteEnterprise() const override;
     void AddRow() override;
     void SelectRow() override;
     void FillLimit() override;
