@@ -1,5 +1,5 @@
 -- Issued disposal limits: the history of a limit's status, the defaults of the limit windows per
--- region, the report forms users register, and the filling of a limit from a draft standards project.
+-- region, the report forms users register. The filling of a limit is in the new limit card's script.
 
 -- The history of a limit (ID1: WASTE_PMAIN.ID): PRIZN 1 reissue, 2 suspension, 3 resumption,
 -- 4 cancellation, with the date and the ground of the change.
@@ -41,40 +41,3 @@ CREATE TABLE LISTREPORT (
   MARK VARCHAR(1),
   CONSTRAINT PK_LISTREPORT PRIMARY KEY (TASK, ID, NUM)
 );
-
-SET TERM ^ ;
-
--- Fills the limit LIMIT_ID from the project PROJECT_ID: the limit's wastes, their placement on
--- objects of others and on own objects are replaced by the project's. A waste becomes one limit row
--- (YEAR_ 3, WKIND 1) with the project's tonnes of generation (NT) and of placement (NORML).
-CREATE PROCEDURE WASTE_MAKELIMIT (LIMIT_ID D_ID, PROJECT_ID D_ID)
-AS
-DECLARE VARIABLE WASTE_ID D_ID;
-DECLARE VARIABLE KODP D_KODP;
-DECLARE VARIABLE REG D_REG;
-DECLARE VARIABLE ROW_ID D_ID;
-BEGIN
-  SELECT KODP, REG FROM WASTE_PMAIN WHERE ID = :LIMIT_ID INTO :KODP, :REG;
-  DELETE FROM LIMIT_PHSV WHERE ID_LIMIT = :LIMIT_ID AND YEAR_ = 3;
-  DELETE FROM WASTE_SUPPLIERS WHERE ID_LIMIT = :LIMIT_ID;
-  DELETE FROM WASTE_ACCOMODATION WHERE ID_LIMIT = :LIMIT_ID;
-  FOR SELECT ID_WASTE FROM LIMIT_PHSV
-      WHERE ID_LIMIT = :PROJECT_ID AND ID_WASTE IS NOT NULL GROUP BY ID_WASTE INTO :WASTE_ID DO
-  BEGIN
-    ROW_ID = NEXT VALUE FOR GEN_GENID;
-    INSERT INTO LIMIT_PHSV (ID, ID_LIMIT, KODP, REG, YEAR_, WKIND, ID_WASTE, KTV, NKTV, KTV786, NKTV786, KL_OP,
-                            NORM, NORML)
-      SELECT FIRST 1 :ROW_ID, :LIMIT_ID, :KODP, :REG, 3, 1, ID_WASTE, KTV, NKTV, KTV786, NKTV786, KL_OP, NT, NORML
-        FROM LIMIT_PHSV WHERE ID_LIMIT = :PROJECT_ID AND ID_WASTE = :WASTE_ID ORDER BY ID;
-  END
-  INSERT INTO WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, KODP_P, KOBR, ID_POLIG, NAME, FACT, KOLS, USL1, USL2)
-    SELECT NEXT VALUE FOR GEN_GENID, IDM, :LIMIT_ID, KODP_P, KOBR, ID_POLIG, NAME, FACT, KOLS,
-           COALESCE(USL1, '0'), COALESCE(USL2, '0')
-      FROM WASTE_SUPPLIERS WHERE ID_LIMIT = :PROJECT_ID AND ID_POLIG IS NOT NULL;
-  INSERT INTO WASTE_ACCOMODATION (ID, IDM, KEI, ID_LIMIT, PLACE, YEAR_, FACT, KOLS, ID_POLIG, KODP_P, USL1, USL2)
-    SELECT NEXT VALUE FOR GEN_GENID, IDM, KEI, :LIMIT_ID, 2, YEAR_, FACT, KOLS, ID_POLIG, KODP_P,
-           COALESCE(USL1, '0'), COALESCE(USL2, '0')
-      FROM WASTE_ACCOMODATION WHERE ID_LIMIT = :PROJECT_ID AND PLACE = 2;
-END^
-
-SET TERM ; ^

@@ -31,6 +31,7 @@
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/limits/ListLimitWnd.h"
+#include "modules/waste/ui/limits/NewLimitWnd.h"
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -97,6 +98,8 @@ void RegisterModuleWindows()
     waste::RegisterExcelLimitLoaderWindows();
     // disposal limits by object capacity
     waste::RegisterCapacityWindows();
+    // the second-generation limit card
+    waste::RegisterNewLimitWindows();
     // the summary limits window
     waste::RegisterSummaryLimitWindows();
     // the register of issued limits

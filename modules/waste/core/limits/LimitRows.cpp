@@ -5,22 +5,26 @@
 
 namespace waste {
 
-QDate LatestLimitEnd(const QString& kodp, const QString& region)
+QDate LatestLimitEnd(const QString& kodp, const QString& region, const QString& objectId)
 {
-    const QString end = DM->GetSqlValue(QStringLiteral("select max(LIMD2) from WASTE_PMAIN where KODP = ? and REG = ? "
-                                                       "and coalesce(NOLIMIT, 0) = 0"),
-                                        QVariantList{kodp, region});
-    return QDate::fromString(end, QStringLiteral("dd.MM.yyyy"));
+    QString sql = QStringLiteral("select max(LIMD2) from WASTE_PMAIN where KODP = ? and REG = ? and coalesce(NOLIMIT, 0) = 0");
+    QVariantList params{kodp, region};
+    if (!objectId.isEmpty()) {
+        sql += QStringLiteral(" and IDPOL = ?");
+        params.append(objectId);
+    }
+    return QDate::fromString(DM->GetSqlValue(sql, params), QStringLiteral("dd.MM.yyyy"));
 }
 
-QString CreateLimit(const QString& kodp, const QString& region, const QDate& today)
+QString CreateLimit(const QString& kodp, const QString& region, const QDate& today, const QString& objectId)
 {
-    const TLimitDates dates = NewLimitDates(LatestLimitEnd(kodp, region), today);
+    const TLimitDates dates = NewLimitDates(LatestLimitEnd(kodp, region, objectId), today);
     const QString id = DM->NewId();
     const QString limn = QStringLiteral(" ");
-    DM->ExecSql(QStringLiteral("insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2, YEAR_) "
-                               "values (?, ?, ?, 0, ?, ?, ?, ?)"),
-                {id, kodp, region, limn, dates.Start, dates.End, LimitYear(dates.End, today)});
+    DM->ExecSql(QStringLiteral("insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2, YEAR_, IDPOL) "
+                               "values (?, ?, ?, 0, ?, ?, ?, ?, ?)"),
+                {id, kodp, region, limn, dates.Start, dates.End, LimitYear(dates.End, today),
+                 objectId.isEmpty() ? QVariant() : QVariant(objectId)});
     DM->WriteJournalRecord(QStringLiteral("Добавлен лимит на размещение отходов ") + limn, LimitJournalTask,
                            QStringLiteral("WASTE_PMAIN"), id, 0);
     return id;

@@ -12,11 +12,12 @@ namespace waste {
 // The task of the limit windows' journal rows.
 inline const QString LimitJournalTask = QStringLiteral("5440");
 
-// The day the enterprise's latest limit in the region ends; invalid without one.
-QDate LatestLimitEnd(const QString& kodp, const QString& region);
+// The day the enterprise's latest limit in the region ends (of the disposal object when one is
+// given); invalid without one.
+QDate LatestLimitEnd(const QString& kodp, const QString& region, const QString& objectId = QString());
 // A new limit of the enterprise (NOLIMIT 0, LIMN one blank, the dates of NewLimitDates and its
-// year), posted with its journal row; answers its ID.
-QString CreateLimit(const QString& kodp, const QString& region, const QDate& today);
+// year; issued for the disposal object when one is given), posted with its journal row; answers its ID.
+QString CreateLimit(const QString& kodp, const QString& region, const QDate& today, const QString& objectId = QString());
 
 // One limit row per chosen directory id (trimmed; those missing from the directory are skipped), in
 // one statement, and one journal row for the limit numbered Limn. Answers the rows inserted.

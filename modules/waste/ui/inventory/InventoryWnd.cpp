@@ -511,14 +511,14 @@ QString PickClassifierCode(const QString& name, int flag1, int flag2, const QStr
     return FromShortString(result).trimmed();
 }
 
-bool PickDirectoryWastes(const QString& current, QString& answer)
+bool PickDirectoryWastes(const QString& current, QString& answer, const QString& kodp)
 {
     QByteArray buffer(30001, '\0');
     unsigned char position[ShortStringSize];
     ToShortString(current, position);
     const int confirmed = Siblings.WasteCatShowKlM(
         ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
-        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(), position);
+        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(kodp.isEmpty() ? WS.Kodp : kodp)).constData(), position);
     answer = FromWin1251(buffer.constData());
     return confirmed != 0;
 }

@@ -144,8 +144,9 @@ void ColourKindLegend(QLabel* other, QLabel* second, QLabel* household);
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
 // The waste directory's multiple choice (wastecat) for the enterprise, positioned on the current
-// waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed.
-bool PickDirectoryWastes(const QString& current, QString& answer);
+// waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed. The
+// enterprise is the module's unless one is given.
+bool PickDirectoryWastes(const QString& current, QString& answer, const QString& kodp = QString());
 // The waste directory's single choice (wastecat) for the enterprise, positioned on the current waste:
 // the chosen id, empty when nothing was chosen.
 QString PickDirectoryWaste(const QString& current);

@@ -102,6 +102,13 @@ bool hasRows(TDataSet* set)
 }   // namespace
 
 TLimitWnd::TLimitWnd(const QString& limitId)
+    : TLimitWnd(limitId, TDeferredBuild{})
+{
+    BuildWindow();
+    UpdateData();
+}
+
+TLimitWnd::TLimitWnd(const QString& limitId, TDeferredBuild)
     : TInventoryWnd(nullptr, QString(), QString(), QStringLiteral("Лимиты на размещение отходов"), 1), LimitId(limitId)
 {
     setObjectName(QStringLiteral("LimitWnd"));
@@ -142,7 +149,7 @@ TLimitWnd::TLimitWnd(const QString& limitId)
             return;
         row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
         row->FieldByName(QStringLiteral("IDM"))->SetAsString(wasteText("ID_WASTE"));
-        row->FieldByName(QStringLiteral("ID_LIMIT"))->SetAsString(LimitId);
+        row->FieldByName(QStringLiteral("ID_LIMIT"))->SetAsString(CurrentLimitId());
         row->FieldByName(QStringLiteral("KEI"))->SetAsString(wasteText("KEI"));
         row->FieldByName(QStringLiteral("PLACE"))->SetAsInteger(2);
         row->FieldByName(QStringLiteral("USL1"))->SetAsString(QStringLiteral("0"));
@@ -157,7 +164,7 @@ TLimitWnd::TLimitWnd(const QString& limitId)
         if (row->FieldByName(QStringLiteral("ID"))->IsNull()) {
             row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
             row->FieldByName(QStringLiteral("IDM"))->SetAsString(wasteText("ID_WASTE"));
-            row->FieldByName(QStringLiteral("ID_LIMIT"))->SetAsString(LimitId);
+            row->FieldByName(QStringLiteral("ID_LIMIT"))->SetAsString(CurrentLimitId());
             row->FieldByName(QStringLiteral("USL1"))->SetAsString(QStringLiteral("0"));
             row->FieldByName(QStringLiteral("USL2"))->SetAsString(QStringLiteral("0"));
         }
@@ -174,7 +181,7 @@ TLimitWnd::TLimitWnd(const QString& limitId)
         if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
             return;
         row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
-        row->FieldByName(QStringLiteral("ID1"))->SetAsString(LimitId);
+        row->FieldByName(QStringLiteral("ID1"))->SetAsString(CurrentLimitId());
         row->FieldByName(QStringLiteral("PRIZN"))->SetAsInteger(HistoryKind);
     };
     HistorySource = new TDataSource(History);
@@ -182,9 +189,27 @@ TLimitWnd::TLimitWnd(const QString& limitId)
         ApplyUnitView();
         UpdateActions();
     };
+}
+
+void TLimitWnd::BuildWindow()
+{
     buildActions();
     buildWindow();
-    UpdateData();
+}
+
+TNamedSql TLimitWnd::LimitsSelect() const
+{
+    return {QStringLiteral("select * from WASTE_PMAIN where ID = :pID"), {{QStringLiteral("pID"), LimitId}}};
+}
+
+QString TLimitWnd::WasteEnterprise() const
+{
+    return WS.Kodp;
+}
+
+QString TLimitWnd::CurrentLimitId() const
+{
+    return limitText("ID");
 }
 
 TLimitWnd::~TLimitWnd()
@@ -231,31 +256,9 @@ void TLimitWnd::buildActions()
             created->setToolTip(hint);
         return created;
     };
-    AddAct = action(QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), QString(), [this] {
-        FinishEditing();
-        if (ActiveGrid() == WasteGrid) {
-            AddWaste(false);
-        } else if (ActiveGrid() == OthersGrid) {
-            OwnerObjectsItem->setVisible(hasRows(Others));
-            OwnerObjectsItem->setText(QStringLiteral("Объекты размещения ") + CurrentText(Others, "SNAZ"));
-            AddMenu->popup(AddButton ? AddButton->mapToGlobal(QPoint(0, AddButton->height())) : QCursor::pos());
-        } else if (ActiveGrid() == OwnGrid) {
-            GetPoligon(true);
-        } else if (ActiveGrid() == HistoryGrid) {
-            InsertRow(History);
-            journal(QStringLiteral("Добавлен сведения о лимите на размещение отходов ") + limitText("LIMN"),
-                    QStringLiteral("SVEDRAZROTX"), QString(), 0);
-        }
-    });
-    SelectAct = action(QStringLiteral("Выбор"), "SelectAct", QKeySequence(), QStringLiteral("Выбор значения из справочника"), [this] {
-        FinishEditing();
-        if (ActiveGrid() == WasteGrid)
-            AddWaste(true);
-        else if (ActiveGrid() == OthersGrid)
-            SelectMenu->popup(SelectButton ? SelectButton->mapToGlobal(QPoint(0, SelectButton->height())) : QCursor::pos());
-        else if (ActiveGrid() == OwnGrid)
-            GetPoligon(false);
-    });
+    AddAct = action(QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), QString(), [this] { AddRow(); });
+    SelectAct = action(QStringLiteral("Выбор"), "SelectAct", QKeySequence(), QStringLiteral("Выбор значения из справочника"),
+                       [this] { SelectRow(); });
     DelAct = action(QStringLiteral("Удалить"), "DelAct", QKeySequence(Qt::CTRL | Qt::Key_Delete), QString(), [this] { DeleteCurrent(); });
     StoreAllAct = action(QStringLiteral("Разместить"), "StoreAllAct", QKeySequence(),
                          QStringLiteral("Разместить отходы с учетом вместимости объектов размещения"), [this] { StorePlacement(false); });
@@ -269,14 +272,14 @@ void TLimitWnd::buildActions()
         FreeMessageWindow();
     });
     FillProjectAct = action(QStringLiteral("из ПНООЛР"), "FillProjectAct", QKeySequence(), QStringLiteral("Заполнить из ПНООЛР"),
-                            [this] { FillProjectMenu(); });
+                            [this] { FillLimit(); });
     Cond1Act = action(QStringLiteral("Условия"), "Cond1Act", QKeySequence(), QString(), [this] {
         FinishEditing();
-        ShowConditionsWnd(LimitId, ConditionsMode);
+        ShowConditionsWnd(CurrentLimitId(), ConditionsMode);
     });
     Cond2Act = action(QStringLiteral("Примечание"), "Cond2Act", QKeySequence(), QString(), [this] {
         FinishEditing();
-        ShowConditionsWnd(LimitId, NoteMode);
+        ShowConditionsWnd(CurrentLimitId(), NoteMode);
     });
     PoligAct = action(QStringLiteral("Полигон"), "PoligAct", QKeySequence(),
                       QStringLiteral("Объект размещения отходов, для которого выдан лимит"), [this] {
@@ -317,6 +320,35 @@ void TLimitWnd::buildActions()
     buildPrintMenu();
 }
 
+void TLimitWnd::AddRow()
+{
+    FinishEditing();
+    if (ActiveGrid() == WasteGrid) {
+        AddWaste(false);
+    } else if (ActiveGrid() == OthersGrid) {
+        OwnerObjectsItem->setVisible(hasRows(Others));
+        OwnerObjectsItem->setText(QStringLiteral("Объекты размещения ") + CurrentText(Others, "SNAZ"));
+        AddMenu->popup(AddButton ? AddButton->mapToGlobal(QPoint(0, AddButton->height())) : QCursor::pos());
+    } else if (ActiveGrid() == OwnGrid) {
+        GetPoligon(true);
+    } else if (ActiveGrid() == HistoryGrid) {
+        InsertRow(History);
+        journal(QStringLiteral("Добавлен сведения о лимите на размещение отходов ") + limitText("LIMN"),
+                QStringLiteral("SVEDRAZROTX"), QString(), 0);
+    }
+}
+
+void TLimitWnd::SelectRow()
+{
+    FinishEditing();
+    if (ActiveGrid() == WasteGrid)
+        AddWaste(true);
+    else if (ActiveGrid() == OthersGrid)
+        SelectMenu->popup(SelectButton ? SelectButton->mapToGlobal(QPoint(0, SelectButton->height())) : QCursor::pos());
+    else if (ActiveGrid() == OwnGrid)
+        GetPoligon(false);
+}
+
 void TLimitWnd::buildPrintMenu()
 {
     PrintMenu = new QMenu(this);
@@ -337,8 +369,13 @@ void TLimitWnd::buildPrintMenu()
     connect(receipt, &QAction::triggered, this, ShowingErrors(this, [this] { PrintTemplate(QStringLiteral("ЛимРазмNp.dbr")); }));
     prints->addSeparator();
     // this window holds no group of limits to sum
-    item(QStringLiteral("Печать суммарного лимита на размещение отходов по выбранным промплощадкам"))->setEnabled(false);
-    item(QStringLiteral("Печать суммарного лимита на размещение отходов по выбранным промплощадкам с учетом поступления"))->setEnabled(false);
+    QAction* summary = item(QStringLiteral("Печать суммарного лимита на размещение отходов по выбранным промплощадкам"));
+    summary->setObjectName(QStringLiteral("PrintSummaryAct"));
+    summary->setEnabled(false);
+    QAction* summaryReceipt =
+        item(QStringLiteral("Печать суммарного лимита на размещение отходов по выбранным промплощадкам с учетом поступления"));
+    summaryReceipt->setObjectName(QStringLiteral("PrintSummaryReceiptAct"));
+    summaryReceipt->setEnabled(false);
     SetUpFormsAct = PrintMenu->addAction(QStringLiteral("Настройка региональных форм лимитов (разрешений)"));
     SetUpFormsAct->setObjectName(QStringLiteral("SetUpFormsAct"));
     connect(SetUpFormsAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetUpRegionalForms(); }));
@@ -645,7 +682,7 @@ void TLimitWnd::UpdateData()
     auto freeWait = qScopeGuard([] { FreeMessageWindow(); });
     InsertGuard = true;
     OrganizationEdit->setText(LimitOrganizationText(DM->GetEnterpriseShortName(WS.Kodp), WS.Region, DM->GetRegionFullName(WS.Region)));
-    OpenNamed(Limit, {QStringLiteral("select * from WASTE_PMAIN where ID = :pID"), {{QStringLiteral("pID"), LimitId}}});
+    OpenNamed(Limit, LimitsSelect());
     OpenNamed(Wastes, {QStringLiteral("select * from LIMIT_PHSV where ID_LIMIT = :ID order by KTV"), {}});
     OpenNamed(WasteCard, {QStringLiteral("select * from B1001OT where ID1 = :ID_WASTE"), {}});
     OpenNamed(Own, {QStringLiteral("select * from WASTE_ACCOMODATION where IDM = :ID_WASTE and PLACE = 2 and ID_LIMIT = :ID_LIMIT "
@@ -699,13 +736,18 @@ void TLimitWnd::ApplyUnitView()
             DensityUnitLabel->setText(view.DensityUnit);
         }
     }
+    ApplyPlacementUnitView(view);
+    UnitLabel->setStyleSheet(hasRows(Wastes) && wasteText("KEI").isEmpty() ? QStringLiteral("color: red") : QString());
+}
+
+void TLimitWnd::ApplyPlacementUnitView(const TLimitUnitView& view)
+{
     for (TKVGrid* grid : {OthersGrid, OwnGrid})
         grid->Column(3)->SetTitle(view.QuantityTitle);
     OthersGrid->Column(2)->SetWidth(view.PlacementTonnesShown ? 95 : 0);
     OthersGrid->Column(2)->SetVisible(view.PlacementTonnesShown);
     OwnGrid->Column(3)->SetWidth(view.PlacementTonnesShown ? 95 : 0);
     OwnGrid->Column(3)->SetVisible(view.PlacementTonnesShown);
-    UnitLabel->setStyleSheet(hasRows(Wastes) && wasteText("KEI").isEmpty() ? QStringLiteral("color: red") : QString());
 }
 
 void TLimitWnd::refreshOwnObject()
@@ -725,11 +767,11 @@ void TLimitWnd::AddWaste(bool replace)
         return;
     if (!replace) {
         QString answer;
-        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer))
+        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer, WasteEnterprise()))
             return;
         InsertGuard = false;
         auto guard = qScopeGuard([this] { InsertGuard = true; });
-        if (AddLimitWastes(LimitId, WS.Kodp, WS.Region, answer.split(QLatin1Char('\n')), limitText("LIMN")) > 0) {
+        if (AddLimitWastes(CurrentLimitId(), WasteEnterprise(), WS.Region, answer.split(QLatin1Char('\n')), limitText("LIMN")) > 0) {
             Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
             ResizeAll();
         }
@@ -737,7 +779,7 @@ void TLimitWnd::AddWaste(bool replace)
     }
     if (!hasRows(Wastes))
         return;
-    const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1);
+    const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1, WasteEnterprise());
     if (chosen.isEmpty())
         return;
     DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, wasteText("ID")});
@@ -926,6 +968,11 @@ void TLimitWnd::SetHistoryKind(int kind)
     ResizeAll();
 }
 
+void TLimitWnd::FillLimit()
+{
+    FillProjectMenu();
+}
+
 void TLimitWnd::FillProjectMenu()
 {
     ProjectMenu->clear();
@@ -951,10 +998,10 @@ void TLimitWnd::FillFromProject(int index)
         return;
     const QString projectId = ProjectIds.value(index);
     FinishEditing();
-    FillLimitFromProject(LimitId, projectId);
+    FillLimitFromProject(CurrentLimitId(), projectId);
     Limit->ReQueryAndRelocate(QStringLiteral("ID"));
     journal(QStringLiteral("Лимиты на размещение отходов заполнены из ПНООЛР (") + caption + QStringLiteral(") ID_LIMIT") + projectId,
-            QStringLiteral("WASTE_PMAIN"), LimitId, 4);
+            QStringLiteral("WASTE_PMAIN"), CurrentLimitId(), 4);
     ResizeAll();
 }
 
@@ -986,7 +1033,7 @@ void TLimitWnd::PrintTemplate(const QString& name)
 {
     FinishEditing();
     WS.PeriodStart = DateToQt(Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime());
-    WS.ReportId = LimitId;
+    WS.ReportId = CurrentLimitId();
     ShowEngineReport(name);
 }
 
@@ -1004,7 +1051,7 @@ void TLimitWnd::SetUpRegionalForms()
 void TLimitWnd::PrintRegionalForm(int num)
 {
     FinishEditing();
-    PrintRegionalLimitForm(num, LimitId, DateToQt(Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime()),
+    PrintRegionalLimitForm(num, CurrentLimitId(), DateToQt(Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime()),
                            DateToQt(Limit->FieldByName(QStringLiteral("LIMD2"))->AsDateTime()));
 }
 

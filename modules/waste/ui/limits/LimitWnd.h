@@ -4,6 +4,7 @@
 // on own objects with the placement conditions, the history of the limit's status, the project it
 // was filled from, the signatures with their region defaults, and its prints.
 
+#include "modules/waste/core/limits/LimitRules.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 
 class QCheckBox;
@@ -14,7 +15,8 @@ class QToolButton;
 
 namespace waste {
 
-class TLimitWnd final : public TInventoryWnd
+// The second-generation card builds on this one: it lists several limits and places by capacity.
+class TLimitWnd : public TInventoryWnd
 {
     Q_OBJECT
 
@@ -100,7 +102,7 @@ public:
     void ChangeUnit();
     void ChangeCoefficient();
     void StorePlacement(bool currentWaste);
-    void DeleteCurrent();
+    virtual void DeleteCurrent();
     void SetHistoryKind(int kind);
     void FillProjectMenu();
     void FillFromProject(int index);
@@ -112,9 +114,31 @@ public:
     void PrintRegionalForm(int num);
     // The waste's unit on the waste panel and the placement grids.
     void ApplyUnitView();
+    // The limit row the details follow.
+    QString CurrentLimitId() const;
     bool UnitMissing();
 
 protected:
+    // Builds the data sets only; the window is built by BuildWindow, its rows read by UpdateData.
+    struct TDeferredBuild
+    {
+    };
+    TLimitWnd(const QString& limitId, TDeferredBuild);
+    void BuildWindow();
+    virtual TNamedSql LimitsSelect() const;
+    // The enterprise whose waste directory the limit's wastes come from.
+    virtual QString WasteEnterprise() const;
+    // "Ввод", "Выбор" and the fill button on the focused grid.
+    virtual void AddRow();
+    virtual void SelectRow();
+    virtual void FillLimit();
+    virtual void ApplyPlacementUnitView(const TLimitUnitView& view);
+    void journal(const QString& note, const QString& table, const QString& rowId, int action);
+    QString limitText(const char* field) const;
+    QString wasteText(const char* field) const;
+    bool dumpsitesLoaded() const;
+    void refreshOwnObject();
+
     void UpdateActions() override;
     void ResizeAll() override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -129,12 +153,7 @@ private:
     QWidget* buildProjectFields(QWidget* parent, bool registration);
     QWidget* buildSignaturesPage();
     void buildPrintMenu();
-    void journal(const QString& note, const QString& table, const QString& rowId, int action);
-    QString limitText(const char* field) const;
-    QString wasteText(const char* field) const;
     void showConditions();
-    void refreshOwnObject();
-    bool dumpsitesLoaded() const;
 };
 
 void ShowLimitWnd(const QString& limitId);

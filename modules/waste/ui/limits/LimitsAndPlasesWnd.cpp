@@ -5,7 +5,7 @@
 #include "modules/waste/core/limits/CapacityRows.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/limits/CapacityWindowKit.h"
-#include "modules/waste/ui/limits/LimitWnd.h"
+#include "modules/waste/ui/limits/NewLimitWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
 
@@ -122,7 +122,7 @@ void TLimitsAndPlasesWnd::ShowLimit()
     WS.Year = 0;
     WS.ReadOnly = true;
     try {
-        ShowLimitWnd(CurrentText(Limits, "ID"));
+        ShowNewLimitWnd(CurrentText(Limits, "ID"), QString());
     } catch (...) {
         restore();
         throw;

@@ -1,12 +1,16 @@
 #include "modules/waste/ui/limits/RulesWnd.h"
 
 #include "modules/waste/core/WasteState.h"
+#include "modules/waste/core/limits/GroupSummary.h"
 #include "modules/waste/core/limits/LimitDocuments.h"
+#include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/inventory/InventoryWnd.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace waste {
@@ -72,6 +76,26 @@ bool ConfirmSummaryPrint()
     const TSummaryPrintDecision decision = SummaryPrintDecision(ShowRulesWnd());
     WS.ShowLimitQuestion = decision.AskAgain;
     return decision.Print;
+}
+
+QString PrintGroupSummary(TDataSet* limits, const QDate& periodStart, const QString& templateName)
+{
+    WS.PeriodStart = periodStart;
+    if (!ConfirmSummaryPrint())
+        return {};
+    QList<TGroupLimitRow> rows;
+    const QStringList ids = ColumnTexts(limits, QStringLiteral("ID"));
+    const QStringList enterprises = ColumnTexts(limits, QStringLiteral("KODP"));
+    const QStringList counts = ColumnTexts(limits, QStringLiteral("GROUP_CNT"));
+    for (qsizetype row = 0; row < ids.size(); ++row)
+        rows.append({ids[row], enterprises[row], counts[row].toInt()});
+    const TGroupMaster master = FillGroupSummaryRows(rows);
+    WS.ReportId = master.Id;
+    const QString mainEnterprise = WS.MainKodp;
+    const auto restore = qScopeGuard([&mainEnterprise] { WS.MainKodp = mainEnterprise; });
+    WS.MainKodp = master.Kodp;
+    ShowEngineReport(templateName);
+    return master.Id;
 }
 
 }   // namespace waste

@@ -4,7 +4,10 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QDate>
+
 class QCheckBox;
+class TDataSet;
 class QPushButton;
 
 namespace waste {
@@ -25,5 +28,10 @@ public:
 int ShowRulesWnd();
 // Asks when the module's setting says so and applies the answer to the setting; true to print.
 bool ConfirmSummaryPrint();
+// The summary of the limits listed in `limits` (a group: its master and members) through the
+// template, behind the question above: fills the scratch rows, prints for the group's master and
+// enterprise and keeps the module's own enterprise for the other prints. Answers the master's id,
+// empty when nothing was printed.
+QString PrintGroupSummary(TDataSet* limits, const QDate& periodStart, const QString& templateName);
 
 }   // namespace waste

@@ -1,7 +1,6 @@
 #include "modules/waste/ui/limits/SummaryLimitPrints.h"
 
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/limits/GroupSummary.h"
 #include "modules/waste/core/limits/LimitPrintTable.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/limits/LimitRegionalForms.h"
@@ -136,22 +135,8 @@ void TSummaryLimitPrints::PrintSummary(bool withReceipt)
 {
     if (!currentLimit())
         return;
-    WS.PeriodStart = LimitDate(window_.Limit, "LIMD1");
-    if (!ConfirmSummaryPrint())
-        return;
-    QList<TGroupLimitRow> rows;
-    const QStringList ids = ColumnTexts(window_.Limit, QStringLiteral("ID"));
-    const QStringList enterprises = ColumnTexts(window_.Limit, QStringLiteral("KODP"));
-    const QStringList counts = ColumnTexts(window_.Limit, QStringLiteral("GROUP_CNT"));
-    for (qsizetype row = 0; row < ids.size(); ++row)
-        rows.append({ids[row], enterprises[row], counts[row].toInt()});
-    const TGroupMaster master = FillGroupSummaryRows(rows);
-    WS.ReportId = master.Id;
-    // the summary is printed for the group's enterprise; the module's own is kept for the other prints
-    const QString mainEnterprise = WS.MainKodp;
-    const auto restore = qScopeGuard([&mainEnterprise] { WS.MainKodp = mainEnterprise; });
-    WS.MainKodp = master.Kodp;
-    ShowEngineReport(withReceipt ? QStringLiteral("ЛимРазмNop.dbr") : QStringLiteral("ЛимРазмNo.dbr"));
+    PrintGroupSummary(window_.Limit, LimitDate(window_.Limit, "LIMD1"),
+                      withReceipt ? QStringLiteral("ЛимРазмNop.dbr") : QStringLiteral("ЛимРазмNo.dbr"));
 }
 
 void TSummaryLimitPrints::AddLocalForms()

@@ -25,10 +25,10 @@ class TDataSource;
 class TDBEdit;
 class TKVGrid;
 class TkvIBDataSet;
-struct TLimitYearHeadings;
 
 namespace waste {
 
+struct TLimitYearHeadings;
 class TsNewLimitWnd;
 
 enum class TPlacementCommand { Add, Select, Delete, Check };
