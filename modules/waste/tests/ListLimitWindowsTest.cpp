@@ -3,6 +3,7 @@
 // The picture of the register:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='*RegisterPicture*'
 
+#include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
@@ -33,8 +34,8 @@ public:
     {
         WasteFixture::SetUpTestSuite();
         for (const char* statement : {
-                 "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2) values (9300, '0000001', '46', 0, "
-                 "'Л-1', '2024-01-01', '2026-12-31')",
+                 "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2, LIMD3) values (9300, '0000001', '46', 0, "
+                 "'Л-1', '2024-01-01', '2026-12-31', '2024-02-10')",
                  "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2) values (9301, '0000002', '46', 0, "
                  "'Л-2', '2023-01-01', '2023-12-31')",
                  "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KTV, NKTV, NORML) values (9302, 9300, 3, 1, 72, "
@@ -129,14 +130,61 @@ TEST_F(ListLimitWindowsTest, PickerWithoutSelectionHidesSelectAndAnswersNothing)
     EXPECT_FALSE(selectShown);
 }
 
-TEST_F(ListLimitWindowsTest, YearToDatePrintsStartOnTheFirstOfJanuary)
+TEST_F(ListLimitWindowsTest, TitleClicksSortAndReverse)
 {
     TListLimitWnd window(nullptr, 0);
+    const auto firstName = [&window](int column) {
+        window.ListGrid->OnTitleClick(window.ListGrid->Columns()[column]);
+        window.List->First();
+        return window.List->FieldByName(QStringLiteral("SNAZ"))->AsString();
+    };
+    EXPECT_EQ(firstName(4), QStringLiteral("АО \"Демохимзавод\""));
+    EXPECT_EQ(firstName(4), QStringLiteral("ООО \"Полигон\""));   // the second click reverses
+    EXPECT_EQ(firstName(4), QStringLiteral("АО \"Демохимзавод\""));
+    EXPECT_EQ(firstName(1), QStringLiteral("АО \"Демохимзавод\""));   // image columns do not sort
+}
+
+TEST_F(ListLimitWindowsTest, ReadOnlyLocksTheChanges)
+{
+    for (const bool readOnly : {false, true}) {
+        WS.ReadOnly = readOnly;
+        TListLimitWnd window(nullptr, 0);
+        for (QAction* act : {window.AddAct, window.CopyAct, window.DelAct, window.ClearMarcAct})
+            EXPECT_EQ(act->isEnabled(), !readOnly) << act->objectName().toStdString();
+        ASSERT_TRUE(window.List->Locate(QStringLiteral("ID"), QStringLiteral("9300"), {}));
+        window.ToggleMark();
+        EXPECT_EQ(window.Marks.isEmpty(), readOnly);
+    }
+}
+
+TEST_F(ListLimitWindowsTest, PrintMenuPrintsTheRegisterAndYearToDate)
+{
+    TListLimitWnd window(nullptr, 0);
+    const auto printed = [&window](const QString& caption) {
+        for (QAction* item : window.PrintMenu->actions())
+            if (item->text() == caption)
+                return PrintedByModule([item] { item->trigger(); }).join(QLatin1Char(' '));
+        return QStringLiteral("no item ") + caption;
+    };
+    const QString register_ = printed(QStringLiteral("Учет выдачи лимитов на размещение отходов"));
+    EXPECT_TRUE(register_.contains(QStringLiteral("Учет выдачи лимитов на размещение отходов"))) << register_.toStdString();
+    EXPECT_TRUE(register_.contains(QStringLiteral("Л-1")));
+    EXPECT_FALSE(register_.contains(QStringLiteral("Л-2")));
+
+    // issued on 10.02.2024: outside April to June, inside the year to date
     window.PeriodStart = QDate(2024, 4, 1);
     window.PeriodEnd = QDate(2024, 6, 30);
-    window.Print(QString(), true);   // no template: the report context is set, nothing prints
+    const QString issues = QStringLiteral("Сведения по выдаче документа об утверждении нормативов образования отходов ");
+    EXPECT_FALSE(printed(issues + QStringLiteral("за период")).contains(QStringLiteral("Л-1")));
+    const QString yearToDate = printed(issues + QStringLiteral("нарастающим итогом с начала года"));
+    EXPECT_TRUE(yearToDate.contains(QStringLiteral("Л-1"))) << yearToDate.toStdString();
     EXPECT_EQ(WS.PeriodStart, QDate(2024, 1, 1));
     EXPECT_EQ(WS.PeriodEnd, QDate(2024, 6, 30));
+
+    MessageBoxWatch watch;
+    window.Print(QStringLiteral("нет такого.dbr"), false);
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << watch.Boxes[0].toStdString();
 }
 
 TEST_F(ListLimitWindowsTest, RegisterPicture)
@@ -149,6 +197,8 @@ TEST_F(ListLimitWindowsTest, RegisterPicture)
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
         window.grab().save(shots + QStringLiteral("/waste-limit-register.png"));
     EXPECT_GT(window.SubjView->topLevelItemCount(), 0);
+    EXPECT_GT(window.FactoryTree->topLevelItemCount(), 0);
+    EXPECT_TRUE(window.Legend->isVisible());
 }
 
 }   // namespace
