@@ -144,6 +144,38 @@ TEST_F(ListLimitWindowsTest, TitleClicksSortAndReverse)
     EXPECT_EQ(firstName(1), QStringLiteral("АО \"Демохимзавод\""));   // image columns do not sort
 }
 
+TEST_F(ListLimitWindowsTest, DocumentAndExcelActionsWithoutAndWithTheirPartners)
+{
+    TListLimitWnd window(nullptr, 0);
+    ASSERT_TRUE(window.List->Locate(QStringLiteral("ID"), QStringLiteral("9300"), {}));
+    {
+        MessageBoxWatch watch;
+        window.DocumentAct->trigger();   // no document flow library
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Сообщение...|Модуль документооборота отсутствует или поврежден")});
+    }
+    RegisterOpener(QStringLiteral("ShowExcelLimitLoader"), [](const QVariantList&) { return QStringLiteral("1"); });
+    {
+        MessageBoxWatch watch(QMessageBox::Yes);
+        window.ExcelLoadAct->trigger();
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Создать лимит для загруженного предприятия?")});
+    }
+    UnregisterOpener(QStringLiteral("ShowExcelLimitLoader"));
+    EXPECT_EQ(SummaryCalls, QStringList{QStringLiteral("|")});
+}
+
+TEST_F(ListLimitWindowsTest, WastesShowOnlyForEnterprisesTheUserMaySee)
+{
+    WS.HostUser = QStringLiteral("инспектор");
+    DM->ExecSql(QStringLiteral("insert into USER_FACTORY_ACCESS (NAME, KODP) values ('инспектор', '0000002')"));
+    TListLimitWnd window(nullptr, 0);
+    for (const auto& [id, shown] : {std::pair{"9300", false}, std::pair{"9301", true}}) {
+        ASSERT_TRUE(window.List->Locate(QStringLiteral("ID"), QString::fromLatin1(id), {}));
+        EXPECT_EQ(!window.WasteGrid->isHidden(), shown) << id;
+        EXPECT_EQ(window.LimitAct->isEnabled(), shown) << id;
+    }
+    DM->ExecSql(QStringLiteral("delete from USER_FACTORY_ACCESS"));
+}
+
 TEST_F(ListLimitWindowsTest, ReadOnlyLocksTheChanges)
 {
     for (const bool readOnly : {false, true}) {

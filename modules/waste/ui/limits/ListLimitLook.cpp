@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <QStyle>
 
+#include <functional>
+
 namespace waste {
 
 namespace {
@@ -15,56 +17,58 @@ namespace {
 constexpr int Side = 16;
 const QColor Teal(0x00, 0x80, 0x80);
 
-QPixmap Circle(const QColor& colour)
+// A transparent image of the grid's icon size painted by Paint.
+QPixmap Painted(const std::function<void(QPainter&)>& paint)
 {
     QPixmap pixmap(Side, Side);
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour.darker(150));
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(2.5, 2.5, Side - 5, Side - 5));
-    return pixmap;
-}
-
-QPixmap Box(bool ticked)
-{
-    QPixmap pixmap(Side, Side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::darkGray);
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(2.5, 2.5, Side - 5, Side - 5));
-    if (ticked) {
-        painter.setPen(QPen(QColor(0x00, 0x80, 0x00), 2));
-        painter.drawPolyline(QPolygonF{QPointF(4.5, 8), QPointF(7, 11), QPointF(12, 4.5)});
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter);
     }
     return pixmap;
 }
 
+QPixmap Circle(const QColor& colour)
+{
+    return Painted([&colour](QPainter& painter) {
+        painter.setPen(colour.darker(150));
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(2.5, 2.5, Side - 5, Side - 5));
+    });
+}
+
+QPixmap Box(bool ticked)
+{
+    return Painted([ticked](QPainter& painter) {
+        painter.setPen(Qt::darkGray);
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(2.5, 2.5, Side - 5, Side - 5));
+        if (ticked) {
+            painter.setPen(QPen(QColor(0x00, 0x80, 0x00), 2));
+            painter.drawPolyline(QPolygonF{QPointF(4.5, 8), QPointF(7, 11), QPointF(12, 4.5)});
+        }
+    });
+}
+
 QPixmap Sheets(int count)
 {
-    QPixmap pixmap(Side, Side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::darkGray);
-    painter.setBrush(Qt::white);
-    for (int i = count - 1; i >= 0; --i)
-        painter.drawRect(QRect(3 + 3 * i, 1 + 2 * i, 8, 11));
-    return pixmap;
+    return Painted([count](QPainter& painter) {
+        painter.setPen(Qt::darkGray);
+        painter.setBrush(Qt::white);
+        for (int i = count - 1; i >= 0; --i)
+            painter.drawRect(QRect(3 + 3 * i, 1 + 2 * i, 8, 11));
+    });
 }
 
 QPixmap Cross()
 {
-    QPixmap pixmap(Side, Side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::gray, 2));
-    painter.drawLine(QPointF(4, 4), QPointF(12, 12));
-    painter.drawLine(QPointF(12, 4), QPointF(4, 12));
-    return pixmap;
+    return Painted([](QPainter& painter) {
+        painter.setPen(QPen(Qt::gray, 2));
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+    });
 }
 
 QWidget* Line(QWidget* parent, const QPixmap& image, const QString& text, const QColor& colour = {})

@@ -6,6 +6,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/SiblingLibraries.h"
+#include "modules/waste/ui/TreeFindMenu.h"
 #include "modules/waste/ui/WasteTrees.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/limits/ListLimitLook.h"
@@ -316,6 +317,26 @@ void TListLimitWnd::buildWindow()
     FactoryTree->setObjectName(QStringLiteral("FactoryTree"));
     FactoryTree->setHeaderHidden(true);
     left->addWidget(FactoryTree, 1);
+    auto* treeButtons = new QToolBar(LeftPanel);
+    treeButtons->setObjectName(QStringLiteral("TreeButtons"));
+    treeButtons->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    treeButtons->addAction(QStringLiteral("Развернуть"), FactoryTree, &QTreeWidget::expandAll);
+    treeButtons->addAction(QStringLiteral("Свернуть"), FactoryTree, &QTreeWidget::collapseAll);
+    for (const bool check : {true, false})
+        treeButtons->addAction(check ? QStringLiteral("Отметить все") : QStringLiteral("Снять все"), this,
+                               ShowingErrors(this, [this, check] {
+                                   ShowMessageWindow(QStringLiteral("Подождите, идет обновление дерева..."));
+                                   const auto done = qScopeGuard([] { FreeMessageWindow(); });
+                                   SetAllFactoriesChecked(CheckedEnterprises, EnterpriseKeys, FactoryTree, check);
+                               }));
+    auto* find = new QToolButton(treeButtons);
+    find->setText(QStringLiteral("Поиск"));
+    find->setPopupMode(QToolButton::InstantPopup);
+    auto* findMenu = new TTreeFindMenu(this, FactoryTree);
+    find->setMenu(findMenu);
+    addAction(findMenu->actions().value(1));   // "Продолжить" (F3) works from anywhere in the window
+    treeButtons->addWidget(find);
+    left->addWidget(treeButtons);
     auto* right = new QWidget(splitter);
     auto* rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(0, 0, 0, 0);
