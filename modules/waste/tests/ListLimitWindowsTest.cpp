@@ -176,6 +176,32 @@ TEST_F(ListLimitWindowsTest, WastesShowOnlyForEnterprisesTheUserMaySee)
     DM->ExecSql(QStringLiteral("delete from USER_FACTORY_ACCESS"));
 }
 
+TEST_F(ListLimitWindowsTest, EnterpriseFiltersAskNarrowAndClear)
+{
+    for (const char* kodp : {"0000001", "0000001001", "0000002"})
+        DM->ExecSql(QStringLiteral("insert into WASTE_FACTORYLIST (KODP, FLAG, COMPUTER) values (?, 1, 'другой')"), {QString::fromLatin1(kodp)});
+    TListLimitWnd window(nullptr, 0);
+    ASSERT_TRUE(window.FilterButton->isEnabled());
+    window.ChooseSelection(TRegisterSelection::AllEnterprises);
+    struct Case { bool byInn; QMessageBox::StandardButton answer; const char* question; const char* name; };
+    for (const Case& c : {Case{false, QMessageBox::No, "Показать только лимиты для АО \"Демохимзавод\"\r\n и его подразделений?", ""},
+                          Case{false, QMessageBox::Yes, "Показать только лимиты для АО \"Демохимзавод\"\r\n и его подразделений?",
+                               "АО \"Демохимзавод\""},
+                          Case{true, QMessageBox::Yes, "Показать только лимиты для ИНН 7701000001?", "7701000001"}}) {
+        ASSERT_TRUE(window.List->Locate(QStringLiteral("KODP"), QStringLiteral("0000001"), {}));
+        MessageBoxWatch watch(c.answer);
+        window.FilterByRow(c.byInn);
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|") + QString::fromUtf8(c.question)});
+        EXPECT_EQ(window.FilterName->text(), QString::fromUtf8(c.name));
+        // a narrowed list holds the enterprise and its sub-unit (one INN), never the other enterprise
+        EXPECT_EQ(window.List->Locate(QStringLiteral("KODP"), QStringLiteral("0000002"), {}), c.answer == QMessageBox::No);
+    }
+    window.ClearFilter();
+    EXPECT_TRUE(WS.Kodp.isEmpty());
+    EXPECT_TRUE(window.List->Locate(QStringLiteral("KODP"), QStringLiteral("0000002"), {}));
+    DM->ExecSql(QStringLiteral("delete from WASTE_FACTORYLIST"));
+}
+
 TEST_F(ListLimitWindowsTest, ReadOnlyLocksTheChanges)
 {
     for (const bool readOnly : {false, true}) {
