@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QLabel;
 
 namespace waste {
 

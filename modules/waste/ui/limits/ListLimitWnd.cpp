@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -549,6 +548,8 @@ void TListLimitWnd::RegionChanged()
     if (!node)
         return;
     Marks.clear();
+    DrillKey.clear();   // a tree's choice replaces the narrowing of the filters and the drill-down
+    InnFilter.clear();
     const QString region = NodeKey(node, RegionKeys);
     WS.Region = region.isEmpty() ? QStringLiteral("0") : region;
     WS.Kodp.clear();
@@ -575,6 +576,8 @@ void TListLimitWnd::EnterpriseChanged()
     if (!node)
         return;
     Marks.clear();
+    DrillKey.clear();
+    InnFilter.clear();
     WS.Kodp = NodeKey(node, EnterpriseKeys);
     CanGoUp = DM->CountChildFactories(WS.Kodp) > 0;
     UpdateSpisok(QStringLiteral("INN"));
@@ -623,9 +626,8 @@ void TListLimitWnd::rowMoved()
     }
     ShowCaptions();
     ShowWastes();
-    const QStringList names{"CZNUM", "CZDATE", "CINNMB", "CINDATE", "COUTNMB", "COUTDATE", "CJOB_NAME", "NOTE"};
-    for (int i = 0; i < names.size(); ++i)
-        DocFields[i]->setText(List->Active() && !List->IsEmpty() ? List->FieldByName(names[i])->AsString() : QString());
+    for (QLineEdit* edit : DocFields)   // each is named after its column
+        edit->setText(field(edit->objectName()));
     UpdateActions();
     fitColumns();
     ListGrid->viewport()->update();

@@ -15,7 +15,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QStatusBar;
+class QToolBar;
 class QToolButton;
 class TDataSource;
 class TDataTree;
@@ -134,7 +134,7 @@ protected:
 
 private:
     void buildWindow();
-    void buildFilterPanel(class QToolBar* bar);
+    void buildFilterPanel(QToolBar* bar);
     void buildDocPanel(QWidget* parent);
     void rowMoved();
     void fitColumns();
