@@ -7,12 +7,15 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
+#include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/limits/ListLimitWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/DTree.h"
 #include "shared/grids/KVGrid.h"
+
+#include "platform/text/Encoding.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +156,19 @@ TEST_F(ListLimitWindowsTest, DocumentAndExcelActionsWithoutAndWithTheirPartners)
         window.DocumentAct->trigger();   // no document flow library
         EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Сообщение...|Модуль документооборота отсутствует или поврежден")});
     }
+    // the document picker chooses document 77 for the enterprise of the row in the module's region
+    static QString pickerFilter;
+    Siblings.PaperShowKl = [](unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
+                              std::uint8_t, const char* filter, const unsigned char*) {
+        pickerFilter = QString::fromLatin1(name) + QLatin1Char('|') + QString::fromLatin1(filter);
+        ToShortString(u"77", result);
+    };
+    window.DocumentAct->trigger();
+    Siblings.PaperShowKl = nullptr;
+    EXPECT_EQ(pickerFilter, QStringLiteral("DOCS_MAIN|46;0000001;4;"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select ID_DOCS from WASTE_PMAIN where ID = 9300")), QStringLiteral("77"));
+    EXPECT_EQ(window.List->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("9300"));
+
     RegisterOpener(QStringLiteral("ShowExcelLimitLoader"), [](const QVariantList&) { return QStringLiteral("1"); });
     {
         MessageBoxWatch watch(QMessageBox::Yes);

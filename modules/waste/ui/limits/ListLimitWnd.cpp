@@ -297,7 +297,7 @@ void TListLimitWnd::buildWindow()
             Print(name, item.FromJanuary);
         }));
         if (index == 1)
-            print->setEnabled(ModuleEnterprise().isEmpty());
+            NoLimitPrintAct = print;
         if (++index % 2 == 0 && index < 10)
             PrintMenu->addSeparator();
     }
@@ -649,6 +649,7 @@ void TListLimitWnd::UpdateActions()
     SubUnitsAct->setEnabled(row && List->FieldByName(QStringLiteral("PRFLAG"))->AsInteger() > 0);
     UpAct->setEnabled(CanGoUp);
     PrintButton->setEnabled(!WasteGrid->isHidden() && WS.AppType == 2);
+    NoLimitPrintAct->setEnabled(ModuleEnterprise().isEmpty());
 }
 
 void TListLimitWnd::fitColumns()

@@ -95,6 +95,7 @@ public:
     QAction* HelpAct = nullptr;
     QAction* NormativeDocsAct = nullptr;
     QMenu* PrintMenu = nullptr;
+    QAction* NoLimitPrintAct = nullptr;   // wastes placed without limits: a region's print only
     QToolButton* PrintButton = nullptr;
 
     // Arms the trees: from now on a change of their selected node reloads the list.
