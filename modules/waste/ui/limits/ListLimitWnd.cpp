@@ -305,7 +305,7 @@ void TListLimitWnd::buildWindow()
 
     auto* splitter = new QSplitter(this);
     LeftPanel = new QWidget(splitter);
-    LeftPanel->setMinimumWidth(200);
+    LeftPanel->setMinimumWidth(230);
     auto* left = new QVBoxLayout(LeftPanel);
     left->setContentsMargins(2, 2, 2, 2);
     SubjView = new TDataTree(LeftPanel);
@@ -316,25 +316,33 @@ void TListLimitWnd::buildWindow()
     FactoryTree->setObjectName(QStringLiteral("FactoryTree"));
     FactoryTree->setHeaderHidden(true);
     left->addWidget(FactoryTree, 1);
-    auto* treeButtons = new QToolBar(LeftPanel);
+    // the enterprise tree's buttons, in rows of two to fit the panel
+    auto* treeButtons = new QWidget(LeftPanel);
     treeButtons->setObjectName(QStringLiteral("TreeButtons"));
-    treeButtons->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    treeButtons->addAction(QStringLiteral("Развернуть"), FactoryTree, &QTreeWidget::expandAll);
-    treeButtons->addAction(QStringLiteral("Свернуть"), FactoryTree, &QTreeWidget::collapseAll);
+    auto* buttonGrid = new QGridLayout(treeButtons);
+    buttonGrid->setContentsMargins(0, 0, 0, 0);
+    const auto button = [treeButtons, buttonGrid](const QString& text, int row, int column) {
+        auto* added = new QToolButton(treeButtons);
+        added->setText(text);
+        added->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttonGrid->addWidget(added, row, column);
+        return added;
+    };
+    connect(button(QStringLiteral("Развернуть"), 0, 0), &QToolButton::clicked, FactoryTree, &QTreeWidget::expandAll);
+    connect(button(QStringLiteral("Свернуть"), 0, 1), &QToolButton::clicked, FactoryTree, &QTreeWidget::collapseAll);
     for (const bool check : {true, false})
-        treeButtons->addAction(check ? QStringLiteral("Отметить все") : QStringLiteral("Снять все"), this,
-                               ShowingErrors(this, [this, check] {
-                                   ShowMessageWindow(QStringLiteral("Подождите, идет обновление дерева..."));
-                                   const auto done = qScopeGuard([] { FreeMessageWindow(); });
-                                   SetAllFactoriesChecked(CheckedEnterprises, EnterpriseKeys, FactoryTree, check);
-                               }));
-    auto* find = new QToolButton(treeButtons);
-    find->setText(QStringLiteral("Поиск"));
+        connect(button(check ? QStringLiteral("Отметить все") : QStringLiteral("Снять все"), 1, check ? 0 : 1), &QToolButton::clicked,
+                this, ShowingErrors(this, [this, check] {
+                    ShowMessageWindow(QStringLiteral("Подождите, идет обновление дерева..."));
+                    const auto done = qScopeGuard([] { FreeMessageWindow(); });
+                    SetAllFactoriesChecked(CheckedEnterprises, EnterpriseKeys, FactoryTree, check);
+                }));
+    QToolButton* find = button(QStringLiteral("Поиск"), 2, 0);
+    buttonGrid->addWidget(find, 2, 0, 1, 2);
     find->setPopupMode(QToolButton::InstantPopup);
     auto* findMenu = new TTreeFindMenu(this, FactoryTree);
     find->setMenu(findMenu);
     addAction(findMenu->actions().value(1));   // "Продолжить" (F3) works from anywhere in the window
-    treeButtons->addWidget(find);
     left->addWidget(treeButtons);
     auto* right = new QWidget(splitter);
     auto* rightColumn = new QVBoxLayout(right);
