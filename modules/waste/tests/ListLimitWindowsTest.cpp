@@ -39,8 +39,8 @@ public:
         for (const char* statement : {
                  "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2, LIMD3) values (9300, '0000001', '46', 0, "
                  "'Л-1', '2024-01-01', '2026-12-31', '2024-02-10')",
-                 "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2) values (9301, '0000002', '46', 0, "
-                 "'Л-2', '2023-01-01', '2023-12-31')",
+                 "insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2, LIMD3) values (9301, '0000002', '46', 0, "
+                 "'Л-2', '2023-01-01', '2023-12-31', '2024-05-15')",
                  "insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KTV, NKTV, NORML) values (9302, 9300, 3, 1, 72, "
                  "'40211001624', 'Спецодежда', 4)",
                  "insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, YEAR_, ID_POLIG) values (9303, 72, 9300, 2025, 81)",
@@ -245,13 +245,15 @@ TEST_F(ListLimitWindowsTest, PrintMenuPrintsTheRegisterAndYearToDate)
     EXPECT_TRUE(register_.contains(QStringLiteral("Л-1")));
     EXPECT_FALSE(register_.contains(QStringLiteral("Л-2")));
 
-    // issued on 10.02.2024: outside April to June, inside the year to date
+    // Л-1 issued on 10.02.2024: outside April to June, inside the year to date; Л-2 on 15.05.2024
     window.PeriodStart = QDate(2024, 4, 1);
     window.PeriodEnd = QDate(2024, 6, 30);
     const QString issues = QStringLiteral("Сведения по выдаче документа об утверждении нормативов образования отходов ");
-    EXPECT_FALSE(printed(issues + QStringLiteral("за период")).contains(QStringLiteral("Л-1")));
+    const QString period = printed(issues + QStringLiteral("за период"));
+    EXPECT_TRUE(period.contains(QStringLiteral("Л-2"))) << period.toStdString();
+    EXPECT_FALSE(period.contains(QStringLiteral("Л-1")));
     const QString yearToDate = printed(issues + QStringLiteral("нарастающим итогом с начала года"));
-    EXPECT_TRUE(yearToDate.contains(QStringLiteral("Л-1"))) << yearToDate.toStdString();
+    EXPECT_TRUE(yearToDate.contains(QStringLiteral("Л-1")) && yearToDate.contains(QStringLiteral("Л-2"))) << yearToDate.toStdString();
     EXPECT_EQ(WS.PeriodStart, QDate(2024, 1, 1));
     EXPECT_EQ(WS.PeriodEnd, QDate(2024, 6, 30));
 
