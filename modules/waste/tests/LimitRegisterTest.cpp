@@ -34,6 +34,11 @@ public:
                  "insert into WASTE_PURPOSES (IDM, KCP, FACT) values (9211, 3, 5)",
                  "insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, FACT, KOL_HRAN) values (9212, 72, 9200, 2, "
                  "2021, 2, 3)",
+                 // a technical report of 0000001 over 2022; limit 9202 bound to a document of the document flow
+                 "insert into TO_TIT (ID, KODP, REG, DAS, DAPO) values (9220, '0000001', '46', '2022-01-01', '2022-12-31')",
+                 "insert into DOCS_MAIN (ID, ZNUM, INNMB, JOB_CODE, JOB_NAME) values (9221, 'З-9', 'вх-1', 99, 'Отказ')",
+                 "update WASTE_PMAIN set ID_DOCS = 9221, ZNUM = 'своя' where ID = 9202",
+                 "update WASTE_PMAIN set ZNUM = 'З-46', LIMD3 = '2020-12-20' where ID = 9200",
              })
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
@@ -105,6 +110,48 @@ TEST_F(LimitRegisterTest, SmallRulesOfMarksAndPrints)
                           Case{"B", "P", "C", "P", true}, Case{"B", "", "C", "", false}, Case{"B", "X", "C", "Y", false}})
         EXPECT_EQ(IsRelatedEnterprise(c.kodp, c.parent, c.lastKodp, c.lastParent), c.related) << c.kodp << c.lastKodp;
     EXPECT_EQ(YearToDateStart(QDate(2024, 4, 1)), QDate(2024, 1, 1));
+
+    struct Kind { int group; int subUnits; bool canGoUp; const char* drillKey; TRegisterRowKind kind; };
+    for (const Kind& k : {Kind{2, 3, true, "A", TRegisterRowKind::Group}, Kind{0, 0, true, "A", TRegisterRowKind::Single},
+                          Kind{0, 1, true, "A", TRegisterRowKind::OpenFolder}, Kind{0, 1, true, "", TRegisterRowKind::ClosedFolder},
+                          Kind{0, 1, false, "A", TRegisterRowKind::ClosedFolder}})
+        EXPECT_EQ(RegisterRowKind(k.group, k.subUnits, k.canGoUp, k.drillKey), k.kind) << k.group << k.subUnits << k.canGoUp;
+}
+
+TEST_F(LimitRegisterTest, RowsCarryTechnicalReportAndDocumentFields)
+{
+    TRegisterFilter all;
+    all.Region = QStringLiteral("0");
+    all.Selection = TRegisterSelection::AllEnterprises;
+    all.PeriodStart = QDate(2022, 3, 1);
+    all.PeriodEnd = QDate(2022, 9, 30);
+    TkvIBDataSet set(&DM->MainDB, &DM->MainTR);
+    OpenRegisterList(set, all);
+    QStringList rows;
+    for (; !set.Eof(); set.Next())
+        rows << QStringList{set.FieldByName("KODP")->AsString(), set.FieldByName("LIMN")->AsString(),
+                            set.FieldByName("PRFLAG")->AsString(), set.FieldByName("ISTO")->AsString(),
+                            set.FieldByName("CZNUM")->AsString(), set.FieldByName("CINNMB")->AsString(),
+                            set.FieldByName("COUTDATE")->AsString(), set.FieldByName("CJOB_CODE")->AsString()}
+                    .join('|');
+    rows.sort();
+    // 9200 is covered by the report of 2022 and shows its own letters (the issue date as the outgoing
+    // one); 9202 lies in 2022 as well but in region 45 and shows its document; 9201 (2020) has none
+    EXPECT_EQ(rows, (QStringList{"0000001001||0|1||||", "0000001|Л-45|1|0|З-9|вх-1||99", "0000001|Л-46|1|1|З-46||20.12.2020|",
+                                 "0000002|Л-П|0|0||||"}));
+}
+
+TEST_F(LimitRegisterTest, DrillKeyAndInnNarrowTheList)
+{
+    TRegisterFilter region;
+    region.Region = QStringLiteral("46");
+    region.Selection = TRegisterSelection::AllEnterprises;
+    region.DrillKey = QStringLiteral("0000001");
+    EXPECT_EQ(listed(region), (QStringList{"0000001001:", "0000001:Л-46"}));
+    region.DrillKey = QStringLiteral("0000001001");
+    EXPECT_EQ(listed(region), QStringList{"0000001001:"});
+    region.Inn = QStringLiteral("7701000002");   // the tax number wins over the drill key
+    EXPECT_EQ(listed(region), QStringList{"0000002:Л-П"});
 }
 
 TEST_F(LimitRegisterTest, ListFollowsRegionModeAndSelection)

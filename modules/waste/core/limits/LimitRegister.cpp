@@ -53,6 +53,32 @@ QString OrderTerm(const TRegisterFilter& filter)
     return QStringLiteral(" order by ") + column + (filter.Descending ? QStringLiteral(" desc") : QString());
 }
 
+// A row that stops before its technical report and documents are looked at.
+const QString UnlookedRow = QStringLiteral(
+    "(P.REG is null or (trim(coalesce(P.LIMN, '')) = '' and P.LIMD1 is not null and P.LIMD2 is not null))");
+
+// ISTO and the document fields of a row, in the select list.
+QString ReportAndDocumentColumns(const TRegisterFilter& filter, QVariantList& params)
+{
+    const QDate from(filter.PeriodStart.year(), 1, 1);
+    const QDate to(filter.PeriodEnd.year(), 12, 31);
+    params << from << from << to << to;
+    QString columns = QStringLiteral(
+                          "case when %1 then 1 when exists (select 1 from TO_TIT T where T.KODP = B.KOD and T.REG = P.REG "
+                          "and T.DAS >= maxvalue(cast(? as date), coalesce(P.LIMD1, cast(? as date))) "
+                          "and T.DAPO <= minvalue(cast(? as date), coalesce(P.LIMD2, cast(? as date)))) then 1 else 0 end as ISTO")
+                          .arg(UnlookedRow);
+    // the column, its source in the document and in the limit
+    const char* const documentFields[][3] = {
+        {"ZNUM", "ZNUM", "ZNUM"},       {"ZDATE", "ZDATE", "ZDATE"},          {"INNMB", "INNMB", "INNMB"},
+        {"INDATE", "BDATE", "INDATE"},  {"OUTNMB", "OUTNMB", "OUTNMB"},       {"OUTDATE", "EDATE", "LIMD3"},
+        {"JOB_NAME", "JOB_NAME", "JOB_NAME"}, {"JOB_CODE", "JOB_CODE", "JOB_CODE"}};
+    for (const auto& field : documentFields)
+        columns += QStringLiteral(", case when %1 then null when D.ID is not null then D.%2 else P.%3 end as C%4")
+                       .arg(UnlookedRow, QLatin1String(field[1]), QLatin1String(field[2]), QLatin1String(field[0]));
+    return columns;
+}
+
 QString NewLimit(const QString& kodp, const QString& region, int year, const QDate& today)
 {
     const QString latest = DM->GetSqlValue(QStringLiteral("select max(LIMD2) from WASTE_PMAIN where KODP = ? and REG starting with ? "
@@ -139,17 +165,27 @@ TRegisterQuery RegisterListQuery(const TRegisterFilter& filter)
         else if (filter.Selection != TRegisterSelection::AllEnterprises)
             where << HasLimitTerm;
     }
+    if (!filter.Inn.isEmpty()) {
+        where << QStringLiteral("B.INN = ?");
+        whereParams << filter.Inn;
+    } else if (!filter.DrillKey.isEmpty()) {
+        where << QStringLiteral("(B.KOD = ? or B.OWNERID = ?)");
+        whereParams << filter.DrillKey << filter.DrillKey;
+    }
     if (!filter.ShowFeeLimits)
         where << QStringLiteral("(select C.CH_RESULT from WASTE_CHECKIDPOL(cast(P.IDPOL as varchar(30)), '-1', 1) C) = 1");
 
+    QVariantList selectParams;
     query.Sql = QStringLiteral(
                     "select B.OWNERID as NGDU, P.GROUP_CNT, P.ID, B.KOD as KODP, B.INN, B.OKPO, B.SNAZ, "
                     "(select G.REGN from GET_KOD_ONV(B.KOD) G) as REGN, P.LIMN, P.LIMD3, P.LIMD1, P.LIMD2, P.ID_LIMIT, "
                     "P.ZNUM, P.ZDATE, P.INNMB, P.INDATE, P.OUTNMB, P.OUTDATE, P.REG, P.JOB_CODE, P.JOB_NAME, P.NOTE, "
-                    "P.IDPOL, P.ID_DOCS") +
-                join + (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
+                    "P.IDPOL, P.ID_DOCS, (select count(*) from B0002 C where C.OWNERID = B.KOD) as PRFLAG, ") +
+                ReportAndDocumentColumns(filter, selectParams) + join +
+                QStringLiteral(" left join DOCS_MAIN D on D.ID = P.ID_DOCS") +
+                (where.isEmpty() ? QString() : QStringLiteral(" where ") + where.join(QStringLiteral(" and "))) +
                 OrderTerm(filter);
-    query.Params += whereParams;
+    query.Params = selectParams + query.Params + whereParams;
     return query;
 }
 
@@ -164,6 +200,15 @@ void OpenRegisterList(TkvIBDataSet& list, const TRegisterFilter& filter)
         values[i].SetValue(query.Params[i]);
     }
     list.Open();
+}
+
+TRegisterRowKind RegisterRowKind(int groupCount, int subUnits, bool canGoUp, const QString& drillKey)
+{
+    if (groupCount > 0)
+        return TRegisterRowKind::Group;
+    if (subUnits == 0)
+        return TRegisterRowKind::Single;
+    return canGoUp && !drillKey.isEmpty() ? TRegisterRowKind::OpenFolder : TRegisterRowKind::ClosedFolder;
 }
 
 bool IsRelatedEnterprise(const QString& kodp, const QString& parent, const QString& lastKodp, const QString& lastParent)

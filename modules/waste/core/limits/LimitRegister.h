@@ -50,16 +50,27 @@ struct TRegisterFilter
     bool ShowFeeLimits = false;  // list limits loaded from the fee calculation too
     QString OrderBy = QStringLiteral("LIMN");   // a column of the list, optionally "b0002."-prefixed
     bool Descending = false;
+    QString DrillKey;            // set: only this enterprise and its direct sub-units
+    QString Inn;                 // set: only the enterprises with this tax number
 };
 struct TRegisterQuery
 {
     QString Sql;
     QVariantList Params;
 };
-// The list statement; an order column other than a plain (optionally prefixed) name falls back to LIMN.
+// The list statement. Besides the stored columns each row carries PRFLAG (the number of the
+// enterprise's sub-units), ISTO (0 when no technical report of the enterprise covers the limit's
+// part of the period's years) and the document fields CZNUM ... CJOB_CODE (from the bound document
+// of the document flow when there is one, else the limit's own); rows of no enterprise or region,
+// and unnumbered rows with both dates, keep ISTO 1 and empty document fields.
+// An order column other than a plain (optionally prefixed) name falls back to LIMN.
 TRegisterQuery RegisterListQuery(const TRegisterFilter& filter);
 // Closes the list, gives it the statement with its values and opens it.
 void OpenRegisterList(TkvIBDataSet& list, const TRegisterFilter& filter);
+
+// The image of a row's second column.
+enum class TRegisterRowKind { Group, Single, OpenFolder, ClosedFolder };
+TRegisterRowKind RegisterRowKind(int groupCount, int subUnits, bool canGoUp, const QString& drillKey);
 
 // Whether an enterprise (with its parent) may be ticked beside the last ticked limit's enterprise
 // (with its parent): the same enterprise, one the parent of the other, or both of one parent.

@@ -13,8 +13,9 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
-class QStatusBar;
+class QToolBar;
 class QToolButton;
 class TDataSource;
 class TDataTree;
@@ -46,6 +47,9 @@ public:
     bool ShowSubUnits = false;
     bool ShowFeeLimits = false;
     int WasteKind = 1;
+    QString InnFilter;              // the INN filter's tax number; set, it narrows the list instead of the drill key
+    QString OrderField = QStringLiteral("LIMN");
+    bool OrderDescending = false;
 
     TkvIBDataSet* List = nullptr;     // enterprises with their limits
     TkvIBDataSet* Wastes = nullptr;   // WASTE_LIMIT_QV of the selected limit
@@ -57,6 +61,14 @@ public:
     TDataTree* FactoryTree = nullptr;
     QWidget* LeftPanel = nullptr;
     QLabel* CaptionLabel = nullptr;
+    QWidget* Legend = nullptr;
+    QWidget* DocPanel = nullptr;       // the document fields of the row, read-only
+    QList<QLineEdit*> DocFields;
+    QLabel* FilterLabel = nullptr;
+    QLineEdit* FilterName = nullptr;
+    QToolButton* FilterButton = nullptr;
+    QToolButton* ClearFilterButton = nullptr;
+    QLabel* StatusPanels[4] = {};
     QList<QToolButton*> KindButtons;
     QList<QAction*> SelectionActs;
 
@@ -72,7 +84,19 @@ public:
     QAction* FeeLimitsAct = nullptr;
     QAction* PeriodAct = nullptr;
     QAction* CloseAct = nullptr;
+    QAction* TreePanelAct = nullptr;
+    QAction* FindAct = nullptr;
+    QAction* DocumentAct = nullptr;
+    QAction* ShowTOAct = nullptr;
+    QAction* AddInfoAct = nullptr;
+    QAction* ExcelLoadAct = nullptr;
+    QAction* FilterEnterpriseAct = nullptr;
+    QAction* FilterInnAct = nullptr;
+    QAction* HelpAct = nullptr;
+    QAction* NormativeDocsAct = nullptr;
     QMenu* PrintMenu = nullptr;
+    QAction* NoLimitPrintAct = nullptr;   // wastes placed without limits: a region's print only
+    QToolButton* PrintButton = nullptr;
 
     // Arms the trees: from now on a change of their selected node reloads the list.
     void ArmTrees();
@@ -92,18 +116,35 @@ public:
     void LimitAction(bool open);
     void CopyLimit();
     void DeleteLimit();
+    // A missing template is told ("Отсутствует шаблон ...") and nothing prints.
     void Print(const QString& templateName, bool fromJanuary);
     // Moves the list to the limit.
     void Locate(const QString& limitId);
+    // The enterprise filter of the row (by its INN when byInn), after the question.
+    void FilterByRow(bool byInn);
+    void ClearFilter();
+    void ChooseDocument();
+    void LoadExcelProposals();
+    // Enables the actions for the focus, the row and the read-only state.
+    void UpdateActions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
+    void buildFilterPanel(QToolBar* bar);
+    void buildDocPanel(QWidget* parent);
+    void rowMoved();
+    void fitColumns();
+    void fillEnterpriseTree();
     QString field(const QString& name) const;
     bool armed_ = false;
     bool refilling_ = false;
+    bool panelWanted_ = true;           // the tree panel switch
+    QWidget* lastFocus_ = nullptr;      // the last focused control of this window
 };
 
 // The register, modal; the trees are armed before it shows.
