@@ -49,12 +49,14 @@ public:
     // window's kind, or the kinds of the conditions inside a project and in period and year mode.
     void OpenWasteRows(const QString& projectKinds = {}, const QString& otherKinds = {});
     // The waste directory's multiple choice; the ids not yet listed are inserted by one statement
-    // and one journal row is written. Listed, when given, hears of each chosen id already listed.
-    // False when nothing was added.
-    bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {});
+    // and one journal row is written. Listed, when given, hears of each chosen id already listed;
+    // Refused, when given, drops each other id it answers true for. False when nothing was added.
+    bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {},
+                                const std::function<bool(const QString&)>& refused = {});
     // The same with the journal's note made of the ids inserted.
     bool AddWastesFromDirectory(const std::function<QString(const QStringList&)>& journalNote,
-                                const std::function<void(const QString&)>& listed = {});
+                                const std::function<void(const QString&)>& listed = {},
+                                const std::function<bool(const QString&)>& refused = {});
     // The waste directory's single choice for the current waste row: a waste listed on another row is
     // refused with the duplicate warning; else the row takes it, is re-read and the journal gets the
     // note made then. False when nothing changed.
