@@ -57,6 +57,7 @@ public:
                  // a draft standards project with a storage site of its waste
                  "insert into LIM_TIT (ID, KODP, REG, YEAR_) values (9430, '0000001', '46', 2024)",
                  "insert into LIMIT_PHSV (ID, ID_LIMIT, ID_WASTE, WKIND) values (9431, 9430, 9401, 2)",
+                 "insert into WASTE_KLTEMPSTORE (ID, KODP, NAME, KOVX) values (9433, '0000001', 'Площадка у цеха №2', '1')",
                  "insert into WASTE_TEMPSTORE (ID, IDM, ID_LIMIT, KL_ID, KODP, LVALLK_HRAN, LVALL_HRAN) values (9432, 9401, 9430, "
                  "9433, '0000001', 3, 3)",
              })
@@ -255,6 +256,8 @@ TEST_F(OffersOnQuotaWindowsTest, Picture)
     const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
     if (folder.isEmpty())
         GTEST_SKIP() << "VESTRA_SCREENSHOTS names the folder of the picture";
+    DM->ExecSql(QStringLiteral("insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, FACT, FACT01, ID_POLIG, KODP_P, KOR) "
+                               "values (9434, 9401, 9430, 2, 2024, 6.5, -1, 81, '0000002', '3')"));
     std::unique_ptr<TOffersOnQuotaWnd> window(TOffersOnQuotaWnd::CreateForProposal(nullptr, QStringLiteral("9430")));
     window->resize(1100, 700);
     window->show();

@@ -70,6 +70,7 @@ bool hasRows(TDataSet* set)
 QToolButton* actionButton(QWidget* parent, QAction* action)
 {
     auto* button = new QToolButton(parent);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setDefaultAction(action);
     return button;
 }
@@ -370,6 +371,7 @@ void TOffersOnQuotaWnd::buildWindow()
     Pages->addTab(buildOwnPage(), QStringLiteral("На собственных объектах"));
     connect(Pages, &QTabWidget::currentChanged, this, [this](int page) {
         SetActiveGrid(page == 0 ? SupplierGrid : OwnGrid);
+        ResizeAll();
     });
     Body->addWidget(splitter, 1);
 }
@@ -489,7 +491,8 @@ QWidget* TOffersOnQuotaWnd::buildOwnPage()
         OwnGrid->Column(i)->SetReadOnly(true);
     OwnGrid->SetDataSource(OwnSource);
     OwnGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& font, QColor&, bool) {
-        font = palette().color(storageSiteRow() ? QPalette::HighlightedText : QPalette::WindowText);
+        // the storage sites' rows in the selection colour, readable on the grid's background
+        font = palette().color(storageSiteRow() ? QPalette::Highlight : QPalette::WindowText);
     };
     layout->addWidget(OwnGrid, 1);
     auto* details = new QGridLayout;
