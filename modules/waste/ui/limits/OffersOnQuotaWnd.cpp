@@ -349,7 +349,12 @@ void TOffersOnQuotaWnd::buildWindow()
 {
     BuildFileMenu({AddAct, SelectAct, DelAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {AddAct, SelectAct, DelAct, FindAct, PrintAct, PeriodAct})
+    for (QAction* tool : {AddAct, SelectAct})
+        ToolBar->addAction(tool);
+    // deleting goes through "Файл" and Ctrl+Del: the tool only shows in a docked window's bar
+    DelTool = ToolBar->addWidget(actionButton(ToolBar, DelAct));
+    DelTool->setVisible(false);
+    for (QAction* tool : {FindAct, PrintAct, PeriodAct})
         ToolBar->addAction(tool);
     AddCloseButton();
     PrintAct->setEnabled(WS.AppType == 1);
@@ -463,7 +468,6 @@ QWidget* TOffersOnQuotaWnd::buildSuppliersPage()
     for (int i : {0, 1})
         PurposeGrid->Column(i)->SetReadOnly(true);
     PurposeGrid->SetDataSource(PurposeSource);
-    PurposeGrid->setMaximumHeight(120);
     layout->addWidget(PurposeGrid);
     SupplierNoPrintBox = new QCheckBox(QStringLiteral("не печатать"), page);
     SupplierNoPrintBox->setObjectName(QStringLiteral("SupplierNoPrintBox"));
@@ -873,10 +877,21 @@ void TOffersOnQuotaWnd::UpdateActions()
     DelAct->setEnabled(editable && hasRows(focused));
 }
 
+void TOffersOnQuotaWnd::DockedModeChanged(bool docked)
+{
+    TInventoryWnd::DockedModeChanged(docked);
+    if (DelTool)
+        DelTool->setVisible(docked);
+}
+
 void TOffersOnQuotaWnd::ResizeAll()
 {
     if (!WasteGrid)
         return;
+    // a low window keeps the room for the lists
+    const int client = DocPanel->height();
+    findChild<QWidget*>(QStringLiteral("NamePanel"))->setVisible(client > 500);
+    PurposeGrid->setFixedHeight(client > 680 ? 120 : 60);
     FitColumnToGrid(WasteGrid, 1, 60);
     FitColumnToGrid(SupplierGrid, 0, 60);
     FitColumnToGrid(PurposeGrid, 1, 60);

@@ -63,6 +63,7 @@ public:
     QAction* GroroAct = nullptr;
     QAction* KorAct = nullptr;
     QAction* ClearKorAct = nullptr;
+    QAction* DelTool = nullptr;   // the tool bar's Удалить, shown while docked
 
     void UpdateData() override;
     void FinishEditing() override;
@@ -88,6 +89,7 @@ public:
 protected:
     void UpdateActions() override;
     void ResizeAll() override;
+    void DockedModeChanged(bool docked) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
