@@ -87,13 +87,7 @@ protected:
     {
         UseHeadEnterprise();
         WS.AppType = 2;
-        Siblings.WasteCatShowKl = AnswerShowKl;
-        Siblings.WasteCatShowKlM = AnswerShowKlM;
-        Siblings.CatShowKl = AnswerShowKl;
-        Siblings.CatSetParam = IgnoreSetParam;
-        Siblings.DumpShowKl = AnswerShowKl;
-        Answers.clear();
-        PickerCalls.clear();
+        UseScriptedPickers();
     }
     void TearDown() override
     {

@@ -70,14 +70,8 @@ protected:
     {
         UseHeadEnterprise();
         WS.AppType = 1;
-        Siblings.WasteCatShowKl = AnswerShowKl;
-        Siblings.WasteCatShowKlM = AnswerShowKlM;
-        Siblings.CatShowKl = AnswerShowKl;
-        Siblings.CatSetParam = IgnoreSetParam;
+        UseScriptedPickers();
         Siblings.CatSetFactory = IgnoreSetFactory;
-        Siblings.DumpShowKl = AnswerShowKl;
-        Answers.clear();
-        PickerCalls.clear();
     }
     void TearDown() override
     {

@@ -2,6 +2,8 @@
 // Doubles of the sibling libraries' pickers for window tests: each call takes the next answer in
 // turn (an empty one when none is left) and keeps "name|filter" of the call.
 
+#include "modules/waste/ui/SiblingLibraries.h"
+
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 
@@ -28,3 +30,16 @@ inline std::int32_t AnswerShowKlM(const char*, const char*, const char*, const c
 }
 
 inline void IgnoreSetParam(const char*, const char*) {}
+
+// The waste directory's, the classifier library's and the disposal objects library's pickers answer
+// from Answers; nothing answered or called yet.
+inline void UseScriptedPickers()
+{
+    Siblings.WasteCatShowKl = AnswerShowKl;
+    Siblings.WasteCatShowKlM = AnswerShowKlM;
+    Siblings.CatShowKl = AnswerShowKl;
+    Siblings.CatSetParam = IgnoreSetParam;
+    Siblings.DumpShowKl = AnswerShowKl;
+    Answers.clear();
+    PickerCalls.clear();
+}
