@@ -112,7 +112,6 @@ TEST_F(LimitLibraryTest, TaskYearsFromTheTablesOfTheTask)
 TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
 {
     const QString m1 = QStringLiteral("Ошибка|Выберите природорользователя");
-    const QString unavailable = QStringLiteral("Отходы производства и потребления|Окно этой задачи в модуле пока недоступно: ");
     const struct
     {
         const char* kodp;
@@ -130,7 +129,7 @@ TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
          QStringLiteral("window|Характеристика технологии производства и технологического оборудования")},
         {"0000002", "46", "5433;1",
          QStringLiteral("window|Характеристика установок и технологий по переработке и обезвреживанию отходов")},
-        {"0000002", "46", "5050;1", unavailable + QStringLiteral("ShowOffersOnQuotaWnd()")},
+        {"0000002", "46", "5050;1", QStringLiteral("window|Предложения по лимиту размещения отходов")},
         {"0000002", "46", "5434;1",
          QStringLiteral("window|Расчет нормативов и количества образования отходов производства и потребления")},
         {"0000002", "46", "5515;1", QStringLiteral("Внимание...|Выберите ПНООЛР для формирования \"Материалов...\"")},

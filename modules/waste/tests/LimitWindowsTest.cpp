@@ -6,6 +6,7 @@
 
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
+#include "ScriptedPickers.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/core/limits/ConditionTexts.h"
@@ -38,27 +39,6 @@ using namespace waste;
 
 namespace {
 
-// The pickers' answers in turn, and "name|filter" of every call.
-QStringList Answers;
-QStringList PickerCalls;
-
-void AnswerShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t, std::uint8_t,
-                  const char* filter, const unsigned char*)
-{
-    PickerCalls.append(FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter));
-    ToShortString(Answers.isEmpty() ? QString() : Answers.takeFirst(), result);
-}
-
-std::int32_t AnswerShowKlM(const char*, const char*, const char*, const char* name, char* buffer, std::uint8_t, std::uint8_t,
-                           const char* filter, const unsigned char*)
-{
-    PickerCalls.append(FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter));
-    const QByteArray lines = Answers.isEmpty() ? QByteArray() : Answers.takeFirst().toLatin1();
-    memcpy(buffer, lines.constData(), size_t(lines.size()) + 1);
-    return lines.isEmpty() ? 0 : 1;
-}
-
-void IgnoreSetParam(const char*, const char*) {}
 
 class LimitWindowsTest : public WasteFixture
 {
@@ -107,13 +87,7 @@ protected:
     {
         UseHeadEnterprise();
         WS.AppType = 2;
-        Siblings.WasteCatShowKl = AnswerShowKl;
-        Siblings.WasteCatShowKlM = AnswerShowKlM;
-        Siblings.CatShowKl = AnswerShowKl;
-        Siblings.CatSetParam = IgnoreSetParam;
-        Siblings.DumpShowKl = AnswerShowKl;
-        Answers.clear();
-        PickerCalls.clear();
+        UseScriptedPickers();
     }
     void TearDown() override
     {

@@ -32,6 +32,7 @@
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/limits/ListLimitWnd.h"
 #include "modules/waste/ui/limits/NewLimitWnd.h"
+#include "modules/waste/ui/limits/OffersOnQuotaWnd.h"
 #include "modules/waste/ui/loaders/LoadFromPTKWnd.h"
 #include "modules/waste/ui/loaders/LoaderSMPWnd.h"
 #include "modules/waste/ui/materials/MaterialWindows.h"
@@ -104,6 +105,8 @@ void RegisterModuleWindows()
     waste::RegisterSummaryLimitWindows();
     // the register of issued limits
     waste::RegisterListLimitWindows();
+    // the proposals on the disposal limit
+    waste::RegisterOffersOnQuotaWindows();
     // loaders of small business reports and of the processing complex's 2-TP (waste)
     waste::RegisterLoaderSmpWindows();
     waste::RegisterLoadFromPtkWindows();

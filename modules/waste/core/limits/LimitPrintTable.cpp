@@ -91,7 +91,7 @@ bool LimitPrintNineYears(int kind)
 
 QList<QVariantMap> AssembleLimitPrintRows(const QList<QVariantMap>& headings,
                                           const std::function<QList<QVariantMap>(int hazardClass)>& linesOf,
-                                          bool nineYears)
+                                          bool nineYears, bool skipRepeatedLines)
 {
     const QStringList left = QStringList{QStringLiteral("GRORO1"), QStringLiteral("NAME1"), QStringLiteral("NAME2")}
                              + YearFields(QStringLiteral("FACT"), nineYears);
@@ -113,7 +113,7 @@ QList<QVariantMap> AssembleLimitPrintRows(const QList<QVariantMap>& headings,
                 CopyBlock(last, line, left);
             else if (HasRightBlock(line) && !HasRightBlock(last))
                 CopyBlock(last, line, right);
-            else if (!SameObjects(line, last))
+            else if (!skipRepeatedLines || !SameObjects(line, last))
                 rows.append(NewRow(line, hazardClass * 1000 + counter, 0));
         }
     }
@@ -146,13 +146,22 @@ QList<QVariantMap> ReadProcedureRows(const QString& procedure, const QString& li
 
 }   // namespace
 
+QList<QVariantMap> ReadLimitPrintRows(const QString& id, const TLimitPrintForm& form)
+{
+    return AssembleLimitPrintRows(
+        ReadProcedureRows(form.Procedure, id, form.HeadingArgument, QStringLiteral("KL_OP")),
+        [&](int hazardClass) {
+            // the heading argument itself answers headings, never lines
+            if (hazardClass == 0)
+                return QList<QVariantMap>();
+            return ReadProcedureRows(form.Procedure, id, form.HeadingArgument + hazardClass, QStringLiteral("NKTV786, NAME1"));
+        },
+        form.NineYears, form.SkipRepeatedLines);
+}
+
 QList<QVariantMap> ReadLimitPrintRows(const QString& limitId, int kind)
 {
-    const QString procedure = LimitPrintProcedure(kind);
-    return AssembleLimitPrintRows(
-        ReadProcedureRows(procedure, limitId, 0, QStringLiteral("KL_OP")),
-        [&](int hazardClass) { return ReadProcedureRows(procedure, limitId, hazardClass, QStringLiteral("NKTV786, NAME1")); },
-        LimitPrintNineYears(kind));
+    return ReadLimitPrintRows(limitId, TLimitPrintForm{LimitPrintProcedure(kind), 0, LimitPrintNineYears(kind), true});
 }
 
 void DefineLimitPrintTable(TkvMemoryData& table)

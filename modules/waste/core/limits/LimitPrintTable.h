@@ -22,13 +22,27 @@ QString LimitPrintProcedure(int kind);
 // Kinds 2 and 3 carry the yearly parts 08 and 09 as well.
 bool LimitPrintNineYears(int kind);
 
-// Headings: the procedure's rows for class 0; LinesOf: its rows for a class. Rows map field names
-// to values; a field missing from a row is not copied. Answers the table's rows sorted by NMB.
+// Headings: the procedure's heading rows; LinesOf: its rows for a class. Rows map field names to
+// values; a field missing from a row is not copied. SkipRepeatedLines: a line repeating the last
+// line's objects is printed once, else it makes a line of its own. Answers the rows sorted by NMB.
 QList<QVariantMap> AssembleLimitPrintRows(const QList<QVariantMap>& headings,
                                           const std::function<QList<QVariantMap>(int hazardClass)>& linesOf,
-                                          bool nineYears);
+                                          bool nineYears, bool skipRepeatedLines = true);
 
-// The same over the procedure of the kind for the limit, ordered as the documents need it.
+// What tells the printed tables of the documents apart: the procedure, its class argument for the
+// headings (a class's lines are asked with it plus the class), the yearly parts 08 and 09, and
+// whether a repeated line is printed once.
+struct TLimitPrintForm
+{
+    QString Procedure;
+    int HeadingArgument = 0;
+    bool NineYears = false;
+    bool SkipRepeatedLines = true;
+};
+
+// The rows of the form for the id (a limit, or a project), ordered as the documents need them.
+QList<QVariantMap> ReadLimitPrintRows(const QString& id, const TLimitPrintForm& form);
+// The same for a document kind of an issued limit.
 QList<QVariantMap> ReadLimitPrintRows(const QString& limitId, int kind);
 
 // The print table's fields, and its rows appended in their order.

@@ -290,13 +290,15 @@ void TInventoryWnd::OpenWasteRows(const QString& projectKinds, const QString& ot
     ShowTitle();
 }
 
-bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed)
+bool TInventoryWnd::AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed,
+                                           const std::function<bool(const QString&)>& refused)
 {
-    return AddWastesFromDirectory([journalNote](const QStringList&) { return journalNote; }, listed);
+    return AddWastesFromDirectory([journalNote](const QStringList&) { return journalNote; }, listed, refused);
 }
 
 bool TInventoryWnd::AddWastesFromDirectory(const std::function<QString(const QStringList&)>& journalNote,
-                                           const std::function<void(const QString&)>& listed)
+                                           const std::function<void(const QString&)>& listed,
+                                           const std::function<bool(const QString&)>& refused)
 {
     QString answer;
     if (!PickDirectoryWastes(Wastes->IsEmpty() ? QString() : Wastes->FieldByName(QStringLiteral("ID_WASTE"))->AsString(),
@@ -310,7 +312,9 @@ bool TInventoryWnd::AddWastesFromDirectory(const std::function<QString(const QSt
         for (const QString& id : NewDirectoryIds(answer, {}))
             if (present.contains(id))
                 listed(id);
-    const QStringList ids = NewDirectoryIds(answer, present);
+    QStringList ids = NewDirectoryIds(answer, present);
+    if (refused)
+        ids.removeIf(refused);
     if (ids.isEmpty())
         return false;
     const TNamedSql insert = DirectoryInsert(Scope, Kind, ids);
@@ -480,6 +484,11 @@ void TInventoryWnd::resizeEvent(QResizeEvent* event)
 {
     TProjectSectionWnd::resizeEvent(event);
     ResizeAll();
+}
+
+bool HasRows(TDataSet* set)
+{
+    return set && set->Active() && !set->IsEmpty();
 }
 
 QStringList ColumnTexts(TDataSet* set, const QString& field)

@@ -55,12 +55,14 @@ public:
     // window's kind, or the kinds of the conditions inside a project and in period and year mode.
     void OpenWasteRows(const QString& projectKinds = {}, const QString& otherKinds = {});
     // The waste directory's multiple choice; the ids not yet listed are inserted by one statement
-    // and one journal row is written. Listed, when given, hears of each chosen id already listed.
-    // False when nothing was added.
-    bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {});
+    // and one journal row is written. Listed, when given, hears of each chosen id already listed;
+    // Refused, when given, drops each other id it answers true for. False when nothing was added.
+    bool AddWastesFromDirectory(const QString& journalNote, const std::function<void(const QString&)>& listed = {},
+                                const std::function<bool(const QString&)>& refused = {});
     // The same with the journal's note made of the ids inserted.
     bool AddWastesFromDirectory(const std::function<QString(const QStringList&)>& journalNote,
-                                const std::function<void(const QString&)>& listed = {});
+                                const std::function<void(const QString&)>& listed = {},
+                                const std::function<bool(const QString&)>& refused = {});
     // The waste directory's single choice for the current waste row: a waste listed on another row is
     // refused with the duplicate warning; else the row takes it, is re-read and the journal gets the
     // note made then. False when nothing changed.
@@ -123,6 +125,8 @@ protected:
 
 // Appends a row to a data set whose guard (raised) refuses rows a grid starts: lowered meanwhile.
 void AppendWithGuardLowered(TDataSet* set, bool& guard);
+// The data set is open and holds a row.
+bool HasRows(TDataSet* set);
 // The field's text on every row of the data set; its position is kept.
 QStringList ColumnTexts(TDataSet* set, const QString& field);
 // The text of the data set's field.

@@ -94,11 +94,6 @@ QToolButton* smallButton(QWidget* parent, const QString& name, const QString& te
     return button;
 }
 
-bool hasRows(TDataSet* set)
-{
-    return set && set->Active() && !set->IsEmpty();
-}
-
 }   // namespace
 
 TLimitWnd::TLimitWnd(const QString& limitId)
@@ -326,7 +321,7 @@ void TLimitWnd::AddRow()
     if (ActiveGrid() == WasteGrid) {
         AddWaste(false);
     } else if (ActiveGrid() == OthersGrid) {
-        OwnerObjectsItem->setVisible(hasRows(Others));
+        OwnerObjectsItem->setVisible(HasRows(Others));
         OwnerObjectsItem->setText(QStringLiteral("Объекты размещения ") + CurrentText(Others, "SNAZ"));
         AddMenu->popup(AddButton ? AddButton->mapToGlobal(QPoint(0, AddButton->height())) : QCursor::pos());
     } else if (ActiveGrid() == OwnGrid) {
@@ -594,7 +589,7 @@ QWidget* TLimitWnd::buildPlacement()
         Usl1Box->setVisible(set == Others);
         Usl1Box->setChecked(CurrentText(set, "USL1") == QLatin1String("1"));
         Usl2Box->setChecked(CurrentText(set, "USL2") == QLatin1String("1"));
-        const bool editable = hasRows(set) && !WS.ReadOnly;
+        const bool editable = HasRows(set) && !WS.ReadOnly;
         Usl1Box->setEnabled(editable);
         Usl2Box->setEnabled(editable);
     };
@@ -605,7 +600,7 @@ QWidget* TLimitWnd::buildPlacement()
         connect(box, &QCheckBox::toggled, this, [this, placementSet, field = field](bool ticked) {
             ShowingErrors(this, [placementSet, field, ticked] {
                 TDataSet* set = placementSet();
-                if (!hasRows(set))
+                if (!HasRows(set))
                     return;
                 EditUnlessEditing(set);
                 set->FieldByName(QString::fromLatin1(field))->SetAsString(ticked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -711,7 +706,7 @@ void TLimitWnd::FinishEditing()
 
 bool TLimitWnd::UnitMissing()
 {
-    if (!hasRows(Wastes) || !wasteText("KEI").isEmpty())
+    if (!HasRows(Wastes) || !wasteText("KEI").isEmpty())
         return false;
     QMessageBox::warning(this, QStringLiteral("Внимание..."), NoUnitText);
     return true;
@@ -719,7 +714,7 @@ bool TLimitWnd::UnitMissing()
 
 void TLimitWnd::ApplyUnitView()
 {
-    const TLimitUnitView view = LimitUnitView(hasRows(Wastes) ? Wastes->FieldByName(QStringLiteral("KEI"))->AsVariant() : QVariant());
+    const TLimitUnitView view = LimitUnitView(HasRows(Wastes) ? Wastes->FieldByName(QStringLiteral("KEI"))->AsVariant() : QVariant());
     for (QWidget* tonnes : findChildren<QWidget*>())
         if (tonnes->property("tonnes").toBool())
             tonnes->setVisible(view.TonnesShown);
@@ -737,7 +732,7 @@ void TLimitWnd::ApplyUnitView()
         }
     }
     ApplyPlacementUnitView(view);
-    UnitLabel->setStyleSheet(hasRows(Wastes) && wasteText("KEI").isEmpty() ? QStringLiteral("color: red") : QString());
+    UnitLabel->setStyleSheet(HasRows(Wastes) && wasteText("KEI").isEmpty() ? QStringLiteral("color: red") : QString());
 }
 
 void TLimitWnd::ApplyPlacementUnitView(const TLimitUnitView& view)
@@ -752,7 +747,7 @@ void TLimitWnd::ApplyPlacementUnitView(const TLimitUnitView& view)
 
 void TLimitWnd::refreshOwnObject()
 {
-    if (!hasRows(Own)) {
+    if (!HasRows(Own)) {
         EcoLabel->clear();
         return;
     }
@@ -763,7 +758,7 @@ void TLimitWnd::refreshOwnObject()
 
 void TLimitWnd::AddWaste(bool replace)
 {
-    if (WS.ReadOnly || !hasRows(Limit))
+    if (WS.ReadOnly || !HasRows(Limit))
         return;
     if (!replace) {
         QString answer;
@@ -777,7 +772,7 @@ void TLimitWnd::AddWaste(bool replace)
         }
         return;
     }
-    if (!hasRows(Wastes))
+    if (!HasRows(Wastes))
         return;
     const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1, WasteEnterprise());
     if (chosen.isEmpty())
@@ -791,12 +786,12 @@ void TLimitWnd::AddWaste(bool replace)
 
 bool TLimitWnd::AddSupplier()
 {
-    if (WS.ReadOnly || !hasRows(Wastes))
+    if (WS.ReadOnly || !HasRows(Wastes))
         return false;
     const QString owner = PickCatalogue(QStringLiteral("spisok"), 1, 1, QString(), CurrentText(Others, "KODP_P"));
     if (owner.isEmpty())
         return false;
-    if (!hasRows(Others) && Others->State() != dsInsert)
+    if (!HasRows(Others) && Others->State() != dsInsert)
         return false;
     PostPlacementOwner(Others, owner);
     return true;
@@ -804,7 +799,7 @@ bool TLimitWnd::AddSupplier()
 
 void TLimitWnd::ClearSupplier()
 {
-    if (WS.ReadOnly || !hasRows(Others))
+    if (WS.ReadOnly || !HasRows(Others))
         return;
     EditUnlessEditing(Others);
     Others->FieldByName(QStringLiteral("KODP_P"))->Clear();
@@ -813,7 +808,7 @@ void TLimitWnd::ClearSupplier()
 
 void TLimitWnd::SelectPoligon(int item)
 {
-    if (WS.ReadOnly || !hasRows(Wastes) || UnitMissing())
+    if (WS.ReadOnly || !HasRows(Wastes) || UnitMissing())
         return;
     InsertGuard = false;
     auto guard = qScopeGuard([this] { InsertGuard = true; });
@@ -828,7 +823,7 @@ void TLimitWnd::SelectPoligon(int item)
                  QLatin1Char(';');
     } else {
         ownerStep = item == 1 || owner.isEmpty();
-        newRow = item != 2 || !hasRows(Others);
+        newRow = item != 2 || !HasRows(Others);
     }
     if (ownerStep) {
         Others->Append();
@@ -862,9 +857,9 @@ void TLimitWnd::SelectPoligon(int item)
 
 void TLimitWnd::GetPoligon(bool add)
 {
-    if (WS.ReadOnly || !hasRows(Wastes) || UnitMissing())
+    if (WS.ReadOnly || !HasRows(Wastes) || UnitMissing())
         return;
-    if (!add && !hasRows(Own))
+    if (!add && !HasRows(Own))
         return;
     const QString object = PickDumpsites(QStringLiteral("POLIGONS"), 1, 1, WS.Region + QLatin1Char(';') + WS.Kodp, CurrentText(Own, "ID_POLIG"));
     if (object.isEmpty())
@@ -898,7 +893,7 @@ void TLimitWnd::ChangeUnit()
 
 void TLimitWnd::ChangeCoefficient()
 {
-    if (WS.ReadOnly || !hasRows(Wastes) || wasteText("KEI") == QString::number(TonneUnit))
+    if (WS.ReadOnly || !HasRows(Wastes) || wasteText("KEI") == QString::number(TonneUnit))
         return;
     unsigned char result[ShortStringSize] = {};
     unsigned char position[ShortStringSize];
@@ -934,24 +929,24 @@ void TLimitWnd::DeleteCurrent()
     TKVGrid* grid = ActiveGrid();
     const QString waste = wasteText("KTV") + QStringLiteral(" ") + wasteText("NKTV") + QStringLiteral(" ID_WASTE=") + wasteText("ID_WASTE");
     const QString limit = QStringLiteral(" из лимита ") + limitText("LIMN");
-    if (grid == WasteGrid && hasRows(Wastes)) {
+    if (grid == WasteGrid && HasRows(Wastes)) {
         if (Ask(QStringLiteral("Удалить ") + wasteText("NKTV") + QStringLiteral(" (") + wasteText("KTV") + QStringLiteral(")?")) != QMessageBox::Yes)
             return;
         journal(QStringLiteral("Удален отход ") + waste + limit, QStringLiteral("LIMIT_PHSV"), wasteText("ID"), 1);
         Wastes->Delete();
-    } else if (grid == OthersGrid && hasRows(Others)) {
+    } else if (grid == OthersGrid && HasRows(Others)) {
         if (Ask(QStringLiteral("Удалить ") + CurrentText(Others, "NKOBR") + QStringLiteral("?")) != QMessageBox::Yes)
             return;
         journal(QStringLiteral("Удален полигон ") + CurrentText(Others, "NKOBR") + QStringLiteral(" отхода ") + waste + limit,
                 QStringLiteral("WASTE_SUPPLIERS"), CurrentText(Others, "ID"), 1);
         Others->Delete();
-    } else if (grid == OwnGrid && hasRows(Own)) {
+    } else if (grid == OwnGrid && HasRows(Own)) {
         if (Ask(QStringLiteral("Удалить ") + CurrentText(Own, "NKOBRP") + QStringLiteral("?")) != QMessageBox::Yes)
             return;
         journal(QStringLiteral("Удален объект размещения отходов ") + CurrentText(Own, "POLIG_NAME") + QStringLiteral(" отхода ") + waste + limit,
                 QStringLiteral("WASTE_ACCOMODATION"), CurrentText(Own, "ID"), 1);
         Own->Delete();
-    } else if (grid == HistoryGrid && hasRows(History)) {
+    } else if (grid == HistoryGrid && HasRows(History)) {
         if (Ask(QStringLiteral("Удалить запись от ") + CurrentText(History, "DATEIZM") + QStringLiteral("?")) == QMessageBox::Yes)
             History->Delete();
     }
@@ -1007,7 +1002,7 @@ void TLimitWnd::FillFromProject(int index)
 
 void TLimitWnd::FillSignature(int button)
 {
-    if (WS.ReadOnly || !hasRows(Limit))
+    if (WS.ReadOnly || !HasRows(Limit))
         return;
     const QString column = SignatureColumn(button);
     const QString value = ReadLimitDefault(column, WS.Region);
@@ -1061,19 +1056,19 @@ void TLimitWnd::UpdateActions()
         return;
     const bool editable = !WS.ReadOnly;
     TKVGrid* grid = ActiveGrid();
-    AddAct->setEnabled(editable && ((grid == WasteGrid && hasRows(Limit)) || ((grid == OthersGrid || grid == OwnGrid) && hasRows(Wastes)) ||
-                                    (grid == HistoryGrid && hasRows(Limit))));
-    SelectAct->setEnabled(editable && ((grid == WasteGrid && hasRows(Wastes)) || (grid == OwnGrid && hasRows(Own)) ||
-                                       (grid == OthersGrid && hasRows(Others) && !CurrentText(Others, "KODP_P").isEmpty())));
+    AddAct->setEnabled(editable && ((grid == WasteGrid && HasRows(Limit)) || ((grid == OthersGrid || grid == OwnGrid) && HasRows(Wastes)) ||
+                                    (grid == HistoryGrid && HasRows(Limit))));
+    SelectAct->setEnabled(editable && ((grid == WasteGrid && HasRows(Wastes)) || (grid == OwnGrid && HasRows(Own)) ||
+                                       (grid == OthersGrid && HasRows(Others) && !CurrentText(Others, "KODP_P").isEmpty())));
     TDataSet* focused = grid == WasteGrid ? Wastes : grid == OthersGrid ? Others : grid == OwnGrid ? Own : grid == HistoryGrid ? History : nullptr;
-    DelAct->setEnabled(editable && hasRows(focused));
-    StoreAllAct->setEnabled(grid == WasteGrid && hasRows(Wastes));
+    DelAct->setEnabled(editable && HasRows(focused));
+    StoreAllAct->setEnabled(grid == WasteGrid && HasRows(Wastes));
     ShowProjectAct->setEnabled(!limitText("ID_LIMIT").isEmpty());
-    FillProjectAct->setEnabled(hasRows(Limit) && editable);
+    FillProjectAct->setEnabled(HasRows(Limit) && editable);
     PrintAct->setEnabled(WS.AppType == 2);
     PoligAct->setEnabled(!limitText("IDPOL").isEmpty() && dumpsitesLoaded());
     Sel1Act->setEnabled(editable && !wasteText("ID_WASTE").isEmpty());
-    Sel2Act->setEnabled(editable && hasRows(Wastes) && wasteText("KEI") != QString::number(TonneUnit));
+    Sel2Act->setEnabled(editable && HasRows(Wastes) && wasteText("KEI") != QString::number(TonneUnit));
     Sel3Act->setEnabled(editable);
     Clear1Act->setEnabled(editable && !CurrentText(Others, "KODP_P").isEmpty());
     for (QAction* item : AddMenu->actions() + SelectMenu->actions())

@@ -28,15 +28,6 @@
 
 namespace waste {
 
-namespace {
-
-bool hasRows(TDataSet* set)
-{
-    return set && set->Active() && !set->IsEmpty();
-}
-
-}   // namespace
-
 TNewLimitWnd::TNewLimitWnd(const QString& limitId, const QString& objectId)
     : TLimitWnd(limitId, TDeferredBuild{}), ObjectId(objectId)
 {
@@ -102,11 +93,11 @@ void TNewLimitWnd::buildCard()
     LimitGrid->setVisible(limitsListed());
     // a limit issued for one object in blue, a group's master with its sign
     LimitGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColour, QColor&, bool) {
-        if (hasRows(Limit) && !Limit->FieldByName(QStringLiteral("IDPOL"))->IsNull())
+        if (HasRows(Limit) && !Limit->FieldByName(QStringLiteral("IDPOL"))->IsNull())
             fontColour = Qt::blue;
     };
     LimitGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
-        if (dataCol == 0 && hasRows(Limit) && Limit->FieldByName(QStringLiteral("GROUP_CNT"))->AsInteger() != 0)
+        if (dataCol == 0 && HasRows(Limit) && Limit->FieldByName(QStringLiteral("GROUP_CNT"))->AsInteger() != 0)
             painter.drawText(rect.adjusted(0, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Σ"));
     };
     Body->insertWidget(1, LimitGrid);
@@ -114,7 +105,7 @@ void TNewLimitWnd::buildCard()
     MarkAct = AddWindowAction(this, QStringLiteral("Отметить"), "MarkAct", QKeySequence(), [this] { ToggleMark(); });
     WasteGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ToggleMark(); })(); };
     WasteGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColour, QColor&, bool) {
-        if (hasRows(Wastes) && MarkedWastes.contains(Wastes->FieldByName(QStringLiteral("ID"))->AsString()))
+        if (HasRows(Wastes) && MarkedWastes.contains(Wastes->FieldByName(QStringLiteral("ID"))->AsString()))
             fontColour = Qt::red;
     };
     AnalysisAct = AddWindowAction(this, QStringLiteral("Анализ"), "AnalysisAct", QKeySequence(), [this] {
@@ -206,7 +197,7 @@ void TNewLimitWnd::DeleteCurrent()
         TLimitWnd::DeleteCurrent();
         return;
     }
-    if (!hasRows(Limit))
+    if (!HasRows(Limit))
         return;
     FinishEditing();
     const QString limn = limitText("LIMN");
@@ -236,16 +227,16 @@ void TNewLimitWnd::UpdateActions()
     if (grid == LimitGrid) {
         AddAct->setEnabled(editable && LimitId.isEmpty());
         SelectAct->setEnabled(false);
-        DelAct->setEnabled(editable && hasRows(Limit));
+        DelAct->setEnabled(editable && HasRows(Limit));
     }
     const bool marked = MarkedWastes.contains(wasteText("ID"));
     MarkAct->setText(marked ? QStringLiteral("Очистить") : QStringLiteral("Отметить"));
-    MarkAct->setEnabled(grid == WasteGrid && hasRows(Wastes));
+    MarkAct->setEnabled(grid == WasteGrid && HasRows(Wastes));
     TDataSet* placement = grid == OwnGrid ? static_cast<TDataSet*>(Own) : grid == OthersGrid ? static_cast<TDataSet*>(Others) : nullptr;
     AnalysisAct->setEnabled(placement && !CurrentText(placement, "ID_POLIG").isEmpty() && Siblings.DumpShow);
-    FillProjectItem->setEnabled(editable && hasRows(Limit));
-    SumFillAct->setEnabled(editable && hasRows(Limit) && Limit->FieldByName(QStringLiteral("GROUP_CNT"))->AsInteger() != 0);
-    FillProjectAct->setEnabled(editable && hasRows(Limit));
+    FillProjectItem->setEnabled(editable && HasRows(Limit));
+    SumFillAct->setEnabled(editable && HasRows(Limit) && Limit->FieldByName(QStringLiteral("GROUP_CNT"))->AsInteger() != 0);
+    FillProjectAct->setEnabled(editable && HasRows(Limit));
     for (QAction* summary : {PrintSummaryAct, PrintSummaryReceiptAct})
         summary->setEnabled(groupLimit());
     for (QMenu* menu : {OthersAddMenu, OthersSelectMenu, OwnAddMenu})

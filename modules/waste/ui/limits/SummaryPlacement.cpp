@@ -54,11 +54,6 @@ const QString UnitNotShown = QStringLiteral("?");
 constexpr int OthersYearColumn = 10;
 constexpr int OwnYearColumn = 9;
 
-bool hasRows(TDataSet* set)
-{
-    return set && set->Active() && !set->IsEmpty();
-}
-
 QToolButton* smallButton(QWidget* parent, QAction* action, const QString& name, const QString& text)
 {
     auto* button = new QToolButton(parent);
@@ -277,7 +272,7 @@ void TSummaryPlacement::fillDefaults(TPlacementKind kind, TDataSet* row)
 
 void TSummaryPlacement::calculate(TPlacementKind kind, TDataSet* row)
 {
-    if (kind == TPlacementKind::OwnStorage || !hasRows(window_.Wastes))
+    if (kind == TPlacementKind::OwnStorage || !HasRows(window_.Wastes))
         return;
     const auto text = [row](const char* name) {
         TField* field = row->FindField(QString::fromLatin1(name));
@@ -289,7 +284,7 @@ void TSummaryPlacement::calculate(TPlacementKind kind, TDataSet* row)
     keys.HazardClass = window_.Wastes->FieldByName(QStringLiteral("KL_OP"))->AsVariant();
     keys.RkkoCode = wasteText("KTV");
     keys.ProjectId = limitText("ID_LIMIT");
-    if (hasRows(window_.Limit) && !window_.Limit->FieldByName(QStringLiteral("LIMD1"))->IsNull())
+    if (HasRows(window_.Limit) && !window_.Limit->FieldByName(QStringLiteral("LIMD1"))->IsNull())
         keys.LimitYear = DateToQt(window_.Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime()).year();
     keys.Region = WS.Region;
     keys.ObjectId = text("ID_POLIG");
@@ -324,7 +319,7 @@ void TSummaryPlacement::afterChange(TPlacementKind kind, TDataSet* row)
     // the waste row's totals come from the database
     window_.Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
     TkvIBDataSet* set = dataSet(kind);
-    if (hasRows(set) && !id.isEmpty())
+    if (HasRows(set) && !id.isEmpty())
         set->Locate(QStringLiteral("ID"), id, {});
 }
 
@@ -356,7 +351,7 @@ bool TSummaryPlacement::Run(TPlacementCommand command, TKVGrid* grid)
         ToggleStorageMark();
         return true;
     }
-    if (WS.ReadOnly || !hasRows(window_.Wastes) || window_.RefuseElectronic())
+    if (WS.ReadOnly || !HasRows(window_.Wastes) || window_.RefuseElectronic())
         return true;
     FinishEditing();
     switch (command) {
@@ -382,7 +377,7 @@ bool TSummaryPlacement::Run(TPlacementCommand command, TKVGrid* grid)
 
 void TSummaryPlacement::select(TPlacementKind kind, TKVGrid* grid)
 {
-    if (!hasRows(dataSet(kind)))
+    if (!HasRows(dataSet(kind)))
         return;
     const QString field = grid->SelectedField() ? grid->SelectedField()->FieldName : QString();
     if (field == QLatin1String("GRORO") || field == QLatin1String("GRORO2"))
@@ -394,7 +389,7 @@ void TSummaryPlacement::select(TPlacementKind kind, TKVGrid* grid)
 
 void TSummaryPlacement::PickRegister(TPlacementKind kind, bool insert)
 {
-    if (WS.ReadOnly || !hasRows(window_.Wastes) || refuseNoUnit())
+    if (WS.ReadOnly || !HasRows(window_.Wastes) || refuseNoUnit())
         return;
     TkvIBDataSet* set = dataSet(kind);
     const QString field = PlacementRegisterField(kind);
@@ -402,7 +397,7 @@ void TSummaryPlacement::PickRegister(TPlacementKind kind, bool insert)
     const QString number = RunOpener(QStringLiteral("SelectGroroObject"), {current, QString(), 0, 1, 1, 1}).trimmed();
     if (number.isEmpty())
         return;
-    if (insert || !hasRows(set))
+    if (insert || !HasRows(set))
         window_.InsertRow(set);
     else
         EditUnlessEditing(set);
@@ -420,7 +415,7 @@ void TSummaryPlacement::PickRegister(TPlacementKind kind, bool insert)
 void TSummaryPlacement::PickObjectKind(TPlacementKind kind)
 {
     TkvIBDataSet* set = dataSet(kind);
-    if (WS.ReadOnly || !hasRows(set))
+    if (WS.ReadOnly || !HasRows(set))
         return;
     const QString code = PickCatalogue(QStringLiteral("klobro"), 0, 1, QString(), CurrentText(set, "KOBR"));
     if (code.isEmpty())
@@ -432,17 +427,17 @@ void TSummaryPlacement::PickObjectKind(TPlacementKind kind)
 
 void TSummaryPlacement::PickOwner()
 {
-    if (WS.ReadOnly || WS.AppType != 2 || !hasRows(window_.Wastes) || window_.RefuseElectronic())
+    if (WS.ReadOnly || WS.AppType != 2 || !HasRows(window_.Wastes) || window_.RefuseElectronic())
         return;
     const QString owner = PickCatalogue(QStringLiteral("spisok"), 1, 1, QString(), CurrentText(Others, "KODP_P"));
-    if (owner.isEmpty() || !hasRows(Others))
+    if (owner.isEmpty() || !HasRows(Others))
         return;
     const QString row = CurrentText(Others, "ID");
     PostPlacementOwner(Others, owner);
     EditUnlessEditing(window_.Limit);
     window_.Limit->FieldByName(QStringLiteral("KODP_P"))->SetAsString(owner);
     window_.Limit->Post();
-    if (hasRows(Others))
+    if (HasRows(Others))
         Others->Locate(QStringLiteral("ID"), row, {});
 }
 
@@ -463,7 +458,7 @@ QString TSummaryPlacement::CheckCaption() const
 void TSummaryPlacement::ToggleStorageMark()
 {
     TkvIBDataSet* set = Storage();
-    if (WS.ReadOnly || WS.AppType != 2 || !hasRows(set))
+    if (WS.ReadOnly || WS.AppType != 2 || !HasRows(set))
         return;
     const int mark = CurrentText(set, "NOPRN").toInt() == 0 ? 1 : 0;
     EditUnlessEditing(set);
@@ -474,7 +469,7 @@ void TSummaryPlacement::ToggleStorageMark()
 void TSummaryPlacement::deleteRow(TPlacementKind kind)
 {
     TkvIBDataSet* set = dataSet(kind);
-    if (!hasRows(set))
+    if (!HasRows(set))
         return;
     if (window_.Ask(PlacementDeleteQuestion(kind, CurrentText(set, "NKOBR"), CurrentText(set, "KOBR"))) != QMessageBox::Yes)
         return;
@@ -487,7 +482,7 @@ void TSummaryPlacement::deleteRow(TPlacementKind kind)
 
 void TSummaryPlacement::PlaceByCapacity()
 {
-    if (WS.ReadOnly || !hasRows(window_.Wastes) || window_.RefuseElectronic())
+    if (WS.ReadOnly || !HasRows(window_.Wastes) || window_.RefuseElectronic())
         return;
     FinishEditing();
     WS.MainKodp.clear();
@@ -537,7 +532,7 @@ void TSummaryPlacement::UpdateActions()
     AnalizAct->setEnabled(!CurrentText(burialShown(), "ID_POLIG").isEmpty());
     // in application type 1 the total of others is typed while the waste has no burial rows of others
     if (NormbEdit) {
-        const bool typed = WS.AppType == 1 && !WS.ReadOnly && !hasRows(Others);
+        const bool typed = WS.AppType == 1 && !WS.ReadOnly && !HasRows(Others);
         NormbEdit->setReadOnly(!typed);
         NormbEdit->setBackgroundRole(typed ? QPalette::Base : QPalette::Button);
         NormbEdit->setAutoFillBackground(true);
@@ -551,7 +546,7 @@ void TSummaryPlacement::UpdateActions()
         Usl1Box->setVisible(others);
         Usl1Box->setChecked(CurrentText(set, "USL1") == QLatin1String("1"));
         Usl2Box->setChecked(CurrentText(set, "USL2") == QLatin1String("1"));
-        const bool editable = !WS.ReadOnly && hasRows(set) && (!others || WS.AppType == 2);
+        const bool editable = !WS.ReadOnly && HasRows(set) && (!others || WS.AppType == 2);
         Usl1Box->setEnabled(editable);
         Usl2Box->setEnabled(editable);
     }
@@ -677,7 +672,7 @@ void TSummaryPlacement::buildPages()
         connect(box, &QCheckBox::toggled, this, [this, field = field](bool ticked) {
             ShowingErrors(this, [this, field, ticked] {
                 TkvIBDataSet* set = Pages->currentIndex() == ppOthersBurial ? Others : Own;
-                if (!hasRows(set))
+                if (!HasRows(set))
                     return;
                 EditUnlessEditing(set);
                 set->FieldByName(QString::fromLatin1(field))->SetAsString(ticked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -778,7 +773,7 @@ QWidget* TSummaryPlacement::buildStoragePage()
     setStorageColumns(true);
     StorageGrid->SetDataSource(ownStorageSource_);
     StorageGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
-        if (dataCol != 0 || !hasRows(Storage()))
+        if (dataCol != 0 || !HasRows(Storage()))
             return;
         painter.fillRect(rect, painter.brush());
         if (Storage()->FieldByName(QStringLiteral("NOPRN"))->AsInteger() == 1)
