@@ -1,7 +1,9 @@
 // Packs about 200 MB of XML data packets (Windows-1251, one file per table) into a package archive and
 // unpacks it again, and prints MB/s beside zlib's own deflate and inflate of the same bytes in memory
 // at the same level. The ratio archive/zlib is the figure to watch: the archive's own share of the work
-// (reading and writing files, CRC-32, the registry) on top of the compression itself.
+// (reading and writing files, CRC-32, the registry) on top of the compression itself. Unpacking and
+// inflating alternate several times, the best of each counting: the machine's other work disturbs
+// single runs.
 
 #include "shared/archive/ZLIBArchive.h"
 
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -49,17 +52,18 @@ double megabytesPerSecond(qint64 bytes, qint64 nanoseconds)
     return double(bytes) / (1024.0 * 1024.0) / (double(nanoseconds) / 1e9);
 }
 
-struct ZlibTimes
+constexpr int UnpackRuns = 5;
+
+struct ZlibStreams
 {
+    std::vector<QByteArray> compressed;
     qint64 deflateNs = 0;
-    qint64 inflateNs = 0;
     qint64 compressedBytes = 0;
 };
 
-ZlibTimes zlibOwn(const std::vector<QByteArray>& packets, int level)
+ZlibStreams zlibDeflate(const std::vector<QByteArray>& packets, int level)
 {
-    ZlibTimes times;
-    std::vector<QByteArray> compressed;
+    ZlibStreams streams;
     QElapsedTimer timer;
     timer.start();
     for (const QByteArray& packet : packets) {
@@ -68,19 +72,38 @@ ZlibTimes zlibOwn(const std::vector<QByteArray>& packets, int level)
         compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(packet.constData()),
                   uLong(packet.size()), level);
         out.resize(qsizetype(length));
-        times.compressedBytes += out.size();
-        compressed.push_back(std::move(out));
+        streams.compressedBytes += out.size();
+        streams.compressed.push_back(std::move(out));
     }
-    times.deflateNs = timer.nsecsElapsed();
-    timer.restart();
+    streams.deflateNs = timer.nsecsElapsed();
+    return streams;
+}
+
+qint64 zlibInflateNs(const std::vector<QByteArray>& packets, const ZlibStreams& streams)
+{
+    QElapsedTimer timer;
+    timer.start();
     for (size_t i = 0; i < packets.size(); ++i) {
         uLongf length = uLongf(packets[i].size());
         QByteArray out(qsizetype(length), Qt::Uninitialized);
         uncompress(reinterpret_cast<Bytef*>(out.data()), &length,
-                   reinterpret_cast<const Bytef*>(compressed[i].constData()), uLong(compressed[i].size()));
+                   reinterpret_cast<const Bytef*>(streams.compressed[i].constData()), uLong(streams.compressed[i].size()));
     }
-    times.inflateNs = timer.nsecsElapsed();
-    return times;
+    return timer.nsecsElapsed();
+}
+
+qint64 unpackNs(const QString& archiveName, const QString& out)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        TZLBArchive reader;
+        reader.OpenArchive(archiveName);
+        reader.ExtractAll(out);
+    }
+    const qint64 ns = timer.nsecsElapsed();
+    QDir(out).removeRecursively();
+    return ns;
 }
 
 }  // namespace
@@ -126,20 +149,18 @@ int main(int argc, char** argv)
                 return 1;
         }
         const qint64 packNs = timer.nsecsElapsed();
+        const ZlibStreams zlib = zlibDeflate(packets, level.zlibLevel);
         const QString out = temp.filePath(QStringLiteral("out-%1").arg(level.name));
-        timer.restart();
-        {
-            TZLBArchive reader;
-            reader.OpenArchive(archiveName);
-            reader.ExtractAll(out);
+        qint64 bestUnpackNs = std::numeric_limits<qint64>::max();
+        qint64 bestInflateNs = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < UnpackRuns; ++run) {
+            bestUnpackNs = std::min(bestUnpackNs, unpackNs(archiveName, out));
+            bestInflateNs = std::min(bestInflateNs, zlibInflateNs(packets, zlib));
         }
-        const qint64 unpackNs = timer.nsecsElapsed();
-        QDir(out).removeRecursively();
-        const ZlibTimes zlib = zlibOwn(packets, level.zlibLevel);
         const double pack = megabytesPerSecond(total, packNs);
         const double deflate = megabytesPerSecond(total, zlib.deflateNs);
-        const double unpack = megabytesPerSecond(total, unpackNs);
-        const double inflate = megabytesPerSecond(total, zlib.inflateNs);
+        const double unpack = megabytesPerSecond(total, bestUnpackNs);
+        const double inflate = megabytesPerSecond(total, bestInflateNs);
         std::printf("%-10s %12.1f %12.1f %12.2f %12.1f %12.1f %12.2f\n", level.name, pack, deflate, pack / deflate,
                     unpack, inflate, unpack / inflate);
         lowestUnpackRatio = std::min(lowestUnpackRatio, unpack / inflate);

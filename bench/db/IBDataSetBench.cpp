@@ -1,6 +1,10 @@
 // Reads every value of 100,000 rows of 10 mixed columns from an embedded database, once through
 // TIBDataSet and once through a bare loop over the client library, and prints both times and their
 // ratio (the data set's goal: at most 1.15 times the bare loop). Best of five runs each.
+//
+// The bare loop holds each text as a string, as the data set hands it over: decoding the text is the
+// price of the value, not of the data set. Its time with the texts left as bytes, and the data set's
+// time to fetch the rows without reading them, are printed beside for comparison.
 
 #include "platform/db/IBCustomDataSet.h"
 #include "platform/db/IBDatabase.h"
@@ -48,8 +52,11 @@ void fill(TIBDatabase& database)
     database.DefaultTransaction()->Commit();
 }
 
-// The client library alone: fetch each row and read each value in its engine form.
-double bareLoop(TIBDatabase& database, TIBTransaction& transaction)
+enum class TextForm { Bytes, Strings };
+
+// The client library alone: fetch each row and read each value in its engine form, each text
+// decoded from the connection's UTF-8 unless asked for as bytes.
+double bareLoop(TIBDatabase& database, TIBTransaction& transaction, TextForm texts)
 {
     transaction.EnsureStarted();
     ISC_STATUS_ARRAY status;
@@ -83,8 +90,14 @@ double bareLoop(TIBDatabase& database, TIBTransaction& transaction)
             case SQL_DOUBLE: checksum += *reinterpret_cast<double*>(var.sqldata); break;
             case SQL_TYPE_DATE: checksum += *reinterpret_cast<ISC_DATE*>(var.sqldata); break;
             case SQL_TIMESTAMP: checksum += reinterpret_cast<ISC_TIMESTAMP*>(var.sqldata)->timestamp_time; break;
-            case SQL_VARYING: checksum += *reinterpret_cast<short*>(var.sqldata); break;
-            case SQL_TEXT: checksum += var.sqldata[0]; break;
+            case SQL_VARYING: {
+                const short length = *reinterpret_cast<short*>(var.sqldata);
+                checksum += texts == TextForm::Bytes ? length : QString::fromUtf8(var.sqldata + sizeof length, length).size();
+                break;
+            }
+            case SQL_TEXT:
+                checksum += texts == TextForm::Bytes ? var.sqldata[0] : QString::fromUtf8(var.sqldata, var.sqllen).size();
+                break;
             }
         }
     }
@@ -101,6 +114,18 @@ double checksumOf(const QVariant& value)
     case QMetaType::Double: return value.toDouble();
     default: return static_cast<double>(value.value<Currency>().raw);
     }
+}
+
+// The data set alone: open, fetch every row, read nothing.
+double fetchLoop(TIBDatabase& database)
+{
+    TIBDataSet ds(&database);
+    ds.SelectSQL().SetText(SelectText);
+    ds.Open();
+    ds.FetchAll();
+    const double count = ds.RecordCount();
+    ds.Close();
+    return count;
 }
 
 // The data set: open, walk every row and read every field's value.
@@ -147,15 +172,21 @@ int main(int argc, char** argv)
         fill(database);
         // Alternating runs, the best of each: the machine's other work disturbs single runs.
         double bare = 1e300;
+        double bareBytes = 1e300;
+        double fetchOnly = 1e300;
         double dataSet = 1e300;
         for (int run = 0; run < Runs; ++run) {
-            bare = std::min(bare, milliseconds([&] { return bareLoop(database, transaction); }));
+            bare = std::min(bare, milliseconds([&] { return bareLoop(database, transaction, TextForm::Strings); }));
+            bareBytes = std::min(bareBytes, milliseconds([&] { return bareLoop(database, transaction, TextForm::Bytes); }));
+            fetchOnly = std::min(fetchOnly, milliseconds([&] { return fetchLoop(database); }));
             dataSet = std::min(dataSet, milliseconds([&] { return dataSetLoop(database); }));
         }
         std::printf("rows: %d, columns: 10\n", RowCount);
-        std::printf("bare client loop: %.1f ms\n", bare);
-        std::printf("TIBDataSet:       %.1f ms\n", dataSet);
-        std::printf("ratio:            %.2f (goal: at most 1.15)\n", dataSet / bare);
+        std::printf("bare client loop:               %.1f ms\n", bare);
+        std::printf("bare client loop, texts bytes:  %.1f ms (data set / this: %.2f)\n", bareBytes, dataSet / bareBytes);
+        std::printf("TIBDataSet, fetch only:         %.1f ms (%.2f)\n", fetchOnly, fetchOnly / bare);
+        std::printf("TIBDataSet:                     %.1f ms\n", dataSet);
+        std::printf("ratio: %.2f (TIBDataSet / bare client loop; goal: at most 1.15)\n", dataSet / bare);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

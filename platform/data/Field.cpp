@@ -12,8 +12,13 @@ bool TField::GetData(QVariant& native) const
     }
     if (!dataSet_)
         DatabaseError(QStringLiteral("Field '%1' has no dataset").arg(DisplayName()));
-    native = QVariant();
-    return dataSet_->GetFieldData(const_cast<TField*>(this), native);
+    // A data set sets the value whenever it answers true, so the variant is not cleared first: that
+    // would cost as much again as reading the value.
+    if (dataSet_->GetFieldData(const_cast<TField*>(this), native))
+        return true;
+    if (native.isValid())
+        native.clear();
+    return false;
 }
 
 void TField::SetData(const QVariant& native)

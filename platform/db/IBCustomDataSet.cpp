@@ -263,6 +263,20 @@ QVariant TIBCustomDataSet::storedValue(int record, int column)
     return NativeValueOf(value, FieldDefs()[column].DataType);
 }
 
+// Builds the stored value in the caller's variant itself: assigning would build it in a temporary
+// and swap it in, which costs more than the conversion on the hot path of reading fields. A value
+// that fails to convert leaves the variant NULL.
+void TIBCustomDataSet::readStoredValue(int record, int column, QVariant& value)
+{
+    value.~QVariant();
+    try {
+        new (&value) QVariant(storedValue(record, column));
+    } catch (...) {
+        new (&value) QVariant();
+        throw;
+    }
+}
+
 // Values posted from here (or re-read) replace the fetched row of the record.
 void TIBCustomDataSet::storePosted(int record, const QVariantList& values)
 {
@@ -479,7 +493,7 @@ bool TIBCustomDataSet::GetFieldData(TField* field, QVariant& value)
     else if (b->editing)
         value = b->values[column];
     else
-        value = storedValue(b->record, column);
+        readStoredValue(b->record, column, value);
     return value.isValid();
 }
 

@@ -117,6 +117,7 @@ private:
     bool fetchRow();
     int positionOf(int record) const;
     QVariant storedValue(int record, int column);
+    void readStoredValue(int record, int column, QVariant& value);
     QVariantList storedValues(int record);
     void storePosted(int record, const QVariantList& values);
     void bindParams(TIBSQL& sql, const QVariantList& values, int oldRecord);

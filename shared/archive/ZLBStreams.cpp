@@ -43,17 +43,34 @@ struct ZLBInflater
     }
 };
 
+// The place for the next output chunk: the caller's room, or the stream's own buffer.
+class ZLBOutput
+{
+public:
+    explicit ZLBOutput(const ZLBRoom& room) : room_(room)
+    {
+        if (!room_)
+            own_.resize(ZLBInflateOutputChunk);
+    }
+    char* Next(qint64 size) { return room_ ? room_(size) : own_.data(); }
+
+private:
+    const ZLBRoom& room_;
+    std::vector<char> own_;
+};
+
 bool ZLBCopyStored(QIODevice& source, qint64 available, qint64 length, const ZLBSink& sink,
-                   const ZLBProgress& progress)
+                   const ZLBProgress& progress, const ZLBRoom& room)
 {
     if (length > available)
         return false;
-    std::vector<char> buffer(ZLBInflateOutputChunk);
+    ZLBOutput output(room);
     for (qint64 done = 0; done < length;) {
-        const qint64 want = std::min<qint64>(buffer.size(), length - done);
-        if (source.read(buffer.data(), want) != want)
+        const qint64 want = std::min<qint64>(ZLBInflateOutputChunk, length - done);
+        char* chunk = output.Next(want);
+        if (source.read(chunk, want) != want)
             return false;
-        sink(buffer.data(), want);
+        sink(chunk, want);
         done += want;
         if (progress)
             progress(done);
@@ -62,7 +79,7 @@ bool ZLBCopyStored(QIODevice& source, qint64 available, qint64 length, const ZLB
 }
 
 bool ZLBInflateBlock(QIODevice& source, qint64 available, qint64 length, const ZLBSink& sink,
-                     const ZLBProgress& progress)
+                     const ZLBProgress& progress, const ZLBRoom& room)
 {
     if (length == 0)
         return true;
@@ -71,7 +88,7 @@ bool ZLBInflateBlock(QIODevice& source, qint64 available, qint64 length, const Z
         return false;
     z_stream& z = inflater.stream;
     std::array<char, ZLBInputChunk> input;
-    std::vector<char> output(ZLBInflateOutputChunk);
+    ZLBOutput output(room);
     qint64 unread = available;
     for (qint64 done = 0; done < length;) {
         if (z.avail_in == 0 && unread > 0) {
@@ -82,8 +99,9 @@ bool ZLBInflateBlock(QIODevice& source, qint64 available, qint64 length, const Z
             z.next_in = reinterpret_cast<Bytef*>(input.data());
             z.avail_in = uInt(got);
         }
-        const qint64 want = std::min<qint64>(output.size(), length - done);
-        z.next_out = reinterpret_cast<Bytef*>(output.data());
+        const qint64 want = std::min<qint64>(ZLBInflateOutputChunk, length - done);
+        char* chunk = output.Next(want);
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
         z.avail_out = uInt(want);
         const int result = inflate(&z, Z_NO_FLUSH);
         const qint64 produced = want - z.avail_out;
@@ -91,7 +109,7 @@ bool ZLBInflateBlock(QIODevice& source, qint64 available, qint64 length, const Z
             return false;
         if (produced == 0 && (result != Z_OK || (z.avail_in == 0 && unread == 0)))
             return false;   // the stream ended, or the block ran out, before the content did
-        sink(output.data(), produced);
+        sink(chunk, produced);
         done += produced;
         if (progress)
             progress(done);
@@ -169,10 +187,10 @@ bool ZLBDeflate(QIODevice& source, int zlibLevel, QByteArray& compressed, quint3
 }
 
 bool ZLBReadBlock(QIODevice& source, qint64 available, bool stored, qint64 length, const ZLBSink& sink,
-                  const ZLBProgress& progress)
+                  const ZLBProgress& progress, const ZLBRoom& room)
 {
     if (length < 0 || available < 0)
         return false;
-    return stored ? ZLBCopyStored(source, available, length, sink, progress)
-                  : ZLBInflateBlock(source, available, length, sink, progress);
+    return stored ? ZLBCopyStored(source, available, length, sink, progress, room)
+                  : ZLBInflateBlock(source, available, length, sink, progress, room);
 }

@@ -12,6 +12,9 @@
 using ZLBSink = std::function<void(const char* data, qint64 length)>;
 // Told the count of bytes handled so far.
 using ZLBProgress = std::function<void(qint64 done)>;
+// Gives the place for the next chunk of at most size bytes, which a stream fills and then passes to
+// its sink (so the sink may take it without a copy).
+using ZLBRoom = std::function<char*(qint64 size)>;
 
 // The standard CRC-32 (zlib, IEEE 802.3), continued from crc; start with 0.
 quint32 ZLBCrc32(quint32 crc, const char* data, qint64 length);
@@ -26,6 +29,7 @@ bool ZLBDeflate(QIODevice& source, int zlibLevel, QByteArray& compressed, quint3
 
 // Passes length bytes of content to the sink from a data block of at most available bytes at the
 // source's position: the inflated zlib stream, or the bytes themselves when stored. Reports the bytes
-// passed on. False when the block is damaged or shorter than its content.
+// passed on. Chunks are put in the room when one is given. False when the block is damaged or shorter
+// than its content.
 bool ZLBReadBlock(QIODevice& source, qint64 available, bool stored, qint64 length, const ZLBSink& sink,
-                  const ZLBProgress& progress = {});
+                  const ZLBProgress& progress = {}, const ZLBRoom& room = {});

@@ -239,7 +239,7 @@ int TZLBArchive::findStoredName(const QString& name) const
 // --- Extraction ---
 
 // Passes the content of the entry to the sink, reporting progress.
-void TZLBArchive::readEntry(int index, QIODevice& archive, const ZLBSink& sink)
+void TZLBArchive::readEntry(int index, QIODevice& archive, const ZLBSink& sink, const ZLBRoom& room)
 {
     const TZLBArchiveEntry& entry = entryAt(index);
     const qint64 dataLength = archive.size() - ZLBTrailerSize;
@@ -249,7 +249,7 @@ void TZLBArchive::readEntry(int index, QIODevice& archive, const ZLBSink& sink)
     startProgress(TProgressOperation::Extracting, QStringLiteral("Extracting %1").arg(entry.Name()),
                   entry.UncompressedSize);
     if (!ZLBReadBlock(archive, entry.CompressedSize, entry.Stored, entry.UncompressedSize, sink,
-                      [&](qint64 done) { advanceProgress(done); }))
+                      [&](qint64 done) { advanceProgress(done); }, room))
         raiseCorruptFile(index);
 }
 
@@ -292,12 +292,16 @@ void TZLBArchive::ExtractAll(const QString& DestFolder)
     openArchiveFile(archive);
     for (int i = 0; i < int(entries_.size()); ++i)
         extractToFile(i, DestFolder, ExtractWithPath, true, [&](int index, QIODevice& target) {
-            // The file is written and summed while the next chunk inflates.
+            // The file is written and summed while the next chunk inflates, each chunk inflating
+            // straight into the writer's room.
             TZLBWriteBehind writer(target, CheckCRC);
-            readEntry(index, archive, [&](const char* data, qint64 length) {
-                if (!writer.Write(data, length))
-                    raiseArchiveError(writer.ErrorString());
-            });
+            readEntry(
+                index, archive,
+                [&](const char* data, qint64 length) {
+                    if (!writer.Write(data, length))
+                        raiseArchiveError(writer.ErrorString());
+                },
+                [&](qint64 size) { return writer.Room(size); });
             if (!writer.Finish())
                 raiseArchiveError(writer.ErrorString());
             if (CheckCRC && writer.Crc() != entries_[size_t(index)].CRC)

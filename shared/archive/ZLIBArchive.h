@@ -96,7 +96,7 @@ private:
     void openArchiveFile(QFile& file) const;
     void loadRegistry(QIODevice& archive);
     bool readRegistryEntries(QIODevice& archive);
-    void readEntry(int index, QIODevice& archive, const ZLBSink& sink);
+    void readEntry(int index, QIODevice& archive, const ZLBSink& sink, const ZLBRoom& room = {});
     void extractToFile(int index, const QString& destFolder, bool withPath, bool createFolder,
                        const std::function<bool(int, QIODevice&)>& write);
     void expandFolders(QStringList& list);

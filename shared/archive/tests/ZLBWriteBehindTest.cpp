@@ -3,6 +3,8 @@
 
 #include <QBuffer>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,30 @@ TEST(ZLBWriteBehindTest, WritesEveryChunkInOrderAndSumsWhatItWrote)
         for (int i = 0; i < 200; ++i) {
             ASSERT_TRUE(writer.Write(chunkOf(i).constData(), chunkOf(i).size()));
             expected += chunkOf(i);
+        }
+        ASSERT_TRUE(writer.Finish());
+        EXPECT_EQ(writer.Crc(), ZLBCrc32(0, expected.constData(), expected.size()));
+    }
+    EXPECT_EQ(device.Data, expected);
+}
+
+// Chunks filled in the writer's own room go out without a copy, in order among copied ones.
+TEST(ZLBWriteBehindTest, ChunksPlacedInItsRoomKeepTheirOrderAmongCopiedOnes)
+{
+    TLimitedDevice device(1 << 30);
+    QByteArray expected;
+    {
+        TZLBWriteBehind writer(device, true);
+        for (int i = 0; i < 200; ++i) {
+            const QByteArray chunk = chunkOf(i);
+            if (i % 3 == 0) {
+                ASSERT_TRUE(writer.Write(chunk.constData(), chunk.size()));
+            } else {
+                char* room = writer.Room(chunk.size() + i % 2);   // a room may be larger than its use
+                std::memcpy(room, chunk.constData(), size_t(chunk.size()));
+                ASSERT_TRUE(writer.Write(room, chunk.size()));
+            }
+            expected += chunk;
         }
         ASSERT_TRUE(writer.Finish());
         EXPECT_EQ(writer.Crc(), ZLBCrc32(0, expected.constData(), expected.size()));
