@@ -4,6 +4,7 @@
 // The picture of the card:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='*Picture*'
 
+#include "DirectoryPickerAnswers.h"
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
@@ -37,26 +38,6 @@
 using namespace waste;
 
 namespace {
-
-// The pickers' answers in turn, and "name|filter" of every call.
-QStringList Answers;
-QStringList PickerCalls;
-
-void AnswerShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t, std::uint8_t,
-                  const char* filter, const unsigned char*)
-{
-    PickerCalls.append(FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter));
-    ToShortString(Answers.isEmpty() ? QString() : Answers.takeFirst(), result);
-}
-
-std::int32_t AnswerShowKlM(const char*, const char*, const char*, const char* name, char* buffer, std::uint8_t, std::uint8_t,
-                           const char* filter, const unsigned char*)
-{
-    PickerCalls.append(FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter));
-    const QByteArray lines = Answers.isEmpty() ? QByteArray() : Answers.takeFirst().toLatin1();
-    memcpy(buffer, lines.constData(), size_t(lines.size()) + 1);
-    return lines.isEmpty() ? 0 : 1;
-}
 
 void IgnoreSetParam(const char*, const char*) {}
 

@@ -54,6 +54,16 @@ int CapacityClassIndex(int hazardClass, const QString& rkkoCode)
     return hazardClass;
 }
 
+QString UnitHeading(const QString& word, const QVariant& kei)
+{
+    switch (kei.toString().trimmed().toInt()) {
+    case TonneUnit: return word + QStringLiteral(", т.");
+    case CubicMetreUnit: return word + QStringLiteral(", м3");
+    case PieceUnit: return word + QStringLiteral(", шт");
+    default: return word;
+    }
+}
+
 QString WasteGenerationText(const QVariant& kei, const QVariant& fact)
 {
     const QString unit = kei.toString().trimmed();

@@ -37,6 +37,10 @@ inline const QString ElectronicLimitText =
 // class + 2 for a waste of class 4 or 5 whose RKKO code begins with "99".
 int CapacityClassIndex(int hazardClass, const QString& rkkoCode);
 
+// A heading of a quantity column in the waste's unit: "Лимит" gives "Лимит, т.", "Лимит, м3",
+// "Лимит, шт", or "Лимит" alone for no or another unit.
+QString UnitHeading(const QString& word, const QVariant& kei);
+
 // VNORM of a waste row: "---" in tonnes, FACT with 6 decimals and " м3" or " шт", else empty.
 QString WasteGenerationText(const QVariant& kei, const QVariant& fact);
 

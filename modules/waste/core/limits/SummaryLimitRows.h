@@ -24,8 +24,9 @@ TSummaryLimitScope SummaryLimitScope(const QString& limitId, const QString& obje
                                      const QString& region);
 // The list is shown unless a single limit was given without an object.
 bool SummaryLimitListShown(const TSummaryLimitScope& scope);
-// The WASTE_PMAIN rows of the scope, ordered by LIMD1, LIMN.
-TNamedSql SummaryLimitsSelect(const TSummaryLimitScope& scope);
+// The WASTE_PMAIN rows of the scope, ordered by LIMD1, LIMN; without FeeLimitsShown those loaded
+// from the fee calculation (IDPOL -1) are left out.
+TNamedSql SummaryLimitsSelect(const TSummaryLimitScope& scope, bool feeLimitsShown = true);
 
 // A new limit: NOLIMIT 2 in application type 2, IDPOL the object or "-1" in the mode "-1", LIMN the
 // count of all limits + 1, issued today, starting the day after the latest end of the enterprise's

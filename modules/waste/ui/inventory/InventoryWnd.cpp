@@ -252,8 +252,12 @@ void AppendWithGuardLowered(TDataSet* set, bool& guard)
 void TInventoryWnd::BuildFileMenu(std::initializer_list<QAction*> items)
 {
     QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
-    for (QAction* item : items)
-        fileMenu->addAction(item);
+    for (QAction* item : items) {
+        if (item)
+            fileMenu->addAction(item);
+        else
+            fileMenu->addSeparator();
+    }
     fileMenu->addSeparator();
     fileMenu->addAction(CloseAct);
     FileToolBar->addAction(HelpAct);

@@ -105,7 +105,8 @@ protected:
     void MoveToolsToHost(std::initializer_list<QAction*> tools);
     // The status bar's panels: the focused grid's column caption and its number of rows.
     void UpdateStatus();
-    // The menu "Файл" of the items and the close action, and help, on the file tool bar.
+    // The menu "Файл" of the items (a null item is a separator) and the close action, and help, on
+    // the file tool bar.
     void BuildFileMenu(std::initializer_list<QAction*> items);
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;

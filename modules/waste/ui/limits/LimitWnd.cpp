@@ -13,6 +13,7 @@
 #include "modules/waste/ui/WasteServices.h"
 #include "modules/waste/ui/limits/ConditionsWnd.h"
 #include "modules/waste/ui/limits/LegendWnd.h"
+#include "modules/waste/ui/limits/LimitPages.h"
 #include "modules/waste/ui/limits/StoreWasteWnd.h"
 #include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -69,28 +70,6 @@ const TQuantityRow QuantityRows[] = {
     {"Исп./Обезвр.", "Использовано:", "FACTI", "NORMI"},
     {"Исп./Обезвр.", "Обезврежено:", "FACTO", "NORMO"},
 };
-
-// The signature rows: caption, position column and its button, full-name column and its button.
-struct TSignatureRow
-{
-    const char* Caption;
-    int TitleButton;
-};
-const TSignatureRow SignatureRows[] = {
-    {"Лицо, утверждающее лимит:", 1},
-    {"Начальник отдела:", 3},
-    {"Лимиты подготовил(а):", 5},
-    {"Ответственный за\r\nпродление лимитов:", 7},
-};
-
-QToolButton* smallButton(QWidget* parent, const QString& name, const QString& text, const QString& hint)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint);
-    return button;
-}
 
 bool hasRows(TDataSet* set)
 {
@@ -386,8 +365,11 @@ void TLimitWnd::buildWindow()
     MainPages->setObjectName(QStringLiteral("MainPages"));
     MainPages->addTab(buildWastePage(), QStringLiteral("Отходы"));
     MainPages->addTab(buildHistoryPage(), QStringLiteral("Сведения"));
-    MainPages->addTab(buildProjectFields(MainPages, true), QStringLiteral("Сведения о ПНООЛР"));
-    MainPages->addTab(buildSignaturesPage(), QStringLiteral("Подписи"));
+    MainPages->addTab(NewLimitProjectFields(MainPages, LimitSource, true), QStringLiteral("Сведения о ПНООЛР"));
+    MainPages->addTab(NewLimitSignaturesPage(
+                          MainPages, LimitSource, 8, [this](int button) { FillSignature(button); },
+                          [this](int button) { SaveSignatureDefault(button); }),
+                      QStringLiteral("Подписи"));
     connect(MainPages, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] {
         if (MainPages->currentIndex() == 1)
             SetHistoryKind(ReissueKind);
@@ -413,7 +395,7 @@ QWidget* TLimitWnd::buildWastePage()
     auto* coefficient = new QGroupBox(QStringLiteral("Нормативно-методическая документация по выбору коэффициента пересчета:"), panel);
     auto* coefficientRow = new QHBoxLayout(coefficient);
     coefficientRow->addWidget(NewFieldEdit(coefficient, WasteSource, "NMD", true), 1);
-    auto* coefficientButton = smallButton(coefficient, QStringLiteral("CoefficientButton"), QStringLiteral("..."), Sel2Act->toolTip());
+    auto* coefficientButton = NewSmallButton(coefficient, QStringLiteral("CoefficientButton"), QStringLiteral("..."), Sel2Act->toolTip());
     coefficientButton->setDefaultAction(Sel2Act);
     coefficientRow->addWidget(coefficientButton);
     layout->addWidget(coefficient);
@@ -467,7 +449,7 @@ QWidget* TLimitWnd::buildWastePage()
     addRow(1, QStringLiteral("Код и наименование\r\nотхода по ФККО:"), NewFieldEdit(wastePanel, WasteSource, "KTV786", true),
            NewFieldEdit(wastePanel, WasteSource, "NKTV786", true));
     addRow(2, QStringLiteral("Опасные свойства отхода:"), NewFieldEdit(wastePanel, CardSource, "NKSO", true));
-    auto* unitButton = smallButton(wastePanel, QStringLiteral("UnitButton"), QStringLiteral("..."), Sel1Act->toolTip());
+    auto* unitButton = NewSmallButton(wastePanel, QStringLiteral("UnitButton"), QStringLiteral("..."), Sel1Act->toolTip());
     unitButton->setDefaultAction(Sel1Act);
     UnitLabel = addRow(3, QStringLiteral("Единица измерения:"), NewFieldEdit(wastePanel, WasteSource, "NKEI", true), unitButton);
     UnitLabel->setObjectName(QStringLiteral("UnitLabel"));
@@ -479,7 +461,7 @@ QWidget* TLimitWnd::buildWastePage()
     DensityLabel = addRow(4, QStringLiteral("Плотность\r\nотхода:"), DensityEdit, DensityUnitLabel);
     DensityLabel->setObjectName(QStringLiteral("DensityLabel"));
     layout->addWidget(wastePanel);
-    ProjectPanel = buildProjectFields(panel, false);
+    ProjectPanel = NewLimitProjectFields(panel, LimitSource, false);
     ProjectPanel->setObjectName(QStringLiteral("ProjectPanel"));
     layout->addWidget(ProjectPanel);
     layout->addStretch(1);
@@ -511,10 +493,10 @@ QWidget* TLimitWnd::buildPlacement()
     auto* ownerRow = new QHBoxLayout;
     ownerRow->addWidget(new QLabel(QStringLiteral("Принадлежность\r\nобъекта размещения:"), othersPage));
     ownerRow->addWidget(NewFieldEdit(othersPage, OthersSource, "SNAZ", true), 1);
-    auto* ownerButton = smallButton(othersPage, QStringLiteral("OwnerButton"), QStringLiteral("..."), Sel3Act->toolTip());
+    auto* ownerButton = NewSmallButton(othersPage, QStringLiteral("OwnerButton"), QStringLiteral("..."), Sel3Act->toolTip());
     ownerButton->setDefaultAction(Sel3Act);
     ownerRow->addWidget(ownerButton);
-    auto* clearButton = smallButton(othersPage, QStringLiteral("ClearOwnerButton"), QStringLiteral("X"), Clear1Act->toolTip());
+    auto* clearButton = NewSmallButton(othersPage, QStringLiteral("ClearOwnerButton"), QStringLiteral("X"), Clear1Act->toolTip());
     clearButton->setDefaultAction(Clear1Act);
     ownerRow->addWidget(clearButton);
     othersLayout->addLayout(ownerRow);
@@ -596,51 +578,6 @@ QWidget* TLimitWnd::buildHistoryPage()
     AddGridColumns(HistoryGrid, {{"DATEIZM", "Дата", "Дата изменения", 83}, {"PRIM", "Основание", "Примечание", 300}});
     HistoryGrid->SetDataSource(HistorySource);
     layout->addWidget(HistoryGrid, 1);
-    return page;
-}
-
-QWidget* TLimitWnd::buildProjectFields(QWidget* parent, bool registration)
-{
-    auto* group = new QGroupBox(QStringLiteral("Сведения о ПНООЛР"), parent);
-    auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Год разработки проекта:"), NewFieldEdit(group, LimitSource, "LY1", WS.ReadOnly));
-    form->addRow(QStringLiteral("Год окончания\r\nпроекта:"), NewFieldEdit(group, LimitSource, "LY2", WS.ReadOnly));
-    if (registration)
-        form->addRow(QStringLiteral("Номер\r\nрегистрации:"), NewFieldEdit(group, LimitSource, "LREGN", WS.ReadOnly));
-    TDBEdit* note = NewFieldEdit(group, LimitSource, "NOTE", WS.ReadOnly);
-    note->setToolTip(QStringLiteral("Не обязательно для заполнения"));
-    form->addRow(QStringLiteral("Примечание:"), note);
-    return group;
-}
-
-QWidget* TLimitWnd::buildSignaturesPage()
-{
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    int row = 0;
-    for (const TSignatureRow& signature : SignatureRows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(signature.Caption), page), row, 0);
-        int column = 1;
-        for (const int button : {signature.TitleButton, signature.TitleButton + 1}) {
-            if (button % 2 == 0)
-                grid->addWidget(new QLabel(QStringLiteral("ФИО:"), page), row, column++);
-            const QString field = SignatureColumn(button);
-            TDBEdit* edit = NewFieldEdit(page, LimitSource, field.toLatin1().constData(), WS.ReadOnly);
-            grid->addWidget(edit, row, column++);
-            QToolButton* fill = smallButton(page, QStringLiteral("Fill%1Button").arg(button), QStringLiteral("..."),
-                                            QStringLiteral("Заполнить значением по умолчанию"));
-            QToolButton* save = smallButton(page, QStringLiteral("Save%1Button").arg(button), QStringLiteral("S"),
-                                            QStringLiteral("Сохранить как значение по умолчанию"));
-            for (QToolButton* guarded : {fill, save})
-                guarded->setEnabled(!WS.ReadOnly);
-            connect(fill, &QToolButton::clicked, this, ShowingErrors(this, [this, button] { FillSignature(button); }));
-            connect(save, &QToolButton::clicked, this, ShowingErrors(this, [this, button] { SaveSignatureDefault(button); }));
-            grid->addWidget(fill, row, column++);
-            grid->addWidget(save, row, column++);
-        }
-        ++row;
-    }
-    grid->setRowStretch(row, 1);
     return page;
 }
 
@@ -868,14 +805,7 @@ void TLimitWnd::ChangeCoefficient()
 {
     if (WS.ReadOnly || !hasRows(Wastes) || wasteText("KEI") == QString::number(TonneUnit))
         return;
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(wasteText("KNMD"), position);
-    if (!Siblings.CatShowIST)
-        return;
-    Siblings.CatShowIST(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                        ToWin1251(WS.DbPath).constData(), "Limit_phsv", 1, 1, position);
-    const QString code = FromShortString(result).trimmed();
+    const QString code = PickSourceDocument(QStringLiteral("Limit_phsv"), wasteText("KNMD"));
     if (code.isEmpty())
         return;
     EditUnlessEditing(Wastes);
@@ -970,26 +900,12 @@ void TLimitWnd::FillFromProject(int index)
 
 void TLimitWnd::FillSignature(int button)
 {
-    if (WS.ReadOnly || !hasRows(Limit))
-        return;
-    const QString column = SignatureColumn(button);
-    const QString value = ReadLimitDefault(column, WS.Region);
-    EditUnlessEditing(Limit);
-    if (value.isEmpty())
-        Limit->FieldByName(column)->Clear();
-    else
-        Limit->FieldByName(column)->SetAsString(value);
-    Limit->Post();
+    FillLimitSignature(Limit, button);
 }
 
 void TLimitWnd::SaveSignatureDefault(int button)
 {
-    if (WS.ReadOnly || Ask(QStringLiteral("Сохранить данное значение как значение по умолчанию?")) != QMessageBox::Yes)
-        return;
-    FinishEditing();
-    const QString column = SignatureColumn(button);
-    SaveLimitDefault(column, WS.Region, limitText(column.toLatin1().constData()));
-    journal(SignatureDefaultNote(button), QStringLiteral("LIM_DEF_PARAMS"), WS.Region, 0);
+    SaveLimitSignatureDefault(this, Limit, button);
 }
 
 void TLimitWnd::PrintTemplate(const QString& name)

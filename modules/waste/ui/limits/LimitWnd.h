@@ -126,8 +126,6 @@ private:
     QWidget* buildWastePage();
     QWidget* buildPlacement();
     QWidget* buildHistoryPage();
-    QWidget* buildProjectFields(QWidget* parent, bool registration);
-    QWidget* buildSignaturesPage();
     void buildPrintMenu();
     void journal(const QString& note, const QString& table, const QString& rowId, int action);
     QString limitText(const char* field) const;

@@ -2,35 +2,82 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
+#include "modules/waste/core/limits/ConditionTexts.h"
+#include "modules/waste/core/limits/CapacityRows.h"
+#include "modules/waste/core/limits/LimitDefaults.h"
+#include "modules/waste/core/limits/LimitDocuments.h"
 #include "modules/waste/core/limits/LimitPrintTable.h"
 #include "modules/waste/core/limits/LimitRows.h"
 #include "modules/waste/core/limits/LimitRules.h"
 #include "modules/waste/core/limits/LimitYears.h"
+#include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/WastePrint.h"
+#include "modules/waste/ui/WasteServices.h"
+#include "modules/waste/ui/limits/ConditionsWnd.h"
+#include "modules/waste/ui/limits/LegendWnd.h"
 #include "modules/waste/ui/limits/LimAddInfoWnd.h"
+#include "modules/waste/ui/limits/LimitPages.h"
+#include "modules/waste/ui/limits/WasteDirectoryCard.h"
+#include "modules/waste/ui/registers/RegisterCommon.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
+#include "shared/forms/MessageForm.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/files/FileNames.h"
+#include "platform/host/PluginExports.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/DBEdit.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace waste {
+
+namespace {
+
+const QString NoUnitText = QStringLiteral("Необходимо выбрать единицу измерения!");
+
+// The pages of MainPages.
+enum TMainPage { LimitsPage, WastesPage, EventsPage, ProjectPage, SignaturesPage };
+
+// The waste-name panel: collapsed to its first line or open.
+constexpr int PanelClosedHeight = 30;
+constexpr int PanelOpenHeight = 115;
+
+bool hasRows(TDataSet* set)
+{
+    return set && set->Active() && !set->IsEmpty();
+}
+
+// Pops the menu up under the tool bar's button of the action, else at the cursor.
+void popupUnder(QMenu* menu, QToolBar* bar, QAction* action)
+{
+    QWidget* button = bar->widgetForAction(action);
+    menu->popup(button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+}
+
+}   // namespace
 
 TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
     : TInventoryWnd(nullptr, QString(), QString(), QStringLiteral("Лимиты на размещение отходов"), 1),
@@ -40,12 +87,21 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
     setWindowTitle(QStringLiteral("Лимиты на размещение отходов"));
     PeriodAct->setVisible(false);
     StaticText->hide();
-    Limit = CreateInventoryDataSet(QStringLiteral("WASTE_PMAIN"), QStringLiteral("WASTE_PMAIN"));
+
+    // an insert a grid starts is cancelled for the limits, the wastes and the placement rows
+    Limit = CreateInventoryDataSet(QStringLiteral("WASTE_PMAIN"), QStringLiteral("WASTE_PMAIN"), [this](TDataSet*) { ShowCaptions(); });
     Limit->BeforeEdit = [this](TDataSet*) {
         if (RefuseElectronic())
             throw EAbort();
     };
-    Limit->BeforePost = [](TDataSet* row) {
+    Limit->BeforePost = [this](TDataSet* row) {
+        if (row->FieldByName(QStringLiteral("ID"))->IsNull()) {
+            row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+            row->FieldByName(QStringLiteral("KODP"))->SetAsString(WS.Kodp);
+            row->FieldByName(QStringLiteral("REG"))->SetAsString(WS.Region);
+            if (!Scope.ObjectId.isEmpty())
+                row->FieldByName(QStringLiteral("IDPOL"))->SetAsString(Scope.ObjectId);
+        }
         const bool noEnd = row->FieldByName(QStringLiteral("LIMD2"))->IsNull();
         row->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(
             LimitYear(noEnd ? QDate() : DateToQt(row->FieldByName(QStringLiteral("LIMD2"))->AsDateTime()), QDate::currentDate()));
@@ -55,17 +111,49 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
         UpdateActions();
     };
     LimitSource = new TDataSource(Limit);
+
     Wastes = CreateInventoryDataSet(QStringLiteral("LIMIT_PHSV"), QStringLiteral("LIMIT_PHSV"));
     Wastes->SetDataSource(LimitSource);
+    Wastes->AddField<TStringField>(QStringLiteral("VNORM"), fkCalculated);
+    Wastes->OnCalcFields = [](TDataSet* row) {
+        row->FieldByName(QStringLiteral("VNORM"))
+            ->SetAsString(WasteGenerationText(row->FieldByName(QStringLiteral("KEI"))->AsVariant(),
+                                              row->FieldByName(QStringLiteral("FACT"))->AsVariant()));
+    };
     Wastes->BeforeEdit = [this](TDataSet*) {
-        if (CurrentText(Wastes, "KEI").isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("Внимание..."), QStringLiteral("Необходимо выбрать единицу измерения!"));
+        if (wasteText("KEI").isEmpty()) {
+            QMessageBox::warning(this, QStringLiteral("Внимание..."), NoUnitText);
             throw EAbort();
         }
         if (RefuseElectronic())
             throw EAbort();
     };
+    Wastes->BeforePost = [this](TDataSet* row) {
+        if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
+            return;
+        row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+        row->FieldByName(QStringLiteral("ID_LIMIT"))->SetAsString(limitText("ID"));
+        row->FieldByName(QStringLiteral("KODP"))->SetAsString(WS.Kodp);
+        row->FieldByName(QStringLiteral("REG"))->SetAsString(WS.Region);
+        row->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(3);
+        row->FieldByName(QStringLiteral("WKIND"))->SetAsInteger(1);
+    };
+    Wastes->AfterScroll = [this](TDataSet*) {
+        SetEIView();
+        UpdateActions();
+    };
     WasteSource = new TDataSource(Wastes);
+
+    WasteCard = CreateInventoryDataSet(QStringLiteral("B1001OT"), QStringLiteral("B1001OT"), {}, false);
+    WasteCard->SetDataSource(WasteSource);
+    WasteCard->BeforePost = [this](TDataSet* row) {
+        if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
+            return;
+        row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+        row->FieldByName(QStringLiteral("ID1"))->SetAsString(wasteText("ID_WASTE"));
+    };
+    CardSource = new TDataSource(WasteCard);
+
     Own = CreateInventoryDataSet(QStringLiteral("WASTE_ACCOMODATION"), QStringLiteral("WASTE_ACCOMODATION"));
     Own->SetDataSource(WasteSource);
     Own->BeforeEdit = [this](TDataSet*) {
@@ -74,41 +162,210 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
     };
     OwnSource = new TDataSource(Own);
 
-    AddAct = AddWindowAction(this, QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), [this] {
-        if (ActiveGrid() == WasteGrid) {
-            if (RefuseElectronic())
+    // event rows may be started in their grid
+    Events = CreateInventoryDataSet(QStringLiteral("SVEDRAZROTX"), QStringLiteral("SVEDRAZROTX"), {}, false);
+    Events->SetDataSource(LimitSource);
+    Events->BeforeEdit = [this](TDataSet*) {
+        if (RefuseElectronic())
+            throw EAbort();
+    };
+    Events->BeforePost = [this](TDataSet* row) {
+        if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
+            return;
+        row->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+        row->FieldByName(QStringLiteral("ID1"))->SetAsString(limitText("ID"));
+        row->FieldByName(QStringLiteral("PRIZN"))->SetAsInteger(EventKind);
+    };
+    EventSource = new TDataSource(Events);
+
+    buildActions();
+    buildWindow();
+    UpdateData();
+}
+
+TsNewLimitWnd::~TsNewLimitWnd()
+{
+    for (TKVGrid* grid : findChildren<TKVGrid*>())
+        grid->SetDataSource(nullptr);
+    for (TDBEdit* edit : findChildren<TDBEdit*>())
+        edit->SetDataSource(nullptr);
+    Limit->AfterScroll = nullptr;
+    Wastes->AfterScroll = nullptr;
+    for (TDataSet* detail : {static_cast<TDataSet*>(Events), static_cast<TDataSet*>(Own), static_cast<TDataSet*>(WasteCard),
+                             static_cast<TDataSet*>(Wastes)})
+        detail->SetDataSource(nullptr);
+    for (TDataSource* source : {EventSource, OwnSource, CardSource, WasteSource, LimitSource})
+        delete source;
+}
+
+QString TsNewLimitWnd::limitText(const char* field) const
+{
+    return CurrentText(Limit, field);
+}
+
+QString TsNewLimitWnd::wasteText(const char* field) const
+{
+    return CurrentText(Wastes, field);
+}
+
+bool TsNewLimitWnd::groupOpened() const
+{
+    return !Scope.LimitId.isEmpty() && !Scope.ObjectId.isEmpty();
+}
+
+bool TsNewLimitWnd::electronic() const
+{
+    return hasRows(Limit) && ElectronicLimitLocked(limitText("NOLIMIT"), WS.AppType);
+}
+
+void TsNewLimitWnd::journal(const QString& note, const QString& table, const QString& rowId, int action)
+{
+    DM->WriteJournalRecord(note, LimitJournalTask, table, rowId, action);
+}
+
+bool TsNewLimitWnd::RefuseElectronic()
+{
+    if (!electronic())
+        return false;
+    QMessageBox::warning(this, QStringLiteral("Внимание..."), ElectronicLimitText);
+    return true;
+}
+
+void TsNewLimitWnd::buildActions()
+{
+    const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, const QString& hint, auto slot) {
+        QAction* created = AddWindowAction(this, caption, name, keys, slot);
+        if (!hint.isEmpty())
+            created->setToolTip(hint);
+        return created;
+    };
+    AddAct = action(QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), QString(), [this] {
+        if (WS.ReadOnly)
+            return;
+        FinishEditing();
+        TKVGrid* grid = ActiveGrid();
+        if (grid == WasteGrid) {
+            AddWaste(true);
+        } else if (grid == EventGrid) {
+            if (!hasRows(Limit))
                 return;
-            QString answer;
-            if (!PickDirectoryWastes(CurrentText(Wastes, "ID_WASTE"), answer))
-                return;
-            AddLimitWastes(limitText("ID"), WS.Kodp, WS.Region, answer.split(QLatin1Char('\n')), limitText("LIMN"));
-            Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-        } else {
+            InsertRow(Events);
+            journal(QStringLiteral("Добавлен сведения о лимите на размещение отходов ") + limitText("LIMN"),
+                    QStringLiteral("SVEDRAZROTX"), CurrentText(Events, "ID"), 0);
+        } else if (grid == OwnGrid) {
+            // the placement pages add their own rows
+            RefuseElectronic();
+        } else if (SummaryLimitListShown(Scope)) {
             AddNewLimit();
         }
     });
-    DelAct = AddWindowAction(this, QStringLiteral("Удалить"), "DelAct", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                             [this] { DeleteCurrent(); });
-    ReCountAct = AddWindowAction(this, QStringLiteral("Разбивка лимитов по годам"), "ReCountAct", QKeySequence(),
-                                 [this] { SplitByYears(); });
-    MovingAct = AddWindowAction(this, QStringLiteral("Движение"), "MovingAct", QKeySequence(), [this] {
-        if (!Wastes->IsEmpty())
+    SelectAct = action(QStringLiteral("Выбор"), "SelectAct", QKeySequence(), QStringLiteral("Выбор значения из справочника"), [this] {
+        if (WS.ReadOnly)
+            return;
+        FinishEditing();
+        if (ActiveGrid() == WasteGrid)
+            AddWaste(false);
+        else if (ActiveGrid() == OwnGrid)
+            RefuseElectronic();
+    });
+    DelAct = action(QStringLiteral("Удалить"), "DelAct", QKeySequence(Qt::CTRL | Qt::Key_Delete), QString(), [this] { DeleteCurrent(); });
+    LoadFromPrjAct = action(QStringLiteral("из ПНООЛР"), "LoadFromPrjAct", QKeySequence(), QStringLiteral("Заполнить из ПНООЛР"), [this] {
+        if (FillProjectMenu())
+            popupUnder(ProjectMenu, ToolBar, LoadFromPrjAct);
+    });
+    LoadFromLimitsAct = action(QStringLiteral("как сумму лимитов"), "LoadFromLimitsAct", QKeySequence(),
+                               QStringLiteral("Заполнить как сумму лимитов по промплощадкам"), [this] { FillAsGroupSum(); });
+    FillWastesAct = action(QStringLiteral("Заполнить перечень отходов из \"Исходных сведений...\""), "FillWastesAct", QKeySequence(),
+                           QString(), [this] { FillWastes(); });
+    ReCountAct = action(QStringLiteral("Разбивка лимитов по годам"), "ReCountAct", QKeySequence(), QString(), [this] { SplitByYears(); });
+    CheckAct = action(QStringLiteral("Отметить"), "CheckAct", QKeySequence(), QStringLiteral("Отметить отход"), [this] { ToggleMark(); });
+    AddInfoAct = action(QStringLiteral("Доп. инф."), "AddInfoAct", QKeySequence(), QStringLiteral("Дополнительная информация об отходе"),
+                        [this] {
+                            if (!hasRows(Wastes))
+                                return;
+                            ShowDirectoryWaste(wasteText("ID_WASTE"), WS.ReadOnly ? 0 : 1, 0);
+                            Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+                        });
+    ShowProjectAct = action(QStringLiteral("ПНООЛР"), "ShowProjectAct", QKeySequence(), QStringLiteral("Показать ПНООЛР"), [this] {
+        FinishEditing();
+        const bool readOnly = WS.ReadOnly;
+        ShowMessageWindow(SearchingText);
+        auto restore = qScopeGuard([readOnly] {
+            FreeMessageWindow();
+            WS.ReadOnly = readOnly;
+        });
+        RunOpener(QStringLiteral("ShowMainForm"), {1, limitText("ID_LIMIT")});
+    });
+    Cond1Act = action(QStringLiteral("Условия"), "Cond1Act", QKeySequence(), QString(), [this] {
+        FinishEditing();
+        if (hasRows(Limit))
+            ShowConditionsWnd(limitText("ID"), ConditionsMode);
+    });
+    Cond2Act = action(QStringLiteral("Примечание"), "Cond2Act", QKeySequence(), QString(), [this] {
+        FinishEditing();
+        if (hasRows(Limit))
+            ShowConditionsWnd(limitText("ID"), NoteMode);
+    });
+    AnalizAct = action(QStringLiteral("Анализ"), "AnalizAct", QKeySequence(), QStringLiteral("Анализ заполнения объекта размещения"),
+                       [] {});
+    AnalizAct->setEnabled(false);
+    MovingAct = action(QStringLiteral("Движение"), "MovingAct", QKeySequence(), QStringLiteral("Движение отхода"), [this] {
+        if (hasRows(Wastes))
             ShowLimitAddInfoWnd(WasteSource);
     });
-    FillWastesAct = AddWindowAction(this, QStringLiteral("Заполнить перечень отходов из \"Исходных сведений...\""), "FillWastesAct",
-                                    QKeySequence(), [this] { FillWastes(); });
-    BuildFileMenu({AddAct, DelAct, FillWastesAct, ReCountAct});
-    for (QAction* tool : {AddAct, DelAct, MovingAct})
-        ToolBar->addAction(tool);
-    QMenu* print = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
+    LegendAct = action(QStringLiteral("Легенда"), "LegendAct", QKeySequence(), QStringLiteral("Цветовые обозначения"), [this] {
+        QWidget* button = ToolBar->widgetForAction(LegendAct);
+        const QPoint corner = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+        ShowLegendWnd(corner.x(), corner.y());
+    });
+    MainPrintAct = action(QStringLiteral("Печать"), "MainPrintAct", QKeySequence(), QString(), [this] {
+        FinishEditing();
+        popupUnder(PrintMenu, ToolBar, MainPrintAct);
+    });
+    SelectDocType = action(QStringLiteral("..."), "SelectDocType", QKeySequence(), QStringLiteral("Выбор типа документа"),
+                           [this] { ChooseDocType(); });
+    NMDAct = action(QStringLiteral("Нормативные документы"), "NMDAct", QKeySequence(), QString(), [] {
+        OpenHelpFile(HelpFilePath(QStringLiteral("\\help\\waste.chm")), QStringLiteral("p1021.htm"));
+    });
+    FeeLimitsAct = action(QStringLiteral("Показать лимиты загруженные из \"Расчета платы...\""), "FeeLimitsAct", QKeySequence(),
+                          QString(), [this] {
+                              FinishEditing();
+                              OpenNamed(Limit, SummaryLimitsSelect(Scope, FeeLimitsAct->isChecked()));
+                              UpdateActions();
+                          });
+    FeeLimitsAct->setCheckable(true);
+    FeeLimitsAct->setChecked(true);
+    UnitAct = action(QStringLiteral("..."), "UnitAct", QKeySequence(), QStringLiteral("Выбор единицы измерения"), [this] { ChangeUnit(); });
+    CoefficientAct = action(QStringLiteral("..."), "CoefficientAct", QKeySequence(), QStringLiteral("Выбор коэффициента пересчета в тонны"),
+                            [this] { ChangeCoefficient(); });
+    auto* kinds = new QActionGroup(this);
+    for (int kind = 1; kind <= 5; ++kind) {
+        QAction* kindAct = action(HistoryKindName(kind), QByteArray("EventKind" + QByteArray::number(kind) + "Act").constData(),
+                                  QKeySequence(), QString(), [this, kind] { SetEventKind(kind); });
+        kindAct->setCheckable(true);
+        kinds->addAction(kindAct);
+        EventKindActs.append(kindAct);
+    }
+    // the help of the window's application type
+    disconnect(HelpAct, &QAction::triggered, this, nullptr);
+    connect(HelpAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowHelpFile(); }));
+
+    ProjectMenu = new QMenu(this);
+    ProjectMenu->setObjectName(QStringLiteral("ProjectMenu"));
+}
+
+void TsNewLimitWnd::buildPrintMenu()
+{
+    PrintMenu = new QMenu(this);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
     const std::pair<const char*, int> documents[] = {
         {"Документ об утверждении нормативов образования отходов и лимитов на их размещение", 5},
         {"Документ об утверждении нормативов образования отходов и лимитов на их размещение на бланке", 6},
         {"Документ об утверждении нормативов образования отходов и лимитов на их размещение на бланке (на одном листе)", 7},
         {"Лимит", 2},
         {"Лимит на бланке", 3}};
-    QMenu* order50 = print->addMenu(QStringLiteral("Печать (приказ № 50 от 25.02.2010)"));
-    QMenu* order50Short = print->addMenu(QStringLiteral("Печать (приказ № 50 от 25.02.2010), 3 знака после запятой"));
+    QMenu* order50 = PrintMenu->addMenu(QStringLiteral("Печать (приказ № 50 от 25.02.2010)"));
+    QMenu* order50Short = PrintMenu->addMenu(QStringLiteral("Печать (приказ № 50 от 25.02.2010), 3 знака после запятой"));
     for (const auto& [caption, kind] : documents) {
         QAction* item = order50->addAction(QString::fromUtf8(caption));
         item->setObjectName(QStringLiteral("PrintKind%1Act").arg(kind));
@@ -117,14 +374,100 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
             connect(order50Short->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
                     ShowingErrors(this, [this, kind = kind] { PrintNewLimit(kind, true); }));
     }
-    QMenu* regulation = print->addMenu(QStringLiteral("Печать (адм. регламент, утв. 20.09.07 № 643)"));
+    QMenu* regulation = PrintMenu->addMenu(QStringLiteral("Печать (адм. регламент, утв. 20.09.07 № 643)"));
     connect(regulation->addAction(QStringLiteral("Лимит")), &QAction::triggered, this,
             ShowingErrors(this, [this] { PrintNewLimit(0, false); }));
     connect(regulation->addAction(QStringLiteral("Лимит на бланке")), &QAction::triggered, this,
             ShowingErrors(this, [this] { PrintNewLimit(1, false); }));
-    AddCloseButton();
+}
 
+void TsNewLimitWnd::buildWindow()
+{
+    const bool issuing = WS.AppType == 2;
+    BuildFileMenu({AddAct, SelectAct, DelAct, FillWastesAct, nullptr, ReCountAct, nullptr, FeeLimitsAct});
+    QMenu* help = AddMenuButton(this, FileToolBar, QStringLiteral("Помощь"));
+    help->addAction(HelpAct);
+    help->addAction(NMDAct);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar->addAction(AddAct);
+    ToolBar->addAction(SelectAct);
+    if (Scope.ObjectId == QLatin1String("-1")) {
+        QMenu* fill = AddMenuButton(this, ToolBar, QStringLiteral("Заполнить"));
+        fill->menuAction()->setVisible(issuing);
+        fill->addAction(LoadFromPrjAct);
+        fill->addAction(LoadFromLimitsAct);
+    } else {
+        ToolBar->addAction(LoadFromPrjAct);
+    }
+    // deleting goes through "Файл" and Ctrl+Del: the tool only shows in a docked window's bar
+    for (QAction* tool : {CheckAct, AddInfoAct, ShowProjectAct})
+        ToolBar->addAction(tool);
+    QMenu* conditions = AddMenuButton(this, ToolBar, QStringLiteral("Условия"));
+    conditions->menuAction()->setVisible(WS.AppType != 1);
+    conditions->addAction(Cond1Act);
+    conditions->addAction(Cond2Act);
+    for (QAction* tool : {FindAct, MovingAct, AnalizAct, LegendAct, MainPrintAct})
+        ToolBar->addAction(tool);
+    buildPrintMenu();
+    AddCloseButton();
+    if (!Scope.LimitId.isEmpty())
+        CloseAct->setText(QStringLiteral("Назад"));
+    LoadFromPrjAct->setVisible(issuing);
+    ShowProjectAct->setVisible(issuing);
+    CheckAct->setVisible(issuing);
+    LegendAct->setVisible(SummaryLimitListShown(Scope));
+
+    Body->addWidget(buildHeader());
+    Splitter = new QSplitter(Qt::Vertical, DocPanel);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    LimitGrid = NewWatchedGrid(Splitter, "LimitGrid", this);
+    LimitGrid->ReadOnly = true;
+    const bool group = groupOpened();
+    AddGridColumns(LimitGrid, {{"LIMN", "Регистрац. №", "Регистрационный номер", 90},
+                               {"LIMD3", "Дата выдачи", "Дата выдачи", 80},
+                               {"LIMD1", "Действует с", "Действует с", 80},
+                               {"LIMD2", "Дата окончания", "Дата окончания", 80},
+                               {group ? "NAIP" : "NOTE", group ? "Природопользователь" : "Примечание",
+                                group ? "Природопользователь" : "Примечание", 200}});
+    LimitGrid->SetDataSource(LimitSource);
+    LimitGrid->setVisible(SummaryLimitListShown(Scope));
+    LimitGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColour, QColor&, bool highlight) {
+        if (highlight || !hasRows(Limit))
+            return;
+        if (ElectronicLimitLocked(limitText("NOLIMIT"), WS.AppType))
+            fontColour = LimitListColour(TLimitListKind::Electronic);
+        else if (!limitText("IDPOL").isEmpty())
+            fontColour = LimitListColour(TLimitListKind::OwnObjects);
+        else
+            fontColour = LimitListColour(TLimitListKind::Issued);
+    };
+    LimitGrid->OnExit = [this](QObject*) { ShowingErrors(this, [this] { PostPendingEdit(Limit); })(); };
+
+    MainPages = new QTabWidget(Splitter);
+    MainPages->setObjectName(QStringLiteral("MainPages"));
+    MainPages->addTab(new QWidget(MainPages), QStringLiteral("Лимиты"));
+    MainPages->addTab(buildWastePage(), QStringLiteral("Отходы"));
+    MainPages->addTab(buildEventsPage(), QStringLiteral("Сведения"));
+    MainPages->addTab(NewLimitProjectFields(MainPages, LimitSource, true), QStringLiteral("Сведения о ПНООЛР"));
+    MainPages->addTab(NewLimitSignaturesPage(
+                          MainPages, LimitSource, SignatureButtonCount, [this](int button) { FillSignature(button); },
+                          [this](int button) { SaveSignatureDefault(button); }),
+                      QStringLiteral("Подписи"));
+    MainPages->setTabVisible(LimitsPage, false);
+    for (int page : {EventsPage, ProjectPage, SignaturesPage})
+        MainPages->setTabVisible(page, WS.AppType != 1);
+    connect(MainPages, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] {
+                if (MainPages->currentIndex() == EventsPage)
+                    SetEventKind(ReissueKind);
+            }));
+    Splitter->setStretchFactor(1, 1);
+    Body->addWidget(Splitter, 1);
+}
+
+QWidget* TsNewLimitWnd::buildHeader()
+{
     auto* header = new QGroupBox(QStringLiteral("Лимит на размещение отходов"), DocPanel);
+    header->setObjectName(QStringLiteral("HeaderBox"));
     auto* layout = new QGridLayout(header);
     layout->addWidget(new QLabel(QStringLiteral("Организация:"), header), 0, 0);
     OrganizationEdit = new QLineEdit(header);
@@ -135,38 +478,81 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
         {"Рег. № (№ уведомл.):", "LIMN"}, {"Дата рег.\r\n(выдачи):", "LIMD3"}, {"Дата\r\nокончания:", "LIMD2"},
         {"Действует с:", "LIMD1"},        {"№ бланка:", "NUMBER_OF_BLANK"},     {"Приказ №:", "ORDER_NMB"},
         {"от:", "ORDER_DATE"},            {"Тип документа:", "DOC_NAME"}};
+    // the short header of the list modes leaves the number and the dates to the list
+    const bool full = !Scope.LimitId.isEmpty();
     int index = 0;
     for (const auto& [label, field] : fields) {
         const int row = 1 + index / 4;
         const int column = (index % 4) * 2;
-        layout->addWidget(new QLabel(QString::fromUtf8(label), header), row, column);
-        layout->addWidget(NewFieldEdit(header, LimitSource, field, WS.ReadOnly || index == 7), row, column + 1);
+        auto* caption = new QLabel(QString::fromUtf8(label), header);
+        TDBEdit* edit = NewFieldEdit(header, LimitSource, field, WS.ReadOnly || index == 7);
+        layout->addWidget(caption, row, column);
+        if (index == 7) {
+            auto* typeRow = new QHBoxLayout;
+            typeRow->addWidget(edit, 1);
+            QToolButton* choose = NewSmallButton(header, QStringLiteral("DocTypeButton"), QStringLiteral("..."), SelectDocType->toolTip());
+            choose->setDefaultAction(SelectDocType);
+            typeRow->addWidget(choose);
+            layout->addLayout(typeRow, row, column + 1);
+        } else {
+            layout->addWidget(edit, row, column + 1);
+        }
+        if (index < 3 && !full) {
+            caption->hide();
+            edit->hide();
+        }
+        // leaving a date of validity posts the limit and re-reads the burial rows
+        if (index == 2 || index == 3)
+            connect(edit, &QLineEdit::editingFinished, this, ShowingErrors(this, [this] {
+                        if (!IsEditing(Limit))
+                            return;
+                        Limit->Post();
+                        Own->ReQueryAndRelocate(QStringLiteral("ID"));
+                    }));
         ++index;
     }
-    Body->addWidget(header);
+    return header;
+}
 
-    auto* splitter = new QSplitter(Qt::Vertical, DocPanel);
-    LimitGrid = NewWatchedGrid(splitter, "LimitGrid", this);
-    LimitGrid->ReadOnly = true;
-    const bool group = groupOpened();
-    AddGridColumns(LimitGrid, {{"LIMN", "Регистрац. №", "Регистрац. №", 90},
-                               {"LIMD3", "Дата выдачи", "Дата выдачи", 80},
-                               {"LIMD1", "Действует с", "Действует с", 80},
-                               {"LIMD2", "Дата окончания", "Дата окончания", 80},
-                               {group ? "NAIP" : "NOTE", group ? "Природопользователь" : "Примечание",
-                                group ? "Природопользователь" : "Примечание", 200}});
-    LimitGrid->SetDataSource(LimitSource);
-    LimitGrid->setVisible(SummaryLimitListShown(Scope));
-    WasteGrid = NewWatchedGrid(splitter, "WasteGrid", this);
-    WasteGrid->ReadOnly = true;
+QWidget* TsNewLimitWnd::buildWastePage()
+{
+    WasteSplitter = new QSplitter(Qt::Vertical);
+    WasteSplitter->setObjectName(QStringLiteral("WasteSplitter"));
+    auto* top = new QWidget(WasteSplitter);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    WasteGrid = NewWatchedGrid(top, "WasteGrid", this);
     AddGridColumns(WasteGrid, {{"KTV", "Код отхода", "Код отхода по РККО", 85},
                                {"NKTV", "Наименование", "Наименование отхода по РККО", 200},
                                {"KL_OP", "КО", "Класс опасности", 20},
                                {"KTV786", "Код по ФККО", "Код отхода по ФККО", 85},
                                {"NKTV786", "Наименование по ФККО", "Наименование отхода по ФККО", 200},
-                               {"NORM", "Образование, т", "Нормативное образование отхода, т", 80}});
+                               {"NORM", "Образование, т", "Нормативное образование отхода, т", 80},
+                               {"VNORM", "Образование", "Образование м3 или шт", 100}});
+    for (int column = 0; column < WasteGrid->Columns().Count(); ++column)
+        WasteGrid->Column(column)->SetReadOnly(column != 5);
     WasteGrid->SetDataSource(WasteSource);
-    OwnGrid = NewWatchedGrid(splitter, "OwnGrid", this);
+    WasteGrid->OnTitleClick = [this](TColumn* column) {
+        if (column && column->FieldName() != QLatin1String("VNORM"))
+            ShowingErrors(this, [this, field = column->FieldName()] { openWastes(ToggledOrder(wasteOrder_, field)); })();
+    };
+    WasteGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColour, QColor&, bool highlight) {
+        if (!highlight && hasRows(Wastes) && MarkedWastes.contains(wasteText("ID")))
+            fontColour = Qt::red;
+    };
+    WasteGrid->OnDblClick = [this](QObject*) {
+        if (WS.AppType == 2)
+            ShowingErrors(this, [this] { ToggleMark(); })();
+    };
+    topLayout->addWidget(WasteGrid, 1);
+    topLayout->addWidget(buildWastePanel(top));
+
+    // the placement pages of the current waste; the pages of burial and storage go here
+    PlacementPages = new QTabWidget(WasteSplitter);
+    PlacementPages->setObjectName(QStringLiteral("PlacementPages"));
+    auto* ownPage = new QWidget(PlacementPages);
+    auto* ownLayout = new QVBoxLayout(ownPage);
+    OwnGrid = NewWatchedGrid(ownPage, "OwnGrid", this);
     AddGridColumns(OwnGrid, {{"GRORO", "№ ГРОРО", "№ ГРОРО", 90},
                              {"POLIG_NAME", "Объект размещения", "Объект размещения", 200},
                              {"FACT", "Лимит, т", "Лимит, т", 70},
@@ -178,65 +564,154 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
     for (int column = 0; column < 2; ++column)
         OwnGrid->Column(column)->SetReadOnly(true);
     OwnGrid->SetDataSource(OwnSource);
-    Body->addWidget(splitter, 1);
-    UpdateData();
+    ownLayout->addWidget(OwnGrid, 1);
+    PlacementPages->addTab(ownPage, QStringLiteral("Захоронение на собственных объектах"));
+    WasteSplitter->setStretchFactor(1, 1);
+    return WasteSplitter;
 }
 
-TsNewLimitWnd::~TsNewLimitWnd()
+QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
 {
-    for (TKVGrid* grid : {LimitGrid, WasteGrid, OwnGrid})
-        grid->SetDataSource(nullptr);
-    for (TDBEdit* edit : findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    Limit->AfterScroll = nullptr;
-    Own->SetDataSource(nullptr);
-    Wastes->SetDataSource(nullptr);
-    delete OwnSource;
-    delete WasteSource;
-    delete LimitSource;
+    WastePanel = new QWidget(parent);
+    WastePanel->setObjectName(QStringLiteral("WastePanel"));
+    auto* form = new QGridLayout(WastePanel);
+    form->setContentsMargins(2, 2, 2, 2);
+    const auto addRow = [form, this](int at, const QString& text, QWidget* field, QWidget* after = nullptr) {
+        auto* label = new QLabel(text, WastePanel);
+        form->addWidget(label, at, 0);
+        form->addWidget(field, at, 1, 1, after ? 1 : 2);
+        if (after)
+            form->addWidget(after, at, 2);
+        return label;
+    };
+    PanelButton = NewSmallButton(WastePanel, QStringLiteral("PanelButton"), QStringLiteral("Открыть панель"), QString());
+    connect(PanelButton, &QToolButton::clicked, this, [this] {
+        panelOpen_ = !panelOpen_;
+        WastePanel->setFixedHeight(panelOpen_ ? PanelOpenHeight : PanelClosedHeight);
+        PanelButton->setText(panelOpen_ ? QStringLiteral("Свернуть панель") : QStringLiteral("Открыть панель"));
+    });
+    addRow(0, QStringLiteral("Наименование отхода\r\nпо РККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV", true), PanelButton);
+    addRow(1, QStringLiteral("Наименование\r\nотхода по ФККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV786", true));
+    addRow(2, QStringLiteral("Опасные свойства отхода:"), NewFieldEdit(WastePanel, CardSource, "NKSO", true));
+    QToolButton* unitButton = NewSmallButton(WastePanel, QStringLiteral("UnitButton"), QStringLiteral("..."), UnitAct->toolTip());
+    unitButton->setDefaultAction(UnitAct);
+    UnitLabel = addRow(3, QStringLiteral("Единица измерения:"), NewFieldEdit(WastePanel, WasteSource, "NKEI", true), unitButton);
+    UnitLabel->setObjectName(QStringLiteral("UnitLabel"));
+    DensityEdit = NewFieldEdit(WastePanel, CardSource, "WP", WS.ReadOnly);
+    DensityEdit->setObjectName(QStringLiteral("DensityEdit"));
+    DensityUnitLabel = new QLabel(QStringLiteral("т/м3"), WastePanel);
+    DensityUnitLabel->setObjectName(QStringLiteral("DensityUnitLabel"));
+    DensityLabel = addRow(4, QStringLiteral("Плотность\r\nотхода:"), DensityEdit, DensityUnitLabel);
+    DensityLabel->setObjectName(QStringLiteral("DensityLabel"));
+    CoefficientRow = new QWidget(WastePanel);
+    CoefficientRow->setObjectName(QStringLiteral("CoefficientRow"));
+    auto* coefficient = new QHBoxLayout(CoefficientRow);
+    coefficient->setContentsMargins(0, 0, 0, 0);
+    coefficient->addWidget(new QLabel(QStringLiteral("Нормативно-методическая документация\r\nпо выбору коэффициента пересчета:"), CoefficientRow));
+    coefficient->addWidget(NewFieldEdit(CoefficientRow, WasteSource, "NMD", true), 1);
+    QToolButton* coefficientButton =
+        NewSmallButton(CoefficientRow, QStringLiteral("CoefficientButton"), QStringLiteral("..."), CoefficientAct->toolTip());
+    coefficientButton->setDefaultAction(CoefficientAct);
+    coefficient->addWidget(coefficientButton);
+    form->addWidget(CoefficientRow, 5, 0, 1, 3);
+    ProjectPanel = NewLimitProjectFields(WastePanel, LimitSource, false);
+    ProjectPanel->setObjectName(QStringLiteral("ProjectPanel"));
+    form->addWidget(ProjectPanel, 0, 3, 6, 1);
+    WastePanel->setFixedHeight(PanelClosedHeight);
+    return WastePanel;
 }
 
-QString TsNewLimitWnd::limitText(const char* field) const
+QWidget* TsNewLimitWnd::buildEventsPage()
 {
-    return CurrentText(Limit, field);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* kinds = new QToolBar(page);
+    kinds->setObjectName(QStringLiteral("EventKindBar"));
+    for (QAction* kind : EventKindActs)
+        kinds->addAction(kind);
+    layout->addWidget(kinds);
+    EventGrid = NewWatchedGrid(page, "EventGrid", this);
+    AddGridColumns(EventGrid, {{"DATEIZM", "Дата", "Дата", 83},
+                               {"NUMBER_OF_BLANK", "№ бланка", "№ бланка", 90},
+                               {"PRIM", "Основание", "Основание", 300},
+                               {"DATED", "Дата уничтожения", "Дата уничтожения", 100}});
+    EventGrid->SetDataSource(EventSource);
+    layout->addWidget(EventGrid, 1);
+    return page;
 }
 
-bool TsNewLimitWnd::groupOpened() const
+void TsNewLimitWnd::openWastes(const QString& order)
 {
-    return !Scope.LimitId.isEmpty() && !Scope.ObjectId.isEmpty();
-}
-
-bool TsNewLimitWnd::RefuseElectronic()
-{
-    if (Limit->IsEmpty() || !ElectronicLimitLocked(limitText("NOLIMIT"), WS.AppType))
-        return false;
-    QMessageBox::warning(this, QStringLiteral("Внимание..."), ElectronicLimitText);
-    return true;
+    wasteOrder_ = order;
+    OpenNamed(Wastes, {QStringLiteral("select * from LIMIT_PHSV where ID_LIMIT = :ID and YEAR_ = 3 and WKIND = 1 order by ") + order, {}});
 }
 
 void TsNewLimitWnd::UpdateData()
 {
+    ShowMessageWindow(SearchingText);
+    auto freeWait = qScopeGuard([] { FreeMessageWindow(); });
     InsertGuard = true;
     QString organization = LimitOrganizationText(DM->GetEnterpriseShortName(WS.Kodp), WS.Region, DM->GetRegionFullName(WS.Region));
     if (!Scope.ObjectId.isEmpty() && Scope.ObjectId != QLatin1String("-1"))
         organization += QStringLiteral(", ") + DM->GetSqlValue(QStringLiteral("select NAME from POLIGONS where ID = ?"), {Scope.ObjectId});
     OrganizationEdit->setText(organization);
-    OpenNamed(Limit, SummaryLimitsSelect(Scope));
-    OpenNamed(Wastes, {QStringLiteral("select * from LIMIT_PHSV where ID_LIMIT = :ID and YEAR_ = 3 and WKIND = 1 order by KTV"), {}});
+    OpenNamed(Limit, SummaryLimitsSelect(Scope, FeeLimitsAct->isChecked()));
+    openWastes(QStringLiteral("KTV"));
+    OpenNamed(WasteCard, {QStringLiteral("select * from B1001OT where ID1 = :ID_WASTE"), {}});
     OpenNamed(Own, {QStringLiteral("select * from WASTE_ACCOMODATION where IDM = :ID_WASTE and ID_LIMIT = :ID_LIMIT and PLACE = 2 "
                                    "and YEAR_ = 0"),
                     {}});
+    SetEventKind(ReissueKind);
+    MainPages->setCurrentIndex(WastesPage);
+    PlacementPages->setCurrentIndex(0);
     ShowCaptions();
+    SetEIView();
     UpdateActions();
+}
+
+void TsNewLimitWnd::FinishEditing()
+{
+    for (TDBEdit* edit : findChildren<TDBEdit*>())
+        if (edit->hasFocus())
+            edit->UpdateRecord();
+    for (TDataSet* set : {static_cast<TDataSet*>(Limit), static_cast<TDataSet*>(Wastes), static_cast<TDataSet*>(WasteCard),
+                          static_cast<TDataSet*>(Own), static_cast<TDataSet*>(Events)})
+        PostPendingEdit(set);
 }
 
 void TsNewLimitWnd::UpdateActions()
 {
+    if (!AddAct || !WasteGrid)
+        return;
     const bool editable = !WS.ReadOnly;
-    AddAct->setEnabled(editable && (ActiveGrid() != WasteGrid || !Limit->IsEmpty()));
+    const bool limit = hasRows(Limit);
+    TKVGrid* grid = ActiveGrid();
+    const bool wasteGrid = grid == WasteGrid;
+    TDataSet* focused = wasteGrid ? Wastes : grid == OwnGrid ? Own : grid == EventGrid ? static_cast<TDataSet*>(Events) : Limit;
+    if (grid == WasteGrid || grid == EventGrid)
+        AddAct->setEnabled(editable && limit);
+    else if (grid == OwnGrid)
+        AddAct->setEnabled(editable && hasRows(Wastes));
+    else
+        AddAct->setEnabled(editable && SummaryLimitListShown(Scope));
+    SelectAct->setEnabled(editable && hasRows(focused) && (wasteGrid || grid == OwnGrid));
     DelAct->setEnabled(editable);
-    ReCountAct->setEnabled(!Limit->IsEmpty() && limitText("NOLIMIT") != QString::number(ElectronicLimit));
-    MovingAct->setEnabled(!Limit->IsEmpty());
+    const bool issuing = WS.AppType == 2;
+    LoadFromPrjAct->setEnabled(limit && editable && issuing);
+    LoadFromLimitsAct->setEnabled(editable && limit && limitText("GROUP_CNT").toInt() != 0);
+    ReCountAct->setEnabled(limit && limitText("NOLIMIT") != QString::number(ElectronicLimit));
+    CheckAct->setEnabled(issuing && hasRows(Wastes));
+    CheckAct->setText(MarkedWastes.contains(wasteText("ID")) ? QStringLiteral("Очистить") : QStringLiteral("Отметить"));
+    ShowProjectAct->setEnabled(!limitText("ID_LIMIT").isEmpty());
+    MovingAct->setEnabled(limit && (wasteGrid || grid == nullptr));
+    LegendAct->setEnabled(SummaryLimitListShown(Scope));
+    FeeLimitsAct->setEnabled(SummaryLimitListShown(Scope));
+    SelectDocType->setEnabled(editable && limit);
+    const bool locked = electronic() && WS.AppType == 1;
+    UnitAct->setEnabled(editable && !wasteText("ID_WASTE").isEmpty() && !locked);
+    CoefficientAct->setEnabled(editable && hasRows(Wastes) && wasteText("KEI") != QString::number(TonneUnit) && !locked);
+    for (QAction* kind : EventKindActs)
+        kind->setEnabled(limit);
 }
 
 void TsNewLimitWnd::AddNewLimit()
@@ -248,24 +723,62 @@ void TsNewLimitWnd::AddNewLimit()
     Limit->Locate(QStringLiteral("ID"), id, {});
 }
 
+void TsNewLimitWnd::AddWaste(bool add)
+{
+    if (WS.ReadOnly || !hasRows(Limit) || RefuseElectronic())
+        return;
+    if (add) {
+        QString answer;
+        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer))
+            return;
+        // a waste chosen again makes a further row: the limit keeps what it was given
+        if (AddLimitWastes(limitText("ID"), WS.Kodp, WS.Region, answer.split(QLatin1Char('\n')), limitText("LIMN")) > 0)
+            Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+        ResizeAll();
+        return;
+    }
+    if (!hasRows(Wastes))
+        return;
+    const QString chosen = PickDirectoryWaste(wasteText("ID_WASTE"));
+    if (chosen.isEmpty())
+        return;
+    DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, wasteText("ID")});
+    DM->MainTR.CommitRetaining();
+    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+    journal(QStringLiteral("Добавлен отход ") + wasteText("KTV") + QStringLiteral(" ") + wasteText("NKTV") + QStringLiteral(" ID_WASTE=") +
+                chosen + QStringLiteral(" для лимита ") + limitText("LIMN"),
+            QStringLiteral("LIMIT_PHSV"), wasteText("ID"), 0);
+}
+
 void TsNewLimitWnd::DeleteCurrent()
 {
     if (WS.ReadOnly)
         return;
-    if (ActiveGrid() == WasteGrid) {
-        if (Wastes->IsEmpty() || RefuseElectronic())
+    FinishEditing();
+    TKVGrid* grid = ActiveGrid();
+    if (grid == WasteGrid || grid == OwnGrid) {
+        if (RefuseElectronic())
             return;
-        if (Ask(QStringLiteral("Удалить ") + CurrentText(Wastes, "NKTV") + QStringLiteral(" (") + CurrentText(Wastes, "KTV") +
-                QStringLiteral(")?")) != QMessageBox::Yes)
+        if (grid == OwnGrid || !hasRows(Wastes))
             return;
-        DM->WriteJournalRecord(QStringLiteral("Удален отход ") + CurrentText(Wastes, "KTV") + QStringLiteral(" ") +
-                                   CurrentText(Wastes, "NKTV") + QStringLiteral(" ID_WASTE=") + CurrentText(Wastes, "ID_WASTE") +
-                                   QStringLiteral(" из лимита ") + limitText("LIMN"),
-                               LimitJournalTask, QStringLiteral("LIMIT_PHSV"), CurrentText(Wastes, "ID"), 1);
+        if (Ask(QStringLiteral("Удалить ") + wasteText("NKTV") + QStringLiteral(" (") + wasteText("KTV") + QStringLiteral(")?")) !=
+            QMessageBox::Yes)
+            return;
+        journal(QStringLiteral("Удален отход ") + wasteText("KTV") + QStringLiteral(" ") + wasteText("NKTV") + QStringLiteral(" ID_WASTE=") +
+                    wasteText("ID_WASTE") + QStringLiteral(" из лимита ") + limitText("LIMN"),
+                QStringLiteral("LIMIT_PHSV"), wasteText("ID"), 1);
+        MarkedWastes.remove(wasteText("ID"));
         Wastes->Delete();
         return;
     }
-    if (Limit->IsEmpty())
+    if (grid == EventGrid) {
+        if (!hasRows(Events) || RefuseElectronic())
+            return;
+        if (Ask(QStringLiteral("Удалить запись от ") + CurrentText(Events, "DATEIZM") + QStringLiteral("?")) == QMessageBox::Yes)
+            Events->Delete();
+        return;
+    }
+    if (!hasRows(Limit))
         return;
     const QString member = limitText("ID");
     if (groupOpened() && member != Scope.LimitId) {
@@ -278,15 +791,14 @@ void TsNewLimitWnd::DeleteCurrent()
     }
     if (Ask(QStringLiteral("Удалить лимит № ") + limitText("LIMN") + QStringLiteral("?")) != QMessageBox::Yes)
         return;
-    DM->WriteJournalRecord(QStringLiteral("Удален лимит на размещение отходов ") + limitText("LIMN") + QStringLiteral(" от ") +
-                               limitText("LIMD1"),
-                           LimitJournalTask, QStringLiteral("WASTE_PMAIN"), member, 1);
+    journal(QStringLiteral("Удален лимит на размещение отходов ") + limitText("LIMN") + QStringLiteral(" от ") + limitText("LIMD1"),
+            QStringLiteral("WASTE_PMAIN"), member, 1);
     Limit->Delete();
 }
 
 void TsNewLimitWnd::SplitByYears()
 {
-    if (Limit->IsEmpty())
+    if (WS.ReadOnly || !hasRows(Limit))
         return;
     if (Ask(QStringLiteral("Разбить лимиты на захоронение и хранение по годам\r\nв соответствии с периодом действия лимита?\r\n"
                            "Внимание: существующая разбивка будет заменена новой!")) != QMessageBox::Yes)
@@ -297,8 +809,10 @@ void TsNewLimitWnd::SplitByYears()
 
 void TsNewLimitWnd::ShowCaptions()
 {
+    if (!OwnGrid)
+        return;
     const auto date = [this](const char* field) {
-        return Limit->IsEmpty() || Limit->FieldByName(QString::fromLatin1(field))->IsNull()
+        return !hasRows(Limit) || Limit->FieldByName(QString::fromLatin1(field))->IsNull()
                    ? QDate()
                    : DateToQt(Limit->FieldByName(QString::fromLatin1(field))->AsDateTime());
     };
@@ -315,7 +829,7 @@ void TsNewLimitWnd::ShowCaptions()
 
 void TsNewLimitWnd::FillWastes()
 {
-    if (Limit->IsEmpty())
+    if (WS.ReadOnly || !hasRows(Limit))
         return;
     const QString limit = limitText("ID");
     if (LimitHasWastes(limit)) {
@@ -324,13 +838,175 @@ void TsNewLimitWnd::FillWastes()
             return;
         ClearLimitWastes(limit);
     }
+    ShowMessageWindow(SearchingText);
+    auto freeWait = qScopeGuard([] { FreeMessageWindow(); });
     FillLimitWastesFromSource(limit, WS.Kodp, WS.Region);
     Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
 }
 
+bool TsNewLimitWnd::FillProjectMenu()
+{
+    ProjectMenu->clear();
+    ProjectIds.clear();
+    const QList<TLimitProject> projects = LimitProjects(WS.Kodp, WS.Region);
+    if (projects.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Сообщение..."),
+                                 QStringLiteral("ПНООЛР для ") + DM->GetEnterpriseShortName(WS.Kodp) + QStringLiteral(" отсутствует"));
+        return false;
+    }
+    for (const TLimitProject& project : projects) {
+        const int index = ProjectIds.size();
+        ProjectIds.append(project.Id);
+        ProjectMenu->addAction(project.Caption, this, ShowingErrors(this, [this, index] { FillFromProject(index); }));
+    }
+    return true;
+}
+
+void TsNewLimitWnd::FillFromProject(int index)
+{
+    if (WS.ReadOnly || !hasRows(Limit))
+        return;
+    const QString caption = ProjectMenu->actions().value(index) ? ProjectMenu->actions().value(index)->text() : QString();
+    if (Ask(QStringLiteral("Заполнить лимиты на размещение отходов из ПНООЛР (") + caption + QStringLiteral(")?")) != QMessageBox::Yes)
+        return;
+    FinishEditing();
+    const QString limit = limitText("ID");
+    const QString project = ProjectIds.value(index);
+    {
+        ShowMessageWindow(QStringLiteral("Подождите, идет заполнение лимитов..."));
+        auto freeWait = qScopeGuard([] { FreeMessageWindow(); });
+        FillLimitFromProject(limit, project);
+        DM->MainTR.CommitRetaining();
+        Limit->ReQueryAndRelocate(QStringLiteral("ID"));
+    }
+    journal(QStringLiteral("Лимиты на размещение отходов заполнены из ПНООЛР (") + caption + QStringLiteral(") ID_LIMIT") + project,
+            QStringLiteral("WASTE_PMAIN"), limit, 4);
+    UpdateActions();
+}
+
+void TsNewLimitWnd::FillAsGroupSum()
+{
+    if (WS.ReadOnly || !hasRows(Limit))
+        return;
+    const QString limit = limitText("ID");
+    QString question = QStringLiteral("Заполнить лимиты на размещение отходов как сумму лимитов по промплощадкам?");
+    if (LimitHasWastes(limit))
+        question += QStringLiteral("\r\nВнимание: существующие лимиты будут заменены суммарными!");
+    if (Ask(question) != QMessageBox::Yes)
+        return;
+    FinishEditing();
+    DM->ExecSql(QStringLiteral("execute procedure WASTE_MAKELIMIT(?, null)"), {limit});
+    DM->MainTR.CommitRetaining();
+    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TsNewLimitWnd::SetEventKind(int kind)
+{
+    EventKind = kind;
+    for (int i = 0; i < EventKindActs.size(); ++i)
+        EventKindActs[i]->setChecked(i + 1 == kind);
+    PostPendingEdit(Events);
+    OpenNamed(Events, {QStringLiteral("select * from SVEDRAZROTX where ID1 = :ID and PRIZN = :pKIND order by DATEIZM"),
+                       {{QStringLiteral("pKIND"), kind}}});
+    // the blank number and the destruction date belong to spoiled blanks
+    const bool blanks = kind == 5;
+    for (int column : {1, 3}) {
+        EventGrid->Column(column)->SetVisible(blanks);
+        EventGrid->Column(column)->SetWidth(blanks ? (column == 1 ? 90 : 100) : 0);
+    }
+}
+
+void TsNewLimitWnd::ChangeUnit()
+{
+    if (WS.ReadOnly || wasteText("ID_WASTE").isEmpty() || RefuseElectronic())
+        return;
+    if (SelectWasteUnit(wasteText("ID_WASTE"), QStringLiteral("KEI"), QStringLiteral("kleik"),
+                        QStringLiteral("kei=113 or kei=168 or kei=796"), wasteText("KEI")) == 0)
+        return;
+    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
+    SetEIView();
+}
+
+void TsNewLimitWnd::ChangeCoefficient()
+{
+    if (WS.ReadOnly || !hasRows(Wastes) || wasteText("KEI") == QString::number(TonneUnit) || RefuseElectronic())
+        return;
+    const QString code = PickSourceDocument(QStringLiteral("Limit_phsv"), wasteText("KNMD"));
+    if (code.isEmpty())
+        return;
+    EditUnlessEditing(Wastes);
+    Wastes->FieldByName(QStringLiteral("KNMD"))->SetAsString(code);
+    Wastes->Post();
+}
+
+void TsNewLimitWnd::ChooseDocType()
+{
+    if (WS.ReadOnly || !hasRows(Limit))
+        return;
+    const QString code = PickCatalogue(QStringLiteral("DOC_TYPE_TABLE"), 1, 1, QString(), limitText("DOC_TYPE"));
+    if (code.isEmpty())
+        return;
+    EditUnlessEditing(Limit);
+    Limit->FieldByName(QStringLiteral("DOC_TYPE"))->SetAsString(code);
+    Limit->Post();
+    Limit->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TsNewLimitWnd::ToggleMark()
+{
+    if (WS.AppType != 2 || !hasRows(Wastes))
+        return;
+    const QString id = wasteText("ID");
+    if (!MarkedWastes.remove(id))
+        MarkedWastes.insert(id);
+    WasteGrid->viewport()->update();
+    UpdateActions();
+}
+
+void TsNewLimitWnd::FillSignature(int button)
+{
+    FillLimitSignature(Limit, button);
+}
+
+void TsNewLimitWnd::SaveSignatureDefault(int button)
+{
+    SaveLimitSignatureDefault(this, Limit, button);
+}
+
+void TsNewLimitWnd::ShowHelpFile()
+{
+    if (WS.AppType == 1)
+        ShowHelp(QStringLiteral("ud_waste_limit.chm"), QStringLiteral("um33.htm"));
+    else
+        ShowHelp(QStringLiteral("topwaste.chm"), QStringLiteral("rm007.htm#b01"));
+}
+
+void TsNewLimitWnd::SetEIView()
+{
+    if (!WastePanel)
+        return;
+    const QVariant kei = hasRows(Wastes) ? Wastes->FieldByName(QStringLiteral("KEI"))->AsVariant() : QVariant();
+    const TLimitUnitView view = LimitUnitView(kei);
+    for (QWidget* tonnes : findChildren<QWidget*>())
+        if (tonnes->property("tonnes").toBool())
+            tonnes->setVisible(view.TonnesShown);
+    CoefficientRow->setVisible(view.TonnesShown);
+    if (view.DensityChanged) {
+        for (QWidget* density : std::initializer_list<QWidget*>{DensityLabel, DensityEdit, DensityUnitLabel})
+            density->setVisible(view.DensityShown);
+        if (view.DensityShown) {
+            DensityLabel->setText(view.DensityLabel);
+            DensityEdit->SetDataField(view.DensityField);
+            DensityUnitLabel->setText(view.DensityUnit);
+        }
+    }
+    OwnGrid->Column(2)->SetTitle(UnitHeading(QStringLiteral("Лимит"), kei));
+    UnitLabel->setStyleSheet(hasRows(Wastes) && wasteText("KEI").isEmpty() ? QStringLiteral("color: red") : QString());
+}
+
 void TsNewLimitWnd::PrintNewLimit(int kind, bool threeDecimals)
 {
-    if (Limit->IsEmpty())
+    if (!hasRows(Limit))
         return;
     FinishEditing();
     TkvMemoryData table;
@@ -349,6 +1025,59 @@ void TsNewLimitWnd::PrintNewLimit(int kind, bool threeDecimals)
         AddReportDataSet(&table, 0, false);
     });
     table.Close();
+}
+
+void TsNewLimitWnd::ApplyLayout(int clientHeight)
+{
+    const bool tall = clientHeight > 650;
+    MainPages->setTabVisible(ProjectPage, !tall && WS.AppType != 1);
+    ProjectPanel->setVisible(tall && WS.AppType != 1);
+    AddInfoAct->setVisible(!tall);
+    AddInfoAct->setEnabled(!tall && hasRows(Wastes));
+    LimitGrid->setFixedHeight(tall ? 70 : 55);
+    WasteGrid->setMinimumHeight(!tall ? 65 : clientHeight <= 850 ? 150 : 250);
+    if (!panelOpen_ && clientHeight > 750) {
+        panelOpen_ = true;
+        WastePanel->setFixedHeight(PanelOpenHeight);
+        PanelButton->setText(QStringLiteral("Свернуть панель"));
+    }
+}
+
+void TsNewLimitWnd::ResizeAll()
+{
+    if (!WasteGrid)
+        return;
+    ApplyLayout(Body->contentsRect().height() > 0 ? height() : 0);
+    const auto stretch = [](TKVGrid* grid, int flexible, int margin) {
+        int others = 0;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (i != flexible && grid->Column(i)->Visible())
+                others += grid->Column(i)->Width();
+        grid->Column(flexible)->SetWidth(std::max(60, grid->viewport()->width() - others - margin));
+    };
+    stretch(LimitGrid, 4, 18);
+    stretch(WasteGrid, 1, 18);
+    stretch(EventGrid, 2, 18);
+}
+
+void TsNewLimitWnd::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in a grid posts its row and moves on to the next control
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && qobject_cast<TKVGrid*>(focusWidget())) {
+        ShowingErrors(this, [this] { FinishEditing(); })();
+        focusNextChild();
+        return;
+    }
+    TInventoryWnd::keyPressEvent(event);
+}
+
+void TsNewLimitWnd::closeEvent(QCloseEvent* event)
+{
+    try {
+        FinishEditing();
+    } catch (...) {
+    }
+    TInventoryWnd::closeEvent(event);
 }
 
 void ShowSummaryLimitWnd(const QString& limitId, const QString& objectId)
