@@ -203,10 +203,7 @@ bool TLimitWnd::dumpsitesLoaded() const
 void TLimitWnd::buildActions()
 {
     const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, const QString& hint, auto slot) {
-        QAction* created = AddWindowAction(this, caption, name, keys, slot);
-        if (!hint.isEmpty())
-            created->setToolTip(hint);
-        return created;
+        return AddHintedAction(this, caption, name, keys, hint, slot);
     };
     AddAct = action(QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), QString(), [this] {
         FinishEditing();
@@ -364,7 +361,10 @@ void TLimitWnd::buildWindow()
     MainPages = new QTabWidget(splitter);
     MainPages->setObjectName(QStringLiteral("MainPages"));
     MainPages->addTab(buildWastePage(), QStringLiteral("Отходы"));
-    MainPages->addTab(buildHistoryPage(), QStringLiteral("Сведения"));
+    MainPages->addTab(NewLimitEventsPage(this, KindActs, HistorySource, "HistoryGrid",
+                                         {{"DATEIZM", "Дата", "Дата изменения", 83}, {"PRIM", "Основание", "Примечание", 300}},
+                                         HistoryGrid),
+                      QStringLiteral("Сведения"));
     MainPages->addTab(NewLimitProjectFields(MainPages, LimitSource, true), QStringLiteral("Сведения о ПНООЛР"));
     MainPages->addTab(NewLimitSignaturesPage(
                           MainPages, LimitSource, 8, [this](int button) { FillSignature(button); },
@@ -437,29 +437,17 @@ QWidget* TLimitWnd::buildWastePage()
     auto* wastePanel = new QWidget(panel);
     wastePanel->setObjectName(QStringLiteral("WastePanel"));
     auto* form = new QGridLayout(wastePanel);
-    const auto addRow = [form, wastePanel](int at, const QString& text, QWidget* a, QWidget* b = nullptr) {
-        auto* label = new QLabel(text, wastePanel);
-        form->addWidget(label, at, 0);
-        form->addWidget(a, at, 1, 1, b ? 1 : 2);
-        if (b)
-            form->addWidget(b, at, 2);
-        return label;
-    };
+    const auto addRow = [form](int at, const QString& text, QWidget* a, QWidget* b = nullptr) { return AddPanelRow(form, at, text, a, b); };
     addRow(0, QStringLiteral("Наименование отхода\r\nпо РККО:"), NewFieldEdit(wastePanel, WasteSource, "NKTV", true));
     addRow(1, QStringLiteral("Код и наименование\r\nотхода по ФККО:"), NewFieldEdit(wastePanel, WasteSource, "KTV786", true),
            NewFieldEdit(wastePanel, WasteSource, "NKTV786", true));
     addRow(2, QStringLiteral("Опасные свойства отхода:"), NewFieldEdit(wastePanel, CardSource, "NKSO", true));
-    auto* unitButton = NewSmallButton(wastePanel, QStringLiteral("UnitButton"), QStringLiteral("..."), Sel1Act->toolTip());
-    unitButton->setDefaultAction(Sel1Act);
-    UnitLabel = addRow(3, QStringLiteral("Единица измерения:"), NewFieldEdit(wastePanel, WasteSource, "NKEI", true), unitButton);
-    UnitLabel->setObjectName(QStringLiteral("UnitLabel"));
-    DensityEdit = NewFieldEdit(wastePanel, CardSource, "WP", WS.ReadOnly);
-    DensityEdit->setObjectName(QStringLiteral("DensityEdit"));
+    const TUnitRows unit = AddUnitRows(form, 3, WasteSource, CardSource, Sel1Act);
+    UnitLabel = unit.UnitLabel;
+    DensityLabel = unit.DensityLabel;
+    DensityEdit = unit.DensityEdit;
+    DensityUnitLabel = unit.DensityUnitLabel;
     DensityEdit->installEventFilter(this);
-    DensityUnitLabel = new QLabel(QStringLiteral("т/м3"), wastePanel);
-    DensityUnitLabel->setObjectName(QStringLiteral("DensityUnitLabel"));
-    DensityLabel = addRow(4, QStringLiteral("Плотность\r\nотхода:"), DensityEdit, DensityUnitLabel);
-    DensityLabel->setObjectName(QStringLiteral("DensityLabel"));
     layout->addWidget(wastePanel);
     ProjectPanel = NewLimitProjectFields(panel, LimitSource, false);
     ProjectPanel->setObjectName(QStringLiteral("ProjectPanel"));
@@ -565,22 +553,6 @@ QWidget* TLimitWnd::buildPlacement()
     return area;
 }
 
-QWidget* TLimitWnd::buildHistoryPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* kinds = new QToolBar(page);
-    kinds->setObjectName(QStringLiteral("KindBar"));
-    for (QAction* kind : KindActs)
-        kinds->addAction(kind);
-    layout->addWidget(kinds);
-    HistoryGrid = NewWatchedGrid(page, "HistoryGrid", this);
-    AddGridColumns(HistoryGrid, {{"DATEIZM", "Дата", "Дата изменения", 83}, {"PRIM", "Основание", "Примечание", 300}});
-    HistoryGrid->SetDataSource(HistorySource);
-    layout->addWidget(HistoryGrid, 1);
-    return page;
-}
-
 void TLimitWnd::UpdateData()
 {
     ShowMessageWindow(SearchingText);
@@ -632,15 +604,7 @@ void TLimitWnd::ApplyUnitView()
         if (unit->property("ownUnit").toBool())
             unit->setText(wasteText("NKEI"));
     Sel2Act->setVisible(view.TonnesShown);
-    if (view.DensityChanged) {
-        for (QWidget* density : std::initializer_list<QWidget*>{DensityLabel, DensityEdit, DensityUnitLabel})
-            density->setVisible(view.DensityShown);
-        if (view.DensityShown) {
-            DensityLabel->setText(view.DensityLabel);
-            DensityEdit->SetDataField(view.DensityField);
-            DensityUnitLabel->setText(view.DensityUnit);
-        }
-    }
+    ApplyDensityView(view, DensityLabel, DensityEdit, DensityUnitLabel);
     for (TKVGrid* grid : {OthersGrid, OwnGrid})
         grid->Column(3)->SetTitle(view.QuantityTitle);
     OthersGrid->Column(2)->SetWidth(view.PlacementTonnesShown ? 95 : 0);
@@ -677,16 +641,7 @@ void TLimitWnd::AddWaste(bool replace)
         }
         return;
     }
-    if (!hasRows(Wastes))
-        return;
-    const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1);
-    if (chosen.isEmpty())
-        return;
-    DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, wasteText("ID")});
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    journal(QStringLiteral("Добавлен отход ") + wasteText("KTV") + QStringLiteral(" ") + wasteText("NKTV") + QStringLiteral(" ID_WASTE=") +
-                chosen + QStringLiteral(" для лимита ") + limitText("LIMN"),
-            QStringLiteral("LIMIT_PHSV"), wasteText("ID"), 0);
+    ReplaceLimitWaste(Wastes, limitText("LIMN"));
 }
 
 bool TLimitWnd::AddSupplier()
@@ -794,23 +749,15 @@ void TLimitWnd::ChangeUnit()
 {
     if (WS.ReadOnly || wasteText("ID_WASTE").isEmpty())
         return;
-    if (SelectWasteUnit(wasteText("ID_WASTE"), QStringLiteral("KEI"), QStringLiteral("kleik"),
-                        QStringLiteral("kei=113 or kei=168 or kei=796"), wasteText("KEI")) == 0)
-        return;
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    ApplyUnitView();
+    if (ChooseLimitWasteUnit(Wastes))
+        ApplyUnitView();
 }
 
 void TLimitWnd::ChangeCoefficient()
 {
     if (WS.ReadOnly || !hasRows(Wastes) || wasteText("KEI") == QString::number(TonneUnit))
         return;
-    const QString code = PickSourceDocument(QStringLiteral("Limit_phsv"), wasteText("KNMD"));
-    if (code.isEmpty())
-        return;
-    EditUnlessEditing(Wastes);
-    Wastes->FieldByName(QStringLiteral("KNMD"))->SetAsString(code);
-    Wastes->Post();
+    ChooseLimitConversionDocument(Wastes);
 }
 
 void TLimitWnd::StorePlacement(bool currentWaste)
@@ -858,44 +805,21 @@ void TLimitWnd::DeleteCurrent()
 void TLimitWnd::SetHistoryKind(int kind)
 {
     HistoryKind = kind;
-    for (int i = 0; i < KindActs.size(); ++i)
-        KindActs[i]->setChecked(i + 1 == kind);
-    PostPendingEdit(History);
-    OpenNamed(History, {QStringLiteral("select * from SVEDRAZROTX where ID1 = :ID and PRIZN = :pKIND order by DATEIZM"),
-                        {{QStringLiteral("pKIND"), kind}}});
+    OpenLimitEvents(History, KindActs, kind);
     ResizeAll();
 }
 
 void TLimitWnd::FillProjectMenu()
 {
-    ProjectMenu->clear();
-    ProjectIds.clear();
-    const QList<TLimitProject> projects = LimitProjects(WS.Kodp, WS.Region);
-    if (projects.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Сообщение..."),
-                                 QStringLiteral("ПНООЛР для ") + DM->GetEnterpriseShortName(WS.Kodp) + QStringLiteral(" отсутствует"));
-        return;
-    }
-    for (const TLimitProject& project : projects) {
-        const int index = ProjectIds.size();
-        ProjectIds.append(project.Id);
-        ProjectMenu->addAction(project.Caption, this, ShowingErrors(this, [this, index] { FillFromProject(index); }));
-    }
-    ProjectMenu->popup(ProjectButton ? ProjectButton->mapToGlobal(QPoint(0, ProjectButton->height())) : QCursor::pos());
+    if (FillLimitProjectMenu(this, ProjectMenu, ProjectIds, [this](int index) { FillFromProject(index); }))
+        ProjectMenu->popup(ProjectButton ? ProjectButton->mapToGlobal(QPoint(0, ProjectButton->height())) : QCursor::pos());
 }
 
 void TLimitWnd::FillFromProject(int index)
 {
     const QString caption = ProjectMenu->actions().value(index) ? ProjectMenu->actions().value(index)->text() : QString();
-    if (Ask(QStringLiteral("Заполнить лимиты на размещение отходов из ПНООЛР (") + caption + QStringLiteral(")?")) != QMessageBox::Yes)
-        return;
-    const QString projectId = ProjectIds.value(index);
-    FinishEditing();
-    FillLimitFromProject(LimitId, projectId);
-    Limit->ReQueryAndRelocate(QStringLiteral("ID"));
-    journal(QStringLiteral("Лимиты на размещение отходов заполнены из ПНООЛР (") + caption + QStringLiteral(") ID_LIMIT") + projectId,
-            QStringLiteral("WASTE_PMAIN"), LimitId, 4);
-    ResizeAll();
+    if (FillLimitFromProjectAsked(this, Limit, caption, ProjectIds.value(index)))
+        ResizeAll();
 }
 
 void TLimitWnd::FillSignature(int button)

@@ -125,7 +125,6 @@ private:
     void buildWindow();
     QWidget* buildWastePage();
     QWidget* buildPlacement();
-    QWidget* buildHistoryPage();
     void buildPrintMenu();
     void journal(const QString& note, const QString& table, const QString& rowId, int action);
     QString limitText(const char* field) const;

@@ -27,6 +27,7 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -234,10 +235,7 @@ bool TsNewLimitWnd::RefuseElectronic()
 void TsNewLimitWnd::buildActions()
 {
     const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, const QString& hint, auto slot) {
-        QAction* created = AddWindowAction(this, caption, name, keys, slot);
-        if (!hint.isEmpty())
-            created->setToolTip(hint);
-        return created;
+        return AddHintedAction(this, caption, name, keys, hint, slot);
     };
     AddAct = action(QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), QString(), [this] {
         if (WS.ReadOnly)
@@ -447,7 +445,13 @@ void TsNewLimitWnd::buildWindow()
     MainPages->setObjectName(QStringLiteral("MainPages"));
     MainPages->addTab(new QWidget(MainPages), QStringLiteral("Лимиты"));
     MainPages->addTab(buildWastePage(), QStringLiteral("Отходы"));
-    MainPages->addTab(buildEventsPage(), QStringLiteral("Сведения"));
+    MainPages->addTab(NewLimitEventsPage(this, EventKindActs, EventSource, "EventGrid",
+                                         {{"DATEIZM", "Дата", "Дата", 83},
+                                          {"NUMBER_OF_BLANK", "№ бланка", "№ бланка", 90},
+                                          {"PRIM", "Основание", "Основание", 300},
+                                          {"DATED", "Дата уничтожения", "Дата уничтожения", 100}},
+                                         EventGrid),
+                      QStringLiteral("Сведения"));
     MainPages->addTab(NewLimitProjectFields(MainPages, LimitSource, true), QStringLiteral("Сведения о ПНООЛР"));
     MainPages->addTab(NewLimitSignaturesPage(
                           MainPages, LimitSource, SignatureButtonCount, [this](int button) { FillSignature(button); },
@@ -576,13 +580,8 @@ QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
     WastePanel->setObjectName(QStringLiteral("WastePanel"));
     auto* form = new QGridLayout(WastePanel);
     form->setContentsMargins(2, 2, 2, 2);
-    const auto addRow = [form, this](int at, const QString& text, QWidget* field, QWidget* after = nullptr) {
-        auto* label = new QLabel(text, WastePanel);
-        form->addWidget(label, at, 0);
-        form->addWidget(field, at, 1, 1, after ? 1 : 2);
-        if (after)
-            form->addWidget(after, at, 2);
-        return label;
+    const auto addRow = [form](int at, const QString& text, QWidget* field, QWidget* after = nullptr) {
+        return AddPanelRow(form, at, text, field, after);
     };
     PanelButton = NewSmallButton(WastePanel, QStringLiteral("PanelButton"), QStringLiteral("Открыть панель"), QString());
     connect(PanelButton, &QToolButton::clicked, this, [this] {
@@ -593,16 +592,11 @@ QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
     addRow(0, QStringLiteral("Наименование отхода\r\nпо РККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV", true), PanelButton);
     addRow(1, QStringLiteral("Наименование\r\nотхода по ФККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV786", true));
     addRow(2, QStringLiteral("Опасные свойства отхода:"), NewFieldEdit(WastePanel, CardSource, "NKSO", true));
-    QToolButton* unitButton = NewSmallButton(WastePanel, QStringLiteral("UnitButton"), QStringLiteral("..."), UnitAct->toolTip());
-    unitButton->setDefaultAction(UnitAct);
-    UnitLabel = addRow(3, QStringLiteral("Единица измерения:"), NewFieldEdit(WastePanel, WasteSource, "NKEI", true), unitButton);
-    UnitLabel->setObjectName(QStringLiteral("UnitLabel"));
-    DensityEdit = NewFieldEdit(WastePanel, CardSource, "WP", WS.ReadOnly);
-    DensityEdit->setObjectName(QStringLiteral("DensityEdit"));
-    DensityUnitLabel = new QLabel(QStringLiteral("т/м3"), WastePanel);
-    DensityUnitLabel->setObjectName(QStringLiteral("DensityUnitLabel"));
-    DensityLabel = addRow(4, QStringLiteral("Плотность\r\nотхода:"), DensityEdit, DensityUnitLabel);
-    DensityLabel->setObjectName(QStringLiteral("DensityLabel"));
+    const TUnitRows unit = AddUnitRows(form, 3, WasteSource, CardSource, UnitAct);
+    UnitLabel = unit.UnitLabel;
+    DensityLabel = unit.DensityLabel;
+    DensityEdit = unit.DensityEdit;
+    DensityUnitLabel = unit.DensityUnitLabel;
     CoefficientRow = new QWidget(WastePanel);
     CoefficientRow->setObjectName(QStringLiteral("CoefficientRow"));
     auto* coefficient = new QHBoxLayout(CoefficientRow);
@@ -619,25 +613,6 @@ QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
     form->addWidget(ProjectPanel, 0, 3, 6, 1);
     WastePanel->setFixedHeight(PanelClosedHeight);
     return WastePanel;
-}
-
-QWidget* TsNewLimitWnd::buildEventsPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* kinds = new QToolBar(page);
-    kinds->setObjectName(QStringLiteral("EventKindBar"));
-    for (QAction* kind : EventKindActs)
-        kinds->addAction(kind);
-    layout->addWidget(kinds);
-    EventGrid = NewWatchedGrid(page, "EventGrid", this);
-    AddGridColumns(EventGrid, {{"DATEIZM", "Дата", "Дата", 83},
-                               {"NUMBER_OF_BLANK", "№ бланка", "№ бланка", 90},
-                               {"PRIM", "Основание", "Основание", 300},
-                               {"DATED", "Дата уничтожения", "Дата уничтожения", 100}});
-    EventGrid->SetDataSource(EventSource);
-    layout->addWidget(EventGrid, 1);
-    return page;
 }
 
 void TsNewLimitWnd::openWastes(const QString& order)
@@ -737,17 +712,7 @@ void TsNewLimitWnd::AddWaste(bool add)
         ResizeAll();
         return;
     }
-    if (!hasRows(Wastes))
-        return;
-    const QString chosen = PickDirectoryWaste(wasteText("ID_WASTE"));
-    if (chosen.isEmpty())
-        return;
-    DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, wasteText("ID")});
-    DM->MainTR.CommitRetaining();
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    journal(QStringLiteral("Добавлен отход ") + wasteText("KTV") + QStringLiteral(" ") + wasteText("NKTV") + QStringLiteral(" ID_WASTE=") +
-                chosen + QStringLiteral(" для лимита ") + limitText("LIMN"),
-            QStringLiteral("LIMIT_PHSV"), wasteText("ID"), 0);
+    ReplaceLimitWaste(Wastes, limitText("LIMN"));
 }
 
 void TsNewLimitWnd::DeleteCurrent()
@@ -846,42 +811,14 @@ void TsNewLimitWnd::FillWastes()
 
 bool TsNewLimitWnd::FillProjectMenu()
 {
-    ProjectMenu->clear();
-    ProjectIds.clear();
-    const QList<TLimitProject> projects = LimitProjects(WS.Kodp, WS.Region);
-    if (projects.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Сообщение..."),
-                                 QStringLiteral("ПНООЛР для ") + DM->GetEnterpriseShortName(WS.Kodp) + QStringLiteral(" отсутствует"));
-        return false;
-    }
-    for (const TLimitProject& project : projects) {
-        const int index = ProjectIds.size();
-        ProjectIds.append(project.Id);
-        ProjectMenu->addAction(project.Caption, this, ShowingErrors(this, [this, index] { FillFromProject(index); }));
-    }
-    return true;
+    return FillLimitProjectMenu(this, ProjectMenu, ProjectIds, [this](int index) { FillFromProject(index); });
 }
 
 void TsNewLimitWnd::FillFromProject(int index)
 {
-    if (WS.ReadOnly || !hasRows(Limit))
-        return;
     const QString caption = ProjectMenu->actions().value(index) ? ProjectMenu->actions().value(index)->text() : QString();
-    if (Ask(QStringLiteral("Заполнить лимиты на размещение отходов из ПНООЛР (") + caption + QStringLiteral(")?")) != QMessageBox::Yes)
-        return;
-    FinishEditing();
-    const QString limit = limitText("ID");
-    const QString project = ProjectIds.value(index);
-    {
-        ShowMessageWindow(QStringLiteral("Подождите, идет заполнение лимитов..."));
-        auto freeWait = qScopeGuard([] { FreeMessageWindow(); });
-        FillLimitFromProject(limit, project);
-        DM->MainTR.CommitRetaining();
-        Limit->ReQueryAndRelocate(QStringLiteral("ID"));
-    }
-    journal(QStringLiteral("Лимиты на размещение отходов заполнены из ПНООЛР (") + caption + QStringLiteral(") ID_LIMIT") + project,
-            QStringLiteral("WASTE_PMAIN"), limit, 4);
-    UpdateActions();
+    if (FillLimitFromProjectAsked(this, Limit, caption, ProjectIds.value(index)))
+        UpdateActions();
 }
 
 void TsNewLimitWnd::FillAsGroupSum()
@@ -903,11 +840,7 @@ void TsNewLimitWnd::FillAsGroupSum()
 void TsNewLimitWnd::SetEventKind(int kind)
 {
     EventKind = kind;
-    for (int i = 0; i < EventKindActs.size(); ++i)
-        EventKindActs[i]->setChecked(i + 1 == kind);
-    PostPendingEdit(Events);
-    OpenNamed(Events, {QStringLiteral("select * from SVEDRAZROTX where ID1 = :ID and PRIZN = :pKIND order by DATEIZM"),
-                       {{QStringLiteral("pKIND"), kind}}});
+    OpenLimitEvents(Events, EventKindActs, kind);
     // the blank number and the destruction date belong to spoiled blanks
     const bool blanks = kind == 5;
     for (int column : {1, 3}) {
@@ -920,23 +853,15 @@ void TsNewLimitWnd::ChangeUnit()
 {
     if (WS.ReadOnly || wasteText("ID_WASTE").isEmpty() || RefuseElectronic())
         return;
-    if (SelectWasteUnit(wasteText("ID_WASTE"), QStringLiteral("KEI"), QStringLiteral("kleik"),
-                        QStringLiteral("kei=113 or kei=168 or kei=796"), wasteText("KEI")) == 0)
-        return;
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    SetEIView();
+    if (ChooseLimitWasteUnit(Wastes))
+        SetEIView();
 }
 
 void TsNewLimitWnd::ChangeCoefficient()
 {
     if (WS.ReadOnly || !hasRows(Wastes) || wasteText("KEI") == QString::number(TonneUnit) || RefuseElectronic())
         return;
-    const QString code = PickSourceDocument(QStringLiteral("Limit_phsv"), wasteText("KNMD"));
-    if (code.isEmpty())
-        return;
-    EditUnlessEditing(Wastes);
-    Wastes->FieldByName(QStringLiteral("KNMD"))->SetAsString(code);
-    Wastes->Post();
+    ChooseLimitConversionDocument(Wastes);
 }
 
 void TsNewLimitWnd::ChooseDocType()
@@ -991,15 +916,7 @@ void TsNewLimitWnd::SetEIView()
         if (tonnes->property("tonnes").toBool())
             tonnes->setVisible(view.TonnesShown);
     CoefficientRow->setVisible(view.TonnesShown);
-    if (view.DensityChanged) {
-        for (QWidget* density : std::initializer_list<QWidget*>{DensityLabel, DensityEdit, DensityUnitLabel})
-            density->setVisible(view.DensityShown);
-        if (view.DensityShown) {
-            DensityLabel->setText(view.DensityLabel);
-            DensityEdit->SetDataField(view.DensityField);
-            DensityUnitLabel->setText(view.DensityUnit);
-        }
-    }
+    ApplyDensityView(view, DensityLabel, DensityEdit, DensityUnitLabel);
     OwnGrid->Column(2)->SetTitle(UnitHeading(QStringLiteral("Лимит"), kei));
     UnitLabel->setStyleSheet(hasRows(Wastes) && wasteText("KEI").isEmpty() ? QStringLiteral("color: red") : QString());
 }
@@ -1047,17 +964,10 @@ void TsNewLimitWnd::ResizeAll()
 {
     if (!WasteGrid)
         return;
-    ApplyLayout(Body->contentsRect().height() > 0 ? height() : 0);
-    const auto stretch = [](TKVGrid* grid, int flexible, int margin) {
-        int others = 0;
-        for (int i = 0; i < grid->Columns().Count(); ++i)
-            if (i != flexible && grid->Column(i)->Visible())
-                others += grid->Column(i)->Width();
-        grid->Column(flexible)->SetWidth(std::max(60, grid->viewport()->width() - others - margin));
-    };
-    stretch(LimitGrid, 4, 18);
-    stretch(WasteGrid, 1, 18);
-    stretch(EventGrid, 2, 18);
+    ApplyLayout(height());
+    FitColumnToGrid(LimitGrid, 4, 60);
+    FitColumnToGrid(WasteGrid, 1, 60);
+    FitColumnToGrid(EventGrid, 2, 60);
 }
 
 void TsNewLimitWnd::keyPressEvent(QKeyEvent* event)
@@ -1069,15 +979,6 @@ void TsNewLimitWnd::keyPressEvent(QKeyEvent* event)
         return;
     }
     TInventoryWnd::keyPressEvent(event);
-}
-
-void TsNewLimitWnd::closeEvent(QCloseEvent* event)
-{
-    try {
-        FinishEditing();
-    } catch (...) {
-    }
-    TInventoryWnd::closeEvent(event);
 }
 
 void ShowSummaryLimitWnd(const QString& limitId, const QString& objectId)

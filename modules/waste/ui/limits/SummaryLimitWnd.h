@@ -122,7 +122,6 @@ protected:
     void UpdateActions() override;
     void ResizeAll() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildActions();
@@ -130,7 +129,6 @@ private:
     QWidget* buildHeader();
     QWidget* buildWastePage();
     QWidget* buildWastePanel(QWidget* parent);
-    QWidget* buildEventsPage();
     void buildPrintMenu();
     void openWastes(const QString& order);
     QString limitText(const char* field) const;
