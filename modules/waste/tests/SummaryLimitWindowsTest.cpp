@@ -190,11 +190,31 @@ TEST_F(SummaryLimitWindowsTest, ProjectFillSetsTheProjectAndAWasteAddedTwiceMake
     ASSERT_EQ(generation.size(), 3);
     EXPECT_EQ(generation.mid(0, 2), (QStringList{"", ""}));
     EXPECT_TRUE(generation[2].endsWith(QStringLiteral(" м3"))) << qPrintable(generation[2]);
+
+    // marks follow the current row
+    window.CheckAct->trigger();
+    EXPECT_EQ(window.CheckAct->text(), "Очистить");
+    EXPECT_TRUE(window.MarkedWastes.contains(window.Wastes->FieldByName("ID")->AsString()));
+    window.CheckAct->trigger();
+    EXPECT_TRUE(window.MarkedWastes.isEmpty());
+
+    // an event of the kind chosen, with its columns for spoiled blanks
+    window.EventKindActs[4]->trigger();
+    EXPECT_TRUE(window.EventGrid->Column(3)->Visible());
+    window.SetActiveGrid(window.EventGrid);
+    window.AddAct->trigger();
+    window.Events->FieldByName("PRIM")->SetAsString(QStringLiteral("испорчен"));
+    window.FinishEditing();
+    EXPECT_EQ(value("select PRIZN || ' ' || PRIM from SVEDRAZROTX where ID1 = 9162"), "5 испорчен");
+    window.EventKindActs[0]->trigger();
+    EXPECT_FALSE(window.EventGrid->Column(3)->Visible());
+    EXPECT_TRUE(ColumnTexts(window.Events, "ID").isEmpty());
     window.close();
 }
 
 TEST_F(SummaryLimitWindowsTest, MovementShowsTonnesOnlyForOtherUnitsAndMakesThePicture)
 {
+    WS.AppType = 2;   // every page and tool shows
     TsNewLimitWnd window(QStringLiteral("9152"), QString());
     ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID_WASTE"), QStringLiteral("9140"), {}));
     {

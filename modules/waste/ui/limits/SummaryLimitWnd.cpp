@@ -62,9 +62,8 @@ const QString NoUnitText = QStringLiteral("Необходимо выбрать �
 // The pages of MainPages.
 enum TMainPage { LimitsPage, WastesPage, EventsPage, ProjectPage, SignaturesPage };
 
-// The waste-name panel: collapsed to its first line or open.
+// The waste-name panel collapsed to its first line; open, it takes the height its rows need.
 constexpr int PanelClosedHeight = 30;
-constexpr int PanelOpenHeight = 115;
 
 bool hasRows(TDataSet* set)
 {
@@ -323,7 +322,7 @@ void TsNewLimitWnd::buildActions()
     SelectDocType = action(QStringLiteral("..."), "SelectDocType", QKeySequence(), QStringLiteral("Выбор типа документа"),
                            [this] { ChooseDocType(); });
     NMDAct = action(QStringLiteral("Нормативные документы"), "NMDAct", QKeySequence(), QString(), [] {
-        OpenHelpFile(HelpFilePath(QStringLiteral("\\help\\waste.chm")), QStringLiteral("p1021.htm"));
+        OpenHelpFile(WS.HelpFolder + QStringLiteral("help/waste.chm"), QStringLiteral("p1021.htm"));
     });
     FeeLimitsAct = action(QStringLiteral("Показать лимиты загруженные из \"Расчета платы...\""), "FeeLimitsAct", QKeySequence(),
                           QString(), [this] {
@@ -383,6 +382,7 @@ void TsNewLimitWnd::buildWindow()
 {
     const bool issuing = WS.AppType == 2;
     BuildFileMenu({AddAct, SelectAct, DelAct, FillWastesAct, nullptr, ReCountAct, nullptr, FeeLimitsAct});
+    FileToolBar->removeAction(HelpAct);
     QMenu* help = AddMenuButton(this, FileToolBar, QStringLiteral("Помощь"));
     help->addAction(HelpAct);
     help->addAction(NMDAct);
@@ -397,7 +397,6 @@ void TsNewLimitWnd::buildWindow()
     } else {
         ToolBar->addAction(LoadFromPrjAct);
     }
-    // deleting goes through "Файл" and Ctrl+Del: the tool only shows in a docked window's bar
     for (QAction* tool : {CheckAct, AddInfoAct, ShowProjectAct})
         ToolBar->addAction(tool);
     QMenu* conditions = AddMenuButton(this, ToolBar, QStringLiteral("Условия"));
@@ -574,6 +573,12 @@ QWidget* TsNewLimitWnd::buildWastePage()
     return WasteSplitter;
 }
 
+void TsNewLimitWnd::showPanel(bool open)
+{
+    WastePanel->setMaximumHeight(open ? QWIDGETSIZE_MAX : PanelClosedHeight);
+    PanelButton->setText(open ? QStringLiteral("Свернуть панель") : QStringLiteral("Открыть панель"));
+}
+
 QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
 {
     WastePanel = new QWidget(parent);
@@ -586,8 +591,7 @@ QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
     PanelButton = NewSmallButton(WastePanel, QStringLiteral("PanelButton"), QStringLiteral("Открыть панель"), QString());
     connect(PanelButton, &QToolButton::clicked, this, [this] {
         panelOpen_ = !panelOpen_;
-        WastePanel->setFixedHeight(panelOpen_ ? PanelOpenHeight : PanelClosedHeight);
-        PanelButton->setText(panelOpen_ ? QStringLiteral("Свернуть панель") : QStringLiteral("Открыть панель"));
+        showPanel(panelOpen_);
     });
     addRow(0, QStringLiteral("Наименование отхода\r\nпо РККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV", true), PanelButton);
     addRow(1, QStringLiteral("Наименование\r\nотхода по ФККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV786", true));
@@ -611,7 +615,7 @@ QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
     ProjectPanel = NewLimitProjectFields(WastePanel, LimitSource, false);
     ProjectPanel->setObjectName(QStringLiteral("ProjectPanel"));
     form->addWidget(ProjectPanel, 0, 3, 6, 1);
-    WastePanel->setFixedHeight(PanelClosedHeight);
+    showPanel(false);
     return WastePanel;
 }
 
@@ -955,8 +959,7 @@ void TsNewLimitWnd::ApplyLayout(int clientHeight)
     WasteGrid->setMinimumHeight(!tall ? 65 : clientHeight <= 850 ? 150 : 250);
     if (!panelOpen_ && clientHeight > 750) {
         panelOpen_ = true;
-        WastePanel->setFixedHeight(PanelOpenHeight);
-        PanelButton->setText(QStringLiteral("Свернуть панель"));
+        showPanel(true);
     }
 }
 
@@ -968,6 +971,18 @@ void TsNewLimitWnd::ResizeAll()
     FitColumnToGrid(LimitGrid, 4, 60);
     FitColumnToGrid(WasteGrid, 1, 60);
     FitColumnToGrid(EventGrid, 2, 60);
+}
+
+void TsNewLimitWnd::DockedModeChanged(bool docked)
+{
+    TInventoryWnd::DockedModeChanged(docked);
+    if (!Scope.LimitId.isEmpty())
+        CloseAct->setText(QStringLiteral("Назад"));
+    // the tool of "Удалить" shows only in a docked window's bar
+    if (docked)
+        ToolBar->insertAction(AddInfoAct, DelAct);
+    else
+        ToolBar->removeAction(DelAct);
 }
 
 void TsNewLimitWnd::keyPressEvent(QKeyEvent* event)

@@ -121,6 +121,7 @@ public:
 protected:
     void UpdateActions() override;
     void ResizeAll() override;
+    void DockedModeChanged(bool docked) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -129,6 +130,7 @@ private:
     QWidget* buildHeader();
     QWidget* buildWastePage();
     QWidget* buildWastePanel(QWidget* parent);
+    void showPanel(bool open);
     void buildPrintMenu();
     void openWastes(const QString& order);
     QString limitText(const char* field) const;
