@@ -20,7 +20,10 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace waste;
 
@@ -80,6 +83,12 @@ TEST_F(SummaryLimitWindowsTest, ElectronicLimitRefusesChangesOutsideIssuing)
 {
     TsNewLimitWnd window(QStringLiteral("9150"), QString());
     EXPECT_FALSE(window.LimitGrid->isVisibleTo(&window));
+    // application type 1 keeps to the wastes: no events, project or signature pages, no conditions
+    for (int page = 0; page < window.MainPages->count(); ++page)
+        EXPECT_EQ(window.MainPages->isTabVisible(page), window.MainPages->tabText(page) == QStringLiteral("Отходы"));
+    for (QToolButton* button : window.ToolBar->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Условия"))
+            EXPECT_FALSE(button->isVisibleTo(&window));
     const QString refused = QStringLiteral("Внимание...|") + ElectronicLimitText;
     window.SetActiveGrid(window.WasteGrid);
     {

@@ -73,6 +73,12 @@ QString CreateSummaryLimit(const TSummaryLimitScope& scope, int applicationType,
     return id;
 }
 
+void FillGroupLimitAsSum(const QString& groupId)
+{
+    DM->ExecSql(QStringLiteral("execute procedure WASTE_MAKELIMIT(?, null)"), {groupId});
+    DM->MainTR.CommitRetaining();
+}
+
 void RemoveGroupMember(const QString& groupId, const QString& memberId)
 {
     DM->ExecSql(QStringLiteral("delete from WASTE_GROUPLIMIT where ID_MASTER = ? and IDS = ?"), {groupId, memberId});

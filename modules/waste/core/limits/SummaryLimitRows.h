@@ -34,6 +34,10 @@ TNamedSql SummaryLimitsSelect(const TSummaryLimitScope& scope, bool feeLimitsSho
 // Answers its ID.
 QString CreateSummaryLimit(const TSummaryLimitScope& scope, int applicationType, const QDate& today);
 
+// The group limit's wastes and placement become the sums of its members': one waste row per waste,
+// one placement row per waste and object.
+void FillGroupLimitAsSum(const QString& groupId);
+
 // The member leaves the group; the limit itself stays.
 void RemoveGroupMember(const QString& groupId, const QString& memberId);
 

@@ -391,7 +391,7 @@ void TsNewLimitWnd::buildWindow()
     ToolBar->addAction(SelectAct);
     if (Scope.ObjectId == QLatin1String("-1")) {
         QMenu* fill = AddMenuButton(this, ToolBar, QStringLiteral("Заполнить"));
-        fill->menuAction()->setVisible(issuing);
+        ToolBar->actions().constLast()->setVisible(issuing);
         fill->addAction(LoadFromPrjAct);
         fill->addAction(LoadFromLimitsAct);
     } else {
@@ -400,7 +400,7 @@ void TsNewLimitWnd::buildWindow()
     for (QAction* tool : {CheckAct, AddInfoAct, ShowProjectAct})
         ToolBar->addAction(tool);
     QMenu* conditions = AddMenuButton(this, ToolBar, QStringLiteral("Условия"));
-    conditions->menuAction()->setVisible(WS.AppType != 1);
+    ToolBar->actions().constLast()->setVisible(WS.AppType != 1);
     conditions->addAction(Cond1Act);
     conditions->addAction(Cond2Act);
     for (QAction* tool : {FindAct, MovingAct, AnalizAct, LegendAct, MainPrintAct})
@@ -836,8 +836,7 @@ void TsNewLimitWnd::FillAsGroupSum()
     if (Ask(question) != QMessageBox::Yes)
         return;
     FinishEditing();
-    DM->ExecSql(QStringLiteral("execute procedure WASTE_MAKELIMIT(?, null)"), {limit});
-    DM->MainTR.CommitRetaining();
+    FillGroupLimitAsSum(limit);
     Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
 }
 
