@@ -193,6 +193,7 @@ TEST_F(SummaryLimitWindowsTest, ProjectFillSetsTheProjectAndAWasteAddedTwiceMake
     window.AddAct->trigger();
     window.AddAct->trigger();
     EXPECT_EQ(value("select count(*) from LIMIT_PHSV where ID_LIMIT = 9162 and ID_WASTE = 9141"), "2");
+    EXPECT_EQ(PickerCalls.value(0), QStringLiteral("klotx|0000001;01.01.2026"));
     EXPECT_EQ(ColumnTexts(window.Wastes, "ID").size(), 3);
     // the generation in the waste's own unit
     const QStringList generation = ColumnTexts(window.Wastes, "VNORM");

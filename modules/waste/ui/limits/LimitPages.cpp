@@ -226,11 +226,11 @@ bool FillLimitFromProjectAsked(TInventoryWnd* window, TkvIBDataSet* limit, const
     return true;
 }
 
-bool ReplaceLimitWaste(TkvIBDataSet* wastes, const QString& limn)
+bool ReplaceLimitWaste(TkvIBDataSet* wastes, const QString& limn, const QString& key)
 {
     if (!wastes->Active() || wastes->IsEmpty())
         return false;
-    const QString chosen = ShowDirectoryWaste(CurrentText(wastes, "ID_WASTE"), 1, 1);
+    const QString chosen = PickDirectoryWaste(CurrentText(wastes, "ID_WASTE"), key);
     if (chosen.isEmpty())
         return false;
     DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, CurrentText(wastes, "ID")});

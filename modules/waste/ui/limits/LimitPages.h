@@ -77,9 +77,10 @@ bool FillLimitProjectMenu(QWidget* window, QMenu* menu, QStringList& ids, const 
 // it as its ID_LIMIT and is re-read, with its journal row. False when the user did not agree.
 bool FillLimitFromProjectAsked(TInventoryWnd* window, TkvIBDataSet* limit, const QString& caption, const QString& projectId);
 
-// The current waste row of the limit numbered Limn takes the waste chosen in the directory and is
-// re-read, with its journal row. False when nothing was chosen.
-bool ReplaceLimitWaste(TkvIBDataSet* wastes, const QString& limn);
+// The current waste row of the limit numbered Limn takes the waste chosen in the directory (opened
+// with the key text, DirectoryKey of the module's enterprise when empty) and is re-read, with its
+// journal row. False when nothing was chosen.
+bool ReplaceLimitWaste(TkvIBDataSet* wastes, const QString& limn, const QString& key = QString());
 // The unit of the current waste row (tonnes, cubic metres or pieces) from the classifier; the rows
 // are re-read. False when nothing was chosen.
 bool ChooseLimitWasteUnit(TkvIBDataSet* wastes);

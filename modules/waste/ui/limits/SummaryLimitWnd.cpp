@@ -39,7 +39,6 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -47,8 +46,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -206,6 +207,15 @@ QString TsNewLimitWnd::limitText(const char* field) const
 QString TsNewLimitWnd::wasteText(const char* field) const
 {
     return CurrentText(Wastes, field);
+}
+
+QString TsNewLimitWnd::directoryKey() const
+{
+    // the limit's own enterprise while the list shows limits, at the start year of the limit
+    const QString kodp = SummaryLimitListShown(Scope) && !limitText("KODP").isEmpty() ? limitText("KODP") : WS.Kodp;
+    const bool started = hasRows(Limit) && !Limit->FieldByName(QStringLiteral("LIMD1"))->IsNull();
+    return DirectoryKey(kodp, started ? DateToQt(Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime()).year()
+                                      : QDate::currentDate().year());
 }
 
 bool TsNewLimitWnd::groupOpened() const
@@ -437,6 +447,13 @@ void TsNewLimitWnd::buildWindow()
             fontColour = LimitListColour(TLimitListKind::OwnObjects);
         else
             fontColour = LimitListColour(TLimitListKind::Issued);
+    };
+    // a group's own row carries the group picture at the right edge of its first cell
+    LimitGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        if (dataCol != 0 || !hasRows(Limit) || limitText("GROUP_CNT").toInt() == 0)
+            return;
+        const int side = rect.height() - 2;
+        style()->standardIcon(QStyle::SP_DirIcon).paint(&painter, QRect(rect.right() - side, rect.top() + 1, side, side));
     };
     LimitGrid->OnExit = [this](QObject*) { ShowingErrors(this, [this] { PostPendingEdit(Limit); })(); };
 
@@ -708,7 +725,7 @@ void TsNewLimitWnd::AddWaste(bool add)
         return;
     if (add) {
         QString answer;
-        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer))
+        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer, directoryKey()))
             return;
         // a waste chosen again makes a further row: the limit keeps what it was given
         if (AddLimitWastes(limitText("ID"), WS.Kodp, WS.Region, answer.split(QLatin1Char('\n')), limitText("LIMN")) > 0)
@@ -716,7 +733,7 @@ void TsNewLimitWnd::AddWaste(bool add)
         ResizeAll();
         return;
     }
-    ReplaceLimitWaste(Wastes, limitText("LIMN"));
+    ReplaceLimitWaste(Wastes, limitText("LIMN"), directoryKey());
 }
 
 void TsNewLimitWnd::DeleteCurrent()

@@ -135,6 +135,8 @@ private:
     void openWastes(const QString& order);
     QString limitText(const char* field) const;
     QString wasteText(const char* field) const;
+    // The waste directory's key text for the current limit.
+    QString directoryKey() const;
     bool groupOpened() const;
     bool electronic() const;
     void journal(const QString& note, const QString& table, const QString& rowId, int action);
