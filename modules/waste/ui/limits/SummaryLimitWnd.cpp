@@ -590,8 +590,9 @@ QWidget* TsNewLimitWnd::buildWastePage()
     return WasteSplitter;
 }
 
-void TsNewLimitWnd::showPanel(bool open)
+void TsNewLimitWnd::SetPanelOpen(bool open)
 {
+    panelOpen_ = open;
     WastePanel->setMaximumHeight(open ? QWIDGETSIZE_MAX : PanelClosedHeight);
     PanelButton->setText(open ? QStringLiteral("Свернуть панель") : QStringLiteral("Открыть панель"));
 }
@@ -607,8 +608,7 @@ QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
     };
     PanelButton = NewSmallButton(WastePanel, QStringLiteral("PanelButton"), QStringLiteral("Открыть панель"), QString());
     connect(PanelButton, &QToolButton::clicked, this, [this] {
-        panelOpen_ = !panelOpen_;
-        showPanel(panelOpen_);
+        SetPanelOpen(!panelOpen_);
     });
     addRow(0, QStringLiteral("Наименование отхода\r\nпо РККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV", true), PanelButton);
     addRow(1, QStringLiteral("Наименование\r\nотхода по ФККО:"), NewFieldEdit(WastePanel, WasteSource, "NKTV786", true));
@@ -632,7 +632,7 @@ QWidget* TsNewLimitWnd::buildWastePanel(QWidget* parent)
     ProjectPanel = NewLimitProjectFields(WastePanel, LimitSource, false);
     ProjectPanel->setObjectName(QStringLiteral("ProjectPanel"));
     form->addWidget(ProjectPanel, 0, 3, 6, 1);
-    showPanel(false);
+    SetPanelOpen(false);
     return WastePanel;
 }
 
@@ -973,10 +973,8 @@ void TsNewLimitWnd::ApplyLayout(int clientHeight)
     AddInfoAct->setEnabled(!tall && hasRows(Wastes));
     LimitGrid->setFixedHeight(tall ? 70 : 55);
     WasteGrid->setMinimumHeight(!tall ? 65 : clientHeight <= 850 ? 150 : 250);
-    if (!panelOpen_ && clientHeight > 750) {
-        panelOpen_ = true;
-        showPanel(true);
-    }
+    if (!panelOpen_ && clientHeight > 750)
+        SetPanelOpen(true);
 }
 
 void TsNewLimitWnd::ResizeAll()
@@ -1014,7 +1012,9 @@ void TsNewLimitWnd::keyPressEvent(QKeyEvent* event)
 
 void ShowSummaryLimitWnd(const QString& limitId, const QString& objectId)
 {
-    ShowInventoryWindow(new TsNewLimitWnd(limitId, objectId), true);
+    auto* window = new TsNewLimitWnd(limitId, objectId);
+    window->SetPanelOpen(true);
+    ShowInventoryWindow(window, true);
 }
 
 void RegisterSummaryLimitWindows()

@@ -115,6 +115,8 @@ public:
     void PrintNewLimit(int kind, bool threeDecimals);
     // Shows the electronic-limit message and answers true when the current limit is locked.
     bool RefuseElectronic();
+    // The waste-name panel open at the height of its rows, or collapsed to its first line.
+    void SetPanelOpen(bool open);
     // The layout by the client height (see resizeEvent).
     void ApplyLayout(int clientHeight);
 
@@ -130,7 +132,6 @@ private:
     QWidget* buildHeader();
     QWidget* buildWastePage();
     QWidget* buildWastePanel(QWidget* parent);
-    void showPanel(bool open);
     void buildPrintMenu();
     void openWastes(const QString& order);
     QString limitText(const char* field) const;
