@@ -481,6 +481,8 @@ void TsNewLimitWnd::buildWindow()
                     SetEventKind(ReissueKind);
             }));
     Splitter->setStretchFactor(1, 1);
+    // moving the splitter makes the same switch by the height left to the pages
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { showProjectAsPanel(MainPages->height() > 400); });
     Body->addWidget(Splitter, 1);
 }
 
@@ -967,14 +969,19 @@ void TsNewLimitWnd::PrintNewLimit(int kind, bool threeDecimals)
 void TsNewLimitWnd::ApplyLayout(int clientHeight)
 {
     const bool tall = clientHeight > 650;
-    MainPages->setTabVisible(ProjectPage, !tall && WS.AppType != 1);
-    ProjectPanel->setVisible(tall && WS.AppType != 1);
-    AddInfoAct->setVisible(!tall);
-    AddInfoAct->setEnabled(!tall && hasRows(Wastes));
-    LimitGrid->setFixedHeight(tall ? 70 : 55);
+    showProjectAsPanel(tall);
+    LimitGrid->setMinimumHeight(tall ? 70 : 55);
     WasteGrid->setMinimumHeight(!tall ? 65 : clientHeight <= 850 ? 150 : 250);
     if (!panelOpen_ && clientHeight > 750)
         SetPanelOpen(true);
+}
+
+void TsNewLimitWnd::showProjectAsPanel(bool panel)
+{
+    MainPages->setTabVisible(ProjectPage, !panel && WS.AppType != 1);
+    ProjectPanel->setVisible(panel && WS.AppType != 1);
+    AddInfoAct->setVisible(!panel);
+    AddInfoAct->setEnabled(!panel && hasRows(Wastes));
 }
 
 void TsNewLimitWnd::ResizeAll()

@@ -117,7 +117,8 @@ public:
     bool RefuseElectronic();
     // The waste-name panel open at the height of its rows, or collapsed to its first line.
     void SetPanelOpen(bool open);
-    // The layout by the client height (see resizeEvent).
+    // The layout by the window's height: up to 650 px the project's data is a page, the limit list
+    // and the waste grid are low and "Доп. инф." is offered; above 750 px the waste panel opens.
     void ApplyLayout(int clientHeight);
 
 protected:
@@ -134,6 +135,9 @@ private:
     QWidget* buildWastePanel(QWidget* parent);
     void buildPrintMenu();
     void openWastes(const QString& order);
+    // The project's data as the panel beside the waste panel (else as a page), "Доп. инф." only
+    // without it.
+    void showProjectAsPanel(bool panel);
     QString limitText(const char* field) const;
     QString wasteText(const char* field) const;
     // The waste directory's key text for the current limit.
