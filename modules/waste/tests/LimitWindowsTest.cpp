@@ -39,7 +39,6 @@ using namespace waste;
 
 namespace {
 
-
 class LimitWindowsTest : public WasteFixture
 {
 public:

@@ -9,6 +9,7 @@
 
 #include "modules/waste/core/ModuleIni.h"
 #include "modules/waste/core/limits/NewLimitRows.h"
+#include "modules/waste/core/limits/SummaryLimitRows.h"
 #include "modules/waste/ui/limits/NewLimitWnd.h"
 #include "modules/waste/ui/limits/RulesWnd.h"
 #include "modules/waste/ui/limits/StoreSelectorWnd.h"
@@ -228,7 +229,7 @@ TEST_F(NewLimitWindowsTest, GroupLimitIsFilledAsTheSumOfItsMembers)
     // a waste of the master that no member has goes
     DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, KTV, FACT) values (9348, 9320, 3, 1, 9386, "
                                "'1', 7)"));
-    FillLimitAsGroupSum(QStringLiteral("9320"));
+    FillGroupLimitAsSum(QStringLiteral("9320"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from LIMIT_PHSV where ID_LIMIT = 9320")), 2);
     const auto amount = [](const char* column, const char* waste) {
         return DM->GetSqlValue(QStringLiteral("select coalesce(%1, -1) from LIMIT_PHSV where ID_LIMIT = 9320 and ID_WASTE = %2")
@@ -294,7 +295,7 @@ TEST_F(NewLimitWindowsTest, EnterpriseListOfAnObjectAddsALimitAfterTheObjectsLat
 TEST_F(NewLimitWindowsTest, NewLimitCardPicture)
 {
     WS.AppType = 2;
-    FillLimitAsGroupSum(QStringLiteral("9320"));
+    FillGroupLimitAsSum(QStringLiteral("9320"));
     DM->ExecSql(QStringLiteral("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, ID_POLIG, KOBR, NAME, KODP_P, FACT, KOLS) values "
                                "(9399, 9384, 9320, 9301, '3', 'Полигон Восток', '0000002', 4, 4)"));
     TNewLimitWnd window(QStringLiteral("9320"), GroupLimitObject);

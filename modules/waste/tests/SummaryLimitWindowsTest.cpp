@@ -4,9 +4,11 @@
 
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
+#include "ScriptedPickers.h"
 #include "WasteFixture.h"
 
 #include "modules/waste/core/limits/LimitYears.h"
+#include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/limits/LimAddInfoWnd.h"
 #include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/limits/SummaryPlacement.h"
@@ -18,7 +20,11 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace waste;
 
@@ -60,8 +66,16 @@ protected:
     {
         UseHeadEnterprise();
         WS.AppType = 1;
+        Siblings.WasteCatShowKl = AnswerShowKl;
+        Siblings.WasteCatShowKlM = AnswerShowKlM;
+        Answers.clear();
+        PickerCalls.clear();
     }
-    void TearDown() override { FreeDataModule(); }
+    void TearDown() override
+    {
+        FreeSiblingLibraries();
+        FreeDataModule();
+    }
 
     static QString value(const QString& sql, const QVariantList& params = {}) { return DM->GetSqlValue(sql, params); }
 };
@@ -70,16 +84,26 @@ TEST_F(SummaryLimitWindowsTest, ElectronicLimitRefusesChangesOutsideIssuing)
 {
     TsNewLimitWnd window(QStringLiteral("9150"), QString());
     EXPECT_FALSE(window.LimitGrid->isVisibleTo(&window));
+    // application type 1 keeps to the wastes: no events, project or signature pages, no conditions
+    for (int page = 0; page < window.MainPages->count(); ++page)
+        EXPECT_EQ(window.MainPages->isTabVisible(page), window.MainPages->tabText(page) == QStringLiteral("Отходы"));
+    for (QToolButton* button : window.ToolBar->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Условия"))
+            EXPECT_FALSE(button->isVisibleTo(&window));
     const QString refused = QStringLiteral("Внимание...|") + ElectronicLimitText;
     window.SetActiveGrid(window.WasteGrid);
     {
         MessageBoxWatch boxes(QMessageBox::Yes);
+        Answers = {QStringLiteral("9141"), QStringLiteral("9141")};
         window.AddAct->trigger();
+        window.SelectAct->trigger();
         window.DelAct->trigger();
         EXPECT_THROW(window.Limit->Edit(), EAbort);
-        EXPECT_EQ(boxes.Boxes, (QStringList{refused, refused, refused}));
+        EXPECT_EQ(boxes.Boxes, (QStringList{refused, refused, refused, refused}));
     }
-    EXPECT_EQ(value("select count(*) from LIMIT_PHSV where ID_LIMIT = 9150"), "1");
+    EXPECT_TRUE(PickerCalls.isEmpty());
+    EXPECT_FALSE(window.UnitAct->isEnabled());
+    EXPECT_EQ(value("select list(ID_WASTE) from LIMIT_PHSV where ID_LIMIT = 9150"), "9140");
     // a waste without a unit refuses edits before anything else
     WS.AppType = 2;
     DM->ExecSql("delete from B1001OT where ID1 = 9140 and ID = 9143");
@@ -96,14 +120,35 @@ TEST_F(SummaryLimitWindowsTest, ElectronicLimitRefusesChangesOutsideIssuing)
 TEST_F(SummaryLimitWindowsTest, ListModesCreateLimitsAndReadOnlyChangesNothing)
 {
     WS.ReadOnly = true;
+    WS.AppType = 2;
     {
         TsNewLimitWnd window{QString(), QString()};
-        const QString before = value("select count(*) from WASTE_PMAIN");
-        window.AddAct->trigger();
-        window.DelAct->trigger();
-        EXPECT_EQ(value("select count(*) from WASTE_PMAIN"), before);
+        const auto snapshot = [] {
+            return value("select count(*) || ':' || coalesce(max(ID_LIMIT), '') || coalesce(max(DOC_TYPE), '') from WASTE_PMAIN") +
+                   value("select count(*) || ':' || list(ID_WASTE) from LIMIT_PHSV") + value("select count(*) from SVEDRAZROTX") +
+                   value("select count(*) from LIM_DEF_PARAMS");
+        };
+        const QString before = snapshot();
+        MessageBoxWatch boxes(QMessageBox::Yes, true);
+        for (TKVGrid* grid : {window.LimitGrid, window.WasteGrid, window.EventGrid, window.Placement->OthersGrid,
+                              window.Placement->OwnGrid, window.Placement->StorageGrid}) {
+            window.SetActiveGrid(grid);
+            Answers = {QStringLiteral("9141"), QStringLiteral("9141"), QStringLiteral("1")};
+            for (QAction* command : {window.AddAct, window.SelectAct, window.DelAct, window.FillWastesAct, window.ReCountAct,
+                                     window.LoadFromPrjAct, window.LoadFromLimitsAct, window.UnitAct, window.CoefficientAct,
+                                     window.SelectDocType})
+                command->trigger();
+            window.FillAsGroupSum();
+            window.FillWastes();
+            window.SplitByYears();
+            window.FillSignature(1);
+            window.SaveSignatureDefault(1);
+        }
+        EXPECT_THROW(window.Limit->Edit(), EAbort);
+        EXPECT_EQ(snapshot(), before);
         window.close();
     }
+    WS.AppType = 1;
     WS.ReadOnly = false;
     TsNewLimitWnd window(QStringLiteral("-1"), QString());
     EXPECT_TRUE(window.LimitGrid->isVisibleTo(&window));
@@ -114,11 +159,74 @@ TEST_F(SummaryLimitWindowsTest, ListModesCreateLimitsAndReadOnlyChangesNothing)
     ASSERT_TRUE(window.Limit->Locate(QStringLiteral("LIMN"), QStringLiteral("3"), {}));
     EXPECT_EQ(window.Limit->FieldByName("IDPOL")->AsString(), "-1");
     EXPECT_EQ(window.Limit->FieldByName("LIMD1")->AsString(), "01.01.2030");
+    // the limits loaded from the fee calculation show while the "Файл" item is ticked
+    EXPECT_TRUE(window.FeeLimitsAct->isChecked());
+    window.FeeLimitsAct->trigger();
+    EXPECT_EQ(ColumnTexts(window.Limit, "LIMN"), (QStringList{"Э-1", "Л-2"}));
+    window.FeeLimitsAct->trigger();
+    EXPECT_EQ(ColumnTexts(window.Limit, "LIMN").size(), 3);
+    window.close();
+}
+
+TEST_F(SummaryLimitWindowsTest, ProjectFillSetsTheProjectAndAWasteAddedTwiceMakesTwoRows)
+{
+    WS.AppType = 2;
+    DM->ExecSql("insert into LIM_TIT (ID, KODP, REG, YEAR_, GOD_END, LREGN, NOTE) values (9160, '0000001', '46', 2023, 2027, 'П-7', 'проект')");
+    DM->ExecSql("insert into LIMIT_PHSV (ID, ID_LIMIT, ID_WASTE, NT) values (9161, 9160, 9142, 5)");
+    DM->ExecSql("insert into WASTE_PMAIN (ID, KODP, REG, NOLIMIT, LIMN, LIMD1, LIMD2) values (9162, '0000001', '46', 2, 'Э-3', "
+                "'2026-01-01', '2026-12-31')");
+    TsNewLimitWnd window(QStringLiteral("9162"), QString());
+    EXPECT_FALSE(window.ShowProjectAct->isEnabled());
+    ASSERT_TRUE(window.FillProjectMenu());
+    ASSERT_EQ(window.ProjectMenu->actions().size(), 1);
+    {
+        MessageBoxWatch boxes(QMessageBox::Yes);
+        window.ProjectMenu->actions()[0]->trigger();
+        EXPECT_EQ(boxes.Boxes, QStringList{QStringLiteral("Вопрос...|Заполнить лимиты на размещение отходов из ПНООЛР (Регистрационный №П-7, "
+                                                          "год разработки: 2023, год окончания: 2027, проект)?")});
+    }
+    EXPECT_EQ(value("select ID_LIMIT from WASTE_PMAIN where ID = 9162"), "9160");
+    EXPECT_TRUE(window.ShowProjectAct->isEnabled());
+    EXPECT_EQ(ColumnTexts(window.Wastes, "ID_WASTE"), QStringList{"9142"});
+
+    // the same waste chosen twice in the directory makes two rows
+    window.SetActiveGrid(window.WasteGrid);
+    Answers = {QStringLiteral("9141\n"), QStringLiteral("9141\n")};
+    window.AddAct->trigger();
+    window.AddAct->trigger();
+    EXPECT_EQ(value("select count(*) from LIMIT_PHSV where ID_LIMIT = 9162 and ID_WASTE = 9141"), "2");
+    EXPECT_EQ(PickerCalls.value(0), QStringLiteral("klotx|0000001;01.01.2026"));
+    EXPECT_EQ(ColumnTexts(window.Wastes, "ID").size(), 3);
+    // the generation in the waste's own unit
+    const QStringList generation = ColumnTexts(window.Wastes, "VNORM");
+    ASSERT_EQ(generation.size(), 3);
+    EXPECT_EQ(generation.mid(0, 2), (QStringList{"", ""}));
+    EXPECT_TRUE(generation[2].endsWith(QStringLiteral(" м3"))) << qPrintable(generation[2]);
+
+    // marks follow the current row
+    window.CheckAct->trigger();
+    EXPECT_EQ(window.CheckAct->text(), "Очистить");
+    EXPECT_TRUE(window.MarkedWastes.contains(window.Wastes->FieldByName("ID")->AsString()));
+    window.CheckAct->trigger();
+    EXPECT_TRUE(window.MarkedWastes.isEmpty());
+
+    // an event of the kind chosen, with its columns for spoiled blanks
+    window.EventKindActs[4]->trigger();
+    EXPECT_TRUE(window.EventGrid->Column(3)->Visible());
+    window.SetActiveGrid(window.EventGrid);
+    window.AddAct->trigger();
+    window.Events->FieldByName("PRIM")->SetAsString(QStringLiteral("испорчен"));
+    window.FinishEditing();
+    EXPECT_EQ(value("select PRIZN || ' ' || PRIM from SVEDRAZROTX where ID1 = 9162"), "5 испорчен");
+    window.EventKindActs[0]->trigger();
+    EXPECT_FALSE(window.EventGrid->Column(3)->Visible());
+    EXPECT_TRUE(ColumnTexts(window.Events, "ID").isEmpty());
     window.close();
 }
 
 TEST_F(SummaryLimitWindowsTest, MovementShowsTonnesOnlyForOtherUnitsAndMakesThePicture)
 {
+    WS.AppType = 2;   // every page and tool shows
     TsNewLimitWnd window(QStringLiteral("9152"), QString());
     ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID_WASTE"), QStringLiteral("9140"), {}));
     {

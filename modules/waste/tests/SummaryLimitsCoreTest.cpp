@@ -190,8 +190,27 @@ TEST_F(SummaryLimitsCoreTest, GroupMembersLeaveTheGroupOnly)
     EXPECT_TRUE(SummaryLimitListShown(groupScope));
     EXPECT_EQ(listed(groupScope).size(), 2);
     EXPECT_EQ(value("select GROUP_CNT from WASTE_PMAIN where ID = ?", {group}), "1");
+
+    // the group's own rows become the sums of its members' rows
+    const QString second = CreateSummaryLimit(enterprise, 1, QDate(2025, 1, 1));
+    DM->ExecSql("insert into WASTE_GROUPLIMIT (ID_MASTER, IDS) values (?, ?)", {group, second});
+    int row = 9180;
+    for (const auto& [limit, amount] : {std::pair{member, 1.5}, std::pair{second, 2.0}}) {
+        DM->ExecSql("insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, NORM, FACT) values (?, ?, 3, 1, 71, ?, ?)",
+                    {row++, limit, amount, amount});
+        DM->ExecSql("insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, FACT, ID_POLIG) values (?, 71, ?, 2, 0, ?, 81)",
+                    {row++, limit, amount});
+    }
+    DM->ExecSql("insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE, NORM) values (9189, ?, 3, 1, 72, 9)", {group});
+    FillGroupLimitAsSum(group);
+    EXPECT_EQ(value("select list(ID_WASTE || ':' || cast(NORM as numeric(9, 2))) from LIMIT_PHSV where ID_LIMIT = ? and YEAR_ = 3", {group}),
+              "71:3.50");
+    EXPECT_EQ(value("select count(*) || ':' || cast(sum(FACT) as numeric(9, 2)) from WASTE_ACCOMODATION where ID_LIMIT = ? and YEAR_ = 0 "
+                    "and ID_POLIG = 81", {group}),
+              "1:3.50");
+
     RemoveGroupMember(group, member);
-    EXPECT_EQ(listed(groupScope), QStringList{group});
+    EXPECT_EQ(listed(groupScope), (QStringList{group, second}));
     EXPECT_EQ(value("select count(*) from WASTE_PMAIN where ID = ?", {member}), "1");
     EXPECT_FALSE(SummaryLimitListShown(SummaryLimitScope(group, "", "0000001", "46")));
 }

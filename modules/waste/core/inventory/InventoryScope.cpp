@@ -107,9 +107,9 @@ void StampChildRow(TDataSet* row, const QString& masterId, const QString& projec
         project->SetAsString(projectId);
 }
 
-QString DirectoryKey(const QString& kodp)
+QString DirectoryKey(const QString& kodp, int year)
 {
-    return kodp + QLatin1Char(';') + FormatDateText(1, 1, 2030, QStringLiteral("."));
+    return kodp + QLatin1Char(';') + FormatDateText(1, 1, year, QStringLiteral("."));
 }
 
 QStringList NewDirectoryIds(const QString& answer, const QStringList& present)

@@ -58,8 +58,8 @@ void StampWasteRow(TDataSet* row, const TInventoryScope& scope, int kind, const 
 // A child row without ID gets one, IDM of its master and the project.
 void StampChildRow(TDataSet* row, const QString& masterId, const QString& projectId, const QString& newId);
 
-// The key text the waste directory is opened with: the enterprise, ";" and 01.01.2030.
-QString DirectoryKey(const QString& kodp);
+// The key text the waste directory is opened with: the enterprise, ";" and 01.01 of the year.
+QString DirectoryKey(const QString& kodp, int year = 2030);
 // The ids of the directory's answer (one a line) that are not present yet, trimmed, each once.
 QStringList NewDirectoryIds(const QString& answer, const QStringList& present);
 // One insert of the chosen directory rows into LIMIT_PHSV; positional parameters. Empty ids: none.

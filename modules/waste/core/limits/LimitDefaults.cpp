@@ -12,7 +12,7 @@ namespace {
 const QStringList DefaultColumns{QStringLiteral("USL"),      QStringLiteral("WNOTE"),    QStringLiteral("TITLE1"),
                                  QStringLiteral("TPERSON1"), QStringLiteral("TITLE2"),   QStringLiteral("TPERSON2"),
                                  QStringLiteral("TITLE3"),   QStringLiteral("TPERSON3"), QStringLiteral("TITLE4"),
-                                 QStringLiteral("TPERSON4")};
+                                 QStringLiteral("TPERSON4"), QStringLiteral("ORDER_PLACE"), QStringLiteral("ORDER_MAIN")};
 
 QString checkedColumn(const QString& column)
 {
@@ -36,6 +36,8 @@ const TSignatureButton SignatureButtons[] = {
     {"TPERSON3", "Изменено значение по умолчанию для ФИО лица, подготовившего лимит"},
     {"TITLE4", "Изменено значение по умолчанию для должности лица, ответственного за продление лимита"},
     {"TPERSON4", "Изменено значение по умолчанию для ФИО лица, ответственного за продление лимита"},
+    {"ORDER_PLACE", "Изменено значение по умолчанию для места подписания приказа"},
+    {"ORDER_MAIN", "Изменено значение по умолчанию для органа утвердившего приказ"},
 };
 
 }   // namespace
@@ -64,12 +66,12 @@ void SaveLimitDefault(const QString& column, const QString& key, const QString& 
 
 QString SignatureColumn(int button)
 {
-    return button >= 1 && button <= 8 ? QString::fromLatin1(SignatureButtons[button - 1].Column) : QString();
+    return button >= 1 && button <= SignatureButtonCount ? QString::fromLatin1(SignatureButtons[button - 1].Column) : QString();
 }
 
 QString SignatureDefaultNote(int button)
 {
-    return button >= 1 && button <= 8 ? QString::fromUtf8(SignatureButtons[button - 1].Note) : QString();
+    return button >= 1 && button <= SignatureButtonCount ? QString::fromUtf8(SignatureButtons[button - 1].Note) : QString();
 }
 
 }   // namespace waste

@@ -15,8 +15,9 @@ QString ReadLimitDefault(const QString& column, const QString& key);
 // Sets the column of the key's row, inserting the row when there is none. Commits.
 void SaveLimitDefault(const QString& column, const QString& key, const QString& value);
 
-// The eight signature buttons (1 to 8): their column of WASTE_PMAIN and LIM_DEF_PARAMS and the
-// journal note of saving a default.
+// The signature buttons (1 to 8 the four signatures, 9 the place and 10 the body of the order): their
+// column of WASTE_PMAIN and LIM_DEF_PARAMS and the journal note of saving a default.
+constexpr int SignatureButtonCount = 10;
 QString SignatureColumn(int button);
 QString SignatureDefaultNote(int button);
 

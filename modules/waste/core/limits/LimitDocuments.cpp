@@ -13,6 +13,7 @@ QString HistoryKindName(int kind)
     case 2: return QStringLiteral("Приостановление");
     case 3: return QStringLiteral("Возобновление");
     case 4: return QStringLiteral("Аннулирование");
+    case 5: return QStringLiteral("Испорченные бланки");
     default: return QString();
     }
 }

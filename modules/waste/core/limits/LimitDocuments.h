@@ -8,7 +8,7 @@
 
 namespace waste {
 
-// The history kinds (SVEDRAZROTX.PRIZN) 1 to 4.
+// The history kinds (SVEDRAZROTX.PRIZN) 1 to 4, and 5 the spoiled blanks.
 constexpr int ReissueKind = 1;
 QString HistoryKindName(int kind);
 

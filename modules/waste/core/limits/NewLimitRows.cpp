@@ -39,10 +39,4 @@ QStringList LimitWasteRowIds(const QString& limitId)
     return ids;
 }
 
-void FillLimitAsGroupSum(const QString& limitId)
-{
-    DM->ExecSql(QStringLiteral("execute procedure WASTE_MAKELIMIT(?, null)"), {limitId});
-    DM->MainTR.CommitRetaining();
-}
-
 }   // namespace waste

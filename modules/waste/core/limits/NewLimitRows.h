@@ -30,7 +30,4 @@ TNamedSql NewLimitCardSelect(const TNewLimitScope& scope);
 // The LIMIT_PHSV identifiers of the limit's wastes, ordered by code.
 QStringList LimitWasteRowIds(const QString& limitId);
 
-// WASTE_MAKELIMIT without a project: the group limit's wastes become the sums of its members'. Commits.
-void FillLimitAsGroupSum(const QString& limitId);
-
 }   // namespace waste

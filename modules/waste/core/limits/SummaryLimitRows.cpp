@@ -26,10 +26,11 @@ bool SummaryLimitListShown(const TSummaryLimitScope& scope)
     return scope.LimitId.isEmpty() || !scope.ObjectId.isEmpty();
 }
 
-TNamedSql SummaryLimitsSelect(const TSummaryLimitScope& scope)
+TNamedSql SummaryLimitsSelect(const TSummaryLimitScope& scope, bool feeLimitsShown)
 {
-    const QString select = QStringLiteral("select * from WASTE_PMAIN where ");
-    const QString order = QStringLiteral(" order by LIMD1, LIMN");
+    const QString select = feeLimitsShown ? QStringLiteral("select * from WASTE_PMAIN where ")
+                                          : QStringLiteral("select * from WASTE_PMAIN where coalesce(IDPOL, 0) <> -1 and (");
+    const QString order = feeLimitsShown ? QStringLiteral(" order by LIMD1, LIMN") : QStringLiteral(") order by LIMD1, LIMN");
     if (!scope.LimitId.isEmpty() && !scope.ObjectId.isEmpty())
         return {select + QStringLiteral("ID = :PID or ID in (select IDS from WASTE_GROUPLIMIT where ID_MASTER = :PID)") + order,
                 {{QStringLiteral("PID"), scope.LimitId}}};
@@ -70,6 +71,12 @@ QString CreateSummaryLimit(const TSummaryLimitScope& scope, int applicationType,
     DM->WriteJournalRecord(QStringLiteral("Добавлен лимит на размещение отходов ") + limn, LimitJournalTask,
                            QStringLiteral("WASTE_PMAIN"), id, 0);
     return id;
+}
+
+void FillGroupLimitAsSum(const QString& groupId)
+{
+    DM->ExecSql(QStringLiteral("execute procedure WASTE_MAKELIMIT(?, null)"), {groupId});
+    DM->MainTR.CommitRetaining();
 }
 
 void RemoveGroupMember(const QString& groupId, const QString& memberId)

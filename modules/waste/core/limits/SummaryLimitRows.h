@@ -24,14 +24,19 @@ TSummaryLimitScope SummaryLimitScope(const QString& limitId, const QString& obje
                                      const QString& region);
 // The list is shown unless a single limit was given without an object.
 bool SummaryLimitListShown(const TSummaryLimitScope& scope);
-// The WASTE_PMAIN rows of the scope, ordered by LIMD1, LIMN.
-TNamedSql SummaryLimitsSelect(const TSummaryLimitScope& scope);
+// The WASTE_PMAIN rows of the scope, ordered by LIMD1, LIMN; without FeeLimitsShown those loaded
+// from the fee calculation (IDPOL -1) are left out.
+TNamedSql SummaryLimitsSelect(const TSummaryLimitScope& scope, bool feeLimitsShown = true);
 
 // A new limit: NOLIMIT 2 in application type 2, IDPOL the object or "-1" in the mode "-1", LIMN the
 // count of all limits + 1, issued today, starting the day after the latest end of the enterprise's
 // limits in the region (of the object when opened for one) and valid 365 days; with its journal row.
 // Answers its ID.
 QString CreateSummaryLimit(const TSummaryLimitScope& scope, int applicationType, const QDate& today);
+
+// The group limit's wastes and placement become the sums of its members': one waste row per waste,
+// one placement row per waste and object.
+void FillGroupLimitAsSum(const QString& groupId);
 
 // The member leaves the group; the limit itself stays.
 void RemoveGroupMember(const QString& groupId, const QString& memberId);

@@ -252,8 +252,12 @@ void AppendWithGuardLowered(TDataSet* set, bool& guard)
 void TInventoryWnd::BuildFileMenu(std::initializer_list<QAction*> items)
 {
     QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));
-    for (QAction* item : items)
-        fileMenu->addAction(item);
+    for (QAction* item : items) {
+        if (item)
+            fileMenu->addAction(item);
+        else
+            fileMenu->addSeparator();
+    }
     fileMenu->addSeparator();
     fileMenu->addAction(CloseAct);
     FileToolBar->addAction(HelpAct);
@@ -520,26 +524,26 @@ QString PickClassifierCode(const QString& name, int flag1, int flag2, const QStr
     return FromShortString(result).trimmed();
 }
 
-bool PickDirectoryWastes(const QString& current, QString& answer, const QString& kodp)
+bool PickDirectoryWastes(const QString& current, QString& answer, const QString& key)
 {
     QByteArray buffer(30001, '\0');
     unsigned char position[ShortStringSize];
     ToShortString(current, position);
     const int confirmed = Siblings.WasteCatShowKlM(
         ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(),
-        "klotx", buffer.data(), 1, 1, ToWin1251(DirectoryKey(kodp.isEmpty() ? WS.Kodp : kodp)).constData(), position);
+        "klotx", buffer.data(), 1, 1, ToWin1251(key.isEmpty() ? DirectoryKey(WS.Kodp) : key).constData(), position);
     answer = FromWin1251(buffer.constData());
     return confirmed != 0;
 }
 
-QString PickDirectoryWaste(const QString& current)
+QString PickDirectoryWaste(const QString& current, const QString& key)
 {
     unsigned char result[ShortStringSize] = {};
     unsigned char position[ShortStringSize];
     ToShortString(current, position);
     Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                            ToWin1251(WS.DbPath).constData(), "klotx", 1, 1, ToWin1251(DirectoryKey(WS.Kodp)).constData(),
-                            position);
+                            ToWin1251(WS.DbPath).constData(), "klotx", 1, 1,
+                            ToWin1251(key.isEmpty() ? DirectoryKey(WS.Kodp) : key).constData(), position);
     return FromShortString(result).trimmed();
 }
 

@@ -108,7 +108,8 @@ protected:
     void MoveToolsToHost(std::initializer_list<QAction*> tools);
     // The status bar's panels: the focused grid's column caption and its number of rows.
     void UpdateStatus();
-    // The menu "Файл" of the items and the close action, and help, on the file tool bar.
+    // The menu "Файл" of the items (a null item is a separator) and the close action, and help, on
+    // the file tool bar.
     void BuildFileMenu(std::initializer_list<QAction*> items);
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -148,12 +149,12 @@ void ColourKindLegend(QLabel* other, QLabel* second, QLabel* household);
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
 // The waste directory's multiple choice (wastecat) for the enterprise, positioned on the current
-// waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed. The
-// enterprise is the module's unless one is given.
-bool PickDirectoryWastes(const QString& current, QString& answer, const QString& kodp = QString());
+// waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed. Key: the
+// directory's key text, DirectoryKey of the module's enterprise when empty.
+bool PickDirectoryWastes(const QString& current, QString& answer, const QString& key = QString());
 // The waste directory's single choice (wastecat) for the enterprise, positioned on the current waste:
 // the chosen id, empty when nothing was chosen.
-QString PickDirectoryWaste(const QString& current);
+QString PickDirectoryWaste(const QString& current, const QString& key = QString());
 // The production reference library's picker (prodref) for the enterprise: the chosen value, empty
 // when nothing was chosen; its multiple choice: the chosen values, none when not confirmed.
 QString PickProdrefCode(const QString& name, const QString& filter, const QString& current);

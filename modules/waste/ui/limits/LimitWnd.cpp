@@ -15,6 +15,7 @@
 #include "modules/waste/ui/limits/LegendWnd.h"
 #include "modules/waste/ui/limits/LimitRegionalForms.h"
 #include "modules/waste/ui/limits/PlacementPageKit.h"
+#include "modules/waste/ui/limits/LimitPages.h"
 #include "modules/waste/ui/limits/StoreWasteWnd.h"
 #include "modules/waste/ui/limits/WasteDirectoryCard.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
@@ -71,28 +72,6 @@ const TQuantityRow QuantityRows[] = {
     {"Исп./Обезвр.", "Использовано:", "FACTI", "NORMI"},
     {"Исп./Обезвр.", "Обезврежено:", "FACTO", "NORMO"},
 };
-
-// The signature rows: caption, position column and its button, full-name column and its button.
-struct TSignatureRow
-{
-    const char* Caption;
-    int TitleButton;
-};
-const TSignatureRow SignatureRows[] = {
-    {"Лицо, утверждающее лимит:", 1},
-    {"Начальник отдела:", 3},
-    {"Лимиты подготовил(а):", 5},
-    {"Ответственный за\r\nпродление лимитов:", 7},
-};
-
-QToolButton* smallButton(QWidget* parent, const QString& name, const QString& text, const QString& hint)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint);
-    return button;
-}
 
 }   // namespace
 
@@ -246,10 +225,7 @@ bool TLimitWnd::dumpsitesLoaded() const
 void TLimitWnd::buildActions()
 {
     const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, const QString& hint, auto slot) {
-        QAction* created = AddWindowAction(this, caption, name, keys, slot);
-        if (!hint.isEmpty())
-            created->setToolTip(hint);
-        return created;
+        return AddHintedAction(this, caption, name, keys, hint, slot);
     };
     AddAct = action(QStringLiteral("Ввод"), "AddAct", QKeySequence(Qt::Key_Insert), QString(), [this] { AddRow(); });
     SelectAct = action(QStringLiteral("Выбор"), "SelectAct", QKeySequence(), QStringLiteral("Выбор значения из справочника"),
@@ -419,9 +395,15 @@ void TLimitWnd::buildWindow()
     MainPages = new QTabWidget(splitter);
     MainPages->setObjectName(QStringLiteral("MainPages"));
     MainPages->addTab(buildWastePage(), QStringLiteral("Отходы"));
-    MainPages->addTab(buildHistoryPage(), QStringLiteral("Сведения"));
-    MainPages->addTab(buildProjectFields(MainPages, true), QStringLiteral("Сведения о ПНООЛР"));
-    MainPages->addTab(buildSignaturesPage(), QStringLiteral("Подписи"));
+    MainPages->addTab(NewLimitEventsPage(this, KindActs, HistorySource, "HistoryGrid",
+                                         {{"DATEIZM", "Дата", "Дата изменения", 83}, {"PRIM", "Основание", "Примечание", 300}},
+                                         HistoryGrid),
+                      QStringLiteral("Сведения"));
+    MainPages->addTab(NewLimitProjectFields(MainPages, LimitSource, true), QStringLiteral("Сведения о ПНООЛР"));
+    MainPages->addTab(NewLimitSignaturesPage(
+                          MainPages, LimitSource, 8, [this](int button) { FillSignature(button); },
+                          [this](int button) { SaveSignatureDefault(button); }),
+                      QStringLiteral("Подписи"));
     connect(MainPages, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] {
         if (MainPages->currentIndex() == 1)
             SetHistoryKind(ReissueKind);
@@ -447,7 +429,7 @@ QWidget* TLimitWnd::buildWastePage()
     auto* coefficient = new QGroupBox(QStringLiteral("Нормативно-методическая документация по выбору коэффициента пересчета:"), panel);
     auto* coefficientRow = new QHBoxLayout(coefficient);
     coefficientRow->addWidget(NewFieldEdit(coefficient, WasteSource, "NMD", true), 1);
-    auto* coefficientButton = smallButton(coefficient, QStringLiteral("CoefficientButton"), QStringLiteral("..."), Sel2Act->toolTip());
+    auto* coefficientButton = NewSmallButton(coefficient, QStringLiteral("CoefficientButton"), QStringLiteral("..."), Sel2Act->toolTip());
     coefficientButton->setDefaultAction(Sel2Act);
     coefficientRow->addWidget(coefficientButton);
     layout->addWidget(coefficient);
@@ -489,31 +471,19 @@ QWidget* TLimitWnd::buildWastePage()
     auto* wastePanel = new QWidget(panel);
     wastePanel->setObjectName(QStringLiteral("WastePanel"));
     auto* form = new QGridLayout(wastePanel);
-    const auto addRow = [form, wastePanel](int at, const QString& text, QWidget* a, QWidget* b = nullptr) {
-        auto* label = new QLabel(text, wastePanel);
-        form->addWidget(label, at, 0);
-        form->addWidget(a, at, 1, 1, b ? 1 : 2);
-        if (b)
-            form->addWidget(b, at, 2);
-        return label;
-    };
+    const auto addRow = [form](int at, const QString& text, QWidget* a, QWidget* b = nullptr) { return AddPanelRow(form, at, text, a, b); };
     addRow(0, QStringLiteral("Наименование отхода\r\nпо РККО:"), NewFieldEdit(wastePanel, WasteSource, "NKTV", true));
     addRow(1, QStringLiteral("Код и наименование\r\nотхода по ФККО:"), NewFieldEdit(wastePanel, WasteSource, "KTV786", true),
            NewFieldEdit(wastePanel, WasteSource, "NKTV786", true));
     addRow(2, QStringLiteral("Опасные свойства отхода:"), NewFieldEdit(wastePanel, CardSource, "NKSO", true));
-    auto* unitButton = smallButton(wastePanel, QStringLiteral("UnitButton"), QStringLiteral("..."), Sel1Act->toolTip());
-    unitButton->setDefaultAction(Sel1Act);
-    UnitLabel = addRow(3, QStringLiteral("Единица измерения:"), NewFieldEdit(wastePanel, WasteSource, "NKEI", true), unitButton);
-    UnitLabel->setObjectName(QStringLiteral("UnitLabel"));
-    DensityEdit = NewFieldEdit(wastePanel, CardSource, "WP", WS.ReadOnly);
-    DensityEdit->setObjectName(QStringLiteral("DensityEdit"));
+    const TUnitRows unit = AddUnitRows(form, 3, WasteSource, CardSource, Sel1Act);
+    UnitLabel = unit.UnitLabel;
+    DensityLabel = unit.DensityLabel;
+    DensityEdit = unit.DensityEdit;
+    DensityUnitLabel = unit.DensityUnitLabel;
     DensityEdit->installEventFilter(this);
-    DensityUnitLabel = new QLabel(QStringLiteral("т/м3"), wastePanel);
-    DensityUnitLabel->setObjectName(QStringLiteral("DensityUnitLabel"));
-    DensityLabel = addRow(4, QStringLiteral("Плотность\r\nотхода:"), DensityEdit, DensityUnitLabel);
-    DensityLabel->setObjectName(QStringLiteral("DensityLabel"));
     layout->addWidget(wastePanel);
-    ProjectPanel = buildProjectFields(panel, false);
+    ProjectPanel = NewLimitProjectFields(panel, LimitSource, false);
     ProjectPanel->setObjectName(QStringLiteral("ProjectPanel"));
     layout->addWidget(ProjectPanel);
     layout->addStretch(1);
@@ -545,10 +515,10 @@ QWidget* TLimitWnd::buildPlacement()
     auto* ownerRow = new QHBoxLayout;
     ownerRow->addWidget(new QLabel(QStringLiteral("Принадлежность\r\nобъекта размещения:"), othersPage));
     ownerRow->addWidget(NewFieldEdit(othersPage, OthersSource, "SNAZ", true), 1);
-    auto* ownerButton = smallButton(othersPage, QStringLiteral("OwnerButton"), QStringLiteral("..."), Sel3Act->toolTip());
+    auto* ownerButton = NewSmallButton(othersPage, QStringLiteral("OwnerButton"), QStringLiteral("..."), Sel3Act->toolTip());
     ownerButton->setDefaultAction(Sel3Act);
     ownerRow->addWidget(ownerButton);
-    auto* clearButton = smallButton(othersPage, QStringLiteral("ClearOwnerButton"), QStringLiteral("X"), Clear1Act->toolTip());
+    auto* clearButton = NewSmallButton(othersPage, QStringLiteral("ClearOwnerButton"), QStringLiteral("X"), Clear1Act->toolTip());
     clearButton->setDefaultAction(Clear1Act);
     ownerRow->addWidget(clearButton);
     othersLayout->addLayout(ownerRow);
@@ -610,67 +580,6 @@ QWidget* TLimitWnd::buildPlacement()
     return area;
 }
 
-QWidget* TLimitWnd::buildHistoryPage()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* kinds = new QToolBar(page);
-    kinds->setObjectName(QStringLiteral("KindBar"));
-    for (QAction* kind : KindActs)
-        kinds->addAction(kind);
-    layout->addWidget(kinds);
-    HistoryGrid = NewWatchedGrid(page, "HistoryGrid", this);
-    AddGridColumns(HistoryGrid, {{"DATEIZM", "Дата", "Дата изменения", 83}, {"PRIM", "Основание", "Примечание", 300}});
-    HistoryGrid->SetDataSource(HistorySource);
-    layout->addWidget(HistoryGrid, 1);
-    return page;
-}
-
-QWidget* TLimitWnd::buildProjectFields(QWidget* parent, bool registration)
-{
-    auto* group = new QGroupBox(QStringLiteral("Сведения о ПНООЛР"), parent);
-    auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Год разработки проекта:"), NewFieldEdit(group, LimitSource, "LY1", WS.ReadOnly));
-    form->addRow(QStringLiteral("Год окончания\r\nпроекта:"), NewFieldEdit(group, LimitSource, "LY2", WS.ReadOnly));
-    if (registration)
-        form->addRow(QStringLiteral("Номер\r\nрегистрации:"), NewFieldEdit(group, LimitSource, "LREGN", WS.ReadOnly));
-    TDBEdit* note = NewFieldEdit(group, LimitSource, "NOTE", WS.ReadOnly);
-    note->setToolTip(QStringLiteral("Не обязательно для заполнения"));
-    form->addRow(QStringLiteral("Примечание:"), note);
-    return group;
-}
-
-QWidget* TLimitWnd::buildSignaturesPage()
-{
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    int row = 0;
-    for (const TSignatureRow& signature : SignatureRows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(signature.Caption), page), row, 0);
-        int column = 1;
-        for (const int button : {signature.TitleButton, signature.TitleButton + 1}) {
-            if (button % 2 == 0)
-                grid->addWidget(new QLabel(QStringLiteral("ФИО:"), page), row, column++);
-            const QString field = SignatureColumn(button);
-            TDBEdit* edit = NewFieldEdit(page, LimitSource, field.toLatin1().constData(), WS.ReadOnly);
-            grid->addWidget(edit, row, column++);
-            QToolButton* fill = smallButton(page, QStringLiteral("Fill%1Button").arg(button), QStringLiteral("..."),
-                                            QStringLiteral("Заполнить значением по умолчанию"));
-            QToolButton* save = smallButton(page, QStringLiteral("Save%1Button").arg(button), QStringLiteral("S"),
-                                            QStringLiteral("Сохранить как значение по умолчанию"));
-            for (QToolButton* guarded : {fill, save})
-                guarded->setEnabled(!WS.ReadOnly);
-            connect(fill, &QToolButton::clicked, this, ShowingErrors(this, [this, button] { FillSignature(button); }));
-            connect(save, &QToolButton::clicked, this, ShowingErrors(this, [this, button] { SaveSignatureDefault(button); }));
-            grid->addWidget(fill, row, column++);
-            grid->addWidget(save, row, column++);
-        }
-        ++row;
-    }
-    grid->setRowStretch(row, 1);
-    return page;
-}
-
 void TLimitWnd::UpdateData()
 {
     ShowMessageWindow(SearchingText);
@@ -722,15 +631,7 @@ void TLimitWnd::ApplyUnitView()
         if (unit->property("ownUnit").toBool())
             unit->setText(wasteText("NKEI"));
     Sel2Act->setVisible(view.TonnesShown);
-    if (view.DensityChanged) {
-        for (QWidget* density : std::initializer_list<QWidget*>{DensityLabel, DensityEdit, DensityUnitLabel})
-            density->setVisible(view.DensityShown);
-        if (view.DensityShown) {
-            DensityLabel->setText(view.DensityLabel);
-            DensityEdit->SetDataField(view.DensityField);
-            DensityUnitLabel->setText(view.DensityUnit);
-        }
-    }
+    ApplyDensityView(view, DensityLabel, DensityEdit, DensityUnitLabel);
     ApplyPlacementUnitView(view);
     UnitLabel->setStyleSheet(HasRows(Wastes) && wasteText("KEI").isEmpty() ? QStringLiteral("color: red") : QString());
 }
@@ -762,7 +663,7 @@ void TLimitWnd::AddWaste(bool replace)
         return;
     if (!replace) {
         QString answer;
-        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer, WasteEnterprise()))
+        if (!PickDirectoryWastes(wasteText("ID_WASTE"), answer, DirectoryKey(WasteEnterprise())))
             return;
         InsertGuard = false;
         auto guard = qScopeGuard([this] { InsertGuard = true; });
@@ -772,16 +673,7 @@ void TLimitWnd::AddWaste(bool replace)
         }
         return;
     }
-    if (!HasRows(Wastes))
-        return;
-    const QString chosen = ShowDirectoryWaste(wasteText("ID_WASTE"), 1, 1, WasteEnterprise());
-    if (chosen.isEmpty())
-        return;
-    DM->ExecSql(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {chosen, wasteText("ID")});
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    journal(QStringLiteral("Добавлен отход ") + wasteText("KTV") + QStringLiteral(" ") + wasteText("NKTV") + QStringLiteral(" ID_WASTE=") +
-                chosen + QStringLiteral(" для лимита ") + limitText("LIMN"),
-            QStringLiteral("LIMIT_PHSV"), wasteText("ID"), 0);
+    ReplaceLimitWaste(Wastes, limitText("LIMN"), DirectoryKey(WasteEnterprise()));
 }
 
 bool TLimitWnd::AddSupplier()
@@ -884,30 +776,15 @@ void TLimitWnd::ChangeUnit()
 {
     if (WS.ReadOnly || wasteText("ID_WASTE").isEmpty())
         return;
-    if (SelectWasteUnit(wasteText("ID_WASTE"), QStringLiteral("KEI"), QStringLiteral("kleik"),
-                        QStringLiteral("kei=113 or kei=168 or kei=796"), wasteText("KEI")) == 0)
-        return;
-    Wastes->ReQueryAndRelocate(QStringLiteral("ID"));
-    ApplyUnitView();
+    if (ChooseLimitWasteUnit(Wastes))
+        ApplyUnitView();
 }
 
 void TLimitWnd::ChangeCoefficient()
 {
     if (WS.ReadOnly || !HasRows(Wastes) || wasteText("KEI") == QString::number(TonneUnit))
         return;
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(wasteText("KNMD"), position);
-    if (!Siblings.CatShowIST)
-        return;
-    Siblings.CatShowIST(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                        ToWin1251(WS.DbPath).constData(), "Limit_phsv", 1, 1, position);
-    const QString code = FromShortString(result).trimmed();
-    if (code.isEmpty())
-        return;
-    EditUnlessEditing(Wastes);
-    Wastes->FieldByName(QStringLiteral("KNMD"))->SetAsString(code);
-    Wastes->Post();
+    ChooseLimitConversionDocument(Wastes);
 }
 
 void TLimitWnd::StorePlacement(bool currentWaste)
@@ -955,11 +832,7 @@ void TLimitWnd::DeleteCurrent()
 void TLimitWnd::SetHistoryKind(int kind)
 {
     HistoryKind = kind;
-    for (int i = 0; i < KindActs.size(); ++i)
-        KindActs[i]->setChecked(i + 1 == kind);
-    PostPendingEdit(History);
-    OpenNamed(History, {QStringLiteral("select * from SVEDRAZROTX where ID1 = :ID and PRIZN = :pKIND order by DATEIZM"),
-                        {{QStringLiteral("pKIND"), kind}}});
+    OpenLimitEvents(History, KindActs, kind);
     ResizeAll();
 }
 
@@ -970,58 +843,25 @@ void TLimitWnd::FillLimit()
 
 void TLimitWnd::FillProjectMenu()
 {
-    ProjectMenu->clear();
-    ProjectIds.clear();
-    const QList<TLimitProject> projects = LimitProjects(WS.Kodp, WS.Region);
-    if (projects.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Сообщение..."),
-                                 QStringLiteral("ПНООЛР для ") + DM->GetEnterpriseShortName(WS.Kodp) + QStringLiteral(" отсутствует"));
-        return;
-    }
-    for (const TLimitProject& project : projects) {
-        const int index = ProjectIds.size();
-        ProjectIds.append(project.Id);
-        ProjectMenu->addAction(project.Caption, this, ShowingErrors(this, [this, index] { FillFromProject(index); }));
-    }
-    ProjectMenu->popup(ProjectButton ? ProjectButton->mapToGlobal(QPoint(0, ProjectButton->height())) : QCursor::pos());
+    if (FillLimitProjectMenu(this, ProjectMenu, ProjectIds, [this](int index) { FillFromProject(index); }))
+        ProjectMenu->popup(ProjectButton ? ProjectButton->mapToGlobal(QPoint(0, ProjectButton->height())) : QCursor::pos());
 }
 
 void TLimitWnd::FillFromProject(int index)
 {
     const QString caption = ProjectMenu->actions().value(index) ? ProjectMenu->actions().value(index)->text() : QString();
-    if (Ask(QStringLiteral("Заполнить лимиты на размещение отходов из ПНООЛР (") + caption + QStringLiteral(")?")) != QMessageBox::Yes)
-        return;
-    const QString projectId = ProjectIds.value(index);
-    FinishEditing();
-    FillLimitFromProject(CurrentLimitId(), projectId);
-    Limit->ReQueryAndRelocate(QStringLiteral("ID"));
-    journal(QStringLiteral("Лимиты на размещение отходов заполнены из ПНООЛР (") + caption + QStringLiteral(") ID_LIMIT") + projectId,
-            QStringLiteral("WASTE_PMAIN"), CurrentLimitId(), 4);
-    ResizeAll();
+    if (FillLimitFromProjectAsked(this, Limit, caption, ProjectIds.value(index)))
+        ResizeAll();
 }
 
 void TLimitWnd::FillSignature(int button)
 {
-    if (WS.ReadOnly || !HasRows(Limit))
-        return;
-    const QString column = SignatureColumn(button);
-    const QString value = ReadLimitDefault(column, WS.Region);
-    EditUnlessEditing(Limit);
-    if (value.isEmpty())
-        Limit->FieldByName(column)->Clear();
-    else
-        Limit->FieldByName(column)->SetAsString(value);
-    Limit->Post();
+    FillLimitSignature(Limit, button);
 }
 
 void TLimitWnd::SaveSignatureDefault(int button)
 {
-    if (WS.ReadOnly || Ask(QStringLiteral("Сохранить данное значение как значение по умолчанию?")) != QMessageBox::Yes)
-        return;
-    FinishEditing();
-    const QString column = SignatureColumn(button);
-    SaveLimitDefault(column, WS.Region, limitText(column.toLatin1().constData()));
-    journal(SignatureDefaultNote(button), QStringLiteral("LIM_DEF_PARAMS"), WS.Region, 0);
+    SaveLimitSignatureDefault(this, Limit, button);
 }
 
 void TLimitWnd::PrintTemplate(const QString& name)

@@ -149,9 +149,6 @@ private:
     void buildWindow();
     QWidget* buildWastePage();
     QWidget* buildPlacement();
-    QWidget* buildHistoryPage();
-    QWidget* buildProjectFields(QWidget* parent, bool registration);
-    QWidget* buildSignaturesPage();
     void buildPrintMenu();
     void showConditions();
 };

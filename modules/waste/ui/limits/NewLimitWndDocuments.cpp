@@ -58,7 +58,7 @@ void TNewLimitWnd::FillAsGroupSum()
     if (Ask(question) != QMessageBox::Yes)
         return;
     FinishEditing();
-    FillLimitAsGroupSum(CurrentLimitId());
+    FillGroupLimitAsSum(CurrentLimitId());
     Wastes->ReQuery();
     ResizeAll();
 }

@@ -78,6 +78,17 @@ QAction* AddWindowAction(QWidget* window, const QString& caption, const char* na
     return action;
 }
 
+// The same with its hint.
+template <class Slot>
+QAction* AddHintedAction(QWidget* window, const QString& caption, const char* name, const QKeySequence& keys, const QString& hint,
+                         Slot slot)
+{
+    QAction* action = AddWindowAction(window, caption, name, keys, slot);
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
+    return action;
+}
+
 // A menu dropped down by a button of the tool bar.
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
 

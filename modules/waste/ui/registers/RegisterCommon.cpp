@@ -79,6 +79,18 @@ QString PickCatalogue(const QString& name, int flag1, int flag2, const QString& 
     return code;
 }
 
+QString PickSourceDocument(const QString& name, const QString& start)
+{
+    if (!Siblings.CatShowIST)
+        return QString();
+    unsigned char result[ShortStringSize] = {};
+    unsigned char position[ShortStringSize];
+    ToShortString(start, position);
+    Siblings.CatShowIST(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
+                        ToWin1251(WS.DbPath).constData(), ToWin1251(name).constData(), 1, 1, position);
+    return FromShortString(result).trimmed();
+}
+
 QString PickDumpsites(const QString& name, int flag1, int flag2, const QString& filter, const QString& start)
 {
     return pick(Siblings.DumpShowKl, name, flag1, flag2, filter, start);

@@ -34,6 +34,9 @@ void OpenRegisterSite(QWidget* parent, TRegisterSite site, const QString& path);
 // is missing. catlib's CloseKl follows.
 QString PickCatalogue(const QString& name, int flag1, int flag2, const QString& filter, const QString& start);
 QString PickDumpsites(const QString& name, int flag1, int flag2, const QString& filter, const QString& start);
+// catlib's picker of normative documents (ShowIST) for the table, flags 1 and 1: the chosen code,
+// empty for none or without the library.
+QString PickSourceDocument(const QString& name, const QString& start);
 
 // The label "Субъект РФ:" and the region box, added to the row.
 QComboBox* AddRegionBox(QBoxLayout* row, QWidget* parent);
