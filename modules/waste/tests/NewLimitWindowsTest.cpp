@@ -20,10 +20,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -289,6 +293,105 @@ TEST_F(NewLimitWindowsTest, EnterpriseListOfAnObjectAddsALimitAfterTheObjectsLat
     EXPECT_EQ(window.Limit->RecordCount(), 2);
     window.close();
     DM->ExecSql(QStringLiteral("delete from WASTE_PMAIN where IDPOL = 9301"));
+    DM->MainTR.CommitRetaining();
+}
+
+TEST_F(NewLimitWindowsTest, HeadingOfAListShowsOnlyTheStartOfTheLimit)
+{
+    const QStringList full{QStringLiteral("Регистрационный номер:"), QStringLiteral("Дата выдачи:"), QStringLiteral("Действует с:"),
+                           QStringLiteral("Действует по:")};
+    struct TCase
+    {
+        const char* LimitId;
+        const char* ObjectId;
+        QStringList Labels;
+    };
+    for (const TCase& c : {TCase{"9311", "", full}, TCase{"9320", "-1", full}, TCase{"", "", {QStringLiteral("Действует с:")}},
+                           TCase{"", "9301", {QStringLiteral("Действует с:")}}}) {
+        TNewLimitWnd window(QString::fromLatin1(c.LimitId), QString::fromLatin1(c.ObjectId));
+        QStringList labels;
+        for (const QLabel* label : window.OrganizationEdit->parentWidget()->findChildren<QLabel*>())
+            if (label->text() != QStringLiteral("Организация:"))
+                labels << label->text();
+        EXPECT_EQ(labels, c.Labels) << c.LimitId << "/" << c.ObjectId;
+        window.close();
+    }
+}
+
+TEST_F(NewLimitWindowsTest, LayoutFollowsTheClientSizeAndTheSplitter)
+{
+    struct TCase
+    {
+        const char* LimitId;
+        QSize Size;
+        bool ProjectTab;
+        int LimitsHeight;   // 0: the limits grid is hidden
+        int WastesHeight;
+        int ScrollWidth;
+        int DetailsHeight;   // 0: the details panel is hidden
+    };
+    for (const TCase& c : {TCase{"9311", {1000, 600}, true, 0, 65, 500, 30},
+                           TCase{"9311", {780, 700}, false, 0, 150, 440, 30}, TCase{"9311", {1200, 800}, false, 0, 300, 500, 115},
+                           TCase{"", {1200, 600}, true, 55, 65, 500, 0}, TCase{"", {1200, 800}, false, 70, 300, 500, 0}}) {
+        TNewLimitWnd window(QString::fromLatin1(c.LimitId), QString());
+        window.resize(c.Size);
+        window.show();
+        QTest::qWait(10);
+        const QString name = QStringLiteral("%1 %2x%3").arg(QLatin1String(c.LimitId)).arg(c.Size.width()).arg(c.Size.height());
+        auto* details = window.findChild<QWidget*>(QStringLiteral("WastePanel"));
+        EXPECT_EQ(window.MainPages->isTabVisible(2), c.ProjectTab) << qPrintable(name);
+        EXPECT_EQ(window.ProjectPanel->isVisibleTo(&window), !c.ProjectTab) << qPrintable(name);
+        EXPECT_EQ(window.LimitGrid->isVisibleTo(&window) ? window.LimitGrid->height() : 0, c.LimitsHeight) << qPrintable(name);
+        EXPECT_EQ(window.WasteGrid->height(), c.WastesHeight) << qPrintable(name);
+        EXPECT_EQ(window.findChild<QScrollArea*>()->width(), c.ScrollWidth) << qPrintable(name);
+        EXPECT_EQ(details->isVisibleTo(&window) ? details->height() : 0, c.DetailsHeight) << qPrintable(name);
+        if (c.DetailsHeight != 0) {
+            // the button toggles the panel between its two heights
+            const bool open = c.DetailsHeight == 115;
+            EXPECT_EQ(window.DetailsAct->text(), open ? QStringLiteral("Свернуть панель") : QStringLiteral("Открыть панель"));
+            window.findChild<QToolButton*>(QStringLiteral("DetailsButton"))->click();
+            EXPECT_EQ(details->maximumHeight(), open ? 30 : 115) << qPrintable(name);
+            EXPECT_EQ(window.DetailsAct->text(), open ? QStringLiteral("Открыть панель") : QStringLiteral("Свернуть панель"));
+        }
+        // a moved splitter lays the card out as a 400 high one
+        emit window.findChild<QSplitter*>(QStringLiteral("Splitter"))->splitterMoved(100, 1);
+        EXPECT_TRUE(window.MainPages->isTabVisible(2)) << qPrintable(name);
+        EXPECT_EQ(window.WasteGrid->maximumHeight(), 65) << qPrintable(name);
+        EXPECT_TRUE(details->isHidden()) << qPrintable(name);
+        window.close();
+    }
+}
+
+TEST_F(NewLimitWindowsTest, LeavingTheLimitsGridSavesThePendingEditAndOwnRowsTellTheirConformity)
+{
+    DM->ExecSql(QStringLiteral("insert into POLIGONS (ID, REG, KODP, NAME, KOBR, SPT) values (9303, '46', '0000001', 'Шламонакопитель', '3', 1)"));
+    DM->ExecSql(QStringLiteral("insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, ID_POLIG) values (9398, 9381, 9311, 2, %1, "
+                               "9303)")
+                    .arg(WS.Year));
+    DM->MainTR.CommitRetaining();
+    TNewLimitWnd window{QString(), QString()};
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(window.Limit->Locate(QStringLiteral("ID"), QStringLiteral("9311"), {}));
+    window.LimitGrid->setFocus();
+    QTest::qWait(10);
+    window.Limit->Edit();
+    window.Limit->FieldByName(QStringLiteral("NOTE"))->SetAsString(QStringLiteral("Переоформлен"));
+    window.WasteGrid->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(window.Limit->State(), dsBrowse);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from WASTE_PMAIN where ID = 9311 and NOTE = 'Переоформлен'")), 1);
+
+    window.Wastes->Locate(QStringLiteral("ID_WASTE"), QStringLiteral("9381"), {});
+    window.PlacementPages->setCurrentIndex(1);
+    window.Own->ReQuery();
+    ASSERT_FALSE(window.Own->IsEmpty());
+    EXPECT_EQ(window.Own->FieldByName(QStringLiteral("isEco"))->AsString(), QStringLiteral("Да"));
+    EXPECT_EQ(window.EcoLabel->text(), QStringLiteral("Да"));
+    window.close();
+    DM->ExecSql(QStringLiteral("update WASTE_PMAIN set NOTE = null where ID = 9311"));
+    DM->ExecSql(QStringLiteral("delete from WASTE_ACCOMODATION where ID = 9398"));
     DM->MainTR.CommitRetaining();
 }
 

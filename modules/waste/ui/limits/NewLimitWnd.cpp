@@ -19,7 +19,9 @@
 #include "platform/ui/DBGridColumns.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -43,6 +45,7 @@ TNewLimitWnd::~TNewLimitWnd()
     LimitGrid->SetDataSource(nullptr);
     for (TDataSet* set : {static_cast<TDataSet*>(Wastes), static_cast<TDataSet*>(Own), static_cast<TDataSet*>(Others)})
         set->OnCalcFields = nullptr;
+    Own->AfterScroll = nullptr;
     ChosenObjects.reset();
 }
 
@@ -88,9 +91,14 @@ void TNewLimitWnd::buildCard()
     else
         AddGridColumns(LimitGrid, {{"NOTE", "Примечание", "Примечание", 300}});
     LimitGrid->SetDataSource(LimitSource);
-    LimitGrid->setMinimumHeight(70);
-    LimitGrid->setMaximumHeight(150);
     LimitGrid->setVisible(limitsListed());
+    // an edit of the limit's heading is kept once the user moves on from its row
+    LimitGrid->OnExit = [this](QObject*) {
+        ShowingErrors(this, [this] {
+            if (Limit->State() == dsEdit || Limit->State() == dsInsert)
+                Limit->Post();
+        })();
+    };
     // a limit issued for one object in blue, a group's master with its sign
     LimitGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColour, QColor&, bool) {
         if (HasRows(Limit) && !Limit->FieldByName(QStringLiteral("IDPOL"))->IsNull())
@@ -126,8 +134,35 @@ void TNewLimitWnd::buildCard()
         hidden->setVisible(false);
     LegendAct->setVisible(LimitGrid->isVisibleTo(this));
     CloseAct->setText(LimitId.isEmpty() ? QStringLiteral("Выход") : QStringLiteral("Назад"));
+    buildHeading();
     buildPlacementMenus();
     buildDocumentMenus();
+    buildLayoutRules();
+}
+
+void TNewLimitWnd::buildHeading()
+{
+    // the first card's row of number and dates gives way to this card's: a list of limits shows
+    // only the start of the current one
+    QWidget* box = OrganizationEdit->parentWidget();
+    auto* heading = qobject_cast<QGridLayout*>(box->layout());
+    for (int column = heading->columnCount() - 1; column >= 0; --column)
+        if (QLayoutItem* cell = heading->itemAtPosition(1, column))
+            delete cell->widget();
+    struct THeadingField
+    {
+        const char* Label;
+        const char* Field;
+        bool InList;
+    };
+    int column = 0;
+    for (const THeadingField& field : {THeadingField{"Регистрационный номер:", "LIMN", false}, THeadingField{"Дата выдачи:", "LIMD3", false},
+                                       THeadingField{"Действует с:", "LIMD1", true}, THeadingField{"Действует по:", "LIMD2", false}}) {
+        if (LimitId.isEmpty() && !field.InList)
+            continue;
+        heading->addWidget(new QLabel(QString::fromUtf8(field.Label), box), 1, column++);
+        heading->addWidget(NewFieldEdit(box, LimitSource, field.Field, WS.ReadOnly), 1, column++);
+    }
 }
 
 void TNewLimitWnd::UpdateData()
@@ -241,16 +276,6 @@ void TNewLimitWnd::UpdateActions()
         summary->setEnabled(groupLimit());
     for (QMenu* menu : {OthersAddMenu, OthersSelectMenu, OwnAddMenu})
         menu->actions().value(0)->setEnabled(dumpsitesLoaded());
-}
-
-void TNewLimitWnd::ResizeAll()
-{
-    TLimitWnd::ResizeAll();
-    // beside the limits grid the waste's card has no room, so it stays one click away
-    if (LimitGrid && LimitGrid->isVisibleTo(this)) {
-        AddInfoAct->setVisible(true);
-        AddInfoAct->setEnabled(true);
-    }
 }
 
 void TNewLimitWnd::keyPressEvent(QKeyEvent* event)

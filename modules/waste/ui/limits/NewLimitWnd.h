@@ -33,6 +33,12 @@ public:
     QMenu* OthersAddMenu = nullptr;       // "без нормирования", "с нормированием"
     QMenu* OthersSelectMenu = nullptr;
     QMenu* OwnAddMenu = nullptr;
+    QAction* DetailsAct = nullptr;        // "Открыть панель" / "Свернуть панель"
+    bool DetailsOpen = false;             // the waste-details panel at its full height
+
+    // Lays the card out for a client height: the project fields' place, the grids' heights, the
+    // left scroll box's width and the waste-details panel.
+    void ApplyLayout(int clientHeight);
 
     void UpdateData() override;
     // A new limit of the enterprise after its latest one (of the object when one is given).
@@ -66,11 +72,16 @@ protected:
 private:
     void addCalculatedFields();
     void buildCard();
+    void buildHeading();
+    void buildLayoutRules();
     void buildPlacementMenus();
     void buildDocumentMenus();
     bool limitsListed() const;
     bool groupLimit() const;
     void popupUnder(QMenu* menu, QAction* action);
+    void showDetails(bool open);
+
+    int detailsTall_ = -1;   // whether the details panel's height was last set for a tall window
 };
 
 // The card, modal and maximised.

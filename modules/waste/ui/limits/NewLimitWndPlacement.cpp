@@ -7,6 +7,7 @@
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/core/limits/CapacityPlacement.h"
 #include "modules/waste/core/limits/CapacityRows.h"
+#include "modules/waste/core/limits/LimitRules.h"
 #include "modules/waste/core/limits/NewLimitAmounts.h"
 #include "modules/waste/core/limits/NewLimitRows.h"
 #include "modules/waste/ui/WasteOpeners.h"
@@ -59,10 +60,16 @@ void TNewLimitWnd::addCalculatedFields()
         if (!amounts.Pieces.isNull())
             setAmount(row, "KOLOTXT", amounts.Pieces.toDouble());
     };
+    Own->AddField<TStringField>(QStringLiteral("isEco"), fkCalculated)->Size = 15;
+    Own->AfterScroll = [this](TDataSet*) { EcoLabel->setText(CurrentText(Own, "isEco")); };
     for (TkvIBDataSet* set : {Own, Others}) {
         addAmountFields(set, {"ZFACT", "ZKOLS", "FREET", "FREEM"});
         set->OnCalcFields = [this, own = set == Own](TDataSet* row) {
             const QString object = row->FieldByName(QStringLiteral("ID_POLIG"))->AsString();
+            if (own) {
+                const QString conformity = DM->GetSqlValue(QStringLiteral("select SPT from POLIGONS where ID = ?"), QVariantList{object}).trimmed();
+                row->FieldByName(QStringLiteral("isEco"))->SetAsString(EcoConformityText(conformity.isEmpty() ? QVariant() : QVariant(conformity)));
+            }
             const QString waste = wasteText("ID_WASTE");
             const TProjectPlacement declared =
                 own ? ProjectOwnPlacement(limitText("ID_LIMIT"), waste, object)
