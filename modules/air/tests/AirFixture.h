@@ -110,6 +110,7 @@ public:
         QFile::remove(pdf);
         PrintShownReportInto(pdf);
         print();
+        StopPrintingShownReports();
         return PdfTextLines(pdf).join(QLatin1Char(' '));
     }
 

@@ -46,6 +46,7 @@ public:
         const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
         PrintShownReportInto(pdf);
         print();
+        StopPrintingShownReports();
         return PdfTextLines(pdf).join(QLatin1Char(' '));
     }
     // Where a picture goes when VESTRA_SCREENSHOTS names a folder.

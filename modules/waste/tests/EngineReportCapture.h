@@ -19,6 +19,7 @@ inline QStringList CapturedReportLines(const std::function<void()>& show)
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     PrintShownReportInto(pdf);
     show();
+    StopPrintingShownReports();
     UnloadReportLibrary();
     return PdfTextLines(pdf);
 }

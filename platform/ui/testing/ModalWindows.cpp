@@ -39,9 +39,16 @@ void WhenMessageBox(TMessageBoxSeen& seen)
     });
 }
 
+namespace {
+
+const QString ShownReportPrint = QStringLiteral("ShownReportPrint");
+
+}   // namespace
+
 void PrintShownReportInto(const QString& pdf)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(qApp);
+    poll->setObjectName(ShownReportPrint);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, pdf] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || !window->property("PrintOutputFile").isValid())
@@ -55,4 +62,10 @@ void PrintShownReportInto(const QString& pdf)
         }
     });
     poll->start(20);
+}
+
+void StopPrintingShownReports()
+{
+    for (QTimer* poll : qApp->findChildren<QTimer*>(ShownReportPrint, Qt::FindDirectChildrenOnly))
+        delete poll;
 }
