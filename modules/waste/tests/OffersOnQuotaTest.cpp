@@ -96,7 +96,7 @@ TEST_F(OffersOnQuotaTest, RegulationFormRowsComeFromTheProjectsPlacements)
             }
         }
         ASSERT_EQ(lines.size(), 4);
-        EXPECT_EQ(lines[2].value(QStringLiteral("FACT%1").arg(years)).toDouble(), 1.0);
+        EXPECT_EQ(lines[2].value(QStringLiteral("FACT%1").arg(years, 2, 10, QLatin1Char('0'))).toDouble(), 1.0);
         EXPECT_EQ(lines[2].value(QStringLiteral("LFACT01")).toDouble(), 2.0);
         EXPECT_EQ(lines[3].value(QStringLiteral("FACT07")).toDouble(), 5.0);
         EXPECT_TRUE(lines[3].value(QStringLiteral("LFACT07")).isNull());
