@@ -8,7 +8,8 @@ SET TERM ^ ;
 -- a line per burial object (left block: own objects of the project, and objects of others with the
 -- purpose 3) and a line per storage object (right block: the project's storage sites, and objects of
 -- others with the purpose 4), or one bare line for a waste without placement; rows marked "не
--- печатать" (NOPRN 1) are left out. NORM: the worksheet's typed generation, else the project's
+-- печатать" (NOPRN 1) are left out. A proposal is one yearly amount, so each yearly part of a line
+-- (FACT01-09, LFACT01-09) repeats its total: the same limit for every year of the term. NORM: the worksheet's typed generation, else the project's
 -- computed one (WASTE_SMCALC).
 CREATE PROCEDURE WASTE_PRINTOFFER03 (PID D_ID, PKL_OP INTEGER)
 RETURNS (
@@ -63,9 +64,12 @@ BEGIN
         INTO :GRORO1, :NAME1, :NAME2, :FACT DO
     BEGIN
       PLACED = 1;
+      FACT01 = FACT; FACT02 = FACT; FACT03 = FACT; FACT04 = FACT; FACT05 = FACT; FACT06 = FACT; FACT07 = FACT;
+      FACT08 = FACT; FACT09 = FACT;
       SUSPEND;
     END
-    GRORO1 = NULL; NAME1 = NULL; NAME2 = NULL; FACT = NULL;
+    GRORO1 = NULL; NAME1 = NULL; NAME2 = NULL; FACT = NULL; FACT01 = NULL; FACT02 = NULL; FACT03 = NULL;
+    FACT04 = NULL; FACT05 = NULL; FACT06 = NULL; FACT07 = NULL; FACT08 = NULL; FACT09 = NULL;
     FOR SELECT T.GRORO2, T.NAME, B.SNAZ, T.LVALLK_HRAN
         FROM WASTE_TEMPSTORE T LEFT JOIN B0002 B ON B.KOD = T.KODP
         WHERE T.IDM = :WASTE_ID AND T.ID_LIMIT = :PID AND T.KL_ID IS NOT NULL AND COALESCE(T.NOPRN, 0) <> 1
@@ -76,11 +80,14 @@ BEGIN
         INTO :GRORO2, :NAME3, :NAME4, :LFACT DO
     BEGIN
       PLACED = 1;
+      LFACT01 = LFACT; LFACT02 = LFACT; LFACT03 = LFACT; LFACT04 = LFACT; LFACT05 = LFACT; LFACT06 = LFACT;
+      LFACT07 = LFACT; LFACT08 = LFACT; LFACT09 = LFACT;
       SUSPEND;
     END
     IF (PLACED = 0) THEN
     BEGIN
-      GRORO2 = NULL; NAME3 = NULL; NAME4 = NULL; LFACT = NULL;
+      GRORO2 = NULL; NAME3 = NULL; NAME4 = NULL; LFACT = NULL; LFACT01 = NULL; LFACT02 = NULL; LFACT03 = NULL;
+      LFACT04 = NULL; LFACT05 = NULL; LFACT06 = NULL; LFACT07 = NULL; LFACT08 = NULL; LFACT09 = NULL;
       SUSPEND;
     END
   END

@@ -83,6 +83,24 @@ TEST_F(OffersOnQuotaTest, RegulationFormRowsComeFromTheProjectsPlacements)
                                     QStringLiteral("3001|0|Обтирочный материал|12|Полигон Северный|1|50- 00002- З|Полигон Северный|2"),
                                     QStringLiteral("3003|0|Обтирочный материал|12|Полигон ТКО|5|||")}))
         << qPrintable(printed.join('\n'));
+    // a proposal is one yearly amount: every yearly part of a form repeats the line's total
+    for (const int form : {0, 1}) {
+        const QList<QVariantMap> lines = ReadProposalPrintRows(QStringLiteral("9300"), form);
+        const int years = form == 0 ? 7 : 9;
+        for (const QVariantMap& line : lines) {
+            for (int year = 1; year <= years; ++year) {
+                const QString part = QStringLiteral("%1").arg(year, 2, 10, QLatin1Char('0'));
+                const QString where = QStringLiteral("form %1, row %2, year %3").arg(form).arg(line.value(QStringLiteral("NMB")).toInt()).arg(part);
+                EXPECT_EQ(line.value(QStringLiteral("FACT") + part), line.value(QStringLiteral("FACT"))) << qPrintable(where);
+                EXPECT_EQ(line.value(QStringLiteral("LFACT") + part), line.value(QStringLiteral("LFACT"))) << qPrintable(where);
+            }
+        }
+        ASSERT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines[2].value(QStringLiteral("FACT%1").arg(years, 2, 10, QLatin1Char('0'))).toDouble(), 1.0);
+        EXPECT_EQ(lines[2].value(QStringLiteral("LFACT01")).toDouble(), 2.0);
+        EXPECT_EQ(lines[3].value(QStringLiteral("FACT07")).toDouble(), 5.0);
+        EXPECT_TRUE(lines[3].value(QStringLiteral("LFACT07")).isNull());
+    }
     // the issued limits' side of the procedures does not see the project
     EXPECT_TRUE(ReadLimitPrintRows(QStringLiteral("9300"), 2).isEmpty());
     EXPECT_EQ(ProposalFormTemplate(0, false), QStringLiteral("waste_limit04.dbr"));

@@ -245,6 +245,46 @@ TEST_F(OffersOnQuotaWindowsTest, RegulationFormPrintsTheProjectsProposals)
     window->close();
 }
 
+TEST_F(OffersOnQuotaWindowsTest, MenuTemplatesPrintTheProjectsProposals)
+{
+    // a project of its own: typed amounts of the waste, an own object and a storage site
+    for (const char* statement : {
+             "insert into LIM_TIT (ID, KODP, REG, YEAR_) values (9450, '0000001', '46', 2024)",
+             "insert into LIMIT_PHSV (ID, ID_LIMIT, ID_WASTE, WKIND) values (9451, 9450, 9401, 2)",
+             "insert into WASTE_TEMPSTORE (ID, IDM, ID_LIMIT, KSX, LVALLK_HRAN, LVALLK_HRAN_SP) values (9452, 9401, 9450, 19, 12, 2)",
+             "insert into WASTE_TEMPSTORE (ID, IDM, ID_LIMIT, KL_ID, KODP, LVALLK_HRAN) values (9453, 9401, 9450, 9433, '0000001', 3)",
+             "insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, FACT, ID_POLIG, KODP_P) values (9454, 9401, 9450, 2, "
+             "2024, 5, 81, '0000002')",
+         })
+        DM->ExecSql(QString::fromUtf8(statement));
+    struct Print
+    {
+        const char* Template;
+        QStringList Shown;
+    };
+    const Print prints[] = {
+        {"Лимиты_ПредложенияПостT_2020.dbr",
+         {"Планируемое ежегодное размещение отходов, образующихся у хозяйствующего субъекта", "Ветошь 3 Полигон ТКО"}},
+        {"Лимиты_ПредложенияПост_2020.dbr", {"принятых от других хозяйствующих субъектов", "Ветошь 3 2"}},
+        {"Лимиты_Предложения_2020.dbr", {"Нормативы образования отходов", "Ветошь 3 12"}},
+        {"Лимиты_ПредложенияСГ_2020.dbr", {"Сводные данные о нормативах образования отходов", "Количество видов отходов", "3 1 12 12"}},
+        {"Лимиты_Предложения_2014.dbr", {"Нормативы образования отходов, осредненные за год", "40211001624 Ветошь 3 12"}},
+        {"Лимиты_ПредложенияПостT_2014.dbr",
+         {"Ежегодное размещение отходов на самостоятельно эксплуатируемых", "Ветошь 3 Полигон ТКО", "Ветошь 3 Площадка у цеха №2"}},
+        {"Лимиты_ПредложенияПост.dbr", {"с учетом поступления отходов", "40211001624 Ветошь 3 12", "2 14"}},
+    };
+    std::unique_ptr<TOffersOnQuotaWnd> window(TOffersOnQuotaWnd::CreateForProposal(nullptr, QStringLiteral("9450")));
+    for (const Print& print : prints) {
+        const QString name = QString::fromUtf8(print.Template);
+        const QStringList lines = PrintedByModule([&] { window->PrintTemplate(name); });
+        const QString printed = lines.join(QLatin1Char(' '));
+        EXPECT_TRUE(printed.contains(QStringLiteral("АО \"Демохимзавод\""))) << qPrintable(name);
+        for (const QString& shown : print.Shown)
+            EXPECT_TRUE(printed.contains(shown)) << qPrintable(name + QStringLiteral(": ") + shown + QLatin1Char('\n') + lines.join('\n'));
+    }
+    window->close();
+}
+
 TEST_F(OffersOnQuotaWindowsTest, Picture)
 {
     const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
