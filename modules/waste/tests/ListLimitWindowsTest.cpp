@@ -16,6 +16,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/ui/testing/TypeText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,7 +134,7 @@ TEST_F(ListLimitWindowsTest, PickerWithoutSelectionHidesSelectAndAnswersNothing)
     EXPECT_FALSE(selectShown);
 }
 
-TEST_F(ListLimitWindowsTest, TitleClicksSortAndReverse)
+TEST_F(ListLimitWindowsTest, TitleClicksSortAndReverseTypingSearches)
 {
     TListLimitWnd window(nullptr, 0);
     const auto firstName = [&window](int column) {
@@ -145,6 +146,10 @@ TEST_F(ListLimitWindowsTest, TitleClicksSortAndReverse)
     EXPECT_EQ(firstName(4), QStringLiteral("ООО \"Полигон\""));   // the second click reverses
     EXPECT_EQ(firstName(4), QStringLiteral("АО \"Демохимзавод\""));
     EXPECT_EQ(firstName(1), QStringLiteral("АО \"Демохимзавод\""));   // image columns do not sort
+
+    window.ListGrid->SetSelectedIndex(4);
+    TypeText(window.ListGrid, QStringLiteral("ооо"));
+    EXPECT_EQ(window.List->FieldByName(QStringLiteral("SNAZ"))->AsString(), QStringLiteral("ООО \"Полигон\""));
 }
 
 TEST_F(ListLimitWindowsTest, DocumentAndExcelActionsWithoutAndWithTheirPartners)

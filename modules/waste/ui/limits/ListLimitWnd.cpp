@@ -357,6 +357,7 @@ void TListLimitWnd::buildWindow()
     ListGrid = new TKVGrid(right);
     ListGrid->setObjectName(QStringLiteral("ListGrid"));
     ListGrid->ReadOnly = true;
+    ListGrid->LocEnabled = true;   // typing in the list searches it
     AddGridColumns(ListGrid, {
         {"ID", "", "Отметка", 22},
         {"KODP", "", "Подразделения", 22},
