@@ -280,6 +280,9 @@ TEST_F(ListLimitWindowsTest, RegisterPicture)
     EXPECT_GT(window.SubjView->topLevelItemCount(), 0);
     EXPECT_GT(window.FactoryTree->topLevelItemCount(), 0);
     EXPECT_TRUE(window.Legend->isVisible());
+    // the enterprise tree reaches from the placement-kind buttons to the bottom of the wastes grid
+    EXPECT_EQ(window.FactoryTree->height(),
+              window.WasteGrid->geometry().bottom() - window.KindButtons.first()->geometry().top() + 1);
 }
 
 }   // namespace

@@ -677,16 +677,26 @@ void TListLimitWnd::fitColumns()
     }
 }
 
+void TListLimitWnd::fitEnterpriseTree()
+{
+    if (WasteGrid->isHidden() || KindButtons.isEmpty())
+        return;
+    const QWidget* kinds = KindButtons.first();
+    FactoryTree->setFixedHeight(WasteGrid->geometry().bottom() - kinds->geometry().top() + 1);
+}
+
 void TListLimitWnd::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
     fitColumns();
+    fitEnterpriseTree();
 }
 
 void TListLimitWnd::showEvent(QShowEvent* event)
 {
     TVestraForm::showEvent(event);
     fitColumns();
+    fitEnterpriseTree();
 }
 
 void TListLimitWnd::FilterByRow(bool byInn)

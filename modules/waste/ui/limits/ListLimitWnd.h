@@ -139,6 +139,8 @@ private:
     void buildDocPanel(QWidget* parent);
     void rowMoved();
     void fitColumns();
+    // The enterprise tree as high as the wastes grid with the placement-kind buttons above it.
+    void fitEnterpriseTree();
     void fillEnterpriseTree();
     QString field(const QString& name) const;
     bool armed_ = false;
