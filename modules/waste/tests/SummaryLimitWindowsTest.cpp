@@ -14,11 +14,13 @@
 #include "modules/waste/ui/limits/SummaryPlacement.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/MessageForm.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/text/Exception.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -102,6 +104,7 @@ TEST_F(SummaryLimitWindowsTest, ElectronicLimitRefusesChangesOutsideIssuing)
         EXPECT_EQ(boxes.Boxes, (QStringList{refused, refused, refused, refused}));
     }
     EXPECT_TRUE(PickerCalls.isEmpty());
+    EXPECT_FALSE(window.ReCountAct->isEnabled());
     EXPECT_FALSE(window.UnitAct->isEnabled());
     EXPECT_EQ(value("select list(ID_WASTE) from LIMIT_PHSV where ID_LIMIT = 9150"), "9140");
     // a waste without a unit refuses edits before anything else
@@ -259,6 +262,39 @@ TEST_F(SummaryLimitWindowsTest, YearColumnsFollowTheLimitsPeriod)
     EXPECT_FALSE(own->Column(13)->ReadOnly());
     EXPECT_TRUE(own->Column(14)->ReadOnly());
     EXPECT_EQ(own->Column(10)->FullName, "лимит на 2026 г., т.");
+    window.close();
+}
+
+TEST_F(SummaryLimitWindowsTest, YearlySplitMovesTheEndToTheStartAndBackUnderTheWaitWindow)
+{
+    TsNewLimitWnd window(QStringLiteral("9152"), QString());
+    QStringList posts;
+    const auto afterPost = window.Limit->AfterPost;
+    window.Limit->AfterPost = [&](TDataSet* row) {
+        posts.append(row->FieldByName("LIMD2")->AsString() + "|" + (MessageWindow() ? MessageWindow()->MessagePanel->text() : QString()));
+        if (afterPost)
+            afterPost(row);
+    };
+    const QString question = QStringLiteral("Вопрос...|Разбить лимиты на захоронение и хранение по годам\r\nв соответствии с периодом "
+                                            "действия лимита?\r\nВнимание: существующая разбивка будет заменена новой!");
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Cancel}) {
+        MessageBoxWatch boxes(answer);
+        window.ReCountAct->trigger();
+        EXPECT_EQ(boxes.Boxes, QStringList{question});
+    }
+    EXPECT_TRUE(posts.isEmpty());
+    EXPECT_EQ(value("select coalesce(FACT01, -1) from WASTE_ACCOMODATION where ID = 9156"), "-1");
+    {
+        MessageBoxWatch boxes(QMessageBox::Yes);
+        window.ReCountAct->trigger();
+    }
+    const QString wait = QStringLiteral("|Подождите, идет разбивка лимитов...");
+    EXPECT_EQ(posts, (QStringList{"01.01.2025" + wait, "31.12.2029" + wait}));
+    EXPECT_EQ(MessageWindow(), nullptr);
+    EXPECT_EQ(value("select LIMD2 || '' from WASTE_PMAIN where ID = 9152"), "2029-12-31");
+    // the database has split the own burial row and the grid shows it
+    ASSERT_TRUE(window.Placement->Own->Locate(QStringLiteral("ID"), QStringLiteral("9156"), {}));
+    EXPECT_GT(window.Placement->Own->FieldByName("FACT01")->AsFloat(), 0.0);
     window.close();
 }
 

@@ -251,7 +251,8 @@ TEST_F(SummaryLimitsCoreTest, YearlySplitTotalsAndPrintedLines)
     DM->ExecSql("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, PLACE, NAME, FACT) values (9122, 9125, ?, 0, 'Чужой', 5)", {limit});
     EXPECT_EQ(value("select cast(NORMM as integer) || '|' || cast(NORMB as integer) from LIMIT_PHSV where ID = 9120"), "730|5");
 
-    SplitLimitByYears(limit);
+    DM->ExecSql("update WASTE_PMAIN set LIMD2 = LIMD1 where ID = ?", {limit});
+    DM->ExecSql("update WASTE_PMAIN set LIMD2 = '2026-06-30' where ID = ?", {limit});
     EXPECT_EQ(value("select cast(round(FACT01) as integer) || '|' || cast(round(FACT02) as integer) || '|' || cast(round(FACT03) as integer) || '|' || coalesce(cast(FACT04 as integer), -1) "
                     "from WASTE_ACCOMODATION where ID = 9121"),
               "184|365|181|-1");

@@ -81,7 +81,9 @@ TEST_F(SummaryPlacementCoreTest, YearlySplitFillsEveryPlacementByDays)
     DM->ExecSql("insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, FACT) values (9540, 72, 9511, 2, 0, 730)");
     DM->ExecSql("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, PLACE, FACT) values (9541, 72, 9511, 0, 73)");
     DM->ExecSql("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, PLACE, FACT) values (9542, 72, 9511, 3, 7.3)");
-    SplitLimitByYears("9511");
+    // the database splits the placement by years when the end date moves to the start and back
+    DM->ExecSql("update WASTE_PMAIN set LIMD2 = LIMD1 where ID = 9511");
+    DM->ExecSql("update WASTE_PMAIN set LIMD2 = '2026-06-30' where ID = 9511");
     const auto split = [](const char* table, const char* id) {
         return value(QStringLiteral("select cast(round(FACT01 * 100) as integer) || '|' || cast(round(FACT02 * 100) as integer) || '|' || "
                                     "cast(round(FACT03 * 100) as integer) || '|' || coalesce(cast(FACT04 as integer), -1) from %1 where ID = %2")

@@ -151,6 +151,7 @@ TEST_F(SummaryPlacementWindowTest, ElectronicLimitRefusesPlacementOutsideIssuing
     }
     EXPECT_TRUE(PlacementPickerCalls.isEmpty());
     EXPECT_FALSE(placement.NormbEdit->isReadOnly());
+    EXPECT_EQ(placement.NormbEdit->palette().color(QPalette::Base), window.palette().color(QPalette::Base));
     window.close();
 }
 
@@ -165,8 +166,15 @@ TEST_F(SummaryPlacementWindowTest, OwnStoragePostRecountsTheTotalsAndMarksAccumu
     placement.OwnStorageRadio->setChecked(true);
     EXPECT_EQ(placement.Pages->currentIndex(), ppOwnStorage);
     EXPECT_EQ(placement.StorageGrid->Column(4)->FieldName(), "VK_OB");
+    // the window's commands follow the focused storage grid's rows
+    window.SetActiveGrid(placement.StorageGrid);
+    EXPECT_TRUE(window.AddAct->isEnabled());
+    EXPECT_FALSE(window.DelAct->isEnabled());
+    EXPECT_FALSE(window.CheckAct->isEnabled());
 
     placement.Run(TPlacementCommand::Add, placement.StorageGrid);
+    EXPECT_TRUE(window.DelAct->isEnabled());
+    EXPECT_TRUE(window.CheckAct->isEnabled());
     EXPECT_EQ(value("select \"MODE\" || '|' || KSX || '|' || KODP || '|' || REG || '|' || KEI || '|' || GRORO2 from WASTE_TEMPSTORE "
                     "where ID_LIMIT = 9560"),
               "1|19|0000001|46|113|50-00002-Х");
@@ -181,15 +189,17 @@ TEST_F(SummaryPlacementWindowTest, OwnStoragePostRecountsTheTotalsAndMarksAccumu
               "3|6");
     EXPECT_EQ(placement.OwnStorage->FieldByName(QStringLiteral("VALLK_HRAN"))->AsString(), "3");
 
-    EXPECT_EQ(placement.CheckCaption(), "Отметить");
+    EXPECT_EQ(window.CheckAct->text(), "Отметить");
     EXPECT_FALSE(placement.Run(TPlacementCommand::Check, placement.OwnGrid));
-    placement.Run(TPlacementCommand::Check, placement.StorageGrid);
+    window.CheckAct->trigger();
     EXPECT_EQ(value("select NOPRN from WASTE_TEMPSTORE where ID_LIMIT = 9560"), "1");
-    EXPECT_EQ(placement.CheckCaption(), "Очистить");
+    EXPECT_EQ(window.CheckAct->text(), "Очистить");
     placement.Run(TPlacementCommand::Check, placement.StorageGrid);
     EXPECT_EQ(value("select NOPRN from WASTE_TEMPSTORE where ID_LIMIT = 9560"), "0");
     // marks are set only when issuing
     WS.AppType = 1;
+    window.SetActiveGrid(placement.StorageGrid);
+    EXPECT_FALSE(window.CheckAct->isEnabled());
     placement.Run(TPlacementCommand::Check, placement.StorageGrid);
     EXPECT_EQ(value("select NOPRN from WASTE_TEMPSTORE where ID_LIMIT = 9560"), "0");
 
@@ -213,6 +223,7 @@ TEST_F(SummaryPlacementWindowTest, BurialGridsFollowTheUnitAndThePeriod)
     EXPECT_EQ(placement.OwnGrid->Column(10)->Title(), "по 31.12.2026, т.");
     // the total of others is typed only in application type 1
     EXPECT_TRUE(placement.NormbEdit->isReadOnly());
+    EXPECT_EQ(placement.NormbEdit->palette().color(QPalette::Base), window.palette().color(QPalette::Button));
 
     ASSERT_TRUE(window.Wastes->Locate(QStringLiteral("ID_WASTE"), QStringLiteral("9562"), {}));
     EXPECT_FALSE(placement.OthersGrid->Column(8)->Visible());   // FACT

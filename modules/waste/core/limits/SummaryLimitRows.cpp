@@ -117,14 +117,6 @@ int FillLimitWastesFromSource(const QString& limitId, const QString& kodp, const
     return static_cast<int>(wasteIds.size());
 }
 
-void SplitLimitByYears(const QString& limitId)
-{
-    const QDate end = QDate::fromString(DM->GetSqlValue(QStringLiteral("select LIMD2 from WASTE_PMAIN where ID = ?"), {limitId}),
-                                        QStringLiteral("dd.MM.yyyy"));
-    DM->ExecSql(QStringLiteral("update WASTE_PMAIN set LIMD2 = LIMD1 where ID = ?"), {limitId});
-    DM->ExecSql(QStringLiteral("update WASTE_PMAIN set LIMD2 = ? where ID = ?"), {end, limitId});
-}
-
 void RecountStorageTotals(const QString& wasteId, const QString& limitId)
 {
     DM->ExecSql(QStringLiteral("execute procedure WASTE_SUMMTS(?, ?, 1)"), {wasteId, limitId});

@@ -49,9 +49,6 @@ void ClearLimitWastes(const QString& limitId);
 // directory row of the pair). Answers the rows added.
 int FillLimitWastesFromSource(const QString& limitId, const QString& kodp, const QString& region);
 
-// The database splits the limit's placement by years on a change of the end date: the end is set to
-// the start and back.
-void SplitLimitByYears(const QString& limitId);
 // The storage totals of the waste row after a change of its storage at own objects.
 void RecountStorageTotals(const QString& wasteId, const QString& limitId);
 

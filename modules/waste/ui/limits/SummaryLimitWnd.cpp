@@ -458,21 +458,29 @@ QWidget* TsNewLimitWnd::buildHeader()
     OrganizationEdit = new QLineEdit(header);
     OrganizationEdit->setObjectName(QStringLiteral("OrganizationEdit"));
     OrganizationEdit->setReadOnly(true);
-    layout->addWidget(OrganizationEdit, 0, 1, 1, 7);
+    layout->addWidget(OrganizationEdit, 0, 1, 1, Scope.LimitId.isEmpty() ? 9 : 7);
     const std::pair<const char*, const char*> fields[] = {
         {"Рег. № (№ уведомл.):", "LIMN"}, {"Дата рег.\r\n(выдачи):", "LIMD3"}, {"Дата\r\nокончания:", "LIMD2"},
         {"Действует с:", "LIMD1"},        {"№ бланка:", "NUMBER_OF_BLANK"},     {"Приказ №:", "ORDER_NMB"},
         {"от:", "ORDER_DATE"},            {"Тип документа:", "DOC_NAME"}};
-    // the short header of the list modes leaves the number and the dates to the list
+    // the short header of the list modes leaves the number and the dates to the list and keeps the
+    // rest on one line
     const bool full = !Scope.LimitId.isEmpty();
+    header->setFixedHeight(full ? 95 : 67);
+    layout->setContentsMargins(6, 0, 6, 2);
+    layout->setVerticalSpacing(2);
     int index = 0;
     for (const auto& [label, field] : fields) {
-        const int row = 1 + index / 4;
-        const int column = (index % 4) * 2;
+        const int place = full ? index : index - 3;
+        const int row = full ? 1 + place / 4 : 1;
+        const int column = full ? (place % 4) * 2 : place * 2;
         auto* caption = new QLabel(QString::fromUtf8(label), header);
         TDBEdit* edit = NewFieldEdit(header, LimitSource, field, WS.ReadOnly || index == 7);
-        layout->addWidget(caption, row, column);
-        if (index == 7) {
+        if (place < 0) {
+            caption->hide();
+            edit->hide();
+        } else if (index == 7) {
+            layout->addWidget(caption, row, column);
             auto* typeRow = new QHBoxLayout;
             typeRow->addWidget(edit, 1);
             QToolButton* choose = NewSmallButton(header, QStringLiteral("DocTypeButton"), QStringLiteral("..."), SelectDocType->toolTip());
@@ -480,11 +488,8 @@ QWidget* TsNewLimitWnd::buildHeader()
             typeRow->addWidget(choose);
             layout->addLayout(typeRow, row, column + 1);
         } else {
+            layout->addWidget(caption, row, column);
             layout->addWidget(edit, row, column + 1);
-        }
-        if (index < 3 && !full) {
-            caption->hide();
-            edit->hide();
         }
         // leaving a date of validity posts the limit and re-reads the burial rows
         if (index == 2 || index == 3)
@@ -639,13 +644,14 @@ void TsNewLimitWnd::UpdateActions()
     else
         AddAct->setEnabled(editable && SummaryLimitListShown(Scope));
     SelectAct->setEnabled(editable && HasRows(Wastes) && (wasteGrid || placementGrid));
-    DelAct->setEnabled(editable);
     const bool issuing = WS.AppType == 2;
+    // a placement grid deletes and marks its own rows
+    DelAct->setEnabled(editable && (!placementGrid || HasRows(grid->DataSource()->DataSet())));
     LoadFromPrjAct->setEnabled(limit && editable && issuing);
     LoadFromLimitsAct->setEnabled(editable && limit && limitText("GROUP_CNT").toInt() != 0);
     ReCountAct->setEnabled(limit && limitText("NOLIMIT") != QString::number(ElectronicLimit));
     if (storageGrid) {
-        CheckAct->setEnabled(editable && HasRows(Placement->Storage()));
+        CheckAct->setEnabled(editable && issuing && HasRows(Placement->Storage()));
         CheckAct->setText(Placement->CheckCaption());
     } else {
         CheckAct->setEnabled(issuing && HasRows(Wastes));
@@ -735,13 +741,27 @@ void TsNewLimitWnd::DeleteCurrent()
 
 void TsNewLimitWnd::SplitByYears()
 {
-    if (WS.ReadOnly || !HasRows(Limit))
+    if (WS.ReadOnly || !HasRows(Limit) || !ReCountAct->isEnabled())
         return;
+    FinishEditing();
     if (Ask(QStringLiteral("Разбить лимиты на захоронение и хранение по годам\r\nв соответствии с периодом действия лимита?\r\n"
                            "Внимание: существующая разбивка будет заменена новой!")) != QMessageBox::Yes)
         return;
-    SplitLimitByYears(limitText("ID"));
-    Limit->ReQueryAndRelocate(QStringLiteral("ID"));
+    {
+        ShowMessageWindow(QStringLiteral("Подождите, идет разбивка лимитов..."));
+        auto freeWait = qScopeGuard([] { FreeMessageWindow(); });
+        // the database splits the placement by years when the end date changes: it is moved to the
+        // start and back, each posted
+        TField* end = Limit->FieldByName(QStringLiteral("LIMD2"));
+        const QVariant kept = end->AsVariant();
+        Limit->Edit();
+        end->SetAsVariant(Limit->FieldByName(QStringLiteral("LIMD1"))->AsVariant());
+        Limit->Post();
+        Limit->Edit();
+        end->SetAsVariant(kept);
+        Limit->Post();
+    }
+    Placement->Open();
 }
 
 void TsNewLimitWnd::ShowCaptions()

@@ -118,8 +118,10 @@ public:
     // and the waste grid are low and "Доп. инф." is offered; above 750 px the waste panel opens.
     void ApplyLayout(int clientHeight);
 
-protected:
+    // The commands follow the focused grid and its current row.
     void UpdateActions() override;
+
+protected:
     void ResizeAll() override;
     void DockedModeChanged(bool docked) override;
     void keyPressEvent(QKeyEvent* event) override;

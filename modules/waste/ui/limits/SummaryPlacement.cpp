@@ -534,8 +534,11 @@ void TSummaryPlacement::UpdateActions()
     if (NormbEdit) {
         const bool typed = WS.AppType == 1 && !WS.ReadOnly && !HasRows(Others);
         NormbEdit->setReadOnly(!typed);
-        NormbEdit->setBackgroundRole(typed ? QPalette::Base : QPalette::Button);
-        NormbEdit->setAutoFillBackground(true);
+        // the field is painted in the window colour while it may be typed, else in the button colour
+        QPalette palette = NormbEdit->parentWidget()->palette();
+        if (!typed)
+            palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        NormbEdit->setPalette(palette);
     }
     if (Usl1Box) {
         const QSignalBlocker block1(Usl1Box);
@@ -550,6 +553,8 @@ void TSummaryPlacement::UpdateActions()
         Usl1Box->setEnabled(editable);
         Usl2Box->setEnabled(editable);
     }
+    // the window's commands follow the rows of a focused placement grid
+    window_.UpdateActions();
 }
 
 void TSummaryPlacement::refreshPanel()
