@@ -21,6 +21,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -493,6 +494,19 @@ void TInventoryWnd::resizeEvent(QResizeEvent* event)
 bool HasRows(TDataSet* set)
 {
     return set && set->Active() && !set->IsEmpty();
+}
+
+QPoint PointUnder(const QWidget* widget)
+{
+    return widget && widget->isVisible() ? widget->mapToGlobal(QPoint(0, widget->height())) : QCursor::pos();
+}
+
+QDate FieldDate(TDataSet* set, const char* field)
+{
+    if (!HasRows(set))
+        return {};
+    TField* value = set->FieldByName(QString::fromLatin1(field));
+    return value->IsNull() ? QDate() : DateToQt(value->AsDateTime());
 }
 
 QStringList ColumnTexts(TDataSet* set, const QString& field)

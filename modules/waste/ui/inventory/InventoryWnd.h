@@ -8,6 +8,7 @@
 #include "modules/waste/core/inventory/InventoryScope.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
+#include <QDate>
 #include <QMessageBox>
 #include <QToolButton>
 #include <QStringList>
@@ -128,6 +129,11 @@ protected:
 void AppendWithGuardLowered(TDataSet* set, bool& guard);
 // The data set is open and holds a row.
 bool HasRows(TDataSet* set);
+// Where a menu drops down under the widget (a tool bar's button); the cursor's place without a
+// shown widget.
+QPoint PointUnder(const QWidget* widget);
+// The date of the current row's field; invalid when the field is empty or there is no row.
+QDate FieldDate(TDataSet* set, const char* field);
 // The field's text on every row of the data set; its position is kept.
 QStringList ColumnTexts(TDataSet* set, const QString& field);
 // The text of the data set's field.

@@ -258,7 +258,7 @@ void TLimitWnd::buildActions()
                       });
     LegendAct = action(QStringLiteral("Легенда"), "LegendAct", QKeySequence(), QStringLiteral("Цветовые обозначения"), [this] {
         QWidget* button = ToolBar->widgetForAction(LegendAct);
-        const QPoint corner = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+        const QPoint corner = PointUnder(button);
         ShowLegendWnd(corner.x(), corner.y());
     });
     Sel1Act = action(QStringLiteral("..."), "Sel1Act", QKeySequence(), QStringLiteral("Выбор единицы измерения"), [this] { ChangeUnit(); });
@@ -268,7 +268,7 @@ void TLimitWnd::buildActions()
                      [this] { AddSupplier(); });
     Clear1Act = action(QStringLiteral("X"), "Clear1Act", QKeySequence(), QStringLiteral("Очистить значение"), [this] { ClearSupplier(); });
     PrintAct = action(QStringLiteral("Печать"), "PrintAct", QKeySequence(), QString(), [this] {
-        PrintMenu->popup(PrintButton ? PrintButton->mapToGlobal(QPoint(0, PrintButton->height())) : QCursor::pos());
+        PrintMenu->popup(PointUnder(PrintButton));
     });
     for (int kind = 1; kind <= 4; ++kind) {
         QAction* kindAct = action(HistoryKindName(kind), QByteArray("Kind" + QByteArray::number(kind) + "Act").constData(),
@@ -299,7 +299,7 @@ void TLimitWnd::AddRow()
     } else if (ActiveGrid() == OthersGrid) {
         OwnerObjectsItem->setVisible(HasRows(Others));
         OwnerObjectsItem->setText(QStringLiteral("Объекты размещения ") + CurrentText(Others, "SNAZ"));
-        AddMenu->popup(AddButton ? AddButton->mapToGlobal(QPoint(0, AddButton->height())) : QCursor::pos());
+        AddMenu->popup(PointUnder(AddButton));
     } else if (ActiveGrid() == OwnGrid) {
         GetPoligon(true);
     } else if (ActiveGrid() == HistoryGrid) {
@@ -315,7 +315,7 @@ void TLimitWnd::SelectRow()
     if (ActiveGrid() == WasteGrid)
         AddWaste(true);
     else if (ActiveGrid() == OthersGrid)
-        SelectMenu->popup(SelectButton ? SelectButton->mapToGlobal(QPoint(0, SelectButton->height())) : QCursor::pos());
+        SelectMenu->popup(PointUnder(SelectButton));
     else if (ActiveGrid() == OwnGrid)
         GetPoligon(false);
 }
@@ -844,7 +844,7 @@ void TLimitWnd::FillLimit()
 void TLimitWnd::FillProjectMenu()
 {
     if (FillLimitProjectMenu(this, ProjectMenu, ProjectIds, [this](int index) { FillFromProject(index); }))
-        ProjectMenu->popup(ProjectButton ? ProjectButton->mapToGlobal(QPoint(0, ProjectButton->height())) : QCursor::pos());
+        ProjectMenu->popup(PointUnder(ProjectButton));
 }
 
 void TLimitWnd::FillFromProject(int index)

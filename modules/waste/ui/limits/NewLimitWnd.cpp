@@ -71,12 +71,6 @@ QString TNewLimitWnd::WasteEnterprise() const
     return holder.isEmpty() ? WS.Kodp : holder;
 }
 
-void TNewLimitWnd::popupUnder(QMenu* menu, QAction* action)
-{
-    QWidget* button = ToolBar->widgetForAction(action);
-    menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
-}
-
 void TNewLimitWnd::buildCard()
 {
     LimitGrid = NewWatchedGrid(DocPanel, "LimitGrid", this);
@@ -210,9 +204,9 @@ void TNewLimitWnd::AddRow()
     if (grid == LimitGrid)
         AddNewLimit();
     else if (grid == OthersGrid)
-        popupUnder(OthersAddMenu, AddAct);
+        OthersAddMenu->popup(PointUnder(ToolBar->widgetForAction(AddAct)));
     else if (grid == OwnGrid)
-        popupUnder(OwnAddMenu, AddAct);
+        OwnAddMenu->popup(PointUnder(ToolBar->widgetForAction(AddAct)));
     else
         TLimitWnd::AddRow();
 }
@@ -221,7 +215,7 @@ void TNewLimitWnd::SelectRow()
 {
     FinishEditing();
     if (ActiveGrid() == OthersGrid)
-        popupUnder(OthersSelectMenu, SelectAct);
+        OthersSelectMenu->popup(PointUnder(ToolBar->widgetForAction(SelectAct)));
     else
         TLimitWnd::SelectRow();
 }

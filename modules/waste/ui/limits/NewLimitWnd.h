@@ -78,7 +78,6 @@ private:
     void buildDocumentMenus();
     bool limitsListed() const;
     bool groupLimit() const;
-    void popupUnder(QMenu* menu, QAction* action);
     void showDetails(bool open);
 
     int detailsTall_ = -1;   // whether the details panel's height was last set for a tall window

@@ -45,7 +45,7 @@ void TNewLimitWnd::FillLimit()
         return;
     }
     QWidget* button = ToolBar->widgetForAction(FillProjectAct);
-    FillMenu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    FillMenu->popup(PointUnder(button));
 }
 
 void TNewLimitWnd::FillAsGroupSum()

@@ -245,7 +245,7 @@ void TOffersOnQuotaWnd::buildActions()
                     [this] { DeleteCurrent(); });
     PrintAct = action(QStringLiteral("Печать"), "PrintAct", QKeySequence(), QStringLiteral("Печать"), [this] {
         QWidget* button = ToolBar->widgetForAction(PrintAct);
-        PrintMenu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+        PrintMenu->popup(PointUnder(button));
     });
     KobrAct = action(QStringLiteral("..."), "KobrAct", QKeySequence(), QStringLiteral("Выбор объекта размещения отходов"), [this] {
         if (HasRows(Suppliers))

@@ -12,7 +12,6 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/files/FileNames.h"
-#include "platform/text/DateTime.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -36,12 +35,6 @@ constexpr TDocumentItem Order50Documents[] = {
     {"Лимит", 2},
     {"Лимит на бланке", 3}};
 constexpr TDocumentItem RegulationDocuments[] = {{"Лимит", 0}, {"Лимит на бланке", 1}};
-
-QDate LimitDate(TDataSet* limit, const char* field)
-{
-    TField* value = limit->FieldByName(QString::fromLatin1(field));
-    return value->IsNull() ? QDate() : DateToQt(value->AsDateTime());
-}
 
 }   // namespace
 
@@ -126,7 +119,7 @@ void TSummaryLimitPrints::PrintLimitReport(const QString& templateName)
 {
     if (!currentLimit())
         return;
-    WS.PeriodStart = LimitDate(window_.Limit, "LIMD1");
+    WS.PeriodStart = FieldDate(window_.Limit, "LIMD1");
     WS.ReportId = CurrentText(window_.Limit, "ID");
     ShowEngineReport(templateName);
 }
@@ -135,7 +128,7 @@ void TSummaryLimitPrints::PrintSummary(bool withReceipt)
 {
     if (!currentLimit())
         return;
-    PrintGroupSummary(window_.Limit, LimitDate(window_.Limit, "LIMD1"),
+    PrintGroupSummary(window_.Limit, FieldDate(window_.Limit, "LIMD1"),
                       withReceipt ? QStringLiteral("ЛимРазмNop.dbr") : QStringLiteral("ЛимРазмNo.dbr"));
 }
 
@@ -154,8 +147,8 @@ void TSummaryLimitPrints::PrintRegionalForm(int num)
 {
     if (!currentLimit())
         return;
-    PrintRegionalLimitForm(num, CurrentText(window_.Limit, "ID"), LimitDate(window_.Limit, "LIMD1"),
-                           LimitDate(window_.Limit, "LIMD2"));
+    PrintRegionalLimitForm(num, CurrentText(window_.Limit, "ID"), FieldDate(window_.Limit, "LIMD1"),
+                           FieldDate(window_.Limit, "LIMD2"));
 }
 
 }   // namespace waste

@@ -65,13 +65,6 @@ enum TMainPage { LimitsPage, WastesPage, EventsPage, ProjectPage, SignaturesPage
 // The waste-name panel collapsed to its first line; open, it takes the height its rows need.
 constexpr int PanelClosedHeight = 30;
 
-// Pops the menu up under the tool bar's button of the action, else at the cursor.
-void popupUnder(QMenu* menu, QToolBar* bar, QAction* action)
-{
-    QWidget* button = bar->widgetForAction(action);
-    menu->popup(button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
-}
-
 }   // namespace
 
 TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
@@ -271,7 +264,7 @@ void TsNewLimitWnd::buildActions()
     });
     LoadFromPrjAct = action(QStringLiteral("из ПНООЛР"), "LoadFromPrjAct", QKeySequence(), QStringLiteral("Заполнить из ПНООЛР"), [this] {
         if (FillProjectMenu())
-            popupUnder(ProjectMenu, ToolBar, LoadFromPrjAct);
+            ProjectMenu->popup(PointUnder(ToolBar->widgetForAction(LoadFromPrjAct)));
     });
     LoadFromLimitsAct = action(QStringLiteral("как сумму лимитов"), "LoadFromLimitsAct", QKeySequence(),
                                QStringLiteral("Заполнить как сумму лимитов по промплощадкам"), [this] { FillAsGroupSum(); });
@@ -315,7 +308,7 @@ void TsNewLimitWnd::buildActions()
     });
     LegendAct = action(QStringLiteral("Легенда"), "LegendAct", QKeySequence(), QStringLiteral("Цветовые обозначения"), [this] {
         QWidget* button = ToolBar->widgetForAction(LegendAct);
-        const QPoint corner = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+        const QPoint corner = PointUnder(button);
         ShowLegendWnd(corner.x(), corner.y());
     });
     SelectDocType = action(QStringLiteral("..."), "SelectDocType", QKeySequence(), QStringLiteral("Выбор типа документа"),
@@ -768,12 +761,7 @@ void TsNewLimitWnd::ShowCaptions()
 {
     if (!Placement)
         return;
-    const auto date = [this](const char* field) {
-        return !HasRows(Limit) || Limit->FieldByName(QString::fromLatin1(field))->IsNull()
-                   ? QDate()
-                   : DateToQt(Limit->FieldByName(QString::fromLatin1(field))->AsDateTime());
-    };
-    const TLimitYearHeadings headings = LimitYearHeadings(date("LIMD1"), date("LIMD2"));
+    const TLimitYearHeadings headings = LimitYearHeadings(FieldDate(Limit, "LIMD1"), FieldDate(Limit, "LIMD2"));
     Placement->ShowCaptions(headings);
     if (headings.TooLong)
         QMessageBox::warning(this, QStringLiteral("Внимание!"), LimitTooLongText);

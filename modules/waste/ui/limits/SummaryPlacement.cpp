@@ -506,10 +506,8 @@ void TSummaryPlacement::AnalyseLandfill()
     const QString object = CurrentText(burialShown(), "ID_POLIG");
     if (object.isEmpty() || !Siblings.DumpShow)
         return;
-    const QString year =
-        window_.Limit->FieldByName(QStringLiteral("LIMD1"))->IsNull()
-            ? QString()
-            : QString::number(DateToQt(window_.Limit->FieldByName(QStringLiteral("LIMD1"))->AsDateTime()).year());
+    const QDate start = FieldDate(window_.Limit, "LIMD1");
+    const QString year = start.isValid() ? QString::number(start.year()) : QString();
     Siblings.DumpShow(ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(), ToWin1251(WS.DbPath).constData(), "",
                       ToWin1251(year).constData(), ToWin1251(WS.Region).constData(),
                       ToWin1251(LandfillAnalysisTask(WS.AppType, WS.TaskValue, object)).constData());

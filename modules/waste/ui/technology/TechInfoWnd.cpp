@@ -450,7 +450,7 @@ void TTechInfoWnd::GetQual()
     if (WASTE_TECHNMONITOR->IsEmpty())
         return;
     QWidget* button = ToolBar->widgetForAction(SelectAct);
-    QualityMenu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    QualityMenu->popup(PointUnder(button));
 }
 
 void TTechInfoWnd::QIClick(int result)
