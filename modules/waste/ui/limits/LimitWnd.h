@@ -150,7 +150,6 @@ private:
     QWidget* buildWastePage();
     QWidget* buildPlacement();
     void buildPrintMenu();
-    void showConditions();
 };
 
 void ShowLimitWnd(const QString& limitId);

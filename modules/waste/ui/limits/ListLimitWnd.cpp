@@ -9,6 +9,7 @@
 #include "modules/waste/ui/TreeFindMenu.h"
 #include "modules/waste/ui/WasteTrees.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
+#include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/limits/ListLimitLook.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
@@ -782,11 +783,7 @@ void TListLimitWnd::ShowWastes()
 
 void TListLimitWnd::ShowCaptions()
 {
-    const bool row = List->Active() && !List->IsEmpty();
-    const auto date = [this, row](const char* name) {
-        return row ? List->FieldByName(QString::fromLatin1(name))->AsVariant().toDate() : QDate();
-    };
-    const auto titles = YearlyLimitTitles(date("LIMD1"), date("LIMD2"));
+    const auto titles = YearlyLimitTitles(FieldDate(List, "LIMD1"), FieldDate(List, "LIMD2"));
     for (int i = 0; i < 6; ++i) {
         TkvColumn* yearly = WasteGrid->Column(7 + i);
         yearly->SetTitle(titles[i].Title);

@@ -288,7 +288,7 @@ void TListOfLimitWnd::ShowIssuedLimits()
         QAction* item = LimitMenu->addAction(limit.Caption);
         connect(item, &QAction::triggered, this, [this, id = limit.Id] { ShowingErrors(this, [this, id] { OpenIssuedLimit(id); })(); });
     }
-    LimitMenu->popup(LimitButton->mapToGlobal(QPoint(0, LimitButton->height())));
+    LimitMenu->popup(PointUnder(LimitButton));
 }
 
 void TListOfLimitWnd::OpenIssuedLimit(const QString& limitId)

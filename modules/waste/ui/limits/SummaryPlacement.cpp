@@ -175,15 +175,6 @@ TkvIBDataSet* TSummaryPlacement::Storage() const
     return dataSet(storageKind());
 }
 
-TKVGrid* TSummaryPlacement::gridOf(TPlacementKind kind) const
-{
-    switch (kind) {
-    case TPlacementKind::OthersBurial: return OthersGrid;
-    case TPlacementKind::OwnBurial: return OwnGrid;
-    default: return StorageGrid;
-    }
-}
-
 bool TSummaryPlacement::placementGrid(TKVGrid* grid, TPlacementKind& kind) const
 {
     if (!grid)

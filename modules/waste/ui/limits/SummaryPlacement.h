@@ -101,7 +101,6 @@ private:
     // The burial data set of the page shown (others unless own burial is shown).
     TkvIBDataSet* burialShown() const;
     TPlacementKind storageKind() const;
-    TKVGrid* gridOf(TPlacementKind kind) const;
     bool placementGrid(TKVGrid* grid, TPlacementKind& kind) const;
     TkvIBDataSet* createSet(TPlacementKind kind);
     void fillDefaults(TPlacementKind kind, TDataSet* row);
