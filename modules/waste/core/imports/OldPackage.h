@@ -34,7 +34,6 @@ class TOldPackage
 public:
     TTableList& Lines() { return source_.Lines; }
     const TTableList& Lines() const { return source_.Lines; }
-    QString Extension() const { return source_.Extension; }
     int Code = 0;
     // Set while the package is not accepted for the current enterprise.
     bool EnterpriseMark = true;

@@ -5,6 +5,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/imports/ActionButton.h"
+#include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include "shared/data/DSToXML.h"
@@ -37,11 +38,6 @@
 namespace waste {
 
 namespace {
-
-QString Text(TkvMemoryData* list, const char* field)
-{
-    return list->IsEmpty() ? QString() : list->FieldByName(QString::fromLatin1(field))->AsString();
-}
 
 void AddWasteFields(TkvMemoryData* list)
 {
@@ -254,17 +250,12 @@ bool TWasteListConvertWnd::eventFilter(QObject* watched, QEvent* event)
     return TVestraForm::eventFilter(watched, event);
 }
 
-int TWasteListConvertWnd::Rule() const
-{
-    return rule_;
-}
-
 void TWasteListConvertWnd::loadIncomingParts()
 {
-    loadedNames_[0]->setText(Text(Loaded, "NAME"));
-    loadedNames_[1]->setText(Text(Loaded, "NAME786"));
+    loadedNames_[0]->setText(CurrentText(Loaded, "NAME"));
+    loadedNames_[1]->setText(CurrentText(Loaded, "NAME786"));
     LoadedParts->EmptyTable();
-    const QString id = Text(Loaded, "ID");
+    const QString id = CurrentText(Loaded, "ID");
     for (const auto& [owner, part] : incomingParts_) {
         if (owner != id)
             continue;
@@ -278,10 +269,10 @@ void TWasteListConvertWnd::loadIncomingParts()
 
 void TWasteListConvertWnd::loadExistingParts()
 {
-    existingNames_[0]->setText(Text(Existing, "NAME"));
-    existingNames_[1]->setText(Text(Existing, "NAME786"));
+    existingNames_[0]->setText(CurrentText(Existing, "NAME"));
+    existingNames_[1]->setText(CurrentText(Existing, "NAME786"));
     ExistingParts->EmptyTable();
-    const QString id = Text(Existing, "ID");
+    const QString id = CurrentText(Existing, "ID");
     if (id.isEmpty() || !DM)
         return;
     TIBSQL query(&DM->MainDB, &DM->MainTR);
@@ -325,14 +316,14 @@ void TWasteListConvertWnd::LoadLists(int rule)
                                    {composition.GetFieldValue(QStringLiteral("NAME")), composition.GetFieldValue(QStringLiteral("PROC"))}});
     }
     Loaded->First();
-    WS.Kodp = Text(Loaded, "KODP");
+    WS.Kodp = CurrentText(Loaded, "KODP");
     FactoryLabel->setText(WS.Kodp.isEmpty() ? QString() : DM->GetEnterpriseShortName(WS.Kodp));
 
     // the incoming wastes the database knows already
     QSet<QString> known;
     QStringList incoming;
     for (Loaded->First(); !Loaded->Eof();) {
-        const QString id = Text(Loaded, "ID");
+        const QString id = CurrentText(Loaded, "ID");
         const QString found = id.isEmpty() ? QString() : DM->GetSqlValue(QStringLiteral("select ID from KLOTX where ID = ?"), {id});
         const bool isKnown = !found.isEmpty() && found != QLatin1String("0") && found != QLatin1String(" ");
         if (isKnown)
@@ -371,8 +362,8 @@ void TWasteListConvertWnd::LoadLists(int rule)
 
 void TWasteListConvertWnd::CheckPair()
 {
-    const QString incoming = Text(Loaded, "ID");
-    const QString existing = Text(Existing, "ID");
+    const QString incoming = CurrentText(Loaded, "ID");
+    const QString existing = CurrentText(Existing, "ID");
     const int number = Pairs.Next();
     if (!Pairs.Pair(incoming, existing)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Внимание!"),
@@ -389,7 +380,7 @@ void TWasteListConvertWnd::CheckPair()
 
 void TWasteListConvertWnd::UnCheckPair()
 {
-    if (!Pairs.Unpair(Text(Loaded, "ID")))
+    if (!Pairs.Unpair(CurrentText(Loaded, "ID")))
         return;
     Loaded->Next();
     Existing->Next();

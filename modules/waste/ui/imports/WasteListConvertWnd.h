@@ -52,7 +52,6 @@ public:
     QAction* CancelAct;
     QAction* HelpAct;
 
-    int Rule() const;
     // Loads both lists by the rule; pairs already made stay.
     void LoadLists(int rule);
     void CheckPair();

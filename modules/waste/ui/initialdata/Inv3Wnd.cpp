@@ -1069,8 +1069,7 @@ void TInv3Wnd::Print(int item)
 
 void TInv3Wnd::popupUnder(QMenu* menu, QAction* tool)
 {
-    QWidget* button = ToolBar->widgetForAction(tool);
-    menu->popup(button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    menu->popup(PointUnder(ToolBar->widgetForAction(tool)));
 }
 
 void TInv3Wnd::ResizeColumns(int grid)

@@ -552,13 +552,7 @@ bool PickDirectoryWastes(const QString& current, QString& answer, const QString&
 
 QString PickDirectoryWaste(const QString& current, const QString& key)
 {
-    unsigned char result[ShortStringSize] = {};
-    unsigned char position[ShortStringSize];
-    ToShortString(current, position);
-    Siblings.WasteCatShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
-                            ToWin1251(WS.DbPath).constData(), "klotx", 1, 1,
-                            ToWin1251(key.isEmpty() ? DirectoryKey(WS.Kodp) : key).constData(), position);
-    return FromShortString(result).trimmed();
+    return ShowKeyedDirectoryWaste(current, 1, 1, key.isEmpty() ? DirectoryKey(WS.Kodp) : key);
 }
 
 QString PickProdrefCode(const QString& name, const QString& filter, const QString& current)

@@ -8,6 +8,7 @@
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/host/DockWnd.h"
+#include "modules/waste/ui/imports/ActionButton.h"
 #include "modules/waste/ui/registers/RegisterCommon.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -61,14 +62,6 @@ const TAmountRow AmountRows[] = {
     {"Поступление отхода\r\nот других:", {"LVALL_HRAN_SP", "LVALLK_HRAN_SP"}, {"AE3", "DE3"}},
     {"Максимальное хранение\r\nна промплощадках:", {"VALL_HRAN", "VALLK_HRAN"}, {"AE6", "DE6"}},
 };
-
-QToolButton* actionButton(QWidget* parent, QAction* action)
-{
-    auto* button = new QToolButton(parent);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setDefaultAction(action);
-    return button;
-}
 
 void applyAmountFormat(TDataSet* set)
 {
@@ -347,7 +340,7 @@ void TOffersOnQuotaWnd::buildWindow()
     for (QAction* tool : {AddAct, SelectAct})
         ToolBar->addAction(tool);
     // deleting goes through "Файл" and Ctrl+Del: the tool only shows in a docked window's bar
-    DelTool = ToolBar->addWidget(actionButton(ToolBar, DelAct));
+    DelTool = ToolBar->addWidget(ActionButton(ToolBar, DelAct));
     DelTool->setVisible(false);
     for (QAction* tool : {FindAct, PrintAct, PeriodAct})
         ToolBar->addAction(tool);
@@ -443,8 +436,8 @@ QWidget* TOffersOnQuotaWnd::buildSuppliersPage()
     details->addWidget(RegionEdit, 0, 1, 1, 6);
     details->addWidget(new QLabel(QStringLiteral("Объект размещения\r\nотходов:"), page), 1, 0);
     details->addWidget(NewFieldEdit(page, SupplierSource, "NKOBR", true), 1, 1, 1, 4);
-    details->addWidget(actionButton(page, KobrAct), 1, 5);
-    details->addWidget(actionButton(page, ClearKobrAct), 1, 6);
+    details->addWidget(ActionButton(page, KobrAct), 1, 5);
+    details->addWidget(ActionButton(page, ClearKobrAct), 1, 6);
     details->addWidget(new QLabel(QStringLiteral("Рег. номер:"), page), 2, 0);
     int column = 1;
     for (const char* part : {"RGN0", "RGN1", "RGN2", "NOB"}) {
@@ -452,7 +445,7 @@ QWidget* TOffersOnQuotaWnd::buildSuppliersPage()
     }
     details->addWidget(new QLabel(QStringLiteral("№ ГРОРО:"), page), 3, 0);
     details->addWidget(NewFieldEdit(page, SupplierSource, "GRORO", WS.ReadOnly), 3, 1, 1, 4);
-    details->addWidget(actionButton(page, GroroAct), 3, 5);
+    details->addWidget(ActionButton(page, GroroAct), 3, 5);
     layout->addLayout(details);
     layout->addWidget(new QLabel(QStringLiteral("Цель размещения отхода и его количество"), page));
     PurposeGrid = NewWatchedGrid(page, "PurposeGrid", this);
@@ -499,8 +492,8 @@ QWidget* TOffersOnQuotaWnd::buildOwnPage()
     details->addWidget(NewFieldEdit(page, OwnSource, "SNAZ", true), 0, 1);
     details->addWidget(new QLabel(QStringLiteral("Операция по\r\nразмещению отхода:"), page), 1, 0);
     details->addWidget(NewFieldEdit(page, OwnSource, "NKOR", true), 1, 1);
-    details->addWidget(actionButton(page, KorAct), 1, 2);
-    details->addWidget(actionButton(page, ClearKorAct), 1, 3);
+    details->addWidget(ActionButton(page, KorAct), 1, 2);
+    details->addWidget(ActionButton(page, ClearKorAct), 1, 3);
     layout->addLayout(details);
     OwnNoPrintBox = new QCheckBox(QStringLiteral("не печатать"), page);
     OwnNoPrintBox->setObjectName(QStringLiteral("OwnNoPrintBox"));
