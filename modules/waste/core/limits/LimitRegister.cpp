@@ -10,11 +10,6 @@ namespace waste {
 
 namespace {
 
-QString ShortDate(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 bool HasLimit(const QString& id, const QDate& start, const QDate& end, const QString& limn)
 {
     return !id.trimmed().isEmpty() && (start.isValid() || end.isValid() || !limn.trimmed().isEmpty());
@@ -98,16 +93,12 @@ std::array<TYearlyTitle, 6> YearlyLimitTitles(const QDate& start, const QDate& e
     std::array<TYearlyTitle, 6> titles;
     if (!start.isValid() || !end.isValid())
         return titles;
-    titles[0] = {QStringLiteral("c ") + ShortDate(start) + QStringLiteral(", т."),
-                 QStringLiteral("Лимит c ") + ShortDate(start) + QStringLiteral(", т.")};
+    titles[0] = FirstYearTitle(start);
     const int gap = start < end ? end.year() - start.year() : 0;
-    for (int i = 1; i <= gap - 1 && i <= 5; ++i) {
-        const QString year = QString::number(start.year() + i);
-        titles[i] = {QStringLiteral("на ") + year + QStringLiteral(" г., т."), QStringLiteral("лимит на ") + year + QStringLiteral(" г., т.")};
-    }
+    for (int i = 1; i <= gap - 1 && i <= 5; ++i)
+        titles[i] = WholeYearTitle(start.year() + i);
     if (gap <= 5)
-        titles[gap] = {QStringLiteral("по ") + ShortDate(end) + QStringLiteral(", т."),
-                       QStringLiteral("Лимит по ") + ShortDate(end) + QStringLiteral(", т.")};
+        titles[gap] = LastYearTitle(end);
     return titles;
 }
 

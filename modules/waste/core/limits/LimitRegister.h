@@ -4,6 +4,8 @@
 // limits, the relation check of ticked limits, and the register's changes of limits (a new or group
 // limit, a copy, a deletion) with their journal rows. Values are bound.
 
+#include "modules/waste/core/limits/LimitYears.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -19,11 +21,7 @@ namespace waste {
 inline const QString RegisterJournalTask = QStringLiteral("5033");
 
 // Title and long name of one of the six yearly limit columns; both empty for an unused column.
-struct TYearlyTitle
-{
-    QString Title;
-    QString LongName;
-};
+using TYearlyTitle = TYearColumnTitle;
 // The yearly columns of a limit valid from Start to End (either invalid: all untitled).
 std::array<TYearlyTitle, 6> YearlyLimitTitles(const QDate& start, const QDate& end);
 

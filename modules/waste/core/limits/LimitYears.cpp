@@ -15,6 +15,23 @@ QString ShortDate(const QDate& date)
 
 }   // namespace
 
+TYearColumnTitle FirstYearTitle(const QDate& start)
+{
+    // the "c" is Latin, as the printed forms have it
+    return {QStringLiteral("c ") + ShortDate(start) + QStringLiteral(", т."), QStringLiteral("Лимит c ") + ShortDate(start) + QStringLiteral(", т.")};
+}
+
+TYearColumnTitle WholeYearTitle(int year)
+{
+    const QString text = QString::number(year);
+    return {QStringLiteral("на ") + text + QStringLiteral(" г., т."), QStringLiteral("лимит на ") + text + QStringLiteral(" г., т.")};
+}
+
+TYearColumnTitle LastYearTitle(const QDate& end)
+{
+    return {QStringLiteral("по ") + ShortDate(end) + QStringLiteral(", т."), QStringLiteral("Лимит по ") + ShortDate(end) + QStringLiteral(", т.")};
+}
+
 TLimitYearHeadings LimitYearHeadings(const QDate& start, const QDate& end)
 {
     TLimitYearHeadings headings;
@@ -24,21 +41,19 @@ TLimitYearHeadings LimitYearHeadings(const QDate& start, const QDate& end)
     }
     if (!start.isValid() || !end.isValid())
         return headings;
-    // the "c" is Latin, as the printed forms have it
-    headings.Titles[0] = QStringLiteral("c ") + ShortDate(start) + QStringLiteral(", т.");
-    headings.LongNames[0] = QStringLiteral("Лимит c ") + ShortDate(start) + QStringLiteral(", т.");
+    const auto put = [&headings](int column, const TYearColumnTitle& title) {
+        headings.Titles[column] = title.Title;
+        headings.LongNames[column] = title.LongName;
+    };
+    put(0, FirstYearTitle(start));
     const int years = start < end ? end.year() - start.year() : 0;
     if (years > LimitYearColumns - 1) {
         headings.TooLong = true;
         return headings;
     }
-    for (int k = 1; k < years; ++k) {
-        const QString year = QString::number(start.year() + k);
-        headings.Titles[k] = QStringLiteral("на ") + year + QStringLiteral(" г., т.");
-        headings.LongNames[k] = QStringLiteral("лимит на ") + year + QStringLiteral(" г., т.");
-    }
-    headings.Titles[years] = QStringLiteral("по ") + ShortDate(end) + QStringLiteral(", т.");
-    headings.LongNames[years] = QStringLiteral("Лимит по ") + ShortDate(end) + QStringLiteral(", т.");
+    for (int k = 1; k < years; ++k)
+        put(k, WholeYearTitle(start.year() + k));
+    put(years, LastYearTitle(end));
     return headings;
 }
 

@@ -25,6 +25,17 @@ struct TLimitYearHeadings
 };
 // Dates in the system's short date format; nothing is headed unless both dates are valid.
 TLimitYearHeadings LimitYearHeadings(const QDate& start, const QDate& end);
+
+// The heading and long name of one year column of a limit: the part from its first day, a whole
+// year between, the part up to its last day.
+struct TYearColumnTitle
+{
+    QString Title;
+    QString LongName;
+};
+TYearColumnTitle FirstYearTitle(const QDate& start);
+TYearColumnTitle WholeYearTitle(int year);
+TYearColumnTitle LastYearTitle(const QDate& end);
 inline const QString LimitTooLongText = QStringLiteral("Лимит выдан более чем на 7 лет!");
 
 // Limits loaded in electronic form (NOLIMIT 2) are edited only in application type 2.
