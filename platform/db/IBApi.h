@@ -5,7 +5,11 @@
 
 #include <ibase.h>
 
+#include "platform/text/DateTime.h"
+
 #include <QByteArray>
+
+#include <cstring>
 
 // Raises EIBError from a failed status vector.
 [[noreturn]] void RaiseIBError(const ISC_STATUS* status);
@@ -32,3 +36,35 @@ long ReadInfoInteger(const char* data, int length);
 inline constexpr int EngineToPlatformDays = 15018;
 inline constexpr long long EngineTimeUnitsPerDay = 864000000;
 inline constexpr long long JulianDayOfEngineDayZero = 2400001;
+
+// Values in the engine's form, from unaligned bytes.
+template <typename T>
+T ReadEngineValue(const char* data)
+{
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+// The stored integer of a SMALLINT, INTEGER or BIGINT value, before its scale.
+inline qint64 ReadEngineInteger(short sqlType, const char* data)
+{
+    switch (sqlType) {
+    case SQL_SHORT: return ReadEngineValue<short>(data);
+    case SQL_LONG: return ReadEngineValue<ISC_LONG>(data);
+    default: return ReadEngineValue<ISC_INT64>(data);
+    }
+}
+
+inline TDateTime DateTimeOfEngineDate(ISC_DATE date)
+{
+    return date - EngineToPlatformDays;
+}
+
+inline TDateTime DateTimeOfEngineTimestamp(const ISC_TIMESTAMP& stamp)
+{
+    const double days = stamp.timestamp_date - EngineToPlatformDays;
+    const double time = stamp.timestamp_time / double(EngineTimeUnitsPerDay);
+    // The platform counts days before its day zero negative with a positive time part.
+    return days >= 0 ? days + time : days - time;
+}

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -183,7 +184,7 @@ void TIBCustomDataSet::executeSelect()
     if (fetchedAll_)
         select_.Close();
     else
-        appendCurrentRow();
+        appendRow(copyCurrentRow());
 }
 
 // ---- the row buffer ----
@@ -196,6 +197,9 @@ void TIBCustomDataSet::clearRows()
     records_.clear();
     posted_.clear();
     order_.clear();
+    ahead_.clear();
+    aheadNext_ = 0;
+    aheadError_ = nullptr;
     cursor_ = -1;
     fetchedAll_ = true;
 }
@@ -205,7 +209,7 @@ void TIBCustomDataSet::BlockDeleter::operator()(char* block) const
     std::free(block);
 }
 
-void TIBCustomDataSet::appendCurrentRow()
+const char* TIBCustomDataSet::copyCurrentRow()
 {
     if (blocks_.empty() || blockUsed_ + maxRowSize_ > blockSize_) {
         if (!blocks_.empty())
@@ -221,21 +225,53 @@ void TIBCustomDataSet::appendCurrentRow()
     for (const TIBRowColumn& column : columns_)
         column.CopyCurrent(row, tail);
     blockUsed_ += tail;
+    return row;
+}
+
+void TIBCustomDataSet::appendRow(const char* row)
+{
     records_.push_back({row, -1, false});
     order_.push_back(static_cast<int>(records_.size()) - 1);
 }
 
+// A row read ahead counts only once the cursor reaches it, and only while the select is still open:
+// a transaction that ends closes the select, and the rows read ahead go with it as if never read.
+// An error met reading ahead is raised when the cursor reaches the row that failed.
 bool TIBCustomDataSet::fetchRow()
 {
     if (fetchedAll_)
         return false;
+    if (aheadNext_ < ahead_.size() && select_.Open()) {
+        appendRow(ahead_[aheadNext_++]);
+        return true;
+    }
+    ahead_.clear();
+    aheadNext_ = 0;
+    if (std::exception_ptr error = std::exchange(aheadError_, nullptr); error && select_.Open())
+        std::rethrow_exception(error);
     if (!select_.Next()) {
         fetchedAll_ = true;
         select_.Close();
         return false;
     }
-    appendCurrentRow();
+    appendRow(copyCurrentRow());
+    readAhead();
     return true;
+}
+
+// Reading rows one at a time between the steps of a walk costs the walk its processor caches, so
+// the rows after the one asked for are read together. A select that locks its rows reads none
+// ahead: it would lock them before they are reached.
+void TIBCustomDataSet::readAhead()
+{
+    if (select_.SQLType() == TIBSQLTypes::SQLSelectForUpdate)
+        return;
+    try {
+        while (ahead_.size() < ReadAheadRows && select_.Next())
+            ahead_.push_back(copyCurrentRow());
+    } catch (...) {
+        aheadError_ = std::current_exception();
+    }
 }
 
 void TIBCustomDataSet::FetchAll()
@@ -255,26 +291,20 @@ int TIBCustomDataSet::positionOf(int record) const
 
 QVariant TIBCustomDataSet::storedValue(int record, int column)
 {
-    const Record& r = records_[record];
-    if (r.posted >= 0)
-        return posted_[r.posted][column];
-    TIBRowColumn& value = columns_[column];
-    value.View(r.row);
-    return NativeValueOf(value, FieldDefs()[column].DataType);
+    QVariant value;
+    readStoredValue(record, column, value);
+    return value;
 }
 
-// Builds the stored value in the caller's variant itself: assigning would build it in a temporary
-// and swap it in, which costs more than the conversion on the hot path of reading fields. A value
-// that fails to convert leaves the variant NULL.
-void TIBCustomDataSet::readStoredValue(int record, int column, QVariant& value)
+// Builds the stored value in the caller's variant itself, the hot path of reading fields; false
+// for NULL.
+bool TIBCustomDataSet::readStoredValue(int record, int column, QVariant& value)
 {
-    value.~QVariant();
-    try {
-        new (&value) QVariant(storedValue(record, column));
-    } catch (...) {
-        new (&value) QVariant();
-        throw;
-    }
+    const Record& r = records_[record];
+    if (r.posted < 0)
+        return columns_[column].ReadNative(r.row, value);
+    value = posted_[r.posted][column];
+    return value.isValid();
 }
 
 // Values posted from here (or re-read) replace the fetched row of the record.
@@ -493,7 +523,7 @@ bool TIBCustomDataSet::GetFieldData(TField* field, QVariant& value)
     else if (b->editing)
         value = b->values[column];
     else
-        readStoredValue(b->record, column, value);
+        return readStoredValue(b->record, column, value);
     return value.isValid();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/db/IBSQL.h"
 #include "platform/db/SQLStrings.h"
 
+#include <exception>
 #include <vector>
 
 class TIBDatabase;
@@ -113,11 +114,13 @@ private:
     void bindSelectParams();
     void executeSelect();
     void clearRows();
-    void appendCurrentRow();
+    const char* copyCurrentRow();   // the select's current row into the row buffer
+    void appendRow(const char* row);
     bool fetchRow();
+    void readAhead();
     int positionOf(int record) const;
     QVariant storedValue(int record, int column);
-    void readStoredValue(int record, int column, QVariant& value);
+    bool readStoredValue(int record, int column, QVariant& value);
     QVariantList storedValues(int record);
     void storePosted(int record, const QVariantList& values);
     void bindParams(TIBSQL& sql, const QVariantList& values, int oldRecord);
@@ -146,6 +149,10 @@ private:
     std::vector<Record> records_;   // a bookmark is an index here
     std::vector<QVariantList> posted_;
     std::vector<int> order_;        // the records in the order shown
+    static constexpr size_t ReadAheadRows = 32;
+    std::vector<const char*> ahead_;   // rows read ahead of the last record, not shown yet
+    size_t aheadNext_ = 0;
+    std::exception_ptr aheadError_;    // what reading the row after them raised
     int cursor_ = -1;               // position in order_; -1 before the first
     bool fetchedAll_ = true;
     bool open_ = false;

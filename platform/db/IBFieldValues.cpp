@@ -7,6 +7,8 @@
 #include "platform/text/DateTime.h"
 
 #include <cstring>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -46,32 +48,66 @@ TIBFieldType FieldTypeOfColumn(const TIBValue& column)
     return {};
 }
 
-QVariant NativeValueOf(const TIBValue& value, TFieldType type)
+namespace {
+
+// Replaces the variant's value by one built in place: the value is computed first (it may throw),
+// then the variant is rebuilt without a temporary variant moved in.
+template <typename T>
+void place(QVariant& target, T&& value)
 {
-    if (value.IsNull())
-        return QVariant();
+    target.~QVariant();
+    new (&target) QVariant(std::forward<T>(value));
+}
+
+void placeConverted(const TIBValue& value, TFieldType type, QVariant& target)
+{
     switch (type) {
     case ftString:
     case ftFixedChar:
-    case ftWideString: return value.AsString();
+    case ftWideString: return place(target, value.AsString());
     case ftSmallint:
     case ftInteger:
     case ftWord:
-    case ftAutoInc: return value.AsInteger();
-    case ftLargeint: return value.AsInt64();
-    case ftBoolean: return value.AsInteger() != 0;
+    case ftAutoInc: return place(target, value.AsInteger());
+    case ftLargeint: return place(target, value.AsInt64());
+    case ftBoolean: return place(target, value.AsInteger() != 0);
     case ftFloat:
-    case ftCurrency: return value.AsDouble();
-    case ftBCD: return QVariant::fromValue(value.AsCurrency());
+    case ftCurrency: return place(target, value.AsDouble());
+    case ftBCD: return place(target, QVariant::fromValue(value.AsCurrency()));
     case ftDate:
     case ftTime:
-    case ftDateTime: return value.AsDateTime();
-    case ftMemo: return value.AsString().toUtf8();
+    case ftDateTime: return place(target, value.AsDateTime());
+    case ftMemo: return place(target, value.AsString().toUtf8());
     case ftBlob:
-    case ftBytes: return value.AsBlob();
+    case ftBytes: return place(target, value.AsBlob());
     case ftUnknown: break;
     }
-    return QVariant();
+    target.clear();
+}
+
+}   // namespace
+
+// A value that fails to convert leaves the target NULL.
+void PlaceNativeValue(const TIBValue& value, TFieldType type, QVariant& target)
+{
+    if (value.IsNull()) {
+        if (target.isValid())
+            target.clear();
+        return;
+    }
+    try {
+        placeConverted(value, type, target);
+    } catch (...) {
+        target.clear();
+        throw;
+    }
+}
+
+QVariant NativeValueOf(const TIBValue& value, TFieldType type)
+{
+    QVariant native;
+    PlaceNativeValue(value, type, native);
+    return native;
 }
 
 void SetParamValue(TIBSQLParam& param, TFieldType type, const QVariant& native)
@@ -107,6 +143,8 @@ int TIBRowColumn::Describe(const TIBXSQLVAR& column, const TIBSQL& statement, in
     sourceData_ = data_;
     sourceIndicator_ = ind_;
     varying_ = sqlType_ == SQL_VARYING;
+    fieldType_ = FieldTypeOfColumn(*this).type;
+    kind_ = kindOf(sqlType_, fieldType_);
     rawSize_ = varying_ ? static_cast<int>(sizeof(qint32)) : length_;
     offset_ = offset;
     return (SlotDataOffset + rawSize_ + 1) & ~1;   // the next indicator at an even offset
@@ -146,6 +184,50 @@ void TIBRowColumn::View(const char* row)
     qint32 place;
     std::memcpy(&place, slot + SlotDataOffset, sizeof place);
     data_ = row + place;
+}
+
+// The kinds most columns are of read straight from the row copy, the rest through View.
+TIBRowColumn::Kind TIBRowColumn::kindOf(short sqlType, TFieldType fieldType)
+{
+    switch (fieldType) {
+    case ftSmallint:
+    case ftInteger: return Kind::Integer;
+    case ftLargeint: return Kind::Largeint;
+    case ftFloat: return sqlType == SQL_DOUBLE ? Kind::Double : Kind::General;
+    case ftDate: return sqlType == SQL_TYPE_DATE ? Kind::Date : Kind::General;
+    case ftDateTime: return sqlType == SQL_TIMESTAMP ? Kind::Timestamp : Kind::General;
+    case ftString: return sqlType == SQL_VARYING ? Kind::Varying : Kind::General;
+    default: return Kind::General;
+    }
+}
+
+bool TIBRowColumn::ReadNative(const char* row, QVariant& value)
+{
+    const char* slot = row + offset_;
+    if (ReadEngineValue<short>(slot) < 0) {
+        if (value.isValid())
+            value.clear();
+        return false;
+    }
+    const char* data = slot + SlotDataOffset;
+    switch (kind_) {
+    case Kind::Integer: place(value, static_cast<int>(ReadEngineInteger(sqlType_, data))); return true;
+    case Kind::Largeint: place(value, ReadEngineInteger(sqlType_, data)); return true;
+    case Kind::Double: place(value, ReadEngineValue<double>(data)); return true;
+    case Kind::Date: place(value, DateTimeOfEngineDate(ReadEngineValue<ISC_DATE>(data))); return true;
+    case Kind::Timestamp:
+        place(value, DateTimeOfEngineTimestamp(ReadEngineValue<ISC_TIMESTAMP>(data)));
+        return true;
+    case Kind::Varying: {
+        const char* text = row + ReadEngineValue<qint32>(data);
+        place(value, decodeText(text + sizeof(short), ReadEngineValue<short>(text)));
+        return true;
+    }
+    case Kind::General: break;
+    }
+    View(row);
+    PlaceNativeValue(*this, fieldType_, value);
+    return value.isValid();
 }
 
 QByteArray TIBRowColumn::blobBytes() const

@@ -6,6 +6,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,24 +20,6 @@ constexpr qint64 powerOfTen(int n)
     while (n-- > 0)
         result *= 10;
     return result;
-}
-
-template <typename T>
-T readAs(const char* data)
-{
-    T value;
-    std::memcpy(&value, data, sizeof value);
-    return value;
-}
-
-// The stored integer of a SMALLINT, INTEGER or BIGINT value, before its scale.
-qint64 storedInteger(short sqlType, const char* data)
-{
-    switch (sqlType) {
-    case SQL_SHORT: return readAs<short>(data);
-    case SQL_LONG: return readAs<ISC_LONG>(data);
-    default: return readAs<ISC_INT64>(data);
-    }
 }
 
 [[noreturn]] void raiseConversion()
@@ -105,15 +88,20 @@ QString TIBValue::AsString() const
         return {};
     switch (sqlType_) {
     case SQL_TEXT: {
-        QString text = decodeText(data_, length_);
-        // A CHAR(n) arrives padded to n characters times the bytes a character may take.
+        // A CHAR(n) arrives padded with spaces to n characters times the bytes a character may
+        // take; it keeps n characters. A space is one byte in every character set read here, so
+        // the padding is cut before decoding and what n needs is put back after.
+        int size = length_;
+        while (size > 0 && data_[size - 1] == ' ')
+            --size;
+        QString text = decodeText(data_, size);
         const int chars = Size();
-        while (text.size() > chars && text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
+        if (text.size() < chars)
+            text.resize(std::min<qsizetype>(chars, text.size() + (length_ - size)), QLatin1Char(' '));
         return text;
     }
     case SQL_VARYING:
-        return decodeText(data_ + sizeof(short), readAs<short>(data_));
+        return decodeText(data_ + sizeof(short), ReadEngineValue<short>(data_));
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64:
@@ -146,7 +134,7 @@ qint64 TIBValue::AsInt64() const
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64: {
-        const qint64 raw = storedInteger(sqlType_, data_);
+        const qint64 raw = ReadEngineInteger(sqlType_, data_);
         return scale_ < 0 ? raw / powerOfTen(-scale_) : raw;
     }
     case SQL_BOOLEAN: return data_[0] != 0 ? 1 : 0;
@@ -173,13 +161,13 @@ double TIBValue::AsDouble() const
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64: {
-        const qint64 raw = storedInteger(sqlType_, data_);
+        const qint64 raw = ReadEngineInteger(sqlType_, data_);
         return scale_ < 0 ? static_cast<double>(raw) / static_cast<double>(powerOfTen(-scale_))
                           : static_cast<double>(raw);
     }
-    case SQL_FLOAT: return readAs<float>(data_);
+    case SQL_FLOAT: return ReadEngineValue<float>(data_);
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return readAs<double>(data_);
+    case SQL_D_FLOAT: return ReadEngineValue<double>(data_);
     case SQL_TYPE_DATE:
     case SQL_TYPE_TIME:
     case SQL_TIMESTAMP: return AsDateTime();
@@ -199,7 +187,7 @@ Currency TIBValue::AsCurrency() const
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64: {
-        const qint64 raw = storedInteger(sqlType_, data_);
+        const qint64 raw = ReadEngineInteger(sqlType_, data_);
         const int shift = 4 + scale_;   // decimals to add (> 0) or to drop (< 0)
         if (shift >= 0)
             return Currency::FromRaw(raw * powerOfTen(shift));
@@ -219,16 +207,10 @@ TDateTime TIBValue::AsDateTime() const
         return 0;
     switch (sqlType_) {
     case SQL_TYPE_DATE:
-        return readAs<ISC_DATE>(data_) - EngineToPlatformDays;
+        return DateTimeOfEngineDate(ReadEngineValue<ISC_DATE>(data_));
     case SQL_TYPE_TIME:
-        return readAs<ISC_TIME>(data_) / double(EngineTimeUnitsPerDay);
-    case SQL_TIMESTAMP: {
-        const auto stamp = readAs<ISC_TIMESTAMP>(data_);
-        const double days = stamp.timestamp_date - EngineToPlatformDays;
-        const double time = stamp.timestamp_time / double(EngineTimeUnitsPerDay);
-        // The platform counts days before its day zero negative with a positive time part.
-        return days >= 0 ? days + time : days - time;
-    }
+        return ReadEngineValue<ISC_TIME>(data_) / double(EngineTimeUnitsPerDay);
+    case SQL_TIMESTAMP: return DateTimeOfEngineTimestamp(ReadEngineValue<ISC_TIMESTAMP>(data_));
     case SQL_TEXT:
     case SQL_VARYING: return StrToDateTime(AsString().trimmed());
     default: return AsDouble();
@@ -251,11 +233,11 @@ QVariant TIBValue::AsVariant() const
     case SQL_DOUBLE:
     case SQL_D_FLOAT: return AsDouble();
     case SQL_TYPE_DATE:
-        return QDate::fromJulianDay(readAs<ISC_DATE>(data_) + JulianDayOfEngineDayZero);
+        return QDate::fromJulianDay(ReadEngineValue<ISC_DATE>(data_) + JulianDayOfEngineDayZero);
     case SQL_TYPE_TIME:
-        return QTime::fromMSecsSinceStartOfDay(static_cast<int>(readAs<ISC_TIME>(data_) / 10));
+        return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ReadEngineValue<ISC_TIME>(data_) / 10));
     case SQL_TIMESTAMP: {
-        const auto stamp = readAs<ISC_TIMESTAMP>(data_);
+        const auto stamp = ReadEngineValue<ISC_TIMESTAMP>(data_);
         return QDateTime(QDate::fromJulianDay(stamp.timestamp_date + JulianDayOfEngineDayZero),
                          QTime::fromMSecsSinceStartOfDay(static_cast<int>(stamp.timestamp_time / 10)));
     }
@@ -272,7 +254,7 @@ QByteArray TIBValue::AsBlob() const
     switch (sqlType_) {
     case SQL_BLOB: return blobBytes();
     case SQL_TEXT: return QByteArray(data_, length_);
-    case SQL_VARYING: return QByteArray(data_ + sizeof(short), readAs<short>(data_));
+    case SQL_VARYING: return QByteArray(data_ + sizeof(short), ReadEngineValue<short>(data_));
     default: return database_ ? database_->EncodeText(AsString()) : AsString().toUtf8();
     }
 }

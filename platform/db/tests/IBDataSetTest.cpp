@@ -190,6 +190,24 @@ TEST_F(IBDataSetTest, RetainingCommitAndRollbackKeepTheDataSetOpen)
     EXPECT_FALSE(ds->Active());
 }
 
+// Rows are read a few at a time ahead of the cursor; they count only once it reaches them, and an
+// error met reading ahead comes at the row that raised it.
+TEST_F(IBDataSetTest, RowsReadAheadCountAndFailOnlyWhenReached)
+{
+    TIBDataSet ds(&db->Database());
+    ds.SelectSQL().SetText("select I, 100 / (I - 40) Q from RANGE_OF(60)");
+    ds.Open();
+    EXPECT_EQ(ds.RecordCount(), 1);
+    for (int i = 2; i < 40; ++i) {
+        ds.Next();
+        ASSERT_EQ(ds.FieldByName("I")->AsInteger(), i);
+        ASSERT_EQ(ds.RecordCount(), i);
+    }
+    EXPECT_THROW(ds.Next(), EIBError);
+    EXPECT_EQ(ds.RecordCount(), 39);
+    EXPECT_EQ(ds.FieldByName("I")->AsInteger(), 39);
+}
+
 TEST_F(IBDataSetTest, ConcurrentUpdateGetsTheLockConflictAndLosesNothing)
 {
     auto first = people(db->Database());
