@@ -1,9 +1,10 @@
 #pragma once
 // The Firebird data set: a select whose rows are fetched on demand into a client-side row buffer
-// (so the data set moves both ways), edited through hand-written or generated insert, update,
-// delete and refresh statements. In those statements :NAME takes the field NAME of the record
-// being posted and :OLD_NAME its value as read before the edit. TIBDataSet publishes the
-// statements; TIBQuery is the read-only form with one SQL text.
+// (so the data set moves both ways; a few rows are read ahead and counted only when reached),
+// edited through hand-written or generated insert, update, delete and refresh statements. In those
+// statements :NAME takes the field NAME of the record being posted and :OLD_NAME its value as read
+// before the edit. TIBDataSet publishes the statements; TIBQuery is the read-only form with one SQL
+// text.
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Params.h"
