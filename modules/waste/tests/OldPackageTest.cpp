@@ -52,7 +52,8 @@ TPackets SamplePackets(const QString& kod = QStringLiteral("0000001"))
                               {"ID=1003", "KTV=91920401603", "NAME=Ветошь"},
                               {"ID=1004", "KTV=91920401603", "NAME=Ветошь 2"},
                               {"ID=1005", "NAME=Без кода"}})},
-        {"lim_phsv.xml", Packet({{"ID=2001", "KTV=40211001624", "ISPOST=", "SRPH=12,5", "KF_PL=0,5", "KOR=1", "NORMPRED=3"},
+        {"lim_phsv.xml", Packet({{"ID=2001", "KTV=40211001624", "ISPOST=", "SRPH=12,5", "KF_PL=0,5", "KOR=1", "NORMPRED=3",
+                                  "PER_REAL=12,5"},
                                  {"ID=2002", "KTV=73310001724", "ISPOST=1"},
                                  {"ID=2003", "KTV=91920401603", "ISPOST=0"}})},
         {"lim_phsv2.xml", Packet({{"ID=3001", "ID1=2001", "NAME=Ткань", "SOST=80"}, {"ID=3002", "ID1=2003", "NAME=Масло"}})},
@@ -161,6 +162,7 @@ TEST_F(OldPackageTest, StepsLoadTheSampleAndLogTheirCounts)
     EXPECT_EQ(Value("select count(*) from WASTE_KLTEMPSTORE where KODP = '0000001'"), "2");
     // a decimal comma, the mark "+", an unmatched waste code and the attributes of a process
     EXPECT_EQ(Value("select count(*) from B1001OT where ID1 = 1001 and SRPH = 12.5 and WP = 0.5"), "1");
+    EXPECT_EQ(Value("select count(*) from WASTE_TRANSPORT where IDM = 1001 and ID_LIMIT = 500 and PER_REAL = 12.5"), "1");
     EXPECT_EQ(Value("select count(*) from WASTE_PURPOSES p join WASTE_SUPPLIERS s on s.ID = p.IDM "
                     "where s.IDDOG = 6001 and p.KOLOTX = 2.5 and p.FACT = 2.5"),
               "1");
