@@ -52,12 +52,13 @@ TPackets SamplePackets(const QString& kod = QStringLiteral("0000001"))
                               {"ID=1003", "KTV=91920401603", "NAME=Ветошь"},
                               {"ID=1004", "KTV=91920401603", "NAME=Ветошь 2"},
                               {"ID=1005", "NAME=Без кода"}})},
-        {"lim_phsv.xml", Packet({{"ID=2001", "KTV=40211001624", "ISPOST=", "SRPH=12,5", "KF_PL=0,5", "KOR=1", "NORMPRED=3"},
+        {"lim_phsv.xml", Packet({{"ID=2001", "KTV=40211001624", "ISPOST=", "SRPH=12,5", "KF_PL=0,5", "KOR=1", "NORMPRED=3",
+                                  "PER_REAL=12,5"},
                                  {"ID=2002", "KTV=73310001724", "ISPOST=1"},
                                  {"ID=2003", "KTV=91920401603", "ISPOST=0"}})},
         {"lim_phsv2.xml", Packet({{"ID=3001", "ID1=2001", "NAME=Ткань", "SOST=80"}, {"ID=3002", "ID1=2003", "NAME=Масло"}})},
         {"lim_harprpr.xml", Packet({{"ID=4001", "ID1=2001", "KTP=01", "CODE=5", "NAME=Сжигание", "POSV=1", "PPER=1"},
-                                    {"ID=4002", "ID1=2003", "KTP=02"}})},
+                                    {"ID=4002", "ID1=2003", "KTP=02", "CODE=7", "NAME=Передача"}})},
         {"lim_harprob.xml", Packet({{"ID=5001", "ID1=4001", "KOB=3", "IN_=7"}, {"ID=5002", "ID1=9999"}})},
         {"lim_post1.xml", Packet({{"ID=6001", "ID1=2002", "NDOG=15", "DDOG=01.02.2008", "NAIM=ООО Сбор", "KDO=1",
                                    "KCP=3", "KOLOTX=2,5"}})},
@@ -161,6 +162,7 @@ TEST_F(OldPackageTest, StepsLoadTheSampleAndLogTheirCounts)
     EXPECT_EQ(Value("select count(*) from WASTE_KLTEMPSTORE where KODP = '0000001'"), "2");
     // a decimal comma, the mark "+", an unmatched waste code and the attributes of a process
     EXPECT_EQ(Value("select count(*) from B1001OT where ID1 = 1001 and SRPH = 12.5 and WP = 0.5"), "1");
+    EXPECT_EQ(Value("select count(*) from WASTE_TRANSPORT where IDM = 1001 and ID_LIMIT = 500 and PER_REAL = 12.5"), "1");
     EXPECT_EQ(Value("select count(*) from WASTE_PURPOSES p join WASTE_SUPPLIERS s on s.ID = p.IDM "
                     "where s.IDDOG = 6001 and p.KOLOTX = 2.5 and p.FACT = 2.5"),
               "1");
@@ -175,8 +177,16 @@ TEST_F(OldPackageTest, StepsLoadTheSampleAndLogTheirCounts)
     // the import ends without recodings of its project
     EXPECT_EQ(Value("select count(*) from WASTE_RECODE where ID_PROJECT = 500"), "0");
 
+    // the operations of the processes' purposes: the second import replaces them, whether the section's
+    // clearing took them (4001, of a waste record of the project) or the process's own purposes (4002)
+    const char* operations = "select list(IDM || ':' || KCP || ':' || NAME || ':' || OTYPE, ' ') "
+                             "from (select * from WASTE_PURPOPERATE order by IDM)";
+    const QString firstOperations = Value(operations);
+    EXPECT_EQ(firstOperations, "4001:5:Сжигание:2 4002:7:Передача:2");
+
     // a second import keeps one row per identifier and one supplier per waste, project and contract
     Import(package, QStringLiteral("500"));
+    EXPECT_EQ(Value(operations), firstOperations);
     EXPECT_TRUE(lastResult);
     EXPECT_EQ(Value("select count(*) from KLOTX where ID between 1001 and 1004"), "4");
     EXPECT_EQ(Value("select count(*) from WASTE_SUPPLIERS where IDDOG = 6001 and ID_LIMIT = 500"), "1");

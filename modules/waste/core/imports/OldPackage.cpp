@@ -332,7 +332,7 @@ int TOldLoadSteps::runStep(int step, const QString& path)
             if (!Found(Lookup(QStringLiteral("select ID from WASTE_TRANSPORT where IDM = ? and ID_LIMIT = ?"), {waste, project})))
                 Exec(QStringLiteral("insert into WASTE_TRANSPORT (ID, IDM, ID_LIMIT, KODP, REG, KSP, PER_REAL, SPER_REAL) "
                                     "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {DM->NewId(), waste, project, kodp, reg, r.Text("KSP"), r.Text("PER_REAL"), r.Text("SPER_REAL")});
+                     {DM->NewId(), waste, project, kodp, reg, r.Text("KSP"), r.Number("PER_REAL"), r.Text("SPER_REAL")});
             continue;
         }
         case 8: {   // technological processes
