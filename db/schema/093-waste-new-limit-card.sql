@@ -5,7 +5,9 @@ SET TERM ^ ;
 
 -- Fills the limit LIMIT_ID. With a project PROJECT_ID: the limit's wastes, their placement on objects
 -- of others and on own objects are replaced by the project's; a waste becomes one limit row (YEAR_ 3,
--- WKIND 1) with the project's tonnes of generation (NT) and of placement (NORML). Without a project
+-- WKIND 1) with the project's tonnes of generation (NT) and of placement (NORML); a project's own-object
+-- row without a year becomes a limit row of YEAR_ 0, the year the summary limits window lists (the
+-- first limit cards list their work year's rows, so a dated row keeps its year). Without a project
 -- (a group limit): the limit's wastes are replaced by one row per waste of its member limits with
 -- every quantity summed over the members, and its placement by the members' placement summed by
 -- object (own objects with YEAR_ 0, as the summary limits window lists them).
@@ -60,7 +62,7 @@ BEGIN
            COALESCE(USL1, '0'), COALESCE(USL2, '0')
       FROM WASTE_SUPPLIERS WHERE ID_LIMIT = :PROJECT_ID AND ID_POLIG IS NOT NULL;
   INSERT INTO WASTE_ACCOMODATION (ID, IDM, KEI, ID_LIMIT, PLACE, YEAR_, FACT, KOLS, ID_POLIG, KODP_P, USL1, USL2)
-    SELECT NEXT VALUE FOR GEN_GENID, IDM, KEI, :LIMIT_ID, 2, YEAR_, FACT, KOLS, ID_POLIG, KODP_P,
+    SELECT NEXT VALUE FOR GEN_GENID, IDM, KEI, :LIMIT_ID, 2, COALESCE(YEAR_, 0), FACT, KOLS, ID_POLIG, KODP_P,
            COALESCE(USL1, '0'), COALESCE(USL2, '0')
       FROM WASTE_ACCOMODATION WHERE ID_LIMIT = :PROJECT_ID AND PLACE = 2;
 END^

@@ -13,6 +13,7 @@
 #include "modules/waste/core/limits/LimitDefaults.h"
 #include "modules/waste/core/limits/LimitRules.h"
 #include "modules/waste/ui/SiblingLibraries.h"
+#include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/limits/ConditionsWnd.h"
 #include "modules/waste/ui/limits/LimitWnd.h"
 #include "modules/waste/ui/limits/RulesWnd.h"
@@ -371,6 +372,26 @@ TEST_F(LimitWindowsTest, PrintsTheLimitAndMakesItsPicture)
     EXPECT_TRUE(printed.contains(QStringLiteral("Ветошь промасленная")));
     EXPECT_TRUE(printed.contains(QStringLiteral("Л-50")));
     window.close();
+}
+
+TEST_F(LimitWindowsTest, CardWithoutALimitPrintsWhatAnUnknownLimitPrints)
+{
+    // the card of a limit since deleted lists nothing, so its prints get an empty limit id: the
+    // templates' id comparisons fail on it, and the print shows the form with no rows, without an error
+    TLimitWnd window(QStringLiteral("8999"));
+    ASSERT_TRUE(window.Limit->IsEmpty());
+    for (const auto& [print, name] : {std::pair{"PrintLimitAct", "ЛимРазмN.dbr"}, std::pair{"PrintReceiptAct", "ЛимРазмNp.dbr"}}) {
+        MessageBoxWatch boxes;
+        QAction* action = window.findChild<QAction*>(QString::fromLatin1(print));
+        const QString templateName = QString::fromUtf8(name);
+        const QStringList empty = PrintedByModule([action] { action->trigger(); });
+        EXPECT_TRUE(WS.ReportId.isEmpty());
+        WS.ReportId = QStringLiteral("8999");
+        const QStringList unknown = PrintedByModule([&templateName] { ShowEngineReport(templateName); });
+        EXPECT_TRUE(boxes.Boxes.isEmpty()) << print << ": " << qPrintable(boxes.Boxes.join('\n'));
+        EXPECT_TRUE(empty.join(QLatin1Char(' ')).contains(QStringLiteral("Лимиты на размещение отходов"))) << print;
+        EXPECT_EQ(empty, unknown) << print;
+    }
 }
 
 }   // namespace

@@ -7,6 +7,7 @@
 #include "modules/waste/core/limits/LimitRows.h"
 #include "modules/waste/core/limits/LimitYears.h"
 #include "modules/waste/core/limits/SummaryLimitRows.h"
+#include "modules/waste/core/limits/SummaryPlacement.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -129,10 +130,17 @@ protected:
     void TearDown() override { FreeDataModule(); }
 
     static QString value(const QString& sql, const QVariantList& params = {}) { return DM->GetSqlValue(sql, params); }
-    static QStringList listed(const TSummaryLimitScope& scope)
+    static QStringList listed(const TSummaryLimitScope& scope) { return selectedIds(SummaryLimitsSelect(scope)); }
+    // The own burial rows the placement page lists for the waste of the limit.
+    static QStringList ownBurialIds(const QString& waste, const QString& limit)
+    {
+        TNamedSql select = PlacementRowsSelect(TPlacementKind::OwnBurial);
+        select.Params = {{QStringLiteral("ID_WASTE"), waste}, {QStringLiteral("ID_LIMIT"), limit}};
+        return selectedIds(select);
+    }
+    static QStringList selectedIds(const TNamedSql& select)
     {
         TkvIBDataSet set(&DM->MainDB, &DM->MainTR);
-        const TNamedSql select = SummaryLimitsSelect(scope);
         set.SelectSQL().SetText(select.Sql);
         TParams& params = set.Params();
         for (int i = 0; i < params.Count(); ++i)
@@ -220,9 +228,18 @@ TEST_F(SummaryLimitsCoreTest, WastesFromTheProjectTheDirectoryAndTheSourceData)
     const QString limit = CreateSummaryLimit(SummaryLimitScope("", "", "0000001", "46"), 1, QDate(2025, 1, 1));
     DM->ExecSql("insert into LIM_TIT (ID, KODP, REG) values (9110, '0000001', '46')");
     DM->ExecSql("insert into LIMIT_PHSV (ID, ID_LIMIT, ID_WASTE, NT) values (9111, 9110, 72, 4)");
+    // the project's own burial: a row without a year, and one entered for a work year
+    DM->ExecSql("insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, ID_POLIG, FACT) values (9114, 72, 9110, 2, 81, 3)");
+    DM->ExecSql("insert into WASTE_ACCOMODATION (ID, IDM, ID_LIMIT, PLACE, YEAR_, ID_POLIG, FACT) values (9115, 72, 9110, 2, 2025, 81, 1)");
     FillLimitFromProject(limit, "9110");
     EXPECT_EQ(value("select ID_LIMIT from WASTE_PMAIN where ID = ?", {limit}), "9110");
     EXPECT_TRUE(LimitHasWastes(limit));
+    // the undated row shows on the own burial page; the dated one keeps its year for the cards of that year
+    const QStringList own = ownBurialIds("72", limit);
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(value("select cast(FACT as integer) from WASTE_ACCOMODATION where ID = ?", {own[0]}), "3");
+    EXPECT_EQ(value("select list(YEAR_, ',') from (select YEAR_ from WASTE_ACCOMODATION where ID_LIMIT = ? order by YEAR_)", {limit}),
+              "0,2025");
 
     // the directory's waste added twice makes two rows
     AddLimitWastes(limit, "0000001", "46", {"71"}, "1");
