@@ -176,8 +176,9 @@ TEST_F(CatlibExportsTest, SubstancePropertiesComeFromTheStore)
     EXPECT_EQ(text, QStringLiteral("0.044097"));
     EXPECT_EQ(GetKlSVPar(" 4", 904, 26, text), 0);   // a formula is a text
     EXPECT_EQ(text, QStringLiteral("NH3"));
-    EXPECT_EQ(GetKlSVPar(" 5", 341, 20, text), 0);   // chlorine does not burn
+    EXPECT_EQ(GetKlSVPar(" 5", 541, 18, text), 0);   // chlorine does not burn
     EXPECT_EQ(text, QString());
+    EXPECT_EQ(GetKlSVPar(" 1", 341, 21, text), 0);   // code 341 is a heat capacity: none is shipped
     EXPECT_EQ(GetKlSVPar("", 908, 107, text), 0);
     // "*": the enterprise's own list, of the enterprise given by SetFactory.
     Export<SetFactoryFunc>("SetFactory")("0000001");
