@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -211,6 +212,7 @@ TEST_F(HeldraCloudWaveWindows, CloudExplosionZonesDegreesAndPrint)
     plan(QStringLiteral("C-1"), QSize(700, 500));
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG, SIGNS) values ('V1', '0000001', '50', 'C-1')"});
     const QString pdf = folder.filePath(QStringLiteral("cloud.pdf"));
+    const QString factors = folder.filePath(QStringLiteral("cloud-factors.pdf"));
     WhenWindow<TMassAndRadiusCalcV3Wnd>([&](TMassAndRadiusCalcV3Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1);
         EXPECT_EQ(w.Value(QStringLiteral("METEO_PPA")), 0.101);
@@ -244,6 +246,9 @@ TEST_F(HeldraCloudWaveWindows, CloudExplosionZonesDegreesAndPrint)
         EXPECT_EQ(w.ProbitLabel2->text(), QStringLiteral("V _5 \\ = \\ 7,38*10 ^3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I"));
         PrintShownReportInto(pdf);
         w.PrintAct->trigger();
+        ASSERT_EQ(w.PrintItems.size(), 1);
+        PrintShownReportInto(factors);
+        w.PrintItems[0]->trigger();
     });
     RegisterCloudWaveEntries();
     TWindowCall call;
@@ -253,6 +258,10 @@ TEST_F(HeldraCloudWaveWindows, CloudExplosionZonesDegreesAndPrint)
     const QString text = PdfOf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("детонация облака газовой ТВС"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Подземные сети, трубопроводы"))) << qPrintable(text);
+    // The factors print the table in the megapascals the window keeps.
+    const QStringList table = PdfTextLines(factors);
+    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, МПа I, МПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 0,031178 0,00094218 "))).size(), 1) << qPrintable(table.join(QLatin1Char('\n')));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_ANIMATION where IDM=(select ID from HELDRA_INFO where IDM='V1')")),
               QStringLiteral("5"));
 }

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -188,7 +189,8 @@ TEST_F(HeldraCondensedExplosive, CalculationRingsUnitsZonesAndPrint)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("condensed.pdf"));
-    WhenShown<TCondensedExplosiveWnd>([&pdf](TCondensedExplosiveWnd& w) {
+    const QString factors = folder.filePath(QStringLiteral("factors.pdf"));
+    WhenShown<TCondensedExplosiveWnd>([&pdf, &factors](TCondensedExplosiveWnd& w) {
         setInputs(w, {{"K1", 1000}, {"V", 1000}, {"WIND_TEMP", 100}});
         w.CalcActExecute();
         ASSERT_EQ(tableRows(w), 10);
@@ -226,6 +228,8 @@ TEST_F(HeldraCondensedExplosive, CalculationRingsUnitsZonesAndPrint)
         EXPECT_EQ(w.HELDRA_ADDONS->FieldByName(QStringLiteral("VAR8"))->DisplayText(), QStringLiteral("11,8"));
         EXPECT_EQ(w.HELDRA_ADDONS->FieldByName(QStringLiteral("VAR9"))->DisplayText(), QStringLiteral("0,4"));
         EXPECT_EQ(w.KVGrid->Column(2)->Title(), QStringLiteral("Изб. давл., кПа"));
+        PrintShownReportInto(factors);
+        w.PrintFactorsAct->trigger();
         w.UnitComboBox->setCurrentIndex(0);
         w.UnitComboBoxChange();
         setInputs(w, {{"K1", 1000}});
@@ -267,6 +271,10 @@ TEST_F(HeldraCondensedExplosive, CalculationRingsUnitsZonesAndPrint)
     ProgramPath = savedPath;
     const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
     EXPECT_TRUE(printed.contains(QStringLiteral("11800"))) << qPrintable(printed);
+    // The factors print the table as shown, titled in the unit of the charge.
+    const QStringList table = PdfTextLines(factors);
+    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, кПа I, кПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 11,8 0,4 "))).size(), 1) << qPrintable(table.join(QLatin1Char('\n')));
 }
 
 TEST_F(HeldraCondensedExplosive, TntEquivalentCalculator)

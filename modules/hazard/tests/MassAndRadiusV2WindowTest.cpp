@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -156,6 +157,7 @@ TEST_F(HeldraMassAndRadiusV2, CalculationZonesDestructionAreasAndSwatches)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("mass-radius.pdf"));
+    const QString factors = folder.filePath(QStringLiteral("mass-radius-factors.pdf"));
     QString rowId;
     WhenShown<TMassAndRadiusCalcV2Wnd>([&](TMassAndRadiusCalcV2Wnd& w) {
         rowId = w.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
@@ -231,12 +233,19 @@ TEST_F(HeldraMassAndRadiusV2, CalculationZonesDestructionAreasAndSwatches)
         }
         PrintShownReportInto(pdf);
         w.PrintCalcAct->trigger();
+        PrintShownReportInto(factors);
+        w.PrintFactorsAct->trigger();
     });
     EXPECT_EQ(ShowMassAndRadiusCalcV2Window(nullptr, 107, QStringLiteral("MR2"), QString()), QStringLiteral("MR2"));
     ProgramPath = savedPath;
     const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
     EXPECT_TRUE(printed.contains(QStringLiteral("Складские кирпичные здания")) || printed.contains(QStringLiteral("Бетонные")))
         << qPrintable(printed);
+    // The factors print the table as the window keeps it, in megapascals.
+    const QStringList table = PdfTextLines(factors);
+    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, МПа I, МПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 0,02162\\d* 0,000607\\d* "))).size(), 1)
+        << qPrintable(table.join(QLatin1Char('\n')));
 
     // Reopened, the swatches have their initial colours whatever was stored.
     WhenShown<TMassAndRadiusCalcV2Wnd>([](TMassAndRadiusCalcV2Wnd& w) {
@@ -411,5 +420,9 @@ TEST_F(HeldraBlastWave, CalculationReportsHoldTheFormulas)
     ShowBlastMapWindow(nullptr, QStringLiteral("BW2"), 1);
     ProgramPath = savedPath;
     EXPECT_TRUE(PdfTextLines(scale).join(QLatin1Char('\n')).contains(QStringLiteral("-1,124"))) << qPrintable(PdfTextLines(scale).join(QLatin1Char('\n')));
-    EXPECT_TRUE(PdfTextLines(factors).join(QLatin1Char('\n')).contains(QStringLiteral("1000")));
+    // The fuel-air table keeps kilopascals and pascal-seconds, and the factors print says so.
+    const QStringList table = PdfTextLines(factors);
+    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, кПа I, Па*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 21,658\\d* 608,0\\d* "))).size(), 1)
+        << qPrintable(table.join(QLatin1Char('\n')));
 }

@@ -6,6 +6,7 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/core/explosion/BlastFactorsReport.h"
 #include "modules/hazard/core/explosion/FuelAirExplosion.h"
 #include "modules/hazard/core/explosion/FuelAirReports.h"
 #include "modules/hazard/core/explosion/WaveParamTexts.h"
@@ -436,7 +437,8 @@ void TBlastMapWnd::PrintItemClick(int tag)
     inputs.RowId = HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
     if (tag == 0)
         SetPictureFromField();
-    PrintTemplate(tag == 0 ? Settings().PrintTemplate : QStringLiteral("BlastMapR.jdbr"), FuelAirReportVariables(inputs));
+    PrintTemplate(tag == 0 ? Settings().PrintTemplate : BlastFactorsTemplate(TBlastTableUnits::KilopascalsAndPascalSeconds),
+                  FuelAirReportVariables(inputs));
 }
 
 void TBlastMapWnd::PrintWaveParamClick()

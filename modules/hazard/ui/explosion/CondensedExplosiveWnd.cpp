@@ -3,6 +3,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
+#include "modules/hazard/core/explosion/BlastFactorsReport.h"
 #include "modules/hazard/core/explosion/CondensedExplosion.h"
 #include "modules/hazard/ui/WaitWindow.h"
 #include "modules/hazard/ui/explosion/TntEquivalentWnd.h"
@@ -329,7 +330,10 @@ void TCondensedExplosiveWnd::PrintFactorsClick()
 {
     if (HELDRA_INFO->IsEmpty())
         return;
-    PrintTemplate(QStringLiteral("BlastMapR.jdbr"),
+    // The report prints the table as shown, in the unit of the charge.
+    static constexpr std::array<TBlastTableUnits, 3> units{TBlastTableUnits::Pascals, TBlastTableUnits::Kilopascals,
+                                                           TBlastTableUnits::Megapascals};
+    PrintTemplate(BlastFactorsTemplate(units[size_t(unit() - 1)]),
                   {QStringLiteral("PID=") + AccidentId,
                    QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()});
 }

@@ -3,6 +3,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/core/explosion/BlastFactorsReport.h"
 #include "modules/hazard/core/explosion/ExplodingMass.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/pipeline/AirWavePipe.h"
@@ -79,7 +80,7 @@ TMassAndRadiusCalcV2Wnd* Instance = nullptr;
 QString MassAndRadiusV2Template(int tag, int kind, int regime, int cloud)
 {
     if (tag == 0)
-        return QStringLiteral("BlastMapR.jdbr");
+        return BlastFactorsTemplate(TBlastTableUnits::Megapascals);
     if (regime == 1)
         return cloud == 2 ? QStringLiteral("heldra_calc9602.jdbr")
                           : (baseKind(kind) == 190 ? QStringLiteral("heldra_calc9605.jdbr") : QStringLiteral("heldra_calc9601.jdbr"));

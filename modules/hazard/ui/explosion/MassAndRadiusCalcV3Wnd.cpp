@@ -2,6 +2,7 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraRoutines.h"
+#include "modules/hazard/core/explosion/BlastFactorsReport.h"
 #include "modules/hazard/core/explosion/CloudBlast.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/ui/ReferenceValues.h"
@@ -159,7 +160,7 @@ void TMassAndRadiusCalcV3Wnd::BuildPages()
                             {"VAR11", "Qd5, %", titles[4].toUtf8().constData(), 55}});
     BuildResultPages(QStringLiteral("Диаграмма"), true, QStringLiteral("pr387_20052025.htm#P682"));
     AddPrintItems({{windowTitle(), QStringLiteral("heldra_calc9601.jdbr")},
-                   {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapR.jdbr")}});
+                   {QStringLiteral("Величины поражающих факторов"), BlastFactorsTemplate(TBlastTableUnits::Megapascals)}});
     // The report of the window follows the regime and the cloud.
     PrintAct->disconnect(this);
     connect(PrintAct, &QAction::triggered, this, [this] { PrintReport(reportTemplate()); });
