@@ -8,6 +8,8 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/LocalCalc05Wnd.h"
+#include "modules/hazard/ui/pipeline/AirWavePipeWnd.h"
+#include "modules/hazard/ui/pipeline/DeltaPPipeWnd.h"
 #include "modules/hazard/ui/pipeline/FlameZones.h"
 #include "modules/hazard/ui/pipeline/HRPipeWnd.h"
 #include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
@@ -28,6 +30,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -305,6 +308,32 @@ TEST_F(HeldraPipelineWindows, HeatFluxRingsModelChangeEtaAndPrint)
     AnswerNextBox(QMessageBox::Ok, &missing);
     w.PrintItemClick();
     EXPECT_EQ(missing, QStringLiteral("Отсутствует шаблон ") + ProgramPath + TemplatesFolderName);
+}
+
+// The pipeline wave windows keep the overpressure in megapascals; their factors print says so.
+TEST_F(HeldraPipelineWindows, WaveFactorsPrintTheOverpressureInMegapascals)
+{
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
+    QTemporaryDir folder;
+    TDeltaPPipeWnd rupture;
+    open(rupture, QStringLiteral("PD1"), 98);
+    setValues(rupture, {{"P", 5000}, {"METEO_PPA", 101}, {"D", 1000}, {"X", 10}, {"G2_1", 1.31}, {"QE1", 50}, {"N", 0.65},
+                        {"WIND_TEMP", 1}, {"T", 50}, {"WIND_DEGREE", 1}});
+    TAirWavePipeWnd cloud;
+    open(cloud, QStringLiteral("PA1"), 103);
+    setValues(cloud, {{"K1", 0.07}, {"K2", 0.07}, {"Q0", 50}, {"METEO_PPA", 101}, {"M", 100}, {"WIND_SPEED", 330},
+                      {"CL03", 3}, {"KATM", 2}, {"TR_TOP", 1}, {"CL02", 0}, {"WIND_TEMP", 1}, {"T", 50}, {"WIND_DEGREE", 1}});
+    for (TShockWaveWnd* w : {static_cast<TShockWaveWnd*>(&rupture), static_cast<TShockWaveWnd*>(&cloud)}) {
+        w->CalcActExecute();
+        ASSERT_EQ(w->PrintItems.size(), 1);
+        const QString pdf = folder.filePath(w->AccidentId + QStringLiteral(".pdf"));
+        PrintShownReportInto(pdf);
+        w->PrintItems[0]->trigger();
+        const QStringList lines = PdfTextLines(pdf);
+        EXPECT_TRUE(lines.filter(QStringLiteral("R, м dP, МПа")).size() == 1) << qPrintable(lines.join(QLatin1Char('\n')));
+        // A row: the distance, then a fraction of a megapascal.
+        EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^10 0,\\d+ "))).isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
+    }
 }
 
 TEST_F(HeldraPipelineWindows, EntriesOpenTheWindows)

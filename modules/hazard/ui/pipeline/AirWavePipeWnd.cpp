@@ -113,7 +113,8 @@ void TAirWavePipeWnd::BuildPages()
     AddDamageColumns();
     BuildResultPages(QStringLiteral("Диаграммы ВУВ, ВУС"), true, QStringLiteral("pr387_20052025.htm#P682"));
     AddPrintItems({{windowTitle(), QStringLiteral("heldra_calcsto04.jdbr")},
-                   {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapRS.jdbr")}});
+                   // the table keeps megapascals
+                   {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapRS_MPa.jdbr")}});
     // The report of the window follows the regime: deflagration or detonation.
     PrintAct->disconnect(this);
     connect(PrintAct, &QAction::triggered, this, [this] {

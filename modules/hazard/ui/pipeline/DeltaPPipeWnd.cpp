@@ -99,7 +99,8 @@ void TDeltaPPipeWnd::BuildPages()
     AddDamageColumns();
     BuildResultPages(QStringLiteral("Диаграммы ВУВ, ВУС"), true, QStringLiteral("pr387_20052025.htm#P682"));
     AddPrintItems({{Caption, QStringLiteral("heldra_calcsto01.jdbr")},
-                   {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapRS.jdbr")}});
+                   // the table keeps megapascals
+                   {QStringLiteral("Величины поражающих факторов"), QStringLiteral("BlastMapRS_MPa.jdbr")}});
 }
 
 void TDeltaPPipeWnd::PipelineObjectDefaults(const QString& pipelineId)
