@@ -291,6 +291,7 @@ TEST_F(HeldraPressureWaveWindow, KindThirtyPrintsTheWaveAtThirtyMetres)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("wave.pdf"));
+    const QString factors = folder.filePath(QStringLiteral("factors.pdf"));
     WhenWindow([&](TWaveOfPressureMapWnd& w) {
         fillCloud(w);
         w.CalcActExecute();
@@ -299,10 +300,17 @@ TEST_F(HeldraPressureWaveWindow, KindThirtyPrintsTheWaveAtThirtyMetres)
                   QStringLiteral("6"));
         PrintShownReportInto(pdf);
         w.PrintAct->trigger();
+        PrintShownReportInto(factors);
+        w.ProbhitClick();
     });
     ShowWaveOfPressureMapWindow(nullptr, 30, QStringLiteral("PW4"), QString());
     ProgramPath = savedPath;
     const QString text = PdfTextLines(pdf).join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("Расчет параметров волны давления"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("78033"))) << qPrintable(text);
+    // The factors print the distance table with its units (the probabilities of damage follow on a
+    // page of their own).
+    const QStringList table = PdfTextLines(factors);
+    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, Па I, Па*с Pr Qd, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.contains(QStringLiteral("30,00 78033,69 396,11 5,754 77,46"))) << qPrintable(table.join(QLatin1Char('\n')));
 }
