@@ -5,7 +5,7 @@
 // inflating alternate several times, the best of each counting: the machine's other work disturbs
 // single runs.
 
-#include "shared/archive/ZLIBArchive.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -28,6 +28,15 @@ CREATE TABLE RIZOZUR_UVURE (
   CONSTRAINT PK_RIZOZUR_UVURE PRIMARY KEY (ID)
 );
 
+-- Stored selects of the expert windows, run by identifier; the identifiers written into the texts of
+-- limits as bookmarks begin with "WASTE_".
+CREATE TABLE EXPERT_BOOKNARKS (
+  ID VARCHAR(50) NOT NULL,
+  NAME VARCHAR(250),
+  SELECT_TEXT VARCHAR(8000),
+  CONSTRAINT PK_EXPERT_BOOKNARKS PRIMARY KEY (ID)
+);
+
 SET TERM ^ ;
 
 CREATE TRIGGER RIZOZUR_UVURE_BI FOR RIZOZUR_UVURE

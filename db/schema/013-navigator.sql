@@ -8,6 +8,13 @@ CREATE TABLE USER_FACTORY_ACCESS (
   CONSTRAINT PK_USER_FACTORY_ACCESS PRIMARY KEY (NAME, KODP)
 );
 
+-- Users of the host; CHECKNUACCESS 1 lets the user open every enterprise.
+CREATE TABLE USERS (
+  NAME VARCHAR(100) NOT NULL,
+  CHECKNUACCESS D_FLAG,
+  CONSTRAINT PK_USERS PRIMARY KEY (NAME)
+);
+
 -- Marked enterprises of the enterprise tree, per workstation (COMPUTER, empty for all).
 CREATE TABLE WATER_FACTORYLIST (
   KODP D_KODP NOT NULL,

@@ -11,28 +11,12 @@ CREATE TABLE SPISOK (
   CONSTRAINT PK_SPISOK PRIMARY KEY (KODP)
 );
 
--- Users of the host; CHECKNUACCESS 1 lets the user open every enterprise.
-CREATE TABLE USERS (
-  NAME VARCHAR(100) NOT NULL,
-  CHECKNUACCESS D_FLAG,
-  CONSTRAINT PK_USERS PRIMARY KEY (NAME)
-);
-
 -- Enterprises each host user (COMPUTER) has ticked in the enterprise tree.
 CREATE TABLE WASTE_FACTORYLIST (
   KODP D_KODP NOT NULL,
   FLAG D_FLAG,
   COMPUTER VARCHAR(100) DEFAULT '' NOT NULL,
   CONSTRAINT PK_WASTE_FACTORYLIST PRIMARY KEY (KODP, COMPUTER)
-);
-
--- Stored selects of the expert windows, run by identifier; the identifiers written into the texts of
--- limits as bookmarks begin with "WASTE_".
-CREATE TABLE EXPERT_BOOKNARKS (
-  ID VARCHAR(50) NOT NULL,
-  NAME VARCHAR(250),
-  SELECT_TEXT VARCHAR(8000),
-  CONSTRAINT PK_EXPERT_BOOKNARKS PRIMARY KEY (ID)
 );
 
 -- The waste lines of the 2-TP (waste) reports, keyed by enterprise, region and year. PQ 0 (or null)

@@ -3,7 +3,7 @@
 // outside the folder extracted into. The first byte chooses the settings; the rest is the archive.
 // corpus/ holds small valid archives, one per setting, to start from.
 
-#include "shared/archive/ZLIBArchive.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QBuffer>
 #include <QDir>

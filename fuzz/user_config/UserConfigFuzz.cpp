@@ -2,7 +2,7 @@
 // is written and read back. Any input must end in values, the defaults or the readers' own errors,
 // never in a crash or a hang. The home folder is a temporary one.
 
-#include "shared/data/UserConfig.h"
+#include "platform/files/UserConfig.h"
 
 #include "platform/text/Exception.h"
 

@@ -17,9 +17,9 @@
 
 #include "shared/data/KLObj.h"
 #include "shared/data/ModuleSettings.h"
-#include "shared/data/UserConfig.h"
 #include "shared/data/debugUnit.h"
 
+#include "platform/files/UserConfig.h"
 #include "platform/host/MethodExports.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Encoding.h"

@@ -104,3 +104,13 @@ QString DescribePeriodInWords(TDateTime startDate, TDateTime endDate)
             return QString::fromUtf8(part.Name) + year + QStringLiteral(" года");
     return QStringLiteral(" период с ") + DateToStr(start) + QStringLiteral(" по ") + DateToStr(end);
 }
+
+QDate QuarterBoundaryDate(int period, int year, int mode)
+{
+    const bool first = mode == 1;
+    if (period >= 1 && period <= 4) {
+        const QDate begin(year, 3 * (period - 1) + 1, 1);
+        return first ? begin : begin.addMonths(3).addDays(-1);
+    }
+    return first ? QDate(year, 1, 1) : QDate(year, 12, 31);
+}

@@ -25,3 +25,6 @@ QString MonthNameOf(int month, int form = MonthNominative);
 // The period in words: "2024 год", "Май 2024 года", "II квартал 2024 года", "I полугодие 2024 года",
 // "9 месяцев 2024 года", else " период с dd.mm.yyyy по dd.mm.yyyy" (with its leading blank).
 QString DescribePeriodInWords(TDateTime startDate, TDateTime endDate);
+
+// Mode 1 the first day, else the last day of quarter 1..4 of the year; any other period: the year.
+QDate QuarterBoundaryDate(int period, int year, int mode);

@@ -34,3 +34,9 @@ double RoundTo(double value, int digit)
     const long double rounded = std::nearbyint(scaled);
     return static_cast<double>(digit < 0 ? rounded / factor : rounded * factor);
 }
+
+double RoundHalfUp(double value, int decimals)
+{
+    const double factor = std::pow(10.0, decimals);
+    return std::round(value * factor) / factor;
+}

@@ -15,8 +15,7 @@
 #include "report/template/CellFunctions.h"
 #include "report/template/CustomItem.h"
 
-#include "shared/data/UserConfig.h"
-
+#include "platform/files/UserConfig.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/MessageBoxes.h"
 

@@ -1,6 +1,7 @@
 #include "report/designer/RecentFiles.h"
 
-#include "shared/data/UserConfig.h"
+#include "platform/files/UserConfig.h"
+
 
 bool TRecentFiles::Add(const QString& fileName)
 {

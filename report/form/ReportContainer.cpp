@@ -1,9 +1,8 @@
 #include "report/form/ReportContainer.h"
 
-#include "shared/archive/ZLIBArchive.h"
-
 #include "platform/host/Library.h"
 #include "platform/text/Exception.h"
+#include "platform/zip/ZLIBArchive.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QBuffer>

@@ -1,7 +1,6 @@
 #include "shared/data/PackageExport.h"
 
 #include "shared/archive/TableList.h"
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/data/Field.h"
@@ -10,6 +9,7 @@
 #include "platform/files/Folders.h"
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
+#include "platform/zip/ZLIBArchive.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "shared/data/PackageSource.h"
 
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/PackageMerge.h"
 
 #include "platform/files/FileNames.h"
 #include "platform/text/Case.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "shared/maps/ProxySettings.h"
 
+#include "platform/files/UserConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/secure/UserDataProtection.h"
-#include "shared/data/UserConfig.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "shared/maps/ProxySettings.h"
 
+#include "platform/files/UserConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Format.h"
-#include "shared/data/UserConfig.h"
 
 #include <QFile>
 #include <QScopeGuard>

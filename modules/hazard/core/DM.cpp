@@ -2,13 +2,12 @@
 
 #include "modules/hazard/core/HeldraState.h"
 
+#include "shared/data/Journal.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/TabUtil.h"
 
 #include "platform/text/FormatSettings.h"
 
-#include <QDate>
-#include <QTime>
 #include <algorithm>
 
 namespace heldra {
@@ -102,11 +101,8 @@ std::vector<QVariantList> TDM::GetRows(const QString& sql, const QVariantList& p
 void TDM::WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
                              const QString& recordId, int actionType)
 {
-    ExecSql(QStringLiteral("insert into RIZOZUR_UVURE (PDATE,PTIME,PUSER,PCOMPUTER,NOTE,TASK,TABLE_NAME,WID,APPTYPE,"
-                           "ACTION_TYPE,KODP,SNAZ) values (:pDATE,:pTIME,:pUSER,:pCOMPUTER,:pNOTE,:pTASK,:pTABEL_NAME,"
-                           ":pWID,:pAPPTYPE,:pACTION_TYPE,:pKODP,:pSNAZ)"),
-            {QDate::currentDate(), QTime::currentTime(), Heldra.WindowsUser, Heldra.ComputerName, note, task,
-             tableName, recordId, Heldra.ApplicationType, actionType, CurKODP, PredprName});
+    ExecSql(JournalInsertSql, JournalRowValues({Heldra.WindowsUser, Heldra.ComputerName, Heldra.ApplicationType, CurKODP,
+                                                PredprName, note, task, tableName, recordId, actionType}));
 }
 
 QString TDM::GetEnterpriseShortName(const QString& code)

@@ -4,10 +4,10 @@
 #include "modules/hazard/core/HeldraState.h"
 
 #include "shared/archive/TableList.h"
-#include "shared/archive/ZLIBArchive.h"
-#include "shared/archive/ZLBFormat.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/zip/ZLBFormat.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,7 @@
 #include "modules/hazard/core/TaskString.h"
 
-#include "modules/hazard/core/HeldraRoutines.h"
-
 #include "platform/text/Convert.h"
+#include "platform/text/TextRoutines.h"
 
 namespace heldra {
 

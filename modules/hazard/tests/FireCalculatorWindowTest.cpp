@@ -28,6 +28,7 @@
 
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QComboBox>
@@ -75,7 +76,7 @@ protected:
 
     static QString value(const QString& sql) { return DM->GetSqlValue(sql); }
     // A number as the data module gives it, with the user's decimal separator.
-    static double number(const QString& text) { return static_cast<double>(ParseNumberText(text)); }
+    static double number(const QString& text) { return static_cast<double>(ParseNumberText(text, ENumberSigns::Kept)); }
     static QString kind(const char* id) { return value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='%1'").arg(QLatin1String(id))); }
     static QString lines(const char* id)
     {

@@ -9,7 +9,7 @@
 #include "modules/hazard/core/register/OperatedAccidents.h"
 #include "modules/hazard/core/register/RegisterFilter.h"
 
-#include "shared/archive/ZLIBArchive.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QBuffer>
 #include <QDir>

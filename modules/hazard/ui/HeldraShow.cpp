@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/HeldraShow.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/TaskString.h"
 #include "modules/hazard/core/HeldraSettings.h"
@@ -13,6 +12,7 @@
 
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QDate>
 #include <algorithm>

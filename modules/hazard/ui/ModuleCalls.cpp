@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/ModuleCalls.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/TaskString.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
@@ -17,6 +16,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/text/Format.h"
+#include "platform/text/PeriodCalendar.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -178,10 +178,10 @@ QStringList ReportEngineVariables()
         lines << QStringLiteral("_Регион=") + CurRegion
               << QStringLiteral("_РегионРайон=") + (DM ? DM->GetRegionFullName(CurRegion) : QString())
               << QStringLiteral("Day=") + Heldra.ReportPeriodStart.toString(QStringLiteral("dd"))
-              << QStringLiteral("Month=") + MonthName(Heldra.ReportPeriodStart.month())
+              << QStringLiteral("Month=") + MonthNameOf(Heldra.ReportPeriodStart.month())
               << QStringLiteral("YEAR=") + Heldra.ReportPeriodStart.toString(QStringLiteral("yyyy")) + QStringLiteral(" г");
     }
-    lines << QStringLiteral("_Период=") + FormatPeriodText(start, end) << QStringLiteral("_Дата1=") + DateToStr(start)
+    lines << QStringLiteral("_Период=") + DescribePeriodInWords(start, end) << QStringLiteral("_Дата1=") + DateToStr(start)
           << QStringLiteral("_Дата2=") + DateToStr(end) << QStringLiteral("_Предприятие=") + PredprName
           << QStringLiteral("_Год=%1").arg(CurYear) << QStringLiteral("_ТипОтчета=") + Heldra.ReportType;
     return lines;

@@ -1,11 +1,11 @@
 #include "modules/hazard/ui/ReferenceValues.h"
 
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 namespace heldra {
 
@@ -28,7 +28,7 @@ std::optional<double> SubstanceReferenceNumber(const QString& code, const QStrin
     QByteArray buffer;
     if (AskSubstanceReference(code, conditions, parameter, qualifier, buffer) <= 0)
         return std::nullopt;
-    return static_cast<double>(ParseNumberText(FromWin1251(buffer.constData())));
+    return static_cast<double>(ParseNumberText(FromWin1251(buffer.constData()), ENumberSigns::Kept));
 }
 
 }   // namespace heldra

@@ -1,5 +1,7 @@
 #include "modules/methods/core/FlareCalc.h"
 
+#include "shared/calc/FlareHeat.h"
+
 #include "platform/text/NumberText.h"
 
 #include <array>
@@ -8,15 +10,6 @@
 namespace methodbook {
 
 namespace {
-
-constexpr std::array<double, 4> ProductTemperatures = {1100, 1500, 1900, 2300};
-// Heat capacities of CO2, H2O, CO, NO, N2, O2, CH4 at the temperatures above.
-constexpr double HeatCapacity[4][7] = {
-    {0.263, 0.5, 0.266, 0.254, 0.263, 0.244, 0.844},
-    {0.279, 0.543, 0.276, 0.263, 0.273, 0.252, 0.967},
-    {0.289, 0.563, 0.283, 0.269, 0.28, 0.258, 1.06},
-    {0.297, 0.589, 0.288, 0.274, 0.285, 0.263, 1.132},
-};
 
 double R11(double value) { return RoundValue(11, 0, 0, value); }
 double R6(double value) { return RoundValue(6, 0, 0, value); }
@@ -83,9 +76,8 @@ TFlareResult CalculateFlare(const TInputRow& row, const std::vector<TFlareCompon
     const double c1c5 = group[1] + group[2] + group[3] + group[4] + group[6];
     const double c6 = group[7] + group[8];
     m /= 100, k /= 100, q /= 100;
-    const double countC = sumC * m / 12.011 / 100, countH = sumH * m / 1.008 / 100;
-    const double countS = sumS * m / 32.066 / 100, countO = sumO * m / 16 / 100;
-    const double countN = sumN * m / 14.008 / 100;
+    const TFlareElements atoms = FlareAtomCounts({sumC, sumH, sumS, sumO, sumN}, m);
+    const double countC = atoms.C, countH = atoms.H, countS = atoms.S, countO = atoms.O, countN = atoms.N;
     const double te = row(QStringLiteral("TE"));
     if (te + 273 <= 0)
         throw ECalcInput(QStringLiteral("Температура воздуха должна быть выше -273 °C"), QStringLiteral("TE"));
@@ -170,25 +162,15 @@ TFlareResult CalculateFlare(const TInputRow& row, const std::vector<TFlareCompon
     write(380, udvCO2);
 
     const auto var = [&out](const QString& name, double value) { out.Print.insert(name, value); };
-    const std::array<double, 7> products = {udvCO2, udvH2O, udvCO, udvNO, udvN2, udvO2, udvM};
-    std::array<double, 4> sums{};
-    for (int j = 0; j < 4; ++j) {
-        for (int p = 0; p < 7; ++p) {
-            const double heat = products[p] * HeatCapacity[j][p] * (ProductTemperatures[j] - 293);
-            sums[j] += heat;
-            var(QStringLiteral("Q%1_%2").arg(j + 1).arg(p + 1), heat);
-        }
-        var(QStringLiteral("Q%1_8").arg(j + 1), sums[j]);
-    }
-    int upper = 1;
-    while (upper < 3 && sums[upper] < teplPrSg)
-        ++upper;
-    const double span = sums[upper] - sums[upper - 1];
-    if (span == 0)
+    const TFlareHeatTable heatTable = FlareHeatContents({udvCO2, udvH2O, udvCO, udvNO, udvN2, udvO2, udvM});
+    for (int j = 0; j < 4; ++j)
+        for (int p = 0; p <= FlareProductCount; ++p)
+            var(QStringLiteral("Q%1_%2").arg(j + 1).arg(p + 1), heatTable[j][p]);
+    const std::optional<double> productTemperature = FlareProductTemperature(heatTable, teplPrSg);
+    if (!productTemperature)
         throw ECalcInput(QStringLiteral("Теплосодержание продуктов сгорания не зависит от температуры: "
                                         "температуру продуктов сгорания определить нельзя"));
-    const double tempGS = ProductTemperatures[upper - 1]
-                          + (teplPrSg - sums[upper - 1]) * (ProductTemperatures[upper] - ProductTemperatures[upper - 1]) / span;
+    const double tempGS = *productTemperature;
     const double obRashPrSg = obs * countPrSg * (tempGS + 273) / 273;
     const double air = (1.5 * h2s + out.HydrocarbonOxygen - udvO2) * 0.0476;
     double dlF = 0;

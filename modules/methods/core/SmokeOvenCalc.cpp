@@ -1,5 +1,7 @@
 #include "modules/methods/core/SmokeOvenCalc.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <tuple>
 
 namespace methodbook {
@@ -38,9 +40,9 @@ TSmokeOvenResult CalculateSmokeOven(const TSmokeOvenInput& in)
         throw ECalcInput(QStringLiteral("По составу дымовых газов нельзя определить коэффициент избытка воздуха, "
                                         "расчет невозможен"));
     const double alpha = out.Alpha = in.N2 / denominator;
-    const auto number = [](double value) { return QString::number(value, 'g', 15); };
     out.Trace << QStringLiteral("alpfa=%1 = N2(%2)-3.76*(O2(%3)-0.5*H2(%4)-0.5*CO(%5)-2*CH4(%6))")
-                     .arg(number(alpha), number(in.N2), number(in.O2), number(in.H2), number(in.CO), number(in.CH4));
+                     .arg(FormatFloatTrimmed(alpha), FormatFloatTrimmed(in.N2), FormatFloatTrimmed(in.O2),
+                          FormatFloatTrimmed(in.H2), FormatFloatTrimmed(in.CO), FormatFloatTrimmed(in.CH4));
     const double* m = in.Fuel;
     const double v0 = 0.0889 * m[0] + 0.265 * m[1] + 0.0333 * (m[2] - m[4]);
     const double vcg = alpha * v0 - 0.056 * m[1] + 0.007 * m[2] + 0.008 * m[3];
@@ -56,7 +58,7 @@ TSmokeOvenResult CalculateSmokeOven(const TSmokeOvenInput& in)
         {"DP", "Dp=", dp}, {"V", "V=", v},       {"VT", "VT=", vt},    {"W", "W=", w}};
     for (const auto& [name, traced, value] : columns) {
         out.RowChanges.insert(QString::fromLatin1(name), value);
-        out.Trace << QString::fromLatin1(traced) + number(value);
+        out.Trace << QString::fromLatin1(traced) + FormatFloatTrimmed(value);
     }
     const double benzFactor = rashl != 0 ? 0.00004 : 0.000007;
     const TSmokeOvenPollutant flows[] = {

@@ -1,5 +1,7 @@
 #include "modules/methods/core/WoodworkingCalc.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <cmath>
 
 namespace methodbook {
@@ -8,11 +10,6 @@ namespace {
 
 constexpr int WoodDust = 2936;
 constexpr int Styrene = 620;
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
 
 }   // namespace
 
@@ -152,7 +149,7 @@ void TWoodworkingCalc::gluedByBrand(const TSqlRow& in)
     const double styrene = in.Num("STIROL");
     if (production14 && styrene > 0)
         write(Styrene, styrene, double(kf * styrene / 100 * ra1 * 10 / 36), double(kf * styrene / 100 * ra2),
-              numberText(styrene));
+              FormatFloatTrimmed(styrene));
 }
 
 void TWoodworkingCalc::gluedOther(const TSqlRow& in)

@@ -7,6 +7,7 @@
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QAction>
@@ -52,7 +53,7 @@ QString ShownValue(const QVariant& value)
     if (value.isNull())
         return {};
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return QString::number(value.toDouble(), 'g', 10);
+        return FormatFloatTrimmed(value.toDouble(), 10);
     return value.toString();
 }
 

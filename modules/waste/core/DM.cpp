@@ -1,30 +1,18 @@
 #include "modules/waste/core/DM.h"
 
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 
+#include "shared/data/Journal.h"
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
-#include "platform/files/IniFile.h"
+#include "platform/text/TextRoutines.h"
 
-#include <QDateTime>
 #include <QSet>
 
 namespace waste {
 
 TDM* DM = nullptr;
-
-TSqlCondition TSqlCondition::Joined(const TSqlCondition& other, const QString& junction) const
-{
-    if (other.IsEmpty())
-        return *this;
-    if (IsEmpty())
-        return other;
-    return {QLatin1Char('(') + Text + QStringLiteral(") ") + junction + QStringLiteral(" (") + other.Text +
-                QLatin1Char(')'),
-            Params + other.Params};
-}
 
 TDM::TDM() : ReportsTable(new TkvIBDataSet(&MainDB, &MainTR))
 {
@@ -153,12 +141,8 @@ void TDM::WriteJournalRecord(const QString& note, const QString& task, const QSt
                              const QString& rowId, int actionType)
 {
     MainTR.EnsureStarted();
-    const QDateTime now = QDateTime::currentDateTime();
-    ExecSql(QStringLiteral("insert into RIZOZUR_UVURE (PDATE, PTIME, PUSER, PCOMPUTER, NOTE, TASK, TABLE_NAME, WID, "
-                           "APPTYPE, ACTION_TYPE, KODP, SNAZ) values (:PDATE, :PTIME, :PUSER, :PCOMPUTER, :NOTE, "
-                           ":TASK, :TABLE_NAME, :WID, :APPTYPE, :ACTION_TYPE, :KODP, :SNAZ)"),
-            {now.date(), now.time(), WS.WinUser, WS.Computer, note, task, tableName, rowId, WS.AppType, actionType,
-             WS.Kodp, WS.FactoryName});
+    ExecSql(JournalInsertSql, JournalRowValues({WS.WinUser, WS.Computer, WS.AppType, WS.Kodp, WS.FactoryName, note,
+                                                task, tableName, rowId, actionType}));
 }
 
 QString TDM::GetRootFactory(const QString& kodp)
@@ -261,51 +245,6 @@ int TDM::ConfirmFactoryImport(const QString& inn, const QString& name)
                : 0;
 }
 
-QString TDM::RunBookmarkQuery(const QString& bookmarkId, const QString& mainId, const QString& addId)
-{
-    const QString text =
-        firstValue(QStringLiteral("select SELECT_TEXT from EXPERT_BOOKNARKS where ID = :pID"), {bookmarkId});
-    if (text.isEmpty() || text == QLatin1String("0"))
-        return QString();
-    TIBSQL query(&MainDB, &MainTR);
-    query.SetSQL(text);
-    query.Prepare();
-    if (query.SQLType() != TIBSQLTypes::SQLSelect)
-        return QString();
-    for (int i = 0; i < query.ParamCount(); ++i) {
-        TIBSQLParam& param = query.Params(i);
-        const QString name = param.Name().toUpper();
-        if (name == QLatin1String("WASTE_MAINID"))
-            param.SetAsString(mainId);
-        else if (name == QLatin1String("KODP"))
-            param.SetAsString(WS.Kodp);
-        else if (name == QLatin1String("REG"))
-            param.SetAsString(WS.Region);
-        else if (name == QLatin1String("YEAR_"))
-            param.SetAsInteger(WS.Year);
-        else if (name == QLatin1String("ADDID"))
-            param.SetAsString(addId);
-    }
-    query.ExecQuery();
-    QStringList rows;
-    for (; !query.Eof(); query.Next())
-        rows.append(query.Fields(0).AsString());
-    query.Close();
-    return rows.join(QStringLiteral("\r\n"));
-}
-
-bool TDM::HasFactoryAccess(const QString& kodp)
-{
-    if (firstValue(QStringLiteral("select CHECKNUACCESS from USERS where NAME = :pNAME"), {WS.HostUser}).toInt() == 1)
-        return true;
-    const QString granted = firstValue(
-        QStringLiteral("select KODP from USER_FACTORY_ACCESS where NAME = :pNAME and KODP = :pKODP"), {WS.HostUser, kodp});
-    if (!granted.trimmed().isEmpty() && granted != QLatin1String("0"))
-        return true;
-    return firstValue(QStringLiteral("select count(*) from USER_FACTORY_ACCESS where NAME = :pNAME"), {WS.HostUser})
-               .toInt() == 0;
-}
-
 QString TDM::FindFactoryByInn(const QString& inn, const QString& kpp)
 {
     if (inn.isEmpty() && kpp.isEmpty())
@@ -354,37 +293,6 @@ void FreeDataModule()
 {
     delete DM;
     DM = nullptr;
-}
-
-TSqlCondition BuildRegionCondition(const QString& regionList, int kind)
-{
-    const QChar separator = regionList.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
-    TSqlCondition condition;
-    const QString column = kind == 0 ? QStringLiteral("REG") : QStringLiteral("KOD");
-    for (QString item : regionList.split(separator, Qt::SkipEmptyParts)) {
-        if (item.endsWith(QLatin1Char('*'))) {
-            WS.VillageMode = 1;
-            item.chop(1);
-        }
-        condition.Text += (condition.Text.isEmpty() ? QString() : QStringLiteral(" or ")) + column +
-                          QStringLiteral(" starting with ?");
-        condition.Params.append(item);
-    }
-    return condition;
-}
-
-QString ReadIniRegionList()
-{
-    try {
-        WS.IniPath = WS.ModuleFolder + QStringLiteral("vestra.ini");
-        const TIniFile ini(WS.IniPath);
-        QString list = ini.ReadString(QStringLiteral("DBPARAMS"), QStringLiteral("REGIONS"), QString());
-        if (!list.isEmpty() && !list.endsWith(QLatin1Char(';')))
-            list += QLatin1Char(';');
-        return list;
-    } catch (...) {
-        return QString();
-    }
 }
 
 }   // namespace waste

@@ -1,8 +1,9 @@
 #pragma once
 // The waste module's data module: the one connection and transaction of all its windows, the small
 // query routines they share (identifiers, one-value selects, statements, the journal, enterprise and
-// region look-ups) and the conditions over the regions the installation serves. Values reach SQL as
-// bound parameters; a database error travels to the caller.
+// region look-ups). Values reach SQL as bound parameters; a database error travels to the caller.
+
+#include "shared/data/SqlCondition.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/db/IBSQL.h"
@@ -16,16 +17,6 @@
 class TkvIBDataSet;
 
 namespace waste {
-
-// A where-clause condition with its values, one "?" each, in order; empty for no condition.
-struct TSqlCondition
-{
-    QString Text;
-    QVariantList Params;
-    bool IsEmpty() const { return Text.isEmpty(); }
-    // This condition and the other joined by Junction ("and", "or"), each in brackets.
-    TSqlCondition Joined(const TSqlCondition& other, const QString& junction) const;
-};
 
 // Answers of the Yes/No/Cancel questions of the data module.
 enum class TAnswer { Yes, No, Cancel };
@@ -73,9 +64,6 @@ public:
     QString FindRegionByOkato(const QString& okato, const QString& defaultRegion);
     // 0 skip, 1 load, 2 load and update the card, 3 add the enterprise; asks through Ask.
     int ConfirmFactoryImport(const QString& inn, const QString& name);
-    // The stored select's first column of every row, joined by CR LF; only a select is run.
-    QString RunBookmarkQuery(const QString& bookmarkId, const QString& mainId, const QString& addId);
-    bool HasFactoryAccess(const QString& kodp);
     // The enterprise of that INN (and KPP), or its main enterprise when that has the same INN.
     QString FindFactoryByInn(const QString& inn, const QString& kpp);
     // Text, " " and the territory's name (OKATO), else the region's full name, else the country.
@@ -93,11 +81,5 @@ extern TDM* DM;
 // Creates the data module when there is none; true when this call created it.
 bool EnsureDataModule();
 void FreeDataModule();
-
-// The regions of the list (";" or "," separated; a trailing "*" switches village mode on): kind 0
-// REG, kind 1 KOD starting with each item, joined by "or".
-TSqlCondition BuildRegionCondition(const QString& regionList, int kind);
-// [DBPARAMS] REGIONS of the module folder's vestra.ini, ending with ";"; empty on any failure.
-QString ReadIniRegionList();
 
 }   // namespace waste

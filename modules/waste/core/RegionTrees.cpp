@@ -2,7 +2,10 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
+
+#include "shared/data/Regions.h"
+
+#include "platform/text/TextRoutines.h"
 
 #include <array>
 
@@ -25,7 +28,7 @@ TSqlCondition RegionTreeCondition()
     else if (!IsAllCountry(region) && region.size() <= 7)
         condition = {QStringLiteral("KOD starting with ?"), {region}};
     else
-        condition = BuildRegionCondition(WS.RegionList, 1);
+        condition = BuildRegionCondition(WS.RegionList, 1, WS.VillageMode);
     if (WS.VillageMode != 1)
         condition = condition.Joined({QStringLiteral("TIP<=7"), {}}, QStringLiteral("and"));
     return condition;
@@ -108,7 +111,7 @@ TTreeText BuildOkatoTreeText()
     const TSqlCondition condition =
         (!IsAllCountry(WS.Region) && WS.Region.size() <= 11
              ? TSqlCondition{QStringLiteral("KOD starting with ?"), {WS.Region}}
-             : BuildRegionCondition(WS.OkatoRegionList, 1))
+             : BuildRegionCondition(WS.OkatoRegionList, 1, WS.VillageMode))
             .Joined({QStringLiteral("NAME not like '%/'"), {}}, QStringLiteral("and"));
     return CodeTreeText(QStringLiteral("select KOD, NAME, (select C.KOD from GETOWNEROKATO(KLOKATO.KOD, KLOKATO.RAZDEL) O "
                                        "cross join CUTRIGHT(O.KOD) C) OWNER from KLOKATO"),

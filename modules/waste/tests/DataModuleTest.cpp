@@ -77,18 +77,8 @@ TEST_F(DataModuleTest, RegionsByOkato)
     EXPECT_EQ(DM->ResolveFactoryRegion(QStringLiteral("0000001"), QStringLiteral("77000000000")), QStringLiteral("45"));
 }
 
-TEST_F(DataModuleTest, RegionConditionsBindTheCodes)
+TEST_F(DataModuleTest, GroupRegionFilterBindsTheCodes)
 {
-    const TSqlCondition two = BuildRegionCondition(QStringLiteral("45;46"), 1);
-    EXPECT_EQ(two.Text, QStringLiteral("KOD starting with ? or KOD starting with ?"));
-    EXPECT_EQ(two.Params, (QVariantList{QStringLiteral("45"), QStringLiteral("46")}));
-    EXPECT_EQ(WS.VillageMode, 0);
-    const TSqlCondition village = BuildRegionCondition(QStringLiteral("46*"), 0);
-    EXPECT_EQ(village.Text, QStringLiteral("REG starting with ?"));
-    EXPECT_EQ(village.Params, QVariantList{QStringLiteral("46")});
-    EXPECT_EQ(WS.VillageMode, 1);
-    EXPECT_TRUE(BuildRegionCondition(QString(), 0).IsEmpty());
-
     WS.Region = QStringLiteral("46");
     const TSqlCondition group = DM->BuildGroupRegionFilter(QStringLiteral("0000001"));
     EXPECT_EQ(group.Text, QStringLiteral("KOD starting with ? or KOD = ? or KOD = ? or KOD starting with ?"));
@@ -135,36 +125,6 @@ TEST_F(DataModuleTest, ImportConfirmationAsksOnlyWhenItMust)
     EXPECT_EQ(asked.last(), QStringLiteral("Добавить природопользователя \"Новое\" в базу?"));
     // The group's INN gives its main enterprise.
     EXPECT_EQ(DM->FindFactoryByInn(QStringLiteral("7701000001"), QString()), QStringLiteral("0000001"));
-}
-
-TEST_F(DataModuleTest, FactoryAccessRule)
-{
-    DM->ExecSql(QStringLiteral("insert into USERS (NAME, CHECKNUACCESS) values ('all', 1)"));
-    DM->ExecSql(QStringLiteral("insert into USER_FACTORY_ACCESS (NAME, KODP) values ('one', '0000001')"));
-    DM->ExecSql(QStringLiteral("insert into USER_FACTORY_ACCESS (NAME, KODP) values ('all', '0000001')"));
-    const struct
-    {
-        const char* user;
-        const char* kodp;
-        bool access;
-    } cases[] = {{"one", "0000001", true}, {"one", "0000002", false}, {"all", "0000002", true},
-                 {"free", "0000002", true}};
-    for (const auto& c : cases) {
-        WS.HostUser = QString::fromLatin1(c.user);
-        EXPECT_EQ(DM->HasFactoryAccess(QString::fromLatin1(c.kodp)), c.access) << c.user << " " << c.kodp;
-    }
-}
-
-TEST_F(DataModuleTest, BookmarkQueryRunsOnlySelects)
-{
-    DM->ExecSql(QStringLiteral("insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values (1, "
-                               "'select KODP from SPISOKKR where NGDU starting with :REG order by KODP')"));
-    DM->ExecSql(QStringLiteral("insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values (2, 'delete from B0002')"));
-    WS.Region = QStringLiteral("46");
-    EXPECT_EQ(DM->RunBookmarkQuery(QStringLiteral("1"), QString(), QString()),
-              QStringLiteral("0000001\r\n0000001001\r\n0000002"));
-    EXPECT_EQ(DM->RunBookmarkQuery(QStringLiteral("2"), QString(), QString()), QString());
-    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from B0002")), QStringLiteral("3"));
 }
 
 TEST_F(DataModuleTest, TerritoryNames)

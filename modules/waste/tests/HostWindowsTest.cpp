@@ -17,7 +17,6 @@
 #include "modules/waste/ui/summation/SubDivisionSumWnd.h"
 #include "modules/waste/ui/WasteTrees.h"
 
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/DTree.h"
 #include "shared/forms/TreeNodes.h"
@@ -25,6 +24,7 @@
 
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,7 +3,6 @@
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/DSToXML.h"
 #include "shared/data/kvIBDataSet.h"
 
@@ -11,6 +10,7 @@
 #include "platform/host/PluginExports.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QApplication>
 #include <QDir>

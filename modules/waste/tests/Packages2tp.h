@@ -2,7 +2,7 @@
 // 2-TP (waste) report packages as enterprises send them: the card, the region list, the lines and
 // the report row in the package archive.
 
-#include "shared/archive/ZLIBArchive.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include "platform/text/Encoding.h"
 

@@ -71,10 +71,6 @@ TEST(RegisterOrdersTest, StagesListEachOrderOnceAndTheUnreadNumbersLast)
 
 TEST(RegisterAddressesTest, PathsKeepTheirFormAndEncodeTheValues)
 {
-    EXPECT_EQ(CadastralMapPath(QStringLiteral("50:15:0040101:12"), QStringLiteral("55.79"), QStringLiteral("37.98")),
-              QStringLiteral("/#/search/55.79,37.98/16/@5w3tqw5ca?text=50%3A15%3A0040101%3A12&type=1&opened=50%3A15%3A0040101%3A12"));
-    EXPECT_EQ(CadastralMapPath(QStringLiteral("50:15:1"), QString(), QStringLiteral("37.98")),
-              QStringLiteral("/#/search//16/@5w3tqw5ca?text=50%3A15%3A1&type=1&opened=50%3A15%3A1"));
     EXPECT_EQ(OnvObjectPath(QStringLiteral(" 46-0150-001234-П ")),
               QStringLiteral("/rpn/pto-uonvos/onv_registry?pcurrent_page=1&pper_page=20&plast_page=1&ffilter%5Bnumber%5D="
                              "46-0150-001234-%D0%9F&oinclusion_date=desc"));

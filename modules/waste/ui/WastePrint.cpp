@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 
 #include "shared/data/JavaReport.h"
@@ -11,6 +10,8 @@
 #include "platform/data/Params.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QMessageBox>
 
@@ -70,13 +71,13 @@ QStringList ReportVariables()
             const QString fullName = DM ? DM->GetRegionFullName(WS.Region) : QString();
             lines << QStringLiteral("_Регион=") + WS.Region << QStringLiteral("_РегионРайон=") + fullName
                   << QStringLiteral("Day=") + WS.PeriodStart.toString(QStringLiteral("dd"))
-                  << QStringLiteral("Month=") + MonthName(WS.PeriodStart.month())
+                  << QStringLiteral("Month=") + MonthNameOf(WS.PeriodStart.month())
                   << QStringLiteral("YEAR=") + WS.PeriodStart.toString(QStringLiteral("yyyy")) + QStringLiteral(" г");
         } catch (...) {
             lines.clear();   // the region's variables are left out
         }
     }
-    lines << QStringLiteral("_Период=") + FormatPeriodText(WS.PeriodStart, WS.PeriodEnd)
+    lines << QStringLiteral("_Период=") + DescribePeriodInWords(DateFromQt(WS.PeriodStart), DateFromQt(WS.PeriodEnd))
           << QStringLiteral("_Дата1=") + DateText(WS.PeriodStart) << QStringLiteral("_Дата2=") + DateText(WS.PeriodEnd)
           << QStringLiteral("_Предприятие=") + WS.FactoryName << QStringLiteral("_Год=%1").arg(WS.Year)
           << QStringLiteral("_ТипОтчета=%1").arg(WS.ReportType)

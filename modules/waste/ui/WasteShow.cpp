@@ -4,16 +4,17 @@
 #include "modules/waste/core/ModuleIni.h"
 #include "modules/waste/core/TaskLists.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 
+#include "shared/data/Regions.h"
 #include "shared/forms/MessageForm.h"
 
 #include "platform/files/Folders.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QMessageBox>
 #include <QSysInfo>
@@ -259,7 +260,7 @@ int RunWasteShow(const QString& user, const QString& password, const QString& da
         WS.OkatoMode = region.size() == 11;
         StartSettings();
         LoadSiblingLibraries();
-        const TSqlCondition condition = BuildRegionCondition(WS.RegionList, 0);
+        const TSqlCondition condition = BuildRegionCondition(WS.RegionList, 0, WS.VillageMode);
         WS.RegionCondition = condition.Text;
         WS.RegionConditionParams.clear();
         for (const QVariant& value : condition.Params)

@@ -67,3 +67,12 @@ TEST(PeriodCalendar, PeriodInWords)
     for (const auto& c : cases)
         EXPECT_EQ(DescribePeriodInWords(c.From, c.To), QString::fromUtf8(c.Words));
 }
+
+TEST(PeriodCalendar, QuarterBoundaries)
+{
+    EXPECT_EQ(QuarterBoundaryDate(2, 2024, 1), QDate(2024, 4, 1));
+    EXPECT_EQ(QuarterBoundaryDate(2, 2024, 0), QDate(2024, 6, 30));
+    EXPECT_EQ(QuarterBoundaryDate(4, 2024, 1), QDate(2024, 10, 1));
+    EXPECT_EQ(QuarterBoundaryDate(7, 2024, 0), QDate(2024, 12, 31));   // not a quarter: the year
+    EXPECT_EQ(QuarterBoundaryDate(5, 2024, 1), QDate(2024, 1, 1));
+}

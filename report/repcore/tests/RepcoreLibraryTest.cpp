@@ -6,8 +6,8 @@
 #include "platform/host/Library.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
+#include "platform/zip/ZLIBArchive.h"
 #include "platform/zip/ZipArchive.h"
-#include "shared/archive/ZLIBArchive.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QAbstractButton>

@@ -4,13 +4,13 @@
 #include "shared/data/PackageExport.h"
 
 #include "shared/archive/TableList.h"
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/DSToXML.h"
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/db/IBTransaction.h"
 #include "platform/files/Folders.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "MapTestSupport.h"
 
+#include "platform/files/UserConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Exception.h"
-#include "shared/data/UserConfig.h"
 
 #include <gtest/gtest.h>
 

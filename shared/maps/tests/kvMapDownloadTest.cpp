@@ -1,11 +1,11 @@
 #include "MapTestSupport.h"
 
+#include "platform/files/UserConfig.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/testing/HttpStub.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FormatSettings.h"
-#include "shared/data/UserConfig.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/airemission/RowAccess.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 
 namespace heldra {
 

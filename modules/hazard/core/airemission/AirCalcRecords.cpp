@@ -5,21 +5,11 @@
 
 #include "shared/data/JavaReport.h"
 
+#include "platform/text/Rounding.h"
+
 #include <cmath>
 
 namespace heldra {
-
-namespace {
-
-
-
-// CALC_POLLUTANT keeps nine decimals.
-double RoundedToNineDecimals(double value)
-{
-    return std::round(value * 1e9) / 1e9;
-}
-
-}   // namespace
 
 QString WorkingTimeText(int basis, double hours, double days)
 {
@@ -209,8 +199,8 @@ bool TAirCalcRecords::Transfer()
     for (const QVariantList& row : DM->GetRows(
              QStringLiteral("select KATM, K8, K6 from HELDRA_INFO where IDM=? and CL05=?"), {calculationId_, PollutantRowMark}))
         DM->ExecSql(QStringLiteral("insert into CALC_POLLUTANT (ID, CODE, SS, SY) values (?, ?, ?, ?)"),
-                    {id, qRound64(row.value(0).toDouble()), RoundedToNineDecimals(row.value(1).toDouble()),
-                     RoundedToNineDecimals(row.value(2).toDouble())});
+                    {id, qRound64(row.value(0).toDouble()), RoundHalfUp(row.value(1).toDouble(), 9),
+                     RoundHalfUp(row.value(2).toDouble(), 9)});
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "modules/hazard/core/calculators/CalculationRows.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 
 #include "platform/text/Format.h"
+#include "platform/text/TextRoutines.h"
 
 namespace heldra {
 
@@ -153,7 +153,7 @@ std::optional<double> SubstanceParameter350(const QString& accidentId, const QSt
     if (!values.front().value(0).isNull())
         return values.front().value(0).toDouble();
     const QString text = values.front().value(1).toString();
-    return static_cast<double>(ParseNumberText(text));
+    return static_cast<double>(ParseNumberText(text, ENumberSigns::Kept));
 }
 
 }   // namespace heldra

@@ -1,8 +1,9 @@
 #include "modules/hazard/core/categories/CategoryStore.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
+
+#include "platform/text/TextRoutines.h"
 
 namespace heldra {
 
@@ -50,7 +51,7 @@ QString ReadObjectPar(TObjectParTable table, const QString& id, int num, int typ
 
 int ReadObjectInt(const QString& id, int num, int typ)
 {
-    return static_cast<int>(ParseNumberText(ReadObjectPar(TObjectParTable::Integer, id, num, typ)));
+    return static_cast<int>(ParseNumberText(ReadObjectPar(TObjectParTable::Integer, id, num, typ), ENumberSigns::Kept));
 }
 
 void DeleteObjectPar(TObjectParTable table, const QString& id, int num, int typ)
@@ -160,7 +161,7 @@ TCategoryRun RunObjectCategory(const TCategoryObject& object)
         run.Category = outcome.Category;
         note = outcome.Note;
     } else {
-        const double area = ParseNumberText(DM->GetSqlValue(QStringLiteral("select VAR8 from HELDRA_ADDONS where ID=?"), {addons}));
+        const double area = ParseNumberText(DM->GetSqlValue(QStringLiteral("select VAR8 from HELDRA_ADDONS where ID=?"), {addons}), ENumberSigns::Kept);
         const TPremisesOutcome outcome = ClassifyPremises(rows, area);
         DM->ExecSql(QStringLiteral("update HELDRA_ADDONS set VAR9=?, VAR10=? where ID=?"),
                     {outcome.FireLoad, outcome.SpecificLoad ? QVariant(*outcome.SpecificLoad) : QVariant(), addons});

@@ -5,6 +5,8 @@
 #include "modules/hazard/core/kernels/DamageProbits.h"
 #include "modules/hazard/core/kernels/TntLaw.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <cmath>
 
 namespace heldra {
@@ -35,7 +37,7 @@ long wholeNumber(const TMethodRow& row, const char* column)
 
 double number(const QString& text)
 {
-    return static_cast<double>(ParseNumberText(text));
+    return static_cast<double>(ParseNumberText(text, ENumberSigns::Kept));
 }
 
 double percent(double probit)

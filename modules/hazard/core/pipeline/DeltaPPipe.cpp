@@ -1,8 +1,9 @@
 #include "modules/hazard/core/pipeline/DeltaPPipe.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/kernels/CondensedCharge.h"
+
+#include "platform/text/TextRoutines.h"
 
 #include <array>
 #include <cmath>
@@ -48,8 +49,8 @@ std::optional<TPipelineObject> PipelineObjectOf(const QString& pipelineId)
     if (rows.empty())
         return std::nullopt;
     // The register keeps both as text.
-    return TPipelineObject{static_cast<double>(ParseNumberText(rows.front().value(0).toString())),
-                           static_cast<double>(ParseNumberText(rows.front().value(1).toString()))};
+    return TPipelineObject{static_cast<double>(ParseNumberText(rows.front().value(0).toString(), ENumberSigns::Kept)),
+                           static_cast<double>(ParseNumberText(rows.front().value(1).toString(), ENumberSigns::Kept))};
 }
 
 int StoLdStartKey(double diameter)
@@ -63,7 +64,7 @@ int StoLdStartKey(double diameter)
 
 double StoLdRuptureLength(const QString& key)
 {
-    return static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select L from STO_LD where D=?"), {key})));
+    return static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select L from STO_LD where D=?"), {key}), ENumberSigns::Kept));
 }
 
 QStringList TDeltaPPipeMethod::Columns() const

@@ -1,7 +1,8 @@
 #include "modules/hazard/core/register/ArchivePicks.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
+
+#include "platform/text/TextRoutines.h"
 
 #include <QRegularExpression>
 
@@ -84,7 +85,7 @@ namespace {
 
 double NumberOf(const QString& text)
 {
-    return static_cast<double>(ParseNumberText(text));
+    return static_cast<double>(ParseNumberText(text, ENumberSigns::Kept));
 }
 
 // The column of the calculation row that answers for its kind and the caller's field.

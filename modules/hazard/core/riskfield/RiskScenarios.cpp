@@ -1,9 +1,10 @@
 #include "modules/hazard/core/riskfield/RiskScenarios.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 
 #include "shared/data/ModuleSettings.h"
+
+#include "platform/text/TextRoutines.h"
 
 #include <QRegularExpression>
 #include <optional>

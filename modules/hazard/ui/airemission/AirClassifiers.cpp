@@ -1,13 +1,13 @@
 #include "modules/hazard/ui/airemission/AirClassifiers.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 namespace heldra {
 
@@ -29,7 +29,7 @@ std::optional<double> PickReferenceValue(const QString& classifier, const QStrin
     const QString id = PickClassifierCode(classifier);
     if (id.trimmed().isEmpty())
         return std::nullopt;
-    return double(ParseNumberText(DM->GetSqlValue(sql, {id.trimmed()})));
+    return double(ParseNumberText(DM->GetSqlValue(sql, {id.trimmed()}), ENumberSigns::Kept));
 }
 
 std::optional<double> PickClimateValue(const QString& column)
@@ -54,7 +54,7 @@ std::optional<double> SubstanceProperty(const QString& kod, int parameter, int u
         ToWin1251(QLatin1Char(' ') + kod).constData(), "1=216;20\r\n2=402;760", buffer, parameter, unit);
     if (answer <= 0)
         return std::nullopt;
-    return double(ParseNumberText(FromWin1251(QByteArray(buffer))));
+    return double(ParseNumberText(FromWin1251(QByteArray(buffer)), ENumberSigns::Kept));
 }
 
 }   // namespace heldra

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/calculators/LocalCalc08Wnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/core/calculators/MassFormulas.h"
@@ -10,6 +9,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/text/Format.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QGridLayout>
@@ -108,7 +108,7 @@ void TLocalCalc08Wnd::SelActExecute()
     const QString eta = DM->GetSqlValue(QStringLiteral("select VAL from HELDRA_WCOEFF where ID=?"), {chosen});
     if (eta.isEmpty())
         return;
-    SetValue(QStringLiteral("ANGLE_DELTA"), ParseNumberText(eta));
+    SetValue(QStringLiteral("ANGLE_DELTA"), ParseNumberText(eta, ENumberSigns::Kept));
     PostRow();
 }
 

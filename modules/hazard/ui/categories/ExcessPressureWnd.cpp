@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/categories/ExcessPressureWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/ui/ModuleCalls.h"
@@ -21,6 +20,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
@@ -169,7 +169,7 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
                                                AccidentId, QString())
                                      .section(QLatin1Char(';'), 0, 0);
         return 1000 * static_cast<double>(ParseNumberText(DM->GetSqlValue(
-                          QStringLiteral("select first 1 M from HELDRA_INFO where IDM=? and PKIND=?"), {accident, gasCode})));
+                          QStringLiteral("select first 1 M from HELDRA_INFO where IDM=? and PKIND=?"), {accident, gasCode}), ENumberSigns::Kept));
     });
     MassMenu->addAction(QStringLiteral("Выбор из архива"), this, ShowingErrors(this, [this] { PickMassFromArchive(); }));
 
@@ -396,7 +396,7 @@ void TDeltaPrCalkWnd::Sel05ActExecute()
         const QString massRow = OpenWindowEntry(DustMassEntry, call);
         if (!massRow.isEmpty())
             storeValue(QStringLiteral("K3"),
-                       static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select G from HELDRA_INFO where ID=?"), {massRow}))));
+                       static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select G from HELDRA_INFO where ID=?"), {massRow}), ENumberSigns::Kept)));
         return;
     }
     MassMenu->exec(MassButton->mapToGlobal(QPoint(0, MassButton->height())));

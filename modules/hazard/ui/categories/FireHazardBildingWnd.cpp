@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/categories/FireHazardBildingWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/categories/CategoryStore.h"
 #include "modules/hazard/core/categories/CategoryTexts.h"
@@ -23,6 +22,7 @@
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -260,7 +260,7 @@ void TFireHazardBildingWnd::fillMD(const QString& node)
         MainMD->FieldByName(QStringLiteral("CAT"))->SetAsInteger(ReadObjectInt(id, CategoryNum, PremisesParType));
         if (type != LevelObject) {
             MainMD->FieldByName(QStringLiteral("S"))
-                ->SetAsFloat(ParseNumberText(ReadObjectPar(TObjectParTable::Float, id, AreaNum, AreaParType)));
+                ->SetAsFloat(ParseNumberText(ReadObjectPar(TObjectParTable::Float, id, AreaNum, AreaParType), ENumberSigns::Kept));
             MainMD->FieldByName(QStringLiteral("APT"))->SetAsInteger(ReadObjectInt(id, ExtinguishingNum, PremisesParType));
         }
         MainMD->Post();

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/categories/FireHazardDetWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/categories/CategoryStore.h"
 #include "modules/hazard/core/categories/CategoryTexts.h"
@@ -24,6 +23,7 @@
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -605,11 +605,11 @@ void TFireHazardDetWnd::ClcItemClick(int itemIndex)
         return;
     const auto sum = [&chosen](const char* column) {
         return static_cast<double>(ParseNumberText(DM->GetSqlValue(
-            QStringLiteral("select sum(") + QLatin1String(column) + QStringLiteral(") from HELDRA_INFO where IDM=?"), {chosen})));
+            QStringLiteral("select sum(") + QLatin1String(column) + QStringLiteral(") from HELDRA_INFO where IDM=?"), {chosen}), ENumberSigns::Kept));
     };
     // A mixture keeps its pressure, kPa, in its own accident row rather than in calculation rows.
     const double value = itemIndex == MixtureItem
-                             ? ParseNumberText(DM->GetSqlValue(QStringLiteral("select VAL01 from HELDRA_FAILURE where ID=?"), {chosen})) *
+                             ? ParseNumberText(DM->GetSqlValue(QStringLiteral("select VAL01 from HELDRA_FAILURE where ID=?"), {chosen}), ENumberSigns::Kept) *
                                    item.Factor
                              : sum(item.Source) * item.Factor;
     substances_->Edit();

@@ -1,13 +1,13 @@
 #include "modules/hazard/ui/categories/FireLoadWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/categories/FireLoad.h"
 #include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 
 #include "shared/grids/KVGrid.h"
 
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QBoxLayout>
@@ -158,7 +158,7 @@ void TFireLoadWnd::TakeCatalogueHeat()
     ensureRow();
     const auto [kod, sign] = ownerSubstance();
     if (sign == QLatin1String("-")) {
-        setHeat(ParseNumberText(DM->GetSqlValue(QStringLiteral("select QN from SPRGORMAT where KOD=?"), {kod})));
+        setHeat(ParseNumberText(DM->GetSqlValue(QStringLiteral("select QN from SPRGORMAT where KOD=?"), {kod}), ENumberSigns::Kept));
         return;
     }
     const QString code = kod.isEmpty() ? QString() : (sign == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ")) + kod;

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/categories/MixturePressureWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/calcwindow/AccidentCalc.h"
 #include "modules/hazard/core/categories/ExcessPressureFormulas.h"
@@ -19,6 +18,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -137,7 +137,7 @@ TDeltaPrSumWnd::TDeltaPrSumWnd(int methodCode, const QString& accidentId, const 
                                          : method.front().value(0).toString() + QStringLiteral(". ") + method.front().value(1).toString());
         row->FieldByName(QStringLiteral("DP"))
             ->SetAsFloat(ParseNumberText(DM->GetSqlValue(QStringLiteral("select sum(G) from HELDRA_INFO where IDM=?"),
-                                                         {row->FieldByName(QStringLiteral("ID"))->AsString()})));
+                                                         {row->FieldByName(QStringLiteral("ID"))->AsString()}), ENumberSigns::Kept));
     };
     components_->BeforePost = [this](TDataSet* row) {
         TField* id = row->FieldByName(QStringLiteral("ID"));

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcV2Wnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/explosion/BlastFactorsReport.h"
 #include "modules/hazard/core/explosion/ExplodingMass.h"
@@ -29,6 +28,7 @@
 
 #include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
@@ -163,7 +163,7 @@ void TMassAndRadiusCalcV2Wnd::PipelineObjectDefaults(const QString& pipelineId)
 {
     // The object's texts that are no numbers count as 0.
     auto number = [&](const char* sql) {
-        return static_cast<double>(ParseNumberText(DM->GetSqlValue(QLatin1String(sql), {pipelineId})));
+        return static_cast<double>(ParseNumberText(DM->GetSqlValue(QLatin1String(sql), {pipelineId}), ENumberSigns::Kept));
     };
     HELDRA_INFO->FieldByName(QStringLiteral("D"))->SetAsFloat(number("select FDIAMETER from B3009 where ID=?"));
     HELDRA_INFO->FieldByName(QStringLiteral("P"))->SetAsFloat(number("select GL_FOPRESSURE from B3009 where ID=?"));

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcV3Wnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/explosion/BlastFactorsReport.h"
 #include "modules/hazard/core/explosion/CloudBlast.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
@@ -17,6 +16,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -435,7 +435,7 @@ void TMassAndRadiusCalcV3Wnd::N18Click(int tag)
                                 : 0;
         const QString first = QString::fromLatin1(answer).section(QStringLiteral("\r\n"), 0, 0);
         StoreInput(QStringLiteral("K1"), count == 3 && first.contains(QLatin1Char('='))
-                                             ? 1000 * static_cast<double>(ParseNumberText(first.section(QLatin1Char('='), 1)))
+                                             ? 1000 * static_cast<double>(ParseNumberText(first.section(QLatin1Char('='), 1), ENumberSigns::Kept))
                                              : 0);
     } else {
         StoreInput(QStringLiteral("K1"), PickFromArchive(34));

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/core/explosion/TntRadii.h"
@@ -17,6 +16,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -335,7 +335,7 @@ void TMassAndRadiusCalcWnd::SetRView()
     // The law follows the mass it takes: z·m of a cloud, m of a compound.
     TMethodRow row = CurrentRow();
     if (auto* mass = findChild<TKVDBEdit*>(QStringLiteral("MEdit")); mass && mass->isModified())
-        row.Set(QStringLiteral("M"), static_cast<double>(ParseNumberText(mass->text())));
+        row.Set(QStringLiteral("M"), static_cast<double>(ParseNumberText(mass->text(), ENumberSigns::Kept)));
     const bool simple = TTntRadiusMethod::SimpleLaw(row);
     SimpleLawPanel->setVisible(simple);
     FullLawPanel->setVisible(!simple);

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/fire/HeatRadiationWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/fire/PoolFireMethod.h"
 #include "modules/hazard/ui/PickerCalls.h"
@@ -18,6 +17,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -365,8 +365,7 @@ void THeatRadiationWnd::MethodRowDefaults()
     // The declared scenario's frequency.
     if (!SourceId.isEmpty())
         HELDRA_INFO->FieldByName(QStringLiteral("CP"))
-            ->SetAsFloat(static_cast<double>(ParseNumberText(
-                DM->GetSqlValue(QStringLiteral("select CHAST from RISKDO_DAT where IDDAT=?"), {SourceId}))));
+            ->SetAsFloat(static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select CHAST from RISKDO_DAT where IDDAT=?"), {SourceId}), ENumberSigns::Kept)));
 }
 
 void THeatRadiationWnd::FormatColumns()

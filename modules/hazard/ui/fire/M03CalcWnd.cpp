@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/fire/M03CalcWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/fire/FireCalculatorFormulas.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 
@@ -9,6 +8,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QBoxLayout>
@@ -303,9 +303,8 @@ void TM03CalcWnd::Calc06ActExecute()
     if (ShowStoichiometricConcentrationExtendedCalc(nullptr, id) == 0)
         return;
     const auto read = [&id](const char* column) {
-        return static_cast<double>(ParseNumberText(
-            DM->GetSqlValue(QStringLiteral("select first(1) %1 from HELDRA_INFO where PKIND=1161 and IDM=?").arg(QLatin1String(column)),
-                            {id})));
+        return static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select first(1) %1 from HELDRA_INFO where PKIND=1161 and IDM=?").arg(QLatin1String(column)),
+                            {id}), ENumberSigns::Kept));
     };
     const double concentration = read("K2");
     const double beta = read("K5");

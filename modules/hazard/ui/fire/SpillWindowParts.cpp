@@ -2,10 +2,10 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/fire/SpillFireMethods.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/text/TextRoutines.h"
 
 #include <cmath>
 
@@ -16,8 +16,8 @@ void TakePipelineMeasures(TDataSet& row, const QString& pipelineId)
     const auto rows = DM->GetRows(QStringLiteral("select FDIAMETER, GL_FOPRESSURE from B3009 where ID=?"), {pipelineId});
     if (rows.empty())
         return;
-    row.FieldByName(QStringLiteral("D"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(0).toString())));
-    row.FieldByName(QStringLiteral("P"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(1).toString())));
+    row.FieldByName(QStringLiteral("D"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(0).toString(), ENumberSigns::Kept)));
+    row.FieldByName(QStringLiteral("P"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(1).toString(), ENumberSigns::Kept)));
 }
 
 double MapPixels(double metres, double mapStep, int pixelsPerCm)

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/pipeline/FragmentWnds.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/fire/FireTable.h"
 #include "modules/hazard/core/pipeline/DeltaPPipe.h"
 #include "modules/hazard/core/pipeline/PipeSplinters.h"
@@ -18,6 +17,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
@@ -123,8 +123,8 @@ void TFragmentMapWnd::PipelineObjectDefaults(const QString& pipelineId)
     const auto rows = DM->GetRows(QStringLiteral("select FDIAMETER, GL_FTHICKNESS from B3009 where ID=?"), {pipelineId});
     if (rows.empty())
         return;
-    HELDRA_INFO->FieldByName(QStringLiteral("D"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(0).toString())));
-    HELDRA_INFO->FieldByName(QStringLiteral("N"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(1).toString())));
+    HELDRA_INFO->FieldByName(QStringLiteral("D"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(0).toString(), ENumberSigns::Kept)));
+    HELDRA_INFO->FieldByName(QStringLiteral("N"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(1).toString(), ENumberSigns::Kept)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/pipeline/HRPipeWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/fire/SpillFireMethods.h"
@@ -22,6 +21,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -442,8 +442,8 @@ void THRPipeWnd::PipelineObjectDefaults(const QString& pipelineId)
     const auto rows = DM->GetRows(QStringLiteral("select FDIAMETER, GL_FOPRESSURE from B3009 where ID=?"), {pipelineId});
     if (rows.empty())
         return;
-    HELDRA_INFO->FieldByName(QStringLiteral("D"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(0).toString())));
-    HELDRA_INFO->FieldByName(QStringLiteral("P"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(1).toString())));
+    HELDRA_INFO->FieldByName(QStringLiteral("D"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(0).toString(), ENumberSigns::Kept)));
+    HELDRA_INFO->FieldByName(QStringLiteral("P"))->SetAsFloat(static_cast<double>(ParseNumberText(rows.front().value(1).toString(), ENumberSigns::Kept)));
 }
 
 void THRPipeWnd::MethodRowDefaults()

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/register/MainFailureWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/register/HeaderPicks.h"
 #include "modules/hazard/core/register/OperatedAccidents.h"
 #include "modules/hazard/ui/FormParts.h"
@@ -17,6 +16,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/PeriodCalendar.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
@@ -281,7 +281,7 @@ void TMainFailureWnd::UpdateData()
     failures_->Open();
     failures_->FetchAll();
     CaptionLabel->setText(QStringLiteral("Перечень аварий на объектах эксплуатации за ")
-                          + FormatPeriodText(DateFromQt(PeriodStart), DateFromQt(PeriodEnd)));
+                          + DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd)));
     readPhotos();
     updateStatus();
 }

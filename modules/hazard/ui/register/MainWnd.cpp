@@ -3,7 +3,6 @@
 #include "modules/hazard/ui/register/UniversalAddInfoForm.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/core/register/MethodLaunch.h"
@@ -20,6 +19,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/PeriodCalendar.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -288,7 +288,7 @@ void TMainWnd::UpdateData(const QString& sortField)
     list_->FetchAll();
     ColourLabels.Load(ColourMode);
     CountLabel->setText(QString::number(list_->RecordCount()));
-    const QString period = FormatPeriodText(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
+    const QString period = DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
     const QString listText = QStringLiteral("Перечень аварий на химически опасных объектах и транспорте, данные за ");
     CaptionLabel->setText(selection.AllObjects
                               ? listText + period

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/releases/P500R01Wnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/calcwindow/AccidentCalc.h"
 #include "modules/hazard/core/releases/SpilledOilFormulas.h"
 #include "modules/hazard/ui/releases/DetailTable.h"
@@ -9,6 +8,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
@@ -137,8 +137,7 @@ void TP500R01Wnd::CalcActExecute()
 
 void TP500R01Wnd::ComputeRow(TMethodRow& row)
 {
-    const double length = ParseNumberText(
-        DM->GetSqlValue(QStringLiteral("select sum(VAR1) from HELDRA_ADDONS where IDM=?"), {Accident().RowId()}));
+    const double length = ParseNumberText(DM->GetSqlValue(QStringLiteral("select sum(VAR1) from HELDRA_ADDONS where IDM=?"), {Accident().RowId()}), ENumberSigns::Kept);
     ComputeSpilledOil(row, static_cast<double>(length));
 }
 

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/shockwave/ShockWaveWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/PickerCalls.h"
@@ -14,6 +13,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
@@ -267,7 +267,7 @@ void TShockWaveWnd::PickReference(const QString& table, const QList<std::pair<QS
     // The table and column names are this window's own constants; the code is bound.
     for (const auto& [column, input] : columnsToInputs)
         HELDRA_INFO->FieldByName(input)->SetAsFloat(static_cast<double>(
-            ParseNumberText(DM->GetSqlValue(QStringLiteral("select %1 from %2 where ID=?").arg(column, table), {code}))));
+            ParseNumberText(DM->GetSqlValue(QStringLiteral("select %1 from %2 where ID=?").arg(column, table), {code}), ENumberSigns::Kept)));
     HELDRA_INFO->Post();
 }
 

@@ -1,7 +1,6 @@
 #include "modules/hazard/ui/shockwave/ThrownObjectsWnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
@@ -12,6 +11,7 @@
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -233,7 +233,7 @@ double TRGB05039Form04Wnd::readNomogram(const QString& curve, int mode, const QS
         return 0;
     const QString answer = PickWithShowKl(Libraries.CatShowKl, curve, static_cast<std::uint8_t>(mode), 1, argument, figure);
     CloseClassifier();
-    return static_cast<double>(ParseNumberText(answer.trimmed()));
+    return static_cast<double>(ParseNumberText(answer.trimmed(), ENumberSigns::Kept));
 }
 
 TNomogramReader TRGB05039Form04Wnd::reader()
@@ -297,8 +297,7 @@ void TRGB05039Form04Wnd::SelActExecute(int tag)
         HELDRA_INFO->Edit();
         for (const auto& [column, input] : {std::pair{"CL1", "ZI"}, {"CD1", "XI"}, {"CL2", "ZJ"}, {"CD2", "XJ"}})
             HELDRA_INFO->FieldByName(QLatin1String(input))
-                ->SetAsFloat(static_cast<double>(ParseNumberText(
-                    DM->GetSqlValue(QStringLiteral("select %1 from KLPSLS where ALPHA=?").arg(QLatin1String(column)), {angle}))));
+                ->SetAsFloat(static_cast<double>(ParseNumberText(DM->GetSqlValue(QStringLiteral("select %1 from KLPSLS where ALPHA=?").arg(QLatin1String(column)), {angle}), ENumberSigns::Kept)));
         HELDRA_INFO->Post();
         break;
     }

@@ -1,7 +1,9 @@
 #include "modules/waste/core/form2tp/F2tpFill.h"
 
 #include "modules/waste/core/DM.h"
-#include "modules/waste/core/WasteText.h"
+
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 
 namespace waste {
 

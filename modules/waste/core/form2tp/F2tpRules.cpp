@@ -6,6 +6,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/Fields.h"
+#include "platform/text/Rounding.h"
 
 #include <cmath>
 #include <functional>
@@ -28,11 +29,6 @@ int CodeDigit(const QString& ktv)
     if (ktv.isEmpty() || !ktv.back().isDigit())
         return 0;
     return ktv.back().digitValue();
-}
-
-double Round4(double value)
-{
-    return std::round(value * 10000) / 10000;
 }
 
 bool ClassMissing(const TF2tpLine& l)
@@ -64,7 +60,7 @@ const std::vector<TRule>& RulesBefore2017()
         {ClassMissing, "Не введен класс опасности"},
         {ClassDiffersFromCode, "Класс опасности указан неверно"},
         {HandedOverPartsDiffer, "Значение в графе 7 должно быть суммой значений граф 8-11"},
-        {[](const TF2tpLine& l) { return Round4(l["OBRAZMHR"]) > Round4(l["ENDOTX"]); },
+        {[](const TF2tpLine& l) { return RoundHalfUp(l["OBRAZMHR"], 4) > RoundHalfUp(l["ENDOTX"], 4); },
          "Значение в графе 15 должно быть больше или равно значению графы 13"},
     };
     return rules;
@@ -106,12 +102,12 @@ const std::vector<TRule>& RulesFrom2017()
 // The federal level compares amounts rounded to four decimals, as currency.
 double A4(const TF2tpLine& l, const char* column)
 {
-    return Round4(l[column]);
+    return RoundHalfUp(l[column], 4);
 }
 
 double HandedOverParts4(const TF2tpLine& l)
 {
-    return Round4(A4(l, "DRPREDISP") + A4(l, "DRPREDOB") + A4(l, "DRPREDHR") + A4(l, "DRPREDZAH"));
+    return RoundHalfUp(A4(l, "DRPREDISP") + A4(l, "DRPREDOB") + A4(l, "DRPREDHR") + A4(l, "DRPREDZAH"), 4);
 }
 
 const std::vector<TRule>& FederalRules()
@@ -121,7 +117,7 @@ const std::vector<TRule>& FederalRules()
          "Графа 4 должна быть равна графе 3 или меньше ее"},
         {[](const TF2tpLine& l) { return A4(l, "DRPRED") < HandedOverParts4(l); },
          "Графа 7 должна быть равна сумме граф 8,9,10,11"},
-        {[](const TF2tpLine& l) { return A4(l, "OBRAZM") != Round4(A4(l, "OBRAZMHR") + A4(l, "OBRAZMZAH")); },
+        {[](const TF2tpLine& l) { return A4(l, "OBRAZM") != RoundHalfUp(A4(l, "OBRAZMHR") + A4(l, "OBRAZMZAH"), 4); },
          "Графа 12 должна быть равна сумме граф 13 и 14"},
         {[](const TF2tpLine& l) { return A4(l, "ENDOTX") < 0; },
          "Отрицательный результат в графе 15 \"Наличие отхода на конец отчетного года\""},

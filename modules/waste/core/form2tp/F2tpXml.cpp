@@ -1,7 +1,6 @@
 #include "modules/waste/core/form2tp/F2tpXml.h"
 
 #include "modules/waste/core/DM.h"
-#include "modules/waste/core/WasteText.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -9,6 +8,8 @@
 #include "platform/db/IBSQL.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextRoutines.h"
+#include "platform/xml/XmlPieces.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,14 +17,6 @@
 namespace waste {
 
 namespace {
-
-QString OpenTag(const QString& name, const TXmlAttributes& attributes)
-{
-    QString tag = QLatin1Char('<') + name;
-    for (const auto& [attribute, value] : attributes)
-        tag += QLatin1Char(' ') + attribute + QStringLiteral("=\"") + XmlEscaped(value, true) + QLatin1Char('"');
-    return tag + QLatin1Char('>');
-}
 
 // A fact of the report packet: the element and the O2TPR1 column of its amount.
 struct TFactAmount
@@ -90,7 +83,7 @@ QString Text(const TXmlRow& row, const char* column)
     if (!value.isValid() || value.isNull())
         return QString();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return QString::number(value.toDouble(), 'g', 15);
+        return FormatFloatTrimmed(value.toDouble());
     return value.toString();
 }
 
@@ -117,11 +110,6 @@ QList<TXmlRow> SelectRows(const QString& sql, const QVariantList& params)
     return rows;
 }
 
-QString IsoDate(const QDate& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
-}
-
 const QString Collection = QStringLiteral("collection");
 
 // The elements of an address: its territory code, postcode, district and town, street and house.
@@ -130,47 +118,6 @@ constexpr TF2tpXmlWriter::TAddressNames ActualAddress{"ADDF_OKATO", "ADDF_INDEX"
 constexpr TF2tpXmlWriter::TAddressNames PostalAddress{"ADDP_OKATO", "ADDP_INDEX", "ADDR_POST", "ADDP_STREET"};
 
 }   // namespace
-
-// ---- pieces and bytes ----
-
-void TXmlPieces::Start(const QString& name, const TXmlAttributes& attributes)
-{
-    Pieces.append(OpenTag(name, attributes));
-}
-
-void TXmlPieces::End(const QString& name)
-{
-    Pieces.append(QStringLiteral("</") + name + QLatin1Char('>'));
-}
-
-void TXmlPieces::Element(const QString& name, const QString& value, const TXmlAttributes& attributes)
-{
-    Pieces.append(OpenTag(name, attributes) + XmlEscaped(value) + QStringLiteral("</") + name + QLatin1Char('>'));
-}
-
-void TXmlPieces::Optional(const QString& name, const QString& value)
-{
-    AddXmlElement(Pieces, name, value);
-}
-
-void TXmlPieces::SelfClosing(const QString& name)
-{
-    Pieces.append(QLatin1Char('<') + name + QStringLiteral(" />"));
-}
-
-QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout)
-{
-    QByteArray bytes;
-    if (layout.Signature)
-        bytes += QByteArray("\xEF\xBB\xBF");
-    const QByteArray end = layout.CrLfLines ? QByteArray("\r\n") : QByteArray();
-    bytes += layout.BlankBeforeClose ? QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?>")
-                                     : QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-    bytes += end;
-    for (const QString& piece : pieces)
-        bytes += piece.toUtf8() + end;
-    return bytes;
-}
 
 QString XmlAmount(double value, QChar separator)
 {

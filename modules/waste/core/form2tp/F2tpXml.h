@@ -1,9 +1,10 @@
 #pragma once
 // The 2-TP (waste) report as XML documents for the regulator: the report packet of version 1.8 for
 // an organisation and its subdivisions, the single-report packet of the form, and the request to the
-// regulator's electronic service. The documents are built as pieces (a start tag, an end tag or a
-// whole element), read from the database through the data module, and written in the byte layout
-// each document has: with or without the UTF-8 signature, one line or CR LF lines.
+// regulator's electronic service, read from the database through the data module and written piece by
+// piece in the byte layout each document has.
+
+#include "platform/xml/XmlPieces.h"
 
 #include <QChar>
 #include <QDate>
@@ -20,35 +21,6 @@
 class TDataSet;
 
 namespace waste {
-
-using TXmlAttributes = QList<std::pair<QString, QString>>;
-
-// The pieces of one document, escaped as XML 1.0 asks.
-class TXmlPieces
-{
-public:
-    QStringList Pieces;
-
-    void Start(const QString& name, const TXmlAttributes& attributes = {});
-    void End(const QString& name);
-    // Always written; an empty value gives an empty start and end tag pair.
-    void Element(const QString& name, const QString& value, const TXmlAttributes& attributes = {});
-    // Left out when the value, trimmed, is empty.
-    void Optional(const QString& name, const QString& value);
-    // <name />
-    void SelfClosing(const QString& name);
-    void Append(const QStringList& pieces) { Pieces += pieces; }
-};
-
-// The byte layout of a document file.
-struct TXmlLayout
-{
-    bool Signature = false;          // the UTF-8 signature EF BB BF first
-    bool BlankBeforeClose = false;   // <?xml version="1.0" encoding="utf-8" ?>
-    bool CrLfLines = false;          // every piece a line ended by CR LF; else all on one line
-};
-
-QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout);
 
 // Fixed notation with six decimals and the separator given.
 QString XmlAmount(double value, QChar separator);

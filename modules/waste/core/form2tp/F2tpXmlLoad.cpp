@@ -2,10 +2,10 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/xml/XmlDocument.h"
 
 #include <QList>

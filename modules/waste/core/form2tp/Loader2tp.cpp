@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/DSToXML.h"
 #include "shared/data/TabUtil.h"
 
@@ -10,6 +9,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Exception.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "modules/waste/core/form2tp/OktmoClassifier.h"
 
 #include "modules/waste/core/DM.h"
-#include "modules/waste/core/WasteText.h"
 
 #include "platform/db/FilterCondition.h"
+#include "platform/text/TextRoutines.h"
 
 namespace waste {
 

@@ -2,11 +2,12 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 
 #include "platform/db/IBSQL.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Exception.h"
+#include "platform/text/Rounding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QDate>
 
@@ -25,11 +26,6 @@ constexpr int LastFirstPageTag = 24;
 QVariant NullIfEmpty(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-double Rounded(double amount)
-{
-    return std::round(amount * 1e9) / 1e9;
 }
 
 // The length of a text column, 0 for a column of another type; -1 when the table has no such column.
@@ -117,15 +113,15 @@ int ReadProposal(const TWorkbook& workbook, const std::vector<TXlsRule>& rules, 
                 waste.KlOp = QString::number(waste.KlOp.toInt(&integer));
             if (!integer)
                 throw Exception(QStringLiteral("Класс опасности не число"));
-            waste.YearObr = ParseNumberText(text(row, 7));
+            waste.YearObr = ParseNumberText(text(row, 7), ENumberSigns::Dropped);
             waste.Name = text(row, 8);
             waste.Groro1 = text(row, 10);
-            waste.KotExt = ParseNumberText(text(row, 11));
-            waste.StExt = ParseNumberText(text(row, 12));
+            waste.KotExt = ParseNumberText(text(row, 11), ENumberSigns::Dropped);
+            waste.StExt = ParseNumberText(text(row, 12), ENumberSigns::Dropped);
             waste.NameP = text(row, 13);
             waste.Groro2 = text(row, 14);
-            waste.KolInt = ParseNumberText(text(row, 15));
-            waste.StInt = ParseNumberText(text(row, 16));
+            waste.KolInt = ParseNumberText(text(row, 15), ENumberSigns::Dropped);
+            waste.StInt = ParseNumberText(text(row, 16), ENumberSigns::Dropped);
             proposal.Wastes.push_back(waste);
         }
     } catch (const std::exception&) {
@@ -342,7 +338,7 @@ bool TProposalUpload::uploadProjectWastes(const std::vector<TProposalWaste>& was
                  {attribute, techno});
             if (waste.YearObr != 0)
                 exec("WASTE_CALCRESULT", QStringLiteral("insert into WASTE_CALCRESULT (ID, ID_LIMIT, YEAR_, KEI3, N3, NT) values (?, ?, 0, 168, ?, ?)"),
-                     {attribute, Project, Rounded(waste.YearObr), Rounded(waste.YearObr)});
+                     {attribute, Project, RoundHalfUp(waste.YearObr, 9), RoundHalfUp(waste.YearObr, 9)});
             if (waste.KotExt != 0 || waste.KolInt != 0)
                 exec("WASTE_PURPOSES", QStringLiteral("insert into WASTE_PURPOSES (IDM, KCP) values (?, 4)"), {techno});
             if (waste.StExt != 0 || waste.StInt != 0)
@@ -358,7 +354,7 @@ bool TProposalUpload::uploadProjectWastes(const std::vector<TProposalWaste>& was
                                                        "values (?, ?, ?, 0, ?, ?, ?)"),
                      {supplier, waste.IdWaste, Project, region_, contract, NullIfEmpty(waste.Groro1)});
                 exec("WASTE_PURPOSES", QStringLiteral("insert into WASTE_PURPOSES (IDM, KCP, KOLOTX) values (?, ?, ?)"),
-                     {supplier, purpose, Rounded(amount)});
+                     {supplier, purpose, RoundHalfUp(amount, 9)});
             }
             bool numbered = false;
             const int number = waste.Groro2.toInt(&numbered);
@@ -372,7 +368,7 @@ bool TProposalUpload::uploadProjectWastes(const std::vector<TProposalWaste>& was
                 exec("WASTE_ACCOMODATION",
                      QStringLiteral("insert into WASTE_ACCOMODATION (ID, IDM, PLACE, ID_LIMIT, YEAR_, KEI, FACT, KOR, KODP_P, ID_POLIG, "
                                     "FACT01) values (?, ?, 2, ?, 0, 168, ?, ?, ?, ?, ?)"),
-                     {DM->NewId(), waste.IdWaste, Project, Rounded(amount), QString::number(kor), code, object, fact01});
+                     {DM->NewId(), waste.IdWaste, Project, RoundHalfUp(amount, 9), QString::number(kor), code, object, fact01});
             }
         } catch (const std::exception&) {
             Errors << QStringLiteral("Ошибка загрузки в таблицу ") + table + QStringLiteral(", отход ") + waste.Ktv +

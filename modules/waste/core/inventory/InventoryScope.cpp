@@ -1,11 +1,12 @@
 #include "modules/waste/core/inventory/InventoryScope.h"
 
 #include "modules/waste/core/DM.h"
-#include "modules/waste/core/WasteText.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -201,7 +202,7 @@ QString InventoryTitle(const QString& factoryName, const QString& ownTitle, bool
 {
     QString title = docked ? ownTitle : factoryName + QStringLiteral(". ") + ownTitle;
     if (periodMode)
-        title += QStringLiteral(", данные за ") + FormatPeriodText(start, end);
+        title += QStringLiteral(", данные за ") + DescribePeriodInWords(DateFromQt(start), DateFromQt(end));
     return title;
 }
 

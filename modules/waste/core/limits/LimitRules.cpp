@@ -1,6 +1,7 @@
 #include "modules/waste/core/limits/LimitRules.h"
 
-#include "modules/waste/core/WasteText.h"
+#include "platform/text/TextRoutines.h"
+
 
 namespace waste {
 

@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/form2tp/F2tpFill.h"
 
 #include "platform/db/IBSQL.h"
@@ -10,6 +9,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QDate>
 #include <QFile>
@@ -207,7 +207,8 @@ int ReadPtkTitles(const QString& fileName, const TPtkProgress& progress)
                      !okohText.isEmpty() && okohText.front().isDigit() ? QVariant(okohText) : QVariant(),
                      field(7).trimmed(), field(9), field(10), field(11).trimmed(), field(12), field(13),
                      field(14).trimmed(), field(15), field(16), indate, StrToIntDef(field(18).trimmed(), 0),
-                     StrToIntDef(field(19).trimmed(), 0), ParseNumberText(field(20)), NullWhenEmpty(okato),
+                     StrToIntDef(field(19).trimmed(), 0), double(ParseNumberText(field(20), ENumberSigns::Dropped)),
+                     NullWhenEmpty(okato),
                      NullWhenEmpty(factoryOkato), NullWhenEmpty(RegionOfOkato(okato)),
                      NullWhenEmpty(RegionOfOkato(factoryOkato))});
         return true;
@@ -231,9 +232,9 @@ int ReadPtkLines(const QString& fileName, const TPtkProgress& progress)
             return false;
         QList<double> numbers;
         for (int n = 6; n <= 19; ++n)
-            numbers << ParseNumberText(field(n));
+            numbers << ParseNumberText(field(n), ENumberSigns::Dropped);
         // the last amount may end the line without a ";"
-        numbers << ParseNumberText(line.section(QLatin1Char(';'), 22, 22));
+        numbers << ParseNumberText(line.section(QLatin1Char(';'), 22, 22), ENumberSigns::Dropped);
         InsertLine(field(2).trimmed(), wasteId, field(22), StrToIntDef(field(5).trimmed(), 0), numbers);
         return true;
     });
@@ -279,7 +280,7 @@ bool ReadPtkWorkbook(const QString& fileName, const TPtkProgress& progress)
         }
         QList<double> numbers;
         for (int column = 13; column <= 27; ++column)
-            numbers << ParseNumberText(cell(column));
+            numbers << ParseNumberText(cell(column), ENumberSigns::Dropped);
         InsertLine(factory, cell(5), cell(4), StrToIntDef(cell(6), 0), numbers);
     }
     return true;

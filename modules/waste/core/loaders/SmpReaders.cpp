@@ -1,12 +1,12 @@
 #include "modules/waste/core/loaders/SmpReaders.h"
 
 #include "modules/waste/core/DM.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/loaders/SmpTables.h"
 
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/xml/XmlDocument.h"
 
 namespace waste {
@@ -83,8 +83,8 @@ void ReadReports(TSmpTables& tables, const TWorksheet& sheet, const QString& fil
                 SetFieldText(tables.List, field, cell(column).trimmed());
             SetFieldText(tables.List, "INN", inn);
             tables.List.FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(StrToInt(cell(3).trimmed()));
-            SetFloat(tables.List, QStringLiteral("FACTOB"), ParseNumberText(cell(23)));
-            SetFloat(tables.List, QStringLiteral("ENDOTX"), ParseNumberText(cell(37)));
+            SetFloat(tables.List, QStringLiteral("FACTOB"), ParseNumberText(cell(23), ENumberSigns::Dropped));
+            SetFloat(tables.List, QStringLiteral("ENDOTX"), ParseNumberText(cell(37), ENumberSigns::Dropped));
             SetReportCodes(tables, fileName);
             tables.List.Post();
         }
@@ -93,7 +93,7 @@ void ReadReports(TSmpTables& tables, const TWorksheet& sheet, const QString& fil
         SetFieldText(tables.R1Table, "NAMEKTV", cell(20));
         SetHazardClass(tables.R1Table, SmpHazardClass(cell(21)));
         for (int i = 0; i < WorkbookAmounts; ++i)
-            SetFloat(tables.R1Table, amounts[i], ParseNumberText(cell(FirstAmountColumn + i)));
+            SetFloat(tables.R1Table, amounts[i], ParseNumberText(cell(FirstAmountColumn + i), ENumberSigns::Dropped));
         tables.R1Table.Post();
     }
 }
@@ -145,9 +145,9 @@ void ReadTransfers(TSmpTables& tables, const TWorksheet& sheet, const TReadProgr
             lineId = FieldText(tables.R1Table, "ID");
             tables.R1Table.Edit();
             if (!cell(32).isEmpty())
-                SetFloat(tables.R1Table, QStringLiteral("KOLOTX7"), ParseNumberText(cell(32)));
+                SetFloat(tables.R1Table, QStringLiteral("KOLOTX7"), ParseNumberText(cell(32), ENumberSigns::Dropped));
             if (!cell(33).isEmpty())
-                SetFloat(tables.R1Table, QStringLiteral("KOLOTX8"), ParseNumberText(cell(33)));
+                SetFloat(tables.R1Table, QStringLiteral("KOLOTX8"), ParseNumberText(cell(33), ENumberSigns::Dropped));
             tables.R1Table.Post();
         }
         tables.R2Table.Append();
@@ -157,7 +157,7 @@ void ReadTransfers(TSmpTables& tables, const TWorksheet& sheet, const TReadProgr
         SetFieldText(tables.R2Table, "INN", FieldText(tables.Invdog, "KODP"));
         SetFieldText(tables.R2Table, "NAME", FieldText(tables.Invdog, "NAIP"));
         if (!cell(31).isEmpty())
-            SetFloat(tables.R2Table, QStringLiteral("VOL"), ParseNumberText(cell(31)));
+            SetFloat(tables.R2Table, QStringLiteral("VOL"), ParseNumberText(cell(31), ENumberSigns::Dropped));
         tables.R2Table.Post();
     }
 }
@@ -236,7 +236,7 @@ void ReadXmlWastes(TSmpTables& tables, const QDomElement& org, const std::option
             if (!hazard.isEmpty())
                 SetHazardClass(tables.R1Table, StrToInt(hazard));
             for (size_t i = 0; i < std::size(XmlAmounts); ++i)
-                SetFloat(tables.R1Table, amounts[int(i)], ParseNumberText(ChildText(fact, QString::fromLatin1(XmlAmounts[i]))));
+                SetFloat(tables.R1Table, amounts[int(i)], ParseNumberText(ChildText(fact, QString::fromLatin1(XmlAmounts[i])), ENumberSigns::Dropped));
             tables.R1Table.Post();
             lastLine = FieldText(tables.R1Table, "ID");
         }
@@ -248,7 +248,7 @@ void ReadXmlWastes(TSmpTables& tables, const QDomElement& org, const std::option
         SetFieldText(tables.R2Table, "IDM", lastLine);
         if (const int type = TransferType(ChildText(transfer, QStringLiteral("RMTF_TRTYPE"))); type > 0)
             tables.R2Table.FieldByName(QStringLiteral("TYPE_"))->SetAsInteger(type);
-        SetFloat(tables.R2Table, QStringLiteral("VOL"), ParseNumberText(ChildText(transfer, QStringLiteral("RMTF_TOTAL"))));
+        SetFloat(tables.R2Table, QStringLiteral("VOL"), ParseNumberText(ChildText(transfer, QStringLiteral("RMTF_TOTAL")), ENumberSigns::Dropped));
         SetFieldText(tables.R2Table, "INN", receiver->Inn);
         SetFieldText(tables.R2Table, "NAME", receiver->Name);
         tables.R2Table.Post();

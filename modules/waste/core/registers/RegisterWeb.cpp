@@ -2,8 +2,6 @@
 
 #include "modules/waste/core/WasteState.h"
 
-#include "platform/files/IniFile.h"
-
 #include <QUrl>
 
 namespace waste {
@@ -25,22 +23,14 @@ QString RegisterSiteKey(TRegisterSite site)
     case TRegisterSite::ImpactObjects: return QStringLiteral("ONV");
     case TRegisterSite::Permits: return QStringLiteral("KER");
     case TRegisterSite::Sanitary: return QStringLiteral("SANITARY");
-    case TRegisterSite::CadastralMap: return QStringLiteral("CADASTRE");
+    case TRegisterSite::CadastralMap: return CadastralMapKey;
     }
     return QString();
 }
 
 QString RegisterSiteHost(TRegisterSite site)
 {
-    QString host;
-    try {
-        host = TIniFile(WS.IniPath).ReadString(QStringLiteral("REGISTERS"), RegisterSiteKey(site), QString()).trimmed();
-    } catch (...) {
-        return QString();
-    }
-    while (host.endsWith(QLatin1Char('/')))
-        host.chop(1);
-    return host;
+    return ReadRegisterSiteHost(WS.IniPath, RegisterSiteKey(site));
 }
 
 QString OnvRegistryPath()
@@ -64,16 +54,6 @@ QString GroroRegistryPath(const QString& groro)
 QString SanitaryConclusionsPath(const QString& inn)
 {
     return QStringLiteral("/service/?oper=s&type=max&firmget_inn=") + encoded(inn.trimmed());
-}
-
-QString CadastralMapPath(const QString& kadnum, const QString& latitude, const QString& longitude)
-{
-    const QString number = encoded(kadnum);
-    const QString centre = !latitude.isEmpty() && !longitude.isEmpty()
-                               ? encoded(latitude) + QLatin1Char(',') + encoded(longitude)
-                               : QString();
-    return QStringLiteral("/#/search/") + centre + QStringLiteral("/16/@5w3tqw5ca?text=") + number +
-           QStringLiteral("&type=1&opened=") + number;
 }
 
 QString KerRegistryPath()

@@ -3,6 +3,8 @@
 // setting of the module's ini file (section REGISTERS) with no built-in value; the paths are fixed
 // and every value put into a query is percent-encoded.
 
+#include "shared/data/RegisterSites.h"
+
 #include <QString>
 
 namespace waste {
@@ -22,12 +24,11 @@ QString RegisterSiteHost(TRegisterSite site);
 // The name of the site's ini key.
 QString RegisterSiteKey(TRegisterSite site);
 
-// Paths with their queries, appended to the host.
+// Paths with their queries, appended to the host (the cadastral map's is shared).
 QString OnvRegistryPath();
 QString OnvObjectPath(const QString& regn);
 QString GroroRegistryPath(const QString& groro);
 QString SanitaryConclusionsPath(const QString& inn);
-QString CadastralMapPath(const QString& kadnum, const QString& latitude, const QString& longitude);
 QString KerRegistryPath();
 QString LicenceRegistryPath();
 

@@ -1,7 +1,9 @@
 #include "modules/waste/core/sites/StorageSql.h"
 
 #include "modules/waste/core/DM.h"
-#include "modules/waste/core/WasteText.h"
+
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QStringList>
 
@@ -197,7 +199,7 @@ QString StorageHeading(bool periodScope, const QDate& start, const QDate& end, b
 {
     QString heading = QStringLiteral("Характеристика мест хранения (накопления) отходов");
     if (periodScope)
-        heading += QStringLiteral(", данные за ") + FormatPeriodText(start, end);
+        heading += QStringLiteral(", данные за ") + DescribePeriodInWords(DateFromQt(start), DateFromQt(end));
     if (newestFlag && !projectId.isEmpty())
         heading += QStringLiteral(", из ПНООЛР ") + year + QLatin1Char('-') + godEnd + QLatin1Char(' ') + note;
     return heading;

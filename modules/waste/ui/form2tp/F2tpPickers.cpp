@@ -1,7 +1,6 @@
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
 
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 
 #include "modules/waste/core/DM.h"
@@ -9,6 +8,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QByteArray>
 

@@ -7,12 +7,13 @@
 #include "modules/waste/ui/host/PackageExchange.h"
 
 #include "shared/archive/TableList.h"
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ShowHelp.h"
 
 #include "shared/data/ModuleSettings.h"
+
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QFile>
 #include <QFormLayout>

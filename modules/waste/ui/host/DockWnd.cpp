@@ -2,13 +2,13 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/host/DockListSql.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/TreeFindMenu.h"
 #include "modules/waste/ui/WasteTrees.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
+#include "shared/data/FactoryAccess.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/DTree.h"
 #include "shared/forms/MessageForm.h"
@@ -19,6 +19,8 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Params.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QApplication>
@@ -318,7 +320,7 @@ QString TDockWnd::GetNameCaption() const
         place = DM->AppendTerritoryName(WS.Region, WS.Region, QString());
     else
         place = DM->GetRegionFullName(WS.Region);
-    return place + QStringLiteral(", данные за ") + FormatPeriodText(PeriodStart, PeriodEnd);
+    return place + QStringLiteral(", данные за ") + DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
 }
 
 void TDockWnd::SetFormWorkMode()
@@ -588,7 +590,7 @@ void TDockWnd::AfterScroll()
     const QString kodp = spisok->IsEmpty() ? QString() : spisok->FieldByName(QStringLiteral("KODP"))->AsString();
     const auto callbackAllows = [&kodp] { return WS.HostCallback(ToWin1251(kodp).constData()) != 0; };
     if (!WS.HostUser.isEmpty()) {
-        bool visible = DM->HasFactoryAccess(kodp);
+        bool visible = HasFactoryAccess(DM->MainDB, DM->MainTR, WS.HostUser, kodp);
         if (visible && WS.HostCallback)
             visible = callbackAllows();
         DockPanel->setVisible(visible);

@@ -9,13 +9,14 @@
 #include "modules/waste/ui/host/ComparisonWnd.h"
 
 #include "shared/archive/TableList.h"
-#include "shared/archive/ZLIBArchive.h"
 #include "shared/data/DSToXML.h"
+#include "shared/data/Regions.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/MessageForm.h"
 
 #include "platform/files/Folders.h"
 #include "platform/text/Convert.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,7 +266,8 @@ int RunExportData(const QString& user, const QString& password, const QString& d
     WS.ModuleFolder = ModuleFolder();
     ReadModuleIni();
     LoadSiblingLibraries();
-    const TSqlCondition condition = BuildRegionCondition(ReadIniRegionList(), 0);
+    WS.IniPath = WS.ModuleFolder + QStringLiteral("vestra.ini");
+    const TSqlCondition condition = BuildRegionCondition(ReadIniRegionList(WS.IniPath), 0, WS.VillageMode);
     WS.RegionCondition = condition.Text;
     WS.DbPath = database;
     WS.DbUser = user;

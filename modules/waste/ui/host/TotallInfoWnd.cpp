@@ -15,6 +15,7 @@
 #include "platform/data/Params.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,11 +39,6 @@ const QStringList QuarterLabels{QStringLiteral("в т. ч. по квартала
 double ColumnValue(TkvIBDataSet* set, const QString& name)
 {
     return set->FieldByName(name)->AsFloat();
-}
-
-QString ShownNumber(double value)
-{
-    return QString::number(value, 'g', 15);
 }
 
 }   // namespace
@@ -229,7 +225,7 @@ void TTotallInfoWnd::showValues()
     for (auto it = Values.begin(); it != Values.end(); ++it) {
         const QString& name = it.key();
         if (name.startsWith(QLatin1String("COL")) && name != QLatin1String("COL10"))
-            it.value()->setText(ShownNumber(ColumnValue(work_table, name)));
+            it.value()->setText(FormatFloatTrimmed(ColumnValue(work_table, name)));
     }
     Values[QStringLiteral("COL10")]->setText(QStringList{work_table->FieldByName(QStringLiteral("COL10_1"))->AsString(),
                                                          work_table->FieldByName(QStringLiteral("COL10_2"))->AsString(),
@@ -237,7 +233,7 @@ void TTotallInfoWnd::showValues()
                                                  .join(QLatin1Char(',')));
     for (int i = 12; i <= 16; ++i)
         Values[QStringLiteral("SCOL%1").arg(i)]->setText(
-            ShownNumber(ColumnValue(work_table, QStringLiteral("COL%1").arg(i)) + ColumnValue(work_table, QStringLiteral("COL%1").arg(i + 5))));
+            FormatFloatTrimmed(ColumnValue(work_table, QStringLiteral("COL%1").arg(i)) + ColumnValue(work_table, QStringLiteral("COL%1").arg(i + 5))));
 }
 
 void TTotallInfoWnd::YearChanged()

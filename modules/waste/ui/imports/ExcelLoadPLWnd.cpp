@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/imports/ActionButton.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
@@ -17,6 +16,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

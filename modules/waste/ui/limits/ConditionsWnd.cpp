@@ -5,6 +5,7 @@
 #include "modules/waste/core/limits/ConditionTexts.h"
 #include "modules/waste/core/limits/LimitDefaults.h"
 #include "modules/waste/core/limits/LimitRows.h"
+#include "shared/data/BookmarkQuery.h"
 #include "shared/forms/ShowHelp.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 
@@ -133,7 +134,8 @@ void TFUsl::FillFromTemplates()
     if (bookmarks.isEmpty())
         return;
     const QString text = ReplaceBookmarks(Limit->FieldByName(Column)->AsString(), bookmarks, [this](const QString& bookmark) {
-        return DM->RunBookmarkQuery(bookmark, LimitId, QString());
+        return RunBookmarkQuery(DM->MainDB, DM->MainTR, bookmark,
+                                {QStringLiteral("WASTE_MAINID"), LimitId, WS.Kodp, WS.Region, WS.Year, QString()});
     });
     storeText(text, true);
 }

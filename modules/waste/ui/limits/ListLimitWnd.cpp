@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/SiblingLibraries.h"
@@ -13,6 +12,7 @@
 #include "modules/waste/ui/limits/ListLimitLook.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
+#include "shared/data/FactoryAccess.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/DTree.h"
 #include "shared/forms/IntervalDlg.h"
@@ -24,6 +24,8 @@
 #include "platform/data/DataSource.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QApplication>
@@ -632,7 +634,7 @@ void TListLimitWnd::rowMoved()
 {
     if (!WS.HostUser.isEmpty()) {
         const QString kodp = field(QStringLiteral("KODP"));
-        WasteGrid->setHidden(!kodp.isEmpty() && !DM->HasFactoryAccess(kodp));
+        WasteGrid->setHidden(!kodp.isEmpty() && !HasFactoryAccess(DM->MainDB, DM->MainTR, WS.HostUser, kodp));
     }
     ShowCaptions();
     ShowWastes();
@@ -800,7 +802,7 @@ QString TListLimitWnd::GetNameCaption() const
         text = DM->AppendTerritoryName(WS.Region, WS.Region, QStringLiteral(" "));
     else
         text = DM->GetRegionFullName(WS.Region);
-    text += QStringLiteral(", данные за ") + FormatPeriodText(PeriodStart, PeriodEnd);
+    text += QStringLiteral(", данные за ") + DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
     switch (Selection) {
     case TRegisterSelection::All: return text + QStringLiteral(", все лимиты");
     case TRegisterSelection::Valid: return text + QStringLiteral(", действующие лимиты");

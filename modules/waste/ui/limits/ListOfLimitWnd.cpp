@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/limits/ProjectList.h"
 #include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
@@ -22,6 +21,8 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -195,7 +196,7 @@ void TListOfLimitWnd::UpdateSpisok()
     WithSearchWait(true, [this] {
         const QString territory = WS.Region.size() == 11 ? DM->AppendTerritoryName(WS.Region, WS.Region, QString()).trimmed()
                                                          : WorkRegionTitle();
-        TitleLabel->setText(territory + QStringLiteral(", данные за ") + FormatPeriodText(PeriodStart, PeriodEnd) +
+        TitleLabel->setText(territory + QStringLiteral(", данные за ") + DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd)) +
                             ProjectSelectionSuffix(Selection));
         TProjectListScope scope;
         scope.Kodp = WS.Kodp;

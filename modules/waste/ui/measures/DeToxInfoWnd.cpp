@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/measures/MeasureSql.h"
 #include "modules/waste/ui/host/DockWnd.h"
 
@@ -12,6 +11,8 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 
@@ -194,7 +195,7 @@ void TDeToxInfoWnd::showHeading()
 {
     QString heading = MeasurePageTexts(PageControl->currentIndex()).Heading;
     if (PeriodMode())
-        heading += QStringLiteral(", данные за ") + FormatPeriodText(Scope.PeriodStart, Scope.PeriodEnd);
+        heading += QStringLiteral(", данные за ") + DescribePeriodInWords(DateFromQt(Scope.PeriodStart), DateFromQt(Scope.PeriodEnd));
     SetHeading(heading);
 }
 

@@ -2,7 +2,6 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/project/ProjectSections.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
@@ -20,6 +19,7 @@
 #include "platform/data/Params.h"
 #include "platform/db/IBSQL.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"

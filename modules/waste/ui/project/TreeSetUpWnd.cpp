@@ -2,13 +2,13 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/WasteText.h"
 #include "modules/waste/core/project/ContentsLevels.h"
 
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ShowHelp.h"
 
 #include "platform/db/IBSQL.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/ControlTag.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 

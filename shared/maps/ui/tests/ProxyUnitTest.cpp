@@ -3,7 +3,8 @@
 #include "MapTestSupport.h"
 
 #include "shared/maps/ProxySettings.h"
-#include "shared/data/UserConfig.h"
+
+#include "platform/files/UserConfig.h"
 
 #include <QLabel>
 #include <QLineEdit>

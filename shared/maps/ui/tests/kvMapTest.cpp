@@ -3,8 +3,8 @@
 
 #include "MapTestSupport.h"
 
+#include "platform/files/UserConfig.h"
 #include "platform/net/testing/HttpStub.h"
-#include "shared/data/UserConfig.h"
 
 #include "platform/net/HttpClient.h"
 #include "shared/forms/MesFormUnit.h"

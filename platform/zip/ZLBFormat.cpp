@@ -1,4 +1,4 @@
-#include "shared/archive/ZLBFormat.h"
+#include "platform/zip/ZLBFormat.h"
 
 #include "platform/text/Encoding.h"
 

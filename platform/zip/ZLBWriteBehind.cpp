@@ -1,6 +1,5 @@
-#include "shared/archive/ZLBWriteBehind.h"
-
-#include "shared/archive/ZLBStreams.h"
+#include "platform/zip/ZLBStreams.h"
+#include "platform/zip/ZLBWriteBehind.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "shared/data/UserConfig.h"
+#include "platform/files/UserConfig.h"
 
 #include "platform/text/Exception.h"
 

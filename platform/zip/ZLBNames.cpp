@@ -1,4 +1,4 @@
-#include "shared/archive/ZLBNames.h"
+#include "platform/zip/ZLBNames.h"
 
 #include "platform/text/Case.h"
 #include "platform/text/Encoding.h"

@@ -1,5 +1,5 @@
-#include "shared/archive/ZLIBArchive.h"
-#include "shared/archive/tests/ArchiveBytes.h"
+#include "platform/zip/ZLIBArchive.h"
+#include "platform/zip/tests/ArchiveBytes.h"
 
 #include <QBuffer>
 #include <QDir>

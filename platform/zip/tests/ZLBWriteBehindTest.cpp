@@ -1,5 +1,5 @@
-#include "shared/archive/ZLBStreams.h"
-#include "shared/archive/ZLBWriteBehind.h"
+#include "platform/zip/ZLBStreams.h"
+#include "platform/zip/ZLBWriteBehind.h"
 
 #include <QBuffer>
 

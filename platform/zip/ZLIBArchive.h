@@ -8,8 +8,8 @@
 // names read from an archive never lead outside the folder extracted into.
 
 #include "platform/text/Exception.h"
-#include "shared/archive/ZLBFormat.h"
-#include "shared/archive/ZLBStreams.h"
+#include "platform/zip/ZLBFormat.h"
+#include "platform/zip/ZLBStreams.h"
 
 #include <QIODevice>
 #include <QObject>

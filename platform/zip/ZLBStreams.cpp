@@ -1,4 +1,4 @@
-#include "shared/archive/ZLBStreams.h"
+#include "platform/zip/ZLBStreams.h"
 
 #include <zlib.h>
 

@@ -1,11 +1,11 @@
-#include "shared/archive/ZLIBArchive.h"
+#include "platform/zip/ZLBNames.h"
+#include "platform/zip/ZLBStreams.h"
+#include "platform/zip/ZLBWriteBehind.h"
+#include "platform/zip/ZLIBArchive.h"
 
 #include "platform/files/FileNames.h"
 #include "platform/files/Folders.h"
 #include "platform/files/ReplacingFile.h"
-#include "shared/archive/ZLBNames.h"
-#include "shared/archive/ZLBStreams.h"
-#include "shared/archive/ZLBWriteBehind.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,0 +1,93 @@
+#include "platform/xml/XmlPieces.h"
+
+namespace {
+
+QString OpenTag(const QString& name, const TXmlAttributes& attributes)
+{
+    QString tag = QLatin1Char('<') + name;
+    for (const auto& [attribute, value] : attributes)
+        tag += QLatin1Char(' ') + attribute + QStringLiteral("=\"") + XmlEscaped(value, true) + QLatin1Char('"');
+    return tag + QLatin1Char('>');
+}
+
+}   // namespace
+
+void TXmlPieces::Start(const QString& name, const TXmlAttributes& attributes)
+{
+    Pieces.append(OpenTag(name, attributes));
+}
+
+void TXmlPieces::End(const QString& name)
+{
+    Pieces.append(QStringLiteral("</") + name + QLatin1Char('>'));
+}
+
+void TXmlPieces::Element(const QString& name, const QString& value, const TXmlAttributes& attributes)
+{
+    Pieces.append(OpenTag(name, attributes) + XmlEscaped(value) + QStringLiteral("</") + name + QLatin1Char('>'));
+}
+
+void TXmlPieces::Optional(const QString& name, const QString& value)
+{
+    AddXmlElement(Pieces, name, value);
+}
+
+void TXmlPieces::SelfClosing(const QString& name)
+{
+    Pieces.append(QLatin1Char('<') + name + QStringLiteral(" />"));
+}
+
+QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout)
+{
+    QByteArray bytes;
+    if (layout.Signature)
+        bytes += QByteArray("\xEF\xBB\xBF");
+    const QByteArray end = layout.CrLfLines ? QByteArray("\r\n") : QByteArray();
+    bytes += layout.BlankBeforeClose ? QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?>")
+                                     : QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    bytes += end;
+    for (const QString& piece : pieces)
+        bytes += piece.toUtf8() + end;
+    return bytes;
+}
+
+QString XmlEscaped(const QString& text, bool attribute)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('&'))
+            result += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('<'))
+            result += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            result += QStringLiteral("&gt;");
+        else if (attribute && c == QLatin1Char('"'))
+            result += QStringLiteral("&quot;");
+        else
+            result += c;
+    }
+    return result;
+}
+
+int AddXmlElement(QStringList& lines, const QString& name, const QString& value)
+{
+    if (value.trimmed().isEmpty())
+        return 0;
+    lines.append(QLatin1Char('<') + name + QLatin1Char('>') + XmlEscaped(value) + QStringLiteral("</") + name +
+                 QLatin1Char('>'));
+    return 1;
+}
+
+QString FormatXmlDate(const QDateTime& date, int mode)
+{
+    QString text = date.date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (mode == 1)
+        text += date.time().toString(QStringLiteral("'T'HH:mm:ss'Z'"));
+    return text;
+}
+
+QString IsoDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}

@@ -1,0 +1,43 @@
+#include "platform/xml/XmlPieces.h"
+
+#include <gtest/gtest.h>
+
+TEST(XmlPieces, ElementsAreEscapedAndBlankOptionalOnesLeftOut)
+{
+    TXmlPieces p;
+    p.Start(QStringLiteral("a"), {{QStringLiteral("n"), QStringLiteral("\"x\" & <y>")}});
+    p.Element(QStringLiteral("b"), QStringLiteral("1 < 2 & \"3\""));
+    p.Element(QStringLiteral("c"), QString());
+    p.Optional(QStringLiteral("d"), QStringLiteral("   "));
+    p.Optional(QStringLiteral("e"), QStringLiteral(" 5"));
+    p.SelfClosing(QStringLiteral("f"));
+    p.End(QStringLiteral("a"));
+    EXPECT_EQ(p.Pieces, (QStringList{QStringLiteral("<a n=\"&quot;x&quot; &amp; &lt;y&gt;\">"),
+                                     QStringLiteral("<b>1 &lt; 2 &amp; \"3\"</b>"), QStringLiteral("<c></c>"),
+                                     QStringLiteral("<e> 5</e>"), QStringLiteral("<f />"), QStringLiteral("</a>")}));
+    QStringList lines;
+    EXPECT_EQ(AddXmlElement(lines, QStringLiteral("N"), QStringLiteral("   ")), 0);
+    EXPECT_EQ(AddXmlElement(lines, QStringLiteral("N"), QStringLiteral(" 5")), 1);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("<N> 5</N>")});
+}
+
+TEST(XmlPieces, LayoutsGiveTheirBytes)
+{
+    const QStringList pieces{QStringLiteral("<a>"), QStringLiteral("<b>ё</b>"), QStringLiteral("</a>")};
+    const struct { TXmlLayout Layout; QByteArray Bytes; } cases[] = {
+        {{}, "<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>\xD1\x91</b></a>"},
+        {{true, false, false}, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>\xD1\x91</b></a>"},
+        {{false, true, true}, "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<a>\r\n<b>\xD1\x91</b>\r\n</a>\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlDocumentBytes(pieces, c.Layout), c.Bytes);
+}
+
+TEST(XmlPieces, Dates)
+{
+    const QDateTime moment(QDate(2024, 3, 7), QTime(9, 5, 1));
+    EXPECT_EQ(FormatXmlDate(moment, 0), QStringLiteral("2024-03-07"));
+    EXPECT_EQ(FormatXmlDate(moment, 1), QStringLiteral("2024-03-07T09:05:01Z"));
+    EXPECT_EQ(IsoDate(QDate(2024, 3, 7)), QStringLiteral("2024-03-07"));
+    EXPECT_EQ(IsoDate(QDate()), QString());
+}

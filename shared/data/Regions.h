@@ -1,0 +1,12 @@
+#pragma once
+// The regions an installation serves: the list in its settings and conditions over such lists.
+
+#include "shared/data/SqlCondition.h"
+
+#include <QString>
+
+// The regions of the list (";" or "," separated): kind 0 REG, kind 1 KOD starting with each item,
+// joined by "or". A trailing "*" on an item is cut off and switches village mode on (VillageMode 1).
+TSqlCondition BuildRegionCondition(const QString& regionList, int kind, int& villageMode);
+// [DBPARAMS] REGIONS of the ini file, ending with ";"; empty on any failure.
+QString ReadIniRegionList(const QString& iniPath);
