@@ -147,6 +147,19 @@ QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp
     return index < 0 ? current : box->itemData(index).toString();
 }
 
+void FillFormRegions(TKvForm* form, QComboBox* box, TkvIBDataSet* regions)
+{
+    form->SetRegion(FillRegionBox(box, regions, form->GetKODP(), form->GetReg()));
+}
+
+void OpenFormEnterprise(TKvForm* form, QComboBox* box, TkvIBDataSet* regions, const QString& code)
+{
+    form->SetCurrentKODP(code);
+    form->kvDataSet->Close();
+    FillFormRegions(form, box, regions);
+    form->kvDataSet->Open();
+}
+
 QToolButton* AddMenuButton(QToolBar* bar, const char* name, const QString& caption, std::initializer_list<QAction*> items)
 {
     auto* menu = new QMenu(bar);

@@ -67,6 +67,10 @@ bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets
 // Fills Box with the regions (REG, NAME) of Regions, a data set over getregions(:KODP) opened for
 // Kodp, and selects Current; answers the region selected: the first one when Current is not there.
 QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp, const QString& current);
+// The form's region box filled for its enterprise, the form's region following the box.
+void FillFormRegions(TKvForm* form, QComboBox* box, TkvIBDataSet* regions);
+// Points the form at another enterprise: its rows closed, its regions filled again, its rows opened.
+void OpenFormEnterprise(TKvForm* form, QComboBox* box, TkvIBDataSet* regions, const QString& code);
 
 // The form's list only shows its rows: no editing, and no insert, delete or copy offered.
 void MakeListReadOnly(TKvForm* form);

@@ -307,7 +307,7 @@ TB302Form::TB302Form(QObject* caller) : TKvForm(caller)
 
     PeriodBox->setVisible(CurYear > 0);
     PeriodLabel->setVisible(CurYear > 0);
-    ShowingErrors(this, [this] { fillRegions(); })();
+    ShowingErrors(this, [this] { FillFormRegions(this, RnBox, RnDS); })();
     FormCreate();
     if (ReadOnlyMode)
         ApplyReadOnlyMode(ZVDataSet);
@@ -735,11 +735,6 @@ void TB302Form::applyFieldRules()
 }
 
 // ---- regions ----
-
-void TB302Form::fillRegions()
-{
-    SetRegion(FillRegionBox(RnBox, RnDS, GetKODP(), GetReg()));
-}
 
 void TB302Form::chooseRegion(int index)
 {

@@ -117,7 +117,6 @@ private:
     void sourcesOpened();
     void pollutantsOpened();
     void chooseRegion(int index);
-    void fillRegions();
     void pickType();
     void pickClassifierList(TLookupList* list, TDataSet* target);
     void afterTypeChosen();

@@ -256,7 +256,7 @@ TB309Form::TB309Form(QObject* caller) : TKvForm(caller)
     connect(idle, &QTimer::timeout, this, &TB309Form::UpdateMeasureActions);
     idle->start(200);
 
-    ShowingErrors(this, [this] { fillRegions(); })();
+    ShowingErrors(this, [this] { FillFormRegions(this, RnBox, RnDS); })();
     connect(RnBox, qOverload<int>(&QComboBox::activated), this, ShowingErrors(this, [this] {
                 SetRegion(RnBox->currentData().toString());
                 kvDataSet->Close();
@@ -282,17 +282,9 @@ TB309Form::~TB309Form()
     delete pollutantSource_;
 }
 
-void TB309Form::fillRegions()
-{
-    SetRegion(FillRegionBox(RnBox, RnDS, GetKODP(), GetReg()));
-}
-
 void TB309Form::OpenEnterprise(const QString& code)
 {
-    SetCurrentKODP(code);
-    kvDataSet->Close();
-    fillRegions();
-    kvDataSet->Open();
+    OpenFormEnterprise(this, RnBox, RnDS, code);
 }
 
 void TB309Form::measureScrolled()

@@ -50,7 +50,6 @@ public:
 
 private:
     void measureScrolled();
-    void fillRegions();
     void recountCosts();
     void pollutantsOpened();
     void openPage(int page);

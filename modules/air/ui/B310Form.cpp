@@ -244,7 +244,7 @@ TB310Form::TB310Form(QObject* caller) : TKvForm(caller)
     connect(idle, &QTimer::timeout, this, &TB310Form::UpdatePerspectiveActions);
     idle->start(200);
 
-    ShowingErrors(this, [this] { fillRegions(); })();
+    ShowingErrors(this, [this] { FillFormRegions(this, RnBox, RnDS); })();
     connect(RnBox, qOverload<int>(&QComboBox::activated), this, ShowingErrors(this, [this] {
                 SetRegion(RnBox->currentData().toString());
                 kvDataSet->Close();
@@ -266,17 +266,9 @@ TB310Form::~TB310Form()
     delete pollutantSource_;
 }
 
-void TB310Form::fillRegions()
-{
-    SetRegion(FillRegionBox(RnBox, RnDS, GetKODP(), GetReg()));
-}
-
 void TB310Form::OpenEnterprise(const QString& code)
 {
-    SetCurrentKODP(code);
-    kvDataSet->Close();
-    fillRegions();
-    kvDataSet->Open();
+    OpenFormEnterprise(this, RnBox, RnDS, code);
 }
 
 void TB310Form::sourceScrolled()

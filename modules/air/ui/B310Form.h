@@ -45,7 +45,6 @@ public:
 
 private:
     void sourceScrolled();
-    void fillRegions();
     void pickPollutant();
     void plannedYearChanged();
 

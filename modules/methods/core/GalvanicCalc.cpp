@@ -13,6 +13,15 @@ double GalvanicK3(double filling)
     return filling / 70;
 }
 
+double GalvanicK4(int kf4)
+{
+    switch (kf4) {
+    case 2: return 1.5;
+    case 3: return 1.4;
+    default: return 1;
+    }
+}
+
 double GalvanicK8(double ductLength)
 {
     return 0.65 / (std::pow(ductLength, 2.0 / 3.0) + 1.8);
@@ -81,7 +90,7 @@ void TGalvanicCalc::Run()
         k[QStringLiteral("K6")] = GalvanicK6(in->Num("PL"), bounds);
     }
     k[QStringLiteral("K3")] = GalvanicK3(in->Num("PRF"));
-    k[QStringLiteral("K4")] = in->Int("KF4") == 2 ? 1.5 : in->Int("KF4") == 3 ? 1.4 : 1.0;
+    k[QStringLiteral("K4")] = GalvanicK4(in->Int("KF4"));
     k[QStringLiteral("K5")] = in->Int("KF5") == 1 ? 0.8 : 1.0;
     k[QStringLiteral("K8")] = GalvanicK8(in->Num("DL"));
     QStringList sets;

@@ -16,6 +16,8 @@ constexpr int GalvanicMethod = 18;
 
 // K3 of the bath's filling (%): 1.43 full, 1 at 70 %, else the share of 70 %.
 double GalvanicK3(double filling);
+// K4 of the choice KF4: 1.5 for 2, 1.4 for 3, else 1.
+double GalvanicK4(int kf4);
 // K8 of the duct length (m): 0.65 / (DL^(2/3) + 1.8).
 double GalvanicK8(double ductLength);
 // K6 of the bath surface: the KF6 of the first bound (PLL, KF6) not below it, in the order given;

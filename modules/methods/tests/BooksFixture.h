@@ -12,6 +12,7 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -49,16 +50,35 @@ public:
         StopPrintingShownReports();
         return PdfTextLines(pdf).join(QLatin1Char(' '));
     }
+    // Shows the window at the size of its picture; true when it is on screen.
+    static bool ShowWindow(QWidget* window)
+    {
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(1100, 560);
+        window->show();
+        QApplication::processEvents();
+        return window->isVisible();
+    }
+    // The rows the grid shows, each its cell texts joined by "|".
+    static QStringList GridRows(const QAbstractItemView* grid)
+    {
+        const QAbstractItemModel* model = grid->model();
+        QStringList rows;
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
     // Where a picture goes when VESTRA_SCREENSHOTS names a folder.
     static void SavePicture(QWidget* window, const char* name)
     {
         const QString folder = qEnvironmentVariable("VESTRA_SCREENSHOTS");
         if (folder.isEmpty())
             return;
-        window->setWindowState(Qt::WindowNoState);
-        window->resize(1100, 560);
-        window->show();
-        QApplication::processEvents();
+        ShowWindow(window);
         window->grab().save(folder + QLatin1Char('/') + QString::fromLatin1(name));
     }
 

@@ -322,6 +322,10 @@ TEST_F(BooksTest, Picture)
           "insert into MARTOPL (ID, TYPETOPL, ID_TYPE, NAME, QR, SR, AR) values (2, 2, 10, 'Газопровод Уренгой-Помары', 34.1, 0, 0)"});
     THarToplForm book(nullptr);
     book.TipBox->setCurrentRow(1);
+    ASSERT_TRUE(ShowWindow(&book));
+    const QString rows = GridRows(book.KVGrid).join(QLatin1Char('\n'));
+    EXPECT_TRUE(rows.contains(QStringLiteral("Газопровод Бухара-Урал")) && rows.contains(QStringLiteral("Газопровод Уренгой-Помары")))
+        << rows.toStdString();
     SavePicture(&book, "reference-book.png");
 }
 

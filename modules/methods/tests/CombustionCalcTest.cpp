@@ -123,6 +123,32 @@ TEST(BoilerCalcTest, FuelOilOfKind34WithoutCoefficientsWritesSootVanadiumAndBenz
     EXPECT_EQ(Find(lean, 703)->TonnesPerYear, 0);
 }
 
+TEST(BoilerCalcTest, SulphurDioxideKeepsWhatFlyAshAndWetCollectorsDoNotBind)
+{
+    struct Case
+    {
+        int fuelClass, fuelKind, liquidSlag, wet;
+        double bound, caught;
+    };
+    for (const Case& c : {Case{0, 31, 0, 0, 0.02, 0}, Case{0, 32, 1, 0, 0.2, 0}, Case{0, 32, 0, 0, 0.5, 0},
+                          Case{0, 33, 1, 0, 0.05, 0}, Case{0, 33, 0, 0, 0.2, 0}, Case{0, 5, 1, 0, 0.1, 0},
+                          Case{1, 32, 0, 0, 0.15, 0}, Case{3, 0, 0, 0, 0.15, 0}, Case{2, 7, 0, 0, 0.8, 0},
+                          Case{2, 6, 0, 0, 0.5, 0}, Case{4, 0, 0, 0, 0, 0}, Case{5, 0, 0, 0, 0.02, 0},
+                          Case{0, 31, 0, 1, 0.02, 0.3}, Case{2, 7, 0, 1, 0.8, 0.3}}) {
+        TBoilerReference reference;
+        reference.FuelClass = c.fuelClass;
+        reference.FuelKind = c.fuelKind;
+        const TBoilerResult result = Boiler(
+            SteamBoiler({{"SRV", 1}, {"SHLAK", double(c.liquidSlag)}, {"ISMOKRZ", double(c.wet)}, {"N2", 30}}), reference);
+        const QString name = QStringLiteral("class %1, kind %2, slag %3, wet %4").arg(c.fuelClass).arg(c.fuelKind).arg(c.liquidSlag).arg(c.wet);
+        EXPECT_DOUBLE_EQ(result.Print.value(QStringLiteral("N1")), c.bound) << name.toStdString();
+        EXPECT_DOUBLE_EQ(result.Print.value(QStringLiteral("N2")), c.caught) << name.toStdString();
+        // 1 % sulphur of 1000 t at a density of 0.8
+        ASSERT_TRUE(Find(result, 330)) << name.toStdString();
+        EXPECT_NEAR(Find(result, 330)->TonnesPerYear, 16 * (1 - c.bound) * (1 - c.caught), 1e-9) << name.toStdString();
+    }
+}
+
 TEST(BoilerCalcTest, TheCalculationSetsColumnsOfItsRow)
 {
     TBoilerReference coal;

@@ -80,6 +80,25 @@ TEST(GalvanicFormulas, FillingDuctAndBathSurface)
     EXPECT_EQ(GalvanicK6(2, {}), 0);
 }
 
+TEST(GalvanicFormulas, K4OfTheChoice)
+{
+    struct Case
+    {
+        int kf4;
+        double k4;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 1.5}, Case{3, 1.4}, Case{4, 1}})
+        EXPECT_EQ(GalvanicK4(c.kf4), c.k4) << c.kf4;
+}
+
+TEST_F(GalvanicTest, TheK4OfTheChoiceScalesTheEmission)
+{
+    Input("K21, PL, PRF, VRS, SMEN, KF4, KF5", "3, 1, 70, 8, 250, 3, 2");
+    Run();
+    EXPECT_EQ(Number(QStringLiteral("select K4 from TABGAL1")), 1.4);
+    EXPECT_NEAR(Result("MOS"), (2 + 0.65 / 1.8 * 10) * 1.4 * 1.43 / 1000, 1e-15);
+}
+
 TEST_F(GalvanicTest, DegreasingTakesK6AndTheK7OfSpeedAndTemperature)
 {
     Input("K21, PL, PRF, VRS, SMEN, IDSK, IDTE, STEP", "1, 0.3, 100, 8, 250, 2, 3, 50");

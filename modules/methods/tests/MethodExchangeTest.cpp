@@ -1,5 +1,5 @@
 // The exchange of method data between installations: the zip archive the export writes, its index,
-// and the import's update rules, table order and error questions.
+// the zlb package the import also reads, and the import's update rules, table order and error questions.
 
 #include "BooksFixture.h"
 
@@ -96,6 +96,22 @@ TEST_F(MethodExchangeTest, AZipNamedAfterTheCaptionCarriesTheCalculationsBack)
     EXPECT_EQ(Value(QStringLiteral("select ID || '/' || CODE || '/' || SS from CALC_POLLUTANT")), "501/301/0.2500000000000000");
 }
 
+TEST_F(MethodExchangeTest, AZlbPackageIsReadLikeTheOtherArchives)
+{
+    TPackageExport exporter(&DM->MainDB, &DM->MainTR);
+    exporter.OpenBlocks(QStringLiteral("0"));
+    exporter.Export(folder.path(), true, false, QStringLiteral("Методики"));
+    const QStringList packages = QDir(folder.path()).entryList({QStringLiteral("*.vestra")});
+    ASSERT_EQ(packages.size(), 1);
+    const QString zlb = folder.filePath(QStringLiteral("Методики.ZLB"));
+    ASSERT_TRUE(QFile::rename(folder.filePath(packages[0]), zlb));
+
+    Exec({"delete from CALC_POLLUTANT", "delete from LISTMETODICS"});
+    EXPECT_EQ(Import(zlb), QStringList());
+    EXPECT_EQ(Value(QStringLiteral("select count(*) || '/' || max(NAME) from LISTMETODICS")), "1/Котел ДКВР");
+    EXPECT_EQ(Value(QStringLiteral("select ID || '/' || CODE from CALC_POLLUTANT")), "501/301");
+}
+
 TEST_F(MethodExchangeTest, AMissingTableIsSkippedAndTheEnterpriseParameterNarrowsTheRows)
 {
     Exec({"insert into EXPDATA (BLOCK, NUM, QUERY, UPD) values (7, 1, 'LISTMETODICS=select * from LISTMETODICS where KODP = :KODP', '1,ID')",
@@ -156,7 +172,7 @@ TEST_F(MethodExchangeTest, AnEntryLeavingTheFolderIsRefusedAndAnUnknownSourceRea
 
     auto* window = new TImpVForm(nullptr);
     window->SetSource(folder.filePath(QStringLiteral("data.txt")));
-    EXPECT_EQ(window->Lines.Lines.Count(), 0);
+    EXPECT_EQ(window->Source.Lines.Lines.Count(), 0);
     window->ExpActUpdate();
     EXPECT_FALSE(window->ExpAct->isEnabled());
     window->close();

@@ -235,6 +235,11 @@ TEST_F(OlderWindowsTest, Picture)
           "insert into TABSV3 (KODP, NIZ, NUM, IDT, IDTP) values ('77', 5, 1, 1, 1)",
           "insert into TABSV4 (ID, KODP, NIZ, NUM, IDT, IDTP, IDMA, RA1, RA2) values (9001, '77', 5, 1, 1, 1, 1, 1.5, 1200)"});
     TSVARK1F window(nullptr, 5, 1);
+    ASSERT_TRUE(ShowWindow(&window));
+    EXPECT_EQ(GridRows(window.ProcGrid).size(), 1);
+    const QStringList materials = GridRows(window.MatGrid);
+    EXPECT_EQ(materials.size(), 1);
+    EXPECT_TRUE(materials.join(QLatin1Char('\n')).contains(QStringLiteral("1200"))) << materials.join(QLatin1Char('\n')).toStdString();
     SavePicture(&window, "welding-window.png");
 }
 

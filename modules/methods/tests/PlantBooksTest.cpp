@@ -185,6 +185,10 @@ TEST_F(PlantBooksTest, Picture)
     TSprLK1Form book(nullptr);
     book.VidBox->setCurrentRow(1);
     book.kvDataSet->Locate(QStringLiteral("ID"), 1, {});
+    ASSERT_TRUE(ShowWindow(&book));
+    const QString materials = GridRows(book.KVGrid).join(QLatin1Char('\n'));
+    EXPECT_TRUE(materials.contains(QStringLiteral("ПФ-115")) && materials.contains(QStringLiteral("МЛ-12"))) << materials.toStdString();
+    EXPECT_EQ(GridRows(book.ZVGrid).size(), 2);
     SavePicture(&book, "paint-materials-book.png");
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -178,6 +179,12 @@ TEST_F(RegistryTest, Picture)
     Exec({"update NORMDOK set RAZRAB = 'НИИ Атмосфера' where ID = 3 and KOD = 11"});
     TMetodicsForm registry(nullptr);
     DM->kvDataSet.Locate(QStringLiteral("KOD"), 11, {});
+    ASSERT_TRUE(ShowWindow(&registry));
+    const QStringList methods = GridRows(registry.KVGrid);
+    EXPECT_TRUE(methods.contains(QStringLiteral("11|Расчет выбросов ЗВ от котлов"))) << methods.join(QLatin1Char('\n')).toStdString();
+    auto* developer = registry.findChild<QLineEdit*>(QStringLiteral("RAZRABEdit"));
+    ASSERT_TRUE(developer);
+    EXPECT_EQ(developer->text(), QStringLiteral("НИИ Атмосфера"));
     SavePicture(&registry, "method-registry.png");
 }
 

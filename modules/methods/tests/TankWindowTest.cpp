@@ -15,6 +15,8 @@
 #include "modules/methods/ui/TankWindows.h"
 #include "modules/methods/ui/ValueTable.h"
 
+#include "platform/ui/DBEdit.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>

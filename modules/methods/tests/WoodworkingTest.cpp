@@ -205,6 +205,9 @@ TEST_F(WoodworkingTest, WoodworkingPicture)
           "insert into TABDER2 (IDS, IDLAK, KOL) values ('601', 2, 0.2)",
           "insert into TABDER2 (IDS, IDLAK, KDZV) values ('601', 3, 2920)"});
     TDEREV3F window(nullptr, 2, 1);
+    ASSERT_TRUE(ShowWindow(&window));
+    EXPECT_EQ(GridRows(window.ZvGrid),
+              QStringList({QStringLiteral("Пыль лаковая|2902|Взвешенные вещества"), QStringLiteral("Пыль пасты полировальной||")}));
     SavePicture(&window, "woodworking-window.png");
 }
 

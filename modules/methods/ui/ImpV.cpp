@@ -6,7 +6,6 @@
 #include "shared/forms/QuestMess.h"
 
 #include "platform/files/FileNames.h"
-#include "platform/text/Case.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -19,7 +18,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -108,7 +106,7 @@ void TImpVForm::FolderActExecute()
     QString start = FolderEdit->text().trimmed();
     if (!start.isEmpty())
         start = IncludeTrailingPathDelimiter(start) + TableListFileName;
-    const QString file = QFileDialog::getOpenFileName(this, QString(), start, QStringLiteral("Архив (TableList.inf *.zip)"));
+    const QString file = QFileDialog::getOpenFileName(this, QString(), start, QStringLiteral("Архив (TableList.inf *.zip *.zlb *.vestra)"));
     if (!file.isEmpty())
         SetSource(file);
 }
@@ -125,23 +123,13 @@ void TImpVForm::ReadSource()
     if (!changed_)
         return;
     changed_ = false;
-    Lines.Lines.Clear();
-    const QString source = FolderEdit->text().trimmed();
-    Extension = UpperCase(ExtractFileExt(source));
     try {
-        if (Extension == QStringLiteral(".INF")) {
-            PacketFolder = IncludeTrailingPathDelimiter(ExtractFilePath(source));
-            if (!Lines.LoadFromFile(source))
-                throw Exception(source);
-        } else if (Extension == QStringLiteral(".ZIP")) {
-            Lines = ReadZipIndex(source);
-        }
+        Source.Read(FolderEdit->text());
     } catch (const std::exception&) {
-        Lines.Lines.Clear();
         ShowError(QStringLiteral("Неверные данные для импорта"), this);
     }
-    setWindowTitle(QStringLiteral("Импорт - ") + Lines.Value(QStringLiteral("Caption")));
-    PredprLabel->setText(Lines.Value(QStringLiteral("Label")));
+    setWindowTitle(QStringLiteral("Импорт - ") + Source.Lines.Value(QStringLiteral("Caption")));
+    PredprLabel->setText(Source.Lines.Value(QStringLiteral("Label")));
     ExpActUpdate();
 }
 
@@ -149,19 +137,14 @@ void TImpVForm::ExpActExecute()
 {
     DM->MainTR.EnsureStarted();
     ReadSource();
-    // The packets of an archive go into a folder of this run's own, removed afterwards.
-    QTemporaryDir extracted;
-    if (Extension == QStringLiteral(".ZIP")) {
-        if (!extracted.isValid())
-            throw Exception(QStringLiteral("Не удается создать файл ") + extracted.path());
-        ExtractZipPackage(FolderEdit->text().trimmed(), extracted.path());
-        PacketFolder = IncludeTrailingPathDelimiter(extracted.path());
-    }
-    if (Lines.Lines.Count() == 0)
+    if (Source.Lines.Lines.Count() == 0)
         return;
-    ProgressBar1->setMaximum(qMax(0, StrToIntDef(Lines.Value(QStringLiteral("Tables")).trimmed(), ProgressBar1->maximum())));
+    // The packets of an archive go into a folder of the source's own, removed with it.
+    Source.Unpack(FolderEdit->text());
+    ProgressBar1->setMaximum(
+        qMax(0, StrToIntDef(Source.Lines.Value(QStringLiteral("Tables")).trimmed(), ProgressBar1->maximum())));
     ProgressBar1->setValue(0);
-    Merge.Run(Lines.Tables(), PacketFolder);
+    Merge.Run(Source.Lines.Tables(), Source.PacketFolder);
     QMessageBox done(QMessageBox::NoIcon, QString(), QStringLiteral("Перенос данных закончен"), QMessageBox::Ok, this);
     done.exec();
     ProgressBar1->setValue(0);
@@ -170,7 +153,7 @@ void TImpVForm::ExpActExecute()
 
 void TImpVForm::ExpActUpdate()
 {
-    ExpAct->setEnabled(!FolderEdit->text().trimmed().isEmpty() && !Lines.Value(QStringLiteral("Table1")).isEmpty());
+    ExpAct->setEnabled(!FolderEdit->text().trimmed().isEmpty() && !Source.Lines.Value(QStringLiteral("Table1")).isEmpty());
 }
 
 // Exceptions must not leave a Qt slot.

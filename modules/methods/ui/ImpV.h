@@ -1,9 +1,10 @@
 #pragma once
-// The import of method data from another installation: the user picks a TableList.inf or a zip
-// archive of packets; each packet is merged into its table by the table's update rule, all of it in
-// the library's transaction, committed at the end.
+// The import of method data from another installation: the user picks a TableList.inf or an archive
+// of packets (zip, zlb); each packet is merged into its table by the table's update rule, all of it
+// in the library's transaction, committed at the end.
 
 #include "shared/data/PackageMerge.h"
+#include "shared/data/PackageSource.h"
 
 #include <QDialog>
 
@@ -32,9 +33,7 @@ public:
     QAction* FolderAct;
     QAction* ExpAct;       // "Импорт"
 
-    TTableList Lines;      // the package's index
-    QString PacketFolder;
-    QString Extension;     // upper-cased, with its point
+    TPackageSource Source;   // the package's index and, for a run, its packets
     TPackageMerge Merge;
 
     void FolderActExecute();

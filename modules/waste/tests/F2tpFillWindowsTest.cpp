@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +155,33 @@ TEST_F(F2tpFillWindowsTest, TaxpayerSummationWantsAHeadAndFlaggedCards)
     EXPECT_EQ(value("select count(*) from O2TPR1 where KODP = '6000001' and YEAR_ = 2024"), QStringLiteral("1"));
     EXPECT_EQ(value("select count(*) from O2TPR1 where ID = 6102"), QStringLiteral("1"));
     DM->ExecSql(QStringLiteral("update O2TPR1 set FLAGSUMM = null where KODP in ('6000001', '6000002')"));
+}
+
+TEST_F(F2tpFillWindowsTest, AnInnWithAnApostrophePicksItsHeadOrganisation)
+{
+    DM->ExecSql(QStringLiteral("insert into B0002 (KOD, PNAZ, SNAZ, INN) values ('6000003', 'О''Кей', 'О''Кей', '77''06')"));
+    DM->ExecSql(QStringLiteral("insert into B0002 (KOD, PNAZ, SNAZ, INN) values ('6000004', 'Склад', 'Склад', '77''06')"));
+    DM->ExecSql(QStringLiteral("insert into O2TPR1 (ID, KODP, REG, YEAR_, KTV, KL_OP) values (6103, '6000003', '46', 2024, "
+                               "'73310001724', 4)"));
+    DM->ExecSql(QStringLiteral("insert into O2TPR1 (ID, KODP, REG, YEAR_, KTV, KL_OP) values (6104, '6000004', '46', 2024, "
+                               "'73310001724', 4)"));
+    const auto cleanUp = qScopeGuard([] {
+        DM->ExecSql(QStringLiteral("delete from O2TPR3 where INN = '77''06'"));
+        DM->ExecSql(QStringLiteral("delete from O2TPR1 where ID in (6103, 6104)"));
+        DM->ExecSql(QStringLiteral("delete from B0002 where KOD in ('6000003', '6000004')"));
+    });
+    WS.Kodp = QStringLiteral("6000003");
+    TF2tpForm form(nullptr, 1);
+    form.resize(1280, 800);
+    form.show();
+    ASSERT_TRUE(form.Inns->Locate(QStringLiteral("INN"), QStringLiteral("77'06"), {}));
+    QStringList offered;
+    AnswerClassifierPicker({QStringLiteral("6000004")}, &offered);
+    MessageBoxWatch boxes;
+    form.ChooseHeadOrganisation();
+    EXPECT_EQ(boxes.Boxes, QStringList());
+    EXPECT_EQ(offered.size(), 2) << offered.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(value("select KODP from O2TPR3 where INN = '77''06'"), QStringLiteral("6000004"));
 }
 
 TEST_F(F2tpFillWindowsTest, SubdivisionsAreControlledTickedAndSummed)

@@ -341,6 +341,12 @@ TEST_F(F2tpListsTest, PackagesListTheirReportAndLoadAsOneUnit)
     EXPECT_THROW(LoadOne2tp({QStringLiteral("0000010"), QStringLiteral("46"), {}, 2024, clash}, 1, {}), Exception);
     EXPECT_EQ(Rows(QStringLiteral("select count(*) from B0002 where KOD = '0000010'")), QStringList{"0"});
     EXPECT_FALSE(LoadOne2tp({QStringLiteral("0000010"), QStringLiteral("46"), {}, 2024, QString()}, 1, {}));
+    // a report without lines leaves neither its card nor its region row
+    const QString empty = Make2tpPackage(folder.path(), QStringLiteral("empty.vestra"),
+                                         {"0000011|7710000011|Пустое|46000000000"}, {});
+    EXPECT_FALSE(LoadOne2tp({QStringLiteral("0000011"), QStringLiteral("46"), {}, 2024, empty}, 1, {}));
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from B0002 where KOD = '0000011'")), QStringList{"0"});
+    EXPECT_EQ(Rows(QStringLiteral("select count(*) from SPISOKKR where KODP = '0000011'")), QStringList{"0"});
 
     EXPECT_EQ(NextCounter(QStringLiteral("001")), QStringLiteral("002"));
     EXPECT_EQ(NextCounter(QStringLiteral("009")), QStringLiteral("010"));

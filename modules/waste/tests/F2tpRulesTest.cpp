@@ -57,6 +57,26 @@ TEST(F2tpRulesTest, TheBalanceFrom2017MissesByAMillionth)
     EXPECT_EQ(F2tpLineMessages(2018, importing), QStringList(QStringLiteral("Гр. 6 должна быть больше или равна  гр. 7 ")));
 }
 
+TEST(F2tpRulesTest, TheYearChoosesTheRuleSetAndTheBalanceTakesTheMunicipalWaste)
+{
+    const QString column18 = QStringLiteral("Гр. 18 должна быть равна гр. 1 + гр. 2 + гр. 3 - гр. 5 - гр. 6 - гр. 9 - "
+                                            "гр. 11 - гр. 12 - гр. 13 - гр. 14 - гр. 15 - гр. 16 - гр. 17  ");
+    const QStringList before2017{QStringLiteral("Графа 7 должна быть равна сумме граф 8,9,10,11"),
+                                 QStringLiteral("Значение в графе 7 должно быть суммой значений граф 8-11")};
+    struct Case
+    {
+        int year;
+        double tko, endotx;
+        QStringList messages;
+    };
+    for (const Case& c : {Case{2016, 0, 9, before2017}, Case{2017, 0, 9, {}}, Case{2017, 1, 8, {}},
+                          Case{2017, 1, 9, {column18}}, Case{2024, 2.5, 6.5, {}}, Case{2024, 2.5, 9, {column18}}}) {
+        TF2tpLine line = Balanced2018(c.endotx);
+        line.Amounts.insert(QStringLiteral("TKO"), c.tko);
+        EXPECT_EQ(F2tpLineMessages(c.year, line), c.messages) << c.year << " " << c.tko << " " << c.endotx;
+    }
+}
+
 TEST(F2tpRulesTest, HazardClassAgainstTheCodesLastDigit)
 {
     struct Case

@@ -1,8 +1,10 @@
 // The import of a version 3.6 project package: the load steps over a small package with a waste that
-// the enterprise's list holds twice, a second import of the same package, a package that lacks a
-// packet, and the window's checks of the package and its sections.
+// the enterprise's list holds twice, a second import of the same package, imports that fail and
+// leave the project as it was, the enterprise check, and the window's checks of the package, its
+// sections and the journal.
 //   QT_QPA_PLATFORM=offscreen build/bin/limit_imports_tests --gtest_filter='OldPackage*'
 
+#include "MessageBoxWatch.h"
 #include "Packages2tp.h"
 #include "WasteFixture.h"
 
@@ -116,7 +118,8 @@ public:
         old.Read(package, WS.Kodp);
         EXPECT_FALSE(old.EnterpriseMark);
         QStringList log;
-        lastResult = ImportOldPackage(old, sections, {project, WS.Kodp, WS.Region}, [&](const QString& line) { log << line; });
+        lastResult = ImportOldPackage(old, sections, {project, WS.Kodp, WS.Region}, [&](const QString& line) { log << line; })
+                         .Loaded;
         return log;
     }
 
@@ -199,21 +202,83 @@ TEST_F(OldPackageTest, AMissingPacketOfAnArchiveEndsTheImport)
     packets.removeIf([](const auto& packet) { return packet.first == QLatin1String("lim_post1.xml"); });
     const QStringList log = Import(MakeZlb(folder.path(), QStringLiteral("short.zlb"), packets), QStringLiteral("501"));
     EXPECT_FALSE(lastResult);
-    EXPECT_EQ(log.mid(log.size() - 3),
+    EXPECT_EQ(log.mid(log.size() - 5),
               (QStringList{"=== Сбор,переработка,обезвреживание,захоронение отходов ===",
-                           "Загружены 1 отходов поступающих от сторонних организаций", "=== Ошибка импорта данных ==="}));
+                           "Загружены 1 отходов поступающих от сторонних организаций", "Неверные данные для импорта",
+                           "=== Ошибка импорта данных ===", "Загруженные данные отменены, проект остался прежним"}));
+    EXPECT_EQ(Value("select count(*) from LIMIT_PHSV where ID_LIMIT = 501"), "0");
 }
 
-TEST_F(OldPackageTest, AFailedStepLogsItsErrorAndTheNextStepsRun)
+// Every row of the tables an import writes, in a fixed order.
+QStringList Snapshot()
 {
+    QStringList rows;
+    for (const char* table : {"KLOTX", "WASTE_RECODE", "B1001OT", "B1001KOM", "ISXPR", "LIMIT_PHSV", "INVDOG",
+                              "WASTE_SUPPLIERS", "WASTE_PURPOSES", "WASTE_PURPOPERATE", "WASTE_ACCOMODATION",
+                              "WASTE_TRANSPORT", "WASTE_TECHNO", "WASTE_ATTRIBUTE", "WASTE_EQUIPMENT", "WASTE_RAWMATERIAL",
+                              "WASTE_RAWTECHNO", "WASTE_RAWMATWASTE", "WASTE_RAWMATPROD", "WASTE_KLTEMPSTORE",
+                              "WASTE_TEMPSTORE"}) {
+        TIBSQL query(&DM->MainDB, &DM->MainTR);
+        query.SetSQL(QStringLiteral("select * from ") + QLatin1String(table));
+        QStringList tableRows;
+        for (query.ExecQuery(); !query.Eof(); query.Next()) {
+            QStringList values{QLatin1String(table)};
+            for (int i = 0; i < query.FieldCount(); ++i)
+                values << query.Fields(i).AsString();
+            tableRows << values.join(QLatin1Char('|'));
+        }
+        tableRows.sort();
+        rows << tableRows;
+    }
+    return rows;
+}
+
+TEST_F(OldPackageTest, AFailingStepRollsTheWholeImportBack)
+{
+    // the package's identifiers are the project's own: its rows are replaced on a second import
+    Import(MakeZlb(folder.path(), QStringLiteral("first.zlb"), SamplePackets()), QStringLiteral("500"));
+    ASSERT_TRUE(lastResult);
+    const QStringList before = Snapshot();
+    ASSERT_FALSE(before.filter(QStringLiteral("LIMIT_PHSV|")).isEmpty());
+
+    // the fourth step meets an identifier the database cannot take, after three steps and the
+    // section clearings have written
     TPackets packets = SamplePackets();
-    packets[2].second = Packet({{"ID=2001", "KTV=40211001624"}, {"ID=2101", "KTV=40211001624", "SRPH=много"}});
-    const QStringList log = Import(MakeZlb(folder.path(), QStringLiteral("bad.zlb"), packets), QStringLiteral("502"),
-                                   {true, false, false, false, false, false});
-    EXPECT_TRUE(lastResult);
-    ASSERT_EQ(log.size(), 5);
-    EXPECT_TRUE(log[2].startsWith(QStringLiteral("Ошибка загрузки lim_phsv.xml: Неверное число \"много\""))) << log[2].toStdString();
-    EXPECT_EQ(log.mid(3), (QStringList{"Загружены 1 компонентов отходов", "Загружены 1 техпроцессов"}));
+    packets[1].second = Packet({{"ID=1101", "KTV=40211001625", "NAME=Новый"}});
+    packets[4].second = Packet({{"ID=нет", "ID1=2001", "KTP=01"}});
+    const QStringList log = Import(MakeZlb(folder.path(), QStringLiteral("bad.zlb"), packets), QStringLiteral("500"));
+    EXPECT_FALSE(lastResult);
+    ASSERT_GE(log.size(), 3);
+    EXPECT_TRUE(log[log.size() - 3].startsWith(QStringLiteral("Ошибка загрузки lim_harprpr.xml: "))) << log.join('\n').toStdString();
+    EXPECT_EQ(log.last(), QStringLiteral("Загруженные данные отменены, проект остался прежним"));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(OldPackageTest, TheEnterpriseIsMatchedWholeAndStepOneKeepsOtherEnterprisesWastes)
+{
+    struct Case
+    {
+        const char* kod;
+        const char* inn;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"0000001", "", true}, Case{"1", "", false}, Case{"00000011", "", false},
+                          Case{"", "0000001", true}, Case{"", "70000001", false}, Case{" 0000001 ", "", true}}) {
+        TPackets packets = SamplePackets();
+        packets[0].second = Packet({{QStringLiteral("KOD=") + c.kod, QStringLiteral("INN=") + c.inn}});
+        TOldPackage old;
+        old.Read(MakeZlb(folder.path(), QStringLiteral("k%1-%2.zlb").arg(c.kod, c.inn).simplified(), packets), WS.Kodp);
+        EXPECT_EQ(old.EnterpriseMark, !c.accepted) << c.kod << " / " << c.inn;
+    }
+
+    // a waste of another enterprise under an identifier of the package
+    DM->ExecSql(QStringLiteral("insert into KLOTX (ID, KTV, NAME, KODP) values (1901, '1', 'Чужой', '0000009')"));
+    TPackets packets = SamplePackets();
+    packets[1].second = Packet({{"ID=1901", "KTV=40211001624", "NAME=Спецодежда"}});
+    Import(MakeZlb(folder.path(), QStringLiteral("clash.zlb"), packets), QStringLiteral("503"));
+    EXPECT_FALSE(lastResult);
+    EXPECT_EQ(Value("select NAME || '/' || KODP from KLOTX where ID = 1901"), "Чужой/0000009");
+    DM->ExecSql(QStringLiteral("delete from KLOTX where ID = 1901"));
 }
 
 class OldLoaderActTest : public OldPackageTest
@@ -263,15 +328,25 @@ TEST_F(OldLoaderActTest, SectionsFollowTheirParentsAndAWindowImportsOnce)
     EXPECT_TRUE(window.Log->toPlainText().contains(QStringLiteral("Загружены 2 техпроцессов")));
     EXPECT_EQ(Value("select count(*) from RIZOZUR_UVURE where TASK = '5033' and NOTE starting 'Загружен ПНООЛР версии 3.6 '"), "1");
 
-    // a failed import writes no journal row
+    // a failed import shows its error and its journal row says so
     TOldLoaderAct failing(QStringLiteral("512"));
     TPackets packets = SamplePackets();
     packets.removeIf([](const auto& packet) { return packet.first == QLatin1String("lim_post1.xml"); });
     Choose(failing, MakeZlb(folder.path(), QStringLiteral("short.zlb"), packets));
-    failing.ExpAct->trigger();
-    EXPECT_TRUE(failing.Log->toPlainText().endsWith(QStringLiteral("=== Ошибка импорта данных ===")));
+    {
+        MessageBoxWatch boxes;
+        failing.ExpAct->trigger();
+        EXPECT_EQ(boxes.Boxes.size(), 1);
+        EXPECT_TRUE(boxes.Boxes.value(0).endsWith(QStringLiteral("Импорт не выполнен, данные проекта не изменены.\n"
+                                                                 "Неверные данные для импорта")))
+            << boxes.Boxes.join('\n').toStdString();
+    }
+    EXPECT_TRUE(failing.Log->toPlainText().contains(QStringLiteral("=== Ошибка импорта данных ===")));
     EXPECT_FALSE(failing.ExpAct->isEnabled());
-    EXPECT_EQ(Value("select count(*) from RIZOZUR_UVURE where TASK = '5033'"), "1");
+    EXPECT_EQ(Value("select count(*) from RIZOZUR_UVURE where TASK = '5033'"), "2");
+    EXPECT_EQ(Value("select count(*) from RIZOZUR_UVURE where TASK = '5033' and NOTE starting 'Не загружен ПНООЛР версии 3.6 ' "
+                    "and NOTE containing 'short.zlb: Неверные данные для импорта'"),
+              "1");
 }
 
 }   // namespace

@@ -244,6 +244,30 @@ TEST_F(SitesCoreTest, ConditionsAreParsedIntoBoundComparisonsOrRefused)
     EXPECT_TRUE(selected(SiteListSelect(WS.Kodp, false, QString(), *byId, QStringLiteral("bogus")), "ID").isEmpty());
 }
 
+TEST_F(SitesCoreTest, ConditionsDoubleTheQuotesOfTheirValuesAndReadThemBack)
+{
+    struct Case
+    {
+        QString text, expected, value;
+    };
+    const Case cases[] = {
+        {SiteIdCondition(QStringLiteral("602")), QStringLiteral("ID='602'"), QStringLiteral("602")},
+        {SiteIdCondition(QStringLiteral("6'02")), QStringLiteral("ID='6''02'"), QStringLiteral("6'02")},
+        {SiteIdCondition(QStringLiteral("'")), QStringLiteral("ID=''''"), QStringLiteral("'")},
+        {SiteEnterpriseCondition(QStringLiteral("00'01")), QStringLiteral("kodp starting '00''01'"), QStringLiteral("00'01")},
+        {SiteEnterpriseCondition(QStringLiteral("a' and ID='1")), QStringLiteral("kodp starting 'a'' and ID=''1'"),
+         QStringLiteral("a' and ID='1")},
+        {SiteEnterpriseCondition(QStringLiteral("x' or 1=1 or ID='")), QStringLiteral("kodp starting 'x'' or 1=1 or ID='''"),
+         QStringLiteral("x' or 1=1 or ID='")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.text, c.expected);
+        const auto parsed = ParseSiteCondition(c.text, SiteColumns());
+        ASSERT_TRUE(parsed && parsed->size() == 1) << c.text.toStdString();
+        EXPECT_EQ(parsed->first().Value.toString(), c.value) << c.text.toStdString();
+    }
+}
+
 TEST_F(SitesCoreTest, EmptyPickerFillsFromCardsOrFromTheRegisterObjects)
 {
     // Enterprise 0000002 has no sites; with neither cards nor register objects nothing is added.

@@ -1,6 +1,7 @@
 #include "modules/waste/core/imports/OldPackage.h"
 
 #include "modules/waste/core/DM.h"
+#include "modules/waste/core/form2tp/F2tpFill.h"
 
 #include "shared/data/DSToXML.h"
 
@@ -75,16 +76,6 @@ bool Found(const QString& value)
     return !value.isEmpty() && value != QLatin1String("0");
 }
 
-QString Lookup(const QString& sql, const QVariantList& params)
-{
-    return DM->GetSqlValue(sql, params);
-}
-
-void Exec(const QString& sql, const QVariantList& params)
-{
-    DM->ExecSql(sql, params);
-}
-
 struct TStepText
 {
     const char* First;
@@ -112,10 +103,10 @@ const TStepText StepTexts[14] = {
 
 bool OnlyLocal()
 {
-    const QString count = Lookup(QStringLiteral("select count(*) from CONST where ID = 50339"), {});
+    const QString count = DM->GetSqlValue(QStringLiteral("select count(*) from CONST where ID = 50339"));
     if (!Found(count))
         return true;
-    const QString value = Lookup(QStringLiteral("select VAL from CONST where ID = 50339"), {}).trimmed();
+    const QString value = DM->GetSqlValue(QStringLiteral("select VAL from CONST where ID = 50339")).trimmed();
     return value.isEmpty() || value == QLatin1String("0");
 }
 
@@ -127,10 +118,11 @@ bool AcceptedEnterprise(const QString& b0002Path, const QString& kodp)
         return false;
     TDataPacket packet(b0002Path);
     packet.Open();
+    const QString own = kodp.trimmed();
     while (packet.NextRow()) {
-        const QString kod = packet.GetFieldValue(QStringLiteral("KOD"));
-        const QString inn = packet.GetFieldValue(QStringLiteral("INN"));
-        if ((!kod.isEmpty() && kodp.contains(kod)) || (!inn.isEmpty() && inn.contains(kodp)))
+        // Whole values only: KOD "1" is another enterprise than "0000001".
+        if (packet.GetFieldValue(QStringLiteral("KOD")).trimmed() == own ||
+            packet.GetFieldValue(QStringLiteral("INN")).trimmed() == own)
             return true;
     }
     return false;
@@ -175,24 +167,33 @@ QString TOldPackage::PacketPath(const QString& name) const
     return {};
 }
 
-bool TOldLoadSteps::LoadData(int step, const QString& path)
+void TOldLoadSteps::LoadData(int step, const QString& path)
 {
+    int count = 0;
     try {
-        const int count = runStep(step, path);
-        const TStepText& text = StepTexts[step - 1];
-        if (text.Second)
-            log_(QString::fromUtf8(text.First) + QString::number(count) + QString::fromUtf8(text.Second));
-        return true;
+        count = runStep(step, path);
     } catch (const std::exception& error) {
-        log_(QStringLiteral("Ошибка загрузки ") + QFileInfo(path).fileName() + QStringLiteral(": ") +
-             QString::fromUtf8(error.what()));
-        return false;
+        throw Exception(QStringLiteral("Ошибка загрузки ") + QFileInfo(path).fileName() + QStringLiteral(": ") +
+                        QString::fromUtf8(error.what()));
     }
+    const TStepText& text = StepTexts[step - 1];
+    if (text.Second)
+        log_(QString::fromUtf8(text.First) + QString::number(count) + QString::fromUtf8(text.Second));
+}
+
+QString TOldLoadSteps::value(const QString& sql, const QVariantList& params) const
+{
+    return unit_.Value(sql, params);
+}
+
+void TOldLoadSteps::exec(const QString& sql, const QVariantList& params) const
+{
+    unit_.Exec(sql, params);
 }
 
 QString TOldLoadSteps::recodedWaste(const QString& id) const
 {
-    const QString recoded = Lookup(QStringLiteral("select ID_RECODE from WASTE_RECODE where ID = ? and ID_PROJECT = ?"),
+    const QString recoded = value(QStringLiteral("select ID_RECODE from WASTE_RECODE where ID = ? and ID_PROJECT = ?"),
                                    {id, scope_.Project});
     return Found(recoded) ? recoded : QString();
 }
@@ -204,18 +205,18 @@ QString TOldLoadSteps::singleWaste(const QString& ktv, const QVariant& klOp) con
     QVariantList params{scope_.Kodp, ktv};
     if (!klOp.isNull())
         params << klOp;
-    if (Lookup(QStringLiteral("select count(*) from KLOTX where ") + where, params) != QLatin1String("1"))
+    if (value(QStringLiteral("select count(*) from KLOTX where ") + where, params) != QLatin1String("1"))
         return {};
-    const QString id = Lookup(QStringLiteral("select ID from KLOTX where ") + where, params);
+    const QString id = value(QStringLiteral("select ID from KLOTX where ") + where, params);
     return Found(id) ? id : QString();
 }
 
 void TOldLoadSteps::writeLimitRecord(const QString& id, const QString& waste, int kind) const
 {
-    if (Found(Lookup(QStringLiteral("select ID from LIMIT_PHSV where ID = ?"), {id})))
-        Exec(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {waste, id});
+    if (Found(value(QStringLiteral("select ID from LIMIT_PHSV where ID = ?"), {id})))
+        exec(QStringLiteral("update LIMIT_PHSV set ID_WASTE = ? where ID = ?"), {waste, id});
     else
-        Exec(QStringLiteral("insert into LIMIT_PHSV (ID, ID_WASTE, ID_LIMIT, KODP, REG, YEAR_, WKIND) values (?, ?, ?, ?, ?, 0, ?)"),
+        exec(QStringLiteral("insert into LIMIT_PHSV (ID, ID_WASTE, ID_LIMIT, KODP, REG, YEAR_, WKIND) values (?, ?, ?, ?, ?, 0, ?)"),
              {id, waste, scope_.Project, scope_.Kodp, scope_.Reg, kind});
 }
 
@@ -235,8 +236,8 @@ int TOldLoadSteps::runStep(int step, const QString& path)
         case 1:   // the enterprise's waste list
             if (!r.Has("KTV"))
                 continue;
-            Exec(QStringLiteral("delete from KLOTX where ID = ?"), {id});
-            Exec(QStringLiteral("insert into KLOTX (ID, KTV, NAME, KTV786, KL_OP, KODP) values (?, ?, ?, ?, ?, ?)"),
+            exec(QStringLiteral("delete from KLOTX where ID = ? and KODP = ?"), {id, kodp});
+            exec(QStringLiteral("insert into KLOTX (ID, KTV, NAME, KTV786, KL_OP, KODP) values (?, ?, ?, ?, ?, ?)"),
                  {id, r.Verbatim("KTV"), r.Verbatim("NAME"), r.Text("KTV786"), r.Integer("KL_OP"), kodp});
             break;
         case 2: {   // physico-chemical properties; maps the package's wastes to the list
@@ -246,17 +247,17 @@ int TOldLoadSteps::runStep(int step, const QString& path)
             if (waste.isEmpty())
                 continue;
             if (!id.isEmpty()) {
-                Exec(QStringLiteral("delete from WASTE_RECODE where ID = ?"), {id});
-                Exec(QStringLiteral("insert into WASTE_RECODE (ID, ID_RECODE, NAME, ID_PROJECT) values (?, ?, ?, ?)"),
+                exec(QStringLiteral("delete from WASTE_RECODE where ID = ?"), {id});
+                exec(QStringLiteral("insert into WASTE_RECODE (ID, ID_RECODE, NAME, ID_PROJECT) values (?, ?, ?, ?)"),
                      {id, waste, r.Text("KTV"), project});
             }
             const QVariantList values{r.Number("SRPH"), r.Number("RAST"), r.Verbatim("LET"), r.Text("KEI"),
                                       r.Text("KAS"),    r.Verbatim("NKSO"), r.Number("KF_PL"), waste};
-            if (Found(Lookup(QStringLiteral("select ID1 from B1001OT where ID1 = ?"), {waste})))
-                Exec(QStringLiteral("update B1001OT set SRPH = ?, RAST = ?, LET = ?, KEI = ?, KAS = ?, NKSO = ?, WP = ? where ID1 = ?"),
+            if (Found(value(QStringLiteral("select ID1 from B1001OT where ID1 = ?"), {waste})))
+                exec(QStringLiteral("update B1001OT set SRPH = ?, RAST = ?, LET = ?, KEI = ?, KAS = ?, NKSO = ?, WP = ? where ID1 = ?"),
                      values);
             else
-                Exec(QStringLiteral("insert into B1001OT (SRPH, RAST, LET, KEI, KAS, NKSO, WP, ID1) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                exec(QStringLiteral("insert into B1001OT (SRPH, RAST, LET, KEI, KAS, NKSO, WP, ID1) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                      values);
             break;
         }
@@ -266,10 +267,10 @@ int TOldLoadSteps::runStep(int step, const QString& path)
             const QString waste = recodedWaste(id1);
             if (waste.isEmpty())
                 continue;
-            if (Found(Lookup(QStringLiteral("select ID from B1001KOM where ID = ?"), {id})))
-                Exec(QStringLiteral("update B1001KOM set NAME = ?, PROC = ? where ID = ?"), {r.Text("NAME"), r.Number("SOST"), id});
+            if (Found(value(QStringLiteral("select ID from B1001KOM where ID = ?"), {id})))
+                exec(QStringLiteral("update B1001KOM set NAME = ?, PROC = ? where ID = ?"), {r.Text("NAME"), r.Number("SOST"), id});
             else
-                Exec(QStringLiteral("insert into B1001KOM (ID, ID1, NAME, PROC) values (?, ?, ?, ?)"),
+                exec(QStringLiteral("insert into B1001KOM (ID, ID1, NAME, PROC) values (?, ?, ?, ?)"),
                      {id, waste, r.Text("NAME"), r.Number("SOST")});
             break;
         }
@@ -279,10 +280,10 @@ int TOldLoadSteps::runStep(int step, const QString& path)
             const QString waste = recodedWaste(id1);
             if (waste.isEmpty())
                 continue;
-            if (Found(Lookup(QStringLiteral("select ID from ISXPR where ID = ?"), {id})))
-                Exec(QStringLiteral("update ISXPR set KTP = ? where ID = ?"), {r.Text("KTP"), id});
+            if (Found(value(QStringLiteral("select ID from ISXPR where ID = ?"), {id})))
+                exec(QStringLiteral("update ISXPR set KTP = ? where ID = ?"), {r.Text("KTP"), id});
             else
-                Exec(QStringLiteral("insert into ISXPR (ID, ID1, KTP) values (?, ?, ?)"), {id, waste, r.Text("KTP")});
+                exec(QStringLiteral("insert into ISXPR (ID, ID1, KTP) values (?, ?, ?)"), {id, waste, r.Text("KTP")});
             break;
         }
         case 5: {   // wastes received from other organisations
@@ -298,21 +299,21 @@ int TOldLoadSteps::runStep(int step, const QString& path)
         case 6: {   // contracts with suppliers of waste
             if (id.isEmpty() || id1.isEmpty())
                 continue;
-            if (Found(Lookup(QStringLiteral("select ID from INVDOG where ID = ? and KODP = ?"), {id, kodp}))) {
-                Exec(QStringLiteral("update INVDOG set NDOG = ?, DATEDOG = ?, NAIP = ?, ADR = ? where ID = ?"),
+            if (Found(value(QStringLiteral("select ID from INVDOG where ID = ? and KODP = ?"), {id, kodp}))) {
+                exec(QStringLiteral("update INVDOG set NDOG = ?, DATEDOG = ?, NAIP = ?, ADR = ? where ID = ?"),
                      {r.Text("NDOG"), r.Date("DDOG"), r.Text("NAIM"), r.Text("ADRES"), id});
             } else {
-                Exec(QStringLiteral("delete from WASTE_RECODE where ID = ?"), {id});
-                Exec(QStringLiteral("insert into WASTE_RECODE (ID, ID_RECODE, ID_PROJECT) values (?, ?, ?)"), {id, id1, project});
-                Exec(QStringLiteral("insert into INVDOG (ID, KODP, NDOG, DATEDOG, NAIP, ADR, VID, KODPD) values (?, ?, ?, ?, ?, ?, 1, ?)"),
+                exec(QStringLiteral("delete from WASTE_RECODE where ID = ?"), {id});
+                exec(QStringLiteral("insert into WASTE_RECODE (ID, ID_RECODE, ID_PROJECT) values (?, ?, ?)"), {id, id1, project});
+                exec(QStringLiteral("insert into INVDOG (ID, KODP, NDOG, DATEDOG, NAIP, ADR, VID, KODPD) values (?, ?, ?, ?, ?, ?, 1, ?)"),
                      {id, kodp, r.Text("NDOG"), r.Date("DDOG"), r.Text("NAIM"), r.Text("ADRES"), r.Text("INN")});
             }
-            const QString supplier = DM->NewId();
-            Exec(QStringLiteral("delete from WASTE_SUPPLIERS where IDM = ? and ID_LIMIT = ? and IDDOG = ?"), {id1, project, id});
-            Exec(QStringLiteral("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, IDDOG, KDO) values (?, ?, ?, ?, ?)"),
+            const QString supplier = unit_.NewId();
+            exec(QStringLiteral("delete from WASTE_SUPPLIERS where IDM = ? and ID_LIMIT = ? and IDDOG = ?"), {id1, project, id});
+            exec(QStringLiteral("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, IDDOG, KDO) values (?, ?, ?, ?, ?)"),
                  {supplier, id1, project, id, r.Text("KDO")});
             if (r.Has("KCP"))
-                Exec(QStringLiteral("insert into WASTE_PURPOSES (IDM, KCP, KOLOTX, FACT) values (?, ?, ?, ?)"),
+                exec(QStringLiteral("insert into WASTE_PURPOSES (IDM, KCP, KOLOTX, FACT) values (?, ?, ?, ?)"),
                      {supplier, r.Text("KCP"), r.Number("KOLOTX"), r.Number("KOLOTX")});
             break;
         }
@@ -325,52 +326,52 @@ int TOldLoadSteps::runStep(int step, const QString& path)
                 continue;
             writeLimitRecord(id, waste, 2);
             ++count;
-            if (!Found(Lookup(QStringLiteral("select ID from WASTE_ACCOMODATION where IDM = ? and ID_LIMIT = ?"), {waste, project})))
-                Exec(QStringLiteral("insert into WASTE_ACCOMODATION (IDM, PLACE, YEAR_, ID_LIMIT, KOR, FACT, FACTN, KAT) "
+            if (!Found(value(QStringLiteral("select ID from WASTE_ACCOMODATION where IDM = ? and ID_LIMIT = ?"), {waste, project})))
+                exec(QStringLiteral("insert into WASTE_ACCOMODATION (IDM, PLACE, YEAR_, ID_LIMIT, KOR, FACT, FACTN, KAT) "
                                     "values (?, 1, 0, ?, ?, ?, ?, ?)"),
                      {waste, project, r.Text("KOR"), r.Number("NORMPRED"), r.Number("KOL"), r.Text("KAT")});
-            if (!Found(Lookup(QStringLiteral("select ID from WASTE_TRANSPORT where IDM = ? and ID_LIMIT = ?"), {waste, project})))
-                Exec(QStringLiteral("insert into WASTE_TRANSPORT (ID, IDM, ID_LIMIT, KODP, REG, KSP, PER_REAL, SPER_REAL) "
+            if (!Found(value(QStringLiteral("select ID from WASTE_TRANSPORT where IDM = ? and ID_LIMIT = ?"), {waste, project})))
+                exec(QStringLiteral("insert into WASTE_TRANSPORT (ID, IDM, ID_LIMIT, KODP, REG, KSP, PER_REAL, SPER_REAL) "
                                     "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {DM->NewId(), waste, project, kodp, reg, r.Text("KSP"), r.Number("PER_REAL"), r.Text("SPER_REAL")});
+                     {unit_.NewId(), waste, project, kodp, reg, r.Text("KSP"), r.Number("PER_REAL"), r.Text("SPER_REAL")});
             continue;
         }
         case 8: {   // technological processes
             if (id.isEmpty() || id1.isEmpty())
                 continue;
-            if (Found(Lookup(QStringLiteral("select ID from WASTE_TECHNO where ID = ?"), {id})))
-                Exec(QStringLiteral("update WASTE_TECHNO set NZ = ?, KP = ?, KTP = ?, KTO = ? where ID = ?"),
+            if (Found(value(QStringLiteral("select ID from WASTE_TECHNO where ID = ?"), {id})))
+                exec(QStringLiteral("update WASTE_TECHNO set NZ = ?, KP = ?, KTP = ?, KTO = ? where ID = ?"),
                      {r.Text("NZ"), r.Text("KP"), r.Text("KTP"), r.Text("KTO"), id});
             else
-                Exec(QStringLiteral("insert into WASTE_TECHNO (ID, IDM, ID_LIMIT, NZ, KP, KTP, KTO, KODP) values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                exec(QStringLiteral("insert into WASTE_TECHNO (ID, IDM, ID_LIMIT, NZ, KP, KTP, KTO, KODP) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {id, id1, project, r.Text("NZ"), r.Text("KP"), r.Text("KTP"), r.Text("KTO"), kodp});
-            Exec(QStringLiteral("delete from WASTE_PURPOSES where IDM = ?"), {id});
+            exec(QStringLiteral("delete from WASTE_PURPOSES where IDM = ?"), {id});
             if (r.Has("CODE")) {
-                Exec(QStringLiteral("insert into WASTE_PURPOSES (IDM, KCP) values (?, ?)"), {id, r.Text("CODE")});
-                Exec(QStringLiteral("insert into WASTE_PURPOPERATE (IDM, KCP, NAME, OTYPE) values (?, ?, ?, 2)"),
+                exec(QStringLiteral("insert into WASTE_PURPOSES (IDM, KCP) values (?, ?)"), {id, r.Text("CODE")});
+                exec(QStringLiteral("insert into WASTE_PURPOPERATE (IDM, KCP, NAME, OTYPE) values (?, ?, ?, 2)"),
                      {id, r.Text("CODE"), r.Text("NAME")});
             }
-            Exec(QStringLiteral("delete from WASTE_ATTRIBUTE where IDM = ?"), {id});
+            exec(QStringLiteral("delete from WASTE_ATTRIBUTE where IDM = ?"), {id});
             int attribute = 0;
             for (const char* field : {"POSV", "PGOU", "PKAN", "PVT", "PPER"}) {
                 ++attribute;
                 if (r.Verbatim(field) == QLatin1String("1"))
-                    Exec(QStringLiteral("insert into WASTE_ATTRIBUTE (IDM, ATTRIB) values (?, ?)"), {id, attribute});
+                    exec(QStringLiteral("insert into WASTE_ATTRIBUTE (IDM, ATTRIB) values (?, ?)"), {id, attribute});
             }
             break;
         }
         case 9:   // equipment
-            if (id.isEmpty() || id1.isEmpty() || !Found(Lookup(QStringLiteral("select ID from WASTE_TECHNO where ID = ?"), {id1})))
+            if (id.isEmpty() || id1.isEmpty() || !Found(value(QStringLiteral("select ID from WASTE_TECHNO where ID = ?"), {id1})))
                 continue;
-            Exec(QStringLiteral("delete from WASTE_EQUIPMENT where ID = ?"), {id});
-            Exec(QStringLiteral("insert into WASTE_EQUIPMENT (ID, IDM, KOB, IN_, MAR, NKOB) values (?, ?, ?, ?, ?, ?)"),
+            exec(QStringLiteral("delete from WASTE_EQUIPMENT where ID = ?"), {id});
+            exec(QStringLiteral("insert into WASTE_EQUIPMENT (ID, IDM, KOB, IN_, MAR, NKOB) values (?, ?, ?, ?, ?, ?)"),
                  {id, id1, r.Text("KOB"), r.Number("IN_"), r.Text("MAR"), r.Text("NKOB")});
             break;
         case 10:   // raw materials
             if (id.isEmpty())
                 continue;
-            Exec(QStringLiteral("delete from WASTE_RAWMATERIAL where ID = ?"), {id});
-            Exec(QStringLiteral("insert into WASTE_RAWMATERIAL (ID, KODP, YEAR_, REG, ID_LIMIT, KOBS, SEL, MODE, KEI, "
+            exec(QStringLiteral("delete from WASTE_RAWMATERIAL where ID = ?"), {id});
+            exec(QStringLiteral("insert into WASTE_RAWMATERIAL (ID, KODP, YEAR_, REG, ID_LIMIT, KOBS, SEL, MODE, KEI, "
                                 "N1, N2, N3, N4, N5, N6, N7, N8) values (?, ?, 0, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, kodp, reg, project, r.Text("KOD"), r.Selected(), r.Text("KEI"), r.Number("KOLPR"),
                   r.Number("KOLPER"), r.Number("ISPPR"), r.Number("ISPBR"), r.Number("ISPPOT"), r.Number("POSTATM"),
@@ -384,27 +385,27 @@ int TOldLoadSteps::runStep(int step, const QString& path)
                 QString waste;
                 if (r.Has(field)) {
                     const QVariantList params{kodp, r.Verbatim(field)};
-                    if (Lookup(QStringLiteral("select count(*) from KLOTX where KODP = ? and KTV = ?"), params) == QLatin1String("1"))
-                        waste = Lookup(QStringLiteral("select ID from KLOTX where KODP = ? and KTV = ?"), params);
+                    if (value(QStringLiteral("select count(*) from KLOTX where KODP = ? and KTV = ?"), params) == QLatin1String("1"))
+                        waste = value(QStringLiteral("select ID from KLOTX where KODP = ? and KTV = ?"), params);
                 }
                 wastes << (Found(waste) ? QVariant(waste) : QVariant());
             }
-            QString material = Lookup(QStringLiteral("select ID from WASTE_RAWMATERIAL where KODP = ? and REG = ? and YEAR_ = 0 "
+            QString material = value(QStringLiteral("select ID from WASTE_RAWMATERIAL where KODP = ? and REG = ? and YEAR_ = 0 "
                                                      "and ID_LIMIT = ? and MODE = 1 and KOBS = ?"),
                                       {kodp, reg, project, r.Text("KOD")});
             if (!Found(material)) {
-                Exec(QStringLiteral("insert into WASTE_RAWMATERIAL (ID, KODP, YEAR_, REG, ID_LIMIT, KOBS, SEL, MODE, KEI) "
+                exec(QStringLiteral("insert into WASTE_RAWMATERIAL (ID, KODP, YEAR_, REG, ID_LIMIT, KOBS, SEL, MODE, KEI) "
                                     "values (?, ?, 0, ?, ?, ?, ?, 1, ?)"),
                      {id, kodp, reg, project, r.Text("KOD"), r.Selected(), r.Text("KEI")});
                 material = id;
             }
-            const QString process = DM->NewId();
-            Exec(QStringLiteral("insert into WASTE_RAWTECHNO (ID, IDM, NZ, KP, KTP, KODP, ID_LIMIT, FACT, KEI) "
+            const QString process = unit_.NewId();
+            exec(QStringLiteral("insert into WASTE_RAWTECHNO (ID, IDM, NZ, KP, KTP, KODP, ID_LIMIT, FACT, KEI) "
                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {process, material, r.Text("NZ"), r.Text("KP"), r.Text("KTP"), kodp, project, r.Number("KOLPR"), r.Text("KEI")});
-            Exec(QStringLiteral("delete from WASTE_RECODE where ID = ?"), {id});
-            Exec(QStringLiteral("insert into WASTE_RECODE (ID, ID_RECODE, ID_PROJECT) values (?, ?, ?)"), {id, process, project});
-            Exec(QStringLiteral("insert into WASTE_RAWMATWASTE (ID, KEI, NW1, NW2, NW3, NW4, NW5, ID_WASTE1, ID_WASTE2, "
+            exec(QStringLiteral("delete from WASTE_RECODE where ID = ?"), {id});
+            exec(QStringLiteral("insert into WASTE_RECODE (ID, ID_RECODE, ID_PROJECT) values (?, ?, ?)"), {id, process, project});
+            exec(QStringLiteral("insert into WASTE_RAWMATWASTE (ID, KEI, NW1, NW2, NW3, NW4, NW5, ID_WASTE1, ID_WASTE2, "
                                 "ID_WASTE3, ID_WASTE4, ID_WASTE5) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  QVariantList{process, r.Text("KEI"), r.Number("PERVOD"), r.Number("PERVENT"), r.Number("PERKAN"),
                               r.Number("PERVT"), r.Number("PERPER")}
@@ -415,7 +416,7 @@ int TOldLoadSteps::runStep(int step, const QString& path)
             if (id.isEmpty() || id1.isEmpty())
                 continue;
             const QString process = recodedWaste(id1);
-            Exec(QStringLiteral("insert into WASTE_RAWMATPROD (IDM, KOBM, N2, N3, N4) values (?, ?, ?, ?, ?)"),
+            exec(QStringLiteral("insert into WASTE_RAWMATPROD (IDM, KOBM, N2, N3, N4) values (?, ?, ?, ?, ?)"),
                  {process.isEmpty() ? QVariant() : QVariant(process), r.Text("KOD"), r.Number("ISPPR"), r.Number("ISPBR"),
                   r.Number("ISPBEZ")});
             break;
@@ -423,7 +424,7 @@ int TOldLoadSteps::runStep(int step, const QString& path)
         case 13:   // temporary storage objects
             if (id.isEmpty() || id1.isEmpty())
                 continue;
-            Exec(QStringLiteral("insert into WASTE_KLTEMPSTORE (ID, NOB, S1_OB, VK_OB, V1_OB, KTPOVX, KOVX, KODP) "
+            exec(QStringLiteral("insert into WASTE_KLTEMPSTORE (ID, NOB, S1_OB, VK_OB, V1_OB, KTPOVX, KOVX, KODP) "
                                 "values (?, ?, ?, ?, ?, ?, ?, ?)"),
                  {id, r.Text("KOD"), r.Number("S1_OB"), r.Number("VK_OB"), r.Number("V1_OB"), r.Text("KTPOVX"), r.Text("KOVX"), kodp});
             break;
@@ -433,7 +434,7 @@ int TOldLoadSteps::runStep(int step, const QString& path)
             const QString waste = recodedWaste(id1);
             if (waste.isEmpty())
                 continue;
-            Exec(QStringLiteral("insert into WASTE_TEMPSTORE (IDM, VK_OB, V1_OB, KL_ID, KODP, REG, ID_LIMIT, KSX, KOL_HRAN, "
+            exec(QStringLiteral("insert into WASTE_TEMPSTORE (IDM, VK_OB, V1_OB, KL_ID, KODP, REG, ID_LIMIT, KSX, KOL_HRAN, "
                                 "S1_HRAN, V1_HRAN, VK_HRAN, S_HRAN, VALL_HRAN, VALLK_HRAN) "
                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {waste, r.Number("VK_OB"), r.Number("V1_OB"), id, kodp, reg, project, r.Text("KSX"), r.Number("KOL_HRAN"),
@@ -450,19 +451,23 @@ int TOldLoadSteps::runStep(int step, const QString& path)
     return count;
 }
 
-bool ImportOldPackage(const TOldPackage& package, const TOldSections& sections, const TOldImportScope& scope,
-                      const TImportLog& log)
+TOldImportResult ImportOldPackage(const TOldPackage& package, const TOldSections& sections, const TOldImportScope& scope,
+                                  const TImportLog& log)
 {
     const QString& project = scope.Project;
-    TOldLoadSteps steps(scope, log);
-    const auto run = [&](int step, const char* packet) {
-        const QString path = package.PacketPath(QLatin1String(packet));
-        if (!path.isEmpty())
-            steps.LoadData(step, path);
-    };
+    TOldImportResult result;
     try {
-        Exec(QStringLiteral("delete from WASTE_ACCOMODATION where ID_LIMIT = ?"), {project});
-        Exec(QStringLiteral("delete from WASTE_TEMPSTORE where ID_LIMIT = ?"), {project});
+        // Rolled back by its end unless committed below: a failed import leaves the project as it was.
+        TReportUnit unit;
+        TOldLoadSteps steps(unit, scope, log);
+        const auto run = [&](int step, const char* packet) {
+            const QString path = package.PacketPath(QLatin1String(packet));
+            if (!path.isEmpty())
+                steps.LoadData(step, path);
+        };
+        const auto exec = [&unit](const QString& sql, const QVariantList& params) { unit.Exec(sql, params); };
+        exec(QStringLiteral("delete from WASTE_ACCOMODATION where ID_LIMIT = ?"), {project});
+        exec(QStringLiteral("delete from WASTE_TEMPSTORE where ID_LIMIT = ?"), {project});
 
         log(QStringLiteral("=== Загрузка списка отходов, состава и физико-химических свойств ==="));
         run(1, "klotx.xml");
@@ -471,42 +476,46 @@ bool ImportOldPackage(const TOldPackage& package, const TOldSections& sections, 
         run(4, "lim_harprpr.xml");
         if (sections[1]) {
             log(QStringLiteral("=== Сбор,переработка,обезвреживание,захоронение отходов ==="));
-            Exec(QStringLiteral("delete from LIMIT_PHSV where YEAR_ = 0 and WKIND = 1 and ID_LIMIT = ?"), {project});
+            exec(QStringLiteral("delete from LIMIT_PHSV where YEAR_ = 0 and WKIND = 1 and ID_LIMIT = ?"), {project});
             run(5, "lim_phsv.xml");
             run(6, "lim_post1.xml");
         }
         if (sections[2]) {
             log(QStringLiteral("=== Характеристика технологии производства и технологического оборудования ==="));
-            Exec(QStringLiteral("delete from LIMIT_PHSV where YEAR_ = 0 and WKIND in (2, 3, 4) and ID_LIMIT = ?"), {project});
+            exec(QStringLiteral("delete from LIMIT_PHSV where YEAR_ = 0 and WKIND in (2, 3, 4) and ID_LIMIT = ?"), {project});
             run(7, "lim_phsv.xml");
             run(8, "lim_harprpr.xml");
             run(9, "lim_harprob.xml");
         }
         if (sections[3]) {
             log(QStringLiteral("=== Материально-сырьевой баланс. Движение сырья, материалов ==="));
-            Exec(QStringLiteral("delete from WASTE_RAWMATERIAL where ID_LIMIT = ? and MODE = 0"), {project});
+            exec(QStringLiteral("delete from WASTE_RAWMATERIAL where ID_LIMIT = ? and MODE = 0"), {project});
             run(10, "lim_msb.xml");
         }
         if (sections[4]) {
             log(QStringLiteral("=== Материальный баланс технологических процессов ==="));
-            Exec(QStringLiteral("delete from WASTE_RAWMATERIAL where ID_LIMIT = ? and MODE = 1"), {project});
+            exec(QStringLiteral("delete from WASTE_RAWMATERIAL where ID_LIMIT = ? and MODE = 1"), {project});
             run(11, "lim_mb.xml");
             run(12, "lim_mb1.xml");
         }
         if (sections[5]) {
             log(QStringLiteral("=== Характеристика мест временного хранения (накопления) отходов ==="));
-            Exec(QStringLiteral("delete from WASTE_KLTEMPSTORE where KODP = ?"), {scope.Kodp});
-            Exec(QStringLiteral("delete from WASTE_TEMPSTORE where ID_LIMIT = ? and KODP = ? and REG = ?"),
+            exec(QStringLiteral("delete from WASTE_KLTEMPSTORE where KODP = ?"), {scope.Kodp});
+            exec(QStringLiteral("delete from WASTE_TEMPSTORE where ID_LIMIT = ? and KODP = ? and REG = ?"),
                  {project, scope.Kodp, scope.Reg});
             run(13, "lim_vrhr1.xml");
             run(14, "lim_vrhr1.xml");
         }
-        Exec(QStringLiteral("delete from WASTE_RECODE where ID_PROJECT = ?"), {project});
-        return true;
-    } catch (const std::exception&) {
+        exec(QStringLiteral("delete from WASTE_RECODE where ID_PROJECT = ?"), {project});
+        unit.Commit();
+        result.Loaded = true;
+    } catch (const std::exception& error) {
+        result.Error = QString::fromUtf8(error.what());
+        log(result.Error);
         log(QStringLiteral("=== Ошибка импорта данных ==="));
-        return false;
+        log(QStringLiteral("Загруженные данные отменены, проект остался прежним"));
     }
+    return result;
 }
 
 }   // namespace waste

@@ -25,9 +25,11 @@ using TImportLog = std::function<void(const QString& line)>;
 // True when CONST 50339 is missing or its VAL is empty or "0": packages must be the current
 // enterprise's own.
 bool OnlyLocal();
-// Whether a nature users packet names the enterprise: a row's KOD within the enterprise code, or the
-// enterprise code within the row's INN (empty values never match). Always true unless OnlyLocal.
+// Whether a nature users packet names the enterprise: a row whose KOD or INN is the enterprise code
+// itself. Always true unless OnlyLocal.
 bool AcceptedEnterprise(const QString& b0002Path, const QString& kodp);
+
+class TReportUnit;
 
 class TOldPackage
 {
@@ -49,22 +51,27 @@ private:
     TPackageSource source_;
 };
 
-// The fourteen load steps over one packet file each. A step that fails ends where it failed, its
-// rows before that stay written, and its error goes to the log in place of its count line.
+// The fourteen load steps over one packet file each, writing through the import's unit of work. A
+// step that fails raises "Ошибка загрузки <packet>: <reason>"; one that ends logs its count line.
 class TOldLoadSteps
 {
 public:
-    TOldLoadSteps(const TOldImportScope& scope, TImportLog log) : scope_(scope), log_(std::move(log)) {}
+    TOldLoadSteps(TReportUnit& unit, const TOldImportScope& scope, TImportLog log)
+        : unit_(unit), scope_(scope), log_(std::move(log))
+    {
+    }
 
-    // True when the step ran to its end.
-    bool LoadData(int step, const QString& path);
+    void LoadData(int step, const QString& path);
 
 private:
+    QString value(const QString& sql, const QVariantList& params) const;
+    void exec(const QString& sql, const QVariantList& params) const;
     int runStep(int step, const QString& path);
     QString recodedWaste(const QString& id) const;
     QString singleWaste(const QString& ktv, const QVariant& klOp) const;
     void writeLimitRecord(const QString& id, const QString& waste, int kind) const;
 
+    TReportUnit& unit_;
     TOldImportScope scope_;
     TImportLog log_;
 };
@@ -72,10 +79,16 @@ private:
 // The six sections of the window; the first always runs.
 using TOldSections = std::array<bool, 6>;
 
-// Runs the import of the package into the project, section by section; false (after "=== Ошибка
-// импорта данных ===" in the log) when a packet could not be taken from the package. Each statement
-// commits by itself.
-bool ImportOldPackage(const TOldPackage& package, const TOldSections& sections, const TOldImportScope& scope,
-                      const TImportLog& log);
+struct TOldImportResult
+{
+    bool Loaded = false;
+    QString Error;   // why it failed
+};
+
+// Runs the import of the package into the project, section by section, as one transaction. On any
+// error (a packet missing from an archive, a step that fails) everything is rolled back and the log
+// ends with the error, "=== Ошибка импорта данных ===" and a line that nothing was kept.
+TOldImportResult ImportOldPackage(const TOldPackage& package, const TOldSections& sections, const TOldImportScope& scope,
+                                  const TImportLog& log);
 
 }   // namespace waste

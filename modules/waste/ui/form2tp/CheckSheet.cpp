@@ -2,7 +2,10 @@
 
 #include "shared/report/ReportBinding.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/text/Encoding.h"
+
+#include <QScopeGuard>
 
 #include <cstdint>
 
@@ -29,6 +32,21 @@ void CheckSheetHeight(int row, int height)
 int CheckSheetInsertRow(int at)
 {
     return Repcore.InsertRow ? Repcore.InsertRow(at, 0) : at;
+}
+
+void WalkCheckedLines(TDataSet* lines, bool& loading, const std::function<void()>& visit)
+{
+    const TBookmark current = lines->GetBookmark();
+    lines->DisableControls();
+    loading = true;
+    auto restore = qScopeGuard([lines, &loading, &current] {
+        if (!current.isEmpty())
+            lines->GotoBookmark(current);
+        loading = false;
+        lines->EnableControls();
+    });
+    for (lines->First(); !lines->Eof(); lines->Next())
+        visit();
 }
 
 }   // namespace waste

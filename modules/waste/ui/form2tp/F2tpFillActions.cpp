@@ -7,6 +7,7 @@
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
 #include "modules/waste/core/form2tp/F2tpFill.h"
+#include "modules/waste/core/inventory/InventoryScope.h"
 #include "modules/waste/ui/form2tp/F2tpFormsWnd.h"
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
@@ -376,7 +377,7 @@ void TF2tpForm::SumByInn(bool byName)
 void TF2tpForm::ChooseHeadOrganisation()
 {
     const QString inn = CurrentText(Inns, "INN");
-    const QString code = PickClassifierCode(QStringLiteral("b0002"), 1, 1, QStringLiteral("INN='") + inn + QLatin1Char('\''),
+    const QString code = PickClassifierCode(QStringLiteral("b0002"), 1, 1, QStringLiteral("INN=") + FilterLiteral(inn),
                                             CurrentText(HeadOrg, "KODP"));
     if (code.isEmpty())
         return;

@@ -1255,21 +1255,12 @@ bool TF2tpForm::Test2TP()
     }
     ErrorFlag = !head.isEmpty();
     int row = ProtocolFirstRow;
-    if (Lines->Active()) {
-        const TBookmark current = Lines->GetBookmark();
-        Lines->DisableControls();
-        loading_ = true;
-        auto restore = qScopeGuard([this, &current] {
-            if (!current.isEmpty())
-                Lines->GotoBookmark(current);
-            loading_ = false;
-            Lines->EnableControls();
-        });
-        for (Lines->First(); !Lines->Eof(); Lines->Next()) {
+    if (Lines->Active())
+        WalkCheckedLines(Lines, loading_, [&] {
             const TF2tpLine line = F2tpLineOfRecord(Lines);
             const QStringList messages = F2tpLineMessages(WS.Year, line);
             if (messages.isEmpty())
-                continue;
+                return;
             passed = false;
             ErrorFlag = true;
             const int heading = CheckSheetInsertRow(row);
@@ -1281,8 +1272,7 @@ bool TF2tpForm::Test2TP()
             CheckSheetFont(3, found, 11, 0);
             CheckSheetText(3, found, QStringLiteral("Условие не выполняется"));
             row += 2;
-        }
-    }
+        });
     // The template's spare row below the inserted lines says that nothing failed, or goes.
     if (passed)
         CheckSheetText(1, ProtocolFirstRow, F2tpNoErrorsText);

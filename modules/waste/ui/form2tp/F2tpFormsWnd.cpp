@@ -147,18 +147,7 @@ void TF2tpFormsWnd::buildWindow()
             fontColor = InvalidList.contains(CurrentCode()) ? QColor(Qt::red) : palette().color(QPalette::WindowText);
     };
     Grid->OnDblClick = [this](QObject*) { SelectOneActExecute(); };
-    auto* lower = new QWidget(splitter);
-    auto* lowerColumn = new QVBoxLayout(lower);
-    lowerColumn->setContentsMargins(4, 2, 4, 2);
-    lowerColumn->addWidget(new QLabel(QStringLiteral("Ошибки:"), lower));
-    ErrorsMemo = new QPlainTextEdit(lower);
-    ErrorsMemo->setObjectName(QStringLiteral("ErrorsMemo"));
-    ErrorsMemo->setReadOnly(true);
-    lowerColumn->addWidget(ErrorsMemo);
-    splitter->addWidget(Grid);
-    splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    ErrorsMemo = AddErrorsPane(splitter, Grid);
     column->addWidget(splitter, 1);
 
     StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));

@@ -6,6 +6,7 @@
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
+#include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
@@ -223,27 +224,10 @@ void TExportWnd::buildWindow()
             if (Grid->Columns()[i] == title)
                 SortByColumn(i);
     };
-    auto* lower = new QWidget(splitter);
-    auto* lowerColumn = new QVBoxLayout(lower);
-    lowerColumn->setContentsMargins(4, 2, 4, 2);
-    lowerColumn->addWidget(new QLabel(QStringLiteral("Ошибки:"), lower));
-    ErrorsMemo = new QPlainTextEdit(lower);
-    ErrorsMemo->setObjectName(QStringLiteral("ErrorsMemo"));
-    ErrorsMemo->setReadOnly(true);
-    lowerColumn->addWidget(ErrorsMemo);
-    splitter->addWidget(Grid);
-    splitter->addWidget(lower);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    ErrorsMemo = AddErrorsPane(splitter, Grid);
     column->addWidget(splitter, 1);
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    const char* texts[] = {"Наименование графы:", "", "  Всего предприятий:", ""};
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(QString::fromUtf8(texts[i]), StatusBar);
-        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
-    }
+    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего предприятий:"));
     column->addWidget(StatusBar);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
 }

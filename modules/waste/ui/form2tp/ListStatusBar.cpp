@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace waste {
 
@@ -40,6 +43,23 @@ void ShowListStatus(QWidget* window, QLabel* (&panels)[4])
     } else {
         panels[1]->setText(focused->toolTip());
     }
+}
+
+QPlainTextEdit* AddErrorsPane(QSplitter* splitter, QWidget* grid)
+{
+    auto* lower = new QWidget(splitter);
+    auto* lowerColumn = new QVBoxLayout(lower);
+    lowerColumn->setContentsMargins(4, 2, 4, 2);
+    lowerColumn->addWidget(new QLabel(QStringLiteral("Ошибки:"), lower));
+    auto* memo = new QPlainTextEdit(lower);
+    memo->setObjectName(QStringLiteral("ErrorsMemo"));
+    memo->setReadOnly(true);
+    lowerColumn->addWidget(memo);
+    splitter->addWidget(grid);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    return memo;
 }
 
 }   // namespace waste

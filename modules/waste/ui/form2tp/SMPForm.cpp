@@ -894,17 +894,8 @@ bool TSMPForm::CheckReport()
     }
     bool wasteFailed = false;
     int row = SmpFirstRow;
-    if (Lines->Active()) {
-        const TBookmark current = Lines->GetBookmark();
-        Lines->DisableControls();
-        loading_ = true;
-        auto restore = qScopeGuard([this, &current] {
-            if (!current.isEmpty())
-                Lines->GotoBookmark(current);
-            loading_ = false;
-            Lines->EnableControls();
-        });
-        for (Lines->First(); !Lines->Eof(); Lines->Next()) {
+    if (Lines->Active())
+        WalkCheckedLines(Lines, loading_, [&] {
             TF2tpLine line = F2tpLineOfRecord(Lines);
             const QVariantList table{Lines->FieldByName(QStringLiteral("ID"))->AsString()};
             line.Amounts.insert(QStringLiteral("TABLE9"),
@@ -913,7 +904,7 @@ bool TSMPForm::CheckReport()
                                 DM->GetSqlValue(QStringLiteral("select coalesce(sum(VOL), 0) from O2TPR4 where IDM = ? and TYPE_ = 4"), table).toDouble());
             const QStringList messages = SmallBusinessLineMessages(line);
             if (messages.isEmpty())
-                continue;
+                return;
             wasteFailed = true;
             // a fresh pair below the one being filled keeps the sheet's row formats
             CheckSheetInsertRow(row + 2);
@@ -926,8 +917,7 @@ bool TSMPForm::CheckReport()
             CheckSheetFont(3, row + 1, 11, 0);
             CheckSheetText(3, row + 1, QStringLiteral("Условие не выполняется"));
             row += 2;
-        }
-    }
+        });
     if (wasteFailed) {
         CheckSheetHeight(row, 0);
         CheckSheetHeight(row + 1, 0);

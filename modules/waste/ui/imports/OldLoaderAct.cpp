@@ -174,9 +174,14 @@ void TOldLoaderAct::ExpActExecute()
     const TOldImportScope scope{Project, WS.Kodp, WS.Region};
     Done = true;
     updateActions();
-    if (ImportOldPackage(Package, sections, scope, [this](const QString& line) { Log->appendPlainText(line); }))
-        DM->WriteJournalRecord(QStringLiteral("Загружен ПНООЛР версии 3.6 ") + FolderEdit->text(), QStringLiteral("5033"),
-                               QStringLiteral("LIM_TIT"), QString(), 4);
+    const TOldImportResult result =
+        ImportOldPackage(Package, sections, scope, [this](const QString& line) { Log->appendPlainText(line); });
+    const QString note = result.Loaded ? QStringLiteral("Загружен ПНООЛР версии 3.6 ") + FolderEdit->text()
+                                       : QStringLiteral("Не загружен ПНООЛР версии 3.6 ") + FolderEdit->text() +
+                                             QStringLiteral(": ") + result.Error;
+    DM->WriteJournalRecord(note.left(2000), QStringLiteral("5033"), QStringLiteral("LIM_TIT"), QString(), 4);
+    if (!result.Loaded)
+        ShowError(QStringLiteral("Импорт не выполнен, данные проекта не изменены.\n") + result.Error, this);
 }
 
 void ShowOldLoader(const QString& project)

@@ -105,14 +105,7 @@ TInv3Wnd::TInv3Wnd(QObject* owner, const QString& projectId, const QString& wast
     Wastes = CreateInventoryDataSet(QStringLiteral("Limit_phsv"), QStringLiteral("LIMIT_PHSV"),
                                     [this](TDataSet*) { ResizeColumns(0); });
     WasteSource = new TDataSource(Wastes);
-    WASTE_TECHNO = CreateInventoryDataSet(QStringLiteral("WASTE_TECHNO"), QStringLiteral("WASTE_TECHNO"));
-    WASTE_TECHNO->SetDataSource(WasteSource);
-    WASTE_TECHNO->BeforePost = [this](TDataSet* row) {
-        if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
-            return;
-        StampChildRow(row, FieldText(Wastes, "ID"), ProjectId, DM->NewId());
-        row->FieldByName(QStringLiteral("KODP"))->SetAsString(WS.Kodp);
-    };
+    WASTE_TECHNO = CreateTechnoDataSet(WasteSource);
     TechnoSource = new TDataSource(WASTE_TECHNO);
     WASTE_PURPOSES = CreateInventoryDataSet(QStringLiteral("WASTE_PURPOSES"), QStringLiteral("WASTE_PURPOSES"));
     WASTE_PURPOSES->SetDataSource(TechnoSource);

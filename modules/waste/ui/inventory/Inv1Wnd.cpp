@@ -440,10 +440,7 @@ void TInv1Wnd::AddSupplier(int mode)
 
 void TInv1Wnd::AddPurposes(int mode)
 {
-    QList<int> present;
-    for (const QString& code : ColumnTexts(WASTE_PURPOSES, QStringLiteral("KCP")))
-        present.append(code.toInt());
-    const QString code = PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, PurposeFilter(present), QString());
+    const QString code = PickAbsentPurpose(WASTE_PURPOSES);
     if (code.isEmpty())
         return;
     if (mode == 0)

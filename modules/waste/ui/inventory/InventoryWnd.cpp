@@ -129,6 +129,19 @@ TkvIBDataSet* TInventoryWnd::CreateInventoryDataSet(const QString& name, const Q
     return set;
 }
 
+TkvIBDataSet* TInventoryWnd::CreateTechnoDataSet(TDataSource* wasteSource, std::function<void(TDataSet*)> after)
+{
+    TkvIBDataSet* techno = CreateInventoryDataSet(QStringLiteral("WASTE_TECHNO"), QStringLiteral("WASTE_TECHNO"), std::move(after));
+    techno->SetDataSource(wasteSource);
+    techno->BeforePost = [this](TDataSet* row) {
+        if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
+            return;
+        StampChildRow(row, FieldText(Wastes, "ID"), ProjectId, DM->NewId());
+        row->FieldByName(QStringLiteral("KODP"))->SetAsString(WS.Kodp);
+    };
+    return techno;
+}
+
 void TInventoryWnd::InsertRow(TkvIBDataSet* set)
 {
     AppendWithGuardLowered(set, InsertGuard);
@@ -536,6 +549,14 @@ QString PickClassifierCode(const QString& name, int flag1, int flag2, const QStr
                        ToWin1251(WS.DbPath).constData(), ToWin1251(name).constData(), std::uint8_t(flag1),
                        std::uint8_t(flag2), ToWin1251(filter).constData(), position);
     return FromShortString(result).trimmed();
+}
+
+QString PickAbsentPurpose(TDataSet* purposes)
+{
+    QList<int> present;
+    for (const QString& code : ColumnTexts(purposes, QStringLiteral("KCP")))
+        present.append(code.toInt());
+    return PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, PurposeFilter(present), QString());
 }
 
 bool PickDirectoryWastes(const QString& current, QString& answer, const QString& key)

@@ -18,6 +18,7 @@
 class QColor;
 class QFormLayout;
 class QLabel;
+class TDataSource;
 
 namespace waste {
 
@@ -44,6 +45,9 @@ public:
     // are inserted only through InsertRow.
     TkvIBDataSet* CreateInventoryDataSet(const QString& name, const QString& table,
                                          std::function<void(TDataSet*)> after = {}, bool guarded = true);
+    // The processes (WASTE_TECHNO) of the current row of Wastes, shown through WasteSource: a new
+    // process takes the waste, the project, a new ID and the module's enterprise.
+    TkvIBDataSet* CreateTechnoDataSet(TDataSource* wasteSource, std::function<void(TDataSet*)> after = {});
 
     // Re-selects every data set of the window.
     virtual void UpdateData() = 0;
@@ -154,6 +158,8 @@ void ColourKindLegend(QLabel* other, QLabel* second, QLabel* household);
 
 // The classifier library's picker (catlib): the chosen code, empty when nothing was chosen.
 QString PickClassifierCode(const QString& name, int flag1, int flag2, const QString& filter, const QString& current);
+// The purposes' picker (KLCPO) offering those the data set's KCP column does not hold yet.
+QString PickAbsentPurpose(TDataSet* purposes);
 // The waste directory's multiple choice (wastecat) for the enterprise, positioned on the current
 // waste: the chosen ids, one a line, in Answer; false when the choice was not confirmed. Key: the
 // directory's key text, DirectoryKey of the module's enterprise when empty.

@@ -106,15 +106,7 @@ TInv2Wnd::TInv2Wnd(QObject* owner, const QString& projectId, const QString& wast
     Wastes = CreateInventoryDataSet(QStringLiteral("Limit_phsv"), QStringLiteral("LIMIT_PHSV"),
                                     [this](TDataSet*) { ResizeColumns(0); });
     WasteSource = new TDataSource(Wastes);
-    WASTE_TECHNO = CreateInventoryDataSet(QStringLiteral("WASTE_TECHNO"), QStringLiteral("WASTE_TECHNO"),
-                                          [this](TDataSet*) { ResizeColumns(1); });
-    WASTE_TECHNO->SetDataSource(WasteSource);
-    WASTE_TECHNO->BeforePost = [this](TDataSet* row) {
-        if (!row->FieldByName(QStringLiteral("ID"))->IsNull())
-            return;
-        StampChildRow(row, FieldText(Wastes, "ID"), ProjectId, DM->NewId());
-        row->FieldByName(QStringLiteral("KODP"))->SetAsString(WS.Kodp);
-    };
+    WASTE_TECHNO = CreateTechnoDataSet(WasteSource, [this](TDataSet*) { ResizeColumns(1); });
     TechnoSource = new TDataSource(WASTE_TECHNO);
     waste_attribute = CreateInventoryDataSet(QStringLiteral("waste_attribute"), QStringLiteral("WASTE_ATTRIBUTE"));
     waste_attribute->SetDataSource(TechnoSource);
@@ -856,10 +848,7 @@ void TInv2Wnd::SetAttribute(int attribute)
 
 void TInv2Wnd::AddPurposes(int mode)
 {
-    QList<int> present;
-    for (const QString& code : ColumnTexts(WASTE_PURPOSES, QStringLiteral("KCP")))
-        present.append(code.toInt());
-    const QString code = PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, PurposeFilter(present), QString());
+    const QString code = PickAbsentPurpose(WASTE_PURPOSES);
     if (code.isEmpty())
         return;
     PostPickedValue(WASTE_PURPOSES, mode == 0, QStringLiteral("KCP"), code);
