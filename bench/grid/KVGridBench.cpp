@@ -1,7 +1,9 @@
 // Opens the module grid over a 100,000-row table of a fresh database, pages down a few screens and
 // goes to the last row; prints the time of each step and how many rows the data set has fetched,
 // which shows that the grid reads only as far as it has been moved.
-//   QT_QPA_PLATFORM=offscreen build-bench/bench/bench_kvgrid
+//   build-run/bench/bench_kvgrid   (on the offscreen platform unless QT_QPA_PLATFORM chooses one)
+
+#include "bench/OffscreenPlatform.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -34,6 +36,7 @@ void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 
 int main(int argc, char** argv)
 {
+    ChooseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     TempDatabase db;
     db.Exec(QStringLiteral("create table BIG (ID integer not null primary key, KODP varchar(18), "

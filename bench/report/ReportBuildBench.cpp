@@ -2,6 +2,8 @@
 // cells and a footer of C totals, over R records; then saves the result as a report file. Prints the
 // time of each step for 1,000 x 50 and 100,000 x 10, to show how the build grows with rows x cells.
 
+#include "bench/OffscreenPlatform.h"
+
 #include "report/form/CellObject.h"
 #include "report/form/DesGridReport.h"
 #include "report/form/DocRepForm.h"
@@ -94,7 +96,7 @@ void Run(int rows, int cols, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    ChooseOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     Run(1000, 50, folder.path());

@@ -2,6 +2,8 @@
 // column kind) as an XML spreadsheet workbook, as RTF and as HTML, and prints the size and MB/s of
 // each.
 
+#include "bench/OffscreenPlatform.h"
+
 #include "report/form/DocRepForm.h"
 #include "report/form/RepcoreGrid.h"
 #include "report/output/ExcelHandler.h"
@@ -61,6 +63,7 @@ void Measure(const char* name, const std::function<qsizetype()>& write)
 
 int main(int argc, char** argv)
 {
+    ChooseOffscreenPlatformUnlessSet();
     QApplication application(argc, argv);
     TDocRepForm form;
     Fill(*form.GetFirstGrid(), 10000, 20);

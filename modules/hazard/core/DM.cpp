@@ -98,6 +98,27 @@ std::vector<QVariantList> TDM::GetRows(const QString& sql, const QVariantList& p
     return rows;
 }
 
+TBatchInsert::TBatchInsert(const QString& sql) : statement_(&DM->MainDB, &DM->MainTR)
+{
+    statement_.SetSQL(sql);
+    statement_.Prepare();
+}
+
+void TBatchInsert::Add(const QVariantList& values)
+{
+    BindStatementParams(statement_, values);
+    if (!DM->MainTR.InTransaction())
+        DM->MainTR.StartTransaction();
+    statement_.ExecQuery();
+    statement_.Close();
+}
+
+void TBatchInsert::Commit()
+{
+    if (DM->MainTR.InTransaction())
+        DM->MainTR.CommitRetaining();
+}
+
 void TDM::WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
                              const QString& recordId, int actionType)
 {

@@ -94,6 +94,21 @@ private:
     std::map<int, TProbitTable> probitTables_;
 };
 
+// An insert (or update) prepared once and run for many rows inside the data module's transaction:
+// the rows become permanent together with Commit (a commit retaining), so that many rows make one
+// transaction instead of one each.
+class TBatchInsert
+{
+public:
+    explicit TBatchInsert(const QString& sql);
+    // Runs the statement with the values of one row.
+    void Add(const QVariantList& values);
+    void Commit();
+
+private:
+    TIBSQL statement_;
+};
+
 // The current data module; none outside an entry that made one.
 extern TDM* DM;
 // Makes the data module when there is none.

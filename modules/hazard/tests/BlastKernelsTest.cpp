@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace heldra;
 
@@ -34,6 +35,15 @@ TEST(BlastKernels, RegimeTableAndFlameSpeeds)
     EXPECT_EQ(FlameFrontSpeed(2, 1000), 500);
     EXPECT_EQ(FlameFrontSpeed(3, 1000), 300);
     EXPECT_EQ(FlameFrontSpeed(4, 1000), 200);
+    // Regimes 2 to 4 take 43·M^(1/6) where it outruns the class maximum: from about 10,124 kg in
+    // regime 4, 115,323 kg in regime 3 and 2.47·10⁶ kg in regime 2.
+    EXPECT_EQ(FlameFrontSpeed(4, 10000), 200);
+    EXPECT_GT(FlameFrontSpeed(4, 10200), 200);
+    EXPECT_NEAR(FlameFrontSpeed(3, 1e6), 430, 1e-9);
+    EXPECT_EQ(FlameFrontSpeed(3, 1e5), 300);
+    EXPECT_EQ(FlameFrontSpeed(2, 1e6), 500);
+    EXPECT_NEAR(FlameFrontSpeed(2, 64e6), 860, 1e-9);
+    EXPECT_EQ(FlameFrontSpeed(1, 64e6), 500);
     EXPECT_NEAR(FlameFrontSpeed(5, 1000), 135.98, 0.005);
     EXPECT_NEAR(FlameFrontSpeed(5, 1e6), 430, 1e-9);
     EXPECT_NEAR(FlameFrontSpeed(6, 1e6), 260, 1e-9);
@@ -68,10 +78,10 @@ TEST(BlastKernels, GasDetonationAndDeflagrationAtHundredMetres)
 
 TEST(BlastKernels, DetonationCurvesNearTheCloudAndTheirVariants)
 {
-    // Below Rx 0.2 the gas pressure is 18 and the impulse that of Rx 0.142.
+    // Below Rx 0.2 the gas pressure is 18 and the impulse that of Rx 0.14.
     const TReducedWave near = DetonationWave(TCloudKind::Gas, 0.1);
     EXPECT_EQ(near.Px, 18);
-    const double l = std::log(0.142);
+    const double l = std::log(0.14);
     EXPECT_DOUBLE_EQ(near.Ix, std::exp(-3.4217 - 0.898 * l - 0.0096 * l * l));
     TBlastWaveOptions flatter;
     flatter.ImpulseCurvature = 0.009;
@@ -123,12 +133,59 @@ TEST(BlastKernels, DamageProbitsOfTheDetonationAtHundredMetres)
     EXPECT_NEAR(probits.Eardrums, 2.614, 5e-4);
     EXPECT_DOUBLE_EQ(probits.Knockdown,
                      5 - 5.74 * std::log(4.2 / (1 + 21658 / 101325.0) + 1.3 / (608 / (std::sqrt(101325.0) * std::cbrt(80.0)))));
-    EXPECT_DOUBLE_EQ(probits.Throw, 5 - 2.44 * std::log(7.38e-3 / 21658 + 1.3e9 / (21658 * 608.0)));
+    EXPECT_DOUBLE_EQ(probits.Throw, 5 - 2.44 * std::log(7380 / 21658.0 + 1.3e9 / (21658 * 608.0)));
 
-    // The person's mass and the throw constant of other methods.
-    const TDamageProbits other = DamageProbits(21658, 608.0, 101325, {70, 7380});
+    // The person's mass of other methods.
+    const TDamageProbits other = DamageProbits(21658, 608.0, 101325, {70});
     EXPECT_GT(other.Knockdown, probits.Knockdown);
-    EXPECT_DOUBLE_EQ(other.Throw, 5 - 2.44 * std::log(7380 / 21658.0 + 1.3e9 / (21658 * 608.0)));
+    EXPECT_EQ(other.Throw, probits.Throw);
+}
+
+// The published method's worked cases: a gas cloud on the ground (E = 2·M·q, q = 4.6·10⁷ J/kg) under
+// P0 = 101,325 Pa with C0 = 340 m/s; NaN where a case gives no figure.
+TEST(BlastKernels, PublishedCasesOfAGroundGasCloud)
+{
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        double mass;
+        int regime;
+        double distance, rx, px, ix, overpressure, impulse, walls, buildings, eardrums, thrown;
+    };
+    const Case cases[] = {
+        {1000, 1, 100, 1.0327, none, none, 31223.8, 915.548, 6.26373, 4.59673, 3.17178, -4.32655},
+        // Close to the cloud the impulse is read at Rx 0.14.
+        {1000, 1, 5, 0.0516352, 18, 0.183923, 1.82385e6, 5307.58, none, none, none, 9.82641},
+        // Regime 4 of a million kilograms: u = 43·M^(1/6) = 430 m/s, bounded by the detonation.
+        {1e6, 4, 1000, none, none, none, 31223.8, 9155.48, 6.26449, none, none, 1.18078},
+    };
+    auto expectRelative = [](double actual, double expected, const char* what, double distance) {
+        if (!std::isnan(expected))
+            EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-4) << what << " at " << distance;
+    };
+    auto expectProbit = [](double actual, double expected, const char* what, double distance) {
+        if (!std::isnan(expected))
+            EXPECT_NEAR(actual, expected, 1e-3) << what << " at " << distance;
+    };
+    for (const Case& c : cases) {
+        const TBlastWaveInputs inputs{TCloudKind::Gas, c.regime == 1, 2 * c.mass * 4.6e7, 101325, 340,
+                                      FlameFrontSpeed(c.regime, c.mass)};
+        const TBlastWave wave = BlastWaveAt(inputs, c.distance);
+        ASSERT_TRUE(wave.Valid) << c.distance;
+        expectRelative(wave.Rx, c.rx, "Rx", c.distance);
+        expectRelative(wave.Px, c.px, "Px", c.distance);
+        expectRelative(wave.Ix, c.ix, "Ix", c.distance);
+        expectRelative(wave.Overpressure, c.overpressure, "dP", c.distance);
+        expectRelative(wave.Impulse, c.impulse, "I", c.distance);
+        const TDamageProbits probits = DamageProbits(wave.Overpressure, wave.Impulse, 101325);
+        expectProbit(probits.Walls, c.walls, "Pr1", c.distance);
+        expectProbit(probits.Buildings, c.buildings, "Pr2", c.distance);
+        expectProbit(probits.Eardrums, c.eardrums, "Pr4", c.distance);
+        expectProbit(probits.Throw, c.thrown, "Pr5", c.distance);
+    }
+    EXPECT_NEAR(FlameFrontSpeed(4, 1e6), 430, 1e-9);
+    // Five tonnes in regime 4 keep the class maximum (43·M^(1/6) is 178).
+    EXPECT_EQ(FlameFrontSpeed(4, 5000), 200);
 }
 
 TEST(BlastKernels, TntEstimateOfTheDamageRadii)

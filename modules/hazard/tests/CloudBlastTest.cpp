@@ -95,9 +95,9 @@ TEST_F(CloudBlast, TableFollowsTheGasDetonationLaws)
     const double impulse = std::exp(-3.4217 - 0.898 * l - 0.009 * l * l) * std::pow(p0, 2.0 / 3) * std::cbrt(e) / 330;
     EXPECT_NEAR(Number(rows[4], "VAR8"), dp, 1e-12);
     EXPECT_NEAR(Number(rows[4], "VAR9"), impulse, 1e-15);
-    // Probits of Pa and Pa·s; the throw constant 7380.
+    // Probits of Pa and Pa·s.
     EXPECT_NEAR(Number(rows[4], "VAR3"), ProbitToPercent(1, WallDamageProbit(dp * 1e6, impulse * 1e6)), 1e-9);
-    EXPECT_NEAR(Number(rows[4], "VAR11"), ProbitToPercent(1, ThrowProbit(dp * 1e6, impulse * 1e6, 7380)), 1e-9);
+    EXPECT_NEAR(Number(rows[4], "VAR11"), ProbitToPercent(1, ThrowProbit(dp * 1e6, impulse * 1e6)), 1e-9);
     EXPECT_NEAR(Number(rows[4], "VAR5"), ProbitToPercent(1, KnockdownProbit(dp * 1e6, impulse * 1e6, p0 * 1e6)), 1e-9);
 }
 

@@ -59,9 +59,7 @@ TEST_F(ExplodingMass, WaveAndProbitsAtADistance)
     const TMassWave wave = method.WaveAt(row, 100);
     EXPECT_NEAR(wave.Overpressure, 0.021624, 1e-6);
     EXPECT_NEAR(wave.Impulse, 6.0732e-4, 1e-8);
-    TDamageProbitOptions options;
-    options.ThrowConstant = 7380;
-    const TDamageProbits probits = DamageProbits(wave.Overpressure * 1e6, wave.Impulse * 1e6, 0.101e6, options);
+    const TDamageProbits probits = DamageProbits(wave.Overpressure * 1e6, wave.Impulse * 1e6, 0.101e6);
     EXPECT_NEAR(probits.Walls, 5.4606, 1e-4);
     EXPECT_NEAR(probits.Buildings, 3.9986, 1e-4);
     EXPECT_NEAR(probits.Eardrums, 2.6119, 1e-4);

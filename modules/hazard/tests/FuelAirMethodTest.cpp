@@ -155,6 +155,55 @@ TEST_F(FuelAirMethod, ZonesByTheTntEstimateAndByTheTable)
     EXPECT_TRUE(row.IsNull(QStringLiteral("D")));
 }
 
+// The published method's worked cases through the full calculation: a gas cloud on the ground with
+// C0 340 m/s; the table keeps ΔP in kPa and the probabilities of the probits.
+TEST_F(FuelAirMethod, PublishedCasesThroughTheFullCalculation)
+{
+    const TFuelAirMethod method(1);
+    auto tableRow = [](const TMethodRow& row, double distance) {
+        const auto rows = DM->GetRows(QStringLiteral("select VAR8, VAR9, VAR3, VAR4, VAR10, VAR11 from HELDRA_ADDONS "
+                                                     "where IDM=? and VAR1=?"),
+                                      {row.Id, distance});
+        return rows.empty() ? QVariantList() : rows.front();
+    };
+    auto expectPercent = [](const QVariant& stored, double probit) { EXPECT_NEAR(stored.toDouble(), ProbitToPercent(1, probit), 0.04) << probit; };
+
+    // 1000 kg, Cg 0.05 under Cst 0.07, fuel class 2 on territory class 1: detonation of E = 9.2·10¹⁰ J.
+    TMethodRow small = storedRow(QStringLiteral("F10"), 1, {{"K1", 0.05}, {"K2", 0.07}, {"KATM", 2}, {"CL02", 1}, {"C0", 340}});
+    method.TotallCalc(small, TZoneEstimate::TntLaw);
+    EXPECT_DOUBLE_EQ(small.Value(QStringLiteral("QE1")), 92000);
+    QVariantList at = tableRow(small, 100);
+    ASSERT_FALSE(at.isEmpty());
+    EXPECT_NEAR(at[0].toDouble(), 31.2238, 31.2238e-4);
+    EXPECT_NEAR(at[1].toDouble(), 915.548, 915.548e-4);
+    expectPercent(at[2], 6.26373);
+    expectPercent(at[3], 4.59673);
+    expectPercent(at[4], 3.17178);
+    expectPercent(at[5], -4.32655);
+    // Close to the cloud the impulse is read at Rx 0.14; the throw constant is 7.38·10³.
+    const std::optional<TBlastWave> near = method.CalcOneStep(small, 5);
+    ASSERT_TRUE(near);
+    EXPECT_NEAR(near->Rx, 0.0516352, 0.0516352e-4);
+    EXPECT_NEAR(near->Ix, 0.183923, 0.183923e-4);
+    EXPECT_NEAR(near->Overpressure, 1.82385e6, 1.82385e2);
+    EXPECT_NEAR(near->Impulse, 5307.58, 5307.58e-4);
+    EXPECT_NEAR(ThrowProbit(near->Overpressure, near->Impulse), 9.82641, 1e-3);
+
+    // 10⁶ kg of fuel class 3 on territory class 3: regime 4 with u = 43·M^(1/6) = 430 m/s, above the
+    // class maximum of 200 m/s.
+    TMethodRow large = storedRow(QStringLiteral("F11"), 1,
+                                 {{"K1", 0.07}, {"K2", 0.07}, {"K3", 1e6}, {"KATM", 3}, {"CL03", 3}, {"CL02", 1}, {"C0", 340}});
+    method.TotallCalc(large, TZoneEstimate::TntLaw);
+    EXPECT_EQ(large.Value(QStringLiteral("T")), 4);
+    EXPECT_NEAR(large.Value(QStringLiteral("SF")), 430, 1e-9);
+    at = tableRow(large, 1000);
+    ASSERT_FALSE(at.isEmpty());
+    EXPECT_NEAR(at[0].toDouble(), 31.2238, 31.2238e-4);
+    EXPECT_NEAR(at[1].toDouble(), 9155.48, 9155.48e-4);
+    expectPercent(at[2], 6.26449);
+    expectPercent(at[5], 1.18078);
+}
+
 TEST_F(FuelAirMethod, DistancesOfListedOverpressures)
 {
     const TFuelAirMethod method(1);

@@ -74,7 +74,8 @@ TEST_F(PipelineWaves, RuptureWorkedExample)
     const double dp = Number(at10, "VAR4") * 1e6, impulse = Number(at10, "VAR3") * 1e3;
     EXPECT_NEAR(Number(at10, "VAR13"), ProbitToPercent(1, WallDamageProbit(dp, impulse)), 1e-9);
     EXPECT_NEAR(Number(at10, "VAR5"), ProbitToPercent(1, KnockdownProbit(dp, impulse, 101000)), 1e-9);
-    EXPECT_NEAR(Number(at10, "VAR11"), ProbitToPercent(1, ThrowProbit(dp, impulse, 7.38e-3)), 1e-9);
+    // The throw probit's first term is 7.38·10³/ΔP with ΔP in Pa.
+    EXPECT_NEAR(Number(at10, "VAR11"), ProbitToPercent(1, ThrowProbit(dp, impulse)), 1e-9);
 }
 
 TEST_F(PipelineWaves, RuptureTableEdges)
@@ -145,7 +146,8 @@ TEST_F(PipelineWaves, AirWaveTableInSiUnits)
     EXPECT_NEAR(Number(at20, "VAR9"), impulse / 1e3, 1e-12);
     EXPECT_DOUBLE_EQ(Number(at20, "VAR4"), AirWaveAt(row, 20).Overpressure / 1e6);
     EXPECT_NEAR(Number(at20, "VAR13"), ProbitToPercent(1, WallDamageProbit(dp, impulse)), 1e-9);
-    EXPECT_NEAR(Number(at20, "VAR11"), ProbitToPercent(1, ThrowProbit(dp, impulse, 7.38e-3)), 1e-9);
+    // The throw probit's first term is 7.38·10³/ΔP with ΔP in Pa.
+    EXPECT_NEAR(Number(at20, "VAR11"), ProbitToPercent(1, ThrowProbit(dp, impulse)), 1e-9);
 
     // Deflagration: every distance of Rx below 0.34 has the values of 0.34.
     TMethodRow slow = Cloud();

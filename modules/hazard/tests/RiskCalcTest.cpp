@@ -195,7 +195,7 @@ TEST_F(RiskCalcTest, FailedRunAndTooSmallStepAreReportedForTheSource)
     EXPECT_EQ(calc.StepX(), 1);   // the grid itself steps at least one pixel
 }
 
-TEST_F(RiskCalcTest, StopKeepsTheNodesWritten)
+TEST_F(RiskCalcTest, StopKeepsTheRowsWritten)
 {
     scenario(QStringLiteral("A"), 1, 1e-4);
     source(QStringLiteral("A1"), QStringLiteral("A"), QStringLiteral("701"), 35, QStringLiteral("CA1"));
@@ -205,11 +205,11 @@ TEST_F(RiskCalcTest, StopKeepsTheNodesWritten)
     TRiskCalcFeedback feedback;
     feedback.ProgressPosition = [&](int position) {
         written = position;
-        if (position == 3)
-            Heldra.Risk.RiskCalcStopped = true;
+        Heldra.Risk.RiskCalcStopped = true;
     };
+    // The progress advances by whole rows of the walk, here 8 nodes of one x.
     EXPECT_EQ(calc.CalcGrid(feedback), TRiskGridEnd::Stopped);
-    EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_FIELDS where IDM='700'")), 3);
-    EXPECT_EQ(written, 3);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_FIELDS where IDM='700'")), 8);
+    EXPECT_EQ(written, 8);
     Heldra.Risk.RiskCalcStopped = false;
 }

@@ -18,8 +18,6 @@ constexpr int Green = 65280;
 constexpr double SummaryDistance = 30;
 // The body mass of the tank-burst probit at 30 m, kg.
 constexpr double SummaryPersonMass = 70;
-// The throw probit's constant of this method.
-constexpr double ThrowConstant = 7380;
 // A bracket no row narrows.
 constexpr double NoDifference = 999999;
 
@@ -214,7 +212,6 @@ void TPressureWaveMethod::BuildTable(const TMethodRow& row) const
     const double p0 = ambientPressure(row);
     TDamageProbitOptions options;
     options.PersonMass = personMass(row);
-    options.ThrowConstant = ThrowConstant;
     options.KnockdownPressureOffset = 0;
     int colour = Red;
     for (double r = range.First; r <= range.Last && r != 0; r = r < range.Step ? range.Step : r + range.Step) {

@@ -17,7 +17,7 @@ TReducedWave standardGasDetonation(double rx, double impulseCurvature)
     double impulseAt = rx;
     if (rx < 0.2) {
         wave.Px = 18;
-        impulseAt = 0.142;
+        impulseAt = 0.14;
     } else {
         const double l = std::log(rx);
         wave.Px = std::exp(-1.124 - 1.66 * l + 0.26 * l * l);
@@ -72,16 +72,19 @@ int ExplosionRegime(int fuelClass, int territoryClass)
 
 double FlameFrontSpeed(int regime, double fuelMass)
 {
+    // A large cloud's flame outruns the maximum of its class.
+    const double largeCloud = 43 * std::pow(fuelMass, 1.0 / 6);
     switch (regime) {
     case 1:
-    case 2:
         return 500;
+    case 2:
+        return std::max(500.0, largeCloud);
     case 3:
-        return 300;
+        return std::max(300.0, largeCloud);
     case 4:
-        return 200;
+        return std::max(200.0, largeCloud);
     case 5:
-        return 43 * std::pow(fuelMass, 1.0 / 6);
+        return largeCloud;
     case 6:
         return 26 * std::pow(fuelMass, 1.0 / 6);
     default:

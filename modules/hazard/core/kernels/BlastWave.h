@@ -14,8 +14,9 @@ namespace heldra {
 // The regime 1 (detonation) to 6 (deflagration of the slowest flame) for fuel class 1 to 4 and
 // territory class 1 to 4; 0 for any other class (classes 5 and 6 included).
 int ExplosionRegime(int fuelClass, int territoryClass);
-// The visible flame-front speed u, m/s, of a regime: 500 for 1 and 2, 300 for 3, 200 for 4,
-// 43·M^(1/6) for 5 and 26·M^(1/6) for 6 with the fuel mass M in kg, 0 otherwise.
+// The visible flame-front speed u, m/s, of a regime with the fuel mass M in kg: 500 for 1; for 2, 3
+// and 4 the class maximum 500, 300 or 200, or 43·M^(1/6) where that is larger; 43·M^(1/6) for 5 and
+// 26·M^(1/6) for 6; 0 otherwise.
 double FlameFrontSpeed(int regime, double fuelMass);
 
 enum class TCloudKind
@@ -27,7 +28,7 @@ enum class TCloudKind
 // The detonation curve of a gas cloud.
 enum class TGasDetonationCurve
 {
-    Standard,   // Px = 18 below Rx 0.2 (the impulse there at Rx 0.142), the quadratic log curves above
+    Standard,   // Px = 18 below Rx 0.2 (the impulse there at Rx 0.14), the quadratic log curves above
     Cubic,      // Px = 18.6 and Ix = 0.53 below Rx 0.2, the cubic log curves up to Rx 50
 };
 

@@ -27,9 +27,9 @@ double EardrumProbit(double overpressure)
     return -12.6 + 1.524 * std::log(overpressure);
 }
 
-double ThrowProbit(double overpressure, double impulse, double throwConstant)
+double ThrowProbit(double overpressure, double impulse)
 {
-    return 5 - 2.44 * std::log(throwConstant / overpressure + 1.3e9 / (overpressure * impulse));
+    return 5 - 2.44 * std::log(ThrowProbitConstant / overpressure + 1.3e9 / (overpressure * impulse));
 }
 
 TDamageProbits DamageProbits(double overpressure, double impulse, double ambientPressure,
@@ -38,7 +38,7 @@ TDamageProbits DamageProbits(double overpressure, double impulse, double ambient
     return {WallDamageProbit(overpressure, impulse), BuildingCollapseProbit(overpressure, impulse),
             KnockdownProbit(overpressure, impulse, ambientPressure, options.PersonMass,
                                     options.KnockdownPressureOffset), EardrumProbit(overpressure),
-            ThrowProbit(overpressure, impulse, options.ThrowConstant)};
+            ThrowProbit(overpressure, impulse)};
 }
 
 }   // namespace heldra

@@ -1,9 +1,9 @@
 #pragma once
 // The probits of harm by an air pressure wave of overpressure ΔP (Pa) and impulse I (Pa·s): damage to
 // the walls of industrial buildings, their destruction, people knocked down, eardrums ruptured and
-// people thrown by the wave. The constants some methods take otherwise are parameters. Probits turn
-// into probabilities through ProbitToPercent; a zero ΔP or I gives no finite probit, so callers skip
-// such points.
+// people thrown by the wave. The person's mass and the knockdown's pressure ratio, which methods take
+// differently, are parameters. Probits turn into probabilities through ProbitToPercent; a zero ΔP or I
+// gives no finite probit, so callers skip such points.
 
 namespace heldra {
 
@@ -20,14 +20,14 @@ double KnockdownProbit(double overpressure, double impulse, double ambientPressu
                        double pressureOffset = 1);
 // Rupture of eardrums: Pr = −12.6 + 1.524·ln ΔP.
 double EardrumProbit(double overpressure);
-// People thrown by the wave: Pr = 5 − 2.44·ln(c/ΔP + 1.3·10^9/(ΔP·I)) with the constant c of the
-// method (7.38·10⁻³ in the fuel-air window, 7380 in others).
-double ThrowProbit(double overpressure, double impulse, double throwConstant = 7.38e-3);
+// The first constant of the throw probit, Pa.
+inline constexpr double ThrowProbitConstant = 7.38e3;
+// People thrown by the wave: Pr = 5 − 2.44·ln(7.38·10³/ΔP + 1.3·10^9/(ΔP·I)).
+double ThrowProbit(double overpressure, double impulse);
 
 struct TDamageProbitOptions
 {
     double PersonMass = 80;        // kg: 80 in the windows, 70 in some risk runs
-    double ThrowConstant = 7.38e-3;
     double KnockdownPressureOffset = 1;
 };
 

@@ -79,11 +79,10 @@ void WalkRiskGridNodes(const QString& accidentId, const QString& objectId,
     const int total = order.NodeCount();
     const int lineFlag = order.PointSource() ? 0 : 1;
     int counter = 1;
-    // One prepared insert; each node's row is committed on its own so that it survives a stop.
-    TIBSQL insert(&DM->MainDB, &DM->MainTR);
-    insert.SetSQL(QStringLiteral("insert into HELDRA_QPOINT (ID, TI_ID, OS_ID, X, Y, Q, PR, VAL01, RL, IS_PIPE) "
-                                 "values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    insert.Prepare();
+    // One prepared insert; the nodes of each x are committed together, and a stop keeps the nodes
+    // stored before it.
+    TBatchInsert insert(QStringLiteral("insert into HELDRA_QPOINT (ID, TI_ID, OS_ID, X, Y, Q, PR, VAL01, RL, IS_PIPE) "
+                                       "values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int x = order.X1; x <= order.X2; x += order.StepX) {
         for (int y = order.Y1; y <= order.Y2 && !Heldra.Risk.RiskCalcStopped; y += order.StepY) {
             if (QCoreApplication::instance())
@@ -100,15 +99,9 @@ void WalkRiskGridNodes(const QString& accidentId, const QString& objectId,
             if (Heldra.Risk.Progress)
                 Heldra.Risk.Progress(QStringLiteral("Обрабатывается точка %1 из %2").arg(counter++).arg(total));
             const TNodeHarm node = harm(TGridNode{x, y, metres, pixels >= 0}, order);
-            const QVariantList values{accidentId, objectId, x, y, node.Q, node.Probit, node.Value, metres, lineFlag};
-            for (int i = 0; i < values.size(); ++i)
-                insert.Params(i).SetAsVariant(values[i]);
-            if (!DM->MainTR.InTransaction())
-                DM->MainTR.StartTransaction();
-            insert.ExecQuery();
-            insert.Close();
-            DM->MainTR.CommitRetaining();
+            insert.Add({accidentId, objectId, x, y, node.Q, node.Probit, node.Value, metres, lineFlag});
         }
+        insert.Commit();
     }
     DM->ExecSql(QStringLiteral("delete from HELDRA_CHANGE where TI_ID=? and OS_ID=?"), {accidentId, objectId});
 }

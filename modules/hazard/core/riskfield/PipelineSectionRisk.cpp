@@ -28,6 +28,18 @@ double Number(const QString& sql, const QVariantList& params)
     return rows.empty() ? 0 : rows.front().value(0).toDouble();
 }
 
+// The value of the first of the (distance, value) rows whose distance lies from D to D + 1 m; 0 when
+// none does.
+double FirstAtDistance(const std::vector<QVariantList>& rows, double d)
+{
+    for (const QVariantList& row : rows) {
+        const double over = row.value(0).toDouble() - d;
+        if (over >= 0 && over <= 1)
+            return row.value(1).toDouble();
+    }
+    return 0;
+}
+
 bool Inside(const std::vector<QPointF>& outline, QPointF p)
 {
     bool inside = false;
@@ -170,66 +182,87 @@ void TPipelineSectionRisk::CalcRisk(const QString& sectionId)
                         {scenario, link.value(1), sectionId, calculation});
             if (!ran)
                 continue;
+            // The scenario's probabilities along the profile, read once for all the points.
+            const auto profile = DM->GetRows(QStringLiteral("select GNV(Y), Q from HELDRA_QPOINT where TI_ID=? order by Y"), {scenario});
+            TBatchInsert insert(QStringLiteral("insert into FAILURE_PROBABILITY (ID, IDM, QDJ, QJ, IDS, IDSC, CLC_CHAST) "
+                                               "values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?)"));
             for (TSectionPoint& point : Points) {
                 const double d = footDistance(point);
-                const double qdj = d == -1 ? 1
-                                           : Number(QStringLiteral("select first 1 Q from HELDRA_QPOINT where TI_ID=? and "
-                                                                   "GNV(Y) - ? between 0 and 1 order by Y"),
-                                                    {scenario, std::nearbyint(d)});
+                const double qdj = d == -1 ? 1 : FirstAtDistance(profile, std::nearbyint(d));
                 const int zone = ZoneAt(Zones, point.Pixel);
                 point.ZoneId = zone < 0 ? QStringLiteral("0") : Zones[zone].ObjectId;
                 point.K = zone < 0 || Zones[zone].K == UnitK ? 1 : Zones[zone].K;
-                DM->ExecSql(QStringLiteral("insert into FAILURE_PROBABILITY (ID, IDM, QDJ, QJ, IDS, IDSC, CLC_CHAST) "
-                                           "values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?)"),
-                            {point.Id, float(qdj), float(point.K), point.ZoneId, scenario, float(clc)});
+                insert.Add({point.Id, float(qdj), float(point.K), point.ZoneId, scenario, float(clc)});
             }
+            insert.Commit();
         }
     }
 
-    // The profile: the groups at each distance combined into the risk there.
+    // The profile: the groups at each distance combined into the risk there, from the section's
+    // probabilities read once and stored in one transaction.
     DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS where IDM=?"), {sectionId});
     const bool nearObjects = !Zones.back().Outline.empty();
     const double factor = nearObjects ? f1 : f1 * f2;
+    const std::map<int, TDistanceGroups> groups = readGroups(sectionId);
+    TBatchInsert fields(QStringLiteral("insert into FAILURE_FIELDS (ID, IDM, ID_LD, XM, YM, X, Y, PA, QDJ) "
+                                       "values (next value for GEN_GENID, ?, ?, 0, ?, 0, ?, ?, ?)"));
+    std::vector<QVariantList> totals;   // distance and risk of each distance stored
     for (int distance = 1; distance <= ProfileLength && !Heldra.Risk.RiskCalcStopped; ++distance) {
         ProcessEvents();
         if (Progress)
             Progress(QStringLiteral("Суперпозиция вероятностей %1 из %2 для отрезка %3").arg(distance).arg(ProfileLength).arg(name));
         TCombined combined;
-        for (const QVariantList& group : DM->GetRows(QStringLiteral("select distinct ID_LD from HELDRA_QPOINT where OS_ID=? and X=0 and Y=?"),
-                                                     {sectionId, distance}))
-            combined = calcForKY(distance, sectionId, group.value(0).toString(), combined.Total, ver, 1, factor);
+        if (const auto at = groups.find(distance); at != groups.end()) {
+            for (const QVariant& group : at->second.Groups) {
+                combined = calcForKY(at->second.Q.value(group.toString()), combined.Total, ver, 1, factor);
+                if (!(std::abs(combined.P) < NegligibleP && distance != 1))
+                    fields.Add({sectionId, group.toString(), distance, distance, float(combined.P * factor), float(combined.P)});
+            }
+        }
         if (std::abs(combined.P) < NegligibleP && distance > 1)
             continue;
-        DM->ExecSql(QStringLiteral("insert into FAILURE_FIELDS (ID, IDM, XM, YM, X, Y, PA, QDJ) values (next value for GEN_GENID, ?, 0, ?, 0, ?, ?, ?)"),
-                    {sectionId, distance, distance, float(std::min(combined.Total, 1.0)), float(combined.P)});
+        const float total = float(std::min(combined.Total, 1.0));
+        fields.Add({sectionId, QVariant(), distance, distance, total, float(combined.P)});
+        totals.push_back({double(distance), double(total)});
     }
+    fields.Commit();
     // The objects' values from the profile at their distance.
+    TBatchInsert values(QStringLiteral("insert into FAILURE_PROBABILITY (ID, IDM, IDS, QDJ, CLC_CHAST, QJ, IDSC) "
+                                       "values (next value for GEN_GENID, ?, ?, ?, ?, ?, '0')"));
     for (const TSectionPoint& point : Points) {
         const double d = footDistance(point);
-        const double v = d > 0 ? Number(QStringLiteral("select first 1 PA from FAILURE_FIELDS where IDM=? and ID_LD is null and XM=0 and "
-                                                       "GNV(YM) - ? between 0 and 1 order by YM"),
-                                        {sectionId, std::nearbyint(d)})
-                               : 1;
-        DM->ExecSql(QStringLiteral("insert into FAILURE_PROBABILITY (ID, IDM, IDS, QDJ, CLC_CHAST, QJ, IDSC) "
-                                   "values (next value for GEN_GENID, ?, ?, ?, ?, ?, '0')"),
-                    {point.Id, point.ZoneId, float(v), float(clc), float(point.K)});
+        const double v = d > 0 ? FirstAtDistance(totals, std::nearbyint(d)) : 1;
+        values.Add({point.Id, point.ZoneId, float(v), float(clc), float(point.K)});
     }
+    values.Commit();
     if (Progress)
         Progress(QStringLiteral("Расчет для отрезка %1 завершен").arg(name));
 }
 
-TPipelineSectionRisk::TCombined TPipelineSectionRisk::calcForKY(int distance, const QString& sectionId, const QString& group, double total,
-                                                              double ver, double k, double factor) const
+std::map<int, TPipelineSectionRisk::TDistanceGroups> TPipelineSectionRisk::readGroups(const QString& sectionId) const
+{
+    std::map<int, TDistanceGroups> groups;
+    for (const QVariantList& row : DM->GetRows(QStringLiteral("select Y, ID_LD, Q from HELDRA_QPOINT where OS_ID=? and X=0 "
+                                                              "order by Y, ID_LD"),
+                                               {sectionId})) {
+        TDistanceGroups& at = groups[row.value(0).toInt()];
+        const QVariant group = row.value(1);
+        // Each distinct group once, in the order of the database; NULL apart from an empty text.
+        if (at.Groups.isEmpty() || at.Groups.back().isNull() != group.isNull() || at.Groups.back().toString() != group.toString())
+            at.Groups << group;
+        if (!group.isNull())
+            at.Q[group.toString()].push_back(row.value(2).toDouble());
+    }
+    return groups;
+}
+
+TPipelineSectionRisk::TCombined TPipelineSectionRisk::calcForKY(const std::vector<double>& q, double total, double ver, double k,
+                                                              double factor)
 {
     double survival = 1;
-    for (const QVariantList& row : DM->GetRows(QStringLiteral("select Q from HELDRA_QPOINT where OS_ID=? and X=0 and Y=? and ID_LD=?"),
-                                               {sectionId, distance, group}))
-        survival *= 1 - row.value(0).toDouble() * k;
+    for (double value : q)
+        survival *= 1 - value * k;
     const double p = 1 - survival;
-    if (!(std::abs(p) < NegligibleP && distance != 1))
-        DM->ExecSql(QStringLiteral("insert into FAILURE_FIELDS (ID, IDM, ID_LD, XM, YM, X, Y, PA, QDJ) "
-                                   "values (next value for GEN_GENID, ?, ?, 0, ?, 0, ?, ?, ?)"),
-                    {sectionId, group, distance, distance, float(p * factor), float(p)});
     // The distance's total sums the groups.
     return {std::min(total + p * ver * factor, 1.0), p};
 }

@@ -5,10 +5,13 @@
 // the objects on the section's map get their values (FAILURE_PROBABILITY) with the coefficient of the
 // near object they stand in, and the distance profile is split into ten bands for the legend.
 
+#include <QHash>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace heldra {
@@ -70,12 +73,20 @@ private:
         double Total = 0;
         double P = 0;
     };
+    // The section's probabilities at one distance of its profile: the scenario groups in the order of
+    // the database and the probabilities of each group.
+    struct TDistanceGroups
+    {
+        QVariantList Groups;
+        QHash<QString, std::vector<double>> Q;
+    };
     void readZones(const QString& sectionId);
     void readPoints(const QString& mapId);
+    std::map<int, TDistanceGroups> readGroups(const QString& sectionId) const;
     // The distance in metres from a point to its foot on the section; -1 beside it.
     double footDistance(const TSectionPoint& point) const;
-    TCombined calcForKY(int distance, const QString& sectionId, const QString& group, double total, double ver, double k,
-                        double factor) const;
+    // A group's probability P from its probabilities Q, and the distance's total grown by it.
+    static TCombined calcForKY(const std::vector<double>& q, double total, double ver, double k, double factor);
 
     QString pipelineId_, kodp_;
     TMethodRun run_;

@@ -1,13 +1,14 @@
 #include "modules/hazard/core/riskfield/RiskGridCalc.h"
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraRoutines.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
+#include "modules/hazard/core/riskfield/GridLineWorkers.h"
 #include "modules/hazard/core/riskfield/RiskSources.h"
 
 #include <QCoreApplication>
 #include <cmath>
-#include <new>
 
 namespace heldra {
 
@@ -29,6 +30,30 @@ int AtLeastOne(double value)
 QString Scenario(const QVariant& number)
 {
     return QStringLiteral("Сценарий ") + number.toString();
+}
+
+void ProcessEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+// The probability that one of the sources kills a person at the place: each built-in factor at the
+// source's distance, and each probability Stored gives for a method source the place lies beside.
+template <typename TStored>
+double CombinedProbability(const std::vector<TRiskNodeSource>& sources, double xm, double ym, const TStored& stored)
+{
+    double survival = 1;
+    for (const TRiskNodeSource& node : sources) {
+        const double r = TRiskFieldCalc::SourceDistance(*node.Source, xm, ym);
+        if (node.BuiltIn.Factor() != TBuiltInFactor::None) {
+            survival *= 1 - node.BuiltIn(r);
+        } else if (!node.Source->ADD_ID.isEmpty() && r != -1) {
+            for (double q : stored(node))
+                survival *= 1 - q;
+        }
+    }
+    return 1 - survival;
 }
 
 TRiskSourceRec ReadSource(const QVariantList& row)
@@ -73,6 +98,8 @@ std::vector<TRiskCalcError> TRiskFieldCalc::PreCalc(const TRiskMethodRun& runMet
     Sources.clear();
     Scenarios.clear();
     stored_.clear();
+    nodeSources_.clear();
+    nodesPrepared_ = false;
     if (feedback.Instruction)
         feedback.Instruction(QStringLiteral("Проверка исходных данных, предварительный расчет параметров"));
     StepMetres = site_.ReadSettings().StepMetres;
@@ -180,28 +207,58 @@ const QHash<qint64, std::vector<double>>& TRiskFieldCalc::storedProbabilities(co
 {
     auto found = stored_.find(calculationId);
     if (found != stored_.end())
-        return *found;
+        return found->second;
     QHash<qint64, std::vector<double>> byPixel;
     for (const QVariantList& row : DM->GetRows(QStringLiteral("select X, Y, Q from HELDRA_QPOINT where TI_ID=?"), {calculationId}))
         byPixel[PixelKey(row.value(0).toInt(), row.value(1).toInt())].push_back(row.value(2).toDouble());
-    return *stored_.insert(calculationId, byPixel);
+    return stored_.emplace(calculationId, std::move(byPixel)).first->second;
+}
+
+std::vector<TRiskNodeSource> TRiskFieldCalc::sourcesOf(const QString& scenarioId) const
+{
+    std::vector<TRiskNodeSource> sources;
+    for (const TRiskSourceRec& source : Sources)
+        if (source.IDM == scenarioId && source.WIND_DEGREE > 0)
+            sources.push_back({&source, TBuiltInFactorAt(source), nullptr});
+    return sources;
 }
 
 double TRiskFieldCalc::ScenarioProbability(const TRiskScenarioRec& scenario, double xm, double ym, const TStoredQ& stored) const
 {
-    double survival = 1;
-    for (const TRiskSourceRec& source : Sources) {
-        if (source.IDM != scenario.Id || source.WIND_DEGREE <= 0)
-            continue;
-        const double r = SourceDistance(source, xm, ym);
-        if (BuiltInFactorOf(source.PKIND) != TBuiltInFactor::None) {
-            survival *= 1 - BuiltInProbability(source, r);
-        } else if (!source.ADD_ID.isEmpty() && r != -1) {
-            for (double q : stored(source.ADD_ID))
-                survival *= 1 - q;
-        }
+    return CombinedProbability(sourcesOf(scenario.Id), xm, ym,
+                               [&stored](const TRiskNodeSource& node) { return stored(node.Source->ADD_ID); });
+}
+
+void TRiskFieldCalc::prepareNodes()
+{
+    if (nodesPrepared_)
+        return;
+    nodeSources_.clear();
+    for (const TRiskScenarioRec& scenario : Scenarios) {
+        nodeSources_.push_back(sourcesOf(scenario.Id));
+        for (TRiskNodeSource& node : nodeSources_.back())
+            if (node.BuiltIn.Factor() == TBuiltInFactor::None && !node.Source->ADD_ID.isEmpty())
+                node.Stored = &storedProbabilities(node.Source->ADD_ID);
     }
-    return 1 - survival;
+    // The probabilities of the probits are read from the database once, here, not by the workers.
+    ProbitToPercent(1, 5);
+    nodesPrepared_ = true;
+}
+
+double TRiskFieldCalc::nodeRisk(double xm, double ym, qint64 pixel) const
+{
+    static const std::vector<double> none;
+    const auto atPixel = [pixel](const TRiskNodeSource& node) -> const std::vector<double>& {
+        if (!node.Stored)
+            return none;
+        const auto found = node.Stored->constFind(pixel);
+        return found == node.Stored->constEnd() ? none : *found;
+    };
+    double pa = 0;
+    for (size_t i = 0; i < Scenarios.size(); ++i)
+        if (!Scenarios[i].Id.isEmpty())
+            pa += Scenarios[i].VAL01 * CombinedProbability(nodeSources_[i], xm, ym, atPixel);
+    return pa;
 }
 
 std::vector<double> TRiskFieldCalc::StoredWithin(const QString& calculationId, int x1, int y1, int x2, int y2)
@@ -218,12 +275,8 @@ std::vector<double> TRiskFieldCalc::StoredWithin(const QString& calculationId, i
 
 double TRiskFieldCalc::NodeRisk(double xm, double ym, int x, int y)
 {
-    double pa = 0;
-    const TStoredQ exact = [this, x, y](const QString& calculation) { return storedProbabilities(calculation).value(PixelKey(x, y)); };
-    for (const TRiskScenarioRec& scenario : Scenarios)
-        if (!scenario.Id.isEmpty())
-            pa += scenario.VAL01 * ScenarioProbability(scenario, xm, ym, exact);
-    return pa;
+    prepareNodes();
+    return nodeRisk(xm, ym, PixelKey(x, y));
 }
 
 TRiskGridEnd TRiskFieldCalc::CalcGrid(const TRiskCalcFeedback& feedback)
@@ -235,30 +288,53 @@ TRiskGridEnd TRiskFieldCalc::CalcGrid(const TRiskCalcFeedback& feedback)
     DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS where IDM=?"), {site_.SiteId()});
     if (feedback.Instruction)
         feedback.Instruction(QStringLiteral("Производится расчет, пожалуйста ждите..."));
+    prepareNodes();
+
+    // The walk goes along Y within each X: one row of the walk is the nodes of one x.
     const double ppcm = binding_.PixelsPerCm();
+    std::vector<int> xs, ys;
+    std::vector<double> yms;
+    for (int x = area_.Left; x <= area_.Right; x += stepX)
+        xs.push_back(x);
+    for (int y = area_.Top; y <= area_.Bottom; y += stepY) {
+        ys.push_back(y);
+        yms.push_back((y - binding_.RefY) * binding_.SignY * binding_.ScaleY / ppcm);
+    }
+    const auto metresX = [&](int x) { return (x - binding_.RefX) * binding_.SignX * binding_.ScaleX / ppcm; };
+    TGridLineWorkers workers(
+        int(xs.size()),
+        [&](int line) {
+            std::vector<double> pa(ys.size());
+            const double xm = metresX(xs[size_t(line)]);
+            for (size_t j = 0; j < ys.size(); ++j)
+                pa[j] = nodeRisk(xm, yms[j], PixelKey(xs[size_t(line)], ys[j]));
+            return pa;
+        },
+        Workers);
+
+    TBatchInsert insert(
+        QStringLiteral("insert into FAILURE_FIELDS (ID, IDM, XM, YM, X, Y, PA) values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?)"));
+    const QString siteId = site_.SiteId();
+    const auto stopped = [] {
+        ProcessEvents();
+        return Heldra.Risk.RiskCalcStopped;
+    };
     int position = 0;
-    for (int x = area_.Left; x <= area_.Right; x += stepX) {
-        for (int y = area_.Top; y <= area_.Bottom; y += stepY) {
-            if (Heldra.Risk.RiskCalcStopped)
-                return TRiskGridEnd::Stopped;
-            if (QCoreApplication::instance())
-                QCoreApplication::processEvents();
-            const double xm = (x - binding_.RefX) * binding_.SignX * binding_.ScaleX / ppcm;
-            const double ym = (y - binding_.RefY) * binding_.SignY * binding_.ScaleY / ppcm;
-            double pa = 0;
-            try {
-                pa = NodeRisk(xm, ym, x, y);
-            } catch (const std::bad_alloc&) {
-                return TRiskGridEnd::Failed;
-            }
-            DM->ExecSql(QStringLiteral("insert into FAILURE_FIELDS (ID, IDM, XM, YM, X, Y, PA) values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?)"),
-                        {site_.SiteId(), xm, ym, x, y, pa});
-            ++position;
-            if (feedback.ProgressPosition)
-                feedback.ProgressPosition(position);
-            if (Heldra.Risk.Progress)
-                Heldra.Risk.Progress(QStringLiteral("Обрабатывается точка %1 из %2").arg(position).arg(total));
-        }
+    for (size_t line = 0; line < xs.size(); ++line) {
+        if (stopped())
+            return TRiskGridEnd::Stopped;
+        const std::optional<std::vector<double>> pa = workers.Take(int(line), stopped);
+        if (!pa)
+            return workers.Failed() ? TRiskGridEnd::Failed : TRiskGridEnd::Stopped;
+        const double xm = metresX(xs[line]);
+        for (size_t j = 0; j < ys.size(); ++j)
+            insert.Add({siteId, xm, yms[j], xs[line], ys[j], (*pa)[j]});
+        insert.Commit();
+        position += int(ys.size());
+        if (feedback.ProgressPosition)
+            feedback.ProgressPosition(position);
+        if (Heldra.Risk.Progress)
+            Heldra.Risk.Progress(QStringLiteral("Обрабатывается точка %1 из %2").arg(position).arg(total));
     }
     return TRiskGridEnd::Done;
 }

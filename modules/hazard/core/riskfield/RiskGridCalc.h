@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace heldra {
@@ -45,6 +46,15 @@ inline const QString RiskResourcesText = QStringLiteral("Системе не х�
 
 enum class TRiskGridEnd { Done, Stopped, Failed };
 
+// An included source of a scenario as the nodes of a grid ask it: its built-in factor with the terms
+// worked out once, or the probabilities stored for a method source by pixel.
+struct TRiskNodeSource
+{
+    const TRiskSourceRec* Source = nullptr;
+    TBuiltInFactorAt BuiltIn;
+    const QHash<qint64, std::vector<double>>* Stored = nullptr;
+};
+
 class TRiskFieldCalc
 {
 public:
@@ -57,8 +67,10 @@ public:
     // Grid steps in pixels, each at least 1.
     int StepX() const;
     int StepY() const;
-    // The grid after a successful check: the site's nodes are stored anew, one committed row a node,
-    // until the end, the risk window's stop flag or a failure.
+    // The grid after a successful check: the site's nodes are stored anew until the end, the risk
+    // window's stop flag or a failure. The nodes are computed on Workers threads and stored from this
+    // one a row of the walk (the nodes of one x) at a time, each row in one transaction: a stopped or
+    // failed run keeps whole rows only.
     TRiskGridEnd CalcGrid(const TRiskCalcFeedback& feedback = {});
     // P(a) at the place (metres from the reference point) whose map pixel is (x, y); the method
     // probabilities are those stored for that exact pixel.
@@ -78,15 +90,25 @@ public:
     std::vector<TRiskSourceRec> Sources;
     std::vector<TRiskScenarioRec> Scenarios;
     double StepMetres = 0;
+    // The threads that compute the grid's nodes; one a core when 0.
+    int Workers = 0;
 
 private:
     bool writeMethodGrid(const TRiskSourceRec& source, std::vector<TRiskCalcError>& errors);
     const QHash<qint64, std::vector<double>>& storedProbabilities(const QString& calculationId);
+    std::vector<TRiskNodeSource> sourcesOf(const QString& scenarioId) const;
+    // The sources of every scenario with their stored probabilities, once after each check; the
+    // nodes then only read them, from any thread.
+    void prepareNodes();
+    double nodeRisk(double xm, double ym, qint64 pixel) const;
 
     const TRiskFieldSite& site_;
     TRiskMapBinding binding_;
     TCalcRect area_;
-    QHash<QString, QHash<qint64, std::vector<double>>> stored_;
+    // By calculation; a map keeps the node sources' pointers into it valid while it grows.
+    std::map<QString, QHash<qint64, std::vector<double>>> stored_;
+    std::vector<std::vector<TRiskNodeSource>> nodeSources_;   // by scenario, in the order of Scenarios
+    bool nodesPrepared_ = false;
 };
 
 }   // namespace heldra

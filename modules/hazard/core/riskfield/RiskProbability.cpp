@@ -21,6 +21,23 @@ double HeatProbability(double q, double exposure, double qk)
     return ProbitToPercent(1, HeatExposureProbit(exposure, q)) * qk / 100;
 }
 
+// The overpressure's probability at r from the reduced mass m with its powers m^0.33 and m^0.66.
+double PressProbability(const TRiskSourceRec& s, double m033, double m066, double r)
+{
+    const double m = s.QE2;
+    if (r <= 0 || m < 0)
+        return 0;
+    const double pressure = 1000 * s.METEO_PPA * (0.8 * m033 / r + 3 * m066 / (r * r) + 5 * m / (r * r * r));
+    if (pressure == 0)
+        return 0;
+    const double impulse = 123 * m066 / r;
+    if (impulse == 0)
+        return 0;
+    const double sum = std::pow(17500 / pressure, 8.4) + std::pow(290 / impulse, 9.3);
+    const double probit = sum > 0 ? 5 - 0.26 * std::log(sum) : 0;
+    return ProbitToPercent(1, probit) * s.K8 / 100;
+}
+
 }   // namespace
 
 TBuiltInFactor BuiltInFactorOf(int pkind)
@@ -88,19 +105,7 @@ QStringList PrepareBuiltInFactor(TRiskSourceRec& s)
 
 double CalcProbabilityPress(const TRiskSourceRec& s, double r)
 {
-    const double m = s.QE2;
-    if (r <= 0 || m < 0)
-        return 0;
-    const double pressure =
-        1000 * s.METEO_PPA * (0.8 * std::pow(m, 0.33) / r + 3 * std::pow(m, 0.66) / (r * r) + 5 * m / (r * r * r));
-    if (pressure == 0)
-        return 0;
-    const double impulse = 123 * std::pow(m, 0.66) / r;
-    if (impulse == 0)
-        return 0;
-    const double sum = std::pow(17500 / pressure, 8.4) + std::pow(290 / impulse, 9.3);
-    const double probit = sum > 0 ? 5 - 0.26 * std::log(sum) : 0;
-    return ProbitToPercent(1, probit) * s.K8 / 100;
+    return PressProbability(s, std::pow(s.QE2, 0.33), std::pow(s.QE2, 0.66), r);
 }
 
 double CalcProbabilityFireWall(const TRiskSourceRec& s, double r)
@@ -137,13 +142,24 @@ double CalcProbabilityFireBall(const TRiskSourceRec& s, double r)
 
 double BuiltInProbability(const TRiskSourceRec& source, double r)
 {
-    switch (BuiltInFactorOf(source.PKIND)) {
+    return TBuiltInFactorAt(source)(r);
+}
+
+TBuiltInFactorAt::TBuiltInFactorAt(const TRiskSourceRec& source) : source_(&source), factor_(BuiltInFactorOf(source.PKIND))
+{
+    massPower033_ = std::pow(source.QE2, 0.33);
+    massPower066_ = std::pow(source.QE2, 0.66);
+}
+
+double TBuiltInFactorAt::operator()(double r) const
+{
+    switch (factor_) {
     case TBuiltInFactor::Overpressure:
-        return CalcProbabilityPress(source, r);
+        return PressProbability(*source_, massPower033_, massPower066_, r);
     case TBuiltInFactor::PoolFire:
-        return CalcProbabilityFireWall(source, r);
+        return CalcProbabilityFireWall(*source_, r);
     case TBuiltInFactor::FireBall:
-        return CalcProbabilityFireBall(source, r);
+        return CalcProbabilityFireBall(*source_, r);
     case TBuiltInFactor::None:
         break;
     }

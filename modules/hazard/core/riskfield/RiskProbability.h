@@ -40,4 +40,20 @@ double CalcProbabilityFireBall(const TRiskSourceRec& source, double r);
 // The built-in factor's probability at r; 0 for a method kind.
 double BuiltInProbability(const TRiskSourceRec& source, double r);
 
+// The built-in factor of one source at any distance, with the terms that do not depend on the
+// distance worked out once: a grid asks it at every node. The source must outlive it.
+class TBuiltInFactorAt
+{
+public:
+    explicit TBuiltInFactorAt(const TRiskSourceRec& source);
+    TBuiltInFactor Factor() const { return factor_; }
+    // The probability at r, as BuiltInProbability gives it.
+    double operator()(double r) const;
+
+private:
+    const TRiskSourceRec* source_;
+    TBuiltInFactor factor_;
+    double massPower033_ = 0, massPower066_ = 0;   // of the overpressure's reduced mass
+};
+
 }   // namespace heldra

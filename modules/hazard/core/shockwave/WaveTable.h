@@ -51,11 +51,11 @@ private:
 
 // The five damage probabilities (%) of a wave of excess pressure ΔP and impulse I under atmospheric
 // pressure P0, in the columns VAR13 (walls), VAR14 (buildings), VAR5 (knockdown of a person of 80
-// kg, relative pressure 1 + ΔP/P0), VAR10 (eardrums) and VAR11 (thrown, constant 7.38·10⁻³); a
-// zero ΔP or I clears the five.
+// kg, relative pressure 1 + ΔP/P0), VAR10 (eardrums) and VAR11 (thrown); a zero ΔP or I clears
+// the five.
 QList<QPair<QString, QVariant>> DamagePercents(double overpressure, double impulse, double ambientPressure);
 // The same into the method's five columns (walls, buildings, knockdown, eardrums, thrown) with its
-// probit constants.
+// person and knockdown options.
 QList<QPair<QString, QVariant>> DamagePercents(double overpressure, double impulse, double ambientPressure,
                                                const std::array<const char*, 5>& columns,
                                                const TDamageProbitOptions& options);

@@ -1,7 +1,7 @@
 #pragma once
 // The probit formulas of the five probabilities of harm by an air blast (walls damaged, buildings
 // destroyed, people knocked down, eardrums ruptured, people thrown) in the notation of the formula
-// labels: the probit and its terms. The throw probit's first constant differs between the methods.
+// labels: the probit and its terms.
 
 #include <array>
 #include <utility>
@@ -18,10 +18,10 @@ inline constexpr std::array<TProbitFormulaText, 4> BlastProbitFormulas{{
      "( P _o ^1/2 m ^1/3 )"},
     {"P_r4 \\ = \\ -12,6 \\ + \\ 1,524 ln( \\Delta P )", "\\Delta \\ P \\ - \\ уровень \\ перепада \\ давления \\ ВУВ"},
 }};
-// The throw probit with the constant 7.38·10⁻³ and with 7380.
-inline constexpr TProbitFormulaText ThrowProbitFormulaSmall{
-    "P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )", "V _5 \\ = \\ 7,38*10 ^-3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I"};
-inline constexpr TProbitFormulaText ThrowProbitFormulaLarge{
+// The throw probit, written with stars and, in the pressure-wave window, with centred dots.
+inline constexpr TProbitFormulaText ThrowProbitFormula{
+    "P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )", "V _5 \\ = \\ 7,38*10 ^3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I"};
+inline constexpr TProbitFormulaText ThrowProbitFormulaDotted{
     "P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )",
     "V _5 \\ = \\ 7,38 \\cdot 10 ^3 / \\Delta P \\ + \\ 1,3 \\cdot 10 ^9 / \\Delta P \\cdot I"};
 

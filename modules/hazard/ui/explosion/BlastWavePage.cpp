@@ -384,7 +384,7 @@ void TBlastMapWnd::ChangeChart(int k)
     const bool probability = k >= 2;
     FormulaPanel->setVisible(probability);
     if (probability) {
-        const TProbitFormulaText formula = k == 6 ? ThrowProbitFormulaSmall : BlastProbitFormulas[size_t(k - 2)];
+        const TProbitFormulaText formula = k == 6 ? ThrowProbitFormula : BlastProbitFormulas[size_t(k - 2)];
         MathLabel14->setText(QString::fromUtf8(formula.first));
         MathLabel15->setText(QString::fromUtf8(formula.second));
     }

@@ -45,7 +45,7 @@ constexpr std::array<const char*, 5> ProbabilityItems{
 constexpr std::array<const char*, 5> ProbabilityColumns{"VAR3", "VAR4", "VAR5", "VAR10", "VAR11"};
 constexpr std::array<TProbitFormulaText, 5> ProbitFormulas{BlastProbitFormulas[0], BlastProbitFormulas[1],
                                                           BlastProbitFormulas[2], BlastProbitFormulas[3],
-                                                          ThrowProbitFormulaSmall};
+                                                          ThrowProbitFormula};
 
 // The wave parameters: item, formula, grid title, chart title and axis.
 struct TWaveParameterTexts

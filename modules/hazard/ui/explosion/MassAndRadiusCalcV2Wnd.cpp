@@ -390,7 +390,7 @@ void TMassAndRadiusCalcV2Wnd::PrepareCharts(int index)
         Chart->Title.prepend(QStringLiteral("Расчет для человека массой 80 кг."));
     if (index >= 2) {
         Chart->BottomAxis.Title = QStringLiteral("Расстояние, м");
-        const TProbitFormulaText formula = index == 6 ? ThrowProbitFormulaSmall : BlastProbitFormulas[size_t(index - 2)];
+        const TProbitFormulaText formula = index == 6 ? ThrowProbitFormula : BlastProbitFormulas[size_t(index - 2)];
         MathLabel14->setText(QString::fromUtf8(formula.first));
         MathLabel15->setText(QString::fromUtf8(formula.second));
     }

@@ -303,8 +303,6 @@ QList<TWaveChart> TMassAndRadiusCalcV3Wnd::Charts() const
         damage[i].Column = QLatin1String(CloudZones[size_t(i)].Probability);
         damage[i].Title.clear();
     }
-    // This method's throw constant is 7.38·10³.
-    damage[4].Formula2 = QStringLiteral("V _5 \\ = \\ 7,38*10 ^3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I");
     return charts + damage;
 }
 

@@ -603,7 +603,7 @@ void TWaveOfPressureMapWnd::showProbitFormula()
     // The probit of each probability chart: the conditional probability of harm reads the walls'.
     static const std::array<TProbitFormulaText, 6> formulas{BlastProbitFormulas[0], BlastProbitFormulas[0],
                                                             BlastProbitFormulas[1], BlastProbitFormulas[2],
-                                                            BlastProbitFormulas[3], ThrowProbitFormulaLarge};
+                                                            BlastProbitFormulas[3], ThrowProbitFormulaDotted};
     const int index = ChartComboBox->currentIndex();
     const bool shown = index >= 2 && index <= 7;
     ProbitFormula->setVisible(shown);

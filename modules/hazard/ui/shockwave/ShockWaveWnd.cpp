@@ -65,7 +65,7 @@ QList<TWaveChart> DamageCharts()
             {titles[3], axis, QStringLiteral("VAR10"), QStringLiteral("P_r4 \\ = \\ -12,6 \\ + \\ 1,524 ln( \\Delta P )"),
              QStringLiteral("\\Delta \\ P \\ - \\ уровень \\ перепада \\ давления \\ ВУВ"), QString()},
             {titles[4], axis, QStringLiteral("VAR11"), QStringLiteral("P_r5 \\ = \\ 5 \\ - \\ 2,44 ln( V _5 )"),
-             QStringLiteral("V _5 \\ = \\ 7,38*10 ^-3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I"), QString()}};
+             QStringLiteral("V _5 \\ = \\ 7,38*10 ^3 / \\Delta P \\ + \\ 1,3*10^9 / \\Delta P * I"), QString()}};
 }
 
 QStringList DamageChartTitles()
