@@ -4,10 +4,11 @@
 // row is copied onto other rows with its style, height, merges and formulas (their relative
 // references moved, as the spreadsheet program's row copy does). Rows and columns count from 1.
 //
-// Only the cell data of the sheets written to changes (and the workbook asks for a full calculation
-// when opened, since cached results are stale): styles, shared strings, the other sheets, column
-// widths, drawings and every other part are written back byte for byte. Texts go in as inline
-// strings, so the shared strings stay as they are.
+// Only the cell data of the sheets written to changes: their formulas lose their cached results, so
+// that the spreadsheet program computes them from the new values, and the workbook asks for a full
+// calculation when opened. Styles, shared strings, the other sheets, column widths, drawings and every
+// other part are written back byte for byte; texts go in as inline strings, so the shared strings
+// stay as they are. The calculation chain, a cache of the program's, is left out.
 
 #include "platform/sheet/Workbook.h"
 

@@ -356,7 +356,6 @@ private:
         }
         if (name.size() == 2 && name[0] == u'h' && name[1] >= u'1' && name[1] <= u'6') {
             EndBlock();
-            pending_.Heading = true;
             pending_.Align = AlignAttribute(tag, aligns_.empty() ? THtmlAlign::Default : aligns_.back().second);
             THtmlFont font = CurrentFont();
             font.Bold = true;

@@ -51,7 +51,6 @@ struct THtmlBlock
     THtmlAlign Align = THtmlAlign::Default;
     int ListLevel = 0;    // 0 not a list item
     int ListNumber = 0;   // 0 a bullet item, else the item's number
-    bool Heading = false;
     std::shared_ptr<THtmlTable> Table;
 };
 
