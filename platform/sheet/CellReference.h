@@ -3,6 +3,7 @@
 
 #include "platform/sheet/Workbook.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -17,3 +18,9 @@ struct TCellPosition
 std::optional<TCellPosition> ParseCellReference(QStringView reference);
 // "A1:C3", or a single cell as a range of one.
 std::optional<TCellRange> ParseRangeReference(QStringView reference);
+// "C5" for row 5, column 3.
+QString CellReferenceName(int row, int column);
+// A formula (without "=") copied Rows down and Columns right: its relative references move with it,
+// "$" parts, texts in quotes, sheet and function names stay; a reference moved off the sheet
+// becomes "#REF!".
+QString MoveFormulaReferences(QStringView formula, int rows, int columns);

@@ -2,7 +2,7 @@
 
 #include "platform/sheet/CellReference.h"
 #include "platform/sheet/NumberFormats.h"
-#include "platform/zip/ZipArchive.h"
+#include "platform/sheet/XlsxPackage.h"
 
 #include <QDateTime>
 #include <QXmlStreamReader>
@@ -12,92 +12,6 @@
 namespace {
 
 constexpr int XlsxRowCount = 1048576;
-
-struct Relationship
-{
-    QString type;
-    QString target;   // the part's path inside the package
-};
-
-class XlsxPackage
-{
-public:
-    explicit XlsxPackage(const QString& fileName) : fileName_(fileName)
-    {
-        try {
-            zip_.Open(fileName, TZipArchive::OpenMode::Read);
-        } catch (const EZipError& e) {
-            Damaged(QStringLiteral("это не архив книги (%1)").arg(e.Message));
-        }
-    }
-
-    [[noreturn]] void Damaged(const QString& reason) const
-    {
-        throw ESheetError(QStringLiteral("Книга Excel %1 повреждена: %2").arg(fileName_, reason));
-    }
-
-    // The part's bytes; empty when an optional part is missing.
-    QByteArray Part(const QString& path, bool required) const
-    {
-        std::optional<QByteArray> bytes;
-        try {
-            bytes = zip_.ReadEntry(path);
-        } catch (const EZipError& e) {
-            Damaged(e.Message);
-        }
-        if (!bytes && required)
-            Damaged(QStringLiteral("нет части %1").arg(path));
-        return bytes.value_or(QByteArray());
-    }
-
-    void CheckXml(const QXmlStreamReader& xml, const QString& path) const
-    {
-        if (xml.hasError())
-            Damaged(QStringLiteral("ошибка XML в части %1, строка %2: %3")
-                        .arg(path)
-                        .arg(xml.lineNumber())
-                        .arg(xml.errorString()));
-    }
-
-    // The relationships of a part, their targets resolved against the part's folder.
-    QHash<QString, Relationship> Relationships(const QString& partPath) const
-    {
-        const qsizetype slash = partPath.lastIndexOf(QLatin1Char('/'));
-        const QString folder = partPath.left(slash + 1);
-        const QString relsPath = folder + QStringLiteral("_rels/") + partPath.mid(slash + 1) + QStringLiteral(".rels");
-        QHash<QString, Relationship> result;
-        QXmlStreamReader xml(Part(relsPath, false));
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == u"Relationship") {
-                const auto attributes = xml.attributes();
-                result.insert(attributes.value(QLatin1String("Id")).toString(),
-                              Relationship{attributes.value(QLatin1String("Type")).toString(),
-                                           Resolve(folder, attributes.value(QLatin1String("Target")).toString())});
-            }
-        }
-        CheckXml(xml, relsPath);
-        return result;
-    }
-
-private:
-    static QString Resolve(const QString& folder, const QString& target)
-    {
-        QStringList parts;
-        const QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : folder + target;
-        for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-            if (part == QLatin1String("..")) {
-                if (!parts.isEmpty())
-                    parts.removeLast();
-            } else if (part != QLatin1String("."))
-                parts.append(part);
-        }
-        return parts.join(QLatin1Char('/'));
-    }
-
-    QString fileName_;
-    TZipArchive zip_;
-};
 
 bool IsTrue(QStringView value)
 {
@@ -300,10 +214,7 @@ void ReadXlsx(const QString& fileName, TWorkbook& book)
 {
     const XlsxPackage package(fileName);
 
-    QString workbookPath = QStringLiteral("xl/workbook.xml");
-    for (const Relationship& relationship : package.Relationships(QString()))
-        if (relationship.type.endsWith(QLatin1String("/officeDocument")))
-            workbookPath = relationship.target;
+    const QString workbookPath = package.WorkbookPath();
     const QHash<QString, Relationship> parts = package.Relationships(workbookPath);
 
     struct SheetEntry

@@ -98,8 +98,10 @@ QStringList ReportTextLines(TRepcoreGrid& grid)
     QStringList lines;
     for (int row = 1; row < grid.RowCount(); ++row) {
         QString text;
-        for (int col = 1; col < grid.ColCount(); ++col)
-            text += grid.GetCellDisplayText(col, row);
+        for (int col = 1; col < grid.ColCount(); ++col) {
+            const QString cellText = grid.GetCellDisplayText(col, row);
+            text += IsHtmlCell(grid.FindCellProp(col, row), cellText) ? HtmlPlainText(cellText) : cellText;
+        }
         if (text == QLatin1String("\\b") || (text.isEmpty() && grid.GetRowHeight(row) <= 5))
             continue;
         lines << ReplaceEscapes(text);

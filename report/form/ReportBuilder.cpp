@@ -552,7 +552,8 @@ void TReportBuilder::SplitRow(int upper, int height, int kept)
     std::vector<QString> continued(static_cast<std::size_t>(cols));
     for (int col = 1; col < cols; ++col) {
         TCellProp* cell = result_.FindCellProp(col, upper);
-        if (!cell || cell->IsCovered() || cell->Text.isEmpty())
+        // rich text is not cut between its tags: it stays whole in the upper part
+        if (!cell || cell->IsCovered() || cell->Text.isEmpty() || IsHtmlCell(cell, cell->Text))
             continue;
         const QFont font = result_.GetCellFont(col, upper).ToQFont();
         const int lineHeight = qMax(1, QFontMetrics(font).boundingRect(QStringLiteral("WWW")).height());

@@ -3,6 +3,7 @@
 // row, and the row list that holds both.
 
 #include "report/expr/EngineIntf.h"
+#include "report/grid/CellHtml.h"
 #include "report/template/SAXIntf.h"
 
 #include <QByteArray>
@@ -51,7 +52,10 @@ struct TRepPicture
 };
 
 // ExtFlags bits.
-enum : quint16 { efNoPrint = 1, efStretchPicture = 2, efAction1 = 4, efAction2 = 8, efFormulaText = 16 };
+enum : quint16 {
+    efNoPrint = 1, efStretchPicture = 2, efAction1 = 4, efAction2 = 8, efFormulaText = 16,
+    efHtmlText = 32   // the text is an HTML fragment
+};
 
 // A cell's property object; in a template it is a cell element, which it writes and, as the handler
 // of the element's children, reads back.
@@ -94,6 +98,8 @@ public:
     void SetAngle(qint16 angle) override;
     bool GetTransparent() const override;
     void SetTransparent(bool transparent) override;
+    bool GetHtml() const { return ExtFlags & efHtmlText; }
+    void SetHtml(bool html) { SetFlag(efHtmlText, html); }
     bool GetStretch() const override { return ExtFlags & efStretchPicture; }
     void SetStretch(bool stretch) override { SetFlag(efStretchPicture, stretch); }
     void LoadPicture(const QString& fileName) override;
@@ -149,6 +155,12 @@ private:
     std::unique_ptr<TStringList> props_;
     TCustomItem* cellObject_ = nullptr;
 };
+
+// The cell (none for a cell without property object) shows the text as rich text.
+inline bool IsHtmlCell(const TCellProp* cell, const QString& text)
+{
+    return (cell && cell->GetHtml()) || StartsAsHtml(text);
+}
 
 // The cells of one grid row: the row's kind and one property slot per grid column (slot 0 unused).
 struct TColList

@@ -1,5 +1,6 @@
 #include "report/grid/RepGridPainter.h"
 
+#include "report/grid/CellHtmlDocument.h"
 #include "report/grid/CellPicture.h"
 #include "report/grid/MathFunc.h"
 #include "report/grid/RepPrinter.h"
@@ -432,7 +433,9 @@ void TRepGridPainter::PaintCellContent(QPainter& canvas, const QRect& rect, int 
     const int format = CellTextFormat(cell);
     const QRect inner = rect.adjusted(grid_.HCellSp, grid_.VCellSp, -grid_.HCellSp, -grid_.VCellSp);
     canvas.setBackgroundMode(Qt::TransparentMode);
-    if (cell && cell->GetFormula()) {
+    if (IsHtmlCell(cell, text)) {
+        DrawCellHtml(canvas, inner, ParseCellHtml(text), canvas.font(), qAbs(font.Size()), ColorToQColor(font.Color), format);
+    } else if (cell && cell->GetFormula()) {
         TMathFunc(canvas).DrawFormula(inner, text, format);
     } else if (cell && cell->GetAngle() != 0) {
         DrawRotatedText(canvas, format | dtExpandTabs, inner, text, cell->GetAngle());

@@ -8,6 +8,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/XmlText.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <cmath>
 
@@ -42,6 +43,47 @@ QString HexColor(TColor color)
 QString PlainNumber(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A rich-text cell as the workbook's formatted string: its runs in the HTML elements the spreadsheet
+// program reads there, paragraphs and line breaks as line feeds, tables as tab-separated lines.
+QString RichData(const std::vector<THtmlBlock>& blocks, double cellPoints)
+{
+    const auto text = [](const QString& plain) { return XmlEscape(plain).replace(QLatin1Char('\n'), QLatin1String("&#10;")); };
+    QString out;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const THtmlBlock& block = blocks[b];
+        if (b > 0)
+            out += QLatin1String("&#10;");
+        if (block.Table) {
+            out += text(HtmlPlainText(THtmlText{{block}}));
+            continue;
+        }
+        out += text(HtmlListMarker(block));
+        for (const THtmlRun& run : block.Runs) {
+            const THtmlFont& font = run.Font;
+            QString open;
+            QString close;
+            const auto wrap = [&](const QString& start, const char* tag) {
+                open += start;
+                close.prepend(QLatin1String("</") + QLatin1String(tag) + QLatin1Char('>'));
+            };
+            QString fontAttributes;
+            if (font.SizeStep != 0 || font.PointSize > 0)
+                fontAttributes += QLatin1Char(' ') + Attr("html:Size", PlainNumber(font.Points(cellPoints)));
+            if (font.HasColor)
+                fontAttributes += QLatin1Char(' ') + Attr("html:Color", QColor::fromRgb(font.Color).name().toUpper());
+            if (!fontAttributes.isEmpty())
+                wrap(QStringLiteral("<Font") + fontAttributes + QLatin1Char('>'), "Font");
+            for (const auto& [on, tag] : {std::pair{font.Bold, "B"}, std::pair{font.Italic, "I"},
+                                          std::pair{font.Underline, "U"}, std::pair{font.StrikeOut, "S"},
+                                          std::pair{font.Script > 0, "Sup"}, std::pair{font.Script < 0, "Sub"}})
+                if (on)
+                    wrap(QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>'), tag);
+            out += open + text(run.Text) + close;
+        }
+    }
+    return out;
 }
 
 // Pixels in points, rounded to two decimals.
@@ -248,7 +290,12 @@ void TExcelHandler::WriteWorksheet(QStringList& lines, TRepGridModel& grid)
             line += Attr("ss:StyleID", StyleId(form_.GetStyleList()->IsValid(cell->StyleIndex) ? cell->StyleIndex : -1)) +
                     QLatin1Char('>');
             const QString text = grid.GetCellDisplayText(col, row);
-            if (!text.isEmpty())
+            if (IsHtmlCell(cell, text))
+                line += QStringLiteral("<ss:Data ") + Attr("ss:Type", QStringLiteral("String")) + QLatin1Char(' ') +
+                        Attr("xmlns", QStringLiteral("http://www.w3.org/TR/REC-html40")) + QLatin1Char('>') +
+                        RichData(ParseCellHtml(text).Blocks, qAbs(grid.GetCellFont(col, row).Size())) +
+                        QStringLiteral("</ss:Data>");
+            else if (!text.isEmpty())
                 line += QStringLiteral("<Data ") + Attr("ss:Type", QStringLiteral("String")) + QLatin1Char('>') +
                         XmlEscape(text) + QStringLiteral("</Data>");
             lines << line + QStringLiteral("</Cell>");

@@ -9,6 +9,7 @@
 #include "platform/gfx/FormattedText.h"
 #include "platform/text/Encoding.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <vector>
@@ -49,6 +50,78 @@ QString FontClassText(const TRepFont& font)
     else if (font.StrikeOut)
         text += QLatin1String("text-decoration:line-through;");
     return text + QStringLiteral("font-family:") + font.Name + QStringLiteral(";}");
+}
+
+// A rich-text cell's runs with only the tags this writer chooses; sizes in points from the cell's.
+QString RichRuns(const std::vector<THtmlRun>& runs, double cellPoints)
+{
+    QString out;
+    for (const THtmlRun& run : runs) {
+        const THtmlFont& font = run.Font;
+        QString open;
+        QString close;
+        const auto wrap = [&](const QString& start, const QString& tag) {
+            open += start;
+            close.prepend(QStringLiteral("</") + tag + QLatin1Char('>'));
+        };
+        QString style;
+        if (font.SizeStep != 0 || font.PointSize > 0)
+            style += QStringLiteral("font-size:%1pt;").arg(font.Points(cellPoints), 0, 'f', 1);
+        if (font.HasColor)
+            style += QStringLiteral("color:") + QColor::fromRgb(font.Color).name() + QLatin1Char(';');
+        if (!style.isEmpty())
+            wrap(QStringLiteral("<span style=\"") + style + QStringLiteral("\">"), QStringLiteral("span"));
+        for (const auto& [on, tag] : {std::pair{font.Bold, "b"}, std::pair{font.Italic, "i"},
+                                      std::pair{font.Underline, "u"}, std::pair{font.StrikeOut, "s"},
+                                      std::pair{font.Script > 0, "sup"}, std::pair{font.Script < 0, "sub"}})
+            if (on)
+                wrap(QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>'), QLatin1String(tag));
+        out += open + THTMLWriter::EscapedText(run.Text) + close;
+    }
+    return out;
+}
+
+QString RichBlocks(const std::vector<THtmlBlock>& blocks, double cellPoints)
+{
+    if (blocks.size() == 1 && !blocks[0].Table && blocks[0].ListLevel == 0 && blocks[0].Align == THtmlAlign::Default)
+        return RichRuns(blocks[0].Runs, cellPoints);
+    QString out;
+    std::vector<bool> lists;   // the open lists, true for a numbered one
+    const auto closeLists = [&](std::size_t level) {
+        for (; lists.size() > level; lists.pop_back())
+            out += QLatin1String(lists.back() ? "</ol>" : "</ul>");
+    };
+    for (const THtmlBlock& block : blocks) {
+        if (block.Table) {
+            closeLists(0);
+            out += QStringLiteral("<table border=1 cellspacing=0>");
+            for (const auto& row : block.Table->Rows) {
+                out += QStringLiteral("<tr>");
+                for (const auto& cell : row)
+                    out += QStringLiteral("<td>") + RichBlocks(cell, cellPoints) + QStringLiteral("</td>");
+                out += QStringLiteral("</tr>");
+            }
+            out += QStringLiteral("</table>");
+            continue;
+        }
+        if (block.ListLevel == 0) {
+            closeLists(0);
+            static const char* const aligns[] = {"", " align=left", " align=center", " align=right"};
+            out += QStringLiteral("<div") + QLatin1String(aligns[static_cast<int>(block.Align)]) + QLatin1Char('>') +
+                   RichRuns(block.Runs, cellPoints) + QStringLiteral("</div>");
+            continue;
+        }
+        const auto level = static_cast<std::size_t>(block.ListLevel);
+        const bool numbered = block.ListNumber > 0;
+        closeLists(level);
+        if (lists.size() == level && lists.back() != numbered)
+            closeLists(level - 1);
+        for (; lists.size() < level; lists.push_back(numbered))
+            out += QLatin1String(numbered ? "<ol>" : "<ul>");
+        out += QStringLiteral("<li>") + RichRuns(block.Runs, cellPoints) + QStringLiteral("</li>");
+    }
+    closeLists(0);
+    return out;
 }
 
 class THtmlSheet
@@ -229,7 +302,8 @@ private:
             const int spanLast = qMin(col + cell->GetColSpan(), last_);
             int colSpan = 0;
             int nextCol = spanLast + 1;
-            if (!text.isEmpty() && !(flags & tfWordBreak) && !cell->GetFormula()) {
+            const bool rich = IsHtmlCell(cell, text);
+            if (!text.isEmpty() && !(flags & tfWordBreak) && !cell->GetFormula() && !rich) {
                 const TFitted fitted = Fit(col, row, spanLast, text, flags);
                 text = fitted.Text;
                 if (fitted.Last - fitted.First > spanLast - col) {
@@ -255,7 +329,8 @@ private:
                     a += style < 0 || style >= static_cast<int>(fontClassOfStyle_.size())
                              ? QStringLiteral(" ID=st0")
                              : QStringLiteral(" ID=st%1").arg(fontClassOfStyle_[style]);
-                    content = THTMLWriter::EscapedText(text);
+                    content = rich ? RichBlocks(ParseCellHtml(text).Blocks, qAbs(grid_.GetCellFont(col, row).Size()))
+                                   : THTMLWriter::EscapedText(text);
                 }
             } else if (!hasPicture) {
                 if (defaultFontSize_ - 1 >= grid_.GetRowHeight(row))

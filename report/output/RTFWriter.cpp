@@ -20,6 +20,45 @@ int Twips(long double pixels, int pixelsPerInch)
     return static_cast<int>(std::nearbyint(static_cast<double>(pixels) / pixelsPerInch * 1440));
 }
 
+// A rich-text cell as runs in groups of their own font codes; paragraphs, list items and table rows
+// on lines of their own, table cells apart by tabs (a cell of an RTF table holds no table).
+QString RichRtf(TRtfDocument& rtf, const std::vector<THtmlBlock>& blocks, double cellPoints)
+{
+    QString out;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const THtmlBlock& block = blocks[b];
+        if (b > 0)
+            out += QStringLiteral("\\line ");
+        if (block.Table) {
+            for (std::size_t r = 0; r < block.Table->Rows.size(); ++r) {
+                if (r > 0)
+                    out += QStringLiteral("\\line ");
+                const auto& row = block.Table->Rows[r];
+                for (std::size_t c = 0; c < row.size(); ++c)
+                    out += (c > 0 ? QStringLiteral("\\tab ") : QString()) + RichRtf(rtf, row[c], cellPoints);
+            }
+            continue;
+        }
+        out += TRtfDocument::EscapedText(HtmlListMarker(block));
+        for (const THtmlRun& run : block.Runs) {
+            const THtmlFont& font = run.Font;
+            QString codes;
+            for (const auto& [on, code] : {std::pair{font.Bold, "\\b"}, std::pair{font.Italic, "\\i"},
+                                           std::pair{font.Underline, "\\ul"}, std::pair{font.StrikeOut, "\\strike"},
+                                           std::pair{font.Script > 0, "\\super"}, std::pair{font.Script < 0, "\\sub"}})
+                if (on)
+                    codes += QLatin1String(code);
+            if (font.SizeStep != 0 || font.PointSize > 0)
+                codes += QStringLiteral("\\fs%1").arg(qRound(font.Points(cellPoints) * 2));
+            if (font.HasColor)
+                codes += QStringLiteral("\\cf%1").arg(rtf.ColorIndex(font.Color));
+            const QString text = TRtfDocument::EscapedText(run.Text);
+            out += codes.isEmpty() ? text : QLatin1Char('{') + codes + QLatin1Char(' ') + text + QLatin1Char('}');
+        }
+    }
+    return out;
+}
+
 // One sheet being written: its band's right edges and the cells of a row.
 class TSheetWriter
 {
@@ -83,7 +122,7 @@ private:
     int SpillEnd(int col, int row, int lastCol, const TCellProp& cell, const QString& text)
     {
         const int flags = CellTextFormat(&cell);
-        if (text.isEmpty() || (flags & (tfWordBreak | tfRight)))
+        if (text.isEmpty() || (flags & (tfWordBreak | tfRight)) || IsHtmlCell(&cell, text))
             return lastCol;
         const QFontMetrics metrics(grid_.GetCellFont(col, row).ToQFont());
         const int needed = MeasureFormattedText(metrics, text, grid_.SpanPixelWidth(col, row) - 2,
@@ -192,6 +231,8 @@ private:
 
     QString Text(int col, int row, const TCellProp& cell, const QString& text)
     {
+        if (IsHtmlCell(&cell, text))
+            return RichRtf(rtf_, ParseCellHtml(text).Blocks, qAbs(grid_.GetCellFont(col, row).Size()));
         if (!cell.GetFormula())
             return TRtfDocument::EscapedText(text);
         rtf_.FontIndex(QStringLiteral("Symbol"));

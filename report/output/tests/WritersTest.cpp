@@ -9,6 +9,7 @@
 
 #include "report/template/SAXDocument.h"
 
+#include "platform/rtf/RtfDocument.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 
@@ -259,3 +260,40 @@ TEST(ReportWriters, HtmlEscapesFitsAndSharesClasses)
 }
 
 }   // namespace
+
+// A rich cell keeps its runs in each writer's own markup, its list and table as lines; a plain
+// cell whose text looks like markup stays text.
+TEST(ReportWriters, RichCellsKeepTheirRunsInEveryWriter)
+{
+    TSampleReport form;
+    TRepGridEditing& grid = form.Sheet();
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetCellText(1, 1, QStringLiteral("<b>Итого</b><br>по <i>предприятию</i> <font color=#ff0000 size=5>м<sup>3</sup></font>"));
+    grid.GetCellProp(1, 1)->SetHtml(true);
+    grid.SetCellText(2, 1, QStringLiteral("<html><ul><li>а<li>б</ul><table><tr><td>1<td>2</table></html>"));
+    grid.SetCellText(1, 2, QStringLiteral("<b>не разметка</b>"));
+
+    const QString html = FromWin1251(THTMLWriter(form).WriteHTML(QString()));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<b>Итого</b><br>по <i>предприятию</i>&nbsp;<span style=\"font-size:12.0pt;color:#ff0000;\">м</span>"
+        "<span style=\"font-size:12.0pt;color:#ff0000;\"><sup>3</sup></span>")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<ul><li>а</li><li>б</li></ul><table border=1 cellspacing=0><tr><td>1</td>"
+                                             "<td>2</td></tr></table>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;не разметка&lt;/b&gt;")));
+
+    const QByteArray rtf = TRTFWriter(form).RTFText(false);
+    EXPECT_TRUE(rtf.contains(TRtfDocument::Encoded(
+        QStringLiteral("{\\b Итого}\\line по {\\i предприятию} {\\fs24\\cf1 м}{\\super\\fs24\\cf1 3}"))))
+        << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(TRtfDocument::Encoded(QStringLiteral("• а\\line • б\\line 1\\tab 2"))));
+
+    const QString workbook = TExcelHandler(form).WorkbookText(false);
+    EXPECT_TRUE(workbook.contains(QStringLiteral(
+        "<ss:Data ss:Type=\"String\" xmlns=\"http://www.w3.org/TR/REC-html40\"><B>Итого</B>&#10;по <I>предприятию</I> "
+        "<Font html:Size=\"12\" html:Color=\"#FF0000\">м</Font><Font html:Size=\"12\" html:Color=\"#FF0000\"><Sup>3</Sup>"
+        "</Font></ss:Data>")))
+        << workbook.toStdString();
+    EXPECT_TRUE(workbook.contains(QStringLiteral("• а&#10;• б&#10;1\t2</ss:Data>")));
+}
