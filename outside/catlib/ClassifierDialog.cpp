@@ -85,6 +85,13 @@ void TClassifierDialog::SetCurrentRow(int row)
     Grid->scrollTo(index);
 }
 
+void TClassifierDialog::SelectRows(const QList<int>& rows)
+{
+    for (const int row : rows)
+        if (const QModelIndex index = rows_->mapFromSource(model_->index(row, 0)); index.isValid())
+            Grid->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 QList<int> TClassifierDialog::ChosenRows() const
 {
     QList<int> rows;
@@ -98,10 +105,12 @@ TClassifierPicker::TChooser InteractiveChooser()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return {};
-    return [](const TClassifierRows& classifier, const QString& filter, int startRow, bool many) {
+    return [](const TClassifierRows& classifier, const QString& filter, const QList<int>& startRows, bool many) {
         TClassifierDialog dialog(classifier, many, ApplicationWindow());
         dialog.SetFilterText(filter);
-        dialog.SetCurrentRow(startRow);
+        dialog.SetCurrentRow(startRows.value(0, -1));
+        if (many)
+            dialog.SelectRows(startRows);
         return dialog.exec() == QDialog::Accepted ? dialog.ChosenRows() : QList<int>();
     };
 }

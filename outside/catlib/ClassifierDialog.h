@@ -22,6 +22,8 @@ public:
     // Shows only the rows with the text in one of their columns (letter case ignored).
     void SetFilterText(const QString& text);
     void SetCurrentRow(int row);
+    // Selects these rows as well (a window of many choices).
+    void SelectRows(const QList<int>& rows);
     // The selected rows of the classifier, in its order.
     QList<int> ChosenRows() const;
 

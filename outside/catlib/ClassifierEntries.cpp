@@ -21,14 +21,14 @@ TClassifierPicker& LibraryPicker()
 }
 
 QStringList PickCodes(const char* user, const char* password, const char* database, const char* name,
-                      const QString& filter, const unsigned char* position, bool many)
+                      const QString& filter, const unsigned char* position, bool many, const QStringList& selected)
 {
     return ShowingClassifierErrors<QStringList>(
         [&] {
             TClassifierPicker& picker = LibraryPicker();
             picker.Choose = InteractiveChooser();
             return picker.Pick({Text(user), Text(password), Text(database)}, Text(name), filter,
-                               position ? FromShortString(position) : QString(), many);
+                               position ? FromShortString(position) : QString(), many, selected);
         },
         {});
 }
@@ -47,9 +47,9 @@ void PickIntoShortString(unsigned char* result, const char* user, const char* pa
 }
 
 std::int32_t PickIntoLines(const char* user, const char* password, const char* database, const char* name,
-                           char* buffer, const char* filter, const unsigned char* position)
+                           char* buffer, const char* filter, const unsigned char* position, const QStringList& selected)
 {
-    const QStringList codes = PickCodes(user, password, database, name, Text(filter), position, true);
+    const QStringList codes = PickCodes(user, password, database, name, Text(filter), position, true, selected);
     // Only whole lines go into the buffer.
     QByteArray lines;
     std::int32_t count = 0;

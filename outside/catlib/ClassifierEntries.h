@@ -32,8 +32,10 @@ Result ShowingClassifierErrors(Work work, Result fallback)
 }
 
 // The codes the user picks from the classifier Name (Windows-1251 texts of the caller).
+// Selected: more codes selected at the start of a choice of many.
 QStringList PickCodes(const char* user, const char* password, const char* database, const char* name,
-                      const QString& filter, const unsigned char* position, bool many);
+                      const QString& filter, const unsigned char* position, bool many,
+                      const QStringList& selected = {});
 // Copies the text with its terminator into a buffer of this size, cut when it does not fit.
 void CopyText(const QByteArray& text, char* buffer, int size);
 
@@ -43,4 +45,5 @@ void PickIntoShortString(unsigned char* result, const char* user, const char* pa
 // ShowKlM: the chosen codes as lines into Buffer (ShowKlMBufferSize bytes, whole lines only);
 // answers their number.
 std::int32_t PickIntoLines(const char* user, const char* password, const char* database, const char* name,
-                           char* buffer, const char* filter, const unsigned char* position);
+                           char* buffer, const char* filter, const unsigned char* position,
+                           const QStringList& selected = {});

@@ -1,5 +1,7 @@
 #include "outside/catlib/ClassifierPicker.h"
 
+#include "outside/catlib/WaterObjectRegister.h"
+
 #include "platform/db/IBDatabase.h"
 #include "platform/db/IBTransaction.h"
 #include "platform/text/Exception.h"
@@ -42,9 +44,9 @@ void TClassifierPicker::SetParam(const QString& name, const QString& value)
 }
 
 QStringList TClassifierPicker::Pick(const TDatabaseAccount& account, const QString& name, const QString& filter,
-                                    const QString& position, bool many)
+                                    const QString& position, bool many, const QStringList& selected)
 {
-    chosen_.clear();
+    Close();
     TClassifierConditions conditions;
     if (!factory_.isEmpty())
         conditions << qMakePair(QStringLiteral("KODP"), factory_);
@@ -56,23 +58,51 @@ QStringList TClassifierPicker::Pick(const TDatabaseAccount& account, const QStri
         TIBDatabase database;
         TIBTransaction transaction(&database);
         OpenAccount(database, transaction, account);
-        if (!ReadClassifier(database, name, conditions, filter, classifier))
+        if (IsWaterObjectRegister(name))
+            ReadWaterObjectRegister(database, name, conditions, params_.value(QStringLiteral("REESTRMODE")), filter,
+                                    classifier);
+        else if (!ReadClassifier(database, name, conditions, filter, classifier))
             throw Exception(QStringLiteral("Классификатор ") + name.trimmed() + QStringLiteral(" не найден"));
     }
 
     const bool substances = IsSubstancePicker(name);
-    const int startRow = classifier.IndexOfCode(substances ? SubstancePosition(position) : position.trimmed());
-    const QList<int> rows = Choose ? Choose(classifier, QString(), startRow, many)
-                                   : (startRow >= 0 ? QList<int>{startRow} : QList<int>());
-    QStringList codes;
-    for (const int row : rows)
-        codes << (substances ? QStringLiteral(" ") : QString()) + classifier.Code(row);
-    if (!rows.isEmpty()) {
-        for (int i = 0; i < classifier.Columns.size(); ++i)
-            chosen_.insert(classifier.Columns[i], classifier.Rows[rows.first()][i]);
-        chosen_.insert(QStringLiteral("$TABLENAME"), classifier.TableName);
+    QList<int> startRows;
+    for (const QString& start : QStringList{position} + selected) {
+        const QString code = substances                    ? SubstancePosition(start)
+                             : IsWaterObjectRegister(name) ? WaterObjectCode(start)
+                                                           : start.trimmed();
+        if (const int row = classifier.IndexOfCode(code); row >= 0 && !startRows.contains(row))
+            startRows << row;
     }
+    const QList<int> rows = Choose ? Choose(classifier, QString(), startRows, many) : startRows.mid(0, many ? -1 : 1);
+    const auto values = [&classifier](int row) {
+        TRowValues values;
+        for (int i = 0; i < classifier.Columns.size(); ++i)
+            values.insert(classifier.Columns[i], classifier.Rows[row][i]);
+        values.insert(QStringLiteral("$TABLENAME"), classifier.TableName);
+        return values;
+    };
+    QStringList codes;
+    for (const int row : rows) {
+        codes << (substances ? QStringLiteral(" ") : QString()) + classifier.Code(row);
+        if (many)
+            chosenMany_.insert(classifier.Code(row).trimmed(), values(row));
+    }
+    if (!rows.isEmpty())
+        chosen_ = values(rows.first());
     return codes;
+}
+
+bool TClassifierPicker::ChosenValueOf(const QString& code, const QString& column, QString& value) const
+{
+    const auto row = chosenMany_.constFind(code.trimmed());
+    if (row == chosenMany_.cend())
+        return false;
+    const auto it = row->constFind(column.trimmed().toUpper());
+    if (it == row->cend())
+        return false;
+    value = it.value();
+    return true;
 }
 
 bool TClassifierPicker::ChosenValue(const QString& column, QString& value) const

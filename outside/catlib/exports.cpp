@@ -10,6 +10,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
+#include <QRegularExpression>
 #include <cstring>
 #include <type_traits>
 
@@ -62,16 +63,42 @@ CATLIB_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const
     return PickIntoLines(user, password, database, tableName, buffer, filter, position);
 }
 
+// Buffer: the codes selected at the start, one a line; then the chosen ones.
+CATLIB_EXPORT std::int32_t ShowKlMs(const char* user, const char* password, const char* database,
+                                    const char* tableName, char* buffer, std::uint8_t, std::uint8_t, std::uint8_t,
+                                    const char* filter, const unsigned char* position)
+{
+    const QStringList selected = buffer ? Text(buffer).split(QRegularExpression(QStringLiteral("[\\r\\n]+")),
+                                                             Qt::SkipEmptyParts)
+                                        : QStringList();
+    return PickIntoLines(user, password, database, tableName, buffer, filter, position, selected);
+}
+
 CATLIB_EXPORT void ShowIST(unsigned char* result, const char* user, const char* password, const char* database,
                            const char* name, std::uint8_t, std::uint8_t, const unsigned char* position)
 {
     ToShortString(PickCodes(user, password, database, name, QString(), position, false).value(0), result);
 }
 
+CATLIB_EXPORT void OsnObShow(unsigned char* result, const char* user, const char* password, const char* database,
+                             const char* name, std::uint8_t mode, std::uint8_t flag, const unsigned char* position)
+{
+    ShowIST(result, user, password, database, name, mode, flag, position);
+}
+
 CATLIB_EXPORT std::uint8_t GetKl(const char* fieldName, char* buffer)
 {
     QString value;
     if (!LibraryPicker().ChosenValue(Text(fieldName), value))
+        return 0;
+    CopyText(ToWin1251(value), buffer, GetKlBufferSize);
+    return 1;
+}
+
+CATLIB_EXPORT std::int32_t GetKlM(const char* fieldName, const char* code, char* buffer)
+{
+    QString value;
+    if (!buffer || !LibraryPicker().ChosenValueOf(Text(code), Text(fieldName), value))
         return 0;
     CopyText(ToWin1251(value), buffer, GetKlBufferSize);
     return 1;
@@ -110,7 +137,10 @@ static_assert(std::is_same_v<decltype(&SetFactory), SetFactoryFunc>);
 static_assert(std::is_same_v<decltype(&SetParam), SetParamFunc>);
 static_assert(std::is_same_v<decltype(&ShowKl), ShowKlFunc>);
 static_assert(std::is_same_v<decltype(&ShowKlM), ShowKlMFunc>);
+static_assert(std::is_same_v<decltype(&ShowKlMs), ShowKlMsFunc>);
 static_assert(std::is_same_v<decltype(&ShowIST), ShowISTFunc>);
+static_assert(std::is_same_v<decltype(&OsnObShow), ShowISTFunc>);
+static_assert(std::is_same_v<decltype(&GetKlM), GetKlMFunc>);
 static_assert(std::is_same_v<decltype(&GetKl), GetKlFunc>);
 static_assert(std::is_same_v<decltype(&GetKlSVPar), GetKlSVParFunc>);
 static_assert(std::is_same_v<decltype(&CloseKl), CloseKlFunc>);

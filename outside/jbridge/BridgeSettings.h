@@ -7,3 +7,10 @@
 // Sets ProgramPath to the bridge's folder on first use.
 void UseBridgeFolder();
 THostSettings BridgeHostSettings();
+
+class TIBDatabase;
+class TIBTransaction;
+
+// Connects the database to the host's database with the host's account and starts the transaction
+// as its default one. Raises EIBError.
+void OpenHostDatabase(TIBDatabase& database, TIBTransaction& transaction);

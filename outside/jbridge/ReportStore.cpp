@@ -14,16 +14,10 @@ namespace {
 template <typename Work>
 auto InHostDatabase(Work work)
 {
-    const THostSettings settings = BridgeHostSettings();
     try {
         TIBDatabase database;
-        database.DatabaseName = DatabaseOf(settings);
-        database.UserName = settings.DBUser;
-        database.Password = settings.DBPassword;
-        database.Open();
         TIBTransaction transaction(&database);
-        database.SetDefaultTransaction(&transaction);
-        transaction.StartTransaction();
+        OpenHostDatabase(database, transaction);
         TIBSQL query(&database);
         auto result = work(query);
         transaction.Commit();

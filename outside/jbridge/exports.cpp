@@ -7,6 +7,7 @@
 
 #include "outside/jbridge/BridgeReport.h"
 #include "outside/jbridge/BridgeSettings.h"
+#include "outside/jbridge/DeclarationBlocks.h"
 #include "outside/jbridge/EngineReport.h"
 #include "outside/jbridge/ReportStore.h"
 
@@ -20,6 +21,8 @@
 #include "shared/data/debugUnit.h"
 
 #include "platform/files/UserConfig.h"
+#include "platform/db/IBDatabase.h"
+#include "platform/db/IBTransaction.h"
 #include "platform/host/MethodExports.h"
 #include "platform/net/HttpClient.h"
 #include "platform/text/Encoding.h"
@@ -252,6 +255,37 @@ Q_DECL_EXPORT const char* editNu(const char* text)
 Q_DECL_EXPORT void changeNu(const char* text)
 {
     Record({"changeNu", Text(text)});
+}
+
+// The nature user's general information: the host's list of nature users (the classifier library's
+// picker over B0002) standing on the enterprise; the code the user chose, or none.
+Q_DECL_EXPORT const char* showNu(const char* enterpriseCode, const char* region, std::int32_t mode, std::uint8_t flag)
+{
+    Record({"showNu", Text(enterpriseCode), Text(region), QByteArray::number(mode), QByteArray::number(flag)});
+    const THostSettings settings = BridgeHostSettings();
+    unsigned char start[ShortStringSize] = {};
+    ToShortString(Unicode(enterpriseCode), start);
+    unsigned char chosen[ShortStringSize] = {};
+    Classifiers().Functions.ShowKl(chosen, ToWin1251(settings.DBUser).constData(),
+                                   ToWin1251(settings.DBPassword).constData(),
+                                   ToWin1251(DatabaseOf(settings)).constData(), "B0002", mode != 0 ? 1 : 0, flag, "",
+                                   start);
+    const QString code = FromShortString(chosen).trimmed();
+    return code.isEmpty() ? nullptr : Answer(ToWin1251(code));
+}
+
+// A ready-made block of the payment declaration from the host's database.
+Q_DECL_EXPORT const char* getMPXML(const char* request)
+{
+    Record({"getMPXML", Text(request)});
+    try {
+        TIBDatabase database;
+        TIBTransaction transaction(&database);
+        OpenHostDatabase(database, transaction);
+        return Answer(ToWin1251(DeclarationBlock(database, Unicode(request))));
+    } catch (const Exception& error) {
+        return Answer(ToWin1251(QStringLiteral("E") + error.Message));
+    }
 }
 
 // The forms of the Java host are not part of the suite: none is shown.

@@ -31,6 +31,13 @@ using JavaShellValueFunc = std::int32_t (*)();
 // existing one); the code of an enterprise the card created, or null.
 using JavaEditNuFunc = const char* (*)(const char* text);
 using JavaChangeNuFunc = void (*)(const char* text);
+// The nature user's general information for an enterprise of a region; the code of the nature user
+// the user chose there, or null.
+using JavaShowNuFunc = const char* (*)(const char* enterpriseCode, const char* region, std::int32_t mode,
+                                       std::uint8_t flag);
+// A ready-made block of the payment declaration for a request of Name=Value items separated by ';';
+// a text that starts with "E" is an error.
+using JavaGetMPXmlFunc = const char* (*)(const char* request);
 // A form of the Java host for a task of an enterprise; -1 when no form was shown.
 using JavaShowFormFunc = std::int32_t (*)(const char* enterpriseCode, const char* region, std::int32_t year,
                                           const char* task, std::int32_t flag);

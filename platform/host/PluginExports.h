@@ -56,7 +56,13 @@ inline constexpr int ShowKlMBufferSize = 32001;
 using ShowKlMFunc = std::int32_t (*)(const char* user, const char* password, const char* database,
                                      const char* tableName, char* buffer, std::uint8_t flag1,
                                      std::uint8_t flag2, const char* filter, const unsigned char* position);
-// A pick from a list of sources of information; as ShowKl without a filter.
+// A multiple pick that starts with the codes Buffer holds (lines) selected; a third flag beside
+// the two of ShowKlM.
+using ShowKlMsFunc = std::int32_t (*)(const char* user, const char* password, const char* database,
+                                      const char* tableName, char* buffer, std::uint8_t flag1, std::uint8_t flag2,
+                                      std::uint8_t flag3, const char* filter, const unsigned char* position);
+// A pick from a list of sources of information; as ShowKl without a filter. The pick of the
+// enterprise's main objects (OsnObShow) has the same shape.
 using ShowISTFunc = void (*)(unsigned char* result, const char* user, const char* password,
                              const char* database, const char* name, std::uint8_t mode, std::uint8_t flag,
                              const unsigned char* position);
@@ -64,6 +70,9 @@ using ShowISTFunc = void (*)(unsigned char* result, const char* user, const char
 // when there is one.
 inline constexpr int GetKlBufferSize = 500;
 using GetKlFunc = std::uint8_t (*)(const char* fieldName, char* buffer);
+// The value of a field of one of the rows the last multiple pick chose, by its code, into a buffer
+// of GetKlBufferSize bytes; below 1 when there is none.
+using GetKlMFunc = std::int32_t (*)(const char* fieldName, const char* code, char* buffer);
 // A property of a substance under the given conditions, as text into a buffer of
 // GetKlSVParBufferSize bytes: above 0 for a number, 0 for a text or none.
 inline constexpr int GetKlSVParBufferSize = 1024;

@@ -54,6 +54,12 @@ TJavaBridge::TJavaBridge()
                        return -1;
                    }),
       changeNu("changeNu", [](const char*) { Trace("procedure ChangeNu not found"); }),
+      showNu("showNu",
+             [](const char*, const char*, std::int32_t, std::uint8_t) -> const char* {
+                 Trace("function showNu not found");
+                 return nullptr;
+             }),
+      getMPXML("getMPXML", [](const char*) -> const char* { return ""; }),
       AddDataSet("AddDataSet", [](const char*, JavaRowCallbackFunc) { Trace("procedure AddDataSet not found"); }),
       print("print",
             [](const char*, const char*, std::uint8_t) -> int {
@@ -129,6 +135,8 @@ void TJavaBridge::Bind(LibraryHandle library)
     editNu.Bind(library);
     ShowJavaForm.Bind(library);
     changeNu.Bind(library);
+    showNu.Bind(library);
+    getMPXML.Bind(library);
     AddDataSet.Bind(library);
     print.Bind(library);
     saveAs.Bind(library);

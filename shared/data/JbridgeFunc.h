@@ -55,6 +55,8 @@ struct TJavaBridge
     TBridgeFunction<JavaEditNuFunc> editNu;
     TBridgeFunction<JavaShowFormFunc> ShowJavaForm;
     TBridgeFunction<JavaChangeNuFunc> changeNu;
+    TBridgeFunction<JavaShowNuFunc> showNu;
+    TBridgeFunction<JavaGetMPXmlFunc> getMPXML;
     TBridgeFunction<JavaAddDataSetFunc> AddDataSet;
     TBridgeFunction<JavaPrintFunc> print;
     TBridgeFunction<JavaSaveAsFunc> saveAs;

@@ -32,6 +32,13 @@ std::int32_t StandByShowKlM(const char*, const char*, const char*, const char*, 
     return 0;
 }
 
+std::int32_t StandByShowKlMs(const char*, const char*, const char*, const char*, char* buffer, std::uint8_t,
+                             std::uint8_t, std::uint8_t, const char*, const unsigned char*)
+{
+    std::strcpy(buffer, "0");
+    return 0;
+}
+
 void StandByShowIST(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                     std::uint8_t, const unsigned char*)
 {
@@ -39,6 +46,11 @@ void StandByShowIST(unsigned char* result, const char*, const char*, const char*
 }
 
 std::uint8_t StandByGetKl(const char*, char*)
+{
+    return 0;
+}
+
+std::int32_t StandByGetKlM(const char*, const char*, char*)
 {
     return 0;
 }
@@ -58,8 +70,15 @@ std::uint8_t StandByCloseKl()
     return 0;
 }
 
-constexpr TKLFunctions StandBys{StandByShowKl,     StandByShowKlM,  StandByShowIST,    StandByGetKl,
-                                StandBySetFactory, StandBySetParam, StandByGetKlSVPar, StandByCloseKl};
+constexpr TKLFunctions StandBys{StandByShowKl,   StandByShowKlM,    StandByShowKlMs, StandByShowIST,
+                                StandByShowIST,  StandByGetKl,      StandByGetKlM,   StandBySetFactory,
+                                StandBySetParam, StandByGetKlSVPar, StandByCloseKl};
+
+// A field's value as a library wrote it; one that fills the whole buffer leaves no terminator.
+QString FieldText(const char (&buffer)[GetKlBufferSize])
+{
+    return FromWin1251(QByteArrayView(buffer, qstrnlen(buffer, sizeof buffer)));
+}
 
 // The export when the library has it, else the stand-by already in place.
 template <typename Function>
@@ -97,8 +116,11 @@ void TKLObj::Load()
         return;
     Bind(handle_, "ShowKl", Functions.ShowKl);
     Bind(handle_, "ShowKlM", Functions.ShowKlM);
+    Bind(handle_, "ShowKlMs", Functions.ShowKlMs);
     Bind(handle_, "ShowIST", Functions.ShowIST);
+    Bind(handle_, "OsnObShow", Functions.OsnObShow);
     Bind(handle_, "GetKl", Functions.GetKl);
+    Bind(handle_, "GetKlM", Functions.GetKlM);
     Bind(handle_, "SetFactory", Functions.SetFactory);
     Bind(handle_, "SetParam", Functions.SetParam);
     Bind(handle_, "GetKlSVPar", Functions.GetKlSVPar);
@@ -152,8 +174,15 @@ QString TKLObj::GetKlValue(const QString& fieldName)
     char buffer[GetKlBufferSize] = {};
     if (!Functions.GetKl(ToWin1251(fieldName).constData(), buffer))
         return QString();
-    // A library that fills the whole buffer leaves no terminator.
-    return FromWin1251(QByteArrayView(buffer, qstrnlen(buffer, sizeof buffer)));
+    return FieldText(buffer);
+}
+
+QString TKLObj::GetKlMValue(const QString& fieldName, const QString& code)
+{
+    char buffer[GetKlBufferSize] = {};
+    if (Functions.GetKlM(ToWin1251(fieldName).constData(), ToWin1251(code).constData(), buffer) < 1)
+        return QString();
+    return FieldText(buffer);
 }
 
 void TKLObj::SetParam(const QString& name, const QString& value)

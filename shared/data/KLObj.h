@@ -16,8 +16,11 @@ struct TKLFunctions
 {
     ShowKlFunc ShowKl;
     ShowKlMFunc ShowKlM;
+    ShowKlMsFunc ShowKlMs;
     ShowISTFunc ShowIST;
+    ShowISTFunc OsnObShow;
     GetKlFunc GetKl;
+    GetKlMFunc GetKlM;
     SetFactoryFunc SetFactory;
     SetParamFunc SetParam;
     GetKlSVParFunc GetKlSVPar;
@@ -47,6 +50,9 @@ public:
                         const QString& position, TStringList* fields, bool flag1, bool flag2, QString& code);
     // The chosen row's value of the field; empty when the library has none.
     QString GetKlValue(const QString& fieldName);
+    // The value of the field of the row of that code among those the last multiple pick chose;
+    // empty when there is none.
+    QString GetKlMValue(const QString& fieldName, const QString& code);
     void SetParam(const QString& name, const QString& value);
 
     QString LibraryName;

@@ -1,6 +1,7 @@
 #include "shared/forms/MesFormUnit.h"
 
 #include "shared/forms/FindFileAnimation.h"
+#include "shared/forms/WindowSlots.h"
 
 #include "platform/host/WindowHandle.h"
 
@@ -12,7 +13,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <array>
 
 namespace {
 
@@ -25,10 +25,10 @@ constexpr int BarWidth = 289;
 constexpr int BarHeight = 17;
 constexpr int FormWidth = 2 * (BorderWidth + BevelWidth + BarLeft) + BarWidth;
 
-// The slots, module-wide; a window destroyed elsewhere (with its owner) leaves its slot empty.
-std::array<QPointer<TMesForm>, ProgressWindowSlots>& Slots()
+// The slots, module-wide.
+TWindowSlots<TMesForm, ProgressWindowSlots>& Slots()
 {
-    static std::array<QPointer<TMesForm>, ProgressWindowSlots> table;
+    static TWindowSlots<TMesForm, ProgressWindowSlots> table;
     return table;
 }
 
@@ -144,15 +144,12 @@ void TMesForm::PaintNow()
 
 int ShowProgressWindow(QWidget* returnTo, const QString& text, int bars)
 {
-    auto& table = Slots();
-    int slot = 0;
-    while (slot < ProgressWindowSlots && table[slot])
-        ++slot;
-    if (slot == ProgressWindowSlots)
+    const int slot = Slots().FreeSlot();
+    if (slot == 0)
         return 0;
 
     auto* form = new TMesForm(ApplicationWindow());
-    table[slot] = form;
+    Slots().Put(slot, form);
     form->ReturnTo = returnTo;
     form->Label1->setText(text);
     form->SetBarCount(bars);
@@ -162,7 +159,7 @@ int ShowProgressWindow(QWidget* returnTo, const QString& text, int bars)
     form->raise();
     form->activateWindow();
     form->PaintNow();
-    return slot + 1;
+    return slot;
 }
 
 void CloseProgressWindow(int slot)
@@ -197,5 +194,5 @@ void StepProgress(int slot, int bar)
 
 TMesForm* ProgressWindow(int slot)
 {
-    return slot >= 1 && slot <= ProgressWindowSlots ? Slots()[slot - 1].data() : nullptr;
+    return Slots().At(slot);
 }

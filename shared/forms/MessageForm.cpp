@@ -1,6 +1,7 @@
 #include "shared/forms/MessageForm.h"
 
 #include "shared/forms/FindFileAnimation.h"
+#include "shared/forms/WaitWindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -9,15 +10,24 @@
 
 namespace {
 
-TMessageForm* messageWindow = nullptr;
+constexpr int WaitFormWidth = 300;
+constexpr int WaitFormHeight = 80;
+constexpr int WaitAnimationSize = 48;
+constexpr int WaitAnimationLeft = 5;
+
+int messageSlot = 0;
 
 }   // namespace
 
 TMessageForm::TMessageForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("MessageForm"));
-    setWindowTitle(QStringLiteral("MessageForm"));
-    setFixedSize(292, 53);
+    setFixedSize(WaitFormWidth, WaitFormHeight);
+    setAutoFillBackground(true);
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(silver);
+    setCursor(Qt::WaitCursor);
     MessagePanel = new QLabel(this);
     MessagePanel->setObjectName(QStringLiteral("MessagePanel"));
     MessagePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -27,24 +37,34 @@ TMessageForm::TMessageForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Fra
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(MessagePanel);
     Animation = new TFindFileAnimation(MessagePanel);
-    Animation->setGeometry(5, (height() - 48) / 2, 48, 48);
+    Animation->setGeometry(WaitAnimationLeft, (WaitFormHeight - WaitAnimationSize) / 2, WaitAnimationSize, WaitAnimationSize);
     Animation->SetActive(true);
-    MessagePanel->setIndent(58);
+    MessagePanel->setIndent(WaitAnimationLeft + WaitAnimationSize + WaitAnimationLeft);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    qApp->installEventFilter(this);
 }
 
 TMessageForm::~TMessageForm()
 {
     if (cursorSet_)
         QApplication::restoreOverrideCursor();
-    if (messageWindow == this)
-        messageWindow = nullptr;
 }
 
 void TMessageForm::SetText(const QString& text)
 {
     MessagePanel->setText(text);
+    setWindowTitle(text);
+}
+
+bool TMessageForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this && isVisible()) {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow() && window->isModal())
+            hide();
+    }
+    return false;
 }
 
 void TMessageForm::showEvent(QShowEvent* event)
@@ -67,17 +87,21 @@ void TMessageForm::hideEvent(QHideEvent* event)
 
 void ShowMessageWindow(const QString& text)
 {
-    if (!messageWindow)
-        messageWindow = new TMessageForm();
-    messageWindow->SetText(text);
-    messageWindow->show();
-    messageWindow->raise();
-    messageWindow->repaint();
+    TMessageForm* window = MessageWindow();
+    if (!window) {
+        messageSlot = ShowWaitWindow(text);
+        return;
+    }
+    window->SetText(text);
+    window->show();
+    window->raise();
+    window->repaint();
 }
 
 void FreeMessageWindow()
 {
-    delete messageWindow;
+    FreeWaitWindow(messageSlot);
+    messageSlot = 0;
 }
 
 void HideMessageWindow()
@@ -87,5 +111,5 @@ void HideMessageWindow()
 
 TMessageForm* MessageWindow()
 {
-    return messageWindow;
+    return WaitWindow(messageSlot);
 }

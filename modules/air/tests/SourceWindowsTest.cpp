@@ -18,6 +18,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/MessageForm.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 
@@ -326,6 +327,37 @@ TEST_F(SourceWindowsTest, TasksOpenTheNormsTheCardsAndTheNormsPrint)
     EXPECT_EQ(show("3210;2"), 1);
     EXPECT_EQ(opened, (QStringList{"norms in TRF", "TDateKorForm"}));
     EXPECT_TRUE(printedText([&show] { show("3330;2"); }).contains(QStringLiteral("Организованные")));
+}
+
+// Notes the wait windows still on screen whenever a modal window shows.
+struct TWaitBesideModal : QObject
+{
+    QStringList Seen;
+    TWaitBesideModal() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && window && window->isWindow() && window->isModal())
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<TMessageForm*>(top) && top->isVisible())
+                    Seen << top->windowTitle();
+        return false;
+    }
+};
+
+TEST_F(SourceWindowsTest, NoWaitWindowStaysBesideTheDateDialogOrTheReportOfATask)
+{
+    const auto show = [](const char* task) {
+        return RunShow(DBUser, DBPassword, DBName, DemoEnterprise, QStringLiteral("2010"), QStringLiteral("50"),
+                       QString::fromLatin1(task));
+    };
+    TWaitBesideModal watch;
+    WhenModal([](QWidget* window) { window->close(); });
+    EXPECT_EQ(show("3211;2"), 1);
+    EXPECT_FALSE(printedText([&show] { show("3261;2"); }).isEmpty());
+    EXPECT_EQ(watch.Seen, QStringList());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TMessageForm*>(top), nullptr);
 }
 
 }   // namespace

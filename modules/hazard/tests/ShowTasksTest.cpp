@@ -7,7 +7,7 @@
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/PeriodDialog.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
@@ -289,7 +289,7 @@ TEST(HeldraSmallDialogs, WaitWindowAtTheModuleSize)
     ASSERT_TRUE(wait);
     EXPECT_EQ(wait->size(), QSize(300, 80));
     EXPECT_TRUE(wait->isVisible());
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
     EXPECT_FALSE(wait);
 }
 

@@ -5,7 +5,7 @@
 #include "modules/hazard/core/TaskString.h"
 #include "modules/hazard/core/HeldraSettings.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -74,7 +74,7 @@ public:
         const int task = Heldra.TaskNumber;
         const bool needsRegion = !(task >= 2013 && task <= 2018) && task != 2021;
         if (CurKODP.isEmpty() || (needsRegion && CurRegion.isEmpty())) {
-            CloseWaitWindow(wait_);
+            FreeWaitForm(wait_);
             ShowBox(QMessageBox::Critical, QStringLiteral("Ошибка"), NeedsEnterpriseAndRegion);
             return;
         }
@@ -133,7 +133,7 @@ public:
         }
         if (!result.isEmpty())
             registerStep(result);
-        CloseWaitWindow(wait_);
+        FreeWaitForm(wait_);
     }
 
 private:
@@ -276,7 +276,7 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         WriteHeldraSettings();
         EndEntry();
     } catch (...) {
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         FreeSiblingLibraries();
         ShowBox(QMessageBox::Critical, QStringLiteral("Прогнозирование... "),
                 QStringLiteral("Ошибка: ") + ExceptionMessage(std::current_exception()));
@@ -335,7 +335,7 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         bool numeric = false;
         const int modeNumber = mode.toInt(&numeric);
         if (pickerOfModule && (CurKODP.isEmpty() || CurRegion.isEmpty())) {
-            CloseWaitWindow(wait);
+            FreeWaitForm(wait);
             ShowBox(QMessageBox::Critical, QStringLiteral("Ошибка"), QStringLiteral("Выберите природопользователя"));
         } else if (upper == QLatin1String("HELDRA_INFO")) {
             call.ObjectText = objectText;
@@ -356,12 +356,12 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
                 output = OpenWindowEntry(AccidentRegisterPickerEntry, call);
             }
         }
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
 
         EndEntry();
         Heldra.Params.reset();
     } catch (...) {
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         FreeSiblingLibraries();
         ShowBox(QMessageBox::Critical, QStringLiteral("Прогнозирование..."),
                 QStringLiteral("Ошибка: ") + ExceptionMessage(std::current_exception()));

@@ -1,6 +1,6 @@
 #include "modules/hazard/ui/WindowEntries.h"
 
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 
 #include <map>
 
@@ -32,7 +32,7 @@ QString OpenWindowEntry(const QString& name, TWindowCall& call)
     const auto found = Entries().find(name);
     if (found != Entries().end() && found->second)
         result = found->second(call);
-    CloseWaitWindow(call.WaitForm);
+    FreeWaitForm(call.WaitForm);
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "shared/data/Regions.h"
 #include "shared/forms/MessageForm.h"
+#include "shared/forms/WaitWindow.h"
 
 #include "platform/files/Folders.h"
 #include "platform/text/Convert.h"
@@ -23,7 +24,6 @@ using namespace waste;
 
 namespace {
 
-const QString WaitText = QStringLiteral("Подождите, идет поиск данных...");
 const QString ErrorCaption = QStringLiteral("Ошибка");
 const QString M1 = QStringLiteral("Выберите природорользователя");
 const QString M2 = QStringLiteral("Выберите природорользователя и субъект РФ");
@@ -250,7 +250,7 @@ void CloseWaitAndShowMessage(const QString& text, const QString& caption)
 int RunWasteShow(const QString& user, const QString& password, const QString& database, const QString& kodp,
             const QString& year, const QString& region, const QString& task)
 {
-    ShowMessageWindow(WaitText);
+    ShowMessageWindow(SearchingDataText);
     try {
         WS.MainKodp.clear();
         WS.Kodp = kodp;
@@ -295,7 +295,7 @@ int RunWasteShow(const QString& user, const QString& password, const QString& da
 QString RunShowKl(const QString& user, const QString& password, const QString& database, const QString& pickerName,
                   int editFlag, bool selectFlag, const QString& filter, const QString& current)
 {
-    ShowMessageWindow(WaitText);
+    ShowMessageWindow(SearchingDataText);
     try {
         const QString upperFilter = filter.toUpper();
         const qsizetype typeAt = upperFilter.indexOf(QStringLiteral("TYPETECHN="));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +29,18 @@ protected:
         db->Exec("insert into KLZAV (KDZV, NAMEK) values ('9999', 'Вещество ''особое''')");
         // Propane's density at -5 °C, beside the one that holds under any conditions.
         db->Exec("insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('2', 908, 107, '1=216;-5|2=402;760', 530.1)");
+        // Two outlets (one of them unorganised runoff), an intake and another enterprise's outlet; a
+        // device on the first outlet and one on its well 2.
+        db->Exec("insert into WATER_OBJ (KODP, ID, REG, NUM, KLASS, NAIM, KIW, TWG) values "
+                 "('0000001', 31, '50', 3, 1, 'р. Ока', 70, 1)");
+        db->Exec("insert into WATER_OBJ (KODP, ID, REG, NUM, KLASS, NAIM, KIW, TWG) values "
+                 "('0000001', 41, '50', 4, 1, 'Ливневый сток', 82, 1)");
+        db->Exec("insert into WATER_OBJ (KODP, ID, REG, NUM, KLASS, NAIM) values ('0000001', 30, '50', 3, 0, 'Водозабор')");
+        db->Exec("insert into WATER_OBJ (KODP, ID, REG, NUM, KLASS, NAIM) values ('0000002', 11, '50', 1, 1, 'Чужой')");
+        db->Exec("insert into WATER_OBJ_EQUIP (KODP, ID, KLASS, IDSKV, NUM, EQUIPTYPE) values "
+                 "('0000001', 31, 2, -1, '7', 'ВЗЛЕТ')");
+        db->Exec("insert into WATER_OBJ_EQUIP (KODP, ID, KLASS, IDSKV, NUM, EQUIPTYPE) values "
+                 "('0000001', 31, 4, 2, '8', 'СКВ-1')");
         db->Transaction().Commit();
         library = LoadLibraryFrom(QFileInfo(BuildPath(QStringLiteral(TEST_CATLIB))).path(), QStringLiteral("catlib.dll"));
     }
@@ -146,6 +159,86 @@ TEST_F(CatlibExportsTest, APickerWithAFilterAndAStartValueAnswersTheChosenRow)
     EXPECT_EQ(GetKl("$TableName"), QStringLiteral("KLSV"));
     EXPECT_EQ(Export<CloseKlFunc>("CloseKl")(), 1);
     EXPECT_EQ(GetKl("NAME"), QStringLiteral("<none>"));
+}
+
+TEST_F(CatlibExportsTest, AMultipleChoiceAnswersTheFieldsOfEachChosenEntry)
+{
+    const QByteArray path = db->Path().toLocal8Bit();
+    unsigned char none[ShortStringSize] = {};
+    char buffer[ShowKlMBufferSize] = {};
+    OnPicker([](TPickerWindow& dialog) {
+        dialog.Grid->selectAll();
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(Export<ShowKlMFunc>("ShowKlM")("SYSDBA", "", path.constData(), "kleik", buffer, 1, 1,
+                                             "kei=113 or kei=168 or kei=796", none),
+              3);
+    EXPECT_EQ(QString::fromLatin1(buffer), QStringLiteral("113\r\n168\r\n796"));
+    const auto getKlM = Export<GetKlMFunc>("GetKlM");
+    char value[GetKlBufferSize] = {};
+    const struct { const char* Code; const char* Name; } names[] = {{"113", "Кубический метр"}, {"168", "Тонна"}, {"796", "Штука"}};
+    for (const auto& [code, name] : names) {
+        ASSERT_EQ(getKlM("NAME", code, value), 1) << code;
+        EXPECT_EQ(FromWin1251(value), QString::fromUtf8(name));
+    }
+    EXPECT_LT(getKlM("NAME", "999", value), 1);
+    EXPECT_LT(getKlM("NO_SUCH", "168", value), 1);
+
+    // ShowKlMs starts with the codes the buffer holds selected.
+    std::strcpy(buffer, "113\r\n796");
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->selectionModel()->selectedRows().size(), 2);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(Export<ShowKlMsFunc>("ShowKlMs")("SYSDBA", "", path.constData(), "kleik", buffer, 1, 1, 0,
+                                               "kei=113 or kei=168 or kei=796", none),
+              2);
+    EXPECT_EQ(QString::fromLatin1(buffer), QStringLiteral("113\r\n796"));
+    EXPECT_LT(getKlM("NAME", "168", value), 1);
+    Export<CloseKlFunc>("CloseKl")();
+    EXPECT_LT(getKlM("NAME", "113", value), 1);
+}
+
+// The water object registers answer "id;well;device" for the enterprise's water objects of their
+// class, the devices with them unless the mode asks for the water objects alone.
+TEST_F(CatlibExportsTest, WaterObjectRegistersAnswerTheObjectTheWellAndTheDevice)
+{
+    Export<SetFactoryFunc>("SetFactory")("0000001");
+    const auto setParam = Export<SetParamFunc>("SetParam");
+    setParam("REG", "50");
+    setParam("REESTRMODE", "1231");
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 3);    // the outlet, its device and the device of its well
+        EXPECT_EQ(dialog.Grid->currentIndex().row(), 0);   // the position, a water object's ID
+        dialog.Grid->selectRow(2);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(ShowKl("water_obj_out", "Not (Kiw=82 and TWG=1)", QStringLiteral("31")), QStringLiteral("31;2;8"));
+    EXPECT_EQ(GetKl("NAIM"), QStringLiteral("р. Ока"));
+    EXPECT_EQ(GetKl("EQUIPTYPE"), QStringLiteral("СКВ-1"));
+
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->currentIndex().row(), 1);   // "id;well;device" stands on that row
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(ShowKl("water_obj_out", "", QStringLiteral("31;-1;7")), QStringLiteral("31;;7"));
+
+    setParam("REESTRMODE", "3100");
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 2);    // both outlets, no devices
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(ShowKl("water_obj_out", "", QStringLiteral("41")), QStringLiteral("41;;"));
+
+    setParam("REESTRMODE", "3231");
+    OnPicker([](TPickerWindow& dialog) {
+        EXPECT_EQ(dialog.Grid->model()->rowCount(), 1);
+        dialog.OkButton->click();
+    });
+    EXPECT_EQ(ShowKl("WATER_OBJ_IST", "", QStringLiteral("30")), QStringLiteral("30;;"));
+    EXPECT_EQ(GetKl("NAIM"), QStringLiteral("Водозабор"));
+    setParam("REESTRMODE", "");
+    setParam("REG", "");
 }
 
 TEST_F(CatlibExportsTest, AQuoteInAFilterValueIsBoundNotPasted)

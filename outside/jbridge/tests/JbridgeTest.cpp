@@ -13,6 +13,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QDir>
@@ -115,6 +116,7 @@ TEST_F(JbridgeTest, TheBindingCallsEveryExportOfTheStandIn)
         {"getShellPeriod", [] { EXPECT_EQ(JavaBridge.getShellPeriod(), -1); }, "getShellPeriod"},
         {"getShellYear", [] { EXPECT_EQ(JavaBridge.getShellYear(), 2024); }, "getShellYear"},
         {"changeNu", [] { JavaBridge.changeNu("id=1"); }, "changeNu|id=1"},
+        {"showNu", [] { EXPECT_STREQ(JavaBridge.showNu("123", "50", 1, 0), "K123"); }, "showNu|123|50|1|0"},   // catlib's pick
         {"WriteLog", [] { JavaBridge.WriteLog("line"); }, "WriteLog|line"},
         {"WriteKorvecoLog", [] { JavaBridge.WriteKorvecoLog("info", "line"); }, "WriteKorvecoLog|info|line"},
         {"ShowKl",
@@ -221,6 +223,7 @@ TEST_F(JbridgeTest, AMissingLibraryOrExportGetsItsOwnStandBy)
         {[] { return JavaBridge.GetProperty("s", "n") == nullptr; }, 1, "function GetProperty not found"},
         {[] { return JavaBridge.getInetData("u") == nullptr; }, 1, "function getInetData not found"},
         {[] { return JavaBridge.editNu("id=1") == nullptr; }, 1, "procedure EditNu not found"},
+        {[] { return JavaBridge.showNu("1", "2", 1, 0) == nullptr; }, 1, "function showNu not found"},
         {[&] {
              JavaBridge.ShowKl(pick, "u", "p", "d", "n", 0, 0, "f", pick);
              return pick[0];
@@ -240,6 +243,10 @@ TEST_F(JbridgeTest, AMissingLibraryOrExportGetsItsOwnStandBy)
         EXPECT_EQ(standBy.call(), standBy.result) << standBy.line;
         EXPECT_TRUE(traced(QString::fromLatin1(standBy.line))) << standBy.line;
     }
+
+    trace.clear();
+    EXPECT_STREQ(JavaBridge.getMPXML("KODP=1;TASK=EMISS"), "");   // quietly nothing to append
+    EXPECT_TRUE(trace.isEmpty());
 
     // A library with only some exports keeps those and gets a stand-by for each other one.
     QTemporaryDir partial;
@@ -261,6 +268,32 @@ TEST_F(JbridgeTest, AMissingLibraryOrExportGetsItsOwnStandBy)
     } helpNames[] = {{"4OC", "4oc.chm"}, {"guide.chm", "guide.chm"}, {"Guide.CHM", "guide.chm.chm"}};
     for (const auto& expected : helpNames)
         EXPECT_EQ(BridgeHelpFileName(QString::fromLatin1(expected.name)), QString::fromLatin1(expected.file));
+}
+
+// The declaration's ready-made blocks come from the host's database; a request the host cannot
+// answer is an error text.
+TEST_F(JbridgeTest, DeclarationBlocksComeFromTheHostsDatabase)
+{
+    db->Exec(QStringLiteral("insert into EREN16 (KODP, REGN) values ('123', '45-0150-001234-П')"));
+    db->Exec(QStringLiteral("insert into EREN16 (KODP, REGN) values ('124', '45-0150-009999-П')"));
+    db->Transaction().Commit();
+    const auto block = [](const QString& request) { return FromWin1251(JavaBridge.getMPXML(ToWin1251(request))); };
+    const struct
+    {
+        const char* request;
+        const char* answer;
+    } cases[] = {
+        {"KODP=123;TASK=EMISS;YEAR=2024;PERIOD=0;REGION=50;BLOCK=0;SUFFICS=\\n",
+         "<EMISS_OBJECT><ONV_CODE>45-0150-001234-П</ONV_CODE></EMISS_OBJECT>\n"},
+        {"KODP=123;TASK=PERMISSION;YEAR=2024;PERIOD=0;REGION=50;BLOCK=0;SUFFICS=\\n", ""},   // no permits kept
+        {"KODP=123;TASK=AIRCALC;YEAR=2024;PERIOD=0;REGION=50;BLOCK=0;SUFFICS=\\n", ""},
+        {"KODP=;TASK=EMISS;YEAR=2024", "EНе указан природопользователь"},
+        {"KODP=123;TASK=EMISS;YEAR=год", "EНе указан год отчета"},
+        {"KODP=123;TASK=OTHER;YEAR=2024", "EЗапрос \"OTHER\" оболочке неизвестен"},
+    };
+    for (const auto& expected : cases)
+        EXPECT_EQ(block(QString::fromUtf8(expected.request)), QString::fromUtf8(expected.answer)) << expected.request;
+    EXPECT_EQ(LastCall(), "getMPXML|" + ToWin1251(QStringLiteral("KODP=123;TASK=OTHER;YEAR=2024")));
 }
 
 TEST_F(JbridgeTest, AJavaReportIsLaidOutByTheReportEngine)

@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,9 +76,15 @@ TEST_F(KLObjTest, WithoutALibraryEveryFunctionStandsBySilently)
         char lines[ShowKlMBufferSize] = "x";
         EXPECT_EQ(kl.Functions.ShowKlM("u", "p", "d", "T", lines, 1, 1, "", nullptr), 0);
         EXPECT_STREQ(lines, "0");
+        std::strcpy(lines, "x");
+        EXPECT_EQ(kl.Functions.ShowKlMs("u", "p", "d", "T", lines, 1, 1, 0, "", nullptr), 0);
+        EXPECT_STREQ(lines, "0");
         unsigned char result[ShortStringSize] = {};
         kl.Functions.ShowIST(result, "u", "p", "d", "NORMDOK", 1, 1, nullptr);
         EXPECT_EQ(FromShortString(result), QStringLiteral("0"));
+        kl.Functions.OsnObShow(result, "u", "p", "d", "B0002", 1, 1, nullptr);
+        EXPECT_EQ(FromShortString(result), QStringLiteral("0"));
+        EXPECT_EQ(kl.GetKlMValue(QStringLiteral("NAME"), QStringLiteral("1")), QString());
         char value[GetKlSVParBufferSize] = {};
         EXPECT_EQ(kl.Functions.GetKlSVPar("u", "p", "d", "1", "1=216;20", value, 908, 107), 0);
         EXPECT_EQ(kl.Functions.CloseKl(), 0);
@@ -175,6 +182,14 @@ TEST_F(KLObjTest, TheSuitesClassifierLibraryReturnsTheChosenCodeAndFields)
     kl.ShowClassifier(QStringLiteral("KLREG"), QString(), QString(), QStringLiteral("77"), nullptr, false, false, code);
     EXPECT_EQ(code, QString());   // no such row: nothing chosen
     EXPECT_EQ(kl.GetKlValue(QStringLiteral("NAME")), QString());
+
+    // A multiple pick that starts with its codes selected; each chosen row's fields by its code.
+    const QByteArray path = db.Path().toLocal8Bit();
+    char lines[ShowKlMBufferSize] = "50201\r\n77";
+    EXPECT_EQ(kl.Functions.ShowKlMs("SYSDBA", "", path.constData(), "KLREG", lines, 1, 1, 0, "", nullptr), 1);
+    EXPECT_STREQ(lines, "50201");
+    EXPECT_EQ(kl.GetKlMValue(QStringLiteral("NAME"), QStringLiteral("50201")), QStringLiteral("Люберецкий район"));
+    EXPECT_EQ(kl.GetKlMValue(QStringLiteral("NAME"), QStringLiteral("77")), QString());
 }
 
 }   // namespace

@@ -4,7 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/core/airemission/RowAccess.h"
 #include "modules/hazard/ui/airemission/AirClassifiers.h"
@@ -324,13 +324,13 @@ void TAirCalcWnd::Calculate()
     if (std::find(std::begin(AirWindowCodes), std::end(AirWindowCodes), code) != std::end(AirWindowCodes)) {
         if (!ShowAirEmissionWindow(wait, code, id)) {
             QPointer<QWidget> left(wait);
-            CloseWaitWindow(left);
+            FreeWaitForm(left);
         }
         List.Calculations.ReQueryAndRelocate(QStringLiteral("ID"));
         return;
     }
     QPointer<QWidget> left(wait);
-    CloseWaitWindow(left);
+    FreeWaitForm(left);
     const auto rows = DM->GetRows(QStringLiteral("select LIB, TASK from HELDRA_METODICS where ID=?"), {code - 999});
     if (rows.empty() || rows.front().value(1).isNull())
         return;
@@ -425,12 +425,12 @@ void RegisterAirEmissionEntries()
         TAirCalcWnd window(call.MethodCode, call.AccidentId, call.ObjectText, 0);
         window.setGeometry(window.screen()->availableGeometry());
         if (window.List.HasCalculation(call.AccidentId) && !window.List.Calculations.IsEmpty()) {
-            CloseWaitWindow(call.WaitForm);
+            FreeWaitForm(call.WaitForm);
             window.raise();
             window.Calculate();
             return QString();
         }
-        CloseWaitWindow(call.WaitForm);
+        FreeWaitForm(call.WaitForm);
         window.exec();
         return QString();
     });

@@ -2,7 +2,7 @@
 
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/ModuleCalls.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/core/airemission/RowAccess.h"
 #include "modules/hazard/ui/airemission/AirClassifiers.h"
 #include "modules/hazard/ui/PickerCalls.h"
@@ -427,7 +427,7 @@ bool ShowAirEmissionWindow(QWidget* waitForm, int methodCode, const QString& cal
     TAirEmissionWnd window(*method, std::move(panel));
     window.UpdateTable(calculationId);
     QPointer<QWidget> wait(waitForm);
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
     window.resize(900, 640);
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.raise();

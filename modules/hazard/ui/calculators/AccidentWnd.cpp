@@ -4,7 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
@@ -190,7 +190,7 @@ QString TAccidentWnd::Run(QPointer<QWidget> waitForm, int methodCode, const QStr
     MethodCode = methodCode;
     openAccident(accidentId, copyFromId);
     setWindowState(windowState() | Qt::WindowMaximized);
-    CloseWaitWindow(waitForm);
+    FreeWaitForm(waitForm);
     if (Heldra.PrintMode) {
         PrintActExecute();
     } else {

@@ -1,7 +1,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/CombustionHeatWnd.h"
 #include "modules/hazard/ui/calculators/LocalCalc05Wnd.h"
@@ -20,12 +20,12 @@ namespace heldra {
 double ShowSaturatedVapourPressureCalc(QPointer<QWidget> waitForm, const QString& ownerId, const QString& substanceName)
 {
     if (ownerId.isEmpty()) {
-        CloseWaitWindow(waitForm);
+        FreeWaitForm(waitForm);
         return 0;
     }
     TLocalCalc24Wnd window;
     window.Open(ownerId, substanceName);
-    CloseWaitWindow(waitForm);
+    FreeWaitForm(waitForm);
     return window.Execute();
 }
 

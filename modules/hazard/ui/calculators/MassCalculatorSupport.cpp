@@ -3,7 +3,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/CalculatorWnd.h"
 

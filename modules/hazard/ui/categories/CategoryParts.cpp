@@ -3,7 +3,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/categories/CategoryStore.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -138,7 +138,7 @@ void RunCategoryWindow(QDialog& window, QPointer<QWidget>& waitForm, const std::
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
-    CloseWaitWindow(waitForm);
+    FreeWaitForm(waitForm);
     if (Heldra.PrintMode)
         print();
     else

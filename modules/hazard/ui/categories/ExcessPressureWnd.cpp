@@ -5,7 +5,7 @@
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"

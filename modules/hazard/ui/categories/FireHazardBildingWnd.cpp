@@ -6,7 +6,7 @@
 #include "modules/hazard/core/categories/CategoryTexts.h"
 #include "modules/hazard/core/categories/HazardCategories.h"
 #include "modules/hazard/ui/ModuleCalls.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/categories/CategoryParts.h"
 #include "modules/hazard/ui/categories/FireHazardDetWnd.h"
 
@@ -503,7 +503,7 @@ bool TFireHazardBildingWnd::eventFilter(QObject* watched, QEvent* event)
 void ShowBuildingHazardCategories(QPointer<QWidget> waitForm, const QString& buildingId, int number, int objectType)
 {
     if (objectType != BuildingObject || buildingId.isEmpty() || CurKODP.isEmpty()) {
-        CloseWaitWindow(waitForm);
+        FreeWaitForm(waitForm);
         return;
     }
     TFireHazardBildingWnd window(buildingId, number);

@@ -6,7 +6,7 @@
 #include "modules/hazard/core/categories/CategoryTexts.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 #include "modules/hazard/ui/categories/CategoryParts.h"
@@ -579,7 +579,7 @@ void TFireHazardDetWnd::ClcItemClick(int itemIndex)
     const TParameterItem& item = ParameterItems[itemIndex];
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
     if (itemIndex == FireLoadItem) {
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         const double load = ShowFireLoadCalc(rowId);
         if (load == FireLoadCancelled)
             return;
@@ -600,7 +600,7 @@ void TFireHazardDetWnd::ClcItemClick(int itemIndex)
     call.ObjectFilter = rowId;
     call.FlagA = 1;
     const QString chosen = OpenWindowEntry(AccidentRegisterPickerEntry, call).section(QLatin1Char(';'), 0, 0);
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
     if (chosen.isEmpty())
         return;
     const auto sum = [&chosen](const char* column) {
@@ -693,7 +693,7 @@ void ShowPremisesHazardCategories(QPointer<QWidget> waitForm, const QString& obj
 {
     result.clear();
     if ((objectType != PremisesObject && objectType != InstallationObject) || objectId.isEmpty() || CurKODP.isEmpty()) {
-        CloseWaitWindow(waitForm);
+        FreeWaitForm(waitForm);
         return;
     }
     TFireHazardDetWnd window(objectType, objectId, number);

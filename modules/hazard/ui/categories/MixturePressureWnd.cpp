@@ -6,7 +6,7 @@
 #include "modules/hazard/core/categories/ExcessPressureFormulas.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 #include "modules/hazard/ui/categories/ExcessPressureWnd.h"
 
@@ -373,14 +373,14 @@ void TDeltaPrSumWnd::closeEvent(QCloseEvent* event)
 QString ShowExcessPressureMixtureCalc(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString& sourceId)
 {
     if (accidentId.isEmpty()) {
-        CloseWaitWindow(waitForm);
+        FreeWaitForm(waitForm);
         return QString();
     }
     TDeltaPrSumWnd window(methodCode, accidentId, sourceId);
     window.UpdateData();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
-    CloseWaitWindow(waitForm);
+    FreeWaitForm(waitForm);
     if (!Heldra.PrintMode) {
         window.raise();
         window.exec();

@@ -8,7 +8,7 @@
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/explosion/SelectorPlaseWnd.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 

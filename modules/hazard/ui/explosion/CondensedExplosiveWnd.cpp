@@ -5,7 +5,7 @@
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/core/explosion/BlastFactorsReport.h"
 #include "modules/hazard/core/explosion/CondensedExplosion.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/explosion/TntEquivalentWnd.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 

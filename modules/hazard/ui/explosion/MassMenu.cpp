@@ -1,7 +1,7 @@
 #include "modules/hazard/ui/explosion/MassMenu.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 
 namespace heldra {

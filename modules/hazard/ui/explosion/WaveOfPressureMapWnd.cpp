@@ -7,7 +7,7 @@
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/ReferenceValues.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/calculators/AccidentWnd.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"

@@ -5,7 +5,7 @@
 #include "modules/hazard/core/fire/FireBall.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/ZoneEllipse.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"

@@ -1,7 +1,7 @@
 #include "modules/hazard/ui/fire/M04CalcWnd.h"
 
 #include "modules/hazard/core/fire/FireCalculatorFormulas.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 
 #include "shared/grids/KVGrid.h"
 
@@ -34,7 +34,7 @@ void TM04CalcWnd::GetParamsActExecute()
 {
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
     TBurningRateWnd::GetParamsActExecute();
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
 }
 
 void TM04CalcWnd::CalcActExecute()

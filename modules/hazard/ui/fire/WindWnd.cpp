@@ -2,7 +2,7 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/fire/FlameTilt.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 
 #include "shared/formula/ui/MathLabel.h"
 
@@ -164,7 +164,7 @@ void TWindWnd::CloseBoxExecute()
 QString ShowFlameTiltCalc(QPointer<QWidget> waitForm, const QString& accidentId, int methodCode, bool showSelect)
 {
     if (accidentId.isEmpty()) {
-        CloseWaitWindow(waitForm);
+        FreeWaitForm(waitForm);
         return {};
     }
     TWindWnd window;
@@ -172,7 +172,7 @@ QString ShowFlameTiltCalc(QPointer<QWidget> waitForm, const QString& accidentId,
     window.SelectButton->setEnabled(showSelect);
     window.UpdateData(accidentId, methodCode);
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    CloseWaitWindow(waitForm);
+    FreeWaitForm(waitForm);
     window.Execute();
     return {};
 }

@@ -7,7 +7,7 @@
 #include "modules/hazard/core/pipeline/VesselFragments.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/calculators/LocalCalc30Wnd.h"
 #include "modules/hazard/ui/pipeline/FieldFormats.h"
 

@@ -5,7 +5,7 @@
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/fire/SpillFireMethods.h"
 #include "modules/hazard/core/pipeline/HeatFlux.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
@@ -370,7 +370,7 @@ void THRPipeWnd::CalcActExecute()
     if (!CheckAllParam())
         return;
     QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, идет расчет..."));
-    const auto close = qScopeGuard([&wait] { CloseWaitWindow(wait); });
+    const auto close = qScopeGuard([&wait] { FreeWaitForm(wait); });
     TMethodRow row = CurrentRow();
     heat().Calculate(row);
     StoreRow(row);

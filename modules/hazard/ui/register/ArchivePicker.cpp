@@ -3,7 +3,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 
 namespace heldra {

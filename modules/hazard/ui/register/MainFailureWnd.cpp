@@ -7,7 +7,7 @@
 #include "modules/hazard/ui/GridRows.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PeriodDialog.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -441,7 +441,7 @@ void ShowAccidentsAtOperatedObjects(QPointer<QWidget>& waitForm)
 {
     TMainFailureWnd window;
     window.UpdateData();
-    CloseWaitWindow(waitForm);
+    FreeWaitForm(waitForm);
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
 }

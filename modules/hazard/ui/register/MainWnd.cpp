@@ -10,7 +10,7 @@
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PeriodDialog.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 
 #include "shared/data/ModuleSettings.h"

@@ -11,7 +11,7 @@
 #include "modules/hazard/ui/EnterpriseTreeView.h"
 #include "modules/hazard/ui/FormParts.h"
 #include "modules/hazard/ui/ModuleCalls.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/grids/KVGrid.h"

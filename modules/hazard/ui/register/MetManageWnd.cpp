@@ -6,7 +6,7 @@
 #include "modules/hazard/ui/FormParts.h"
 #include "modules/hazard/ui/GridRows.h"
 #include "modules/hazard/ui/PickerCalls.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -321,7 +321,7 @@ int ShowMethodListManager(QWidget* parent)
     QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
     TMetManageWnd window(parent);
     window.ReadLists();
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
     window.exec();
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/riskfield/PipelineSectionRisk.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
 #include "modules/hazard/ui/explosion/BlastMapWnd.h"
@@ -201,7 +201,7 @@ void TMultiRiskWnd::DrowZones(TPipelineSectionRisk& risk, const QString& section
 int ShowMultiRisk(QWidget* waitForm, int, const QString& pipelineId, const QString&)
 {
     QPointer<QWidget> wait(waitForm);
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
     CreateDM();
     Heldra.Risk.RiskCalcStopped = false;
     TMultiRiskWnd window(pipelineId);

@@ -6,7 +6,7 @@
 #include "modules/hazard/core/riskfield/RiskGridCalc.h"
 #include "modules/hazard/core/riskfield/RiskPointCalc.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
 #include "modules/hazard/ui/explosion/BlastMapWnd.h"
 #include "modules/hazard/ui/explosion/MassAndRadiusCalcV2Wnd.h"
@@ -90,7 +90,7 @@ int CalcExternalQ(const TRiskSourceRec& s)
     if (KindIn(kind, {210, 1210}))
         return CalcPressureVesselRuptureWaveRiskField(wait, kind, id, object, s.K8);
     QPointer<QWidget> guard(wait);
-    CloseWaitWindow(guard);
+    FreeWaitForm(guard);
     // Other methods run in their own library; only the oil-spill library's have a run.
     const auto method = DM->GetRows(QStringLiteral("select LIB, TASK from HELDRA_METODICS where ID=?"),
                                     {MethodNumberOfKind(AccidentKind(id, -1))});

@@ -11,7 +11,7 @@
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/riskfield/RiskMapView.h"
 #include "modules/hazard/ui/riskfield/RiskSourcePage.h"
@@ -160,7 +160,7 @@ void TRiskFieldsWnd::SelectBDActExecute()
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
     const TArchiveChoice choice = ArchiveChoiceOf(pkind);
     if (!choice.Message.isEmpty()) {
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         tell(QStringLiteral("Предупреждение..."), choice.Message);
         return;
     }
@@ -172,7 +172,7 @@ void TRiskFieldsWnd::SelectBDActExecute()
     call.Mode = choice.Block;
     call.AccidentId = field(*HELDRA_INFO, "ADD_ID");
     const QString chosen = OpenWindowEntry(AccidentRegisterPickerEntry, call).section(QLatin1Char(';'), 0, 0);
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
     if (chosen.isEmpty())
         return;
     HELDRA_INFO->CheckBrowseMode();
@@ -200,7 +200,7 @@ void TRiskFieldsWnd::AdvSDataActExecute()
     if (library == QLatin1String("HELDRA.DLL")) {
         const TMethodWindow window = MethodWindowOf(task, kind);
         if (window.Entry.isEmpty()) {
-            CloseWaitWindow(wait);
+            FreeWaitForm(wait);
             return;
         }
         TWindowCall call;
@@ -208,14 +208,14 @@ void TRiskFieldsWnd::AdvSDataActExecute()
         call.MethodCode = window.Code;
         call.AccidentId = calculation;
         OpenWindowEntry(window.Entry, call);
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
     } else if (library == QLatin1String("VURA.DLL")) {
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         if (!Libraries.VuraShow)
             return;
         ShowVuraCalculation(task, kind, calculation);
     } else {
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
     }
     RereadSources();
 }

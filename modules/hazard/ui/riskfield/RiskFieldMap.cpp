@@ -8,7 +8,7 @@
 #include "modules/hazard/core/riskfield/RiskSources.h"
 #include "modules/hazard/ui/ImageSeveDlg.h"
 #include "modules/hazard/ui/ModuleCalls.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/maps/GlobalMapsWnd.h"
 #include "modules/hazard/ui/mapwindow/MapImage.h"
 #include "modules/hazard/ui/riskfield/RiskFieldPlot.h"
@@ -42,7 +42,7 @@ void TRiskFieldsWnd::LoadImage(bool showWait)
         Binding = TRiskMapBinding();
         CalcAct->setEnabled(false);
         Map->SetPicture({}, 0);
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         if (showWait)
             tell(QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо сделать привязку объектов к карте-схеме. Расчет невозможен"));
         return;
@@ -55,7 +55,7 @@ void TRiskFieldsWnd::LoadImage(bool showWait)
     Map->SetPicture(row->Picture, row->MapType);
     const auto var = [this](const char* name) { return HELDRA_ADDONS->FieldByName(QLatin1String(name))->AsInteger(); };
     CalcRect = {var("VAR8"), var("VAR9"), var("VAR10"), var("VAR11")};
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
 }
 
 void TRiskFieldsWnd::FullRedraw()

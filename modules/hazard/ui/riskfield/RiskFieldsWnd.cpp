@@ -4,7 +4,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/riskfield/RiskSources.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/riskfield/MultiRiskWnd.h"
 #include "modules/hazard/ui/riskfield/RiskFieldPlot.h"
@@ -759,7 +759,7 @@ int ShowRiskFields(QWidget* waitForm, int mode, const QString& objectList, int s
     QPointer<QWidget> wait(waitForm);
     const TRiskFieldTarget target = ParseRiskObjectList(objectList);
     if (target.SiteId.isEmpty()) {
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         return 0;
     }
     CreateDM();
@@ -768,10 +768,10 @@ int ShowRiskFields(QWidget* waitForm, int mode, const QString& objectList, int s
     window.DrawStoredFields();
     if (window.Mode == 2) {
         window.CalcActExecute();
-        CloseWaitWindow(wait);
+        FreeWaitForm(wait);
         return 0;
     }
-    CloseWaitWindow(wait);
+    FreeWaitForm(wait);
     window.DBGrid->setFocus();
     window.setWindowState(Qt::WindowMaximized);
     window.exec();

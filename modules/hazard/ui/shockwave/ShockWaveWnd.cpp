@@ -4,7 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/PickerCalls.h"
-#include "modules/hazard/ui/WaitWindow.h"
+#include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
 #include "shared/data/ModuleSettings.h"

@@ -6,7 +6,7 @@
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
-#include "shared/forms/MessageForm.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -15,7 +15,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace waste {
@@ -139,13 +138,7 @@ void TOutputForm::FormatVolumes(TkvIBDataSet* set)
 
 void TOutputForm::Waiting(bool showWait, const std::function<void()>& work)
 {
-    if (showWait)
-        ShowMessageWindow(QStringLiteral("Подождите, идет поиск данных..."));
-    auto done = qScopeGuard([showWait] {
-        if (showWait)
-            FreeMessageWindow();
-    });
-    work();
+    WithWaitWindow(showWait ? SearchingDataText : QString(), work);
 }
 
 }   // namespace waste

@@ -4,7 +4,7 @@
 
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
-#include "shared/forms/MessageForm.h"
+#include "shared/forms/WaitWindow.h"
 
 #include <QToolBar>
 
@@ -13,22 +13,11 @@ namespace waste {
 // The full name of the work region, "Российская федерация" for none or "0".
 QString WorkRegionTitle();
 
-// Runs the body behind the wait window "Подождите, идет поиск данных..." when asked; the window
-// closes also when the body fails.
+// Runs the body behind the wait window "Подождите, идет поиск данных..." when asked.
 template <class Body>
 void WithSearchWait(bool showWait, Body body)
 {
-    if (showWait)
-        ShowMessageWindow(QStringLiteral("Подождите, идет поиск данных..."));
-    try {
-        body();
-    } catch (...) {
-        if (showWait)
-            FreeMessageWindow();
-        throw;
-    }
-    if (showWait)
-        FreeMessageWindow();
+    WithWaitWindow(showWait ? SearchingDataText : QString(), body);
 }
 
 // A window action with its hint, placed on the tool bar.
