@@ -3,6 +3,7 @@
 #   vestra_library(<name> [GUI] SOURCES ... [LIBS ...])     static library, linked into deliverables and tests
 #                                                          (listed in the global property VESTRA_LIBRARIES)
 #   vestra_module(<name> CORE <lib> SOURCES ... [LIBS ...])  a module library <name>.so loaded by file name
+#                                                          (listed in the global property VESTRA_MODULE_TARGETS)
 #   vestra_program(<name> [GUI] SOURCES ... [LIBS ...])      an executable
 #   vestra_test(<name> [GUI] SOURCES ... [LIBS ...])         a GoogleTest executable registered with CTest
 #   vestra_bench(<name> [GUI] SOURCES ... [LIBS ...])        a benchmark program (built, never run by tests)
@@ -194,9 +195,12 @@ function(vestra_module name)
   string(TOLOWER ${name} lower)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${lower})
   target_link_libraries(${name} PRIVATE ${A_CORE} ${A_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Asan")   # the sanitizer runtime lies in the program that loads it
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   _vestra_setup(${name} TRUE)
   set_property(GLOBAL APPEND PROPERTY VESTRA_RUNTIME_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY VESTRA_MODULE_TARGETS ${name})   # walked by tests/walk
 endfunction()
 
 # Copies the module's report templates (the templates/ folder beside its CMakeLists.txt) into the
@@ -244,7 +248,7 @@ function(vestra_test name)
   _vestra_setup(${name} "${A_GUI}" vestra_pch_test_)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8"
+    ENVIRONMENT "${VESTRA_TEST_ENVIRONMENT}"
     TIMEOUT 600)
 endfunction()
 

@@ -24,6 +24,24 @@ set(CMAKE_SHARED_LINKER_FLAGS_TEST "")
 set(CMAKE_MODULE_LINKER_FLAGS_TEST "")
 set(CMAKE_MAP_IMPORTED_CONFIG_TEST RelWithDebInfo Release None "")
 
+# The "Asan" build type: the test build's code under AddressSanitizer and UBSan (scripts/build.sh asan).
+# The vptr and function checks are left out: types are hidden in each module library, so the same
+# class seen from two libraries would count as two.
+set(VESTRA_SANITIZE "-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-omit-frame-pointer")
+set(CMAKE_C_FLAGS_ASAN "-O1 -g1 -DNDEBUG ${VESTRA_SANITIZE}")
+set(CMAKE_CXX_FLAGS_ASAN "-O1 -g1 -DNDEBUG ${VESTRA_SANITIZE}")
+set(CMAKE_EXE_LINKER_FLAGS_ASAN "${VESTRA_SANITIZE}")
+set(CMAKE_SHARED_LINKER_FLAGS_ASAN "${VESTRA_SANITIZE}")
+set(CMAKE_MODULE_LINKER_FLAGS_ASAN "${VESTRA_SANITIZE}")
+set(CMAKE_MAP_IMPORTED_CONFIG_ASAN RelWithDebInfo Release None "")
+
+# What every test runs with: headless windows, UTF-8; under the sanitizers, the first finding stops the
+# test (leaks are not looked for: the module libraries keep their data to the end on purpose).
+set(VESTRA_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "LANG=C.UTF-8")
+if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+  list(APPEND VESTRA_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

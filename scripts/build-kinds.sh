@@ -10,8 +10,11 @@ build_kind() {
            args="-DCMAKE_BUILD_TYPE=Test -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++" ;;
     run)   dir=build-run;  target=runtime;    args="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRA_BENCH=ON" ;;
     bench) dir=build-run;  target=benchmarks; args="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRA_BENCH=ON" ;;
+    # AddressSanitizer and UBSan over the test build, for running the tests and the walk by hand.
+    asan)  dir=build-asan; target=all
+           args="-DCMAKE_BUILD_TYPE=Asan -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++" ;;
     fuzz)  dir=build-fuzz; target=fuzzers
            args="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++" ;;
-    *) echo "unknown kind of build '$1': test, run, bench or fuzz" >&2; return 2 ;;
+    *) echo "unknown kind of build '$1': test, run, bench, asan or fuzz" >&2; return 2 ;;
   esac
 }

@@ -3,6 +3,7 @@
 #   scripts/build.sh [test]   build/      what the tests need, compiled for speed (the test command)
 #   scripts/build.sh run      build-run/  the optimised host program, modules and stand-ins (the run command)
 #   scripts/build.sh bench    build-run/  the benchmark programs, optimised like the run build
+#   scripts/build.sh asan     build-asan/ the test build with AddressSanitizer and UBSan, with clang
 #   scripts/build.sh fuzz     build-fuzz/ the libFuzzer targets, with clang
 # VESTRA_JOBS sets the number of parallel jobs (default: every core).
 set -eu

@@ -1,12 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing Vestra need:
-#   scripts/install-deps.sh [kind]     (the kinds of scripts/build.sh; fuzz adds the sanitizer runtimes)
+#   scripts/install-deps.sh [kind]     (the kinds of scripts/build.sh; asan and fuzz add the sanitizer runtimes)
 # Idempotent: quiet when everything is present; runs apt-get update only when a package is missing.
 set -eu
 
 PACKAGES="
   build-essential clang cmake ninja-build ccache mold pkg-config
-  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
   zlib1g-dev libzip-dev libxlsxwriter-dev libfreexl-dev libexpat1-dev
   libgtest-dev libgmock-dev poppler-utils
@@ -14,7 +14,7 @@ PACKAGES="
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
 "
-[ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES libclang-rt-14-dev"
+case "${1:-}" in asan|fuzz) PACKAGES="$PACKAGES libclang-rt-14-dev" ;; esac
 
 missing=""
 for p in $PACKAGES; do

@@ -4,6 +4,7 @@
 #include "platform/text/Encoding.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <vector>
@@ -26,6 +27,34 @@ QString SystemUserName()
 
 }   // namespace
 
+bool OpenModule(const QString& fileName, THostModule& module)
+{
+    module = THostModule();
+    module.FileName = fileName;
+    module.Library = LoadLibraryFile(fileName);
+    if (!module.Library) {
+        qWarning("%s", qUtf8Printable(LibraryError()));
+        return false;
+    }
+    module.Show = LibraryFunction<ShowFunc>(module.Library, "Show");
+    if (!module.Show) {
+        FreeLibraryHandle(module.Library);
+        module.Library = nullptr;
+        return false;
+    }
+    module.SetHandle = LibraryFunction<SetHandleFunc>(module.Library, "SetHandle");
+    module.GetTaskNumbers = LibraryFunction<GetTaskNumbersFunc>(module.Library, "GetTaskNumbers");
+    module.GetTaskYear = LibraryFunction<GetTaskYearFunc>(module.Library, "GetTaskYear");
+    module.SetUser = LibraryFunction<SetUserFunc>(module.Library, "SetUser");
+    module.FindCallPr = LibraryFunction<FindCallPrFunc>(module.Library, "FindCallPr");
+    if (module.SetUser)
+        module.SetUser(ToWin1251(SystemUserName()).constData());
+    if (module.FindCallPr)
+        module.FindCallPr(ShowsEveryEnterprise);
+    module.Name = ChangeFileExt(QFileInfo(fileName).fileName(), QString());
+    return true;
+}
+
 std::vector<THostModule> FindModules(const QString& folder)
 {
     std::vector<THostModule> modules;
@@ -33,28 +62,8 @@ std::vector<THostModule> FindModules(const QString& folder)
     const QStringList files = dir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         THostModule module;
-        module.FileName = dir.absoluteFilePath(file);
-        module.Library = LoadLibraryFile(module.FileName);
-        if (!module.Library) {
-            qWarning("%s", qUtf8Printable(LibraryError()));
-            continue;
-        }
-        module.Show = LibraryFunction<ShowFunc>(module.Library, "Show");
-        if (!module.Show) {
-            FreeLibraryHandle(module.Library);
-            continue;
-        }
-        module.SetHandle = LibraryFunction<SetHandleFunc>(module.Library, "SetHandle");
-        module.GetTaskNumbers = LibraryFunction<GetTaskNumbersFunc>(module.Library, "GetTaskNumbers");
-        module.GetTaskYear = LibraryFunction<GetTaskYearFunc>(module.Library, "GetTaskYear");
-        module.SetUser = LibraryFunction<SetUserFunc>(module.Library, "SetUser");
-        module.FindCallPr = LibraryFunction<FindCallPrFunc>(module.Library, "FindCallPr");
-        if (module.SetUser)
-            module.SetUser(ToWin1251(SystemUserName()).constData());
-        if (module.FindCallPr)
-            module.FindCallPr(ShowsEveryEnterprise);
-        module.Name = ChangeFileExt(file, QString());
-        modules.push_back(module);
+        if (OpenModule(dir.absoluteFilePath(file), module))
+            modules.push_back(module);
     }
     return modules;
 }
@@ -78,14 +87,15 @@ std::intptr_t RunModule(const THostModule& module, WindowHandle owner, const TSh
     return result;
 }
 
-QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments)
+QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments, int applicationType)
 {
+    const QByteArray task = "1;" + QByteArray::number(applicationType);
     if (!module.GetTaskNumbers)
         return {};
     const char* list = module.GetTaskNumbers(
         ToWin1251(arguments.User).constData(), ToWin1251(arguments.Password).constData(),
         ToWin1251(arguments.Database).constData(), ToWin1251(arguments.EnterpriseCode).constData(),
-        ToWin1251(arguments.Year).constData(), ToWin1251(arguments.Region).constData(), "1;1");
+        ToWin1251(arguments.Year).constData(), ToWin1251(arguments.Region).constData(), task.constData());
     return list ? FromWin1251(list).split(LineBreaks, Qt::SkipEmptyParts) : QStringList();
 }
 

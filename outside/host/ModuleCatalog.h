@@ -28,6 +28,8 @@ struct THostModule
 // name) and given the host's access test, which shows every enterprise. Other libraries are freed
 // again; one that does not load is passed over.
 std::vector<THostModule> FindModules(const QString& folder);
+// Loads one library as FindModules does; false (nothing kept loaded) when it does not load or has no Show.
+bool OpenModule(const QString& fileName, THostModule& module);
 
 struct TShowArguments
 {
@@ -42,9 +44,9 @@ struct TShowArguments
 
 // Makes Owner the owner of the module's windows, runs Show with the arguments as Windows-1251 texts
 // and releases the owner again; returns what Show returned.
-// The task numbers the module offers for the arguments' enterprise, year and region in application
-// type 1; empty when it offers none or has no list.
-QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments);
+// The task numbers the module offers for the arguments' enterprise, year and region in the application
+// type; empty when it offers none or has no list.
+QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments, int applicationType = 1);
 // The years of the module's source data for the enterprise and region (task 3000); empty when the
 // module has none or knows no database yet.
 QStringList ModuleTaskYears(const THostModule& module, const QString& enterpriseCode, const QString& region);

@@ -9,6 +9,7 @@
 #include "platform/db/DatabaseSetup.h"
 #include "platform/files/Folders.h"
 #include "platform/host/TerminationSignals.h"
+#include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vestra"));
     QuitOnTerminationSignals();
+    InstallQtTranslations();
 
     const THostSettings settings = ReadHostSettings(HostIniFileName(), UserConfigFileName());
     if (settings.DBName.isEmpty()) {

@@ -9,7 +9,7 @@ TBlobStream::TBlobStream(TField* field, TBlobStreamMode mode) : field_(field)
                       field->DataSet());
     if (mode != bmRead) {
         if (field->ReadOnly)
-            DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field->DisplayName()),
+            DatabaseError(QStringLiteral("Поле «%1» нельзя изменить").arg(field->DisplayName()),
                           field->DataSet());
         const TDataSetState state = field->DataSet()->State();
         if (state != dsEdit && state != dsInsert)

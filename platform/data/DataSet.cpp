@@ -555,7 +555,7 @@ void TDataSet::CheckRequiredFields()
         TField* field = fields_[i];
         if (field->Required && !field->ReadOnly && field->FieldKind == fkData && field->IsNull()) {
             field->FocusControl();
-            DatabaseError(QStringLiteral("Field '%1' must have a value").arg(field->DisplayName()), this);
+            DatabaseError(QStringLiteral("Не заполнено поле «%1»").arg(field->DisplayName()), this);
         }
     }
 }

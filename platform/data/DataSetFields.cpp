@@ -173,7 +173,7 @@ QString TDataSet::NotEditingMessage() const
 
 QString TDataSet::ReadOnlyFieldMessage(const TField* field) const
 {
-    return QStringLiteral("Field '%1' cannot be modified").arg(field->DisplayName());
+    return QStringLiteral("Поле «%1» нельзя изменить").arg(field->DisplayName());
 }
 
 void TDataSet::SetFieldData(TField* field, const QVariant& value)

@@ -54,10 +54,22 @@ void TField::AccessError(const char* typeName) const
                       .arg(DisplayName(), QString::fromLatin1(typeName)));
 }
 
-void TField::ConvertError(const QString& text, const char* what) const
+QString FieldValueMessage(const QString& reason, const QString& label)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid %2 value for field '%3'")
-                            .arg(text, QString::fromLatin1(what), DisplayName()));
+    return QStringLiteral("%1: «%2»").arg(reason, label);
+}
+
+QString RelabelFieldValueMessage(const QString& message, const QString& label, const QString& newLabel)
+{
+    const QString tail = FieldValueMessage(QString(), label);
+    if (label == newLabel || !message.endsWith(tail))
+        return message;
+    return FieldValueMessage(message.chopped(tail.size()), newLabel);
+}
+
+void TField::ConvertError(const QString& text, TValueKind kind) const
+{
+    throw EConvertError(FieldValueMessage(NotAValueText(text, kind), DisplayName()));
 }
 
 QString TField::AsString() const { AccessError("String"); }

@@ -4,6 +4,7 @@
 // FieldClasses.h; a data set owns its fields.
 
 #include "platform/data/DataSetTypes.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Currency.h"
 #include "platform/text/DateTime.h"
 
@@ -18,6 +19,12 @@ class TField;
 using TFieldNotifyEvent = std::function<void(TField* sender)>;
 using TFieldGetTextEvent = std::function<void(TField* sender, QString& text, bool displayText)>;
 using TFieldSetTextEvent = std::function<void(TField* sender, const QString& text)>;
+
+// The message of a value a field refuses: the reason, then the label users know the field by
+// («abc» не является числом: «Масса, кг»).
+QString FieldValueMessage(const QString& reason, const QString& label);
+// A field's message naming another label instead: a grid column's own title for the field's label.
+QString RelabelFieldValueMessage(const QString& message, const QString& label, const QString& newLabel);
 
 class TField
 {
@@ -108,6 +115,9 @@ public:
     bool CanModify() const;
     void FocusControl();
 
+    // Raises EConvertError for a text that is not a value of the kind, naming the field by its label.
+    [[noreturn]] void ConvertError(const QString& text, TValueKind kind) const;
+
     // Called by data sets: OnValidate sees native as the field's value while it runs.
     void Validate(const QVariant& native);
 
@@ -119,7 +129,6 @@ protected:
     virtual int DefaultDisplayWidth() const { return 10; }
 
     [[noreturn]] void AccessError(const char* typeName) const;
-    [[noreturn]] void ConvertError(const QString& text, const char* what) const;
     // Reads the value or the type's zero when NULL.
     template <class T> T valueOr(T zero) const
     {

@@ -78,17 +78,15 @@ void TNumericField::setNumber(const QVariant& value)
     const bool integer = IsIntegerFieldType(dataType_);
     QVariant native;
     if (!VariantToNative(integer ? ftLargeint : dataType_, value, native))
-        ConvertError(value.toString(),
-                     integer ? "integer" : dataType_ == ftBCD ? "BCD" : "floating point");
+        ConvertError(value.toString(), integer ? TValueKind::Integer : TValueKind::Number);
     if (integer) {
         const qint64 v = native.toLongLong();
         if (v < minValue_ || v > maxValue_)
-            DatabaseError(QStringLiteral("%1 is not a valid value for field '%2'. "
-                                         "The allowed range is %3 to %4")
-                              .arg(v)
-                              .arg(DisplayName())
-                              .arg(minValue_)
-                              .arg(maxValue_));
+            DatabaseError(FieldValueMessage(QStringLiteral("%1 вне допустимых пределов (от %2 до %3)")
+                                                .arg(v)
+                                                .arg(minValue_)
+                                                .arg(maxValue_),
+                                            DisplayName()));
         if (dataType_ != ftLargeint)
             native = static_cast<int>(v);
     }
@@ -189,7 +187,7 @@ void TBooleanField::SetAsString(const QString& value)
     else if (AnsiSameText(value, trueText_.left(value.size())))
         SetAsBoolean(true);
     else
-        ConvertError(value, "boolean");
+        ConvertError(value, TValueKind::Boolean);
 }
 
 // ---- dates and times ----
@@ -206,11 +204,22 @@ void TDateTimeField::SetAsString(const QString& value)
     const QString text = value.trimmed();
     if (text.isEmpty())
         return Clear();
+    TDateTime moment = 0;
     switch (dataType_) {
-    case ftDate: SetAsDateTime(StrToDate(text)); break;
-    case ftTime: SetAsDateTime(StrToTime(text)); break;
-    default: SetAsDateTime(StrToDateTime(text)); break;
+    case ftDate:
+        if (!TryStrToDate(text, moment))
+            ConvertError(text, TValueKind::Date);
+        break;
+    case ftTime:
+        if (!TryStrToTime(text, moment))
+            ConvertError(text, TValueKind::Time);
+        break;
+    default:
+        if (!TryStrToDateTime(text, moment))
+            ConvertError(text, TValueKind::DateTime);
+        break;
     }
+    SetAsDateTime(moment);
 }
 
 double TDateTimeField::AsFloat() const { return AsDateTime(); }

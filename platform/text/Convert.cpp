@@ -9,9 +9,9 @@
 
 namespace convert_detail {
 
-[[noreturn]] void fail(const char* message, const QString& text)
+[[noreturn]] void fail(TValueKind kind, const QString& text)
 {
-    throw EConvertError(QString::fromLatin1(message).arg(text));
+    throw EConvertError(NotAValueText(text, kind));
 }
 
 bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
@@ -295,16 +295,13 @@ private:
     qsizetype pos_ = 0;
 };
 
-constexpr const char* invalidInteger = "'%1' is not a valid integer value";
-constexpr const char* invalidFloat = "'%1' is not a valid floating point value";
-
 // The Str* form over a Try* reader: the value or EConvertError with the message.
 template <typename T, typename Reader>
-T readOrFail(const QString& text, Reader read, const char* message)
+T readOrFail(const QString& text, Reader read, TValueKind kind)
 {
     T value{};
     if (!read(text, value))
-        fail(message, text);
+        fail(kind, text);
     return value;
 }
 
@@ -319,10 +316,24 @@ T readOrDefault(const QString& text, Reader read, T defaultValue)
 
 using namespace convert_detail;
 
+QString NotAValueText(const QString& text, TValueKind kind)
+{
+    const char* what = "";
+    switch (kind) {
+    case TValueKind::Integer: what = "целым числом"; break;
+    case TValueKind::Number: what = "числом"; break;
+    case TValueKind::Date: what = "датой"; break;
+    case TValueKind::Time: what = "временем"; break;
+    case TValueKind::DateTime: what = "датой и временем"; break;
+    case TValueKind::Boolean: what = "логическим значением"; break;
+    }
+    return QStringLiteral("«%1» не является %2").arg(text, QString::fromUtf8(what));
+}
+
 bool TryStrToInt(const QString& text, int& value) { return readInteger(text, value); }
 bool TryStrToInt64(const QString& text, qint64& value) { return readInteger(text, value); }
-int StrToInt(const QString& text) { return readOrFail<int>(text, readInteger<int>, invalidInteger); }
-qint64 StrToInt64(const QString& text) { return readOrFail<qint64>(text, readInteger<qint64>, invalidInteger); }
+int StrToInt(const QString& text) { return readOrFail<int>(text, readInteger<int>, TValueKind::Integer); }
+qint64 StrToInt64(const QString& text) { return readOrFail<qint64>(text, readInteger<qint64>, TValueKind::Integer); }
 int StrToIntDef(const QString& text, int defaultValue) { return readOrDefault(text, readInteger<int>, defaultValue); }
 qint64 StrToInt64Def(const QString& text, qint64 defaultValue)
 {
@@ -354,7 +365,7 @@ bool TryStrToFloat(const QString& text, double& value) { return TryStrToFloat(te
 double StrToFloat(const QString& text, const TFormatSettings& settings)
 {
     return readOrFail<double>(
-        text, [&](const QString& t, double& v) { return TryStrToFloat(t, v, settings); }, invalidFloat);
+        text, [&](const QString& t, double& v) { return TryStrToFloat(t, v, settings); }, TValueKind::Number);
 }
 
 double StrToFloat(const QString& text) { return StrToFloat(text, FormatSettings()); }
@@ -377,7 +388,7 @@ bool TryStrToCurr(const QString& text, Currency& value)
     return !c.empty() && currencyFromSyntax(c, value);
 }
 
-Currency StrToCurr(const QString& text) { return readOrFail<Currency>(text, TryStrToCurr, invalidFloat); }
+Currency StrToCurr(const QString& text) { return readOrFail<Currency>(text, TryStrToCurr, TValueKind::Number); }
 
 bool TryStrToDate(const QString& text, TDateTime& value)
 {
@@ -406,17 +417,17 @@ bool TryStrToDateTime(const QString& text, TDateTime& value)
 
 TDateTime StrToDate(const QString& text)
 {
-    return readOrFail<TDateTime>(text, TryStrToDate, "'%1' is not a valid date");
+    return readOrFail<TDateTime>(text, TryStrToDate, TValueKind::Date);
 }
 
 TDateTime StrToTime(const QString& text)
 {
-    return readOrFail<TDateTime>(text, TryStrToTime, "'%1' is not a valid time");
+    return readOrFail<TDateTime>(text, TryStrToTime, TValueKind::Time);
 }
 
 TDateTime StrToDateTime(const QString& text)
 {
-    return readOrFail<TDateTime>(text, TryStrToDateTime, "'%1' is not a valid date and time");
+    return readOrFail<TDateTime>(text, TryStrToDateTime, TValueKind::DateTime);
 }
 
 TDateTime StrToDateDef(const QString& text, TDateTime defaultValue)
@@ -441,7 +452,7 @@ bool TryStrToBool(const QString& text, bool& value)
 
 bool StrToBool(const QString& text)
 {
-    return readOrFail<bool>(text, TryStrToBool, "'%1' is not a valid boolean value");
+    return readOrFail<bool>(text, TryStrToBool, TValueKind::Boolean);
 }
 
 QString BoolToStr(bool value, bool useBoolStrs)

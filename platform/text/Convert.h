@@ -1,7 +1,7 @@
 #pragma once
-// Text to value conversions of the original platform. The Str* forms raise EConvertError (with the
-// platform's message texts) on input they cannot read; the Try* forms return false; the *Def forms
-// return the default.
+// Text to value conversions of the original platform. The Str* forms raise EConvertError (with a
+// Russian message, NotAValueText) on input they cannot read; the Try* forms return false; the *Def
+// forms return the default.
 
 #include "platform/text/Currency.h"
 #include "platform/text/DateTime.h"
@@ -9,6 +9,10 @@
 #include "platform/text/FormatSettings.h"
 
 #include <QString>
+
+// What a text that is not a value of the kind was taken for: «abc» не является числом.
+enum class TValueKind { Integer, Number, Date, Time, DateTime, Boolean };
+QString NotAValueText(const QString& text, TValueKind kind);
 
 // Decimal, or hex after '$', 'x' or 0x; blanks may lead but nothing may follow ("12 " is no integer).
 int StrToInt(const QString& text);

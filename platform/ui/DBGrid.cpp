@@ -444,7 +444,14 @@ void TDBGrid::UpdateData()
     if (!editor_ || !editorField_ || !DataLink().Modified)
         return;
     editor_->ValidateEdit();
-    editorField_->SetText(editor_->Value());
+    try {
+        editorField_->SetText(editor_->Value());
+    } catch (EConvertError& error) {
+        // The user knows the field by its column's title.
+        if (const TColumn* column = SelectedColumn(); column && column->Field() == editorField_)
+            error.Message = RelabelFieldValueMessage(error.Message, editorField_->DisplayName(), column->Title());
+        throw;
+    }
     DataLink().Modified = false;
 }
 

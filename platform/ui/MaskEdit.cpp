@@ -30,7 +30,7 @@ void TMaskEdit::ValidateEdit()
     const int position = mask_.FirstInvalid(text());
     if (position >= 0) {
         setCursorPosition(position);
-        throw EDBEditError(QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+        throw EDBEditError(QStringLiteral("Неверно введено значение. Нажмите Esc, чтобы отменить изменения"));
     }
 }
 

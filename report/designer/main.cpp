@@ -3,12 +3,15 @@
 #include "report/designer/DesRepForm.h"
 #include "report/designer/DesignerStart.h"
 
+#include "platform/ui/QtTranslations.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("repdesigner"));
+    InstallQtTranslations();
     const TStartCommand command = ParseCommandLine(QApplication::arguments().mid(1));
     switch (command.Action) {
     case TStartCommand::Convert:

@@ -59,7 +59,7 @@ void TkvMemoryData::MasterFieldChanged(TField* masterField)
     QVariant newValue;
     const QString newText = masterField->AsString();
     if (!newText.isEmpty() && !VariantToNative(detail->DataType(), newText, newValue))
-        throw EConvertError(QStringLiteral("'%1' is not a valid value for field '%2'").arg(newText, detail->DisplayName()));
+        detail->ConvertError(newText, IsNumericFieldType(detail->DataType()) ? TValueKind::Number : TValueKind::DateTime);
     if (hadValue == newValue.isValid() && (!hadValue || SameNativeValue(detail->DataType(), oldValue, newValue))) {
         TDataSet::MasterFieldChanged(masterField);
         return;

@@ -286,7 +286,8 @@ void TDM2::attachSection1Rules(TDataSet* dataSet)
         if (TField* field = dataSet->FindField(QString::fromLatin1(name)))
             field->OnSetText = [this](TField* sender, const QString& text) {
                 std::optional<double> value;
-                ReadAmount(sender, text, value);
+                if (!ReadAmount(sender, text, value))
+                    sender->ConvertError(text, TValueKind::Number);
                 StoreAmount(sender, value);
                 RecalcSection1Totals(sender);
             };
@@ -312,7 +313,7 @@ void TDM2::setNormText(TField* field, const QString& text)
 {
     std::optional<double> value;
     if (!ReadAmount(field, text, value))
-        return;
+        field->ConvertError(text, TValueKind::Number);
     if (value && *value != 0) {
         const QString other = field->FieldName == QLatin1String("C9") ? QStringLiteral("C10") : QStringLiteral("C9");
         if (std::fabs(field->DataSet()->FieldByName(other)->AsFloat()) >= NormThreshold)
@@ -423,7 +424,8 @@ void TDM2::attachNumberRules(TDataSet* dataSet, std::initializer_list<const char
         if (TField* field = dataSet->FindField(QString::fromLatin1(name)))
             field->OnSetText = [negate](TField* sender, const QString& text) {
                 std::optional<double> value;
-                ReadAmount(sender, text, value);
+                if (!ReadAmount(sender, text, value))
+                    sender->ConvertError(text, TValueKind::Number);
                 if (value && negate && *value > 0)
                     value = -*value;
                 StoreAmount(sender, value);

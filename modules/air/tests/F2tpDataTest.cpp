@@ -38,6 +38,21 @@ TEST_F(F2tpDataTest, EnteringAnAmountRecalculatesRows101And103)
     EXPECT_DOUBLE_EQ(Value(section1, 103, "C3"), 5);
     EXPECT_DOUBLE_EQ(Value(section1, 101, "C3"), 6);
     EXPECT_DOUBLE_EQ(Value(section1, 104, "C3"), 5);
+    // Letters are refused with the reason and the amounts stay as they were.
+    for (const char* field : {"C3", "C9"}) {
+        GoToRow(section1, 104);
+        section1.Edit();
+        const QString before = section1.FieldByName(QLatin1String(field))->AsString();
+        try {
+            section1.FieldByName(QLatin1String(field))->SetText(QStringLiteral("abc"));
+            ADD_FAILURE() << field << " took the letters";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.Message, QStringLiteral("«abc» не является числом: «%1»").arg(QLatin1String(field)));
+        }
+        EXPECT_EQ(section1.FieldByName(QLatin1String(field))->AsString(), before) << field;
+        section1.Cancel();
+    }
+    EXPECT_DOUBLE_EQ(Value(section1, 101, "C3"), 6);
     // The totals are neither editable nor shown with norms.
     GoToRow(section1, 101);
     EXPECT_FALSE(dm2->R1Table.CanEdit);
@@ -55,7 +70,7 @@ TEST_F(F2tpDataTest, OnlyOneOfTheTwoNormsPerRow)
         double agreed;
         const char* typed;
         double expected;
-    } cases[] = {{0.00005, "12", 12}, {0.2, "12", 7}, {0.2, "0", 0}, {0.2, "abc", 7}};
+    } cases[] = {{0.00005, "12", 12}, {0.2, "12", 7}, {0.2, "0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         GoToRow(section1, 104);

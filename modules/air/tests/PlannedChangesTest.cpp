@@ -13,6 +13,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/FormatSettings.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QLabel>
@@ -106,6 +107,13 @@ TEST_F(PlannedChangesTest, PerspectiveYearReachesThePollutantsAndNewSourcesTakeO
     perspective.Planned->B302p->Post();
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select list(distinct GOD) from B0304P where KODP='0000001' and NIZ=62")),
               QStringLiteral("2015"));
+
+    // Each measure of the source page is bound to its own field, in both columns.
+    QStringList bound;
+    for (const TDBEdit* edit : perspective.Planned->SourcePage->findChildren<TDBEdit*>())
+        bound << edit->DataField();
+    for (const char* field : {"VR", "SH", "DL", "VS", "DI", "OB", "SK", "TE", "KN1", "KN2", "KK1", "KK2", "PL"})
+        EXPECT_EQ(bound.count(QLatin1String(field)), 2) << field;
 
     QStringList offered;
     WhenModal([&](QWidget*) {

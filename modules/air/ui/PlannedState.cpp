@@ -24,6 +24,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QStringList PlannedKinds{QStringLiteral("организов."), QStringLiteral("неорганиз."), QStringLiteral("орг. залп."),
@@ -148,7 +151,7 @@ void TPlannedState::buildSourcePage(const QString& releaseRowCaption)
     auto* oldReleaseSource = new TDataSource(Old101);
     auto* releaseSource = new TDataSource(B3102);
     sources_.insert(sources_.end(), {oldSource, oldReleaseSource, releaseSource});
-    const auto pair = [this](TDataSource* source, std::initializer_list<const char*> fields, bool readOnly) {
+    const auto pair = [this](TDataSource* source, const std::vector<const char*>& fields, bool readOnly) {
         auto* box = new QWidget(SourcePage);
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
@@ -164,7 +167,8 @@ void TPlannedState::buildSourcePage(const QString& releaseRowCaption)
     VidBox = new QComboBox(SourcePage);
     VidBox->setObjectName(QStringLiteral("VidBox"));
     VidBox->addItems(PlannedKinds);
-    const std::tuple<const char*, std::initializer_list<const char*>> rows[] = {
+    // Vectors, not initializer lists: a list's array would end with the statement that made the table.
+    const std::pair<const char*, std::vector<const char*>> rows[] = {
         {"Время, ч/год", {"VR"}},          {"Ширина сеч. / Длина сеч., м", {"SH", "DL"}},
         {"Высота, м", {"VS"}},             {"Диаметр, м", {"DI"}},
         {"Объем, м3/с / Скорость, м/с", {"OB", "SK"}}, {"Температура, °С", {"TE"}},

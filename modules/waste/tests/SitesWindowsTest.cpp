@@ -153,6 +153,21 @@ TEST_F(SitesWindowsTest, StorageSitesOfAWasteFollowItsUnitAndTheWindowsOwnAction
     DM->MainTR.CommitRetaining();
 }
 
+TEST_F(SitesWindowsTest, AWindowClosesWithItsGridFocused)
+{
+    auto* window = new TFStorageWnd(nullptr, QString(), QString());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->SiteGrid->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), window->SiteGrid);
+    // The focus leaves the grid while the window goes down, its status panels already gone.
+    window->CloseAct->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 TEST_F(SitesWindowsTest, NewestProjectWithoutEnterpriseShowsNothingAndTheFormPrints)
 {
     WS.Kodp.clear();

@@ -239,7 +239,7 @@ TEST(DataSet, MisuseRaisesThePlatformErrors)
     EXPECT_THROW(ds->FieldByName("ID")->SetAsInteger(5), EDatabaseError);
     ds->FieldByName("NAME")->Required = true;
     ds->FieldByName("NAME")->Clear();
-    EXPECT_EQ(databaseError([&] { ds->Post(); }), "People: Field 'NAME' must have a value");
+    EXPECT_EQ(databaseError([&] { ds->Post(); }), "People: Не заполнено поле «NAME»");
     ds->Cancel();
     ds->ReadOnly = true;
     EXPECT_THROW(ds->Edit(), EDatabaseError);

@@ -43,7 +43,7 @@ TEST(Convert, Integers)
     // Nothing may follow the digits, not even a blank.
     for (const char* bad : {"", " ", "12 ", "1.5", "2147483648", "-2147483649", "abc", "0x", "$", "--1", "$1FFFFFFFF", "１２"})
         EXPECT_FALSE([&] { int v = 0; return TryStrToInt(QString::fromUtf8(bad), v); }()) << bad;
-    EXPECT_EQ(errorOf([] { StrToInt(QStringLiteral("12 ")); }), QStringLiteral("'12 ' is not a valid integer value"));
+    EXPECT_EQ(errorOf([] { StrToInt(QStringLiteral("12 ")); }), QStringLiteral("«12 » не является целым числом"));
     EXPECT_EQ(StrToIntDef(QStringLiteral("x"), 7), 7);
     EXPECT_EQ(StrToInt64(QStringLiteral("-9223372036854775808")), std::numeric_limits<qint64>::min());
     EXPECT_EQ(StrToInt64Def(QStringLiteral("9223372036854775808"), -1), -1);
@@ -57,7 +57,7 @@ TEST(Convert, Floats)
         EXPECT_DOUBLE_EQ(StrToFloat(QString::fromLatin1(text)), value) << text;
     for (const char* bad : {"", "1.5", "1 000", "e5", "1e", "1,5,", ",", "1e999", "INF", "1,5x"})
         EXPECT_FALSE([&] { double v = 0; return TryStrToFloat(QString::fromLatin1(bad), v); }()) << bad;
-    EXPECT_EQ(errorOf([] { StrToFloat(QStringLiteral("1.5")); }), QStringLiteral("'1.5' is not a valid floating point value"));
+    EXPECT_EQ(errorOf([] { StrToFloat(QStringLiteral("1.5")); }), QStringLiteral("«1.5» не является числом"));
 
     TFormatSettings point = FormatSettings();
     point.DecimalSeparator = QLatin1Char('.');
@@ -87,7 +87,7 @@ TEST(Convert, Dates)
     EXPECT_EQ(StrToDate(QStringLiteral("29.02.2024")), EncodeDate(2024, 2, 29));
     for (const char* bad : {"29.02.2023", "31.04.2024", "05/03/2024", "05.03.2024x", "5", "", "00.01.2024"})
         EXPECT_FALSE([&] { TDateTime v = 0; return TryStrToDate(QString::fromLatin1(bad), v); }()) << bad;
-    EXPECT_EQ(errorOf([] { StrToDate(QStringLiteral("31.04.2024")); }), QStringLiteral("'31.04.2024' is not a valid date"));
+    EXPECT_EQ(errorOf([] { StrToDate(QStringLiteral("31.04.2024")); }), QStringLiteral("«31.04.2024» не является датой"));
 
     TFormatSettingsScope scope;
     FormatSettings().ShortDateFormat = QStringLiteral("yyyy-mm-dd");
@@ -102,7 +102,7 @@ TEST(Convert, TimesAndDateTimes)
     EXPECT_DOUBLE_EQ(StrToTime(QStringLiteral("9")), EncodeTime(9, 0, 0, 0));
     EXPECT_DOUBLE_EQ(StrToTime(QStringLiteral("2:30 PM")), EncodeTime(14, 30, 0, 0));
     EXPECT_DOUBLE_EQ(StrToTime(QStringLiteral("12:00 am")), 0.0);
-    EXPECT_EQ(errorOf([] { StrToTime(QStringLiteral("25:00")); }), QStringLiteral("'25:00' is not a valid time"));
+    EXPECT_EQ(errorOf([] { StrToTime(QStringLiteral("25:00")); }), QStringLiteral("«25:00» не является временем"));
     EXPECT_THROW(StrToTime(QStringLiteral("13:00 PM")), EConvertError);
 
     EXPECT_DOUBLE_EQ(StrToDateTime(QStringLiteral("05.03.2024 14:07")), EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 0, 0));
@@ -110,7 +110,7 @@ TEST(Convert, TimesAndDateTimes)
     EXPECT_DOUBLE_EQ(StrToDateTime(QStringLiteral("14:07")), EncodeTime(14, 7, 0, 0));
     EXPECT_DOUBLE_EQ(StrToDateTime(QStringLiteral("29.12.1899 06:00")), -1.25);
     EXPECT_EQ(errorOf([] { StrToDateTime(QStringLiteral("05.03.2024 x")); }),
-              QStringLiteral("'05.03.2024 x' is not a valid date and time"));
+              QStringLiteral("«05.03.2024 x» не является датой и временем"));
     EXPECT_EQ(StrToDateDef(QStringLiteral("?"), 7.0), 7.0);
 }
 
@@ -120,7 +120,7 @@ TEST(Convert, Booleans)
         {"true", true}, {"TRUE", true}, {"False", false}, {"0", false}, {"-1", true}, {"0,5", true}};
     for (const auto& [text, value] : good)
         EXPECT_EQ(StrToBool(QString::fromLatin1(text)), value) << text;
-    EXPECT_EQ(errorOf([] { StrToBool(QStringLiteral("yes")); }), QStringLiteral("'yes' is not a valid boolean value"));
+    EXPECT_EQ(errorOf([] { StrToBool(QStringLiteral("yes")); }), QStringLiteral("«yes» не является логическим значением"));
     EXPECT_EQ(BoolToStr(true), QStringLiteral("-1"));
     EXPECT_EQ(BoolToStr(false), QStringLiteral("0"));
     EXPECT_EQ(BoolToStr(false, true), QStringLiteral("False"));

@@ -210,9 +210,40 @@ TEST_F(DBGridTest, TheFieldsEditMaskShapesTheEditor)
     WhenMessageBox(seen);
     key(Qt::Key_Return);
     EXPECT_EQ(seen.Caption, "Ошибка");
-    EXPECT_EQ(seen.Text, "Invalid input value.  Use escape key to abandon changes");
+    EXPECT_EQ(seen.Text, "Неверно введено значение. Нажмите Esc, чтобы отменить изменения");
     EXPECT_TRUE(grid->EditorMode());
     EXPECT_EQ(born->AsDateTime(), EncodeDate(2003, 2, 5));
+}
+
+TEST_F(DBGridTest, ARefusedTextKeepsTheCellAndSaysWhyInTheColumnsWords)
+{
+    struct
+    {
+        int column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {2, "abc", "«abc» не является числом: «Сумма, руб.»"},
+        {3, "31.02.2020", "«31.02.2020» не является датой: «BORN»"},
+    };
+    for (const char* name : {"N", "NAME", "SUM", "BORN"})
+        grid->Columns().Add(name);
+    grid->Columns()[2]->SetTitle(QStringLiteral("Сумма, руб."));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString before = text(c.column == 2 ? "SUM" : "BORN");
+        grid->SetSelectedIndex(c.column);
+        type(c.typed);
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        key(Qt::Key_Return);
+        EXPECT_EQ(seen.Text, c.message);
+        EXPECT_TRUE(grid->EditorMode());
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        EXPECT_EQ(table->State(), dsBrowse);
+        EXPECT_EQ(text(c.column == 2 ? "SUM" : "BORN"), before);
+    }
 }
 
 TEST_F(DBGridTest, AFailedPostIsShownAndTheRecordStaysInEdit)

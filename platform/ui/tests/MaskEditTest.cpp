@@ -82,7 +82,7 @@ TEST(MaskEdit, AChangedTextMustFillTheRequiredPositions)
         edit.ValidateEdit();
         ADD_FAILURE() << "an unfinished year passed";
     } catch (const EDBEditError& error) {
-        EXPECT_EQ(error.Message, "Invalid input value.  Use escape key to abandon changes");
+        EXPECT_EQ(error.Message, "Неверно введено значение. Нажмите Esc, чтобы отменить изменения");
         EXPECT_EQ(edit.cursorPosition(), 6);
     }
     QTest::keyClicks(&edit, QStringLiteral("2024"));

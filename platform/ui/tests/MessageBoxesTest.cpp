@@ -1,11 +1,14 @@
 // The suite's message boxes and how event handlers show errors.
 
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/QtTranslations.h"
 
 #include "platform/data/DatabaseError.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +43,15 @@ TEST(MessageBoxes, AnErrorInAHandlerShowsItsMessageButTheSilentAbortNothing)
         ShowCurrentException();   // would wait for a box that nobody closes
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(MessageBoxes, QtsOwnButtonsSpeakRussianOnceTheTranslationIsInstalled)
+{
+    ASSERT_TRUE(InstallQtTranslations());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), QStringLiteral("Удалить?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), "Да");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), "Нет");
 }
 
 }   // namespace

@@ -455,10 +455,10 @@ TEST_F(StorageFixture, DamagedDocumentsStopWithTheirErrors)
         const char* message;
     };
     const Case cases[] = {
-        {{}, {"<row N=\"x\" H=\"45\">", "</row>"}, "'x' is not a valid integer value"},
-        {{"<ColCount>4.5</ColCount>"}, {}, "'4.5' is not a valid integer value"},
+        {{}, {"<row N=\"x\" H=\"45\">", "</row>"}, "«x» не является целым числом"},
+        {{"<ColCount>4.5</ColCount>"}, {}, "«4.5» не является целым числом"},
         {{}, {"<row N=\"1\">", "<cell c=\"1\" ID=\"-1\" >", "<ExtFlags>one</ExtFlags>", "</cell>", "</row>"},
-         "'one' is not a valid integer value"},
+         "«one» не является целым числом"},
         {{}, {"<row N=\"1\">", "<cell c=\"1\" ID=\"-1\" >", "<img type=\"bmp\" >Qk0*</img>", "</cell>", "</row>"},
          "Ошибка в MIME кодировке"},
         {{"<Cols>", "<col N=\"7\" W=\"100\"/>", "</Cols>"}, {}, "Grid index out of range"},

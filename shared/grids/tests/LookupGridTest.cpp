@@ -380,7 +380,7 @@ TEST_F(LookupFixture, AnUntouchedDateMaskIsValidAndLeavesTheDateEmpty)
     const Case cases[] = {
         {"typed and erased", "", "", ""},
         {"a whole date", "12032024", "", "12.03.2024"},
-        {"half a date", "120", "Invalid input value.  Use escape key to abandon changes", ""},
+        {"half a date", "120", "Неверно введено значение. Нажмите Esc, чтобы отменить изменения", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

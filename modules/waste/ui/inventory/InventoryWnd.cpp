@@ -63,7 +63,9 @@ TInventoryWnd::TInventoryWnd(QObject* owner, const QString& projectId, const QSt
         StatusPanels[i] = new QLabel(QString::fromUtf8(captions[i]), StatusBar);
         StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
     }
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateStatus(); });
+    // Bound to the status bar, which goes before the grids while the window is destroyed: a focused
+    // grid going down then changes the focus with no panel left to write.
+    connect(qApp, &QApplication::focusChanged, StatusBar, [this] { UpdateStatus(); });
 }
 
 void TInventoryWnd::UpdateStatus()

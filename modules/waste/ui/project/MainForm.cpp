@@ -151,7 +151,7 @@ TMainForm::TMainForm(QObject* owner) : TVestraForm(owner)
     CopyDataAct->setEnabled(copies);
     CopyDataAct->setVisible(copies);
     LoadOldAct->setEnabled(!WS.ReadOnly);
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateStatusBar(); });
+    connect(qApp, &QApplication::focusChanged, StatusBar, [this] { UpdateStatusBar(); });   // ends with the panels
 }
 
 TMainForm::~TMainForm()

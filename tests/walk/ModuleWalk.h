@@ -1,0 +1,18 @@
+#pragma once
+// The walk of one module library: every task of every application type its GetTaskNumbers answers,
+// on a copy of the demo database. The library runs in a child process that walks the tasks from a
+// given one on; a child that crashes or hangs is charged to its task and the next child goes on
+// after it.
+
+#include <QString>
+
+// Makes the demo database at path (anew); an empty text on success, else the reason.
+QString MakeDemoDatabase(const QString& path);
+
+// The parent: copies the demo database (made anew when none is given), runs the children and prints
+// one line per task; 0 when every task passed.
+int WalkModule(const QString& library, const QString& demoDatabase);
+
+// The child: walks the tasks from the one numbered from, telling the parent on its standard output
+// ("begin N task", "end N ok|fail windows controls problems", "note N text", "done").
+int WalkModuleTasks(const QString& library, const QString& database, int from);

@@ -1,0 +1,71 @@
+// The child's side of the walk: the host's settings and arguments, the module's task list and the
+// window walk of each task.
+
+#include "tests/walk/ModuleWalk.h"
+#include "tests/walk/WindowWalk.h"
+
+#include "outside/host/HostSettings.h"
+#include "outside/host/ModuleCatalog.h"
+
+#include "platform/ui/QtTranslations.h"
+
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ApplicationTypes = 9;   // the types asked for a task list: 1 to 9
+
+void Tell(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Every task string of every application type, as the host builds it: "task;type;0".
+QStringList TaskStrings(const THostModule& module, const TShowArguments& arguments)
+{
+    QStringList tasks;
+    for (int type = 1; type <= ApplicationTypes; ++type)
+        for (const QString& task : ModuleTasks(module, arguments, type))
+            tasks << QStringLiteral("%1;%2;0").arg(task.trimmed()).arg(type);
+    return tasks;
+}
+
+}   // namespace
+
+int WalkModuleTasks(const QString& library, const QString& database, int from)
+{
+    InstallQtTranslations();
+    THostModule module;
+    if (!OpenModule(library, module)) {
+        Tell(QStringLiteral("done"));
+        return 0;
+    }
+    const THostSettings settings = ReadHostSettings(HostIniFileName(), QString());
+    // What the host passes by default: its settings' enterprise, year and first region.
+    TShowArguments arguments{settings.DBUser, settings.DBPassword, database, settings.KODP,
+                             settings.Year,   FirstRegion(settings.Regions), QString()};
+    const QStringList tasks = TaskStrings(module, arguments);
+
+    QWidget host;   // the host's window owns the module's windows, as in the host program
+    host.setWindowTitle(QStringLiteral("Vestra"));
+    host.show();
+    TWindowWalk walk;
+    for (int i = from; i < tasks.size(); ++i) {
+        Tell(QStringLiteral("begin %1 %2 (year %3)").arg(i).arg(tasks.at(i), arguments.Year));
+        arguments.Task = tasks.at(i);
+        const bool passed = walk.WalkTask([&] { RunModule(module, &host, arguments); });
+        for (const QString& note : walk.Notes)
+            Tell(QStringLiteral("note %1 %2").arg(i).arg(note));
+        Tell(QStringLiteral("end %1 %2 %3 %4 %5")
+                 .arg(i)
+                 .arg(passed ? QStringLiteral("ok") : QStringLiteral("fail"))
+                 .arg(walk.Windows)
+                 .arg(walk.Controls)
+                 .arg(walk.Problems.join(QStringLiteral(" | "))));
+    }
+    Tell(QStringLiteral("done"));
+    return 0;
+}

@@ -1,0 +1,190 @@
+// The parent's side of the walk: the demo database, the children and the report.
+
+#include "tests/walk/ModuleWalk.h"
+
+#include "outside/host/HostSettings.h"
+#include "outside/host/ModuleCatalog.h"
+
+#include "platform/db/DatabaseSetup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// A task that has not ended after this long is taken as hung (the sanitizer build runs several times slower).
+constexpr int TaskSeconds = 180;
+constexpr int StderrLinesShown = 25;
+
+void Print(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// The part of a child's error output that says why it died: a sanitizer's report, else its last lines.
+QString DeathReport(const QString& errors)
+{
+    QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    qsizetype first = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).contains(QLatin1String("Sanitizer")) || lines.at(i).contains(QLatin1String("runtime error"))) {
+            first = i;
+            break;
+        }
+    if (first == 0)
+        first = std::max<qsizetype>(0, lines.size() - StderrLinesShown);
+    return QStringLiteral("\n    ") + lines.mid(first, StderrLinesShown).join(QStringLiteral("\n    "));
+}
+
+struct TChildRun
+{
+    bool Done = false;             // the child walked its last task
+    std::optional<int> Pending;    // the task begun and not ended
+    QString PendingTask;
+    int Tasks = 0;
+    int Failed = 0;
+};
+
+class TWalkParent
+{
+public:
+    TWalkParent(QString library, QString database) : library_(std::move(library)), database_(std::move(database)) {}
+
+    // Runs one child from the task numbered from; prints the tasks it walked.
+    TChildRun Run(int from, QString& death)
+    {
+        TChildRun run;
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), library_, database_, QString::number(from)});
+        QElapsedTimer taskTime;
+        taskTime.start();
+        QByteArray errors;
+        bool hung = false;
+        while (true) {
+            const bool more = child.waitForReadyRead(1000);
+            errors += child.readAllStandardError();
+            while (child.canReadLine())
+                readLine(QString::fromUtf8(child.readLine()).trimmed(), run, taskTime);
+            if (!more && child.state() == QProcess::NotRunning)
+                break;
+            if (taskTime.elapsed() > TaskSeconds * 1000) {
+                hung = true;
+                child.kill();
+                child.waitForFinished();
+                break;
+            }
+        }
+        errors += child.readAllStandardError();
+        while (child.canReadLine())
+            readLine(QString::fromUtf8(child.readLine()).trimmed(), run, taskTime);
+        const QString error = QString::fromUtf8(errors);
+        if (hung)
+            death = QStringLiteral("HUNG (no end after %1 s)").arg(TaskSeconds);
+        else if (child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0 || !run.Done)
+            death = QStringLiteral("CRASHED (exit code %1)%2").arg(child.exitCode()).arg(DeathReport(error));
+        return run;
+    }
+
+private:
+    void readLine(const QString& line, TChildRun& run, QElapsedTimer& taskTime)
+    {
+        const QString word = line.section(QLatin1Char(' '), 0, 0);
+        const int index = line.section(QLatin1Char(' '), 1, 1).toInt();
+        if (word == QLatin1String("begin")) {
+            run.Pending = index;
+            run.PendingTask = line.section(QLatin1Char(' '), 2);
+            taskTime.restart();
+        } else if (word == QLatin1String("note")) {
+            notes_ << line.section(QLatin1Char(' '), 2);
+        } else if (word == QLatin1String("end")) {
+            const bool passed = line.section(QLatin1Char(' '), 2, 2) == QLatin1String("ok");
+            const QString windows = line.section(QLatin1Char(' '), 3, 3);
+            const QString controls = line.section(QLatin1Char(' '), 4, 4);
+            const QString problems = line.section(QLatin1Char(' '), 5);
+            QString text = QStringLiteral("%1 %2: %3, %4 window(s), %5 control(s), %6 s")
+                               .arg(name(), run.PendingTask, passed ? QStringLiteral("ok") : QStringLiteral("FAILED"),
+                                    windows, controls)
+                               .arg(double(taskTime.elapsed()) / 1000, 0, 'f', 1);
+            if (!problems.isEmpty())
+                text += QStringLiteral(": ") + problems;
+            if (!notes_.isEmpty())
+                text += QStringLiteral(" [noted: %1]").arg(notes_.join(QStringLiteral("; ")));
+            Print(text);
+            notes_.clear();
+            ++run.Tasks;
+            run.Failed += passed ? 0 : 1;
+            run.Pending.reset();
+        } else if (word == QLatin1String("done")) {
+            run.Done = true;
+        }
+    }
+
+    QString name() const { return QFileInfo(library_).completeBaseName(); }
+
+    QString library_;
+    QString database_;
+    QStringList notes_;
+};
+
+}   // namespace
+
+QString MakeDemoDatabase(const QString& path)
+{
+    QFile::remove(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const THostSettings settings = ReadHostSettings(HostIniFileName(), QString());
+    return EnsureDemoDatabase(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder());
+}
+
+int WalkModule(const QString& library, const QString& demoDatabase)
+{
+    const QString name = QFileInfo(library).completeBaseName();
+    THostModule module;
+    if (!OpenModule(library, module) || !module.GetTaskNumbers) {
+        Print(QStringLiteral("%1: no task list (no Show or GetTaskNumbers), nothing to walk").arg(name));
+        return 0;
+    }
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("demo.fdb"));
+    const QString error = demoDatabase.isEmpty() ? MakeDemoDatabase(database)
+                          : QFile::copy(demoDatabase, database)
+                              ? QString()
+                              : QStringLiteral("no copy of %1").arg(demoDatabase);
+    if (!error.isEmpty()) {
+        Print(QStringLiteral("%1: the demo database could not be made: %2").arg(name, error));
+        return 1;
+    }
+    TWalkParent parent(library, database);
+    int tasks = 0;
+    int failed = 0;
+    int from = 0;
+    while (true) {
+        QString death;
+        const TChildRun run = parent.Run(from, death);
+        tasks += run.Tasks;
+        failed += run.Failed;
+        if (death.isEmpty())
+            break;
+        ++failed;
+        if (!run.Pending) {
+            Print(QStringLiteral("%1: %2").arg(name, death));
+            break;
+        }
+        ++tasks;
+        Print(QStringLiteral("%1 %2: %3").arg(name, run.PendingTask, death));
+        from = *run.Pending + 1;
+    }
+    Print(QStringLiteral("%1: %2 task(s) walked, %3 failed").arg(name).arg(tasks).arg(failed));
+    return failed == 0 ? 0 : 1;
+}
