@@ -7,7 +7,7 @@
 #   vestra_program(<name> [GUI] SOURCES ... [LIBS ...])      an executable
 #   vestra_test(<name> [GUI] SOURCES ... [LIBS ...])         a GoogleTest executable registered with CTest
 #   vestra_bench(<name> [GUI] SOURCES ... [LIBS ...])        a benchmark program (built, never run by tests)
-#   vestra_fuzz(<name> SOURCES ... [LIBS ...])               a libFuzzer target (VESTRA_FUZZ only)
+#   vestra_fuzz(<name> [GUI] SOURCES ... [LIBS ...])         a libFuzzer target; elsewhere its corpus replay test
 #
 #   vestra_test_paths(<test> NAME=<path> ...)               paths a test reaches, relative to the build
 #
@@ -274,13 +274,22 @@ function(vestra_bench name)
   set_property(GLOBAL APPEND PROPERTY VESTRA_BENCH_TARGETS ${name})
 endfunction()
 
+# In the fuzz build a fuzz target is a libFuzzer program (everything it links is instrumented, see the
+# root CMakeLists.txt). In every other build its entry is linked with a small main that feeds it each
+# file of the corpus/ folder beside it, registered with CTest: the targets keep building, and an input a
+# run found, once added to the corpus, stays a regression test.
 function(vestra_fuzz name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} Qt6::Core)
-  # Undefined behaviour stops the run like any other finding (in fork mode printed reports are lost).
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  set_property(GLOBAL APPEND PROPERTY VESTRA_FUZZ_TARGETS ${name})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  _vestra_setup(${name} "${A_GUI}")
+  if(VESTRA_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    set_property(GLOBAL APPEND PROPERTY VESTRA_FUZZ_TARGETS ${name})
+  else()
+    target_link_libraries(${name} PRIVATE vestra_fuzz_replay)
+    add_test(NAME ${name} COMMAND ${name} ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8" TIMEOUT 300)
+  endif()
 endfunction()

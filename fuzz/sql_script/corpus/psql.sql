@@ -1,0 +1,88 @@
+-- Procedures over the shared tables that many modules read.
+
+SET TERM ^ ;
+
+-- The enterprise and every subdivision under it, at any depth (B0002.OWNERID). The code itself
+-- comes first even when it is not registered, so "KODP in (select KODP from SPISOKALLPRNAME(...))"
+-- always finds the enterprise's own rows. A loop in the owners ends after 100 levels.
+CREATE PROCEDURE SPISOKALLPRNAME (PKODP D_KODP)
+RETURNS (KODP D_KODP)
+AS
+BEGIN
+  IF (PKODP IS NULL) THEN
+    EXIT;
+  FOR WITH RECURSIVE TREE (KOD, DEPTH) AS (
+        SELECT CAST(:PKODP AS VARCHAR(18)), 0 FROM RDB$DATABASE
+        UNION ALL
+        SELECT B.KOD, T.DEPTH + 1 FROM B0002 B JOIN TREE T ON B.OWNERID = T.KOD
+        WHERE T.DEPTH < 100 AND B.KOD <> :PKODP)
+      SELECT DISTINCT KOD FROM TREE INTO :KODP
+  DO
+    SUSPEND;
+END^
+
+-- The head of the enterprise's group: its owners are followed up to one without an owner (an
+-- owner that is empty, "0", itself or not registered ends the walk).
+CREATE PROCEDURE GETMAINPR (PKODP D_KODP)
+RETURNS (KODP D_KODP)
+AS
+DECLARE VARIABLE OWNER D_KODP;
+DECLARE VARIABLE STEPS INTEGER = 0;
+BEGIN
+  KODP = PKODP;
+  WHILE (STEPS < 100) DO
+  BEGIN
+    OWNER = NULL;
+    SELECT OWNERID FROM B0002 WHERE KOD = :KODP INTO :OWNER;
+    IF (OWNER IS NULL OR TRIM(OWNER) IN ('', '0') OR OWNER = KODP) THEN
+      LEAVE;
+    IF (NOT EXISTS (SELECT KOD FROM B0002 WHERE KOD = :OWNER)) THEN
+      LEAVE;
+    KODP = OWNER;
+    STEPS = STEPS + 1;
+  END
+  SUSPEND;
+END^
+
+-- The full name of a region: the names of the region and of every region above it (the regions
+-- whose codes begin its code), from the top down, joined by ", ". One row, empty for an unknown
+-- code.
+CREATE PROCEDURE FULLNAMEREG (PKR D_REG)
+RETURNS (NAME VARCHAR(1000))
+AS
+DECLARE VARIABLE PART VARCHAR(250);
+BEGIN
+  NAME = '';
+  FOR SELECT TRIM(NAME) FROM KLREG
+      WHERE :PKR STARTING WITH KOD AND KOD <> '' AND KOD <> '0'
+      ORDER BY CHAR_LENGTH(KOD)
+      INTO :PART
+  DO
+    IF (PART <> '') THEN
+      NAME = IIF(NAME = '', PART, NAME || ', ' || PART);
+  SUSPEND;
+END^
+
+-- The registration numbers of an enterprise in a region, by order 867: REG867S of the enterprise
+-- and REG867P of its objects. No register of them is kept yet, so the row holds none.
+CREATE PROCEDURE GETREGINFO (PKODP D_KODP, PREG D_REG)
+RETURNS (REG867S VARCHAR(25), REG867P VARCHAR(25))
+AS
+BEGIN
+  REG867S = NULL;
+  REG867P = NULL;
+  SUSPEND;
+END^
+
+-- The layers of the scheme an object lies on: the nearest of the object and its ancestors that holds
+-- a picture is the base (TYPEOBJ 0, first); then every object below the base that has points,
+-- with the kind of its type in the task. Without a picture up the tree the object alone is the
+-- base. A loop in the parents ends after 100 levels.
+CREATE PROCEDURE GET_OBJ_LAYERS (PTASK INTEGER, PID D_ID, P1 INTEGER, P2 INTEGER)
+RETURNS (ID D_ID, TYPEOBJ SMALLINT)
+AS
+DECLARE VARIABLE BASE D_ID;
+DECLARE VARIABLE CUR D_ID;
+DECLARE VARIABLE PARENT D_ID;
+DECLARE VARIABLE MAPTYPE SMALLINT;
+DECLARE VARIABL

@@ -1,0 +1,4 @@
+SET TERM ;
+'unclosed literal; /* and comment
+SET TERM  
+"quoted;
