@@ -4,10 +4,9 @@
 #include "shared/data/ErrorMessage.h"
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
-#include "shared/forms/MesFormUnit.h"
+#include "shared/forms/MessageForm.h"
 #include "shared/report/ReportBinding.h"
 
-#include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
@@ -19,20 +18,7 @@ IReportWindow::TQueryCallbackIntf ReportIntfQueryCallback = nullptr;
 
 namespace {
 
-int MessageSlot = 0;
 bool LoadedHere = false;   // the library was loaded for the report and is unloaded with it
-
-void ShowMessageWindow(const QString& text)
-{
-    if (MessageSlot == 0)
-        MessageSlot = ShowProgressWindow(ApplicationWindow(), text, 0);
-}
-
-void FreeMessageWindow()
-{
-    CloseProgressWindow(MessageSlot);
-    MessageSlot = 0;
-}
 
 QString TemplatePath(const QString& templateName)
 {

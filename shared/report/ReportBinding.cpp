@@ -6,7 +6,7 @@
 #include "shared/data/DataSetParams.h"
 #include "shared/data/ErrorMessage.h"
 #include "shared/data/kvIBDataSet.h"
-#include "shared/forms/MesFormUnit.h"
+#include "shared/forms/WaitWindow.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -124,9 +124,9 @@ void BindExports()
     Bind(e.Print, "Print");
 }
 
-void CloseWaitWindow()
+void FreeReportWaitWindow()
 {
-    CloseProgressWindow(WaitSlot);
+    FreeWaitWindow(WaitSlot);
     WaitSlot = 0;
 }
 
@@ -271,7 +271,7 @@ std::intptr_t NewReportForm()
         return 0;
     }
     if (WaitSlot == 0)
-        WaitSlot = ShowProgressWindow(ApplicationWindow(), QStringLiteral("Подождите, идет чтение данных..."), 0);
+        WaitSlot = ShowWaitWindow(QStringLiteral("Подождите, идет чтение данных..."));
     const auto form = reinterpret_cast<std::intptr_t>(Repcore.CreateReportForm());
     ClearReportDataSets();
     if (ReportSaveCallback && Repcore.AddSaveEvent)
@@ -282,14 +282,14 @@ std::intptr_t NewReportForm()
 void ReleaseReportForm(bool closeWaitFirst)
 {
     if (closeWaitFirst)
-        CloseWaitWindow();
+        FreeReportWaitWindow();
     if (Repcore.FreeReportForm)
         Repcore.FreeReportForm();
 }
 
 void OpenReportWindow(bool modal, int windowState)
 {
-    CloseWaitWindow();
+    FreeReportWaitWindow();
     ClearReportDataSets();
     if (Repcore.ShowReportForm)
         Repcore.ShowReportForm(modal ? 1 : 0, windowState);
@@ -297,7 +297,7 @@ void OpenReportWindow(bool modal, int windowState)
 
 void LoadReportTemplateFile(const QString& fileName, int sheetIndex)
 {
-    auto closeOnError = qScopeGuard(CloseWaitWindow);
+    auto closeOnError = qScopeGuard(FreeReportWaitWindow);
     const QByteArray name = ToWin1251(fileName);
     if (sheetIndex < 0) {
         if (Repcore.LoadFile)
