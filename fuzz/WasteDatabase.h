@@ -1,7 +1,8 @@
 #pragma once
 // The waste module's data module on a fresh embedded database with the schema, for the fuzz targets of
 // the module's readers that look up or write rows: one database for the life of the process, with an
-// enterprise in a region for the module's state to point at.
+// enterprise in a region for the module's state to point at. Including this header gives the target
+// its initializer, which opens them.
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
@@ -11,7 +12,7 @@
 #include <QCoreApplication>
 
 // Opens the database and the data module (its questions are left to the target).
-inline void OpenWasteDatabase(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     using namespace waste;
     new QCoreApplication(*argc, *argv);
@@ -31,4 +32,5 @@ inline void OpenWasteDatabase(int* argc, char*** argv)
     WS.Region = QStringLiteral("46");
     WS.Year = 2024;
     EnsureDataModule();
+    return 0;
 }

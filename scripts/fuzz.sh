@@ -46,7 +46,7 @@ echo "$targets" | xargs -P "${VESTRA_FUZZ_JOBS:-4}" -I{} "$0" --one "$seconds" {
 printf '%-28s %12s %8s %8s  %s\n' target runs cov ft findings
 for target in $targets; do
   log="build-fuzz/fuzz-logs/$target.log"
-  runs=$(sed -n 's/^stat::number_executed_runs: *//p' "$log" | tail -n 1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
   found=$(ls "build-fuzz/findings/$target" | wc -l)

@@ -1,7 +1,10 @@
 // Arbitrary bytes as a change-notice datagram, cut to what one read takes. A notice that parses must
-// keep to its limits, and its items formatted again must give the same notice.
+// keep to its limits, and its items formatted again must give the same notice (unless they hold the
+// stand-in of a byte that Windows-1251 leaves undefined).
 
 #include "shared/forms/ChangeNotice.h"
+
+#include "platform/text/Encoding.h"
 
 #include "fuzz/FuzzInput.h"
 
@@ -16,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (notice->Text.size() > NoticeTextLimit || notice->Items.join(QLatin1Char(';')) != notice->Text)
         std::abort();
     const std::optional<QByteArray> again = FormatChangeNotice(notice->Items.mid(1));
-    if (again && ParseChangeNotice(*again)->Items.mid(1) != notice->Items.mid(1))
+    if (again && IsWin1251Representable(notice->Text) &&
+        ParseChangeNotice(*again)->Items.mid(1) != notice->Items.mid(1))
         std::abort();
     return 0;
 }

@@ -14,23 +14,11 @@
 
 using namespace waste;
 
-namespace {
-
-std::vector<TXlsRule> rules;
-
-}   // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    OpenWasteDatabase(argc, argv);
-    rules = ProposalRules();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
+    static const std::vector<TXlsRule> rules = ProposalRules();
     const QByteArray rest = InputBytes(data + 1, size - 1);
     try {
         TWorkbook book;

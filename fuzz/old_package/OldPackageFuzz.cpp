@@ -14,12 +14,6 @@
 
 using namespace waste;
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    OpenWasteDatabase(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
