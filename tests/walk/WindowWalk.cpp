@@ -27,10 +27,11 @@ const QString LetterText = QStringLiteral("a");
 const QString ImpossibleDate = QStringLiteral("31.02.2020");
 constexpr int WindowWaitMs = 1000;   // how long Show may keep a window of its own before it is walked
 
-// Two Latin words in a row (a file name's dot does not part words): a message the user cannot read.
+// Two Latin words in a row, parted by blanks or commas only (paths and file names do not count): a
+// message the user cannot read.
 bool IsEnglish(const QString& text)
 {
-    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}[\\s,:'\"-]+[A-Za-z]{2,}"));
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}[\\s,]+[A-Za-z]{2,}"));
     return words.match(text).hasMatch();
 }
 
