@@ -23,13 +23,20 @@ void Tell(const QString& line)
     std::fflush(stdout);
 }
 
-// Every task string of every application type, as the host builds it: "task;type;0".
+// Every task string of every application type, as the host builds it: "task;type;0". A type that
+// answers a list already seen is the module's default and is not walked again.
 QStringList TaskStrings(const THostModule& module, const TShowArguments& arguments)
 {
     QStringList tasks;
-    for (int type = 1; type <= ApplicationTypes; ++type)
-        for (const QString& task : ModuleTasks(module, arguments, type))
+    QList<QStringList> lists;
+    for (int type = 1; type <= ApplicationTypes; ++type) {
+        const QStringList list = ModuleTasks(module, arguments, type);
+        if (lists.contains(list))
+            continue;
+        lists << list;
+        for (const QString& task : list)
             tasks << QStringLiteral("%1;%2;0").arg(task.trimmed()).arg(type);
+    }
     return tasks;
 }
 

@@ -25,11 +25,13 @@ namespace {
 const QString ExitCaption = QStringLiteral("Выход");
 const QString LetterText = QStringLiteral("a");
 const QString ImpossibleDate = QStringLiteral("31.02.2020");
+constexpr int WindowWaitMs = 1000;   // how long Show may keep a window of its own before it is walked
 
-// Two Latin words in a row (a file name's dot does not part words): a message the user cannot read.
+// Two Latin words in a row, parted by blanks or commas only (paths and file names do not count): a
+// message the user cannot read.
 bool IsEnglish(const QString& text)
 {
-    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}[\\s,:'\"-]+[A-Za-z]{2,}"));
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}[\\s,]+[A-Za-z]{2,}"));
     return words.match(text).hasMatch();
 }
 
@@ -64,12 +66,18 @@ bool IsDateField(const TField* field)
     return field->DataType() == ftDate || field->DataType() == ftDateTime;
 }
 
-// The windows a user sees: shown top-level widgets apart from menus, tool tips and the like.
+// A window a user sees: a shown top-level widget apart from menus, tool tips and the like.
+bool IsShownWindow(const QWidget* widget)
+{
+    return widget->isWindow() && widget->isVisible()
+           && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
+}
+
 QList<QPointer<QWidget>> ShownWindows()
 {
     QList<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+        if (IsShownWindow(widget))
             windows << widget;
     return windows;
 }
@@ -97,13 +105,21 @@ TWindowWalk::~TWindowWalk()
     qApp->removeEventFilter(this);
 }
 
-// A modal window is answered once its own event loop runs.
+// A modal window is answered once its own event loop runs. A window that Show keeps open without
+// being modal (waiting in a loop of its own for it to close) is walked after a while.
 bool TWindowWalk::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
+        QPointer<QWidget> window(widget);
         if (widget->isWindow() && widget->isModal())
-            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(widget)] { answerModal(window); });
+            QTimer::singleShot(0, this, [this, window] { answerModal(window); });
+        else if (showing_ && IsShownWindow(widget))
+            QTimer::singleShot(WindowWaitMs, this, [this, window] {
+                if (showing_ && actionDepth_ == 0 && window && window->isVisible() && !walked_.contains(window)
+                    && !IsWaitWindow(window))
+                    walkTaskWindow(window);
+            });
     }
     return false;
 }
@@ -114,19 +130,15 @@ bool TWindowWalk::WalkTask(const std::function<void()>& show)
     Notes.clear();
     Windows = 0;
     Controls = 0;
+    walked_.clear();
     const QList<QPointer<QWidget>> before = ShownWindows();
     showing_ = true;
     show();
     showing_ = false;
     settle();
-    for (const QPointer<QWidget>& window : ShownWindows()) {
-        if (before.contains(window) || !window || IsWaitWindow(window))
-            continue;
-        ++Windows;
-        walkWindow(window);
-        if (window)
-            closeWindow(window);
-    }
+    for (const QPointer<QWidget>& window : ShownWindows())
+        if (window && !before.contains(window) && !walked_.contains(window) && !IsWaitWindow(window))
+            walkTaskWindow(window);
     for (const QPointer<QWidget>& window : ShownWindows()) {
         if (before.contains(window) || !window)
             continue;
@@ -147,17 +159,25 @@ void TWindowWalk::answerModal(QPointer<QWidget> window)
         noteBox(box);
         answerQuestion(box);
     } else if (showing_ && actionDepth_ == 0) {
-        // A task window the module shows modally.
-        ++Windows;
-        walkWindow(window);
-        if (window && window->isVisible())
-            closeWindow(window);
-        if (window && window->isVisible()) {
-            Problems << QStringLiteral("window left open: ") + Title(window);
-            answerQuestion(window);
-        }
+        walkTaskWindow(window);   // a task window the module shows modally
     } else {
         answerQuestion(window);
+    }
+}
+
+// A window Show opened: walked, closed, and put out of the way when it stays.
+void TWindowWalk::walkTaskWindow(QPointer<QWidget> window)
+{
+    ++Windows;
+    walked_ << window;
+    walkWindow(window);
+    if (window && window->isVisible())
+        closeWindow(window);
+    if (window && window->isVisible()) {
+        Problems << QStringLiteral("window left open: ") + Title(window);
+        answerQuestion(window);
+        if (window)
+            window->hide();
     }
 }
 

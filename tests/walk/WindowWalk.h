@@ -33,6 +33,7 @@ protected:
 
 private:
     void answerModal(QPointer<QWidget> window);
+    void walkTaskWindow(QPointer<QWidget> window);
     void answerQuestion(QWidget* window);
     void noteBox(const QMessageBox* box);
     void walkWindow(QWidget* window);
@@ -42,4 +43,5 @@ private:
 
     int actionDepth_ = 0;     // above 0 while the walk itself acts in a window
     bool showing_ = false;    // inside the module's Show
+    QList<QPointer<QWidget>> walked_;   // the task's windows walked so far
 };

@@ -20,6 +20,10 @@ void LoadMethodLibrary(QString& folder)
 
 void FreeMethodLibrary()
 {
+    // Also called while the library is unloaded at exit: with none loaded there is nothing to ask
+    // (asking would note the failure in texts already destroyed).
+    if (!MethodLibraryHandle)
+        return;
     if (const auto setHandle = LibraryFunction<SetHandleFunc>(MethodLibraryHandle, "SetHandle"))
         setHandle(nullptr);
     FreeLibraryHandle(MethodLibraryHandle);

@@ -232,15 +232,18 @@ TEST_F(DBGridTest, ARefusedTextKeepsTheCellAndSaysWhyInTheColumnsWords)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const QString before = text(c.column == 2 ? "SUM" : "BORN");
+        grid->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window()));
+        grid->setFocus();
         grid->SetSelectedIndex(c.column);
         type(c.typed);
         TMessageBoxSeen seen;
         WhenMessageBox(seen);
         key(Qt::Key_Return);
         EXPECT_EQ(seen.Text, c.message);
-        EXPECT_TRUE(grid->EditorMode());
-        key(Qt::Key_Escape);
-        key(Qt::Key_Escape);
+        ASSERT_TRUE(grid->EditorMode());
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);   // the box took the focus with it
+        QTest::keyClick(grid, Qt::Key_Escape);
         EXPECT_EQ(table->State(), dsBrowse);
         EXPECT_EQ(text(c.column == 2 ? "SUM" : "BORN"), before);
     }

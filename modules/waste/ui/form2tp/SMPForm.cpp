@@ -26,6 +26,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/DBEdit.h"
@@ -290,7 +291,7 @@ void TSMPForm::buildWindow()
         bool number = false;
         const int year = YearBox->currentText().trimmed().toInt(&number);
         if (!number)
-            throw EConvertError(QStringLiteral("'") + YearBox->currentText() + QStringLiteral("' is not a valid integer value"));
+            throw EConvertError(NotAValueText(YearBox->currentText(), TValueKind::Integer));
         if (year == WS.Year)
             return;
         WS.Year = year;

@@ -71,6 +71,7 @@ TPublicKERWnd::TPublicKERWnd(const TNamedSql& condition, int mode)
 
 TPublicKERWnd::~TPublicKERWnd()
 {
+    delete EnterprisePanel;   // before the window's data sets, one of which it shows
     Permits->AfterScroll = nullptr;
     Grid->SetDataSource(nullptr);
     PlotGrid->SetDataSource(nullptr);

@@ -44,6 +44,7 @@ TRegONVWnd::TRegONVWnd() : TProjectSectionWnd(nullptr, QString(), QStringLiteral
 
 TRegONVWnd::~TRegONVWnd()
 {
+    delete EnterprisePanel;   // before the window's data sets, one of which it shows
     Objects->AfterScroll = nullptr;
     Grid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
