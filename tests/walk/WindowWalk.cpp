@@ -174,6 +174,11 @@ void TWindowWalk::walkTaskWindow(QPointer<QWidget> window)
     if (window && window->isVisible())
         closeWindow(window);
     if (window && window->isVisible()) {
+        declining_ = true;
+        closeWindow(window);
+        declining_ = false;
+    }
+    if (window && window->isVisible()) {
         Problems << QStringLiteral("window left open: ") + Title(window);
         answerQuestion(window);
         if (window)
@@ -184,6 +189,12 @@ void TWindowWalk::walkTaskWindow(QPointer<QWidget> window)
 void TWindowWalk::answerQuestion(QWidget* window)
 {
     QPointer<QWidget> guard(window);
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && declining_) {
+        if (QAbstractButton* no = box->button(QMessageBox::No)) {
+            no->click();
+            return;
+        }
+    }
     PressKey(window, Qt::Key_Escape);
     if (guard && guard->isVisible()) {
         if (auto* dialog = qobject_cast<QDialog*>(guard.data()))

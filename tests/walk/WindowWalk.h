@@ -2,7 +2,9 @@
 // What a user does to the windows of one task: the task's windows (shown by Show, modal or not)
 // have each grid and edit focused in turn, a letter typed into a number field and an impossible
 // date into a date field, and are closed by their own exit command, else by their close button.
-// Questions asked meanwhile are answered with Escape. What went wrong is gathered as problems.
+// Questions asked meanwhile are answered with Escape; a window whose closing question Escape
+// cancels is closed once more answering "Нет", as a user leaving without saving would.
+// What went wrong is gathered as problems.
 
 #include <QObject>
 #include <QPointer>
@@ -43,5 +45,6 @@ private:
 
     int actionDepth_ = 0;     // above 0 while the walk itself acts in a window
     bool showing_ = false;    // inside the module's Show
+    bool declining_ = false;  // questions are answered "Нет" where a box offers it
     QList<QPointer<QWidget>> walked_;   // the task's windows walked so far
 };
