@@ -18,6 +18,7 @@
 #include "platform/data/Field.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
