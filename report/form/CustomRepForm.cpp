@@ -780,9 +780,9 @@ QString TCustomRepForm::ChoosePdfWithoutPrinter()
     return printer.outputFileName();
 }
 
-void TCustomRepForm::WithPrintTarget(const std::function<void()>& print)
+void TCustomRepForm::WithPrintTarget(bool toPrinter, const std::function<void()>& print)
 {
-    if (!PrintOutputFile.isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (!toPrinter || !PrintOutputFile.isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) {
         print();
         return;
     }
@@ -818,7 +818,11 @@ void TCustomRepForm::PrintSheet(TRepcoreGrid* grid, bool withDialog, const QStri
 
 void TCustomRepForm::PrintAll()
 {
-    WithPrintTarget([this] {
+    bool toPrinter = false;
+    for (int i = 0; i < SheetCount(); ++i)
+        toPrinter = toPrinter || (SheetTabVisible(i) && !sheets_[i]->NotPrint &&
+                                  sheets_[i]->PrintTarget == TCustomReportGrid::ptWindows);
+    WithPrintTarget(toPrinter, [this] {
         const int active = ActiveSheet();
         int printed = 0;
         for (int i = 0; i < SheetCount(); ++i) {
@@ -836,7 +840,8 @@ void TCustomRepForm::PrintAll()
 void TCustomRepForm::PrintActiveSheet(bool withDialog)
 {
     if (TRepcoreGrid* grid = GetActiveGrid())
-        WithPrintTarget([&] { PrintSheet(grid, withDialog, PrintOutputFile); });
+        WithPrintTarget(grid->PrintTarget == TCustomReportGrid::ptWindows,
+                        [&] { PrintSheet(grid, withDialog, PrintOutputFile); });
 }
 
 void TCustomRepForm::PreviewActiveSheet()

@@ -184,9 +184,9 @@ private:
     // With no printer installed: says so and offers the print dialog's PDF output; the file chosen,
     // or an empty text when the user cancelled.
     QString ChoosePdfWithoutPrinter();
-    // Runs print with PrintOutputFile set to the PDF file chosen when no printer is installed and no
-    // file was given; nothing runs when the user cancels that choice.
-    void WithPrintTarget(const std::function<void()>& print);
+    // Runs print; a print to the printer (toPrinter) gets PrintOutputFile set to the PDF file chosen
+    // when no printer is installed and no file was given, and nothing runs when the user cancels.
+    void WithPrintTarget(bool toPrinter, const std::function<void()>& print);
 
     QVBoxLayout* body_ = nullptr;
     QTabWidget* pageControl_ = nullptr;
