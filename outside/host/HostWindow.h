@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class TElidedLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -25,20 +26,24 @@ public:
 
     QListWidget* ModuleList = nullptr;
     QListWidget* TaskList = nullptr;     // the chosen module's tasks; choosing one fills the task string
-    QComboBox* YearBox = nullptr;        // the years of the module's data; the settings' year first
+    // The years of the module's data and the year chosen, which starts as the settings' year (the
+    // current one when they give none) and stays when another module is chosen.
+    QComboBox* YearBox = nullptr;
     QLabel* EmptyLabel = nullptr;
     QLineEdit* TaskEdit = nullptr;
     QPushButton* RunButton = nullptr;
     QPushButton* NavigatorButton = nullptr;
-    QLabel* DatabaseLabel = nullptr;
+    TElidedLabel* DatabaseLabel = nullptr;   // the whole path of the database, elided in the middle
     QLabel* EnterpriseLabel = nullptr;
 
 private:
     void runSelectedModule();
     void updateRunButton();
     void showModuleTasks();
+    void showEnterprise();
     TShowArguments showArguments() const;
 
     THostSettings settings_;
+    QString enterpriseName_;
     std::vector<THostModule> modules_;
 };

@@ -1,5 +1,7 @@
 #include "outside/host/ModuleCatalog.h"
 
+#include "outside/host/ModuleCaptions.h"
+
 #include "platform/files/FileNames.h"
 #include "platform/text/Encoding.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int TaskYearBufferSize = 8192;   // far more than the years of a module's data
 const QRegularExpression LineBreaks(QStringLiteral("\r\n|\n"));
+const QRegularExpression TreeLine(QStringLiteral("^\\s*(.*\\S)\\s*(\\d{4})$"));
 
 std::uint8_t ShowsEveryEnterprise(const char*)
 {
@@ -47,11 +50,14 @@ bool OpenModule(const QString& fileName, THostModule& module)
     module.GetTaskYear = LibraryFunction<GetTaskYearFunc>(module.Library, "GetTaskYear");
     module.SetUser = LibraryFunction<SetUserFunc>(module.Library, "SetUser");
     module.FindCallPr = LibraryFunction<FindCallPrFunc>(module.Library, "FindCallPr");
+    module.GetTaskName = LibraryFunction<GetTaskNameFunc>(module.Library, "GetTaskName");
+    module.GetTaskTree = LibraryFunction<GetTaskTreeFunc>(module.Library, "GetTaskTree");
     if (module.SetUser)
         module.SetUser(ToWin1251(SystemUserName()).constData());
     if (module.FindCallPr)
         module.FindCallPr(ShowsEveryEnterprise);
     module.Name = ChangeFileExt(QFileInfo(fileName).fileName(), QString());
+    module.Caption = ModuleCaption(module.Name);
     return true;
 }
 
@@ -85,6 +91,41 @@ std::intptr_t RunModule(const THostModule& module, WindowHandle owner, const TSh
     if (module.SetHandle)
         module.SetHandle(nullptr);
     return result;
+}
+
+QHash<QString, QString> ModuleTaskNames(const THostModule& module, const TShowArguments& arguments)
+{
+    QHash<QString, QString> names;
+    if (!module.GetTaskName || !module.GetTaskTree)
+        return names;
+    char caption[GetTaskNameBufferSize] = {};
+    module.GetTaskName(0, caption);
+    caption[GetTaskNameBufferSize - 1] = '\0';
+    const int rootTask = QString::fromLatin1(caption).left(4).toInt();
+    if (rootTask <= 0)
+        return names;
+    const char* tree = module.GetTaskTree(
+        ToWin1251(arguments.User).constData(), ToWin1251(arguments.Password).constData(),
+        ToWin1251(arguments.Database).constData(), ToWin1251(arguments.EnterpriseCode).constData(),
+        ToWin1251(arguments.Year).constData(), ToWin1251(arguments.Region).constData(), "1;1", rootTask);
+    if (!tree)
+        return names;
+    for (const QString& line : FromWin1251(tree).split(LineBreaks, Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = TreeLine.match(line);
+        if (match.hasMatch() && match.captured(2) != QLatin1String("0000"))
+            names.insert(match.captured(2), match.captured(1));
+    }
+    return names;
+}
+
+QString TaskName(const QHash<QString, QString>& names, const QString& task)
+{
+    return names.value(task, names.value(task.left(4)));
+}
+
+QString ModuleTitle(const THostModule& module)
+{
+    return module.Caption.isEmpty() ? module.Name : QStringLiteral("%1 (%2)").arg(module.Caption, module.Name);
 }
 
 QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments, int applicationType)

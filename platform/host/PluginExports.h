@@ -30,6 +30,15 @@ using GetTaskNumbersFunc = const char* (*)(const char* user, const char* passwor
 // must hold them all); 0 while the module knows no database.
 using GetTaskYearFunc = std::int32_t (*)(const char* enterpriseCode, const char* region, std::int32_t task,
                                          std::int32_t reserved, char* buffer);
+// The module's caption after its root task number ("5100Блок ...") into a buffer of
+// GetTaskNameBufferSize bytes; an index the module does not know leaves the buffer untouched.
+inline constexpr int GetTaskNameBufferSize = 256;
+using GetTaskNameFunc = void (*)(unsigned index, char* buffer);
+// The module's tree of tasks under the root task: tab-indented lines, each ending with its task
+// number ("0000" for a group), CR LF between them; kept by the module. Arguments as Show's.
+using GetTaskTreeFunc = const char* (*)(const char* user, const char* password, const char* database,
+                                        const char* enterpriseCode, const char* year, const char* region,
+                                        const char* task, std::int32_t rootTask);
 // Before the host exports data for the task: 0 go on, 1 stop.
 using ExportDataFunc = std::int32_t (*)(const char* user, const char* password, const char* database,
                                         const char* reserved1, const char* reserved2, const char* reserved3,

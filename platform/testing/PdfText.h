@@ -18,3 +18,16 @@ inline QStringList PdfTextLines(const QString& fileName)
     printed.removeAll(QString());
     return printed;
 }
+
+// Saves the first page of a PDF file as a PNG picture (pdftoppm at the given resolution); false
+// when the program does not run or finish.
+inline bool SavePdfFirstPage(const QString& pdf, const QString& png, int dotsPerInch = 80)
+{
+    QString base = png;
+    if (base.endsWith(QLatin1String(".png")))
+        base.chop(4);
+    QProcess pdfToPicture;
+    pdfToPicture.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                                    QStringLiteral("1"), QStringLiteral("-r"), QString::number(dotsPerInch), pdf, base});
+    return pdfToPicture.waitForFinished(30000) && pdfToPicture.exitCode() == 0;
+}

@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +36,8 @@
 #include <QPrintDialog>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -762,6 +765,35 @@ QString TCustomRepForm::SheetOutputFile(int printed) const
            info.suffix();
 }
 
+QString TCustomRepForm::ChoosePdfWithoutPrinter()
+{
+    QMessageBox::information(this, QStringLiteral("Печать"),
+                             QStringLiteral("Принтер не установлен.\nОтчет можно сохранить в файл PDF: "
+                                            "укажите файл в окне печати."));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString title = RepGrid && !RepGrid->ReportTitle.isEmpty() ? RepGrid->ReportTitle : QStringLiteral("Отчет");
+    printer.setOutputFileName(QDir(QDir::homePath()).filePath(title + QStringLiteral(".pdf")));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return printer.outputFileName();
+}
+
+void TCustomRepForm::WithPrintTarget(bool toPrinter, const std::function<void()>& print)
+{
+    if (!toPrinter || !PrintOutputFile.isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty()) {
+        print();
+        return;
+    }
+    const QString chosen = ChoosePdfWithoutPrinter();
+    if (chosen.isEmpty())
+        return;
+    PrintOutputFile = chosen;
+    const auto forget = qScopeGuard([this] { PrintOutputFile.clear(); });
+    print();
+}
+
 void TCustomRepForm::PrintSheet(TRepcoreGrid* grid, bool withDialog, const QString& outputFile)
 {
     if (grid->PrintTarget != TCustomReportGrid::ptWindows) {
@@ -772,7 +804,7 @@ void TCustomRepForm::PrintSheet(TRepcoreGrid* grid, bool withDialog, const QStri
     TRepPrinter& engine = *grid->PrintEngine;
     engine.SetPrintTarget(TRepPrinter::ptPrinter);
     engine.OutputFileName = outputFile;
-    if (withDialog) {
+    if (withDialog && engine.PrintersInstalled()) {
         if (!engine.Printer())
             return;
         QPrintDialog dialog(engine.Printer(), this);
@@ -786,23 +818,30 @@ void TCustomRepForm::PrintSheet(TRepcoreGrid* grid, bool withDialog, const QStri
 
 void TCustomRepForm::PrintAll()
 {
-    const int active = ActiveSheet();
-    int printed = 0;
-    for (int i = 0; i < SheetCount(); ++i) {
-        if (!SheetTabVisible(i) || sheets_[i]->NotPrint)
-            continue;
-        SetActiveSheet(i);
-        const int copies = qMax(1, sheets_[i]->PrinterSettings.Copies);
-        for (int copy = 0; copy < copies; ++copy)
-            PrintSheet(sheets_[i], false, SheetOutputFile(printed++));
-    }
-    SetActiveSheet(active);
+    bool toPrinter = false;
+    for (int i = 0; i < SheetCount(); ++i)
+        toPrinter = toPrinter || (SheetTabVisible(i) && !sheets_[i]->NotPrint &&
+                                  sheets_[i]->PrintTarget == TCustomReportGrid::ptWindows);
+    WithPrintTarget(toPrinter, [this] {
+        const int active = ActiveSheet();
+        int printed = 0;
+        for (int i = 0; i < SheetCount(); ++i) {
+            if (!SheetTabVisible(i) || sheets_[i]->NotPrint)
+                continue;
+            SetActiveSheet(i);
+            const int copies = qMax(1, sheets_[i]->PrinterSettings.Copies);
+            for (int copy = 0; copy < copies; ++copy)
+                PrintSheet(sheets_[i], false, SheetOutputFile(printed++));
+        }
+        SetActiveSheet(active);
+    });
 }
 
 void TCustomRepForm::PrintActiveSheet(bool withDialog)
 {
     if (TRepcoreGrid* grid = GetActiveGrid())
-        PrintSheet(grid, withDialog, PrintOutputFile);
+        WithPrintTarget(grid->PrintTarget == TCustomReportGrid::ptWindows,
+                        [&] { PrintSheet(grid, withDialog, PrintOutputFile); });
 }
 
 void TCustomRepForm::PreviewActiveSheet()

@@ -181,6 +181,12 @@ protected:
 private:
     void PrintSheet(TRepcoreGrid* grid, bool withDialog, const QString& outputFile);
     QString SheetOutputFile(int printed) const;
+    // With no printer installed: says so and offers the print dialog's PDF output; the file chosen,
+    // or an empty text when the user cancelled.
+    QString ChoosePdfWithoutPrinter();
+    // Runs print; a print to the printer (toPrinter) gets PrintOutputFile set to the PDF file chosen
+    // when no printer is installed and no file was given, and nothing runs when the user cancels.
+    void WithPrintTarget(bool toPrinter, const std::function<void()>& print);
 
     QVBoxLayout* body_ = nullptr;
     QTabWidget* pageControl_ = nullptr;

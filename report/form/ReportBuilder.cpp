@@ -532,8 +532,9 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
     if (kept > 0) {
         SplitRow(r, row.Height, kept);
     } else {
+        result_.FitRowToTexts(r);
         ++outRow_;
-        position_ += RowNative(row.Height);
+        position_ += RowNative(result_.GetRowHeight(r));
     }
     if (row.EndPage && paged && !done_)
         NewPage();

@@ -451,6 +451,17 @@ void TRepGridModel::FitRowHeightIfWrapped(int col, int row)
         FitRowHeight(col, row, GetCellText(col, row));
 }
 
+void TRepGridModel::FitRowToTexts(int row)
+{
+    for (int col = 1; col < colCount_; ++col) {
+        const TCellProp* cell = FindCellProp(col, row);
+        if (!cell || cell->IsCovered() || cell->GetRowSpan() > 0)
+            continue;
+        if (const QString text = GetCellText(col, row); !text.isEmpty())
+            FitRowHeight(col, row, text);
+    }
+}
+
 int TRepGridModel::SpanPixelWidth(int col, int row)
 {
     int width = GetColWidth(col);

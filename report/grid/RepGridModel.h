@@ -144,6 +144,9 @@ public:
     void EndUpdateEdit() { --editUpdateLock_; }
     void FitRowHeight(int col, int row, const QString& text);
     void FitRowHeightIfWrapped(int col, int row);
+    // Grows the row until every text in it shows whole: a line of its font, or all lines of a
+    // wrapped text. Rows are never made lower.
+    void FitRowToTexts(int row);
     int SpanPixelWidth(int col, int row);
     int SpanPixelHeight(int col, int row);
     QSize CellExtent(int col, int row);

@@ -20,6 +20,16 @@ QString FieldText(TDataSet* dataSet, const char* name)
     return FieldText(dataSet, QString::fromLatin1(name));
 }
 
+// A field of section 2 as printed: the pollutant's code (C1) as the classifier writes it, four
+// digits with leading zeros ("0410").
+QString Section2Text(TDataSet* s2, const char* name)
+{
+    const TField* field = s2 ? s2->FindField(QString::fromLatin1(name)) : nullptr;
+    if (field && !field->IsNull() && qstrcmp(name, "C1") == 0)
+        return QStringLiteral("%1").arg(field->AsInteger(), 4, 10, QLatin1Char('0'));
+    return FieldText(s2, name);
+}
+
 // Runs Read on every row of the data set with its controls disabled; the set ends on its first row.
 template <typename Read>
 void ForEachRow(TDataSet* dataSet, Read read)
@@ -94,7 +104,7 @@ int AddSection2Variables(TDataSet* s2, bool shellPath, QStringList& variables)
         for (const auto& [column, field] : Section2Columns) {
             if (column == '3' && !shellPath)
                 continue;
-            variables << QStringLiteral("2_%1_%2=").arg(QLatin1Char(column)).arg(number) + FieldText(s2, field);
+            variables << QStringLiteral("2_%1_%2=").arg(QLatin1Char(column)).arg(number) + Section2Text(s2, field);
         }
     }
     if (firstLeft.isEmpty()) {
@@ -177,7 +187,7 @@ void AddF2tpSection2Continuation(IF2tpSheet& sheet, TDataSet* section2, int line
             skipFixedRows();
             const bool filled = !section2->Eof();
             for (const TColumn& column : columns)
-                sheet.SetText(column.col, line, filled ? FieldText(section2, column.field) : QString());
+                sheet.SetText(column.col, line, filled ? Section2Text(section2, column.field) : QString());
             if (filled)
                 section2->Next();
         }

@@ -14,11 +14,13 @@
 
 #include "report/form/DocRepForm.h"
 
+#include "platform/testing/PdfText.h"
 #include "platform/text/Encoding.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace {
@@ -158,6 +160,34 @@ TEST_F(F2tpWindowTest, RegionOfTheWindowFromTheEnterpriseRegions)
     EXPECT_FALSE(windowShown);
 }
 
+// The form on its page: the column headers wrapped in their boxes, each word whole; section 2's
+// codes as the classifier writes them, the fixed rows with their substances' names. The picture
+// docs/air-2tp-print.png of the first page comes from this test:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*PrintsItsHeadersApart*'
+TEST_F(F2tpWindowTest, PrintsItsHeadersApartAndTheFixedRowsWithCodesAndNames)
+{
+    for (const char* statement :
+         {"update or insert into KLZAV (KDZV, NAMEK, SOST) values ('0703', 'Бенз/а/пирен', 2) matching (KDZV)",
+          "update or insert into KLZAV (KDZV, NAMEK, SOST) values ('0322', 'Серная кислота (по молекуле H2SO4)', 1) "
+          "matching (KDZV)"})
+        DM->ExecSQL(QString::fromUtf8(statement));
+    FillFromInventory();
+    TF2tpForm window;
+    const QStringList pages = printedPages([&] { window.PrintForm(0); });
+    ASSERT_FALSE(pages.isEmpty());
+    const QString first = pages.first();
+    EXPECT_TRUE(first.contains(QStringLiteral("201 0703 Бенз/а/пирен"))) << qPrintable(first);
+    EXPECT_TRUE(first.contains(QStringLiteral("202 0322 Серная кислота")));
+    EXPECT_TRUE(first.contains(QStringLiteral("203 0410 Метан 12")));
+    const QStringList words = first.split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const char* word : {"Без", "очистки", "Уловлено", "Утилизир.", "Выброшено", "Справочно", "ПДВ", "ВСВ",
+                             "Загрязняющие", "вещества", "Наименование", "отчитывающейся", "организации:"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
+    const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (!pictures.isEmpty())
+        EXPECT_TRUE(SavePdfFirstPage(folder.filePath(QStringLiteral("report.pdf")), pictures + QStringLiteral("/air-2tp-print.png")));
+}
+
 // The first page has lines for the three fixed and 17 further substances; the 18th goes to a
 // continuation page, as its first line.
 TEST_F(F2tpWindowTest, Section2BeyondItsLinesContinuesOnAPageOfItsOwn)
@@ -170,9 +200,9 @@ TEST_F(F2tpWindowTest, Section2BeyondItsLinesContinuesOnAPageOfItsOwn)
         ASSERT_FALSE(pages.isEmpty());
         EXPECT_FALSE(pages.join(QLatin1Char('\n')).contains(QStringLiteral("(дополнение)")));
         const QString first = pages.first();
-        EXPECT_TRUE(first.contains(QStringLiteral("201 703"))) << qPrintable(first);
-        EXPECT_TRUE(first.contains(QStringLiteral("202 322")));
-        EXPECT_TRUE(first.contains(QStringLiteral("203 410")));
+        EXPECT_TRUE(first.contains(QStringLiteral("201 0703"))) << qPrintable(first);
+        EXPECT_TRUE(first.contains(QStringLiteral("202 0322")));
+        EXPECT_TRUE(first.contains(QStringLiteral("203 0410")));
         EXPECT_TRUE(first.contains(QStringLiteral("220 1017")));
     }
     Section2WithOthers(18);
@@ -200,7 +230,7 @@ TEST_F(F2tpWindowTest, PrintedFormCarriesTheFiguresOfTheForm)
     const QString printed = pages.join(QLatin1Char('\n'));
     for (const char* text : {"ООО \"Северный котельный завод\" (ООО \"Севкотел\")", "за 2010 г.", "00000077",
                              "101 Всего 25,623 25,623 10 8,5 0 27,123", "104 0330 из них: диоксид серы 3,123",
-                             "203 410 Метан 12", "204 303 Аммиак 2,75 3", "301 Количество источников"})
+                             "203 0410 Метан 12", "204 0303 Аммиак 2,75 3", "301 Количество источников"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(printed);
 }
 
@@ -244,7 +274,7 @@ TEST_F(F2tpWindowTest, ShellPrintsAndDeletesTheForm)
     };
     const QString printed = printedPages([&] { EXPECT_EQ(show("3321;1;0"), 1); }).join(QLatin1Char('\n'));
     EXPECT_TRUE(printed.contains(QStringLiteral("ООО \"Северный котельный завод\"\n"))) << qPrintable(printed);
-    EXPECT_TRUE(printed.contains(QStringLiteral("203 410 Метан 12")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("203 0410 Метан 12")));
     EXPECT_EQ(show("3181;1;0"), 1);
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from F2TPR1 where KODP = '0000077'")), QStringLiteral("0"));
 }

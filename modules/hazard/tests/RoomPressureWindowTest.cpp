@@ -1,6 +1,7 @@
 // The excess pressure in a room offscreen: a new accident from the task with its archive answer and
 // close question, the class list by method code and the class-change question, the mass taken from
-// an earlier calculation, and the dust Z window. The picture of the window is written by
+// an earlier calculation, and the dust Z window. The pictures of the window and of its print's first
+// page are written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_tests --gtest_filter='HeldraRoomPressure.*'
 #include "CalculatorWindowTesting.h"
 #include "HazardFixture.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -216,6 +218,9 @@ TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)
     WhenCalculator<TDeltaPrCalkWnd>([&](TDeltaPrCalkWnd& w) {
         SetIndividualInputs(w);
         w.CalcActExecute();
+        auto* result = w.findChild<QLineEdit*>(QStringLiteral("GEdit"));
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->text(), QStringLiteral("16,65"));
         PrintShownReportInto(individualPdf);
         w.PrintButton->click();
         w.CloseButton->click();
@@ -233,11 +238,19 @@ TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)
     });
     ShowExcessPressureCalc(nullptr, 17, QStringLiteral("103"), QString());
     ProgramPath = savedProgramPath;
-    const QString individual = PdfTextLines(individualPdf).join(QLatin1Char('\n'));
-    EXPECT_TRUE(individual.contains(QStringLiteral("16,64"))) << qPrintable(individual);
+    // All nine columns on one landscape page, ΔP to two decimals as the window shows it.
+    const QStringList individualLines = PdfTextLines(individualPdf);
+    const QString individual = individualLines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(individual.contains(QLatin1Char('\f'))) << qPrintable(individual);
+    EXPECT_TRUE(individualLines.contains(QStringLiteral("Pmax, кПа P0, кПа m, кг Z Vсв, м3 ρг,п, кг/м3 Cст, % Kн ΔP, кПа")))
+        << qPrintable(individual);
+    EXPECT_TRUE(individualLines.contains(QStringLiteral("900 101 1 0,5 100 2 4 3 16,65"))) << qPrintable(individual);
+    const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (!pictures.isEmpty())
+        EXPECT_TRUE(SavePdfFirstPage(individualPdf, pictures + QStringLiteral("/hazard-excess-pressure-print.png")));
     const QString dust = PdfTextLines(dustPdf).join(QLatin1Char('\n'));
     EXPECT_TRUE(dust.contains(QStringLiteral("горючих пылей"))) << qPrintable(dust);
-    EXPECT_TRUE(dust.contains(QStringLiteral("21,80"))) << qPrintable(dust);
+    EXPECT_TRUE(dust.contains(QStringLiteral("21,81"))) << qPrintable(dust);
 }
 
 TEST_F(HeldraRoomPressure, PrintModePrintsAtOnceAndTheHeatFormulaPrintsItsOwnReport)

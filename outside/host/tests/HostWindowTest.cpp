@@ -1,3 +1,4 @@
+#include "outside/host/ElidedLabel.h"
 #include "outside/host/HostNavigator.h"
 #include "outside/host/HostWindow.h"
 
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
@@ -39,7 +41,7 @@ TEST(HostWindow, SaysSoWhenNoModulesAreFound)
     EXPECT_TRUE(window.EmptyLabel->isVisible());
     EXPECT_TRUE(window.EmptyLabel->text().startsWith(QStringLiteral("Модули не найдены в папке программы")));
     EXPECT_FALSE(window.RunButton->isEnabled());
-    EXPECT_EQ(window.DatabaseLabel->text(), QStringLiteral("База данных: ") + DemoDatabasePath());
+    EXPECT_EQ(window.DatabaseLabel->FullText(), QStringLiteral("База данных: ") + DemoDatabasePath());
     EXPECT_EQ(window.EnterpriseLabel->text(), QStringLiteral("Предприятие: 4501 АО \"Демохимзавод\"    Год: 2023"));
 }
 
@@ -69,6 +71,59 @@ TEST(HostWindow, RunsTheChosenModuleWithTheTaskString)
     window.YearBox->setCurrentIndex(1);
     window.RunButton->click();
     EXPECT_TRUE(lastCall().endsWith(QStringLiteral("|4501|2022||3252;1;0|SetHandle(null)|"))) << lastCall().toStdString();
+}
+
+// The first start: the host over a fresh demo database and the suite's modules, in the year of the
+// calendar, with the modules by their Russian names and the waste module's tasks by theirs.
+TEST(HostWindow, StartsOnTheDemoDatabaseInTheCurrentYear)
+{
+    QTemporaryDir dir;
+    THostSettings settings = DemoSettings();
+    settings.DBName = dir.filePath(QStringLiteral("demo.fdb"));
+    settings.KODP = QStringLiteral("0000001");
+    settings.Regions = QStringLiteral("50");
+    settings.Year = QStringLiteral("0");
+    ASSERT_EQ(EnsureDemoDatabase(settings.DBName, settings.DBUser, settings.DBPassword, SourcePath(QStringLiteral("db"))),
+              QString());
+    THostWindow window(settings, QString(), FindModules(BuildPath(QStringLiteral("bin"))), dir.path());
+    window.resize(420, 300);
+    window.show();
+    const QString thisYear = QString::number(QDate::currentDate().year());
+    const QString lastYear = QString::number(QDate::currentDate().year() - 1);
+    EXPECT_EQ(window.YearBox->currentText(), thisYear);
+
+    const auto row = [&](const QString& title) {
+        const QList<QListWidgetItem*> found = window.ModuleList->findItems(title, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : window.ModuleList->row(found.first());
+    };
+    const int air = row(QStringLiteral("Охрана атмосферного воздуха (airguard)"));
+    const int waste = row(QStringLiteral("Отходы производства и потребления (limit)"));
+    ASSERT_GE(air, 0);
+    ASSERT_GE(waste, 0);
+    EXPECT_GE(row(QStringLiteral("Аварии на опасных производственных объектах (heldra)")), 0);
+    EXPECT_GE(row(QStringLiteral("Методики расчета выбросов (methodbook)")), 0);
+
+    window.ModuleList->setCurrentRow(waste);
+    const QList<QListWidgetItem*> report = window.TaskList->findItems(QStringLiteral("50151"), Qt::MatchStartsWith);
+    ASSERT_EQ(report.size(), 1);
+    EXPECT_EQ(report.first()->text(), QStringLiteral("50151  Формирование отчета по форме 2-тп(отходы)"));
+    window.TaskList->setCurrentItem(report.first());
+    EXPECT_EQ(window.TaskEdit->text(), QStringLiteral("50151;1;0"));
+    EXPECT_TRUE(window.RunButton->isEnabled());
+
+    // Another module: the year chosen stays, the task string goes.
+    window.YearBox->setCurrentText(lastYear);
+    window.ModuleList->setCurrentRow(air);
+    EXPECT_EQ(window.YearBox->currentText(), lastYear);
+    EXPECT_TRUE(window.EnterpriseLabel->text().endsWith(QStringLiteral("Год: ") + lastYear));
+    EXPECT_GE(window.YearBox->findText(thisYear), 0);
+    EXPECT_TRUE(window.TaskEdit->text().isEmpty());
+    EXPECT_FALSE(window.RunButton->isEnabled());
+
+    // The whole path of the database is there, shortened in its middle where the bar is narrow.
+    EXPECT_EQ(window.DatabaseLabel->FullText(), QStringLiteral("База данных: ") + settings.DBName);
+    EXPECT_TRUE(window.DatabaseLabel->text().contains(QChar(0x2026)));
+    EXPECT_TRUE(window.DatabaseLabel->text().endsWith(QStringLiteral("demo.fdb")));
 }
 
 // The navigator over a fresh demo database: the demo region's enterprises, the first one chosen

@@ -15,7 +15,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -177,6 +181,43 @@ TEST_F(ViewerFixture, TheViewerShowsPagesAndPrintsTheSheetsToPdf)
     form->GetSheetGrid(1)->NotPrint = false;
     form->PrintAll();
     EXPECT_EQ(PdfPageCount(folder.filePath(QStringLiteral("report-2.pdf"))), pages);
+}
+
+// Without a printer "Печать" says so and writes the PDF file the print dialog names; a dialog
+// cancelled prints nothing.
+TEST_F(ViewerFixture, WithoutAPrinterPrintingWritesThePdfChosenInThePrintDialog)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
+    FillSampleReport(Grid());
+    form->show();
+    const auto printInto = [&](const QString& file) {
+        QString notice;
+        WhenModal([&](QWidget* box) {
+            notice = static_cast<QMessageBox*>(box)->text();
+            WhenModal([&](QWidget* dialog) {
+                ASSERT_NE(qobject_cast<QPrintDialog*>(dialog), nullptr);
+                auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                ASSERT_NE(fileName, nullptr);
+                if (file.isEmpty()) {
+                    static_cast<QDialog*>(dialog)->reject();
+                    return;
+                }
+                fileName->setText(file);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        form->Commands()->Action(QStringLiteral("PrintAct"))->trigger();
+        return notice;
+    };
+    EXPECT_TRUE(printInto(QString()).startsWith(QStringLiteral("Принтер не установлен")));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    printInto(chosen);
+    EXPECT_GE(PdfPageCount(chosen), 1);
+    EXPECT_TRUE(form->PrintOutputFile.isEmpty());
 }
 
 TEST_F(ViewerFixture, TheModuleRefreshesRunsCommandsAndDrillsDown)

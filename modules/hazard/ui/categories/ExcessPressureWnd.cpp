@@ -296,6 +296,8 @@ void TDeltaPrCalkWnd::showPage()
 void TDeltaPrCalkWnd::ApplyConfiguration()
 {
     SetFormat({QStringLiteral("D")}, QStringLiteral("#0.000"));
+    // ΔP is kept unrounded; it shows in kPa to two decimals, as the prints do.
+    SetFormat({QStringLiteral("G")}, QStringLiteral("0.00"));
     Sel01Button->setVisible(false);
     fillClassList();
     if (RowData()->State() == dsInsert)
