@@ -82,6 +82,13 @@ QString MonthNameOf(int month, int form)
     return QString::fromUtf8(nominative[month - 1]);
 }
 
+QString GetMonthName(int month, EYearRow yearRow)
+{
+    if (month >= 1 && month <= 12)
+        return MonthNameOf(month);
+    return month == 13 && yearRow == EYearRow::Named ? QStringLiteral("Год") : QStringLiteral("???");
+}
+
 QString DescribePeriodInWords(TDateTime startDate, TDateTime endDate)
 {
     const TDay s = Split(startDate);

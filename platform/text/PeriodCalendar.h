@@ -21,6 +21,14 @@ inline constexpr int MonthGenitiveLower = 11;    // "января"
 
 // The month's name in the form; a number outside 1..12 gives "Месяц с номером " and the number.
 QString MonthNameOf(int month, int form = MonthNominative);
+// What GetMonthName gives for 13, the number of the whole year's row in monthly tables.
+enum class EYearRow
+{
+    Named,     // "Год"
+    Unknown,   // "???", as for any other number outside 1..12
+};
+// The month's name for 1..12; "???" for other numbers except 13 (see EYearRow).
+QString GetMonthName(int month, EYearRow yearRow = EYearRow::Named);
 
 // The period in words: "2024 год", "Май 2024 года", "II квартал 2024 года", "I полугодие 2024 года",
 // "9 месяцев 2024 года", else " период с dd.mm.yyyy по dd.mm.yyyy" (with its leading blank).

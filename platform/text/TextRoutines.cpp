@@ -102,6 +102,31 @@ QString PadToLength(const QString& text, const QString& fill, int length, bool a
     return result;
 }
 
+QString RepeatChar(QChar ch, int count)
+{
+    return QString(qMax(count, 0), ch);
+}
+
+QString PadLeftWith(QChar ch, const QString& text, int width)
+{
+    return RepeatChar(ch, width - int(text.size())) + text;
+}
+
+QString PadRightWith(QChar ch, const QString& text, int width)
+{
+    return text + RepeatChar(ch, width - int(text.size()));
+}
+
+QString PadLeft(const QString& text, int width)
+{
+    return PadLeftWith(QLatin1Char(' '), text, width);
+}
+
+QString PadRight(const QString& text, int width)
+{
+    return PadRightWith(QLatin1Char(' '), text, width);
+}
+
 QString RightAlignText(const QString& text, int width, QChar fill)
 {
     if (text.size() >= width)
@@ -136,7 +161,7 @@ QString PadDateTimeParts(const QString& text, const QString& separator)
 
 QString TabIndent(int count)
 {
-    return QString(qMax(count, 0), QLatin1Char('\t'));
+    return RepeatChar(QLatin1Char('\t'), count);
 }
 
 int CountLeadingBlanks(const QString& text)

@@ -10,6 +10,13 @@
 QString PadToLength(const QString& text, const QString& fill, int length, bool append);
 // Longer texts keep their last Width characters, shorter ones get Fill in front up to the width.
 QString RightAlignText(const QString& text, int width, QChar fill);
+// Count copies of Ch; empty for a count of 0 or below.
+QString RepeatChar(QChar ch, int count);
+// Ch in front of (PadLeftWith) or behind (PadRightWith) the text up to Width; never shortens it.
+QString PadLeftWith(QChar ch, const QString& text, int width);
+QString PadRightWith(QChar ch, const QString& text, int width);
+QString PadLeft(const QString& text, int width);    // with blanks
+QString PadRight(const QString& text, int width);   // with blanks
 // Shorter texts filled up to the length (in front in mode 1, else behind), longer ones cut.
 QString FitToLength(const QString& text, int length, int mode, const QString& fill);
 // Day and month with two digits, each followed by Separator, then the year.

@@ -2,6 +2,11 @@
 
 #include "platform/files/IniFile.h"
 
+bool IsAllCountry(const QString& code)
+{
+    return code.isEmpty() || code == QLatin1String("0");
+}
+
 TSqlCondition BuildRegionCondition(const QString& regionList, int kind, int& villageMode)
 {
     const QChar separator = regionList.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');

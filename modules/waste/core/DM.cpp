@@ -2,7 +2,7 @@
 
 #include "modules/waste/core/WasteState.h"
 
-#include "shared/data/Journal.h"
+#include "shared/data/ModuleQueries.h"
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
@@ -61,88 +61,52 @@ void TDM::MainDBBeforeConnect()
     MainDB.Password = WS.DbPassword;
 }
 
-void TDM::run(const QString& sql, const QVariantList& params)
-{
-    ExecQuery.Close();
-    ExecQuery.SetSQL(sql);
-    ExecQuery.Prepare();
-    for (int i = 0; i < params.size() && i < ExecQuery.ParamCount(); ++i)
-        ExecQuery.Params(i).SetAsVariant(params[i]);
-    ExecQuery.ExecQuery();
-}
-
-QString TDM::firstValue(const QString& sql, const QVariantList& params)
-{
-    run(sql, params);
-    const QString value = ExecQuery.Eof() ? QString() : ExecQuery.Fields(0).AsString();
-    ExecQuery.Close();
-    MainTR.CommitRetaining();
-    return value;
-}
-
 QString TDM::NewId()
 {
-    return firstValue(QStringLiteral("select ID from GENID"), {});
+    return ::NewId(ExecQuery);
 }
 
 bool TDM::ExecSql(const QString& sql, const QVariantList& params)
 {
-    if (sql.isEmpty())
-        return false;
-    run(sql, params);
-    const bool changed = ExecQuery.RowsAffected() > 0;
-    ExecQuery.Close();
-    MainTR.CommitRetaining();
-    return changed;
+    return ::ExecSql(ExecQuery, sql, params);
 }
 
 void TDM::GetSqlValue(const QString& sql, QString& result, const QVariantList& params)
 {
     if (!sql.isEmpty())
-        result = firstValue(sql, params);
+        result = ::GetSqlValue(ExecQuery, sql, params);
 }
 
 QString TDM::GetSqlValue(const QString& sql, const QVariantList& params)
 {
-    QString result;
-    GetSqlValue(sql, result, params);
-    return result;
+    return ::GetSqlValue(ExecQuery, sql, params);
 }
 
 int TDM::CountChildFactories(const QString& kodp)
 {
-    return firstValue(QStringLiteral("select count(kod) from b0002 where (OWNERID=:pKODP)"), {kodp}).toInt();
+    return ::CountChildFactories(ExecQuery, kodp);
 }
 
 QString TDM::GetRegionFullName(const QString& region)
 {
-    return firstValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {region});
+    return ::GetRegionFullName(ExecQuery, region);
 }
 
 QString TDM::GetEnterpriseShortName(const QString& kodp)
 {
-    run(QStringLiteral("select SNAZ from B0002 where KOD = :pKODP"), {kodp});
-    const bool missing = ExecQuery.Eof() || ExecQuery.Fields(0).IsNull();
-    const QString name = missing ? QStringLiteral("неизвестное предприятие") : ExecQuery.Fields(0).AsString();
-    ExecQuery.Close();
-    MainTR.CommitRetaining();
-    return name;
+    return ::GetEnterpriseShortName(ExecQuery, kodp);
 }
 
 void TDM::ReadFactoryName()
 {
-    run(QStringLiteral("select SNAZ from B0002 where KOD = :pKODP"), {WS.Kodp});
-    WS.FactoryName = ExecQuery.Eof() ? QString() : ExecQuery.Fields(0).AsString();
-    ExecQuery.Close();
-    MainTR.Commit();
+    WS.FactoryName = LoadEnterpriseShortName(ExecQuery, WS.Kodp);
 }
 
 void TDM::WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
                              const QString& rowId, int actionType)
 {
-    MainTR.EnsureStarted();
-    ExecSql(JournalInsertSql, JournalRowValues({WS.WinUser, WS.Computer, WS.AppType, WS.Kodp, WS.FactoryName, note,
-                                                task, tableName, rowId, actionType}));
+    ::WriteJournalRecord(ExecQuery, {WS.WinUser, WS.Computer, WS.AppType, WS.Kodp, WS.FactoryName, note, task,
+                                     tableName, rowId, actionType});
 }
 
 QString TDM::GetRootFactory(const QString& kodp)
@@ -150,7 +114,7 @@ QString TDM::GetRootFactory(const QString& kodp)
     QString code = kodp;
     QSet<QString> seen{code};
     for (;;) {
-        const QString owner = firstValue(QStringLiteral("select NGDU from SPISOK where KODP = :pKODP"), {code}).trimmed();
+        const QString owner = ::GetSqlValue(ExecQuery, QStringLiteral("select NGDU from SPISOK where KODP = :pKODP"), {code}).trimmed();
         if (owner.isEmpty() || owner == QLatin1String("0") || seen.contains(owner))
             return code;
         seen.insert(owner);
@@ -161,47 +125,24 @@ QString TDM::GetRootFactory(const QString& kodp)
 QString TDM::ResolveFactoryRegion(const QString& kodp, const QString& okato)
 {
     const QString firstRegion = QStringLiteral("select first 1 NGDU from SPISOKKR where KODP = :pKODP order by NGDU");
-    if (firstValue(QStringLiteral("select count(*) from SPISOKKR where KODP = :pKODP"), {kodp}).toInt() == 1)
-        return firstValue(firstRegion, {kodp});
-    const QString region = firstValue(QStringLiteral("select first 1 KOD from KLREG where OKATO = :pOKATO"), {okato});
+    if (::GetSqlValue(ExecQuery, QStringLiteral("select count(*) from SPISOKKR where KODP = :pKODP"), {kodp}).toInt() == 1)
+        return ::GetSqlValue(ExecQuery, firstRegion, {kodp});
+    const QString region = ::GetSqlValue(ExecQuery, QStringLiteral("select first 1 KOD from KLREG where OKATO = :pOKATO"), {okato});
     if (!region.isEmpty() && region != QLatin1String("0"))
         return region;
-    return firstValue(firstRegion, {kodp});
+    return ::GetSqlValue(ExecQuery, firstRegion, {kodp});
 }
 
 TSqlCondition TDM::BuildGroupRegionFilter(const QString& groupKodp)
 {
-    QString sql = QStringLiteral("select NGDU from SPISOKKR where KODP starting with ?");
-    QVariantList params{groupKodp};
-    if (!WS.Region.isEmpty() && WS.Region != QLatin1String("0")) {
-        sql += QStringLiteral(" and NGDU starting with ?");
-        params.append(WS.Region);
-    }
-    run(sql + QStringLiteral(" order by NGDU"), params);
-    QStringList regions;
-    for (; !ExecQuery.Eof(); ExecQuery.Next())
-        regions.append(ExecQuery.Fields(0).AsString().trimmed());
-    ExecQuery.Close();
-    MainTR.CommitRetaining();
-    TSqlCondition filter;
-    const auto add = [&filter](const QString& text, const QString& value) {
-        filter.Text += (filter.Text.isEmpty() ? QString() : QStringLiteral(" or ")) + text;
-        filter.Params.append(value);
-    };
-    for (const QString& region : regions) {
-        for (int length : {2, 4, 7})
-            if (region.size() > length)
-                add(QStringLiteral("KOD = ?"), region.left(length));
-        add(QStringLiteral("KOD starting with ?"), region);
-    }
-    return filter;
+    return GroupRegionCondition(ExecQuery, groupKodp, WS.Region, GroupOwnerLengths);
 }
 
 QString TDM::FindRegionByOkato(const QString& okato, const QString& defaultRegion)
 {
     QString code = okato;
     for (;;) {
-        const QString region = firstValue(QStringLiteral("select first 1 KOD from KLREG where OKATO = :pOKATO"), {code});
+        const QString region = ::GetSqlValue(ExecQuery, QStringLiteral("select first 1 KOD from KLREG where OKATO = :pOKATO"), {code});
         if (!region.isEmpty())
             return region;
         // One level up by the significant digits; the two-digit level is the last.
@@ -222,7 +163,7 @@ QString TDM::FindRegionByOkato(const QString& okato, const QString& defaultRegio
 int TDM::ConfirmFactoryImport(const QString& inn, const QString& name)
 {
     const auto ask = [this](const QString& text) { return Ask ? Ask(text) : TAnswer::Cancel; };
-    if (firstValue(QStringLiteral("select count(*) from B0002 where INN = :pINN"), {inn}).toInt() == 0)
+    if (::GetSqlValue(ExecQuery, QStringLiteral("select count(*) from B0002 where INN = :pINN"), {inn}).toInt() == 0)
         return ask(QStringLiteral("Добавить природопользователя \"") + name + QStringLiteral("\" в базу?")) ==
                        TAnswer::Yes
                    ? 3
@@ -255,11 +196,11 @@ QString TDM::FindFactoryByInn(const QString& inn, const QString& kpp)
         sql += QStringLiteral(" and KPP = ?");
         params.append(kpp);
     }
-    const QString code = firstValue(sql, params).trimmed();
+    const QString code = ::GetSqlValue(ExecQuery, sql, params).trimmed();
     if (code.isEmpty() || code == QLatin1String("0"))
         return QString();
-    const QString main = firstValue(QStringLiteral("select KODP from GETMAINPR(:pKODP)"), {code});
-    const QString mainInn = firstValue(QStringLiteral("select INN from B0002 where KOD = :pKOD"), {main});
+    const QString main = ::GetSqlValue(ExecQuery, QStringLiteral("select KODP from GETMAINPR(:pKODP)"), {code});
+    const QString mainInn = ::GetSqlValue(ExecQuery, QStringLiteral("select INN from B0002 where KOD = :pKOD"), {main});
     return mainInn == inn ? main : code;
 }
 
@@ -274,7 +215,7 @@ QString TDM::AppendTerritoryName(const QString& okato, const QString& region, co
         else if (code.size() != 11)
             code = code.left(2) + QStringLiteral("000000000");
         return text + QLatin1Char(' ') +
-               firstValue(QStringLiteral("select NAME from KLOKATO where KOD = :pKOD"), {code}).trimmed();
+               ::GetSqlValue(ExecQuery, QStringLiteral("select NAME from KLOKATO where KOD = :pKOD"), {code}).trimmed();
     }
     if (!region.isEmpty() && region != QLatin1String("0"))
         return text + QLatin1Char(' ') + GetRegionFullName(region).trimmed();

@@ -18,6 +18,9 @@ class TkvIBDataSet;
 
 namespace waste {
 
+// The region codes above a group's regions that the group's region condition names too.
+inline const QList<int> GroupOwnerLengths{2, 4, 7};
+
 // Answers of the Yes/No/Cancel questions of the data module.
 enum class TAnswer { Yes, No, Cancel };
 using TQuestionHandler = std::function<TAnswer(const QString& text)>;
@@ -71,9 +74,6 @@ public:
 
     TQuestionHandler Ask;
 
-private:
-    void run(const QString& sql, const QVariantList& params);
-    QString firstValue(const QString& sql, const QVariantList& params);
 };
 
 // The data module while one exists; none otherwise.

@@ -44,6 +44,11 @@ TEST(PeriodCalendar, MonthNamesInEachForm)
     EXPECT_EQ(MonthNameOf(3, 7), "Март");
     EXPECT_EQ(MonthNameOf(13), "Месяц с номером 13");
     EXPECT_EQ(MonthNameOf(0, MonthGenitive), "Месяц с номером 0");
+    EXPECT_EQ(GetMonthName(2), "Февраль");
+    EXPECT_EQ(GetMonthName(13), "Год");
+    EXPECT_EQ(GetMonthName(13, EYearRow::Unknown), "???");
+    EXPECT_EQ(GetMonthName(0), "???");
+    EXPECT_EQ(GetMonthName(14), "???");
 }
 
 TEST(PeriodCalendar, PeriodInWords)

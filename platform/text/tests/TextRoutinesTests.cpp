@@ -17,6 +17,16 @@ TEST(TextRoutines, FittingTexts)
         {PadToLength(QStringLiteral("1"), QStringLiteral("ab"), 4, true), QStringLiteral("1abab")},   // passes the length
         {PadToLength(QStringLiteral("7"), QStringLiteral("0"), 3, false), QStringLiteral("007")},
         {PadToLength(QStringLiteral("1"), QString(), 4, true), QStringLiteral("1")},
+        {PadLeft(QStringLiteral("12"), 5), QStringLiteral("   12")},
+        {PadRight(QStringLiteral("12"), 5), QStringLiteral("12   ")},
+        {PadLeftWith(QLatin1Char('0'), QStringLiteral("12"), 5), QStringLiteral("00012")},
+        {PadRightWith(QLatin1Char('-'), QStringLiteral("12"), 3), QStringLiteral("12-")},
+        {PadLeft(QStringLiteral("12345"), 3), QStringLiteral("12345")},   // never shortened
+        {PadRight(QStringLiteral("12"), -1), QStringLiteral("12")},
+        {PadLeft(QString(), 1), QStringLiteral(" ")},
+        {RepeatChar(QLatin1Char('x'), 0), QString()},
+        {RepeatChar(QLatin1Char('x'), -2), QString()},
+        {TabIndent(2), QStringLiteral("\t\t")},
         {PadDateTimeParts(QStringLiteral("9:5:0"), QStringLiteral(":")), QStringLiteral("09:05:00")},
         {FormatDateText(5, 123, 2024, QStringLiteral(".")), QStringLiteral("05.12.2024")},
         {DropTrailingZeros(QStringLiteral("45260000000")), QStringLiteral("4526")},
