@@ -7,9 +7,7 @@
 
 #include <QStringList>
 
-namespace {
-
-void Run(TIBSQL& query, const QString& sql, const QVariantList& params)
+void RunStatement(TIBSQL& query, const QString& sql, const QVariantList& params)
 {
     query.Close();
     query.Transaction()->EnsureStarted();
@@ -20,8 +18,6 @@ void Run(TIBSQL& query, const QString& sql, const QVariantList& params)
     query.ExecQuery();
 }
 
-}   // namespace
-
 QString NewId(TIBSQL& query)
 {
     return GetSqlValue(query, QStringLiteral("select ID from GENID"));
@@ -31,7 +27,7 @@ bool ExecSql(TIBSQL& query, const QString& sql, const QVariantList& params)
 {
     if (sql.isEmpty())
         return false;
-    Run(query, sql, params);
+    RunStatement(query, sql, params);
     const bool changed = query.RowsAffected() > 0;
     query.Close();
     query.Transaction()->CommitRetaining();
@@ -42,7 +38,7 @@ QString GetSqlValue(TIBSQL& query, const QString& sql, const QVariantList& param
 {
     if (sql.isEmpty())
         return QString();
-    Run(query, sql, params);
+    RunStatement(query, sql, params);
     const QString value = query.Eof() ? QString() : query.Fields(0).AsString();
     query.Close();
     query.Transaction()->CommitRetaining();
@@ -61,7 +57,7 @@ QString GetRegionFullName(TIBSQL& query, const QString& region)
 
 QString GetEnterpriseShortName(TIBSQL& query, const QString& kodp)
 {
-    Run(query, QStringLiteral("select SNAZ from B0002 where KOD = :pKODP"), {kodp});
+    RunStatement(query, QStringLiteral("select SNAZ from B0002 where KOD = :pKODP"), {kodp});
     const bool missing = query.Eof() || query.Fields(0).IsNull();
     const QString name = missing ? QStringLiteral("неизвестное предприятие") : query.Fields(0).AsString();
     query.Close();
@@ -71,7 +67,7 @@ QString GetEnterpriseShortName(TIBSQL& query, const QString& kodp)
 
 QString LoadEnterpriseShortName(TIBSQL& query, const QString& kodp)
 {
-    Run(query, QStringLiteral("select SNAZ from B0002 where KOD = :pKODP"), {kodp});
+    RunStatement(query, QStringLiteral("select SNAZ from B0002 where KOD = :pKODP"), {kodp});
     const QString name = query.Eof() ? QString() : query.Fields(0).AsString();
     query.Close();
     query.Transaction()->Commit();
@@ -92,7 +88,7 @@ TSqlCondition GroupRegionCondition(TIBSQL& query, const QString& groupKodp, cons
         sql += QStringLiteral(" and NGDU starting with ?");
         params.append(region);
     }
-    Run(query, sql + QStringLiteral(" order by NGDU"), params);
+    RunStatement(query, sql + QStringLiteral(" order by NGDU"), params);
     QStringList regions;
     for (; !query.Eof(); query.Next())
         regions.append(query.Fields(0).AsString().trimmed());

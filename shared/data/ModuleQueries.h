@@ -13,6 +13,10 @@
 
 class TIBSQL;
 
+// Closes the statement, starts the transaction when it is not active, sets the text, binds the values
+// in order and runs it (no commit).
+void RunStatement(TIBSQL& query, const QString& sql, const QVariantList& params = {});
+
 // The ID of GENID as text.
 QString NewId(TIBSQL& query);
 // False for an empty text (nothing runs); else true when the statement touched a row.

@@ -33,6 +33,36 @@ void FillTemplateParameter(TParam& param)
     }
 }
 
+bool FillReportQueryParameter(TParam& param, const TReportQueryValues& values)
+{
+    const QString name = param.Name.toUpper();
+    if (name == QLatin1String("YEAR_"))
+        param.SetAsInteger(values.Year);
+    else if (name == QLatin1String("KODP"))
+        param.SetAsString(values.Kodp);
+    else if (name == QLatin1String("MAINKODP"))
+        param.SetAsString(values.MainKodp);
+    else if (name == QLatin1String("REG"))
+        param.SetAsString(values.Region);
+    else if (name == QLatin1String("GOD"))
+        param.SetAsInteger(values.ReportYear);
+    else if (name == QLatin1String("TTYPE") || name == QLatin1String("ADTYPE"))
+        param.SetAsInteger(values.ReportType);
+    else if (name == QLatin1String("PID"))
+        param.SetAsString(values.Pid);
+    else if (name == QLatin1String("PIDM"))
+        param.SetAsString(values.Pidm);
+    else if (name == QLatin1String("BDATE"))
+        param.SetValue(values.PeriodStart);
+    else if (name == QLatin1String("EDATE"))
+        param.SetValue(values.PeriodEnd);
+    else if (name == QLatin1String("PUSER") && values.WindowsUser)
+        param.SetAsString(*values.WindowsUser);
+    else
+        return false;
+    return true;
+}
+
 void AddContextReportVariables(const QString& enterprise, const QStringList* variables)
 {
     AddReportVariables({QStringLiteral("_Предприятие=") + enterprise, QStringLiteral("_Год=%1").arg(CurYear),

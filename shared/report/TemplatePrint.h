@@ -6,9 +6,11 @@
 
 #include "report/repcore/RepcoreExports.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TParam;
 
@@ -24,5 +26,20 @@ void AddContextReportVariables(const QString& enterprise, const QStringList* var
 // A template query's parameter from the module's context (YEAR_, KODP, REG), for any other name
 // the report's variable of that name when it is not empty.
 void FillTemplateParameter(TParam& param);
+// What an older module's template queries are given, by parameter name.
+struct TReportQueryValues
+{
+    int Year = 0;                           // YEAR_
+    QString Kodp, MainKodp, Region;         // KODP, MAINKODP, REG
+    int ReportYear = 0;                     // GOD
+    int ReportType = 0;                     // TTYPE and ADTYPE
+    QString Pid, Pidm;                      // PID, PIDM
+    QDate PeriodStart, PeriodEnd;           // BDATE, EDATE
+    std::optional<QString> WindowsUser;     // PUSER; none leaves it unset
+};
+// Sets the parameter whose upper-cased name is one of the values' names; false for any other name
+// (the parameter stays unset).
+bool FillReportQueryParameter(TParam& param, const TReportQueryValues& values);
+
 // The lines of a text with any line breaks, empty lines left out.
 QStringList ReportTextLines(const QString& text);

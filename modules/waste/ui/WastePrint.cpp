@@ -6,6 +6,7 @@
 
 #include "shared/data/JavaReport.h"
 #include "shared/report/ReportBinding.h"
+#include "shared/report/TemplatePrint.h"
 
 #include "platform/data/Params.h"
 #include "platform/text/Encoding.h"
@@ -28,30 +29,10 @@ QString DateText(const QDate& date)
 
 void FillParameter(TParam& param)
 {
-    const QString name = param.Name.toUpper();
-    if (name == QLatin1String("YEAR_"))
-        param.SetAsInteger(WS.Year);
-    else if (name == QLatin1String("KODP"))
-        param.SetAsString(WS.Kodp);
-    else if (name == QLatin1String("MAINKODP"))
-        param.SetAsString(WS.MainKodp);
-    else if (name == QLatin1String("REG"))
-        param.SetAsString(WS.Region);
-    else if (name == QLatin1String("GOD"))
-        param.SetAsInteger(WS.ReportYear);
-    else if (name == QLatin1String("TTYPE") || name == QLatin1String("ADTYPE"))
-        param.SetAsInteger(WS.ReportType);
-    else if (name == QLatin1String("PID"))
-        param.SetAsString(WS.ReportId);
-    else if (name == QLatin1String("PIDM"))
-        param.SetAsString(WS.ReportMainId);
-    else if (name == QLatin1String("BDATE"))
-        param.SetValue(WS.PeriodStart);
-    else if (name == QLatin1String("EDATE"))
-        param.SetValue(WS.PeriodEnd);
-    else if (name == QLatin1String("PUSER"))
-        param.SetAsString(WS.WinUser);
-    else if (name == QLatin1String("MUSER"))
+    const TReportQueryValues values{WS.Year,       WS.Kodp,     WS.MainKodp,    WS.Region,    WS.ReportYear,
+                                    WS.ReportType, WS.ReportId, WS.ReportMainId, WS.PeriodStart, WS.PeriodEnd,
+                                    WS.WinUser};
+    if (!FillReportQueryParameter(param, values) && param.Name.toUpper() == QLatin1String("MUSER"))
         param.SetAsString(WS.HostUser);
 }
 

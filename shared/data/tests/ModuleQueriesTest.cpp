@@ -1,6 +1,7 @@
 // The data modules' small queries and the region trees over the embedded database.
 
 #include "shared/data/BookmarkQuery.h"
+#include "shared/data/DataModuleDocs.h"
 #include "shared/data/ModuleQueries.h"
 #include "shared/data/RegionTrees.h"
 
@@ -74,4 +75,19 @@ TEST_F(ModuleQueriesTest, RegionTreesRootAndLevels)
     const TTreeText okato = BuildOkatoTreeText(Query, TRegionTreeScope{});
     EXPECT_EQ(okato.Lines.first(), QStringLiteral("Российская Федерация||"));
     EXPECT_EQ(okato.Keys, (QStringList{QString(), QStringLiteral("45")}));
+}
+
+TEST_F(ModuleQueriesTest, DocumentsConnectionOnlyWithAPath)
+{
+    TDataModuleDocs none;
+    none.Open(QString(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey"));
+    EXPECT_FALSE(none.MainDB.Connected());
+    const auto account = Db.Connect();   // the account the test database takes
+    TDataModuleDocs docs;
+    docs.Open(Db.Path(), account->Database.UserName, account->Database.Password);
+    EXPECT_TRUE(docs.ExecSql(QStringLiteral("insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values (?, ?)"),
+                             {QStringLiteral("d"), QStringLiteral("0")}));
+    EXPECT_EQ(docs.GetSqlValue(QStringLiteral("select SELECT_TEXT from EXPERT_BOOKNARKS where ID = ?"), {QStringLiteral("d")}),
+              QStringLiteral("0"));
+    EXPECT_EQ(docs.GetSQL(QStringLiteral("select nothing from nowhere")), QString());
 }
