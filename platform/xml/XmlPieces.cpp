@@ -45,9 +45,21 @@ QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout)
     const QByteArray end = layout.CrLfLines ? QByteArray("\r\n") : QByteArray();
     bytes += layout.BlankBeforeClose ? QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?>")
                                      : QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-    bytes += end;
-    for (const QString& piece : pieces)
+    if (!layout.RootOnFirstLine)
+        bytes += end;
+    int depth = 0;
+    for (const QString& piece : pieces) {
+        const bool closing = piece.startsWith(QLatin1String("</"));
+        const bool opening = !closing && piece.startsWith(QLatin1Char('<')) && !piece.endsWith(QLatin1String("/>")) &&
+                             !piece.contains(QLatin1String("</"));
+        if (closing && depth > 0)
+            --depth;
+        if (layout.CrLfLines)
+            bytes += layout.Indent.repeated(depth).toUtf8();
         bytes += piece.toUtf8() + end;
+        if (opening)
+            ++depth;
+    }
     return bytes;
 }
 
