@@ -55,7 +55,7 @@ QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout)
         if (closing && depth > 0)
             --depth;
         if (layout.CrLfLines)
-            bytes += layout.Indent.repeated(depth).toUtf8();
+            bytes += QByteArray(layout.Indent).repeated(depth);
         bytes += piece.toUtf8() + end;
         if (opening)
             ++depth;

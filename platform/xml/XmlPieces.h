@@ -38,7 +38,7 @@ struct TXmlLayout
     bool BlankBeforeClose = false;   // <?xml version="1.0" encoding="utf-8" ?>
     bool CrLfLines = false;          // every piece a line ended by CR LF; else all on one line
     bool RootOnFirstLine = false;    // with CrLfLines: the first piece on the declaration's line
-    QString Indent;                  // with CrLfLines: put before a piece once per enclosing element
+    const char* Indent = "";         // with CrLfLines: put before a piece once per enclosing element
 };
 
 QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout);

@@ -28,16 +28,16 @@ TEST(XmlPieces, LayoutsGiveTheirBytes)
         {{}, "<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>\xD1\x91</b></a>"},
         {{true, false, false}, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>\xD1\x91</b></a>"},
         {{false, true, true}, "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n<a>\r\n<b>\xD1\x91</b>\r\n</a>\r\n"},
-        {{false, false, true, true, QStringLiteral("  ")},
+        {{false, false, true, true, "  "},
          "<?xml version=\"1.0\" encoding=\"utf-8\"?><a>\r\n  <b>\xD1\x91</b>\r\n</a>\r\n"},
         // indentation only where pieces stand on lines of their own
-        {{false, false, false, false, QStringLiteral("  ")}, "<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>\xD1\x91</b></a>"},
+        {{false, false, false, false, "  "}, "<?xml version=\"1.0\" encoding=\"utf-8\"?><a><b>\xD1\x91</b></a>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(XmlDocumentBytes(pieces, c.Layout), c.Bytes);
     const QStringList nested{QStringLiteral("<a x=\"1\">"), QStringLiteral("<b>"), QStringLiteral("<c />"),
                              QStringLiteral("</b>"), QStringLiteral("</a>")};
-    EXPECT_EQ(XmlDocumentBytes(nested, {false, false, true, false, QStringLiteral("\t")}),
+    EXPECT_EQ(XmlDocumentBytes(nested, {false, false, true, false, "\t"}),
               QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<a x=\"1\">\r\n\t<b>\r\n\t\t<c />\r\n\t</b>\r\n</a>\r\n"));
 }
 
