@@ -11,6 +11,8 @@ TSqlCondition BuildRegionCondition(const QString& regionList, int kind, int& vil
 {
     const QChar separator = regionList.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
     TSqlCondition condition;
+    if (kind != 0 && kind != 1)
+        return condition;
     const QString column = kind == 0 ? QStringLiteral("REG") : QStringLiteral("KOD");
     for (QString item : regionList.split(separator, Qt::SkipEmptyParts)) {
         if (item.endsWith(QLatin1Char('*'))) {

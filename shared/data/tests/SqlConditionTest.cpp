@@ -37,6 +37,9 @@ TEST(Regions, RegionConditionsBindTheCodes)
     EXPECT_EQ(villageMode, 1);
     EXPECT_TRUE(BuildRegionCondition(QString(), 0, villageMode).IsEmpty());
     EXPECT_EQ(BuildRegionCondition(QStringLiteral("45,46"), 0, villageMode).Params.size(), 2);
+    EXPECT_EQ(BuildRegionCondition(QStringLiteral("77;78;"), 0, villageMode).Text,
+              QStringLiteral("REG starting with ? or REG starting with ?"));
+    EXPECT_TRUE(BuildRegionCondition(QStringLiteral("77;78;"), 2, villageMode).IsEmpty());
 }
 
 TEST(Regions, IniRegionListEndsWithASemicolon)
@@ -45,5 +48,7 @@ TEST(Regions, IniRegionListEndsWithASemicolon)
     const QString ini = folder.filePath(QStringLiteral("vestra.ini"));
     WriteTestFile(ini, "[DBPARAMS]\r\nREGIONS=45;46\r\n");
     EXPECT_EQ(ReadIniRegionList(ini), QStringLiteral("45;46;"));
+    WriteTestFile(ini, "[DBPARAMS]\r\nREGIONS=52;\r\n");
+    EXPECT_EQ(ReadIniRegionList(ini), QStringLiteral("52;"));
     EXPECT_EQ(ReadIniRegionList(folder.filePath(QStringLiteral("none.ini"))), QString());
 }
