@@ -9,8 +9,11 @@
 #include "shared/data/debugUnit.h"
 
 #include "platform/files/FileNames.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QRegularExpression>
+
+#include <array>
 
 namespace mdm {
 
@@ -181,6 +184,48 @@ QString ReadBrigadeplanSetting(const QString& key)
 void WriteBrigadeplanSetting(const QString& key, const QString& value)
 {
     WriteSettingString(QStringLiteral("brigadeplan_setting"), key, 2, value);
+}
+
+// ---- region trees ----
+
+QStringList RegionTreeLines(const QString& region, int depth, bool& byOkato)
+{
+    byOkato = region.size() == 11;
+    QStringList lines;
+    std::array<int, 13> levelOfLength;
+    levelOfLength.fill(-1);
+    const QString code = byOkato ? DropTrailingZeros(region) : region;
+    if (code.size() < 2) {
+        lines << RussiaName;
+        levelOfLength[0] = 0;
+    }
+    if (byOkato || !DM)
+        return lines;
+    const QString own = region == QLatin1String("0") ? QString() : region;
+    if (depth == 0)
+        depth = VillageLevel ? 12 : 7;
+    TIBSQL query(&DM->MainDB, &DM->MainTR);
+    DM->MainTR.EnsureStarted();
+    query.SetSQL(QStringLiteral("select KOD, NAME, (select OWNER from GETREGOWNER(KOD)) OWNER from KLREG where %1 "
+                                "and TIP <= %2 order by KOD")
+                     .arg(own.isEmpty() ? QStringLiteral("TIP <= 7") : QStringLiteral("KOD starting with ?"))
+                     .arg(depth));
+    query.Prepare();
+    if (!own.isEmpty())
+        query.Params(0).SetAsString(own);
+    const auto length = [](const QString& text) { return qBound(0, int(text.trimmed().size()), 12); };
+    for (query.ExecQuery(); !query.Eof(); query.Next()) {
+        const QString name = query.Fields(1).AsString();
+        if (name.isEmpty())
+            continue;
+        const QString kod = query.Fields(0).AsString().trimmed();
+        const int level = levelOfLength[length(query.Fields(2).AsString())] + 1;
+        levelOfLength[length(kod)] = level;
+        lines << TabIndent(level) + name + QLatin1Char('|') + kod + QLatin1Char('|');
+    }
+    query.Close();
+    DM->MainTR.CommitRetaining();
+    return lines;
 }
 
 // ---- Java report prints ----

@@ -73,6 +73,12 @@ QString ReadRegionsSetting();
 QString ReadBrigadeplanSetting(const QString& key);
 void WriteBrigadeplanSetting(const QString& key, const QString& value);
 
+// The lines of a region tree ("<tabs>name|code|", each a level below its owner's) of the region's
+// sub-regions down to region type Depth (0: 12 with settlements, else 7), all of the country's for
+// an empty region or "0", under "Российская Федерация" when the region code is shorter than two. An
+// OKATO code (eleven characters) sets ByOkato and lists no units.
+QStringList RegionTreeLines(const QString& region, int depth, bool& byOkato);
+
 // ---- Java report prints ----
 struct TReportDataSet
 {

@@ -3,8 +3,12 @@
 
 #include "modules/energy/ui/PowerShow.h"
 
+#include "modules/energy/ui/PowerRegionTree.h"
+
 #include "shared/data/KLObj.h"
+#include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/DTree.h"
 #include "shared/forms/tests/ShellFixture.h"
 #include "shared/objpar/ClassifierPick.h"
 
@@ -61,6 +65,25 @@ TEST_F(PowerShow, TheTaskWindowAndTheExport)
     EXPECT_EQ(RunExportData(call(QStringLiteral("820;1"))), 0);
     EXPECT_EQ(RunExportData(call(QStringLiteral("821"))), 0);
     EXPECT_EQ(seen.size(), 3);
+}
+
+TEST_F(PowerShow, TheRegionTreeOpensCollapsedOnItsFirstNode)
+{
+    db->Exec(QStringLiteral("insert into KLREG (KOD, NAME, TIP) values ('77', 'Москва', 1)"));
+    db->Exec(QStringLiteral("insert into KLREG (KOD, NAME, TIP) values ('77001', 'Округ', 5)"));
+    db->Transaction().Commit();
+    DBName = db->Path();
+    DBUser = QStringLiteral("SYSDBA");
+    mdm::OpenModuleData();
+    TDataTree tree;
+    LoadRegionTree(QStringLiteral("0"), tree, 0);
+    mdm::CloseModuleData();
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.currentItem(), tree.topLevelItem(0));
+    EXPECT_EQ(tree.currentItem()->text(0), "Российская Федерация");
+    EXPECT_FALSE(tree.currentItem()->isExpanded());
+    ASSERT_EQ(tree.currentItem()->childCount(), 1);
+    EXPECT_EQ(TDataTree::NodeData(tree.currentItem()->child(0)->child(0)), "77001");
 }
 
 TEST_F(PowerShow, NestedPicksShareOneLoadAndPassTheirParameters)

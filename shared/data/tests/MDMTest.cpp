@@ -117,6 +117,25 @@ TEST_F(MDMTest, RussiaNeedsNoQueryAndARegionItsFullName)
     EXPECT_EQ(DM->GetRegionFullName(QStringLiteral("50")), name == QLatin1String("<none>") ? QString() : name);
 }
 
+TEST_F(MDMTest, RegionTreeLinesNestUnderTheirOwners)
+{
+    for (const char* row : {"'77', 'Москва', 1", "'77001', 'Округ', 5", "'7700101', 'Город', 7", "'770010100001', 'Поселок', 12"})
+        db->Exec(QStringLiteral("insert into KLREG (KOD, NAME, TIP) values (%1)").arg(QString::fromUtf8(row)));
+    db->Transaction().Commit();
+    bool byOkato = true;
+    EXPECT_EQ(RegionTreeLines(QStringLiteral("77"), 0, byOkato),
+              (QStringList{"Москва|77|", "\tОкруг|77001|", "\t\tГород|7700101|"}));
+    EXPECT_FALSE(byOkato);
+    EXPECT_EQ(RegionTreeLines(QStringLiteral("77001"), 12, byOkato).last(), "\t\tПоселок|770010100001|");
+    const QStringList country = RegionTreeLines(QStringLiteral("0"), 0, byOkato);
+    EXPECT_EQ(country.first(), "Российская Федерация");
+    EXPECT_TRUE(country.contains("\tМосква|77|"));
+    EXPECT_EQ(RegionTreeLines(QStringLiteral("46000000000"), 0, byOkato), QStringList());
+    EXPECT_TRUE(byOkato);
+    db->Exec(QStringLiteral("delete from KLREG where KOD starting with '77'"));
+    db->Transaction().Commit();
+}
+
 TEST_F(MDMTest, ANewReportRowTakesTheWorkContext)
 {
     CurKODP = QStringLiteral("0000001");

@@ -85,11 +85,11 @@ protected:
         });
     }
 
-    // ---- the recording stand-in (source) under another library's name in the module folder, held
+    // ---- the recording stand-in (source, relative to the build folder) under another library's name in the module folder, held
     // here as well so that what it records outlives the loads of the code under test ----
     void installRecording(const QString& source, const QString& name)
     {
-        ASSERT_TRUE(QFile::copy(source, folder.filePath(name)));
+        ASSERT_TRUE(QFile::copy(BuildPath(source), folder.filePath(name)));
         recording = LoadLibraryFile(folder.filePath(name));
         ASSERT_NE(recording, nullptr);
         LibraryFunction<void (*)()>(recording, "ClearRecordedCalls")();
