@@ -2,6 +2,11 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/TabUtil.h"
+#include "shared/data/TracedSql.h"
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/text/Convert.h"
+#include "platform/text/FormatSettings.h"
 
 namespace {
 
@@ -14,6 +19,18 @@ QString PlainCode(const QString& code)
 }
 
 }   // namespace
+
+void SetUpMethodRegistry(TkvIBDataSet& methods, TkvIBDataSet& groupMethods, TIBTransaction& transaction)
+{
+    methods.SelectSQL().SetText(QStringLiteral("select * from normdok\nwhere id=3\norder by num"));
+    methods.SetTablename(QStringLiteral("NORMDOK"));
+    methods.AutoGen = true;
+    methods.CanInsert = false;
+    methods.CanDelete = false;
+    methods.AfterPost = [&transaction](TDataSet*) { transaction.CommitRetaining(); };
+    groupMethods.SelectSQL().SetText(
+        QStringLiteral("select * from normdok\nwhere id=3 and (:IDSH=0 or idsh=:IDSH) \norder by num"));
+}
 
 TModuleData::TModuleData()
 {
@@ -42,6 +59,48 @@ void TModuleData::EnsureCurrentConnection()
         return;
     MainDB.Close();
     Connect();
+}
+
+void TModuleData::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
+{
+    statement.SetSQL(sql);
+    statement.Prepare();
+    for (int i = 0; i < params.size() && i < statement.ParamCount(); ++i)
+        statement.Params(i).SetAsVariant(params[i]);
+    statement.ExecQuery();
+}
+
+void TModuleData::ExecSQL(const QString& sql, const QVariantList& params)
+{
+    TIBSQL statement(ExecQuery.Database(), ExecQuery.Transaction());
+    statement.ParamCheck = !params.isEmpty();
+    RunTracedSql(statement, sql, QStringLiteral("ExecSQL"), [&] {
+        statement.Transaction()->EnsureStarted();
+        Run(statement, sql, params);
+    });
+}
+
+double TModuleData::GetFSQL(const QString& sql, const QVariantList& params)
+{
+    QString text;
+    TIBSQL statement(ExecQuery.Database(), ExecQuery.Transaction());
+    const bool ran = RunTracedSql(statement, sql, QStringLiteral("GetFSQL"), [&] {
+        statement.Transaction()->EnsureStarted();
+        Run(statement, sql, params);
+        if (!statement.Eof())
+            text = statement.Fields(0).AsString();
+        statement.Close();
+    });
+    if (!ran)
+        return 0;
+    // Numbers stored as text were written with either separator: the first of the other one
+    // becomes the local one.
+    const QChar local = FormatSettings().DecimalSeparator;
+    const QChar other = local == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    const qsizetype at = text.indexOf(other);
+    if (at >= 0)
+        text[at] = local;
+    return StrToFloatDef(text.trimmed(), 0);
 }
 
 bool TModuleData::ExecQuerySQL(const QString& sql, const QVariantList& params)

@@ -14,6 +14,13 @@
 #include <functional>
 #include <memory>
 
+class TkvIBDataSet;
+
+// The method registry a data module keeps: Methods the methods (NORMDOK rows of ID 3) by number,
+// edited only, each post committed retaining on Transaction; GroupMethods those of one group (:IDSH,
+// 0 for all).
+void SetUpMethodRegistry(TkvIBDataSet& methods, TkvIBDataSet& groupMethods, TIBTransaction& transaction);
+
 // What the windows' layer adds when a data module opens its first use and before it goes.
 struct TModuleDataHooks
 {
@@ -40,6 +47,11 @@ public:
 
     // The first column of the first row as text; empty without a row, for NULL and on any error.
     virtual QString GetSQL(const QString& sql, const QVariantList& params = {}) = 0;
+    // Runs the statement and commits retaining; a server error is traced and swallowed.
+    void ExecSQL(const QString& sql, const QVariantList& params = {});
+    // The first column read as a number written with either decimal separator; 0 without a row, for
+    // NULL, for a text that is no number and on a server error (traced).
+    double GetFSQL(const QString& sql, const QVariantList& params = {});
     // Runs the statement on ExecQuery without committing; true when it touched a row. An empty
     // statement gives false; errors reach the caller.
     bool ExecQuerySQL(const QString& sql, const QVariantList& params = {});
@@ -58,8 +70,9 @@ public:
 protected:
     // Whether the connection still stands (EnsureCurrentConnection connects anew when not).
     virtual bool ConnectionAlive() { return MainDB.Connected(); }
-    // Sets the text, binds the values and runs the statement.
-    virtual void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) = 0;
+    // Sets the text, prepares, binds the values in the order of the statement's parameters (values
+    // beyond them are left out) and runs the statement.
+    virtual void Run(TIBSQL& statement, const QString& sql, const QVariantList& params);
 };
 
 // One more use of the module's data module (made when there is none); the first one opens it

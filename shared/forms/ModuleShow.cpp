@@ -5,6 +5,7 @@
 #include "platform/host/Library.h"
 #include "platform/text/Encoding.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QScopeGuard>
 
@@ -36,4 +37,27 @@ bool CallModuleShow(const QString& libraryName, const QString& task, const QStri
     }
     RunModuleShow(show, task, kodp, year, region);
     return true;
+}
+
+void CallModuleTask(const QString& libraryName, const QString& task, const QString& kodp, int year,
+                    const QString& region, TModuleTaskCall how)
+{
+    bool number = false;
+    if (task.section(QLatin1Char(';'), 0, 0).trimmed().toInt(&number) == 0 || !number)
+        return;
+    const QString fileName = ProgramPath + PlatformLibraryName(libraryName);
+    if (!QFile::exists(fileName))
+        return;
+    const LibraryHandle library = LoadLibraryFile(fileName);
+    if (!library)
+        return;
+    auto release = qScopeGuard([library] { FreeLibraryHandle(library); });
+    const auto show = LibraryFunction<ShowFunc>(library, "Show");
+    if (!show)
+        return;
+    if (how.PassWindow)
+        if (const auto setHandle = LibraryFunction<SetHandleFunc>(library, "SetHandle"))
+            setHandle(ApplicationWindow());
+    const bool append = how.AppendSeparator && !task.endsWith(QLatin1Char(';'));
+    RunModuleShow(show, append ? task + QLatin1Char(';') : task, kodp, year, region);
 }

@@ -2,7 +2,6 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/TabUtil.h"
-#include "shared/data/TracedSql.h"
 
 #include "platform/db/IBError.h"
 #include "platform/files/FileNames.h"
@@ -19,23 +18,7 @@ TModuleDataHooks ModuleDataHooks;
 
 TDM::TDM()
 {
-    kvDataSet.SelectSQL().SetText(QStringLiteral("select * from normdok\nwhere id=3\norder by num"));
-    kvDataSet.SetTablename(QStringLiteral("NORMDOK"));
-    kvDataSet.AutoGen = true;
-    kvDataSet.CanInsert = false;
-    kvDataSet.CanDelete = false;
-    kvDataSet.AfterPost = [this](TDataSet*) { MainTR.CommitRetaining(); };
-    NormDok.SelectSQL().SetText(
-        QStringLiteral("select * from normdok\nwhere id=3 and (:IDSH=0 or idsh=:IDSH) \norder by num"));
-}
-
-void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
-{
-    statement.SetSQL(sql);
-    statement.Prepare();
-    for (int i = 0; i < params.size() && i < statement.ParamCount(); ++i)
-        statement.Params(i).SetAsVariant(params[i]);
-    statement.ExecQuery();
+    SetUpMethodRegistry(kvDataSet, NormDok, MainTR);
 }
 
 TDM::~TDM()
@@ -50,16 +33,6 @@ TDM::~TDM()
     }
 }
 
-void TDM::ExecSQL(const QString& sql, const QVariantList& params)
-{
-    TIBSQL statement(ExecQuery.Database(), ExecQuery.Transaction());
-    statement.ParamCheck = !params.isEmpty();
-    RunTracedSql(statement, sql, QStringLiteral("ExecSQL"), [&] {
-        statement.Transaction()->EnsureStarted();
-        Run(statement, sql, params);
-    });
-}
-
 QString TDM::GetSQL(const QString& sql, const QVariantList& params)
 {
     return ::GetSQL(sql, params);
@@ -68,25 +41,6 @@ QString TDM::GetSQL(const QString& sql, const QVariantList& params)
 int TDM::GetIntSQL(const QString& sql, int defaultValue, const QVariantList& params)
 {
     return ::GetIntSQL(sql, defaultValue, params);
-}
-
-double TDM::GetFSQL(const QString& sql, const QVariantList& params)
-{
-    QString text;
-    TIBSQL statement(ExecQuery.Database(), ExecQuery.Transaction());
-    const bool ran = RunTracedSql(statement, sql, QStringLiteral("GetFSQL"), [&] {
-        statement.Transaction()->EnsureStarted();
-        Run(statement, sql, params);
-        if (!statement.Eof())
-            text = statement.Fields(0).AsString();
-        statement.Close();
-    });
-    if (!ran)
-        return 0;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : 0;
 }
 
 bool TDM::TableExists(const QString& name)

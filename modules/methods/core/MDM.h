@@ -28,15 +28,10 @@ public:
     void EnsureConnected() { EnsureCurrentConnection(); }
 
     // ---- SQL; values travel as parameters, in the order their names first appear ----
-    // Runs the statement and commits retaining; a server error is traced and swallowed.
-    void ExecSQL(const QString& sql, const QVariantList& params = {});
     // The first column of the first row as text; empty without a row, for NULL and on any error.
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
     // The first column as an integer; Default without a row, for NULL and on a server error.
     int GetIntSQL(const QString& sql, int defaultValue, const QVariantList& params = {});
-    // The first column read as a number whichever decimal separator it was written with; 0 without
-    // a row, for NULL, for a text that is no number and on a server error.
-    double GetFSQL(const QString& sql, const QVariantList& params = {});
     QString GetNewId() { return NewId(); }
     // Whether the database has a table (or view) of that name.
     bool TableExists(const QString& name);
@@ -46,10 +41,6 @@ public:
 
     // The last use commits and disconnects; errors reach the caller.
     void EndLastUse();
-
-protected:
-    // Values beyond the statement's parameters are left out.
-    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 };
 
 // ---- working values of the library beside ModuleSettings' (ProgramPath, DBName, DBUser,

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <QPushButton>
@@ -360,16 +361,88 @@ TEST(MapAreaDialog, TypedCoordinatesLeadBackToThePlaceShown)
 TEST_F(MapFormTest, TheReferenceWindowStoresPointsAndMillimetres)
 {
     TSetNullPointForm window(Scheme);
-    window.MarkPoint(QPoint(100, 500));
-    window.MarkPoint(QPoint(700, 100));
-    window.XDistance->setValue(300);          // metres
-    window.YDistance->setValue(0.2);
-    window.YUnit->setCurrentIndex(2);         // kilometres
+    EXPECT_EQ(window.EditX->text(), "360");   // the demo scheme's 360000 and 240000 mm
+    EXPECT_EQ(window.DX->currentText(), "м");
+    window.FitTo(QSize(4000, 4000));
+    ASSERT_EQ(window.Scale(), 1);
+    window.Click(QPoint(100, 500));
+    window.Click(QPoint(700, 100));
+    window.Click(QPoint(5, 5));   // a third click changes nothing
+    window.EditX->setText(QStringLiteral("300"));   // metres
+    window.EditY->setText(QStringLiteral("0,2"));
+    EXPECT_FALSE(window.SaveButton->isEnabled());
+    window.EditY->setText(QStringLiteral("200"));
+    window.DY->setCurrentIndex(0);                  // millimetres
+    EXPECT_TRUE(window.SaveButton->isEnabled());
     ASSERT_TRUE(window.Save());
     EXPECT_EQ(db->FirstValue(QStringLiteral("select NX || ' ' || NY || ' ' || KX || ' ' || KY || ' ' || MX || ' ' || MY "
                                             "from OBJSTR where ID = 1000")),
-              QStringLiteral("100 500 700 100 300000 200000"));
+              QStringLiteral("100 500 700 100 300000 200"));
     ExecSQL(QStringLiteral("update OBJSTR set NX = 40, NY = 520, KX = 760, KY = 40, MX = 360000, MY = 240000 where ID = 1000"));
+}
+
+TEST(ReferenceDistances, ShownInTheLargestUnitKeepingBothWhole)
+{
+    const struct
+    {
+        qint64 mx, my, x, y;
+        int unit;
+    } cases[] = {
+        {25000, 40000, 25, 40, 1},         {3000000, 2000000, 3000, 2000, 1}, {30000000, 20000000, 30, 20, 2},
+        {12345, 20000, 12345, 20000, 0},   {5000, 9999, 5000, 9999, 0},       {15000000, 2500, 15000000, 2500, 0},
+        {15000000, 3000, 15000, 3, 1},
+    };
+    for (const auto& c : cases) {
+        const TReferenceDistances shown = ShownReferenceDistances(c.mx, c.my);
+        EXPECT_EQ(shown.X, c.x) << c.mx;
+        EXPECT_EQ(shown.Y, c.y) << c.mx;
+        EXPECT_EQ(shown.Unit, c.unit) << c.mx;
+    }
+}
+
+TEST_F(MapFormTest, AHalvedPictureStoresFullSizePointsAndKilometres)
+{
+    TSetNullPointForm window(Scheme);
+    const QSize full = window.Image1->pixmap().size();
+    window.FitTo(QSize(full.width() / 2, full.height()));
+    EXPECT_EQ(window.Scale(), 2);
+    EXPECT_EQ(window.Image1->size(), full / 2);
+    window.Click(QPoint(100, 50));
+    EXPECT_EQ(window.Point(1), QPoint(200, 100));
+    window.Click(QPoint(300, 200));
+    window.EditX->setText(QStringLiteral("5"));
+    window.DX->setCurrentIndex(2);
+    window.EditY->setText(QStringLiteral("3000000"));   // km past the INTEGER column
+    window.DY->setCurrentIndex(2);
+    TMessageBoxSeen refused;
+    WhenMessageBox(refused);
+    EXPECT_FALSE(window.Save());
+    EXPECT_EQ(refused.Text, "Расстояние слишком велико для схемы");
+    window.EditY->setText(QStringLiteral("4"));
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(db->FirstValue(QStringLiteral("select NX || ' ' || NY || ' ' || MX || ' ' || MY from OBJSTR where ID = 1000")),
+              QStringLiteral("200 100 5000000 4000000"));
+    ExecSQL(QStringLiteral("update OBJSTR set NX = 40, NY = 520, KX = 760, KY = 40, MX = 360000, MY = 240000 where ID = 1000"));
+}
+
+TEST_F(MapFormTest, AFailingReferenceUpdateIsShownAndNotSaved)
+{
+    db->Exec(QStringLiteral("create exception E_TEST_REFUSED 'отказано'"));
+    db->Exec(QStringLiteral("create trigger OBJSTR_TEST_REFUSE for OBJSTR before update as begin "
+                            "if (new.MX < 0) then exception E_TEST_REFUSED; end"));
+    db->Transaction().Commit();
+    TSetNullPointForm window(Scheme);
+    window.Click(QPoint(10, 10));
+    window.Click(QPoint(20, 20));
+    window.EditX->setText(QStringLiteral("-1"));
+    TMessageBoxSeen error;
+    WhenMessageBox(error);
+    EXPECT_FALSE(window.Save());
+    EXPECT_EQ(error.Caption, "Ошибка");
+    db->Exec(QStringLiteral("drop trigger OBJSTR_TEST_REFUSE"));
+    db->Exec(QStringLiteral("drop exception E_TEST_REFUSED"));
+    db->Transaction().Commit();
+    EXPECT_EQ(db->FirstValue(QStringLiteral("select NX from OBJSTR where ID = 1000")), "40");
 }
 
 }   // namespace

@@ -1,0 +1,47 @@
+// brigadeplan.so as the host loads it, driven through its exports.
+
+#include "shared/forms/tests/ShellFixture.h"
+
+namespace {
+
+class BrigadeplanLibrary : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        load("brigadeplan");
+    }
+};
+
+TEST_F(BrigadeplanLibrary, TaskNumbersForAnyEnterpriseCode)
+{
+    const auto numbers = bound<GetTaskNumbersFunc>("GetTaskNumbers");
+    EXPECT_EQ(numbers("", "", "", nullptr, "", "", ""), nullptr);
+    EXPECT_EQ(text(numbers("", "", "", "", "", "", "")), "1811\n\r1830\n\r1831\n\r1832");
+    EXPECT_EQ(text(numbers("", "", "", "0000001", "", "", "1811;2")), "1811\n\r1830\n\r1831\n\r1832");
+}
+
+TEST_F(BrigadeplanLibrary, ShowAnswersEveryTaskWithoutAWindowLeftOpen)
+{
+    const QString nowhere = folder.filePath(QStringLiteral("нет.fdb"));
+    EXPECT_EQ(show(QStringLiteral("0"), "0000001", "50", nowhere), 0);
+    EXPECT_EQ(show(QStringLiteral("99999"), "0000001", "50", nowhere), 0);
+    EXPECT_TRUE(Boxes.isEmpty());
+    EXPECT_EQ(show(QString()), 0);
+    EXPECT_EQ(Boxes, QStringList{"Блок \"Пожарная безопастность\"|Приложение с кодом 4 отсутствует"});
+    EXPECT_EQ(show(QStringLiteral("1811;1;0")), 0);
+    EXPECT_EQ(Boxes, QStringList{"Блок \"Пожарная безопастность\"|Окно этой задачи в модуле пока недоступно"});
+    EXPECT_EQ(show(QStringLiteral("1811"), "0000001", "50", nowhere), -1);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes.first().startsWith("Блок \"Пожарная безопастность\"|Ошибка: ")) << qPrintable(Boxes.first());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName());
+}
+
+TEST_F(BrigadeplanLibrary, SetHandleIgnoresNoWindow)
+{
+    EXPECT_EQ(bound<SetHandleFunc>("SetHandle")(nullptr), 0);
+}
+
+}   // namespace

@@ -1,0 +1,41 @@
+#include "modules/brigades/ui/BrigadeShow.h"
+
+#include "modules/brigades/core/BrigadeTasks.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/forms/ModuleShow.h"
+#include "shared/report/ModuleDataView.h"
+
+namespace brigadeplan {
+
+TShellOpeners& Openers()
+{
+    static TShellOpeners openers(ModuleCaption);
+    return openers;
+}
+
+void InstallModuleHooks()
+{
+    InstallModuleDataView(mdm::ModuleDataHooks, [] { return mdm::DM; });
+}
+
+int RunShow(const TShellCall& call)
+{
+    InstallModuleHooks();
+    return RunShellShow(call, ModuleCaption, [](const TShellTask& task, int waitSlot) {
+        const TTaskWindow window = WindowOfTask(task.Code(), CurKODP, CurRegion, CurYear);
+        if (window.Opener.isEmpty())
+            ShowUnknownTask(task.Code(), ModuleCaption, waitSlot);
+        else
+            Openers().Run(window.Opener, window.Args, waitSlot);
+    });
+}
+
+void CallModuleShow(const QString& libraryName, const QString& task, const QString& kodp, const QString& region,
+                    int year)
+{
+    CallModuleTask(libraryName, task, kodp, year, region);
+}
+
+}   // namespace brigadeplan

@@ -1,0 +1,120 @@
+#include "modules/energy/ui/PowerShow.h"
+
+#include "modules/energy/core/PowerTasks.h"
+
+#include "shared/data/ConfUnit.h"
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
+#include "shared/forms/ModuleShow.h"
+#include "shared/forms/WaitWindow.h"
+#include "shared/report/ModuleDataView.h"
+
+#include "platform/text/Convert.h"
+
+#include <QDate>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace powerdoc {
+
+TShellOpeners& Openers()
+{
+    static TShellOpeners openers(ModuleCaption);
+    return openers;
+}
+
+void InstallModuleHooks()
+{
+    InstallModuleDataView(mdm::ModuleDataHooks, [] { return mdm::DM; });
+}
+
+void ReadPowerdocSettings()
+{
+    VillageLevel = ReadSettingBool(QStringLiteral("PARAMS"), QStringLiteral("Village"), 1, false);
+}
+
+QStringList RunGetTaskNumbers(const TShellCall& call)
+{
+    TraceLog(QStringLiteral("GetTaskNumbers"));
+    ProductVariant = ParseShellTask(call.Task).Variant();
+    if (ProductVariant >= 0 && ProductVariant <= 2)
+        AppType = std::uint8_t(ProductVariant);
+    ReadPowerdocSettings();
+    return TaskNumbers(call.Kodp);
+}
+
+int RunShow(const TShellCall& call)
+{
+    InstallModuleHooks();
+    return RunShellShow(call, ModuleCaption, [&](const TShellTask& task, int waitSlot) {
+        const int code = task.Code();
+        if (code == 0) {
+            FreeWaitWindow(waitSlot);
+            QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Методика находится в разработке"),
+                            QMessageBox::Ok);
+            box.exec();
+            return;
+        }
+        const TTaskWindow window =
+            WindowOfTask(code, call.Task, task.Field(1), task.Field(2), CurKODP, CurRegion, CurYear);
+        if (window.Opener.isEmpty())
+            ShowUnknownTask(code, ModuleCaption, waitSlot);
+        else
+            Openers().Run(window.Opener, window.Args, waitSlot);
+    });
+}
+
+int RunExportData(const TShellCall& call)
+{
+    InstallModuleHooks();
+    const int waitSlot = ShowWaitWindow(SearchingDataText);
+    int result = -1;
+    bool opened = false;
+    try {
+        SetModuleFolder();
+        DBName = call.Database;
+        DBUser = call.User;
+        DBPassword = call.Password;
+        const TShellTask task = ParseShellTask(call.Task);
+        ProductVariant = task.Variant();
+        bool number = false;
+        int block = task.Field(1).trimmed().toInt(&number);
+        if (!number)
+            block = 4;
+        ReadPowerdocSettings();
+        CurKODP = call.Kodp;
+        CurRegion = call.Region == QLatin1String("0") ? QString() : call.Region;
+        const int year = StrToInt(call.Year.trimmed());
+        CurYear = year == 0 ? QDate::currentDate().year() : year;
+        mdm::OpenModuleData();
+        opened = true;
+        result = 0;
+        if (block == ExportBlock)
+            result = Openers().Run(QStringLiteral("PrepareEnergyPassportExport"), {CurKODP}, waitSlot) ? 0 : 1;
+        if (QWidget* window = ApplicationWindow(); window && window->isMinimized())
+            window->showNormal();
+    } catch (...) {
+        FreeWaitWindow(waitSlot);
+        ShowShellError(ExportCaption);
+        result = -1;
+    }
+    FreeWaitWindow(waitSlot);
+    if (opened)
+        mdm::CloseModuleData();
+    return result;
+}
+
+void CallModuleShow(const QString& libraryName, const QString& task, const QString& kodp, const QString& region,
+                    int year)
+{
+    CallModuleTask(libraryName, task, kodp, year, region);
+}
+
+void ShowModuleTask(const QString& libraryName, const QString& task, const QString& kodp, const QString& region,
+                    int year)
+{
+    CallModuleTask(libraryName, task, kodp, year, region, {.AppendSeparator = true, .PassWindow = true});
+}
+
+}   // namespace powerdoc
