@@ -45,6 +45,15 @@ QString TDM::GetSQL(const QString& sql, const QVariantList& params)
     }
 }
 
+std::optional<double> TDM::GetFloatSQL(const QString& sql, const QVariantList& params)
+{
+    TIBSQL statement(&MainDB, &MainTR);
+    Run(statement, sql, params);
+    if (statement.Eof() || statement.Fields(0).IsNull())
+        return std::nullopt;
+    return statement.Fields(0).AsDouble();
+}
+
 bool TDM::ExecSQL(const QString& sql, const QVariantList& params)
 {
     if (sql.isEmpty())

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 class TkvIBDataSet;
 
@@ -23,6 +24,8 @@ public:
     // ---- SQL on the module's connection; values travel as parameters ----
     // The first column of the first row as text; empty without a row, for NULL and on any error.
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
+    // The first column of the first row as a number; none without a row or for NULL.
+    std::optional<double> GetFloatSQL(const QString& sql, const QVariantList& params = {});
     // Runs the statement in MainTR; true when it touched a row, false for an empty text.
     bool ExecSQL(const QString& sql, const QVariantList& params = {});
     qint64 NewIdValue();

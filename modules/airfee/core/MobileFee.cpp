@@ -23,16 +23,14 @@ TFuelNorm TMobileFee::FuelNorm(int fuel, int ownDocument)
 
 double TMobileFee::Kind(int document)
 {
-    const QString kind =
-        dm_.GetSQL(QStringLiteral("select kind from kind where docid=:DOCID and year_=:YEAR_"), {document, year_});
-    return IndexationCoefficient(kind.isEmpty() ? std::nullopt : TOptional(kind.toDouble()));
+    return IndexationCoefficient(
+        dm_.GetFloatSQL(QStringLiteral("select kind from kind where docid=:DOCID and year_=:YEAR_"), {document, year_}));
 }
 
 double TMobileFee::IncreasingFactor()
 {
-    const QString kecp = dm_.GetSQL(
-        QStringLiteral("select first 1 kecp from bkf where year_=:YEAR_ and kodp=:KODP and reg=:REG"), {year_, kodp_, region_});
-    return IncreasingCoefficient(kecp.isEmpty() ? std::nullopt : TOptional(kecp.toDouble()));
+    return IncreasingCoefficient(dm_.GetFloatSQL(
+        QStringLiteral("select first 1 kecp from bkf where year_=:YEAR_ and kodp=:KODP and reg=:REG"), {year_, kodp_, region_}));
 }
 
 int TMobileFee::NormDocumentOf(int fuel)

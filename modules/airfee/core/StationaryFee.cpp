@@ -104,9 +104,8 @@ int TStationaryFee::FindPollutantNumber(int code)
 double TStationaryFee::GetIndexationCoefficient(int document)
 {
     if (document != kindDocument_ || year_ != kindYear_) {
-        auto row = Query(dm_, QStringLiteral("select kind from kind where docid=:DOCID and year_=:YEAR_"),
-                         {document, year_});
-        kind_ = IndexationCoefficient(row->Eof() ? std::nullopt : OptionalOf(row->Fields(0)));
+        kind_ = IndexationCoefficient(
+            dm_.GetFloatSQL(QStringLiteral("select kind from kind where docid=:DOCID and year_=:YEAR_"), {document, year_}));
         kindDocument_ = document;
         kindYear_ = year_;
     }
@@ -115,9 +114,8 @@ double TStationaryFee::GetIndexationCoefficient(int document)
 
 double TStationaryFee::IncreasingFactor()
 {
-    auto row = Query(dm_, QStringLiteral("select first 1 kec from bkf where year_=:YEAR_ and kodp=:KODP and reg=:REG"),
-                     {year_, kodp_, region_});
-    return IncreasingCoefficient(row->Eof() ? std::nullopt : OptionalOf(row->Fields(0)));
+    return IncreasingCoefficient(dm_.GetFloatSQL(
+        QStringLiteral("select first 1 kec from bkf where year_=:YEAR_ and kodp=:KODP and reg=:REG"), {year_, kodp_, region_}));
 }
 
 bool TStationaryFee::readPermitPollutant(int code, TPermitPollutant& pollutant)

@@ -250,10 +250,10 @@ TSelectZVForm::TSelectZVForm(QObject* caller, int regulation) : TKvForm(caller)
         TField* id = d->FieldByName(QStringLiteral("ID"));
         if (id->IsNull())
             return;
-        const QString kind = DM->GetSQL(QStringLiteral("select kind from kind where docid=:DOCID and YEAR_=:YEAR_"),
-                                        {id->AsInteger(), WorkYear()});
-        if (!kind.isEmpty())
-            d->FieldByName(QStringLiteral("KIND"))->SetAsFloat(kind.toDouble());
+        const TOptional kind = DM->GetFloatSQL(QStringLiteral("select kind from kind where docid=:DOCID and YEAR_=:YEAR_"),
+                                               {id->AsInteger(), WorkYear()});
+        if (kind)
+            d->FieldByName(QStringLiteral("KIND"))->SetAsFloat(*kind);
     };
     kvDataSet->BeforeOpen = [this](TDataSet* d) {
         BeforeOpen(d);
@@ -272,8 +272,9 @@ TSelectZVForm::TSelectZVForm(QObject* caller, int regulation) : TKvForm(caller)
             ->SetWidth(QLatin1String(field) == QLatin1String("NZV") ? 380 : 80);
     DBGrid->ReadOnly = true;
     DBGrid->OnTitleClick = [this](TColumn* column) {
-        const int position = DBGrid->Columns().IndexOf(column) + 1;
-        if (position > 2)
+        // Only the code and the line, by their places in the select.
+        const int position = column == DBGrid->Columns()[0] ? 1 : column == DBGrid->Columns()[1] ? 2 : 0;
+        if (position == 0)
             return;
         const QString ascending = QStringLiteral(" order by %1").arg(position);
         orderBy_ = orderBy_ == ascending ? ascending + QStringLiteral(" desc") : ascending;

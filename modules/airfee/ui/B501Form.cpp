@@ -261,7 +261,7 @@ void TB501Form::buildPanels()
 
     const auto guarded = [this](auto body) { return ShowingErrors(this, body); };
     connect(KfButton, &QPushButton::clicked, this, guarded([this] { KfButtonClick(); }));
-    connect(PeriodBox, &QComboBox::activated, this, guarded([this](int) { ChangePeriod(PeriodBox->currentIndex(), year_); }));
+    connect(PeriodBox, &QComboBox::activated, this, guarded([this] { ChangePeriod(PeriodBox->currentIndex(), year_); }));
     connect(YearEdit, &QLineEdit::editingFinished, this, guarded([this] {
                 const int year = YearEdit->text().trimmed().toInt();
                 if (year > 0 && year != year_)
