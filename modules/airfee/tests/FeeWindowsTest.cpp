@@ -17,6 +17,8 @@
 #include "platform/text/Format.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -99,12 +101,12 @@ TEST_F(FeeWindowsTest, MobileFeeOfTheFuelRows)
     ASSERT_EQ(rows->RecordCount(), 1);
     // 2004 takes the 2003 document's norm whatever the row's own.
     EXPECT_EQ(rows->FieldByName(QStringLiteral("NPLT"))->AsFloat(), 1.3);
-    EXPECT_EQ(window->PlataPerText->text(), QStringLiteral("130.00"));
+    EXPECT_EQ(window->PlataPerText->text(), FormatFloat(QStringLiteral("0.00"), 130));
 
     rows->Edit();
     rows->FieldByName(QStringLiteral("LGOTA"))->SetText(QStringLiteral("150"));
     EXPECT_EQ(rows->FieldByName(QStringLiteral("LGOTA"))->AsFloat(), 100);
-    EXPECT_EQ(window->PlataPerLText->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(window->PlataPerLText->text(), FormatFloat(QStringLiteral("0.00"), 0));
 
     rows->FieldByName(QStringLiteral("REGNUM"))->SetText(QStringLiteral("46000"));
     EXPECT_EQ(rows->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000001"));
@@ -116,7 +118,7 @@ TEST_F(FeeWindowsTest, MobileFeeWithTheCoefficientsOfTheYear)
 {
     auto window = std::make_unique<TB501Form>(nullptr, true, 0);
     EXPECT_EQ(window->kvDataSet->FieldByName(QStringLiteral("KIND"))->AsFloat(), 1.5);
-    EXPECT_EQ(window->PlataPerText->text(), QStringLiteral("375.00"));
+    EXPECT_EQ(window->PlataPerText->text(), FormatFloat(QStringLiteral("0.00"), 375));
     EXPECT_TRUE(window->KfButton->isVisibleTo(window.get()));
 
     // Before 2016 both boxes start ticked for the stored factors: 1.1 x 1.2 x 2.
@@ -131,6 +133,24 @@ TEST_F(FeeWindowsTest, MobileFeeWithTheCoefficientsOfTheYear)
     EXPECT_EQ(window->BKF->FieldByName(QStringLiteral("KECP"))->AsFloat(), 1);
     EXPECT_TRUE(window->BKF->FieldByName(QStringLiteral("KECP2"))->IsNull());
     dialog->close();
+}
+
+// The picture of the window under docs/ (VESTRA_SCREENSHOTS names the folder).
+TEST_F(FeeWindowsTest, MobileFeePicture)
+{
+    DM->ExecSQL(QStringLiteral("insert into B0402 (ID, KD, NAME, EDIZM, NPLT) values (1020400100, 2, "
+                               "'Бензин неэтилированный', 'т', 1.3)"));
+    DM->ExecSQL(QStringLiteral("insert into B0501 (ID, KODP, REG, YEAR_, KV, KOD, IDNORM, RASX, LGOTA, CAT, KLASS) "
+                               "values (3, '0000001', '50', 2010, 0, 2, 1020400100, 48.6, 5, 'B', '5')"));
+    CurRegionName = QStringLiteral("Московская область");
+    TB501Form window(nullptr, true, 0);
+    window.showNormal();
+    window.resize(1000, 560);
+    QApplication::processEvents();
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+    EXPECT_EQ(window.RegionEdit->text(), QStringLiteral("Московская область"));
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
+        window.grab().save(shots + QStringLiteral("/airfee-mobile-fee.png"));
 }
 
 TEST_F(FeeWindowsTest, ReadOnlyBaseWindowOffersNoChanges)

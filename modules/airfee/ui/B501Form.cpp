@@ -16,6 +16,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/text/Format.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -47,7 +48,7 @@ TOptional FieldValue(TDataSet* dataSet, const char* name)
 
 QString Money(double value)
 {
-    return QString::number(value, 'f', 2);
+    return FormatFloat(QStringLiteral("0.00"), value);
 }
 
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width)
@@ -79,8 +80,10 @@ TB501Form::TB501Form(QObject* caller, bool editable, int period) : TKv2Form(call
     kvDataSet->PostAfterEdit = true;
     for (const char* name : {"NAMETOP", "EDIZM"})
         kvDataSet->AddField<TStringField>(QLatin1String(name), fkCalculated)->Size = 250;
-    for (const char* name : {"NPLT", "KIND", "PLATAK", "SUMLGOTA", "PLATAKL"})
+    for (const char* name : {"NPLT", "KIND"})
         kvDataSet->AddField<TFloatField>(QLatin1String(name), fkCalculated);
+    for (const char* name : {"PLATAK", "SUMLGOTA", "PLATAKL"})
+        kvDataSet->AddField<TFloatField>(QLatin1String(name), fkCalculated)->DisplayFormat = QStringLiteral("0.00");
     kvDataSet->OnCalcFields = [this](TDataSet* d) { calcFields(d); };
     kvDataSet->BeforeOpen = [this](TDataSet* d) {
         BeforeOpen(d);
