@@ -76,8 +76,10 @@ CREATE TABLE SPRKEC (
   CONSTRAINT PK_SPRKEC PRIMARY KEY (ID)
 );
 
--- Emission permits and the pollutants of a permit: PDG the permissible emission per year, YEAR1 to
--- YEAR6 per year of the term, KV1 to KV5 the temporarily agreed emission per quarter of the term.
+-- Emission permits (NUMPR, DATEPR the number and date of the order, BLANK the form's number, as the
+-- permit loader fills them) and the pollutants of a permit: PDS and PDG the permissible emission in
+-- g/s and t/year, YEAR1 to YEAR6 per calendar year of the term, VSS and VSG the temporarily agreed
+-- emission, KV1 to KV5 per quarter of the term.
 CREATE TABLE RAZRVBR (
   ID D_ID NOT NULL,
   KODP D_KODP,
@@ -86,6 +88,11 @@ CREATE TABLE RAZRVBR (
   DATEV DATE,
   DATEBEGIN DATE,
   DATEEND DATE,
+  NUMPR VARCHAR(50),
+  DATEPR DATE,
+  BLANK VARCHAR(50),
+  PRIM VARCHAR(1000),
+  USL VARCHAR(1000),
   CONSTRAINT PK_RAZRVBR PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_RAZRVBR ON RAZRVBR (KODP, REG);
@@ -94,6 +101,7 @@ CREATE TABLE VSV (
   KDZV INTEGER NOT NULL,
   NZV VARCHAR(500),
   SOST SMALLINT,
+  PDS DOUBLE PRECISION,
   PDG DOUBLE PRECISION,
   YEAR1 DOUBLE PRECISION,
   YEAR2 DOUBLE PRECISION,
@@ -105,9 +113,11 @@ CREATE TABLE VSV (
   KV2 DOUBLE PRECISION,
   KV3 DOUBLE PRECISION,
   KV4 DOUBLE PRECISION,
-  KV5 DOUBLE PRECISION
+  KV5 DOUBLE PRECISION,
+  VSS DOUBLE PRECISION,
+  VSG DOUBLE PRECISION,
+  CONSTRAINT PK_VSV PRIMARY KEY (ID, KDZV)
 );
-CREATE INDEX IDX_VSV ON VSV (ID, KDZV);
 
 -- A calculation of the fee for stationary sources: an enterprise, region, year, period (0 the year,
 -- 1 to 4 the quarter) and the part of the period one permit covers.
@@ -147,7 +157,7 @@ CREATE TABLE PAYMENT_AIR_POLL (
   SUM_PRIV DOUBLE PRECISION,
   NUMROW INTEGER,
   CONSTRAINT PK_PAYMENT_AIR_POLL PRIMARY KEY (ID, CODE),
-  CONSTRAINT FK_PAYMENT_AIR_POLL FOREIGN KEY (ID) REFERENCES PAYMENT_AIR (ID)
+  CONSTRAINT FK_PAYMENT_AIR_POLL FOREIGN KEY (ID) REFERENCES PAYMENT_AIR (ID) ON DELETE CASCADE
 );
 
 -- Vehicle categories and ecological classes.
