@@ -7,6 +7,7 @@
 #include "modules/airfee/ui/B501Form.h"
 #include "modules/airfee/ui/FeePrint.h"
 #include "modules/airfee/ui/KecForm.h"
+#include "modules/airfee/ui/ListRazrForm.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/ModuleSettings.h"
@@ -15,6 +16,8 @@
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Format.h"
+#include "platform/text/FormatSettings.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,6 +199,61 @@ TEST_F(FeeWindowsTest, PickerListsTheChainOfAnAmendingRegulation)
     picker.VubActExecute();
     EXPECT_EQ(picker.ChosenCode, 303);
     EXPECT_EQ(picker.ChosenNum, 1);
+}
+
+TEST_F(FeeWindowsTest, PermitsRegister)
+{
+    database->Exec(QStringLiteral("insert into KLZAV (KDZV, NAMEK, KOP) values ('0301', 'Азота диоксид', 3)"));
+    database->Exec(QStringLiteral("insert into RAZRVBR (ID, KODP, REG, NUMREG, DATEV, DATEBEGIN, DATEEND) values "
+                                  "(80, '0000001', '50', '7/Р', '2010-03-01', '2010-03-15', '2012-12-31')"));
+    database->Transaction().Commit();
+    TListRazrForm permits(nullptr);
+    ASSERT_EQ(permits.Permits->RecordCount(), 1);
+    EXPECT_EQ(permits.YearLabels.first()->text(), QStringLiteral("2010 г. c ") +
+                                                       FormatDateTime(FormatSettings().ShortDateFormat,
+                                                                      DateFromQt(QDate(2010, 3, 15))) +
+                                                       QStringLiteral("г."));
+
+    // A typed PDG spreads over the years; a second row of the pollutant is refused.
+    TkvIBDataSet* rows = permits.Pollutants;
+    rows->Append();
+    rows->FieldByName(QStringLiteral("KDZV"))->SetAsInteger(301);
+    rows->FieldByName(QStringLiteral("PDG"))->SetText(QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(rows->FieldByName(QStringLiteral("YEAR1"))->AsFloat(), 100.0 / 365 * 292);
+    EXPECT_EQ(text(rows, "KOP"), QStringLiteral("III"));
+    rows->CheckBrowseMode();
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    rows->Append();
+    rows->FieldByName(QStringLiteral("KDZV"))->SetAsInteger(301);
+    EXPECT_ANY_THROW(rows->Post());
+    EXPECT_EQ(seen.Text, QStringLiteral("Такое вещество уже выбрано"));
+    rows->Cancel();
+    permits.showNormal();
+    permits.resize(1400, 560);
+    QApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
+        permits.grab().save(shots + QStringLiteral("/airfee-permits.png"));
+
+    // An end before the begin becomes the end of the begin's year.
+    permits.Permits->Append();
+    permits.Permits->FieldByName(QStringLiteral("DATEBEGIN"))->SetAsVariant(QDate(2014, 5, 1));
+    permits.Permits->FieldByName(QStringLiteral("DATEEND"))->SetAsVariant(QDate(2013, 1, 1));
+    permits.Permits->Post();
+    EXPECT_EQ(permits.Permits->FieldByName(QStringLiteral("DATEEND"))->AsVariant().toDate(), QDate(2014, 12, 31));
+
+}
+
+TEST_F(FeeWindowsTest, PermitsRegisterReadOnlyOnlyExports)
+{
+    database->Exec(QStringLiteral("insert into RAZRVBR (ID, KODP, REG, NUMREG) values (81, '0000001', '50', '8/Р')"));
+    database->Transaction().Commit();
+    ReadOnlyMode = true;
+    TListRazrForm permits(nullptr);
+    permits.UpdateActions();
+    for (QAction* action : {permits.AddAct, permits.VubAct, permits.DelAct, permits.LoadAct})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(permits.UnloadAct->isEnabled());
 }
 
 }   // namespace
