@@ -1,5 +1,6 @@
 #include "modules/airfee/ui/FeeShow.h"
 
+#include "modules/airfee/core/ConvertPayment.h"
 #include "modules/airfee/core/DM.h"
 #include "modules/airfee/core/FeeShell.h"
 #include "modules/airfee/ui/B306Form.h"
@@ -23,13 +24,29 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 
 namespace emissionfee {
 
 QPointer<QWidget> CurrentTaskWindow;
-std::function<void()> ConvertOlderCalculations;
+
+namespace {
+
+void ConvertWithMessage()
+{
+    try {
+        TConvertDM(*DM).Convert();
+    } catch (...) {
+        QMessageBox::critical(nullptr, QStringLiteral(" Ошибка конвертации"),
+                              ExceptionMessage(std::current_exception()));
+    }
+}
+
+}   // namespace
+
+std::function<void()> ConvertOlderCalculations = ConvertWithMessage;
 
 namespace {
 

@@ -12,8 +12,8 @@ namespace emissionfee {
 
 // The window the running Show is showing; none otherwise.
 extern QPointer<QWidget> CurrentTaskWindow;
-// The conversion of older calculations that the stationary-sources tasks run first; none until the
-// conversion's unit installs it.
+// The conversion of older calculations that the stationary-sources tasks run first and the import of
+// older packages runs after it; a failure is shown in a box.
 extern std::function<void()> ConvertOlderCalculations;
 
 int RunShow(const QString& user, const QString& password, const QString& database, const QString& kodp,
