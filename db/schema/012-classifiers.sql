@@ -59,6 +59,8 @@ CREATE TABLE KLZAV (
   PDMP DOUBLE PRECISION,      -- maximum single permissible concentration, mg/m3
   PDCC DOUBLE PRECISION,      -- daily average permissible concentration, mg/m3
   OBUV DOUBLE PRECISION,      -- approximately safe exposure level, mg/m3
+  NAME VARCHAR(500),          -- name in the list of pollutants of the atmospheric air
+  KOP SMALLINT,               -- hazard class 1 to 4
   CONSTRAINT PK_KLZAV PRIMARY KEY (KDZV)
 );
 

@@ -39,12 +39,15 @@ CREATE TABLE B04011 (
   CONSTRAINT FK_B04011 FOREIGN KEY (ID) REFERENCES B0401 (ID) ON DELETE CASCADE
 );
 
--- Fuels; ID the set an entry belongs to (the cards offer set 1).
+-- Fuels; ID the set an entry belongs to (the cards offer set 1; the air fee's norm documents keep
+-- their fee per unit of fuel NPLT, roubles per EDIZM).
 CREATE TABLE B0402 (
   KD SMALLINT NOT NULL,
   NAME VARCHAR(250),
   MAR VARCHAR(6),
   ID INTEGER NOT NULL,
+  EDIZM VARCHAR(20),
+  NPLT DOUBLE PRECISION,
   CONSTRAINT PK_B0402 PRIMARY KEY (ID, KD)
 );
 

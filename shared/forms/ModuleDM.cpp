@@ -54,7 +54,10 @@ bool TModuleDM::CheckConnection()
     if (MainDB->TestConnected())
         return true;
     if (!ShowReconnectDialog(MainDB)) {
-        QApplication::exit(1);
+        if (OnReconnectBroken)
+            OnReconnectBroken();
+        else
+            QApplication::exit(1);
         return false;
     }
     MainDB->Close();

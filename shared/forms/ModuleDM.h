@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <memory>
 
@@ -29,9 +30,10 @@ public:
     // A new unique identifier: "select ID from GENID"; raises what the query raises.
     virtual QString NewId();
     // True at once while MainDB answers; otherwise the reconnect window: when the connection comes
-    // back MainDB is connected anew and the answer is True, when the user gives up the application
-    // ends and the answer is False.
+    // back MainDB is connected anew and the answer is True, when the user gives up the answer is
+    // False after OnReconnectBroken ran, or, without one, the application ends.
     virtual bool CheckConnection();
+    std::function<void()> OnReconnectBroken;
     // PredprName := the full name of CurKODP in B0002, empty without one.
     virtual void LoadEnterpriseName();
 

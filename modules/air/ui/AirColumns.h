@@ -1,6 +1,8 @@
 #pragma once
-// Declaring the columns of the air windows' grids, sorting a grid by a clicked title, and the
-// drop-down lists that fill a coded column from a reference query.
+// The air windows' own builders beside the shared ones (shared/forms/FormControls): totals under
+// a grid, menu buttons, region boxes and the windows' read-only and posting helpers.
+
+#include "shared/forms/FormControls.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -25,32 +27,9 @@ class TkvColumn;
 class TKvForm;
 class TkvIBDataSet;
 
-TkvColumn* AddGridColumn(TKVGrid* grid, const QString& field, const QString& title,
-                         const QString& fullName = QString(), bool readOnly = false);
-
-// The select's last line becomes "order by " and the field (" desc" when the same field is clicked
-// twice in a row) and the data set opens again. Only fields of the select are taken; Sorted keeps
-// the last sort line.
-void SortByGridField(TkvIBDataSet* dataSet, const QString& field, QString& sorted);
-
-// A drop-down list over Select (a data set of the window) writing into Target: FieldPair
-// "TARGET,SOURCE", Titles the columns' titles, DisplayFields the shown fields separated by ";".
-// The list lives on a picker window owned by the window; the caller opens its data set.
-TLookupList* MakeLookupList(TVestraForm* owner, TDataSource* target, const QString& select, const QString& fieldPair,
-                            const QString& titles, const QString& displayFields);
-
-// An edit bound to the field of the source, named after the field ("NIZEdit"), read-only unless
-// told; Width 0 leaves the width to the layout.
-TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, bool readOnly = true, int width = 0);
-
 // "Всего" and a label for each field's total, each as wide as the field's column of the grid, in a
 // row of their own; the labels in the order of Fields.
 std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* grid, const QStringList& fields);
-
-// An action of the window named Name, its hint Hint (the caption when empty), its key working
-// anywhere in the window.
-QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
-                       const QKeySequence& shortcut = QKeySequence());
 
 // A button of the tool bar named Name that drops down a menu of the actions.
 class QToolBar;

@@ -1,0 +1,122 @@
+-- Triggers and procedures of the air pollution fee: the sums of the stationary calculations and of
+-- the mobile sources that prints, summaries and the declaration read. An empty enterprise code
+-- means every enterprise; a given one takes its subdivisions along. Period 5 means the year (0).
+
+SET TERM ^ ;
+
+CREATE TRIGGER BKF_BI FOR BKF
+ACTIVE BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+END^
+
+-- Every pollutant row of the stationary calculations of the year, period and region: the emission
+-- split by the permit and its fee, rounded to kopecks.
+CREATE PROCEDURE PRINT308L (PYEAR D_YEAR, PKODP D_KODP, PKV SMALLINT, PREG D_REG)
+RETURNS (KODP D_KODP, CODE INTEGER, MOG DOUBLE PRECISION, RSG1 DOUBLE PRECISION, RSG2 DOUBLE PRECISION,
+         LIMG DOUBLE PRECISION, SUMRSG1 NUMERIC(18, 2), SUMRSG2 NUMERIC(18, 2), SUMLIMG NUMERIC(18, 2),
+         SUMALL NUMERIC(18, 2), SUMLRSG NUMERIC(18, 2), SUMRSG1L NUMERIC(18, 2), SUMALLL NUMERIC(18, 2))
+AS
+BEGIN
+  IF (PKV = 5) THEN
+    PKV = 0;
+  FOR SELECT A.KODP, P.CODE, COALESCE(P.EMISS_FACT, 0), COALESCE(P.EMISS_PDV, 0), COALESCE(P.EMISS_VSV, 0),
+             COALESCE(P.EMISS_SLIM, 0), ROUND(COALESCE(P.SUM_PDV, 0), 2), ROUND(COALESCE(P.SUM_VSV, 0), 2),
+             ROUND(COALESCE(P.SUM_SLIM, 0), 2), ROUND(COALESCE(P.SUM_PRIV, 0), 2)
+        FROM PAYMENT_AIR A JOIN PAYMENT_AIR_POLL P ON P.ID = A.ID
+        WHERE A.YEAR_ = :PYEAR AND A.KV = :PKV AND A.REG STARTING WITH COALESCE(:PREG, '')
+          AND (COALESCE(:PKODP, '') = '' OR A.KODP IN (SELECT KODP FROM SPISOKALLPRNAME(:PKODP)))
+        INTO :KODP, :CODE, :MOG, :RSG1, :RSG2, :LIMG, :SUMRSG1, :SUMRSG2, :SUMLIMG, :SUMLRSG
+  DO
+  BEGIN
+    SUMALL = SUMRSG1 + SUMRSG2 + SUMLIMG;
+    SUMRSG1L = SUMRSG1 - SUMLRSG;
+    SUMALLL = SUMALL - SUMLRSG;
+    SUSPEND;
+  END
+END^
+
+-- The stationary fee of the calculation title, one row per pollutant row.
+CREATE PROCEDURE PRINT308ALL (PYEAR D_YEAR, PKODP D_KODP, PPQ SMALLINT, PREG D_REG)
+RETURNS (SUMRSG1 NUMERIC(18, 2), SUMRSG2 NUMERIC(18, 2), SUMLIMG NUMERIC(18, 2), SUMALL NUMERIC(18, 2),
+         SUMLRSG NUMERIC(18, 2))
+AS
+BEGIN
+  FOR SELECT SUMRSG1, SUMRSG2, SUMLIMG, SUMALL, SUMLRSG FROM PRINT308L(:PYEAR, :PKODP, :PPQ, :PREG)
+      INTO :SUMRSG1, :SUMRSG2, :SUMLIMG, :SUMALL, :SUMLRSG
+  DO
+    SUSPEND;
+END^
+
+-- The declaration's sums: kind 0 the stationary sources (within the permissible emission, within the
+-- temporarily agreed one, over the limit, all, privileges). The flaring of associated gas (kind 1)
+-- keeps its rows elsewhere and gives none here.
+CREATE PROCEDURE CALC_DECL_SUM (PYEAR D_YEAR, PKODP D_KODP, PPQ SMALLINT, PREG D_REG, PKIND SMALLINT)
+RETURNS (SUMPDV NUMERIC(18, 2), SUMVSV NUMERIC(18, 2), SUMSVER NUMERIC(18, 2), SUMALL NUMERIC(18, 2),
+         SUMLRSG NUMERIC(18, 2))
+AS
+BEGIN
+  IF (PKIND <> 0) THEN
+    EXIT;
+  FOR SELECT SUMRSG1, SUMRSG2, SUMLIMG, SUMALL, SUMLRSG FROM PRINT308L(:PYEAR, :PKODP, :PPQ, :PREG)
+      INTO :SUMPDV, :SUMVSV, :SUMSVER, :SUMALL, :SUMLRSG
+  DO
+    SUSPEND;
+END^
+
+-- The fee of every fuel row of the mobile sources: consumption x norm per unit x the increasing
+-- coefficient KECP (at least 1) x the indexation coefficient of the norm document (at least 1),
+-- rounded to kopecks; SUMLGOTA the same for the consumption with privileges. The norm is the
+-- fuel's newest of the document of the year: 1020400000 before 2005 and in quarters 1 to 3 of 2005,
+-- else the row's own document, else 1020400100.
+CREATE PROCEDURE B501KV (PYEAR D_YEAR, PKODP D_KODP, PKV SMALLINT, PREG D_REG)
+RETURNS (ID D_ID, KODP D_KODP, KOD SMALLINT, RASX DOUBLE PRECISION, LGOTA DOUBLE PRECISION, NPLT DOUBLE PRECISION,
+         K DOUBLE PRECISION, KIND DOUBLE PRECISION, PLATAK NUMERIC(18, 2), SUMLGOTA NUMERIC(18, 2))
+AS
+DECLARE VARIABLE IDNORM INTEGER;
+DECLARE VARIABLE DOC INTEGER;
+DECLARE VARIABLE REG D_REG;
+BEGIN
+  IF (PKV = 5) THEN
+    PKV = 0;
+  FOR SELECT B.ID, B.KODP, B.REG, B.KOD, COALESCE(B.RASX, 0), COALESCE(B.LGOTA, 0), COALESCE(B.IDNORM, 0)
+        FROM B0501 B
+        WHERE B.YEAR_ = :PYEAR AND B.KV = :PKV AND B.REG STARTING WITH COALESCE(:PREG, '')
+          AND (COALESCE(:PKODP, '') = '' OR B.KODP IN (SELECT KODP FROM SPISOKALLPRNAME(:PKODP)))
+        INTO :ID, :KODP, :REG, :KOD, :RASX, :LGOTA, :IDNORM
+  DO
+  BEGIN
+    IF (PYEAR < 2005 OR (PYEAR = 2005 AND PKV BETWEEN 1 AND 3)) THEN
+      DOC = 1020400000;
+    ELSE
+      DOC = IIF(IDNORM <> 0, IDNORM, 1020400100);
+    NPLT = NULL;
+    SELECT FIRST 1 NPLT FROM B0402 WHERE KD = :KOD AND ID <= :DOC ORDER BY ID DESC INTO :NPLT;
+    K = NULL;
+    SELECT FIRST 1 KECP FROM BKF WHERE YEAR_ = :PYEAR AND KODP = :KODP AND REG = :REG INTO :K;
+    IF (K IS NULL OR K < 1) THEN
+      K = 1;
+    KIND = NULL;
+    SELECT ROUND(KIND, 2) FROM KIND WHERE DOCID = :IDNORM AND YEAR_ = :PYEAR INTO :KIND;
+    IF (KIND IS NULL OR KIND < 1) THEN
+      KIND = 1;
+    PLATAK = ROUND(RASX * COALESCE(NPLT, 0) * K * KIND, 2);
+    SUMLGOTA = ROUND(LGOTA * COALESCE(NPLT, 0) * K * KIND, 2);
+    SUSPEND;
+  END
+END^
+
+-- The mobile sources' fee for the declaration: PRIZN 0 for the rows computed here.
+CREATE PROCEDURE PRINT501KVL (PYEAR D_YEAR, PKODP D_KODP, PPQ SMALLINT, PREG D_REG)
+RETURNS (PLATAK NUMERIC(18, 2), LGOTA NUMERIC(18, 2), PRIZN SMALLINT)
+AS
+BEGIN
+  PRIZN = 0;
+  FOR SELECT PLATAK, SUMLGOTA FROM B501KV(:PYEAR, :PKODP, :PPQ, :PREG) INTO :PLATAK, :LGOTA
+  DO
+    SUSPEND;
+END^
+
+SET TERM ; ^

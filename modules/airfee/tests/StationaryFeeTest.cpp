@@ -1,0 +1,148 @@
+// The fee over the database: a calculation's pollutant rows completed and stored again, the permit's
+// share of earlier quarters, the regulation chain of the picker and the sums the prints read.
+
+#include "modules/airfee/core/DM.h"
+#include "modules/airfee/core/Regulations.h"
+#include "modules/airfee/core/StationaryFee.h"
+
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/text/Exception.h"
+
+#include <gtest/gtest.h>
+
+using namespace emissionfee;
+
+namespace {
+
+class StationaryFeeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* statement : {
+                 "insert into KINDDOC (IDNMD, DOC, UPD) values (1020400000, 'N 344', 0)",
+                 "insert into KINDDOC (IDNMD, DOC, UPD) values (1020400100, 'N 410', 1)",
+                 "insert into KINDDOC (IDNMD, DOC, UPD) values (1020400112, 'N 913', 0)",
+                 "insert into B0306 (ID, NUM, KDZV, NAMEZV, PDV) values (1020400112, 1, 303, 'Аммиак', 100)",
+                 "insert into B0306 (ID, NUM, KDZV, NAMEZV, PDV) values (1020400000, 7, 303, 'Аммиак', 52)",
+                 "insert into B0306 (ID, NUM, KDZV, NAMEZV, PDV) values (1020400100, 2, 301, 'Азота диоксид', 52)",
+                 "insert into KIND (DOCID, YEAR_, KIND) values (1020400112, 2020, 1.234)",
+                 "insert into BKF (YEAR_, KODP, REG, KEC) values (2020, '0000001', '50', 0.5)",
+                 "insert into RAZRVBR (ID, KODP, REG, NUMREG, DATEBEGIN, DATEEND) values (70, '0000001', '50', "
+                 "'1/Р', '2010-01-01', '2010-12-31')",
+                 "insert into VSV (ID, KDZV, YEAR1, KV1, KV2, KV3, KV4) values (70, 303, 365, 100, 100, 100, 100)",
+                 "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, DATEB, DATEE) values (1, '0000001', '50', 2020, 0, "
+                 "'2020-01-01', '2020-12-31')",
+                 "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, PERM_ID) values (11, '0000001', '50', 2010, 1, 70)",
+                 "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, PERM_ID) values (12, '0000001', '50', 2010, 2, 70)",
+                 "insert into PAYMENT_AIR_POLL (ID, CODE, NUM, PDV, EMISS_FACT) values (11, 303, 7, 100, 100)",
+                 "insert into PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT) values (12, 303, 7, 50)",
+             })
+            database.Exec(QString::fromUtf8(statement));
+        database.Transaction().Commit();
+        DBName = database.Path();
+        DBUser = database.Database().UserName;
+        DBPassword = database.Database().Password;
+        OpenModuleConnection(DBUser, DBPassword, DBName);
+    }
+    void TearDown() override
+    {
+        DM->MainTR.RollbackRetaining();
+        CloseModuleConnection();
+    }
+
+    QString value(const QString& select)
+    {
+        DM->MainTR.CommitRetaining();
+        return DM->GetSQL(select);
+    }
+
+    TempDatabase database;
+};
+
+TEST_F(StationaryFeeTest, WithoutPermitTheWholeEmissionIsOverTheLimit)
+{
+    DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR_POLL (ID, CODE, EMISS_FACT, EMISS_PRIV) values (1, 303, 10, 4)"));
+    TStationaryFee fee(*DM);
+    fee.SetCalculation(1);
+    fee.Recalculate();
+    // NUM found in the norms of 2020's document; KEC 0.5 counts 1, KIND 1.234 counts 1.23.
+    EXPECT_EQ(value(QStringLiteral("select NUM || ' ' || coalesce(cast(PDV as numeric(9,1)), '-') || ' ' || "
+                                   "cast(EMISS_SLIM as numeric(9,1)) || ' ' || cast(SUM_SLIM as numeric(18,2)) || ' ' || "
+                                   "cast(EMISS_PRIV as numeric(9,1)) from PAYMENT_AIR_POLL where ID=1")),
+              QStringLiteral("1 - 10.0 30750.00 0.0"));
+    DM->ExecSQL(QStringLiteral("update BKF set KEC=2.4"));
+    fee.Recalculate();
+    EXPECT_EQ(value(QStringLiteral("select '' || cast(SUM_SLIM as numeric(18,2)) from PAYMENT_AIR_POLL where ID=1")),
+              QStringLiteral("73800.00"));
+}
+
+TEST_F(StationaryFeeTest, QuarterTakesWhatTheEarlierQuartersLeft)
+{
+    TStationaryFee fee(*DM);
+    fee.SetCalculation(12);
+    const struct { const char* firstQuarter; const char* pdv; } cases[] = {{"100", "91"}, {"300", "65"}};
+    for (const auto& c : cases) {
+        DM->ExecSQL(QStringLiteral("update PAYMENT_AIR_POLL set PDV=%1 where ID=11").arg(QLatin1String(c.firstQuarter)));
+        DM->ExecSQL(QStringLiteral("update PAYMENT_AIR_POLL set PDV=null, VSV=null where ID=12"));
+        fee.Recalculate();
+        EXPECT_EQ(value(QStringLiteral("select '' || cast(PDV as numeric(9,3)) from PAYMENT_AIR_POLL where ID=12")),
+                  QLatin1String(c.pdv) + QStringLiteral(".000"))
+            << c.firstQuarter;
+    }
+    // 2010 reads the norms of the documents up to its own: the 2003 line 7 at 52 roubles.
+    EXPECT_EQ(value(QStringLiteral("select '' || cast(SUM_PDV as numeric(9,2)) from PAYMENT_AIR_POLL where ID=12")),
+              QStringLiteral("2600.00"));
+}
+
+TEST_F(StationaryFeeTest, RowWithoutPollutantIsRefused)
+{
+    TStationaryFee fee(*DM);
+    fee.SetCalculation(1);
+    TPollutantRow row;
+    try {
+        fee.CompleteRow(row);
+        FAIL() << "no error";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, QStringLiteral("Не выбрано загрязняющее вещество"));
+    }
+    EXPECT_THROW(fee.SetCalculation(999), Exception);
+}
+
+TEST_F(StationaryFeeTest, PickerListsTheNormsOfTheAmendedRegulations)
+{
+    EXPECT_EQ(RegulationChain(*DM, 1020400100), QList<int>({1020400100, 1020400000}));
+    EXPECT_EQ(RegulationChain(*DM, 1020400112), QList<int>({1020400112}));
+    DM->ExecSQL(QStringLiteral("insert into KLZAV (KDZV, NAMEK) values ('0303', 'Аммиак')"));
+    DM->ExecSQL(QStringLiteral("insert into KLZAV (KDZV, NAMEK) values ('0301', 'Азота диоксид')"));
+    const TBoundSelect select = PollutantPickerSelect(RegulationChain(*DM, 1020400100));
+    TIBSQL list(&DM->MainDB, &DM->MainTR);
+    list.SetSQL(select.Sql);
+    for (int i = 0; i < select.Params.size(); ++i)
+        list.Params(i).SetAsVariant(select.Params[i]);
+    list.ExecQuery();
+    QStringList rows;
+    for (; !list.Eof(); list.Next())
+        rows << list.Fields(0).AsString() + QLatin1Char('/') + list.Fields(1).AsString() + QLatin1Char('/') +
+                    list.Fields(4).AsString();
+    EXPECT_EQ(rows, QStringList({"0301/2/1020400100", "0303/7/1020400000"}));
+}
+
+TEST_F(StationaryFeeTest, SumsOfThePrintsAndTheDeclaration)
+{
+    TStationaryFee fee(*DM);
+    fee.SetCalculation(11);
+    fee.Recalculate();
+    EXPECT_EQ(value(QStringLiteral("select sum(SUMRSG1) || ' ' || sum(SUMALL) from PRINT308ALL(2010, '0000001', 1, '50')")),
+              QStringLiteral("5200.00 5200.00"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from CALC_DECL_SUM(2010, '0000001', 1, '50', 0)")), QStringLiteral("1"));
+    DM->ExecSQL(QStringLiteral("insert into B0402 (ID, KD, NAME, NPLT) values (1020400100, 3, 'Дизельное топливо', 2.5)"));
+    DM->ExecSQL(QStringLiteral("insert into B0501 (ID, KODP, REG, YEAR_, KV, KOD, IDNORM, RASX, LGOTA) values "
+                               "(5, '0000001', '50', 2020, 0, 3, 1020400112, 100, 20)"));
+    DM->ExecSQL(QStringLiteral("update BKF set KECP=1.9"));
+    // Period 5 is the year; the row's own document gives KIND 1.23.
+    EXPECT_EQ(value(QStringLiteral("select PLATAK || ' ' || LGOTA from PRINT501KVL(2020, '0000001', 5, '5')")),
+              QStringLiteral("584.25 116.85"));
+}
+
+}   // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// Small builders of the modules' table windows: a grid column with its long caption, sorting a
+// list by a clicked title, a window's action, a drop-down list that fills a coded column from a
+// reference query, and an edit bound to a field.
+
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QWidget;
+class TDataSource;
+class TDBEdit;
+class TKVGrid;
+class TLookupList;
+class TVestraForm;
+class TkvColumn;
+class TkvIBDataSet;
+
+TkvColumn* AddGridColumn(TKVGrid* grid, const QString& field, const QString& title,
+                         const QString& fullName = QString(), bool readOnly = false);
+
+// The select's last line becomes "order by " and the field (" desc" when the same field is clicked
+// twice in a row) and the data set opens again. Only fields of the select are taken; Sorted keeps
+// the last sort line.
+void SortByGridField(TkvIBDataSet* dataSet, const QString& field, QString& sorted);
+
+// A drop-down list over Select (a data set of the window) writing into Target: FieldPair
+// "TARGET,SOURCE", Titles the columns' titles, DisplayFields the shown fields separated by ";".
+// The list lives on a picker window owned by the window; the caller opens its data set.
+TLookupList* MakeLookupList(TVestraForm* owner, TDataSource* target, const QString& select, const QString& fieldPair,
+                            const QString& titles, const QString& displayFields);
+
+// An edit bound to the field of the source, named after the field ("NIZEdit"), read-only unless
+// told; Width 0 leaves the width to the layout.
+TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, bool readOnly = true, int width = 0);
+
+// An action of the window named Name, its hint Hint (the caption when empty), its key working
+// anywhere in the window.
+QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
+                       const QKeySequence& shortcut = QKeySequence());
