@@ -23,12 +23,20 @@ namespace {
 constexpr int TaskYearBufferSize = 1024;
 QByteArray TaskListText;   // the latest answer of GetTaskNumbers
 
-// The module's state comes and goes with the library.
-struct TModuleLife
+// The settings are read before the host's first call; the data module goes with the library.
+void EnsureStarted()
 {
-    TModuleLife() { GuardedExport([] { StartModule(); return 0; }, 0); }
-    ~TModuleLife() { GuardedExport([] { EndModule(); return 0; }, 0); }
-} ModuleLife;
+    static bool started = false;
+    if (!started) {
+        started = true;
+        StartModule();
+    }
+}
+
+struct TUnload
+{
+    ~TUnload() { GuardedExport([] { EndModule(); return 0; }, 0); }
+} Unload;
 
 // A task that failed: its message, and nothing of it left open.
 void ReportFailedTask()
@@ -41,12 +49,12 @@ void ReportFailedTask()
 
 IMPACTREG_EXPORT int SetHandle(WindowHandle window)
 {
-    return GuardedExport([&] { SetApplicationWindow(window); return 0; }, 1);
+    return GuardedExport([&] { EnsureStarted(); SetApplicationWindow(window); return 0; }, 1);
 }
 
 IMPACTREG_EXPORT void SetUser(const char* userName)
 {
-    GuardedExport([&] { IR.User = ExportText(userName); return 0; }, 0);
+    GuardedExport([&] { EnsureStarted(); IR.User = ExportText(userName); return 0; }, 0);
 }
 
 IMPACTREG_EXPORT const char* GetTaskNumbers(const char*, const char*, const char*, const char* factory, const char*,
@@ -54,6 +62,7 @@ IMPACTREG_EXPORT const char* GetTaskNumbers(const char*, const char*, const char
 {
     return GuardedExport<const char*>(
         [&]() -> const char* {
+            EnsureStarted();
             const std::optional<TTaskString> read = ReadTaskString(ExportText(task));
             if (!read)
                 return nullptr;
@@ -75,6 +84,7 @@ IMPACTREG_EXPORT std::intptr_t Show(const char* user, const char* password, cons
 {
     return GuardedExport<std::intptr_t>(
         [&] {
+            EnsureStarted();
             RunShow(ExportText(user), ExportText(password), ExportText(database), ExportText(factory),
                     ExportText(year), ExportText(region), ExportText(task));
             return 0;
@@ -88,6 +98,7 @@ IMPACTREG_EXPORT void ShowKl(unsigned char* result, const char* user, const char
 {
     GuardedExport(
         [&] {
+            EnsureStarted();
             const std::optional<QString> chosen =
                 RunShowKl(ExportText(user), ExportText(password), ExportText(database), ExportText(tableName),
                           editable != 0, selectMode != 0, ExportText(filter),

@@ -12,6 +12,8 @@
 class ImpactFixture : public ::testing::Test
 {
 public:
+    static inline TempDatabase* Database = nullptr;
+
     static void SetUpTestSuite()
     {
         Database = new TempDatabase;
@@ -59,6 +61,4 @@ protected:
         while (impactreg::DM)
             impactreg::ReleaseDataModule();
     }
-
-    static inline TempDatabase* Database = nullptr;
 };

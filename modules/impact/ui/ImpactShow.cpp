@@ -266,6 +266,7 @@ void RunShow(const QString& user, const QString& password, const QString& databa
         DM->MainTR.CommitRetaining();
     SetTaskContext(factory, region, year);
     Dispatch(task->Task, task->ReadOnly);
+    HideWaitWindow();
     ReleaseModule();
 }
 
@@ -282,6 +283,7 @@ std::optional<QString> RunShowKl(const QString& user, const QString& password, c
     std::optional<QString> chosen = ShowBatReference(tableName, filter, initialCode, 0);
     if (!chosen)
         ShowMessage(QStringLiteral("Нет такой таблицы!"));
+    HideWaitWindow();
     ReleaseModule();
     return chosen;
 }
@@ -327,8 +329,7 @@ void EndModule()
     while (HeldUses > 0)
         ReleaseModule();
     delete std::exchange(DM, nullptr);
-    IR.PickerSettings.clear();
-    IR = TImpactState();
+    FreeCatlib();
 }
 
 }   // namespace impactreg

@@ -30,7 +30,8 @@ void HideWaitWindow();
 
 // The library's start: the settings, the login and computer names.
 void StartModule();
-// The library's end: the data module when it still exists.
+// The library's end: the data module and catlib when they are still there. The module state may
+// be gone already (the library's statics end in no fixed order), so it is not touched.
 void EndModule();
 
 }   // namespace impactreg
