@@ -200,4 +200,35 @@ TEST_F(ShowDispatchTest, TasksOfSiblingModulesGetTheModulesContext)
     EXPECT_TRUE(calls.contains(QStringLiteral("SetParam|REG|46"))) << calls.join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_F(ShowDispatchTest, DeletingAskedOnlyForAStoredRecord)
+{
+    ImpactFixture::SetUp();   // a data module of its own
+    TkvIBDataSet permits(&DM->MainDB, &DM->MainTR);
+    permits.SelectSQL().SetText(QStringLiteral("select * from drrazr where kodp='0000009'"));
+    permits.SetTablename(QStringLiteral("DRRAZR"));
+    permits.AutoGen = true;
+    permits.Open();
+    permits.Append();
+    ConfirmAndDeleteRecord(permits);   // an insert is cancelled unasked
+    EXPECT_EQ(permits.State(), dsBrowse);
+    permits.Append();
+    permits.FieldByName(QStringLiteral("id"))->SetAsString(QStringLiteral("991"));
+    permits.FieldByName(QStringLiteral("kodp"))->SetAsString(QStringLiteral("0000009"));
+    permits.Post();
+    for (const auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
+        QString asked;
+        WhenModal([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            ASSERT_NE(box, nullptr);
+            asked = box->windowTitle() + QLatin1Char('|') + box->text();
+            box->done(answer);
+        });
+        ConfirmAndDeleteRecord(permits);
+        EXPECT_EQ(asked, QStringLiteral("Запрос на удаление|Вы уверены в удалении данной записи?"));
+    }
+    EXPECT_TRUE(permits.IsEmpty());
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select count(*) from drrazr where kodp='0000009'")), QStringLiteral("0"));
+    ImpactFixture::TearDown();
+}
+
 }   // namespace
