@@ -4,11 +4,12 @@
 -- (DRIST, DRRAZR), and the procedures that list an object's sources (ERIST) and the objects of a
 -- taxpayer number (ERENPROC).
 
--- An object registered in a region: REGN its number under order 867 (the region's prefix goes in
--- front when the number is shown), TYP bit 0 a stationary, bit 1 a mobile object, PIPEC the
--- territorial code of the number, VOZDS/VOZDP/VODA/OTX/VROTX the kinds of impact (1 present),
--- ISKI the object's code under order 863, ISKIINN and ISKIGG the payer's part and the year of it.
+-- An object registered in a federal subject (REG its two-character prefix): REGN its number under
+-- order 867, TYP bit 0 a stationary, bit 1 a mobile object, PIPEC the four-character prefix of the
+-- number, VOZDS/VOZDP/VODA/OTX/VROTX the kinds of impact (1 present), ISKI the object's code under
+-- order 863 with ISKIINN the legal entity's and ISKIGG the object's number in it.
 CREATE TABLE EREN (
+  ID VARCHAR(20) NOT NULL,
   KODP D_KODP NOT NULL,
   REG D_REG NOT NULL,
   REGN INTEGER,
@@ -23,14 +24,16 @@ CREATE TABLE EREN (
   ISKI VARCHAR(25),
   ISKIINN VARCHAR(10),
   ISKIGG VARCHAR(4),
-  CONSTRAINT PK_EREN PRIMARY KEY (KODP, REG)
+  CONSTRAINT PK_EREN PRIMARY KEY (ID)
 );
-CREATE INDEX IDX_EREN1 ON EREN (REGN);
+CREATE INDEX IDX_EREN1 ON EREN (KODP, REG);
+CREATE INDEX IDX_EREN2 ON EREN (REGN);
 
--- A payer registered by its taxpayer number in a region under order 545: REGN its number, PIPECS
--- and PIPECP the certificate's number parts of its stationary and mobile objects, FULLPIPEC the
--- payer's part of the objects' codes under order 863.
+-- A payer registered by its taxpayer number in a federal subject under order 545: REGN its number,
+-- PIPECS and PIPECP the composed numbers of its stationary and mobile objects when they were given,
+-- FULLPIPEC the legal entity's number under order 863.
 CREATE TABLE EREINN (
+  ID VARCHAR(20) NOT NULL,
   INN D_INN NOT NULL,
   REG D_REG NOT NULL,
   REGN INTEGER,
@@ -38,8 +41,9 @@ CREATE TABLE EREINN (
   PIPECS VARCHAR(25),
   PIPECP VARCHAR(25),
   FULLPIPEC VARCHAR(10),
-  CONSTRAINT PK_EREINN PRIMARY KEY (INN, REG)
+  CONSTRAINT PK_EREINN PRIMARY KEY (ID)
 );
+CREATE INDEX IDX_EREINN1 ON EREINN (INN, REG);
 
 -- The number under order 867 of one source of an object: TIP the kind of source (ERIST's TIPIST),
 -- KOD the source's identifier in its own table.
@@ -179,6 +183,115 @@ BEGIN
       SUSPEND;
     END
   END
+END^
+
+-- The registration numbers of an enterprise's object in the federal subject of the region code
+-- (its first two characters), composed as the register module composes them: under order 867 the
+-- stationary number S (the prefix, "1" and the six-digit number) and the mobile number M (the
+-- prefix, "0" and the number; present for a mobile object or one with mobile sources), SREGN
+-- "S(M)" or the one present; under order 545 the payer's number N (the prefix and its six-digit
+-- number) before S and M with a flag after their prefix ("1" for S; "1" for M beside S, else "0"),
+-- or the numbers given to the payer; the object's code under order 863. The prefix is the object's
+-- own, else the subject's first four OKATO digits, else "????". The payer is found by the object's
+-- taxpayer number, else its head enterprise's.
+CREATE PROCEDURE ERNUMBERS (PKODP D_KODP, PREG D_REG)
+RETURNS (REG D_REG, REGN INTEGER, DATER DATE, DATEI DATE, ISKI VARCHAR(25), REG867S VARCHAR(25),
+         REG867P VARCHAR(25), SREGN VARCHAR(60), REG545S VARCHAR(60), REG545P VARCHAR(60), SREGINN VARCHAR(130))
+AS
+DECLARE VARIABLE SUBJ VARCHAR(2);
+DECLARE VARIABLE DIGITS VARCHAR(10);
+DECLARE VARIABLE PREFIX VARCHAR(10);
+DECLARE VARIABLE TYP SMALLINT;
+DECLARE VARIABLE PIPEC VARCHAR(10);
+DECLARE VARIABLE NUM VARCHAR(6);
+DECLARE VARIABLE INN D_INN;
+DECLARE VARIABLE REGNINN INTEGER;
+DECLARE VARIABLE PIPECS VARCHAR(25);
+DECLARE VARIABLE PIPECP VARCHAR(25);
+DECLARE VARIABLE PAYER VARCHAR(20);
+BEGIN
+  SUBJ = SUBSTRING(COALESCE(PREG, '') FROM 1 FOR 2);
+  SELECT FIRST 1 SUBSTRING(OKATO FROM 1 FOR 4) FROM KLREG WHERE KOD = :SUBJ INTO :DIGITS;
+  IF (COALESCE(DIGITS, '') = '') THEN
+    DIGITS = '????';
+  SELECT FIRST 1 REG, REGN, DATER, TYP, PIPEC, ISKI FROM EREN
+    WHERE KODP = :PKODP AND REG STARTING WITH :SUBJ
+    INTO :REG, :REGN, :DATER, :TYP, :PIPEC, :ISKI;
+  IF (COALESCE(REGN, 0) <> 0) THEN
+  BEGIN
+    PREFIX = IIF(COALESCE(PIPEC, '') = '', DIGITS, PIPEC);
+    NUM = LPAD(REGN, 6, '0');
+    IF (TYP IS NULL OR BIN_AND(TYP, 1) <> 0) THEN
+      REG867S = PREFIX || '1' || NUM;
+    IF (BIN_AND(COALESCE(TYP, 0), 2) <> 0 OR EXISTS (SELECT 1 FROM B0401 WHERE KODP = :PKODP AND YEAR_ = 0
+                                                     AND COALESCE(REG, '') STARTING WITH :SUBJ)) THEN
+      REG867P = PREFIX || '0' || NUM;
+    SREGN = IIF(REG867P IS NULL, REG867S, IIF(REG867S IS NULL, REG867P, REG867S || '(' || REG867P || ')'));
+  END
+  SELECT INN FROM B0002 WHERE KOD = :PKODP INTO :INN;
+  IF (COALESCE(INN, '') = '') THEN
+    SELECT B.INN FROM GETMAINPR(:PKODP) M JOIN B0002 B ON B.KOD = M.KODP INTO :INN;
+  SELECT FIRST 1 REGN, DATER, PIPECS, PIPECP FROM EREINN
+    WHERE INN = :INN AND REG STARTING WITH :SUBJ ORDER BY REG
+    INTO :REGNINN, :DATEI, :PIPECS, :PIPECP;
+  IF (COALESCE(REGNINN, 0) <> 0) THEN
+  BEGIN
+    IF (COALESCE(PIPECS, '') <> '' OR COALESCE(PIPECP, '') <> '') THEN
+    BEGIN
+      REG545S = NULLIF(PIPECS, '');
+      REG545P = NULLIF(PIPECP, '');
+      SREGINN = IIF(REG545S IS NOT NULL AND REG545P IS NOT NULL, REG545S || '(' || REG545P || ')',
+                    COALESCE(REG545S, REG545P));
+    END
+    ELSE
+    BEGIN
+      PAYER = COALESCE(PREFIX, DIGITS) || LPAD(REGNINN, 6, '0') || '/';
+      IF (REG867S IS NOT NULL) THEN
+        REG545S = PAYER || SUBSTRING(REG867S FROM 1 FOR 4) || '1' || SUBSTRING(REG867S FROM 5);
+      IF (REG867P IS NOT NULL) THEN
+        REG545P = PAYER || SUBSTRING(REG867P FROM 1 FOR 4) || IIF(REG867S IS NULL, '0', '1')
+                  || SUBSTRING(REG867P FROM 5);
+      SREGINN = IIF(REG545S IS NULL, COALESCE(REG545P, PAYER),
+                    REG545S || IIF(REG545P IS NULL, '', '(' || REG545P || ')'));
+    END
+  END
+  REG = COALESCE(REG, PREG);
+  SUSPEND;
+END^
+
+-- The object's number under order 867 with its date and subject; no row while it has none.
+CREATE PROCEDURE GENREG867 (PKODP D_KODP, PREG D_REG)
+RETURNS (KODP D_KODP, SREGN VARCHAR(60), DATER DATE, REG D_REG)
+AS
+BEGIN
+  KODP = PKODP;
+  FOR SELECT SREGN, DATER, REG FROM ERNUMBERS(:PKODP, :PREG) WHERE SREGN IS NOT NULL INTO :SREGN, :DATER, :REG DO
+    SUSPEND;
+END^
+
+-- The payer's number under order 545 with its date and the object's subject; no row while it has none.
+CREATE PROCEDURE GENREG545 (PKODP D_KODP, PREG D_REG)
+RETURNS (KODP D_KODP, SREGINN VARCHAR(130), DATEI DATE, REG D_REG)
+AS
+BEGIN
+  KODP = PKODP;
+  FOR SELECT SREGINN, DATEI, REG FROM ERNUMBERS(:PKODP, :PREG) WHERE SREGINN IS NOT NULL
+      INTO :SREGINN, :DATEI, :REG
+  DO
+    SUSPEND;
+END^
+
+-- The registration numbers of an enterprise in a region (one row, empty numbers when it has none):
+-- REG867S and REG867P its stationary and mobile numbers under order 867, REG545S and REG545P the
+-- payer's numbers of them under order 545, the 867 number, its date, the 545 date and the ISKI.
+CREATE OR ALTER PROCEDURE GETREGINFO (PKODP D_KODP, PREG D_REG)
+RETURNS (REG867S VARCHAR(25), REG867P VARCHAR(25), REG545S VARCHAR(60), REG545P VARCHAR(60), REGN INTEGER,
+         DATER DATE, DATEI DATE, ISKI VARCHAR(25))
+AS
+BEGIN
+  SELECT REG867S, REG867P, REG545S, REG545P, REGN, DATER, DATEI, ISKI FROM ERNUMBERS(:PKODP, :PREG)
+    INTO :REG867S, :REG867P, :REG545S, :REG545P, :REGN, :DATER, :DATEI, :ISKI;
+  SUSPEND;
 END^
 
 SET TERM ; ^
