@@ -26,9 +26,9 @@ public:
                  "insert into KLREG (KOD, NAME, TIP, OKATO) values ('46203', 'Балашихинский район', 3, '46204000000')",
                  "insert into SPISOKKR (KODP, NGDU) values ('0000001001', '46203')",
                  "insert into SPISOKKR (KODP, NGDU) values ('0000001002', '46203')",
-                 "insert into EREN (ID, KODP, REG, REGN, DATER, TYP, PIPEC) values ('1', '0000001001', '46', 12, "
+                 "insert into EREN (ID, KODP, REG, REGN, DATER, TYP, PIPEC) values ('E1', '0000001001', '46', 12, "
                  "'2023-03-15', 1, '7110')",
-                 "insert into EREINN (ID, INN, REG, REGN, DATER, PIPECS, PIPECP) values ('2', '7701000001', '46', 5, "
+                 "insert into EREINN (ID, INN, REG, REGN, DATER, PIPECS, PIPECP) values ('I1', '7701000001', '46', 5, "
                  "'2023-03-15', '0001', NULL)",
                  "insert into DRIST (ID, KODP, REG, KOD, NAME, TIP) values ('501', '0000001001', '46203', 2, "
                  "'Площадка', 'неорганизованный')",

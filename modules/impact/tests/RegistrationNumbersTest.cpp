@@ -56,7 +56,7 @@ TEST_F(RegistrationNumbersTest, ModuleAndDatabaseComposeTheSameNumbers)
         if (c.Object)
             DM->ExecQuerySQL(QStringLiteral("insert into EREN (ID, KODP, REG, REGN, TYP, PIPEC) values "
                                             "(:id, :kodp, :reg, :regn, :typ, :pipec)"),
-                             {QString::number(++id), kodp, QString::fromLatin1(c.Region), c.Object->Regn,
+                             {QStringLiteral("N%1").arg(++id), kodp, QString::fromLatin1(c.Region), c.Object->Regn,
                               c.Object->Typ ? QVariant(*c.Object->Typ) : QVariant(), Nullable(c.Object->Pipec)});
         if (c.Mobile)
             DM->ExecQuerySQL(QStringLiteral("insert into B0401 (ID, KODP, YEAR_, REG) values (:id, :kodp, 0, :reg)"),
@@ -64,7 +64,7 @@ TEST_F(RegistrationNumbersTest, ModuleAndDatabaseComposeTheSameNumbers)
         if (c.Payer)
             DM->ExecQuerySQL(QStringLiteral("insert into EREINN (ID, INN, REG, REGN, PIPECS, PIPECP) values "
                                             "(:id, :inn, :reg, :regn, :pipecs, :pipecp)"),
-                             {QString::number(++id), inn, QString::fromLatin1(c.Region), c.Payer->Regn,
+                             {QStringLiteral("N%1").arg(++id), inn, QString::fromLatin1(c.Region), c.Payer->Regn,
                               Nullable(c.Payer->Pipecs), Nullable(c.Payer->Pipecp)});
     }
     const QString region867 = QStringLiteral("select sregn from genreg867(:kodp, :reg)");
