@@ -79,6 +79,22 @@ QString TDM::GetSQL(const QString& sql, const QVariantList& params)
     }
 }
 
+QList<QVariantList> TDM::SelectRows(const QString& sql, const QVariantList& params)
+{
+    TIBSQL query(&MainDB, &MainTR);
+    MainTR.EnsureStarted();
+    Run(query, sql, params);
+    QList<QVariantList> rows;
+    for (; !query.Eof(); query.Next()) {
+        QVariantList row;
+        for (int i = 0; i < query.FieldCount(); ++i)
+            row << query.Fields(i).AsVariant();
+        rows << row;
+    }
+    query.Close();
+    return rows;
+}
+
 void TDM::WriteJournalRecord(const QString& note, const QString& task, const QString& tableName, const QString& wid,
                              int actionType, const QString& kodp, const QString& snaz)
 {

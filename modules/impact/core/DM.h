@@ -50,6 +50,8 @@ public:
     void ConnectDatabase(const QString& user, const QString& password, const QString& database);
 
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
+    // Every row of the select, as lists of values; errors reach the caller.
+    QList<QVariantList> SelectRows(const QString& sql, const QVariantList& params = {});
 
     // One row of the journal of user actions; Snaz is cut to 60 characters and trimmed.
     void WriteJournalRecord(const QString& note, const QString& task, const QString& tableName, const QString& wid,

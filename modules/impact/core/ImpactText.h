@@ -35,6 +35,12 @@ QString FormatAddressLocality(const TDataSet& address);
 // The street, then "д. " house, "корп. " corpus and "кв. " apartment, the non-empty ones joined by ", ".
 QString FormatAddressStreet(const TDataSet& address);
 
+// The number's prefix of the dialogs: its first Length characters, "0" filling up to Length.
+inline QString PaddedPrefix(const QString& prefix, int length)
+{
+    return prefix.left(length).leftJustified(length, QLatin1Char('0'));
+}
+
 // FloatToStrF with "." as the decimal separator whatever the settings say.
 QString FloatToStrFPoint(double value, TFloatFormat format, int precision, int digits);
 
