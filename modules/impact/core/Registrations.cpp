@@ -31,6 +31,54 @@ QString NumberInUse(const QString& holder, const QString& region)
 
 }   // namespace
 
+TRegistration867 Presets867(TDM& dm, const QString& kodp, const QString& subject)
+{
+    TRegistration867 r;
+    r.Kodp = kodp;
+    r.Subject = subject;
+    r.Date = QDate::currentDate();
+    const auto count = [&](const char* sql) {
+        return dm.GetSQL(QString::fromLatin1(sql), {kodp, subject}).toInt();
+    };
+    const int air = count("select count(*) from b0302 where kodp=:kodp and year_=0 and coalesce(reg,'') starting with :s");
+    const int mobile = count("select count(*) from b0401 where kodp=:kodp and year_=0 and coalesce(reg,'') starting with :s");
+    const int outlets = dm.GetSQL(QStringLiteral("select count(*) from water_obj where kodp=:kodp and klass=1"), {kodp}).toInt();
+    const int sites = count("select count(*) from poligons where kodp=:kodp and coalesce(reg,'') starting with :s");
+    const int stores = dm.GetSQL(QStringLiteral("select count(*) from waste_kltempstore where kodp=:kodp"), {kodp}).toInt();
+    const int others = count("select count(*) from drist where kodp=:kodp and coalesce(reg,'') starting with :s");
+    r.Air = air > 0;
+    r.Discharge = outlets > 0;
+    r.Disposal = sites > 0;
+    r.Storage = stores > 0;
+    r.Mobile = mobile > 0;
+    const int stationary = air + outlets + sites + stores + others;
+    r.Stationary = stationary > 0 || mobile == 0;
+
+    const QString digits = dm.GetSQL(QStringLiteral("select okato from klreg where kod=:kod"), {subject}).trimmed();
+    r.SubjectHadOkato = !digits.isEmpty();
+    r.Prefix = digits.left(4);
+    const QList<QVariantList> stored = dm.SelectRows(
+        QStringLiteral("select first 1 regn,dater,typ,vozds,vozdp,voda,otx,vrotx,pipec from eren where kodp=:kodp and "
+                       "reg starting with :subject order by reg"),
+        {kodp, subject});
+    if (!stored.isEmpty()) {
+        const QVariantList& row = stored[0];
+        const int typ = row[2].toInt();
+        r.Number = row[0].toInt();
+        if (row[1].toDate().isValid())
+            r.Date = row[1].toDate();
+        r.Stationary = r.Stationary || typ % 2 == 1;
+        r.Mobile = r.Mobile || typ / 2 == 1;
+        r.Air = r.Air || row[3].toInt() > 0 || row[4].toInt() > 0;
+        r.Discharge = r.Discharge || row[5].toInt() > 0;
+        r.Disposal = r.Disposal || row[6].toInt() > 0;
+        r.Storage = r.Storage || row[7].toInt() > 0;
+        if (!row[8].isNull())
+            r.Prefix = row[8].toString();
+    }
+    return r;
+}
+
 int NextObjectNumber(TDM& dm, const QString& subject)
 {
     return dm.GetSQL(QStringLiteral("select max(regn) from eren where reg starting with :subject"), {subject}).toInt() + 1;

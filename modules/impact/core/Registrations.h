@@ -29,6 +29,12 @@ struct TRegistration867
     bool Storage = false;
 };
 
+// What the 867 dialog starts with: the kinds of object and impact from the enterprise's sources
+// ("стационарного объекта" also for an enterprise without sources), ticks added from its stored
+// registration with its number and date (else today), and the prefix: the stored one, else the
+// subject's first four OKATO digits.
+TRegistration867 Presets867(TDM& dm, const QString& kodp, const QString& subject);
+
 // The largest number of the subject plus 1.
 int NextObjectNumber(TDM& dm, const QString& subject);
 

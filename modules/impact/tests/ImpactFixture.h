@@ -56,6 +56,17 @@ protected:
             dm.ConnectDatabase(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path());
         });
     }
+    // Removes what a test registered for the enterprise (its objects, sources, numbers and journal
+    // rows, and the payers' rows of the journal) and commits.
+    static void ForgetRegistrations(const QString& kodp)
+    {
+        for (const char* table : {"eren", "impactreg", "drist", "rizozur_uvure"})
+            impactreg::DM->ExecQuerySQL(
+                QStringLiteral("delete from %1 where kodp=:kodp").arg(QString::fromLatin1(table)), {kodp});
+        impactreg::DM->ExecQuerySQL(QStringLiteral("delete from rizozur_uvure where table_name='EREINN'"));
+        impactreg::DM->MainTR.Commit();
+    }
+
     void TearDown() override
     {
         while (impactreg::DM)

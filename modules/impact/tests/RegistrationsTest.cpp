@@ -15,16 +15,33 @@ class RegistrationsTest : public ImpactFixture
 protected:
     void TearDown() override
     {
-        for (const char* table : {"eren", "impactreg", "drist"})
-            DM->ExecQuerySQL(QStringLiteral("delete from %1 where kodp='0000001002'").arg(QString::fromLatin1(table)));
-        DM->ExecQuerySQL(QStringLiteral("delete from rizozur_uvure where kodp='0000001002' or table_name='EREINN'"));
         DM->ExecQuerySQL(QStringLiteral("delete from ereinn where inn='7702000002'"));
-        DM->MainTR.Commit();
+        ForgetRegistrations(QStringLiteral("0000001002"));
         ImpactFixture::TearDown();
     }
 
     QString value(const QString& sql) { return DM->GetSQL(sql); }
 };
+
+TEST_F(RegistrationsTest, PresetsFromTheSourcesAndTheStoredRegistration)
+{
+    const TRegistration867 bare = Presets867(*DM, QStringLiteral("0000001002"), QStringLiteral("46"));
+    EXPECT_TRUE(bare.Stationary);   // no source at all
+    EXPECT_FALSE(bare.Mobile || bare.Air || bare.Discharge || bare.Disposal || bare.Storage);
+    EXPECT_EQ(bare.Number, 0);
+    EXPECT_EQ(bare.Date, QDate::currentDate());
+    EXPECT_EQ(bare.Prefix, QStringLiteral("4600"));
+    DM->ExecQuerySQL(QStringLiteral("insert into b0401 (id, kodp, year_, reg) values (9901, '0000001002', 0, '46')"));
+    DM->ExecQuerySQL(QStringLiteral("insert into eren (id, kodp, reg, regn, dater, typ, otx, pipec) values ('T2', "
+                                    "'0000001002', '46', 4, '2023-01-02', 1, 1, '7110')"));
+    const TRegistration867 stored = Presets867(*DM, QStringLiteral("0000001002"), QStringLiteral("46"));
+    EXPECT_TRUE(stored.Mobile && stored.Stationary && stored.Disposal);
+    EXPECT_FALSE(stored.Air);
+    EXPECT_EQ(stored.Number, 4);
+    EXPECT_EQ(stored.Date, QDate(2023, 1, 2));
+    EXPECT_EQ(stored.Prefix, QStringLiteral("7110"));
+    DM->ExecQuerySQL(QStringLiteral("delete from b0401 where id=9901"));
+}
 
 TEST_F(RegistrationsTest, NumbersTheObjectAndItsSourcesAfterTheChecks)
 {

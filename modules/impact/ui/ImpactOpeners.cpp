@@ -1,5 +1,7 @@
 #include "modules/impact/ui/ImpactOpeners.h"
 
+#include "modules/impact/ui/ImpactregReg.h"
+
 #include "shared/forms/MessageForm.h"
 
 #include <QHash>
@@ -9,9 +11,20 @@ namespace impactreg {
 
 namespace {
 
+// The module's own windows join the table before its first use.
+void EnsureModuleWindows()
+{
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        RegisterRegistrationWindows();
+    }
+}
+
 QHash<QString, TOpener>& Openers()
 {
     static QHash<QString, TOpener> openers;
+    EnsureModuleWindows();
     return openers;
 }
 
