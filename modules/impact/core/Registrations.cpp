@@ -183,7 +183,7 @@ QString Register545(TDM& dm, const TRegistration545& r, const std::function<bool
     if (!holders.isEmpty() && !confirm(NumberInUse(holders[0][0].toString(), holders[0][1].toString())))
         return QStringLiteral("-");
     StoreSubjectOkato(dm, r.Subject, r.SubjectHadOkato, r.Prefix);
-    const TPayerNumbers numbers = ComposeNumbers545(dm, r.Kodp, r.Subject, r.Number);
+    const TPayerNumbers numbers = r.Typed ? *r.Typed : ComposeNumbers545(dm, r.Kodp, r.Subject, r.Number);
     const auto nullable = [](const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); };
     const QList<QVariantList> own = dm.SelectRows(
         QStringLiteral("select first 1 id from ereinn where inn=:inn and reg starting with :subject order by reg"),

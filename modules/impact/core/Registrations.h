@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace impactreg {
 
@@ -43,6 +44,14 @@ int NextObjectNumber(TDM& dm, const QString& subject);
 // question) agrees; otherwise the answer is "-" and nothing is written.
 QString Register867(TDM& dm, const TRegistration867& registration, const std::function<bool(const QString&)>& confirm);
 
+// The payer's numbers of the object's stationary and mobile parts: the prefix, the payer's number
+// with six digits, "/" and the part's number with its flag (empty for a part the object lacks).
+struct TPayerNumbers
+{
+    QString Stationary;
+    QString Mobile;
+};
+
 struct TRegistration545
 {
     QString Inn;
@@ -52,15 +61,9 @@ struct TRegistration545
     QDate Date;
     QString Prefix;
     bool SubjectHadOkato = true;
+    std::optional<TPayerNumbers> Typed;   // the numbers typed in application type 1
 };
 
-// The payer's numbers of the object's stationary and mobile parts: the prefix, the payer's number
-// with six digits, "/" and the part's number with its flag (empty for a part the object lacks).
-struct TPayerNumbers
-{
-    QString Stationary;
-    QString Mobile;
-};
 TPayerNumbers ComposeNumbers545(TDM& dm, const QString& kodp, const QString& subject, int number);
 
 // The largest payer's number of the subject plus 1.

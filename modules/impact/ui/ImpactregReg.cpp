@@ -31,6 +31,43 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
+void PrepareDateAndNumber(QDateEdit* dateEdit, const QDate& date, QSpinBox* numberEdit, int number)
+{
+    dateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    dateEdit->setCalendarPopup(true);
+    dateEdit->setDate(date);
+    numberEdit->setRange(0, 999999);
+    numberEdit->setValue(number);
+}
+
+// "Регистрация" and "Отмена" at the right under the dialog's form.
+void LayOut(QDialog* dialog, QFormLayout* form, QPushButton* registerButton, QPushButton* cancelButton)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(registerButton);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
+// "Данный регистрационный номер используется. ... Продолжить регистрацию?"
+bool AskToContinue(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), question, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
+    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
+    return box.exec() == QMessageBox::Ok;
+}
+
+void TellRefusal(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, ModuleCaption, message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 }   // namespace
 
 TFImpactregReg::TFImpactregReg(QWidget* parent, bool registerVisible)
@@ -54,11 +91,7 @@ TFImpactregReg::TFImpactregReg(QWidget* parent, bool registerVisible)
       presets_(Presets867(*DM, IR.Factory, IR.RegionPrefix))
 {
     setWindowTitle(QStringLiteral("Регистрация объекта в реестре"));
-    DateEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateEdit->setCalendarPopup(true);
-    DateEdit->setDate(presets_.Date);
-    NumberEdit->setRange(0, 999999);
-    NumberEdit->setValue(presets_.Number);
+    PrepareDateAndNumber(DateEdit, presets_.Date, NumberEdit, presets_.Number);
     PrefixEdit->setMaxLength(4);
     PrefixEdit->setText(presets_.Prefix);
     PrefixEdit->setReadOnly(IR.AppType != 1);
@@ -89,13 +122,7 @@ TFImpactregReg::TFImpactregReg(QWidget* parent, bool registerVisible)
     form->addRow(MobileNumberLabel);
     form->addRow(ImpactGroup);
     form->addRow(QStringLiteral("Получить регистрационный номер автоматически"), AutoButton);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RegisterButton);
-    buttons->addWidget(CancelButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    LayOut(this, form, RegisterButton, CancelButton);
 
     connect(MobileBox, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -108,7 +135,6 @@ TFImpactregReg::TFImpactregReg(QWidget* parent, bool registerVisible)
     connect(AutoButton, &QPushButton::clicked, this,
             [this] { NumberEdit->setValue(NextObjectNumber(*DM, IR.RegionPrefix)); });
     connect(RegisterButton, &QPushButton::clicked, this, &TFImpactregReg::RegisterObject);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     updateNumbers();
 }
 
@@ -136,26 +162,98 @@ void TFImpactregReg::RegisterObject()
     r.Discharge = DischargeBox->isChecked();
     r.Disposal = DisposalBox->isChecked();
     r.Storage = StorageBox->isChecked();
-    const QString refused = Register867(*DM, r, [this](const QString& question) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), question,
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
-        return box.exec() == QMessageBox::Ok;
-    });
-    if (refused.isEmpty()) {
+    const QString refused = Register867(*DM, r, [this](const QString& question) { return AskToContinue(this, question); });
+    if (refused.isEmpty())
         accept();
-        return;
+    else if (refused != QLatin1String("-"))
+        TellRefusal(this, refused);
+}
+
+TFImpactregIReg::TFImpactregIReg(QWidget* parent, const QVariantMap& values, bool registerVisible)
+    : QDialog(parent),
+      DateEdit(Named(new QDateEdit(this), "DateEdit")),
+      PrefixEdit(Named(new QLineEdit(this), "PrefixEdit")),
+      NumberEdit(Named(new QSpinBox(this), "NumberEdit")),
+      StationaryEdit(Named(new QLineEdit(this), "StationaryEdit")),
+      MobileEdit(Named(new QLineEdit(this), "MobileEdit")),
+      AutoButton(Named(new QPushButton(QStringLiteral("Получить"), this), "AutoButton")),
+      RegisterButton(Named(new QPushButton(QStringLiteral("Регистрация"), this), "RegisterButton")),
+      CancelButton(Named(new QPushButton(QStringLiteral("Отмена"), this), "CancelButton")),
+      inn_(values.value(QStringLiteral("INN")).toString())
+{
+    setWindowTitle(QStringLiteral("Регистрация ИНН в реестре"));
+    const QDate stored = values.value(QStringLiteral("DATER")).toDate();
+    PrepareDateAndNumber(DateEdit, stored.isValid() ? stored : QDate::currentDate(), NumberEdit,
+                         values.value(QStringLiteral("REGN")).toInt());
+    const TRegistration867 presets = Presets867(*DM, IR.Factory, IR.RegionPrefix);
+    subjectHadOkato_ = presets.SubjectHadOkato;
+    PrefixEdit->setMaxLength(4);
+    PrefixEdit->setText(presets.Prefix);
+    PrefixEdit->setReadOnly(IR.AppType != 1);
+    for (QLineEdit* edit : {StationaryEdit, MobileEdit})
+        edit->setMaxLength(23);
+    StationaryEdit->setText(values.value(QStringLiteral("PIPECS")).toString());
+    MobileEdit->setText(values.value(QStringLiteral("PIPECP")).toString());
+    RegisterButton->setVisible(registerVisible);
+
+    auto* number = new QHBoxLayout;
+    number->addWidget(PrefixEdit);
+    number->addWidget(NumberEdit, 1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Дата регистрации"), DateEdit);
+    form->addRow(QStringLiteral("Регистрационный номер"), number);
+    form->addRow(QStringLiteral("Получить регистрационный номер автоматически"), AutoButton);
+    if (IR.AppType == 1) {
+        form->addRow(QStringLiteral("Регистрационный номер стационарного объекта"), StationaryEdit);
+        form->addRow(QStringLiteral("Регистрационный номер передвижного объекта"), MobileEdit);
+    } else {
+        StationaryEdit->hide();
+        MobileEdit->hide();
     }
-    if (refused != QLatin1String("-")) {
-        QMessageBox box(QMessageBox::Warning, ModuleCaption, refused, QMessageBox::Ok, this);
-        box.exec();
-    }
+    LayOut(this, form, RegisterButton, CancelButton);
+
+    connect(AutoButton, &QPushButton::clicked, this, [this] {
+        if (IR.AppType != 1) {
+            NumberEdit->setValue(NextPayerNumber(*DM, IR.RegionPrefix));
+            return;
+        }
+        const TPayerNumbers numbers = ComposeNumbers545(*DM, IR.Factory, IR.RegionPrefix, NumberEdit->value());
+        StationaryEdit->setText(numbers.Stationary);
+        MobileEdit->setText(numbers.Mobile);
+    });
+    connect(RegisterButton, &QPushButton::clicked, this, &TFImpactregIReg::RegisterPayer);
+}
+
+void TFImpactregIReg::RegisterPayer()
+{
+    TRegistration545 r;
+    r.Inn = inn_;
+    r.Kodp = IR.Factory;
+    r.Subject = IR.RegionPrefix;
+    r.Number = NumberEdit->value();
+    r.Date = DateEdit->date();
+    r.Prefix = PrefixEdit->text();
+    r.SubjectHadOkato = subjectHadOkato_;
+    if (IR.AppType == 1)
+        r.Typed = TPayerNumbers{StationaryEdit->text().trimmed(), MobileEdit->text().trimmed()};
+    const QString refused = Register545(*DM, r, [this](const QString& question) { return AskToContinue(this, question); });
+    if (refused.isEmpty())
+        accept();
+    else if (refused != QLatin1String("-"))
+        TellRefusal(this, refused);
 }
 
 void RegisterRegistrationWindows()
 {
     RegisterOpener(QStringLiteral("TFImpactregReg"), [](const TImpactTask& task) {
         TFImpactregReg dialog(QApplication::activeWindow(), task.Values.value(QStringLiteral("RegisterVisible")).toBool());
+        HideWaitWindow();
+        dialog.exec();
+        return QString();
+    });
+    RegisterOpener(QStringLiteral("TFImpactregIReg"), [](const TImpactTask& task) {
+        TFImpactregIReg dialog(QApplication::activeWindow(), task.Values,
+                               task.Values.value(QStringLiteral("RegisterVisible")).toBool());
         HideWaitWindow();
         dialog.exec();
         return QString();

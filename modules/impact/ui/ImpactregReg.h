@@ -51,7 +51,34 @@ private:
     TRegistration867 presets_;
 };
 
-// Registers the dialog's opener with the module's windows.
+// The registration of a payer under order 545 ("Регистрация ИНН в реестре"): the date, the number
+// with its prefix, in application type 1 the payer's numbers of the object's parts, the automatic
+// number (in application type 1 the composed numbers), and "Регистрация".
+class TFImpactregIReg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Values: INN, and the payer's stored REGN, DATER, PIPECS, PIPECP when it is registered.
+    TFImpactregIReg(QWidget* parent, const QVariantMap& values, bool registerVisible);
+
+    QDateEdit* DateEdit;
+    QLineEdit* PrefixEdit;
+    QSpinBox* NumberEdit;
+    QLineEdit* StationaryEdit;   // "Регистрационный номер стационарного объекта"
+    QLineEdit* MobileEdit;       // "Регистрационный номер передвижного объекта"
+    QPushButton* AutoButton;
+    QPushButton* RegisterButton;
+    QPushButton* CancelButton;
+
+    void RegisterPayer();
+
+private:
+    QString inn_;
+    bool subjectHadOkato_ = true;
+};
+
+// Registers the dialogs' openers with the module's windows.
 void RegisterRegistrationWindows();
 
 }   // namespace impactreg
