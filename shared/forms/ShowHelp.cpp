@@ -4,6 +4,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
 
+#include "platform/files/Folders.h"
 #include "platform/text/Encoding.h"
 
 #include <QDesktopServices>
@@ -17,6 +18,12 @@ QString HelpFilePath(const QString& helpFile)
     if (!name.contains(QLatin1String("chm")))
         name += QStringLiteral(".chm");
     return ProgramPath + QStringLiteral("help/") + name;
+}
+
+QString ResolveHelpFile(const QString& path)
+{
+    const QString copy = DocumentsFolder() + QStringLiteral("help/") + QFileInfo(path).fileName();
+    return QFileInfo::exists(copy) ? copy : path;
 }
 
 void ShowHelp(const QString& helpFile, const QString& topic)

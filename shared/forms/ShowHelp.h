@@ -13,3 +13,6 @@ void ShowHelp(const QString& helpFile, const QString& topic);
 void OpenHelpFile(const QString& path, const QString& topic);
 // The help file's path: the "help" folder of the program folder, with "\" read as a folder step.
 QString HelpFilePath(const QString& helpFile);
+// The file of the same name in the "help" folder of the user's documents when a copy is there,
+// else the path itself.
+QString ResolveHelpFile(const QString& path);

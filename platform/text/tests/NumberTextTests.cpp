@@ -86,6 +86,7 @@ TEST(NumberText, MarksExponentsAndTheLocale)
     ExpectRead(Strict(), "strict", "+4", 4);
     ExpectRead(Strict(), "strict", "--4", NAN);
     ExpectRead(Strict(), "strict", "1,2,3", NAN);
+    ExpectRead(Strict(), "strict", "1.234,5", NAN);   // one mark only, whichever it is
     ExpectRead(UnitEnds(), "unit", "12 345 кг", 12345);
     ExpectRead(CommaOnlyWithThousands(), "comma", "1 234 ", 1234);
 }

@@ -56,6 +56,7 @@ TEST(PeriodCalendar, PeriodInWords)
     const struct { TDateTime From, To; const char* Words; } cases[] = {
         {D(2024, 1, 1), D(2024, 12, 31), "2024 год"},
         {D(2024, 2, 1), D(2024, 2, 29), "Февраль 2024 года"},
+        {D(2024, 1, 1), D(2024, 1, 31), "Январь 2024 года"},   // the month comes before the quarter
         {D(2024, 1, 1), D(2024, 3, 31), "I квартал 2024 года"},
         {D(2024, 4, 1), D(2024, 6, 30), "II квартал 2024 года"},
         {D(2024, 7, 1), D(2024, 9, 30), "III квартал 2024 года"},
@@ -66,6 +67,7 @@ TEST(PeriodCalendar, PeriodInWords)
         {D(2024, 1, 5), D(2024, 1, 20), " период с 05.01.2024 по 20.01.2024"},
         // A year that runs into the next one is a plain span.
         {D(2024, 1, 1), D(2025, 12, 31), " период с 01.01.2024 по 31.12.2025"},
+        {D(2023, 12, 1), D(2024, 1, 31), " период с 01.12.2023 по 31.01.2024"},
         // Times of day do not matter: the end counts to its day's last moment.
         {D(2024, 5, 1) + 0.25, D(2024, 5, 31) + 0.999, "Май 2024 года"},
     };

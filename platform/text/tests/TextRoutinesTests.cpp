@@ -11,6 +11,8 @@ TEST(TextRoutines, FittingTexts)
     const struct { QString Got, Expected; } cases[] = {
         {RightAlignText(QStringLiteral("12345"), 3, QLatin1Char(' ')), QStringLiteral("345")},
         {RightAlignText(QStringLiteral("7"), 3, QLatin1Char('0')), QStringLiteral("007")},
+        {RightAlignText(QStringLiteral("2024"), 2, QLatin1Char('0')), QStringLiteral("24")},
+        {RightAlignText(QStringLiteral("24"), 2, QLatin1Char('0')), QStringLiteral("24")},
         {FitToLength(QStringLiteral("12"), 11, 0, QStringLiteral("0")), QStringLiteral("12000000000")},
         {FitToLength(QStringLiteral("12"), 5, 1, QStringLiteral("ab")), QStringLiteral("aba12")},
         {FitToLength(QStringLiteral("123456"), 4, 0, QStringLiteral("0")), QStringLiteral("1234")},

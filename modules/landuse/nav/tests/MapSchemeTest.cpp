@@ -98,7 +98,12 @@ TEST_F(MapSchemeTest, TheMapDrawsTheDemoRegionWithItsLegendsAndAClickChoosesADis
             QWidget* frame = map->window();
             EXPECT_EQ(frame->windowTitle(), QStringLiteral("Карта-схема"));
             EXPECT_NE(frame, window);
+            auto* mapButton = window->findChild<QToolButton*>(QStringLiteral("SpeedButton13"));
+            int handled = 0;
+            QObject::connect(mapButton, &QToolButton::toggled, [&handled] { ++handled; });
             frame->close();
+            frame->close();   // a second close runs the navigator's handler no more
+            EXPECT_EQ(handled, 1);
             EXPECT_EQ(navigator.Map(), nullptr);
             EXPECT_FALSE(window->findChild<QToolButton*>(QStringLiteral("SpeedButton13"))->isChecked());
             ran = true;

@@ -1,0 +1,103 @@
+#include "modules/impact/core/ImpactText.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/text/FormatSettings.h"
+
+#include <QStringList>
+#include <cstdlib>
+
+namespace impactreg {
+
+namespace {
+
+bool IsNameEnd(QChar c)
+{
+    return QStringLiteral(" .,<>=-+*/()';:|").contains(c);
+}
+
+QString FieldText(const TDataSet& dataSet, const char* name)
+{
+    const TField* field = dataSet.FindField(QString::fromLatin1(name));
+    return field ? field->AsString().trimmed() : QString();
+}
+
+}   // namespace
+
+TFilterText ExpandFilterParameters(const QString& text, const QString& factory, const QString& region, int year)
+{
+    TFilterText result;
+    result.Text = text;
+    result.Text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    QStringList seen;
+    for (qsizetype colon = result.Text.indexOf(QLatin1Char(':')); colon >= 0;
+         colon = result.Text.indexOf(QLatin1Char(':'), colon + 1)) {
+        qsizetype end = colon + 1;
+        while (end < result.Text.size() && !IsNameEnd(result.Text.at(end)))
+            ++end;
+        const QString name = result.Text.mid(colon + 1, end - colon - 1).toUpper();
+        QVariant value;
+        if (name == QLatin1String("KODP") && !factory.isEmpty())
+            value = factory;
+        else if (name == QLatin1String("REG") && !region.isEmpty())
+            value = region;
+        else if (name == QLatin1String("YEAR_") || name == QLatin1String("YEAR"))
+            value = year;
+        if (!value.isValid()) {
+            const bool query = text.left(7).toLower() == QLatin1String("select ");
+            result.Error = (query ? QStringLiteral("Ошибка в операторе запроса: ") : QStringLiteral("Ошибка в поле фильтра: "))
+                           + result.Text;
+            result.Text = QStringLiteral("-");
+            result.Params.clear();
+            return result;
+        }
+        if (!seen.contains(name)) {
+            seen.append(name);
+            result.Params.append(value);
+        }
+    }
+    return result;
+}
+
+QString OrderSelectByColumn(const QString& select, const QString& fieldName, int column, int& marker)
+{
+    QString clause = QStringLiteral(" order by ") + fieldName;
+    if (std::abs(marker) != column) {
+        marker = column;
+    } else {
+        if (marker > 0)
+            clause += QStringLiteral(" desc");
+        marker = -marker;
+    }
+    const qsizetype order = select.indexOf(QLatin1String(" order by"), 0, Qt::CaseInsensitive);
+    return (order < 0 ? select : select.left(order)) + clause;
+}
+
+QString FormatAddressLocality(const TDataSet& address)
+{
+    QStringList parts;
+    for (const char* name : {"region", "rayon", "city", "village"})
+        if (const QString value = FieldText(address, name); !value.isEmpty())
+            parts.append(value);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString FormatAddressStreet(const TDataSet& address)
+{
+    QStringList parts;
+    const struct { const char* Prefix; const char* Field; } items[] = {
+        {"", "street"}, {"д. ", "house"}, {"корп. ", "corpus"}, {"кв. ", "APARTMENT"}};
+    for (const auto& item : items)
+        if (const QString value = FieldText(address, item.Field); !value.isEmpty())
+            parts.append(QString::fromUtf8(item.Prefix) + value);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString FloatToStrFPoint(double value, TFloatFormat format, int precision, int digits)
+{
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = QLatin1Char('.');
+    return FloatToStrF(value, format, precision, digits, settings);
+}
+
+}   // namespace impactreg

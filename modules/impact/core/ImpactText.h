@@ -1,0 +1,52 @@
+#pragma once
+// The impact register's small text routines: filter texts with the module's parameters, addresses
+// of an ADDRESSES row, numbers written with a point. The routines the suite shares live in
+// platform/text (ExtractSeparatedItem, RightAlignText, FloatToStrPoint, ReadNumberText,
+// DescribePeriodInWords).
+
+#include "platform/text/Format.h"
+
+#include <QString>
+#include <QVariantList>
+
+class TDataSet;
+
+namespace impactreg {
+
+// A filter or query text with the module's parameters checked: double quotes become single ones,
+// :KODP, :REG and :YEAR_ (or :YEAR) stay in the text as parameters whose values (the enterprise, the
+// region, the year) Params holds in the order their names first appear. A parameter without a
+// value, or of another name, makes the text "-" and Error the message to show.
+struct TFilterText
+{
+    QString Text;
+    QVariantList Params;
+    QString Error;
+};
+TFilterText ExpandFilterParameters(const QString& text, const QString& factory, const QString& region, int year);
+
+// A click on a grid's column title (Column from 1): the sort marker (the sorted column, negative
+// for descending, 0 unsorted) follows the click, a new column sorting ascending and the marked one
+// turning round, and the select text gets " order by " and the field in place of its own order.
+QString OrderSelectByColumn(const QString& select, const QString& fieldName, int column, int& marker);
+
+// The non-empty region, rayon, city and village of the current row, joined by ", ".
+QString FormatAddressLocality(const TDataSet& address);
+// The street, then "д. " house, "корп. " corpus and "кв. " apartment, the non-empty ones joined by ", ".
+QString FormatAddressStreet(const TDataSet& address);
+
+// The number's prefix of the dialogs: its first Length characters, "0" filling up to Length.
+inline QString PaddedPrefix(const QString& prefix, int length)
+{
+    return prefix.left(length).leftJustified(length, QLatin1Char('0'));
+}
+
+// FloatToStrF with "." as the decimal separator whatever the settings say.
+QString FloatToStrFPoint(double value, TFloatFormat format, int precision, int digits);
+
+inline bool VariantInList(const QVariant& value, const QVariantList& values)
+{
+    return values.contains(value);
+}
+
+}   // namespace impactreg
