@@ -41,7 +41,7 @@ INSERT INTO KLASSAT (KLASS, NAME) VALUES ('5', 'Экологический кл�
 INSERT INTO SPRKEC (ID, NAME, KF) VALUES (1, 'Центральный', 1.9);
 INSERT INTO SPRKEC (ID, NAME, KF) VALUES (2, 'Северо-Западный', 1.5);
 
-INSERT INTO EREN (KODP, REG, REGN, DATER, TYP) VALUES ('0000001', '50', '0145', '2017-03-01', 2);
+INSERT INTO EREN (ID, KODP, REG, REGN, DATER, TYP) VALUES ('900110', '0000001', '50', 145, '2017-03-01', 2);
 
 -- Last year's permit, with its pollutants for the first years of its term.
 INSERT INTO RAZRVBR (ID, KODP, REG, NUMREG, DATEV, DATEBEGIN, DATEEND)

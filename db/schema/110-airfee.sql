@@ -191,13 +191,3 @@ CREATE TABLE B0501 (
 );
 CREATE INDEX IDX_B0501 ON B0501 (KODP, YEAR_, KV, REG);
 
--- Register of negative-impact objects: number REGN of an enterprise's object in a region, registered
--- on DATER, of category TYP.
-CREATE TABLE EREN (
-  KODP D_KODP,
-  REG D_REG,
-  REGN VARCHAR(30),
-  DATER DATE,
-  TYP SMALLINT
-);
-CREATE INDEX IDX_EREN ON EREN (REGN);

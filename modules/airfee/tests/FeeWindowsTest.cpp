@@ -52,7 +52,7 @@ protected:
                  "insert into KIND (DOCID, YEAR_, KIND) values (1020400100, 2010, 1.5)",
                  "insert into BKF (YEAR_, KODP, REG, KEC1, KECP, KECP2, KECP3) values (2010, '0000001', '50', 1.1, 1, "
                  "1.2, 2)",
-                 "insert into EREN (KODP, REG, REGN, DATER, TYP) values ('0000002', '50', '0145', '2003-01-01', 2)",
+                 "insert into EREN (ID, KODP, REG, REGN, DATER, TYP) values ('1', '0000002', '50', 145, '2003-01-01', 2)",
                  "insert into B0501 (ID, KODP, REG, YEAR_, KV, KOD, IDNORM, RASX) values (1, '0000001', '50', 2004, 0, "
                  "3, 1020400100, 100)",
                  "insert into B0501 (ID, KODP, REG, YEAR_, KV, KOD, IDNORM, RASX) values (2, '0000001', '50', 2010, 0, "
