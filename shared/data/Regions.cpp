@@ -31,3 +31,19 @@ QString ReadIniRegionList(const QString& iniPath)
         return QString();
     }
 }
+
+TSqlCondition GroupRegionsCondition(const QStringList& regions)
+{
+    TSqlCondition condition;
+    const auto add = [&condition](const QString& text, const QString& value) {
+        condition.Text += (condition.Text.isEmpty() ? QString() : QStringLiteral(" or ")) + text;
+        condition.Params.append(value);
+    };
+    for (const QString& region : regions) {
+        for (int length : {2, 4, 7})
+            if (region.size() > length)
+                add(QStringLiteral("KOD = ?"), region.left(length));
+        add(QStringLiteral("KOD starting with ?"), region);
+    }
+    return condition;
+}

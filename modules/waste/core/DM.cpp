@@ -3,6 +3,7 @@
 #include "modules/waste/core/WasteState.h"
 
 #include "shared/data/Journal.h"
+#include "shared/data/Regions.h"
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
@@ -183,18 +184,7 @@ TSqlCondition TDM::BuildGroupRegionFilter(const QString& groupKodp)
         regions.append(ExecQuery.Fields(0).AsString().trimmed());
     ExecQuery.Close();
     MainTR.CommitRetaining();
-    TSqlCondition filter;
-    const auto add = [&filter](const QString& text, const QString& value) {
-        filter.Text += (filter.Text.isEmpty() ? QString() : QStringLiteral(" or ")) + text;
-        filter.Params.append(value);
-    };
-    for (const QString& region : regions) {
-        for (int length : {2, 4, 7})
-            if (region.size() > length)
-                add(QStringLiteral("KOD = ?"), region.left(length));
-        add(QStringLiteral("KOD starting with ?"), region);
-    }
-    return filter;
+    return GroupRegionsCondition(regions);
 }
 
 QString TDM::FindRegionByOkato(const QString& okato, const QString& defaultRegion)
