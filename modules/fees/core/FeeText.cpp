@@ -1,5 +1,6 @@
 #include "modules/fees/core/FeeText.h"
 
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/Exception.h"
 
@@ -85,7 +86,7 @@ double StrToFloatPointOrComma(const QString& text)
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok)
-        throw EConvertError(QStringLiteral("\"%1\" не является числом").arg(text));
+        throw EConvertError(NotAValueText(text, TValueKind::Number));
     return value;
 }
 
