@@ -1,5 +1,5 @@
 #pragma once
-// The text of the fee module's region tree: one line a node, its depth given by leading tabs, and
+// The text of the fee module's region, enterprise and territory trees: one line a node, its depth given by leading tabs, and
 // the code of every data row in the same order (a root line the filler adds has no code). A tree
 // view loads the lines as a hierarchy.
 
@@ -32,5 +32,14 @@ private:
 // the root "Российская Федерация||" at country level. May switch the settlement level off (a long or
 // empty region list at country level). Nothing without a data module.
 TTreeText RegionTreeText();
+// The enterprises of the chosen enterprise's group (else the region's top enterprises and theirs)
+// in the region, each at its level; codes the enterprise codes.
+TTreeText FactoryTreeText();
+// The OKATO territories of the chosen region, of the served OKATO list or, when Codes holds one, of
+// its first entry (Codes is cleared then); group headings ending in "/" stay out. Captions
+// "name (OKTMO)", codes the OKTMO codes.
+TTreeText OkatoTreeText(QStringList& codes);
+// The same over the municipal territories (KLOKTMO): captions "name (code)", codes their codes.
+TTreeText OktmoTreeText(QStringList& codes);
 
 }   // namespace feecalc

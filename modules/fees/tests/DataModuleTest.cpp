@@ -149,4 +149,33 @@ TEST_F(DataModuleTest, RegionTreeUnderTheCountryRoot)
     EXPECT_EQ(region.Lines, (QStringList{QStringLiteral("Московская область"), QStringLiteral("\tБалашихинский район")}));
 }
 
+TEST_F(DataModuleTest, EnterpriseAndTerritoryTrees)
+{
+    FS.Kodp = QStringLiteral("0000001");
+    const TTreeText factories = FactoryTreeText();
+    EXPECT_EQ(factories.Lines, (QStringList{QStringLiteral("АО \"Демохимзавод\""), QStringLiteral("\tЦех аммиака")}));
+    EXPECT_EQ(factories.Codes, (QStringList{QStringLiteral("0000001"), QStringLiteral("0000001001")}));
+
+    FS.Region = QStringLiteral("46");
+    QStringList codes;
+    const TTreeText okato = OkatoTreeText(codes);
+    EXPECT_EQ(okato.Lines, (QStringList{QStringLiteral("Московская область (46000000)"),
+                                        QStringLiteral("\tБалашихинский район (46704000)"),
+                                        QStringLiteral("\t\tПоселок (46704501)")}));   // no group heading
+    EXPECT_EQ(okato.Codes, (QStringList{QStringLiteral("46000000"), QStringLiteral("46704000"),
+                                        QStringLiteral("46704501")}));
+    codes = QStringList{QStringLiteral("46204")};
+    EXPECT_EQ(OkatoTreeText(codes).Lines,
+              (QStringList{QStringLiteral("Балашихинский район (46704000)"), QStringLiteral("\tПоселок (46704501)")}));
+    EXPECT_TRUE(codes.isEmpty());
+
+    FS.Region = QStringLiteral("0");
+    FS.OkatoRegionList = QStringLiteral("46;");
+    const TTreeText oktmo = OktmoTreeText(codes);
+    EXPECT_EQ(oktmo.Lines, (QStringList{QStringLiteral("Российская Федерация||"),
+                                        QStringLiteral("\tМосковская область (46000000)"),
+                                        QStringLiteral("\t\tГородской округ Балашиха (46704000)")}));
+    EXPECT_EQ(oktmo.Codes, (QStringList{QStringLiteral("46000000"), QStringLiteral("46704000")}));
+}
+
 }   // namespace

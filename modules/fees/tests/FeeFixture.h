@@ -1,6 +1,7 @@
 #pragma once
 // The fee module's test database: an enterprise group with one subdivision, a single enterprise, an
-// enterprise without a short name, two regions with their OKATO codes and a water fee row by norms.
+// enterprise without a short name, regions with their OKATO codes, territories and a water fee
+// row by norms.
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
@@ -29,6 +30,14 @@ public:
                  "insert into KLREG (KOD, NAME, TIP, OKATO) values ('46', 'Московская область', 1, '46000000000')",
                  "insert into KLREG (KOD, NAME, TIP, OKATO) values ('46203', 'Балашихинский район', 3, '46204000000')",
                  "insert into KLREG (KOD, NAME, TIP, OKATO) values ('4620301', 'Поселок', 9, '46204501000')",
+                 "insert into KLOKATO (KOD, NAME, RAZDEL, OKTMO) values ('46000000000', 'Московская область', 1, "
+                 "'46000000')",
+                 "insert into KLOKATO (KOD, NAME, RAZDEL, OKTMO) values ('46200000000', 'Районы области/', 1, '')",
+                 "insert into KLOKATO (KOD, NAME, RAZDEL, OKTMO) values ('46204000000', 'Балашихинский район', 1, "
+                 "'46704000')",
+                 "insert into KLOKATO (KOD, NAME, RAZDEL, OKTMO) values ('46204501000', 'Поселок', 1, '46704501')",
+                 "insert into KLOKTMO (KOD, NAME, RAZDEL) values ('46000000', 'Московская область', 1)",
+                 "insert into KLOKTMO (KOD, NAME, RAZDEL) values ('46704000', 'Городской округ Балашиха', 1)",
                  "insert into EREN16 (KODP, KT, KP, PN, PO) values ('0000002', '46', '01', '002', '1')",
                  "insert into PLATA_WATER_DATA (ID, KODP, YEAR_, QUART, ICALCNORM) values (1, '0000001', 2020, 2, 1)",
                  "insert into CATLIB (KOD, NAME, ISPROJECT) values (5021, 'Региональный классификатор', 2)",

@@ -6,8 +6,11 @@
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/FeeShow.h"
+#include "modules/fees/ui/FeeTrees.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 
+#include "shared/forms/DTree.h"
+#include "shared/forms/TreeNodes.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/testing/PdfText.h"
@@ -125,6 +128,28 @@ TEST_F(FeeServicesTest, ATaskStartedWhileAnotherRunsLeavesItsDataModule)
     EXPECT_EQ(DM, outer);   // the fixture's own use
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select OUT || '|' || TEXT from CONST where ID = 5134")),
               QStringLiteral("5|2020"));
+}
+
+TEST_F(FeeServicesTest, RegionTreeViewLinksItsNodesToTheCodes)
+{
+    FS.RegionList = QStringLiteral("45;46*;");
+    TDataTree tree;
+    QStringList codes;
+    FillRegionTreeView(&tree, codes);
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("Российская Федерация"));
+    EXPECT_EQ(TDataTree::StateIndex(root), -1);   // the root has no code
+    EXPECT_EQ(tree.currentItem(), root);
+    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 2);
+    QTreeWidgetItem* moscowRegion = root->child(1);
+    EXPECT_EQ(moscowRegion->text(0), QStringLiteral("Московская область"));
+    EXPECT_EQ(codes.value(TDataTree::StateIndex(moscowRegion)), QStringLiteral("46"));
+    EXPECT_EQ(TDataTree::ImageIndex(moscowRegion), 43);
+    QTreeWidgetItem* settlement = moscowRegion->child(0)->child(0);
+    EXPECT_EQ(codes.value(TDataTree::StateIndex(settlement)), QStringLiteral("4620301"));
+    EXPECT_EQ(TDataTree::ImageIndex(settlement), 111);   // depth 3
 }
 
 }   // namespace
