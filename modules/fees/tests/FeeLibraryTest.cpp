@@ -133,6 +133,22 @@ TEST_F(FeeLibraryTest, WaterTaskRunsTheWaterModule)
     FreeLibraryHandle(water);
 }
 
+TEST_F(FeeLibraryTest, ShowKlEmptiesItsAnswerWhileThePersonalAccountIsNotAvailable)
+{
+    using FeeShowKlFunc = void (*)(unsigned char*, const char*, const char*, const char*, const char*, std::uint8_t,
+                                   std::uint8_t, const char*, const unsigned char*);
+    unsigned char result[256];
+    ToShortString(QStringLiteral("старое"), result);
+    unsigned char code2[256];
+    ToShortString(QStringLiteral("0000002"), code2);
+    MessageBoxWatch watch;
+    const QByteArray database = ToWin1251(Database->Path());
+    bound<FeeShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", database.constData(), nullptr, 1, 1, "", code2);
+    EXPECT_EQ(FromShortString(result), QString());
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Плата за негативное воздействие|Окно этой задачи в модуле пока "
+                                                      "недоступно: ShowPersonalAccountWindow(0000002, , true)")});
+}
+
 TEST_F(FeeLibraryTest, ExportDataKindsWithoutAPeriodQuestion)
 {
     const auto exportData = bound<ExportDataFunc>("ExportData");

@@ -9,15 +9,21 @@
 #include "modules/fees/ui/FeeTrees.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 
+#include "modules/waste/tests/MessageBoxWatch.h"
+
+#include "shared/data/ModuleSettings.h"
 #include "shared/forms/DTree.h"
 #include "shared/forms/TreeNodes.h"
 #include "shared/report/ReportBinding.h"
 
+#include "platform/host/Library.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace feecalc;
@@ -57,15 +63,25 @@ TEST_F(FeeServicesTest, MissingClassifierLibraryAnswersWithItsStandBy)
     FreeSiblingLibraries();
 }
 
-TEST_F(FeeServicesTest, JavaBridgeParametersLeaveEmptyValuesOut)
+TEST_F(FeeServicesTest, JavaBridgeReceivesTheParametersWithoutEmptyValues)
 {
     FS.Region = QStringLiteral("46");
     FS.Kodp.clear();
     FS.Year = QStringLiteral("2020");
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
     const QStringList extra{QStringLiteral("_Период=II квартал")};
-    EXPECT_EQ(JavaReportParams(&extra),
-              QStringLiteral("~_Регион=Московская область~_Район=Московская область~_РегионРайон=Московская область"
-                             "~_Год=2020~YEAR_=2020~REG=46~_Период=II квартал"));
+    {
+        MessageBoxWatch watch;   // the bridge tells that it has no such report
+        EXPECT_FALSE(JavaPrintTemplate(QStringLiteral("нет_шаблона.jdbr"), &extra, false));
+    }
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    ASSERT_NE(lastCall, nullptr);
+    EXPECT_EQ(FromWin1251(lastCall()),
+              QStringLiteral("print|нет_шаблона.jdbr|~_Регион=Московская область~_Район=Московская область"
+                             "~_РегионРайон=Московская область~_Год=2020~YEAR_=2020~REG=46~_Период=II квартал|0"));
+    FreeLibraryHandle(JbridgeHandle);
+    JbridgeHandle = nullptr;
+    ProgramPath.clear();
 }
 
 TEST_F(FeeServicesTest, TemplatePrintsTheContextsValuesAndQueries)
@@ -105,6 +121,20 @@ TEST_F(FeeServicesTest, ExportOfTheWasteFeePeriodWritesItsSettingsRow)
                                QStringLiteral("46"), QStringLiteral("55;")),
               1);   // cancelled: the row stays
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from CONST where ID = 5134")), QStringLiteral("1"));
+}
+
+TEST_F(FeeServicesTest, ExportOfAPeriodWritesItsDatesOnlyWhenConfirmed)
+{
+    const auto exportPeriod = [](const char* button) {
+        WhenModal([button](QWidget* dialog) { dialog->findChild<QPushButton*>(QLatin1String(button))->click(); });
+        return RunFeeExportData(DBUser, DBPassword, DBName, QStringLiteral("0000001"), QStringLiteral("2020"),
+                                QStringLiteral("46"), QStringLiteral("29;"));
+    };
+    EXPECT_EQ(exportPeriod("CancelButton"), 0);
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from CONST where ID = 5133")), QStringLiteral("0"));
+    EXPECT_EQ(exportPeriod("OkButton"), 0);
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select VAL || '|' || TEXT from CONST where ID = 5133")),
+              QStringLiteral("01.01.2020|31.12.2020"));
 }
 
 TEST_F(FeeServicesTest, ATaskStartedWhileAnotherRunsLeavesItsDataModule)
