@@ -7,12 +7,14 @@
 #include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/FeeShow.h"
 #include "modules/fees/ui/FeeTrees.h"
+#include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/DTree.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/forms/TreeNodes.h"
 #include "shared/report/ReportBinding.h"
 
@@ -21,6 +23,7 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -180,6 +183,19 @@ TEST_F(FeeServicesTest, RegionTreeViewLinksItsNodesToTheCodes)
     QTreeWidgetItem* settlement = moscowRegion->child(0)->child(0);
     EXPECT_EQ(codes.value(TDataTree::StateIndex(settlement)), QStringLiteral("4620301"));
     EXPECT_EQ(TDataTree::ImageIndex(settlement), 111);   // depth 3
+}
+
+TEST_F(FeeServicesTest, OneWaitWindowAtATime)
+{
+    feecalc::ShowWaitWindow();
+    feecalc::ShowWaitWindow();   // replaces the one shown
+    ASSERT_NE(WaitWindow(1), nullptr);
+    EXPECT_EQ(WaitWindow(2), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    HideWaitWindow();
+    EXPECT_EQ(WaitWindow(1), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    HideWaitWindow();   // none shown: nothing happens
 }
 
 }   // namespace
