@@ -19,10 +19,9 @@ QString GetConfFileName()
 namespace {
 
 // The text of the setting, or nothing when there is no file or no such element.
-std::optional<QString> readConfSetting(const QString& sectionPath, const QString& key)
+std::optional<QString> readConfSetting(const QString& fileName, const QString& sectionPath, const QString& key)
 {
-    const QString fileName = GetConfFileName();
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !FileExists(fileName))
         return std::nullopt;
     TXmlDocument document;
     document.LoadFromFile(fileName);
@@ -38,12 +37,18 @@ std::optional<QString> readConfSetting(const QString& sectionPath, const QString
 
 QString ReadConfString(const QString& sectionPath, const QString& key, const QString& defaultValue)
 {
-    return readConfSetting(sectionPath, key).value_or(defaultValue);
+    return readConfSetting(GetConfFileName(), sectionPath, key).value_or(defaultValue);
+}
+
+QString ReadConfFileString(const QString& fileName, const QString& sectionPath, const QString& key,
+                           const QString& defaultValue)
+{
+    return readConfSetting(fileName, sectionPath, key).value_or(defaultValue);
 }
 
 int ReadConfInteger(const QString& sectionPath, const QString& key, int defaultValue)
 {
-    const std::optional<QString> text = readConfSetting(sectionPath, key);
+    const std::optional<QString> text = readConfSetting(GetConfFileName(), sectionPath, key);
     return text ? StrToInt(*text) : defaultValue;
 }
 

@@ -12,6 +12,9 @@ QString GetConfFileName();
 // such element. The integer form raises EConvertError on a text that is no whole number.
 QString ReadConfString(const QString& sectionPath, const QString& key, const QString& defaultValue);
 int ReadConfInteger(const QString& sectionPath, const QString& key, int defaultValue);
+// ReadConfString from the named configuration file (a module that chooses the file itself).
+QString ReadConfFileString(const QString& fileName, const QString& sectionPath, const QString& key,
+                           const QString& defaultValue);
 
 // Sets that element's text, or appends <property key="Key">Value</property> to the section
 // (creating the missing elements of its path), and saves the file; without a file vestra.conf is

@@ -4,6 +4,7 @@
 #include "shared/data/SqlCondition.h"
 
 #include <QString>
+#include <QStringList>
 
 // An enterprise or region code that stands for none (all of them): empty or "0".
 bool IsAllCountry(const QString& code);

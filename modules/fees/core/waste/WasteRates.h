@@ -1,0 +1,39 @@
+#pragma once
+// How a waste of the placement fee gets its rate: the kind of waste, the rate code that selects the
+// row of the rate table b1100, the rate of solid municipal waste by the Government decree of
+// 29.06.2018 N 758 and the indexation coefficient shown beside a rate.
+
+#include <QString>
+
+#include <optional>
+
+namespace feecalc {
+
+// WTYPE: the kind of a waste; class IV solid municipal waste is kind 4.
+inline constexpr int MiningKind = 0;
+inline constexpr int ProcessingKind = 1;
+inline constexpr int OtherKind = 2;
+inline constexpr int SolidMunicipalKind = 4;
+
+// The kind a waste takes when it is chosen for the year: a class IV waste whose FKKO code starts with
+// "73" is solid municipal waste from 2018 on and of the mining kind before; any other keeps its kind.
+int ChosenWasteKind(int hazardClass, const QString& fkkoCode, int wasteKind, int year);
+// KL_OP + WTYPE: 1 to 4 the classes, 5 to 7 class V by kind, 8 class IV solid municipal waste.
+inline int RateCode(int hazardClass, int wasteKind) { return hazardClass + wasteKind; }
+// The kind's caption for class V ("доб. пром.", "перераб. пром.", "прочие"), "---" otherwise.
+QString WasteKindName(int hazardClass, int wasteKind);
+
+struct TDecreeRate
+{
+    double Plata = 0;     // within the limit, roubles per tonne
+    double SvPlata = 0;   // beyond the limit: five times as much
+    QString IdNorm;
+};
+// The decree's rate for 2018 to 2025; none for any other year (the class IV rate then serves).
+std::optional<TDecreeRate> DecreeRate(int year);
+
+// The indexation coefficient shown for a row with a rate: the year's KIND (none or 0 reads 1), for a
+// class V waste of the processing industry 2.45 in 2015 and 1 in 2016 and 2017.
+double ShownIndexation(std::optional<double> yearKind, int hazardClass, int wasteKind, int rowYear);
+
+}   // namespace feecalc

@@ -1,0 +1,21 @@
+#pragma once
+// The fee module's tree views of regions, enterprises and territories: the lines of core/FeeTrees
+// loaded as nodes, each node's state index its position in the code list (the root's -1), sorted by
+// caption, the first node selected and expanded. Nothing happens without a data module; database
+// errors reach the caller.
+
+#include <QStringList>
+
+class TDataTree;
+
+namespace feecalc {
+
+// Images of the nodes: a node with children 43, else 146.
+void FillRegionFactoryTree(TDataTree* tree, QStringList& codes);
+// A node with children 43, a node at depth 3 111, the others 112.
+void FillRegionTreeView(TDataTree* tree, QStringList& codes);
+// Every node 146. Codes holding an entry narrows the tree to that code (and is cleared).
+void FillOkatoTreeView(TDataTree* tree, QStringList& codes);
+void FillOktmoTreeView(TDataTree* tree, QStringList& codes);
+
+}   // namespace feecalc

@@ -1,0 +1,12 @@
+#pragma once
+// The fee module's one wait window, which its windows show before their data opens and hide before
+// they show themselves.
+
+namespace feecalc {
+
+// "Подождите, идет обработка данных..." with the hourglass; a wait window still shown goes first.
+void ShowWaitWindow();
+// The default cursor back and the wait window gone, when one is shown.
+void HideWaitWindow();
+
+}   // namespace feecalc

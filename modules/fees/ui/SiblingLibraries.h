@@ -1,0 +1,65 @@
+#pragma once
+// The suite's libraries the fee module calls, bound at the start of every task from the module
+// folder and unloaded at its end: the classifier library catlib, the nature users' information
+// basicinfo, the waste module limit, the document flow paperflow, the personal account's history
+// zarodad, and the Java bridge. Every entry is callable or empty: a missing library or export leaves
+// its stand-by, which tells the user what is missing, or an empty entry that callers test.
+
+#include "platform/host/PluginExports.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace feecalc {
+
+// basicinfo's card: result, account, database, edit flag, enterprise code.
+using BasicInfoShowKlFunc = void (*)(unsigned char* result, const char* account, const char* database,
+                                     std::uint8_t editFlag, const char* enterpriseCode);
+using CloseKlFunc = std::uint8_t (*)();
+
+struct TFeeSiblings
+{
+    ShowKlFunc ZarodadShowKl = nullptr;
+    BasicInfoShowKlFunc BasicShowKl = nullptr;
+    ShowKlFunc CatShowKl = nullptr;
+    SetHandleFunc CatSetHandle = nullptr;
+    GetKlFunc CatGetKl = nullptr;
+    ShowISTFunc CatShowIST = nullptr;
+    CloseKlFunc CatCloseKl = nullptr;
+    ShowKlMFunc CatShowKlM = nullptr;
+    SetFactoryFunc CatSetFactory = nullptr;
+    ShowKlFunc LimitShowKl = nullptr;
+    ShowFunc PaperShow = nullptr;
+    ShowKlFunc PaperShowKl = nullptr;
+};
+extern TFeeSiblings Siblings;
+
+// The help folder, the stand-bys and the libraries found in the module folder; a task started while
+// another one runs binds them once more.
+void LoadSiblingLibraries();
+// Unloads what the matching LoadSiblingLibraries loaded; the outermost one also ends the report
+// engine binding and puts the stand-bys back.
+void FreeSiblingLibraries();
+
+// The host's period (1 to 4 quarter, 5 year); without the bridge the quarter of today.
+int ShellPeriod();
+// The host's year; without the bridge the module's year, else this year.
+int ShellYear();
+// The bridge's answer to the request ("name=value;..."); empty without the bridge.
+QString MPXml(const QString& request);
+
+// Another module's task: its library from the module folder, its Show with the seven texts, the
+// library unloaded at once. 0 when the library is missing, does not load or has no Show.
+int ShowOtherModuleTask(const QString& user, const QString& password, const QString& database, const QString& kodp,
+                        const QString& year, const QString& region, const QString& task, const QString& libraryName);
+// Whether the library file is in the module folder ("water.dll" looks for the platform's file).
+bool SiblingLibraryPresent(const QString& libraryName);
+
+// The stand-bys: each tells which library is missing ("Ошибка..." box with the error icon).
+void ClassifierStandBy(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                       std::uint8_t, const char*, const unsigned char*);
+std::int32_t WasteDirectoryStandBy(const char*, const char*, const char*, const char*, char*, std::uint8_t,
+                                   std::uint8_t, const char*, const unsigned char*);
+void BasicInfoStandBy(unsigned char* result, const char*, const char*, std::uint8_t, const char*);
+
+}   // namespace feecalc
