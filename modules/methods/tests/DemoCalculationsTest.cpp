@@ -1,0 +1,75 @@
+// The demo enterprise's method calculations: each opens in its window with its inputs, and
+// calculating again gives the results the demo database stores.
+
+#include "BooksFixture.h"
+
+#include "modules/methods/core/TankMethods.h"
+#include "modules/methods/ui/ParFakelForm.h"
+#include "modules/methods/ui/RastKotForm.h"
+#include "modules/methods/ui/TankForm.h"
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/db/IBQuery.h"
+
+#include <functional>
+#include <memory>
+
+namespace demo_calculations {
+
+class DemoCalculationsTest : public BooksDatabase
+{
+public:
+    static void SetUpTestSuite()
+    {
+        db = new TempDatabase;
+        RunScriptFolder(db->Database(), SourcePath(QStringLiteral("db/demo")));
+    }
+    void SetUp() override
+    {
+        BooksDatabase::SetUp();
+        CurKODP = QStringLiteral("0000001");
+    }
+    // The stored results, one "code: g/s t/year" a pollutant, to six significant digits.
+    static QStringList Results(std::int64_t id)
+    {
+        TIBQuery query(&db->Database(), &db->Transaction());
+        query.SQL().SetText(QStringLiteral("select CODE, SS, SY from CALC_POLLUTANT where ID = %1 order by CODE").arg(id));
+        query.Open();
+        QStringList results;
+        for (; !query.Eof(); query.Next())
+            results << QStringLiteral("%1: %2 %3")
+                           .arg(query.Fields()[0]->AsInteger())
+                           .arg(query.Fields()[1]->AsFloat(), 0, 'g', 6)
+                           .arg(query.Fields()[2]->AsFloat(), 0, 'g', 6);
+        query.Close();
+        db->Transaction().Commit();
+        return results;
+    }
+};
+
+TEST_F(DemoCalculationsTest, EachOpensWithItsInputsAndCalculatesTheStoredResults)
+{
+    using TOpen = std::function<TMethodRowForm*(std::int64_t)>;
+    const struct
+    {
+        std::int64_t id;
+        TOpen open;
+        const char* input;   // an input the window shows
+        double value;
+    } cases[] = {
+        {95001, [](std::int64_t id) { return new TRastKotForm(nullptr, id); }, "RASTG", 1450},
+        {95002, [](std::int64_t id) { return new TTankForm(RefineryTankMethod(), nullptr, id); }, "COUNTPR", 1800},
+        {95003, [](std::int64_t id) { return new TParFakelForm(nullptr, id); }, "OBS", 0.5},
+    };
+    for (const auto& c : cases) {
+        const QStringList stored = Results(c.id);
+        ASSERT_FALSE(stored.isEmpty()) << c.id;
+        std::unique_ptr<TMethodRowForm> window(c.open(c.id));
+        EXPECT_EQ(window->Value(QLatin1String(c.input)), c.value) << c.id;
+        EXPECT_TRUE(window->RunCalculation()) << c.id << ": " << qPrintable(Errors.join('\n'));
+        window.reset();
+        EXPECT_EQ(Results(c.id), stored) << c.id;
+    }
+}
+
+}   // namespace demo_calculations
