@@ -1,6 +1,6 @@
 -- The inputs of the demo enterprise's method calculations, as their windows show them: the gas
--- boiler, the ammonia water tank and the flare. Their results in 011-methods-books.sql are what the
--- windows compute from these rows.
+-- boiler, the ammonia water tank, the flare and the welding post. Their results in
+-- 011-methods-books.sql are what the calculations compute from these rows.
 
 -- Ammonia in the liquids of the tank method with its Antoine constants (mm Hg, degrees Celsius).
 INSERT INTO METSPR7 (ID, NZV, PL, MOLM, KDZV) VALUES (1, 'Аммиак', 0.682, 17.031, 303);
@@ -24,3 +24,21 @@ INSERT INTO FAKELZV (ID, KOD, OB) VALUES (95003, 3, 1.5);
 INSERT INTO FAKELZV (ID, KOD, OB) VALUES (95003, 5, 0.5);
 INSERT INTO FAKELZV (ID, KOD, OB) VALUES (95003, 10, 1.5);
 INSERT INTO FAKELZV (ID, KOD, OB) VALUES (95003, 11, 0.5);
+
+-- The welding post: manual arc welding of steels with УОНИ-13/45 electrodes and their specific
+-- emissions, g per kg of electrodes.
+INSERT INTO METSVAR_TEX (ID, NAME) VALUES (1, 'Ручная дуговая сварка');
+INSERT INTO METSVAR_TP (IDT, ID, NAME) VALUES (1, 1, 'Сварка сталей');
+INSERT INTO METSVAR_MA (IDTP, ID, NAME) VALUES (1, 1, 'УОНИ-13/45');
+INSERT INTO METSVAR_ZV (IDT, IDTP, IDMA, KDZV, KOL) VALUES (1, 1, 1, 123, 10.69);
+INSERT INTO METSVAR_ZV (IDT, IDTP, IDMA, KDZV, KOL) VALUES (1, 1, 1, 143, 0.92);
+-- One post without cleaning; RA1 kg of electrodes an hour, RA2 a year.
+INSERT INTO TABSV2 (KODP, NIZ, NUM, IDT, KOL, STEP) VALUES ('0000001', 2, 1, 1, 1, 0);
+INSERT INTO TABSV3 (KODP, NIZ, NUM, IDT, IDTP) VALUES ('0000001', 2, 1, 1, 1);
+INSERT INTO TABSV4 (ID, KODP, NIZ, NUM, IDT, IDTP, IDMA, NAMEM, RA1, RA2)
+  VALUES (95041, '0000001', 2, 1, 1, 1, 1, 'УОНИ-13/45', 1.5, 1200);
+-- What the welding calculation writes for it: UDKL the specific emission, MOS g/s, MOG t/year.
+INSERT INTO TABSV6 (ID, KODP, NIZ, NUM, IDT, IDTP, IDMA, KDZV, UDKL, MOS, MOG)
+  VALUES (95042, '0000001', 2, 1, 1, 1, 1, 123, 10.69, 0.004454166666666667, 0.012828);
+INSERT INTO TABSV6 (ID, KODP, NIZ, NUM, IDT, IDTP, IDMA, KDZV, UDKL, MOS, MOG)
+  VALUES (95043, '0000001', 2, 1, 1, 1, 1, 143, 0.92, 0.00038333333333333334, 0.001104);

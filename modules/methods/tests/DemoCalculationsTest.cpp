@@ -4,6 +4,7 @@
 #include "BooksFixture.h"
 
 #include "modules/methods/core/TankMethods.h"
+#include "modules/methods/core/WeldingCalc.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastKotForm.h"
 #include "modules/methods/ui/TankForm.h"
@@ -29,11 +30,20 @@ public:
         BooksDatabase::SetUp();
         CurKODP = QStringLiteral("0000001");
     }
-    // The stored results, one "code: g/s t/year" a pollutant, to six significant digits.
-    static QStringList Results(std::int64_t id)
+    // The demo rows stay for the next test: the connection closes without the fixture's clearing.
+    void TearDown() override
+    {
+        SetErrorMessageHandler({});
+        while (ModuleDataUseCount > 0)
+            CloseModuleData();
+        ModuleDataHooks = {};
+        qunsetenv("VESTRA_MODULE_FOLDER");
+    }
+    // Each row's code, g/s and t/year, to six significant digits.
+    static QStringList Rows(const QString& select)
     {
         TIBQuery query(&db->Database(), &db->Transaction());
-        query.SQL().SetText(QStringLiteral("select CODE, SS, SY from CALC_POLLUTANT where ID = %1 order by CODE").arg(id));
+        query.SQL().SetText(select);
         query.Open();
         QStringList results;
         for (; !query.Eof(); query.Next())
@@ -44,6 +54,11 @@ public:
         query.Close();
         db->Transaction().Commit();
         return results;
+    }
+    // The results the list shows for the calculation.
+    static QStringList Results(std::int64_t id)
+    {
+        return Rows(QStringLiteral("select CODE, SS, SY from CALC_POLLUTANT where ID = %1 order by CODE").arg(id));
     }
 };
 
@@ -70,6 +85,16 @@ TEST_F(DemoCalculationsTest, EachOpensWithItsInputsAndCalculatesTheStoredResults
         window.reset();
         EXPECT_EQ(Results(c.id), stored) << c.id;
     }
+}
+
+TEST_F(DemoCalculationsTest, TheWeldingPostCalculatesTheStoredResultsAndTheListShowsThem)
+{
+    const QString written = QStringLiteral("select KDZV, MOS, MOG from TABSV6 where KODP = '0000001' and NIZ = 2 and NUM = 1 "
+                                           "order by KDZV");
+    const QStringList stored = Rows(written);
+    EXPECT_EQ(stored, Results(95004));
+    TWeldingCalc(&DM->MainDB, &DM->MainTR, {QStringLiteral("0000001"), 2, 1}, 1).Run();
+    EXPECT_EQ(Rows(written), stored);
 }
 
 }   // namespace demo_calculations
