@@ -1,6 +1,6 @@
 -- The inputs of the demo enterprise's method calculations, as their windows show them: the gas
--- boiler, the ammonia water tank, the flare and the welding post. Their results in
--- 011-methods-books.sql are what the calculations compute from these rows.
+-- boiler, the ammonia water tank, the flare, the welding post and the workshop's machines. Their
+-- results in 011-methods-books.sql are what the calculations compute from these rows.
 
 -- Ammonia in the liquids of the tank method with its Antoine constants (mm Hg, degrees Celsius).
 INSERT INTO METSPR7 (ID, NZV, PL, MOLM, KDZV) VALUES (1, 'Аммиак', 0.682, 17.031, 303);
@@ -42,3 +42,12 @@ INSERT INTO TABSV6 (ID, KODP, NIZ, NUM, IDT, IDTP, IDMA, KDZV, UDKL, MOS, MOG)
   VALUES (95042, '0000001', 2, 1, 1, 1, 1, 123, 10.69, 0.004454166666666667, 0.012828);
 INSERT INTO TABSV6 (ID, KODP, NIZ, NUM, IDT, IDTP, IDMA, KDZV, UDKL, MOS, MOG)
   VALUES (95043, '0000001', 2, 1, 1, 1, 1, 143, 0.92, 0.00038333333333333334, 0.001104);
+
+-- The workshop's sharpening machines: two, one working at a time, 500 hours a year, without local
+-- exhaust; the abrasive and metal dust they give off, g/s a machine.
+INSERT INTO METMEX_TP (IDT, ID, NAME, IDTO) VALUES (1, 22, 'Заточной станок', 1);
+INSERT INTO METMEX_ZV (IDTP, IDMA, IDTO, KDZV, KOL) VALUES (22, 1, 1, 2902, 0.02);
+INSERT INTO TABMEX1 (ID, IDS, IDT, IDTP, IDTO, IDMA, KOL, KOL2, VREM, NAL, STEP)
+  VALUES (95005, '95005', 1, 22, 1, 1, 2, 1, 500, 0, 0);
+-- What the machining calculation writes for them, g/s and t/year.
+INSERT INTO TABMEX3 (IDS, KDZV, UDKL, MOS, MOG, ID, KODP) VALUES ('95005', 2902, 0.02, 0.008, 0.0288, 95005, '0000001');

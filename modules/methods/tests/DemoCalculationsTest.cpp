@@ -3,6 +3,7 @@
 
 #include "BooksFixture.h"
 
+#include "modules/methods/core/MachiningCalc.h"
 #include "modules/methods/core/TankMethods.h"
 #include "modules/methods/core/WeldingCalc.h"
 #include "modules/methods/ui/ParFakelForm.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace demo_calculations {
 
@@ -39,8 +41,8 @@ public:
         ModuleDataHooks = {};
         qunsetenv("VESTRA_MODULE_FOLDER");
     }
-    // Each row's code, g/s and t/year, to six significant digits.
-    static QStringList Rows(const QString& select)
+    // Each row's code, g/s and t/year, to six significant digits; "; " between rows.
+    static std::string Rows(const QString& select)
     {
         TIBQuery query(&db->Database(), &db->Transaction());
         query.SQL().SetText(select);
@@ -53,10 +55,10 @@ public:
                            .arg(query.Fields()[2]->AsFloat(), 0, 'g', 6);
         query.Close();
         db->Transaction().Commit();
-        return results;
+        return results.join(QStringLiteral("; ")).toStdString();
     }
     // The results the list shows for the calculation.
-    static QStringList Results(std::int64_t id)
+    static std::string Results(std::int64_t id)
     {
         return Rows(QStringLiteral("select CODE, SS, SY from CALC_POLLUTANT where ID = %1 order by CODE").arg(id));
     }
@@ -77,8 +79,8 @@ TEST_F(DemoCalculationsTest, EachOpensWithItsInputsAndCalculatesTheStoredResults
         {95003, [](std::int64_t id) { return new TParFakelForm(nullptr, id); }, "OBS", 0.5},
     };
     for (const auto& c : cases) {
-        const QStringList stored = Results(c.id);
-        ASSERT_FALSE(stored.isEmpty()) << c.id;
+        const std::string stored = Results(c.id);
+        ASSERT_FALSE(stored.empty()) << c.id;
         std::unique_ptr<TMethodRowForm> window(c.open(c.id));
         EXPECT_EQ(window->Value(QLatin1String(c.input)), c.value) << c.id;
         EXPECT_TRUE(window->RunCalculation()) << c.id << ": " << qPrintable(Errors.join('\n'));
@@ -87,14 +89,30 @@ TEST_F(DemoCalculationsTest, EachOpensWithItsInputsAndCalculatesTheStoredResults
     }
 }
 
-TEST_F(DemoCalculationsTest, TheWeldingPostCalculatesTheStoredResultsAndTheListShowsThem)
+TEST_F(DemoCalculationsTest, TheOlderMethodsCalculateTheStoredResultsAndTheListShowsThem)
 {
-    const QString written = QStringLiteral("select KDZV, MOS, MOG from TABSV6 where KODP = '0000001' and NIZ = 2 and NUM = 1 "
-                                           "order by KDZV");
-    const QStringList stored = Rows(written);
-    EXPECT_EQ(stored, Results(95004));
-    TWeldingCalc(&DM->MainDB, &DM->MainTR, {QStringLiteral("0000001"), 2, 1}, 1).Run();
-    EXPECT_EQ(Rows(written), stored);
+    const struct
+    {
+        std::int64_t id;
+        QString written;   // the method's own result rows
+        std::function<void()> run;
+    } cases[] = {
+        {95004, QStringLiteral("select KDZV, MOS, MOG from TABSV6 where KODP = '0000001' and NIZ = 2 and NUM = 1 order by KDZV"),
+         [] { TWeldingCalc(&DM->MainDB, &DM->MainTR, {QStringLiteral("0000001"), 2, 1}, 1).Run(); }},
+        {95005, QStringLiteral("select KDZV, MOS, MOG from TABMEX3 where IDS = '95005' order by KDZV"),
+         [] {
+             TMachiningCalc calc(&DM->MainDB, &DM->MainTR, QStringLiteral("95005"));
+             EXPECT_EQ(calc.Check(), QString());
+             calc.Run();
+         }},
+    };
+    for (const auto& c : cases) {
+        const std::string stored = Rows(c.written);
+        EXPECT_EQ(stored, Results(c.id)) << c.id;
+        c.run();
+        DM->MainTR.CommitRetaining();
+        EXPECT_EQ(Rows(c.written), stored) << c.id;
+    }
 }
 
 }   // namespace demo_calculations
