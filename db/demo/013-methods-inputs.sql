@@ -1,6 +1,6 @@
 -- The inputs of the demo enterprise's method calculations, as their windows show them: the gas
--- boiler, the ammonia water tank, the flare, the welding post and the workshop's machines. Their
--- results in 011-methods-books.sql are what the calculations compute from these rows.
+-- boiler, the ammonia water tank, the flare, the welding post, the workshop's machines and the car
+-- park. Their results in 011-methods-books.sql are what the calculations compute from these rows.
 
 -- Ammonia in the liquids of the tank method with its Antoine constants (mm Hg, degrees Celsius).
 INSERT INTO METSPR7 (ID, NZV, PL, MOLM, KDZV) VALUES (1, 'Аммиак', 0.682, 17.031, 303);
@@ -51,3 +51,52 @@ INSERT INTO TABMEX1 (ID, IDS, IDT, IDTP, IDTO, IDMA, KOL, KOL2, VREM, NAL, STEP)
   VALUES (95005, '95005', 1, 22, 1, 1, 2, 1, 500, 0, 0);
 -- What the machining calculation writes for them, g/s and t/year.
 INSERT INTO TABMEX3 (IDS, KDZV, UDKL, MOS, MOG, ID, KODP) VALUES ('95005', 2902, 0.02, 0.008, 0.0288, 95005, '0000001');
+
+-- The car park: cars of engine volume up to 1.2 l of foreign make and their specific emissions
+-- (KL1 warm-up, KL3/KL4 runs, KL11 and KL13 cold, KL21 idling, g/min and g/km), the settlement's
+-- monthly temperatures, the open parking of ten cars in one group, its months and the results the
+-- car-park calculation writes.
+INSERT INTO METAVT_CHAR (IDK, ID, NAME) VALUES (1, 1, 'до 1,2');
+INSERT INTO METAVT_GOD (IDK, IDBC, ID, NAME) VALUES (1, 1, 1, 'Зарубежные');
+INSERT INTO METAVT_UDV3 (ID, IDK, IDBC, IDGOD, IDCHAR) VALUES (1, 1, 1, 1, 1);
+INSERT INTO METAVT_UDV4 (ID, KDZV, NAMEZV, KL1, KFP, KL3, KL4, KL11, KFP2, KL13, KL21)
+  VALUES (1, 337, 'Углерода оксид', 2.0, 0.9, 5.0, 4.0, 10, 0.9, 12, 1.0);
+INSERT INTO METAVT_UDV4 (ID, KDZV, NAMEZV, KL1, KFP, KL3, KL4, KL11, KFP2, KL13, KL21)
+  VALUES (1, 301, 'Азота диоксид', 0.05, 1, 0.06, 0.05, 0.3, 1, 0.3, 0.03);
+INSERT INTO METAVT_GOR (ID, NAME, TE1, TE2, TE3, TE4, TE5, TE6, TE7, TE8, TE9, TE10, TE11, TE12)
+  VALUES (1, 'Москва', -7, -7, -1, 7, 13, 17, 19, 17, 12, 6, -1, -5);
+INSERT INTO TABAVT1 (ID, IDS, IDSX, USL, REG, LP1, LP2, TIPST, PAND) VALUES (95006, 95006100, 1, 2, 1, 0.2, 0.2, 1, 0);
+INSERT INTO TABAVT12 (IDS, IDSS, NOM, LPT1, LPT2, LPVN) VALUES (95006100, 95006110, 1, 0.2, 0.2, 0.5);
+-- The group with its months of work by period (MT warm, MP transitional, MX cold).
+INSERT INTO TABAVT2 (ID, IDS, IDSS, NOM, MARA, KOL, IDK, IDBC, IDGOD, IDCHAR, IDBE, KONT, KNTR, MT, MP, MX, VRT, VRP, VRX, VRTP, VRPP, VRXP, KOLT, KOLP, KOLX, LPT1, LPT2, LPVN, NAKAT, NADBC, NAGOD, NACHAR, NAKONT, NAKNTR)
+  VALUES (95006, 95006100, 95006200, 1, 'Легковые автомобили', 10, 1, 1, 1, 1, 1, 1, 1, 7, 3, 2, 147, 63, 42, 147, 63, 42, 10, 10, 10, 0.2, 0.2, 0.5, 'Легковые автомобили', 'Бензиновый карбюраторный', 'Зарубежные', 'до 1,2', 'Не проводится', 'Нет');
+-- The group's months: working days, vehicles on average and at the peak, temperature class.
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006301, 95006200, 1, 'Январь', 21, 10, 10, -7, 3, 3, 1, 10);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006302, 95006200, 2, 'Февраль', 21, 10, 10, -7, 3, 3, 1, 10);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006303, 95006200, 3, 'Март', 21, 10, 10, -1, 2, 2, 1, 4);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006304, 95006200, 4, 'Апрель', 21, 10, 10, 7, 1, 1, 1, 3);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006305, 95006200, 5, 'Май', 21, 10, 10, 13, 1, 1, 1, 3);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006306, 95006200, 6, 'Июнь', 21, 10, 10, 17, 1, 1, 1, 3);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006307, 95006200, 7, 'Июль', 21, 10, 10, 19, 1, 1, 1, 3);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006308, 95006200, 8, 'Август', 21, 10, 10, 17, 1, 1, 1, 3);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006309, 95006200, 9, 'Сентябрь', 21, 10, 10, 12, 1, 1, 1, 3);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006310, 95006200, 10, 'Октябрь', 21, 10, 10, 6, 1, 1, 1, 3);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006311, 95006200, 11, 'Ноябрь', 21, 10, 10, -1, 2, 2, 1, 4);
+INSERT INTO TABAVT4 (IDS, IDSS, MES, NAME, VR, SRED, MAXI, TEMSR, PER, TEM, KOEF, PROGR)
+  VALUES (95006312, 95006200, 12, 'Декабрь', 21, 10, 10, -5, 2, 2, 1, 4);
+-- What the car-park calculation writes for the group.
+INSERT INTO TABAVT3 (ID, IDSS, KDZV, NAMEZV, UDPROGT, UDPROGX, UDPROGP, UDPROBT, UDPROBX, UDPROBP, UDXOL, KF, KFNT1, KFNT2, KPAND1, KPAND2, MOG1T, MOG2T, MOG1P, MOG2P, MOG1, MOG2, MOG3, MOGG, MOST, MOGGVN)
+  VALUES (95006, 95006200, 301, 'Азота диоксид', 0.05, 0.06, 0.06, 0.3, 0.3, 0.3, 0.03, 1, 0.9, 0.8, 1.4, 0.6, 0.24, 0.09, 0.33, 0.09, 0.0004851, 0.0002646, 0.0003276, 0.0010773, 0.00191666666666667, 0);
+INSERT INTO TABAVT3 (ID, IDSS, KDZV, NAMEZV, UDPROGT, UDPROGX, UDPROGP, UDPROBT, UDPROBX, UDPROBP, UDXOL, KF, KFNT1, KFNT2, KPAND1, KPAND2, MOG1T, MOG2T, MOG1P, MOG2P, MOG1, MOG2, MOG3, MOGG, MOST, MOGGVN)
+  VALUES (95006, 95006200, 337, 'Углерода оксид', 2, 5, 4.5, 10, 12, 10.8, 1, 0.8, 0.3, 0.2, 1.6, 0.5, 9, 3, 21.16, 3.16, 0.01764, 0.0153216, 0.023856, 0.0568176, 0.148333333333333, 0);

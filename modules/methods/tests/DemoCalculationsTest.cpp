@@ -3,6 +3,8 @@
 
 #include "BooksFixture.h"
 
+#include "modules/methods/core/CarParkData.h"
+#include "modules/methods/core/CalcResults.h"
 #include "modules/methods/core/MachiningCalc.h"
 #include "modules/methods/core/TankMethods.h"
 #include "modules/methods/core/WeldingCalc.h"
@@ -89,29 +91,43 @@ TEST_F(DemoCalculationsTest, EachOpensWithItsInputsAndCalculatesTheStoredResults
     }
 }
 
-TEST_F(DemoCalculationsTest, TheOlderMethodsCalculateTheStoredResultsAndTheListShowsThem)
+// The methods that keep their results in tables of their own: calculating again writes the same,
+// and the list shows what the welding and machining calculations wrote.
+TEST_F(DemoCalculationsTest, TheOtherFamiliesCalculateTheStoredResultsAgain)
 {
     const struct
     {
         std::int64_t id;
-        QString written;   // the method's own result rows
+        QString written;   // the method's own result rows: code, g/s, t/year
+        bool listed;       // the list shows them as they are
         std::function<void()> run;
     } cases[] = {
         {95004, QStringLiteral("select KDZV, MOS, MOG from TABSV6 where KODP = '0000001' and NIZ = 2 and NUM = 1 order by KDZV"),
-         [] { TWeldingCalc(&DM->MainDB, &DM->MainTR, {QStringLiteral("0000001"), 2, 1}, 1).Run(); }},
-        {95005, QStringLiteral("select KDZV, MOS, MOG from TABMEX3 where IDS = '95005' order by KDZV"),
+         true, [] { TWeldingCalc(&DM->MainDB, &DM->MainTR, {QStringLiteral("0000001"), 2, 1}, 1).Run(); }},
+        {95005, QStringLiteral("select KDZV, MOS, MOG from TABMEX3 where IDS = '95005' order by KDZV"), true,
          [] {
              TMachiningCalc calc(&DM->MainDB, &DM->MainTR, QStringLiteral("95005"));
              EXPECT_EQ(calc.Check(), QString());
              calc.Run();
          }},
+        {95006, QStringLiteral("select KDZV, MOST, MOGG from TABAVT3 where IDSS = 95006200 order by KDZV"), false,
+         [] {
+             TCalcResults results(&DM->MainDB, &DM->MainTR);
+             results.CalculationId = 95006;
+             results.MethodCode = 21;
+             TCarParkData(&DM->MainDB, &DM->MainTR, 95006).CalculateEmissions(results, false);
+         }},
     };
     for (const auto& c : cases) {
-        const std::string stored = Rows(c.written);
-        EXPECT_EQ(stored, Results(c.id)) << c.id;
+        const std::string written = Rows(c.written);
+        const std::string listed = Results(c.id);
+        ASSERT_FALSE(written.empty()) << c.id;
+        if (c.listed)
+            EXPECT_EQ(written, listed) << c.id;
         c.run();
-        DM->MainTR.CommitRetaining();
-        EXPECT_EQ(Rows(c.written), stored) << c.id;
+        DM->MainTR.Commit();
+        EXPECT_EQ(Rows(c.written), written) << c.id;
+        EXPECT_EQ(Results(c.id), listed) << c.id;
     }
 }
 
