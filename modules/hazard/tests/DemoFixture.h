@@ -1,8 +1,10 @@
 #pragma once
 // The demo database of a first start (the db/demo scripts over the schema) with the module's
-// connection set to it and its data module open.
+// connection set to it in the year of the calendar, its data module opened anew and no kind filter
+// left by an earlier test.
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraState.h"
 
 #include "shared/data/ModuleSettings.h"
 
@@ -10,6 +12,7 @@
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 class HazardDemoFixture : public ::testing::Test
@@ -23,6 +26,9 @@ public:
         DBUser = QStringLiteral("SYSDBA");
         CurKODP = QStringLiteral("0000001");
         CurRegion = QStringLiteral("50");
+        CurYear = QDate::currentDate().year();
+        heldra::Heldra.KindFilter.Clear();
+        heldra::FreeDM();
         heldra::CreateDM();
     }
     static void TearDownTestSuite()

@@ -39,6 +39,7 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
     };
     TMainWnd window(0, QString(), QString());
     window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
+    window.PeriodEnd = QDate(QDate::currentDate().year(), 12, 31);
     window.UpdateData(QStringLiteral("FDATE"));
     EXPECT_EQ(window.RecordCount(), 4);
     for (const auto& c : cases) {
