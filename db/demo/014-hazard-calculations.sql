@@ -2,7 +2,6 @@
 -- fireball at the liquefied gas store of this year beside the excess-pressure accidents. The
 -- fireball's results are what its method computes from the inputs below.
 
-INSERT INTO HELDRA_SECTION (ID, NAME) VALUES (0, 'Реестр аварий');
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (11, 'Огненный шар', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0, 0,
           'HELDRA.DLL', 2058, 0);
