@@ -9,4 +9,6 @@ INSERT INTO TEXT (YEAR_, KODP, ID, REG, TEXT) VALUES (0, '99999999', 4, '',
 INSERT INTO TEXT (YEAR_, KODP, ID, REG, TEXT) VALUES (0, '99999999', 15, '',
   '1. Методика расчета концентраций в атмосферном воздухе вредных веществ, содержащихся в выбросах предприятий.');
 
-UPDATE B0002 SET GODRASPDV = '2019' WHERE KOD = '0000001' AND GODRASPDV IS NULL;
+-- The permissible-emission project was made last year, so its norms run from the demo's years on.
+UPDATE B0002 SET GODRASPDV = CAST(EXTRACT(YEAR FROM CURRENT_DATE) - 1 AS VARCHAR(4))
+  WHERE KOD = '0000001' AND GODRASPDV IS NULL;

@@ -77,12 +77,15 @@ TEST(DemoModules, EachModuleOpensWithRowsOfTheCurrentYear)
     {
         const char* library;
         const char* task;   // a task that opens a main window of the module
+        int rows;           // the fewest rows it shows
     } cases[] = {
-        {"airguard", "3121;1;0"},     // the emission sources of the year
-        {"heldra", "5;1;0"},          // the accident register of the year
-        {"limit", "5015;1;0"},        // the 2-TP (waste) of the year
-        {"methodbook", "101;1;0"},    // the reference book of boiler fire-boxes
-        {"methodbook", "11;1;0"},     // the boiler calculations of the enterprise
+        {"airguard", "3121;1;0", 1},     // the emission sources of the year
+        {"heldra", "5;1;0", 3},          // the accident register of the year: two room explosions and a fireball
+        {"limit", "5015;1;0", 1},        // the 2-TP (waste) of the year
+        {"methodbook", "101;1;0", 5},    // the reference book of boiler fire-boxes
+        {"methodbook", "11;1;0", 1},     // the boiler calculations of the enterprise
+        {"methodbook", "6;1;0", 1},      // its tank calculations
+        {"methodbook", "2;1;0", 1},      // its flare calculations
     };
     for (const auto& c : cases) {
         const QString library = QString::fromLatin1(c.library);
@@ -104,6 +107,6 @@ TEST(DemoModules, EachModuleOpensWithRowsOfTheCurrentYear)
                 title = window->windowTitle();
                 window->close();
             }
-        EXPECT_GT(rows, 0) << c.library << " " << c.task << ": " << qPrintable(title);
+        EXPECT_GE(rows, c.rows) << c.library << " " << c.task << ": " << qPrintable(title);
     }
 }

@@ -51,7 +51,7 @@ TEST_F(MapSchemeTest, TheDemoSchemeLoadsAndDrawsItsObjectsWhereTheyAre)
     ASSERT_NE(scheme.BaseLayer(), nullptr);
     EXPECT_EQ(scheme.BaseLayer()->ContentKind, 1);
     EXPECT_EQ(scheme.PlanImage.size(), QSize(800, 560));
-    EXPECT_EQ(scheme.LayerCount(), 9);   // the children of the scheme with a number
+    EXPECT_EQ(scheme.LayerCount(), 10);   // the children of the scheme with a number
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_DOUBLE_EQ(scheme.GetScaleX(), 500);
 
@@ -379,11 +379,11 @@ TEST_F(MapSchemeTest, AnObjectWithoutAPictureIsDrawnOnItsNearestAncestorsPicture
 TEST_F(MapSchemeTest, OpeningAnObjectKeepsWhatIsStillListedAndDropsTheRest)
 {
     scheme.OpenObject(Scheme, 0);
-    EXPECT_EQ(scheme.LayerCount(), 10);   // with the gate below the workshop
+    EXPECT_EQ(scheme.LayerCount(), 12);   // with the gate and the compressor room below the workshop
     tMapLayer* road = scheme.FindLayer(Road, false);
     ExecSQL(QStringLiteral("delete from OBJKOOR where ID in (1005, 1006)"));
     scheme.OpenObject(Scheme, 0);
-    EXPECT_EQ(scheme.LayerCount(), 8);
+    EXPECT_EQ(scheme.LayerCount(), 10);
     EXPECT_EQ(scheme.FindLayer(WasteSite, false), nullptr);
     EXPECT_EQ(scheme.FindLayer(Road, false), road);   // kept, not loaded again
     db->Exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y, XM, YM) values (1005, 0, 100, 380, 50000, 190000)"));
@@ -398,7 +398,7 @@ TEST_F(MapSchemeTest, TheTypesListHoldsTheActiveTypesOfTheTask)
     ExecSQL(QStringLiteral("update SPROBJTYP set ACTIV = 0 where TASK = 1 and ID = 16"));
     TMapTypes types;
     types.LoadTask(Task);
-    EXPECT_EQ(types.GetCount(), 8);
+    EXPECT_EQ(types.GetCount(), 9);
     EXPECT_EQ(types.GetNameByID(12), QStringLiteral("Здание"));
     EXPECT_EQ(types.GetKindByID(12), okPolygon);
     EXPECT_EQ(types.GetKindByID(16), -1);   // not active
