@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -66,8 +67,12 @@ QString EnsureDemoDatabase(const QString& path, const QString& user, const QStri
         const QString folder = QFileInfo(path).absolutePath();
         if (!QDir().mkpath(folder))
             throw EIBError(QStringLiteral("Не удалось создать папку %1").arg(QDir::toNativeSeparators(folder)));
+        // Built under another name and renamed when whole, so a start stopped halfway (the program
+        // killed, the machine off) never leaves a half-filled file that later starts would take.
+        const QString unfinished = path + QStringLiteral(".unfinished");
+        QFile::remove(unfinished);
         TIBDatabase database;
-        database.DatabaseName = path;
+        database.DatabaseName = unfinished;
         database.UserName = user;
         database.Password = password;
         CreateDatabaseWithSchema(database, dbFolder);
@@ -81,6 +86,10 @@ QString EnsureDemoDatabase(const QString& path, const QString& user, const QStri
             throw;
         }
         database.Close();
+        if (!QFile::rename(unfinished, path)) {
+            QFile::remove(unfinished);
+            throw EIBError(QStringLiteral("Не удалось переименовать %1").arg(QDir::toNativeSeparators(unfinished)));
+        }
         return {};
     } catch (const EIBError& error) {
         return QStringLiteral("Не удалось создать демонстрационную базу данных %1: %2")

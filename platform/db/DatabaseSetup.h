@@ -19,7 +19,8 @@ void ApplySchema(TIBDatabase& database, const QString& schemaFolder);
 void CreateDatabaseWithSchema(TIBDatabase& database, const QString& dbFolder);
 
 // The demo database for a first start: when no file exists at path, creates it with the schema,
-// dbFolder/reference (when there is one) and dbFolder/demo. An existing file is never touched. Returns an empty text on success, else the
+// dbFolder/reference (when there is one) and dbFolder/demo, under a temporary name renamed when whole. An
+// existing file is never touched. Returns an empty text on success, else the
 // reason.
 QString EnsureDemoDatabase(const QString& path, const QString& user, const QString& password,
                            const QString& dbFolder);

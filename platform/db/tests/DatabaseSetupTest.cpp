@@ -41,6 +41,16 @@ TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
         EXPECT_DOUBLE_EQ(sql.Fields(0).AsDouble(), 681.9);
     }
 
+    // What a start stopped while building left behind is built over, never taken as the database.
+    const QString stopped = dir.filePath("stopped.fdb");
+    QFile leftover(stopped + ".unfinished");
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half a database");
+    leftover.close();
+    EXPECT_EQ(EnsureDemoDatabase(stopped, "SYSDBA", "", SourceDbFolder()), QString());
+    EXPECT_TRUE(QFile::exists(stopped));
+    EXPECT_FALSE(QFile::exists(stopped + ".unfinished"));
+
     const QString other = dir.filePath("other.fdb");
     QFile file(other);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -63,6 +73,7 @@ TEST(DatabaseSetup, FailedCreationLeavesNoFileAndSaysWhy)
     const QString error = EnsureDemoDatabase(path, "SYSDBA", "", dir.filePath("db"));
     EXPECT_TRUE(error.contains("000-bad.sql, строка 2")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(path + ".unfinished"));
     // A folder without scripts is an error too, not an empty database.
     EXPECT_FALSE(EnsureDemoDatabase(path, "SYSDBA", "", dir.filePath("nothing")).isEmpty());
     EXPECT_FALSE(QFile::exists(path));
