@@ -51,7 +51,7 @@ private:
             "insert into B0002 (KOD, SNAZ) values ('0000002', 'МУП \"Теплосеть\"')",
             "insert into SPISOK (KODP, NAIP) values ('0000001', 'Акционерное общество \"Демохимзавод\"')",
             "insert into B3009 (ID, IDM, KR, NMB, FDIRECT, FPIPETYPE, KODP, REG, FLENGTH, FREGN, SCALE) values "
-            "('P1', '1', 0, 1, 'Нефтепровод', '1', '0000001', '0', 1600, 'ТП-1', 10)",
+            "('P1', '1', 0, 1, 'Нефтепровод', '1', '0000001', '0', 1600, 'ТП-1', 50)",
             "insert into B3009 (ID, IDM, KR, NMB, FDIRECT, KODP, REG, FBEGIN, FEND, FLENGTH, Z1, Z2) values "
             "('P1SEC1', 'P1', 1, 1, 'участок 1', '0000001', '0', 0, 1000, 1000, 120, 100)",
             "insert into B3009 (ID, IDM, KR, NMB, FDIRECT, KODP, REG, FBEGIN, FEND, FLENGTH, Z1, Z2) values "

@@ -137,7 +137,7 @@ TEST_F(RegisterWindow, Picture)
     window.OpenLevel(QStringLiteral("P1"), QString());
     window.show();
     QApplication::processEvents();
-    window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1SEC1"), {});
+    window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {});
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-register.png")));
 }

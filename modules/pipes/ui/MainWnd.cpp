@@ -43,6 +43,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pipes {
 
 namespace {
@@ -308,15 +310,11 @@ void TMainWnd::buildWindow()
 
     auto* status = new QHBoxLayout;
     status->setContentsMargins(4, 2, 4, 2);
-    auto* columnName = new QLabel(QStringLiteral("Наименование графы:"), this);
-    columnName->setFixedWidth(120);
-    status->addWidget(columnName);
+    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
     StatusColumn = new QLabel(this);
     StatusColumn->setObjectName(QStringLiteral("StatusColumn"));
     status->addWidget(StatusColumn, 1);
-    auto* total = new QLabel(QStringLiteral("  Всего записей:"), this);
-    total->setFixedWidth(100);
-    status->addWidget(total);
+    status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
     StatusCount = new QLabel(this);
     StatusCount->setObjectName(QStringLiteral("StatusCount"));
     StatusCount->setAlignment(Qt::AlignCenter);
@@ -371,7 +369,7 @@ QWidget* TMainWnd::buildSectionPage()
     auto* form = new QFormLayout(page);
     const auto addField = [&](QFormLayout* layout, const QString& field, const QString& caption) {
         auto* label = new QLabel(caption, page);
-        label->setWordWrap(true);
+        label->setWordWrap(caption.size() > 40);
         TKVDBEdit* edit = dataEdit(page, source_.get(), field);
         if (field == QLatin1String("FLENGTH"))
             lengthEdit_ = edit;
@@ -528,8 +526,11 @@ void TMainWnd::FitColumns(int flag)
         return;
     TDBGridColumns& columns = KVGrid->Columns();
     const int client = KVGrid->viewport()->width();
-    columns[2]->SetWidth(int((client - columns[0]->Width() - columns[1]->Width() - columns[3]->Width() - 16) / 2));
-    columns[4]->SetWidth(client - columns[0]->Width() - columns[1]->Width() - columns[2]->Width() - columns[3]->Width() - 18);
+    // a grid narrower than its fixed columns keeps the two at a readable width
+    constexpr int Least = 60;
+    columns[2]->SetWidth(std::max(Least, int((client - columns[0]->Width() - columns[1]->Width() - columns[3]->Width() - 16) / 2)));
+    columns[4]->SetWidth(std::max(Least, client - columns[0]->Width() - columns[1]->Width() - columns[2]->Width()
+                                             - columns[3]->Width() - 18));
 }
 
 void TMainWnd::PostPending()
@@ -764,6 +765,7 @@ void TMainWnd::resizeEvent(QResizeEvent* event)
 void TMainWnd::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    FitColumns(0);
     DrawProfile();
 }
 
