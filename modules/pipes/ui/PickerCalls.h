@@ -3,15 +3,13 @@
 
 #include "modules/pipes/ui/SiblingLibraries.h"
 
+#include "shared/data/SiblingCalls.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace pipes {
 
-// The picker's answer; empty when nothing was chosen. An export without a stand-by must be bound: the
-// callers test it first.
-QString PickWithShowKl(const TBridgeFunction<ShowKlFunc>& showKl, const QString& name, std::uint8_t flag1,
-                       std::uint8_t flag2, const QString& filter, const QString& current);
 // A classifier of catlib: ShowKl, then CloseKl.
 QString PickClassifier(const QString& name, std::uint8_t flag1, std::uint8_t flag2, const QString& filter,
                        const QString& current);

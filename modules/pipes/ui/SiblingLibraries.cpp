@@ -1,10 +1,9 @@
 #include "modules/pipes/ui/SiblingLibraries.h"
 
-#include "shared/data/ModuleSettings.h"
+#include "shared/data/SiblingCalls.h"
 
 #include "platform/host/WindowHandle.h"
 
-#include <QFile>
 #include <QMessageBox>
 
 namespace pipes {
@@ -45,15 +44,7 @@ TSiblingLibraries::TSiblingLibraries()
 void BindSiblingLibraries()
 {
     TSiblingLibraries& l = Libraries;
-    const auto load = [&](const char* file) -> LibraryHandle {
-        const QString path = ProgramPath + PlatformLibraryName(QString::fromLatin1(file));
-        if (!QFile::exists(path))
-            return nullptr;
-        LibraryHandle handle = LoadLibraryFile(path);
-        if (handle)
-            l.Handles.push_back(handle);
-        return handle;
-    };
+    const auto load = [&](const char* file) { return LoadSiblingLibrary(file, l.Handles); };
     LibraryHandle lib = load("catlib.dll");
     l.CatShowKl.Bind(lib), l.CatCloseKl.Bind(lib), l.CatSetFactory.Bind(lib), l.CatSetHandle.Bind(lib);
     if (l.CatSetHandle)

@@ -1,16 +1,14 @@
 #include "modules/pipes/ui/WindowEntries.h"
 
-#include "shared/forms/WaitWindow.h"
-
-#include <map>
+#include "shared/forms/WindowEntryTable.h"
 
 namespace pipes {
 
 namespace {
 
-std::map<QString, TWindowEntry>& Entries()
+TWindowEntryTable<TWindowCall>& Entries()
 {
-    static std::map<QString, TWindowEntry> entries;
+    static TWindowEntryTable<TWindowCall> entries;
     return entries;
 }
 
@@ -18,17 +16,12 @@ std::map<QString, TWindowEntry>& Entries()
 
 void RegisterWindowEntry(const QString& name, TWindowEntry entry)
 {
-    Entries()[name] = std::move(entry);
+    Entries().Register(name, std::move(entry));
 }
 
 QString OpenWindowEntry(const QString& name, TWindowCall& call)
 {
-    QString result;
-    const auto found = Entries().find(name);
-    if (found != Entries().end() && found->second)
-        result = found->second(call);
-    FreeWaitForm(call.WaitForm);
-    return result;
+    return Entries().Open(name, call);
 }
 
 }   // namespace pipes
