@@ -141,3 +141,17 @@ TEST_F(RegisterWindow, Picture)
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-register.png")));
 }
+
+TEST_F(PipesFixture, WithoutTheClassifierLibraryATypeChoiceChangesNothing)
+{
+    FreeSiblingLibraries();
+    TMainWnd window(0);
+    window.OpenLevel(QString(), QString());
+    const int rows = window.B3009->RecordCount();
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.ChoosePipeType(0);
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка..."));
+    EXPECT_EQ(seen.Text, QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
+    EXPECT_EQ(window.B3009->RecordCount(), rows);
+}
