@@ -4,6 +4,7 @@
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
+#include "modules/pipes/ui/SeffCalcWnd.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -27,6 +28,7 @@ void registerWindowEntries()
 {
     pipes::RegisterPipelineRegisterEntry();
     pipes::RegisterPipeSectionCardEntry();
+    pipes::RegisterSeffCalcEntry();
 }
 
 }   // namespace
