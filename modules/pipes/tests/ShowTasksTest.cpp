@@ -3,6 +3,7 @@
 
 #include "PipesFixture.h"
 
+#include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
@@ -34,6 +35,7 @@ protected:
     {
         qunsetenv("VESTRA_MODULE_FOLDER");
         RegisterWindowEntry(PipelineRegisterEntry, nullptr);
+        RegisterWindowEntry(PipeSectionCardEntry, nullptr);
         CreateDM();
     }
     int show(const char* task)
@@ -75,6 +77,15 @@ TEST_F(ShowTasks, TasksReachTheirWindowsWithTheMethodCode)
         EXPECT_EQ(calls[0].RecordId, QString::fromLatin1(c.record));
         EXPECT_EQ(calls[0].MethodCode, c.code) << c.task;
     }
+    // the section card of a row, centred
+    RegisterPipeSectionCardEntry();
+    QString card;
+    WhenModal([&](QWidget* window) {
+        card = window->objectName();
+        window->close();
+    });
+    EXPECT_EQ(show("2000;0;0;P1SEC1G1"), 1);
+    EXPECT_EQ(card, QStringLiteral("PipeInfoWnd"));
     calls.clear();
     EXPECT_EQ(show("1002;0;0"), 1);
     EXPECT_EQ(show("1005;0;0;A"), 1);   // a window no issue built yet opens nothing

@@ -19,6 +19,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/Exception.h"
+#include "platform/text/Rounding.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/TextRoutines.h"
 
@@ -228,7 +229,7 @@ void TMainWnd::buildWindow()
     tools->addAction(FindAct);
     column->addWidget(tools);
 
-    auto* split = new QSplitter(Qt::Vertical, this);
+    auto* split = Splitter = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("Splitter"));
     column->addWidget(split, 1);
 
@@ -756,6 +757,10 @@ void TMainWnd::updateStatus()
 void TMainWnd::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    // the upper panel takes a third of the height the bars leave
+    const int free = Splitter->height() + Splitter->handleWidth();
+    const int upper = int(Round(free / 3.0));
+    Splitter->setSizes({upper, free - upper - Splitter->handleWidth()});
     if (B3009 && B3009->Active()) {
         FitColumns(0);
         DrawProfile();

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
@@ -70,6 +71,7 @@ public:
     std::unique_ptr<TkvIBDataSet> B3009, TopPipeline;
     TKVGrid* KVGrid = nullptr;
     QTreeWidget* SubjView = nullptr;
+    QSplitter* Splitter = nullptr;   // the upper panel above the lower part
     QScrollArea* ProfileBox = nullptr;
     QPointer<QWidget> ProfileImage;
     QLabel* ScaleCaption = nullptr;
