@@ -5,6 +5,7 @@
 #include "PipesFixture.h"
 
 #include "modules/pipes/ui/MainWnd.h"
+#include "modules/pipes/ui/PipesFilterWnd.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 using namespace pipes;
@@ -154,4 +156,37 @@ TEST_F(PipesFixture, WithoutTheClassifierLibraryATypeChoiceChangesNothing)
     EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка..."));
     EXPECT_EQ(seen.Text, QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
     EXPECT_EQ(window.B3009->RecordCount(), rows);
+}
+
+TEST_F(RegisterWindow, FilterChoicesStayWhateverButtonCloses)
+{
+    const struct
+    {
+        const char* button;
+        int result;
+    } cases[] = {{"OkButton", 0}, {"CancelButton", 1}, {nullptr, 0}};
+    for (const auto& c : cases) {
+        Pipes.CurrentFilter = TFilterStr();
+        WhenModal([&](QWidget* dialog) {
+            auto* filter = static_cast<TPipesFilterWnd*>(dialog);
+            // the gas pipeline type from the classifier; the owner's library is missing
+            WhenModal([](QWidget* picker) {
+                picker->findChild<QTableView*>(QStringLiteral("Grid"))->selectRow(1);
+                picker->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            });
+            filter->SelActExecute(0);
+            TMessageBoxSeen seen;
+            WhenMessageBox(seen);
+            filter->SelActExecute(1);
+            EXPECT_TRUE(seen.Text.contains(QStringLiteral("orginfo.dll")));
+            EXPECT_EQ(filter->TypeText->text(), QStringLiteral("Газопровод"));
+            if (c.button)
+                filter->findChild<QPushButton*>(QLatin1String(c.button))->click();
+            else
+                filter->close();
+        });
+        EXPECT_EQ(ShowPipesFilter(), c.result) << (c.button ? c.button : "frame");
+        EXPECT_EQ(Pipes.CurrentFilter.PipeType, 3);
+        EXPECT_EQ(Pipes.CurrentFilter.Owner, QString());
+    }
 }
