@@ -66,8 +66,8 @@ PIPES_EXPORT const char* GetTaskNumbers(const char* user, const char* password, 
         EmptyText);
 }
 
-// Three texts the module does not read, the task number (which does not change the answer) and the
-// caller's buffer.
+// As the host calls it: the enterprise and region (not read), the task number (which does not change
+// the answer), a reserved value and the caller's buffer.
 PIPES_EXPORT std::int32_t GetTaskYear(const char*, const char*, std::int32_t, std::int32_t, char* buffer)
 {
     return GuardedExport<std::int32_t>(

@@ -18,7 +18,7 @@ using namespace pipes;
 TEST(HoleSelector, StepsWrapAround)
 {
     TImageSelectorWnd shapes(0);
-    EXPECT_FALSE(shapes.Picture->pixmap().isNull());
+    EXPECT_EQ(shapes.Picture->pixmap().size(), QSize(150, 150));
     shapes.Step(0);
     EXPECT_EQ(shapes.Caption->text(), QStringLiteral("Овал"));
     shapes.Step(1);

@@ -791,6 +791,8 @@ bool TMainWnd::eventFilter(QObject* watched, QEvent* event)
         TDataSet* data = edit->DataSource() ? edit->DataSource()->DataSet() : nullptr;
         if (data && (data->State() == dsEdit || data->State() == dsInsert))
             data->Post();
+        if (edit == ScaleEdit)
+            DrawProfile();
         focusNextChild();
         return true;
     }
