@@ -160,7 +160,10 @@ CREATE TABLE LARNDATR (
 );
 
 -- Pipeline sections: IDM the parent section, FDIRECT the place text, KLSV_CODE the substance code
--- ('*'-prefixed for the enterprise's own list).
+-- ('*'-prefixed for the enterprise's own list). The pipeline register keeps the tree in it: KR 0 a
+-- pipeline (IDM '1'), 1 its sections, 2 their segments; NMB the order among siblings; REG '0' or a
+-- KLCITY code; FPIPETYPE_NAME and NREG are filled by the database (180-pipes.sql); SCALE metres per
+-- centimetre of the route profile, NOSCALE 1 draws it without regard to lengths.
 CREATE TABLE B3009 (
   ID VARCHAR(40) NOT NULL,
   IDM VARCHAR(40),
@@ -175,6 +178,32 @@ CREATE TABLE B3009 (
   KR INTEGER,
   PREG INTEGER,
   KODP D_KODP,
+  NMB INTEGER,
+  FSECTNMB INTEGER,
+  FPIPETYPE_NAME VARCHAR(250),
+  REG D_REG,
+  NREG VARCHAR(250),
+  FBEGIN DOUBLE PRECISION,
+  FEND DOUBLE PRECISION,
+  FLENGTH DOUBLE PRECISION,
+  FTHGROUND DOUBLE PRECISION,
+  FTHCOVER DOUBLE PRECISION,
+  Z1 DOUBLE PRECISION,
+  Z2 DOUBLE PRECISION,
+  FRR DATE,
+  FSE DOUBLE PRECISION,
+  FMARKSTEEL VARCHAR(100),
+  FCOVERTYPE VARCHAR(250),
+  VPR DOUBLE PRECISION,
+  FGY DOUBLE PRECISION,
+  GL_WEIGHT DOUBLE PRECISION,
+  FREGN VARCHAR(50),
+  FREGDATE DATE,
+  FDATE DATE,
+  FWM VARCHAR(250),
+  ZV_SIGN CHAR(1),
+  SCALE DOUBLE PRECISION,
+  NOSCALE SMALLINT,
   CONSTRAINT PK_B3009 PRIMARY KEY (ID)
 );
 

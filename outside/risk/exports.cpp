@@ -12,13 +12,15 @@
 
 #define RISK_EXPORT extern "C" __attribute__((visibility("default")))
 
-// The pipeline sections (RISKTR) are the rows of B3009; the key text of enterprise, region and year
-// narrows them to the enterprise where the table has one.
+// The pipeline sections (RISKTR) and the elements of a pipeline (RISKELEM) are the rows of B3009;
+// the key text of enterprise, region and year narrows them to the enterprise where the table has one.
 RISK_EXPORT void ShowKl(unsigned char* result, const char* user, const char* password, const char* database,
                         const char* classifierName, std::uint8_t, std::uint8_t, const char* filter,
                         const unsigned char* position)
 {
-    if (ExportText(classifierName).compare(QLatin1String("RISKTR"), Qt::CaseInsensitive) == 0) {
+    const QString name = ExportText(classifierName);
+    if (name.compare(QLatin1String("RISKTR"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("RISKELEM"), Qt::CaseInsensitive) == 0) {
         LibraryPicker().SetFactory(ExportText(filter).section(QLatin1Char(';'), 0, 0).trimmed());
         PickIntoShortString(result, user, password, database, "B3009", "", position);
         return;

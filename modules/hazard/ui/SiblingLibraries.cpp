@@ -1,10 +1,9 @@
 #include "modules/hazard/ui/SiblingLibraries.h"
 
-#include "shared/data/ModuleSettings.h"
+#include "shared/data/SiblingCalls.h"
 
 #include "platform/host/WindowHandle.h"
 
-#include <QFile>
 #include <QMessageBox>
 
 namespace heldra {
@@ -93,15 +92,7 @@ TSiblingLibraries::TSiblingLibraries()
 void BindSiblingLibraries()
 {
     TSiblingLibraries& l = Libraries;
-    const auto load = [&](const char* file) -> LibraryHandle {
-        const QString path = ProgramPath + PlatformLibraryName(QString::fromLatin1(file));
-        if (!QFile::exists(path))
-            return nullptr;
-        LibraryHandle handle = LoadLibraryFile(path);
-        if (handle)
-            l.Handles.push_back(handle);
-        return handle;
-    };
+    const auto load = [&](const char* file) { return LoadSiblingLibrary(file, l.Handles); };
     const WindowHandle window = ApplicationWindow();
 
     LibraryHandle lib = load("catlib.dll");

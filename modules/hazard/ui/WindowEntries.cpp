@@ -1,16 +1,14 @@
 #include "modules/hazard/ui/WindowEntries.h"
 
-#include "shared/forms/WaitWindow.h"
-
-#include <map>
+#include "shared/forms/WindowEntryTable.h"
 
 namespace heldra {
 
 namespace {
 
-std::map<QString, TWindowEntry>& Entries()
+TWindowEntryTable<TWindowCall>& Entries()
 {
-    static std::map<QString, TWindowEntry> entries;
+    static TWindowEntryTable<TWindowCall> entries;
     return entries;
 }
 
@@ -18,22 +16,17 @@ std::map<QString, TWindowEntry>& Entries()
 
 void RegisterWindowEntry(const QString& name, TWindowEntry entry)
 {
-    Entries()[name] = std::move(entry);
+    Entries().Register(name, std::move(entry));
 }
 
 void UnregisterWindowEntry(const QString& name)
 {
-    Entries().erase(name);
+    Entries().Unregister(name);
 }
 
 QString OpenWindowEntry(const QString& name, TWindowCall& call)
 {
-    QString result;
-    const auto found = Entries().find(name);
-    if (found != Entries().end() && found->second)
-        result = found->second(call);
-    FreeWaitForm(call.WaitForm);
-    return result;
+    return Entries().Open(name, call);
 }
 
 }   // namespace heldra

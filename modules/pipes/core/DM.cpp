@@ -1,0 +1,130 @@
+#include "modules/pipes/core/DM.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/TabUtil.h"
+
+namespace pipes {
+
+TDM* DM = nullptr;
+
+TDM::TDM()
+{
+    FormatSettings().DateSeparator = QLatin1Char('.');
+    FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
+    FormatSettings().LongDateFormat = QStringLiteral("dd.mm.yyyy");
+    if (!DBName.isEmpty()) {
+        Connect();
+        MainTR.StartTransaction();
+        LoadEnterpriseName();
+        MainTR.StartTransaction();
+    }
+}
+
+TDM::~TDM()
+{
+    try {
+        if (MainTR.InTransaction())
+            MainTR.Rollback();
+        MainDB.Close();
+    } catch (...) {
+        // a connection that is gone already needs no closing
+    }
+}
+
+void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
+{
+    statement.Close();
+    statement.SetSQL(sql);
+    statement.Prepare();
+    BindStatementParams(statement, params);
+    if (!MainTR.InTransaction())
+        MainTR.StartTransaction();
+    statement.ExecQuery();
+}
+
+bool TDM::ExecSql(const QString& sql, const QVariantList& params)
+{
+    ExecQuery.Close();
+    if (sql.trimmed().isEmpty())
+        return false;
+    Run(ExecQuery, sql, params);
+    const bool changed = ExecQuery.SQLType() != TIBSQLTypes::SQLSelect && ExecQuery.RowsAffected() > 0;
+    ExecQuery.Close();
+    MainTR.CommitRetaining();
+    return changed;
+}
+
+QString TDM::GetSqlValue(const QString& sql, const QVariantList& params)
+{
+    ExecQuery.Close();
+    if (sql.trimmed().isEmpty())
+        return QString();
+    Run(ExecQuery, sql, params);
+    const QString value = ExecQuery.Eof() || ExecQuery.FieldCount() == 0 ? QString() : ExecQuery.Fields(0).AsString();
+    ExecQuery.Close();
+    MainTR.CommitRetaining();
+    return value;
+}
+
+std::vector<QVariantList> TDM::GetRows(const QString& sql, const QVariantList& params)
+{
+    std::vector<QVariantList> rows;
+    TIBSQL statement(&MainDB, &MainTR);
+    Run(statement, sql, params);
+    for (; !statement.Eof(); statement.Next()) {
+        QVariantList row;
+        for (int i = 0; i < statement.FieldCount(); ++i)
+            row << statement.Fields(i).AsVariant();
+        rows.push_back(row);
+    }
+    statement.Close();
+    MainTR.CommitRetaining();
+    return rows;
+}
+
+void TDM::LoadEnterpriseName()
+{
+    ExecQuery.Close();
+    Run(ExecQuery, QStringLiteral("select NAIP from SPISOK where KODP=?"), {CurKODP});
+    PredprName = ExecQuery.Eof() ? QString() : ExecQuery.Fields(0).AsString();
+    ExecQuery.Close();
+    MainTR.Commit();
+}
+
+QString TDM::GetEnterpriseShortName(const QString& code)
+{
+    const auto rows = GetRows(QStringLiteral("select SNAZ from B0002 where KOD=?"), {code});
+    if (rows.empty() || rows.front().value(0).isNull())
+        return QStringLiteral("неизвестное предприятие");
+    return rows.front().value(0).toString();
+}
+
+QString TDM::GetRegionFullName(const QString& regionCode)
+{
+    return GetSqlValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {regionCode});
+}
+
+QString TDM::GetTopAncestorId(const QString& id)
+{
+    QString top;
+    QString current = id;
+    for (int steps = 0; !current.isEmpty() && current != QLatin1String("0") && steps < TreeWalkLimit; ++steps) {
+        top = current;
+        current = GetSqlValue(QStringLiteral("select IDM from B3009 where ID=?"), {current});
+    }
+    return top;
+}
+
+void CreateDM()
+{
+    if (!DM)
+        DM = new TDM;
+}
+
+void FreeDM()
+{
+    delete DM;
+    DM = nullptr;
+}
+
+}   // namespace pipes

@@ -1,0 +1,58 @@
+#pragma once
+// The pipelines module's data module: the one connection and transaction of all its windows, the
+// single-statement queries of the whole module, the name lookups of captions and reports and the walk
+// up the pipeline tree. One exists at a time, made by the entry that needs it.
+
+#include "shared/data/ModuleData.h"
+
+#include "platform/text/FormatSettings.h"
+
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+namespace pipes {
+
+class TDM : public TModuleData
+{
+public:
+    // Connects when the module knows a database path and reads the enterprise's name; the process
+    // keeps the date format "dd.mm.yyyy" while the data module lives.
+    TDM();
+    ~TDM() override;   // rolls back what was not committed and disconnects
+
+    // ---- one-statement SQL; values travel as parameters ("?" or :NAME, in order of first use) ----
+    // False for an empty text; else runs it, commits retaining and tells whether a row changed.
+    bool ExecSql(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row as text; empty for an empty text, no row or NULL.
+    QString GetSqlValue(const QString& sql, const QVariantList& params = {});
+    QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return GetSqlValue(sql, params); }
+    // Every row's columns; commits retaining.
+    std::vector<QVariantList> GetRows(const QString& sql, const QVariantList& params = {});
+
+    // PredprName := SPISOK.NAIP of the current enterprise (empty when none); a full commit.
+    void LoadEnterpriseName();
+    // SNAZ of B0002; "неизвестное предприятие" when there is none.
+    QString GetEnterpriseShortName(const QString& code);
+    QString GetRegionFullName(const QString& regionCode);
+    // The last row reached walking up IDM from Id before an empty or "0" parent; empty for an empty
+    // or "0" Id.
+    QString GetTopAncestorId(const QString& id);
+
+protected:
+    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
+
+private:
+    TFormatSettingsScope dateFormat_;
+};
+
+// The current data module; none outside an entry that made one.
+extern TDM* DM;
+// Makes the data module when there is none.
+void CreateDM();
+void FreeDM();
+
+// How far a walk up the pipeline tree goes before it gives up (a damaged tree may loop).
+inline constexpr int TreeWalkLimit = 500;
+
+}   // namespace pipes

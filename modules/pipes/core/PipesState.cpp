@@ -1,0 +1,7 @@
+#include "modules/pipes/core/PipesState.h"
+
+namespace pipes {
+
+TPipesState Pipes;
+
+}   // namespace pipes
