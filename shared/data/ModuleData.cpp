@@ -65,8 +65,11 @@ void TModuleData::Run(TIBSQL& statement, const QString& sql, const QVariantList&
 {
     statement.SetSQL(sql);
     statement.Prepare();
-    for (int i = 0; i < params.size() && i < statement.ParamCount(); ++i)
-        statement.Params(i).SetAsVariant(params[i]);
+    if (RefuseUnboundValues)
+        BindStatementParams(statement, params);
+    else
+        for (int i = 0; i < params.size() && i < statement.ParamCount(); ++i)
+            statement.Params(i).SetAsVariant(params[i]);
     statement.ExecQuery();
 }
 

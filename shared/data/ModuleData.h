@@ -70,9 +70,11 @@ public:
 protected:
     // Whether the connection still stands (EnsureCurrentConnection connects anew when not).
     virtual bool ConnectionAlive() { return MainDB.Connected(); }
-    // Sets the text, prepares, binds the values in the order of the statement's parameters (values
-    // beyond them are left out) and runs the statement.
+    // Sets the text, prepares, binds the values in the order of the statement's parameters and runs
+    // the statement. Values beyond the parameters are left out, or refused when RefuseUnboundValues.
     virtual void Run(TIBSQL& statement, const QString& sql, const QVariantList& params);
+    // Whether Run refuses a statement given other than as many values as it has parameters.
+    bool RefuseUnboundValues = false;
 };
 
 // One more use of the module's data module (made when there is none); the first one opens it

@@ -12,7 +12,7 @@
 class TDM : public TModuleData
 {
 public:
-    TDM() = default;
+    TDM() { RefuseUnboundValues = true; }
     ~TDM() override;   // disconnects; an error on the way is shown and does not stop the release
 
     void EnsureConnection() { EnsureCurrentConnection(); }
@@ -38,8 +38,6 @@ public:
 
 protected:
     bool ConnectionAlive() override { return MainDB.TestConnected(); }
-    // A statement given other than as many values as it has parameters is refused.
-    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 };
 
 // The data module while a use is open; none otherwise.

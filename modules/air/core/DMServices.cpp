@@ -19,14 +19,6 @@ void Trace(const QString& line)
 
 }   // namespace
 
-void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
-{
-    statement.SetSQL(sql);
-    statement.Prepare();
-    BindStatementParams(statement, params);
-    statement.ExecQuery();
-}
-
 void TDM::ExecSQL(const QString& sql, const QVariantList& params)
 {
     Trace(QStringLiteral(" ExecSQL: ") + sql);

@@ -23,14 +23,6 @@ TDM::~TDM()
         SetSqlDatabase(nullptr);
 }
 
-void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
-{
-    statement.SetSQL(sql);
-    statement.Prepare();
-    BindStatementParams(statement, params);
-    statement.ExecQuery();
-}
-
 QString TDM::GetSQL(const QString& sql, const QVariantList& params)
 {
     try {

@@ -18,7 +18,7 @@ namespace emissionfee {
 class TDM : public TModuleData
 {
 public:
-    TDM() = default;
+    TDM() { RefuseUnboundValues = true; }
     ~TDM() override;   // disconnects; an error on the way is dropped
 
     // ---- SQL on the module's connection; values travel as parameters ----
@@ -36,7 +36,6 @@ public:
 
 protected:
     bool ConnectionAlive() override { return MainDB.TestConnected(); }
-    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 };
 
 extern TDM* DM;

@@ -26,6 +26,7 @@ const QString WholeCountry = QStringLiteral("Российская федерац
 TDM::TDM()
     : OperateDS(std::make_unique<TkvIBDataSet>(&MainDB, &MainTR)), AddDS(std::make_unique<TkvIBDataSet>(&MainDB, &MainTR))
 {
+    RefuseUnboundValues = true;
 }
 
 TDM::~TDM()
@@ -42,14 +43,6 @@ TDM::~TDM()
     }
     if (SqlDatabase() == &MainDB)
         SetSqlDatabase(nullptr);
-}
-
-void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
-{
-    statement.SetSQL(sql);
-    statement.Prepare();
-    BindStatementParams(statement, params);
-    statement.ExecQuery();
 }
 
 QString TDM::GetSQL(const QString& sql, const QVariantList& params)

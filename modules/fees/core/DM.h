@@ -69,9 +69,6 @@ public:
     bool IsProjectClassifier(const QString& classifierName);
 
     void EndLastUse() {}
-
-protected:
-    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 };
 
 // The data module while a task runs; none otherwise.

@@ -20,6 +20,7 @@ TDM* DM = nullptr;
 
 TDM::TDM()
 {
+    RefuseUnboundValues = true;
     MainDB.LcCtype = QStringLiteral("WIN1251");
     Dr.SelectSQL().SetText(QStringLiteral("select * from erist(:kodp,:reg) order by priz,regn,kod"));
     Dr.RefreshSQL().SetText(QStringLiteral("select * from erist(:kodp,:reg) where idr=:idr"));
@@ -55,14 +56,6 @@ void TDM::ConnectDatabase(const QString& user, const QString& password, const QS
     DBUser = user;
     DBPassword = password;
     Connect();
-}
-
-void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
-{
-    statement.SetSQL(sql);
-    statement.Prepare();
-    BindStatementParams(statement, params);
-    statement.ExecQuery();
 }
 
 QString TDM::GetSQL(const QString& sql, const QVariantList& params)

@@ -72,9 +72,6 @@ public:
     void RefreshDr();
     void DrBeforeRefresh();
     void DrAfterRefresh();
-
-protected:
-    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 };
 
 // The data module while a Show or ShowKl runs; none otherwise.
