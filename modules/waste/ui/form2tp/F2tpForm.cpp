@@ -343,7 +343,7 @@ void TF2tpForm::buildWindow()
         StatusBar->addWidget(panel, panel == StatusPanels[1] ? 1 : 0);
     }
     column->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    connect(qApp, &QApplication::focusChanged, StatusBar, [this] { updateStatus(); });   // ends with the panels
 }
 
 QWidget* TF2tpForm::buildTopPanel()
