@@ -344,7 +344,7 @@ void TSMPForm::buildWindow()
 
     StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     column->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, StatusBar, [this] { updateStatus(); });   // ends with the panels
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });   // cut in the destructor
 }
 
 QWidget* TSMPForm::buildWastePanel()
