@@ -127,6 +127,22 @@ void TModuleData::GetQuerySQL(const QString& sql, QString& text, const QVariantL
     ExecQuery.Close();
 }
 
+std::vector<QVariantList> TModuleData::QueryRows(const QString& sql, const QVariantList& params)
+{
+    std::vector<QVariantList> rows;
+    TIBSQL statement(&MainDB, &MainTR);
+    MainTR.EnsureStarted();
+    Run(statement, sql, params);
+    for (; !statement.Eof(); statement.Next()) {
+        QVariantList row;
+        for (int i = 0; i < statement.FieldCount(); ++i)
+            row << statement.Fields(i).AsVariant();
+        rows.push_back(row);
+    }
+    statement.Close();
+    return rows;
+}
+
 QString TModuleData::NewId()
 {
     return GetSQL(QStringLiteral("select ID from GENID"));

@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TkvIBDataSet;
 
@@ -45,7 +46,8 @@ public:
     // Connects when the connection is gone; reconnects when it was made for another user or path.
     void EnsureCurrentConnection();
 
-    // The first column of the first row as text; empty without a row, for NULL and on any error.
+    // The first column of the first row as text; empty without a row and for NULL. What an error
+    // does is the module's own way (heldra's reaches the caller).
     virtual QString GetSQL(const QString& sql, const QVariantList& params = {}) = 0;
     // Runs the statement and commits retaining; a server error is traced and swallowed.
     void ExecSQL(const QString& sql, const QVariantList& params = {});
@@ -58,6 +60,9 @@ public:
     // The first column of the first row on ExecQuery, without committing; an empty statement
     // leaves Text as it was. Errors reach the caller.
     void GetQuerySQL(const QString& sql, QString& text, const QVariantList& params = {});
+    // Every row's columns, read on a statement of its own, without committing. Errors reach the
+    // caller.
+    std::vector<QVariantList> QueryRows(const QString& sql, const QVariantList& params = {});
 
     QString NewId();
     // PredprName := the full name of the current enterprise.

@@ -313,6 +313,8 @@ void TVestraForm::DockToHost()
         layout->addWidget(DocPanel);
     DocPanel->show();
     hide();
+    // Shown while docked (its actions and open-window entry live on), but never as an empty window.
+    setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 void TVestraForm::UndockFromHost()
@@ -325,6 +327,7 @@ void TVestraForm::UndockFromHost()
     DocPanel->show();
     docked_ = false;
     DockedModeChanged(false);
+    setAttribute(Qt::WA_DontShowOnScreen, false);
     show();
 }
 

@@ -164,6 +164,8 @@ TSvedPodrForm::TSvedPodrForm(QObject* caller, bool withList) : TVestraForm(calle
 
 TSvedPodrForm::~TSvedPodrForm()
 {
+    // The docked form goes first: its content lies in this window's panel.
+    delete DockedForm();
     KVGrid1->SetDataSource(nullptr);
     delete DataSource;
     delete filter_;

@@ -55,6 +55,7 @@ public:
     TkvIBDataSet* kvDataSet = nullptr;
     TDataSource* DataSource = nullptr;
 
+    // Docks the form at the right; the window owns it from then on.
     void DockDataForm(TVestraForm* form);
     bool HasSubdivisions() const;
     TFiltrForm* FilterForm();

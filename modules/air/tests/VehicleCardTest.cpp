@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QKeyEvent>
 
 namespace {
@@ -402,6 +403,36 @@ TEST_F(VehicleCardTest, TasksOpenTheCards)
     }
     // The demo enterprise owns a workshop: task 341 browses the holding.
     EXPECT_EQ(opened, (QStringList{QStringLiteral("B401NOVF"), QStringLiteral("B401NGF")}));
+}
+
+// The holding's measurements: the subdivisions window with the sources docked in it is the one window
+// of the task, and closing it, by "Выход" or by its title bar, takes the sources window along.
+TEST_F(VehicleCardTest, MeasurementsOfAHoldingOpenOneWindowAndCloseWhole)
+{
+    const std::function<void(QWidget*)> closings[] = {
+        [](QWidget* browser) { browser->findChild<QToolButton*>(QStringLiteral("CloseButton"))->click(); },
+        [](QWidget* browser) { browser->windowHandle()->close(); },
+    };
+    for (const auto& close : closings) {
+        QPointer<TPod1Form> sources;
+        QStringList shown;
+        WhenModal([&](QWidget* browser) {
+            sources = browser->findChild<TPod1Form*>();
+            if (!sources)
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (auto* form = qobject_cast<TPod1Form*>(window))
+                        sources = form;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && !window->testAttribute(Qt::WA_DontShowOnScreen))
+                    shown << window->windowTitle().trimmed();
+            close(browser);
+        });
+        TaskNumber = 3041;
+        DispatchTask(304);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shown, QStringList{QStringLiteral("ПОД-1")});
+        EXPECT_FALSE(sources) << "the sources window outlived the window holding its content";
+    }
 }
 
 TEST_F(VehicleCardTest, VehicleCardPicture)

@@ -82,6 +82,16 @@ void FillFormRegions(TKvForm* form, QComboBox* box, TkvIBDataSet* regions)
     form->SetRegion(FillRegionBox(box, regions, form->GetKODP(), form->GetReg()));
 }
 
+void BindFormRegions(TKvForm* form, QComboBox* box, TkvIBDataSet* regions)
+{
+    ShowingErrors(form, [form, box, regions] { FillFormRegions(form, box, regions); })();
+    QObject::connect(box, qOverload<int>(&QComboBox::activated), form, ShowingErrors(form, [form, box] {
+                         form->SetRegion(box->currentData().toString());
+                         form->kvDataSet->Close();
+                         form->kvDataSet->Open();
+                     }));
+}
+
 void OpenFormEnterprise(TKvForm* form, QComboBox* box, TkvIBDataSet* regions, const QString& code)
 {
     form->SetCurrentKODP(code);

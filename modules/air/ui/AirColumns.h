@@ -48,6 +48,8 @@ bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets
 QString FillRegionBox(QComboBox* box, TkvIBDataSet* regions, const QString& kodp, const QString& current);
 // The form's region box filled for its enterprise, the form's region following the box.
 void FillFormRegions(TKvForm* form, QComboBox* box, TkvIBDataSet* regions);
+// FillFormRegions (an error shown), and the form's rows opened again in the region chosen in the box.
+void BindFormRegions(TKvForm* form, QComboBox* box, TkvIBDataSet* regions);
 // Points the form at another enterprise: its rows closed, its regions filled again, its rows opened.
 void OpenFormEnterprise(TKvForm* form, QComboBox* box, TkvIBDataSet* regions, const QString& code);
 

@@ -256,12 +256,7 @@ TB309Form::TB309Form(QObject* caller) : TKvForm(caller)
     connect(idle, &QTimer::timeout, this, &TB309Form::UpdateMeasureActions);
     idle->start(200);
 
-    ShowingErrors(this, [this] { FillFormRegions(this, RnBox, RnDS); })();
-    connect(RnBox, qOverload<int>(&QComboBox::activated), this, ShowingErrors(this, [this] {
-                SetRegion(RnBox->currentData().toString());
-                kvDataSet->Close();
-                kvDataSet->Open();
-            }));
+    BindFormRegions(this, RnBox, RnDS);
     FormCreate();
     if (ReadOnlyMode)
         for (TkvIBDataSet* data : {B309g, B3091})

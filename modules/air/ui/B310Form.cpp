@@ -244,12 +244,7 @@ TB310Form::TB310Form(QObject* caller) : TKvForm(caller)
     connect(idle, &QTimer::timeout, this, &TB310Form::UpdatePerspectiveActions);
     idle->start(200);
 
-    ShowingErrors(this, [this] { FillFormRegions(this, RnBox, RnDS); })();
-    connect(RnBox, qOverload<int>(&QComboBox::activated), this, ShowingErrors(this, [this] {
-                SetRegion(RnBox->currentData().toString());
-                kvDataSet->Close();
-                kvDataSet->Open();
-            }));
+    BindFormRegions(this, RnBox, RnDS);
     FormCreate();
     if (ReadOnlyMode)
         ApplyReadOnlyMode(B3101);

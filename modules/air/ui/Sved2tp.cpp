@@ -21,10 +21,7 @@ TSved2tpForm::TSved2tpForm(QObject* caller) : TSvedPodrForm(caller, true)
     ListRowChanged();
 }
 
-TSved2tpForm::~TSved2tpForm()
-{
-    delete DockedForm();
-}
+TSved2tpForm::~TSved2tpForm() = default;
 
 void TSved2tpForm::ListRowChanged()
 {

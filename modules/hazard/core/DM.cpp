@@ -16,9 +16,6 @@ TDM* DM = nullptr;
 
 TDM::TDM()
 {
-    MainDB.SQLDialect = 3;
-    MainDB.SetDefaultTransaction(&MainTR);
-    MainTR.Params = {QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
     if (!DBName.isEmpty()) {
         MainDB.DatabaseName = DBName;
         MainDB.UserName = DBUser;
@@ -44,7 +41,7 @@ TDM::~TDM()
     }
 }
 
-void TDM::run(TIBSQL& statement, const QString& sql, const QVariantList& params)
+void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
 {
     statement.Close();
     statement.SetSQL(sql);
@@ -55,16 +52,11 @@ void TDM::run(TIBSQL& statement, const QString& sql, const QVariantList& params)
     statement.ExecQuery();
 }
 
-QString TDM::NewId()
-{
-    return GetSqlValue(QStringLiteral("select ID from GENID"));
-}
-
 bool TDM::ExecSql(const QString& sql, const QVariantList& params)
 {
     if (sql.trimmed().isEmpty())
         return false;
-    run(ExecQuery, sql, params);
+    Run(ExecQuery, sql, params);
     const bool changed = ExecQuery.SQLType() != TIBSQLTypes::SQLSelect && ExecQuery.RowsAffected() > 0;
     ExecQuery.Close();
     MainTR.CommitRetaining();
@@ -75,7 +67,7 @@ QString TDM::GetSqlValue(const QString& sql, const QVariantList& params)
 {
     if (sql.trimmed().isEmpty())
         return QString();
-    run(ExecQuery, sql, params);
+    Run(ExecQuery, sql, params);
     const QString value = ExecQuery.Eof() || ExecQuery.FieldCount() == 0 ? QString() : ExecQuery.Fields(0).AsString();
     ExecQuery.Close();
     MainTR.CommitRetaining();
@@ -84,16 +76,7 @@ QString TDM::GetSqlValue(const QString& sql, const QVariantList& params)
 
 std::vector<QVariantList> TDM::GetRows(const QString& sql, const QVariantList& params)
 {
-    std::vector<QVariantList> rows;
-    TIBSQL statement(&MainDB, &MainTR);
-    run(statement, sql, params);
-    for (; !statement.Eof(); statement.Next()) {
-        QVariantList row;
-        for (int i = 0; i < statement.FieldCount(); ++i)
-            row << statement.Fields(i).AsVariant();
-        rows.push_back(row);
-    }
-    statement.Close();
+    std::vector<QVariantList> rows = QueryRows(sql, params);
     MainTR.CommitRetaining();
     return rows;
 }
@@ -180,6 +163,12 @@ void CreateDM()
 {
     if (!DM)
         DM = new TDM;
+}
+
+TDM& CurrentDM()
+{
+    CreateDM();
+    return *DM;
 }
 
 void FreeDM()

@@ -2,9 +2,9 @@
 // The hazard module's data module: the one connection and transaction of all its windows and the
 // small database services they call. One exists at a time, made by the entry that needs it.
 
-#include "platform/db/IBDatabase.h"
+#include "shared/data/ModuleData.h"
+
 #include "platform/db/IBSQL.h"
-#include "platform/db/IBTransaction.h"
 
 #include <QString>
 #include <QVariantList>
@@ -30,22 +30,17 @@ struct TFormulaAtoms
 };
 TFormulaAtoms CountAtomsOfFormula(const QString& formula);
 
-class TDM
+class TDM final : public TModuleData
 {
 public:
     // Connects when the module knows a database path, reads the enterprise's short name and sets the
     // short date format "dd.mm.yyyy".
     TDM();
-    ~TDM();
-    TDM(const TDM&) = delete;
-    TDM& operator=(const TDM&) = delete;
-
-    TIBDatabase MainDB;
-    TIBTransaction MainTR{&MainDB};
-    TIBSQL ExecQuery{&MainDB, &MainTR};
+    ~TDM() override;
 
     // ---- one-statement SQL; values travel as parameters ("?" or :NAME, in order of first use) ----
-    QString NewId();
+    // GetSqlValue; errors reach the caller.
+    QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return GetSqlValue(sql, params); }
     // False for an empty text; else runs it, commits retaining and tells whether a row changed.
     bool ExecSql(const QString& sql, const QVariantList& params = {});
     // The first column of the first row as text; empty for an empty text, no row or NULL.
@@ -82,9 +77,10 @@ public:
     };
     TProbitBounds ProbitBounds(int kind, double probit);
 
-private:
-    void run(TIBSQL& statement, const QString& sql, const QVariantList& params);
+protected:
+    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 
+private:
     struct TProbitTable
     {
         std::vector<double> Probits;     // ascending
@@ -113,6 +109,8 @@ private:
 extern TDM* DM;
 // Makes the data module when there is none.
 void CreateDM();
+// The data module, made when there is none.
+TDM& CurrentDM();
 void FreeDM();
 
 }   // namespace heldra

@@ -17,6 +17,7 @@
 #include "shared/forms/EditText.h"
 
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -394,6 +396,58 @@ TEST_F(ProjectWindowsTest, AnnotationAndContentsPrintThroughTheirTemplates)
     ASSERT_GE(contentsLines.size(), 3);
     EXPECT_EQ(contentsLines.mid(0, 3), (QStringList{QStringLiteral("Содержание"), QStringLiteral("СВЕДЕНИЯ ОБ ИСПОЛНИТЕЛЕ ПРОЕКТА"),
                                                     QStringLiteral("АННОТАЦИЯ")}));
+}
+
+}   // namespace
+
+namespace {
+
+// A user fills in the title page, goes back to it, turns to another year of the project (typed, or
+// another project of the list) and leaves by "Выход" of the main window, shown as the task shows it.
+TEST_F(ProjectWindowsTest, ExitClosesAfterTheTitlePageFilledAndAnotherYear)
+{
+    DM->ExecSql(QStringLiteral("insert into LIM_TIT (ID, KODP, REG, YEAR_) values (900, '0000002', '46', 2019)"));
+    const std::function<void(TMainForm&)> otherYears[] = {
+        [](TMainForm& form) {
+            form.YearEdit->setFocus();
+            form.YearEdit->selectAll();
+            QTest::keyClicks(form.YearEdit, QStringLiteral("2023"));
+            QTest::keyClick(form.YearEdit, Qt::Key_Return);
+        },
+        [](TMainForm& form) { form.MenuProjectClick(form.ProjectIds.indexOf(QStringLiteral("900"))); },
+        [](TMainForm& form) {
+            for (TDBEdit* edit : form.DockedWindow->findChildren<TDBEdit*>())
+                if (edit->DataField() == QLatin1String("YEAR_")) {
+                    edit->setFocus();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, QStringLiteral("2023"));
+                }
+        },
+    };
+    for (const auto& otherYear : otherYears) {
+        bool closed = false;
+        WhenModal([&](QWidget* window) {
+            auto* form = qobject_cast<TMainForm*>(window);
+            ASSERT_NE(form, nullptr);
+            form->setWindowState(Qt::WindowNoState);
+            form->resize(1200, 800);
+            QApplication::processEvents();
+            clickSection(*form, 100);
+            auto* title = qobject_cast<TTitleFormWnd*>(form->DockedWindow.data());
+            ASSERT_NE(title, nullptr);
+            WhenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+            title->FillInAct->trigger();
+            clickSection(*form, 1000);
+            clickSection(*form, 100);
+            otherYear(*form);
+            form->CloseAct->trigger();
+            closed = !form->isVisible();
+            if (!closed)
+                form->reject();
+        });
+        ShowMainForm(1, QString());
+        EXPECT_TRUE(closed);
+    }
 }
 
 }   // namespace

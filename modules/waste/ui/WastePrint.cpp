@@ -14,6 +14,8 @@
 #include "platform/text/PeriodCalendar.h"
 #include "platform/text/TextRoutines.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 using namespace waste;
@@ -96,6 +98,33 @@ void ShowEngineReport(const QString& templateName, const std::function<void()>& 
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка печати"), ExceptionMessage(std::current_exception()),
                         QMessageBox::Ok);
         box.exec();
+    }
+}
+
+void ShowCheckProtocol(QWidget* parent, const QString& templateName, const QString& shownPath,
+                       const std::function<bool()>& check)
+{
+    const QString path = WS.ModuleFolder + QStringLiteral("шаблоны/") + templateName;
+    if (!QFileInfo::exists(path)) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сообщение"), QStringLiteral("Отсутствует файл шаблона: ") + shownPath,
+                        QMessageBox::Ok, parent);
+        box.exec();
+        return;
+    }
+    if (!ReportLibraryHandle)
+        LoadReportLibrary(WS.ModuleFolder);
+    if (NewReportForm() == 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        LoadReportTemplateFile(path, -1);
+        WS.ReportCheckFailed = !check();
+        QApplication::restoreOverrideCursor();
+        OpenReportWindow(true, MaximizedWindow);
+        ReleaseReportForm(true);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        ReleaseReportForm(true);
     }
 }
 

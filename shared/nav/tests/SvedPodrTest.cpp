@@ -151,17 +151,17 @@ protected:
 
 TEST_F(SubdivisionsTest, TheDockedFormAnswersForHelpAndForClosing)
 {
-    TRefusingForm form;
+    auto* form = new TRefusingForm;
     TSvedPodrForm window(nullptr, true);
-    window.DockDataForm(&form);
+    window.DockDataForm(form);
     window.show();
 
     window.findChild<QAction*>(QStringLiteral("Help1Item"))->trigger();
-    EXPECT_EQ(form.HelpCalls, 1);
+    EXPECT_EQ(form->HelpCalls, 1);
 
     QTest::mouseClick(window.CloseButton, Qt::LeftButton);
     EXPECT_TRUE(window.isVisible());
-    form.MayClose = true;
+    form->MayClose = true;
     QTest::mouseClick(window.CloseButton, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
 }

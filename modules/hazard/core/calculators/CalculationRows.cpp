@@ -2,6 +2,8 @@
 
 #include "modules/hazard/core/DM.h"
 
+#include "shared/data/AccidentCalc.h"
+
 #include "platform/text/Format.h"
 #include "platform/text/TextRoutines.h"
 
@@ -43,11 +45,6 @@ TBoundRow BindCalculationRow(const QString& infoId, const QString& ownerId, int 
     return row;
 }
 
-QString DescriptorValueText(double value, int decimals)
-{
-    return value == 0 ? QStringLiteral("-") : FloatToStrF(value, TFloatFormat::ffFixed, 12, decimals);
-}
-
 bool WriteDescriptor(const QString& ownerId, const TDescriptor& descriptor)
 {
     return WriteDescriptors(ownerId, {descriptor});
@@ -67,7 +64,7 @@ bool WriteDescriptors(const QString& ownerId, const QList<TDescriptor>& descript
     int line = 0;
     for (const TDescriptor& descriptor : descriptors)
         DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (?, ?, ?, ?, 255, ?)"),
-                    {++line, ownerId, descriptor.Name, descriptor.Unit, DescriptorValueText(descriptor.Value, descriptor.Decimals)});
+                    {++line, ownerId, descriptor.Name, descriptor.Unit, FixedResultText(descriptor.Value, descriptor.Decimals)});
     DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {descriptors.front().MethodCode, ownerId});
     return true;
 }

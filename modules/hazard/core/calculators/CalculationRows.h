@@ -24,9 +24,6 @@ TBoundRow BindCalculationRow(const QString& infoId, const QString& ownerId, int 
 bool CalculationRowExists(const QString& id);
 bool IsAccident(const QString& id);
 
-// The value as the register shows it: fixed with the decimals, "-" for zero.
-QString DescriptorValueText(double value, int decimals = 2);
-
 struct TDescriptor
 {
     QString Name;

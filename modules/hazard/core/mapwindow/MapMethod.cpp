@@ -1,8 +1,9 @@
 #include "modules/hazard/core/mapwindow/MapMethod.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/calcwindow/AccidentCalc.h"
 #include "modules/hazard/core/calculators/CalculationRows.h"
+
+#include "shared/data/AccidentCalc.h"
 
 namespace heldra {
 
@@ -16,8 +17,8 @@ void WriteDescriptorLines(const QString& accidentId, const QList<TDescriptorLine
     QList<TResultLine> texts;
     for (const TDescriptorLine& line : lines)
         texts.append({line.Number, line.Name, line.Unit.isNull() ? QStringLiteral("") : line.Unit, line.Colour,
-                      DescriptorValueText(line.Value, line.Decimals)});
-    WriteResultLines(accidentId, texts);
+                      FixedResultText(line.Value, line.Decimals)});
+    WriteResultLines(*DM, accidentId, texts);
 }
 
 void StoreDescriptorPicture(const QString& accidentId, const QByteArray& bitmap)
@@ -35,11 +36,6 @@ void WriteZoneColours(const QString& infoId, const QList<int>& labels)
         DM->ExecSql(QStringLiteral("insert into HELDRA_ANIMATION (ID, IDM, G, SCOLOR) values (?, ?, ?, ?)"),
                     {DM->NewId(), infoId, i + 1, rgb});
     }
-}
-
-void SetAccidentKind(const QString& accidentId, int methodCode)
-{
-    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {methodCode, accidentId});
 }
 
 }   // namespace heldra

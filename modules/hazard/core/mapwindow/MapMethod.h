@@ -64,7 +64,4 @@ void StoreDescriptorPicture(const QString& accidentId, const QByteArray& bitmap)
 // red·65536 + green·256 + blue) from the zones' colours as the suite's colour numbers.
 void WriteZoneColours(const QString& infoId, const QList<int>& labels);
 
-// Sets KIND of the accident to the method row's code.
-void SetAccidentKind(const QString& accidentId, int methodCode);
-
 }   // namespace heldra

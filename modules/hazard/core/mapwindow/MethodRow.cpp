@@ -4,29 +4,6 @@
 
 namespace heldra {
 
-double TMethodRow::Value(const QString& column) const
-{
-    const QVariant value = Values.value(column);
-    return value.isNull() ? 0 : value.toDouble();
-}
-
-bool TMethodRow::IsNull(const QString& column) const
-{
-    return Values.value(column).isNull();
-}
-
-void TMethodRow::Set(const QString& column, double value)
-{
-    Values.insert(column, value);
-    Changed.insert(column);
-}
-
-void TMethodRow::Clear(const QString& column)
-{
-    Values.insert(column, QVariant());
-    Changed.insert(column);
-}
-
 std::optional<TMethodRow> LoadMethodRow(const QString& accidentId, int methodCode, const QStringList& columns)
 {
     QString select = QStringLiteral("select ID");

@@ -16,9 +16,11 @@
 #include <functional>
 #include <optional>
 
+struct TMethodRow;
+
 namespace heldra {
 
-struct TMethodRow;
+using ::TMethodRow;
 
 // One row of the table: the distance, the colour (none leaves VAR2 empty, which shows black) and the
 // method's columns (a null value clears the column).

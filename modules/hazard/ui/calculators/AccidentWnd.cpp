@@ -35,7 +35,7 @@
 namespace heldra {
 
 TAccidentWnd::TAccidentWnd(const QString& name, const QString& caption)
-    : AccidentId(accident_.AccidentId), MethodCode(accident_.MethodCode)
+    : AccidentId(accident_.AccidentId), MethodCode(accident_.MethodCode), accident_(CurrentDM())
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -307,7 +307,7 @@ void TAccidentWnd::AddDescriptor()
     const QString owner = accident_.Row->FieldByName(QStringLiteral("IDM"))->AsString();
     if (owner.isEmpty())
         return;
-    WriteResultLines(owner, ResultLines());
+    WriteResultLines(*DM, owner, ResultLines());
 }
 
 void TAccidentWnd::PrintActExecute()

@@ -7,7 +7,7 @@
 // result lines, print and help, and say where they differ from the frame (no archive, another
 // answer of the entry, a row posted at once with its defaults).
 
-#include "modules/hazard/core/calcwindow/AccidentCalc.h"
+#include "shared/data/AccidentCalc.h"
 
 #include "shared/forms/VestraForm.h"
 

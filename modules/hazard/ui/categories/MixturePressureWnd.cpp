@@ -2,7 +2,7 @@
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
-#include "modules/hazard/core/calcwindow/AccidentCalc.h"
+#include "shared/data/AccidentCalc.h"
 #include "modules/hazard/core/categories/ExcessPressureFormulas.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
@@ -321,7 +321,7 @@ void TDeltaPrSumWnd::addDescriptor()
     line.Name = QStringLiteral("Избыточное давление:");
     line.Unit = QStringLiteral("кПа");
     line.Value = dPEdit->text().isEmpty() ? QStringLiteral("-") : dPEdit->text();
-    WriteResultLines(accidentId_, {line});
+    WriteResultLines(*DM, accidentId_, {line});
 }
 
 void TDeltaPrSumWnd::DelActExecute()

@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/explosion/SelectorPlaseWnd.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
+#include "shared/data/AccidentCalc.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
@@ -244,7 +245,7 @@ void TBlastMapWnd::showZoneTexts()
         return;
     for (size_t i = 0; i < ZoneTexts.size(); ++i) {
         const double radius = Value(QLatin1String(FuelAirZoneColumns[i]));
-        ZoneTexts[i]->setText(DescriptorValueText(radius));
+        ZoneTexts[i]->setText(FixedResultText(radius));
     }
 }
 

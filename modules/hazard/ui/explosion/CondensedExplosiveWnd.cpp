@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/explosion/TntEquivalentWnd.h"
 #include "modules/hazard/ui/register/ColourLabel.h"
 
+#include "shared/data/AccidentCalc.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -219,7 +220,7 @@ void TCondensedExplosiveWnd::MassItemClick(int tag)
 void TCondensedExplosiveWnd::ShowZoneTexts()
 {
     for (int i = 0; i < ZoneRows.size(); ++i)
-        ZoneRows[i].Text->setText(DescriptorValueText(Value(QLatin1String(CondensedZones[size_t(i)].Column))));
+        ZoneRows[i].Text->setText(FixedResultText(Value(QLatin1String(CondensedZones[size_t(i)].Column))));
 }
 
 void TCondensedExplosiveWnd::storeRadii(bool warn)

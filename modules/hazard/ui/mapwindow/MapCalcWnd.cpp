@@ -80,7 +80,8 @@ QToolButton* MenuButton(QToolBar* bar, const QString& text, QMenu* menu)
 }   // namespace
 
 TMapCalcWnd::TMapCalcWnd(const TMapWindowSettings& settings, std::unique_ptr<TMapMethod> method)
-    : AccidentId(accident_.AccidentId),
+    : accident_(CurrentDM()),
+      AccidentId(accident_.AccidentId),
       MethodCode(accident_.MethodCode),
       HELDRA_INFO(accident_.Row),
       HELDRA_FAILURE(accident_.Header),

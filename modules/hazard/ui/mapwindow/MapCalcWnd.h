@@ -5,7 +5,7 @@
 // printing through the Java bridge and saved pictures. A member window gives its settings (texts,
 // topics, template), its pages, its method's core and its zones and charts; everything else is here.
 
-#include "modules/hazard/core/calcwindow/AccidentCalc.h"
+#include "shared/data/AccidentCalc.h"
 #include "modules/hazard/core/mapwindow/MapMethod.h"
 
 #include "shared/forms/VestraForm.h"

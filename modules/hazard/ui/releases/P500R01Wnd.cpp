@@ -1,7 +1,7 @@
 #include "modules/hazard/ui/releases/P500R01Wnd.h"
 
 #include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/calcwindow/AccidentCalc.h"
+#include "shared/data/AccidentCalc.h"
 #include "modules/hazard/core/releases/SpilledOilFormulas.h"
 #include "modules/hazard/ui/releases/DetailTable.h"
 

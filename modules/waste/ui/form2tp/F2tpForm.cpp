@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,13 +67,11 @@ const char* const SummedAmounts[] = {"NALOTX",   "FACTOB",   "KOLOTX",    "KOLOT
                                      "SOTX_1"};
 
 const QString JournalTask = QStringLiteral("5015");
-const QString TemplatesSubfolder = QStringLiteral("шаблоны/");
 const QString ProtocolTemplate = QStringLiteral("Test2ТП(отходы).dbr");
 
 // Rows of the protocol template: the card's messages go into row 2, the lines go before row 3.
 constexpr int ProtocolCardRow = 2;
 constexpr int ProtocolFirstRow = 3;
-constexpr int MaximizedReport = 2;
 
 void SetReadOnlyLook(QLineEdit* edit, bool readOnly)
 {
@@ -343,7 +340,7 @@ void TF2tpForm::buildWindow()
         StatusBar->addWidget(panel, panel == StatusPanels[1] ? 1 : 0);
     }
     column->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    connect(qApp, &QApplication::focusChanged, StatusBar, [this] { updateStatus(); });   // ends with the panels
 }
 
 QWidget* TF2tpForm::buildTopPanel()
@@ -1284,30 +1281,8 @@ bool TF2tpForm::Test2TP()
 void TF2tpForm::PrintProtocol()
 {
     Save();
-    const QString path = WS.ModuleFolder + TemplatesSubfolder + ProtocolTemplate;
-    if (!QFileInfo::exists(path)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сообщение"),
-                        QStringLiteral("Отсутствует файл шаблона: ") + WS.ModuleFolder +
-                            QStringLiteral("шаблоны\\") + ProtocolTemplate,
-                        QMessageBox::Ok, this);
-        box.exec();
-        return;
-    }
-    if (!ReportLibraryHandle)
-        LoadReportLibrary(WS.ModuleFolder);
-    if (NewReportForm() == 0)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        LoadReportTemplateFile(path, -1);
-        WS.ReportCheckFailed = !Test2TP();
-        QApplication::restoreOverrideCursor();
-        OpenReportWindow(true, MaximizedReport);
-        ReleaseReportForm(true);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        ReleaseReportForm(true);
-    }
+    ShowCheckProtocol(this, ProtocolTemplate, WS.ModuleFolder + QStringLiteral("шаблоны\\") + ProtocolTemplate,
+                      [this] { return Test2TP(); });
 }
 
 // ---- printing ----

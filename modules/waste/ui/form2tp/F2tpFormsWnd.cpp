@@ -6,6 +6,7 @@
 #include "modules/waste/core/form2tp/FederalExport.h"
 #include "modules/waste/ui/WasteOpeners.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
+#include "modules/waste/ui/inventory/InventoryWnd.h"
 #include "modules/waste/ui/form2tp/F2tpPickers.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
@@ -123,43 +124,18 @@ void TF2tpFormsWnd::buildWindow()
     column->addWidget(CaptionPanel);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    Grid = new TKVGrid(splitter);
-    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid = AddTickedEnterpriseGrid(splitter, ListSource, {TickList, InvalidList, [this] { return CurrentCode(); }});
     Grid->ReadOnly = true;
-    AddGridColumns(Grid, {{"KODP", "", "Отметка", 22},
-                          {"SNAZ", "Природопользователь", "Наименование природопользователя", 300},
-                          {"OKPO", "ОКПО", "ОКПО", 90},
-                          {"INN", "ИНН", "ИНН", 100},
-                          {"okoh1", "ОКВЭД", "ОКВЭД", 80},
-                          {"okoh", "ОКОНХ", "ОКОНХ", 80}});
-    Grid->SetDataSource(ListSource);
-    Grid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
-                                    TGridDrawState) {
-        if (dataCol != 0 || !spisok->Active() || spisok->IsEmpty())
-            return;
-        painter.fillRect(rect, palette().base());
-        if (TickList.contains(CurrentCode()))
-            painter.drawPixmap(rect.topLeft() + QPoint(2, 1),
-                               style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(14, 14));
-    };
-    Grid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
-        if (spisok->Active() && !spisok->IsEmpty())
-            fontColor = InvalidList.contains(CurrentCode()) ? QColor(Qt::red) : palette().color(QPalette::WindowText);
-    };
     Grid->OnDblClick = [this](QObject*) { SelectOneActExecute(); };
     ErrorsMemo = AddErrorsPane(splitter, Grid);
     column->addWidget(splitter, 1);
 
-    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
-    column->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    StatusBar = AddListStatusBar(this, column, StatusPanels, QStringLiteral("  Всего записей:"), [this] { updateStatus(); });
 }
 
 QString TF2tpFormsWnd::CurrentCode() const
 {
-    if (!spisok->Active() || spisok->IsEmpty())
-        return QString();
-    return spisok->FieldByName(QStringLiteral("KODP"))->AsString();
+    return CurrentText(spisok, "KODP");
 }
 
 void TF2tpFormsWnd::updateCommands()

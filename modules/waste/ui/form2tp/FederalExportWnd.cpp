@@ -195,29 +195,8 @@ void TExportWnd::buildWindow()
     column->addWidget(upper);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    Grid = new TKVGrid(splitter);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    AddGridColumns(Grid, {{"KODP", "", "Отметка", 22},
-                          {"SNAZ", "Природопользователь", "Наименование природопользователя", 300},
-                          {"OKPO", "ОКПО", "ОКПО", 90},
-                          {"INN", "ИНН", "ИНН", 100},
-                          {"OKOH1", "ОКВЭД", "ОКВЭД", 80},
-                          {"OKOH", "ОКОНХ", "ОКОНХ", 80},
-                          {"REG_NMB", "Рег. №", "Регистрационный № отчета", 120}});
-    Grid->SetDataSource(ListSource);
-    Grid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
-                                    TGridDrawState) {
-        if (dataCol != 0 || !spisok->Active() || spisok->IsEmpty())
-            return;
-        painter.fillRect(rect, palette().base());
-        const bool ticked = TickList.contains(currentCode());
-        const QIcon icon = style()->standardIcon(ticked ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
-        painter.drawPixmap(rect.topLeft() + QPoint(2, 1), icon.pixmap(14, 14));
-    };
-    Grid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
-        if (spisok->Active() && !spisok->IsEmpty())
-            fontColor = InvalidList.contains(currentCode()) ? QColor(Qt::red) : palette().color(QPalette::WindowText);
-    };
+    Grid = AddTickedEnterpriseGrid(splitter, ListSource, {TickList, InvalidList, [this] { return currentCode(); }, true});
+    AddGridColumns(Grid, {{"REG_NMB", "Рег. №", "Регистрационный № отчета", 120}});
     Grid->OnDblClick = [this](QObject*) { ToggleTick(); };
     Grid->OnTitleClick = [this](TColumn* title) {
         for (int i = 0; i < Grid->Columns().Count(); ++i)
@@ -227,16 +206,12 @@ void TExportWnd::buildWindow()
     ErrorsMemo = AddErrorsPane(splitter, Grid);
     column->addWidget(splitter, 1);
 
-    StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего предприятий:"));
-    column->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    StatusBar = AddListStatusBar(this, column, StatusPanels, QStringLiteral("  Всего предприятий:"), [this] { updateStatus(); });
 }
 
 QString TExportWnd::currentCode() const
 {
-    if (!spisok->Active() || spisok->IsEmpty())
-        return QString();
-    return spisok->FieldByName(QStringLiteral("KODP"))->AsString();
+    return CurrentText(spisok, "KODP");
 }
 
 QString TExportWnd::OkatoText() const

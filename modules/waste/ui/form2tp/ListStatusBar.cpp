@@ -1,5 +1,6 @@
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
 
+#include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
@@ -24,6 +26,15 @@ QStatusBar* CreateListStatusBar(QWidget* window, QLabel* (&panels)[4], const QSt
         panels[i] = new QLabel(texts[i], bar);
         bar->addWidget(panels[i], i == 1 ? 1 : 0);
     }
+    return bar;
+}
+
+QStatusBar* AddListStatusBar(QWidget* window, QVBoxLayout* column, QLabel* (&panels)[4], const QString& countCaption,
+                             const std::function<void()>& update)
+{
+    QStatusBar* bar = CreateListStatusBar(window, panels, countCaption);
+    column->addWidget(bar);
+    QObject::connect(qApp, &QApplication::focusChanged, bar, [update] { update(); });
     return bar;
 }
 
@@ -60,6 +71,36 @@ QPlainTextEdit* AddErrorsPane(QSplitter* splitter, QWidget* grid)
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     return memo;
+}
+
+TKVGrid* AddTickedEnterpriseGrid(QSplitter* splitter, TDataSource* source, const TTickedEnterprises& ticks)
+{
+    auto* grid = new TKVGrid(splitter);
+    grid->setObjectName(QStringLiteral("Grid"));
+    AddGridColumns(grid, {{"KODP", "", "Отметка", 22},
+                          {"SNAZ", "Природопользователь", "Наименование природопользователя", 300},
+                          {"OKPO", "ОКПО", "ОКПО", 90},
+                          {"INN", "ИНН", "ИНН", 100},
+                          {"OKOH1", "ОКВЭД", "ОКВЭД", 80},
+                          {"OKOH", "ОКОНХ", "ОКОНХ", 80}});
+    grid->SetDataSource(source);
+    const auto listed = [source] { return source->DataSet()->Active() && !source->DataSet()->IsEmpty(); };
+    grid->OnDrawColumnCell = [grid, ticks, listed](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                                   TGridDrawState) {
+        if (dataCol != 0 || !listed())
+            return;
+        painter.fillRect(rect, grid->palette().base());
+        const bool ticked = ticks.Ticked.contains(ticks.Current());
+        if (!ticked && !ticks.CrossUnticked)
+            return;
+        const QIcon icon = grid->style()->standardIcon(ticked ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
+        painter.drawPixmap(rect.topLeft() + QPoint(2, 1), icon.pixmap(14, 14));
+    };
+    grid->OnGetCellParams = [grid, ticks, listed](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
+        if (listed())
+            fontColor = ticks.Invalid.contains(ticks.Current()) ? QColor(Qt::red) : grid->palette().color(QPalette::WindowText);
+    };
+    return grid;
 }
 
 }   // namespace waste

@@ -35,7 +35,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -345,7 +344,7 @@ void TSMPForm::buildWindow()
 
     StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     column->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });   // cut in the destructor
 }
 
 QWidget* TSMPForm::buildWastePanel()
@@ -936,28 +935,7 @@ bool TSMPForm::CheckReport()
 void TSMPForm::CheckActExecute()
 {
     SaveAll();
-    const QString path = WS.ModuleFolder + QStringLiteral("шаблоны/") + SmpCheckTemplate;
-    if (!QFileInfo::exists(path)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сообщение"),
-                        QStringLiteral("Отсутствует файл шаблона: шаблоны\\") + SmpCheckTemplate, QMessageBox::Ok, this);
-        box.exec();
-        return;
-    }
-    if (!ReportLibraryHandle)
-        LoadReportLibrary(WS.ModuleFolder);
-    if (NewReportForm() == 0)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        LoadReportTemplateFile(path, -1);
-        WS.ReportCheckFailed = !CheckReport();
-        QApplication::restoreOverrideCursor();
-        OpenReportWindow(true, 2);
-        ReleaseReportForm(true);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        ReleaseReportForm(true);
-    }
+    ShowCheckProtocol(this, SmpCheckTemplate, QStringLiteral("шаблоны\\") + SmpCheckTemplate, [this] { return CheckReport(); });
 }
 
 void TSMPForm::PrintActExecute()

@@ -631,9 +631,7 @@ void TInv3Wnd::AddPurposes(int mode)
     const QString code = PickClassifierCode(QStringLiteral("KLCPO"), 0, 1, HandlingFilter(Codes(WASTE_PURPOSES)), QString());
     if (code.isEmpty())
         return;
-    PostPickedValue(WASTE_PURPOSES, mode == 0, QStringLiteral("KCP"), code);
-    WASTE_PURPOSES->ReQuery();
-    WASTE_PURPOSES->Locate(QStringLiteral("KCP"), code.toInt(), {});
+    PostPickedPurpose(WASTE_PURPOSES, mode == 0, code);
     SetView();
     UpdateActions();
 }

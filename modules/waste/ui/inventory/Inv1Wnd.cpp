@@ -461,22 +461,9 @@ void TInv1Wnd::AddPurposes(int mode)
 
 void TInv1Wnd::AddPurpOperation(int mode)
 {
-    const TOperationClassifier* classifier =
-        OperationClassifier(WASTE_PURPOSES->FieldByName(QStringLiteral("KCP"))->AsInteger());
-    if (!classifier)
+    if (!PickPurposeOperation(WASTE_PURPOSES, WASTE_PURPOPERATE, mode == 0))
         return;
-    const QString code = PickClassifierCode(QString::fromLatin1(classifier->Picker), 1, 1,
-                                            QString::fromLatin1(classifier->Filter), FieldText(WASTE_PURPOPERATE, "CODE"));
-    if (code.isEmpty())
-        return;
-    const QString name = OperationName(*classifier, code);
-    if (mode == 0)
-        InsertRow(WASTE_PURPOPERATE);
-    else if (WASTE_PURPOPERATE->State() == dsBrowse)
-        WASTE_PURPOPERATE->Edit();
-    WASTE_PURPOPERATE->FieldByName(QStringLiteral("CODE"))->SetAsString(code);
-    WASTE_PURPOPERATE->FieldByName(QStringLiteral("NAME"))->SetAsString(name);
-    WASTE_PURPOPERATE->Post();
+    const QString name = FieldText(WASTE_PURPOPERATE, "NAME");
     Journal(QStringLiteral("Сбор, переработка. Добавлена операция по обращению с отходом ") + name +
                 QStringLiteral(" цель - ") + supplierNote(FieldText(WASTE_PURPOSES, "NKCP")) +
                 QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId,

@@ -159,6 +159,33 @@ void TInventoryWnd::PostPickedValue(TkvIBDataSet* set, bool insert, const QStrin
     set->Post();
 }
 
+void TInventoryWnd::PostPickedPurpose(TkvIBDataSet* purposes, bool insert, const QString& code)
+{
+    PostPickedValue(purposes, insert, QStringLiteral("KCP"), code);
+    purposes->ReQuery();
+    purposes->Locate(QStringLiteral("KCP"), code.toInt(), {});
+}
+
+bool TInventoryWnd::PickPurposeOperation(TDataSet* purposes, TkvIBDataSet* operations, bool insert)
+{
+    const TOperationClassifier* classifier = OperationClassifier(CurrentText(purposes, "KCP").toInt());
+    if (!classifier)
+        return false;
+    const QString code = PickClassifierCode(QString::fromLatin1(classifier->Picker), 1, 1,
+                                            QString::fromLatin1(classifier->Filter), CurrentText(operations, "CODE"));
+    if (code.isEmpty())
+        return false;
+    const QString name = OperationName(*classifier, code);
+    if (insert)
+        InsertRow(operations);
+    else
+        EditUnlessEditing(operations);
+    operations->FieldByName(QStringLiteral("CODE"))->SetAsString(code);
+    operations->FieldByName(QStringLiteral("NAME"))->SetAsString(name);
+    operations->Post();
+    return true;
+}
+
 QFormLayout* TInventoryWnd::AddWasteHeader(QWidget* parent, TDataSource* source, QToolButton*& unitButton,
                                           std::function<void()> changeUnit)
 {

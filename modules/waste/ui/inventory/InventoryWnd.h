@@ -96,6 +96,11 @@ public:
     void InsertRow(TkvIBDataSet* set);
     // A picked value into a new row (Insert, or an empty data set) or the current one, posted.
     void PostPickedValue(TkvIBDataSet* set, bool insert, const QString& field, const QString& value);
+    // The purpose picked posted into KCP as PostPickedValue does, the purposes re-read on its row.
+    void PostPickedPurpose(TkvIBDataSet* purposes, bool insert, const QString& code);
+    // Picks an operation from the classifier of the current purpose's KCP and posts its CODE and
+    // NAME into the operations (a new row for insert); false when none was picked.
+    bool PickPurposeOperation(TDataSet* purposes, TkvIBDataSet* operations, bool insert);
     // Prints with the report context of the window (its project and period); without a current
     // enterprise the current waste row's KODP serves for the print and is cleared afterwards.
     void PrintForCurrentWaste(const std::function<void()>& print);

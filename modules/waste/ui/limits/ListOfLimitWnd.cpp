@@ -167,7 +167,7 @@ TListOfLimitWnd::TListOfLimitWnd(int mode) : TVestraForm(nullptr), Mode(mode)
     layout->addLayout(legend);
     StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     layout->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    connect(qApp, &QApplication::focusChanged, StatusBar, [this] { updateStatus(); });   // ends with the panels
     connect(ProjectGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateStatus(); });
     Select(psAll);
 }

@@ -411,7 +411,7 @@ void TStoreSelectorWnd::buildWindow()
     layout->addWidget(splitter, 1);
     StatusBar = CreateListStatusBar(this, StatusPanels, QStringLiteral("  Всего записей:"));
     layout->addWidget(StatusBar);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
+    connect(qApp, &QApplication::focusChanged, StatusBar, [this] { updateStatus(); });   // ends with the panels
     for (TKVGrid* grid : {ObjectGrid, WasteGrid})
         connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateStatus(); });
 }

@@ -851,9 +851,7 @@ void TInv2Wnd::AddPurposes(int mode)
     const QString code = PickAbsentPurpose(WASTE_PURPOSES);
     if (code.isEmpty())
         return;
-    PostPickedValue(WASTE_PURPOSES, mode == 0, QStringLiteral("KCP"), code);
-    WASTE_PURPOSES->ReQuery();
-    WASTE_PURPOSES->Locate(QStringLiteral("KCP"), code.toInt(), {});
+    PostPickedPurpose(WASTE_PURPOSES, mode == 0, code);
     SetView();
     UpdateActions();
 }
@@ -862,22 +860,8 @@ void TInv2Wnd::AddPurpOperation(int mode)
 {
     if (CurrentText(WASTE_PURPOSES, "IDM").isEmpty())
         return;
-    const TOperationClassifier* classifier = OperationClassifier(CurrentText(WASTE_PURPOSES, "KCP").toInt());
-    if (!classifier)
-        return;
-    const QString code = PickClassifierCode(QString::fromLatin1(classifier->Picker), 1, 1,
-                                            QString::fromLatin1(classifier->Filter), CurrentText(WASTE_PURPOPERATE, "CODE"));
-    if (code.isEmpty())
-        return;
-    const QString name = OperationName(*classifier, code);
-    if (mode == 0)
-        InsertRow(WASTE_PURPOPERATE);
-    else
-        EditUnlessEditing(WASTE_PURPOPERATE);
-    WASTE_PURPOPERATE->FieldByName(QStringLiteral("NAME"))->SetAsString(name);
-    WASTE_PURPOPERATE->FieldByName(QStringLiteral("CODE"))->SetAsString(code);
-    WASTE_PURPOPERATE->Post();
-    UpdateActions();
+    if (PickPurposeOperation(WASTE_PURPOSES, WASTE_PURPOPERATE, mode == 0))
+        UpdateActions();
 }
 
 void TInv2Wnd::DeleteCurrent()

@@ -1,17 +1,13 @@
-#include "modules/hazard/core/calcwindow/AccidentCalc.h"
+#include "shared/data/AccidentCalc.h"
 
-#include "modules/hazard/core/DM.h"
-#include "modules/hazard/core/HeldraState.h"
-#include "modules/hazard/core/calculators/CalculationRows.h"
-#include "modules/hazard/core/mapwindow/MapMethod.h"
-
+#include "shared/data/ModuleData.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/text/Format.h"
+
 #include <QDate>
 #include <QTime>
-
-namespace heldra {
 
 namespace {
 
@@ -35,34 +31,63 @@ QString CurrentTimeText()
     return QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
 }
 
+void ExecCommitted(TModuleData& data, const QString& sql, const QVariantList& params)
+{
+    data.ExecQuerySQL(sql, params);
+    data.ExecQuery.Close();
+    data.MainTR.CommitRetaining();
+}
+
 }   // namespace
 
-void WriteResultLines(const QString& accidentId, const QList<TResultLine>& lines)
+double TMethodRow::Value(const QString& column) const
 {
-    DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {accidentId});
+    const QVariant value = Values.value(column);
+    return value.isNull() ? 0 : value.toDouble();
+}
+
+bool TMethodRow::IsNull(const QString& column) const
+{
+    return Values.value(column).isNull();
+}
+
+void TMethodRow::Set(const QString& column, double value)
+{
+    Values.insert(column, value);
+    Changed.insert(column);
+}
+
+void TMethodRow::Clear(const QString& column)
+{
+    Values.insert(column, QVariant());
+    Changed.insert(column);
+}
+
+void WriteResultLines(TModuleData& data, const QString& accidentId, const QList<TResultLine>& lines)
+{
+    ExecCommitted(data, QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {accidentId});
     for (const TResultLine& line : lines)
-        DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (?, ?, ?, ?, ?, ?)"),
-                    {line.Number, accidentId, line.Name, line.Unit.isNull() ? QVariant() : QVariant(line.Unit), line.Colour,
-                     line.Value});
+        ExecCommitted(data, QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, EINAME, COLOR, VAL) values (?, ?, ?, ?, ?, ?)"),
+                      {line.Number, accidentId, line.Name, line.Unit.isNull() ? QVariant() : QVariant(line.Unit), line.Colour,
+                       line.Value});
 }
 
-QString FixedResultText(double value)
+QString FixedResultText(double value, int decimals)
 {
-    return DescriptorValueText(value);
+    return value == 0 ? QStringLiteral("-") : FloatToStrF(value, TFloatFormat::ffFixed, 12, decimals);
 }
 
-TAccidentCalc::TAccidentCalc()
+TAccidentCalc::TAccidentCalc(TModuleData& data) : data_(data)
 {
-    CreateDM();
-    Header = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Header = std::make_unique<TkvIBDataSet>(&data_.MainDB, &data_.MainTR);
     Header->Tag = 1;
     Header->SetTablename(QStringLiteral("HELDRA_FAILURE"));
     Header->ForcedRefresh = true;
-    Row = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Row = std::make_unique<TkvIBDataSet>(&data_.MainDB, &data_.MainTR);
     Row->SetTablename(QStringLiteral("HELDRA_INFO"));
     Row->AutoGen = true;
     Row->ForcedRefresh = true;
-    const auto commit = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    const auto commit = [this](TDataSet*) { data_.MainTR.CommitRetaining(); };
     for (TkvIBDataSet* data : {Header.get(), Row.get()}) {
         data->AfterPost = commit;
         data->AfterDelete = commit;
@@ -87,7 +112,7 @@ TAccidentCalc::TAccidentCalc()
         TField* id = data->FieldByName(QStringLiteral("ID"));
         if (!id->AsString().isEmpty())
             return;
-        id->SetAsString(DM->NewId());
+        id->SetAsString(data_.NewId());
         data->FieldByName(QStringLiteral("IDM"))->SetAsString(AccidentId);
         data->FieldByName(QStringLiteral("PKIND"))->SetAsInteger(MethodCode);
         if (!Flags.isEmpty())
@@ -105,7 +130,7 @@ bool TAccidentCalc::Bind(int methodCode, const QString& accidentId, const QStrin
 {
     MethodCode = methodCode;
     const bool own = accidentId.isEmpty();
-    AccidentId = own ? DM->NewId() : accidentId;
+    AccidentId = own ? data_.NewId() : accidentId;
     Header->AutoGen = own;
     if (own && !copyFromId.isEmpty())
         copyFrom(copyFromId);
@@ -120,15 +145,17 @@ bool TAccidentCalc::OwnHeader() const
 // The copy keeps the method codes: a header of KIND 1 and rows of PKIND 1 would open empty.
 void TAccidentCalc::copyFrom(const QString& sourceId)
 {
-    DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, FDATE, FTIME, KODP, REG, PLACE, NOTE, KOD, ID_DECL, SIGNS, SIGNA, "
+    exec(QStringLiteral("insert into HELDRA_FAILURE (ID, FDATE, FTIME, KODP, REG, PLACE, NOTE, KOD, ID_DECL, SIGNS, SIGNA, "
                                "ZV_SIGN, KIND) select ?, ?, ?, KODP, REG, PLACE, NOTE, KOD, ID_DECL, SIGNS, SIGNA, ZV_SIGN, ? "
                                "from HELDRA_FAILURE where ID=?"),
                 {AccidentId, QDate::currentDate(), CurrentTimeText(), MethodCode, sourceId});
     const QString columns = CopiedColumns.join(QStringLiteral(", "));
-    for (const QVariantList& source : DM->GetRows(QStringLiteral("select ID from HELDRA_INFO where IDM=?"), {sourceId}))
-        DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, %1) select ?, ?, PKIND, %1 from HELDRA_INFO where ID=?")
+    const std::vector<QVariantList> sources = data_.QueryRows(QStringLiteral("select ID from HELDRA_INFO where IDM=?"), {sourceId});
+    data_.MainTR.CommitRetaining();
+    for (const QVariantList& source : sources)
+        exec(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, %1) select ?, ?, PKIND, %1 from HELDRA_INFO where ID=?")
                         .arg(columns),
-                    {DM->NewId(), AccidentId, source.value(0)});
+                    {data_.NewId(), AccidentId, source.value(0)});
 }
 
 void TAccidentCalc::OpenRow()
@@ -248,7 +275,12 @@ void TAccidentCalc::SaveAll(const std::function<void()>& descriptor)
     const QString owner = Row->FieldByName(QStringLiteral("IDM"))->AsString();
     TField* kind = Row->FieldByName(QStringLiteral("PKIND"));
     if (!owner.isEmpty() && !kind->IsNull())
-        SetAccidentKind(owner, kind->AsInteger());
+        exec(QStringLiteral("update HELDRA_FAILURE set KIND=? where ID=?"), {kind->AsInteger(), owner});
+}
+
+void TAccidentCalc::exec(const QString& sql, const QVariantList& params)
+{
+    ExecCommitted(data_, sql, params);
 }
 
 void TAccidentCalc::Discard()
@@ -256,14 +288,12 @@ void TAccidentCalc::Discard()
     if (Editing(Row.get()))
         Row->Cancel();
     Row->Close();
-    DM->ExecSql(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {AccidentId});
-    DM->ExecSql(QStringLiteral("delete from HELDRA_INFO where IDM=?"), {AccidentId});
+    exec(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {AccidentId});
+    exec(QStringLiteral("delete from HELDRA_INFO where IDM=?"), {AccidentId});
     if (Header->AutoGen) {
         if (Editing(Header.get()))
             Header->Cancel();
         Header->Close();
-        DM->ExecSql(QStringLiteral("delete from HELDRA_FAILURE where ID=?"), {AccidentId});
+        exec(QStringLiteral("delete from HELDRA_FAILURE where ID=?"), {AccidentId});
     }
 }
-
-}   // namespace heldra

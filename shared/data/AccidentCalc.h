@@ -6,18 +6,35 @@
 // along under their own method codes); the own-header flag (the header data set's AutoGen) says
 // whether the window made the header and may insert, post or delete it.
 
-#include "modules/hazard/core/mapwindow/MethodRow.h"
-
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
 class TDataSet;
+class TModuleData;
 class TkvIBDataSet;
 
-namespace heldra {
+// The method row of a calculation (HELDRA_INFO, one per accident and method) as plain values: read
+// with the columns its method names, changed by the method's core, written back column by column.
+struct TMethodRow
+{
+    QString Id;
+    QString AccidentId;
+    int MethodCode = 0;
+    QHash<QString, QVariant> Values;
+    QSet<QString> Changed;
+
+    // 0 for NULL or a column not read.
+    double Value(const QString& column) const;
+    bool IsNull(const QString& column) const;
+    void Set(const QString& column, double value);
+    void Clear(const QString& column);
+};
 
 // One result line of the register (HELDRA_DESCR) with its value as shown.
 struct TResultLine
@@ -29,15 +46,16 @@ struct TResultLine
     QString Value;
 };
 
-// Replaces the accident's result lines (the picture row 1000 goes too).
-void WriteResultLines(const QString& accidentId, const QList<TResultLine>& lines);
-// "-" for 0, else the value with two decimals in fixed notation.
-QString FixedResultText(double value);
+// Replaces the accident's result lines (the picture row 1000 goes too) and commits retaining.
+void WriteResultLines(TModuleData& data, const QString& accidentId, const QList<TResultLine>& lines);
+// "-" for 0, else the value with the decimals in fixed notation.
+QString FixedResultText(double value, int decimals = 2);
 
+// Works on the data module's connection and transaction, committing retaining after each change.
 class TAccidentCalc final
 {
 public:
-    TAccidentCalc();
+    explicit TAccidentCalc(TModuleData& data);
     ~TAccidentCalc();
 
     QString AccidentId;
@@ -80,6 +98,7 @@ public:
 
 private:
     void copyFrom(const QString& sourceId);
-};
+    void exec(const QString& sql, const QVariantList& params);
 
-}   // namespace heldra
+    TModuleData& data_;
+};
