@@ -27,6 +27,6 @@ TEST_F(DemoAccidents, TheFireballHoldsWhatItsMethodComputes)
             << column << " " << qPrintable(QString::number(computed.Value(QLatin1String(column)), 'g', 15));
     for (const TDescriptorLine& line : method.Descriptors(computed))
         EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select VAL from HELDRA_DESCR where IDM='900004' and ID=?"), {line.Number}),
-                  DescriptorValueText(line.Value, line.Decimals))
+                  FixedResultText(line.Value, line.Decimals))
             << qPrintable(line.Name);
 }
