@@ -73,6 +73,8 @@ TExportWnd::TExportWnd(QObject* owner) : TVestraForm(owner)
 TExportWnd::~TExportWnd()
 {
     FederalExportWindowOpen = false;
+    // The status bar follows the focus and reads the list: it goes before the list does.
+    delete StatusBar;
     spisok->AfterScroll = nullptr;
     Grid->SetDataSource(nullptr);
     delete ListSource;
