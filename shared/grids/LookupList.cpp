@@ -83,7 +83,6 @@ void TLookupList::SetTitles(const QString& commaText)
 void TLookupList::DropDown(QWidget* edit, TField* field, const QString& startText)
 {
     clear_ = false;
-    resolveFields();
     edit_ = edit;
     displayField_ = field;
     if (!startText.trimmed().isEmpty()) {
@@ -91,24 +90,37 @@ void TLookupList::DropDown(QWidget* edit, TField* field, const QString& startTex
     } else {
         startText_.clear();
         TDataSet* list = DataLink().Active() ? DataLink().DataSet() : nullptr;
-        if (list && targetField_ && sourceField_)
-            LocateByFieldText(list, sourceField_, targetField_->AsString(), true, false, true,
+        TField* targetField = TargetField();
+        TField* sourceField = SourceField();
+        if (list && targetField && sourceField)
+            LocateByFieldText(list, sourceField, targetField->AsString(), true, false, true,
                               TLocateOptions(loCaseInsensitive) | loPartialKey);
     }
     showList();
 }
 
 // The pair splits at its first ",", or without one at its first ";".
-void TLookupList::resolveFields()
+std::pair<QString, QString> TLookupList::fieldNames() const
 {
     int separator = FieldPair.indexOf(QLatin1Char(','));
     if (separator < 0)
         separator = FieldPair.indexOf(QLatin1Char(';'));
-    const QString target = separator < 0 ? FieldPair : FieldPair.left(separator);
-    TDataSet* targetData = targetDataSet();
+    if (separator < 0)
+        return {FieldPair.trimmed(), QString()};
+    return {FieldPair.left(separator).trimmed(), FieldPair.mid(separator + 1).trimmed()};
+}
+
+TField* TLookupList::TargetField() const
+{
+    TDataSet* target = targetDataSet();
+    return target ? target->FindField(fieldNames().first) : nullptr;
+}
+
+TField* TLookupList::SourceField() const
+{
+    const QString source = fieldNames().second;
     TDataSet* list = DataLink().DataSet();
-    targetField_ = targetData ? targetData->FindField(target.trimmed()) : nullptr;
-    sourceField_ = separator >= 0 && list ? list->FindField(FieldPair.mid(separator + 1).trimmed()) : nullptr;
+    return !source.isEmpty() && list ? list->FindField(source) : nullptr;
 }
 
 void TLookupList::showList()
@@ -190,15 +202,17 @@ void TLookupList::CloseUp(bool accept)
 void TLookupList::takeValue()
 {
     TDataSet* target = targetDataSet();
-    if (!isEnabled() || !targetField_ || !target)
+    TField* targetField = TargetField();
+    TField* sourceField = SourceField();
+    if (!isEnabled() || !targetField || !target)
         return;
     const bool wasEditing = target->State() == dsEdit || target->State() == dsInsert;
     try {
         target->Edit();
         if (clear_)
-            targetField_->Clear();
-        else if (sourceField_)
-            targetField_->SetAsString(sourceField_->AsString());
+            targetField->Clear();
+        else if (sourceField)
+            targetField->SetAsString(sourceField->AsString());
         target->Post();
         if (!startText_.isEmpty() && displayField_)
             setEditText(edit_, displayField_->Text());
@@ -219,8 +233,8 @@ void TLookupList::ClearValue()
         target->Edit();
         if (displayField_ && !displayField_->ReadOnly)
             displayField_->Clear();
-        if (targetField_)
-            targetField_->Clear();
+        if (TField* targetField = TargetField())
+            targetField->Clear();
         target->Post();
     }
     setEditModified(edit_);

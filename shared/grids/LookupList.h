@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <utility>
 
 // The window a drop-down list lives on. Descendants switch their list between read-only and
 // editable in SetEditable.
@@ -38,9 +39,9 @@ public:
     // The edited record's data source.
     TDataSource* TargetSource = nullptr;
 
-    // Resolved by DropDown.
-    TField* TargetField() const { return targetField_; }
-    TField* SourceField() const { return sourceField_; }
+    // Looked up by name on each call: the data sets make their fields anew on each opening.
+    TField* TargetField() const;
+    TField* SourceField() const;
     QWidget* CallingEdit() const { return edit_; }
     TField* DisplayField() const { return displayField_; }
     QString StartText() const { return startText_; }
@@ -68,15 +69,14 @@ protected:
 
 private:
     TDataSet* targetDataSet() const;
-    void resolveFields();
+    // FieldPair's target and source names; no source without a separator.
+    std::pair<QString, QString> fieldNames() const;
     void showList();
     void fitHeight();
     void placeUnder(const QWidget* control);
     void takeValue();
     void returnFocus();
 
-    TField* targetField_ = nullptr;
-    TField* sourceField_ = nullptr;
     QPointer<QWidget> edit_;
     TField* displayField_ = nullptr;
     QString startText_;
