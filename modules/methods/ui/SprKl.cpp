@@ -249,6 +249,8 @@ TSprKlForm::TSprKlForm(QWidget* owner) : QDialog(owner)
 
 TSprKlForm::~TSprKlForm()
 {
+    // The dialog's own teardown moves the focus, after the grid list here is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     delete DataSource;
     for (TDataSource* source : sources_)
         delete source;
