@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -15,8 +16,12 @@ public:
     {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this, answer, closeWindows] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (!window->isVisible())
+            // Answering one window may delete another (closed on its own close), so each is guarded.
+            QList<QPointer<QWidget>> windows;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                windows.append(window);
+            for (const QPointer<QWidget>& window : windows) {
+                if (!window || !window->isVisible())
                     continue;
                 if (auto* box = qobject_cast<QMessageBox*>(window)) {
                     Boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
