@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,16 +42,6 @@ TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
         EXPECT_DOUBLE_EQ(sql.Fields(0).AsDouble(), 681.9);
     }
 
-    // What a start stopped while building left behind is built over, never taken as the database.
-    const QString stopped = dir.filePath("stopped.fdb");
-    QFile leftover(stopped + ".unfinished");
-    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
-    leftover.write("half a database");
-    leftover.close();
-    EXPECT_EQ(EnsureDemoDatabase(stopped, "SYSDBA", "", SourceDbFolder()), QString());
-    EXPECT_TRUE(QFile::exists(stopped));
-    EXPECT_FALSE(QFile::exists(stopped + ".unfinished"));
-
     const QString other = dir.filePath("other.fdb");
     QFile file(other);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -59,6 +50,37 @@ TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
     EXPECT_EQ(EnsureDemoDatabase(other, "SYSDBA", "", SourceDbFolder()), QString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("not a database"));
+}
+
+void WriteScript(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
+{
+    QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST(DatabaseSetup, WhatAStoppedStartLeftIsBuiltOverNeverTaken)
+{
+    QTemporaryDir dir;
+    WriteScript(dir, "db/schema/000-ok.sql", "create table OK_ (ID integer);\n");
+    WriteScript(dir, "db/demo/001-row.sql", "insert into OK_ (ID) values (1);\n");
+    const QString path = dir.filePath("demo.fdb");
+    QFile leftover(path + ".unfinished");
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half a database");
+    leftover.close();
+    EXPECT_EQ(EnsureDemoDatabase(path, "SYSDBA", "", dir.filePath("db")), QString());
+    EXPECT_FALSE(QFile::exists(path + ".unfinished"));
+    TIBDatabase db;
+    db.DatabaseName = path;
+    db.UserName = "SYSDBA";
+    db.Open();
+    TIBTransaction tr(&db);
+    TIBSQL sql(&db, &tr);
+    sql.SetSQL("select ID from OK_");
+    sql.ExecQuery();
+    EXPECT_EQ(sql.Fields(0).AsInteger(), 1);
 }
 
 TEST(DatabaseSetup, FailedCreationLeavesNoFileAndSaysWhy)
