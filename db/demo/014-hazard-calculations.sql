@@ -1,6 +1,6 @@
 -- The methods of the demo accident register with the windows that open their calculations, and one
 -- calculation of each beside the excess-pressure accidents: a fireball at the liquefied gas store, a
--- spill fire, a jet fire, a fuel-air cloud explosion and a chlorine release. Their results are what their methods compute
+-- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire and a chlorine release. Their results are what their methods compute
 -- from the inputs below.
 
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
@@ -20,7 +20,10 @@ INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (1, 'Заражение воздуха СДЯВ', 'Методика прогнозирования масштабов заражения СДЯВ (РД 52.04.253-90)', 0, 0,
           'HELDRA.DLL', 2002, 0);
-UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1' WHERE ID = 5;
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (8, 'Взрыв резервуара в очаге пожара', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0,
+          0, 'HELDRA.DLL', 2052, 0);
+UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8' WHERE ID = 5;
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',
@@ -104,6 +107,26 @@ INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900007', 6, 'Радиус смертельного поражения человека:', '78,03', 'м.', 16711680);
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900007', 1000, 'Степень поражающего воздействия', '-', '', 0);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900009', '0000001', '50', CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-07-22' AS DATE), '13:35:00',
+          'Склад сжиженного газа: взрыв емкости пропана в очаге пожара', NULL, ' ', 'Пропан', 7);
+-- K3 the liquid's mass, kg; V the share of its energy in the wave; K4 its heat capacity, J/(kg*K);
+-- T its temperature and N its boiling point, C; METEO_PPA the air pressure, kPa; CL01 the person's
+-- mass limit of the table; K8 the scenario frequency, 1/year; WIND_DEGREE, TG and WIND_TEMP the
+-- distance table's start, end and step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, K3, V, K4, T, N, METEO_PPA, CL01, K8, WIND_DEGREE, TG, WIND_TEMP)
+  VALUES ('900019', '900009', 7, 10000, 0.5, 2000, 60, -42, 101, 1000, 0.00001, 10, 500, 10);
+-- QE1 the explosion's energy, MJ, and QE2 the reduced mass, kg; K6 the overpressure, Pa, and K7
+-- the impulse, Pa*s, at 30 m; TOX the probit, G1 the probability of harm, % and G2 the risk there.
+UPDATE HELDRA_INFO SET QE1 = 1020, QE2 = 225.6637168141593, K6 = 32360.774185377799, K7 = 146.57793637614037,
+    TOX = -13.412804138640624, G1 = 0, G2 = 0
+  WHERE ID = '900019';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900009', 1, 'Избыточное давление на расстоянии 30 м.', '32360,77', 'Па.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900009', 2, 'Импульс волны давления на расстоянии 30 м.', '146,58', 'Па*с.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900009', 1000, 'Избыточное давление', '-', '', 0);
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900008', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-05-06' AS DATE), '05:00:00',

@@ -6,6 +6,7 @@
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/core/contamination/ContaminationMethod.h"
 #include "modules/hazard/core/explosion/FuelAirExplosion.h"
+#include "modules/hazard/core/explosion/PressureWave.h"
 #include "modules/hazard/core/fire/FireBall.h"
 #include "modules/hazard/core/fire/JetFireMethod.h"
 #include "modules/hazard/core/fire/PoolFireMethod.h"
@@ -27,6 +28,7 @@ TEST_F(DemoAccidents, EachCalculationHoldsWhatItsMethodComputes)
     const TJetFireMethod jetFire;
     const TFuelAirMethod fuelAir(1);
     const TContaminationMethod contamination;
+    const TPressureWaveMethod tankBurst(7);
     // The fuel-air window's "Расчет": the zones by the TNT estimate, then the wave at the distance.
     const auto explode = [&](TMethodRow& row) {
         fuelAir.TotallCalc(row, TZoneEstimate::TntLaw);
@@ -50,6 +52,8 @@ TEST_F(DemoAccidents, EachCalculationHoldsWhatItsMethodComputes)
         {"900006", 12, jetFire, [&](TMethodRow& row) { EXPECT_EQ(jetFire.jet.Calculate(row), TJetTableOutcome::Built); },
          {"QE1", "QE2"}},
         {"900007", 1, fuelAir, explode, {"QE1", "CP", "T", "SF", "G1", "G2", "CL04", "H", "D", "P", "M", "S1", "S2"}},
+        {"900009", 7, tankBurst, [&](TMethodRow& row) { EXPECT_EQ(tankBurst.Calculate(row), TWaveOutcome::Done); },
+         {"QE1", "QE2", "K6", "K7", "TOX", "G1", "G2"}},
         {"900008", 0, contamination, [&](TMethodRow& row) { EXPECT_TRUE(contamination.CalcAll(row).isEmpty()); },
          {"K4", "K6", "QE1", "T", "QE2", "G1", "G2", "G", "V", "GN", "GMIN", "PHI", "S1", "SF"}},
     };

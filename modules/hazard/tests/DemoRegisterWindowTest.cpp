@@ -45,13 +45,14 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         {"900005", "300"},          // the spill's area, m2
         {"900006", "200"},          // last year's: the torch's emissive power, kW/m2
         {"900007", "2000,000"},     // the cloud's fuel mass, kg
+        {"900009", "10000,00"},     // last year's: the tank's liquid mass, kg
         {"900008", "1,553"},        // the chlorine's density, t/m3
     };
     TMainWnd window(0, QString(), QString());
     window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
     window.PeriodEnd = QDate(QDate::currentDate().year(), 12, 31);
     window.UpdateData(QStringLiteral("FDATE"));
-    EXPECT_EQ(window.RecordCount(), 8);
+    EXPECT_EQ(window.RecordCount(), 9);
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
