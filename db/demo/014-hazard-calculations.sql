@@ -1,6 +1,7 @@
 -- The methods of the demo accident register with the windows that open their calculations, and one
 -- calculation of each beside the excess-pressure accidents: a fireball at the liquefied gas store, a
--- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire and a chlorine release. Their results are what their methods compute
+-- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard zone of a gas
+-- release and a chlorine release. Their results are what their methods compute
 -- from the inputs below.
 
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
@@ -23,7 +24,10 @@ INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (8, 'Взрыв резервуара в очаге пожара', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0,
           0, 'HELDRA.DLL', 2052, 0);
-UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8' WHERE ID = 5;
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (9, 'Взрывоопасная зона при выходе горючего газа', 'Методика определения расчетных величин пожарного риска на производственных объектах',
+          0, 0, 'HELDRA.DLL', 2054, 0);
+UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9' WHERE ID = 5;
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',
@@ -127,6 +131,21 @@ INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900009', 2, 'Импульс волны давления на расстоянии 30 м.', '146,58', 'Па*с.', 255);
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900009', 1000, 'Избыточное давление', '-', '', 0);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900010', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-06-09' AS DATE), '11:50:00',
+          'Газорегуляторный пункт котельной: выход метана в открытое пространство', '1', ' ', 'Метан', 8);
+-- CL01 the substance (1 a combustible gas); G1_1 its mass, kg; G1_2 its density, kg/m3; G2_1 its
+-- lower flammability limit, % (vol.).
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, CL01, G1_1, G1_2, G2_1) VALUES ('900020', '900010', 8, 1, 500, 0.68, 5);
+-- QE1 the radius and QE2 the height of the zone within the limit, Q0 the flash fire's radius, m.
+UPDATE HELDRA_INFO SET QE1 = 40.491760693111296, QE2 = 1.3497253564370431, Q0 = 48.590112831733556 WHERE ID = '900020';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900010', 1, 'Радиус зоны, ограничивающей область концентраций, превышающих нижний концентрационный предел распространения пламени',
+          '40,49', 'м.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900010', 2, 'Высота зоны, ограничивающей область концентраций, превышающих нижний концентрационный предел распространения пламени',
+          '1,35', 'м.', 255);
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900008', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-05-06' AS DATE), '05:00:00',

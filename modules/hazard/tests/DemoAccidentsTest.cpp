@@ -11,6 +11,7 @@
 #include "modules/hazard/core/fire/JetFireMethod.h"
 #include "modules/hazard/core/fire/PoolFireMethod.h"
 #include "modules/hazard/core/mapwindow/MethodRow.h"
+#include "modules/hazard/core/zones/DangerZones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@ TEST_F(DemoAccidents, EachCalculationHoldsWhatItsMethodComputes)
     const TFuelAirMethod fuelAir(1);
     const TContaminationMethod contamination;
     const TPressureWaveMethod tankBurst(7);
+    const TDangerZonesMethod gasZone(8);
     // The fuel-air window's "Расчет": the zones by the TNT estimate, then the wave at the distance.
     const auto explode = [&](TMethodRow& row) {
         fuelAir.TotallCalc(row, TZoneEstimate::TntLaw);
@@ -54,6 +56,8 @@ TEST_F(DemoAccidents, EachCalculationHoldsWhatItsMethodComputes)
         {"900007", 1, fuelAir, explode, {"QE1", "CP", "T", "SF", "G1", "G2", "CL04", "H", "D", "P", "M", "S1", "S2"}},
         {"900009", 7, tankBurst, [&](TMethodRow& row) { EXPECT_EQ(tankBurst.Calculate(row), TWaveOutcome::Done); },
          {"QE1", "QE2", "K6", "K7", "TOX", "G1", "G2"}},
+        {"900010", 8, gasZone, [](TMethodRow& row) { CalculateDangerZones(row, 8, AccidentDate(QStringLiteral("900010"))); },
+         {"QE1", "QE2", "Q0"}},
         {"900008", 0, contamination, [&](TMethodRow& row) { EXPECT_TRUE(contamination.CalcAll(row).isEmpty()); },
          {"K4", "K6", "QE1", "T", "QE2", "G1", "G2", "G", "V", "GN", "GMIN", "PHI", "S1", "SF"}},
     };

@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/fire/PoolFireEntries.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -29,6 +30,7 @@ public:
         RegisterPoolFireEntries();
         RegisterMapWindowEntries();
         RegisterContaminationEntries();
+        RegisterDangerZoneEntries();
     }
 };
 
@@ -46,13 +48,14 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         {"900006", "200"},          // last year's: the torch's emissive power, kW/m2
         {"900007", "2000,000"},     // the cloud's fuel mass, kg
         {"900009", "10000,00"},     // last year's: the tank's liquid mass, kg
+        {"900010", "500,000"},      // the released gas's mass, kg
         {"900008", "1,553"},        // the chlorine's density, t/m3
     };
     TMainWnd window(0, QString(), QString());
     window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
     window.PeriodEnd = QDate(QDate::currentDate().year(), 12, 31);
     window.UpdateData(QStringLiteral("FDATE"));
-    EXPECT_EQ(window.RecordCount(), 9);
+    EXPECT_EQ(window.RecordCount(), 10);
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
