@@ -1,8 +1,8 @@
 -- The methods of the demo accident register with the windows that open their calculations, and one
 -- calculation of each beside the excess-pressure accidents: a fireball at the liquefied gas store, a
--- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard zone of a gas
--- release and a chlorine release. Their results are what their methods compute
--- from the inputs below.
+-- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard
+-- zone of a gas release and a chlorine release. Their results are what their methods compute from
+-- the inputs below.
 
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (11, 'Огненный шар', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0, 0,
