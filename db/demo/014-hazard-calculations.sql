@@ -1,13 +1,33 @@
--- The methods of the demo accident register with the windows that open their calculations, and a
--- fireball at the liquefied gas store of this year beside the excess-pressure accidents. The
--- fireball's results are what its method computes from the inputs below.
+-- The methods of the demo accident register with the windows that open their calculations, and one
+-- calculation of each beside the excess-pressure accidents: a fireball at the liquefied gas store, a
+-- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard
+-- zone of a gas release and a chlorine release. Their results are what their methods compute from
+-- the inputs below.
 
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (11, 'Огненный шар', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0, 0,
           'HELDRA.DLL', 2058, 0);
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (17, 'Избыточное давление взрыва в помещении', 'СП 12.13130.2009', 0, 0, 'HELDRA.DLL', 2070, 0);
-UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11' WHERE ID = 5;
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (10, 'Пожар пролива', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0, 0,
+          'HELDRA.DLL', 2056, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (13, 'Факельное горение', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0, 0,
+          'HELDRA.DLL', 2062, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (2, 'Взрыв топливно-воздушной смеси', 'Методика оценки последствий аварийных взрывов топливно-воздушных смесей (РД 03-409-01)',
+          0, 0, 'HELDRA.DLL', 2004, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (1, 'Заражение воздуха СДЯВ', 'Методика прогнозирования масштабов заражения СДЯВ (РД 52.04.253-90)', 0, 0,
+          'HELDRA.DLL', 2002, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (8, 'Взрыв резервуара в очаге пожара', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0,
+          0, 'HELDRA.DLL', 2052, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (9, 'Взрывоопасная зона при выходе горючего газа', 'Методика определения расчетных величин пожарного риска на производственных объектах',
+          0, 0, 'HELDRA.DLL', 2054, 0);
+UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9' WHERE ID = 5;
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',
@@ -27,6 +47,133 @@ INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900004', 1, 'Интенсивность теплового излучения для огненного шара:', '10,04', 'кВт/м2', 255);
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900004', 2, 'Эффективный диаметр огненного шара', '86,36', 'м.', 255);
+
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900005', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-03' AS DATE), '09:20:00',
+          'Резервуарный парк бензина: пролив в обваловании', NULL, ' ', 'Бензин', 9);
+-- TG the spill's area, m2; ANGLE_DELTA the burning rate, kg/(m2*s); D the air density, kg/m3; V the
+-- emissive power, kW/m2; X the distance, m; G the person's speed, m/s; CP the scenario frequency,
+-- 1/year; WIND_TEMP, Z2 and WIND_DEGREE the distance table's start, end and step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, TG, ANGLE_DELTA, D, V, X, G, CP, WIND_TEMP, Z2, WIND_DEGREE)
+  VALUES ('900015', '900005', 9, 300, 0.06, 1.2, 47, 30, 5, 0.0001, 20, 100, 10);
+-- S1 the spill's diameter and S2 the flame's height, m; K1 the transmittance; K2 to K5 the
+-- flame's ratios h, S, A and B; K6 to K8 the view factors; QE1 the heat flux at X, kW/m2; GMIN the
+-- exposure, s; TOX the probit; G1 the probability of harm, %; G2 the fire risk, 1/year.
+UPDATE HELDRA_INFO SET S1 = 19.544100476116796, S2 = 26.571608684235667, K1 = 0.9859406305843349,
+    K2 = 2.7191436839681211, K3 = 3.0699801238394655, K4 = 2.9020579313309041, K5 = 1.6978575658873727,
+    K6 = 0.14245795510202597, K7 = 0.063191593532545914, K8 = 0.15584430199732471, QE1 = 7.2217017810582389,
+    GMIN = 11, TOX = 0.070210071569853483, G1 = 4.1160145136023458E-5, G2 = 4.1160145136023457E-11
+  WHERE ID = '900015';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900005', 1, 'Интенсивность теплового излучения для пожара пролива ЛВЖ, ГЖ или СУГ:', '7,22', 'кВт/м2', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900005', 2, 'Высота пламени', '26,57', 'м.', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900006', '0000001', '50', CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-11-17' AS DATE), '16:45:00',
+          'Газопровод на эстакаде: разрыв фланцевого соединения', '1', ' ', 'Метан', 12);
+-- CL01 the torch (2 vertical), CL02 the outflow (1 compressed gas) and N its coefficient; K1 the
+-- flow, kg/s; V the emissive power, kW/m2; WIND_SPEED the inclination, degrees; WIND_TEMP, T and
+-- WIND_DEGREE the distance table's start, end and step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, CL01, CL02, N, K1, V, WIND_SPEED, WIND_TEMP, T, WIND_DEGREE)
+  VALUES ('900016', '900006', 12, 2, 1, 12.5, 4, 200, 90, 5, 60, 5);
+-- QE1 the flame's length and QE2 its width, m.
+UPDATE HELDRA_INFO SET QE1 = 21.763764082403103, QE2 = 3.2645646123604655 WHERE ID = '900016';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900006', 1, 'Длина факела:', '21,76', 'м.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900006', 2, 'Ширина факела', '3,26', 'м.', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900007', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-04-14' AS DATE), '03:10:00',
+          'Наливная эстакада сжиженного газа: облако пропана', NULL, ' ', 'Пропан', 1);
+-- CL01 the cloud (1 gas), CL02 1 for a cloud on the ground; K1 the fuel's and K2 its stoichiometric
+-- concentration; K3 the fuel's mass, kg; Q0 its heat of combustion, J/kg; CL03 the surroundings'
+-- class and KATM the fuel's sensitivity class; METEO_PPA the air pressure, Pa; C0 the speed of
+-- sound, m/s; V the table's last distance and WIND_TEMP its step, m; X the distance, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, CL01, CL02, K1, K2, K3, Q0, CL03, KATM, METEO_PPA, C0, V, WIND_TEMP, X)
+  VALUES ('900017', '900007', 1, 1, 1, 0.05, 0.04, 2000, 46.4E6, 3, 2, 101325, 340, 1000, 20, 200);
+-- QE1 the effective energy, MJ; CP the cloud's volume, m3; T the regime of explosive
+-- transformation and SF the flame's speed, m/s; G1 the overpressure, Pa, and G2 the impulse, Pa*s,
+-- at X; CL04 the zones' estimate (1 by the TNT equivalent) and H, D, P, M, S1, S2 the zones' radii, m.
+UPDATE HELDRA_INFO SET QE1 = 148480, CP = 50000, T = 3, SF = 300, G1 = 13990.426528036649, G2 = 657.85730240780799,
+    CL04 = 1, H = 78.032189696481609, D = 114.9948058684992, P = 197.13395291742722, M = 574.97402934249601,
+    S1 = 1149.948058684992, S2 = 78.032189696481609
+  WHERE ID = '900017';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900007', 1, 'Полное разрушение зданий:', '78,03', 'м.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900007', 2, 'Тяжелые повреждения, здание подлежит сносу:', '114,99', 'м.', 16711935);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900007', 3, 'Средние повреждения, возможно восстановление здания:', '197,13', 'м.', 8388736);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900007', 4, 'Разрушение оконных проемов, легкосбрасываемых конструкций:', '574,97', 'м.', 128);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900007', 5, 'Частичное разрушение остекления:', '1149,95', 'м.', 8388608);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900007', 6, 'Радиус смертельного поражения человека:', '78,03', 'м.', 16711680);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900007', 1000, 'Степень поражающего воздействия', '-', '', 0);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900009', '0000001', '50', CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-07-22' AS DATE), '13:35:00',
+          'Склад сжиженного газа: взрыв емкости пропана в очаге пожара', NULL, ' ', 'Пропан', 7);
+-- K3 the liquid's mass, kg; V the share of its energy in the wave; K4 its heat capacity, J/(kg*K);
+-- T its temperature and N its boiling point, C; METEO_PPA the air pressure, kPa; CL01 the person's
+-- mass limit of the table; K8 the scenario frequency, 1/year; WIND_DEGREE, TG and WIND_TEMP the
+-- distance table's start, end and step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, K3, V, K4, T, N, METEO_PPA, CL01, K8, WIND_DEGREE, TG, WIND_TEMP)
+  VALUES ('900019', '900009', 7, 10000, 0.5, 2000, 60, -42, 101, 1000, 0.00001, 10, 500, 10);
+-- QE1 the explosion's energy, MJ, and QE2 the reduced mass, kg; K6 the overpressure, Pa, and K7
+-- the impulse, Pa*s, at 30 m; TOX the probit, G1 the probability of harm, % and G2 the risk there.
+UPDATE HELDRA_INFO SET QE1 = 1020, QE2 = 225.6637168141593, K6 = 32360.774185377799, K7 = 146.57793637614037,
+    TOX = -13.412804138640624, G1 = 0, G2 = 0
+  WHERE ID = '900019';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900009', 1, 'Избыточное давление на расстоянии 30 м.', '32360,77', 'Па.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900009', 2, 'Импульс волны давления на расстоянии 30 м.', '146,58', 'Па*с.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900009', 1000, 'Избыточное давление', '-', '', 0);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900010', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-06-09' AS DATE), '11:50:00',
+          'Газорегуляторный пункт котельной: выход метана в открытое пространство', '1', ' ', 'Метан', 8);
+-- CL01 the substance (1 a combustible gas); G1_1 its mass, kg; G1_2 its density, kg/m3; G2_1 its
+-- lower flammability limit, % (vol.).
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, CL01, G1_1, G1_2, G2_1) VALUES ('900020', '900010', 8, 1, 500, 0.68, 5);
+-- QE1 the radius and QE2 the height of the zone within the limit, Q0 the flash fire's radius, m.
+UPDATE HELDRA_INFO SET QE1 = 40.491760693111296, QE2 = 1.3497253564370431, Q0 = 48.590112831733556 WHERE ID = '900020';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900010', 1, 'Радиус зоны, ограничивающей область концентраций, превышающих нижний концентрационный предел распространения пламени',
+          '40,49', 'м.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900010', 2, 'Высота зоны, ограничивающей область концентраций, превышающих нижний концентрационный предел распространения пламени',
+          '1,35', 'м.', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900008', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-05-06' AS DATE), '05:00:00',
+          'Хлораторная водоочистных сооружений: разрушение емкости хлора', NULL, ' ', 'Хлор', 0);
+-- Q0 the released amount, t; K1, K2, K3 and K7 the chlorine's coefficients, K5 that of the air's
+-- stability KATM (1 inversion); H the spill's layer, m; D the liquid's density, t/m3; N the time
+-- since the accident, h; WIND_SPEED, m/s, and WIND_DEGREE, degrees, the wind; WIND_TEMP the air's
+-- temperature, C.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, Q0, K1, K2, K3, K7, K5, KATM, H, D, N, WIND_SPEED, WIND_DEGREE, WIND_TEMP)
+  VALUES ('900018', '900008', 0, 10, 0.18, 0.052, 1, 1, 1, 1, 0.05, 1.553, 1, 1, 90, 20);
+-- K4 and K6 the wind's and the time's coefficients; QE1 and QE2 the equivalent amounts of the
+-- primary and secondary clouds, t; T the evaporation's duration, h; G1, G2 and G the depths of the
+-- zones of the two clouds and the whole, V the transfer speed, km/h, GN the depth the cloud reaches
+-- in N and GMIN the zone's depth, km; PHI the zone's angle, degrees; S1 the possible and SF the
+-- actual area of contamination, km2.
+UPDATE HELDRA_INFO SET K4 = 1, K6 = 1, QE1 = 1.7999999999999998, T = 1.4932692307692308, QE2 = 5.4913071474565358,
+    G1 = 6.5219999999999994, G2 = 13.185403734707018, G = 16.446403734707019, V = 5, GN = 5, GMIN = 5, PHI = 180,
+    S1 = 66.765265286399995, SF = 2.0249999999999999
+  WHERE ID = '900018';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900008', 1, 'Эквивалентное количество вещества в первичном облаке:', '1,800', 'т.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900008', 2, 'Продолжительность поражающего действия СДЯВ определяется временем его испарения с площади разлива:',
+          '1,493', 'ч.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900008', 3, 'Эквивалентное количество вещества во вторичном облаке:', '5,491', 'т.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900008', 4, 'Глубина зоны заражения:', '5,000', 'км.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900008', 5, 'Площадь зоны фактического заражения:', '2,025', 'км2.', 255);
 
 -- The declared scenarios at the site plan's sources of hazard, their frequencies and the
 -- calculations of the register that follow them.

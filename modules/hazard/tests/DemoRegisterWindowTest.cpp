@@ -4,8 +4,12 @@
 #include "DemoFixture.h"
 
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
+#include "modules/hazard/ui/contamination/FailureMapWnd.h"
 #include "modules/hazard/ui/fire/FireMapEntries.h"
+#include "modules/hazard/ui/fire/PoolFireEntries.h"
+#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -23,6 +27,10 @@ public:
         RegisterAccidentRegisterEntry();
         RegisterRoomCalculatorEntries();
         RegisterFireMapEntries();
+        RegisterPoolFireEntries();
+        RegisterMapWindowEntries();
+        RegisterContaminationEntries();
+        RegisterDangerZoneEntries();
     }
 };
 
@@ -33,15 +41,21 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         const char* id;
         const char* input;   // the text of an input the window shows
     } cases[] = {
-        {"900001", "706"},    // the room's maximal explosion pressure, kPa
-        {"900003", "800"},    // last year's: the room's free volume, m3
-        {"900004", "5000"},   // the fireball's mass, kg
+        {"900001", "706"},          // the room's maximal explosion pressure, kPa
+        {"900003", "800"},          // last year's: the room's free volume, m3
+        {"900004", "5000"},         // the fireball's mass, kg
+        {"900005", "300"},          // the spill's area, m2
+        {"900006", "200"},          // last year's: the torch's emissive power, kW/m2
+        {"900007", "2000,000"},     // the cloud's fuel mass, kg
+        {"900009", "10000,00"},     // last year's: the tank's liquid mass, kg
+        {"900010", "500,000"},      // the released gas's mass, kg
+        {"900008", "1,553"},        // the chlorine's density, t/m3
     };
     TMainWnd window(0, QString(), QString());
     window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
     window.PeriodEnd = QDate(QDate::currentDate().year(), 12, 31);
     window.UpdateData(QStringLiteral("FDATE"));
-    EXPECT_EQ(window.RecordCount(), 4);
+    EXPECT_EQ(window.RecordCount(), 10);
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
