@@ -2,7 +2,7 @@
 // The hazard module's data module: the one connection and transaction of all its windows and the
 // small database services they call. One exists at a time, made by the entry that needs it.
 
-#include "shared/data/ModuleData.h"
+#include "shared/data/RaisingModuleData.h"
 
 #include "platform/db/IBSQL.h"
 
@@ -30,23 +30,13 @@ struct TFormulaAtoms
 };
 TFormulaAtoms CountAtomsOfFormula(const QString& formula);
 
-class TDM final : public TModuleData
+class TDM final : public TRaisingModuleData
 {
 public:
     // Connects when the module knows a database path, reads the enterprise's short name and sets the
     // short date format "dd.mm.yyyy".
     TDM();
     ~TDM() override;
-
-    // ---- one-statement SQL; values travel as parameters ("?" or :NAME, in order of first use) ----
-    // GetSqlValue; errors reach the caller.
-    QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return GetSqlValue(sql, params); }
-    // False for an empty text; else runs it, commits retaining and tells whether a row changed.
-    bool ExecSql(const QString& sql, const QVariantList& params = {});
-    // The first column of the first row as text; empty for an empty text, no row or NULL.
-    QString GetSqlValue(const QString& sql, const QVariantList& params = {});
-    // Every row's columns; commits retaining.
-    std::vector<QVariantList> GetRows(const QString& sql, const QVariantList& params = {});
 
     void WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
                             const QString& recordId, int actionType);
@@ -76,9 +66,6 @@ public:
         long double X0 = 0, F0 = 0, X1 = 0, F1 = 0;
     };
     TProbitBounds ProbitBounds(int kind, double probit);
-
-protected:
-    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 
 private:
     struct TProbitTable

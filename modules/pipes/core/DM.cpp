@@ -31,57 +31,6 @@ TDM::~TDM()
     }
 }
 
-void TDM::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
-{
-    statement.Close();
-    statement.SetSQL(sql);
-    statement.Prepare();
-    BindStatementParams(statement, params);
-    if (!MainTR.InTransaction())
-        MainTR.StartTransaction();
-    statement.ExecQuery();
-}
-
-bool TDM::ExecSql(const QString& sql, const QVariantList& params)
-{
-    ExecQuery.Close();
-    if (sql.trimmed().isEmpty())
-        return false;
-    Run(ExecQuery, sql, params);
-    const bool changed = ExecQuery.SQLType() != TIBSQLTypes::SQLSelect && ExecQuery.RowsAffected() > 0;
-    ExecQuery.Close();
-    MainTR.CommitRetaining();
-    return changed;
-}
-
-QString TDM::GetSqlValue(const QString& sql, const QVariantList& params)
-{
-    ExecQuery.Close();
-    if (sql.trimmed().isEmpty())
-        return QString();
-    Run(ExecQuery, sql, params);
-    const QString value = ExecQuery.Eof() || ExecQuery.FieldCount() == 0 ? QString() : ExecQuery.Fields(0).AsString();
-    ExecQuery.Close();
-    MainTR.CommitRetaining();
-    return value;
-}
-
-std::vector<QVariantList> TDM::GetRows(const QString& sql, const QVariantList& params)
-{
-    std::vector<QVariantList> rows;
-    TIBSQL statement(&MainDB, &MainTR);
-    Run(statement, sql, params);
-    for (; !statement.Eof(); statement.Next()) {
-        QVariantList row;
-        for (int i = 0; i < statement.FieldCount(); ++i)
-            row << statement.Fields(i).AsVariant();
-        rows.push_back(row);
-    }
-    statement.Close();
-    MainTR.CommitRetaining();
-    return rows;
-}
-
 void TDM::LoadEnterpriseName()
 {
     ExecQuery.Close();

@@ -3,7 +3,7 @@
 // single-statement queries of the whole module, the name lookups of captions and reports and the walk
 // up the pipeline tree. One exists at a time, made by the entry that needs it.
 
-#include "shared/data/ModuleData.h"
+#include "shared/data/RaisingModuleData.h"
 
 #include "platform/text/FormatSettings.h"
 
@@ -13,22 +13,13 @@
 
 namespace pipes {
 
-class TDM : public TModuleData
+class TDM : public TRaisingModuleData
 {
 public:
     // Connects when the module knows a database path and reads the enterprise's name; the process
     // keeps the date format "dd.mm.yyyy" while the data module lives.
     TDM();
     ~TDM() override;   // rolls back what was not committed and disconnects
-
-    // ---- one-statement SQL; values travel as parameters ("?" or :NAME, in order of first use) ----
-    // False for an empty text; else runs it, commits retaining and tells whether a row changed.
-    bool ExecSql(const QString& sql, const QVariantList& params = {});
-    // The first column of the first row as text; empty for an empty text, no row or NULL.
-    QString GetSqlValue(const QString& sql, const QVariantList& params = {});
-    QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return GetSqlValue(sql, params); }
-    // Every row's columns; commits retaining.
-    std::vector<QVariantList> GetRows(const QString& sql, const QVariantList& params = {});
 
     // PredprName := SPISOK.NAIP of the current enterprise (empty when none); a full commit.
     void LoadEnterpriseName();
@@ -38,9 +29,6 @@ public:
     // The last row reached walking up IDM from Id before an empty or "0" parent; empty for an empty
     // or "0" Id.
     QString GetTopAncestorId(const QString& id);
-
-protected:
-    void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;
 
 private:
     TFormatSettingsScope dateFormat_;
