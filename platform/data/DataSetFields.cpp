@@ -99,6 +99,8 @@ void TDataSet::CreateFields()
 
 void TDataSet::DestroyFields()
 {
+    for (TDataSource* source : dataSources_)
+        source->FieldsDestroyed();
     fields_.Clear();
 }
 

@@ -82,6 +82,12 @@ void TDataSource::UpdateState()
         OnDataChange(this, nullptr);
 }
 
+void TDataSource::FieldsDestroyed()
+{
+    for (TDataLink* link : links_)
+        link->FieldsDestroyed();
+}
+
 void TDataSource::DataEvent(TDataEvent event, TField* field, int distance)
 {
     if (event == deUpdateState) {

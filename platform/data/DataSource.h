@@ -45,6 +45,7 @@ private:
     friend class TDataLink;
 
     void DataEvent(TDataEvent event, TField* field, int distance);
+    void FieldsDestroyed();
     void UpdateState();
 
     TDataSet* dataSet_ = nullptr;
@@ -91,6 +92,9 @@ protected:
     virtual void LayoutChanged() { DataSetChanged(); }
     virtual void RecordChanged(TField* field) {}
     virtual void UpdateData() {}
+    // The data set's fields are about to be freed; told even while its controls are disabled, so a
+    // link drops the field pointers it keeps before the fields come back and it hears of them.
+    virtual void FieldsDestroyed() {}
 
 private:
     friend class TDataSource;

@@ -20,6 +20,7 @@ public:
 protected:
     void ActiveChanged() override;
     void LayoutChanged() override { ActiveChanged(); }
+    void FieldsDestroyed() override { fields_.clear(); }
     void RecordChanged(TField* field) override;
 
 private:

@@ -104,6 +104,12 @@ void TDBGridColumns::Update(const TDataSet* dataSet)
         column->field_ = open && !column->fieldName_.isEmpty() ? dataSet->FindField(column->fieldName_) : nullptr;
 }
 
+void TDBGridColumns::ForgetFields()
+{
+    for (const auto& column : list_)
+        column->field_ = nullptr;
+}
+
 std::unique_ptr<TColumn> TDBGridColumns::newColumn(const QString& fieldName)
 {
     std::unique_ptr<TColumn> column = factory_ ? factory_(this) : std::make_unique<TColumn>(this);

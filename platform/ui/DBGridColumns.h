@@ -93,6 +93,7 @@ public:
     // Default columns follow the data set's visible fields; every column finds its field again
     // (none while the data set is closed).
     void Update(const TDataSet* dataSet);
+    void ForgetFields();   // the data set's fields are going: every column shows nothing
 
 private:
     friend class TColumn;

@@ -38,6 +38,12 @@ void TGridDataLink::RecordChanged(TField* field)
     emit model_->recordChanged(field);
 }
 
+// The columns keep their places and show nothing until the grid hears of the new fields.
+void TGridDataLink::FieldsDestroyed()
+{
+    model_->Columns().ForgetFields();
+}
+
 void TGridDataLink::UpdateData()
 {
     if (Modified && model_->OnUpdateData)

@@ -29,6 +29,7 @@ protected:
     void LayoutChanged() override;
     void RecordChanged(TField* field) override;
     void UpdateData() override;
+    void FieldsDestroyed() override;
 
 private:
     TDBGridModel* model_;

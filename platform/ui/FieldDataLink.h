@@ -39,6 +39,7 @@ protected:
     void LayoutChanged() override;
     void RecordChanged(TField* field) override;
     void UpdateData() override;
+    void FieldsDestroyed() override { field_ = nullptr; }
 
 private:
     void updateField();

@@ -88,6 +88,23 @@ TEST(DBGridModel, DeclaredColumnsTakeWhatTheyDoNotSetFromTheirField)
     EXPECT_EQ(m.model.columnCount(), 4);
 }
 
+// A detail data set is read again with its controls disabled: its fields are freed and made anew
+// before the grid hears of it, so meanwhile the columns must hold no field (painting then reads none).
+TEST(DBGridModel, ColumnsDropTheFieldsOfADataSetReopenedWithItsControlsDisabled)
+{
+    ModelOver m(3);
+    TColumn* declared = m.model.Columns().Add(QStringLiteral("NAME"));
+    m.table->DisableControls();
+    m.table->Close();
+    m.table->Open();
+    EXPECT_EQ(declared->Field(), nullptr);
+    EXPECT_EQ(m.model.FieldAt(0), nullptr);
+    EXPECT_EQ(cell(m.model, 0, 0), "");
+    m.table->EnableControls();
+    EXPECT_EQ(declared->Field(), m.table->FieldByName("NAME"));
+    EXPECT_EQ(cell(m.model, 0, 0), "Имя 1");
+}
+
 TEST(DBGridModel, RowsAreTheWindowOfRecordsAroundTheCurrentOne)
 {
     ModelOver m(20, 5);
