@@ -1,8 +1,9 @@
 -- The methods of the demo accident register with the windows that open their calculations, and one
 -- calculation of each beside the excess-pressure accidents: a fireball at the liquefied gas store, a
 -- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard
--- zone of a gas release and a chlorine release. Their results are what their methods compute from
--- the inputs below.
+-- zone of a gas release, a chlorine release, and the shock waves of a gas cloud's estimate, a
+-- condensed charge, a detonating gas cloud and an underground tank. Their results are what their
+-- methods compute from the inputs below.
 
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (11, 'Огненный шар', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0, 0,
@@ -27,7 +28,18 @@ INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (9, 'Взрывоопасная зона при выходе горючего газа', 'Методика определения расчетных величин пожарного риска на производственных объектах',
           0, 0, 'HELDRA.DLL', 2054, 0);
-UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9' WHERE ID = 5;
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (123, 'Предварительная оценка взрыва газового облака', 'Методика оценки последствий аварийных взрывов', 0, 0, 'HELDRA.DLL',
+          9901, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (125, 'Ударная волна при детонации конденсированного ВВ', 'Методика оценки последствий аварийных взрывов', 0, 0,
+          'HELDRA.DLL', 9902, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (126, 'Ударная волна при детонации газовоздушного облака', 'Методика оценки последствий аварийных взрывов', 0, 0,
+          'HELDRA.DLL', 9903, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (130, 'Взрыв подземного резервуара', 'Методика оценки последствий аварийных взрывов', 0, 0, 'HELDRA.DLL', 9905, 0);
+UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130' WHERE ID = 5;
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',
@@ -174,6 +186,57 @@ INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900008', 3, 'Эквивалентное количество вещества во вторичном облаке:', '5,491', 'т.', 255);
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900008', 4, 'Глубина зоны заражения:', '5,000', 'км.', 255);
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900008', 5, 'Площадь зоны фактического заражения:', '2,025', 'км2.', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900031', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-07-14' AS DATE), '10:15:00',
+          'Компрессорная цеха аммиака: предварительная оценка взрыва облака метана', NULL, ' ', 'Метан', 122);
+-- CL01 1: the pressures over the distances; METEO_PPA the air pressure, kPa; Q0 the specific energy,
+-- kJ/kg; K3 the gas's mass, kg; WIND_TEMP the table's last distance and WIND_DEGREE its step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, CL01, METEO_PPA, Q0, K3, WIND_TEMP, WIND_DEGREE)
+  VALUES ('900041', '900031', 122, 1, 101.325, 2763, 100, 100, 10);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900032', '0000001', '50', CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-08-21' AS DATE), '13:40:00',
+          'Склад взрывчатых материалов карьера: детонация заряда', NULL, ' ', 'Тротил', 124);
+-- K1 the share of the charge's energy spent otherwise; K2 the TNT equivalent; K3 the charge's mass, kg;
+-- TG the table's first distance (0: one step), WIND_TEMP its last and WIND_DEGREE its step, m;
+-- METEO_PPA the air pressure, kPa.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, K1, K2, K3, TG, WIND_TEMP, WIND_DEGREE, METEO_PPA)
+  VALUES ('900042', '900032', 124, 0, 1, 1000, 0, 200, 20, 101.325);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900033', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-09-02' AS DATE), '16:05:00',
+          'Газопровод котельной: детонация газовоздушного облака метана', NULL, ' ', 'Метан', 125);
+-- K1 the fuel's mass, kg; K2 its share in the cloud; K3 the temperature, K; K4 the molar mass, kg/kmol;
+-- K5 the stoichiometric concentration, %; K6 the mixture's adiabatic index; K7 the mixture's heat of
+-- explosion, kJ/kg, and K8 per volume, kJ/m3; METEO_PPA the air pressure, kPa; WIND_TEMP the table's
+-- last distance and WIND_DEGREE its step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, K1, K2, K3, K4, K5, K6, K7, K8, METEO_PPA, WIND_TEMP, WIND_DEGREE)
+  VALUES ('900043', '900033', 125, 1000, 0.5, 293, 16, 9.45, 1.256, 2763, 3404, 101.325, 400, 20);
+-- V the cloud's volume, m3, and X its radius, m; QE1 the detonation pressure and QE2 its excess, kPa;
+-- Q0 the share of the energy in the wave; G1 the wave's energy, kJ.
+UPDATE HELDRA_INFO SET V = 7950.0746167412835, X = 15.567480759459087, QE1 = 1829.1502079999998, QE2 = 1727.8252079999997,
+    Q0 = 0.36137216363344016, G1 = 19558946.009356208
+  WHERE ID = '900043';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900033', 1, 'Объем облака Vтвс:', '7950,07', 'м3.', -2147483643);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900033', 2, 'Радиус rо:', '15,57', 'м.', -2147483643);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900033', 3, 'Давление на фронте детонационной волны Pдеи:', '1829,15', 'кПа.', -2147483643);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900033', 4, 'Избыточное давление на фронте детонационной волны:', '1727,83', 'кПа.', -2147483643);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900034', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-10-19' AS DATE), '07:25:00',
+          'Подземный резервуар дизельного топлива АЗС: взрыв паров', NULL, ' ', 'Дизельное топливо', 129);
+-- V the tank's volume, m3; H the soil's thickness over it, m; K1 the wall's thickness, m; K2 the soil's
+-- and K3 the wall's density, kg/m3; K4 and K5 the soil's coefficients; WIND_TEMP the table's last
+-- distance and WIND_DEGREE its step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, V, H, K1, K2, K3, K4, K5, WIND_TEMP, WIND_DEGREE)
+  VALUES ('900044', '900034', 129, 50, 2, 0.01, 1800, 7800, 3.46, 1.3, 20, 5);
+-- QE1 the largest excess pressure, kPa.
+UPDATE HELDRA_INFO SET QE1 = 727.00260850368886 WHERE ID = '900044';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900034', 1, 'Максимальное избыточное давление:', '727,003', 'кПа.', -2147483643);
 
 -- The declared scenarios at the site plan's sources of hazard, their frequencies and the
 -- calculations of the register that follow them.

@@ -11,6 +11,8 @@
 #include "modules/hazard/core/fire/JetFireMethod.h"
 #include "modules/hazard/core/fire/PoolFireMethod.h"
 #include "modules/hazard/core/mapwindow/MethodRow.h"
+#include "modules/hazard/core/shockwave/GasCloudWave.h"
+#include "modules/hazard/core/shockwave/UndergroundTank.h"
 #include "modules/hazard/core/zones/DangerZones.h"
 
 #include <algorithm>
@@ -31,6 +33,8 @@ TEST_F(DemoAccidents, EachCalculationHoldsWhatItsMethodComputes)
     const TContaminationMethod contamination;
     const TPressureWaveMethod tankBurst(7);
     const TDangerZonesMethod gasZone(8);
+    const TGasCloudMethod gasCloud;
+    const TUndergroundTankMethod undergroundTank;
     // The fuel-air window's "Расчет": the zones by the TNT estimate, then the wave at the distance.
     const auto explode = [&](TMethodRow& row) {
         fuelAir.TotallCalc(row, TZoneEstimate::TntLaw);
@@ -58,6 +62,9 @@ TEST_F(DemoAccidents, EachCalculationHoldsWhatItsMethodComputes)
          {"QE1", "QE2", "K6", "K7", "TOX", "G1", "G2"}},
         {"900010", 8, gasZone, [](TMethodRow& row) { CalculateDangerZones(row, 8, AccidentDate(QStringLiteral("900010"))); },
          {"QE1", "QE2", "Q0"}},
+        {"900033", 125, gasCloud, [](TMethodRow& row) { StoreGasCloud(row, GasCloudOf(row)); },
+         {"V", "X", "QE1", "QE2", "Q0", "G1"}},
+        {"900034", 129, undergroundTank, [](TMethodRow& row) { EXPECT_FALSE(UndergroundTankRows(row).Broken); }, {"QE1"}},
         {"900008", 0, contamination, [&](TMethodRow& row) { EXPECT_TRUE(contamination.CalcAll(row).isEmpty()); },
          {"K4", "K6", "QE1", "T", "QE2", "G1", "G2", "G", "V", "GN", "GMIN", "PHI", "S1", "SF"}},
     };

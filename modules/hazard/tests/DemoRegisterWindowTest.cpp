@@ -9,6 +9,7 @@
 #include "modules/hazard/ui/fire/PoolFireEntries.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 #include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "platform/ui/testing/ModalWindows.h"
@@ -31,6 +32,7 @@ public:
         RegisterMapWindowEntries();
         RegisterContaminationEntries();
         RegisterDangerZoneEntries();
+        RegisterShockWaveEntries();
     }
 };
 
@@ -50,12 +52,16 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         {"900009", "10000,00"},     // last year's: the tank's liquid mass, kg
         {"900010", "500,000"},      // the released gas's mass, kg
         {"900008", "1,553"},        // the chlorine's density, t/m3
+        {"900031", "2763,000"},     // the gas's specific energy, kJ/kg
+        {"900032", "1000,000"},     // last year's: the charge's mass, kg
+        {"900033", "3404,000"},     // the mixture's heat of explosion, kJ/m3
+        {"900034", "7800,000"},     // the tank wall's density, kg/m3
     };
     TMainWnd window(0, QString(), QString());
     window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
     window.PeriodEnd = QDate(QDate::currentDate().year(), 12, 31);
     window.UpdateData(QStringLiteral("FDATE"));
-    EXPECT_EQ(window.RecordCount(), 10);
+    EXPECT_EQ(window.RecordCount(), 14);
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
