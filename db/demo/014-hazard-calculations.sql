@@ -1,7 +1,8 @@
 -- The methods of the demo accident register with the windows that open their calculations, and one
 -- calculation of each beside the excess-pressure accidents: a fireball at the liquefied gas store, a
 -- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard
--- zone of a gas release, a chlorine release, and the shock waves of a gas cloud's estimate, a
+-- zone of a gas release, a chlorine release, the outflows of a liquid, a compressed gas and a
+-- liquefied gas, and the shock waves of a gas cloud's estimate, a
 -- condensed charge, a detonating gas cloud and an underground tank. Their results are what their
 -- methods compute from the inputs below.
 
@@ -39,7 +40,16 @@ INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
           'HELDRA.DLL', 9903, 0);
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (130, 'Взрыв подземного резервуара', 'Методика оценки последствий аварийных взрывов', 0, 0, 'HELDRA.DLL', 9905, 0);
-UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130' WHERE ID = 5;
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (14, 'Истечение жидкости из отверстия', 'Методика определения расчетных величин пожарного риска на производственных объектах',
+          0, 0, 'HELDRA.DLL', 2064, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (15, 'Истечение сжатого газа из резервуара', 'Методика определения расчетных величин пожарного риска на производственных объектах',
+          0, 0, 'HELDRA.DLL', 2066, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (16, 'Истечение сжиженного газа', 'Методика определения расчетных величин пожарного риска на производственных объектах',
+          0, 0, 'HELDRA.DLL', 2068, 0);
+UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130,14,15,16' WHERE ID = 5;
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',
@@ -237,6 +247,55 @@ INSERT INTO HELDRA_INFO (ID, IDM, PKIND, V, H, K1, K2, K3, K4, K5, WIND_TEMP, WI
 UPDATE HELDRA_INFO SET QE1 = 727.00260850368886 WHERE ID = '900044';
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900034', 1, 'Максимальное избыточное давление:', '727,003', 'кПа.', -2147483643);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900035', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-04-08' AS DATE), '12:10:00',
+          'Резервуар дизельного топлива: истечение через отверстие в стенке', NULL, ' ', 'Дизельное топливо', 13);
+-- K1 the outflow coefficient; D the liquid's density, kg/m3; K3 the hole's area, m2; TG the liquid's
+-- height over the hole, m; N the bund's height, m; K4 and K5 its coefficients; S2 the bund's distance,
+-- m; T the liquid's mass, kg; METEO_PPA the pressure over it, Pa; CL01 and CL02 the tank's and the
+-- hole's kinds.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, K1, D, K3, TG, N, K4, K5, S2, T, METEO_PPA, CL01, CL02)
+  VALUES ('900045', '900035', 13, 0.62, 1000, 0.01, 3, 10, 1, 0.5, 100, 20000, 1000, 1, 1);
+-- QE1 the mass flow, kg/s; K2 the whole outflow's and K6 the overflow's time, s; K7 the liquid over the
+-- bund, kg; G1_1, G1_2 and G2_1 the terms of the level's fall.
+UPDATE HELDRA_INFO SET QE1 = 72.659132942803552, K2 = 38536.105326279183, K6 = 19268.052663139595, K7 = 699999.99999999988,
+    G1_1 = 1.8854820000000001E-8, G1_2 = -0.00072659132942803548, G2_1 = 7.887096774193548
+  WHERE ID = '900045';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900035', 1, 'Время, в течение которого жидкость переливается через обвалование:', '19268,05', 'с', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900035', 2, 'Количество жидкости, перелившейся через обвалование за полное время истечения: ', '700000,00', 'кг.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900035', 1000, 'Массовый расход жидкости', NULL, NULL, NULL);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900036', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-05-27' AS DATE), '15:30:00',
+          'Ресивер сжатого воздуха компрессорной: истечение через отверстие', NULL, ' ', 'Воздух', 14);
+-- METEO_PPA the air's and K6 the gas's pressure, Pa; K2 the adiabatic index; K3 the hole's area, m2;
+-- K1 the outflow coefficient; D the gas's density, kg/m3.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, METEO_PPA, K6, K2, K3, K1, D)
+  VALUES ('900046', '900036', 14, 101325, 151987.5, 1.4, 0.001, 0.8, 1.8);
+-- QE1 the mass flow, kg/s.
+UPDATE HELDRA_INFO SET QE1 = 0.27408540624900402 WHERE ID = '900046';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900036', 1, 'Массовая скорость истечения сжатого газа из резервуара:', '0,274085406249004', 'кг/с', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900036', 2, 'Докритическое истечение', '-', NULL, 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900037', '0000001', '50', CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-12-03' AS DATE), '08:45:00',
+          'Склад сжиженного газа: истечение пропана из трубопровода налива', NULL, ' ', 'Пропан', 15);
+-- K3 the hole's area, m2; K1 the outflow coefficient; K6 the gas's and K2 the critical pressure, Pa;
+-- K4 the molar mass, kg/mol; T the critical and N the gas's temperature, K; D the vapour's and H the
+-- liquid's density, kg/m3.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, K3, K1, K6, K2, K4, T, N, D, H)
+  VALUES ('900047', '900037', 15, 0.002, 0.6, 4250000, 4250000, 0.044, 369.8, 369.8, 60, 500);
+-- K5 the reduced pressure and TG the reduced temperature; QE1 the vapour's and QE2 the liquid's mass
+-- flow, kg/s.
+UPDATE HELDRA_INFO SET K5 = 1, TG = 1, QE1 = 16.157403025263939, QE2 = 38.231479450989383 WHERE ID = '900047';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900037', 1, 'Массовая скорость истечения паровой фазы:', '16,1574030252639', 'кг/с', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900037', 2, 'Массовая скорость истечения жидкой фазы:', '38,2314794509894', 'кг/с', 255);
 
 -- The declared scenarios at the site plan's sources of hazard, their frequencies and the
 -- calculations of the register that follow them.

@@ -1,14 +1,17 @@
 // The demo enterprise's accident register as a user opens it: each accident of the last two years
-// opens its calculation's window on the stored inputs.
+// opens its calculation's window on the stored inputs, and an outflow calculated again keeps them.
 
 #include "DemoFixture.h"
 
+#include "modules/hazard/core/DM.h"
+#include "modules/hazard/ui/calculators/AccidentWnd.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
 #include "modules/hazard/ui/fire/FireMapEntries.h"
 #include "modules/hazard/ui/fire/PoolFireEntries.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
+#include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
 #include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
@@ -33,6 +36,13 @@ public:
         RegisterContaminationEntries();
         RegisterDangerZoneEntries();
         RegisterShockWaveEntries();
+        RegisterReleaseWindowEntries();
+    }
+    static void ShowLastTwoYears(TMainWnd& window)
+    {
+        window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
+        window.PeriodEnd = QDate(QDate::currentDate().year(), 12, 31);
+        window.UpdateData(QStringLiteral("FDATE"));
     }
 };
 
@@ -56,12 +66,13 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         {"900032", "1000,000"},     // last year's: the charge's mass, kg
         {"900033", "3404,000"},     // the mixture's heat of explosion, kJ/m3
         {"900034", "7800,000"},     // the tank wall's density, kg/m3
+        {"900035", "20000"},        // the liquid's mass, kg
+        {"900036", "151987,5"},     // the gas's pressure, Pa
+        {"900037", "369,8"},        // last year's: the gas's temperature, K
     };
     TMainWnd window(0, QString(), QString());
-    window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
-    window.PeriodEnd = QDate(QDate::currentDate().year(), 12, 31);
-    window.UpdateData(QStringLiteral("FDATE"));
-    EXPECT_EQ(window.RecordCount(), 14);
+    ShowLastTwoYears(window);
+    EXPECT_EQ(window.RecordCount(), 17);
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
@@ -72,5 +83,45 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         });
         window.ShowCalculation();
         EXPECT_TRUE(shown.contains(QLatin1String(c.input))) << c.id << ": " << qPrintable(shown.join(QLatin1Char(' ')));
+    }
+}
+
+// The outflow windows compute on "Расчет": the demo's stored results are what they compute again.
+TEST_F(DemoRegisterWindow, OutflowsCalculatedAgainKeepTheirStoredResults)
+{
+    TMainWnd window(0, QString(), QString());
+    ShowLastTwoYears(window);
+    // The accident's calculation row and result lines as text, a null apart from an empty text.
+    const auto stored = [](const char* id) {
+        QStringList lines;
+        for (const char* sql : {"select * from HELDRA_INFO where IDM=?",
+                                "select ID, NAME, VAL, EINAME, COLOR from HELDRA_DESCR where IDM=? order by ID"})
+            for (const QVariantList& row : DM->GetRows(QLatin1String(sql), {QLatin1String(id)})) {
+                QStringList values;
+                for (const QVariant& value : row)
+                    values << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+                lines << values.join(QLatin1Char('|'));
+            }
+        return lines;
+    };
+    for (const char* id : {"900035", "900036", "900037"}) {
+        SCOPED_TRACE(id);
+        const auto before = stored(id);
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_TRUE(window.LocateId(QLatin1String(id)));
+        bool calculated = false;
+        WhenModal([&calculated](QWidget* calculation) {
+            auto* accident = dynamic_cast<TAccidentWnd*>(calculation);
+            if (accident) {
+                accident->CalcActExecute();
+                calculated = true;
+                accident->CloseButton->click();
+            } else {
+                calculation->close();
+            }
+        });
+        window.ShowCalculation();
+        EXPECT_TRUE(calculated);
+        EXPECT_EQ(stored(id), before);
     }
 }
