@@ -2,7 +2,7 @@
 -- calculation of each beside the excess-pressure accidents: a fireball at the liquefied gas store, a
 -- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard
 -- zone of a gas release, a chlorine release, the outflows of a liquid, a compressed gas and a
--- liquefied gas, and the shock waves of a gas cloud's estimate, a
+-- liquefied gas, a tank's wave over its bund, and the shock waves of a gas cloud's estimate, a
 -- condensed charge, a detonating gas cloud and an underground tank. Their results are what their
 -- methods compute from the inputs below.
 
@@ -49,7 +49,10 @@ INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (16, 'Истечение сжиженного газа', 'Методика определения расчетных величин пожарного риска на производственных объектах',
           0, 0, 'HELDRA.DLL', 2068, 0);
-UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130,14,15,16' WHERE ID = 5;
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (199, 'Перелив жидкости через обвалование', 'Методика определения расчетных величин пожарного риска на производственных объектах',
+          0, 0, 'HELDRA.DLL', 1038, 0);
+UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130,14,15,16,199' WHERE ID = 5;
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',
@@ -296,6 +299,33 @@ INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900037', 1, 'Массовая скорость истечения паровой фазы:', '16,1574030252639', 'кг/с', 255);
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900037', 2, 'Массовая скорость истечения жидкой фазы:', '38,2314794509894', 'кг/с', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900038', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-06-23' AS DATE), '17:20:00',
+          'Резервуарный парк нефти: разрушение резервуара и перелив через обвалование', NULL, ' ', 'Нефть', 198);
+-- M the liquid's mass, kg; K3 its density, kg/m3; N the tank's radius, D the distance from its wall
+-- to the bund, H the liquid's initial height and K2 the bund's height, m; METEO_PPA the step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, M, K3, N, D, H, K2, METEO_PPA)
+  VALUES ('900048', '900038', 198, 100000, 1000, 10, 10, 0.3183, 0.01, 2);
+-- QE1 the share over the bund, %; T the wave's travel time, s; G1_1, G1_2 and G2_1 the areas of the
+-- spill, the tank and the bund, m2; G2_2 the spill's layer and V the flow's depth at the bund, m; GN
+-- the front's speed, m/s; GMIN a term of the overflow.
+UPDATE HELDRA_INFO SET QE1 = 0.78949491908134295, T = 13.825031590233277, G1_1 = 942.47779607693792, G1_2 = 314.15926535897933,
+    G2_1 = 1256.6370614359173, G2_2 = 0.1061032953945969, GN = 0.72234942477793296, V = 0.079577471545947659,
+    GMIN = 125.66370614359172
+  WHERE ID = '900048';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900038', 1, 'Глубина потока на границе обвалования:', '0,08', 'м', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900038', 2, 'Время добегания фронта волны до границы обвалования: ', '13,83', 'с.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900038', 3, 'Скорость фронта потока на границе обвалования: ', '0,72', 'м/с', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900038', 4, 'Массовая доля жидкости, перелившейся через обвалование: ', '0,79', '%', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900038', 5, 'Площадь зеркала разлития в обваловании: ', '942,48', 'м2', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900038', 6, 'Площадь занимаемая резервуаром: ', '314,16', 'м2', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900038', 7, 'Площадь обвалования: ', '1256,64', 'м2', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900038', 8, 'Толщина слоя разлития в обваловании после разрушения резервуара: ', '0,11', 'м', 255);
 
 -- The declared scenarios at the site plan's sources of hazard, their frequencies and the
 -- calculations of the register that follow them.

@@ -69,10 +69,11 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         {"900035", "20000"},        // the liquid's mass, kg
         {"900036", "151987,5"},     // the gas's pressure, Pa
         {"900037", "369,8"},        // last year's: the gas's temperature, K
+        {"900038", "100000"},       // the tank's liquid mass, kg
     };
     TMainWnd window(0, QString(), QString());
     ShowLastTwoYears(window);
-    EXPECT_EQ(window.RecordCount(), 17);
+    EXPECT_EQ(window.RecordCount(), 18);
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
@@ -91,7 +92,8 @@ TEST_F(DemoRegisterWindow, OutflowsCalculatedAgainKeepTheirStoredResults)
 {
     TMainWnd window(0, QString(), QString());
     ShowLastTwoYears(window);
-    // The accident's calculation row and result lines as text, a null apart from an empty text.
+    // The accident's calculation row and result lines as text, a null apart from an empty text and
+    // numbers to 12 digits (a stored literal may differ from the computed number in its last one).
     const auto stored = [](const char* id) {
         QStringList lines;
         for (const char* sql : {"select * from HELDRA_INFO where IDM=?",
@@ -99,15 +101,17 @@ TEST_F(DemoRegisterWindow, OutflowsCalculatedAgainKeepTheirStoredResults)
             for (const QVariantList& row : DM->GetRows(QLatin1String(sql), {QLatin1String(id)})) {
                 QStringList values;
                 for (const QVariant& value : row)
-                    values << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+                    values << (value.isNull() ? QStringLiteral("<null>")
+                               : value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'g', 12)
+                                                                     : value.toString());
                 lines << values.join(QLatin1Char('|'));
             }
-        return lines;
+        return lines.join(QLatin1Char('\n')).toStdString();
     };
-    for (const char* id : {"900035", "900036", "900037"}) {
+    for (const char* id : {"900035", "900036", "900037", "900038"}) {
         SCOPED_TRACE(id);
         const auto before = stored(id);
-        ASSERT_FALSE(before.isEmpty());
+        ASSERT_FALSE(before.empty());
         ASSERT_TRUE(window.LocateId(QLatin1String(id)));
         bool calculated = false;
         WhenModal([&calculated](QWidget* calculation) {
@@ -125,3 +129,4 @@ TEST_F(DemoRegisterWindow, OutflowsCalculatedAgainKeepTheirStoredResults)
         EXPECT_EQ(stored(id), before);
     }
 }
+
