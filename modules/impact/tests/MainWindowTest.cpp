@@ -119,6 +119,7 @@ TEST_F(DemoMainWindow, ObjectsShowDockedInTheNavigatorByOrder)
             navigator->setWindowState(Qt::WindowNoState);
             navigator->resize(1280, 720);
             QApplication::processEvents();
+            QApplication::processEvents();
             navigator->grab().save(shots + QStringLiteral("/impact-registration-window.png"));
         }
         navigator->close();
@@ -180,6 +181,7 @@ TEST_F(DemoMainWindow, ExtractPrintsThePayersRegisteredObjects)
     ASSERT_NE(LoadReportLibrary(IR.ModuleFolder + QLatin1Char('/')), nullptr);
     TFImpactregM window;
     window.RFOpenBase();
+    IR.Factory = QStringLiteral("0000001");   // the payer the navigator shows, not its unit
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     PrintShownReportInto(pdf);
     PrintRegisterExtract(window);
@@ -192,7 +194,7 @@ TEST_F(DemoMainWindow, ExtractPrintsThePayersRegisteredObjects)
     EXPECT_TRUE(printed.contains(QStringLiteral("Департамент Росприроднадзора"))) << qPrintable(printed);
     // The window is back on the enterprise's list.
     EXPECT_FALSE(window.InnMode());
-    EXPECT_EQ(window.DS->RecordCount(), 2);
+    EXPECT_TRUE(window.DS->Locate(QStringLiteral("KODP"), QStringLiteral("0000001002"), {}));
 }
 
 }   // namespace

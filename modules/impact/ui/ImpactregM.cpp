@@ -32,6 +32,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -147,14 +148,15 @@ TFImpactregM::TFImpactregM(QWidget* parent) : TVestraForm(parent)
     } columns[] = {{"KODP", "Код", 85},           {"INN", "ИНН", 90},
                    {"OKCM", "ОКАТО", 90},         {"NAMEREG", "Место регистрации", 150},
                    {"SNAZ", "Наименование объекта", 200}, {"SREGNINN", "Рег.№ ИНН", 297},
-                   {"SREGN", "Рег.№ объекта", 155}, {"DATER", "Дата рег.", 63},
-                   {"DATEI", "Дата рег.", 63},    {"ISKI", "Код ИСКИ", 154}};
+                   {"SREGN", "Рег.№ объекта", 155}, {"DATER", "Дата рег.", 75},
+                   {"DATEI", "Дата рег.", 75},    {"ISKI", "Код ИСКИ", 154}};
     for (const auto& c : columns) {
         TColumn* column = Grid->Columns().Add(QString::fromLatin1(c.field));
         column->SetTitle(QString::fromUtf8(c.title));
         column->SetWidth(c.width);
     }
     Grid->SetDataSource(DSSource);
+    Grid->installEventFilter(this);
     Grid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
         if (!InnMode() || highlight || DS->IsEmpty())
             return;
@@ -448,6 +450,8 @@ void TFImpactregM::openPermits()
 
 void TFImpactregM::fitNameColumn()
 {
+    if (StatusPanels.isEmpty())
+        return;
     FitGridColumnToWidth(*Grid, 4, 100);
     StatusPanels[0]->setMinimumWidth(width() < 536 ? 135 : width() - 400);
 }
@@ -456,6 +460,15 @@ void TFImpactregM::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
     fitNameColumn();
+}
+
+// The grid also changes size docked, where this window itself stays hidden; its viewport takes the
+// new size after the grid has handled the event.
+bool TFImpactregM::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Grid && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { fitNameColumn(); });
+    return TVestraForm::eventFilter(watched, event);
 }
 
 void TFImpactregM::RefreshObjects()
@@ -481,9 +494,9 @@ void TFImpactregM::SetOrder(TOrder order)
     TColumn* datei = datesAt(8);
     QList<std::pair<TColumn*, int>> shown;
     if (order == Order867)
-        shown = {{column("SREGN"), 155}, {dater, 63}};
+        shown = {{column("SREGN"), 155}, {dater, 75}};
     else if (order == Order545)
-        shown = {{column("SREGNINN"), 297}, {datei, 63}};
+        shown = {{column("SREGNINN"), 297}, {datei, 75}};
     else
         shown = {{column("SREGN"), 155}, {column("ISKI"), 154}};
     for (TColumn* hidden : {static_cast<TColumn*>(column("SREGNINN")), static_cast<TColumn*>(column("SREGN")), dater,
