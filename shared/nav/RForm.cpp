@@ -611,10 +611,12 @@ QString TRF::territoryPrefix() const
 
 TBoundCondition::Values_t TRF::placeholderValues() const
 {
-    return {{QStringLiteral("KODP"), ListParent},
-            {QStringLiteral("REG"), regionPrefix()},
-            {QStringLiteral("OKATO"), territoryPrefix()},
-            {QStringLiteral("YEAR_"), Year}};
+    TBoundCondition::Values_t values{{QStringLiteral("KODP"), ListParent},
+                                     {QStringLiteral("REG"), regionPrefix()},
+                                     {QStringLiteral("OKATO"), territoryPrefix()},
+                                     {QStringLiteral("YEAR_"), Year}};
+    values.insert(values.end(), FilterValues.begin(), FilterValues.end());
+    return values;
 }
 
 // A condition of the module, upper-cased; its placeholders :KODP, :REG and :YEAR_ stay parameters.

@@ -107,6 +107,7 @@ public:
     QString RegionFilterStr;
     QString TableName;
     QString FilterAll;
+    TBoundCondition::Values_t FilterValues;   // the values of FilterAll's own parameters
     QString FilterTable;
     QStringList DopSelect;    // extra select fields, each with its comma
     QString HelpForm, HelpInstruction;

@@ -96,6 +96,7 @@ void TRFormObj::SetFilterUse(bool value)
         return;
     window_->SpeedButton8->setVisible(value);
     window_->FilterAll = FilterAll;
+    window_->FilterValues = FilterValues;
     window_->RefreshView(Factory);
 }
 
@@ -150,6 +151,7 @@ void TRFormObj::Execute()
     window->RegionFilterStr = RegionFilterStr;
     window->TableName = TableName;
     window->FilterAll = FilterAll;
+    window->FilterValues = FilterValues;
     window->FilterTable = FilterTable;
     window->HelpForm = Help_Form;
     window->HelpInstruction = Help_Instruction;

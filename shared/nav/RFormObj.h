@@ -44,6 +44,8 @@ public:
     QString Year;
     QString User;
     QString FilterAll;
+    // The values of FilterAll's own parameters, bound with the list's statement.
+    TBoundCondition::Values_t FilterValues;
     QString FilterTable;
     bool FilterUse() const { return filterUse_; }
     void SetFilterUse(bool value);

@@ -2,7 +2,10 @@
 
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactText.h"
+#include "modules/impact/core/ObjectRegistration.h"
 #include "modules/impact/core/RegistrationNumbers.h"
+
+#include "platform/text/TextRoutines.h"
 
 namespace impactreg {
 
@@ -37,22 +40,13 @@ TRegistration867 Presets867(TDM& dm, const QString& kodp, const QString& subject
     r.Kodp = kodp;
     r.Subject = subject;
     r.Date = QDate::currentDate();
-    const auto count = [&](const char* sql) {
-        return dm.GetSQL(QString::fromLatin1(sql), {kodp, subject}).toInt();
-    };
-    const int air = count("select count(*) from b0302 where kodp=:kodp and year_=0 and coalesce(reg,'') starting with :s");
-    const int mobile = count("select count(*) from b0401 where kodp=:kodp and year_=0 and coalesce(reg,'') starting with :s");
-    const int outlets = dm.GetSQL(QStringLiteral("select count(*) from water_obj where kodp=:kodp and klass=1"), {kodp}).toInt();
-    const int sites = count("select count(*) from poligons where kodp=:kodp and coalesce(reg,'') starting with :s");
-    const int stores = dm.GetSQL(QStringLiteral("select count(*) from waste_kltempstore where kodp=:kodp"), {kodp}).toInt();
-    const int others = count("select count(*) from drist where kodp=:kodp and coalesce(reg,'') starting with :s");
-    r.Air = air > 0;
-    r.Discharge = outlets > 0;
-    r.Disposal = sites > 0;
-    r.Storage = stores > 0;
-    r.Mobile = mobile > 0;
-    const int stationary = air + outlets + sites + stores + others;
-    r.Stationary = stationary > 0 || mobile == 0;
+    const TSourceCounts c = CountObjectSources(dm, kodp, subject);
+    r.Air = c.Air > 0;
+    r.Discharge = c.Outlets > 0;
+    r.Disposal = c.Sites > 0;
+    r.Storage = c.Stores > 0;
+    r.Mobile = c.Mobile > 0;
+    r.Stationary = c.Air + c.Outlets + c.Sites + c.Stores + c.Others > 0 || c.Mobile == 0;
 
     const QString digits = dm.GetSQL(QStringLiteral("select okato from klreg where kod=:kod"), {subject}).trimmed();
     r.SubjectHadOkato = !digits.isEmpty();
@@ -201,6 +195,83 @@ QString Register545(TDM& dm, const TRegistration545& r, const std::function<bool
         dm.ExecQuerySQL(QStringLiteral("update ereinn set regn=:regn,dater=:dater,reg=:reg,pipecs=:pipecs,pipecp=:pipecp "
                                        "where id=:id"),
                         values);
+    }
+    dm.MainTR.CommitRetaining();
+    return QString();
+}
+
+TIskiParts AutoIskiParts(TDM& dm, const QString& inn, const QString& subject, const QString& entityOkato,
+                         const QString& siteOkato, bool sameSubject)
+{
+    TIskiParts parts;
+    parts.SubjectDigits = entityOkato.left(4);
+    const int registered =
+        dm.GetSQL(QStringLiteral("select first 1 fullpipec from ereinn where inn=:inn and reg starting with :subject and "
+                                 "coalesce(fullpipec,'')<>'' order by reg"),
+                  {inn, subject})
+            .toInt();
+    int object = 1;
+    if (registered != 0) {
+        parts.EntityNumber = registered;
+        const int largest =
+            dm.GetSQL(QStringLiteral("select max(cast(iskigg as integer)) from eren where reg starting with :subject and "
+                                     "iskiinn=:entity"),
+                      {subject, RightAlignText(QString::number(registered), 4, QLatin1Char('0'))})
+                .toInt();
+        object = largest > 98 ? 0 : largest + 1;
+    } else {
+        const int largest = dm.GetSQL(QStringLiteral("select max(cast(fullpipec as integer)) from ereinn where reg "
+                                                     "starting with :subject and coalesce(fullpipec,'')<>''"),
+                                      {subject})
+                                .toInt();
+        parts.EntityNumber = largest > 9998 ? 0 : largest + 1;
+    }
+    if (sameSubject) {
+        parts.SameSubjectNumber = object;
+        parts.OtherSubjectDigits = QStringLiteral("0000");
+    } else {
+        parts.OtherSubjectDigits = siteOkato.left(4);
+        parts.OtherSubjectNumber = object;
+    }
+    return parts;
+}
+
+QString Register863(TDM& dm, const TRegistration863& r)
+{
+    const TIskiParts& p = r.Parts;
+    if (r.Inn.trimmed().isEmpty())
+        return QStringLiteral("Не задан инн объекта!");
+    if (p.EntityNumber == 0 || (p.SameSubjectNumber == 0 && p.OtherSubjectNumber == 0))
+        return QStringLiteral("Не задан регистрационный номер объекта!");
+    if (p.EntityNumber > 9999 || p.SameSubjectNumber > 99 || p.OtherSubjectNumber > 99 || p.EntityNumber < 0
+        || p.SameSubjectNumber < 0 || p.OtherSubjectNumber < 0 || p.SubjectDigits.size() != 4
+        || p.OtherSubjectDigits.size() != 4)
+        return QStringLiteral("Неправильный регистрационный номер объекта!");
+    const QString entity = RightAlignText(QString::number(p.EntityNumber), 4, QLatin1Char('0'));
+    const int objectNumber = p.OtherSubjectNumber != 0 ? p.OtherSubjectNumber : p.SameSubjectNumber;
+    const QString payerId =
+        dm.GetSQL(QStringLiteral("select first 1 id from ereinn where inn=:inn and reg starting with :subject order by reg"),
+                  {r.Inn, r.Subject});
+    if (payerId.isEmpty())
+        dm.ExecQuerySQL(QStringLiteral("insert into ereinn (id,inn,reg,fullpipec) values (:id,:inn,:reg,:fullpipec)"),
+                        {dm.NewId(), r.Inn, r.Subject, entity});
+    else
+        dm.ExecQuerySQL(QStringLiteral("update ereinn set fullpipec=:fullpipec where id=:id"), {entity, payerId});
+    const QString iski = ComposeIski(p.SubjectDigits, p.EntityNumber, p.SameSubjectNumber, p.OtherSubjectDigits,
+                                     p.OtherSubjectNumber);
+    const QVariantList values{iski, entity, RightAlignText(QString::number(objectNumber), 2, QLatin1Char('0'))};
+    const QString id = dm.GetSQL(
+        QStringLiteral("select first 1 id from eren where kodp=:kodp and reg starting with :subject order by reg"),
+        {r.Kodp, r.Subject});
+    if (id.isEmpty()) {
+        dm.ExecQuerySQL(QStringLiteral("insert into eren (iski,iskiinn,iskigg,id,reg,kodp) values "
+                                       "(:iski,:iskiinn,:iskigg,:id,:reg,:kodp)"),
+                        values + QVariantList{dm.NewId(), r.Subject, r.Kodp});
+    } else {
+        dm.WriteJournalRecord(QStringLiteral("Изменен рег.№ по 863 ") + iski, QStringLiteral("10"), QStringLiteral("EREN"),
+                              id, 0, r.Kodp, r.Snaz.isEmpty() ? QStringLiteral("?") : r.Snaz);
+        dm.ExecQuerySQL(QStringLiteral("update eren set iski=:iski,iskiinn=:iskiinn,iskigg=:iskigg where id=:id"),
+                        values + QVariantList{id});
     }
     dm.MainTR.CommitRetaining();
     return QString();

@@ -72,6 +72,36 @@ int NextPayerNumber(TDM& dm, const QString& subject);
 // Registers the payer with the object's numbers composed; the answer as Register867's.
 QString Register545(TDM& dm, const TRegistration545& registration, const std::function<bool(const QString&)>& confirm);
 
+// The ISKI code's parts as the 863 dialog shows them.
+struct TIskiParts
+{
+    QString SubjectDigits;        // the legal entity's subject, four digits
+    int EntityNumber = 0;         // the legal entity's number, up to 9999
+    int SameSubjectNumber = 0;    // the object's number when it lies in the legal entity's subject
+    QString OtherSubjectDigits;   // "0000" in the same subject
+    int OtherSubjectNumber = 0;   // the object's number in the other subject
+};
+
+// The parts the automatic number gives: the legal entity's number registered for the INN in the
+// subject (the object's number after the largest one of that entity, 0 above 98), else the
+// subject's largest plus 1 (0 above 9998) with the object's number 1; SameSubject places the
+// object's number.
+TIskiParts AutoIskiParts(TDM& dm, const QString& inn, const QString& subject, const QString& entityOkato,
+                         const QString& siteOkato, bool sameSubject);
+
+struct TRegistration863
+{
+    QString Kodp;
+    QString Snaz;      // the object's short name for the journal, "?" when unknown
+    QString Subject;
+    QString Inn;
+    TIskiParts Parts;
+};
+
+// Registers the ISKI code of the object and the legal entity's number of the INN; an empty answer
+// when registered, else the message that refuses the parts.
+QString Register863(TDM& dm, const TRegistration863& registration);
+
 // The cancellations of the register's rows (the user has agreed already).
 void Cancel867(TDM& dm, const QString& kodp, const QString& subject, int regn);
 void Cancel545(TDM& dm, const QString& inn, const QString& subject, int regninn);

@@ -4,6 +4,11 @@
 #include "ImpactFixture.h"
 
 #include "modules/impact/ui/ImpactregReg.h"
+#include "modules/impact/ui/ImpactregRegi.h"
+
+#include "shared/data/kvMemoryData.h"
+
+#include "platform/data/Field.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -12,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
@@ -80,6 +86,48 @@ TEST_F(RegistrationDialogTest, PayersNumbersOfBothPartsShareThePayersNumber)
     DM->ExecQuerySQL(QStringLiteral("update eren set typ=1 where id='E1'"));
     DM->ExecQuerySQL(QStringLiteral("update ereinn set pipecs='0001', pipecp=null where id='I1'"));
     DM->MainTR.Commit();
+}
+
+TEST_F(RegistrationDialogTest, IskiDialogNeedsBothOkatoCodesAndRegistersItsParts)
+{
+    IR.Factory = QStringLiteral("0000001001");
+    IR.RegionPrefix = QStringLiteral("46");
+    const auto restore = qScopeGuard([] {
+        DM->ExecQuerySQL(QStringLiteral("delete from addresses where nucode='0000001001'"));
+        DM->ExecQuerySQL(QStringLiteral("update eren set iski=null,iskiinn=null,iskigg=null where id='E1'"));
+        DM->ExecQuerySQL(QStringLiteral("update ereinn set fullpipec=null where id='I1'"));
+        DM->ExecQuerySQL(QStringLiteral("delete from rizozur_uvure where kodp='0000001001'"));
+        DM->MainTR.Commit();
+    });
+    TkvMemoryData object;
+    for (const char* name : {"KODP", "INN", "SNAZ", "ISKI"})
+        object.FieldDefs().Add(QString::fromLatin1(name), ftString, 60);
+    object.Open();
+    object.Append();
+    object.FieldByName(QStringLiteral("KODP"))->SetAsString(QStringLiteral("0000001001"));
+    object.FieldByName(QStringLiteral("INN"))->SetAsString(QStringLiteral("7701000001"));
+    object.FieldByName(QStringLiteral("SNAZ"))->SetAsString(QStringLiteral("Цех аммиака"));
+    object.Post();
+
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    DM->ExecQuerySQL(QStringLiteral("insert into addresses (nucode, id, okato) values ('0000001001', 0, '46000000000')"));
+    EXPECT_FALSE(ShowRegistration863Dialog(nullptr, object));
+    EXPECT_EQ(seen.Text, QStringLiteral("Не задан ОКАТО промплощадки!"));
+
+    DM->ExecQuerySQL(QStringLiteral("insert into addresses (nucode, id, okato) values ('0000001001', 2, '46204000000')"));
+    WhenModal([](QWidget* window) {
+        auto* dialog = qobject_cast<TFImpactregRegi*>(window);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->EntityOkatoEdit->text(), QStringLiteral("46000000000"));
+        EXPECT_EQ(dialog->SiteOkatoEdit->text(), QStringLiteral("46200000000"));
+        EXPECT_TRUE(dialog->SameSubjectBox->isChecked());
+        EXPECT_EQ(dialog->LetterLabel->text(), QStringLiteral("В"));
+        QTest::mouseClick(dialog->AutoButton, Qt::LeftButton);
+        QTest::mouseClick(dialog->RegisterButton, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowRegistration863Dialog(nullptr, object));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select iski from eren where id='E1'")), QStringLiteral("4600В000101000000"));
 }
 
 }   // namespace

@@ -4,7 +4,11 @@
 
 #include "ImpactFixture.h"
 
+#include "modules/impact/core/RegistrationNumbers.h"
 #include "modules/impact/core/Registrations.h"
+
+#include <QScopeGuard>
+#include <tuple>
 
 using namespace impactreg;
 
@@ -140,6 +144,69 @@ TEST_F(RegistrationsTest, PayersNumbersOfTheObjectsPartsAndCancellations)
     EXPECT_EQ(value(QStringLiteral("select count(*) from eren where kodp='0000001002'")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("select action_type||'|'||wid from rizozur_uvure where note='Рег.№ по 867 12'")),
               QStringLiteral("1|12"));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(RegistrationsTest, IskiCodesAreNumberedWithinTheLegalEntity)
+{
+    const auto restore = qScopeGuard([] {
+        DM->ExecQuerySQL(QStringLiteral("update eren set iski=null,iskiinn=null,iskigg=null where id='E1'"));
+        DM->ExecQuerySQL(QStringLiteral("update ereinn set fullpipec=null where id='I1'"));
+        DM->ExecQuerySQL(QStringLiteral("delete from rizozur_uvure where kodp='0000001001'"));
+        DM->MainTR.CommitRetaining();
+    });
+    TRegistration863 r;
+    r.Kodp = QStringLiteral("0000001001");
+    r.Snaz = QStringLiteral("Цех аммиака");
+    r.Subject = QStringLiteral("46");
+    r.Inn = QStringLiteral("7701000001");
+    r.Parts = AutoIskiParts(*DM, r.Inn, r.Subject, QStringLiteral("46000000000"), QStringLiteral("46204000000"), true);
+    EXPECT_EQ(r.Parts.SubjectDigits + r.Parts.OtherSubjectDigits, QStringLiteral("46000000"));
+    EXPECT_EQ(std::make_tuple(r.Parts.EntityNumber, r.Parts.SameSubjectNumber, r.Parts.OtherSubjectNumber),
+              std::make_tuple(1, 1, 0));
+
+    const struct
+    {
+        const char* inn;
+        int entity, same, other;
+        const char* digits;
+        const char* refusal;
+    } refused[] = {
+        {"", 1, 1, 0, "0000", "Не задан инн объекта!"},
+        {"7701000001", 0, 1, 0, "0000", "Не задан регистрационный номер объекта!"},
+        {"7701000001", 1, 0, 0, "0000", "Не задан регистрационный номер объекта!"},
+        {"7701000001", 1, 1, 0, "00", "Неправильный регистрационный номер объекта!"},
+        {"7701000001", 10000, 1, 0, "0000", "Неправильный регистрационный номер объекта!"},
+    };
+    for (const auto& c : refused) {
+        TRegistration863 bad = r;
+        bad.Inn = QString::fromLatin1(c.inn);
+        bad.Parts = TIskiParts{QStringLiteral("4600"), c.entity, c.same, QString::fromLatin1(c.digits), c.other};
+        EXPECT_EQ(Register863(*DM, bad), QString::fromUtf8(c.refusal)) << c.entity << ' ' << c.digits;
+    }
+    EXPECT_EQ(value(QStringLiteral("select coalesce(iski,'-') from eren where id='E1'")), QStringLiteral("-"));
+
+    EXPECT_EQ(Register863(*DM, r), QString());
+    EXPECT_EQ(value(QStringLiteral("select iski||'|'||iskiinn||'|'||iskigg from eren where id='E1'")),
+              QStringLiteral("4600В000101000000|0001|01"));
+    EXPECT_EQ(value(QStringLiteral("select fullpipec from ereinn where id='I1'")), QStringLiteral("0001"));
+    EXPECT_EQ(value(QStringLiteral("select snaz from rizozur_uvure where note='Изменен рег.№ по 863 4600В000101000000'")),
+              QStringLiteral("Цех аммиака"));
+    // The second object of the legal entity, in another subject, gets the next object's number.
+    const TIskiParts next =
+        AutoIskiParts(*DM, r.Inn, r.Subject, QStringLiteral("46000000000"), QStringLiteral("45204000000"), false);
+    EXPECT_EQ(ComposeIski(next.SubjectDigits, next.EntityNumber, next.SameSubjectNumber, next.OtherSubjectDigits,
+                          next.OtherSubjectNumber),
+              QStringLiteral("4600В000100452002"));
+    // Without a journal row the first code of an object without an EREN row makes the row.
+    r.Kodp = QStringLiteral("0000001002");
+    r.Parts = next;
+    EXPECT_EQ(Register863(*DM, r), QString());
+    EXPECT_EQ(value(QStringLiteral("select iski from eren where kodp='0000001002'")), QStringLiteral("4600В000100452002"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from rizozur_uvure where kodp='0000001002'")), QStringLiteral("0"));
 }
 
 }   // namespace

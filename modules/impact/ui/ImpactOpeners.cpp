@@ -1,5 +1,6 @@
 #include "modules/impact/ui/ImpactOpeners.h"
 
+#include "modules/impact/ui/ImpactregM.h"
 #include "modules/impact/ui/ImpactregReg.h"
 
 #include "shared/forms/MessageForm.h"
@@ -18,6 +19,7 @@ void EnsureModuleWindows()
     if (!registered) {
         registered = true;
         RegisterRegistrationWindows();
+        RegisterMainWindow();
     }
 }
 

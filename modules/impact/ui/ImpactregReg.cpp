@@ -1,5 +1,7 @@
 #include "modules/impact/ui/ImpactregReg.h"
 
+#include "modules/impact/ui/ImpactWidgets.h"
+
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/ui/ImpactOpeners.h"
@@ -23,13 +25,6 @@
 namespace impactreg {
 
 namespace {
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void PrepareDateAndNumber(QDateEdit* dateEdit, const QDate& date, QSpinBox* numberEdit, int number)
 {
