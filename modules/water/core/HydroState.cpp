@@ -12,6 +12,7 @@ namespace hydrouse {
 
 int TaskNumber = 0;
 int TaskVariant = 1;
+bool TaskReadOnly = false;
 QString TaskRest;
 int NoticePort = 30009;
 

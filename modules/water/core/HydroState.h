@@ -1,7 +1,7 @@
 #pragma once
 // What the water-use module keeps between the host's calls beside the shared module settings
-// (enterprise, region, year, account, read-only flag, region filter, village, fetch limit): the
-// task of the current Show, its variant and the change-notice port.
+// (enterprise, region, year, account, region filter, village, fetch limit): the task of the current
+// Show, its variant, read-only flag and rest, and the change-notice port.
 
 #include <QString>
 
@@ -9,6 +9,9 @@ namespace hydrouse {
 
 extern int TaskNumber;
 extern int TaskVariant;    // 1 unless a task string gives another
+// Only the journals of order No. 903 follow it; the shared read-only mode stays off, so the other
+// windows are editable whatever the task string says.
+extern bool TaskReadOnly;
 extern QString TaskRest;
 extern int NoticePort;     // [DBPARAMS] PORT; 0 switches change notices off
 

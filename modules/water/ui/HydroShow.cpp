@@ -80,7 +80,7 @@ int RunShow(const TShellCall& call)
     }
     TaskNumber = task.Number;
     TaskVariant = task.Variant;
-    ReadOnlyMode = task.ReadOnly;
+    TaskReadOnly = task.ReadOnly;
     TaskRest = task.Rest;
     TraceLog(QStringLiteral("Show ") + call.Task);
 
