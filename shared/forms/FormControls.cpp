@@ -8,6 +8,8 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TkvColumn* AddGridColumn(TKVGrid* grid, const QString& field, const QString& title, const QString& fullName,
@@ -78,4 +80,14 @@ TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, b
     if (width > 0)
         edit->setFixedWidth(width);
     return edit;
+}
+
+QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(button);
+    return button;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 class QAction;
+class QToolBar;
+class QToolButton;
 class QWidget;
 class TDataSource;
 class TDBEdit;
@@ -38,3 +40,6 @@ TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, b
 // anywhere in the window.
 QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
                        const QKeySequence& shortcut = QKeySequence());
+
+// A text-only button named Name on the tool bar.
+QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption);

@@ -7,9 +7,8 @@
 void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights, QWidget* headerPanel)
 {
     const TDBGridColumns& columns = grid->Columns();
-    const int indicator = grid->IndicatorOffset() ? grid->IndicatorWidth() : 0;
-    // The platform's client width takes in the indicator column, which the view keeps apart.
-    const int clientWidth = grid->viewport()->width() + indicator;
+    const int indicator = IndicatorWidthOf(grid);
+    const int clientWidth = ClientWidthOf(grid);
     auto weightOf = [&weights](int index) { return index < int(weights.size()) ? weights[index] : 0; };
     int fixed = 0;
     int total = 0;
@@ -41,6 +40,34 @@ void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights, QWidge
         }
         columns[first]->SetWidth(clientWidth - indicator - others - 1);
     }
+    if (headerPanel)
+        AlignHeaderPanels(headerPanel, grid);
+}
+
+void ShareGridColumns(TDBLocateGrid* grid, const std::vector<int>& indexes, QWidget* headerPanel)
+{
+    const TDBGridColumns& columns = grid->Columns();
+    std::vector<bool> listed(std::size_t(columns.Count()), false);
+    for (int index : indexes)
+        if (index >= 0 && index < columns.Count())
+            listed[std::size_t(index)] = true;
+    int rest = ClientWidthOf(grid) - IndicatorWidthOf(grid) - 1;
+    int shares = 0;
+    for (int i = 0; i < columns.Count(); ++i) {
+        if (!columns[i]->Visible())
+            continue;
+        if (listed[std::size_t(i)]) {
+            rest -= 2;
+            ++shares;
+        } else {
+            rest -= grid->ColumnWidth(i) + 1;
+        }
+    }
+    if (shares == 0)
+        return;
+    for (int i = 0; i < columns.Count(); ++i)
+        if (listed[std::size_t(i)] && columns[i]->Visible())
+            columns[i]->SetWidth(rest / shares);
     if (headerPanel)
         AlignHeaderPanels(headerPanel, grid);
 }

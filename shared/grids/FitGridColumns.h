@@ -1,5 +1,5 @@
 #pragma once
-// Fitting a grid's visible columns to its width by weights.
+// Fitting a grid's visible columns to its width by weights, or in equal shares.
 
 #include <vector>
 
@@ -11,3 +11,9 @@ class TDBLocateGrid;
 // first weighted column takes what rounding leaves. Weights indexed like the grid's columns. The
 // header panels above the grid follow when a header is given (AlignHeaderPanels).
 void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights, QWidget* headerPanel = nullptr);
+
+// The visible listed columns share what the other visible columns leave of the client width (less
+// the indicator, one pixel per unlisted column and one more, and two per listed column) equally, in
+// whole pixels; indexes past the last column are ignored, and with no listed column visible nothing
+// changes. The header panels follow when a header is given.
+void ShareGridColumns(TDBLocateGrid* grid, const std::vector<int>& indexes, QWidget* headerPanel = nullptr);

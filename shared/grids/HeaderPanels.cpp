@@ -13,18 +13,17 @@ namespace {
 constexpr int IndicatorTag = -1;
 constexpr int NoColumn = 99;
 
+}   // namespace
+
 int IndicatorWidthOf(const TDBLocateGrid* grid)
 {
     return grid->IndicatorOffset() ? grid->IndicatorWidth() : 0;
 }
 
-// The platform's client width takes in the indicator column, which the view keeps apart.
 int ClientWidthOf(const TDBLocateGrid* grid)
 {
     return grid->viewport()->width() + IndicatorWidthOf(grid);
 }
-
-}   // namespace
 
 TPanels::TPanels(QWidget* control, TPanels* parent) : Control(control), Parent(parent)
 {

@@ -31,6 +31,11 @@ public:
     TPanels* FindColumn(int index);
 };
 
+// The grid's indicator column width (0 without one), and its client width in the platform's sense,
+// which takes in the indicator column that the view keeps apart.
+int IndicatorWidthOf(const TDBLocateGrid* grid);
+int ClientWidthOf(const TDBLocateGrid* grid);
+
 // Gives each column header its column's width + 1 and lays the panels of Container out over the
 // grid's columns. When Container's first control has Tag -1 it becomes the filler over the
 // indicator (indicator width + 3); otherwise the header of column 0 is that much wider.

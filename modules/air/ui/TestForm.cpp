@@ -3,6 +3,8 @@
 #include "modules/air/core/AirShell.h"
 #include "modules/air/core/HeldraMet.h"
 
+#include "shared/forms/FormControls.h"
+
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,16 +22,6 @@ void AddNumberedItems(QMenu* menu, const QString& prefix)
 {
     for (int i = 0; i <= 5; ++i)
         menu->addAction(prefix + QString::number(i))->setData(i);
-}
-
-QToolButton* AddButton(QToolBar* bar, const char* name, const QString& caption)
-{
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(button);
-    return button;
 }
 
 }   // namespace
@@ -51,12 +43,12 @@ TTestForm::TTestForm(QWidget* parent) : TVestraForm(parent)
     layout->setMenuBar(menuBar);
 
     auto* toolBar = new QToolBar(this);
-    ToolButton4 = AddButton(toolBar, "ToolButton4", QStringLiteral("ТехБлоки"));
-    ToolButton11 = AddButton(toolBar, "ToolButton11", QStringLiteral("Сервис"));
-    ToolButton1 = AddButton(toolBar, "ToolButton1", QStringLiteral("Test2"));
-    ToolButton7 = AddButton(toolBar, "ToolButton7", QString());
-    ToolButton2 = AddButton(toolBar, "ToolButton2", QStringLiteral("Печать"));
-    ToolButton3 = AddButton(toolBar, "ToolButton3", QStringLiteral("Выход"));
+    ToolButton4 = AddBarButton(toolBar, "ToolButton4", QStringLiteral("ТехБлоки"));
+    ToolButton11 = AddBarButton(toolBar, "ToolButton11", QStringLiteral("Сервис"));
+    ToolButton1 = AddBarButton(toolBar, "ToolButton1", QStringLiteral("Test2"));
+    ToolButton7 = AddBarButton(toolBar, "ToolButton7", QString());
+    ToolButton2 = AddBarButton(toolBar, "ToolButton2", QStringLiteral("Печать"));
+    ToolButton3 = AddBarButton(toolBar, "ToolButton3", QStringLiteral("Выход"));
     layout->addWidget(toolBar);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -283,6 +283,40 @@ TEST_F(KVGridTest, FitsOneColumnToTheRestButNotBelowItsMinimum)
     EXPECT_EQ(grid->Columns()[1]->Width(), 4000);
 }
 
+// The listed visible columns share what the others leave in equal whole pixels; a hidden listed
+// column keeps its width, and indexes past the last column are ignored.
+TEST_F(KVGridTest, SharesTheRestAmongTheListedColumns)
+{
+    for (const char* name : {"N", "NAME", "SUM", "NOTE"})
+        grid->Columns().Add(name);
+    grid->Columns()[0]->SetWidth(50);
+    grid->Columns()[3]->SetWidth(33);
+    grid->Columns()[3]->SetVisible(false);
+    ShareGridColumns(grid, {1, 2, 3, 9});
+    const int share = (grid->viewport()->width() - 1 - 51 - 2 * 2) / 2;
+    EXPECT_EQ(grid->Columns()[1]->Width(), share);
+    EXPECT_EQ(grid->Columns()[2]->Width(), share);
+    EXPECT_EQ(grid->Columns()[3]->Width(), 33);
+    grid->Columns()[1]->SetWidth(40);
+    ShareGridColumns(grid, {3});   // no listed column visible: nothing changes
+    EXPECT_EQ(grid->Columns()[1]->Width(), 40);
+}
+
+// A group panel without children has the key 99: it goes after every titled column.
+TEST_F(KVGridTest, AnEmptyGroupPanelSortsLast)
+{
+    QWidget header;
+    QWidget* empty = new QWidget(&header);
+    SetControlTag(empty, -2);
+    QWidget* column = new QWidget(&header);
+    SetControlTag(column, 5);
+    TPanels tree(&header, nullptr);
+    ASSERT_EQ(tree.Children.size(), 2u);
+    EXPECT_EQ(tree.Children[0]->ColumnIndex(), 99);
+    tree.LayOut(0);
+    EXPECT_GT(empty->x(), column->x());
+}
+
 TEST_F(KVGridTest, PageKeysOfTheEditStepThroughTheRecords)
 {
     auto* edit = new TKVDBEdit(form.get());

@@ -1,0 +1,42 @@
+-- The water systems of the demo enterprise: a supply system fed by a river intake and a well
+-- field, a circulating cooling system served by a treatment plant, a repeated-use system and the
+-- outlet into the river, with the registered water objects, the intake's volumes of the last two
+-- years and a circulating system's losses. Years follow the current year.
+
+INSERT INTO WATER_OBJ (KODP, ID, REG, NUM, KLASS, NAIM, SOB, TWG)
+  VALUES ('0000001', 10, '50', 1, 0, 'Водозабор на р. Клязьма', '09.01.01.001', 1);
+INSERT INTO WATER_OBJ (KODP, ID, REG, NUM, KLASS, NAIM, SOB, TWG)
+  VALUES ('0000001', 20, '50', 2, 0, 'Скважинный водозабор', '09.01.01.001', 1);
+INSERT INTO WATER_OBJ (KODP, ID, REG, NUM, KLASS, NAIM, SOB, TWG)
+  VALUES ('0000001', 11, '50', 1, 1, 'Выпуск № 1 в р. Клязьма', '09.01.01.001', 1);
+
+INSERT INTO WATER_OBJ_VOLUME (KODP, ID, YEAR_, MONTHID, N_STAT, FACT)
+  VALUES ('0000001', 10, EXTRACT(YEAR FROM CURRENT_DATE) - 1, 0, 0, 412500);
+INSERT INTO WATER_OBJ_VOLUME (KODP, ID, YEAR_, MONTHID, N_STAT, FACT)
+  VALUES ('0000001', 10, EXTRACT(YEAR FROM CURRENT_DATE), 0, 0, 398000);
+
+INSERT INTO WP_SYS (ID, KODP, REG, TIP, NUM, KKW_NAME)
+  VALUES ('9100001', '0000001', '50', 0, '1', 'Техническая вода');
+INSERT INTO WP_SYS (ID, KODP, REG, TIP, NUM, TIP1, PID, LID, VRS, VRG, UFS, UFG)
+  VALUES ('9100002', '0000001', '50', 1, '1', 0, '9100001', '9100004', 350, 360, 12, 4.2);
+INSERT INTO WP_SYS (ID, KODP, REG, TIP, NUM, PID)
+  VALUES ('9100003', '0000001', '50', 2, '1', '9100001');
+INSERT INTO WP_SYS (ID, KODP, REG, TIP, NUM, TIP1, OID, MESTO, PAR, PDNORM, VRS, VRG)
+  VALUES ('9100004', '0000001', '50', 3, '1', 1, '9100002', 'Очистка продувочной воды', '2012', 850, 24, 350);
+INSERT INTO WP_SYS (ID, KODP, REG, TIP, NUM)
+  VALUES ('9100005', '0000001', '50', 4, '1');
+UPDATE WP_SYS SET OID = '9100005' WHERE ID IN ('9100002', '9100003');
+
+INSERT INTO WP_SYS11 (ID, ID1, NIZ, IDSKV) VALUES ('9110001', '9100001', '1', '-1');
+INSERT INTO WP_SYS11 (ID, ID1, NIZ, IDSKV) VALUES ('9110002', '9100001', '2', '-1');
+INSERT INTO WP_SYS11YEAR (ID, YEAR_, VOLUSE) VALUES ('9110001', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 380.5);
+INSERT INTO WP_SYS11YEAR (ID, YEAR_, VOLUSE) VALUES ('9110002', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 42.0);
+INSERT INTO WP_SYS11 (ID, ID1, NAMEIZM, MARIZM) VALUES ('9110003', '9100002', 'Градирня вентиляторная', 'ГРД-1200');
+
+INSERT INTO WP_SYS_VAL (ID, IND, VALS, VALG) VALUES ('9100002', 11, 35, 12.25);
+INSERT INTO WP_SYS_VAL (ID, IND, VALS, VALG) VALUES ('9100002', 21, 4, 1.4);
+INSERT INTO WP_SYS_VAL (ID, IND, VALS, VALG) VALUES ('9100002', 1, 39, 13.65);
+
+INSERT INTO WP_SYS_EQUIP (ID, ID1, KODP, TYP, VID, MARKA, NPOV, DPOV, DATEP)
+  VALUES ('9120001', '9110001', '0000001', 1, 'Расходомер', 'ВЗЛЕТ МР', 1, 14,
+          CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-04-12' AS DATE));

@@ -1,0 +1,65 @@
+// The water systems window on the demo database: the demo enterprise's systems are listed (and its
+// picture goes under docs/ with VESTRA_SCREENSHOTS=docs).
+
+#include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/WPrS.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/data/Field.h"
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/TestPaths.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace hydrouse;
+
+namespace {
+
+// A copy of the walk's demo database when the build made one, else a demo database made here.
+QString DemoDatabase(const QTemporaryDir& folder)
+{
+    const QString copy = folder.filePath(QStringLiteral("demo.fdb"));
+    if (QFile::copy(BuildPath(QStringLiteral(DEMO_DATABASE)), copy))
+        return copy;
+    const QString made = folder.filePath(QStringLiteral("made/demo.fdb"));
+    const QString failure = EnsureDemoDatabase(made, DBUser, DBPassword, SourcePath(QStringLiteral("db")));
+    return failure.isEmpty() ? made : QString();
+}
+
+TEST(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
+{
+    QTemporaryDir folder;
+    DBName = DemoDatabase(folder);
+    ASSERT_FALSE(DBName.isEmpty());
+    InstallModuleHooks();
+    ProgramPath = folder.path() + QLatin1Char('/');
+    CurKODP = QStringLiteral("0000001");
+    mdm::OpenModuleData();
+    {
+        TFWPrS window;
+        window.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), QDate::currentDate().year() - 1);
+        window.ShowSystemKinds(QStringLiteral("0,1,2,3,4"));
+        QStringList names;
+        for (window.sys->First(); !window.sys->Eof(); window.sys->Next())
+            names << window.sys->FieldByName(QStringLiteral("NAME"))->AsString();
+        EXPECT_EQ(names, (QStringList{"Сист 1", "ВС 1", "ПС 1", "ЛОУ 1", "Вып 1"}));
+        window.sys->Locate(QStringLiteral("ID"), QStringLiteral("9100002"), {});
+        EXPECT_EQ(window.PageControl1->currentIndex(), 1);
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            window.showNormal();
+            window.resize(1000, 560);
+            QApplication::processEvents();
+            window.grab().save(shots + QStringLiteral("/water-systems.png"));
+        }
+    }
+    mdm::CloseModuleData();
+}
+
+}   // namespace

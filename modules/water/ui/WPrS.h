@@ -1,0 +1,113 @@
+#pragma once
+// The window of the enterprise's water supply and discharge systems: the register of systems of
+// the nine kinds with the kind selector, and the page of the current system's kind with its number
+// and links (where its water comes from, the treatment plant serving it, where it goes). It is also
+// the modal picker of a system for other windows.
+
+#include "shared/forms/VestraForm.h"
+
+#include <QStringList>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class TDataSet;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace hydrouse {
+
+class TFWPrS : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    explicit TFWPrS(QObject* caller = nullptr);
+    ~TFWPrS() override;
+
+    // ---- the picker's fields ----
+    bool PickerMode = false;
+    bool PickSourceRow = false;
+    QString ChosenSystemId;
+    QString ChosenSourceId;
+    QString ExcludedSystemId;
+    QString KindFilter;
+    QString KindList;
+
+    // ---- components ----
+    QToolButton* FileButton;
+    QToolButton* HelpButton;
+    QToolButton* ExitButton;
+    QToolButton* ChooseButton;   // "Выбор"
+    QToolButton* InsertButton;   // "Ввод"
+    QToolButton* DeleteButton;   // "Удалить"
+    QToolButton* BackButton;     // "Назад"
+    QMenu* InsertKindMenu;
+    QComboBox* CB1;
+    TKVGrid* SysGrid;
+    QStackedWidget* PageControl1;
+    TkvIBDataSet* sys;
+    TDataSource* Dsys;
+    TkvIBDataSet* sources;   // the WP_SYS11 rows of the current system with their volume of the year
+    // the sources page: its list, buttons and the totals of the year (red when more was used than
+    // the system's actual yearly capacity)
+    TKVGrid* SourcesGrid = nullptr;
+    QToolButton* SourceInsertButton = nullptr;
+    QToolButton* SourceDeleteButton = nullptr;
+    QLabel* SourceTotals = nullptr;
+    bool UsedTotalExceeds = false;
+
+    void OpenSystemDetails();
+    void OpenSystemList();
+    void CB1Change();
+    void sysAfterScroll();
+    void PageControl1Change();
+    void CloseBase();
+
+    // The kind selector over the long names of the list's kinds ("Все" first when more than one).
+    void ShowSystemKinds(const QString& kindList);
+    // The drop-down of "Ввод": one item a kind of the list.
+    void FillInsertKindMenu(const QString& kindList);
+    // Inserts a system of the kind (the page of that index), numbered next or, for an outlet, by the
+    // water object chosen in the register.
+    void InsertSystem(int kind);
+    // A source from the register of intakes ("water_obj_ist").
+    void InsertSource();
+    void ChooseClick();
+    void BackClick();
+    void DeleteClick();
+    // Link buttons of the pages: supply (PID), treatment plant (LID), discharge (OID).
+    void ChooseSupplyLink();
+    void ChooseTreatmentLink();
+    void ClearTreatmentLink();
+    void ChooseDischargeLink();
+    // Enabling of the list's buttons and pages by the data.
+    void UpdateActions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildPage(int index, const QString& caption);
+    void buildSourcesPanel(QWidget* page, QGridLayout* grid, int row);
+    void showLinkNames();
+    void showSourceTotals();
+    // A nested picker over the names; the chosen system's ID, empty after "Назад".
+    QString pickLinkedSystem(const QList<int>& kinds);
+    void reQueryKeepPosition();
+
+    QList<QLabel*> linkLabels_;   // per page: supply, plant, discharge names
+    TDataSource* sourcesSource_;
+};
+
+// ChooseSystem: a modal picker for a record of another window; the chosen system's ID goes into
+// IdField (the record put into edit and posted). True when one was chosen.
+bool ChooseSystem(TDataSet* dataSet, const QString& idField, const QString& nameField, const QString& ownId,
+                  const QString& kindList);
+
+}   // namespace hydrouse
