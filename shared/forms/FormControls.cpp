@@ -8,6 +8,9 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TkvColumn* AddGridColumn(TKVGrid* grid, const QString& field, const QString& title, const QString& fullName,
@@ -78,4 +81,15 @@ TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, b
     if (width > 0)
         edit->setFixedWidth(width);
     return edit;
+}
+
+QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
+{
+    auto* menu = new QMenu(title, window);
+    auto* button = new QToolButton(bar);
+    button->setText(title);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(button);
+    return menu;
 }

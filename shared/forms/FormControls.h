@@ -7,6 +7,8 @@
 #include <QString>
 
 class QAction;
+class QMenu;
+class QToolBar;
 class QWidget;
 class TDataSource;
 class TDBEdit;
@@ -38,3 +40,6 @@ TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, b
 // anywhere in the window.
 QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, const QString& hint = QString(),
                        const QKeySequence& shortcut = QKeySequence());
+
+// A menu dropped down by a button of the tool bar, owned by the window.
+QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
