@@ -3,6 +3,7 @@
 #include "PassportFixture.h"
 
 #include "modules/ecopassport/core/TaskLists.h"
+#include "modules/ecopassport/core/tables/CostTables.h"
 #include "modules/ecopassport/ui/EcoShow.h"
 #include "modules/ecopassport/ui/MainForm.h"
 #include "modules/ecopassport/ui/SectionWindows.h"
@@ -103,15 +104,29 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
         EXPECT_EQ(form->YearBox->itemText(0), QString::number(developed));
         EXPECT_EQ(ES.BaseYear, developed);
         EXPECT_EQ(CurRegion, QStringLiteral("50"));
+        // Its table 2.1 opens with the demo's costs.
+        RegisterPassportWindows();
+        form->showNormal();
+        form->resize(1400, 900);
+        QApplication::processEvents();
+        form->OpenSection(201);
+        auto* table = qobject_cast<TYearTableWnd*>(form->DockedWindow.data());
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->kvDataSet->Locate(QStringLiteral("NPP"), 4, {}));
+        EXPECT_EQ(table->kvDataSet->FieldByName(QStringLiteral("YEAR1"))->AsFloat(), 2480);
         // The picture under docs/:
         //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/naturecard_tests --gtest_filter='*DemoPassport*'
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
-            form->showNormal();
-            form->resize(1100, 700);
             form->TreeView->expandAll();
+            form->TreeView->setCurrentItem(form->TreeView->findItems(QStringLiteral("Капитальные затраты на ООС по "
+                                                                                    "источникам финансирования"),
+                                                                     Qt::MatchExactly | Qt::MatchRecursive)
+                                               .value(0));
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-main-window.png"));
         }
+        form->FreeDockPanel();
+        UnregisterSectionWindow(201);
     }
     FreeDataModule();
     StartModule();
@@ -185,6 +200,15 @@ TEST_F(PassportWindows, SetupTicksFollowTheLevels)
                               {CurKODP}),
               QStringLiteral("0"));
     DM->ExecSql(QStringLiteral("update PASP_SODYEAR set EN = 1 where KODP = ?"), {CurKODP});
+}
+
+TEST_F(PassportWindows, ClassifierPickerWithoutTheLibrary)
+{
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_EQ(SelectFromClassifier(QStringLiteral("KLOKATO"), QString(), 0, 1, QString()), QString());
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Ошибка при вызове классификатора"));
 }
 
 // ---- the year-table frame on a table of its own ----
@@ -329,6 +353,46 @@ TEST_F(YearTableFrame, PrintingPassesThePrintBaseYear)
     EXPECT_TRUE(printed([] { PrintReportTemplate(QStringLiteral("test_god.dbr")); }).contains(QStringLiteral("0")));
     TYearTableWnd window(spec());
     EXPECT_TRUE(printed([&window] { window.PrintActExecute(); }).contains(QStringLiteral("2007")));
+}
+
+// ---- the tables ----
+
+TEST_F(YearTableFrame, Table21SumsItsGroups)
+{
+    TYearTableWnd window(Table21Spec());
+    EXPECT_EQ(CurYear, 2007);   // the base year is the current year from now on
+    window.kvDataSet->FetchAll();
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 61);
+    type(window, 2, 1, QStringLiteral("100"));
+    type(window, 34, 1, QStringLiteral("10"));
+    const auto stored = [](int npp) {
+        return DM->GetSqlValue(QStringLiteral("select YEAR1 from TABLE21YEARM where KODP = '0000001' and NPP = ?"), {npp});
+    };
+    EXPECT_EQ(stored(26), QStringLiteral("10"));
+    EXPECT_EQ(stored(4), QStringLiteral("10"));
+    EXPECT_EQ(stored(6), QStringLiteral("10"));
+    type(window, 58, 1, QStringLiteral("5"));
+    EXPECT_EQ(stored(53), QStringLiteral("5"));
+    EXPECT_EQ(stored(4), QStringLiteral("15"));
+
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 13, {}));
+    EXPECT_FALSE(window.DBGrid->Column(0)->ReadOnly());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 10, {}));
+    EXPECT_TRUE(window.DBGrid->Column(0)->ReadOnly());
+    EXPECT_FALSE(window.DBGrid->Column(2)->ReadOnly());
+
+    // The print holds the typed values under the years of the table.
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/ecopassport/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    const QString pdf = folder.filePath(QStringLiteral("t21.pdf"));
+    PrintShownReportInto(pdf);
+    window.PrintActExecute();
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("2011"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("другие источники"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("15"))) << qPrintable(text);
 }
 
 }   // namespace

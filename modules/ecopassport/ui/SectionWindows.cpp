@@ -1,5 +1,8 @@
 #include "modules/ecopassport/ui/SectionWindows.h"
 
+#include "modules/ecopassport/core/tables/CostTables.h"
+#include "modules/ecopassport/ui/tables/YearTableWnd.h"
+
 #include <QDialog>
 #include <QEventLoop>
 #include <QHash>
@@ -41,7 +44,7 @@ QWidget* CreateSectionWindow(int command)
 
 void RegisterPassportWindows()
 {
-    // The tables' windows register here as they are built.
+    RegisterSectionWindow(201, [] { return new TYearTableWnd(Table21Spec()); });
 }
 
 int TableTaskCommand(int task)

@@ -1,0 +1,11 @@
+#pragma once
+// The environmental cost tables of the passport's section 2 as year tables.
+
+#include "modules/ecopassport/core/tables/YearTable.h"
+
+namespace naturecard {
+
+// Table 2.1: capital costs of environmental protection by sources of financing.
+TYearTableSpec Table21Spec();
+
+}   // namespace naturecard
