@@ -155,15 +155,15 @@ TEST(YearTableRules, TypedValuesSharesAndSums)
     EXPECT_EQ(ShareValue(5, 0), std::nullopt);
 
     TYearTableSpec spec;
-    spec.Sums = {{26, {34, 35}}, {4, {26, 5}, {6}}};
-    spec.Shares = {{7, 26, 4}};
+    spec.Rows.Sums = {{26, {34, 35}}, {4, {26, 5}, {6}}};
+    spec.Rows.Shares = {{7, 26, 4}};
     TYearRows rows;
     rows[34] = {10.0, 1.0, std::nullopt, 0.0, 0.0};
     rows[35] = {5.0, 1.0, std::nullopt, 0.0, 0.0};
     rows[5] = {15.0, 2.0, std::nullopt, 0.0, 0.0};
     rows[6] = {0.0, 0.0, std::nullopt, 0.0, 0.0};
     rows[7] = {1.0, 2.0, 3.0, 4.0, 5.0};
-    const TYearRows result = CalculateYearRows(spec, rows);
+    const TYearRows result = CalculateYearRows(spec, spec.Rows, rows);
     EXPECT_EQ(result.value(26)[0], 15.0);
     EXPECT_EQ(result.value(4)[0], 30.0);
     EXPECT_EQ(result.value(4)[1], 4.0);

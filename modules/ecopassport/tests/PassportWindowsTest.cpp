@@ -246,10 +246,10 @@ protected:
         spec.Table = QStringLiteral("TESTYEAR");
         spec.Layouts = {{QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QStringLiteral("TESTT"), std::nullopt, QString()}};
         spec.OffersLayouts = true;
-        spec.ComputedRows = {1, 3};
-        spec.NamedRows = {4};
-        spec.Sums = {{1, {2, 4}}};
-        spec.Shares = {{3, 2, 1}};
+        spec.Rows.ComputedRows = {1, 3};
+        spec.Rows.NamedRows = {4};
+        spec.Rows.Sums = {{1, {2, 4}}};
+        spec.Rows.Shares = {{3, 2, 1}};
         spec.PrintTemplate = QStringLiteral("test_god.dbr");
         return spec;
     }
@@ -393,6 +393,47 @@ TEST_F(YearTableFrame, Table21SumsItsGroups)
     EXPECT_TRUE(text.contains(QStringLiteral("2011"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("другие источники"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("15"))) << qPrintable(text);
+}
+
+TEST_F(YearTableFrame, Table22ClassesItsRowsByLayout)
+{
+    const TYearTableSpec spec = Table22Spec();
+    const auto stored = [](int npp) {
+        return DM->GetSqlValue(QStringLiteral("select YEAR1 from TABLE22YEARM where KODP = '0000001' and NPP = ?"), {npp});
+    };
+    {
+        // A new copy takes the GOST layout.
+        TYearTableWnd window(spec);
+        EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TABLE22YEARM where KODP = '0000001' and PRIS = 2")),
+                  QStringLiteral("15"));
+        for (int npp : {1, 2, 11}) {
+            ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), npp, {}));
+            EXPECT_TRUE(window.DBGrid->Column(2)->ReadOnly()) << npp;
+        }
+        ASSERT_EQ(window.LayoutActions.size(), 1);
+        EXPECT_EQ(window.LayoutActions.first()->text(), QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"));
+        type(window, 5, 1, QStringLiteral("3"));
+        type(window, 14, 1, QStringLiteral("4"));
+        EXPECT_EQ(stored(1), QStringLiteral("3"));
+        EXPECT_EQ(stored(11), QStringLiteral("4"));
+        type(window, 14, 1, QStringLiteral("6"));
+        EXPECT_EQ(stored(11), QStringLiteral("6"));
+        EXPECT_EQ(stored(1), QStringLiteral("3"));
+        ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 6, {}));
+        EXPECT_EQ(window.FullNameMemo->toPlainText(), QStringLiteral("другие направления"));
+    }
+    // A copy in the modified form: rows 5, 8 and 9 do not count into row 1.
+    DM->ExecSql(YearTableDelete(spec), {CurKODP, CurRegion, ES.BaseYear});
+    DM->ExecSql(YearTableSeed(spec, spec.Layouts.at(1)), {CurKODP, ES.BaseYear, CurRegion});
+    DM->ExecSql(QStringLiteral("update TABLE22YEARM set YEAR1 = 100 where KODP = '0000001' and NPP = 8"));
+    TYearTableWnd window(spec);
+    for (const auto& [npp, text] : {std::pair{5, "7"}, {9, "9"}, {4, "1"}, {12, "2"}})
+        type(window, npp, 1, QString::fromLatin1(text));
+    EXPECT_EQ(stored(1), QStringLiteral("3"));
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 8, {}));
+    EXPECT_TRUE(window.DBGrid->Column(2)->ReadOnly());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 11, {}));
+    EXPECT_FALSE(window.DBGrid->Column(0)->ReadOnly());
 }
 
 }   // namespace

@@ -45,6 +45,7 @@ QWidget* CreateSectionWindow(int command)
 void RegisterPassportWindows()
 {
     RegisterSectionWindow(201, [] { return new TYearTableWnd(Table21Spec()); });
+    RegisterSectionWindow(202, [] { return new TYearTableWnd(Table22Spec()); });
 }
 
 int TableTaskCommand(int task)

@@ -46,12 +46,22 @@ std::optional<double> ShareValue(double part, double whole)
     return static_cast<double>(Round(part / whole * 100 * 10)) / 10;
 }
 
-TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRows& rows)
+const TYearRowClasses* RowClassesOf(const TYearTableSpec& spec, std::optional<int> pris)
+{
+    if (!spec.ClassesByPris)
+        return &spec.Rows;
+    for (const TYearLayout& layout : spec.Layouts)
+        if (layout.Rows && layout.Pris && pris && *layout.Pris == *pris)
+            return &*layout.Rows;
+    return nullptr;
+}
+
+TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRowClasses& classes, const TYearRows& rows)
 {
     TYearRows values = rows;
     TYearRows changed;
     const auto valueOf = [&values](int npp, int year) { return values.value(npp)[year].value_or(0); };
-    for (const TRowSum& sum : spec.Sums) {
+    for (const TRowSum& sum : classes.Sums) {
         TYearValues result;
         for (int year = 0; year < YearColumns; ++year) {
             double total = 0;
@@ -64,7 +74,7 @@ TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRows& rows)
         values[sum.Target] = result;
         changed[sum.Target] = result;
     }
-    for (const TRowShare& share : spec.Shares) {
+    for (const TRowShare& share : classes.Shares) {
         TYearValues result = values.value(share.Target);
         for (int year = 0; year < YearColumns; ++year)
             if (const std::optional<double> value = ShareValue(valueOf(share.Part, year), valueOf(share.Whole, year)))

@@ -22,16 +22,6 @@ using TYearValues = std::array<std::optional<double>, YearColumns>;
 // The year values of a table's rows by NPP.
 using TYearRows = QMap<int, TYearValues>;
 
-// One layout a table is filled from: the template table and, in a table with PRIS, the constant
-// the layout writes there (none: PRIS is copied from the template).
-struct TYearLayout
-{
-    QString Caption;      // the action's caption
-    QString Template;     // template table (ID, NAME, EDIZM, PRIS)
-    std::optional<int> Pris;
-    QString PrintTemplate;   // the report of this layout; empty: the table's
-};
-
 // A computed row: the sum of its sources, each added or (Negative) taken away.
 struct TRowSum
 {
@@ -48,6 +38,30 @@ struct TRowShare
     int Whole;
 };
 
+// The classes of a table's rows by NPP and the calculation of its computed rows.
+struct TYearRowClasses
+{
+    QSet<int> ComputedRows;    // read-only, grey, bold (headings too)
+    QSet<int> PlainGreyRows;   // read-only and grey, in the regular font
+    QSet<int> NamedRows;       // NAME and EDIZM typed by the user
+    QSet<int> HotLightRows;    // written in the system's hot-light colour
+    std::vector<TRowSum> Sums;       // applied in order, each on the values the earlier ones left
+    std::vector<TRowShare> Shares;   // after the sums
+};
+
+// One layout a table is filled from: the template table and, in a table with PRIS, the constant
+// the layout writes there (none: PRIS is copied from the template).
+struct TYearLayout
+{
+    QString Caption;      // the action's caption
+    QString Template;     // template table (ID, NAME, EDIZM, PRIS)
+    std::optional<int> Pris;
+    QString PrintTemplate;   // the report of this layout; empty: the table's
+    bool Offered = true;     // on the "Вид" menu
+    // The classes of the rows that carry the layout's PRIS, in a table whose rows are classed by it.
+    std::optional<TYearRowClasses> Rows = std::nullopt;
+};
+
 struct TYearTableSpec
 {
     QString Name;         // the window's object name ("wT21")
@@ -61,10 +75,11 @@ struct TYearTableSpec
     bool BaseYearFromGrazr = true;
     bool SetsCurrentYear = false;   // the base year becomes the module's current year too
     QString NppFilter;              // a condition on NPP added to the select, e.g. "(NPP<=35 or NPP>=40)"
-    QSet<int> ComputedRows;         // grey, bold, read-only (headings too)
-    QSet<int> NamedRows;            // NAME and EDIZM typed by the user
-    std::vector<TRowSum> Sums;      // applied in order, each on the values the earlier ones left
-    std::vector<TRowShare> Shares;  // after the sums
+    TYearRowClasses Rows;
+    // The rows are classed (and computed) by the layout their PRIS names; a row of another PRIS
+    // keeps its look, and its entries compute nothing.
+    bool ClassesByPris = false;
+    bool ShowsFullName = false;     // a memo below the grid shows the current row's whole NAME
     QString PrintTemplate;
     bool PostModifiedOnClose = false;
     QSize MinimumSize = {600, 400};
@@ -84,8 +99,11 @@ QString YearTableDelete(const TYearTableSpec& spec);
 double TypedYearValue(const QString& text);
 // Part ÷ Whole × 100 × 10 to the nearest whole (halves to even) ÷ 10; none when Whole is 0.
 std::optional<double> ShareValue(double part, double whole);
+// The classes of a row whose PRIS is the one given (none: no PRIS); none for a row the table does
+// not class.
+const TYearRowClasses* RowClassesOf(const TYearTableSpec& spec, std::optional<int> pris);
 // The rows the sums, shares and the table's own calculation give new values, by NPP.
-TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRows& rows);
+TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRowClasses& classes, const TYearRows& rows);
 // The titles of the five year columns: FirstYear to FirstYear + 4.
 QStringList YearTitles(int firstYear);
 

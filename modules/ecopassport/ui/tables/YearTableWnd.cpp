@@ -17,11 +17,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace naturecard {
@@ -77,6 +79,8 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
     if (spec_.OffersLayouts) {
         QMenu* view = AddMenuButton(this, ToolBar1, QStringLiteral("Вид"));
         for (int i = 0; i < spec_.Layouts.size(); ++i) {
+            if (!spec_.Layouts.at(i).Offered)
+                continue;
             QAction* action = view->addAction(spec_.Layouts.at(i).Caption);
             action->setObjectName(QStringLiteral("Action%1").arg(i + 1));
             connect(action, &QAction::triggered, this, ShowingErrors(this, [this, i] { ActionExecute(i); }));
@@ -97,15 +101,21 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
         AddGridColumn(DBGrid, QStringLiteral("EDIZM"), QStringLiteral("Ед.изм"));
     for (const QString& field : YearFields)
         AddGridColumn(DBGrid, field, field);
-    DBGrid->OnGetCellParams = [this](QObject*, TField* field, QFont& font, QColor&, QColor& background, bool highlight) {
-        if (highlight || !field)
+    DBGrid->OnGetCellParams = [this](QObject*, TField* field, QFont& font, QColor& fontColor, QColor& background,
+                                     bool highlight) {
+        const TYearRowClasses* classes = currentClasses();
+        if (highlight || !field || !classes)
             return;
-        const bool computed = isComputed(currentNpp());
+        const int npp = currentNpp();
+        const bool computed = classes->ComputedRows.contains(npp);
+        const bool grey = computed || classes->PlainGreyRows.contains(npp);
         if (!IsYearField(field->FieldName))
             background = ComputedBackground;
         else
-            background = computed ? ComputedBackground : QColor(Qt::white);
+            background = grey ? ComputedBackground : QColor(Qt::white);
         font.setBold(computed);
+        if (classes->HotLightRows.contains(npp))
+            fontColor = QApplication::palette().color(QPalette::Link);
     };
 
     StatusBar = new QStatusBar(this);
@@ -123,6 +133,18 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
     auto* frame = static_cast<QVBoxLayout*>(layout());
     frame->addWidget(ToolBar1);
     frame->addWidget(DBGrid, 1);
+    if (spec_.ShowsFullName) {
+        auto* panel = new QWidget(this);
+        auto* row = new QHBoxLayout(panel);
+        row->addWidget(new QLabel(QStringLiteral("Полное\nнаименование:"), panel));
+        FullNameMemo = new QPlainTextEdit(panel);
+        FullNameMemo->setObjectName(QStringLiteral("FullNameMemo"));
+        FullNameMemo->setReadOnly(true);
+        FullNameMemo->setMaximumHeight(48);
+        FullNameMemo->setStyleSheet(QStringLiteral("background: #c0c0c0"));
+        row->addWidget(FullNameMemo, 1);
+        frame->addWidget(panel);
+    }
     frame->addWidget(StatusBar);
 
     kvDataSet->BufferChunks = 32;
@@ -215,6 +237,12 @@ void TYearTableWnd::ActionExecute(int layout)
     seed(layout);
 }
 
+const TYearRowClasses* TYearTableWnd::currentClasses() const
+{
+    const TField* pris = kvDataSet->Active() ? kvDataSet->FindField(QStringLiteral("PRIS")) : nullptr;
+    return RowClassesOf(spec_, pris && !pris->IsNull() ? std::optional<int>(pris->AsInteger()) : std::nullopt);
+}
+
 int TYearTableWnd::currentNpp() const
 {
     const TField* npp = kvDataSet->Active() ? kvDataSet->FindField(QStringLiteral("NPP")) : nullptr;
@@ -229,7 +257,8 @@ void TYearTableWnd::kvDataSetYEAR1SetText(TField* field, const QString& text)
 
 void TYearTableWnd::CalcFieldsActExecute()
 {
-    if (calculating_ || !kvDataSet->Active())
+    const TYearRowClasses* classes = kvDataSet->Active() ? currentClasses() : nullptr;
+    if (calculating_ || !classes)
         return;
     calculating_ = true;
     const int typed = currentNpp();
@@ -248,7 +277,7 @@ void TYearTableWnd::CalcFieldsActExecute()
                 values[i] = field->AsFloat();
         rows[kvDataSet->FieldByName(QStringLiteral("NPP"))->AsInteger()] = values;
     }
-    const TYearRows changed = CalculateYearRows(spec_, rows);
+    const TYearRows changed = CalculateYearRows(spec_, *classes, rows);
     for (auto row = changed.cbegin(); row != changed.cend(); ++row) {
         if (!kvDataSet->Locate(QStringLiteral("NPP"), row.key(), {}))
             continue;
@@ -266,9 +295,14 @@ void TYearTableWnd::CalcFieldsActExecute()
 
 void TYearTableWnd::applyRowClass()
 {
+    if (FullNameMemo)
+        FullNameMemo->setPlainText(kvDataSet->Active() ? kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString() : QString());
+    const TYearRowClasses* classes = currentClasses();
+    if (!classes)
+        return;
     const int npp = currentNpp();
-    const bool computed = isComputed(npp);
-    const bool named = spec_.NamedRows.contains(npp);
+    const bool computed = classes->ComputedRows.contains(npp) || classes->PlainGreyRows.contains(npp);
+    const bool named = classes->NamedRows.contains(npp);
     for (int i = 0; i < DBGrid->Columns().Count(); ++i) {
         TkvColumn* column = DBGrid->Column(i);
         column->SetReadOnly(IsYearField(column->FieldName()) ? computed : !named || computed);

@@ -8,6 +8,7 @@
 #include "shared/forms/ChildForm.h"
 
 class QLabel;
+class QPlainTextEdit;
 class QStatusBar;
 class QToolButton;
 class TField;
@@ -29,6 +30,7 @@ public:
     QToolBar* ToolBar1;
     QToolButton* ToolButton5;   // "Выход" while docked
     TKVGrid* DBGrid;
+    QPlainTextEdit* FullNameMemo = nullptr;   // the current row's whole NAME, where the table shows it
     QStatusBar* StatusBar;
     QLabel* StatusPanels[4];
     QAction *CloseAct, *PrintAct, *HelpAct, *CalcFieldsAct;
@@ -55,7 +57,8 @@ private:
     void reopen();
     void applyRowClass();
     void resizeColumns();
-    bool isComputed(int npp) const { return spec_.ComputedRows.contains(npp); }
+    // The classes of the data set's current row; none for a row the table does not class.
+    const TYearRowClasses* currentClasses() const;
     int currentNpp() const;
 
     TYearTableSpec spec_;
