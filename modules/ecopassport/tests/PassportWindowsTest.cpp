@@ -7,12 +7,14 @@
 #include "modules/ecopassport/ui/EcoShow.h"
 #include "modules/ecopassport/ui/MainForm.h"
 #include "modules/ecopassport/ui/SectionWindows.h"
+#include "modules/ecopassport/ui/SubdivisionsWindow.h"
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/SvedPodr.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -434,6 +437,22 @@ TEST_F(YearTableFrame, Table22ClassesItsRowsByLayout)
     EXPECT_TRUE(window.DBGrid->Column(2)->ReadOnly());
     ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 11, {}));
     EXPECT_FALSE(window.DBGrid->Column(0)->ReadOnly());
+}
+
+TEST_F(YearTableFrame, TablesOfAnEnterpriseWithSubdivisionsShowInTheSubdivisionsWindow)
+{
+    auto* table = new TYearTableWnd(Table21Spec());
+    std::unique_ptr<QWidget> shown(WrapInSubdivisionsWindow(table));
+    auto* subdivisions = qobject_cast<TSvedPodrForm*>(shown.get());
+    ASSERT_NE(subdivisions, nullptr);
+    EXPECT_EQ(subdivisions->windowTitle(), table->windowTitle());
+    EXPECT_TRUE(subdivisions->SummButton->isEnabled());
+    EXPECT_TRUE(subdivisions->PDVPanel->isAncestorOf(table));
+
+    StartModule(QStringLiteral("0000003"));
+    auto* alone = new TYearTableWnd(Table21Spec());
+    std::unique_ptr<QWidget> itself(WrapInSubdivisionsWindow(alone));
+    EXPECT_EQ(itself.get(), alone);
 }
 
 }   // namespace
