@@ -14,7 +14,7 @@ void InstallErrorMessageBox()
     });
 }
 
-void ShowDatabaseError(std::exception_ptr error, QWidget* parent)
+void ShowDatabaseError(std::exception_ptr error, QWidget* parent, const QString& notUniqueText)
 {
-    ShowError(DatabaseErrorText(error, NotUniqueFieldText), parent);
+    ShowError(DatabaseErrorText(error, notUniqueText.isEmpty() ? NotUniqueFieldText : notUniqueText), parent);
 }

@@ -4,9 +4,11 @@
 
 void InstallErrorMessageBox();
 
+#include <QString>
 #include <exception>
 
 class QWidget;
 
-// The error box of a failed database operation (DatabaseErrorText).
-void ShowDatabaseError(std::exception_ptr error, QWidget* parent = nullptr);
+// The error box of a failed database operation (DatabaseErrorText); NotUniqueText words a value
+// that is not unique, the suite's wording (NotUniqueFieldText) when empty.
+void ShowDatabaseError(std::exception_ptr error, QWidget* parent = nullptr, const QString& notUniqueText = QString());

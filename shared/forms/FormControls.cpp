@@ -8,6 +8,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,4 +91,15 @@ QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& captio
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(button);
     return button;
+}
+
+QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
+{
+    auto* menu = new QMenu(title, window);
+    auto* button = new QToolButton(bar);
+    button->setText(title);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(button);
+    return menu;
 }

@@ -9,6 +9,7 @@
 class QAction;
 class QToolBar;
 class QToolButton;
+class QMenu;
 class QWidget;
 class TDataSource;
 class TDBEdit;
@@ -43,3 +44,5 @@ QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, 
 
 // A text-only button named Name on the tool bar.
 QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption);
+// A menu dropped down by a button of the tool bar, owned by the window.
+QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);

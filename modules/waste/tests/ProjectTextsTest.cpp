@@ -1,6 +1,6 @@
 // The standard texts of a project and the level rule of its contents set-up.
 
-#include "modules/waste/core/project/ContentsLevels.h"
+#include "shared/data/ContentsLevels.h"
 #include "modules/waste/core/project/ProjectSections.h"
 #include "modules/waste/core/project/ProjectTexts.h"
 

@@ -67,17 +67,6 @@ TProjectSectionWnd::TProjectSectionWnd(QObject* owner, const QString& projectId,
 
 TProjectSectionWnd::~TProjectSectionWnd() = default;
 
-QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
-{
-    auto* menu = new QMenu(title, window);
-    auto* button = new QToolButton(bar);
-    button->setText(title);
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
-    bar->addWidget(button);
-    return menu;
-}
-
 void TProjectSectionWnd::AddCloseButton()
 {
     ToolBar->addSeparator();

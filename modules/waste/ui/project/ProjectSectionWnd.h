@@ -3,6 +3,7 @@
 // the project they show, their tool bars, caption and status bar, which change when the main window
 // docks them, and the reading and first post of the project's record.
 
+#include "shared/forms/FormControls.h"
 #include "shared/forms/VestraForm.h"
 #include "shared/grids/GridColumnSpecs.h"
 
@@ -88,9 +89,6 @@ QAction* AddHintedAction(QWidget* window, const QString& caption, const char* na
         action->setToolTip(hint);
     return action;
 }
-
-// A menu dropped down by a button of the tool bar.
-QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
 
 
 // A data set of the window on the module's connection, owned by the window.

@@ -2,7 +2,7 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "modules/waste/core/project/ContentsLevels.h"
+#include "shared/data/ContentsLevels.h"
 
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ShowHelp.h"

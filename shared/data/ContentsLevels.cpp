@@ -1,6 +1,4 @@
-#include "modules/waste/core/project/ContentsLevels.h"
-
-namespace waste {
+#include "shared/data/ContentsLevels.h"
 
 void KeepLevelsConsistent(QList<TContentsLine>& lines, int index)
 {
@@ -23,5 +21,3 @@ void KeepLevelsConsistent(QList<TContentsLine>& lines, int index)
         }
     }
 }
-
-}   // namespace waste

@@ -1,10 +1,9 @@
 #pragma once
-// The ticks of the project contents set-up kept consistent with the sections' levels: a section
-// left out takes its subsections with it, a subsection taken in brings its section along.
+// The ticks of a contents set-up (a waste project's, an ecological passport's) kept consistent with
+// the sections' levels: a section left out takes its subsections with it, a subsection taken in
+// brings its section along.
 
 #include <QList>
-
-namespace waste {
 
 struct TContentsLine
 {
@@ -14,5 +13,3 @@ struct TContentsLine
 
 // Applies the rule for the line at Index after its tick changed to its present state.
 void KeepLevelsConsistent(QList<TContentsLine>& lines, int index);
-
-}   // namespace waste

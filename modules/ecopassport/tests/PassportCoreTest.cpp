@@ -1,0 +1,175 @@
+// The passport module without windows: its data module, settings file, task lists and the rules of
+// its year tables.
+
+#include "PassportFixture.h"
+
+#include "modules/ecopassport/core/TaskLists.h"
+#include "modules/ecopassport/core/tables/YearTable.h"
+
+#include "platform/db/IBError.h"
+#include "platform/text/TextRoutines.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class PassportCoreTest : public PassportFixture
+{
+protected:
+    void SetUp() override { StartModule(); }
+};
+
+TEST_F(PassportCoreTest, DataModuleQueries)
+{
+    EXPECT_FALSE(DM->ExecSql(QString()));
+    EXPECT_FALSE(DM->ExecSql(QStringLiteral("select KOD from B0002")));
+    EXPECT_TRUE(DM->ExecSql(QStringLiteral("update B0002 set OKPO = ? where KOD = ?"), {QStringLiteral("1"), QStringLiteral("0000003")}));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOD from B0002 where KOD = 'нет'")), QString());
+    EXPECT_FALSE(DM->NewId().isEmpty());
+    EXPECT_NE(DM->NewIdValue(), DM->NewIdValue());
+
+    DM->LoadSpisokName();
+    EXPECT_EQ(PredprName, QStringLiteral("Акционерное общество \"Демохимзавод\""));
+    EXPECT_TRUE(DM->HasSubdivisions(QStringLiteral("0000001")));
+    EXPECT_FALSE(DM->HasSubdivisions(QStringLiteral("0000002")));
+    EXPECT_EQ(DM->GetFullRegionName(QStringLiteral("50")), QStringLiteral("Московская область"));
+    EXPECT_EQ(DM->DevelopmentYears(QStringLiteral("0000001")), (QList<int>{2005, 2007}));
+
+    // A value that is not unique reaches the caller with the engine's code.
+    try {
+        DM->ExecSql(QStringLiteral("insert into SPISOK (KODP) values ('0000001')"));
+        FAIL() << "a duplicate key was stored";
+    } catch (const EIBError& error) {
+        EXPECT_TRUE(error.HasErrorCode(335544665));
+    }
+}
+
+TEST_F(PassportCoreTest, DelimitedItemsCountOnlyItemsFollowedByTheSeparator)
+{
+    EXPECT_EQ(ExtractDelimitedItem(QStringLiteral("201;0;1;"), QStringLiteral(";"), 3), QStringLiteral("1"));
+    EXPECT_EQ(ExtractDelimitedItem(QStringLiteral("201;0;1;"), QStringLiteral(";"), 4), QString());
+    EXPECT_EQ(ExtractDelimitedItem(QStringLiteral("a;b"), QStringLiteral(";"), 2), QString());
+    EXPECT_EQ(ExtractDelimitedItem(QStringLiteral("a;b;"), QStringLiteral(";"), 2), QStringLiteral("b"));
+}
+
+TEST_F(PassportCoreTest, IniFileOfTheProductVariant)
+{
+    QTemporaryDir program, second;
+    ProgramPath = program.path() + QLatin1Char('/');
+    SecondPath = second.path() + QLatin1Char('/');
+    ES.ProductVariant = 2;
+    EXPECT_EQ(GetModuleIniPath(), SecondPath + QStringLiteral("tarvik.ini"));
+    QFile ini(ProgramPath + QStringLiteral("tarvik.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[NATURECARD]\r\nALL_TREE=1\r\nBEGIN_YEAR=01.03.2020\r\n");
+    ini.close();
+    EXPECT_EQ(GetModuleIniPath(), ProgramPath + QStringLiteral("tarvik.ini"));
+    ES.ProductVariant = 0;
+    EXPECT_EQ(GetModuleIniPath(), SecondPath + QStringLiteral("vestra.ini"));
+
+    ES.ProductVariant = 2;
+    naturecard::ReadModuleSettings();
+    EXPECT_EQ(ES.AllTree, 1);
+    EXPECT_EQ(ES.BeginYear, QDate(2020, 3, 1));
+    EXPECT_EQ(ES.EndYear, QDate(QDate::currentDate().year(), 12, 31));
+    ProgramPath.clear();
+    SecondPath.clear();
+}
+
+TEST_F(PassportCoreTest, TaskListsAndTrees)
+{
+    EXPECT_EQ(TaskNumbersText(QString()), QString());
+    EXPECT_EQ(TaskNumbersText(QStringLiteral("0000001")),
+              QStringLiteral("401\r\n402\r\n403\r\n404\r\n405\r\n406\r\n407\r\n408\r\n201\r\n202\r\n203\r\n204\r\n205\r\n301"
+                             "\r\n5001\r\n5002\r\n5003\r\n5004\r\n5005\r\n5006\r\n6011\r\n6021\r\n6031\r\n6032\r\n6041\r\n"
+                             "6042\r\n6051"));
+    EXPECT_EQ(TaskTreeText(QStringLiteral("0000001"), 900),
+              QStringLiteral("Блок \"Общие сведения о природопользователе\"0000\r\n\tФормирование экологического "
+                             "паспорта0910\r\n\t\tОтчетные формы0510"));
+    const QStringList sectionFour = TaskTreeText(QStringLiteral("0000001"), 1000).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(sectionFour.size(), 9);
+    EXPECT_EQ(sectionFour.last(), QStringLiteral("\tПроизводство  выходного поголовья0408"));
+    EXPECT_EQ(TaskTreeText(QStringLiteral("0000001"), 1002).split(QStringLiteral("\r\n")).size(), 31);
+    EXPECT_EQ(TaskTreeText(QString(), 900), QString());
+    EXPECT_EQ(TaskTreeText(QStringLiteral("0000001"), 5), QString());
+}
+
+TEST_F(PassportCoreTest, ContentsTreeIsMadeFromTheSectionsOnFirstUse)
+{
+    StartModule(QStringLiteral("0000003"));
+    const QString sections = DM->GetSqlValue(QStringLiteral("select count(*) from PASP_SOD"));
+    const QStringList tree = TaskTreeText(QStringLiteral("0000003"), 7001).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from PASP_SODYEAR where KODP = '0000003' and REG = '0' "
+                                             "and YEAR_ = 0 and EN = 1")),
+              sections);
+    ASSERT_EQ(tree.size(), sections.toInt() + 2);
+    EXPECT_EQ(tree.first(), QStringLiteral("Экологический паспорт природопользователя0000"));
+    EXPECT_EQ(tree.at(1), QStringLiteral("\tТитульный лист7000"));
+    EXPECT_EQ(tree.at(6), QStringLiteral("\tЭколого-экономические показатели0000"));
+    EXPECT_EQ(tree.at(7), QStringLiteral("\t\tКапитальные затраты на ООС по источникам финансирования7006"));
+    EXPECT_EQ(tree.last(), QStringLiteral("\tОтчетные формы7500"));
+
+    // Left-out sections are not listed; the setup task heads the tree when asked for.
+    DM->ExecSql(QStringLiteral("update PASP_SODYEAR set EN = 0 where KODP = '0000003' and ID = 0"));
+    ES.AllTree = 1;
+    const QStringList setUp = TaskTreeText(QStringLiteral("0000003"), 7001).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(setUp.first(), QStringLiteral("Настройка содержания7999"));
+    EXPECT_EQ(setUp.at(2), QStringLiteral("\tСодержание7001"));
+}
+
+TEST_F(PassportCoreTest, DevelopmentYearsGiveTheYearsOfTheTables)
+{
+    const QString thisYear = QString::number(QDate::currentDate().year()) + QStringLiteral("\r\n");
+    EXPECT_EQ(TaskYearText({2005, 2007}),
+              QStringLiteral("2005\r\n2006\r\n2007\r\n2008\r\n2009\r\n2010\r\n2011\r\n"));
+    EXPECT_EQ(TaskYearText({1999, 2007}), thisYear);
+    EXPECT_EQ(TaskYearText({}), thisYear);
+}
+
+TEST(YearTableRules, StatementsOfTheTable)
+{
+    TYearTableSpec spec;
+    spec.Table = QStringLiteral("TABLE23YEARM");
+    spec.HasPris = true;
+    spec.NppFilter = QStringLiteral("(NPP<=35 or NPP>=40)");
+    EXPECT_EQ(YearTableSelect(spec), QStringLiteral("select * from TABLE23YEARM where KODP = :KODP and REG = :REG and "
+                                                    "YEAR_ = :YEAR_ and (NPP<=35 or NPP>=40) order by NPP"));
+    EXPECT_EQ(YearTableSeed(spec, {QString(), QStringLiteral("TABLE23"), std::nullopt, QString()}),
+              QStringLiteral("insert into TABLE23YEARM (KODP,YEAR_,REG,NPP,NAME,EDIZM,PRIS) select "
+                             ":pKODP,:pYEAR,:pREG,ID,NAME,EDIZM,PRIS from TABLE23"));
+    spec.HasEdizm = false;
+    EXPECT_EQ(YearTableSeed(spec, {QString(), QStringLiteral("TABLE23M"), 1, QString()}),
+              QStringLiteral("insert into TABLE23YEARM (KODP,YEAR_,REG,NPP,NAME,PRIS) select "
+                             ":pKODP,:pYEAR,:pREG,ID,NAME,1 from TABLE23M"));
+}
+
+TEST(YearTableRules, TypedValuesSharesAndSums)
+{
+    EXPECT_EQ(TypedYearValue(QStringLiteral("abc")), 0);
+    EXPECT_EQ(TypedYearValue(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(ShareValue(1, 16), 6.2);   // 62.5 goes to the even 62
+    EXPECT_EQ(ShareValue(3, 16), 18.8);
+    EXPECT_EQ(ShareValue(5, 0), std::nullopt);
+
+    TYearTableSpec spec;
+    spec.Rows.Sums = {{26, {34, 35}}, {4, {26, 5}, {6}}};
+    spec.Rows.Shares = {{7, 26, 4}};
+    TYearRows rows;
+    rows[34] = {10.0, 1.0, std::nullopt, 0.0, 0.0};
+    rows[35] = {5.0, 1.0, std::nullopt, 0.0, 0.0};
+    rows[5] = {15.0, 2.0, std::nullopt, 0.0, 0.0};
+    rows[6] = {0.0, 0.0, std::nullopt, 0.0, 0.0};
+    rows[7] = {1.0, 2.0, 3.0, 4.0, 5.0};
+    const TYearRows result = CalculateYearRows(spec, spec.Rows, rows);
+    EXPECT_EQ(result.value(26)[0], 15.0);
+    EXPECT_EQ(result.value(4)[0], 30.0);
+    EXPECT_EQ(result.value(4)[1], 4.0);
+    EXPECT_EQ(result.value(7)[0], 50.0);
+    EXPECT_EQ(result.value(7)[3], 4.0);   // a whole of 0 keeps the old value
+    EXPECT_FALSE(result.contains(34));
+}
+
+}   // namespace

@@ -1,0 +1,458 @@
+// The passport's main window, its contents setup and the frame of its year tables, offscreen.
+
+#include "PassportFixture.h"
+
+#include "modules/ecopassport/core/TaskLists.h"
+#include "modules/ecopassport/core/tables/CostTables.h"
+#include "modules/ecopassport/ui/EcoShow.h"
+#include "modules/ecopassport/ui/MainForm.h"
+#include "modules/ecopassport/ui/SectionWindows.h"
+#include "modules/ecopassport/ui/SubdivisionsWindow.h"
+#include "modules/ecopassport/ui/TreeSetUpWnd.h"
+#include "modules/ecopassport/ui/tables/TableServices.h"
+#include "modules/ecopassport/ui/tables/YearTableWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/nav/SvedPodr.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/data/Field.h"
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// A section window of the size given.
+QWidget* SectionOfSize(int width, int height)
+{
+    auto* window = new QWidget(nullptr, Qt::Window);
+    window->setObjectName(QStringLiteral("Section"));
+    window->setMinimumSize(width, height);
+    return window;
+}
+
+QStringList TreeTexts(const QTreeWidget* tree)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+        texts << (*it)->text(0);
+    return texts;
+}
+
+class PassportWindows : public PassportFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartModule();
+        AttachDataModuleView();
+        ProgramPath = folder.path() + QLatin1Char('/');
+    }
+    void TearDown() override
+    {
+        for (int command : {10, 201})
+            UnregisterSectionWindow(command);
+        ProgramPath.clear();
+    }
+
+    // The main window, shown, with its first section's timer run.
+    std::unique_ptr<TMainForm> openMain()
+    {
+        auto form = std::make_unique<TMainForm>();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QTest::qWait(50);
+        return form;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
+{
+    QTemporaryDir demoFolder;
+    const QString demo = demoFolder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    FreeDataModule();
+    DBName = demo;
+    CurKODP = QStringLiteral("0000001");
+    EnsureDataModule().ConnectDatabase();
+    DM->LoadSpisokName();
+    AttachDataModuleView();
+    {
+        auto form = openMain();
+        EXPECT_EQ(form->YearLabel->text(), QStringLiteral("Акционерное общество \"Демонстрационный химический завод\""));
+        const QStringList sections = TreeTexts(form->TreeView);
+        EXPECT_TRUE(sections.contains(QStringLiteral("Титульный лист")));
+        EXPECT_TRUE(sections.contains(QStringLiteral("Водопотребление и водоотведение")));
+        EXPECT_FALSE(sections.contains(QStringLiteral("Производство выходного поголовья")));   // left out
+        const int developed = QDate::currentDate().year() - 2;
+        EXPECT_EQ(form->YearBox->count(), 5);
+        EXPECT_EQ(form->YearBox->itemText(0), QString::number(developed));
+        EXPECT_EQ(ES.BaseYear, developed);
+        EXPECT_EQ(CurRegion, QStringLiteral("50"));
+        // Its table 2.1 opens with the demo's costs.
+        RegisterPassportWindows();
+        form->showNormal();
+        form->resize(1400, 900);
+        QApplication::processEvents();
+        form->OpenSection(201);
+        auto* table = qobject_cast<TYearTableWnd*>(form->DockedWindow.data());
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->kvDataSet->Locate(QStringLiteral("NPP"), 4, {}));
+        EXPECT_EQ(table->kvDataSet->FieldByName(QStringLiteral("YEAR1"))->AsFloat(), 2480);
+        // The picture under docs/:
+        //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/naturecard_tests --gtest_filter='*DemoPassport*'
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            form->TreeView->expandAll();
+            form->TreeView->setCurrentItem(form->TreeView->findItems(QStringLiteral("Капитальные затраты на ООС по "
+                                                                                    "источникам финансирования"),
+                                                                     Qt::MatchExactly | Qt::MatchRecursive)
+                                               .value(0));
+            QApplication::processEvents();
+            form->grab().save(shots + QStringLiteral("/naturecard-main-window.png"));
+        }
+        form->FreeDockPanel();
+        UnregisterSectionWindow(201);
+    }
+    FreeDataModule();
+    StartModule();
+    AttachDataModuleView();
+}
+
+TEST_F(PassportWindows, SectionsDockWhenTheyFit)
+{
+    RegisterSectionWindow(10, [] { return SectionOfSize(0, 0); });
+    RegisterSectionWindow(201, [] { return SectionOfSize(5000, 5000); });
+    auto form = openMain();
+    // The first section opens by itself on a screen of 800 pixels and more.
+    ASSERT_TRUE(form->DockedWindow);
+    EXPECT_EQ(form->DockedWindow->parentWidget(), form->DockPanel);
+
+    // A heading opens nothing and frees the docked section.
+    QTreeWidgetItem* heading = form->TreeView->findItems(QStringLiteral("Эколого-экономические показатели"),
+                                                         Qt::MatchExactly)
+                                   .value(0);
+    ASSERT_NE(heading, nullptr);
+    form->TreeView->setCurrentItem(heading);
+    EXPECT_FALSE(form->DockedWindow);
+
+    // A section larger than the dock panel opens modally; closed, nothing is docked.
+    bool modal = false;
+    WhenModal([&modal](QWidget* window) {
+        modal = window->objectName() == QLatin1String("Section");
+        window->close();
+    });
+    form->OpenSection(201);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(form->DockedWindow);
+
+    // Another year frees the docked section and keeps the tree.
+    form->OpenSection(10);
+    ASSERT_TRUE(form->DockedWindow);
+    const QStringList tree = TreeTexts(form->TreeView);
+    form->YearBox->setCurrentIndex(1);
+    form->YearBoxClick();
+    EXPECT_FALSE(form->DockedWindow);
+    EXPECT_EQ(TreeTexts(form->TreeView), tree);
+    EXPECT_EQ(CurYear, 2008);
+}
+
+TEST_F(PassportWindows, SetupTicksFollowTheLevels)
+{
+    LoadPassportContents(CurKODP);
+    TTreeSetUpWnd setUp;
+    QListWidget* lines = setUp.CheckListBox;
+    const auto ticked = [lines](int i) { return lines->item(i)->checkState() == Qt::Checked; };
+    const int heading = 28;    // "Эколого-производственные показатели"
+    const int air = 33;        // its level-1 heading of the air tables
+    const int emissions = 34;  // a level-2 line under it
+    ASSERT_EQ(lines->item(heading)->text(), QStringLiteral("Эколого-производственные показатели"));
+
+    setUp.ClickLine(heading, false);
+    for (int i = heading; i <= 52; ++i)
+        EXPECT_FALSE(ticked(i)) << i;
+    EXPECT_TRUE(ticked(53));   // the next line of its own level stops it
+
+    setUp.ClickLine(0, false);
+    setUp.ClickLine(emissions, true);
+    EXPECT_TRUE(ticked(air));
+    EXPECT_TRUE(ticked(heading));
+    EXPECT_FALSE(ticked(0));   // the first line is never ticked by the rule
+    EXPECT_FALSE(ticked(35));
+
+    setUp.SaveActExecute();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select EN from PASP_SODYEAR where KODP = ? and REG = '0' and YEAR_ = 0 and "
+                                             "ID = 35"),
+                              {CurKODP}),
+              QStringLiteral("0"));
+    DM->ExecSql(QStringLiteral("update PASP_SODYEAR set EN = 1 where KODP = ?"), {CurKODP});
+}
+
+TEST_F(PassportWindows, ClassifierPickerWithoutTheLibrary)
+{
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_EQ(SelectFromClassifier(QStringLiteral("KLOKATO"), QString(), 0, 1, QString()), QString());
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Ошибка при вызове классификатора"));
+}
+
+// ---- the year-table frame on a table of its own ----
+
+class YearTableFrame : public PassportWindows
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        PassportFixture::SetUpTestSuite();
+        for (const char* statement : {
+                 "create table TESTT (ID integer not null, NAME varchar(100), EDIZM varchar(20))",
+                 "create table TESTYEAR (KODP varchar(15) not null, REG varchar(15) not null, YEAR_ integer not null, "
+                 "NPP integer not null, NAME varchar(100), EDIZM varchar(20), YEAR1 double precision, YEAR2 double "
+                 "precision, YEAR3 double precision, YEAR4 double precision, YEAR5 double precision, "
+                 "constraint PK_TESTYEAR primary key (KODP, REG, YEAR_, NPP))",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+        for (const char* statement : {
+                 "insert into TESTT values (3, 'Доля', '%')",
+                 "insert into TESTT values (1, 'Всего', 'т')",
+                 "insert into TESTT values (2, 'Часть', 'т')",
+                 "insert into TESTT values (4, 'Прочее', 'т')",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+
+    static TYearTableSpec spec()
+    {
+        TYearTableSpec spec;
+        spec.Name = QStringLiteral("wTest");
+        spec.Caption = QStringLiteral("Проверочная таблица");
+        spec.Table = QStringLiteral("TESTYEAR");
+        spec.Layouts = {{QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QStringLiteral("TESTT"), std::nullopt, QString()}};
+        spec.OffersLayouts = true;
+        spec.Rows.ComputedRows = {1, 3};
+        spec.Rows.NamedRows = {4};
+        spec.Rows.Sums = {{1, {2, 4}}};
+        spec.Rows.Shares = {{3, 2, 1}};
+        spec.PrintTemplate = QStringLiteral("test_god.dbr");
+        return spec;
+    }
+
+    // Types the text into the year column of the row, as the grid's editor does.
+    static void type(TYearTableWnd& window, int npp, int year, const QString& text)
+    {
+        ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), npp, {}));
+        window.kvDataSet->Edit();
+        window.kvDataSet->FieldByName(QStringLiteral("YEAR%1").arg(year))->SetText(text);
+    }
+    // The stored value, written with a point; empty for none.
+    static QString value(int npp, int year)
+    {
+        return DM->GetSqlValue(QStringLiteral("select YEAR%1 from TESTYEAR where KODP = '0000001' and NPP = ?").arg(year),
+                               {npp})
+            .replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+};
+
+TEST_F(YearTableFrame, FirstOpeningSeedsTheTemplate)
+{
+    TYearTableWnd window(spec());
+    EXPECT_EQ(ES.BaseYear, 2007);
+    EXPECT_EQ(ES.PrintBaseYear, 2007);
+    QStringList names;
+    for (window.kvDataSet->First(); !window.kvDataSet->Eof(); window.kvDataSet->Next())
+        names << window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString();
+    EXPECT_EQ(names, (QStringList{"Всего", "Часть", "Доля", "Прочее"}));
+    EXPECT_EQ(window.DBGrid->Column(2)->Title(), QStringLiteral("2007"));
+    EXPECT_EQ(window.DBGrid->Column(6)->Title(), QStringLiteral("2011"));
+    EXPECT_FALSE(window.kvDataSet->CanInsert);
+
+    // Without a development year the current year is the base year.
+    StartModule(QStringLiteral("0000003"));
+    TYearTableWnd other(spec());
+    EXPECT_EQ(ES.BaseYear, 2024);
+    EXPECT_EQ(other.DBGrid->Column(2)->Title(), QStringLiteral("2024"));
+}
+
+TEST_F(YearTableFrame, TypedValuesRecalculate)
+{
+    TYearTableWnd window(spec());
+    type(window, 2, 1, QStringLiteral("1"));
+    type(window, 4, 1, QStringLiteral("15"));
+    EXPECT_EQ(value(1, 1), QStringLiteral("16"));
+    EXPECT_EQ(value(3, 1), QStringLiteral("6.2"));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NPP"))->AsInteger(), 4);   // back on the typed row
+
+    type(window, 2, 1, QStringLiteral("abc"));
+    EXPECT_EQ(value(2, 1), QStringLiteral("0"));
+    EXPECT_EQ(value(1, 1), QStringLiteral("15"));
+    EXPECT_EQ(value(3, 1), QStringLiteral("0"));
+
+    // A whole of 0 keeps the share's old value.
+    type(window, 4, 1, QStringLiteral("0"));
+    EXPECT_EQ(value(3, 1), QStringLiteral("0"));
+    type(window, 2, 2, QStringLiteral("2"));
+    type(window, 2, 2, QStringLiteral("abc"));
+    EXPECT_EQ(value(3, 2), QStringLiteral("100"));
+
+    // Computed rows are read-only, named rows take their names.
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 1, {}));
+    EXPECT_TRUE(window.DBGrid->Column(2)->ReadOnly());
+    EXPECT_TRUE(window.DBGrid->Column(0)->ReadOnly());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 4, {}));
+    EXPECT_FALSE(window.DBGrid->Column(2)->ReadOnly());
+    EXPECT_FALSE(window.DBGrid->Column(0)->ReadOnly());
+}
+
+TEST_F(YearTableFrame, RefillAsksFirst)
+{
+    TYearTableWnd window(spec());
+    type(window, 2, 3, QStringLiteral("7"));
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        TMessageBoxSeen seen;
+        WhenModal([answer, &seen](QWidget* box) {
+            seen.Text = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->button(answer)->click();
+        });
+        window.ActionExecute(0);
+        EXPECT_EQ(seen.Text, QStringLiteral("Заполнить таблицу заново?\r\nВнимание! Все ранее занесенные данные будут "
+                                            "удалены!"));
+        EXPECT_EQ(value(2, 3), answer == QMessageBox::No ? QStringLiteral("7") : QString());
+    }
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TESTYEAR where KODP = '0000001'")), QStringLiteral("4"));
+}
+
+TEST_F(YearTableFrame, PrintingPassesThePrintBaseYear)
+{
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/ecopassport/tests/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    const auto printed = [this](const std::function<void()>& print) {
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        PrintShownReportInto(pdf);
+        print();
+        StopPrintingShownReports();
+        UnloadReportLibrary();
+        return PdfTextLines(pdf);
+    };
+    EXPECT_TRUE(printed([] { PrintReportTemplate(QStringLiteral("test_god.dbr")); }).contains(QStringLiteral("0")));
+    TYearTableWnd window(spec());
+    EXPECT_TRUE(printed([&window] { window.PrintActExecute(); }).contains(QStringLiteral("2007")));
+}
+
+// ---- the tables ----
+
+TEST_F(YearTableFrame, Table21SumsItsGroups)
+{
+    TYearTableWnd window(Table21Spec());
+    EXPECT_EQ(CurYear, 2007);   // the base year is the current year from now on
+    window.kvDataSet->FetchAll();
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 61);
+    type(window, 2, 1, QStringLiteral("100"));
+    type(window, 34, 1, QStringLiteral("10"));
+    const auto stored = [](int npp) {
+        return DM->GetSqlValue(QStringLiteral("select YEAR1 from TABLE21YEARM where KODP = '0000001' and NPP = ?"), {npp});
+    };
+    EXPECT_EQ(stored(26), QStringLiteral("10"));
+    EXPECT_EQ(stored(4), QStringLiteral("10"));
+    EXPECT_EQ(stored(6), QStringLiteral("10"));
+    type(window, 58, 1, QStringLiteral("5"));
+    EXPECT_EQ(stored(53), QStringLiteral("5"));
+    EXPECT_EQ(stored(4), QStringLiteral("15"));
+
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 13, {}));
+    EXPECT_FALSE(window.DBGrid->Column(0)->ReadOnly());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 10, {}));
+    EXPECT_TRUE(window.DBGrid->Column(0)->ReadOnly());
+    EXPECT_FALSE(window.DBGrid->Column(2)->ReadOnly());
+
+    // The print holds the typed values under the years of the table.
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/ecopassport/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    const QString pdf = folder.filePath(QStringLiteral("t21.pdf"));
+    PrintShownReportInto(pdf);
+    window.PrintActExecute();
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("2011"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("другие источники"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("15"))) << qPrintable(text);
+}
+
+TEST_F(YearTableFrame, Table22ClassesItsRowsByLayout)
+{
+    const TYearTableSpec spec = Table22Spec();
+    const auto stored = [](int npp) {
+        return DM->GetSqlValue(QStringLiteral("select YEAR1 from TABLE22YEARM where KODP = '0000001' and NPP = ?"), {npp});
+    };
+    {
+        // A new copy takes the GOST layout.
+        TYearTableWnd window(spec);
+        EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TABLE22YEARM where KODP = '0000001' and PRIS = 2")),
+                  QStringLiteral("15"));
+        for (int npp : {1, 2, 11}) {
+            ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), npp, {}));
+            EXPECT_TRUE(window.DBGrid->Column(2)->ReadOnly()) << npp;
+        }
+        ASSERT_EQ(window.LayoutActions.size(), 1);
+        EXPECT_EQ(window.LayoutActions.first()->text(), QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"));
+        type(window, 5, 1, QStringLiteral("3"));
+        type(window, 14, 1, QStringLiteral("4"));
+        EXPECT_EQ(stored(1), QStringLiteral("3"));
+        EXPECT_EQ(stored(11), QStringLiteral("4"));
+        type(window, 14, 1, QStringLiteral("6"));
+        EXPECT_EQ(stored(11), QStringLiteral("6"));
+        EXPECT_EQ(stored(1), QStringLiteral("3"));
+        ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 6, {}));
+        EXPECT_EQ(window.FullNameMemo->toPlainText(), QStringLiteral("другие направления"));
+    }
+    // A copy in the modified form: rows 5, 8 and 9 do not count into row 1.
+    DM->ExecSql(YearTableDelete(spec), {CurKODP, CurRegion, ES.BaseYear});
+    DM->ExecSql(YearTableSeed(spec, spec.Layouts.at(1)), {CurKODP, ES.BaseYear, CurRegion});
+    DM->ExecSql(QStringLiteral("update TABLE22YEARM set YEAR1 = 100 where KODP = '0000001' and NPP = 8"));
+    TYearTableWnd window(spec);
+    for (const auto& [npp, text] : {std::pair{5, "7"}, {9, "9"}, {4, "1"}, {12, "2"}})
+        type(window, npp, 1, QString::fromLatin1(text));
+    EXPECT_EQ(stored(1), QStringLiteral("3"));
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 8, {}));
+    EXPECT_TRUE(window.DBGrid->Column(2)->ReadOnly());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 11, {}));
+    EXPECT_FALSE(window.DBGrid->Column(0)->ReadOnly());
+}
+
+TEST_F(YearTableFrame, TablesOfAnEnterpriseWithSubdivisionsShowInTheSubdivisionsWindow)
+{
+    auto* table = new TYearTableWnd(Table21Spec());
+    std::unique_ptr<QWidget> shown(WrapInSubdivisionsWindow(table));
+    auto* subdivisions = qobject_cast<TSvedPodrForm*>(shown.get());
+    ASSERT_NE(subdivisions, nullptr);
+    EXPECT_EQ(subdivisions->windowTitle(), table->windowTitle());
+    EXPECT_TRUE(subdivisions->SummButton->isEnabled());
+    EXPECT_TRUE(subdivisions->PDVPanel->isAncestorOf(table));
+
+    StartModule(QStringLiteral("0000003"));
+    auto* alone = new TYearTableWnd(Table21Spec());
+    std::unique_ptr<QWidget> itself(WrapInSubdivisionsWindow(alone));
+    EXPECT_EQ(itself.get(), alone);
+}
+
+}   // namespace

@@ -1,0 +1,97 @@
+#include "modules/ecopassport/ui/tables/TableServices.h"
+
+#include "modules/ecopassport/core/DM.h"
+#include "modules/ecopassport/core/EcoState.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/report/ReportBinding.h"
+#include "shared/report/TemplatePrint.h"
+
+#include "platform/data/Params.h"
+#include "platform/host/Library.h"
+#include "platform/host/PluginExports.h"
+#include "platform/host/WindowHandle.h"
+#include "platform/text/Encoding.h"
+
+#include <QMessageBox>
+
+namespace naturecard {
+
+namespace {
+
+void FillQueryParameter(TParam& param)
+{
+    if (param.Name.toUpper() == QLatin1String("GOD"))
+        param.SetAsInteger(ES.PrintBaseYear);
+    else
+        FillTemplateParameter(param);
+}
+
+void TemplateQuery(const char* queryText, std::int32_t dataSetId, std::int32_t kind)
+{
+    AddTemplateQuery(queryText, dataSetId, kind, DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr,
+                     FillQueryParameter);
+}
+
+void AddPassportVariables()
+{
+    QStringList variables;
+    if (!CurRegion.isEmpty()) {
+        variables << QStringLiteral("_Регион=") + CurRegion;
+        try {
+            if (DM)
+                variables << QStringLiteral("_РегионРайон=") + DM->GetFullRegionName(CurRegion);
+        } catch (...) {
+            // the region's name is left out
+        }
+    }
+    AddReportVariables(variables);
+    AddContextReportVariables(PredprName, nullptr);
+}
+
+// catlib of the program folder, else of the second folder.
+LibraryHandle LoadClassifierLibrary()
+{
+    for (const QString& folder : {ProgramPath, SecondPath})
+        if (!folder.isEmpty())
+            if (LibraryHandle handle = LoadLibraryFile(PlatformLibraryName(folder + QStringLiteral("catlib.dll"))))
+                return handle;
+    return nullptr;
+}
+
+}   // namespace
+
+void PrintReportTemplate(const QString& templateName)
+{
+    ::PrintReportTemplate(templateName, TemplateQuery, AddPassportVariables, QStringLiteral("Ошибка печати"));
+}
+
+QString SelectFromClassifier(const QString& klName, const QString& currentCode, int filterFlag, int mode,
+                             const QString& filter)
+{
+    LibraryHandle library = LoadClassifierLibrary();
+    const auto showKl = LibraryFunction<ShowKlFunc>(library, "ShowKl");
+    QString code;
+    if (showKl) {
+        if (const auto setFactory = LibraryFunction<SetFactoryFunc>(library, "SetFactory"); setFactory && !CurKODP.isEmpty())
+            setFactory(ToWin1251(CurKODP).constData());
+        const auto setHandle = LibraryFunction<SetHandleFunc>(library, "SetHandle");
+        if (setHandle)
+            setHandle(ApplicationWindow());
+        unsigned char result[ShortStringSize] = {};
+        unsigned char position[ShortStringSize] = {};
+        ToShortString(currentCode.left(255), position);
+        showKl(result, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
+               ToWin1251(klName).constData(), static_cast<std::uint8_t>(filterFlag), static_cast<std::uint8_t>(mode),
+               ToWin1251(filter).constData(), position);
+        code = FromShortString(result);
+        if (setHandle)
+            setHandle(nullptr);
+    } else {
+        QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), QStringLiteral("Ошибка при вызове классификатора"));
+    }
+    FreeLibraryHandle(library);
+    return code;
+}
+
+}   // namespace naturecard

@@ -1,0 +1,17 @@
+#pragma once
+// What every passport table window shares: printing a report template of the templates folder with
+// the module's report variables and queries, and choosing a code in a classifier of catlib.
+
+#include <QString>
+
+namespace naturecard {
+
+// Prints the template of the templates folder; nothing for an empty name or without the report
+// engine. Failures are shown under "Ошибка печати".
+void PrintReportTemplate(const QString& templateName);
+// The code chosen in the classifier (Mode and Filter as catlib takes them), empty when nothing was
+// chosen; without catlib or its ShowKl the message "Ошибка при вызове классификатора".
+QString SelectFromClassifier(const QString& klName, const QString& currentCode, int filterFlag, int mode,
+                             const QString& filter);
+
+}   // namespace naturecard
