@@ -24,11 +24,6 @@ int Days(const QDate& from, const QDate& to)
     return int(from.daysTo(to)) + 1;
 }
 
-QString DateText(const QDate& date)
-{
-    return FormatDateTime(FormatSettings().ShortDateFormat, DateFromQt(date));
-}
-
 // The quarters of the term from its first one, each cut to the term, until the term ends, a year's
 // days are counted (Limit: 0 for the days of the quarter's year) or five are done; the end moves to
 // the day before the begin one year on when that comes earlier. The day before a 29 February
@@ -122,21 +117,21 @@ TPeriodLabels PeriodLabels(const QDate& begin, const QDate& end, double vsvSum)
     for (int i = 0; i < YearsOfTerm && beginYear + i <= endYear; ++i) {
         const int year = beginYear + i;
         if (i == 0 && !fromFirstDay && beginYear == endYear && !toLastDay) {
-            labels.Years[i] = QStringLiteral(" c ") + DateText(begin) + QStringLiteral("г. по ") + DateText(end) +
+            labels.Years[i] = QStringLiteral(" c ") + ShortDateText(begin) + QStringLiteral("г. по ") + ShortDateText(end) +
                               QStringLiteral("г.");
             continue;
         }
         QString label = QString::number(year) + QStringLiteral(" г.");
         if (i == 0 && !fromFirstDay)
-            label += QStringLiteral(" c ") + DateText(begin) + QStringLiteral("г.");
+            label += QStringLiteral(" c ") + ShortDateText(begin) + QStringLiteral("г.");
         if (year == endYear && !toLastDay)
-            label += QStringLiteral(" по ") + DateText(end) + QStringLiteral("г.");
+            label += QStringLiteral(" по ") + ShortDateText(end) + QStringLiteral("г.");
         labels.Years[i] = label;
     }
     if (vsvSum > 0)
         WalkTermQuarters(begin, end, 366, [&](int n, int, const QDate& first, const QDate& last) {
             labels.Quarters[n - 1] =
-                QStringLiteral("c ") + DateText(first) + QStringLiteral("г. по ") + DateText(last) + QStringLiteral("г.");
+                QStringLiteral("c ") + ShortDateText(first) + QStringLiteral("г. по ") + ShortDateText(last) + QStringLiteral("г.");
         });
     return labels;
 }
