@@ -3,6 +3,7 @@
 
 #include "modules/airfee/core/DM.h"
 #include "modules/airfee/ui/FeePrint.h"
+#include "modules/airfee/ui/FeeWindows.h"
 #include "modules/airfee/ui/PaymentListForm.h"
 #include "modules/airfee/ui/SumPlata.h"
 
@@ -242,6 +243,36 @@ TEST_F(PaymentWindowsTest, SummaryDocksTheCalculationOfAnEnterpriseInItsTown)
         TSumPlataForm other(nullptr, true, 0);
         EXPECT_TRUE(qobject_cast<TSumPaymentForm*>(other.DockedForm())) << c.region << '/' << c.kodp;
     }
+}
+
+}   // namespace
+
+namespace {
+
+// The module's dispatch makes the windows it registers: period 5 of a task means the year.
+TEST_F(PaymentWindowsTest, DispatchMakesTheRegisteredWindows)
+{
+    std::unique_ptr<QWidget> calculation(CreateFeeWindow(QStringLiteral("TPaymentListForm"), {true, 5}));
+    ASSERT_TRUE(qobject_cast<TPaymentListForm*>(calculation.get()));
+    EXPECT_EQ(static_cast<TPaymentListForm*>(calculation.get())->Period(), 0);
+    calculation.reset();
+    for (const char* name : {"TSumPlataForm", "TSumPerPlataForm"}) {
+        std::unique_ptr<QWidget> summary(CreateFeeWindow(QLatin1String(name), {true, 0}));
+        EXPECT_TRUE(qobject_cast<TSumPlataForm*>(summary.get())) << name;
+    }
+}
+
+TEST_F(PaymentWindowsTest, MobileSummaryOfTheRegion)
+{
+    CurKODP = QStringLiteral("0000001");
+    CurRegion = QStringLiteral("50");
+    TSumPerPlataForm summary(nullptr, true, 0);
+    auto* panel = qobject_cast<TSum501Form*>(summary.DockedForm());
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->LineCaption(0).endsWith(QStringLiteral(" руб")));
+    summary.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(summary.close());
 }
 
 }   // namespace

@@ -1,11 +1,11 @@
 #include "modules/airfee/ui/ListRazrForm.h"
 
 #include "modules/airfee/core/DM.h"
-#include "modules/airfee/core/PermitSpreading.h"
 #include "modules/airfee/ui/DuplicatePollutant.h"
 #include "modules/airfee/ui/FeeFormHelpers.h"
 #include "modules/airfee/ui/FeeWindows.h"
 
+#include "shared/calc/PermitSpreading.h"
 #include "shared/data/PostAfterEdit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"

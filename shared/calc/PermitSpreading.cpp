@@ -1,12 +1,10 @@
-#include "modules/airfee/core/PermitSpreading.h"
+#include "shared/calc/PermitSpreading.h"
 
 #include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
 #include "platform/text/FormatSettings.h"
 
 #include <functional>
-
-namespace emissionfee {
 
 namespace {
 
@@ -17,6 +15,11 @@ constexpr int QuartersOfTerm = 5;
 int DaysOf(int year)
 {
     return QDate::isLeapYear(year) ? 366 : 365;
+}
+
+QString DateText(const QDate& date)
+{
+    return FormatDateTime(FormatSettings().ShortDateFormat, DateFromQt(date));
 }
 
 int Days(const QDate& from, const QDate& to)
@@ -117,23 +120,22 @@ TPeriodLabels PeriodLabels(const QDate& begin, const QDate& end, double vsvSum)
     for (int i = 0; i < YearsOfTerm && beginYear + i <= endYear; ++i) {
         const int year = beginYear + i;
         if (i == 0 && !fromFirstDay && beginYear == endYear && !toLastDay) {
-            labels.Years[i] = QStringLiteral(" c ") + ShortDateText(begin) + QStringLiteral("г. по ") + ShortDateText(end) +
+            labels.Years[i] = QStringLiteral(" c ") + DateText(begin) + QStringLiteral("г. по ") + DateText(end) +
                               QStringLiteral("г.");
             continue;
         }
         QString label = QString::number(year) + QStringLiteral(" г.");
         if (i == 0 && !fromFirstDay)
-            label += QStringLiteral(" c ") + ShortDateText(begin) + QStringLiteral("г.");
+            label += QStringLiteral(" c ") + DateText(begin) + QStringLiteral("г.");
         if (year == endYear && !toLastDay)
-            label += QStringLiteral(" по ") + ShortDateText(end) + QStringLiteral("г.");
+            label += QStringLiteral(" по ") + DateText(end) + QStringLiteral("г.");
         labels.Years[i] = label;
     }
     if (vsvSum > 0)
         WalkTermQuarters(begin, end, 366, [&](int n, int, const QDate& first, const QDate& last) {
             labels.Quarters[n - 1] =
-                QStringLiteral("c ") + ShortDateText(first) + QStringLiteral("г. по ") + ShortDateText(last) + QStringLiteral("г.");
+                QStringLiteral("c ") + DateText(first) + QStringLiteral("г. по ") + DateText(last) + QStringLiteral("г.");
         });
     return labels;
 }
 
-}   // namespace emissionfee
