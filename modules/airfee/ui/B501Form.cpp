@@ -478,6 +478,9 @@ void TB501Form::VubActExecute()
 
 void TB501Form::closeEvent(QCloseEvent* event)
 {
+    // A new row without fuel can never be stored: it goes, and the window closes.
+    if (kvDataSet->State() == dsInsert && kvDataSet->FieldByName(QStringLiteral("KOD"))->IsNull())
+        kvDataSet->Cancel();
     try {
         for (TDataSet* data : {static_cast<TDataSet*>(BKF), static_cast<TDataSet*>(kvDataSet)})
             if ((data->State() == dsEdit || data->State() == dsInsert) && data->Modified())

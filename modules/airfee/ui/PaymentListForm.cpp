@@ -208,6 +208,11 @@ void TPaymentListForm::buildPollutants()
                 const bool empty = value.isEmpty() || value == QLatin1String(",") || value == QLatin1String(".");
                 ZVDS->SetFieldTextAndPost(field, empty ? QString() : value);
             };
+        // Tonnes to four decimals, roubles to kopecks.
+        for (const char* name : {"PDV", "VSV", "EMISS_FACT", "EMISS_PRIV", "EMISS_PDV", "EMISS_VSV", "EMISS_SLIM"})
+            ZVDS->FieldByName(QLatin1String(name))->DisplayFormat = QStringLiteral("0.####");
+        for (const char* name : {"SUM_PDV", "SUM_VSV", "SUM_SLIM", "SUM_PRIV"})
+            ZVDS->FieldByName(QLatin1String(name))->DisplayFormat = QStringLiteral("0.00");
         ZVDS->FieldByName(QStringLiteral("NUM"))->OnGetText = [](TField* field, QString& text, bool) {
             text = field->IsNull() || field->AsInteger() == 0 ? QString() : field->AsString();
         };

@@ -308,6 +308,7 @@ void TMainWnd::LoadFromFile(int kind, const QString& fileName)
         else
             ReadPollutantSheet(sheet, *ZVmd, *DM, progress());
     }
+    UpdateActions();
     raise();
     activateWindow();
 }
