@@ -227,6 +227,14 @@ void TSumPlataForm::RefreshCalculation(TVestraForm* form)
     static_cast<TPaymentListForm*>(form)->RefreshCalculations();
 }
 
+void TSumPlataForm::dock(TVestraForm* form)
+{
+    // Docked, the form is part of this window: "Выход" is the summary's own.
+    if (auto* list = qobject_cast<TKvForm*>(form))
+        list->CloseAct->setEnabled(false);
+    DockDataForm(form);
+}
+
 void TSumPlataForm::ShowRegionSummary()
 {
     TVestraForm* docked = DockedForm();
@@ -239,7 +247,7 @@ void TSumPlataForm::ShowRegionSummary()
     TFeeSummaryPanel* panel = CreateSummary();
     panel->RegionMode = true;
     panel->Refresh();
-    DockDataForm(panel);
+    dock(panel);
 }
 
 void TSumPlataForm::ShowSelectedEnterprise()
@@ -266,7 +274,7 @@ void TSumPlataForm::ShowSelectedEnterprise()
             return;
         }
         delete docked;
-        DockDataForm(CreateCalculation());
+        dock(CreateCalculation());
         return;
     }
     if (auto* panel = qobject_cast<TFeeSummaryPanel*>(docked)) {
@@ -275,7 +283,7 @@ void TSumPlataForm::ShowSelectedEnterprise()
         return;
     }
     delete docked;
-    DockDataForm(CreateSummary());
+    dock(CreateSummary());
 }
 
 void TSumPlataForm::CallSumAct()

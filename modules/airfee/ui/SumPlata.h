@@ -102,6 +102,8 @@ protected:
     bool withList_ = false;
 
 private:
+    void dock(TVestraForm* form);
+
     bool summary_ = false;
 };
 
