@@ -1,6 +1,6 @@
--- The air pollution fee of the demo enterprise: the regulations and their norms, last year's
--- stationary calculation under its emission permit, and the fuel its vehicles burnt this year and
--- last year.
+-- The air pollution fee of the demo enterprise: the regulations and their norms, the stationary
+-- calculations of last year and this year under its emission permit and of its workshop, and the
+-- fuel its vehicles burnt this year and last year.
 
 INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400000,
   'Постановление Правительства РФ от 12.06.2003 N 344', '2003-06-12', 0);
@@ -57,31 +57,51 @@ INSERT INTO BKF (ID, YEAR_, KODP, REG, KEC, KEC1, KECP, KECP2)
 INSERT INTO BKF (ID, YEAR_, KODP, REG, KEC, KEC1, KECP)
   VALUES (31003, EXTRACT(YEAR FROM CURRENT_DATE), '0000001', '50', 1.9, 1.9, 1.9);
 
--- Last year's stationary calculation: the year as a whole under the permit.
+-- The stationary calculations: last year and this year as a whole under the permit, and this year
+-- of the ammonia workshop in its town, which has no permit.
 INSERT INTO PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, DATEB, DATEE, PERM_ID, PERM_NUM, PERM_DATE, FORM_KIND)
   SELECT 31010, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 0, R.DATEBEGIN,
          CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-12-31' AS DATE), R.ID, R.NUMREG, R.DATEV, 2
     FROM RAZRVBR R WHERE R.ID = 31001;
+INSERT INTO PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, DATEB, DATEE, PERM_ID, PERM_NUM, PERM_DATE, FORM_KIND)
+  SELECT 31011, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE), 0,
+         CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE),
+         CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-12-31' AS DATE), R.ID, R.NUMREG, R.DATEV, 2
+    FROM RAZRVBR R WHERE R.ID = 31001;
+INSERT INTO PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, DATEB, DATEE, PERM_ID, PERM_NUM, PERM_DATE, FORM_KIND)
+  VALUES (31012, '0000001001', '5020101', EXTRACT(YEAR FROM CURRENT_DATE), 0,
+          CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE),
+          CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-12-31' AS DATE), 0, NULL, '1899-12-30', 2);
 INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, PDV, VSV, EMISS_FACT, EMISS_PRIV)
   VALUES (31010, 303, 1, 12, 0, 14.5, 2);
 INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, PDV, EMISS_FACT) VALUES (31010, 301, 2, 20, 18.25);
 INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT) VALUES (31010, 330, 3, 0.75);
--- The split and the fee as the calculation window computes them (norm x 1, 5 or 25, KEC 1.9 and
--- the indexation coefficient of the year).
+INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, PDV, VSV, EMISS_FACT, EMISS_PRIV)
+  VALUES (31011, 303, 1, 12, 0, 11.8, 1.5);
+INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, PDV, EMISS_FACT) VALUES (31011, 301, 2, 20, 21.4);
+INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT) VALUES (31011, 330, 3, 0.62);
+INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT) VALUES (31012, 337, 4, 3.4);
+-- The split and the fee as the calculation window computes them: norm x 1, 5 or 25, the increasing
+-- coefficient of the year (at least 1) and the indexation coefficient of the year.
 UPDATE PAYMENT_AIR_POLL P SET
   EMISS_PDV = MINVALUE(P.EMISS_FACT, COALESCE(P.PDV, 0)),
   EMISS_VSV = IIF(P.EMISS_FACT - COALESCE(P.PDV, 0) <= 0, 0,
                   MINVALUE(P.EMISS_FACT - COALESCE(P.PDV, 0), COALESCE(P.VSV, 0))),
   EMISS_SLIM = MAXVALUE(P.EMISS_FACT - COALESCE(P.PDV, 0) - COALESCE(P.VSV, 0), 0)
-  WHERE P.ID = 31010;
-UPDATE PAYMENT_AIR_POLL P SET
-  EMISS_PRIV = MINVALUE(P.EMISS_PRIV, P.EMISS_PDV),
-  SUM_PDV = P.EMISS_PDV * (SELECT ROUND(PDV, 2) FROM B0306 WHERE ID = 1020400112 AND NUM = P.NUM) * 1.9 * 1.26,
-  SUM_VSV = P.EMISS_VSV * 5 * (SELECT ROUND(PDV, 2) FROM B0306 WHERE ID = 1020400112 AND NUM = P.NUM) * 1.9 * 1.26,
-  SUM_SLIM = P.EMISS_SLIM * 25 * (SELECT ROUND(PDV, 2) FROM B0306 WHERE ID = 1020400112 AND NUM = P.NUM) * 1.9 * 1.26,
-  SUM_PRIV = COALESCE(MINVALUE(P.EMISS_PRIV, P.EMISS_PDV), 0)
-             * (SELECT ROUND(PDV, 2) FROM B0306 WHERE ID = 1020400112 AND NUM = P.NUM) * 1.9 * 1.26
-  WHERE P.ID = 31010;
+  WHERE P.ID IN (31010, 31011, 31012);
+UPDATE PAYMENT_AIR_POLL P SET EMISS_PRIV = MINVALUE(P.EMISS_PRIV, P.EMISS_PDV) WHERE P.ID IN (31010, 31011, 31012);
+MERGE INTO PAYMENT_AIR_POLL P
+  USING (SELECT R.ID, R.CODE, ROUND(N.PDV, 2) * IIF(COALESCE(B.KEC, 0) < 1, 1, B.KEC)
+                * IIF(COALESCE(K.KIND, 0) < 1, 1, ROUND(K.KIND, 2)) F
+           FROM PAYMENT_AIR_POLL R JOIN PAYMENT_AIR A ON A.ID = R.ID
+           LEFT JOIN B0306 N ON N.ID = 1020400112 AND N.NUM = R.NUM
+           LEFT JOIN BKF B ON B.YEAR_ = A.YEAR_ AND B.KODP = A.KODP AND B.REG = A.REG
+           LEFT JOIN KIND K ON K.DOCID = 1020400112 AND K.YEAR_ = A.YEAR_
+          WHERE R.ID IN (31010, 31011, 31012)) S
+  ON P.ID = S.ID AND P.CODE = S.CODE
+  WHEN MATCHED THEN UPDATE SET
+    SUM_PDV = P.EMISS_PDV * S.F, SUM_VSV = P.EMISS_VSV * 5 * S.F, SUM_SLIM = P.EMISS_SLIM * 25 * S.F,
+    SUM_PRIV = COALESCE(P.EMISS_PRIV, 0) * S.F;
 
 -- The fuel of the vehicles, for the year as a whole of this year and last year.
 INSERT INTO B0501 (ID, KODP, REG, YEAR_, KV, KOD, IDNORM, RASX, LGOTA, CAT, KLASS, REGNUM)

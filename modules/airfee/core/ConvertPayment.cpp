@@ -13,25 +13,6 @@ namespace emissionfee {
 
 namespace {
 
-QDate PeriodBegin(int period, int year)
-{
-    return period >= 1 && period <= 4 ? QDate(year, 3 * (period - 1) + 1, 1) : QDate(year, 1, 1);
-}
-
-QDate PeriodEnd(int period, int year)
-{
-    return period >= 1 && period <= 4 ? PeriodBegin(period, year).addMonths(3).addDays(-1) : QDate(year, 12, 31);
-}
-
-TRazrVbr WithoutPermit(const QDate& first, const QDate& last)
-{
-    TRazrVbr piece;
-    piece.WithoutPermit = true;
-    piece.TermBegin = piece.PeriodBegin = first;
-    piece.TermEnd = piece.PeriodEnd = last;
-    return piece;
-}
-
 QString WindowsUserName()
 {
     const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
@@ -46,8 +27,8 @@ TConvertDM::~TConvertDM() = default;
 
 QList<TRazrVbr> TConvertDM::BuildPermitPieces(const QString& region, const QString& kodp, int period, int year)
 {
-    const QDate first = PeriodBegin(period, year);
-    const QDate last = PeriodEnd(period, year);
+    const QDate first = PeriodFirstDay(year, period);
+    const QDate last = PeriodLastDay(year, period);
     TIBSQL permits(&dm_.MainDB, transaction_->InTransaction() ? transaction_.get() : &dm_.MainTR);
     permits.SetSQL(QStringLiteral(
         "select id, numreg, datev, datebegin, dateend from razrvbr where reg=:REG and kodp=:KODP and "
@@ -68,14 +49,14 @@ QList<TRazrVbr> TConvertDM::BuildPermitPieces(const QString& region, const QStri
         pieces << piece;
     }
     if (pieces.isEmpty())
-        return {WithoutPermit(first, last)};
+        return {WithoutPermitPart(first, last)};
     const TRazrVbr& firstPermit = pieces.first();
     if (firstPermit.TermBegin > first) {
-        pieces.prepend(WithoutPermit(first, firstPermit.TermBegin.addDays(-1)));
+        pieces.prepend(WithoutPermitPart(first, firstPermit.TermBegin.addDays(-1)));
     } else if (firstPermit.TermEnd < last) {
         const QDate gapEnd = pieces.size() > 1 ? pieces[1].TermBegin.addDays(-1) : last;
         if (gapEnd > firstPermit.TermEnd)
-            pieces.insert(1, WithoutPermit(firstPermit.TermEnd.addDays(1), gapEnd));
+            pieces.insert(1, WithoutPermitPart(firstPermit.TermEnd.addDays(1), gapEnd));
     }
     return pieces;
 }

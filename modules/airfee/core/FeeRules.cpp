@@ -3,6 +3,9 @@
 #include "shared/data/ObFunc.h"
 
 #include "platform/text/Exception.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/Format.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/text/NumberText.h"
 
 #include <algorithm>
@@ -150,6 +153,31 @@ void ComputePollutantFee(TPollutantFee& row, double normPdv, double k, double ki
     row.SumPriv = Value(row.Priv) * normPdv * k * kind;
 }
 
+QDate PeriodFirstDay(int year, int period)
+{
+    return period >= 1 && period <= 4 ? QuarterBegin(year, period) : QDate(year, 1, 1);
+}
+
+QDate PeriodLastDay(int year, int period)
+{
+    return period >= 1 && period <= 4 ? QuarterEnd(year, period) : QDate(year, 12, 31);
+}
+
+TRazrVbr WithoutPermitPart(const QDate& first, const QDate& last)
+{
+    TRazrVbr part;
+    part.Caption = QStringLiteral("Без разрешения");
+    part.WithoutPermit = true;
+    part.TermBegin = part.PeriodBegin = first;
+    part.TermEnd = part.PeriodEnd = last;
+    return part;
+}
+
+QString ShortDateText(const QDate& date)
+{
+    return date.isValid() ? FormatDateTime(FormatSettings().ShortDateFormat, DateFromQt(date)) : QString();
+}
+
 int PermitDaysInYear(const TRazrVbr& permit, int year)
 {
     return TermDaysWithin(permit, QDate(year, 1, 1), QDate(year, 12, 31));
@@ -247,6 +275,20 @@ double IncreasingCoefficientOf(TOptional first, bool withSecond, TOptional secon
     if (withThird)
         result *= Value(third);
     return result;
+}
+
+TSummaryScale SummaryScale(bool regionSet, bool enterpriseSet)
+{
+    if (enterpriseSet)
+        return {1, QStringLiteral("т"), QStringLiteral("руб")};
+    if (regionSet)
+        return {1000, QStringLiteral("тыс.т"), QStringLiteral("тыс.руб")};
+    return {1000000, QStringLiteral("млн.т"), QStringLiteral("млн.руб")};
+}
+
+QString SummaryValueText(TOptional value, const TSummaryScale& scale, bool quantity)
+{
+    return value ? FloatToStr(RoundDigits(*value / scale.Divisor, quantity ? 4 : 2)) : QString();
 }
 
 }   // namespace emissionfee

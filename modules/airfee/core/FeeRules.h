@@ -56,6 +56,15 @@ struct TRazrVbr
     bool WithoutPermit = false;
 };
 
+// The first and last day of period 1 to 4 (the quarter) of the year; other periods mean the year.
+QDate PeriodFirstDay(int year, int period);
+QDate PeriodLastDay(int year, int period);
+
+// A part of the period First to Last that no permit covers ("Без разрешения").
+TRazrVbr WithoutPermitPart(const QDate& first, const QDate& last);
+// A date in the short date format of the settings; empty for none.
+QString ShortDateText(const QDate& date);
+
 // Days of the permit's term within the year (both ends counted); 0 when the term misses it.
 int PermitDaysInYear(const TRazrVbr& permit, int year);
 // The same within quarter 1 to 4 of the year; other periods mean the whole year.
@@ -97,6 +106,19 @@ TFuelFee ComputeFuelFee(TOptional consumption, TOptional privileged, double norm
 TOptional PrivilegedConsumption(const QString& text, TOptional consumption);
 // Whether a registration number names an object of the register: the part from its sixth character.
 QString RegisterNumberKey(const QString& registrationNumber);
+
+// The units of the summaries: millions without region and enterprise, thousands for a region
+// without enterprise, as stored for an enterprise.
+struct TSummaryScale
+{
+    double Divisor = 1;
+    QString Quantity;   // "т", "тыс.т" or "млн.т"
+    QString Money;      // "руб", "тыс.руб" or "млн.руб"
+};
+TSummaryScale SummaryScale(bool regionSet, bool enterpriseSet);
+// A summed value as shown: divided by the scale and rounded (4 decimals for quantities, 2 for
+// sums) in the general format; empty stays empty.
+QString SummaryValueText(TOptional value, const TSummaryScale& scale, bool quantity);
 
 // The increasing coefficient from its factors: an empty or zero first factor counts as 1, the
 // second and third join when their boxes are ticked.

@@ -31,9 +31,9 @@ protected:
                  "insert into B0002 (KOD, PNAZ, SNAZ) values ('0000002', 'МУП \"Теплосеть\"', 'Теплосеть')",
                  "insert into B0002 (KOD, PNAZ, SNAZ, OWNERID) values ('0000002001', 'Котельная', 'Котельная', '0000002')",
                  "insert into KLREG (KOD, NAME) values ('50', 'Московская область')",
-                 "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV) values (1, '0000001', '5020101', 2010, 1)",
+                 "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV) values (900001, '0000001', '5020101', 2010, 1)",
                  "insert into PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT, EMISS_SLIM, SUM_SLIM) values "
-                 "(1, 303, 1, 4, 4, 5432.1)",
+                 "(900001, 303, 1, 4, 4, 5432.1)",
              })
             database->Exec(QString::fromUtf8(statement));
         database->Transaction().Commit();
@@ -122,19 +122,8 @@ TEST_F(LibraryExportsTest, TaskNameTreeNumbersAndYears)
     EXPECT_EQ(numbers("", "50", "1;1"), QStringLiteral("<null>"));
 }
 
-TEST_F(LibraryExportsTest, TasksOpenTheirWindowsWithThePeriod)
+TEST_F(LibraryExportsTest, TasksAtTheEdge)
 {
-    const struct { const char* kodp; const char* region; const char* task; const char* box; } cases[] = {
-        {"0000001", "5020101", "3105", "TPaymentListForm(true, 5, 2010)"},
-        {"0000001", "5020101", "31150", "TPaymentListForm(true, 0, 0)"},   // period digit 0 resets the year
-        {"0000001", "0", "3101", "TSumPlataForm(true)"},                   // region "0" leaves the region empty
-        {"0000002", "5020101", "3101", "TSumPlataForm(true)"},             // an enterprise with subdivisions
-        {"", "5020101", "3201", "TSumPerPlataForm(false)"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShownBox(QLatin1String(c.kodp), QStringLiteral("2010"), QLatin1String(c.region), QLatin1String(c.task)),
-                  QStringLiteral("Окно этой задачи в модуле пока недоступно: ") + QLatin1String(c.box))
-            << c.task;
     // A task number that is no integer is an error at the edge; a region that is none inside the task.
     EXPECT_FALSE(ShownBox(QStringLiteral("0000001"), QStringLiteral("2010"), QStringLiteral("50"), QStringLiteral("31x"))
                      .isEmpty());

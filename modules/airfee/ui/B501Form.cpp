@@ -4,6 +4,7 @@
 #include "modules/airfee/core/MobileFee.h"
 #include "modules/airfee/ui/B402Form.h"
 #include "modules/airfee/ui/CatAtForm.h"
+#include "modules/airfee/ui/FeeFormHelpers.h"
 #include "modules/airfee/ui/FeePrint.h"
 #include "modules/airfee/ui/KecForm.h"
 
@@ -40,24 +41,9 @@ namespace emissionfee {
 
 namespace {
 
-TOptional FieldValue(TDataSet* dataSet, const char* name)
-{
-    TField* field = dataSet->FieldByName(QLatin1String(name));
-    return field->IsNull() ? std::nullopt : TOptional(field->AsFloat());
-}
-
 QString Money(double value)
 {
     return FormatFloat(QStringLiteral("0.00"), value);
-}
-
-QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int width)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(true);
-    edit->setFixedWidth(width);
-    return edit;
 }
 
 }   // namespace
@@ -492,6 +478,9 @@ void TB501Form::VubActExecute()
 
 void TB501Form::closeEvent(QCloseEvent* event)
 {
+    // A new row without fuel can never be stored: it goes, and the window closes.
+    if (kvDataSet->State() == dsInsert && kvDataSet->FieldByName(QStringLiteral("KOD"))->IsNull())
+        kvDataSet->Cancel();
     try {
         for (TDataSet* data : {static_cast<TDataSet*>(BKF), static_cast<TDataSet*>(kvDataSet)})
             if ((data->State() == dsEdit || data->State() == dsInsert) && data->Modified())

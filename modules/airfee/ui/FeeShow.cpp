@@ -111,14 +111,14 @@ QWidget* StationarySources(int period)
             WithWaitWindow(QStringLiteral("Конвертация расчетов платы..."), [] { ConvertOlderCalculations(); });
     }
     if (CurKODP.isEmpty() || CurRegion.length() < 4 || DM->HasSubdivisions(CurKODP))
-        return CreateFeeWindow(QStringLiteral("TSumPlataForm"), {!CurKODP.isEmpty()});
-    return CreateFeeWindow(QStringLiteral("TPaymentListForm"), {true, period, CurYear});
+        return CreateFeeWindow(QStringLiteral("TSumPlataForm"), {!CurKODP.isEmpty(), period});
+    return CreateFeeWindow(QStringLiteral("TPaymentListForm"), {true, period});
 }
 
 QWidget* MobileSources(int period)
 {
     if (CurKODP.isEmpty() || CurRegion.length() < 4 || DM->HasSubdivisions(CurKODP))
-        return CreateFeeWindow(QStringLiteral("TSumPerPlataForm"), {!CurKODP.isEmpty()});
+        return CreateFeeWindow(QStringLiteral("TSumPerPlataForm"), {!CurKODP.isEmpty(), period});
     return new TB501Form(nullptr, true, period);
 }
 

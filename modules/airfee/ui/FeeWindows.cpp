@@ -1,5 +1,8 @@
 #include "modules/airfee/ui/FeeWindows.h"
 
+#include "modules/airfee/ui/PaymentListForm.h"
+#include "modules/airfee/ui/SumPlata.h"
+
 #include "platform/ui/MessageBoxes.h"
 
 #include <QStringList>
@@ -9,9 +12,23 @@ namespace emissionfee {
 
 namespace {
 
+// The calculation window takes (editable, period); the summaries (with list, period).
 std::map<QString, TFeeWindowFactory>& Factories()
 {
-    static std::map<QString, TFeeWindowFactory> factories;
+    static std::map<QString, TFeeWindowFactory> factories = {
+        {QStringLiteral("TPaymentListForm"),
+         [](const QVariantList& args) -> QWidget* {
+             return new TPaymentListForm(nullptr, args.value(0).toBool(), args.value(1).toInt());
+         }},
+        {QStringLiteral("TSumPlataForm"),
+         [](const QVariantList& args) -> QWidget* {
+             return new TSumPlataForm(nullptr, args.value(0).toBool(), args.value(1).toInt());
+         }},
+        {QStringLiteral("TSumPerPlataForm"),
+         [](const QVariantList& args) -> QWidget* {
+             return new TSumPerPlataForm(nullptr, args.value(0).toBool(), args.value(1).toInt());
+         }},
+    };
     return factories;
 }
 

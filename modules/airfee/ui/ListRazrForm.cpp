@@ -1,9 +1,11 @@
 #include "modules/airfee/ui/ListRazrForm.h"
 
 #include "modules/airfee/core/DM.h"
-#include "modules/airfee/core/PermitSpreading.h"
+#include "modules/airfee/ui/DuplicatePollutant.h"
+#include "modules/airfee/ui/FeeFormHelpers.h"
 #include "modules/airfee/ui/FeeWindows.h"
 
+#include "shared/calc/PermitSpreading.h"
 #include "shared/data/PostAfterEdit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -12,7 +14,6 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
-#include "platform/db/IBError.h"
 #include "platform/text/Exception.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/MessageBoxes.h"
@@ -38,18 +39,10 @@ namespace emissionfee {
 
 namespace {
 
-constexpr long UniqueKeyViolation = 335544665;
-constexpr long DuplicateValue = 335544349;
-
 QDate DateField(TDataSet* data, const char* name)
 {
     const TField* field = data->FieldByName(QLatin1String(name));
     return field->IsNull() ? QDate() : field->AsVariant().toDate();
-}
-
-bool Editing(const TDataSet* data)
-{
-    return data->State() == dsEdit || data->State() == dsInsert;
 }
 
 }   // namespace
@@ -158,18 +151,7 @@ TListRazrForm::TListRazrForm(QObject* caller) : TVestraForm(caller)
     };
     Pollutants->AfterPost = afterChange;
     Pollutants->AfterDelete = afterChange;
-    Pollutants->OnPostError = [this](TDataSet*, EDatabaseError& error, TDataAction& action) {
-        const auto* engine = dynamic_cast<EIBError*>(&error);
-        if (!engine || std::none_of(engine->ErrorCodes.begin(), engine->ErrorCodes.end(),
-                                    [](long code) { return code == UniqueKeyViolation || code == DuplicateValue; }))
-            return;
-        QMessageBox::critical(this, QStringLiteral("Ошибка"), QStringLiteral("Такое вещество уже выбрано"));
-        action = daAbort;
-        QTimer::singleShot(0, this, [this] {
-            if (Editing(Pollutants))
-                Pollutants->Cancel();
-        });
-    };
+    Pollutants->OnPostError = DuplicatePollutantHandler(this, Pollutants);
     LockDataSetIfReadOnly(Pollutants);
     PollutantsSource = new TDataSource(Pollutants);
 

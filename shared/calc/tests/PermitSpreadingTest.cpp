@@ -1,12 +1,11 @@
 // A permit's amounts spread over the years and quarters of its term, and the labels of those periods.
 
-#include "modules/airfee/core/PermitSpreading.h"
+#include "shared/calc/PermitSpreading.h"
 
 #include "platform/text/FormatSettings.h"
 
 #include <gtest/gtest.h>
 
-using namespace emissionfee;
 
 namespace {
 

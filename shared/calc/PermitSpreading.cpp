@@ -1,12 +1,10 @@
-#include "modules/airfee/core/PermitSpreading.h"
+#include "shared/calc/PermitSpreading.h"
 
 #include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
 #include "platform/text/FormatSettings.h"
 
 #include <functional>
-
-namespace emissionfee {
 
 namespace {
 
@@ -19,14 +17,14 @@ int DaysOf(int year)
     return QDate::isLeapYear(year) ? 366 : 365;
 }
 
-int Days(const QDate& from, const QDate& to)
-{
-    return int(from.daysTo(to)) + 1;
-}
-
 QString DateText(const QDate& date)
 {
     return FormatDateTime(FormatSettings().ShortDateFormat, DateFromQt(date));
+}
+
+int Days(const QDate& from, const QDate& to)
+{
+    return int(from.daysTo(to)) + 1;
 }
 
 // The quarters of the term from its first one, each cut to the term, until the term ends, a year's
@@ -141,4 +139,3 @@ TPeriodLabels PeriodLabels(const QDate& begin, const QDate& end, double vsvSum)
     return labels;
 }
 
-}   // namespace emissionfee

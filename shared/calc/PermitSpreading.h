@@ -8,8 +8,6 @@
 #include <array>
 #include <optional>
 
-namespace emissionfee {
-
 using TYearShares = std::array<std::optional<double>, 6>;
 using TQuarterShares = std::array<std::optional<double>, 5>;
 
@@ -27,4 +25,3 @@ struct TPeriodLabels
 };
 TPeriodLabels PeriodLabels(const QDate& begin, const QDate& end, double vsvSum);
 
-}   // namespace emissionfee
