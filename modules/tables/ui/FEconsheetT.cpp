@@ -95,6 +95,12 @@ void TFEconsheetT::Scrolled()
     FillAct->setEnabled(hasRow && !Text(*DS, "TEXTSQL").trimmed().isEmpty() && !TS.ReadOnly);
 }
 
+void TFEconsheetT::AfterRowDeleted()
+{
+    if (DS->IsEmpty())
+        RF->SetHasData(Kodp, false);
+}
+
 void TFEconsheetT::AddRows()
 {
     if (!DS->Active() || DS->IsEmpty() || !InputAct->isEnabled())

@@ -37,6 +37,8 @@ public:
 
 protected:
     void Scrolled() override;
+    // The navigator's mark goes when the enterprise has no row of the table left.
+    void AfterRowDeleted() override;
 };
 
 }   // namespace tables

@@ -177,6 +177,7 @@ void TFsludget::Opened()
     NoSubordinates = DM->GetSQL(QStringLiteral("select count(*) from b0002 where ownerid = :KODP"), {Kodp}).toInt() == 0;
     setWindowTitle(IsB9() ? B9Caption : B2Caption);
     PrintAct->setEnabled(TS.Nkv != 0);
+    FitGridColumnToWidth(KVGrid1, 0, 150, 16);
 }
 
 void TFsludget::ChoosePeriod(int nkv, bool yearFact)
@@ -197,6 +198,8 @@ void TFsludget::ReopenForPeriod()
     DS->Close();
     ApplyPeriodMode();
     applyColumns();
+    NameMinimum = 100;
+    FitGridColumnToWidth(KVGrid1, 0, NameMinimum, 16);
     if (Kodp.isEmpty())
         return;
     ReopenAt(np, nr);

@@ -54,6 +54,7 @@ TIndicatorWindow::TIndicatorWindow(TIndicatorKind kind, QWidget* owner) : TVestr
     KVGrid1->setObjectName(QStringLiteral("KVGrid1"));
     KVGrid1->SetDataSource(DataSource.get());
     layout->addWidget(KVGrid1, 1);
+    KVGrid1->installEventFilter(this);
 
     DS->AfterScroll = [this](TDataSet*) { ApplyCellRules(); };
     DS->BeforePost = [this](TDataSet*) {
@@ -178,6 +179,7 @@ void TIndicatorWindow::DeleteRow()
     DeleteRowDefinition(TableCode, np, nr, Kodp);
     DM->MainTR.CommitRetaining();
     ReopenAt(np, nr - 1);
+    AfterRowDeleted();
 }
 
 void TIndicatorWindow::TakeFromClassifier()
@@ -198,6 +200,13 @@ void TIndicatorWindow::TakeFromClassifier()
             DS->FieldByName(QStringLiteral("NAME"))->SetAsString(name);
     }
     DS->Post();
+}
+
+bool TIndicatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == KVGrid1 && event->type() == QEvent::Resize)
+        FitGridColumnToWidth(KVGrid1, 0, NameMinimum, Kind == TIndicatorKind::PlanReport ? 16 : 13);
+    return TVestraForm::eventFilter(watched, event);
 }
 
 void TIndicatorWindow::closeEvent(QCloseEvent* event)

@@ -63,9 +63,13 @@ protected:
     virtual void Opened() {}
     virtual void Scrolled() {}
     virtual void AfterRowPost() {}
+    virtual void AfterRowDeleted() {}
     // The value columns of the grid (grey and read-only together).
     virtual QStringList ValueFields() const { return {QStringLiteral("ZN")}; }
     void closeEvent(QCloseEvent* event) override;
+    // The name column fills the grid whenever the grid changes size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    int NameMinimum = 150;
 
     bool Showing = true;   // the table is open for an enterprise
 };

@@ -6,6 +6,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/VestraForm.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/report/ReportBinding.h"
 
@@ -73,6 +74,17 @@ void DockIntoNavigator(TVestraForm* window, QWidget* panel)
         sizes[index] = total - total / 3;
         splitter->setSizes(sizes);
     }
+}
+
+void FitGridColumnToWidth(TKVGrid* grid, int column, int minimum, int margin)
+{
+    if (!grid || column >= grid->Columns().Count())
+        return;
+    int width = grid->viewport()->width() - margin;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (i != column && grid->Columns()[i]->Visible())
+            width -= grid->Columns()[i]->Width() + 1;
+    grid->Columns()[column]->SetWidth(std::max(width, minimum));
 }
 
 QString SelectFromClassifier(const QString& classifier, const QString& filter, const QString& current, bool flagA,

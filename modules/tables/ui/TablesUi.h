@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <utility>
 
+class TKVGrid;
 class TVestraForm;
 class QWidget;
 
@@ -22,6 +23,10 @@ void HideWaitWindow();
 // Docks the window into the navigator's panel and gives the panel room where a splitter above it
 // left it none (the navigator's enterprise list may take the whole width).
 void DockIntoNavigator(TVestraForm* window, QWidget* panel);
+
+// Widens the column to the grid's client width less Margin and less the width (plus 1) of every
+// other visible column, not below Minimum.
+void FitGridColumnToWidth(TKVGrid* grid, int column, int minimum, int margin);
 
 // The code the user picks in the catlib classifier, starting at Current; empty when nothing was
 // picked or catlib is not loaded. WithRegion passes the region to catlib first (sludge).
