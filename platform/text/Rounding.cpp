@@ -1,6 +1,8 @@
 #include "platform/text/Rounding.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace rounding_detail {
 
@@ -39,4 +41,17 @@ double RoundHalfUp(double value, int decimals)
 {
     const double factor = std::pow(10.0, decimals);
     return std::round(value * factor) / factor;
+}
+
+double RoundDigitsHalfUp(double value, int digits)
+{
+    const long double factor = rounding_detail::powerOfTen(std::abs(digits));
+    long double scaled = digits > 0 ? value * factor : value / factor;
+    char digitsText[64];
+    std::snprintf(digitsText, sizeof digitsText, "%.15Lg", scaled);
+    scaled = std::strtold(digitsText, nullptr);
+    std::int64_t whole = static_cast<std::int64_t>(scaled);
+    if (scaled - whole >= 0.5L)
+        ++whole;
+    return static_cast<double>(digits > 0 ? whole / factor : whole * factor);
 }

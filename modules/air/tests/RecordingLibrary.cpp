@@ -74,9 +74,9 @@ RECORDING_EXPORT void ShowKl(unsigned char* result, const char*, const char*, co
 }
 
 RECORDING_EXPORT std::int32_t ShowKlM(const char*, const char*, const char*, const char* table, char* buffer,
-                                      std::uint8_t, std::uint8_t, const char*, const unsigned char*)
+                                      std::uint8_t, std::uint8_t, const char* filter, const unsigned char*)
 {
-    calls += "ShowKlM|" + Text(table) + "\n";
+    calls += "ShowKlM|" + Text(table) + "|" + Text(filter) + "\n";
     const char* picks = std::getenv("VESTRA_TEST_PICKS");
     if (!picks || !*picks)
         return 0;
@@ -89,6 +89,14 @@ RECORDING_EXPORT std::int32_t ShowKlM(const char*, const char*, const char*, con
         }
     std::strncpy(buffer, lines.c_str(), 32000);
     return count;
+}
+
+// The field of a picked code: "<field> <code>".
+RECORDING_EXPORT std::int32_t GetKlM(const char* field, const char* code, char* buffer)
+{
+    const std::string value = Text(field) + " " + Text(code);
+    std::strncpy(buffer, value.c_str(), 499);
+    return 1;
 }
 
 RECORDING_EXPORT std::uint8_t CloseKl()

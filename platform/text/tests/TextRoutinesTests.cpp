@@ -138,3 +138,16 @@ TEST(TextRoutines, HexIdentifiersFromDigits)
     EXPECT_EQ(DigitsToHexId(QStringLiteral("нет"), 32), QString());
     EXPECT_EQ(DigitsToHexId(QString(19, QLatin1Char('9')), 32), QString());
 }
+
+TEST(Rounding, DigitsHalfUpCutsNegativesAndKeepsLargeAmounts)
+{
+    const struct
+    {
+        double value;
+        int digits;
+        double rounded;
+    } cases[] = {{2.375, 2, 2.38}, {1250, -2, 1300}, {-2.375, 2, -2.37}, {30000000.125, 2, 30000000.13},
+                 {1.005, 2, 1.01}, {1234.5, 0, 1235}, {1249, -2, 1200}, {0.0004999, 3, 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(RoundDigitsHalfUp(c.value, c.digits), c.rounded) << c.value << " " << c.digits;
+}

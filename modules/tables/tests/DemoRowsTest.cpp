@@ -1,0 +1,79 @@
+// The demo database's figures of the demo enterprise, as the modules' main windows show them.
+
+#include "TablesTestSupport.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/db/DatabaseSetup.h"
+
+#include <QDate>
+
+namespace {
+
+class DemoRows : public TablesFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TablesFixture::SetUpTestSuite();
+        demo = new QTemporaryDir;
+        demoPath = demo->filePath(QStringLiteral("demo.fdb"));
+        made = EnsureDemoDatabase(demoPath, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete demo;
+        TablesFixture::TearDownTestSuite();
+    }
+    // The values the grid of the task's window shows, "name=value" a row.
+    // The picture of the navigator goes under VESTRA_SCREENSHOTS (docs) when a name is given.
+    QStringList shown(const char* library, const QString& task, const char* valueField, const QString& picture = {})
+    {
+        load(library);
+        QStringList rows;
+        inNavigator(
+            [&](TRF* navigator) {
+                auto* grid = child<TKVGrid>(navigator, "KVGrid1");
+                ASSERT_NE(grid, nullptr);
+                TDataSet* dataSet = grid->DataSource()->DataSet();
+                for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+                    rows << dataSet->FieldByName(QStringLiteral("NAME"))->AsString() + QLatin1Char('=') +
+                                dataSet->FieldByName(QLatin1String(valueField))->AsString();
+                const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+                if (!picture.isEmpty() && !shots.isEmpty()) {
+                    navigator->showNormal();
+                    navigator->resize(1100, 600);
+                    QApplication::processEvents();
+                    navigator->grab().save(shots + QLatin1Char('/') + picture);
+                }
+            },
+            [&] {
+                const QByteArray path = ToWin1251(demoPath);
+                const QByteArray year = QByteArray::number(QDate::currentDate().year());
+                return bound<ShowFunc>("Show")("SYSDBA", "", path.constData(), "0000001", year.constData(), "50",
+                                               ToWin1251(task).constData());
+            });
+        return rows;
+    }
+
+    static inline QTemporaryDir* demo = nullptr;
+    static inline QString demoPath;
+    static inline QString made;
+};
+
+TEST_F(DemoRows, TheDemoEnterprisesPlanReportAndPassportTableShowTheirFigures)
+{
+    ASSERT_EQ(made, QString());
+    const QStringList plan = shown("sludge", QStringLiteral("100;1"), "PZN");
+    EXPECT_TRUE(plan.contains(QStringLiteral("1.1 Образовано нефтешламов за период=120"))) << qPrintable(plan.join('\n'));
+    // Б9 in the navigator: VESTRA_SCREENSHOTS=docs build/bin/tables_tests --gtest_filter='DemoRows*'
+    const QStringList measures = shown("sludge", QStringLiteral("200;1"), "PSUM", QStringLiteral("sludge-b9-navigator.png"));
+    EXPECT_TRUE(measures.contains(QStringLiteral("2 Ликвидация последствий разливов нефти=77500"))) << qPrintable(measures.join('\n'));
+    const QStringList passport = shown("econsheet", QStringLiteral("2;1"), "ZN");
+    EXPECT_TRUE(passport.contains(QStringLiteral("Реконструкция очистных сооружений=8400"))) << qPrintable(passport.join('\n'));
+}
+
+}   // namespace
