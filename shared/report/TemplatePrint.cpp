@@ -77,7 +77,8 @@ QStringList ReportTextLines(const QString& text)
     return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
 }
 
-void PrintReportTemplate(const QString& templateName, TQueryCallback queries, const std::function<void()>& addVariables)
+void PrintReportTemplate(const QString& templateName, TQueryCallback queries, const std::function<void()>& addVariables,
+                         const QString& errorCaption)
 {
     if (!ReportLibraryHandle)
         LoadReportLibrary(ProgramPath);
@@ -98,6 +99,6 @@ void PrintReportTemplate(const QString& templateName, TQueryCallback queries, co
     } catch (...) {
         ReleaseReportForm(true);
         const QString message = ExceptionMessage(std::current_exception());
-        QMessageBox::information(nullptr, QStringLiteral("Сообщение"), message);
+        QMessageBox::information(nullptr, errorCaption, message);
     }
 }
