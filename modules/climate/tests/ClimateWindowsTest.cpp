@@ -15,6 +15,7 @@
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/db/DatabaseSetup.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -123,6 +124,34 @@ TEST_F(ClimateWindowsTest, DayModeShowsOneDayAndOffersTheChoice)
     Climate.DayMode = false;
     TTempMonitoringWnd year(nullptr);
     EXPECT_FALSE(year.GetResultAct->isVisible());
+}
+
+TEST_F(ClimateWindowsTest, WeatherReportPrintsARowPerDayAndTimeOrSaysTheTemplateIsMissing)
+{
+    DM->ExecSql(QStringLiteral("insert into CLIMATE_TIMESTEP (ID, KODP, VAL01) values ('T1', '0000001', '09:00:00')"));
+    DM->ExecSql(QStringLiteral("insert into CLIMATE_TIMESTEP (ID, KODP, VAL01) values ('T2', '0000001', '15:00:00')"));
+    Climate.DayMode = true;
+    Climate.DayText = QStringLiteral("01.06.2024");
+    SetModuleFolder();   // the test program's folder holds the module's templates
+    TTempMonitoringWnd window(nullptr);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("meteo.pdf"));
+    PrintShownReportInto(pdf);
+    window.PrintMeteoData();
+    StopPrintingShownReports();
+    const QString printed = PdfTextLines(pdf).join(QLatin1Char(' '));
+    EXPECT_TRUE(printed.contains(QStringLiteral("09:00:00"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("15:00:00"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("24,5")) || printed.contains(QStringLiteral("24.5"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("01.06.2024"))) << qPrintable(printed);
+
+    ProgramPath = folder.path() + QLatin1Char('/');
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.PrintMeteoData();
+    EXPECT_EQ(seen.Text, QStringLiteral("Отсутствует шаблон ") + ProgramPath + QStringLiteral("шаблоны/Климат_309.dbr"));
+    SetModuleFolder();
+    DM->ExecSql(QStringLiteral("delete from CLIMATE_TIMESTEP"));
 }
 
 TEST_F(ClimateWindowsTest, MeasurementTimesAreSeededEvenWhenCancelled)

@@ -129,7 +129,7 @@ TMainForm::TMainForm(QWidget* owner, const QString& param) : TVestraForm(owner),
     auto* status = new QHBoxLayout;
     status->setContentsMargins(4, 2, 4, 2);
     auto* caption = new QLabel(QStringLiteral("Наименование графы:"), this);
-    caption->setFixedWidth(120);
+    caption->setMinimumWidth(120);
     status->addWidget(caption);
     StatusItem = new QLabel(this);
     StatusItem->setObjectName(QStringLiteral("StatusItem"));

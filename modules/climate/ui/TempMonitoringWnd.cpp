@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -277,6 +278,7 @@ void TTempMonitoringWnd::buildWindow()
     KVGrid = new TKVGrid(DocPanel);
     KVGrid->setObjectName(QStringLiteral("KVGrid"));
     KVGrid->SetDataSource(Source.get());
+    KVGrid->installEventFilter(this);   // the point column follows the grid's width, docked too
     SetGridColumns(KVGrid, {{"PDATE", "Дата", "Дата наблюдения", 70},
                             {"FTIME", "Время", "Время наблюдения", 60},
                             {"POINT_NAME", "Пункт наблюдения", "Пункт наблюдения", 150},
@@ -386,13 +388,13 @@ void TTempMonitoringWnd::buildWindow()
     auto* status = new QHBoxLayout(StatusBar);
     status->setContentsMargins(4, 2, 4, 2);
     auto* columnCaption = new QLabel(QStringLiteral("Наименование графы:"), StatusBar);
-    columnCaption->setFixedWidth(120);
+    columnCaption->setMinimumWidth(120);
     status->addWidget(columnCaption);
     StatusColumn = new QLabel(StatusBar);
     StatusColumn->setObjectName(QStringLiteral("StatusColumn"));
     status->addWidget(StatusColumn, 1);
     auto* countCaption = new QLabel(QStringLiteral("  Всего записей:"), StatusBar);
-    countCaption->setFixedWidth(100);
+    countCaption->setMinimumWidth(100);
     status->addWidget(countCaption);
     StatusCount = new QLabel(StatusBar);
     StatusCount->setObjectName(QStringLiteral("StatusCount"));
@@ -749,10 +751,18 @@ void TTempMonitoringWnd::closeEvent(QCloseEvent* event)
     TVestraForm::closeEvent(event);
 }
 
-void TTempMonitoringWnd::resizeEvent(QResizeEvent* event)
+bool TTempMonitoringWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    TVestraForm::resizeEvent(event);
-    ResizeColumns();
+    if (watched == KVGrid && event->type() == QEvent::Resize)
+        ResizeColumns();
+    if (watched == WindDegreeEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowingErrors(this, [this] { SetDegreeToR(); })();
+            return true;   // the Enter goes no further
+        }
+    }
+    return TVestraForm::eventFilter(watched, event);
 }
 
 void TTempMonitoringWnd::updateStatus()
