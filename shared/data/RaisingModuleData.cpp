@@ -2,6 +2,23 @@
 
 #include "shared/data/TabUtil.h"
 
+TRaisingModuleData::~TRaisingModuleData()
+{
+    try {
+        ExecQuery.Close();
+        if (MainTR.InTransaction())
+            MainTR.Rollback();
+        MainDB.Close();
+    } catch (...) {
+        // a connection that is gone already needs no closing
+    }
+}
+
+QString TRaisingModuleData::GetRegionFullName(const QString& regionCode)
+{
+    return GetSqlValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {regionCode});
+}
+
 void TRaisingModuleData::Run(TIBSQL& statement, const QString& sql, const QVariantList& params)
 {
     statement.Close();

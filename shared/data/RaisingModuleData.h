@@ -12,6 +12,9 @@
 class TRaisingModuleData : public TModuleData
 {
 public:
+    // Rolls back what was not committed and disconnects; a connection already gone is let be.
+    ~TRaisingModuleData() override;
+
     // ---- one-statement SQL; values travel as parameters ("?" or :NAME, in order of first use) ----
     // GetSqlValue; errors reach the caller.
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return GetSqlValue(sql, params); }
@@ -21,6 +24,8 @@ public:
     QString GetSqlValue(const QString& sql, const QVariantList& params = {});
     // Every row's columns; commits retaining.
     std::vector<QVariantList> GetRows(const QString& sql, const QVariantList& params = {});
+    // The region's full name (FULLNAMEREG).
+    QString GetRegionFullName(const QString& regionCode);
 
 protected:
     void Run(TIBSQL& statement, const QString& sql, const QVariantList& params) override;

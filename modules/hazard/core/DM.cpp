@@ -30,17 +30,6 @@ TDM::TDM()
     FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
 }
 
-TDM::~TDM()
-{
-    try {
-        if (MainTR.InTransaction())
-            MainTR.Rollback();
-        MainDB.Close();
-    } catch (...) {
-        // a connection that is gone already needs no closing
-    }
-}
-
 TBatchInsert::TBatchInsert(const QString& sql) : statement_(&DM->MainDB, &DM->MainTR)
 {
     statement_.SetSQL(sql);
@@ -75,11 +64,6 @@ QString TDM::GetEnterpriseShortName(const QString& code)
     if (rows.empty() || rows.front().value(0).isNull())
         return QStringLiteral("неизвестное предприятие");
     return rows.front().value(0).toString();
-}
-
-QString TDM::GetRegionFullName(const QString& regionCode)
-{
-    return GetSqlValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {regionCode});
 }
 
 int TDM::CountChildEnterprises(const QString& code)

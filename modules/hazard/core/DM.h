@@ -36,7 +36,6 @@ public:
     // Connects when the module knows a database path, reads the enterprise's short name and sets the
     // short date format "dd.mm.yyyy".
     TDM();
-    ~TDM() override;
 
     void WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
                             const QString& recordId, int actionType);
@@ -44,7 +43,6 @@ public:
     // method; empty when nothing matches.
     QString ResolveTaskMethods(const QString& task, const QString& accidentId = QString());
     QString GetEnterpriseShortName(const QString& code);
-    QString GetRegionFullName(const QString& regionCode);
     int CountChildEnterprises(const QString& code);
 
     long double GetObjectOutlineArea(const QString& objectId);

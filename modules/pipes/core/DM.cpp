@@ -20,17 +20,6 @@ TDM::TDM()
     }
 }
 
-TDM::~TDM()
-{
-    try {
-        if (MainTR.InTransaction())
-            MainTR.Rollback();
-        MainDB.Close();
-    } catch (...) {
-        // a connection that is gone already needs no closing
-    }
-}
-
 void TDM::LoadEnterpriseName()
 {
     ExecQuery.Close();
@@ -46,11 +35,6 @@ QString TDM::GetEnterpriseShortName(const QString& code)
     if (rows.empty() || rows.front().value(0).isNull())
         return QStringLiteral("неизвестное предприятие");
     return rows.front().value(0).toString();
-}
-
-QString TDM::GetRegionFullName(const QString& regionCode)
-{
-    return GetSqlValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {regionCode});
 }
 
 QString TDM::GetTopAncestorId(const QString& id)

@@ -19,13 +19,11 @@ public:
     // Connects when the module knows a database path and reads the enterprise's name; the process
     // keeps the date format "dd.mm.yyyy" while the data module lives.
     TDM();
-    ~TDM() override;   // rolls back what was not committed and disconnects
 
     // PredprName := SPISOK.NAIP of the current enterprise (empty when none); a full commit.
     void LoadEnterpriseName();
     // SNAZ of B0002; "неизвестное предприятие" when there is none.
     QString GetEnterpriseShortName(const QString& code);
-    QString GetRegionFullName(const QString& regionCode);
     // The last row reached walking up IDM from Id before an empty or "0" parent; empty for an empty
     // or "0" Id.
     QString GetTopAncestorId(const QString& id);

@@ -1,0 +1,52 @@
+#include "modules/climate/core/DM.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+
+namespace climate {
+
+TDM* DM = nullptr;
+TModuleDataHooks ModuleDataHooks;
+
+TDM::TDM() : PipesData(std::make_unique<TkvIBDataSet>(&MainDB, &MainTR))
+{
+    FormatSettings().DateSeparator = QLatin1Char('.');
+    FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
+    FormatSettings().LongDateFormat = QStringLiteral("dd.mm.yyyy");
+    if (!DBName.isEmpty()) {
+        Connect();
+        MainTR.StartTransaction();
+        ReadEnterpriseName();
+        MainTR.StartTransaction();
+    }
+}
+
+void TDM::ReadEnterpriseName()
+{
+    ExecQuery.Close();
+    Run(ExecQuery, QStringLiteral("select NAIP from SPISOK where KODP=?"), {CurKODP});
+    PredprName = ExecQuery.Eof() ? QString() : ExecQuery.Fields(0).AsString();
+    ExecQuery.Close();
+    MainTR.Commit();
+}
+
+void CreateDM()
+{
+    if (DM)
+        return;
+    DM = new TDM;
+    if (ModuleDataHooks.Opened)
+        ModuleDataHooks.Opened();
+}
+
+void FreeDM()
+{
+    if (!DM)
+        return;
+    if (ModuleDataHooks.Releasing)
+        ModuleDataHooks.Releasing();
+    delete DM;
+    DM = nullptr;
+}
+
+}   // namespace climate
