@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 // The server only opens files inside its data folder; a local database goes to the system's
@@ -18,21 +20,23 @@ QString folderTemplate(const std::optional<TTestServer>& server)
     return QDir(parent).filePath(QStringLiteral("vestra-test-XXXXXX"));
 }
 
-// The schema's scripts run once per test process, into a template database; each local database is
-// then a copy of it, which stays quick however many scripts the schema grows to.
-QString schemaTemplate()
+// The schema's scripts run once per test process, into a template database; each database is then a
+// copy of it, which stays quick however many scripts the schema grows to. On the server the template
+// is made through the server (so that its account owns it), in the folder the server may open.
+QString schemaTemplate(const std::optional<TTestServer>& server, const std::function<void(TIBDatabase&)>& login)
 {
-    static QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("vestra-schema-XXXXXX")));
+    static QTemporaryDir folder(folderTemplate(server));
     static QString file;
     if (file.isEmpty()) {
         if (!folder.isValid())
             throw EIBError(QStringLiteral("Не удалось создать временную папку"));
+        const QString path = folder.filePath(QStringLiteral("schema.fdb"));
         TIBDatabase database;
-        database.DatabaseName = folder.filePath(QStringLiteral("schema.fdb"));
-        database.UserName = QStringLiteral("SYSDBA");
+        database.DatabaseName = server ? server->DatabaseName(path) : path;
+        login(database);
         CreateDatabaseWithSchema(database, SourcePath(QStringLiteral("db")));
         database.Close();
-        file = database.DatabaseName;
+        file = path;
     }
     return file;
 }
@@ -48,13 +52,8 @@ TempDatabase::TempDatabase()
     path_ = server_ ? server_->DatabaseName(file) : file;
     main_.Database.DatabaseName = path_;
     login(main_.Database, QStringLiteral("SYSDBA"));
-    if (server_) {
-        // The server writes only files it made itself.
-        CreateDatabaseWithSchema(main_.Database, SourcePath(QStringLiteral("db")));
-        return;
-    }
-    if (!QFile::copy(schemaTemplate(), file) ||
-        !QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner))
+    const QString schema = schemaTemplate(server_, [this](TIBDatabase& database) { login(database, QStringLiteral("SYSDBA")); });
+    if (!QFile::copy(schema, file) || !QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner))
         throw EIBError(QStringLiteral("Не удалось создать базу данных %1").arg(file));
     main_.Database.Open();
 }
