@@ -42,7 +42,8 @@ void CalcSpillHole(TSpillHole& hole, const TSpillPipe& pipe, const TSpillLiquid&
 TSpillTotals SpillTotals(double volume, double mass, double waterCut)
 {
     TSpillTotals totals{volume, mass, volume, mass};
-    if (waterCut != 0) {
+    // all water leaves no oil to divide: the sums (0) stand for the emulsion too
+    if (waterCut != 0 && waterCut < 100) {
         totals.EmulsionVolume = volume * 100 / (100 - waterCut);
         totals.EmulsionMass = mass * 100 / (100 - waterCut);
     }

@@ -41,7 +41,8 @@ QString SpillHoleCheck(const TSpillHole& hole, const TSpillLiquid& liquid);
 // Fills every result of a checked opening.
 void CalcSpillHole(TSpillHole& hole, const TSpillPipe& pipe, const TSpillLiquid& liquid, const TPipeFlow& flow);
 
-// The record's sums: ΣVн, ΣМн and the emulsion Vэ, Мэ (the oil over 1 − y/100).
+// The record's sums: ΣVн, ΣМн and the emulsion Vэ, Мэ (the oil over 1 − y/100; a cut of 100 % or
+// more, which leaves no oil, takes the sums).
 struct TSpillTotals
 {
     double Volume = 0, Mass = 0, EmulsionVolume = 0, EmulsionMass = 0;

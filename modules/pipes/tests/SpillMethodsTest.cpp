@@ -46,6 +46,7 @@ TEST(SpillMethod1996, EachOpeningAndTheSums)
     const TSpillTotals dry = SpillTotals(8, 6.8, 0);
     EXPECT_EQ(dry.EmulsionVolume, 8);
     EXPECT_EQ(dry.EmulsionMass, 6.8);
+    EXPECT_EQ(SpillTotals(0, 0, 100).EmulsionVolume, 0);
 }
 
 TEST(SpillMethod1996, MissingInputsAreReportedPerOpening)

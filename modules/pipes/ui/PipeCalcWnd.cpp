@@ -161,6 +161,7 @@ void TPipeCalcWnd::buildFrame(const QString& caption)
     auto* choose = new QToolButton(HeaderPanel);
     choose->setObjectName(QStringLiteral("Sel01Button"));
     choose->setDefaultAction(Sel01Act);
+    connect(Sel01Act, &QAction::changed, choose, [this, choose] { choose->setVisible(Sel01Act->isVisible()); });
     header->addWidget(choose, 1, 4);
     NoteEdit = new TKVDBMemo(HeaderPanel);
     NoteEdit->setObjectName(QStringLiteral("NoteEdit"));

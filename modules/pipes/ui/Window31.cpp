@@ -174,6 +174,14 @@ bool TWindow31::eventFilter(QObject* watched, QEvent* event)
     return THoleCalcWnd::eventFilter(watched, event);
 }
 
+void TWindow31::OpenDetails()
+{
+    THoleCalcWnd::OpenDetails();
+    Accident.SetFormat({QStringLiteral("HISP"), QStringLiteral("SF"), QStringLiteral("QE1"), QStringLiteral("QE2"),
+                        QStringLiteral("M"), QStringLiteral("D")},
+                       QStringLiteral("#0.000000"));
+}
+
 void TWindow31::PostPending()
 {
     for (TDataSet* data : {static_cast<TDataSet*>(kvIBDataSet3009.get()), static_cast<TDataSet*>(HELDRA_INFO),

@@ -30,6 +30,7 @@ public:
 protected:
     QString HelpPage() const override { return QStringLiteral("p2_1.htm"); }
     void PostPending() override;
+    void OpenDetails() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
