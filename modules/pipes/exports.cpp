@@ -5,6 +5,8 @@
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SeffCalcWnd.h"
+#include "modules/pipes/ui/Window31.h"
+#include "modules/pipes/ui/Window35.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -29,6 +31,8 @@ void registerWindowEntries()
     pipes::RegisterPipelineRegisterEntry();
     pipes::RegisterPipeSectionCardEntry();
     pipes::RegisterSeffCalcEntry();
+    pipes::RegisterWindow31Entry();
+    pipes::RegisterWindow35Entry();
 }
 
 }   // namespace

@@ -94,7 +94,7 @@ TAccidentCalc::TAccidentCalc(TModuleData& data) : data_(data)
     }
     // Only a window that made the accident writes its header.
     Header->OnNewRecord = [this](TDataSet* data) {
-        if (!Header->AutoGen) {
+        if (!ownHeader_) {
             data->Cancel();
             return;
         }
@@ -131,7 +131,8 @@ bool TAccidentCalc::Bind(int methodCode, const QString& accidentId, const QStrin
     MethodCode = methodCode;
     const bool own = accidentId.isEmpty();
     AccidentId = own ? data_.NewId() : accidentId;
-    Header->AutoGen = own;
+    ownHeader_ = own;
+    Header->AutoGen = own || HeaderEditable;
     if (own && !copyFromId.isEmpty())
         copyFrom(copyFromId);
     return own;
@@ -139,7 +140,7 @@ bool TAccidentCalc::Bind(int methodCode, const QString& accidentId, const QStrin
 
 bool TAccidentCalc::OwnHeader() const
 {
-    return Header->AutoGen;
+    return ownHeader_;
 }
 
 // The copy keeps the method codes: a header of KIND 1 and rows of PKIND 1 would open empty.
@@ -161,9 +162,15 @@ void TAccidentCalc::copyFrom(const QString& sourceId)
 void TAccidentCalc::OpenRow()
 {
     Row->CloseAndClearSql();
+    Row->RefreshSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
+    if (!GivenRowId.isEmpty()) {
+        Row->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:pRow"));
+        Row->Params().ParamByName(QStringLiteral("pRow")).SetAsString(GivenRowId);
+        Row->Open();
+        return;
+    }
     Row->SelectSQL().SetText(QStringLiteral("select * from HELDRA_INFO where IDM=:pID and PKIND=:pMode")
                              + (Flags.isEmpty() ? QString() : QStringLiteral(" and FLAGS=:pFlags")));
-    Row->RefreshSQL().SetText(QStringLiteral("select * from HELDRA_INFO where ID=:ID"));
     Row->Params().ParamByName(QStringLiteral("pID")).SetAsString(AccidentId);
     Row->Params().ParamByName(QStringLiteral("pMode")).SetAsInteger(MethodCode);
     if (!Flags.isEmpty())
@@ -178,7 +185,7 @@ void TAccidentCalc::OpenHeader()
     Header->SelectSQL().SetText(QStringLiteral("select * from HELDRA_FAILURE where ID=:ID"));
     Header->Params().ParamByName(QStringLiteral("ID")).SetAsString(AccidentId);
     Header->Open();
-    if (Header->IsEmpty() && Header->AutoGen) {
+    if (Header->IsEmpty() && ownHeader_) {
         Header->Insert();
         Header->Post();
     }
@@ -270,7 +277,7 @@ void TAccidentCalc::SaveAll(const std::function<void()>& descriptor)
     }
     if (Header->Active() && (Editing(Header.get()) || (Header->Modified() && Header->AutoGen)))
         Header->Post();
-    if (!Row->Active() || Row->IsEmpty())
+    if (!Row->Active() || Row->IsEmpty() || !GivenRowId.isEmpty())
         return;
     const QString owner = Row->FieldByName(QStringLiteral("IDM"))->AsString();
     TField* kind = Row->FieldByName(QStringLiteral("PKIND"));
@@ -290,7 +297,7 @@ void TAccidentCalc::Discard()
     Row->Close();
     exec(QStringLiteral("delete from HELDRA_DESCR where IDM=?"), {AccidentId});
     exec(QStringLiteral("delete from HELDRA_INFO where IDM=?"), {AccidentId});
-    if (Header->AutoGen) {
+    if (ownHeader_) {
         if (Editing(Header.get()))
             Header->Cancel();
         Header->Close();

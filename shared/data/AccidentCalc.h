@@ -66,6 +66,11 @@ public:
     QString Flags;
     // Values of a new calculation row (ID, IDM and PKIND come when it posts).
     std::function<void(TDataSet*)> RowDefaults;
+    // A row given by the caller (a multi-calculation window): the row is that one whatever its
+    // method, and saving leaves the accident's KIND alone.
+    QString GivenRowId;
+    // Whether a header the window did not make is still written (its description and place).
+    bool HeaderEditable = false;
 
     // Open an existing accident (AccidentId given), make a new one, or copy CopyFromId into a new
     // one; answers whether the header is the window's own.
@@ -101,4 +106,5 @@ private:
     void exec(const QString& sql, const QVariantList& params);
 
     TModuleData& data_;
+    bool ownHeader_ = false;
 };

@@ -66,7 +66,7 @@ const TPickerTarget PickerTargets[] = {
     {"1030", "ShowNonCalcableWnd"},
 };
 
-void ShowError(const QString& caption)
+void ShowEntryError(const QString& caption)
 {
     QMessageBox box(QMessageBox::Critical, caption, QStringLiteral("Ошибка: ") + ExceptionMessage(std::current_exception()),
                     QMessageBox::Ok);
@@ -152,7 +152,7 @@ int RunShow(const QString& user, const QString& password, const QString& databas
     } catch (...) {
         FreeWaitForm(wait);
         FreeSiblingLibraries();
-        ShowError(QStringLiteral("Трубопроводы... "));
+        ShowEntryError(QStringLiteral("Трубопроводы... "));
     }
     return 1;
 }
@@ -188,7 +188,7 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         output.clear();
         FreeWaitForm(wait);
         FreeSiblingLibraries();
-        ShowError(QStringLiteral("Прогнозирование..."));
+        ShowEntryError(QStringLiteral("Прогнозирование..."));
     }
     return output.left(255);
 }

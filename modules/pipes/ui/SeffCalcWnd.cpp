@@ -3,6 +3,7 @@
 #include "modules/pipes/core/HoleKernels.h"
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/ui/HolePictures.h"
+#include "modules/pipes/ui/HoleShapeFields.h"
 #include "modules/pipes/ui/ImageSelectorWnd.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
@@ -105,15 +106,7 @@ void TSeffCalcWnd::SetHole()
 {
     Picture->setPixmap(HolePicture(Kind));
     ShapeName->setText(GetHoleShapeName(Kind));
-    const THoleShape shape = HoleShapeOf(Kind);
-    LabelA->setText(shape.LabelA);
-    LabelB->setText(shape.LabelB);
-    LabelC->setText(shape.LabelC);
-    LabelB->setVisible(shape.ShowsB);
-    EditB->setVisible(shape.ShowsB);
-    LabelC->setVisible(shape.ShowsC);
-    EditC->setVisible(shape.ShowsC);
-    Formula->setText(HoleAreaFormula(Kind, EHoleFormula::AreaWindow));
+    ShowHoleShape({LabelA, LabelB, LabelC, EditB, EditC, Formula}, Kind, EHoleFormula::AreaWindow);
 }
 
 void TSeffCalcWnd::Calc()

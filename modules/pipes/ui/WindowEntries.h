@@ -16,6 +16,7 @@ struct TWindowCall
     QPointer<QWidget> WaitForm;   // the entry frees it when its window shows
     QString RecordId;             // Show's record (item 4) or ShowKl's current value
     int MethodCode = 0;
+    QString ParamRowId;           // a calculation window's parameter row given by its caller
     int Mode = 0;                 // the register: 0 browses, 1 picks
     QString Condition;            // ShowKl's parameter text
     bool Picker = false;          // the reference windows' picker flag

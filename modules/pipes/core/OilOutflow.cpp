@@ -1,0 +1,134 @@
+#include "modules/pipes/core/OilOutflow.h"
+
+#include "modules/pipes/core/HoleKernels.h"
+
+#include "platform/text/Format.h"
+
+#include <array>
+#include <cmath>
+
+namespace pipes {
+
+THead OutflowHead(double pressure, double density, double depth)
+{
+    const double divisor = density * 1000 * 9.81 - depth;
+    if (divisor < 0)
+        return {0, true};
+    return {divisor != 0 ? pressure * 1000000 / divisor : 0, false};
+}
+
+QString LowDensityText(double density)
+{
+    return QStringLiteral("Расчет перепада давления для жидкостей столь малой плотности (")
+           + FloatToStrF(density, TFloatFormat::ffFixed, 6, 2) + QStringLiteral(") не выполним.");
+}
+
+TDamage CalcHoles(std::vector<TOutflowHole>& holes, double head, double viscosity)
+{
+    const double velocity = std::sqrt(TwoG * head);
+    TDamage damage;
+    double diameters = 0;
+    for (TOutflowHole& hole : holes) {
+        hole.S = HoleArea(hole.Kind, hole.A, hole.B, hole.C);
+        hole.Dekv = EquivalentDiameter(hole.Kind, hole.A, hole.S);
+        hole.Re = ReynoldsNumber(velocity, hole.Dekv, viscosity);
+        hole.Mu = DischargeCoefficient(hole.Re);
+        diameters += hole.Dekv;
+        damage.Area += hole.S;
+    }
+    damage.Re = ReynoldsNumber(velocity, diameters, viscosity);
+    damage.Mu = DischargeCoefficient(damage.Re);
+    return damage;
+}
+
+// With the pumps working and the damaged flow not below the intact one: the excess flow over the
+// fourth root of the head the section's fall adds beyond the damage point, in SI units.
+double PumpFlow(const TPumpFlow& p, const TDamage& damage, double head)
+{
+    if (p.DamagedFlow - p.IntactFlow < 0)
+        return damage.Mu * 3600 * damage.Area * std::sqrt(TwoG * head);
+    if (p.EndPressure == 0 || p.DamageMark - p.EndMark > p.EndPressure)
+        return p.DamagedFlow;
+    const double rest = p.Length - p.DamagePoint;
+    const double friction = p.Density * 1000 * 9.81
+                            - p.Slope * p.DamagePoint * std::pow(p.IntactFlow != 0 ? p.DamagedFlow / p.IntactFlow : 0, 1.75);
+    if (rest <= 0 || friction == 0 || p.Slope == 0)
+        return p.DamagedFlow - p.IntactFlow;
+    const double bracket =
+        (p.StartMark - p.EndMark + (p.StartPressure - p.EndPressure) * 1000000 / friction) / rest / p.Slope;
+    return (p.DamagedFlow - p.IntactFlow) * (bracket > 0 ? std::pow(bracket, 0.25) : 0);
+}
+
+TSegmentFlow SegmentFlow(std::optional<double> mark, double damageMark, double depth, double atmosphericHead, double mu,
+                         double area, double interval, double diameter)
+{
+    TSegmentFlow segment;
+    if (!mark)
+        return segment;
+    segment.Head = *mark - damageMark - depth - atmosphericHead;
+    segment.Flow = segment.Head > 0 ? std::sqrt(TwoG * segment.Head) * mu * area * 3600 : 0;
+    segment.Volume = segment.Flow * interval;
+    segment.Length = diameter != 0 ? 4 * segment.Volume / (M_PI * diameter * diameter) : 0;
+    return segment;
+}
+
+double MainDrainVolume(double diameter, double length)
+{
+    return M_PI * diameter * diameter * length / 4;
+}
+
+double InverseSlope(const TProfileMarks& m, int selector)
+{
+    switch (selector) {
+    case 0: return m.XI != 0 ? m.ZI / m.XI : 0;
+    case 3: return m.XT != m.XI && m.ZI1 != m.ZI ? std::abs(m.XT - m.XI) / std::abs(m.ZI1 - m.ZI) : 0;
+    case 4: return m.XT1 != m.XJ && m.ZJ1 != m.ZJ ? std::abs(m.XT1 - m.XJ) / std::abs(m.ZJ1 - m.ZJ) : 0;
+    case 5: return m.XJ != 0 ? m.ZJ / m.XJ : 0;
+    default: return 0;
+    }
+}
+
+// Profile 6's middle term takes D³ like the others: only D³ gives a volume.
+double AdditionalDrain(int profile, double a, double b, double c, double d, const TProfileMarks& m)
+{
+    const double d3 = d * d * d;
+    const double top = c * d * d * (m.XT1 - m.XT);
+    const auto k = [&m](int selector) { return InverseSlope(m, selector); };
+    switch (profile) {
+    case 1: return a * d3 * k(0);
+    case 2: return a * d3 * (k(0) + k(5));
+    case 3: return b * d3 * (k(0) + k(5));
+    case 4: return a * d3 * (k(3) + k(4)) + top;
+    case 5: return b * d3 * (k(4) + k(5)) + top;
+    case 6: return a * d3 * k(4) + b * d3 * k(5) + top;
+    default: return 0;
+    }
+}
+
+std::optional<TPositionFactors> HolePositionFactors(int position)
+{
+    static const std::array<TPositionFactors, 9> factors{{{0.513, 0, 0},
+                                                          {0.521, 0.001, 0.01},
+                                                          {0.582, 0.003, 0.071},
+                                                          {0.652, 0.021, 0.206},
+                                                          {0.72, 0.065, 0.392},
+                                                          {0.764, 0.133, 0.579},
+                                                          {0.781, 0.203, 0.714},
+                                                          {0.784, 0.264, 0.775},
+                                                          {0.785, 0.272, 0.785}}};
+    if (position < 1 || position > int(factors.size()))
+        return std::nullopt;
+    return factors[size_t(position - 1)];
+}
+
+TOutflowTotals OutflowTotals(double v1, double v2, double v3, double liquidDensity, double waterCut, double oilDensity)
+{
+    TOutflowTotals totals;
+    totals.Volume = v1 + v2 + v3;
+    totals.Mass = totals.Volume * liquidDensity;
+    totals.OilVolume = totals.Volume * (100 - waterCut) / 100;
+    totals.OilMass = totals.OilVolume * oilDensity;
+    return totals;
+}
+
+}   // namespace pipes
