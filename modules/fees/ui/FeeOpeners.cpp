@@ -2,6 +2,7 @@
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
+#include "modules/fees/ui/waste/PermissionsWnd.h"
 
 namespace feecalc {
 
@@ -12,6 +13,7 @@ TOpenerTable& FeeOpeners()
         TOpenerTable built(QStringLiteral("Плата за негативное воздействие"));
         RegisterCalcIntervalDialog(built);
         RegisterPaymentWindow(built);
+        RegisterPermissionsWindow(built);
         return built;
     }();
     return table;
