@@ -185,7 +185,8 @@ TEST_F(PaymentFormTest, DemoEnterpriseFeeShows)
         EXPECT_EQ(form.Payments->RecordCount(), 2);
         EXPECT_EQ(form.Payments->FieldByName(QStringLiteral("KTV"))->AsString(), QStringLiteral("30531101424"));
         EXPECT_EQ(form.Facts->RecordCount(), 1);
-        EXPECT_NE(form.FactoryTotals.value(12)->text(), QLocale().toString(0.0, 'f', 2));
+        EXPECT_EQ(form.WasteTotals.value(12)->text(), QStringLiteral("9749,04"));   // the fabric cuttings' year
+        EXPECT_EQ(form.FactoryTotals.value(12)->text(), QStringLiteral("25400,56"));   // with the office waste
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
             form.grab().save(shots + QStringLiteral("/fees-waste-payment.png"));
         form.close();

@@ -16,6 +16,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/text/Convert.h"
+#include "platform/text/Format.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -68,7 +69,7 @@ void Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const
 
 QString Money(double value)
 {
-    return QLocale().toString(value, 'f', 2);
+    return FormatFloat(QStringLiteral("0.00"), value);
 }
 
 int ModuleYear()
@@ -261,6 +262,12 @@ void TPaymentForm::buildWindow()
             ShowingErrors(this, [this] { paymentChanged(); })();
     };
     Payments->AfterPost = [this](TDataSet*) { QTimer::singleShot(0, this, [this] { Recalculate(false); }); };
+    Payments->AfterOpen = [](TDataSet* set) {
+        TField* kind = set->FieldByName(QStringLiteral("WTYPE"));
+        kind->OnGetText = [set](TField* field, QString& text, bool) {
+            text = WasteKindName(set->FieldByName(QStringLiteral("KL_OP"))->AsInteger(), field->AsInteger());
+        };
+    };
     PaymentSource = new TDataSource(Payments);
     WasteGrid = new TKVGrid(splitter);
     WasteGrid->setObjectName(QStringLiteral("WasteGrid"));
@@ -270,7 +277,7 @@ void TPaymentForm::buildWindow()
         {"KTV786", "Код ФККО", "Код по ФККО", 90},
         {"NKTV", "Наименование отхода по исходным данным", "Наименование отхода", 300},
         {"KL_OP", "Кл. оп.", "Класс опасности", 40},
-        {"WKIND_NAME", "Вид", "Вид отхода V класса", 95},
+        {"WTYPE", "Вид", "Вид отхода V класса", 95},
         {"TKO", "ТКО", "Твердые коммунальные отходы", 35},
         {"NKEI_RAS_C", "Ед. изм.", "Единица измерения", 45},
         {"PLATA", "Норматив", "Норматив платы в пределах лимита, руб./т", 80},
