@@ -7,6 +7,7 @@
 #include "modules/fees/ui/FeeShow.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
+#include "modules/fees/ui/waste/PlataKMR.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -130,6 +132,32 @@ TEST_F(PaymentFormTest, PeriodWithoutAPermitIsListedAndNamedInThePanel)
     EXPECT_FALSE(form.LimitBox->isVisibleTo(&form));
     EXPECT_EQ(form.PeriodPanel->title(), QStringLiteral("3 квартал 2019 года"));
     EXPECT_EQ(form.MovementBox->title(), QStringLiteral("Факт (движение отходов)"));
+}
+
+TEST_F(PaymentFormTest, StimulatingCoefficientsBecomeProducts)
+{
+    FS.Year = QStringLiteral("2015");
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set LIMD1 = '2015-01-01', LIMD2 = '2015-12-31', YEAR_ = 2015"));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV) select 71, ID, "
+                                   "'0000002', '46', 2015, 4, 'Шлам' from WASTE_PMAIN"));
+    TPaymentForm form(nullptr, 0, 5);
+    ASSERT_EQ(form.Calc.RowId, QStringLiteral("71"));
+    TFPlataKMR dialog(&form, 2015);
+    dialog.SetPlacementKind(form.PaymentSource, 0);
+    form.Payments->Edit();
+    EXPECT_EQ(dialog.NoFeeBox->text(), QStringLiteral("Не взимать плату за ТКО"));
+    EXPECT_TRUE(dialog.ContractBox->isVisibleTo(&dialog));
+    dialog.Choices[1]->click();   // 0.3
+    dialog.Choices[3]->click();   // 2
+    EXPECT_EQ(dialog.Factors(), QStringLiteral("0.3*2"));
+    dialog.ContractBox->click();
+    dialog.SaveButton->click();
+    form.Calc.StoreProducts(form.Calc.RowId, 0, dialog.Factors(), dialog.Keep03Box->isChecked(),
+                            dialog.NoFeeBox->isChecked());
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select KMR || ' ' || cast(KMRF * 10 as integer) || ' ' || "
+                                                 "cast(KMRFSL as integer) || ' ' || HAVED || ' ' || NOLIM_CHR from "
+                                                 "WASTE_PAYMENT where ID = 71")),
+              QStringLiteral("0.3*2 6 2 1 0"));
 }
 
 TEST_F(PaymentFormTest, CalculationPeriodDialog)

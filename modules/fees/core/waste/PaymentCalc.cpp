@@ -214,6 +214,21 @@ void TPaymentCalc::SetDecreeRate(const QString& rowId)
     WriteRate(rowId, RateFor(4, QDate(Year, 1, 1), QDate(Year, 12, 31)));
 }
 
+void TPaymentCalc::StoreProducts(const QString& rowId, int placeKind, const QString& factors, bool keepOverLimitFrom03,
+                                 bool noFee)
+{
+    static const char* const columns[][3] = {{"KMRF", "KMRFSL", "NOLIM_CHR"},
+                                             {"KMRVF_MP", "KMRVFSL_MP", "NOLIM_MP"},
+                                             {"KMRF_CP", "KMRFSL_CP", "NOLIM_SHR"},
+                                             {"KMRVF_CP", "KMRVFSL_CP", "NOLIM_CP"},
+                                             {"KMRVF", "KMRVFSL", "NOLIM"}};
+    const auto& kind = columns[std::clamp(placeKind, 0, 4)];
+    const TCoefficientProducts products = CoefficientProducts(factors, keepOverLimitFrom03);
+    DM->ExecSqlText(QStringLiteral("update WASTE_PAYMENT set %1 = :pIN, %2 = :pOVER, %3 = :pNOFEE where ID = :pID")
+                        .arg(QLatin1String(kind[0]), QLatin1String(kind[1]), QLatin1String(kind[2])),
+                    {products.InLimit, products.OverLimit, noFee ? 1 : 0, rowId});
+}
+
 bool TPaymentCalc::CheckPeriods()
 {
     QDate from = PeriodStart();

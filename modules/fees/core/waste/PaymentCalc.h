@@ -89,6 +89,11 @@ public:
     void SetSolidMunicipal(const QString& rowId, bool mark);
     // The rate cell's decree item: the fixed rate of 2018 to 2025, else the class IV rate of the year.
     void SetDecreeRate(const QString& rowId);
+    // The products of a place kind's factors (0 burial on municipal and other sites, 1 the third
+    // storage kind, 2 burial on own sites, 3 storage on municipal sites, 4 storage on own sites)
+    // and its no-fee flag.
+    void StoreProducts(const QString& rowId, int placeKind, const QString& factors, bool keepOverLimitFrom03,
+                       bool noFee);
     // One class V rate within the current permit's part of the period; false after the warning.
     bool CheckPeriods();
 

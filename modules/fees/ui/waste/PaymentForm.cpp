@@ -6,6 +6,7 @@
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/waste/PlataKMR.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -254,7 +256,8 @@ void TPaymentForm::buildWindow()
     Payments->ModifySQL().SetText(QStringLiteral(
         "update WASTE_PAYMENT set LIMITO = :LIMITO, LIMIT = :LIMIT, LIMIT_CP = :LIMIT_CP, LIMITN = :LIMITN, "
         "LIMITN_CP = :LIMITN_CP, PLIMITO = :PLIMITO, PLIMIT = :PLIMIT, PLIMIT_CP = :PLIMIT_CP, PLIMITN = :PLIMITN, "
-        "PLIMITN_CP = :PLIMITN_CP where ID = :OLD_ID"));
+        "PLIMITN_CP = :PLIMITN_CP, KMR = :KMR, KMR_CP = :KMR_CP, KMRV = :KMRV, KMRV_CP = :KMRV_CP, KMRV_MP = :KMRV_MP, "
+        "HAVED = :HAVED where ID = :OLD_ID"));
     Payments->DeleteSQL().SetText(QStringLiteral("delete from WASTE_PAYMENT where ID = :OLD_ID"));
     Payments->BeforeInsert = [](TDataSet*) { throw EAbort(); };
     Payments->AfterScroll = [this](TDataSet*) {
@@ -332,11 +335,23 @@ void TPaymentForm::buildWindow()
                        {"LIMIT_CP", "Захоронение (собственные объекты):"},
                        {"LIMITN", "Хранение (собственные объекты):"},
                        {"LIMITN_CP", "Хранение (общ., муницип. объекты):"}};
+    // the place kind of the stimulating coefficients beside each limit but formation's
+    const int placeKinds[] = {-1, 0, 2, 4, 3};
     int row = 0;
     for (const auto& field : limitFields) {
         limits->addWidget(new QLabel(QString::fromUtf8(field.Caption), LimitBox), row, 0);
         const bool editable = !FS.ReadOnly && (row == 0 || row >= 3);
-        limits->addWidget(BoundEdit(LimitBox, PaymentSource, QLatin1String(field.Field), !editable, 90), row++, 1);
+        limits->addWidget(BoundEdit(LimitBox, PaymentSource, QLatin1String(field.Field), !editable, 90), row, 1);
+        if (const int kind = placeKinds[row]; kind >= 0) {
+            auto* button = new QToolButton(LimitBox);
+            button->setObjectName(QStringLiteral("KstButton%1").arg(kind));
+            button->setText(QStringLiteral("Кст"));
+            button->setEnabled(!FS.ReadOnly);
+            connect(button, &QToolButton::clicked, this, guarded([this, kind] { EditCoefficients(kind); }));
+            limits->addWidget(button, row, 2);
+            KstButtons << button;
+        }
+        ++row;
     }
     for (const char* caption : {"Кл", "Ксл"}) {
         limits->addWidget(new QLabel(QString::fromUtf8(caption), LimitBox), row, 0, Qt::AlignRight);
@@ -809,6 +824,19 @@ void TPaymentForm::ChooseWastes(bool adding)
                           chosen.section(QLatin1Char(';'), 2, 2)},
                          adding);
     }
+    Recalculate(false);
+}
+
+void TPaymentForm::EditCoefficients(int placeKind)
+{
+    if (Payments->IsEmpty() || Calc.ReadOnly)
+        return;
+    TFPlataKMR window(this, Calc.Year);
+    window.SetPlacementKind(PaymentSource, placeKind);
+    Payments->Edit();
+    if (window.exec() != QDialog::Accepted)
+        return;
+    Calc.StoreProducts(Calc.RowId, placeKind, window.Factors(), window.Keep03Box->isChecked(), window.NoFeeBox->isChecked());
     Recalculate(false);
 }
 

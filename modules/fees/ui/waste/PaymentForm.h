@@ -57,7 +57,8 @@ public:
     QLabel* KotLabel;
     TDBEdit* KotEdit;
     QToolButton* KotButton;
-    QList<QLabel*> OverLimitBoxes;   // "5" before 2020, "25" from 2020
+    QList<QLabel*> OverLimitBoxes;
+    QList<QToolButton*> KstButtons;   // the stimulating coefficients of burial and storage   // "5" before 2020, "25" from 2020
     QTabWidget* TotalsTabs;
     QList<QLineEdit*> WasteTotals;
     QList<QLineEdit*> FactoryTotals;
@@ -104,6 +105,8 @@ public:
     void Recalculate(bool allWastes, bool proportional = false);
     void ChooseWastes(bool adding);
     void DeleteWaste();
+    // The stimulating coefficients of a place kind of the current waste, stored as their products.
+    void EditCoefficients(int placeKind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
