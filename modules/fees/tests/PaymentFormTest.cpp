@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace feecalc;
 
@@ -147,6 +148,7 @@ TEST_F(PaymentFormTest, StimulatingCoefficientsBecomeProducts)
     form.Payments->Edit();
     EXPECT_EQ(dialog.NoFeeBox->text(), QStringLiteral("Не взимать плату за ТКО"));
     EXPECT_TRUE(dialog.ContractBox->isVisibleTo(&dialog));
+    dialog.ClearButton->click();   // a stored row holds the factor 1
     dialog.Choices[1]->click();   // 0.3
     dialog.Choices[3]->click();   // 2
     EXPECT_EQ(dialog.Factors(), QStringLiteral("0.3*2"));
