@@ -97,8 +97,8 @@ TEST_F(FeeLibraryTest, ShowChecksTheTaskStringAndTheChoice)
         {"", "5011;1", error + QStringLiteral("Не найдена программа.")},   // no water library
         {"", "5009;1", QStringLiteral("Плата за негативное воздействие|Окно этой задачи в модуле пока недоступно: "
                                       "ShowOtxPlataWindow(1)")},
-        {"0000002", "5009;1", QStringLiteral("Плата за негативное воздействие|Окно этой задачи в модуле пока "
-                                             "недоступно: ShowPaymentWindow(0)")},
+        {"0000002", "5055;1", QStringLiteral("Плата за негативное воздействие|Окно этой задачи в модуле пока "
+                                             "недоступно: ShowFlaringFeeWindow(0)")},
         {"", "abc;1", error + QStringLiteral("Ошибка: «abc» не является целым числом")},
     };
     for (const auto& c : cases) {

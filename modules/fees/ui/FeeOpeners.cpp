@@ -1,10 +1,21 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
+#include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/waste/PaymentForm.h"
+#include "modules/fees/ui/waste/PermissionsWnd.h"
+
 namespace feecalc {
 
 TOpenerTable& FeeOpeners()
 {
-    static TOpenerTable table(QStringLiteral("Плата за негативное воздействие"));
+    // the windows built so far; the others answer that they are not available
+    static TOpenerTable table = [] {
+        TOpenerTable built(QStringLiteral("Плата за негативное воздействие"));
+        RegisterCalcIntervalDialog(built);
+        RegisterPaymentWindow(built);
+        RegisterPermissionsWindow(built);
+        return built;
+    }();
     return table;
 }
 

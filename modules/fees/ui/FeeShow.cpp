@@ -18,6 +18,7 @@
 #include "platform/text/TextRoutines.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -311,7 +312,8 @@ void ExportPeriod(TDateTime start, TDateTime end)
 bool ExportWasteFeePeriod()
 {
     const QString answer = RunFeeChoice(QStringLiteral("AskCalcInterval"),
-                                        {QStringLiteral("Выберите отчетный период..."), FS.Year, 5});
+                                        {QStringLiteral("Выберите отчетный период..."), QDate(),
+                                         QDate(StrToIntDef(FS.Year, QDate::currentDate().year()), 12, 31)});
     if (answer.isEmpty())
         return false;
     const int period = StrToIntDef(ExtractDelimitedItem(answer + QLatin1Char(';'), QStringLiteral(";"), 1), 5);

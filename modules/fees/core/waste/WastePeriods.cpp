@@ -11,6 +11,12 @@ int PeriodCode(int periodIndex, int mode)
     return periodIndex + 6 * mode;
 }
 
+QStringList PeriodNames()
+{
+    return {QStringLiteral("прогноз (план)"), QStringLiteral("1 квартал"), QStringLiteral("2 квартал"),
+            QStringLiteral("3 квартал"), QStringLiteral("4 квартал"), QStringLiteral("год")};
+}
+
 int TotalsPeriodCode(int periodCode, TTotalsType type)
 {
     return periodCode + static_cast<int>(type);

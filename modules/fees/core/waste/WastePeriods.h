@@ -2,12 +2,15 @@
 // The waste placement fee's period model and the products of its stimulating coefficients.
 
 #include <QString>
+#include <QStringList>
 
 namespace feecalc {
 
 // Period index: 0 the plan, 1 to 4 the quarters, 5 the year; window mode: 0 the calculation, 1 its
 // correction, 2 the calculation for the declaration, 3 its correction.
 int PeriodCode(int periodIndex, int mode);   // PQ: the index + 6 x mode
+// The period items by index: "прогноз (план)", "1 квартал" to "4 квартал", "год".
+QStringList PeriodNames();
 
 // The three totals of a nature user per period code.
 enum class TTotalsType { AllWastes = 0, SolidMunicipal = 1000, AllButSolidMunicipal = 2000 };

@@ -1,0 +1,229 @@
+// The waste placement fee window: opened through the task dispatch, its layout by mode, year and
+// product variant, the calculation period dialog, and the demo enterprise's fee on the demo database.
+
+#include "FeeFixture.h"
+
+#include "modules/fees/ui/FeeOpeners.h"
+#include "modules/fees/ui/FeeShow.h"
+#include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/waste/PaymentForm.h"
+#include "modules/fees/ui/waste/PlataKMR.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace feecalc;
+
+namespace {
+
+class PaymentFormTest : public FeeFixture
+{
+protected:
+    void SetUp() override
+    {
+        OpenData();
+        DM->ExecSqlText(QStringLiteral("delete from WASTE_PMAIN"));
+        FS.Kodp = QStringLiteral("0000002");
+        FS.Region = QStringLiteral("46");
+        FS.Year = QStringLiteral("2019");
+        FS.AppType = 1;
+        AddPermit("2019-01-01", "2019-12-31");
+    }
+    static void AddPermit(const char* from, const char* to)
+    {
+        DM->ExecSqlText(QStringLiteral("insert into WASTE_PMAIN (KODP, REG, YEAR_, LIMN, LIMD1, LIMD2, IDPOL, KECW) values "
+                                       "('0000002', '46', 2019, '46-1', :pD1, :pD2, -1, 1)"),
+                        {QDate::fromString(QLatin1String(from), Qt::ISODate),
+                         QDate::fromString(QLatin1String(to), Qt::ISODate)});
+    }
+};
+
+TEST_F(PaymentFormTest, DispatchOpensTheModeAndThePeriod)
+{
+    QString caption, period;
+    WhenModal([&](QWidget* window) {
+        caption = window->windowTitle();
+        period = window->findChild<QComboBox*>(QStringLiteral("PeriodBox"))->currentText();
+        window->close();
+    });
+    EXPECT_EQ(RunFeeShow(DBUser, DBPassword, DBName, QStringLiteral("0000002"), QStringLiteral("2019"),
+                         QStringLiteral("46"), QStringLiteral("50095;1")),
+              1);
+    EXPECT_EQ(caption, QStringLiteral("Расчет размера платы за размещение отходов."));
+    EXPECT_EQ(period, QStringLiteral("год"));
+
+    OpenData();
+    FS.Kodp = QStringLiteral("0000002");
+    FS.Year = QStringLiteral("2019");
+    WhenModal([&](QWidget* window) {
+        auto* form = qobject_cast<TPaymentForm*>(window);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Mode, 2);
+        period = form->PeriodBox->currentText();
+        window->close();
+    });
+    RunFeeOpener(QStringLiteral("ShowPaymentWindow"), {42});
+    EXPECT_EQ(period, QStringLiteral("2 квартал"));
+}
+
+TEST_F(PaymentFormTest, LayoutFollowsModeYearAndProductVariant)
+{
+    for (const int mode : {0, 2}) {
+        TPaymentForm form(nullptr, mode, 5);
+        EXPECT_EQ(form.OrderPanel->isVisibleTo(&form), mode == 0) << mode;
+        EXPECT_EQ(form.OroAct->isVisible(), mode == 2) << mode;
+        EXPECT_EQ(form.MonthsFields.size(), mode == 2 ? 4 : 0) << mode;
+        EXPECT_EQ(form.BeginEdit->DataField(), QStringLiteral("WBEGIN"));
+        EXPECT_TRUE(form.BeginEdit->isReadOnly());
+        EXPECT_EQ(form.Permits->RecordCount(), 1);
+    }
+    TPaymentForm correction(nullptr, 1, 5);
+    EXPECT_EQ(correction.BeginEdit->DataField(), QStringLiteral("PBEGIN"));
+    EXPECT_FALSE(correction.AccumulSumEdit->isReadOnly());
+
+    const struct
+    {
+        const char* year;
+        const char* kot;
+        const char* overLimit;
+    } years[] = {{"2019", "Дополнительный коэффициент, Кот:", "5"},
+                 {"2015", "Коэффициент экологической ситуации:", "5"},
+                 {"2021", "Дополнительный коэффициент, Кот:", "25"}};
+    for (const auto& y : years) {
+        FS.Year = QLatin1String(y.year);
+        TPaymentForm form(nullptr, 0, 5);
+        EXPECT_EQ(form.KotLabel->text(), QString::fromUtf8(y.kot)) << y.year;
+        EXPECT_EQ(form.OverLimitBoxes.value(0)->text(), QLatin1String(y.overLimit)) << y.year;
+    }
+
+    FS.Year = QStringLiteral("2019");
+    FS.AppType = 2;
+    {
+        TPaymentForm form(nullptr, 2, 5);
+        EXPECT_FALSE(form.PrintAct->isEnabled());
+        EXPECT_FALSE(form.MoveToPermitAct->isVisible());
+    }
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set LIMD2 = '2019-06-30'"));
+    AddPermit("2019-07-01", "2019-12-31");
+    TPaymentForm form(nullptr, 2, 5);
+    EXPECT_TRUE(form.MoveToPermitAct->isVisible());
+}
+
+TEST_F(PaymentFormTest, PeriodWithoutAPermitIsListedAndNamedInThePanel)
+{
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set LIMD2 = '2019-03-31'"));
+    TPaymentForm form(nullptr, 0, 3);
+    EXPECT_EQ(form.Permits->RecordCount(), 1);   // the permit ended: the quarter has a period without one
+    EXPECT_EQ(form.Permits->FieldByName(QStringLiteral("NOTE"))->AsString(), QStringLiteral("без лимита"));
+    EXPECT_FALSE(form.LimitBox->isVisibleTo(&form));
+    EXPECT_EQ(form.PeriodPanel->title(), QStringLiteral("3 квартал 2019 года"));
+    EXPECT_EQ(form.MovementBox->title(), QStringLiteral("Факт (движение отходов)"));
+}
+
+TEST_F(PaymentFormTest, StimulatingCoefficientsBecomeProducts)
+{
+    FS.Year = QStringLiteral("2015");
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set LIMD1 = '2015-01-01', LIMD2 = '2015-12-31', YEAR_ = 2015"));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV) select 71, ID, "
+                                   "'0000002', '46', 2015, 4, 'Шлам' from WASTE_PMAIN"));
+    TPaymentForm form(nullptr, 0, 5);
+    ASSERT_EQ(form.Calc.RowId, QStringLiteral("71"));
+    TFPlataKMR dialog(&form, 2015);
+    dialog.SetPlacementKind(form.PaymentSource, 0);
+    form.Payments->Edit();
+    EXPECT_EQ(dialog.NoFeeBox->text(), QStringLiteral("Не взимать плату за ТКО"));
+    EXPECT_TRUE(dialog.ContractBox->isVisibleTo(&dialog));
+    dialog.ClearButton->click();   // a stored row holds the factor 1
+    dialog.Choices[1]->click();   // 0.3
+    dialog.Choices[3]->click();   // 2
+    EXPECT_EQ(dialog.Factors(), QStringLiteral("0.3*2"));
+    dialog.ContractBox->click();
+    dialog.SaveButton->click();
+    form.Calc.StoreProducts(form.Calc.RowId, 0, dialog.Factors(), dialog.Keep03Box->isChecked(),
+                            dialog.NoFeeBox->isChecked());
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select KMR || ' ' || cast(KMRF * 10 as integer) || ' ' || "
+                                                 "cast(KMRFSL as integer) || ' ' || HAVED || ' ' || NOLIM_CHR from "
+                                                 "WASTE_PAYMENT where ID = 71")),
+              QStringLiteral("0.3*2 6 2 1 0"));
+}
+
+TEST_F(PaymentFormTest, CalculationPeriodDialog)
+{
+    const struct
+    {
+        const char* caption;
+        QDate start;
+        const char* label;
+        bool yearReadOnly;
+        const char* period;
+    } cases[] = {{"1;Отчет за период", QDate(2020, 1, 1), "Отчет за период", true, "1 квартал"},
+                 {"Выберите отчетный период...", QDate(2020, 5, 12), "Выберите отчетный период...", false, "2 квартал"},
+                 {"Выберите", QDate(), "Выберите", false, "год"}};
+    for (const auto& c : cases) {
+        TGetCalcIntervalWnd dialog(nullptr, QString::fromUtf8(c.caption), c.start, QDate(2020, 12, 31));
+        EXPECT_EQ(dialog.CaptionLabel->text(), QString::fromUtf8(c.label));
+        EXPECT_EQ(dialog.YearEdit->isReadOnly(), c.yearReadOnly);
+        EXPECT_EQ(dialog.PeriodBox->currentText(), QString::fromUtf8(c.period));
+        EXPECT_EQ(dialog.YearEdit->text(), QStringLiteral("2020"));
+    }
+    RegisterCalcIntervalDialog(FeeOpeners());   // another test may have put a stand-in in its place
+    WhenModal([](QWidget* window) {
+        window->findChild<QComboBox*>(QStringLiteral("PeriodBox"))->setCurrentIndex(3);
+        window->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    EXPECT_EQ(RunFeeChoice(QStringLiteral("AskCalcInterval"), {QStringLiteral("Период"), QDate(), QDate(2021, 12, 31)}),
+              QStringLiteral("3;2021;"));
+    WhenModal([](QWidget* window) { window->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click(); });
+    EXPECT_EQ(AskCalcInterval(QStringLiteral("Период"), QDate(), QDate(2021, 12, 31)), QString());
+}
+
+// The demo enterprise's fee of this year: its two wastes, the movement of the year and the totals.
+TEST_F(PaymentFormTest, DemoEnterpriseFeeShows)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    while (DM)
+        CloseFeeData();
+    const QString testDatabase = DBName;
+    DBName = demo;
+    OpenFeeData();
+    FS.Kodp = QStringLiteral("0000001");
+    FS.Region = QStringLiteral("50");
+    FS.Year = QString::number(QDate::currentDate().year());
+    {
+        TPaymentForm form(nullptr, 0, 5);
+        form.resize(1280, 800);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(form.Permits->FieldByName(QStringLiteral("LIMN"))->AsString(), QStringLiteral("50-0116-Л"));
+        EXPECT_EQ(form.Payments->RecordCount(), 2);
+        EXPECT_EQ(form.Payments->FieldByName(QStringLiteral("KTV"))->AsString(), QStringLiteral("30531101424"));
+        EXPECT_EQ(form.Facts->RecordCount(), 1);
+        EXPECT_EQ(form.WasteTotals.value(12)->text(), QStringLiteral("9749,04"));   // the fabric cuttings' year
+        EXPECT_EQ(form.FactoryTotals.value(12)->text(), QStringLiteral("25400,56"));   // with the office waste
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
+            form.grab().save(shots + QStringLiteral("/fees-waste-payment.png"));
+        form.close();
+    }
+    while (DM)
+        CloseFeeData();
+    DBName = testDatabase;
+}
+
+}   // namespace

@@ -1,0 +1,135 @@
+#pragma once
+// "Расчет размера платы за размещение отходов": the permits of the period, the wastes of the current
+// permit with their rates and limits, the movement and fee of the current waste, and the totals of
+// the nature user or of the permit. Every change recalculates through TPaymentCalc.
+
+#include "modules/fees/core/waste/PaymentCalc.h"
+
+#include "shared/forms/VestraForm.h"
+
+#include <QList>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TDataSource;
+class TDBEdit;
+class TKVGrid;
+class TkvIBDataSet;
+
+class TOpenerTable;
+
+namespace feecalc {
+
+class TPaymentForm : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    // Mode 0 the calculation, 1 its correction, 2 the calculation for the declaration, 3 its
+    // correction; PeriodIndex preselects the period.
+    TPaymentForm(QWidget* owner, int mode, int periodIndex);
+    ~TPaymentForm() override;
+
+    const int Mode;
+    TPaymentCalc Calc;
+
+    QComboBox* RegionBox;
+    QStringList RegionCodes;
+    QLineEdit* YearEdit;
+    QComboBox* PeriodBox;
+    QLabel* RegLabel;
+    QLabel* OkatoLabel;
+    QGroupBox* PeriodPanel;
+    TKVGrid* PermitGrid;
+    TKVGrid* WasteGrid;
+    QGroupBox* MovementBox;
+    QWidget* OrderPanel;       // orders № 182 and № 204: modes 0 and 1
+    QList<QWidget*> MonthsFields;   // "в т.ч. свыше/меньше 11 мес.": mode 2
+    TDBEdit* BeginEdit;
+    TDBEdit* AccumulSumEdit;
+    QGroupBox* LimitBox;
+    QLabel* KotLabel;
+    TDBEdit* KotEdit;
+    QToolButton* KotButton;
+    QList<QLabel*> OverLimitBoxes;
+    QList<QToolButton*> KstButtons;   // the stimulating coefficients of burial and storage   // "5" before 2020, "25" from 2020
+    QTabWidget* TotalsTabs;
+    QList<QLineEdit*> WasteTotals;
+    QList<QLineEdit*> FactoryTotals;
+    QLabel* TotalsHeading;
+
+    TkvIBDataSet* Permits;
+    TkvIBDataSet* Payments;
+    TkvIBDataSet* Facts;
+    TDataSource* PermitSource;
+    TDataSource* PaymentSource;
+    TDataSource* FactSource;
+
+    QAction* AddAct;
+    QAction* DelAct;
+    QAction* ChooseAct;
+    QAction* OroAct;
+    QAction* NormsAct;
+    QAction* PermitsAct;
+    QAction* CalcAct;
+    QAction* PropCalcAct;
+    QAction* PrintAct;
+    QAction* HelpAct;
+    QAction* DocsAct;
+    QAction* CloseAct;
+    QAction* YearAsPlanAct;
+    QAction* CorrectionCopyAct;
+    QAction* MoveToPermitAct;
+    QAction* CarryOverAct;
+    QAction* YearSumFillAct;
+    QToolButton* FillButton;
+    QToolButton* TransferButton;
+    QMenu* FillMenu;
+
+    // Part 1 reopens the permits (closing the gaps), part 0 the calculation rows and their movement;
+    // both reopen the totals.
+    void OpenBase(int part);
+    // The totals of the nature user (types 0, 1000, 2000) or, with -1, of the current permit.
+    void OpenWastePay(int totalsType);
+    void SetYearLabels();
+    void PeriodChanged();
+    void RegionChanged();
+    void YearChanged();
+    // Recalculates (all wastes, proportional, or the current row) and shows the result.
+    void Recalculate(bool allWastes, bool proportional = false);
+    void ChooseWastes(bool adding);
+    void DeleteWaste();
+    // The stimulating coefficients of a place kind of the current waste, stored as their products.
+    void EditCoefficients(int placeKind);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    TkvIBDataSet* feeDataSet(const QString& name);
+    QWidget* buildMovementPanel();
+    void fillRegions();
+    void permitChanged();
+    void paymentChanged();
+    void showWasteTotals();
+    void syncContext();
+    void postPending();
+    void updateActions();
+    int totalsType_ = 0;
+    bool opening_ = false;
+};
+
+// Opens the window (41, 42, 43: mode 2 with the quarter 1, 2, 3; any other value the mode with the
+// year), modal and maximised.
+void ShowPaymentWindow(int argument);
+
+void RegisterPaymentWindow(TOpenerTable& openers);
+
+}   // namespace feecalc
