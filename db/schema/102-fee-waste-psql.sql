@@ -11,15 +11,16 @@ BEGIN
     NEW.ID = NEXT VALUE FOR GEN_GENID;
 END^
 
--- A calculation row takes its waste's description from the inventory record; a factor list left
--- empty is the factor 1 and a no-fee flag left empty is 0.
+-- A calculation row takes its waste's description from the inventory record, keeping what the record
+-- lacks; a factor list left empty is the factor 1 and a no-fee flag left empty is 0.
 CREATE TRIGGER WASTE_PAYMENT_BIU0 FOR WASTE_PAYMENT BEFORE INSERT OR UPDATE
 AS
 BEGIN
   IF (NEW.ID IS NULL) THEN
     NEW.ID = NEXT VALUE FOR GEN_GENID;
   IF (NEW.ID_WASTE IS NOT NULL) THEN
-    SELECT K.KTV, K.KTV786, K.NAME, K.KL_OP FROM KLOTX K WHERE K.ID = NEW.ID_WASTE
+    SELECT COALESCE(K.KTV, NEW.KTV), COALESCE(K.KTV786, NEW.KTV786), COALESCE(K.NAME, NEW.NKTV), COALESCE(K.KL_OP, NEW.KL_OP)
+      FROM KLOTX K WHERE K.ID = NEW.ID_WASTE
       INTO NEW.KTV, NEW.KTV786, NEW.NKTV, NEW.KL_OP;
   NEW.KMR = COALESCE(NEW.KMR, '1');
   NEW.KMR_CP = COALESCE(NEW.KMR_CP, '1');
