@@ -115,13 +115,21 @@ bool TWindowWalk::eventFilter(QObject* watched, QEvent* event)
         if (widget->isWindow() && widget->isModal())
             QTimer::singleShot(0, this, [this, window] { answerModal(window); });
         else if (showing_ && IsShownWindow(widget))
-            QTimer::singleShot(WindowWaitMs, this, [this, window] {
-                if (showing_ && actionDepth_ == 0 && window && window->isVisible() && !walked_.contains(window)
-                    && !IsWaitWindow(window))
-                    walkTaskWindow(window);
-            });
+            QTimer::singleShot(WindowWaitMs, this, [this, window] { walkWhenIdle(window); });
     }
     return false;
+}
+
+// A window shown while another is being walked (a form the first one docks, say) waits its turn.
+void TWindowWalk::walkWhenIdle(QPointer<QWidget> window)
+{
+    if (!showing_ || !window || !window->isVisible() || walked_.contains(window) || IsWaitWindow(window))
+        return;
+    if (actionDepth_ > 0) {
+        QTimer::singleShot(WindowWaitMs, this, [this, window] { walkWhenIdle(window); });
+        return;
+    }
+    walkTaskWindow(window);
 }
 
 bool TWindowWalk::WalkTask(const std::function<void()>& show)

@@ -36,6 +36,7 @@ protected:
 private:
     void answerModal(QPointer<QWidget> window);
     void walkTaskWindow(QPointer<QWidget> window);
+    void walkWhenIdle(QPointer<QWidget> window);
     void answerQuestion(QWidget* window);
     void noteBox(const QMessageBox* box);
     void walkWindow(QWidget* window);
