@@ -271,7 +271,8 @@ TEST_F(ClimateWindowsTest, MainWindowPictureOnTheDemoDatabaseShowsItsObservation
         for (journal->Data->First(); !journal->Data->Eof(); journal->Data->Next())
             shown << journal->Data->FieldByName(QStringLiteral("POINT_NAME"))->AsString();
         EXPECT_EQ(shown.count(QStringLiteral("Метеопост у проходной")), 9);
-        EXPECT_TRUE(window.EnterpriseLabel->text().contains(QStringLiteral("Демохимзавод")));
+        const QString name = DM->GetSqlValue(QStringLiteral("select NAIP from SPISOK where KODP = '0000001'"));
+        EXPECT_TRUE(!name.isEmpty() && window.EnterpriseLabel->text().contains(name)) << qPrintable(name);
         const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
         if (!pictures.isEmpty()) {
             journal->Data->First();
