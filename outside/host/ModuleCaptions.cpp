@@ -34,6 +34,9 @@ QString ModuleCaption(const QString& libraryName)
         {QStringLiteral("permitdesk"), QStringLiteral("Лицензии")},
         {QStringLiteral("vura"), QStringLiteral("Ликвидация разливов нефти")},
         {QStringLiteral("watchpost"), QStringLiteral("Мониторинг")},
+        {QStringLiteral("airtwo"), QStringLiteral("Разрешения на выбросы в атмосферный воздух")},
+        {QStringLiteral("statereg"), QStringLiteral("Государственный учет объектов негативного воздействия")},
+        {QStringLiteral("water"), QStringLiteral("Водные объекты")},
     };
     return captions.value(libraryName.toLower());
 }
