@@ -3,7 +3,7 @@
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/ui/MainForm.h"
 
-#include "shared/data/ContentsLevels.h"
+#include "shared/forms/ContentsCheckList.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/MessageForm.h"
@@ -93,39 +93,19 @@ TTreeSetUpWnd::TTreeSetUpWnd(QObject* owner) : TVestraForm(owner)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(row.value(1).toInt() == 1 ? Qt::Checked : Qt::Unchecked);
     }
-    connect(CheckListBox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (!applying_)
-            applyLevels(CheckListBox->row(item));
-    });
+    checks_ = new TContentsCheckList(CheckListBox);
 }
 
 TTreeSetUpWnd::~TTreeSetUpWnd() = default;
 
-void TTreeSetUpWnd::applyLevels(int index)
-{
-    QList<TContentsLine> lines;
-    for (int i = 0; i < CheckListBox->count(); ++i) {
-        const QListWidgetItem* item = CheckListBox->item(i);
-        lines.append({CountLeadingBlanks(item->text()), item->checkState() == Qt::Checked});
-    }
-    KeepLevelsConsistent(lines, index);
-    applying_ = true;
-    for (int i = 0; i < lines.size(); ++i)
-        CheckListBox->item(i)->setCheckState(lines[i].Checked ? Qt::Checked : Qt::Unchecked);
-    applying_ = false;
-}
-
 void TTreeSetUpWnd::ClickLine(int index, bool checked)
 {
-    CheckListBox->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    checks_->SetChecked(index, checked);
 }
 
 void TTreeSetUpWnd::SetAllChecked(bool checked)
 {
-    applying_ = true;
-    for (int i = 0; i < CheckListBox->count(); ++i)
-        CheckListBox->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    applying_ = false;
+    checks_->SetAllChecked(checked);
 }
 
 void TTreeSetUpWnd::SaveActExecute()

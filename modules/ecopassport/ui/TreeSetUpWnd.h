@@ -6,6 +6,7 @@
 #include "shared/forms/VestraForm.h"
 
 class QListWidget;
+class TContentsCheckList;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
@@ -37,10 +38,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void applyLevels(int index);
 
     QAction* toolButton5Action_ = nullptr;
-    bool applying_ = false;
+    TContentsCheckList* checks_ = nullptr;   // owned by the list
 };
 
 // Task 7999: shows the setup window modally and frees it.

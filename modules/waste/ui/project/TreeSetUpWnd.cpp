@@ -2,7 +2,7 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
-#include "shared/data/ContentsLevels.h"
+#include "shared/forms/ContentsCheckList.h"
 
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ShowHelp.h"
@@ -86,39 +86,19 @@ TTreeSetUpWnd::TTreeSetUpWnd(QObject* owner) : TVestraForm(owner)
     }
     query.Close();
     DM->MainTR.CommitRetaining();
-    connect(CheckListBox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (!applying_)
-            applyLevels(CheckListBox->row(item));
-    });
+    checks_ = new TContentsCheckList(CheckListBox);
 }
 
 TTreeSetUpWnd::~TTreeSetUpWnd() = default;
 
-void TTreeSetUpWnd::applyLevels(int index)
-{
-    QList<TContentsLine> lines;
-    for (int i = 0; i < CheckListBox->count(); ++i) {
-        const QListWidgetItem* item = CheckListBox->item(i);
-        lines.append({CountLeadingBlanks(item->text()), item->checkState() == Qt::Checked});
-    }
-    KeepLevelsConsistent(lines, index);
-    applying_ = true;
-    for (int i = 0; i < lines.size(); ++i)
-        CheckListBox->item(i)->setCheckState(lines[i].Checked ? Qt::Checked : Qt::Unchecked);
-    applying_ = false;
-}
-
 void TTreeSetUpWnd::ClickLine(int index, bool checked)
 {
-    CheckListBox->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    checks_->SetChecked(index, checked);
 }
 
 void TTreeSetUpWnd::SetAllChecked(bool checked)
 {
-    applying_ = true;
-    for (int i = 0; i < CheckListBox->count(); ++i)
-        CheckListBox->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    applying_ = false;
+    checks_->SetAllChecked(checked);
 }
 
 void TTreeSetUpWnd::Save()

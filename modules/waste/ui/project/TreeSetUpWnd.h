@@ -9,6 +9,7 @@
 #include <functional>
 
 class QListWidget;
+class TContentsCheckList;
 class QListWidgetItem;
 class QStatusBar;
 class QToolBar;
@@ -45,10 +46,9 @@ protected:
     void DockedModeChanged(bool docked) override;
 
 private:
-    void applyLevels(int index);
 
     QAction* cancelButton_ = nullptr;
-    bool applying_ = false;
+    TContentsCheckList* checks_ = nullptr;   // owned by the list
 };
 
 }   // namespace waste
