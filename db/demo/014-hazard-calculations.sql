@@ -3,8 +3,9 @@
 -- spill fire, a jet fire, a fuel-air cloud explosion, a tank burst in a fire, the explosion-hazard
 -- zone of a gas release, a chlorine release, the outflows of a liquid, a compressed gas and a
 -- liquefied gas, a tank's wave over its bund, and the shock waves of a gas cloud's estimate, a
--- condensed charge, a detonating gas cloud and an underground tank. Their results are what their
--- methods compute from the inputs below.
+-- condensed charge, a detonating gas cloud and an underground tank, a gas pipeline's rupture wave and
+-- jet flames, the heat flux of a spill fire's flame, and the destruction radii of a propane explosion
+-- by its TNT equivalent. Their results are what their methods compute from the inputs below.
 
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (11, 'Огненный шар', 'Методика определения расчетных величин пожарного риска на производственных объектах', 0, 0,
@@ -52,7 +53,18 @@ INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
 INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (199, 'Перелив жидкости через обвалование', 'Методика определения расчетных величин пожарного риска на производственных объектах',
           0, 0, 'HELDRA.DLL', 1038, 0);
-UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130,14,15,16,199' WHERE ID = 5;
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (99, 'Воздушная волна сжатия при разрыве газопровода', 'Методика оценки последствий аварий на трубопроводах', 0, 0,
+          'HELDRA.DLL', 8568, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (103, 'Струевые пламена газопровода', 'Методика оценки последствий аварий на трубопроводах', 0, 0, 'HELDRA.DLL', 8570, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (105, 'Тепловой поток с поверхности пламени', 'Методика оценки последствий аварий на трубопроводах', 0, 0, 'HELDRA.DLL',
+          8572, 0);
+INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
+  VALUES (107, 'Масса вещества и радиусы зон разрушений по тротиловому эквиваленту', 'Методика оценки последствий аварийных взрывов',
+          0, 0, 'HELDRA.DLL', 2108, 0);
+UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130,14,15,16,199,99,103,105,107' WHERE ID = 5;
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',
@@ -326,6 +338,84 @@ INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900038', 6
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR) VALUES ('900038', 7, 'Площадь обвалования: ', '1256,64', 'м2', 255);
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
   VALUES ('900038', 8, 'Толщина слоя разлития в обваловании после разрушения резервуара: ', '0,11', 'м', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900051', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-07-15' AS DATE), '09:40:00',
+          'Газопровод-отвод к заводу: разрыв трубы', NULL, ' ', 'Метан', 98);
+-- P the gas's pressure and METEO_PPA the air's, kPa; D the pipe's diameter, mm; X the rupture's length,
+-- m; QE1 the gas's density, kg/m3; G2_1 its adiabatic index; N the share of the energy in the wave;
+-- WIND_TEMP, T and WIND_DEGREE the distance table's start, end and step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, P, METEO_PPA, D, X, G2_1, QE1, N, WIND_TEMP, T, WIND_DEGREE)
+  VALUES ('900061', '900051', 98, 5000, 101, 1000, 10, 1.31, 50, 0.65, 1, 50, 1);
+UPDATE HELDRA_INFO SET Q0 = 0.5, K1 = 124118245.24142252, K2 = 392.69908169872411, K3 = 36.15236624366905
+  WHERE ID = '900061';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900051', 1, 'Энергия газа Eг, Дж, заключенного в участке трубопровода', '124118245,24', 'Дж', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900051', 2, 'Масса газа Mг, кг, участвующего в образовании первичной ударной волны', '392,70', 'кг', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900051', 3, 'Mтнт - тротиловый эквивалент, кг, газа, участвующего в образовании волны сжатия', '36,15', 'кг', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900052', '0000001', '50', CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-08-21' AS DATE), '14:05:00',
+          'Газопровод высокого давления на площадке: струевое горение газа', NULL, ' ', 'Метан', 102);
+-- G1_1 and G1_2 the gas's outflows up and down the stream from the rupture, kg/s; G2_1 its lower heat of
+-- combustion, J/kg; QE1 its density in normal conditions, kg/m3; G2_2 its adiabatic index; G1 the
+-- specific gas constant; T the gas's temperature, K; D the pipe's diameter, m; METEO_PPA the air's
+-- pressure, Pa, and HISP its density, kg/m3; WIND_DEGREE the flame's tilt, degrees; V the flame's
+-- emissive power, kW/m2; X a person's first distance from the fire, m, and K18 his speed, m/s;
+-- WIND_TEMP, C0 and WIND_SPEED the distance table's start, end and step, m.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, G1_1, G1_2, G2_1, QE1, G2_2, G1, T, D, METEO_PPA, HISP, V, K18, X,
+                         WIND_TEMP, C0, WIND_SPEED, WIND_DEGREE)
+  VALUES ('900062', '900052', 102, 1000, 800, 50E6, 0.68, 1.31, 518, 288, 1, 101325, 1.205, 200, 5, 100, 100, 400, 50, 90);
+UPDATE HELDRA_INFO SET K1 = 411.34458017137365, K2 = 3.0953113426332441, K3 = 2.4762490741065952, K4 = 0.78539816339744828,
+    K5 = 399.80166869211934, K6 = 319.84133495369548, K7 = 1.0005698945329731, K8 = 1.0005215284715598, M = 50.799740055293356,
+    G2 = 212.21396558509738, G = 195.38361559728213, GN = 1.3311869979568658, GMIN = 55.175631052125318, S1 = 169.77117246807791,
+    S2 = 156.3068924778257, CL01 = 1, XI = 249.30658469084577, ZI = 62.788876696697933, ZJ = 50000000, K9 = 6.7596038263337084,
+    K10 = 3.1852775606434443, K11 = 8.9220226409158379, K12 = 1.7496109720634672, K13 = 0.15451191097158634,
+    K14 = 0.090664432305527703, K15 = 0.17914789956171698, K16 = 0.95311239187481789, K17 = 34.149616610123545,
+    Z1 = 42.442793117019477, Z2 = 39.076723119456432, XT = 0.00078460867108934654, XJ = 1.0006583154305493,
+    XI1 = 249.31032536479535, XJ1 = 1.0006024384472323, XT1 = 0.00078459689875215086, ZI1 = 56.162068003063794, ZJ1 = 40000000
+  WHERE ID = '900062';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900052', 1, 'Общая длина струевого пламени (факела) для первой трубы', '212,21', 'м', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900052', 2, 'Общая длина струевого пламени (факела) для второй трубы', '195,38', 'м', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900053', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-30' AS DATE), '22:15:00',
+          'Нефтепровод цеха: пожар разлития нефти', NULL, ' ', 'Нефть', 104);
+-- K1 the air's relative humidity, %; G2 the source's size, m; G1 the fire's heat release, kW; SF the
+-- radiating surface, m2; K2 the share radiated; WIND_TEMP, T and WIND_DEGREE the distance table's
+-- start, end and step, m; CL01 and CL03 the flame's model and direction; K5 and K6 the flame's sizes,
+-- m; K10 the vessel's volume, m3; WIND_SPEED the flame's tilt, degrees.
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, K1, G2, G1, SF, K2, WIND_TEMP, T, WIND_DEGREE, CL01, CL03, K5, K6, K10,
+                         WIND_SPEED)
+  VALUES ('900063', '900053', 104, 40, 10, 500000, 500, 0.2, 100, 300, 100, 4, 3, 10, 10, 1000, 90);
+UPDATE HELDRA_INFO SET Q0 = 200, K4 = 0.95999999999999996, M = 5, G = 100000
+  WHERE ID = '900063';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900053', 1, 'Ef - интенсивность излучения с единицы поверхности пламени', '200,00', 'кВт/м2', 255);
+
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
+  VALUES ('900054', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-09-02' AS DATE), '10:25:00',
+          'Склад сжиженного газа: взрыв пропана в помещении насосной', NULL, ' ', 'Пропан', 106);
+-- M the substance's mass, kg; Q0 the share taking part in the explosion; QE1 its heat of combustion,
+-- kJ/kg; TR_TOP the law of the zones (1 the TNT equivalent).
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, M, Q0, QE1, TR_TOP) VALUES ('900064', '900054', 106, 1000, 0.1, 46000, 1);
+UPDATE HELDRA_INFO SET K1 = 15.175722715529046, K2 = 22.364222949200698, K3 = 38.338667912915483, K4 = 111.8211147460035,
+    K5 = 223.642229492007, QE2 = 452.31071779744349, ZM = 100
+  WHERE ID = '900064';
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900054', 1, 'Полное разрушение зданий с массивными стенами:', '15,18', 'м.', 255);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900054', 2, 'Разрушение стен кирпичн.зданий толщ. в 1,5 кирпича; перемещ. цилиндрич. резервуаров; разрушение трубопроводн. эстакад:', '22,36', 'м.', 16711935);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900054', 3, 'Разрушение перекрытий пром. зданий; разрушение промышленных стальных несущих конструкций; деформац. трубопроводн. эстакад:', '38,34', 'м.', 65535);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900054', 4, 'Разрушение перегородок и кровли зданий; повреждение стальных конструкций каркасов, ферм:', '111,82', 'м.', 8421376);
+INSERT INTO HELDRA_DESCR (IDM, ID, NAME, VAL, EINAME, COLOR)
+  VALUES ('900054', 5, 'Граница зоны повреждений зданий; частичное повреждение остекления:', '223,64', 'м.', 65280);
 
 -- The declared scenarios at the site plan's sources of hazard, their frequencies and the
 -- calculations of the register that follow them.

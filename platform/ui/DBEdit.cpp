@@ -86,7 +86,8 @@ void TDBEdit::dataChanged()
     const QString mask = field ? field->EditMask : QString();
     if (mask != EditMask())
         SetEditMask(mask);
-    const QString value = field ? field->Text() : QString();
+    // A memo's Text is its "(Memo)" label: the edit shows and takes the text itself.
+    const QString value = !field ? QString() : field->DataType() == ftMemo ? field->AsString() : field->Text();
     if (text() == TextOf(value))
         setModified(false);
     else
@@ -96,7 +97,10 @@ void TDBEdit::dataChanged()
 void TDBEdit::UpdateData()
 {
     ValidateEdit();
-    Field()->SetText(Value());
+    if (Field()->DataType() == ftMemo)
+        Field()->SetAsString(Value());
+    else
+        Field()->SetText(Value());
 }
 
 bool TDBEdit::changesText(const QKeyEvent* event) const

@@ -7,9 +7,13 @@
 #include "modules/hazard/ui/calculators/AccidentWnd.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/contamination/FailureMapWnd.h"
+#include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
 #include "modules/hazard/ui/fire/FireMapEntries.h"
 #include "modules/hazard/ui/fire/PoolFireEntries.h"
+#include "modules/hazard/ui/mapwindow/MapCalcWnd.h"
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
+#include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
+#include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
@@ -37,6 +41,9 @@ public:
         RegisterDangerZoneEntries();
         RegisterShockWaveEntries();
         RegisterReleaseWindowEntries();
+        RegisterCloudWaveEntries();
+        RegisterPipelineWindowEntries();
+        RegisterExplosionWindowEntries();
     }
     static void ShowLastTwoYears(TMainWnd& window)
     {
@@ -70,10 +77,14 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
         {"900036", "151987,5"},     // the gas's pressure, Pa
         {"900037", "369,8"},        // last year's: the gas's temperature, K
         {"900038", "100000"},       // the tank's liquid mass, kg
+        {"900051", "5000,00"},      // the gas pipeline's pressure, kPa
+        {"900052", "800,000"},      // last year's: the gas outflow down the stream, kg/s
+        {"900053", "500000,000"},   // the fire's heat release, kW
+        {"900054", "46000"},        // the propane's heat of combustion, kJ/kg
     };
     TMainWnd window(0, QString(), QString());
     ShowLastTwoYears(window);
-    EXPECT_EQ(window.RecordCount(), 18);
+    EXPECT_EQ(window.RecordCount(), 22);
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
@@ -87,8 +98,9 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
     }
 }
 
-// The outflow windows compute on "Расчет": the demo's stored results are what they compute again.
-TEST_F(DemoRegisterWindow, OutflowsCalculatedAgainKeepTheirStoredResults)
+// The outflow and the pipeline and explosion map windows compute on "Расчет": the demo's stored results
+// are what they compute again.
+TEST_F(DemoRegisterWindow, CalculatedAgainTheyKeepTheirStoredResults)
 {
     TMainWnd window(0, QString(), QString());
     ShowLastTwoYears(window);
@@ -108,18 +120,21 @@ TEST_F(DemoRegisterWindow, OutflowsCalculatedAgainKeepTheirStoredResults)
             }
         return lines.join(QLatin1Char('\n')).toStdString();
     };
-    for (const char* id : {"900035", "900036", "900037", "900038"}) {
+    for (const char* id : {"900035", "900036", "900037", "900038", "900051", "900052", "900053", "900054"}) {
         SCOPED_TRACE(id);
         const auto before = stored(id);
         ASSERT_FALSE(before.empty());
         ASSERT_TRUE(window.LocateId(QLatin1String(id)));
         bool calculated = false;
         WhenModal([&calculated](QWidget* calculation) {
-            auto* accident = dynamic_cast<TAccidentWnd*>(calculation);
-            if (accident) {
+            if (auto* accident = dynamic_cast<TAccidentWnd*>(calculation)) {
                 accident->CalcActExecute();
                 calculated = true;
                 accident->CloseButton->click();
+            } else if (auto* map = dynamic_cast<TMapCalcWnd*>(calculation)) {
+                map->CalcActExecute();
+                calculated = true;
+                map->close();
             } else {
                 calculation->close();
             }
@@ -129,4 +144,5 @@ TEST_F(DemoRegisterWindow, OutflowsCalculatedAgainKeepTheirStoredResults)
         EXPECT_EQ(stored(id), before);
     }
 }
+
 

@@ -1,5 +1,6 @@
 // The data-aware edit and memo: they follow the current record, typing starts the edit, leaving for
 // another control writes, Escape gives the typing up, and a field that cannot change refuses keys.
+// The edit shows a memo field's text, not the field's "(Memo)" label.
 
 #include "GridTestSupport.h"
 
@@ -115,6 +116,30 @@ TEST_F(DBEditTest, AFieldThatCannotChangeRefusesTyping)
         EXPECT_EQ(control.text(widget), "Имя 1");
         EXPECT_EQ(table->State(), dsBrowse);
     }
+}
+
+TEST_F(DBEditTest, AMemoFieldShowsAndTakesItsText)
+{
+    table = std::make_unique<TTestDataSet>(std::vector<TTestDataSet::Column>{{"NOTE", ftMemo}},
+                                           std::vector<QVariantList>{{QStringLiteral("Разрыв трубы")}, {QVariant()}});
+    table->Open();
+    source = std::make_unique<TDataSource>(table.get());
+    window = std::make_unique<QWidget>();
+    auto* edit = new TDBEdit(window.get());
+    edit->SetDataSource(source.get());
+    edit->SetDataField(QStringLiteral("NOTE"));
+    other = new QLineEdit(window.get());
+    other->move(0, 40);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(edit->text(), QStringLiteral("Разрыв трубы"));
+    table->Next();
+    EXPECT_EQ(edit->text(), QString());
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("N 2"));
+    other->setFocus();
+    EXPECT_EQ(table->FieldByName("NOTE")->AsString(), QStringLiteral("N 2"));
 }
 
 }   // namespace
