@@ -7,6 +7,8 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
 
 namespace {
 
@@ -21,17 +23,39 @@ TOBj_ParList::TOBj_ParList(const QString& objectId, int variant)
 {
 }
 
-int TOBj_ParList::GetInt(int parId, int column) const
+QString TOBj_ParList::GetText(int parId, int column) const
 {
     const QString name = ValueColumnName(column);
     if (name.isEmpty())
-        return 0;
-    const QString text = GetSQL(QStringLiteral("select %1 from OBJ_PAR where ID = :ID and PARID = :PARID and TYP = :TYP "
-                                               "and VARIANT = :VARIANT and BLKNUM = :BLKNUM").arg(name),
-                                {objectId_, parId, objectType_, variant_, OutsideBlocks});
+        return {};
+    return GetSQL(QStringLiteral("select %1 from OBJ_PAR where ID = :ID and PARID = :PARID and TYP = :TYP "
+                                 "and VARIANT = :VARIANT and BLKNUM = :BLKNUM").arg(name),
+                  {objectId_, parId, objectType_, variant_, OutsideBlocks});
+}
+
+int TOBj_ParList::GetInt(int parId, int column) const
+{
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
+    const int value = GetText(parId, column).trimmed().toInt(&ok);
     return ok ? value : 0;
+}
+
+TDateTime TOBj_ParList::GetDate(int parId, int column) const
+{
+    TDateTime value = 0;
+    return TryStrToDate(GetText(parId, column), value) ? value : 0;
+}
+
+bool TOBj_ParList::Exists(int parId) const
+{
+    return GetSQL(QStringLiteral("select count(*) from OBJ_PAR where ID = :ID and PARID = :PARID and TYP = :TYP "
+                                 "and VARIANT = :VARIANT and BLKNUM = :BLKNUM"),
+                  {objectId_, parId, objectType_, variant_, OutsideBlocks}) != QLatin1String("0");
+}
+
+void TOBj_ParList::SetDate(int parId, int column, TDateTime value)
+{
+    SetText(parId, column, DateToStr(value));
 }
 
 void TOBj_ParList::SetText(int parId, int column, const QString& text)

@@ -1,5 +1,7 @@
 #include "shared/forms/PeriodPoverokUnit.h"
 
+#include "shared/data/ObjParList.h"
+
 #include "shared/data/TabUtil.h"
 
 #include "platform/db/testing/TempDatabase.h"
@@ -225,6 +227,26 @@ TEST_F(CalibrationObjectPeriod, StartsFromZeroWithoutRowsOrWithTextAndCancelWrit
     EXPECT_EQ(Value(3), QStringLiteral("4 раза в год"));
     EXPECT_EQ(Value(10), QStringLiteral("4"));
     EXPECT_EQ(Value(11), QStringLiteral("4"));
+}
+
+// The parameter list beneath: unwritten values, one row per parameter, the other columns kept.
+TEST_F(CalibrationObjectPeriod, ParameterListReadsAndWritesOneRowPerParameter)
+{
+    TOBj_ParList list(QStringLiteral("7"), 2);
+    EXPECT_EQ(list.ObjectType(), 3);
+    EXPECT_EQ(list.GetText(4, 1), QString());
+    EXPECT_EQ(list.GetInt(4, 1), 0);
+    EXPECT_EQ(list.GetDate(4, 1), 0);
+    EXPECT_FALSE(list.Exists(4));
+    list.SetText(4, 1, QStringLiteral("а"));
+    list.SetDate(4, 1, EncodeDate(2025, 3, 15));
+    EXPECT_TRUE(list.Exists(4));
+    EXPECT_EQ(list.GetDate(4, 1), EncodeDate(2025, 3, 15));
+    list.SetInt(4, 2, 12);
+    EXPECT_EQ(list.GetText(4, 1), QStringLiteral("15.03.2025"));
+    EXPECT_EQ(list.GetInt(4, 2), 12);
+    EXPECT_EQ(db->FirstValue(QStringLiteral("select count(*) from OBJ_PAR where ID = 7 and PARID = 4 and BLKNUM = -1")),
+              QStringLiteral("1"));
 }
 
 TEST_F(CalibrationObjectPeriod, PreparesItsStatements)
