@@ -1,12 +1,15 @@
 #include "modules/energy/ui/PowerShow.h"
 
 #include "modules/energy/core/PowerTasks.h"
+#include "modules/energy/ui/EquipmentWindows.h"
+#include "modules/energy/ui/MeterWindows.h"
 
 #include "shared/data/ConfUnit.h"
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
 #include "shared/forms/ModuleShow.h"
+#include "shared/forms/PeriodPoverokUnit.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/report/ModuleDataView.h"
 
@@ -24,9 +27,30 @@ TShellOpeners& Openers()
     return openers;
 }
 
+namespace {
+
+// The module's windows by their openers' names; a name registered already (a test's) is kept.
+void RegisterWindows()
+{
+    const std::pair<const char*, TShellOpener> windows[] = {
+        {"ShowHeatConsumptionWindow", [](const QStringList& args) { ShowHeatConsumptionWindow(args.value(0)); return true; }},
+        {"ShowEquipmentListWindow",
+         [](const QStringList& args) { ShowEquipmentKindsWindow(args.value(0), args.value(1)); return true; }},
+        {"ShowMeterReadingsWindow", [](const QStringList& args) { ShowMeterReadingsWindow(args.value(0)); return true; }},
+        {"ShowMeterCalibrationWindow", [](const QStringList& args) { ShowMeterVerificationWindow(args.value(0)); return true; }},
+        {"EditCalibrationPeriod", [](const QStringList& args) { EditCalibrationObjectPeriod(args.value(0)); return true; }},
+    };
+    for (const auto& [name, opener] : windows)
+        if (!Openers().Has(QLatin1String(name)))
+            Openers().Register(QLatin1String(name), opener);
+}
+
+}   // namespace
+
 void InstallModuleHooks()
 {
     InstallModuleDataView(mdm::ModuleDataHooks, [] { return mdm::DM; });
+    RegisterWindows();
 }
 
 void ReadPowerdocSettings()

@@ -1,0 +1,134 @@
+// The meter windows over a fresh database: the next verification by the period, deleting the last
+// verification, the latest reading kept on closing, and the two fixed windows' captions.
+
+#include "modules/energy/ui/EquipmentWindows.h"
+#include "modules/energy/ui/MeterWindows.h"
+#include "modules/energy/ui/PowerShow.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/PovDateUnit.h"
+
+#include "platform/data/Field.h"
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace powerdoc;
+
+namespace {
+
+class MeterWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<TempDatabase>();
+        db->Exec(QStringLiteral("insert into OBJSTR (ID, TYP, NAME) values (900, 3, 'Счетчик тепла')"));
+        db->Transaction().Commit();
+        DBName = db->Path();
+        DBUser = QStringLiteral("SYSDBA");
+        InstallModuleHooks();
+        mdm::OpenModuleData();
+    }
+    void TearDown() override
+    {
+        while (mdm::ModuleDataUseCount > 0)
+            mdm::CloseModuleData();
+        db.reset();
+    }
+    static void setParameter(int id, const QString& value)
+    {
+        TOBj_ParList(QStringLiteral("900"), 0).SetText(id, 1, value);
+    }
+    static QString parameter(int id) { return TOBj_ParList(QStringLiteral("900"), 0).GetText(id, 1); }
+    // The date dialog confirms the planned date.
+    static void confirmPlannedDate()
+    {
+        WhenModal([](QWidget* dialog) { static_cast<TPovDateForm*>(dialog)->OkButton->click(); });
+    }
+    static void answer(QMessageBox::StandardButton button)
+    {
+        WhenModal([button](QWidget* box) { static_cast<QMessageBox*>(box)->button(button)->click(); });
+    }
+
+    std::unique_ptr<TempDatabase> db;
+};
+
+}   // namespace
+
+TEST_F(MeterWindows, TheNextVerificationFollowsThePeriodAndGoesWithTheLastOne)
+{
+    const struct
+    {
+        const char *Count, *Unit, *Planned, *Next;
+    } cases[] = {
+        {"2", "12", "15.01.2025", "15.03.2025"},   // every 2 months
+        {"4", "4", "01.01.2025", "02.04.2025"},    // 4 times a year: 91,25 days on
+        {"0", "12", "01.01.2025", ""},             // no count, no next date
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Count);
+        mdm::DM->ExecSQL(QStringLiteral("delete from EQUIP_POVDATE"));
+        setParameter(10, QLatin1String(c.Count));
+        setParameter(11, QLatin1String(c.Unit));
+        setParameter(4, QLatin1String(c.Planned));
+        TCounterEquipInfo w(TMeterDevice::Parse(QStringLiteral("900|0|1")));
+        EXPECT_EQ(w.DeviceName->text(), QStringLiteral("Счетчик тепла"));
+        EXPECT_EQ(w.NextDateEdit->text(), QLatin1String(c.Planned));
+        confirmPlannedDate();
+        w.InsertVerification();
+        EXPECT_EQ(w.NextDateEdit->text(), QLatin1String(c.Next));
+        EXPECT_EQ(w.Rows->RecordCount(), 1);
+        EXPECT_EQ(w.Rows->FieldByName(QStringLiteral("POVDATE"))->AsString(), QLatin1String(c.Planned));
+    }
+    // Deleting the last verification clears the next date; No keeps it.
+    TCounterEquipInfo w(TMeterDevice::Parse(QStringLiteral("900|0|1")));
+    setParameter(4, QStringLiteral("01.06.2025"));
+    answer(QMessageBox::No);
+    w.DeleteVerification();
+    EXPECT_EQ(w.Rows->RecordCount(), 1);
+    answer(QMessageBox::Yes);
+    w.DeleteVerification();
+    EXPECT_EQ(w.Rows->RecordCount(), 0);
+    EXPECT_EQ(parameter(4), QString());
+    EXPECT_EQ(w.NextDateEdit->text(), QString());
+}
+
+TEST_F(MeterWindows, ClosingTheReadingsKeepsTheLatest)
+{
+    {
+        TEquipPok w(TMeterDevice::Parse(QStringLiteral("900|0|1")));
+        w.CloseButton->click();
+    }
+    EXPECT_EQ(parameter(5), QString());
+    {
+        TEquipPok w(TMeterDevice::Parse(QStringLiteral("900|0|1")));
+        w.InsertReading();
+        w.Rows->Edit();
+        w.Rows->FieldByName(QStringLiteral("CDATE"))->SetAsString(QStringLiteral("01.01.2025 10:00:00"));
+        w.Rows->FieldByName(QStringLiteral("POK"))->SetAsFloat(120);
+        w.Rows->Post();
+        w.InsertReading();
+        w.Rows->Edit();
+        w.Rows->FieldByName(QStringLiteral("POK"))->SetAsFloat(135);
+        w.CloseButton->click();   // posts the pending reading first
+    }
+    EXPECT_EQ(parameter(5), QStringLiteral("135"));
+}
+
+TEST_F(MeterWindows, TheFixedWindowsNameTheirContent)
+{
+    EXPECT_EQ(TForm4(QStringLiteral("254"), QStringLiteral("254;")).windowTitle(), QStringLiteral("Технологическое оборудование"));
+    EXPECT_EQ(TForm4(QStringLiteral("256"), QStringLiteral("256;")).windowTitle(), QStringLiteral("Бытовое оборудование"));
+    TCalcTE sheet(QStringLiteral("10;"));
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Расход тепловой энергии"));
+    EXPECT_FALSE(sheet.findChild<QWidget*>(QStringLiteral("Formula"))->sizeHint().isEmpty());
+}
