@@ -1,8 +1,10 @@
 // The meter windows over a fresh database: the next verification by the period, deleting the last
-// verification, the latest reading kept on closing, and the two fixed windows' captions.
+// verification, the latest reading kept on closing, the two fixed windows' captions, and the new
+// passport window.
 
 #include "modules/energy/ui/EquipmentWindows.h"
 #include "modules/energy/ui/MeterWindows.h"
+#include "modules/energy/ui/NewPaspForm.h"
 #include "modules/energy/ui/PowerShow.h"
 
 #include "shared/data/MDM.h"
@@ -14,7 +16,10 @@
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -131,4 +136,31 @@ TEST_F(MeterWindows, TheFixedWindowsNameTheirContent)
     TCalcTE sheet(QStringLiteral("10;"));
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Расход тепловой энергии"));
     EXPECT_FALSE(sheet.findChild<QWidget*>(QStringLiteral("Formula"))->sizeHint().isEmpty());
+}
+
+TEST_F(MeterWindows, NewPassportMakesTheRootTheBuildingAndTheFirstVariant)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')"));
+    TNewPaspForm w(nullptr, QStringLiteral("1820"), QString(), QStringLiteral("50"));
+    EXPECT_FALSE(w.BuildingBox->isEnabled());
+    EXPECT_FALSE(w.NewBuildingButton->isEnabled());
+    EXPECT_FALSE(w.CreateButton->isEnabled());
+    w.Enterprise = QStringLiteral("7000001");
+    WhenModal([](QWidget* dialog) {
+        auto* ask = static_cast<QInputDialog*>(dialog);
+        ask->setTextValue(QStringLiteral("Котельная"));
+        ask->accept();
+    });
+    w.NewBuilding();
+    ASSERT_FALSE(w.Building.isEmpty());
+    EXPECT_EQ(w.BuildingBox->currentText(), QStringLiteral("Котельная"));
+    EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select NAME from OBJSTR where TYP = 0 and KODP = '7000001'")),
+              QStringLiteral("Демохимзавод"));
+    EXPECT_TRUE(w.CreateButton->isEnabled());
+    // The building's operational row is variant 0: the first passport is 1.
+    mdm::DM->ExecSQL(QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT) values (1, '7000001', ?, 0)"), {w.Building});
+    w.CreatePassport();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select VARIANT || '|' || TASK from EN_PASP_BUILD where ID = ?"), {w.PassportId}),
+              QStringLiteral("1|1820"));
 }

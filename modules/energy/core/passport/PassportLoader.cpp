@@ -1,5 +1,7 @@
 #include "modules/energy/core/passport/PassportLoader.h"
 
+#include "modules/energy/core/ObjectTree.h"
+
 #include "shared/data/MDM.h"
 #include "shared/data/SprObjPar.h"
 
@@ -150,17 +152,7 @@ void WriteEnterpriseDetails(const TXMLNode& company, const QString& code, const 
 
 QString CreateBuilding(const QString& enterprise, const TXMLNode& object)
 {
-    QString root = mdm::DM->GetSQL(QStringLiteral("select ID from OBJSTR where TYP=0 and KODP=?"), {enterprise});
-    if (root.isEmpty()) {
-        root = mdm::DM->NewId();
-        mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (?, 0, (select SNAZ from B0002 where KOD=?), ?)"),
-                         {root, enterprise, enterprise});
-    }
-    const QString number = mdm::DM->GetSQL(QStringLiteral("select max(GNV(NUM))+1 from OBJSTR where ID1=? and TYP=1"), {root});
-    const QString building = mdm::DM->NewId();
-    mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NUM, NAME, KODP) values (?, ?, 1, ?, ?, ?)"),
-                     {building, root, number.isEmpty() ? QStringLiteral("1") : number, object.Text(QStringLiteral("ObjectName")),
-                      enterprise});
+    const QString building = InsertBuilding(enterprise, object.Text(QStringLiteral("ObjectName")));
     mdm::DM->ExecSQL(QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, KOD, VARIANT, TASK) values (?, ?, ?, ?, 0, ?)"),
                      {mdm::DM->NewId(), enterprise, building, QStringLiteral("Эксплуатационный"), EnergyPassportTask});
     WriteAddressParameter(building, 0, object.Child(QStringLiteral("Address")));
