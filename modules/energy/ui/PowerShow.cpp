@@ -3,6 +3,7 @@
 #include "modules/energy/core/PowerTasks.h"
 #include "modules/energy/ui/EquipmentWindows.h"
 #include "modules/energy/ui/MeterWindows.h"
+#include "modules/energy/ui/PowerRegistry.h"
 
 #include "shared/data/ConfUnit.h"
 #include "shared/data/MDM.h"
@@ -39,6 +40,10 @@ void RegisterWindows()
         {"ShowMeterReadingsWindow", [](const QStringList& args) { ShowMeterReadingsWindow(args.value(0)); return true; }},
         {"ShowMeterCalibrationWindow", [](const QStringList& args) { ShowMeterVerificationWindow(args.value(0)); return true; }},
         {"EditCalibrationPeriod", [](const QStringList& args) { EditCalibrationObjectPeriod(args.value(0)); return true; }},
+        {"ShowPassportRegistry",
+         [](const QStringList& args) { ShowPassportRegistry(args.value(0), args.value(1), args.value(2).toInt()); return true; }},
+        {"ShowObjectRegistry",
+         [](const QStringList& args) { ShowObjectRegistry(args.value(0), args.value(1), args.value(2).toInt()); return true; }},
     };
     for (const auto& [name, opener] : windows)
         if (!Openers().Has(QLatin1String(name)))

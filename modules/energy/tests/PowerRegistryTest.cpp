@@ -1,0 +1,120 @@
+// The two registries offscreen over a fresh database: the stored passport type, passports without a
+// date in any period, sorting up then down within the period, the print menu, the parameter that
+// refreshes, and the objects' own rows with their wear.
+
+#include "modules/energy/ui/PowerRegistry.h"
+#include "modules/energy/ui/PowerShow.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/DTree.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/text/DateTime.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace powerdoc;
+
+namespace {
+
+class PowerRegistry : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<TempDatabase>();
+        const int year = QDate::currentDate().year();
+        for (const QString& statement : QStringList{
+                 QStringLiteral("insert into KLREG (KOD, NAME, TIP) values ('50', 'Московская область', 1)"),
+                 QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')"),
+                 QStringLiteral("insert into SPISOKKR (KODP, NGDU) values ('7000001', '50')"),
+                 QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (10, 1, 'Корпус А', '7000001')"),
+                 QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (11, 1, 'Корпус Б', '7000001')"),
+                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (1, '7000001', 10, 0, 'Эксплуатационный', 1820)"),
+                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (2, '7000001', 11, 0, 'Эксплуатационный', 1820)"),
+                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, DATEO, STATE) values (3, '7000001', 10, 1, 'Б-1', 1820, '%1-03-01', 1)").arg(year),
+                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, DATEO, STATE) values (4, '7000001', 10, 2, 'А-2', 1820, '%1-03-01', 0)").arg(year - 3),
+                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, STATE) values (5, '7000001', 11, 1, 'В-3', 1820, 9)"),
+                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (6, '7000001', 11, 2, 'Т-1', 1830)"),
+                 QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 74, 1, 0, -1, '35')"),
+                 QStringLiteral("insert into OBJ_PRINTDOC (ID, TASK, SNAME, PRINTFORM) values (1, 1820, 'Паспорт', 'energy_passport.jdbr')"),
+                 QStringLiteral("insert into CONST (ID, VAL) values (180000, '5')")})
+            db->Exec(statement);
+        db->Transaction().Commit();
+        DBName = db->Path();
+        DBUser = QStringLiteral("SYSDBA");
+        InstallModuleHooks();
+        mdm::OpenModuleData();
+    }
+    void TearDown() override
+    {
+        while (mdm::ModuleDataUseCount > 0)
+            mdm::CloseModuleData();
+        db.reset();
+    }
+    static QStringList column(TkvIBDataSet* list, const char* name)
+    {
+        QStringList values;
+        for (list->First(); !list->Eof(); list->Next())
+            values << list->FieldByName(QLatin1String(name))->AsString();
+        return values;
+    }
+
+    std::unique_ptr<TempDatabase> db;
+};
+
+}   // namespace
+
+TEST_F(PowerRegistry, PassportsOfTheTypeAndPeriodSortedUpThenDown)
+{
+    TPaspReestrForm w(QString(), QStringLiteral("50"), 2025);
+    w.SetInit();
+    // A stored type past the list opens on the energy passport.
+    EXPECT_EQ(w.TypeBox->currentIndex(), 0);
+    ASSERT_NE(w.RegionTree->currentItem(), nullptr);
+    // This year's passport and the one without a date; the one of three years ago is outside.
+    EXPECT_EQ(column(w.List, "KOD"), (QStringList{QStringLiteral("Б-1"), QStringLiteral("В-3")}));
+    EXPECT_EQ(column(w.List, "STATESTR"), (QStringList{QStringLiteral("Введен"), QString()}));
+    EXPECT_EQ(column(w.List, "BUILDNAME"), (QStringList{QStringLiteral("Корпус А"), QStringLiteral("Корпус Б")}));
+    w.SortByColumn(1);
+    EXPECT_EQ(column(w.List, "KOD"), (QStringList{QStringLiteral("Б-1"), QStringLiteral("В-3")}));
+    w.SortByColumn(1);
+    EXPECT_EQ(column(w.List, "KOD"), (QStringList{QStringLiteral("В-3"), QStringLiteral("Б-1")}));
+    ASSERT_EQ(w.PrintIds, QStringList{QStringLiteral("1")});
+    w.PrintForm(QStringLiteral(" "));   // a blank form does nothing
+
+    w.TypeBox->setCurrentIndex(1);
+    w.TypeChanged();
+    EXPECT_EQ(column(w.List, "KOD"), QStringList{QStringLiteral("Т-1")});
+    EXPECT_TRUE(w.PrintIds.isEmpty());
+    w.reject();
+    EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select VAL from CONST where ID = 180000")), QStringLiteral("1"));
+}
+
+TEST_F(PowerRegistry, ObjectsAreTheOwnRowsWithTheirWear)
+{
+    TObjReestrForm w(QString(), QStringLiteral("50"), 2025);
+    w.SetInit();
+    w.show();
+    EXPECT_EQ(column(w.List, "BUILDNAME"), (QStringList{QStringLiteral("Корпус А"), QStringLiteral("Корпус Б")}));
+    EXPECT_EQ(column(w.List, "IZNOS"), (QStringList{QStringLiteral("35"), QString()}));
+    EXPECT_EQ(column(w.List, "VARIANT"), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+    // Widening leaves the wear's width and shares the rest between the two names.
+    w.resize(900, 600);
+    QApplication::processEvents();
+    const int wear = w.Grid->Column(2)->Width();
+    const int name = w.Grid->Column(0)->Width();
+    w.resize(1300, 600);
+    QApplication::processEvents();
+    EXPECT_GT(w.Grid->Column(0)->Width(), name);
+    EXPECT_EQ(w.Grid->Column(2)->Width(), wear);
+    EXPECT_LE(std::abs(w.Grid->Column(0)->Width() - w.Grid->Column(1)->Width()), 1);
+}
