@@ -14,9 +14,16 @@
 #include "platform/data/Field.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/text/DateTime.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/host/Library.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -97,6 +104,38 @@ TEST_F(PowerRegistry, PassportsOfTheTypeAndPeriodSortedUpThenDown)
     EXPECT_TRUE(w.PrintIds.isEmpty());
     w.reject();
     EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select VAL from CONST where ID = 180000")), QStringLiteral("1"));
+}
+
+// The registry's print form through the Java bridge's stand-in: the building and its passport's values.
+TEST_F(PowerRegistry, ThePassportPrintFormHoldsTheBuildingAndItsPassport)
+{
+    for (const char* statement :
+         {"insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 992, 1, 1, 0, '01.03.2025')",
+          "insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 995, 1, 1, 0, 'Б-1')",
+          "insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 996, 1, 1, 0, 'ООО \"Аудит\"')"})
+        mdm::DM->ExecSQL(QString::fromUtf8(statement));
+    QTemporaryDir folder;
+    const QString savedPath = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so"))));
+    FreeLibraryHandle(JbridgeHandle);
+    JbridgeHandle = nullptr;
+    QDir(folder.path()).mkpath(QStringLiteral("шаблоны"));
+    for (const char* name : {"energy_passport.jdbr", "energy_passport.dbr"})
+        ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_POWERDOC_FOLDER)) + QStringLiteral("/шаблоны/") + QLatin1String(name),
+                                folder.filePath(QStringLiteral("шаблоны/") + QLatin1String(name))));
+    TPaspReestrForm w(QString(), QStringLiteral("50"), 2025);
+    w.SetInit();
+    ASSERT_TRUE(w.List->Locate(QStringLiteral("ID"), QStringLiteral("3"), {}));
+    const QString pdf = folder.filePath(QStringLiteral("passport.pdf"));
+    PrintShownReportInto(pdf);
+    w.PrintForm(w.PrintIds.value(0));
+    const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
+    for (const char* text : {"Корпус А", "01.03.2025", "Б-1", "ООО \"Аудит\""})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << qPrintable(printed);
+    FreeLibraryHandle(JbridgeHandle);
+    JbridgeHandle = nullptr;
+    ProgramPath = savedPath;
 }
 
 TEST_F(PowerRegistry, ObjectsAreTheOwnRowsWithTheirWear)
