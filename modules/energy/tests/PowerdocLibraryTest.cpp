@@ -31,7 +31,7 @@ TEST_F(PowerdocLibrary, ShowAnswersEveryTask)
     EXPECT_EQ(Boxes, QStringList{"Блок \"Энергетический паспорт зданий\"|Приложение с кодом 12 отсутствует"});
     EXPECT_EQ(show(QStringLiteral("0000")), 0);
     EXPECT_EQ(Boxes, QStringList{"|Методика находится в разработке"});
-    EXPECT_EQ(show(QStringLiteral("1800;1;0")), 0);
+    EXPECT_EQ(show(QStringLiteral("1820;1;0")), 0);
     EXPECT_EQ(Boxes, QStringList{"Блок \"Энергетический паспорт зданий\"|Окно этой задачи в модуле пока недоступно"});
 }
 
