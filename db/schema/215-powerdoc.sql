@@ -58,3 +58,28 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- The copies of an object structure a passport was formed on (STRUCTID the passport's structure).
+CREATE TABLE OBJSTR_STORE (
+  ID D_ID NOT NULL,
+  ID1 D_ID,
+  STRUCTID D_ID,
+  TYP INTEGER,
+  NAME VARCHAR(250),
+  NUM VARCHAR(50),
+  OBOZN VARCHAR(50),
+  KODP D_KODP,
+  CONSTRAINT PK_OBJSTR_STORE PRIMARY KEY (ID)
+);
+
+-- What the host's exchange exports of a block: per table the select of its rows and the update rule
+-- ("1," and the key columns).
+CREATE TABLE EXPORTDATA (
+  BLOCK INTEGER NOT NULL,
+  NUM INTEGER NOT NULL,
+  TASK INTEGER NOT NULL,
+  TBL VARCHAR(60),
+  QUERY VARCHAR(4000),
+  UPD VARCHAR(250),
+  CONSTRAINT PK_EXPORTDATA PRIMARY KEY (BLOCK, NUM, TASK)
+);

@@ -2,6 +2,10 @@
 
 #include "shared/forms/tests/ShellFixture.h"
 
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QDialog>
+
 namespace {
 
 class PowerdocLibrary : public ShellFixture
@@ -41,7 +45,8 @@ TEST_F(PowerdocLibrary, ExportDataPreparesOnlyItsBlock)
     const QByteArray path = ToWin1251(db->Path());
     EXPECT_EQ(answering([&] { return exportData("SYSDBA", "", path.constData(), "0000001", "2024", "50", "500"); }), 0);
     EXPECT_TRUE(Boxes.isEmpty());
-    // The export settings window is not there: nothing is prepared.
+    // The export settings window cancelled: nothing is prepared.
+    WhenModal([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
     EXPECT_EQ(answering([&] { return exportData("SYSDBA", "", path.constData(), "0000001", "2024", "50", "820"); }), 1);
     EXPECT_EQ(answering([&] { return exportData("SYSDBA", "", path.constData(), "0000001", "год", "50", "820"); }), -1);
     ASSERT_EQ(Boxes.size(), 1);

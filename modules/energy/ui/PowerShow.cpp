@@ -4,6 +4,7 @@
 #include "modules/energy/ui/EquipmentWindows.h"
 #include "modules/energy/ui/MeterWindows.h"
 #include "modules/energy/ui/PowerRegistry.h"
+#include "modules/energy/ui/SetExportWin.h"
 
 #include "shared/data/ConfUnit.h"
 #include "shared/data/MDM.h"
@@ -40,6 +41,7 @@ void RegisterWindows()
         {"ShowMeterReadingsWindow", [](const QStringList& args) { ShowMeterReadingsWindow(args.value(0)); return true; }},
         {"ShowMeterCalibrationWindow", [](const QStringList& args) { ShowMeterVerificationWindow(args.value(0)); return true; }},
         {"EditCalibrationPeriod", [](const QStringList& args) { EditCalibrationObjectPeriod(args.value(0)); return true; }},
+        {"PrepareEnergyPassportExport", [](const QStringList& args) { return PrepareEnergyPassportExport(args.value(0)); }},
         {"ShowPassportRegistry",
          [](const QStringList& args) { ShowPassportRegistry(args.value(0), args.value(1), args.value(2).toInt()); return true; }},
         {"ShowObjectRegistry",
