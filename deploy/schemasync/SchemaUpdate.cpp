@@ -199,6 +199,7 @@ void TSchemaUpdate::removeComputedColumns()
     }
     for (const TRow& row : session_.Rows(QStringLiteral("Select RDB$RELATION_NAME from rdb$relations where GNV(rdb$system_flag) = 0 and rdb$view_source is not null")))
         session_.ExecSql(QStringLiteral("DROP VIEW ") + Quoted(row.Text(QStringLiteral("RDB$RELATION_NAME"))));
+    session_.Reconnect();
     // Computed columns, those that others read last; a column's own domain goes with it.
     const QString computed = QStringLiteral(
         "Select a.RDB$RELATION_NAME, a.RDB$FIELD_NAME, (Select Count(*) from RDB$DEPENDENCIES d where d.RDB$DEPENDED_ON_NAME=a.RDB$RELATION_NAME "
