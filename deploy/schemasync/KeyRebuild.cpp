@@ -35,6 +35,19 @@ QString ruleText(const QString& rule)
 
 const QString ConstraintByName = QStringLiteral("Select Count(*) from RDB$RELATION_CONSTRAINTS where RDB$CONSTRAINT_NAME=?");
 
+// A table without rows has nothing that could break a key: its checks are skipped.
+bool hasRows(TSchemaSession& session, const QString& table)
+{
+    return session.QueryCount(QStringLiteral("Select Count(*) from (Select First 1 1 X from ") + Quoted(table) + QLatin1Char(')')) != 0;
+}
+
+bool notNull(TSchemaSession& session, const QString& table, const QString& column)
+{
+    return session.QueryCount(QStringLiteral("Select GNV(a.RDB$NULL_FLAG)+GNV(f.RDB$NULL_FLAG) from RDB$RELATION_FIELDS a join RDB$FIELDS f on "
+                                             "f.RDB$FIELD_NAME=a.RDB$FIELD_SOURCE where a.RDB$RELATION_NAME=? and a.RDB$FIELD_NAME=?"),
+                              {table, column}) != 0;
+}
+
 }
 
 void TSchemaUpdate::deleteRows(const QString& table, const QString& condition, int count, const QString& message)
@@ -65,19 +78,23 @@ void TSchemaUpdate::deleteRows(const QString& table, const QString& condition, i
 
 bool TSchemaUpdate::prepareKeyColumns(const QString& table, const QStringList& columns)
 {
+    const bool rows = hasRows(session_, table);
     for (const QString& column : columns) {
         const QString condition = Quoted(column) + QStringLiteral(" is null");
-        const int nulls = session_.QueryCount(QStringLiteral("Select Count(*) From ") + Quoted(table) + QStringLiteral(" where ") + condition);
+        const int nulls = rows ? session_.QueryCount(QStringLiteral("Select Count(*) From ") + Quoted(table) + QStringLiteral(" where ") + condition) : 0;
         if (nulls > 0)
             deleteRows(table, QStringLiteral("a.") + condition, nulls,
                        QStringLiteral("В таблице ") + table + QStringLiteral(" есть строки с пустым ключевым полем ") + column + QLatin1Char('\r'));
-        session_.ExecSql(QStringLiteral("ALTER TABLE ") + Quoted(table) + QStringLiteral(" ALTER ") + Quoted(column) + QStringLiteral(" SET NOT NULL"));
+        if (!notNull(session_, table, column))
+            session_.ExecSql(QStringLiteral("ALTER TABLE ") + Quoted(table) + QStringLiteral(" ALTER ") + Quoted(column) + QStringLiteral(" SET NOT NULL"));
     }
     return !columns.isEmpty();
 }
 
 void TSchemaUpdate::deleteDuplicates(const QString& table, const QStringList& columns, const QString& temporaryIndex)
 {
+    if (!hasRows(session_, table))
+        return;
     session_.ExecSql(QStringLiteral("CREATE INDEX ") + Quoted(temporaryIndex) + QStringLiteral(" ON ") + Quoted(table) + QStringLiteral(" (")
                      + quotedList(columns).join(QLatin1Char(',')) + QLatin1Char(')'));
     QStringList pairs;
@@ -153,6 +170,16 @@ void TSchemaUpdate::createForeignKeys()
             session_.WriteReport(QStringLiteral("Ошибка описания вторичного ключа для таблицы ") + table + QStringLiteral(" на таблицу ") + refTable);
             continue;
         }
+        const TRow& rules = referenced.front();
+        const QString statement = QStringLiteral("ALTER TABLE ") + Quoted(table) + QStringLiteral("\r   ADD CONSTRAINT ") + Quoted(name)
+            + QStringLiteral("\r   FOREIGN KEY(") + quotedList(columns).join(QLatin1Char(',')) + QStringLiteral(")\r   REFERENCES ")
+            + Quoted(refTable) + QLatin1Char('(') + quotedList(refColumns).join(QLatin1Char(',')) + QStringLiteral(")\r")
+            + QStringLiteral("    ON UPDATE ") + ruleText(rules.Text(QStringLiteral("URULE")))
+            + QStringLiteral("    ON DELETE ") + ruleText(rules.Text(QStringLiteral("DRULE")));
+        if (!hasRows(session_, table)) {
+            session_.ExecSql(statement);
+            continue;
+        }
         const QString temporaryIndex = Quoted(QStringLiteral("FKI_") + table.left(25));
         session_.ExecSql(QStringLiteral("CREATE INDEX ") + temporaryIndex + QStringLiteral(" ON ") + Quoted(table) + QStringLiteral(" (")
                          + quotedList(columns).join(QLatin1Char(',')) + QLatin1Char(')'));
@@ -166,12 +193,7 @@ void TSchemaUpdate::createForeignKeys()
             deleteRows(table, condition, orphans,
                        QStringLiteral("Данные в таблице ") + table + QStringLiteral(" не соответствуют данным таблицы ") + refTable + QLatin1Char('\r'));
         session_.ExecSql(QStringLiteral("DROP INDEX ") + temporaryIndex);
-        const TRow& rules = referenced.front();
-        session_.ExecSql(QStringLiteral("ALTER TABLE ") + Quoted(table) + QStringLiteral("\r   ADD CONSTRAINT ") + Quoted(name)
-                         + QStringLiteral("\r   FOREIGN KEY(") + quotedList(columns).join(QLatin1Char(',')) + QStringLiteral(")\r   REFERENCES ")
-                         + Quoted(refTable) + QLatin1Char('(') + quotedList(refColumns).join(QLatin1Char(',')) + QStringLiteral(")\r")
-                         + QStringLiteral("    ON UPDATE ") + ruleText(rules.Text(QStringLiteral("URULE")))
-                         + QStringLiteral("    ON DELETE ") + ruleText(rules.Text(QStringLiteral("DRULE"))));
+        session_.ExecSql(statement);
     }
     summary();
     session_.Reconnect();

@@ -52,6 +52,8 @@ TSchemaSession::TSchemaSession() : LogFolder(QDir::currentPath())
     Transaction.DefaultAction = TTransactionAction::TACommit;
 }
 
+TSchemaSession::~TSchemaSession() = default;
+
 void TSchemaSession::Connect()
 {
     if (!Database.Connected())
@@ -61,6 +63,7 @@ void TSchemaSession::Connect()
 
 void TSchemaSession::Disconnect()
 {
+    statement_.reset();
     if (Transaction.InTransaction())
         Transaction.Commit();
     if (Database.Connected())
@@ -80,18 +83,26 @@ bool TSchemaSession::ExecSql(const QString& statement, long acceptedCode, const 
     Connect();
     LastAccepted = false;
     try {
-        TIBSQL sql(&Database, &Transaction);
-        sql.ParamCheck = false;
-        sql.SetSQL(statement);
-        bind(sql, values);
-        sql.ExecQuery();
-        sql.Close();
-        Transaction.CommitRetaining();
+        if (!statement_ || statement_->SQL() != statement) {
+            statement_ = std::make_unique<TIBSQL>(&Database, &Transaction);
+            statement_->ParamCheck = false;
+            statement_->SetSQL(statement);
+        }
+        if (!CommitEachStatement)
+            execute(QStringLiteral("SAVEPOINT UPD_ROW"));
+        bind(*statement_, values);
+        statement_->ExecQuery();
+        statement_->Close();
+        if (CommitEachStatement)
+            Transaction.CommitRetaining();
         return true;
     } catch (const EIBError& error) {
+        statement_.reset();
         if (!error.FromServer())
             throw;
-        if (Transaction.InTransaction())
+        if (!CommitEachStatement)
+            execute(QStringLiteral("ROLLBACK TO SAVEPOINT UPD_ROW"));
+        else if (Transaction.InTransaction())
             Transaction.RollbackRetaining();
         LastErrorMessage = error.Message;
         LastErrorCode = error.IBErrorCode;
@@ -117,18 +128,29 @@ QString TSchemaSession::QueryValue(const QString& query, const QVariantList& val
         sql.ExecQuery();
         const QString value = sql.Eof() ? QString() : sql.Fields(0).AsString();
         sql.Close();
-        Transaction.CommitRetaining();
         return value;
     } catch (const EIBError& error) {
         if (!error.FromServer())
             throw;
-        if (Transaction.InTransaction())
-            Transaction.RollbackRetaining();
         LastErrorMessage = error.Message;
         LastErrorCode = error.IBErrorCode;
         WriteReport(QStringLiteral(" Except GetSQL: ") + error.Message + QLatin1Char('\r') + query);
         return QString();
     }
+}
+
+void TSchemaSession::execute(const QString& statement)
+{
+    TIBSQL sql(&Database, &Transaction);
+    sql.ParamCheck = false;
+    sql.SetSQL(statement);
+    sql.ExecQuery();
+}
+
+void TSchemaSession::CommitRows()
+{
+    if (Transaction.InTransaction())
+        Transaction.CommitRetaining();
 }
 
 int TSchemaSession::QueryCount(const QString& query, const QVariantList& values)

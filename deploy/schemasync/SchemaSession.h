@@ -11,7 +11,10 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TIBSQL;
 
 namespace schemasync {
 
@@ -38,6 +41,7 @@ class TSchemaSession
 {
 public:
     TSchemaSession();
+    ~TSchemaSession();
 
     TIBDatabase Database;
     TIBTransaction Transaction{&Database};
@@ -80,6 +84,10 @@ public:
     long LastErrorCode = 0;
     bool LastAccepted = false;     // the last ExecSql was refused with its accepted code
     bool LoggingPaused = false;    // "/FULL" is paused while the load runs
+    // Off while the load inserts rows: each row then runs under a savepoint (a refused row is
+    // undone alone) and CommitRows commits them, instead of a commit (a disk flush) per row.
+    bool CommitEachStatement = true;
+    void CommitRows();
 
     void WriteLog(const QString& text);
     void WriteReport(const QString& text);
@@ -88,6 +96,12 @@ public:
     QString LogPath() const;
     QString ReportPath() const;
 
+private:
+    void execute(const QString& statement);
+    // The statement last run, kept prepared while the same text runs again (the rows of a load).
+    std::unique_ptr<TIBSQL> statement_;
+
+public:
     void Action(const QString& text) { if (OnAction) OnAction(text); }
     void StepLine(const QString& text) { if (OnStepLine) OnStepLine(text); }
     void RowProgress(int position, int maximum) { if (OnRowProgress) OnRowProgress(position, maximum); }

@@ -85,6 +85,7 @@ void loadSection(TSchemaSession& session, const TStructureSection& section)
         + QStringLiteral(") VALUES(") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     const bool procedures = section.Name == QLatin1String("UPD_PROCEDURES");
     int done = 0;
+    session.CommitEachStatement = false;
     for (const QStringList& row : section.Rows) {
         QVariantList values;
         for (int i = 0; i < row.size(); ++i)
@@ -94,6 +95,8 @@ void loadSection(TSchemaSession& session, const TStructureSection& section)
         session.ExecSql(insert, 0, values);
         session.RowProgress(++done, static_cast<int>(section.Rows.size()));
     }
+    session.CommitRows();
+    session.CommitEachStatement = true;
 }
 
 }
