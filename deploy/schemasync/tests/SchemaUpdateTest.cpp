@@ -110,6 +110,20 @@ TEST_F(SchemaUpdateTest, TheUnloadWritesTheTwelveSectionsAndTheLoadFillsTheUpdTa
     EXPECT_EQ(installed.Remarks, 0);
     EXPECT_EQ(installed.QueryCount(QStringLiteral("select count(*) from UPD_RELATION_FIELDS where RDB$RELATION_NAME='CHILD'")), 8);
     EXPECT_TRUE(ReadLog(installed.LogPath()).contains(QStringLiteral("Загрузка таблиц структуры базы версии 2.0 от ")));
+
+    // The older tags load the same sections; "DBMF" carries no version.
+    for (const char* tag : {"DBMFN", "DBMF"}) {
+        TStructureFile older = ReadStructureFile(bytes);
+        older.Tag = QString::fromLatin1(tag);
+        const QString olderFile = folder.filePath(QStringLiteral("older.dat"));
+        QFile out(olderFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(WriteStructureFile(older));
+        out.close();
+        LoadReference(installed, olderFile);
+        EXPECT_EQ(installed.ReferenceVersion, older.Tag == QLatin1String("DBMF") ? QString() : QStringLiteral("2.0")) << tag;
+        EXPECT_EQ(installed.QueryCount(QStringLiteral("select count(*) from UPD_RELATION_FIELDS where RDB$RELATION_NAME='CHILD'")), 8) << tag;
+    }
 }
 
 TEST_F(SchemaUpdateTest, TheUpdateEndsWithTheReferenceCatalogueAndDeletesWhatViolatesTheKeys)
@@ -142,6 +156,61 @@ TEST_F(SchemaUpdateTest, TheUpdateEndsWithTheReferenceCatalogueAndDeletesWhatVio
     EXPECT_EQ(installed.QueryValue(QStringLiteral("select RDB$TRIGGER_TYPE from RDB$TRIGGERS where RDB$TRIGGER_NAME='CHILD_BIU'")), QStringLiteral("17"));
     EXPECT_TRUE(report.contains(QStringLiteral("8а.Создание первичных ключей")));
     EXPECT_TRUE(report.contains(QStringLiteral("15Удалям таблицы со структурой")));
+}
+
+// A reference key over a table whose 51 rows all lack it: the rows go, recorded in full only on request.
+class DeletedRowsRecordTest : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(DeletedRowsRecordTest, FiftyOneDeletedRowsAreListedOnlyWhenAskedForInFull)
+{
+    QTemporaryDir folder;
+    TSchemaSession reference;
+    TSchemaSession installed;
+    OpenSession(reference, CreateScriptDatabase(folder, QStringLiteral("reference.fdb"), QStringLiteral(
+        "CREATE TABLE CONST (ID INTEGER NOT NULL, OUT INTEGER, TEXT VARCHAR(250), VAL VARCHAR(8000));"
+        "CREATE TABLE K (A INTEGER NOT NULL, B INTEGER, CONSTRAINT PK_K PRIMARY KEY (A));")), folder.path());
+    OpenSession(installed, CreateScriptDatabase(folder, QStringLiteral("installed.fdb"), QStringLiteral(
+        "CREATE TABLE CONST (ID INTEGER NOT NULL, OUT INTEGER, TEXT VARCHAR(250), VAL VARCHAR(8000));"
+        "CREATE TABLE K (A INTEGER, B INTEGER);"
+        "SET TERM ^ ; EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 51) DO BEGIN INSERT INTO K (B) VALUES (:I); I = I + 1; END END^"
+        "SET TERM ; ^")), folder.path());
+    installed.Options.AllDeletedRows = GetParam();
+    const QString file = folder.filePath(QStringLiteral("GDBData.dat"));
+    ASSERT_TRUE(UnloadStructure(reference, file));
+    LoadReference(installed, file);
+    TSchemaUpdate(installed).Run();
+    const QString report = ReadLog(installed.ReportPath());
+    EXPECT_EQ(installed.DeletedRows, 51);
+    EXPECT_EQ(installed.QueryCount(QStringLiteral("select count(*) from K")), 0);
+    EXPECT_EQ(report.contains(QStringLiteral("Число удаленных записей больше 50, поэтому в отчет они записаны не будут.")), !GetParam());
+    EXPECT_EQ(report.count(QStringLiteral("\t\tA = null\t\tB = ")), GetParam() ? 51 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullOrShort, DeletedRowsRecordTest, ::testing::Bool());
+
+TEST(SchemaDomainTest, ADomainWhoseOldNameIsTakenStaysAsItWasWithARemark)
+{
+    QTemporaryDir folder;
+    TSchemaSession reference;
+    TSchemaSession installed;
+    OpenSession(reference, CreateScriptDatabase(folder, QStringLiteral("reference.fdb"), QStringLiteral(
+        "CREATE DOMAIN DN AS VARCHAR(30); CREATE TABLE CONST (ID INTEGER NOT NULL, OUT INTEGER, TEXT VARCHAR(250), VAL VARCHAR(8000));"
+        "CREATE TABLE N (NAME DN);")), folder.path());
+    OpenSession(installed, CreateScriptDatabase(folder, QStringLiteral("installed.fdb"), QStringLiteral(
+        "CREATE DOMAIN DN AS VARCHAR(10); CREATE DOMAIN \"DN_o\" AS VARCHAR(5);"
+        "CREATE TABLE CONST (ID INTEGER NOT NULL, OUT INTEGER, TEXT VARCHAR(250), VAL VARCHAR(8000));"
+        "CREATE TABLE N (NAME DN); INSERT INTO N VALUES ('слово');")), folder.path());
+    const QString file = folder.filePath(QStringLiteral("GDBData.dat"));
+    ASSERT_TRUE(UnloadStructure(reference, file));
+    LoadReference(installed, file);
+    TSchemaUpdate(installed).Run();
+    EXPECT_FALSE(installed.Failed);
+    EXPECT_EQ(installed.Remarks, 1);
+    EXPECT_TRUE(ReadLog(installed.ReportPath()).contains(QStringLiteral("5.Проверка и изменение доменов")));
+    EXPECT_EQ(installed.QueryValue(QStringLiteral("select RDB$CHARACTER_LENGTH from RDB$FIELDS where RDB$FIELD_NAME='DN'")), QStringLiteral("10"));
+    EXPECT_EQ(installed.QueryValue(QStringLiteral("select NAME from N")), QStringLiteral("слово"));
 }
 
 TEST(SchemaNamesTest, NumbersATakenNameOn)

@@ -128,9 +128,16 @@ TEST_F(UpdateRunTest, AnotherAttachmentRefusesTheUpdateUnlessToldToWait)
 
 TEST_F(UpdateRunTest, AnAutomaticUpdateWithRemarksEndsWithoutABoxAndRepacks)
 {
-    // The reference adds a column and a procedure the installation lacks; one row breaks its key.
+    // The reference adds a column and a procedure the installation lacks, and changes a domain whose
+    // "_o" name is taken there: a remark.
+    TSchemaSession installed;
+    OpenSession(installed, database, folder.path());
+    ASSERT_TRUE(installed.ExecSql(QStringLiteral("CREATE DOMAIN DN AS VARCHAR(10)")));
+    ASSERT_TRUE(installed.ExecSql(QStringLiteral("CREATE DOMAIN \"DN_o\" AS INTEGER")));
+    installed.Disconnect();
     TSchemaSession reference;
     OpenSession(reference, CreateScriptDatabase(folder, QStringLiteral("reference.fdb"), QStringLiteral(R"(
+CREATE DOMAIN DN AS VARCHAR(30);
 CREATE TABLE CONST (ID INTEGER NOT NULL, OUT INTEGER, TEXT VARCHAR(250), VAL VARCHAR(8000));
 CREATE TABLE T (ID INTEGER NOT NULL, NAME VARCHAR(20), NOTE VARCHAR(10) DEFAULT 'нет', CONSTRAINT PK_T PRIMARY KEY (ID));
 SET TERM ^ ;
@@ -146,13 +153,29 @@ SET TERM ; ^
     EXPECT_TRUE(log.contains(QStringLiteral(" Запущен процесс обновления структуры базы данных на компьютере ")));
     EXPECT_TRUE(log.contains(QStringLiteral(" с ключами /AUTO")));
     EXPECT_TRUE(log.contains(QStringLiteral("Файл базы успешно заменен обновленным")));
-    EXPECT_TRUE(log.contains(QStringLiteral("Обновление успешно завершено")) || log.contains(QStringLiteral("Обновление завершено, при выполнении")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Обновление завершено, при выполнении были замечания: 1")));
+    EXPECT_TRUE(ReadLog(session.ReportPath()).contains(QStringLiteral(" Except ExecSQL: ")));
 
     TSchemaSession after;
     OpenSession(after, database, folder.path());
     EXPECT_EQ(after.QueryValue(QStringLiteral("select NOTE from T")), QStringLiteral("нет"));
     EXPECT_EQ(after.QueryValue(QStringLiteral("select MON$PAGE_SIZE from MON$DATABASE")), QStringLiteral("4096"));
     after.Disconnect();
+}
+
+TEST_F(UpdateRunTest, ManyRecordFormatsAreRepackedBeforeTheUpdate)
+{
+    TSchemaSession formats;
+    OpenSession(formats, database, folder.path());
+    for (int i = 0; i < 101; ++i)
+        ASSERT_TRUE(formats.ExecSql(QStringLiteral("ALTER TABLE T ALTER NAME TYPE VARCHAR(%1)").arg(21 + i)));
+    formats.Disconnect();
+    settings.Auto = true;
+    EXPECT_EQ(run(), 1);   // the structure file is missing
+    ASSERT_FALSE(prompts.messages.isEmpty());
+    EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("Внимание! В Вашей базе было произведено много незафиксированных измененией структуры.")));
+    const QString log = ReadLog(session.LogPath());
+    EXPECT_LT(log.indexOf(QStringLiteral("Упаковка базы в файл ")), log.indexOf(QStringLiteral("Нет файла со структурой.")));
 }
 
 TEST_F(UpdateRunTest, RepackOnlyLeavesTheStructureAlone)
