@@ -6,6 +6,7 @@
 #include "platform/db/IBError.h"
 
 #include <QDate>
+#include <QMap>
 
 namespace schemasync {
 
@@ -200,21 +201,20 @@ void TSchemaUpdate::removeComputedColumns()
     for (const TRow& row : session_.Rows(QStringLiteral("Select RDB$RELATION_NAME from rdb$relations where GNV(rdb$system_flag) = 0 and rdb$view_source is not null")))
         session_.ExecSql(QStringLiteral("DROP VIEW ") + Quoted(row.Text(QStringLiteral("RDB$RELATION_NAME"))));
     session_.Reconnect();
-    // Computed columns, those that others read last; a column's own domain goes with it.
+    // Computed columns: a table's go in one statement, so that those reading each other go together;
+    // a table whose columns others still read waits for a later pass. A column's own domain goes
+    // with it.
     const QString computed = QStringLiteral(
-        "Select a.RDB$RELATION_NAME, a.RDB$FIELD_NAME, (Select Count(*) from RDB$DEPENDENCIES d where d.RDB$DEPENDED_ON_NAME=a.RDB$RELATION_NAME "
-        "and d.RDB$FIELD_NAME=a.RDB$FIELD_NAME) USERS from RDB$RELATION_FIELDS a join RDB$FIELDS f on f.RDB$FIELD_NAME=a.RDB$FIELD_SOURCE "
-        "where f.RDB$COMPUTED_SOURCE is not null and GNV(a.RDB$SYSTEM_FLAG)=0 and not a.RDB$RELATION_NAME starting 'UPD_'");
+        "Select a.RDB$RELATION_NAME, a.RDB$FIELD_NAME from RDB$RELATION_FIELDS a join RDB$FIELDS f on f.RDB$FIELD_NAME=a.RDB$FIELD_SOURCE "
+        "where f.RDB$COMPUTED_SOURCE is not null and GNV(a.RDB$SYSTEM_FLAG)=0 and not a.RDB$RELATION_NAME starting 'UPD_' "
+        "order by a.RDB$RELATION_NAME");
     for (bool dropped = true; dropped;) {
         dropped = false;
-        const auto rows = session_.Rows(computed);
-        for (const TRow& row : rows) {
-            if (row.Integer(QStringLiteral("USERS")) != 0)
-                continue;
-            dropped |= session_.ExecSql(QStringLiteral("ALTER TABLE ") + Quoted(row.Text(QStringLiteral("RDB$RELATION_NAME"))) + QStringLiteral(" DROP ")
-                                        + Quoted(row.Text(QStringLiteral("RDB$FIELD_NAME"))));
-        }
-        // The next pass reads the columns' users as the dropped columns left them.
+        QMap<QString, QStringList> columns;
+        for (const TRow& row : session_.Rows(computed))
+            columns[row.Text(QStringLiteral("RDB$RELATION_NAME"))] << QStringLiteral("DROP ") + Quoted(row.Text(QStringLiteral("RDB$FIELD_NAME")));
+        for (auto table = columns.cbegin(); table != columns.cend(); ++table)
+            dropped |= session_.ExecSql(QStringLiteral("ALTER TABLE ") + Quoted(table.key()) + QLatin1Char(' ') + table.value().join(QStringLiteral(", ")));
         session_.Reconnect();
     }
     summary();

@@ -132,6 +132,7 @@ TEST_F(SchemaUpdateTest, TheUpdateEndsWithTheReferenceCatalogueAndDeletesWhatVio
     const QString report = ReadLog(installed.ReportPath());
     const QString log = ReadLog(installed.LogPath());
     EXPECT_FALSE(installed.Failed) << report.toStdString();
+    EXPECT_EQ(installed.Remarks, 0) << report.toStdString();
     EXPECT_EQ(Catalogue(installed).join(QLatin1Char('\n')).toStdString(), Catalogue(reference).join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(installed.QueryValue(QStringLiteral("select VAL from CONST where ID=0")), QStringLiteral("2.0"));
     EXPECT_EQ(installed.QueryCount(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME starting 'UPD_'")), 0);
