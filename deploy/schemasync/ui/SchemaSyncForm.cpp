@@ -168,7 +168,9 @@ void TForm3::Button2Click()
         Button1Click();
         return;
     }
+    // The update runs once a start.
     started_ = true;
+    Button2->setEnabled(false);
     Step->clear();
     session_.Options.AllDeletedRows = FullList->isChecked();
     settings_.StructureFile = FNameEdit->text();
