@@ -214,6 +214,36 @@ TEST(SchemaDomainTest, ADomainWhoseOldNameIsTakenStaysAsItWasWithARemark)
     EXPECT_EQ(installed.QueryValue(QStringLiteral("select NAME from N")), QStringLiteral("слово"));
 }
 
+TEST(SchemaColumnTest, AColumnMadeSmallerKeepsWhatFitsAndCountsWhatDoesNot)
+{
+    QTemporaryDir folder;
+    TSchemaSession reference;
+    TSchemaSession installed;
+    OpenSession(reference, CreateScriptDatabase(folder, QStringLiteral("reference.fdb"), QStringLiteral(
+        "CREATE TABLE CONST (ID INTEGER NOT NULL, OUT INTEGER, TEXT VARCHAR(250), VAL VARCHAR(8000));"
+        "CREATE TABLE R (ID INTEGER, NAME VARCHAR(10), N SMALLINT);")), folder.path());
+    OpenSession(installed, CreateScriptDatabase(folder, QStringLiteral("installed.fdb"), QStringLiteral(
+        "CREATE TABLE CONST (ID INTEGER NOT NULL, OUT INTEGER, TEXT VARCHAR(250), VAL VARCHAR(8000));"
+        "CREATE TABLE R (ID INTEGER, NAME VARCHAR(20), N INTEGER);"
+        "INSERT INTO R VALUES (1, 'коротко', 5); INSERT INTO R VALUES (2, 'слишком длинно', 70000);")), folder.path());
+    const QString file = folder.filePath(QStringLiteral("GDBData.dat"));
+    ASSERT_TRUE(UnloadStructure(reference, file));
+    LoadReference(installed, file);
+    TSchemaUpdate(installed).Run();
+    const QString report = ReadLog(installed.ReportPath());
+    EXPECT_EQ(installed.Remarks, 0) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("  Идет уменьшение размера поля")));
+    EXPECT_TRUE(report.contains(QStringLiteral("В таблице 'R' при преобразовании базы было были обрезан текст в поле 'NAME' в 1 строках")));
+    EXPECT_TRUE(report.contains(QStringLiteral("В таблице 'R' при преобразовании базы \r было очищено поле 'N' в 1 строках")));
+    const auto rows = installed.Rows(QStringLiteral("select ID, NAME, N from R order by ID"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Text(QStringLiteral("NAME")), QStringLiteral("коротко"));
+    EXPECT_EQ(rows[0].Text(QStringLiteral("N")), QStringLiteral("5"));
+    EXPECT_EQ(rows[1].Text(QStringLiteral("NAME")), QStringLiteral("слишком дл"));
+    EXPECT_TRUE(rows[1].IsNull(QStringLiteral("N")));
+    EXPECT_EQ(Catalogue(installed), Catalogue(reference));
+}
+
 TEST(SchemaNamesTest, NumbersATakenNameOn)
 {
     QStringList taken{QStringLiteral("FK_T"), QStringLiteral("FK_T1")};
