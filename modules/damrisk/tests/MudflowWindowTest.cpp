@@ -1,7 +1,8 @@
 // The mudflow window offscreen on an accident of the register, over the method dictionaries and
-// object types the database ships. The picture of the window is written by
+// object types the database ships, and on the demo enterprise's mudflows through the module's Show. The picture of the window is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/damrisk_tests --gtest_filter='MudflowWindow.*'
 #include "modules/damrisk/core/MetodicUnit.h"
+#include "modules/damrisk/ui/DamShow.h"
 #include "modules/damrisk/ui/SeliZadez1.h"
 
 #include "modules/waste/tests/MessageBoxWatch.h"
@@ -9,7 +10,9 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/formula/ui/MLabel.h"
+#include "shared/forms/tests/ShellFixture.h"
 
+#include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/PdfText.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,4 +262,43 @@ TEST_F(MudflowWindow, AnAccidentNotInTheRegisterOpensNothing)
     TSeliZadez1 w(QStringLiteral("нет"), 4310);
     EXPECT_THROW(w.SetInit(), Exception);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from HELDRA_INFO where IDM = 'нет'")), "0");
+}
+
+namespace {
+
+// The demo database of a first start, its classifiers included.
+class MudflowDemo : public ShellFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ShellFixture::SetUpTestSuite();
+        TSqlScript(db->Database()).ExecuteFile(SourcePath(QStringLiteral("db/reference/192-damrisk-mudflow.sql")));
+        RunScriptFolder(db->Database(), SourcePath(QStringLiteral("db/demo")));
+    }
+};
+
+}   // namespace
+
+TEST_F(MudflowDemo, TheDemoAccidentsOpenWithTheirCalculations)
+{
+    RegisterMudflowWindow(Openers());
+    struct Case { const char* task; const char* field; const char* shown; const char* power; };
+    for (const Case& c : {Case{"4310;1;0;904501", "Qb", "800,00", " катастрофический(IV)"},
+                          Case{"4311;1;0;904502", "Wb", "570000,00", " катастрофический(IV)"}}) {
+        QStringList seen;
+        WhenModal([&seen, &c](QWidget* window) {
+            auto* w = qobject_cast<TSeliZadez1*>(window);
+            ASSERT_NE(w, nullptr);
+            seen << w->Field(QString::fromLatin1(c.field))->text() << w->SelTypeLabel->text() << w->ComboBox1->currentText();
+            w->ToolButton3->click();
+        });
+        EXPECT_EQ(RunShow({QStringLiteral("SYSDBA"), QString(), db->Path(), QStringLiteral("0000001"),
+                           QString::number(QDate::currentDate().year()), QStringLiteral("50"), QString::fromLatin1(c.task)}),
+                  0);
+        EXPECT_EQ(seen, (QStringList{QString::fromLatin1(c.shown),
+                                     QStringLiteral("Тип селевого потока по мощности - ") + QString::fromUtf8(c.power),
+                                     QStringLiteral("Кирпичные здания")}))
+            << c.task;
+    }
 }

@@ -104,8 +104,8 @@ QPixmap DamScheme()
     dam.closeSubpath();
     p.fillPath(dam, QColor(130, 120, 110));
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(240, 60, 240, 132);
-    p.drawText(243, 100, QStringLiteral("Hпл"));
+    p.drawLine(236, 60, 236, 132);
+    p.drawText(226, 52, QStringLiteral("Hпл"));
     p.drawLine(150, 40, 175, 40);
     p.drawText(145, 35, QStringLiteral("Lпл"));
     p.drawText(70, 100, QStringLiteral("Sпр"));
@@ -127,7 +127,7 @@ TSeliZadez1::TSeliZadez1(const QString& accidentId, int taskCode) : AccidentId(a
 {
     setObjectName(QStringLiteral("SeliZadez1"));
     setWindowTitle(QStringLiteral("Расчет параметров селевого потока"));
-    resize(1000, 700);
+    resize(1200, 760);
     BuildWindow();
 }
 
@@ -418,6 +418,7 @@ QLineEdit* TSeliZadez1::AddField(QGridLayout* grid, const QString& symbol, const
     grid->addWidget(symbolLabel, row, 0);
     auto* textLabel = new QLabel(text, parent);
     textLabel->setObjectName(name + QStringLiteral("Label"));
+    textLabel->setWordWrap(true);
     grid->addWidget(textLabel, row, 1);
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name + QStringLiteral("Edit"));
