@@ -3,6 +3,8 @@
 
 #include "modules/damrisk/core/BreachRun.h"
 
+#include "SmallDam.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,28 +22,11 @@ TBreachRow CompleteRow()
     return row;
 }
 
-// A 5 m loam dam over a large pond, stopped by the user after 200 steps.
+// The small dam 5 m high, stopped by the user after 200 steps.
 TBreachInput Dam()
 {
-    TBreachInput in;
+    TBreachInput in = SmallDam();
     in.HMAX = 5;
-    in.L0 = 5;
-    in.MOTK = 2;
-    in.NOTK = 2;
-    in.RO_S = 2.65;
-    in.RO_D = 1.6;
-    in.RO_J = 1.0;
-    in.NU = 0.01;
-    in.D = 1.0;
-    in.GT = 1;
-    in.CH = 1000;
-    in.MAXF = 1e9;
-    in.MAXV = 1e12;
-    in.Y0 = 0.5;
-    in.B0 = 1;
-    in.H0 = 0.5;
-    in.DY0 = 0.5;
-    in.Mode = 1;
     return in;
 }
 

@@ -6,6 +6,8 @@
 #include "modules/damrisk/core/ToeFlow.h"
 #include "modules/damrisk/core/ValleyFlow.h"
 
+#include "SmallDam.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,31 +15,6 @@
 using namespace damrisk;
 
 namespace {
-
-// A loam dam 10 m high, the breach starting 0.5 m deep and 1 m wide, 0.5 m deeper each step.
-TBreachInput SmallDam()
-{
-    TBreachInput in;
-    in.HMAX = 10;
-    in.L0 = 5;
-    in.MOTK = 2;
-    in.NOTK = 2;
-    in.RO_S = 2.65;
-    in.RO_D = 1.6;
-    in.RO_J = 1.0;
-    in.NU = 0.01;
-    in.D = 1.0;
-    in.GT = 1;
-    in.CH = 1000;
-    in.MAXF = 1e9;
-    in.MAXV = 1e12;
-    in.Y0 = 0.5;
-    in.B0 = 1;
-    in.H0 = 0.5;
-    in.DY0 = 0.5;
-    in.Mode = 1;
-    return in;
-}
 
 // The steps until the first one with the end flag, or until the count when nothing ends sooner.
 std::vector<TStep1> RunStage(const TBreachInput& in, int stopAt = 0, std::vector<int>* asked = nullptr)
