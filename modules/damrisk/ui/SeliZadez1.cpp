@@ -143,14 +143,17 @@ void TSeliZadez1::BuildWindow()
     auto* help = new QToolButton(toolBar);
     help->setText(QStringLiteral("Помощь"));
     help->setEnabled(false);
+    // Every change recomputes at once: the calculate button of the toolbar stays hidden.
+    auto* calculate = new QToolButton(toolBar);
+    calculate->setText(QStringLiteral("Расчет"));
     ToolButton2 = new QToolButton(toolBar);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
     ToolButton2->setText(QStringLiteral("Печать"));
     ToolButton3 = new QToolButton(toolBar);
     ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
     ToolButton3->setText(QStringLiteral("Выход"));
-    for (QToolButton* button : {service, help, ToolButton2, ToolButton3})
-        toolBar->addWidget(button);
+    for (QToolButton* button : {service, help, calculate, ToolButton2, ToolButton3})
+        toolBar->addWidget(button)->setVisible(button != calculate);
     layout->addWidget(toolBar);
     connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
     connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
