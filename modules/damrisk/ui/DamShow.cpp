@@ -1,6 +1,7 @@
 #include "modules/damrisk/ui/DamShow.h"
 
 #include "modules/damrisk/core/DamTasks.h"
+#include "modules/damrisk/ui/SeliZadez1.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -15,7 +16,11 @@ namespace damrisk {
 
 TShellOpeners& Openers()
 {
-    static TShellOpeners openers(ModuleCaption);
+    static TShellOpeners openers = [] {
+        TShellOpeners windows(ModuleCaption);
+        RegisterMudflowWindow(windows);
+        return windows;
+    }();
     return openers;
 }
 
