@@ -4,6 +4,9 @@
 #include "modules/ecopassport/core/tables/PaymentTables.h"
 #include "modules/ecopassport/core/tables/ResourceTables.h"
 #include "modules/ecopassport/core/tables/WaterUseTable.h"
+#include "modules/ecopassport/ui/pages/DeveloperInfo.h"
+#include "modules/ecopassport/ui/pages/TextSection.h"
+#include "modules/ecopassport/ui/pages/TitlePage.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
@@ -56,6 +59,10 @@ void RegisterPassportWindows()
     for (const auto& table : yearTables)
         RegisterSectionWindow(table.first, [spec = table.second] { return new TYearTableWnd(spec()); });
     RegisterSectionWindow(6041, [] { return new TwT641; });
+    RegisterSectionWindow(10, [] { return new TPASP_TITF; });
+    RegisterSectionWindow(20, [] { return new TEditTextWnd(0); });
+    RegisterSectionWindow(30, [] { return new TPASP_ISF; });
+    RegisterSectionWindow(40, [] { return new TEditTextWnd(1); });
 }
 
 int TableTaskCommand(int task)
