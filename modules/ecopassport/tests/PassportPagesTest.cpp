@@ -1,10 +1,11 @@
-// The passport's own pages offscreen: the title page, the developer's information and the two text
-// sections.
+// The passport's own pages offscreen: the title page, the developer's information, the two text
+// sections and the general information about the nature user.
 
 #include "PassportFixture.h"
 
 #include "modules/ecopassport/core/TaskLists.h"
 #include "modules/ecopassport/ui/EcoShow.h"
+#include "modules/ecopassport/ui/GeneralInfoWnd.h"
 #include "modules/ecopassport/ui/pages/DeveloperInfo.h"
 #include "modules/ecopassport/ui/pages/TextSection.h"
 #include "modules/ecopassport/ui/pages/TitlePage.h"
@@ -14,6 +15,8 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/host/Library.h"
+#include "platform/text/Exception.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
@@ -21,6 +24,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -185,6 +190,125 @@ TEST_F(PassportPages, GeneralProvisionsPrintTheirText)
     }
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select TPOLOG from PASP_POL where KODP = '0000001'")),
               QStringLiteral("Паспорт разработан впервые."));
+}
+
+// ---- the general information ----
+
+class GeneralInformation : public PassportPages
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        PassportPages::SetUpTestSuite();
+        for (const char* statement : {
+                 "insert into KLREG (KOD, NAME, TIP) values ('5001', 'Ленинский район', 4)",
+                 "insert into KLREG (KOD, NAME, TIP) values ('5001001', 'г. Видное', 7)",
+                 "insert into KLREG (KOD, NAME, TIP) values ('5002', 'Раменский район', 4)",
+                 "update B0002 set INN = '5003001111' where KOD = '0000002'",
+                 "insert into EREN (ID, KODP, REG, REGN, DATER, TYP) values ('1', '0000002', '50', 12, '2011-03-04', 1)",
+                 "insert into EREN (ID, KODP, REG, REGN, DATER, TYP) values ('2', '0000001', '50', 13, '2011-03-04', 1)",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+    void TearDown() override
+    {
+        ReadOnlyMode = false;
+        ES.ProductVariant = 0;
+        PassportPages::TearDown();
+    }
+    // Closes the window answering the question about unsaved changes.
+    static bool closeAnswering(QWidget& window, QMessageBox::StandardButton answer)
+    {
+        WhenModal([answer](QWidget* box) { static_cast<QMessageBox*>(box)->button(answer)->click(); });
+        return window.close();
+    }
+};
+
+TEST_F(GeneralInformation, AddressNamesAndTheComposedAddress)
+{
+    TSvedPredprForm card(QStringLiteral("ObSvedPrEc.dbr"));
+    EXPECT_EQ(card.PrintItem->actions().size(), 1);   // not product variant 2: "Общие сведения" only
+    card.SetAddressCode(QStringLiteral("5001001"));
+    EXPECT_EQ(card.NREG->text(), QStringLiteral("Московская область"));
+    EXPECT_EQ(card.NRN->text(), QStringLiteral("Ленинский район"));
+    EXPECT_EQ(card.NCITY->text(), QStringLiteral("г. Видное"));
+    EXPECT_EQ(card.NNASP->text(), QString());
+    EXPECT_TRUE(card.NaspAct->isEnabled());
+    EXPECT_EQ(card.AddressChoices(4).size(), 2);   // the districts of region 50
+
+    card.kvDataSet->Edit();
+    card.kvDataSet->FieldByName(QStringLiteral("STREET"))->SetText(QStringLiteral("ул. Заводская"));
+    card.kvDataSet->FieldByName(QStringLiteral("POSTCODE"))->SetText(QStringLiteral("142700"));
+    EXPECT_EQ(card.kvDataSet->FieldByName(QStringLiteral("ADR"))->AsString(),
+              QStringLiteral("142700, Московская область, Ленинский район, г. Видное, ул. Заводская"));
+    EXPECT_EQ(DM->PeekSqlValue(QStringLiteral("select CITY from ADDRESSES where NUCODE = '0000001' and ID = 0")),
+              QStringLiteral("г. Видное"));   // written, not committed
+
+    try {
+        card.CheckOkato(QStringLiteral("00123"));
+        ADD_FAILURE() << "an OKATO of 00 passed";
+    } catch (...) {
+        EXPECT_EQ(ExceptionMessage(std::current_exception()), QStringLiteral("Неверное значение ОКАТО"));
+    }
+    EXPECT_NO_THROW(card.CheckOkato(QStringLiteral("46401000000")));
+
+    // Cancel keeps the window; No keeps nothing of it.
+    EXPECT_FALSE(closeAnswering(card, QMessageBox::Cancel));
+    EXPECT_TRUE(closeAnswering(card, QMessageBox::No));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KREG from B0002 where KOD = '0000001'")), QString());
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from ADDRESSES where NUCODE = '0000001'")), QStringLiteral("0"));
+}
+
+TEST_F(GeneralInformation, RegistrationOfAnEnterpriseWithoutSubdivisions)
+{
+    {
+        TSvedPredprForm card;   // 0000001 has a subdivision
+        EXPECT_EQ(card.Reg867Edit->text(), QString());
+        EXPECT_FALSE(card.Back867Act->isEnabled());
+    }
+    StartModule(QStringLiteral("0000002"));
+    const QString recording = BuildPath(QStringLiteral(TEST_RECORDING));
+    ASSERT_TRUE(QFile::link(recording, folder.filePath(PlatformLibraryName(QStringLiteral("impactreg.dll")))));
+    ES.ProductVariant = 2;
+    ReadOnlyMode = true;
+    TSvedPredprForm card;
+    EXPECT_EQ(card.Reg867Edit->text(), QStringLiteral("????1000012"));
+    EXPECT_EQ(card.Date867Edit->text(), QStringLiteral("04.03.2011"));
+    EXPECT_FALSE(card.SaveAct->isEnabled());
+    EXPECT_GT(card.PrintItem->actions().size(), 1);
+
+    LibraryHandle library = LoadLibraryFile(folder.filePath(PlatformLibraryName(QStringLiteral("impactreg.dll"))));
+    ASSERT_NE(library, nullptr);
+    LibraryFunction<void (*)()>(library, "ClearRecordedCalls")();
+    card.Reg867Act->trigger();
+    const QString calls = QString::fromUtf8(LibraryFunction<const char* (*)()>(library, "RecordedCalls")());
+    FreeLibraryHandle(library);
+    EXPECT_TRUE(calls.contains(QStringLiteral("|0000002|2024|50|3;2;1\n"))) << qPrintable(calls);
+
+    ReadOnlyMode = false;
+    WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); });
+    card.Back867Act->trigger();
+    EXPECT_EQ(card.Reg867Edit->text(), QString());
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from EREN where KODP = '0000002'")), QStringLiteral("0"));
+}
+
+TEST_F(GeneralInformation, OfficialsAreSavedAndTheCardPrinted)
+{
+    TSvedPredprForm card(QStringLiteral("ObSvedPrEc.dbr"));
+    card.DoljDS->Append();
+    card.DoljDS->FieldByName(QStringLiteral("DOLJ"))->SetAsString(QStringLiteral("Эколог"));
+    card.DoljDS->FieldByName(QStringLiteral("FIO"))->SetAsString(QStringLiteral("Н.Н. Орлова"));
+    card.DoljDS->Post();
+    EXPECT_TRUE(card.Changed);
+    card.kvDataSet->Edit();
+    card.kvDataSet->FieldByName(QStringLiteral("PNAZ"))->SetAsString(QStringLiteral("Акционерное общество \"Демохимзавод\""));
+    card.SaveAll();
+    EXPECT_FALSE(card.Changed);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NDOLJ from SPRDOLJ where KODP = '0000001'")), QStringLiteral("Эколог"));
+    const QString text = printed([&card] { card.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Н.Н. Орлова"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Демохимзавод"))) << qPrintable(text);
 }
 
 }   // namespace

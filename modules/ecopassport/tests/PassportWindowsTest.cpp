@@ -32,6 +32,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,7 +93,8 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
 {
     QTemporaryDir demoFolder;
     const QString demo = demoFolder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    const QString failure = EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db")));
+    ASSERT_EQ(failure, QString()) << qPrintable(failure);
     FreeDataModule();
     DBName = demo;
     CurKODP = QStringLiteral("0000001");
@@ -153,9 +155,25 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
             EXPECT_DOUBLE_EQ(shown->kvDataSet->FieldByName(QString::fromLatin1(figure.field))->AsFloat(), figure.value)
                 << figure.command;
         }
+        // The picture of table 6.5.1 under docs/:
+        //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/naturecard_tests --gtest_filter='*DemoPassport*'
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            form->OpenSection(6051);
+            QApplication::processEvents();
+            form->grab().save(shots + QStringLiteral("/naturecard-table-651.png"));
+        }
+        // The title page and the developer of the demo passport.
+        form->OpenSection(10);
+        ASSERT_NE(form->DockedWindow.data(), nullptr);
+        EXPECT_EQ(form->DockedWindow->findChild<QLineEdit*>(QStringLiteral("FIO1"))->text(), QStringLiteral("С.В. Кузнецов"));
+        form->OpenSection(30);
+        ASSERT_NE(form->DockedWindow.data(), nullptr);
+        EXPECT_EQ(form->DockedWindow->findChild<QLineEdit*>(QStringLiteral("FIOI"))->text(), QStringLiteral("Сидорова А.В."));
         form->FreeDockPanel();
         for (const DemoFigure& figure : figures)
             UnregisterSectionWindow(figure.command);
+        for (int command : {10, 30})
+            UnregisterSectionWindow(command);
         UnregisterSectionWindow(201);
     }
     FreeDataModule();

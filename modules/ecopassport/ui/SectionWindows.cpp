@@ -4,6 +4,7 @@
 #include "modules/ecopassport/core/tables/PaymentTables.h"
 #include "modules/ecopassport/core/tables/ResourceTables.h"
 #include "modules/ecopassport/core/tables/WaterUseTable.h"
+#include "modules/ecopassport/ui/GeneralInfoWnd.h"
 #include "modules/ecopassport/ui/pages/DeveloperInfo.h"
 #include "modules/ecopassport/ui/pages/TextSection.h"
 #include "modules/ecopassport/ui/pages/TitlePage.h"
@@ -63,6 +64,7 @@ void RegisterPassportWindows()
     RegisterSectionWindow(20, [] { return new TEditTextWnd(0); });
     RegisterSectionWindow(30, [] { return new TPASP_ISF; });
     RegisterSectionWindow(40, [] { return new TEditTextWnd(1); });
+    RegisterSectionWindow(101, [] { return new TSvedPredprForm(QStringLiteral("ObSvedPrEc.dbr")); });
 }
 
 int TableTaskCommand(int task)
