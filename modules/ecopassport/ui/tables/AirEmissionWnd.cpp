@@ -6,10 +6,12 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QMenu>
 #include <QToolBar>
 
 namespace naturecard {
@@ -19,6 +21,11 @@ TwT641::TwT641(QWidget* parent) : TYearTableWnd(Table641Spec(), parent)
     FillAct = AddFormAction(this, "FillAct", QStringLiteral("Заполнить"));
     connect(FillAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillActExecute(); }));
     ToolBar1->insertAction(PrintAct, FillAct);
+    NormDocAct = AddFormAction(this, "NormDocAct", QStringLiteral("Нормативная документация"));
+    connect(NormDocAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\airnormdoc"), QStringLiteral("ecopasp.htm")); });
+    QMenu* help = AddMenuButton(this, TopToolBar, QStringLiteral("Помощь"));
+    help->addAction(HelpAct);
+    help->addAction(NormDocAct);
 }
 
 void TwT641::FillActExecute()
