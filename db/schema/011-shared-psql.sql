@@ -64,13 +64,14 @@ BEGIN
 END^
 
 -- The registration numbers of an enterprise in a region, by order 867: REG867S of the enterprise
--- and REG867P of its objects. No register of them is kept yet, so the row holds none.
+-- and REG867P of its objects; REG867FULL and REG545FULL the numbers under orders 867 and 545 as one
+-- text each, DATER and DATEI their dates. The impact register (130-impact.sql) gives the body; here
+-- the row holds none.
 CREATE PROCEDURE GETREGINFO (PKODP D_KODP, PREG D_REG)
-RETURNS (REG867S VARCHAR(25), REG867P VARCHAR(25))
+RETURNS (REG867S VARCHAR(25), REG867P VARCHAR(25), REG867FULL VARCHAR(60), REG545FULL VARCHAR(130), DATER DATE,
+         DATEI DATE)
 AS
 BEGIN
-  REG867S = NULL;
-  REG867P = NULL;
   SUSPEND;
 END^
 

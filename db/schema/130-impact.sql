@@ -283,14 +283,15 @@ END^
 
 -- The registration numbers of an enterprise in a region (one row, empty numbers when it has none):
 -- REG867S and REG867P its stationary and mobile numbers under order 867, REG545S and REG545P the
--- payer's numbers of them under order 545, the 867 number, its date, the 545 date and the ISKI.
+-- payer's numbers of them under order 545, the 867 number, its date, the 545 date and the ISKI;
+-- REG867FULL and REG545FULL the numbers as one text each ("S(M)" or the one present).
 CREATE OR ALTER PROCEDURE GETREGINFO (PKODP D_KODP, PREG D_REG)
 RETURNS (REG867S VARCHAR(25), REG867P VARCHAR(25), REG545S VARCHAR(60), REG545P VARCHAR(60), REGN INTEGER,
-         DATER DATE, DATEI DATE, ISKI VARCHAR(25))
+         DATER DATE, DATEI DATE, ISKI VARCHAR(25), REG867FULL VARCHAR(60), REG545FULL VARCHAR(130))
 AS
 BEGIN
-  SELECT REG867S, REG867P, REG545S, REG545P, REGN, DATER, DATEI, ISKI FROM ERNUMBERS(:PKODP, :PREG)
-    INTO :REG867S, :REG867P, :REG545S, :REG545P, :REGN, :DATER, :DATEI, :ISKI;
+  SELECT REG867S, REG867P, REG545S, REG545P, REGN, DATER, DATEI, ISKI, SREGN, SREGINN FROM ERNUMBERS(:PKODP, :PREG)
+    INTO :REG867S, :REG867P, :REG545S, :REG545P, :REGN, :DATER, :DATEI, :ISKI, :REG867FULL, :REG545FULL;
   SUSPEND;
 END^
 

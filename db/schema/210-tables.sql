@@ -77,7 +77,8 @@ CREATE TABLE ECONSHEETAS (
   CONSTRAINT PK_ECONSHEETAS PRIMARY KEY (TABL, KOD)
 );
 
--- The developer of an enterprise's ecological passport, one row per enterprise and region.
+-- The developer of an enterprise's ecological passport, one row per enterprise and region, with its
+-- licence to develop passports (LICEN).
 CREATE TABLE B0000 (
   KODP D_KODP NOT NULL,
   REG D_REG NOT NULL,
@@ -90,6 +91,7 @@ CREATE TABLE B0000 (
   EMAIL VARCHAR(100),
   FIOI VARCHAR(250),
   TELI VARCHAR(50),
+  LICEN VARCHAR(500),
   CONSTRAINT PK_B0000 PRIMARY KEY (KODP, REG)
 );
 

@@ -100,6 +100,13 @@ QString TDM::GetFullRegionName(const QString& regionCode)
     return GetSqlValue(QStringLiteral("select NAME from FULLNAMEREG(?)"), {regionCode});
 }
 
+QString TDM::PeekSqlValue(const QString& sql, const QVariantList& params)
+{
+    const std::vector<QVariantList> rows = QueryRows(sql, params);
+    return rows.empty() || rows.front().isEmpty() || rows.front().first().isNull() ? QString()
+                                                                                      : rows.front().first().toString();
+}
+
 bool TDM::HasSubdivisions(const QString& enterpriseCode)
 {
     return !GetSqlValue(QStringLiteral("select first 1 KODP from SPISOK where NGDU = ?"), {enterpriseCode})

@@ -32,6 +32,9 @@ public:
     // The first column of the first row as text; empty without a row, for NULL and for an empty text.
     QString GetSqlValue(const QString& sql, const QVariantList& params = {});
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return GetSqlValue(sql, params); }
+    // The same, read inside the open transaction without committing it (for windows whose changes wait
+    // for their "Сохранить").
+    QString PeekSqlValue(const QString& sql, const QVariantList& params = {});
     // Every row's columns; commits retaining.
     QList<QVariantList> GetRows(const QString& sql, const QVariantList& params = {});
 

@@ -4,6 +4,10 @@
 #include "PassportFixture.h"
 
 #include "modules/ecopassport/core/TaskLists.h"
+#include "modules/ecopassport/core/tables/AirEmissionTable.h"
+#include "modules/ecopassport/core/tables/PaymentTables.h"
+#include "modules/ecopassport/core/tables/ResourceTables.h"
+#include "modules/ecopassport/core/tables/WaterUseTable.h"
 #include "modules/ecopassport/core/tables/YearTable.h"
 
 #include "platform/db/IBError.h"
@@ -170,6 +174,80 @@ TEST(YearTableRules, TypedValuesSharesAndSums)
     EXPECT_EQ(result.value(7)[0], 50.0);
     EXPECT_EQ(result.value(7)[3], 4.0);   // a whole of 0 keeps the old value
     EXPECT_FALSE(result.contains(34));
+}
+
+// The first year's values of every row after the typed values (all other rows 0) are recalculated.
+QMap<int, double> AfterTyping(const TYearTableSpec& spec, const TYearRowClasses& classes, const QMap<int, double>& typed)
+{
+    TYearRows rows;
+    for (int npp = 1; npp <= 130; ++npp)
+        rows[npp] = {typed.value(npp, 0.0), 0.0, 0.0, 0.0, 0.0};
+    const TYearRows changed = CalculateYearRows(spec, classes, rows);
+    QMap<int, double> values;
+    for (int npp = 1; npp <= 130; ++npp)
+        values[npp] = changed.value(npp, rows.value(npp))[0].value_or(0);
+    return values;
+}
+
+TEST(YearTableRules, EachTableSumsItsRows)
+{
+    const TYearTableSpec t25 = Table25Spec();
+    struct Case
+    {
+        const char* name;
+        TYearTableSpec spec;
+        const TYearRowClasses* classes;   // none: the table's own
+        QMap<int, double> typed;
+        QMap<int, double> expected;   // rows not named here stay 0 (or their typed value)
+    };
+    const TYearTableSpec t23 = Table23Spec(), t61 = Table61Spec(), t63 = Table63Spec(), t641 = Table641Spec(),
+                         t651 = Table651Spec();
+    const Case cases[] = {
+        {"2.3 row 14", t23, nullptr, {{14, 10}}, {{13, 10}, {2, 10}}},
+        {"2.3 row 20", t23, nullptr, {{20, 10}}, {{18, 10}, {2, 10}}},
+        {"2.5 modified row 14", t25, &*t25.Layouts.at(0).Rows, {{14, 100}}, {{2, 100}, {13, 100}, {6, 100}, {1, 100}, {37, 19}}},
+        {"2.5 GOST row 34", t25, &*t25.Layouts.at(1).Rows, {{34, 5}, {33, 7}, {37, 8}}, {{3, 5}, {1, 5}, {33, 7}, {37, 8}}},
+        {"6.1 rows 5, 7, 9", t61, nullptr, {{5, 10}, {7, 20}, {9, 30}}, {{3, 60}}},
+        {"6.3 row 19", t63, nullptr, {{19, 4}}, {{14, 4}}},
+        {"6.3 row 22", t63, nullptr, {{22, 4}}, {{15, 4}}},
+        {"6.3 rows 10 and 6", t63, nullptr, {{10, 4}, {6, 3}}, {{1, 3}}},
+        {"6.4.1 row 11", t641, nullptr, {{11, 2.5}, {16, 1}}, {{8, 2.5}, {14, 1}}},
+        {"6.5.1 row 15", t651, nullptr, {{15, 5}}, {{12, 5}, {10, 5}, {8, 5}, {6, 5}}},
+        {"6.5.1 row 27", t651, nullptr, {{27, 5}}, {{8, 5}, {6, 5}}},
+        {"6.5.1 row 48", t651, nullptr, {{48, 5}}, {{29, 5}, {6, 5}}},
+        {"6.5.1 rows 110 and 123", t651, nullptr, {{110, 1}, {123, 2}, {65, 9}}, {{107, 3}}},
+    };
+    for (const Case& c : cases) {
+        const QMap<int, double> values = AfterTyping(c.spec, c.classes ? *c.classes : c.spec.Rows, c.typed);
+        for (auto row = values.cbegin(); row != values.cend(); ++row)
+            EXPECT_EQ(row.value(), c.expected.value(row.key(), c.typed.value(row.key(), 0))) << c.name << ": row " << row.key();
+    }
+}
+
+TEST(YearTableRules, WhatEachTableLetsTheUserType)
+{
+    struct Case
+    {
+        TYearTableSpec spec;
+        int npp;
+        bool yearsReadOnly;
+        bool nameEditable;
+    };
+    const TYearTableSpec t24 = Table24Spec(), t63 = Table63Spec(), t651 = Table651Spec(), t641 = Table641Spec();
+    const Case cases[] = {
+        {Table23Spec(), 19, true, false}, {Table23Spec(), 33, false, true}, {t24, 3, false, true},
+        {t24, 7, true, false},            {t24, 31, false, true},           {t63, 26, false, true},
+        {t63, 27, true, false},           {t63, 22, false, false},          {t63, 28, false, true},
+        {t651, 55, true, false},          {t651, 58, false, false},         {t651, 114, false, true},
+        {t641, 23, true, false},          {t641, 17, false, false},         {Table632Spec(), 9, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(YearCellsReadOnly(c.spec.Rows, c.npp), c.yearsReadOnly) << qPrintable(c.spec.Name) << " " << c.npp;
+        EXPECT_EQ(NameEditable(c.spec.Rows, c.npp), c.nameEditable) << qPrintable(c.spec.Name) << " " << c.npp;
+    }
+    EXPECT_EQ(FirstColumnYear(t641, 2007, 2010), 2006);
+    EXPECT_EQ(CopyYear(t641, 2007, 2010), 2010);
+    EXPECT_EQ(FirstColumnYear(t651, 2005, 2010), 2005);
 }
 
 }   // namespace

@@ -4,11 +4,15 @@
 
 #include "modules/ecopassport/core/TaskLists.h"
 #include "modules/ecopassport/core/tables/CostTables.h"
+#include "modules/ecopassport/core/tables/PaymentTables.h"
+#include "modules/ecopassport/core/tables/ResourceTables.h"
+#include "modules/ecopassport/core/tables/WaterUseTable.h"
 #include "modules/ecopassport/ui/EcoShow.h"
 #include "modules/ecopassport/ui/MainForm.h"
 #include "modules/ecopassport/ui/SectionWindows.h"
 #include "modules/ecopassport/ui/SubdivisionsWindow.h"
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
+#include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
@@ -28,6 +32,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,7 +93,8 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
 {
     QTemporaryDir demoFolder;
     const QString demo = demoFolder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    const QString failure = EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db")));
+    ASSERT_EQ(failure, QString()) << qPrintable(failure);
     FreeDataModule();
     DBName = demo;
     CurKODP = QStringLiteral("0000001");
@@ -128,7 +134,46 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-main-window.png"));
         }
+        // The other tables open with theirs; table 6.4.1 is that of the year the host passes.
+        struct DemoFigure
+        {
+            int command;
+            int npp;
+            const char* field;
+            double value;
+        };
+        const DemoFigure figures[] = {{203, 2, "YEAR1", 460},    {205, 37, "YEAR1", 38},   {501, 2, "YEAR2", 60800},
+                                      {6011, 3, "YEAR3", 215300}, {6031, 1, "YEAR1", 3250}, {6051, 10, "YEAR2", 2790},
+                                      {6041, 8, "YEAR5", 313.8}};
+        for (const DemoFigure& figure : figures) {
+            if (figure.command == 6041)
+                CurYear = QDate::currentDate().year();
+            form->OpenSection(figure.command);
+            auto* shown = qobject_cast<TYearTableWnd*>(form->DockedWindow.data());
+            ASSERT_NE(shown, nullptr) << figure.command;
+            ASSERT_TRUE(shown->kvDataSet->Locate(QStringLiteral("NPP"), figure.npp, {})) << figure.command;
+            EXPECT_DOUBLE_EQ(shown->kvDataSet->FieldByName(QString::fromLatin1(figure.field))->AsFloat(), figure.value)
+                << figure.command;
+        }
+        // The picture of table 6.5.1 under docs/:
+        //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/naturecard_tests --gtest_filter='*DemoPassport*'
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            form->OpenSection(6051);
+            QApplication::processEvents();
+            form->grab().save(shots + QStringLiteral("/naturecard-table-651.png"));
+        }
+        // The title page and the developer of the demo passport.
+        form->OpenSection(10);
+        ASSERT_NE(form->DockedWindow.data(), nullptr);
+        EXPECT_EQ(form->DockedWindow->findChild<QLineEdit*>(QStringLiteral("FIO1"))->text(), QStringLiteral("С.В. Кузнецов"));
+        form->OpenSection(30);
+        ASSERT_NE(form->DockedWindow.data(), nullptr);
+        EXPECT_EQ(form->DockedWindow->findChild<QLineEdit*>(QStringLiteral("FIOI"))->text(), QStringLiteral("Сидорова А.В."));
         form->FreeDockPanel();
+        for (const DemoFigure& figure : figures)
+            UnregisterSectionWindow(figure.command);
+        for (int command : {10, 30})
+            UnregisterSectionWindow(command);
         UnregisterSectionWindow(201);
     }
     FreeDataModule();
@@ -453,6 +498,139 @@ TEST_F(YearTableFrame, TablesOfAnEnterpriseWithSubdivisionsShowInTheSubdivisions
     auto* alone = new TYearTableWnd(Table21Spec());
     std::unique_ptr<QWidget> itself(WrapInSubdivisionsWindow(alone));
     EXPECT_EQ(itself.get(), alone);
+}
+
+TEST_F(YearTableFrame, Tables23And25SeedTheirLayouts)
+{
+    {
+        TYearTableWnd window(Table23Spec());
+        window.kvDataSet->FetchAll();
+        EXPECT_EQ(window.kvDataSet->RecordCount(), 53);   // rows 36 to 39 stay hidden
+        for (int npp = 36; npp <= 39; ++npp)
+            EXPECT_FALSE(window.kvDataSet->Locate(QStringLiteral("NPP"), npp, {})) << npp;
+        EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TABLE23YEARM where KODP = '0000001'")),
+                  QStringLiteral("57"));
+    }
+    TYearTableWnd window(Table25Spec());
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TABLE25YEARM where KODP = '0000001' and PRIS = 1")),
+              QStringLiteral("51"));
+    ASSERT_EQ(window.LayoutActions.size(), 2);
+    type(window, 14, 2, QStringLiteral("100"));
+    const auto stored = [](int npp) {
+        return DM->GetSqlValue(QStringLiteral("select YEAR2 from TABLE25YEARM where KODP = '0000001' and NPP = ?"), {npp});
+    };
+    EXPECT_EQ(stored(1), QStringLiteral("100"));
+    EXPECT_EQ(stored(37), QStringLiteral("19"));
+}
+
+TEST_F(YearTableFrame, Table51SeedsTheModifiedFormAndAsksBeforeTheGostOne)
+{
+    TYearTableWnd window(Table51Spec());   // no question on an empty table
+    window.kvDataSet->FetchAll();
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 10);
+    EXPECT_EQ(window.CloseAct->text(), QStringLiteral("Назад"));
+    type(window, 1, 1, QStringLiteral("5"));
+    type(window, 1, 1, QStringLiteral("abc"));   // the data set's own number handling: no value
+    window.kvDataSet->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select YEAR1 from TABLE51YEARM where KODP = '0000001' and NPP = 1")), QString());
+    TMessageBoxSeen seen;
+    WhenModal([&seen](QWidget* box) {
+        seen.Text = static_cast<QMessageBox*>(box)->text();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+    });
+    window.ActionExecute(1);
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Заполнить таблицу заново?")));
+    window.kvDataSet->FetchAll();
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 6);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NAME from TABLE51YEARM where KODP = '0000001' and NPP = 3")),
+              QStringLiteral("Котельно-печное топливо"));
+}
+
+TEST_F(YearTableFrame, Table641FillsTheFocusedYearFromTheAirTables)
+{
+    for (const char* statement : {
+             "insert into F2TPR1 (YEAR_, REG, KODP, CA, C8) values (2008, '50', '0000001', 101, 50)",
+             "insert into F2TPR1 (YEAR_, REG, KODP, CA, C8) values (2008, '50', '0000001', 105, 12.34567)",
+             "insert into F2TPR1 (YEAR_, REG, KODP, CA, C8) values (2009, '50', '0000001', 101, 70)",
+         })
+        DM->ExecSql(QString::fromUtf8(statement));
+    CurYear = 2010;
+    TwT641 window;
+    EXPECT_EQ(window.DBGrid->Column(2)->Title(), QStringLiteral("2006"));
+    EXPECT_EQ(window.DBGrid->Column(6)->Title(), QStringLiteral("2010"));
+    EXPECT_EQ(ES.BaseYear, 0);   // left alone
+    EXPECT_EQ(ES.PrintBaseYear, 0);
+    const auto stored = [](int npp, const char* field) {
+        return DM->GetSqlValue(QStringLiteral("select %1 from TABLE641YEARM where KODP = '0000001' and YEAR_ = 2010 and "
+                                              "NPP = ?")
+                                   .arg(QLatin1String(field)),
+                               {npp});
+    };
+    type(window, 11, 1, QStringLiteral("7"));
+    EXPECT_EQ(stored(8, "YEAR1"), QStringLiteral("7"));
+    type(window, 11, 3, QStringLiteral("1"));
+
+    window.DBGrid->SetSelectedIndex(0);
+    window.FillActExecute();
+    EXPECT_EQ(stored(11, "YEAR3"), QStringLiteral("1"));   // nothing on NAME
+
+    window.DBGrid->SetSelectedIndex(4);   // 2008
+    window.FillActExecute();
+    EXPECT_EQ(stored(2, "YEAR3"), QStringLiteral("50"));
+    EXPECT_EQ(stored(11, "YEAR3").replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("12.346"));
+    EXPECT_EQ(stored(8, "YEAR3").replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("12.346"));
+    EXPECT_EQ(stored(12, "YEAR3"), QString());
+    EXPECT_EQ(stored(11, "YEAR1"), QStringLiteral("7"));   // the other years stay
+    EXPECT_EQ(stored(16, "NPP"), QString());               // the empty optional row is gone
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from TABLE641YEARM where YEAR_ <> 2010")), QStringLiteral("0"));
+}
+
+TEST_F(YearTableFrame, Table651TakesTheDevelopmentYearAndPrintsIt)
+{
+    StartModule(QStringLiteral("0000001001"));   // developed in 2005
+    TYearTableWnd window(Table651Spec());
+    EXPECT_EQ(CurYear, 2005);
+    EXPECT_EQ(window.DBGrid->Column(2)->Title(), QStringLiteral("2005"));
+    EXPECT_EQ(window.DBGrid->Column(6)->Title(), QStringLiteral("2009"));
+    type(window, 15, 2, QStringLiteral("5"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select YEAR2 from TABLE651YEARM where KODP = '0000001001' and YEAR_ = 2005 "
+                                             "and NPP = 6")),
+              QStringLiteral("5"));
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 55, {}));
+    EXPECT_TRUE(window.DBGrid->Column(3)->ReadOnly());
+}
+
+TEST_F(YearTableFrame, EveryTablePrintsWhatWasTyped)
+{
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/ecopassport/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    const std::pair<TYearTableSpec (*)(), int> tables[] = {
+        {Table23Spec, 14}, {Table24Spec, 3},  {Table25Spec, 14},  {Table51Spec, 2},   {Table61Spec, 5},
+        {Table62Spec, 5},  {Table63Spec, 4},  {Table632Spec, 10}, {Table651Spec, 15},
+    };
+    for (const auto& [spec, npp] : tables) {
+        TYearTableWnd window(spec());
+        type(window, npp, 2, QStringLiteral("4321"));
+        const QString pdf = folder.filePath(QStringLiteral("table.pdf"));
+        PrintShownReportInto(pdf);
+        window.PrintActExecute();
+        StopPrintingShownReports();
+        UnloadReportLibrary();
+        const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(QStringLiteral("4321"))) << qPrintable(spec().Name) << ": " << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::number(ES.PrintBaseYear + 4))) << qPrintable(spec().Name);
+    }
+    CurYear = 2010;
+    TwT641 air;
+    type(air, 2, 5, QStringLiteral("4321"));
+    const QString pdf = folder.filePath(QStringLiteral("t641.pdf"));
+    PrintShownReportInto(pdf);
+    air.PrintActExecute();
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("4321"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("2006"))) << qPrintable(text);
 }
 
 }   // namespace

@@ -6,6 +6,9 @@
 #include "modules/ecopassport/ui/SectionWindows.h"
 #include "modules/ecopassport/ui/SubdivisionsWindow.h"
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
+#include "modules/ecopassport/ui/pages/DeveloperInfo.h"
+#include "modules/ecopassport/ui/pages/TextSection.h"
+#include "modules/ecopassport/ui/pages/TitlePage.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/ObFunc.h"
@@ -35,7 +38,22 @@ const QSet<int> TableTasks{201,  202,  203,  204,  205,  301,  401,  402,  403, 
 // The passport's own pages (tasks 7000 to 7003) open through their units' openers.
 TOpenerTable& PageOpeners()
 {
-    static TOpenerTable openers(ModuleCaption);
+    static TOpenerTable openers = [] {
+        TOpenerTable table(ModuleCaption);
+        table.Register(QStringLiteral("ShowTitlePage"), [](const QVariantList&) {
+            ShowTitlePage();
+            return QVariant();
+        });
+        table.Register(QStringLiteral("ShowDeveloperInfo"), [](const QVariantList&) {
+            ShowDeveloperInfo();
+            return QVariant();
+        });
+        table.Register(QStringLiteral("ShowTextSection"), [](const QVariantList& args) {
+            ShowTextSection(args.value(0).toInt());
+            return QVariant();
+        });
+        return table;
+    }();
     return openers;
 }
 

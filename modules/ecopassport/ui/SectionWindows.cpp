@@ -1,6 +1,14 @@
 #include "modules/ecopassport/ui/SectionWindows.h"
 
 #include "modules/ecopassport/core/tables/CostTables.h"
+#include "modules/ecopassport/core/tables/PaymentTables.h"
+#include "modules/ecopassport/core/tables/ResourceTables.h"
+#include "modules/ecopassport/core/tables/WaterUseTable.h"
+#include "modules/ecopassport/ui/GeneralInfoWnd.h"
+#include "modules/ecopassport/ui/pages/DeveloperInfo.h"
+#include "modules/ecopassport/ui/pages/TextSection.h"
+#include "modules/ecopassport/ui/pages/TitlePage.h"
+#include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -44,8 +52,19 @@ QWidget* CreateSectionWindow(int command)
 
 void RegisterPassportWindows()
 {
-    RegisterSectionWindow(201, [] { return new TYearTableWnd(Table21Spec()); });
-    RegisterSectionWindow(202, [] { return new TYearTableWnd(Table22Spec()); });
+    const std::pair<int, TYearTableSpec (*)()> yearTables[] = {
+        {201, Table21Spec},   {202, Table22Spec},   {203, Table23Spec},  {204, Table24Spec},
+        {205, Table25Spec},   {501, Table51Spec},   {6011, Table61Spec}, {6021, Table62Spec},
+        {6031, Table63Spec},  {6032, Table632Spec}, {6051, Table651Spec},
+    };
+    for (const auto& table : yearTables)
+        RegisterSectionWindow(table.first, [spec = table.second] { return new TYearTableWnd(spec()); });
+    RegisterSectionWindow(6041, [] { return new TwT641; });
+    RegisterSectionWindow(10, [] { return new TPASP_TITF; });
+    RegisterSectionWindow(20, [] { return new TEditTextWnd(0); });
+    RegisterSectionWindow(30, [] { return new TPASP_ISF; });
+    RegisterSectionWindow(40, [] { return new TEditTextWnd(1); });
+    RegisterSectionWindow(101, [] { return new TSvedPredprForm(QStringLiteral("ObSvedPrEc.dbr")); });
 }
 
 int TableTaskCommand(int task)

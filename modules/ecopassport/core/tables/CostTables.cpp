@@ -2,18 +2,6 @@
 
 namespace naturecard {
 
-namespace {
-
-QList<int> Rows(int first, int last)
-{
-    QList<int> rows;
-    for (int row = first; row <= last; ++row)
-        rows << row;
-    return rows;
-}
-
-}   // namespace
-
 TYearTableSpec Table21Spec()
 {
     TYearTableSpec spec;
@@ -29,7 +17,7 @@ TYearTableSpec Table21Spec()
     QList<int> groupSums;
     for (int sum : sums) {
         const int first = sum == 8 ? 9 : sum + 2;
-        spec.Rows.Sums.push_back({sum, Rows(first, sum + 8)});
+        spec.Rows.Sums.push_back({sum, RowRange(first, sum + 8)});
         for (int row = sum + 5; row <= sum + 8; ++row)
             spec.Rows.NamedRows.insert(row);
         groupSums << sum;
@@ -55,13 +43,13 @@ TYearTableSpec Table22Spec()
     TYearRowClasses gost;
     gost.ComputedRows = {1, 2, 11};
     gost.NamedRows = {6, 7, 8, 9, 10, 12, 13};
-    gost.Sums = {{1, Rows(3, 9)}, {11, Rows(12, 15)}};
+    gost.Sums = {{1, RowRange(3, 9)}, {11, RowRange(12, 15)}};
     TYearRowClasses modified;
     modified.ComputedRows = {1, 13, 14, 21, 22, 29};
     modified.PlainGreyRows = {2, 8};
     modified.NamedRows = {11, 12, 18, 19, 20, 26, 27, 28};
     modified.HotLightRows = {1, 4, 6, 7, 10, 11, 12};
-    modified.Sums = {{1, {4, 6, 7, 10, 11, 12}}, {13, Rows(15, 20)}, {21, Rows(23, 28)}, {29, Rows(30, 32)}};
+    modified.Sums = {{1, {4, 6, 7, 10, 11, 12}}, {13, RowRange(15, 20)}, {21, RowRange(23, 28)}, {29, RowRange(30, 32)}};
     spec.Layouts = {
         {QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QStringLiteral("TABLE22"), 2, QString(), true, gost},
         {QStringLiteral("измененная форма"), QStringLiteral("TABLE22M"), 1, QString(), false, modified},

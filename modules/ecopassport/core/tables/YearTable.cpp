@@ -56,6 +56,16 @@ const TYearRowClasses* RowClassesOf(const TYearTableSpec& spec, std::optional<in
     return nullptr;
 }
 
+bool YearCellsReadOnly(const TYearRowClasses& classes, int npp)
+{
+    return classes.ComputedRows.contains(npp) || classes.PlainGreyRows.contains(npp) || classes.LockedRows.contains(npp);
+}
+
+bool NameEditable(const TYearRowClasses& classes, int npp)
+{
+    return (classes.AllRowsNamed || classes.NamedRows.contains(npp)) && !YearCellsReadOnly(classes, npp);
+}
+
 TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRowClasses& classes, const TYearRows& rows)
 {
     TYearRows values = rows;
@@ -69,7 +79,7 @@ TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRowClasses& c
                 total += valueOf(source, year);
             for (int source : sum.Negative)
                 total -= valueOf(source, year);
-            result[year] = total;
+            result[year] = total * sum.Factor;
         }
         values[sum.Target] = result;
         changed[sum.Target] = result;
@@ -98,6 +108,24 @@ QStringList YearTitles(int firstYear)
     for (int year = 0; year < YearColumns; ++year)
         titles << QString::number(firstYear + year);
     return titles;
+}
+
+int FirstColumnYear(const TYearTableSpec& spec, int baseYear, int currentYear)
+{
+    return spec.EndsWithCurrentYear ? currentYear - (YearColumns - 1) : baseYear;
+}
+
+int CopyYear(const TYearTableSpec& spec, int baseYear, int currentYear)
+{
+    return spec.EndsWithCurrentYear ? currentYear : baseYear;
+}
+
+QList<int> RowRange(int first, int last)
+{
+    QList<int> rows;
+    for (int row = first; row <= last; ++row)
+        rows << row;
+    return rows;
 }
 
 }   // namespace naturecard

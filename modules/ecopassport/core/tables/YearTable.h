@@ -22,12 +22,13 @@ using TYearValues = std::array<std::optional<double>, YearColumns>;
 // The year values of a table's rows by NPP.
 using TYearRows = QMap<int, TYearValues>;
 
-// A computed row: the sum of its sources, each added or (Negative) taken away.
+// A computed row: the sum of its sources, each added or (Negative) taken away, times Factor.
 struct TRowSum
 {
     int Target;
     QList<int> Sources;
     QList<int> Negative = {};
+    double Factor = 1;
 };
 
 // A share row: Part ÷ Whole in percent with one decimal.
@@ -44,6 +45,9 @@ struct TYearRowClasses
     QSet<int> ComputedRows;    // read-only, grey, bold (headings too)
     QSet<int> PlainGreyRows;   // read-only and grey, in the regular font
     QSet<int> NamedRows;       // NAME and EDIZM typed by the user
+    QSet<int> BoldRows;        // editable, in bold, on the column's own background
+    QSet<int> LockedRows;      // read-only whatever their look
+    bool AllRowsNamed = false; // every row not read-only takes a typed NAME and EDIZM
     QSet<int> HotLightRows;    // written in the system's hot-light colour
     std::vector<TRowSum> Sums;       // applied in order, each on the values the earlier ones left
     std::vector<TRowShare> Shares;   // after the sums
@@ -74,6 +78,11 @@ struct TYearTableSpec
     bool HasPris = false;
     bool BaseYearFromGrazr = true;
     bool SetsCurrentYear = false;   // the base year becomes the module's current year too
+    // The copy is the current year's and its columns are the four years before it and that year.
+    bool EndsWithCurrentYear = false;
+    // A typed year value is taken and the computed rows recalculated by the window; otherwise the
+    // data set's own number handling takes it (a text that is no number empties the cell).
+    bool Recalculates = true;
     QString NppFilter;              // a condition on NPP added to the select, e.g. "(NPP<=35 or NPP>=40)"
     TYearRowClasses Rows;
     // The rows are classed (and computed) by the layout their PRIS names; a row of another PRIS
@@ -82,6 +91,9 @@ struct TYearTableSpec
     bool ShowsFullName = false;     // a memo below the grid shows the current row's whole NAME
     QString PrintTemplate;
     bool PostModifiedOnClose = false;
+    QString CloseCaption = QStringLiteral("Выход");
+    bool ExitShownUndocked = false;   // the second exit button shows outside the main window too
+    bool ColoursSelectedCells = false;
     QSize MinimumSize = {600, 400};
     // A table's own calculation after the sums and shares; it may change any row.
     std::function<void(TYearRows& rows)> Calculate;
@@ -102,9 +114,18 @@ std::optional<double> ShareValue(double part, double whole);
 // The classes of a row whose PRIS is the one given (none: no PRIS); none for a row the table does
 // not class.
 const TYearRowClasses* RowClassesOf(const TYearTableSpec& spec, std::optional<int> pris);
+// Whether the row's year cells take no entry, and whether its NAME and EDIZM take one.
+bool YearCellsReadOnly(const TYearRowClasses& classes, int npp);
+bool NameEditable(const TYearRowClasses& classes, int npp);
 // The rows the sums, shares and the table's own calculation give new values, by NPP.
 TYearRows CalculateYearRows(const TYearTableSpec& spec, const TYearRowClasses& classes, const TYearRows& rows);
 // The titles of the five year columns: FirstYear to FirstYear + 4.
 QStringList YearTitles(int firstYear);
+// The year of the first year column and of the copy's YEAR_ (the base year, or the current year for a
+// table that ends with it).
+int FirstColumnYear(const TYearTableSpec& spec, int baseYear, int currentYear);
+int CopyYear(const TYearTableSpec& spec, int baseYear, int currentYear);
+// Rows from First to Last.
+QList<int> RowRange(int first, int last);
 
 }   // namespace naturecard

@@ -55,7 +55,7 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
     AddAct->setVisible(false);   // the rows come from the template only
     DelAct->setVisible(false);
 
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"),
+    CloseAct = AddFormAction(this, "CloseAct", spec_.CloseCaption, QStringLiteral("Выход"),
                              QKeySequence(Qt::ALT | Qt::Key_F4));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
@@ -104,16 +104,18 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
     DBGrid->OnGetCellParams = [this](QObject*, TField* field, QFont& font, QColor& fontColor, QColor& background,
                                      bool highlight) {
         const TYearRowClasses* classes = currentClasses();
-        if (highlight || !field || !classes)
+        if ((highlight && !spec_.ColoursSelectedCells) || !field || !classes)
             return;
         const int npp = currentNpp();
         const bool computed = classes->ComputedRows.contains(npp);
         const bool grey = computed || classes->PlainGreyRows.contains(npp);
         if (!IsYearField(field->FieldName))
             background = ComputedBackground;
-        else
-            background = grey ? ComputedBackground : QColor(Qt::white);
-        font.setBold(computed);
+        else if (grey)
+            background = ComputedBackground;
+        else if (!classes->BoldRows.contains(npp))
+            background = QColor(Qt::white);
+        font.setBold(computed || classes->BoldRows.contains(npp));
         if (classes->HotLightRows.contains(npp))
             fontColor = QApplication::palette().color(QPalette::Link);
     };
@@ -156,19 +158,25 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
         if (TParam* reg = params.FindParam(QStringLiteral("REG")))
             reg->SetAsString(CurRegion);
         if (TParam* year = params.FindParam(QStringLiteral("YEAR_")))
-            year->SetAsInteger(ES.BaseYear);
+            year->SetAsInteger(copyYear());
     };
     kvDataSet->AfterOpen = [this](TDataSet*) {
         for (const QString& name : YearFields)
-            if (TField* field = kvDataSet->FindField(name))
-                field->OnSetText = [this](TField* sender, const QString& text) { kvDataSetYEAR1SetText(sender, text); };
+            if (TField* field = kvDataSet->FindField(name)) {
+                if (spec_.Recalculates)
+                    field->OnSetText = [this](TField* sender, const QString& text) { kvDataSetYEAR1SetText(sender, text); };
+                else
+                    field->OnSetText = [this](TField* sender, const QString& text) {
+                        kvDataSet->SetNumericFieldText(sender, text);
+                    };
+            }
     };
-    kvDataSet->BeforePost = [](TDataSet* dataSet) {
+    kvDataSet->BeforePost = [this](TDataSet* dataSet) {
         if (!dataSet->FieldByName(QStringLiteral("KODP"))->AsString().isEmpty())
             return;
         dataSet->FieldByName(QStringLiteral("KODP"))->SetAsString(CurKODP);
         dataSet->FieldByName(QStringLiteral("REG"))->SetAsString(CurRegion);
-        dataSet->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(ES.BaseYear);
+        dataSet->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(copyYear());
     };
     kvDataSet->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
     kvDataSet->AfterScroll = [this](TDataSet*) {
@@ -202,7 +210,7 @@ void TYearTableWnd::FormCreate()
     kvDataSet->CanInsert = false;
     kvDataSet->CanDelete = false;
     ES.PrintBaseYear = ES.BaseYear;
-    const QStringList titles = YearTitles(ES.BaseYear);
+    const QStringList titles = YearTitles(FirstColumnYear(spec_, ES.BaseYear, CurYear));
     const int first = spec_.HasEdizm ? 2 : 1;
     for (int i = 0; i < YearColumns; ++i)
         DBGrid->Column(first + i)->SetTitle(titles.at(i));
@@ -212,7 +220,7 @@ void TYearTableWnd::FormCreate()
 
 void TYearTableWnd::seed(int layout)
 {
-    DM->ExecSql(YearTableSeed(spec_, spec_.Layouts.at(layout)), {CurKODP, ES.BaseYear, CurRegion});
+    DM->ExecSql(YearTableSeed(spec_, spec_.Layouts.at(layout)), {CurKODP, copyYear(), CurRegion});
     layout_ = layout;
     reopen();
 }
@@ -232,7 +240,7 @@ void TYearTableWnd::ActionExecute(int layout)
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
             return;
         kvDataSet->Cancel();
-        DM->ExecSql(YearTableDelete(spec_), {CurKODP, CurRegion, ES.BaseYear});
+        DM->ExecSql(YearTableDelete(spec_), {CurKODP, CurRegion, copyYear()});
     }
     seed(layout);
 }
@@ -241,6 +249,11 @@ const TYearRowClasses* TYearTableWnd::currentClasses() const
 {
     const TField* pris = kvDataSet->Active() ? kvDataSet->FindField(QStringLiteral("PRIS")) : nullptr;
     return RowClassesOf(spec_, pris && !pris->IsNull() ? std::optional<int>(pris->AsInteger()) : std::nullopt);
+}
+
+int TYearTableWnd::copyYear() const
+{
+    return CopyYear(spec_, ES.BaseYear, CurYear);
 }
 
 int TYearTableWnd::currentNpp() const
@@ -301,11 +314,11 @@ void TYearTableWnd::applyRowClass()
     if (!classes)
         return;
     const int npp = currentNpp();
-    const bool computed = classes->ComputedRows.contains(npp) || classes->PlainGreyRows.contains(npp);
-    const bool named = classes->NamedRows.contains(npp);
+    const bool readOnly = YearCellsReadOnly(*classes, npp);
+    const bool named = NameEditable(*classes, npp);
     for (int i = 0; i < DBGrid->Columns().Count(); ++i) {
         TkvColumn* column = DBGrid->Column(i);
-        column->SetReadOnly(IsYearField(column->FieldName()) ? computed : !named || computed);
+        column->SetReadOnly(IsYearField(column->FieldName()) ? readOnly : !named);
     }
 }
 
@@ -337,7 +350,7 @@ void TYearTableWnd::showEvent(QShowEvent* event)
     const bool docked = !isWindow();
     StatusBar->setVisible(!docked);
     TopToolBar->setVisible(!docked);
-    toolButton5Action_->setVisible(docked);
+    toolButton5Action_->setVisible(docked || spec_.ExitShownUndocked);
     TChildForm::showEvent(event);
     resizeColumns();
 }

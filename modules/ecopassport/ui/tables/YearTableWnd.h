@@ -60,6 +60,8 @@ private:
     // The classes of the data set's current row; none for a row the table does not class.
     const TYearRowClasses* currentClasses() const;
     int currentNpp() const;
+    // YEAR_ of the window's copy.
+    int copyYear() const;
 
     TYearTableSpec spec_;
     QAction* toolButton5Action_ = nullptr;
