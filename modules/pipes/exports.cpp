@@ -7,6 +7,7 @@
 #include "modules/pipes/ui/SeffCalcWnd.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
+#include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -33,6 +34,7 @@ void registerWindowEntries()
     pipes::RegisterSeffCalcEntry();
     pipes::RegisterWindow31Entry();
     pipes::RegisterWindow35Entry();
+    pipes::RegisterWindow42Entry();
 }
 
 }   // namespace

@@ -1,0 +1,59 @@
+-- The pipeline accident row of an accident record (ID_FOISPIPE a HELDRA_FAILURE row): the moments
+-- of the damage (FDETDATE, hour FDETH, minute FDETM), of the pumps' stop (FSTOP...) and of the
+-- valves' closing (FCLOSE...), and the spilled quantities: oil volume FAFC (m3) and mass FAFW (t),
+-- emulsion volume EAFC and mass EAFW, the densities of oil FP and emulsion FEP (t/m3) and the water
+-- cut FG (%).
+CREATE TABLE B3002 (
+  ID VARCHAR(40) NOT NULL,
+  ID_FOISPIPE VARCHAR(40),
+  KODP D_KODP,
+  FDATE DATE,
+  FDETDATE DATE,
+  FDETH INTEGER,
+  FDETM INTEGER,
+  FSTOP DATE,
+  FSTOPH INTEGER,
+  FSTOPM INTEGER,
+  FCLOSE DATE,
+  FCLOSEH INTEGER,
+  FCLOSEM INTEGER,
+  FAFC DOUBLE PRECISION,
+  FAFW DOUBLE PRECISION,
+  EAFC DOUBLE PRECISION,
+  EAFW DOUBLE PRECISION,
+  FP DOUBLE PRECISION,
+  FEP DOUBLE PRECISION,
+  FG DOUBLE PRECISION,
+  CONSTRAINT PK_B3002 PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_B3002_FOISPIPE ON B3002 (ID_FOISPIPE);
+
+SET TERM ^ ;
+
+-- The elementary intervals of the outflow until the valves close: the section's segment rows
+-- (B3002HOLE rows of the section) made again, one per interval K7 of the parameter row over its
+-- duration K6, each with its time mark A (h); the last interval ends at K6.
+CREATE PROCEDURE FAILURE_FILLTAU (PID3002 VARCHAR(40), PID3009 VARCHAR(40))
+AS
+DECLARE VARIABLE STEP DOUBLE PRECISION;
+DECLARE VARIABLE TOTAL DOUBLE PRECISION;
+DECLARE VARIABLE N INTEGER;
+DECLARE VARIABLE MARK DOUBLE PRECISION;
+BEGIN
+  DELETE FROM B3002HOLE WHERE ID3002 = :PID3009;
+  SELECT K7, K6 FROM HELDRA_INFO WHERE ID = :PID3002 INTO :STEP, :TOTAL;
+  IF (STEP IS NULL OR TOTAL IS NULL OR STEP <= 0 OR TOTAL <= 0) THEN
+    EXIT;
+  N = 1;
+  MARK = 0;
+  WHILE (MARK < TOTAL AND N <= 10000) DO
+  BEGIN
+    MARK = N * STEP;
+    IF (MARK > TOTAL) THEN
+      MARK = TOTAL;
+    INSERT INTO B3002HOLE (ID, ID3002, A) VALUES (NEXT VALUE FOR GEN_GENID, :PID3009, :MARK);
+    N = N + 1;
+  END
+END^
+
+SET TERM ; ^
