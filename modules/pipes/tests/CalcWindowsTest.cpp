@@ -4,6 +4,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='*Picture*'
 
 #include "PipesFixture.h"
+#include "PrintFolder.h"
 
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/ui/SpillPrint.h"
@@ -220,24 +221,18 @@ TEST_F(CalcWindows, TheSpillPrintReachesTheReport)
     window.CalcActExecute();
 
     // the module folder without templates: the print says which one is missing
-    QTemporaryDir host;
-    const QString savedPath = ProgramPath;
-    ProgramPath = host.path() + QLatin1Char('/');
     {
+        QTemporaryDir host;
+        const QString savedPath = ProgramPath;
+        ProgramPath = host.path() + QLatin1Char('/');
         TBoxWatch boxes;
         window.PrintActExecute();
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Отсутствует файл шаблона ") + ProgramPath +
                                            QStringLiteral("шаблоны/CalcBlank1.jdbr")});
+        ProgramPath = savedPath;
     }
-    const QDir folder(host.path());
-    folder.mkpath(QStringLiteral("шаблоны"));
-    for (const char* name : {"CalcBlank1.jdbr", "CalcBlank1.dbr", "CalcBlank.jdbr", "CalcBlank.dbr"})
-        ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_PIPES_FOLDER)) + QStringLiteral("/шаблоны/") + QString::fromLatin1(name),
-                                folder.filePath(QStringLiteral("шаблоны/") + QString::fromLatin1(name))));
-    QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so")));
-    FreeLibraryHandle(JbridgeHandle);
-    JbridgeHandle = nullptr;
-    const QString pdf = folder.filePath(QStringLiteral("spill.pdf"));
+    const TPrintFolder folder;
+    const QString pdf = folder.File(QStringLiteral("spill.pdf"));
     TBoxWatch bridgeErrors;
     {
         const std::unique_ptr<THolePrint> print = PrepareSpillPrint(window);
@@ -258,14 +253,11 @@ TEST_F(CalcWindows, TheSpillPrintReachesTheReport)
         TWindow35 type(60, QStringLiteral("F4"), QString());
         type.OpenData();
         const std::unique_ptr<THolePrint> print = PrepareAccidentTypePrint(type);
-        ASSERT_EQ(SaveJavaReportAs(print->TemplatePath, print->Params(), folder.filePath(QStringLiteral("type.pdf"))), 1);
+        ASSERT_EQ(SaveJavaReportAs(print->TemplatePath, print->Params(), folder.File(QStringLiteral("type.pdf"))), 1);
     }
-    EXPECT_TRUE(PdfTextLines(folder.filePath(QStringLiteral("type.pdf"))).join(QLatin1Char(' ')).contains(
+    EXPECT_TRUE(PdfTextLines(folder.File(QStringLiteral("type.pdf"))).join(QLatin1Char(' ')).contains(
         QStringLiteral("Максимальный объем разлива:")));
     EXPECT_TRUE(bridgeErrors.Texts.isEmpty()) << qPrintable(bridgeErrors.Texts.join(QLatin1Char('\n')));
-    FreeLibraryHandle(JbridgeHandle);
-    JbridgeHandle = nullptr;
-    ProgramPath = savedPath;
 }
 
 TEST_F(CalcWindows, Picture)

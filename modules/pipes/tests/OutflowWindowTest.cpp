@@ -5,6 +5,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='Outflow*Picture*'
 
 #include "PipesFixture.h"
+#include "PrintFolder.h"
 
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
@@ -16,10 +17,12 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/testing/PdfText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -201,6 +204,28 @@ TEST_F(OutflowWindow, ThePrintSwitchesItsSheetsAndLeavesNoScratchRows)
         // the hole without an area has no row but is counted
         EXPECT_EQ(Stored(QStringLiteral("select list(ID) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("1"));
     }
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("0"));
+
+    // through the report: the holes alone, then every sheet
+    const TPrintFolder folder;
+    window.SetParam(QStringLiteral("TVE"), 12.5);
+    window.PostParams();
+    const auto printed = [&](int tag) {
+        const std::unique_ptr<THolePrint> print = PrepareOutflowPrint(window, tag);
+        const QString pdf = folder.File(QStringLiteral("outflow%1.pdf").arg(tag));
+        EXPECT_EQ(SaveJavaReportAs(print->TemplatePath, print->Params(), pdf), 1);
+        // each printed sheet goes to a file of its own: outflowN.pdf, outflowN-2.pdf, ...
+        QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+        for (int sheet = 2; QFile::exists(folder.File(QStringLiteral("outflow%1-%2.pdf").arg(tag).arg(sheet))); ++sheet)
+            text += QLatin1Char(' ') + PdfTextLines(folder.File(QStringLiteral("outflow%1-%2.pdf").arg(tag).arg(sheet))).join(QLatin1Char(' '));
+        return text;
+    };
+    const QString holes = printed(1);
+    EXPECT_TRUE(holes.contains(QStringLiteral("1. круг"))) << qPrintable(holes);
+    EXPECT_FALSE(holes.contains(QStringLiteral("Общий объем жидкости вылившейся из трубопровода"))) << qPrintable(holes);
+    const QString all = printed(0);
+    EXPECT_TRUE(all.contains(QStringLiteral("Общий объем жидкости вылившейся из трубопровода"))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QStringLiteral("12,500000"))) << qPrintable(all);
     EXPECT_EQ(Stored(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("0"));
 }
 

@@ -158,6 +158,8 @@ std::unique_ptr<THolePrint> PrepareAccidentTypePrint(TWindow35& window)
     auto print = std::make_unique<THolePrint>(window, QStringLiteral("CalcBlank.jdbr"));
     const QString type = window.FieldText(window.HELDRA_INFO, QStringLiteral("FLAGS"));
     const double rate = window.FieldValue(window.kvIBDataSet3009.get(), QStringLiteral("VPR"));
+    // the template's second sheet belongs to the spill panel's conversion
+    print->Variables << QStringLiteral("_Пересчет=0");
     print->Variables << AccidentTypeHeadVariables(type, rate, window.Param(QStringLiteral("P")), window.Param(QStringLiteral("HISP")),
                                                   window.Param(QStringLiteral("D")));
     TkvIBDataSet* list = window.kvIBDataSet3002HOLE.get();
