@@ -3,6 +3,13 @@
 -- valves' closing (FCLOSE...), and the spilled quantities: oil volume FAFC (m3) and mass FAFW (t),
 -- emulsion volume EAFC and mass EAFW, the densities of oil FP and emulsion FEP (t/m3) and the water
 -- cut FG (%).
+-- The same row is the accident card of the damage assessment: REG its subject of the Federation
+-- (NREG its name), SNAME, SDEPOSIT and SPIPETYPE the accident's name, oil field and pipeline type
+-- name, FPIPETYPE the type (1 an oil pipeline), FPIPEUNIQ the pipeline section (B3009), FAREA the
+-- polluted land (m2), FSQSPOT the polluted water surface (m2), FFLCOLW the oil skimmed off (t),
+-- FTHFILM the floating layer (m), the moments oil reached the ground (FDETDATE...) and the water
+-- (FBEGINFLW...) and the free oil was collected from them (FENDFL..., FENDFLW...), FCONTDEG the
+-- degree of land pollution (klszg) with its name SCONTDEG.
 CREATE TABLE B3002 (
   ID VARCHAR(40) NOT NULL,
   ID_FOISPIPE VARCHAR(40),
@@ -24,6 +31,28 @@ CREATE TABLE B3002 (
   FP DOUBLE PRECISION,
   FEP DOUBLE PRECISION,
   FG DOUBLE PRECISION,
+  REG D_REG,
+  NREG VARCHAR(250),
+  SNAME VARCHAR(250),
+  SDEPOSIT VARCHAR(250),
+  SPIPETYPE VARCHAR(250),
+  FPIPETYPE INTEGER,
+  FPIPEUNIQ VARCHAR(40),
+  FAREA DOUBLE PRECISION,
+  FSQSPOT DOUBLE PRECISION,
+  FFLCOLW DOUBLE PRECISION,
+  FTHFILM DOUBLE PRECISION,
+  FENDFL DATE,
+  FENDFLH INTEGER,
+  FENDFLM INTEGER,
+  FBEGINFLW DATE,
+  FBEGFLHW INTEGER,
+  FBEGFLMW INTEGER,
+  FENDFLW DATE,
+  FENDFLHW INTEGER,
+  FENDFLMW INTEGER,
+  FCONTDEG VARCHAR(20),
+  SCONTDEG VARCHAR(250),
   CONSTRAINT PK_B3002 PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_B3002_FOISPIPE ON B3002 (ID_FOISPIPE);

@@ -5,6 +5,7 @@
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SeffCalcWnd.h"
+#include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
 #include "modules/pipes/ui/Window42.h"
@@ -32,6 +33,7 @@ void registerWindowEntries()
     pipes::RegisterPipelineRegisterEntry();
     pipes::RegisterPipeSectionCardEntry();
     pipes::RegisterSeffCalcEntry();
+    pipes::RegisterWindow10Entry();
     pipes::RegisterWindow31Entry();
     pipes::RegisterWindow35Entry();
     pipes::RegisterWindow42Entry();
