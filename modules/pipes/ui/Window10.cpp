@@ -4,6 +4,7 @@
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
+#include "modules/pipes/ui/RefTables.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
@@ -254,7 +255,14 @@ void TWindow10::buildFrame()
         PipeTypeLabel->setStyleSheet(QString());
     });
     AddAct = action("AddAct", QStringLiteral("Ввод"), QStringLiteral("Добавить запись"), [this] {
+        QPointer<QWidget> wait = BuildWaitWindow(WaitText);
+        const QString timber = SelectStandingTimber(wait);
+        if (timber.isEmpty() || timber == QLatin1String("0"))
+            return;
         kvIBDataSet3020->Append();
+        kvIBDataSet3020->FieldByName(QStringLiteral("ID3021"))->SetAsString(timber);
+        kvIBDataSet3020->Post();
+        kvIBDataSet3020->ReQueryAndRelocate(QStringLiteral("ID"));
     });
     DelAct = action("DelAct", QStringLiteral("Удалить"), QStringLiteral("Удалить запись"), [this] {
         if (!kvIBDataSet3020->IsEmpty())
@@ -710,10 +718,23 @@ void TWindow10::pick(const QString& picker)
         return;
     }
     // the reference windows' pickers
-    TWindowCall call;
-    call.Picker = true;
-    call.WaitForm = BuildWaitWindow(WaitText);
-    OpenWindowEntry(picker, call);
+    const auto store = [this](TkvIBDataSet* row, const char* column, const QString& value) {
+        row->Edit();
+        row->FieldByName(QString::fromLatin1(column))->SetAsString(value);
+        row->Post();
+    };
+    QPointer<QWidget> wait = BuildWaitWindow(WaitText);
+    if (picker == QLatin1String("Sel1")) {
+        const QString chosen = SelectSoilOilCapacity(wait, Number(kvIBDataSet3001.get(), QStringLiteral("FMOISTURE")));
+        if (!chosen.isEmpty() && chosen != QLatin1String("0"))
+            store(kvIBDataSet3001.get(), "FKU", chosen);
+    } else if (picker == QLatin1String("Sel8")) {
+        const QString chosen = SelectNewLandCostNorm(wait);
+        if (!chosen.isEmpty())
+            store(kvIBDataSet3001.get(), "KSONZ", chosen);
+    } else {
+        FreeWaitForm(wait);
+    }
 }
 
 // ---- closing ----

@@ -1,0 +1,132 @@
+// The damage assessment's reference windows as pickers: the zones of the land cost norms, the
+// start result after an earlier choice, the moisture blocks of the soil oil capacity, the codes of
+// new land pollutants and the order switch.
+
+#include "PipesFixture.h"
+
+#include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/RefTables.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace pipes;
+
+namespace {
+
+// Runs Act on the picker window that shows next.
+void OnPicker(std::function<void(TRefTableWnd&)> act)
+{
+    QTimer::singleShot(100, [act] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* picker = qobject_cast<TRefTableWnd*>(window); picker && picker->isVisible()) {
+                act(*picker);
+                return;
+            }
+    });
+}
+
+QStringList Column(TDataSet& data, const char* column)
+{
+    QStringList values;
+    for (data.First(); !data.Eof(); data.Next())
+        values << data.FieldByName(QString::fromLatin1(column))->AsString();
+    return values;
+}
+
+}   // namespace
+
+class ReferenceWindows : public PipesFixture
+{
+public:
+    static void SetUpTestSuite()
+    {
+        PipesFixture::SetUpTestSuite();
+        Exec({"insert into KLSONZ (ZONE, NAME, COST) values (1, 'Подзолистые почвы', 84000)",
+              "insert into KLSONZ (ZONE, NAME, COST) values (5, 'Каштановые почвы', 138000)",
+              "insert into KLNEG (ID, NAME, VAL) values (10, 'Пески', 0.3)",
+              "insert into KLNEG (ID, NAME, VAL) values (120, 'Глина', 0.2)",
+              "insert into KLNEG (ID, NAME, VAL) values (149, 'Гравий', 0.24)",
+              "insert into KLNEG (ID, NAME, VAL) values (150, 'Суглинок', 0.22)",
+              "insert into KLNEG (ID, NAME, VAL) values (820, 'Торф', 0.08)"});
+        UsePipesFormData();
+    }
+};
+
+TEST_F(ReferenceWindows, LandCostNormsByZoneAndTheStartResult)
+{
+    TWindow23 window;
+    window.FormCreate();
+    window.SelectZone(1);
+    EXPECT_EQ(window.ZoneBox->currentText(), QStringLiteral("I зона"));
+    EXPECT_EQ(Column(*window.kvDataSet, "ZONE"), QStringList{QStringLiteral("1")});
+    window.ZoneBox->setCurrentIndex(4);
+    EXPECT_EQ(Column(*window.kvDataSet, "ZONE"), QStringList{QStringLiteral("5")});
+    EXPECT_TRUE(window.RegionsText->toPlainText().startsWith(QStringLiteral("Республика Калмыкия")));
+    window.kvDataSet->Append();
+    window.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Лугово-каштановые почвы"));
+    window.kvDataSet->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select ZONE from KLSONZ where NAME='Лугово-каштановые почвы'")), QStringLiteral("5"));
+    EXPECT_FALSE(DM->GetSqlValue(QStringLiteral("select KSONZ from KLSONZ where NAME='Лугово-каштановые почвы'")).isEmpty());
+
+    // a choice, then a picker left without one answers empty
+    QPointer<QWidget> none;
+    OnPicker([](TRefTableWnd& picker) { picker.ChooseCurrent(); });
+    const QString chosen = SelectNewLandCostNorm(none);
+    EXPECT_FALSE(chosen.isEmpty());
+    OnPicker([](TRefTableWnd& picker) { picker.close(); });
+    EXPECT_TRUE(SelectNewLandCostNorm(none).isEmpty());
+    OnPicker([](TRefTableWnd& picker) { picker.Leave(); });
+    EXPECT_EQ(SelectSoilOilCapacity(none, 12.5), QStringLiteral("0"));
+}
+
+TEST_F(ReferenceWindows, SoilOilCapacityShowsTheBlockOfTheMoisture)
+{
+    const struct
+    {
+        double moisture;
+        QStringList ids;
+    } blocks[] = {{12.5, {QStringLiteral("120"), QStringLiteral("149")}}, {80, {QStringLiteral("820")}}, {0, {QStringLiteral("10")}}};
+    for (const auto& block : blocks) {
+        TWindow32 window;
+        window.FormCreate();
+        window.SelectMoisture(MoistureEntry(block.moisture));
+        EXPECT_EQ(Column(*window.kvDataSet, "ID"), block.ids) << block.moisture;
+        // the table is read-only: a new row goes at once
+        window.kvDataSet->Append();
+        EXPECT_EQ(window.kvDataSet->State(), dsBrowse);
+    }
+}
+
+TEST_F(ReferenceWindows, NewPollutantsTakeTheNextCodeAndTheOrderSwitches)
+{
+    TWindow30 window;
+    window.FormCreate();
+    window.Load();
+    window.kvDataSet->Append();
+    window.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Свинец"));
+    window.kvDataSet->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KZF from KLZF where NAME='Свинец'")), QStringLiteral("1"));
+    DM->ExecSql(QStringLiteral("insert into KLZF (KZF, NAME) values (41, 'Бензол')"));
+    window.Load();
+    window.kvDataSet->Append();
+    window.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Амины"));
+    window.kvDataSet->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KZF from KLZF where NAME='Амины'")), QStringLiteral("42"));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("LEV1"))->AsString(), QStringLiteral("< ПДК"));
+
+    window.OrderAct->trigger();
+    EXPECT_EQ(window.OrderAct->text(), QStringLiteral("По коду"));
+    EXPECT_EQ(Column(*window.kvDataSet, "NAME").value(0), QStringLiteral("Амины"));
+    window.OrderAct->trigger();
+    EXPECT_EQ(window.OrderAct->text(), QStringLiteral("По наимен."));
+    EXPECT_EQ(Column(*window.kvDataSet, "KZF").value(0), QStringLiteral("1"));
+    EXPECT_TRUE(window.FindName(QStringLiteral("бен")));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("KZF"))->AsString(), QStringLiteral("41"));
+}
