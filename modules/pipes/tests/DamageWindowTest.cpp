@@ -61,8 +61,7 @@ public:
     static std::unique_ptr<TWindow10> Task(const QString& id)
     {
         auto window = std::make_unique<TWindow10>(false);
-        window->MethodCode = DamageMethodCode;
-        window->RecordId = id;
+        window->ConfigureTask(id, QString());
         window->OpenTable(1);
         window->ChangePage(0);
         return window;
@@ -174,4 +173,30 @@ TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)
     QApplication::processEvents();
     EXPECT_FALSE(docked.ToolBar2->isVisible());
     EXPECT_FALSE(docked.CloseAct->isEnabled());
+}
+
+// With VESTRA_SCREENSHOTS set to a folder, the window is saved there:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='Damage*Picture*'
+TEST_F(DamageWindow, Picture)
+{
+    const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "VESTRA_SCREENSHOTS names no folder";
+    Accident(QStringLiteral("D9"));
+    auto window = Task(QStringLiteral("D9"));
+    TkvIBDataSet* damage = window->kvIBDataSet3001.get();
+    damage->Edit();
+    damage->FieldByName(QStringLiteral("FTHICKNESS"))->SetAsFloat(0.2);
+    damage->FieldByName(QStringLiteral("FAVDEPTH"))->SetAsFloat(0.35);
+    damage->FieldByName(QStringLiteral("FMOISTURE"))->SetAsFloat(12.5);
+    damage->Post();
+    window->kvIBDataB3002->Edit();
+    window->kvIBDataB3002->FieldByName(QStringLiteral("FAREA"))->SetAsFloat(1250);
+    window->kvIBDataB3002->Post();
+    window->ChangePage(1);
+    window->resize(1100, 640);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(shots + QStringLiteral("/pipes-damage.png")));
+    window->hide();
 }

@@ -336,7 +336,10 @@ void TWindow10::buildFrame()
     for (const auto& [act, row] : {std::pair{Sel01Act, 1}, std::pair{Sel02Act, 2}}) {
         auto* button = new QToolButton(header);
         button->setObjectName(act->objectName() + QStringLiteral("Button"));
+        act->setIconText(QStringLiteral("..."));
         button->setDefaultAction(act);
+        button->setMinimumWidth(28);
+        connect(act, &QAction::changed, button, [act, button] { button->setVisible(act->isVisible()); });
         headerGrid->addWidget(button, row, 2);
     }
     headerGrid->setColumnStretch(1, 1);
@@ -552,6 +555,11 @@ void TWindow10::OpenTable(int mode)
                  QStringLiteral("select * from HELDRA_FAILURE where ID=:ID"));
         HELDRA_FAILURE->Params().ParamByName(QStringLiteral("ID")).SetAsString(RecordId);
         HELDRA_FAILURE->Open();
+        // the note is a memo: its edit shows the text
+        HELDRA_FAILURE->FieldByName(QStringLiteral("NOTE"))->OnGetText = [](TField* field, QString& text, bool) {
+            QVariant value;
+            text = field->GetData(value) ? value.toString() : QString();
+        };
         const bool given = !ParamRowId.isEmpty();
         openData(HELDRA_INFO.get(),
                  given ? QStringLiteral("select * from HELDRA_INFO where ID=:PID")
@@ -804,6 +812,35 @@ void TWindow10::closeEvent(QCloseEvent* event)
 
 // ---- openers ----
 
+void TWindow10::ConfigureTask(const QString& recordId, const QString& paramRowId)
+{
+    MethodCode = DamageMethodCode;
+    RecordId = recordId;
+    ParamRowId = paramRowId;
+    Sel01Act->setEnabled(false);
+    Sel01Act->setVisible(false);
+    CloseAct->setText(QStringLiteral("Выход"));
+    ToolBar2Close->setVisible(true);
+    ToolBar1Close->setVisible(false);
+    PipeTypeLabel->setStyleSheet(QStringLiteral("color: red"));
+    resize(width(), 550);
+}
+
+void TWindow10::ConfigureViewer(const QString& cardId, const QString& paramRowId)
+{
+    MethodCode = 0;
+    RecordId = cardId;
+    ParamRowId = paramRowId;
+    AddInfoAct->setEnabled(false);
+    AddInfoAct->setVisible(false);
+    Sel01Act->setEnabled(false);
+    Sel01Act->setVisible(false);
+    CloseAct->setText(QStringLiteral("Назад"));
+    ToolBar2Close->setVisible(false);
+    ToolBar1Close->setVisible(true);
+    resize(width(), 550);
+}
+
 QString ShowDamageAssessment(QPointer<QWidget>& waitForm, const QString& recordId, const QString& paramRowId)
 {
     if (recordId.isEmpty()) {
@@ -812,16 +849,7 @@ QString ShowDamageAssessment(QPointer<QWidget>& waitForm, const QString& recordI
     }
     TWindow10::LastDamagePayment = 0;
     TWindow10 window(false, ApplicationWindow());
-    window.MethodCode = DamageMethodCode;
-    window.ParamRowId = paramRowId;
-    window.RecordId = recordId;
-    window.Sel01Act->setEnabled(false);
-    window.Sel01Act->setVisible(false);
-    window.CloseAct->setText(QStringLiteral("Выход"));
-    window.ToolBar2Close->setVisible(true);
-    window.ToolBar1Close->setVisible(false);
-    window.PipeTypeLabel->setStyleSheet(QStringLiteral("color: red"));
-    window.resize(window.width(), 550);
+    window.ConfigureTask(recordId, paramRowId);
     window.OpenTable(1);
     window.ChangePage(0);
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
@@ -837,16 +865,7 @@ double ViewDamageAssessment(const QString& cardId, const QString& paramRowId)
     QPointer<QWidget> wait = BuildWaitWindow(WaitText);
     TWindow10::LastDamagePayment = 0;
     TWindow10 window(false, ApplicationWindow());
-    window.RecordId = cardId;
-    window.ParamRowId = paramRowId;
-    window.AddInfoAct->setEnabled(false);
-    window.AddInfoAct->setVisible(false);
-    window.Sel01Act->setEnabled(false);
-    window.Sel01Act->setVisible(false);
-    window.CloseAct->setText(QStringLiteral("Назад"));
-    window.ToolBar2Close->setVisible(false);
-    window.ToolBar1Close->setVisible(true);
-    window.resize(window.width(), 550);
+    window.ConfigureViewer(cardId, paramRowId);
     window.OpenTable(0);
     window.ChangePage(0);
     FreeWaitForm(wait);

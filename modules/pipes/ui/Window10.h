@@ -35,6 +35,10 @@ public:
     TWindow10(bool docked, QWidget* parent = nullptr);
     ~TWindow10() override;
 
+    // Task 1024 over the accident RecordId (method 1115, the accident's stamp and descriptor at
+    // closing), or the read-only viewer of a card; the close button of the one tool bar or the other.
+    void ConfigureTask(const QString& recordId, const QString& paramRowId);
+    void ConfigureViewer(const QString& cardId, const QString& paramRowId);
     // Mode 1 the task's accident record and parameter row, 0 the card alone (viewer and docked).
     void OpenTable(int mode);
     void ChangePage(int page);
