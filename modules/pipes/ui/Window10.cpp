@@ -339,7 +339,8 @@ void TWindow10::buildFrame()
         act->setIconText(QStringLiteral("..."));
         button->setDefaultAction(act);
         button->setMinimumWidth(28);
-        connect(act, &QAction::changed, button, [act, button] { button->setVisible(act->isVisible()); });
+        QAction* shown = act;
+        connect(shown, &QAction::changed, button, [shown, button] { button->setVisible(shown->isVisible()); });
         headerGrid->addWidget(button, row, 2);
     }
     headerGrid->setColumnStretch(1, 1);
