@@ -5,6 +5,7 @@
 #include "PipesFixture.h"
 
 #include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/RefTables.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -54,7 +56,13 @@ public:
               "insert into KLNEG (ID, NAME, VAL) values (120, 'Глина', 0.2)",
               "insert into KLNEG (ID, NAME, VAL) values (149, 'Гравий', 0.24)",
               "insert into KLNEG (ID, NAME, VAL) values (150, 'Суглинок', 0.22)",
-              "insert into KLNEG (ID, NAME, VAL) values (820, 'Торф', 0.08)"});
+              "insert into KLNEG (ID, NAME, VAL) values (820, 'Торф', 0.08)",
+              "insert into KLPER_TIME (KOD, NAME, KPER) values ('7', '7-10', 5.6)",
+              "insert into KLPER_TIME (KOD, NAME, KPER) values ('8', '11-15', 7.0)",
+              "insert into KLPER_TIME (KOD, NAME, KPER) values ('9', '16-20', 8.2)",
+              "insert into B3019 (FDENSITY, FTEMP, FTIME, F1, F3) values (2, 2, 6, 42, 310)",
+              "insert into B3019 (FDENSITY, FTEMP, FTIME, F1, F3) values (2, 2, 12, 42, 380)",
+              "insert into B3019 (FDENSITY, FTEMP, FTIME, F1, F3) values (2, 2, 24, 42, 400)"});
         UsePipesFormData();
     }
 };
@@ -129,4 +137,46 @@ TEST_F(ReferenceWindows, NewPollutantsTakeTheNextCodeAndTheOrderSwitches)
     EXPECT_EQ(Column(*window.kvDataSet, "KZF").value(0), QStringLiteral("1"));
     EXPECT_TRUE(window.FindName(QStringLiteral("бен")));
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("KZF"))->AsString(), QStringLiteral("41"));
+}
+
+TEST_F(ReferenceWindows, RecoveryCoefficientsThroughTheMapZones)
+{
+    {
+        TNatRecWnd soil(0);
+        soil.SelectMapTag(42);   // 4Б
+        EXPECT_EQ(soil.StringGrid->item(0, soil.StringGrid->currentColumn())->text(), QStringLiteral("20,0"));
+        EXPECT_DOUBLE_EQ(soil.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 8.2);
+        soil.Choose();
+        EXPECT_DOUBLE_EQ(soil.Result, 8.2);
+    }
+    TNatRecWnd water(1);
+    water.SelectMapTag(42);
+    EXPECT_EQ(water.StringGrid->item(0, water.StringGrid->currentColumn())->text(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(water.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 5.6);
+    water.Back();
+    EXPECT_EQ(water.Result, 0);
+}
+
+TEST_F(ReferenceWindows, HydrocarbonEmissionsOfTheCallersClasses)
+{
+    QPointer<QWidget> none;
+    OnPicker([](TRefTableWnd& picker) {
+        auto& window = static_cast<TWindow22&>(picker);
+        EXPECT_EQ(window.DensityBox->currentIndex(), 1);
+        EXPECT_EQ(window.TemperatureBox->currentText(), QStringLiteral("10"));
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("FTIME"))->AsInteger(), 12);
+        window.DBGrid->SetSelectedIndex(3);   // "0,010"
+        window.ChooseCurrent();
+    });
+    EXPECT_EQ(SelectHydrocarbonEmission(none, 0.86, 12, 7.9), 380);
+    OnPicker([](TRefTableWnd& picker) {
+        picker.DBGrid->SetSelectedIndex(0);   // the duration
+        picker.ChooseCurrent();
+    });
+    EXPECT_EQ(SelectHydrocarbonEmission(none, 0.86, 12, 7.9), 0);
+    OnPicker([](TRefTableWnd& picker) {
+        EXPECT_TRUE(picker.kvDataSet->IsEmpty());
+        picker.ChooseCurrent();
+    });
+    EXPECT_EQ(SelectHydrocarbonEmission(none, 0.8505, 12, 7.9), 0);
 }

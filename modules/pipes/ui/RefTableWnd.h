@@ -19,7 +19,7 @@ public:
     // Loads the rows: the member's statement, then all rows fetched.
     virtual void Load();
     // The key of the current row becomes the result and the window closes.
-    void ChooseCurrent();
+    virtual void ChooseCurrent();
     // Posts a pending row and closes.
     void Leave();
     // The first row whose NAME begins with Text (any case); false keeps the row.

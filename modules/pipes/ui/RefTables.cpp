@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextEdit>
+#include <QSignalBlocker>
 #include <QToolBar>
+
+#include <cmath>
 
 namespace pipes {
 
@@ -228,6 +231,74 @@ void TWindow32::SelectMoisture(int entry)
     Load();
 }
 
+// ---- hydrocarbon emissions ----
+
+TWindow22::TWindow22()
+    : TRefTableWnd(QStringLiteral("Window22"), QStringLiteral("Удельная величина выбросов углеводородов в атмосферу с поверхности нефти, г/м3"),
+                   QStringLiteral("FTIME"), QStringLiteral("b3019"))
+{
+    kvDataSet->SetTablename(QStringLiteral("b3019"));
+    kvDataSet->RefreshSQL().SetText(
+        QStringLiteral("select * from b3019 where FTEMP=:FTEMP and FDENSITY=:FDENSITY and FTIME=:FTIME"));
+    kvDataSet->OnNewRecord = [](TDataSet* d) { d->Cancel(); };
+    kvDataSet->CanEdit = false;
+    AddGridColumn(DBGrid, QStringLiteral("FTIME"), QStringLiteral("испарения, ч"), QStringLiteral("Продолжительность испарения, ч"), true);
+    const char* const thickness[] = {"до 0,001", "0,005", "0,010", "0,050", "0,100", "0,200", "0,300", "0,400", "0,500", "1,000", "1,500"};
+    for (int i = 0; i < 11; ++i)
+        AddGridColumn(DBGrid, QStringLiteral("F%1").arg(i + 1), QString::fromUtf8(thickness[i]), QStringLiteral("Толщина слоя нефти, м"), true);
+    DBGrid->ReadOnly = true;
+    for (QAction* act : {AddAct, DelAct})
+        act->setEnabled(false);
+    QWidget* top = TopPanel(*this);
+    auto* row = new QHBoxLayout(top);
+    row->addWidget(new QLabel(QStringLiteral("Плотность нефти, т/м3:"), top));
+    DensityBox = new QComboBox(top);
+    DensityBox->setObjectName(QStringLiteral("DensityBox"));
+    DensityBox->addItems({QStringLiteral("до 0,850"), QStringLiteral("0,851...0,885"), QStringLiteral("более 0,885")});
+    DensityBox->setCurrentIndex(-1);
+    row->addWidget(DensityBox);
+    row->addWidget(new QLabel(QStringLiteral("Температура поверхности испарения, °С:"), top));
+    TemperatureBox = new QComboBox(top);
+    TemperatureBox->setObjectName(QStringLiteral("TemperatureBox"));
+    TemperatureBox->addItems({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("25"),
+                              QStringLiteral("30")});
+    row->addWidget(TemperatureBox);
+    row->addStretch(1);
+    for (QComboBox* box : {DensityBox, TemperatureBox})
+        connect(box, &QComboBox::currentIndexChanged, this, ShowingErrors(this, [this] { Load(); }));
+    DBGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ChooseCurrent(); })(); };
+}
+
+QString TWindow22::SelectText() const
+{
+    return QStringLiteral("select * from b3019 where FTEMP=:pT and FDENSITY=:pD order by FTIME");
+}
+
+void TWindow22::BindParams()
+{
+    kvDataSet->Params().ParamByName(QStringLiteral("pT")).SetAsInteger(TemperatureBox->currentIndex() + 1);
+    kvDataSet->Params().ParamByName(QStringLiteral("pD")).SetAsInteger(DensityBox->currentIndex() + 1);
+}
+
+void TWindow22::MoveToDuration(double hours)
+{
+    const QString time = DM->GetSqlValue(
+        QStringLiteral("select first 1 distinct FTIME from b3019 where FTEMP=? and FDENSITY=? and (FTIME>=?) order by FTIME"),
+        {TemperatureBox->currentIndex() + 1, DensityBox->currentIndex() + 1, int(std::trunc(hours))});
+    DM->MainTR.CommitRetaining();
+    if (!time.isEmpty())
+        kvDataSet->Locate(QStringLiteral("FTIME"), time.toInt(), {});
+}
+
+void TWindow22::ChooseCurrent()
+{
+    TField* field = DBGrid->SelectedField();
+    Chosen = field && field->FieldName.compare(QLatin1String("FTIME"), Qt::CaseInsensitive) != 0 && !field->IsNull()
+                 ? field->AsInteger()
+                 : 0;
+    Leave();
+}
+
 // ---- openers ----
 
 QString SelectNewLandCostNorm(QPointer<QWidget>& waitForm)
@@ -268,6 +339,24 @@ QString SelectSoilOilCapacity(QPointer<QWidget>& waitForm, double moisture)
     window.SelectMoisture(MoistureEntry(moisture));
     window.MoisturePanel->hide();
     return RunReferencePicker(window, waitForm);
+}
+
+int SelectHydrocarbonEmission(QPointer<QWidget>& waitForm, double density, double temperature, double duration)
+{
+    UsePipesFormData();
+    TWindow22 window;
+    window.FormCreate();
+    {
+        const QSignalBlocker density_(window.DensityBox), temperature_(window.TemperatureBox);
+        window.DensityBox->setCurrentIndex(EmissionDensityEntry(density));
+        window.TemperatureBox->setCurrentIndex(EmissionTemperatureEntry(temperature));
+    }
+    window.Load();
+    if (duration != 0)
+        window.MoveToDuration(duration);
+    window.Chosen = 0;
+    RunReferencePicker(window, waitForm);
+    return window.Chosen;
 }
 
 }   // namespace pipes

@@ -65,9 +65,28 @@ protected:
     QString SelectText() const override;
 };
 
+// "Удельная величина выбросов углеводородов в атмосферу с поверхности нефти, г/м3": the emissions
+// of one density and temperature class; the chosen cell's value is the answer.
+class TWindow22 : public TRefTableWnd
+{
+    Q_OBJECT
+public:
+    TWindow22();
+    // The row of the first tabulated duration the hours reach (their fraction cut off).
+    void MoveToDuration(double hours);
+    void ChooseCurrent() override;
+    QComboBox *DensityBox = nullptr, *TemperatureBox = nullptr;
+    int Chosen = 0;
+
+protected:
+    QString SelectText() const override;
+    void BindParams() override;
+};
+
 QString SelectNewLandCostNorm(QPointer<QWidget>& waitForm);
 QString SelectLandPollutant(QPointer<QWidget>& waitForm, const QString& currentKzf);
 QString SelectStandingTimber(QPointer<QWidget>& waitForm);
 QString SelectSoilOilCapacity(QPointer<QWidget>& waitForm, double moisture);
+int SelectHydrocarbonEmission(QPointer<QWidget>& waitForm, double density, double temperature, double duration);
 
 }   // namespace pipes

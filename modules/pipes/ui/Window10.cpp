@@ -3,6 +3,7 @@
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/ui/MainWnd.h"
+#include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
 #include "modules/pipes/ui/RefTables.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
@@ -737,6 +738,31 @@ void TWindow10::pick(const QString& picker)
         const QString chosen = SelectSoilOilCapacity(wait, Number(kvIBDataSet3001.get(), QStringLiteral("FMOISTURE")));
         if (!chosen.isEmpty() && chosen != QLatin1String("0"))
             store(kvIBDataSet3001.get(), "FKU", chosen);
+    } else if (picker == QLatin1String("BitBtn14") || picker == QLatin1String("Sel7")) {
+        const bool land = picker == QLatin1String("BitBtn14");
+        const double density = Number(kvIBDataB3002.get(), QStringLiteral("FP"));
+        TkvIBDataSet* damage = kvIBDataSet3001.get();
+        const int emission = SelectHydrocarbonEmission(
+            wait, density, Number(damage, land ? QStringLiteral("FAVTEMPS") : QStringLiteral("FAVTEMPSW")),
+            Number(damage, land ? QStringLiteral("FTIMRIG") : QStringLiteral("FTIMRIW")));
+        if (emission == 0)
+            return;
+        const double area = Number(kvIBDataB3002.get(), land ? QStringLiteral("FAREA") : QStringLiteral("FSQSPOT"));
+        damage->Edit();
+        damage->FieldByName(land ? QStringLiteral("FHYDVAL") : QStringLiteral("FHYDVALW"))->SetAsInteger(emission);
+        damage->FieldByName(land ? QStringLiteral("FEVLANDMASS") : QStringLiteral("FEVLANDMASSW"))->SetAsFloat(area * emission / 1000000);
+        damage->Post();
+    } else if (picker == QLatin1String("Sel9")) {
+        FreeWaitForm(wait);
+        const QString period = PickWithShowKl(Libraries.CatShowKl, QStringLiteral("klper_time"), 0, 1, QString(), QString());
+        if (!period.isEmpty())
+            store(kvIBDataSet3001.get(), "FKPER_1", period);
+        const double coefficient = SelectRecoveryCoefficient(0, Number(kvIBDataSet3001.get(), QStringLiteral("FKPER_1")));
+        if (coefficient != 0) {
+            kvIBDataSet3001->Edit();
+            kvIBDataSet3001->FieldByName(QStringLiteral("FKPER_1"))->SetAsFloat(coefficient);
+            kvIBDataSet3001->Post();
+        }
     } else if (picker == QLatin1String("Sel8")) {
         const QString chosen = SelectNewLandCostNorm(wait);
         if (!chosen.isEmpty())
