@@ -129,4 +129,24 @@ int EmissionTemperatureEntry(double t)
     return int(std::ceil(t / 5)) - 2;
 }
 
+bool LaboratoryPollutantPick(int mode, TClassifierPick& pick)
+{
+    switch (mode) {
+    case 0: pick = {QStringLiteral("klzf"), 1, 1, QString()}; return true;
+    case 1: pick = {QStringLiteral("klzw"), 0, 1, QString()}; return true;
+    case 2: pick = {QStringLiteral("klzav"), 0, 1, QString()}; return true;
+    default: return false;
+    }
+}
+
+bool LaboratoryUnitPick(int mode, const QString& currentUnit, TClassifierPick& pick)
+{
+    switch (mode) {
+    case 0:
+    case 2: pick = {QStringLiteral("kleiot"), 0, 1, currentUnit}; return true;
+    case 1: pick = {QStringLiteral("kleiw"), 0, 1, QStringLiteral("201")}; return true;
+    default: return false;
+    }
+}
+
 }   // namespace pipes

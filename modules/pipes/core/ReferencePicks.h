@@ -37,4 +37,16 @@ int RecoveryColumnOfTag(int tag, int columns);
 int EmissionDensityEntry(double density);
 int EmissionTemperatureEntry(double temperature);
 
+// The classifier a laboratory's indicator is picked from by the environment (0 soil, 1 water,
+// 2 air), with its flags and start code; none for another mode.
+struct TClassifierPick
+{
+    QString Classifier;
+    int Flag1 = 0, Flag2 = 0;
+    QString Start;
+};
+bool LaboratoryPollutantPick(int mode, TClassifierPick& pick);
+// The unit of measure: water starts on "201", the others on the row's unit.
+bool LaboratoryUnitPick(int mode, const QString& currentUnit, TClassifierPick& pick);
+
 }   // namespace pipes

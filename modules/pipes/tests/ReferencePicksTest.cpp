@@ -47,3 +47,18 @@ TEST(ReferencePicks, EmissionClasses)
     for (const auto& t : temperatures)
         EXPECT_EQ(EmissionTemperatureEntry(t.t), t.entry) << t.t;
 }
+
+TEST(ReferencePicks, LaboratoryClassifiersByEnvironment)
+{
+    TClassifierPick pick;
+    ASSERT_TRUE(LaboratoryUnitPick(1, QStringLiteral("7"), pick));
+    EXPECT_EQ(pick.Classifier + QLatin1Char('/') + pick.Start, QStringLiteral("kleiw/201"));
+    ASSERT_TRUE(LaboratoryUnitPick(2, QStringLiteral("7"), pick));
+    EXPECT_EQ(pick.Classifier + QLatin1Char('/') + pick.Start, QStringLiteral("kleiot/7"));
+    ASSERT_TRUE(LaboratoryPollutantPick(0, pick));
+    EXPECT_EQ(pick.Classifier, QStringLiteral("klzf"));
+    EXPECT_EQ(pick.Flag1, 1);
+    ASSERT_TRUE(LaboratoryPollutantPick(2, pick));
+    EXPECT_EQ(pick.Classifier, QStringLiteral("klzav"));
+    EXPECT_FALSE(LaboratoryPollutantPick(3, pick));
+}

@@ -5,6 +5,7 @@
 #include "PipesFixture.h"
 
 #include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/LaboratoriesWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/RefTables.h"
 
@@ -179,4 +180,35 @@ TEST_F(ReferenceWindows, HydrocarbonEmissionsOfTheCallersClasses)
         picker.ChooseCurrent();
     });
     EXPECT_EQ(SelectHydrocarbonEmission(none, 0.8505, 12, 7.9), 0);
+}
+
+TEST_F(ReferenceWindows, LaboratoriesOfOneEnvironment)
+{
+    DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L0', 0, 'Почвенная лаборатория')"));
+    DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L1', 1, 'Гидрохимическая лаборатория')"));
+    {
+        TWindow27 window(1);
+        window.FormCreate();
+        window.Load();
+        EXPECT_EQ(Column(*window.kvDataSet, "ID"), QStringList{QStringLiteral("L1")});
+        EXPECT_TRUE(window.IndicatorAddAct->isEnabled());
+        window.kvDataSet->Append();
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("FEXECUTOR"))->AsString(), QStringLiteral("Новая лаборатория"));
+        window.kvDataSet->Post();
+        EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select list(MODE) from B3005 where FEXECUTOR='Новая лаборатория'")), QStringLiteral("1"));
+        // indicators come only through the classifier
+        window.Indicators->Append();
+        EXPECT_EQ(window.Indicators->State(), dsBrowse);
+    }
+    {
+        TWindow27 none(2);
+        none.FormCreate();
+        none.Load();
+        EXPECT_FALSE(none.IndicatorAddAct->isEnabled());
+        EXPECT_FALSE(none.SelectCode->isEnabled());
+    }
+    OnPicker([](TRefTableWnd& picker) { picker.Leave(); });
+    EXPECT_EQ(SelectLaboratory(QStringLiteral("L1"), 1), QStringLiteral("0"));
+    OnPicker([](TRefTableWnd& picker) { picker.ChooseCurrent(); });
+    EXPECT_EQ(SelectLaboratory(QStringLiteral("L1"), 1), QStringLiteral("L1"));
 }
