@@ -3,6 +3,7 @@
 // With VESTRA_SCREENSHOTS set to a folder, the 1996 method's window is saved there:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='*Picture*'
 
+#include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
 #include "PrintFolder.h"
 
@@ -33,27 +34,6 @@
 using namespace pipes;
 
 namespace {
-
-// Closes every message box that shows while it lives, keeping their texts.
-class TBoxWatch
-{
-public:
-    TBoxWatch()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-                    Texts << box->text();
-                    box->close();
-                }
-        });
-        timer_.start(5);
-    }
-    QStringList Texts;
-
-private:
-    QTimer timer_;
-};
 
 QString Value(const QString& sql, const QVariantList& params = {})
 {
@@ -148,7 +128,7 @@ TEST_F(CalcWindows, SpillByThe1996MethodSkipsAnOvalWithoutItsGap)
     window.kvIBDataSet3002HOLE->Insert();
     EXPECT_EQ(window.kvIBDataSet3002HOLE->State(), dsBrowse);
     {
-        TBoxWatch boxes;
+        TBoxAnswers boxes;
         window.CalcActExecute();
         EXPECT_EQ(boxes.Texts, QStringList{OvalGapMissingText});
     }
@@ -161,7 +141,7 @@ TEST_F(CalcWindows, SpillByThe1996MethodSkipsAnOvalWithoutItsGap)
 
     // without a viscosity every opening is reported and skipped: the sums are 0
     window.SetParam(QStringLiteral("S1"), 0);
-    TBoxWatch boxes;
+    TBoxAnswers boxes;
     window.CalcActExecute();
     EXPECT_EQ(boxes.Texts.size(), 2);
     EXPECT_EQ(window.Param(QStringLiteral("QE1")), 0);
@@ -196,7 +176,7 @@ TEST_F(CalcWindows, AccidentTypeFlagsOneLargestOpening)
     // a section without its diameter keeps the results; zero results are written as "-" once
     window.SetPlace(QStringLiteral("P1SEC2"));
     {
-        TBoxWatch boxes;
+        TBoxAnswers boxes;
         window.CalcActExecute();
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Расчет невозможен.\r\nНеобходимо указать диаметр участка трубопровода")});
     }
@@ -225,7 +205,7 @@ TEST_F(CalcWindows, TheSpillPrintReachesTheReport)
         QTemporaryDir host;
         const QString savedPath = ProgramPath;
         ProgramPath = host.path() + QLatin1Char('/');
-        TBoxWatch boxes;
+        TBoxAnswers boxes;
         window.PrintActExecute();
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Отсутствует файл шаблона ") + ProgramPath +
                                            QStringLiteral("шаблоны/CalcBlank1.jdbr")});
@@ -233,7 +213,7 @@ TEST_F(CalcWindows, TheSpillPrintReachesTheReport)
     }
     const TPrintFolder folder;
     const QString pdf = folder.File(QStringLiteral("spill.pdf"));
-    TBoxWatch bridgeErrors;
+    TBoxAnswers bridgeErrors;
     {
         const std::unique_ptr<THolePrint> print = PrepareSpillPrint(window);
         EXPECT_EQ(Value(QStringLiteral("select count(*) from HELDRA_DESCR where IDM='F4ROW'")), QStringLiteral("2"));

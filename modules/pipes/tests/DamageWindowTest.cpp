@@ -2,6 +2,7 @@
 // closing question, the pages the pipeline type allows, the evaporation note, the read-only
 // variant, the method pages of the steps and the docked window.
 
+#include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
 
 #include "modules/pipes/ui/Window10.h"
@@ -17,37 +18,6 @@
 #include <QToolBar>
 
 using namespace pipes;
-
-namespace {
-
-// Answers every message box with Answer while it lives, keeping their texts.
-class TAnswers
-{
-public:
-    explicit TAnswers(int answer) : answer_(answer)
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-                    Texts << box->text();
-                    box->done(answer_);
-                }
-        });
-        timer_.start(5);
-    }
-    QStringList Texts;
-
-private:
-    QTimer timer_;
-    int answer_;
-};
-
-QString Read(const QString& sql, const QVariantList& params = {})
-{
-    return DM->GetSqlValue(sql, params);
-}
-
-}   // namespace
 
 class DamageWindow : public PipesFixture
 {
@@ -73,22 +43,22 @@ TEST_F(DamageWindow, TheTaskKeepsOneParameterRowAndStampsTheAccidentEvenWithoutI
     Accident(QStringLiteral("D1"));
     {
         auto window = Task(QStringLiteral("D1"));
-        EXPECT_EQ(Read(QStringLiteral("select IDT || '/' || PKIND from HELDRA_INFO where IDM='D1'")), QStringLiteral("P1SEC1/1115"));
-        EXPECT_EQ(Read(QStringLiteral("select count(*) from B3002 where ID='D1'")), QStringLiteral("1"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select IDT || '/' || PKIND from HELDRA_INFO where IDM='D1'")), QStringLiteral("P1SEC1/1115"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from B3002 where ID='D1'")), QStringLiteral("1"));
         // Cancel keeps the window
         {
-            TAnswers cancel(QMessageBox::Cancel);
+            TBoxAnswers cancel(QMessageBox::Cancel);
             EXPECT_FALSE(window->CloseActExecute());
         }
     }
     auto window = Task(QStringLiteral("D1"));
-    EXPECT_EQ(Read(QStringLiteral("select count(*) from HELDRA_INFO where IDM='D1'")), QStringLiteral("1"));
-    TAnswers no(QMessageBox::No);
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_INFO where IDM='D1'")), QStringLiteral("1"));
+    TBoxAnswers no(QMessageBox::No);
     EXPECT_TRUE(window->CloseActExecute());
     EXPECT_EQ(no.Texts, QStringList{QStringLiteral("Сохранить результаты расчета?")});
-    EXPECT_EQ(Read(QStringLiteral("select count(*) from B3002 where ID='D1'")), QStringLiteral("0"));
-    EXPECT_EQ(Read(QStringLiteral("select KIND from HELDRA_FAILURE where ID='D1'")), QStringLiteral("1115"));
-    EXPECT_EQ(Read(QStringLiteral("select NAME || '|' || VAL from HELDRA_DESCR where IDM='D1'")),
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from B3002 where ID='D1'")), QStringLiteral("0"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID='D1'")), QStringLiteral("1115"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select NAME || '|' || VAL from HELDRA_DESCR where IDM='D1'")),
               QStringLiteral("Наименование аварии:|-"));
 }
 

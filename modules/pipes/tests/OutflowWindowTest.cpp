@@ -4,6 +4,7 @@
 // With VESTRA_SCREENSHOTS set to a folder, the window is saved there:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='Outflow*Picture*'
 
+#include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
 #include "PrintFolder.h"
 
@@ -30,38 +31,6 @@
 
 using namespace pipes;
 
-namespace {
-
-// Closes every message box that shows while it lives, keeping their texts.
-class TBoxes
-{
-public:
-    TBoxes()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-                    Texts << box->text();
-                    box->done(answer_);
-                }
-        });
-        timer_.start(5);
-    }
-    explicit TBoxes(int answer) : TBoxes() { answer_ = answer; }
-    QStringList Texts;
-
-private:
-    QTimer timer_;
-    int answer_ = QMessageBox::Ok;
-};
-
-QString Stored(const QString& sql, const QVariantList& params = {})
-{
-    return DM->GetSqlValue(sql, params);
-}
-
-}   // namespace
-
 class OutflowWindow : public PipesFixture
 {
 public:
@@ -86,16 +55,16 @@ TEST_F(OutflowWindow, HeaderRightsAndTheDamagePoint)
         window.OpenData();
         EXPECT_EQ(window.TimeLabel->text(), QStringLiteral("№ расч."));
         // a new accident row hangs on the record
-        EXPECT_EQ(Stored(QStringLiteral("select count(*) from B3002 where ID_FOISPIPE='O1'")), QStringLiteral("1"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from B3002 where ID_FOISPIPE='O1'")), QStringLiteral("1"));
         // the damage may not lie beyond the section's 1000 m
         window.SetParam(QStringLiteral("K3"), 1200);
-        TBoxes boxes;
+        TBoxAnswers boxes;
         EXPECT_ANY_THROW(window.PostParams());
         EXPECT_EQ(boxes.Texts.size(), 1);
-        EXPECT_TRUE(Stored(QStringLiteral("select K3 from HELDRA_INFO where IDM='O1'")).isEmpty());
+        EXPECT_TRUE(SqlValue(QStringLiteral("select K3 from HELDRA_INFO where IDM='O1'")).isEmpty());
         window.SetParam(QStringLiteral("K3"), 400);
         window.PostParams();
-        EXPECT_EQ(Stored(QStringLiteral("select K3 from HELDRA_INFO where IDM='O1'")), QStringLiteral("400"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select K3 from HELDRA_INFO where IDM='O1'")), QStringLiteral("400"));
     }
     TWindow42 time(62, QStringLiteral("O1"), QString());
     time.OpenData();
@@ -127,7 +96,7 @@ TEST_F(OutflowWindow, MomentsSegmentsAndHoles)
     accident->FieldByName(QStringLiteral("FSTOPH"))->SetAsInteger(10);
     EXPECT_DOUBLE_EQ(window.Param(QStringLiteral("T")), 1.5);
     {
-        TBoxes boxes;
+        TBoxAnswers boxes;
         accident->FieldByName(QStringLiteral("FSTOPH"))->SetAsInteger(24);
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("В сутках, как правило, не более 24 часов")});
     }
@@ -142,12 +111,12 @@ TEST_F(OutflowWindow, MomentsSegmentsAndHoles)
     window.PostParams();
     window.GenTIActExecute();
     TkvIBDataSet* tau = window.kvIBDataSetTau.get();
-    EXPECT_EQ(Stored(QStringLiteral("select count(*) from B3002HOLE where ID3002='P1SEC1'")), QStringLiteral("4"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from B3002HOLE where ID3002='P1SEC1'")), QStringLiteral("4"));
     tau->Last();
     EXPECT_DOUBLE_EQ(tau->FieldByName(QStringLiteral("A"))->AsFloat(), 1);
     tau->First();
     {
-        TBoxes boxes;
+        TBoxAnswers boxes;
         tau->Edit();
         tau->FieldByName(QStringLiteral("B"))->SetText(QStringLiteral("99"));
         EXPECT_EQ(boxes.Texts.size(), 1);
@@ -167,14 +136,14 @@ TEST_F(OutflowWindow, MomentsSegmentsAndHoles)
     EXPECT_NEAR(window.Param(QStringLiteral("SF")), 0.00785, 1e-12);
     window.CalcV2();
     EXPECT_GT(window.Param(QStringLiteral("S2")), 0);
-    EXPECT_EQ(Stored(QStringLiteral("select count(*) from B3002HOLE where ID3002='P1SEC1' and V>0")), QStringLiteral("1"));
-    EXPECT_EQ(Stored(QStringLiteral("select ISMAX from B3002HOLE where ID='O2H1'")), QStringLiteral("X"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from B3002HOLE where ID3002='P1SEC1' and V>0")), QStringLiteral("1"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select ISMAX from B3002HOLE where ID='O2H1'")), QStringLiteral("X"));
     window.ShowPage(0, 1);
     {
-        TBoxes yes(QMessageBox::Yes);
+        TBoxAnswers yes(QMessageBox::Yes);
         window.DelActExecute();
     }
-    EXPECT_TRUE(Stored(QStringLiteral("select coalesce(HISP, S2) from HELDRA_INFO where IDM='O2'")).isEmpty());
+    EXPECT_TRUE(SqlValue(QStringLiteral("select coalesce(HISP, S2) from HELDRA_INFO where IDM='O2'")).isEmpty());
 
     // ΔV3: a position sets its factors, profile 2 shows the second point only
     window.SelectPosition(1);
@@ -202,9 +171,9 @@ TEST_F(OutflowWindow, ThePrintSwitchesItsSheetsAndLeavesNoScratchRows)
         for (int sheet = 3; sheet <= 7; ++sheet)
             EXPECT_TRUE(v.contains(QStringLiteral("_Лист%1=0").arg(sheet, 2, 10, QLatin1Char('0'))));
         // the hole without an area has no row but is counted
-        EXPECT_EQ(Stored(QStringLiteral("select list(ID) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("1"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select list(ID) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("1"));
     }
-    EXPECT_EQ(Stored(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("0"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("0"));
 
     // through the report: the holes alone, then every sheet
     const TPrintFolder folder;
@@ -226,7 +195,7 @@ TEST_F(OutflowWindow, ThePrintSwitchesItsSheetsAndLeavesNoScratchRows)
     const QString all = printed(0);
     EXPECT_TRUE(all.contains(QStringLiteral("Общий объем жидкости вылившейся из трубопровода"))) << qPrintable(all);
     EXPECT_TRUE(all.contains(QStringLiteral("12,500000"))) << qPrintable(all);
-    EXPECT_EQ(Stored(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("0"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {row}), QStringLiteral("0"));
 }
 
 TEST_F(OutflowWindow, TheSpillPanelConvertsAndFillsFromTheMarkedCalculation)
@@ -244,7 +213,7 @@ TEST_F(OutflowWindow, TheSpillPanelConvertsAndFillsFromTheMarkedCalculation)
     EXPECT_EQ(CreateFloodPanel(&host, &source, 1), panel);
     EXPECT_EQ(panel->Edit5->DataField(), QStringLiteral("FP"));
     {
-        TBoxes boxes;
+        TBoxAnswers boxes;
         panel->MassItemClick(true);
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Для расчета необходимо указать:\r\n- плотность эмульсии, т/м3")});
     }
@@ -257,7 +226,7 @@ TEST_F(OutflowWindow, TheSpillPanelConvertsAndFillsFromTheMarkedCalculation)
     // a PKIND 63 row is never taken; a marked 1062 row gives its oil volume, mass and density
     DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND, CHECKED_ITEM, TVO, TMO, P) values ('O4R1', 'O4', 63, 1, 1, 1, 1)"));
     {
-        TBoxes boxes;
+        TBoxAnswers boxes;
         panel->FillActExecute();
         EXPECT_EQ(boxes.Texts.size(), 1);
     }
