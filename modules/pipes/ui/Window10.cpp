@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -487,7 +488,13 @@ void TWindow10::buildPages()
         field(p, g, damage, "FEVLANDMASST", QStringLiteral("Ми - масса испарившихся углеводородов, т:"), true, 18);
         field(p, g, damage, "FMASS_BP", QStringLiteral("Мбп - масса нефти после аварии, т:"), true, 19);
         field(p, g, damage, "FACW_FACT", QStringLiteral("Мсб - масса собранной нефти, т:"), false);
-        field(p, g, damage, "BALANS", QStringLiteral("Баланс вылившейся нефти сходится:"), true, 20);
+        TKVDBEdit* balance = field(p, g, damage, "BALANS", QStringLiteral("Баланс вылившейся нефти сходится:"), true, 20);
+        // green when the balance holds, red when it does not
+        connect(balance, &QLineEdit::textChanged, balance, [balance](const QString& text) {
+            balance->setStyleSheet(text.isEmpty()            ? QString()
+                                   : text == QStringLiteral("Да") ? QStringLiteral("color: green")
+                                                                  : QStringLiteral("color: red"));
+        });
     });
     page(QStringLiteral("Оценка ущерба от загрязнения земель"), [&](QWidget* p, QGridLayout* g) {
         field(p, g, damage, "FNORMSSZ", QStringLiteral("Нс - норматив стоимости земель, руб./га:"), true, 0, "Sel8");
