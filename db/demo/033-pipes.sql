@@ -67,3 +67,21 @@ INSERT INTO HELDRA_DESCR (IDM, ID, NAME, EINAME, COLOR, VAL)
   VALUES ('3002002', 2, 'Vм - объем разлитой жидкости', 'м3', 255, '675,000000');
 INSERT INTO HELDRA_DESCR (IDM, ID, NAME, EINAME, COLOR, VAL)
   VALUES ('3002002', 3, 'Мм - масса разлитой жидкости', 'т.', 255, '573,750000');
+
+-- The oil outflow of a damage on the first section (method 62 as a calculation record): the moments
+-- of the accident row, one round hole and the stages' volumes; the totals are what the method
+-- computes from them (V1 + V2 + V3; liquid density 0.9 t/m3, water cut 20 %, oil density 0.85 t/m3).
+INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, COUNT_NMB, PLACE, NOTE, ADD_ID, KIND)
+  VALUES ('3002003', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-14' AS DATE), 3, 'участок 1',
+          'Истечение нефти до остановки насосов и закрытия задвижек', '3009011', 1062);
+INSERT INTO HELDRA_INFO (ID, IDM, PKIND, IDT, CHECKED_ITEM, Q0, K1, K2, K3, K4, K5, ZM, P, K6, K7, T, QE1, S1, S2, G1, QE2,
+                         K8, CP, CL01, CL02, CL03, DT, H, TOX, GMIN, TVE, TME, TVO, TMO)
+  VALUES ('3002013', '3002003', 1062, '3009011', 1, 400, 4.0, 0.5, 640, 10.3, 0.0001, 98, 0.85, 1.5, 0.5, 1.5, 80, 120,
+          35.5, 1012.5, 210.09279134166414, 0, 210.09279134166414, 20, 1, 1, 0.513, 0, 0, 0.9, 365.5927913416641, 329.0335122074977, 292.4742330733313,
+          248.60309811233157);
+INSERT INTO B3002HOLE (ID, ID3002, KIND, A, S) VALUES ('3002131', '3002013', 0, 0.1, 0.00785);
+INSERT INTO B3002 (ID, ID_FOISPIPE, KODP, FDATE, FDETDATE, FDETH, FDETM, FSTOP, FSTOPH, FSTOPM, FCLOSE, FCLOSEH, FCLOSEM)
+  VALUES ('3002203', '3002003', '0000001', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-14' AS DATE),
+          CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-14' AS DATE), 8, 30,
+          CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-14' AS DATE), 10, 0,
+          CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-14' AS DATE), 11, 30);

@@ -5,8 +5,10 @@
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SeffCalcWnd.h"
+#include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
+#include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/ExportGuard.h"
 #include "shared/data/ModuleSettings.h"
@@ -31,8 +33,10 @@ void registerWindowEntries()
     pipes::RegisterPipelineRegisterEntry();
     pipes::RegisterPipeSectionCardEntry();
     pipes::RegisterSeffCalcEntry();
+    pipes::RegisterWindow10Entry();
     pipes::RegisterWindow31Entry();
     pipes::RegisterWindow35Entry();
+    pipes::RegisterWindow42Entry();
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 #include "outside/jbridge/EngineReport.h"
 
 #include "report/form/DocRepForm.h"
+#include "report/form/RepcoreGrid.h"
 
 #include "shared/data/CoverDataSet.h"
 #include "shared/data/ModuleSettings.h"
@@ -87,6 +88,13 @@ std::unique_ptr<TDocRepForm> BuildEngineReport(const QString& templateName, cons
     };
     report->LoadFile(engineTemplate, -1);
     report->QueryCallback = nullptr;
+    // a sheet titled by a variable's name without its "_" is left out of the print when the call
+    // sets that variable to 0: one template holds the sheets its callers switch
+    for (int sheet = 0; sheet < report->SheetCount(); ++sheet) {
+        TRepcoreGrid* grid = report->GetSheetGrid(sheet);
+        if (report->GetVar(QLatin1Char('_') + grid->ReportTitle) == QLatin1String("0"))
+            grid->NotPrint = true;
+    }
     return report;
 }
 

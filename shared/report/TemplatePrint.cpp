@@ -78,7 +78,7 @@ QStringList ReportTextLines(const QString& text)
 }
 
 void PrintReportTemplate(const QString& templateName, TQueryCallback queries, const std::function<void()>& addVariables,
-                         const QString& errorCaption)
+                         const QString& errorCaption, int sheetIndex)
 {
     if (!ReportLibraryHandle)
         LoadReportLibrary(ProgramPath);
@@ -93,7 +93,7 @@ void PrintReportTemplate(const QString& templateName, TQueryCallback queries, co
                 Repcore.AddSaveEvent(nullptr);
         });
         addVariables();
-        LoadReportTemplateFile(fileName, -1);
+        LoadReportTemplateFile(fileName, sheetIndex);
         OpenReportWindow(true, MaximizedWindow);
         ReleaseReportForm(true);
     } catch (...) {

@@ -41,14 +41,22 @@ TDamage CalcHoles(std::vector<TOutflowHole>& holes, double head, double viscosit
     return damage;
 }
 
-// With the pumps working and the damaged flow not below the intact one: the excess flow over the
-// fourth root of the head the section's fall adds beyond the damage point, in SI units.
-double PumpFlow(const TPumpFlow& p, const TDamage& damage, double head)
+int PumpFlowRegime(const TPumpFlow& p)
 {
     if (p.DamagedFlow - p.IntactFlow < 0)
-        return damage.Mu * 3600 * damage.Area * std::sqrt(TwoG * head);
-    if (p.EndPressure == 0 || p.DamageMark - p.EndMark > p.EndPressure)
-        return p.DamagedFlow;
+        return 1;
+    return p.EndPressure == 0 || p.DamageMark - p.EndMark > p.EndPressure ? 2 : 3;
+}
+
+// With the pumps working (regime 3): the excess flow over the fourth root of the head the section's
+// fall adds beyond the damage point, in SI units.
+double PumpFlow(const TPumpFlow& p, const TDamage& damage, double head)
+{
+    switch (PumpFlowRegime(p)) {
+    case 1: return damage.Mu * 3600 * damage.Area * std::sqrt(TwoG * head);
+    case 2: return p.DamagedFlow;
+    default: break;
+    }
     const double rest = p.Length - p.DamagePoint;
     const double friction = p.Density * 1000 * 9.81
                             - p.Slope * p.DamagePoint * std::pow(p.IntactFlow != 0 ? p.DamagedFlow / p.IntactFlow : 0, 1.75);

@@ -52,6 +52,9 @@ struct TPumpFlow
     double Density = 0;        // ρ, t/m³
 };
 double PumpFlow(const TPumpFlow& pipe, const TDamage& damage, double head);
+// Which form Q1 takes: 1 through the damage (Q' < Qo), 2 the damaged flow itself (the end pressure 0
+// or the damage above the end by more than it), 3 with the pumps working.
+int PumpFlowRegime(const TPumpFlow& pipe);
 
 // One elementary interval of a segment: the mark B of its point (none: nothing flows).
 struct TSegmentFlow

@@ -2,25 +2,15 @@
 
 #include "modules/pipes/core/HoleKernels.h"
 
+#include "modules/pipes/core/PrintTextParts.h"
+
 #include "platform/text/Format.h"
 
 namespace pipes {
 
 namespace {
 
-const QString HtmlHead = QStringLiteral("<html><head></head><body>");
-const QString HtmlTail = QStringLiteral("</body></html>");
 const QString AreaTail = QStringLiteral(" м<sup>2</sup></p></body></html>");
-
-QString F(double value, int digits = 12, int decimals = 6)
-{
-    return FloatToStrF(value, TFloatFormat::ffFixed, digits, decimals);
-}
-
-QString Html(const QString& body)
-{
-    return HtmlHead + body + HtmlTail;
-}
 
 // The values and the area line of a shape; Bold the formula in front (the 1996 method's NAME).
 QString AreaValues(const TSpillHole& h)

@@ -3,7 +3,9 @@
 // With VESTRA_SCREENSHOTS set to a folder, the 1996 method's window is saved there:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='*Picture*'
 
+#include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
+#include "PrintFolder.h"
 
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/ui/SpillPrint.h"
@@ -32,27 +34,6 @@
 using namespace pipes;
 
 namespace {
-
-// Closes every message box that shows while it lives, keeping their texts.
-class TBoxWatch
-{
-public:
-    TBoxWatch()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-                    Texts << box->text();
-                    box->close();
-                }
-        });
-        timer_.start(5);
-    }
-    QStringList Texts;
-
-private:
-    QTimer timer_;
-};
 
 QString Value(const QString& sql, const QVariantList& params = {})
 {
@@ -147,7 +128,7 @@ TEST_F(CalcWindows, SpillByThe1996MethodSkipsAnOvalWithoutItsGap)
     window.kvIBDataSet3002HOLE->Insert();
     EXPECT_EQ(window.kvIBDataSet3002HOLE->State(), dsBrowse);
     {
-        TBoxWatch boxes;
+        TBoxAnswers boxes;
         window.CalcActExecute();
         EXPECT_EQ(boxes.Texts, QStringList{OvalGapMissingText});
     }
@@ -160,7 +141,7 @@ TEST_F(CalcWindows, SpillByThe1996MethodSkipsAnOvalWithoutItsGap)
 
     // without a viscosity every opening is reported and skipped: the sums are 0
     window.SetParam(QStringLiteral("S1"), 0);
-    TBoxWatch boxes;
+    TBoxAnswers boxes;
     window.CalcActExecute();
     EXPECT_EQ(boxes.Texts.size(), 2);
     EXPECT_EQ(window.Param(QStringLiteral("QE1")), 0);
@@ -195,7 +176,7 @@ TEST_F(CalcWindows, AccidentTypeFlagsOneLargestOpening)
     // a section without its diameter keeps the results; zero results are written as "-" once
     window.SetPlace(QStringLiteral("P1SEC2"));
     {
-        TBoxWatch boxes;
+        TBoxAnswers boxes;
         window.CalcActExecute();
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Расчет невозможен.\r\nНеобходимо указать диаметр участка трубопровода")});
     }
@@ -220,25 +201,19 @@ TEST_F(CalcWindows, TheSpillPrintReachesTheReport)
     window.CalcActExecute();
 
     // the module folder without templates: the print says which one is missing
-    QTemporaryDir host;
-    const QString savedPath = ProgramPath;
-    ProgramPath = host.path() + QLatin1Char('/');
     {
-        TBoxWatch boxes;
+        QTemporaryDir host;
+        const QString savedPath = ProgramPath;
+        ProgramPath = host.path() + QLatin1Char('/');
+        TBoxAnswers boxes;
         window.PrintActExecute();
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Отсутствует файл шаблона ") + ProgramPath +
                                            QStringLiteral("шаблоны/CalcBlank1.jdbr")});
+        ProgramPath = savedPath;
     }
-    const QDir folder(host.path());
-    folder.mkpath(QStringLiteral("шаблоны"));
-    for (const char* name : {"CalcBlank1.jdbr", "CalcBlank1.dbr", "CalcBlank.jdbr", "CalcBlank.dbr"})
-        ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_PIPES_FOLDER)) + QStringLiteral("/шаблоны/") + QString::fromLatin1(name),
-                                folder.filePath(QStringLiteral("шаблоны/") + QString::fromLatin1(name))));
-    QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so")));
-    FreeLibraryHandle(JbridgeHandle);
-    JbridgeHandle = nullptr;
-    const QString pdf = folder.filePath(QStringLiteral("spill.pdf"));
-    TBoxWatch bridgeErrors;
+    const TPrintFolder folder;
+    const QString pdf = folder.File(QStringLiteral("spill.pdf"));
+    TBoxAnswers bridgeErrors;
     {
         const std::unique_ptr<THolePrint> print = PrepareSpillPrint(window);
         EXPECT_EQ(Value(QStringLiteral("select count(*) from HELDRA_DESCR where IDM='F4ROW'")), QStringLiteral("2"));
@@ -258,14 +233,11 @@ TEST_F(CalcWindows, TheSpillPrintReachesTheReport)
         TWindow35 type(60, QStringLiteral("F4"), QString());
         type.OpenData();
         const std::unique_ptr<THolePrint> print = PrepareAccidentTypePrint(type);
-        ASSERT_EQ(SaveJavaReportAs(print->TemplatePath, print->Params(), folder.filePath(QStringLiteral("type.pdf"))), 1);
+        ASSERT_EQ(SaveJavaReportAs(print->TemplatePath, print->Params(), folder.File(QStringLiteral("type.pdf"))), 1);
     }
-    EXPECT_TRUE(PdfTextLines(folder.filePath(QStringLiteral("type.pdf"))).join(QLatin1Char(' ')).contains(
+    EXPECT_TRUE(PdfTextLines(folder.File(QStringLiteral("type.pdf"))).join(QLatin1Char(' ')).contains(
         QStringLiteral("Максимальный объем разлива:")));
     EXPECT_TRUE(bridgeErrors.Texts.isEmpty()) << qPrintable(bridgeErrors.Texts.join(QLatin1Char('\n')));
-    FreeLibraryHandle(JbridgeHandle);
-    JbridgeHandle = nullptr;
-    ProgramPath = savedPath;
 }
 
 TEST_F(CalcWindows, Picture)

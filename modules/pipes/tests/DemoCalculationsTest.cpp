@@ -4,6 +4,7 @@
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
+#include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -90,4 +91,24 @@ TEST_F(DemoCalculations, TheAccidentTypeOfTheDemoSectionIsWhatTheMethodComputes)
     EXPECT_EQ(lines(), stored);
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select ID from B3002HOLE where ID3002='3002012' and ISMAX='X'")),
               QStringLiteral("3002121"));
+}
+
+TEST_F(DemoCalculations, TheOutflowOfTheDemoSectionIsWhatTheMethodComputes)
+{
+    TWindow42 window(1062, QStringLiteral("3002003"), QString());
+    window.OpenData();
+    ShowAt(window);
+    EXPECT_EQ(window.HoleGrid->model()->rowCount(), 1);
+    EXPECT_EQ(window.PlaceEdit->text(), QStringLiteral("участок 1"));
+    const QStringList totals = {QStringLiteral("TVE"), QStringLiteral("TME"), QStringLiteral("TVO"), QStringLiteral("TMO")};
+    std::vector<double> stored;
+    for (const QString& column : totals)
+        stored.push_back(window.Param(column));
+    EXPECT_GT(stored[0], 0);
+    window.CalcTimeT2();
+    EXPECT_DOUBLE_EQ(window.Param(QStringLiteral("K6")), 1.5);
+    window.CalcV3();
+    window.CalcTotallV();
+    for (int i = 0; i < int(totals.size()); ++i)
+        EXPECT_NEAR(window.Param(totals[i]), stored[size_t(i)], 1e-9) << qPrintable(totals[i]);
 }

@@ -2,6 +2,8 @@
 
 #include "modules/pipes/core/HoleKernels.h"
 #include "modules/pipes/core/OilOutflow.h"
+#include "modules/pipes/core/OutflowExplanations.h"
+#include "modules/pipes/core/OutflowPrintTexts.h"
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/core/SpillQuantities.h"
 
@@ -108,4 +110,22 @@ TEST(SpillQuantities, ConversionsAndTheirSources)
     EXPECT_EQ(SpillSourceColumns(1062)->Volume, QStringLiteral("TVO"));
     EXPECT_EQ(SpillSourceColumns(60)->Mass, QStringLiteral("D"));
     EXPECT_FALSE(SpillSourceColumns(63));
+}
+
+TEST(OutflowTexts, LengthBreakdownAndExplanationLines)
+{
+    TOutflowValues v;
+    v.Segments = {{0.5, 0, 0, 0, 0, 400}, {1, 0, 0, 0, 0, 600.004}};
+    v.Row[QStringLiteral("G1")] = 1000;
+    // the sum within 0.005 m of L' is broken down, further off only L' shows
+    EXPECT_TRUE(OutflowSheet06(v).filter(QStringLiteral("_Стр55=")).value(0).contains(QStringLiteral("400,000 + 600,004 = 1000,000")));
+    v.Row[QStringLiteral("G1")] = 1000.01;
+    EXPECT_TRUE(OutflowSheet06(v).filter(QStringLiteral("_Стр53=")).isEmpty());
+
+    const TOutflowExplanation circle = OutflowExplanation(0, v, {0, 0.00785, 0.1, 0, 0}, {});
+    EXPECT_EQ(circle.Page, -1);
+    EXPECT_EQ(circle.Lines.size(), 1);
+    EXPECT_EQ(OutflowExplanation(0, v, {3, 0.002, 0.05, 0, 0}, {}).Lines.size(), 2);
+    const TOutflowExplanation none = OutflowExplanation(12, TOutflowValues(), {}, {});
+    EXPECT_EQ(none.Lines.mid(0, 2), (QStringList{QString(), QStringLiteral("0")}));
 }

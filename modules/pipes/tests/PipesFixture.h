@@ -29,6 +29,8 @@ public:
         pipes::CreateDM();
     }
     static void TearDownTestSuite() { pipes::FreeDM(); }
+    // The first value of a statement on the module's connection.
+    static QString SqlValue(const QString& sql, const QVariantList& params = {}) { return pipes::DM->GetSqlValue(sql, params); }
     // Runs the statements on the test database and commits them.
     static void Exec(std::initializer_list<const char*> statements)
     {

@@ -22,7 +22,7 @@ public:
     ~THoleCalcWnd() override;
 
     void AddActExecute();
-    void DelActExecute();
+    virtual void DelActExecute();
     virtual void CalcActExecute() = 0;
     virtual void PrintActExecute() = 0;
     // The picture and the dimension fields of the current opening's shape.

@@ -23,18 +23,20 @@ namespace {
 
 const QString DeleteScratch = QStringLiteral("delete from HELDRA_DESCR where IDM=?");
 
-QByteArray PictureBytes(int kind)
+
+}   // namespace
+
+QByteArray BitmapBytes(const QPixmap& picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    HolePicture(kind).save(&buffer, "BMP");
+    picture.save(&buffer, "BMP");
     return bytes;
 }
 
-// Runs Prepare and prints through the bridge, reporting a missing template and any error.
-template <class Window, class Prepare>
-void PrintHoles(Window& window, const QString& templateFile, Prepare prepare)
+void PrintHoleCalculation(THoleCalcWnd& window, const QString& templateFile,
+                          const std::function<std::unique_ptr<THolePrint>()>& prepare)
 {
     if (window.FieldText(window.HELDRA_INFO, QStringLiteral("ID")).isEmpty())
         return;
@@ -46,7 +48,7 @@ void PrintHoles(Window& window, const QString& templateFile, Prepare prepare)
         return;
     }
     try {
-        const std::unique_ptr<THolePrint> print = prepare(window);
+        const std::unique_ptr<THolePrint> print = prepare();
         PrintJavaTemplate(print->TemplatePath, print->Params(), false);
     } catch (...) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), ExceptionMessage(std::current_exception()), QMessageBox::Ok,
@@ -54,8 +56,6 @@ void PrintHoles(Window& window, const QString& templateFile, Prepare prepare)
             .exec();
     }
 }
-
-}   // namespace
 
 THolePrint::THolePrint(THoleCalcWnd& window, const QString& templateFile)
     : TemplatePath(ProgramPath + TemplatesFolderName + templateFile),
@@ -71,6 +71,8 @@ THolePrint::THolePrint(THoleCalcWnd& window, const QString& templateFile)
 THolePrint::~THolePrint()
 {
     try {
+        for (const auto& range : RangeDS)
+            range->Close();
         WorkDS->Close();
         deleteRows();
     } catch (...) {
@@ -87,7 +89,16 @@ void THolePrint::AddHoleRow(int n, int kind, const QString& name, const QString&
 {
     DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, EINAME, IMG, NAME, VAL, VAL01, VAL02) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                 {n, ParamRowId, (QString::number(n) + QStringLiteral(". ") + GetHoleShapeName(kind).toLower()).left(50),
-                 PictureBytes(kind), name, val, val01, val02});
+                 BitmapBytes(HolePicture(kind)), name, val, val01, val02});
+}
+
+void THolePrint::AddRow(int id, const QStringList& columns, const QVariantList& values)
+{
+    QVariantList params{id, ParamRowId};
+    params << values;
+    DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, %1) values (?, ?%2)")
+                    .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size())),
+                params);
 }
 
 void THolePrint::OpenRows()
@@ -97,6 +108,17 @@ void THolePrint::OpenRows()
     WorkDS->Params().ParamByName(QStringLiteral("PIDTI")).SetAsString(ParamRowId);
     WorkDS->Open();
     AddJavaReportDataSet(QStringLiteral("HELDRA_DESCR"), WorkDS.get());
+}
+
+void THolePrint::OpenRows(const QString& name, int firstId, int lastId)
+{
+    auto& range = RangeDS.emplace_back(std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR));
+    range->SelectSQL().SetText(QStringLiteral("select * from HELDRA_DESCR where IDM=:PIDTI and ID between :F and :L order by ID"));
+    range->Params().ParamByName(QStringLiteral("PIDTI")).SetAsString(ParamRowId);
+    range->Params().ParamByName(QStringLiteral("F")).SetAsInteger(firstId);
+    range->Params().ParamByName(QStringLiteral("L")).SetAsInteger(lastId);
+    range->Open();
+    AddJavaReportDataSet(name, range.get());
 }
 
 QString THolePrint::Params() const
@@ -136,6 +158,8 @@ std::unique_ptr<THolePrint> PrepareAccidentTypePrint(TWindow35& window)
     auto print = std::make_unique<THolePrint>(window, QStringLiteral("CalcBlank.jdbr"));
     const QString type = window.FieldText(window.HELDRA_INFO, QStringLiteral("FLAGS"));
     const double rate = window.FieldValue(window.kvIBDataSet3009.get(), QStringLiteral("VPR"));
+    // the template's second sheet belongs to the spill panel's conversion
+    print->Variables << QStringLiteral("_Пересчет=0");
     print->Variables << AccidentTypeHeadVariables(type, rate, window.Param(QStringLiteral("P")), window.Param(QStringLiteral("HISP")),
                                                   window.Param(QStringLiteral("D")));
     TkvIBDataSet* list = window.kvIBDataSet3002HOLE.get();
@@ -156,12 +180,12 @@ std::unique_ptr<THolePrint> PrepareAccidentTypePrint(TWindow35& window)
 
 void PrintSpillCalculation(TWindow31& window)
 {
-    PrintHoles(window, QStringLiteral("CalcBlank1.jdbr"), PrepareSpillPrint);
+    PrintHoleCalculation(window, QStringLiteral("CalcBlank1.jdbr"), [&window] { return PrepareSpillPrint(window); });
 }
 
 void PrintAccidentTypeCalculation(TWindow35& window)
 {
-    PrintHoles(window, QStringLiteral("CalcBlank.jdbr"), PrepareAccidentTypePrint);
+    PrintHoleCalculation(window, QStringLiteral("CalcBlank.jdbr"), [&window] { return PrepareAccidentTypePrint(window); });
 }
 
 }   // namespace pipes

@@ -5,8 +5,12 @@
 // over, whatever happened.
 
 #include <QStringList>
+#include <QVariantList>
+#include <functional>
 #include <memory>
+#include <vector>
 
+class QPixmap;
 class TkvIBDataSet;
 
 namespace pipes {
@@ -23,8 +27,12 @@ public:
 
     // Writes the opening's scratch row number n.
     void AddHoleRow(int n, int kind, const QString& name, const QString& val, const QString& val01, const QString& val02);
+    // A scratch row of the given columns.
+    void AddRow(int id, const QStringList& columns, const QVariantList& values);
     // Opens the scratch rows and registers them for the report.
     void OpenRows();
+    // Registers the scratch rows of an ID range under a name of their own.
+    void OpenRows(const QString& name, int firstId, int lastId);
     // The variables as the bridge takes them: each line after "~".
     QString Params() const;
 
@@ -32,12 +40,19 @@ public:
     QString ParamRowId;
     QStringList Variables;
     std::unique_ptr<TkvIBDataSet> WorkDS;
+    std::vector<std::unique_ptr<TkvIBDataSet>> RangeDS;
 
 private:
     void deleteRows();
 };
 
-// The prints of "Печать": nothing without a parameter row; a missing template is reported.
+// A picture as the report's image column takes it: a bitmap stream.
+QByteArray BitmapBytes(const QPixmap& picture);
+// Prints what Prepare makes through the bridge: nothing without a parameter row; a missing template
+// and any error are reported.
+void PrintHoleCalculation(THoleCalcWnd& window, const QString& templateFile,
+                          const std::function<std::unique_ptr<THolePrint>()>& prepare);
+// The prints of "Печать".
 void PrintSpillCalculation(TWindow31& window);
 void PrintAccidentTypeCalculation(TWindow35& window);
 // The rows and variables of the prints, for printing or saving.

@@ -66,11 +66,13 @@ void TCustomRepGrid::SetBorderStyle(TBorderStyle borderStyle)
 
 bool TCustomRepGrid::GridVisible() const
 {
-    return !(isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide));
+    // the stored flag: the sheets' page control hides every page but the current one
+    return TRepGridStorage::GridVisible();
 }
 
 void TCustomRepGrid::SetGridVisible(bool visible)
 {
+    TRepGridStorage::SetGridVisible(visible);
     setVisible(visible);
 }
 

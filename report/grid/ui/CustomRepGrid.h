@@ -33,7 +33,7 @@ public:
 
     void Repaint() override;
 
-    // A hidden sheet is hidden by hand, not merely inside a window that is not shown yet.
+    // A hidden sheet is hidden by hand, not merely a page of the sheets not shown or not current.
     bool GridVisible() const override;
     void SetGridVisible(bool visible) override;
     // While the in-place editor is shown, the clipboard commands are its own.

@@ -1,0 +1,172 @@
+// The damage assessment window of task 1024 and its viewer: the parameter row of the accident, the
+// closing question, the pages the pipeline type allows, the evaporation note, the read-only
+// variant, the method pages of the steps and the docked window.
+
+#include "MessageBoxAnswers.h"
+#include "PipesFixture.h"
+
+#include "modules/pipes/ui/Window10.h"
+
+#include "shared/data/debugUnit.h"
+#include "shared/data/kvIBDataSet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolBar>
+
+using namespace pipes;
+
+class DamageWindow : public PipesFixture
+{
+public:
+    static void Accident(const QString& id)
+    {
+        DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, KODP, FDATE, COUNT_NMB, ADD_ID, KIND) "
+                                   "values (?, '0000001', CURRENT_DATE, 4, 'P1SEC1', 5)"),
+                    {id});
+    }
+    static std::unique_ptr<TWindow10> Task(const QString& id)
+    {
+        auto window = std::make_unique<TWindow10>(false);
+        window->ConfigureTask(id, QString());
+        window->OpenTable(1);
+        window->ChangePage(0);
+        return window;
+    }
+};
+
+TEST_F(DamageWindow, TheTaskKeepsOneParameterRowAndStampsTheAccidentEvenWithoutItsCard)
+{
+    Accident(QStringLiteral("D1"));
+    {
+        auto window = Task(QStringLiteral("D1"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select IDT || '/' || PKIND from HELDRA_INFO where IDM='D1'")), QStringLiteral("P1SEC1/1115"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from B3002 where ID='D1'")), QStringLiteral("1"));
+        // Cancel keeps the window
+        {
+            TBoxAnswers cancel(QMessageBox::Cancel);
+            EXPECT_FALSE(window->CloseActExecute());
+        }
+    }
+    auto window = Task(QStringLiteral("D1"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_INFO where IDM='D1'")), QStringLiteral("1"));
+    TBoxAnswers no(QMessageBox::No);
+    EXPECT_TRUE(window->CloseActExecute());
+    EXPECT_EQ(no.Texts, QStringList{QStringLiteral("Сохранить результаты расчета?")});
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from B3002 where ID='D1'")), QStringLiteral("0"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID='D1'")), QStringLiteral("1115"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select NAME || '|' || VAL from HELDRA_DESCR where IDM='D1'")),
+              QStringLiteral("Наименование аварии:|-"));
+}
+
+TEST_F(DamageWindow, PagesAndPickersFollowTheCard)
+{
+    Accident(QStringLiteral("D2"));
+    auto window = Task(QStringLiteral("D2"));
+    TkvIBDataSet* card = window->kvIBDataB3002.get();
+    TkvIBDataSet* damage = window->kvIBDataSet3001.get();
+    // only an oil pipeline has the air damage and the total payment
+    EXPECT_FALSE(window->PageActions[10]->isEnabled());
+    EXPECT_FALSE(window->PageActions[11]->isEnabled());
+    card->Edit();
+    card->FieldByName(QStringLiteral("FPIPETYPE"))->SetAsInteger(1);
+    card->Post();
+    window->UpdateRules();
+    EXPECT_TRUE(window->PageActions[10]->isEnabled());
+    EXPECT_TRUE(window->PageActions[11]->isEnabled());
+
+    // no evaporation below 4 °C
+    auto* picker = window->findChild<QWidget*>(QStringLiteral("BitBtn14"));
+    for (const auto& [temperature, note] : {std::pair{QVariant(), true}, std::pair{QVariant(3.9), true}, std::pair{QVariant(4.0), false}}) {
+        damage->Edit();
+        damage->FieldByName(QStringLiteral("FAVTEMPS"))->SetAsVariant(temperature);
+        damage->Post();
+        window->UpdateRules();
+        EXPECT_EQ(window->EvaporationNote->text().isEmpty(), !note) << qPrintable(temperature.toString());
+        EXPECT_EQ(picker->isEnabled(), !note) << qPrintable(temperature.toString());
+    }
+
+    // the method pages of the steps
+    QStringList traced;
+    SetTraceSink([&traced](const QString& line) { traced << line; });
+    for (int step : {1, 2, 3, 25}) {
+        window->CurrentStep = step;
+        window->ShowStepMethod();
+    }
+    SetTraceSink({});
+    const QStringList help = traced.filter(QStringLiteral("ShowHelp("));
+    ASSERT_EQ(help.size(), 3) << qPrintable(traced.join(QLatin1Char('\n')));
+    EXPECT_TRUE(help[0].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.17\")")));
+    EXPECT_TRUE(help[1].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.16\")")));
+    EXPECT_TRUE(help[2].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")));
+    window->CurrentStep = 4;
+    window->PerformStep();
+    EXPECT_EQ(window->StepCalls, QStringList{QStringLiteral("Выполнить 4")});
+}
+
+TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)
+{
+    DM->ExecSql(QStringLiteral("insert into B3002 (ID, FPIPETYPE) values ('D3', 1)"));
+    DM->ExecSql(QStringLiteral("insert into B3001 (ID, FPAY_4) values ('D3', 1234.5)"));
+    Pipes.TaskVariant = 2;
+    {
+        TWindow10 window(false);
+        window.RecordId = QStringLiteral("D3");
+        window.OpenTable(0);
+        EXPECT_FALSE(window.PerformItem->isEnabled());
+        EXPECT_TRUE(window.ViewItem->isEnabled());
+        for (QWidget* picker : window.Pickers)
+            EXPECT_FALSE(picker->isEnabled()) << qPrintable(picker->objectName());
+        EXPECT_FALSE(window.AddAct->isEnabled() || window.DelAct->isEnabled());
+        for (TkvIBDataSet* data : {window.kvIBDataB3002.get(), window.kvIBDataSet3001.get(), window.kvIBDataSet3020.get()})
+            EXPECT_FALSE(data->CanEdit || data->CanInsert || data->CanDelete);
+        window.CurrentStep = 3;
+        window.ViewStep();
+        EXPECT_EQ(window.StepCalls, QStringList{QStringLiteral("Просмотр 3")});
+    }
+    QTimer::singleShot(200, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* damage = qobject_cast<TWindow10*>(window); damage && damage->isVisible())
+                damage->CloseActExecute();
+    });
+    EXPECT_DOUBLE_EQ(ViewDamageAssessment(QStringLiteral("D3"), QString()), 1234.5);
+    Pipes.TaskVariant = 0;
+
+    // a docked window has no tool bar of its own and no close
+    TWindow10 docked(true);
+    docked.RecordId = QStringLiteral("D3");
+    docked.OpenTable(0);
+    docked.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(docked.ToolBar2->isVisible());
+    EXPECT_FALSE(docked.CloseAct->isEnabled());
+}
+
+// With VESTRA_SCREENSHOTS set to a folder, the window is saved there:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='Damage*Picture*'
+TEST_F(DamageWindow, Picture)
+{
+    const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "VESTRA_SCREENSHOTS names no folder";
+    Accident(QStringLiteral("D9"));
+    auto window = Task(QStringLiteral("D9"));
+    TkvIBDataSet* damage = window->kvIBDataSet3001.get();
+    damage->Edit();
+    damage->FieldByName(QStringLiteral("FTHICKNESS"))->SetAsFloat(0.2);
+    damage->FieldByName(QStringLiteral("FAVDEPTH"))->SetAsFloat(0.35);
+    damage->FieldByName(QStringLiteral("FMOISTURE"))->SetAsFloat(12.5);
+    damage->Post();
+    window->kvIBDataB3002->Edit();
+    window->kvIBDataB3002->FieldByName(QStringLiteral("FAREA"))->SetAsFloat(1250);
+    window->kvIBDataB3002->Post();
+    window->ChangePage(1);
+    window->resize(1100, 640);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->grab().save(shots + QStringLiteral("/pipes-damage.png")));
+    window->hide();
+}

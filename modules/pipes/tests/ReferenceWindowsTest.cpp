@@ -1,0 +1,214 @@
+// The damage assessment's reference windows as pickers: the zones of the land cost norms, the
+// start result after an earlier choice, the moisture blocks of the soil oil capacity, the codes of
+// new land pollutants and the order switch.
+
+#include "PipesFixture.h"
+
+#include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/LaboratoriesWnd.h"
+#include "modules/pipes/ui/NatRecWnd.h"
+#include "modules/pipes/ui/RefTables.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace pipes;
+
+namespace {
+
+// Runs Act on the picker window that shows next.
+void OnPicker(std::function<void(TRefTableWnd&)> act)
+{
+    QTimer::singleShot(100, [act] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* picker = qobject_cast<TRefTableWnd*>(window); picker && picker->isVisible()) {
+                act(*picker);
+                return;
+            }
+    });
+}
+
+QStringList Column(TDataSet& data, const char* column)
+{
+    QStringList values;
+    for (data.First(); !data.Eof(); data.Next())
+        values << data.FieldByName(QString::fromLatin1(column))->AsString();
+    return values;
+}
+
+}   // namespace
+
+class ReferenceWindows : public PipesFixture
+{
+public:
+    static void SetUpTestSuite()
+    {
+        PipesFixture::SetUpTestSuite();
+        Exec({"insert into KLSONZ (ZONE, NAME, COST) values (1, 'Подзолистые почвы', 84000)",
+              "insert into KLSONZ (ZONE, NAME, COST) values (5, 'Каштановые почвы', 138000)",
+              "insert into KLNEG (ID, NAME, VAL) values (10, 'Пески', 0.3)",
+              "insert into KLNEG (ID, NAME, VAL) values (120, 'Глина', 0.2)",
+              "insert into KLNEG (ID, NAME, VAL) values (149, 'Гравий', 0.24)",
+              "insert into KLNEG (ID, NAME, VAL) values (150, 'Суглинок', 0.22)",
+              "insert into KLNEG (ID, NAME, VAL) values (820, 'Торф', 0.08)",
+              "insert into KLPER_TIME (KOD, NAME, KPER) values ('7', '7-10', 5.6)",
+              "insert into KLPER_TIME (KOD, NAME, KPER) values ('8', '11-15', 7.0)",
+              "insert into KLPER_TIME (KOD, NAME, KPER) values ('9', '16-20', 8.2)",
+              "insert into B3019 (FDENSITY, FTEMP, FTIME, F1, F3) values (2, 2, 6, 42, 310)",
+              "insert into B3019 (FDENSITY, FTEMP, FTIME, F1, F3) values (2, 2, 12, 42, 380)",
+              "insert into B3019 (FDENSITY, FTEMP, FTIME, F1, F3) values (2, 2, 24, 42, 400)"});
+        UsePipesFormData();
+    }
+};
+
+TEST_F(ReferenceWindows, LandCostNormsByZoneAndTheStartResult)
+{
+    TWindow23 window;
+    window.FormCreate();
+    window.SelectZone(1);
+    EXPECT_EQ(window.ZoneBox->currentText(), QStringLiteral("I зона"));
+    EXPECT_EQ(Column(*window.kvDataSet, "ZONE"), QStringList{QStringLiteral("1")});
+    window.ZoneBox->setCurrentIndex(4);
+    EXPECT_EQ(Column(*window.kvDataSet, "ZONE"), QStringList{QStringLiteral("5")});
+    EXPECT_TRUE(window.RegionsText->toPlainText().startsWith(QStringLiteral("Республика Калмыкия")));
+    window.kvDataSet->Append();
+    window.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Лугово-каштановые почвы"));
+    window.kvDataSet->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select ZONE from KLSONZ where NAME='Лугово-каштановые почвы'")), QStringLiteral("5"));
+    EXPECT_FALSE(DM->GetSqlValue(QStringLiteral("select KSONZ from KLSONZ where NAME='Лугово-каштановые почвы'")).isEmpty());
+
+    // a choice, then a picker left without one answers empty
+    QPointer<QWidget> none;
+    OnPicker([](TRefTableWnd& picker) { picker.ChooseCurrent(); });
+    const QString chosen = SelectNewLandCostNorm(none);
+    EXPECT_FALSE(chosen.isEmpty());
+    OnPicker([](TRefTableWnd& picker) { picker.close(); });
+    EXPECT_TRUE(SelectNewLandCostNorm(none).isEmpty());
+    OnPicker([](TRefTableWnd& picker) { picker.Leave(); });
+    EXPECT_EQ(SelectSoilOilCapacity(none, 12.5), QStringLiteral("0"));
+}
+
+TEST_F(ReferenceWindows, SoilOilCapacityShowsTheBlockOfTheMoisture)
+{
+    const struct
+    {
+        double moisture;
+        QStringList ids;
+    } blocks[] = {{12.5, {QStringLiteral("120"), QStringLiteral("149")}}, {80, {QStringLiteral("820")}}, {0, {QStringLiteral("10")}}};
+    for (const auto& block : blocks) {
+        TWindow32 window;
+        window.FormCreate();
+        window.SelectMoisture(MoistureEntry(block.moisture));
+        EXPECT_EQ(Column(*window.kvDataSet, "ID"), block.ids) << block.moisture;
+        // the table is read-only: a new row goes at once
+        window.kvDataSet->Append();
+        EXPECT_EQ(window.kvDataSet->State(), dsBrowse);
+    }
+}
+
+TEST_F(ReferenceWindows, NewPollutantsTakeTheNextCodeAndTheOrderSwitches)
+{
+    TWindow30 window;
+    window.FormCreate();
+    window.Load();
+    window.kvDataSet->Append();
+    window.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Свинец"));
+    window.kvDataSet->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KZF from KLZF where NAME='Свинец'")), QStringLiteral("1"));
+    DM->ExecSql(QStringLiteral("insert into KLZF (KZF, NAME) values (41, 'Бензол')"));
+    window.Load();
+    window.kvDataSet->Append();
+    window.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Амины"));
+    window.kvDataSet->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KZF from KLZF where NAME='Амины'")), QStringLiteral("42"));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("LEV1"))->AsString(), QStringLiteral("< ПДК"));
+
+    window.OrderAct->trigger();
+    EXPECT_EQ(window.OrderAct->text(), QStringLiteral("По коду"));
+    EXPECT_EQ(Column(*window.kvDataSet, "NAME").value(0), QStringLiteral("Амины"));
+    window.OrderAct->trigger();
+    EXPECT_EQ(window.OrderAct->text(), QStringLiteral("По наимен."));
+    EXPECT_EQ(Column(*window.kvDataSet, "KZF").value(0), QStringLiteral("1"));
+    EXPECT_TRUE(window.FindName(QStringLiteral("бен")));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("KZF"))->AsString(), QStringLiteral("41"));
+}
+
+TEST_F(ReferenceWindows, RecoveryCoefficientsThroughTheMapZones)
+{
+    {
+        TNatRecWnd soil(0);
+        soil.SelectMapTag(42);   // 4Б
+        EXPECT_EQ(soil.StringGrid->item(0, soil.StringGrid->currentColumn())->text(), QStringLiteral("20,0"));
+        EXPECT_DOUBLE_EQ(soil.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 8.2);
+        soil.Choose();
+        EXPECT_DOUBLE_EQ(soil.Result, 8.2);
+    }
+    TNatRecWnd water(1);
+    water.SelectMapTag(42);
+    EXPECT_EQ(water.StringGrid->item(0, water.StringGrid->currentColumn())->text(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(water.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 5.6);
+    water.Back();
+    EXPECT_EQ(water.Result, 0);
+}
+
+TEST_F(ReferenceWindows, HydrocarbonEmissionsOfTheCallersClasses)
+{
+    QPointer<QWidget> none;
+    OnPicker([](TRefTableWnd& picker) {
+        auto& window = static_cast<TWindow22&>(picker);
+        EXPECT_EQ(window.DensityBox->currentIndex(), 1);
+        EXPECT_EQ(window.TemperatureBox->currentText(), QStringLiteral("10"));
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("FTIME"))->AsInteger(), 12);
+        window.DBGrid->SetSelectedIndex(3);   // "0,010"
+        window.ChooseCurrent();
+    });
+    EXPECT_EQ(SelectHydrocarbonEmission(none, 0.86, 12, 7.9), 380);
+    OnPicker([](TRefTableWnd& picker) {
+        picker.DBGrid->SetSelectedIndex(0);   // the duration
+        picker.ChooseCurrent();
+    });
+    EXPECT_EQ(SelectHydrocarbonEmission(none, 0.86, 12, 7.9), 0);
+    OnPicker([](TRefTableWnd& picker) {
+        EXPECT_TRUE(picker.kvDataSet->IsEmpty());
+        picker.ChooseCurrent();
+    });
+    EXPECT_EQ(SelectHydrocarbonEmission(none, 0.8505, 12, 7.9), 0);
+}
+
+TEST_F(ReferenceWindows, LaboratoriesOfOneEnvironment)
+{
+    DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L0', 0, 'Почвенная лаборатория')"));
+    DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L1', 1, 'Гидрохимическая лаборатория')"));
+    {
+        TWindow27 window(1);
+        window.FormCreate();
+        window.Load();
+        EXPECT_EQ(Column(*window.kvDataSet, "ID"), QStringList{QStringLiteral("L1")});
+        EXPECT_TRUE(window.IndicatorAddAct->isEnabled());
+        window.kvDataSet->Append();
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("FEXECUTOR"))->AsString(), QStringLiteral("Новая лаборатория"));
+        window.kvDataSet->Post();
+        EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select list(MODE) from B3005 where FEXECUTOR='Новая лаборатория'")), QStringLiteral("1"));
+        // indicators come only through the classifier
+        window.Indicators->Append();
+        EXPECT_EQ(window.Indicators->State(), dsBrowse);
+    }
+    {
+        TWindow27 none(2);
+        none.FormCreate();
+        none.Load();
+        EXPECT_FALSE(none.IndicatorAddAct->isEnabled());
+        EXPECT_FALSE(none.SelectCode->isEnabled());
+    }
+    OnPicker([](TRefTableWnd& picker) { picker.Leave(); });
+    EXPECT_EQ(SelectLaboratory(QStringLiteral("L1"), 1), QStringLiteral("0"));
+    OnPicker([](TRefTableWnd& picker) { picker.ChooseCurrent(); });
+    EXPECT_EQ(SelectLaboratory(QStringLiteral("L1"), 1), QStringLiteral("L1"));
+}

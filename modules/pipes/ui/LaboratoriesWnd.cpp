@@ -1,0 +1,218 @@
+#include "modules/pipes/ui/LaboratoriesWnd.h"
+
+#include "modules/pipes/core/DM.h"
+#include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/SiblingLibraries.h"
+
+#include "shared/data/SiblingCalls.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/WaitWindow.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace pipes {
+
+TWindow27::TWindow27(int mode)
+    : TRefTableWnd(QStringLiteral("Window27"), QStringLiteral("Лаборатории"), QStringLiteral("ID"), QStringLiteral("b3005")), Mode(mode)
+{
+    StartResult = QStringLiteral("0");
+    CloseAct->setText(QStringLiteral("Назад"));
+    SelectAct->setText(QStringLiteral("Выбор"));
+    SelectAct->setToolTip(QStringLiteral("Выбрать лабораторию"));
+    for (QAction* act : {SearchAct, LocateNextAct, OrderAct, InfoAct})
+        act->setVisible(false);
+    kvDataSet->SetTablename(QStringLiteral("b3005"));
+    kvDataSet->RefreshSQL().SetText(QStringLiteral("select * from b3005 where ID=:ID"));
+    kvDataSet->OnNewRecord = [](TDataSet* d) {
+        d->FieldByName(QStringLiteral("FEXECUTOR"))->SetAsString(QStringLiteral("Новая лаборатория"));
+    };
+    kvDataSet->BeforePost = [this](TDataSet* d) {
+        TField* id = d->FieldByName(QStringLiteral("ID"));
+        if (id->AsString().isEmpty())
+            id->SetAsString(DM->NewId());
+        d->FieldByName(QStringLiteral("MODE"))->SetAsInteger(Mode);
+    };
+    kvDataSet->AfterScroll = [this](TDataSet*) {
+        if (Indicators && Indicators->Active())
+            openIndicators();
+    };
+    AddGridColumn(DBGrid, QStringLiteral("FEXECUTOR"), QStringLiteral("Наименование"), QStringLiteral("Наименование лаборатории"));
+    DBGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    DBGrid->setMaximumWidth(320);
+
+    Indicators = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Indicators->SetTablename(QStringLiteral("b3005par"));
+    Indicators->AutoGen = true;
+    Indicators->ForcedRefresh = true;
+    Indicators->OnNewRecord = [this](TDataSet* d) {
+        if (!Adding)
+            d->Cancel();
+    };
+    Indicators->BeforePost = [this](TDataSet* d) {
+        TField* id = d->FieldByName(QStringLiteral("ID"));
+        if (id->AsString().isEmpty())
+            id->SetAsString(DM->NewId());
+        d->FieldByName(QStringLiteral("ID3005"))->SetAsString(kvDataSet->FieldByName(QStringLiteral("ID"))->AsString());
+        d->FieldByName(QStringLiteral("MODE"))->SetAsInteger(Mode);
+    };
+    Indicators->AfterPost = [this](TDataSet*) {
+        Adding = false;
+        DM->MainTR.CommitRetaining();
+        Indicators->ReQueryAndRelocate(QStringLiteral("KZV"));
+    };
+    Indicators->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    IndicatorSource = std::make_unique<TDataSource>(Indicators.get());
+
+    // the laboratory's card and its indicators beside the list
+    auto* side = DBGrid->parentWidget();
+    auto* layout = static_cast<QBoxLayout*>(side->layout());
+    const int at = layout->indexOf(DBGrid);
+    auto* row = new QHBoxLayout;
+    layout->insertLayout(at, row, 1);
+    layout->removeWidget(DBGrid);
+    row->addWidget(DBGrid);
+    PageControl = new QTabWidget(side);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    row->addWidget(PageControl, 1);
+    auto* info = new QWidget(PageControl);
+    auto* form = new QFormLayout(info);
+    const auto edit = [&](const char* column, const QString& label, const QString& hint) {
+        auto* e = new TKVDBEdit(info);
+        e->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit"));
+        e->SetDataField(QString::fromLatin1(column));
+        e->SetDataSource(DataSource);
+        e->setToolTip(hint);
+        form->addRow(label, e);
+    };
+    edit("FEXECUTOR", QStringLiteral("Наименование:"), QStringLiteral("Наименование лаборатории"));
+    edit("FLICENSE", QStringLiteral("Лицензия\r\n(свидетельство):"), QStringLiteral("Лицензия (свидетельство)"));
+    edit("FLBDATE", QStringLiteral("от"), QStringLiteral("Дата выдачи"));
+    edit("FLEDATE", QStringLiteral("Срок действия \r\nлицензии\r\n(свидетельства):"), QStringLiteral("Срок действия лицензии"));
+    edit("FDEPAT", QStringLiteral("Орган, выдав-\r\nший лицензию, \r\n(свидетельство):"), QStringLiteral("Орган, выдавший лицензию"));
+    edit("FADDR", QStringLiteral("Адрес \r\nлаборатории:"), QStringLiteral("Адрес лаборатории"));
+    PageControl->addTab(info, QStringLiteral("Информация"));
+    auto* controlled = new QWidget(PageControl);
+    auto* column = new QVBoxLayout(controlled);
+    auto* bar = new QToolBar(controlled);
+    IndicatorAddAct = bar->addAction(QStringLiteral("Ввод"), this, ShowingErrors(this, [this] {
+        TClassifierPick pick;
+        if (!LaboratoryPollutantPick(Mode, pick) || !Libraries.CatShowKl)
+            return;
+        AddIndicator(PickWithShowKl(Libraries.CatShowKl, pick.Classifier, std::uint8_t(pick.Flag1), std::uint8_t(pick.Flag2), QString(),
+                                    pick.Start));
+    }));
+    IndicatorAddAct->setObjectName(QStringLiteral("IndicatorAddAct"));
+    IndicatorAddAct->setToolTip(QStringLiteral("Выбрать лабораторию"));
+    SelectCode = bar->addAction(QStringLiteral("Ед. изм."), this, ShowingErrors(this, [this] { SelectUnit(); }));
+    SelectCode->setObjectName(QStringLiteral("SelectCode"));
+    SelectCode->setToolTip(QStringLiteral("Выбор единицы измерения"));
+    column->addWidget(bar);
+    KVGrid = new TKVGrid(controlled);
+    KVGrid->setObjectName(QStringLiteral("KVGrid"));
+    KVGrid->SetDataSource(IndicatorSource.get());
+    SetGridColumns(KVGrid, {{"NAME", "Контролируемый показатель", "Наименование контролируемого показателя", 250},
+                            {"EI_NAME", "Ед. изм.", "Единица измерения", 90}});
+    KVGrid->ReadOnly = true;
+    column->addWidget(KVGrid, 1);
+    PageControl->addTab(controlled, QStringLiteral("Контролируемые показатели"));
+    ChooseOnDoubleClick();
+}
+
+TWindow27::~TWindow27()
+{
+    KVGrid->SetDataSource(nullptr);
+    for (TDBEdit* edit : findChildren<TDBEdit*>())
+        edit->SetDataSource(nullptr);
+    kvDataSet->AfterScroll = nullptr;
+}
+
+QString TWindow27::SelectText() const
+{
+    return QStringLiteral("select * from b3005 where MODE=:pMODE");
+}
+
+void TWindow27::BindParams()
+{
+    kvDataSet->Params().ParamByName(QStringLiteral("pMODE")).SetAsInteger(Mode);
+}
+
+void TWindow27::Load()
+{
+    TRefTableWnd::Load();
+    openIndicators();
+}
+
+void TWindow27::openIndicators()
+{
+    Indicators->CloseAndClearSql();
+    Indicators->SelectSQL().SetText(QStringLiteral("select * from b3005PAR where ID3005=:ID"));
+    Indicators->RefreshSQL().SetText(QStringLiteral("select * from b3005PAR where ID=:ID"));
+    Indicators->Params().ParamByName(QStringLiteral("ID")).SetAsString(kvDataSet->IsEmpty() ? QString()
+                                                                       : kvDataSet->FieldByName(QStringLiteral("ID"))->AsString());
+    Indicators->Open();
+    Indicators->FetchAll();
+    const bool lab = !kvDataSet->IsEmpty() && !kvDataSet->FieldByName(QStringLiteral("ID"))->AsString().isEmpty();
+    IndicatorAddAct->setEnabled(lab);
+    SelectCode->setEnabled(lab);
+}
+
+void TWindow27::AddIndicator(const QString& code)
+{
+    if (code.isEmpty())
+        return;
+    Adding = true;
+    Indicators->Insert();
+    Indicators->FieldByName(QStringLiteral("KZV"))->SetAsString(code);
+    Indicators->Post();
+}
+
+void TWindow27::SelectUnit()
+{
+    TClassifierPick pick;
+    if (Indicators->IsEmpty() || !LaboratoryUnitPick(Mode, Indicators->FieldByName(QStringLiteral("EI"))->AsString(), pick)
+        || !Libraries.CatShowKl)
+        return;
+    const QString unit =
+        PickWithShowKl(Libraries.CatShowKl, pick.Classifier, std::uint8_t(pick.Flag1), std::uint8_t(pick.Flag2), QString(), pick.Start);
+    if (unit.isEmpty())
+        return;
+    if (Indicators->State() != dsEdit && Indicators->State() != dsInsert)
+        Indicators->Edit();
+    Indicators->FieldByName(QStringLiteral("EI"))->SetAsString(unit);
+    Indicators->Post();
+}
+
+void TWindow27::ChooseCurrent()
+{
+    if (!kvDataSet->IsEmpty())
+        Result = kvDataSet->FieldByName(QStringLiteral("ID"))->AsString();
+    hide();
+    done(QDialog::Accepted);
+}
+
+QString SelectLaboratory(const QString& currentLabId, int mode)
+{
+    UsePipesFormData();
+    QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
+    TWindow27 window(mode);
+    window.FormCreate();
+    window.Load();
+    if (!currentLabId.isEmpty())
+        window.kvDataSet->Locate(QStringLiteral("ID"), currentLabId, {});
+    return RunReferencePicker(window, wait);
+}
+
+}   // namespace pipes

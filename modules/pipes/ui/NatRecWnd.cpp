@@ -1,0 +1,200 @@
+#include "modules/pipes/ui/NatRecWnd.h"
+
+#include "modules/pipes/core/DM.h"
+#include "modules/pipes/core/PipesRoutines.h"
+#include "modules/pipes/core/ReferencePicks.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/WaitWindow.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/host/WindowHandle.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace pipes {
+
+namespace {
+
+// The schematic map: the zones as bands from the west to the east, drawn dark and light.
+class TZoneMap : public QWidget
+{
+public:
+    explicit TZoneMap(QWidget* parent) : QWidget(parent) { setFixedSize(560, 250); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QColor bands[] = {QColor(40, 90, 60), QColor(70, 120, 70), QColor(200, 210, 160), QColor(60, 80, 120),
+                                QColor(90, 110, 150), QColor(220, 220, 200)};
+        const int width = this->width() / int(std::size(bands));
+        for (int i = 0; i < int(std::size(bands)); ++i)
+            painter.fillRect(QRect(i * width, 0, width + 1, height()), bands[i]);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// A label of the map: its zone's tag, white on the dark bands, black on the light ones.
+class TZoneLabel : public QLabel
+{
+public:
+    TZoneLabel(const QString& text, int tag, bool black, QWidget* parent, std::function<void(int)> click)
+        : QLabel(text, parent), tag_(tag), black_(black), click_(std::move(click))
+    {
+        setProperty("tag", tag);
+        setCursor(Qt::PointingHandCursor);
+        restore();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { click_(tag_); }
+    void enterEvent(QEnterEvent*) override
+    {
+        setStyleSheet(QStringLiteral("color: palette(highlight); text-decoration: underline"));
+    }
+    void leaveEvent(QEvent*) override { restore(); }
+
+private:
+    void restore() { setStyleSheet(black_ ? QStringLiteral("color: black") : QStringLiteral("color: white")); }
+    int tag_;
+    bool black_;
+    std::function<void(int)> click_;
+};
+
+}   // namespace
+
+TNatRecWnd::TNatRecWnd(int mode, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("NatRecWnd"));
+    setWindowTitle(QStringLiteral("Период естественного восстановления почвенно-растительного покрова и водных объектов после заражения"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* column = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    QAction* select = bar->addAction(QStringLiteral("Выбор"), this, ShowingErrors(this, [this] { Choose(); }));
+    select->setObjectName(QStringLiteral("SelectAct"));
+    select->setToolTip(QStringLiteral("Выбор"));
+    bar->addAction(QStringLiteral("Помощь"));
+    QAction* back = bar->addAction(QStringLiteral("Назад"), this, ShowingErrors(this, [this] { Back(); }));
+    back->setObjectName(QStringLiteral("CloseAct"));
+    back->setToolTip(QStringLiteral("Выход"));
+    column->addWidget(bar);
+
+    Map = new TZoneMap(this);
+    Map->setObjectName(QStringLiteral("Map"));
+    buildMap();
+    column->addWidget(Map, 0, Qt::AlignHCenter);
+
+    const TRecoveryPeriods periods = RecoveryPeriods(mode);
+    TitleLabel = new QLabel(periods.Title, this);
+    TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
+    column->addWidget(TitleLabel);
+    column->addWidget(new QLabel(QStringLiteral("Обозначение района на схеме"), this));
+    const int columns = periods.Headers.isEmpty() ? 6 : int(periods.Headers.size());
+    StringGrid = new QTableWidget(1, columns, this);
+    StringGrid->setObjectName(QStringLiteral("StringGrid"));
+    StringGrid->verticalHeader()->hide();
+    StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid->setFixedHeight(60);
+    for (int i = 0; i < columns; ++i) {
+        StringGrid->setHorizontalHeaderItem(i, new QTableWidgetItem(periods.Headers.value(i)));
+        StringGrid->setItem(0, i, new QTableWidgetItem(periods.Periods.value(i)));
+    }
+    connect(StringGrid, &QTableWidget::cellClicked, this, [this](int, int col) { ShowingErrors(this, [this, col] { SelectPeriod(col); })(); });
+    column->addWidget(StringGrid);
+
+    CoefficientCaption = new QLabel(periods.Caption, this);
+    CoefficientCaption->setObjectName(QStringLiteral("Label54"));
+    column->addWidget(CoefficientCaption);
+    Coefficients = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Coefficients->SelectSQL().SetText(QStringLiteral("select * from KLPER_TIME order by KPER"));
+    CoefficientSource = std::make_unique<TDataSource>(Coefficients.get());
+    DBGrid = new TKVGrid(this);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->ReadOnly = true;
+    DBGrid->SetDataSource(CoefficientSource.get());
+    SetGridColumns(DBGrid, {{"NAME", "Период, лет", "Продолжительность периода естественного восстановления, лет", 150},
+                            {"KPER", "Коэффициент", "Коэффициент пересчета", 150}});
+    column->addWidget(DBGrid, 1);
+    Coefficients->Open();
+    resize(640, 680);
+}
+
+TNatRecWnd::~TNatRecWnd()
+{
+    DBGrid->SetDataSource(nullptr);
+}
+
+void TNatRecWnd::buildMap()
+{
+    const struct
+    {
+        const char* text;
+        int tag, x, y;
+        bool black;
+    } labels[] = {{"1Б", 12, 20, 40, true},          {"2Б", 22, 110, 200, false},      {"2В", 23, 150, 170, false},
+                  {"3А", 31, 40, 120, false},         {"3Б", 32, 60, 160, false},       {"4А", 41, 380, 30, false},
+                  {"4Б", 42, 120, 40, false},         {"4Б", 42, 420, 60, true},        {"4В", 43, 400, 150, false},
+                  {"5Б", 52, 330, 40, false},         {"5В", 53, 290, 120, false},      {"5Г", 54, 300, 200, false},
+                  {"6Б", 62, 470, 30, false},         {"6В", 63, 480, 120, true},       {"6Г", 64, 500, 190, true},
+                  {"6Г", 64, 520, 220, true},         {"Москва", 32, 50, 140, false},   {"Ухта", 42, 150, 70, false},
+                  {"Волгоград", 12, 20, 210, true},   {"Самара", 22, 100, 180, false},  {"Орск", 23, 180, 200, true},
+                  {"Тюмень", 43, 360, 170, false},    {"Сургут", 53, 270, 80, false},   {"Астрахань", 22, 60, 225, true}};
+    for (const auto& l : labels) {
+        auto* label = new TZoneLabel(QString::fromUtf8(l.text), l.tag, l.black, Map, [this](int tag) {
+            ShowingErrors(this, [this, tag] { SelectMapTag(tag); })();
+        });
+        label->move(l.x, l.y);
+    }
+}
+
+void TNatRecWnd::SelectPeriod(int column)
+{
+    const QTableWidgetItem* cell = StringGrid->item(0, column);
+    if (!cell || cell->text().isEmpty())
+        return;
+    StringGrid->setCurrentCell(0, column);
+    Coefficients->Locate(QStringLiteral("KPER"), RecoveryCoefficient(ParseNumberText(cell->text())), {});
+}
+
+void TNatRecWnd::SelectMapTag(int tag)
+{
+    SelectPeriod(RecoveryColumnOfTag(tag, StringGrid->columnCount()));
+}
+
+void TNatRecWnd::Choose()
+{
+    Result = Coefficients->IsEmpty() ? 0 : Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat();
+    accept();
+}
+
+void TNatRecWnd::Back()
+{
+    Result = 0;
+    reject();
+}
+
+double SelectRecoveryCoefficient(int mode, double)
+{
+    QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, идет поиск данных..."));
+    TNatRecWnd window(mode, ApplicationWindow());
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    FreeWaitForm(wait);
+    window.exec();
+    return window.Result;
+}
+
+}   // namespace pipes

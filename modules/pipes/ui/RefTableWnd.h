@@ -1,0 +1,59 @@
+#pragma once
+// The reference table windows of the damage assessment: one table in the module grid of the
+// table-editing form, each also a picker that answers the chosen row's key. The base adds choosing
+// ("Выбор кода", F5), finding by the name's beginning ("Поиск", "Найти далее"), the order by name or
+// code, the normative documents of the table ("Источники") and the full name of the selected
+// column under the grid; leaving without a choice answers the start result.
+
+#include "shared/forms/Templ.h"
+
+class QLineEdit;
+
+namespace pipes {
+
+class TRefTableWnd : public TKvForm
+{
+    Q_OBJECT
+
+public:
+    // Loads the rows: the member's statement, then all rows fetched.
+    virtual void Load();
+    // The key of the current row becomes the result and the window closes.
+    virtual void ChooseCurrent();
+    // Posts a pending row and closes.
+    void Leave();
+    // The first row whose NAME begins with Text (any case); false keeps the row.
+    bool FindName(const QString& text);
+    void SearchActExecute();
+    // Switches the order between the name and the code.
+    void OrderActExecute();
+    void InfoActExecute();
+
+    QString Result;
+    QString StartResult;
+    QString FindText;
+    QString KeyField;
+    QString SourcesTable;   // the table the normative documents are filtered by
+    QString CodeOrder;       // the order by code
+    bool ByName = false;
+    QAction *SelectAct = nullptr, *SearchAct = nullptr, *LocateNextAct = nullptr, *OrderAct = nullptr, *InfoAct = nullptr;
+    QLineEdit* ColumnLabel = nullptr;
+
+protected:
+    TRefTableWnd(const QString& name, const QString& caption, const QString& keyField, const QString& sourcesTable);
+    // The select statement of the member in its current order.
+    virtual QString SelectText() const = 0;
+    virtual void BindParams() {}
+    void ChooseOnDoubleClick();
+
+private:
+    void updateColumnLabel();
+};
+
+// The module's data module as the table-editing forms reach it; registered on first use.
+void UsePipesFormData();
+
+// Runs a picker window modally (the wait window freed first) and answers its result.
+QString RunReferencePicker(TRefTableWnd& window, QPointer<QWidget>& waitForm);
+
+}   // namespace pipes
