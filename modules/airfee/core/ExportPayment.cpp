@@ -157,6 +157,8 @@ QStringList TPaymentExport::ownerChain()
 
 QByteArray TPaymentExport::PackageDocument(int& count)
 {
+    if (!kvDataSet.Active())
+        OpenCalculations();
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1251\" standalone=\"yes\"?>") + CRLF
                   + QStringLiteral("<DataPackage version=\"1.0\" type=\"PaymentAir\">") + CRLF;
     const QStringList chain = ownerChain();

@@ -240,3 +240,26 @@ TEST_F(ExchangeWindowsTest, HostImportsAnOlderPackageAndConvertsIt)
                                  QStringLiteral("36;") + dir + QStringLiteral("TableList.inf")),
               0);
 }
+
+TEST_F(ExchangeWindowsTest, HostExportsThroughTheWindowAndRefusesAFileThatIsNoPackage)
+{
+    DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV) values (1, '123', '50', 2015, 2)"));
+    DM->MainTR.CommitRetaining();
+    TMessageBoxSeen saved;
+    WhenModal([&saved](QWidget* window) {
+        WhenMessageBox(saved);
+        if (auto* button = window->findChild<QPushButton*>(QStringLiteral("ExpButton")))
+            button->click();
+    });
+    // The period is the task number's last digit, the folder the task string's fourth item.
+    EXPECT_EQ(RunNewExport(database.Database().UserName, database.Database().Password, database.Path(),
+                           QStringLiteral("123"), QStringLiteral("2015"), QStringLiteral("50"),
+                           QStringLiteral("3102;0;0;") + folder.path()),
+              1);
+    EXPECT_TRUE(saved.Text.startsWith(QStringLiteral("Данные успешно сохранены в файл:\r\n"))) << saved.Text.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.kvpkg")}).size(), 1);
+
+    EXPECT_EQ(RunNewImport(database.Database().UserName, database.Database().Password, database.Path(),
+                           folder.filePath(QStringLiteral("none.kvpkg"))),
+              0);
+}
