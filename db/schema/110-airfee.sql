@@ -79,7 +79,7 @@ CREATE TABLE SPRKEC (
 -- Emission permits (NUMPR, DATEPR the number and date of the order, BLANK the form's number, as the
 -- permit loader fills them) and the pollutants of a permit: PDS and PDG the permissible emission in
 -- g/s and t/year, YEAR1 to YEAR6 per calendar year of the term, VSS and VSG the temporarily agreed
--- emission, KV1 to KV5 per quarter of the term.
+-- emission, KV1 to KV5 per quarter of the term; SOST "Т" for a solid pollutant.
 CREATE TABLE RAZRVBR (
   ID D_ID NOT NULL,
   KODP D_KODP,
@@ -100,7 +100,7 @@ CREATE TABLE VSV (
   ID D_ID NOT NULL,
   KDZV INTEGER NOT NULL,
   NZV VARCHAR(500),
-  SOST SMALLINT,
+  SOST VARCHAR(1),
   PDS DOUBLE PRECISION,
   PDG DOUBLE PRECISION,
   YEAR1 DOUBLE PRECISION,

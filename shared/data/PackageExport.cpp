@@ -26,7 +26,9 @@ bool KeptInPackageName(QChar c)
         || (u >= u'А' && u <= u'я') || QStringView(u"#$%&()+-=[\\]^_`{}").contains(c);
 }
 
-QString KeptCharacters(const QString& text)
+}   // namespace
+
+QString PackageNameCharacters(const QString& text)
 {
     QString kept;
     for (const QChar c : text)
@@ -35,17 +37,15 @@ QString KeptCharacters(const QString& text)
     return kept;
 }
 
-}   // namespace
-
 QString PackageFileName(const QString& caption, const QString& moduleCaption)
 {
-    return KeptCharacters(caption + QLatin1Char(' ') + moduleCaption) + PackageExtension;
+    return PackageNameCharacters(caption + QLatin1Char(' ') + moduleCaption) + PackageExtension;
 }
 
 // The caption is data (an export menu's item): nothing of it may lead the file out of the folder.
 QString ZipPackageFileName(const QString& caption)
 {
-    return KeptCharacters(caption) + ZipExtension;
+    return PackageNameCharacters(caption) + ZipExtension;
 }
 
 TPackageExport::TPackageExport(TIBDatabase* database, TIBTransaction* transaction)
@@ -185,12 +185,15 @@ bool TPackageExport::replaceExisting(const QString& path)
     return true;
 }
 
-// A package that would lack one of the files is removed and the export fails: the update library
-// would otherwise import it as complete.
 void TPackageExport::buildPackage(const QString& packagePath, const QStringList& files)
 {
-    if (!replaceExisting(packagePath))
-        return;
+    if (replaceExisting(packagePath))
+        WritePackageArchive(packagePath, files);
+}
+
+void WritePackageArchive(const QString& packagePath, const QStringList& files)
+{
+    QFile::remove(packagePath);
     TZLBArchive archive;
     QString failure;
     archive.OnErrorLogged = [&failure](const QString& message) {

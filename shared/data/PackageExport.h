@@ -17,12 +17,20 @@ class TIBTransaction;
 inline const QString PackageExtension = QStringLiteral(".vestra");
 inline const QString ZipExtension = QStringLiteral(".zip");
 
+// The text with only the characters a package's file name keeps: blanks, digits, Latin letters,
+// Cyrillic letters А to я and # $ % & ( ) + - = [ \ ] ^ _ ` { }.
+QString PackageNameCharacters(const QString& text);
 // The package's file name: the caption, a blank and the module's caption line, keeping only blanks,
 // digits, Latin letters, Cyrillic letters А to я and the characters # $ % & ( ) + - = [ \ ] ^ _ ` { },
 // with the package extension.
 QString PackageFileName(const QString& caption, const QString& moduleCaption);
 // The zip archive's file name: the caption with the same characters kept, and ".zip".
 QString ZipPackageFileName(const QString& caption);
+
+// Packs the files into a new package archive at PackagePath (an existing file there is replaced). A
+// package that would lack one of the files is removed and the packing fails: the update library
+// would otherwise import it as complete.
+void WritePackageArchive(const QString& packagePath, const QStringList& files);
 
 class TPackageExport
 {

@@ -152,11 +152,12 @@ void TPackageMerge::mergeRow(const TDataPacket& packet, TMergeMode mode, const Q
     else
         Work.Append();
     for (TField* field : fields) {
+        const bool region = !FixedRegion.isEmpty() && field->FieldName.compare(QLatin1String("REG"), Qt::CaseInsensitive) == 0;
         const bool enterprise = isEnterpriseField(field->FieldName);
-        if (!enterprise && !ClearAbsentValues && packet.IsFieldNull(field->FieldName))
+        if (!enterprise && !region && !ClearAbsentValues && packet.IsFieldNull(field->FieldName))
             continue;
         try {
-            field->SetAsString(packetValue(packet, field->FieldName));
+            field->SetAsString(region ? FixedRegion : packetValue(packet, field->FieldName));
         } catch (const Exception& error) {
             if (!goOn(error.Message)) {
                 Work.Cancel();

@@ -49,6 +49,8 @@ public:
     // Not empty: every KODP of the packets (values, keys of the replaced and located rows) is this
     // enterprise's code.
     QString FixedEnterprise;
+    // Not empty: every REG value written is this region's code.
+    QString FixedRegion;
 
     // Merges the tables in index order, from the packets in Folder. A failed table rolls the run
     // back (retaining) and raises its error as "Таблица <file> \n<message>", with ", строка <n>"

@@ -3,7 +3,10 @@
 // the summary of the region with the sums of both.
 
 #include "modules/airfee/core/DM.h"
+#include "modules/airfee/core/ExportPayment.h"
+#include "modules/airfee/core/ImportPayment.h"
 #include "modules/airfee/ui/FeePrint.h"
+#include "modules/airfee/ui/ListRazrForm.h"
 #include "modules/airfee/ui/PaymentListForm.h"
 #include "modules/airfee/ui/SumPlata.h"
 
@@ -14,10 +17,12 @@
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QDate>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace emissionfee;
@@ -83,6 +88,37 @@ TEST_F(DemoPaymentTest, SummariesOfTheRegionAndTheWorkshop)
     auto* calculation = qobject_cast<TPaymentListForm*>(town.DockedForm());
     ASSERT_TRUE(calculation);
     EXPECT_EQ(calculation->ZVDS->RecordCount(), 1);
+}
+
+TEST_F(DemoPaymentTest, PermitRegisterAndExchangePackageOfTheDemoEnterprise)
+{
+    {
+        TListRazrForm permits(nullptr);
+        ASSERT_EQ(permits.Permits->RecordCount(), 1);
+        EXPECT_EQ(permits.Permits->FieldByName(QStringLiteral("NUMREG"))->AsString(), QStringLiteral("50-0145/Р"));
+        permits.Pollutants->Last();
+        EXPECT_EQ(permits.Pollutants->RecordCount(), 2);
+    }
+    // This year's calculation travels with its permit, the enterprise's address and its director,
+    // and reads back as the one calculation of the year.
+    QTemporaryDir folder;
+    TPaymentExport exporter(&DM->MainDB, &DM->MainTR);
+    ASSERT_EQ(exporter.OpenCalculations().size(), 1);
+    int count = 0;
+    const QString document = FromWin1251(exporter.PackageDocument(count));
+    EXPECT_EQ(count, 1);
+    for (const char* part : {"<Packages type=\"PermissionAir\" version=\"1.0\" count=\"1\">", "postCode=\"141980\" ",
+                             "<official code=\"1\" "})
+        EXPECT_TRUE(document.contains(QLatin1String(part))) << part;
+    DM->LoadReportNames();
+    const QString package = exporter.Export(folder.path(), QString(), PredprName, CurRegionName) + PaymentPackageExtension;
+    TPaymentImport importer(*DM);
+    importer.CheckNatureUser = true;
+    importer.Import(package);
+    DM->MainTR.CommitRetaining();
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from payment_air where kodp='0000001' and reg='50' and kv=0 and "
+                                        "year_=extract(year from current_date)")),
+              QStringLiteral("1"));
 }
 
 }   // namespace

@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <memory>
 
 namespace emissionfee {
 
@@ -72,6 +73,17 @@ void ShowModally(QWidget* window)
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
     loop.exec();
+}
+
+// A dialog of the exchange shown modally and freed; another window frees itself on closing.
+void ShowAndFree(QWidget* window)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        std::unique_ptr<QDialog> owned(dialog);
+        ShowModally(dialog);
+    } else if (window) {
+        ShowModally(window);
+    }
 }
 
 // Loads the bridge by its bare name for this call only; without it nothing happens.
@@ -256,10 +268,7 @@ int RunNewExport(const QString& user, const QString& password, const QString& da
         TaskMode = std::int16_t(TaskItemNumber(task, 1) % 10);
         TakeVariant(task);
         return WithConnection(user, password, database, [&] {
-            std::unique_ptr<QWidget> window(
-                CreateFeeWindow(QStringLiteral("TExportPaymentForm"), {int(TaskMode), TaskItem(task, 4)}));
-            if (window)
-                ShowModally(window.release());
+            ShowAndFree(CreateFeeWindow(QStringLiteral("TExportPaymentForm"), {int(TaskMode), TaskItem(task, 4)}));
             return 1;
         });
     } catch (...) {
@@ -271,9 +280,7 @@ int RunNewImport(const QString& user, const QString& password, const QString& da
 {
     try {
         return WithConnection(user, password, database, [&] {
-            std::unique_ptr<QWidget> window(CreateFeeWindow(QStringLiteral("TImportPaymentForm"), {fileName}));
-            if (window)
-                ShowModally(window.release());
+            ShowAndFree(CreateFeeWindow(QStringLiteral("TImportPaymentForm"), {fileName}));
             return 1;
         });
     } catch (...) {

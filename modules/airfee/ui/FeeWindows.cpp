@@ -1,18 +1,25 @@
 #include "modules/airfee/ui/FeeWindows.h"
 
+#include "modules/airfee/ui/ExportPaymentForm.h"
+#include "modules/airfee/ui/ImportPaymentForm.h"
 #include "modules/airfee/ui/PaymentListForm.h"
+#include "modules/airfee/ui/PermitExchangeForms.h"
 #include "modules/airfee/ui/SumPlata.h"
 
 #include "platform/ui/MessageBoxes.h"
 
 #include <QStringList>
 #include <map>
+#include <memory>
 
 namespace emissionfee {
 
 namespace {
 
-// The calculation window takes (editable, period); the summaries (with list, period).
+// The calculation window takes (editable, period); the summaries (with list, period); the package
+// export (period, folder); the package import (the host's file, or none from the calculation window,
+// which imports its own enterprise's packages only); the hidden older import (the package's path);
+// the permit export (the permit's ID).
 std::map<QString, TFeeWindowFactory>& Factories()
 {
     static std::map<QString, TFeeWindowFactory> factories = {
@@ -28,6 +35,31 @@ std::map<QString, TFeeWindowFactory>& Factories()
          [](const QVariantList& args) -> QWidget* {
              return new TSumPerPlataForm(nullptr, args.value(0).toBool(), args.value(1).toInt());
          }},
+        {QStringLiteral("TExportPaymentForm"),
+         [](const QVariantList& args) -> QWidget* {
+             return new TExportPaymentForm(nullptr, args.value(0).toInt(), args.value(1).toString());
+         }},
+        {QStringLiteral("TImportPaymentForm"),
+         [](const QVariantList& args) -> QWidget* {
+             auto window = std::make_unique<TImportPaymentForm>(nullptr);
+             if (args.isEmpty()) {
+                 window->Import.CheckNatureUser = true;
+             } else {
+                 window->CloseAfterImport = true;
+                 window->SetPackageFile(args.value(0).toString());
+             }
+             return window.release();
+         }},
+        {QStringLiteral("TImpPaymentForm"),
+         [](const QVariantList& args) -> QWidget* {
+             auto window = std::make_unique<TImpPaymentForm>(nullptr);
+             window->FolderEdit->setText(args.value(0).toString());
+             window->ImportOlderPackage();
+             return window.release();
+         }},
+        {QStringLiteral("TImpRazrForm"), [](const QVariantList&) -> QWidget* { return new TImpRazrForm(nullptr); }},
+        {QStringLiteral("TExpRazrForm"),
+         [](const QVariantList& args) -> QWidget* { return new TExpRazrForm(nullptr, args.value(0).toString()); }},
     };
     return factories;
 }

@@ -12,11 +12,15 @@
 #include "platform/data/Field.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/sheet/XlsxWriter.h"
+#include "platform/sheet/testing/XlsTestWriter.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,20 +42,24 @@ protected:
     }
     void TearDown() override { FreeDM(); }
 
-    QString permitBook(const QString& region, const QString& number)
+    // A permit workbook of one row, as .xlsx or .xls.
+    QString permitBook(const QString& region, const QString& number, const QString& extension = QStringLiteral(".xlsx"))
     {
-        const QString file = folder.filePath(QStringLiteral("permits%1.xlsx").arg(++files));
+        const QString file = folder.filePath(QStringLiteral("permits%1").arg(++files) + extension);
+        const TXlsSheetRows rows = {
+            {QStringLiteral("ИНН"), QStringLiteral("Код"), QStringLiteral("Наименование"), QStringLiteral("Субъект")},
+            {QStringLiteral("5000000009"), QStringLiteral("0000009"), QStringLiteral("ООО Ромашка"), region,
+             QStringLiteral("12"), QStringLiteral("01.02.2013"), number, QStringLiteral("10.02.2013"),
+             QStringLiteral("15.02.2013"), QStringLiteral("31.12.2015")}};
+        if (extension == QLatin1String(".xls")) {
+            EXPECT_TRUE(WriteXlsWorkbook(file, {{QStringLiteral("Лист1"), rows}}));
+            return file;
+        }
         TXlsxWriter writer(file);
         writer.AddSheet(QStringLiteral("Лист1"));
-        const QStringList titles = {QStringLiteral("ИНН"), QStringLiteral("Код"), QStringLiteral("Наименование"),
-                                    QStringLiteral("Субъект")};
-        for (int c = 0; c < titles.size(); ++c)
-            writer.WriteText(1, c + 1, titles[c]);
-        const QStringList row = {QStringLiteral("5000000009"), QStringLiteral("0000009"), QStringLiteral("ООО Ромашка"),
-                                 region, QStringLiteral("12"), QStringLiteral("01.02.2013"), number,
-                                 QStringLiteral("10.02.2013"), QStringLiteral("15.02.2013"), QStringLiteral("31.12.2015")};
-        for (int c = 0; c < row.size(); ++c)
-            writer.WriteText(2, c + 1, row[c]);
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                writer.WriteText(int(r) + 1, c + 1, rows[r][c]);
         writer.Close();
         return file;
     }
@@ -68,7 +76,7 @@ TEST_F(MainWndTest, ReadRegionAndImport)
     ASSERT_EQ(window.HeaderMD->RecordCount(), 1);
     EXPECT_EQ(window.RowColor(window.HeaderMD), QColor(Qt::red));
 
-    // A second workbook replaces the first after "Да"; "Нет" keeps it.
+    // A second workbook (here an .xls one) replaces the first after "Да"; "Нет" keeps it.
     const auto answer = [](QMessageBox::StandardButton button) {
         WhenModal([button](QWidget* window) {
             if (auto* box = qobject_cast<QMessageBox*>(window))
@@ -80,7 +88,7 @@ TEST_F(MainWndTest, ReadRegionAndImport)
     EXPECT_EQ(window.HeaderMD->FieldByName(QStringLiteral("NUMREG"))->AsString(), QStringLiteral("1/Р"));
     QApplication::processEvents();
     answer(QMessageBox::Yes);
-    window.LoadFromFile(0, permitBook(QStringLiteral("77"), QStringLiteral("2/Р")));
+    window.LoadFromFile(0, permitBook(QStringLiteral("77"), QStringLiteral("2/Р"), QStringLiteral(".xls")));
     EXPECT_EQ(window.HeaderMD->FieldByName(QStringLiteral("NUMREG"))->AsString(), QStringLiteral("2/Р"));
 
     // Passed over while red; without catlib the stand-by says so and nothing changes.
@@ -95,6 +103,37 @@ TEST_F(MainWndTest, ReadRegionAndImport)
     window.ImportHeaders();
     EXPECT_EQ(window.RowColor(window.HeaderMD), QColor(0, 128, 0));
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from RAZRVBR")), QStringLiteral("1"));
+}
+
+// The region picked in the classifier library's window clears the row's mark.
+TEST_F(MainWndTest, RegionChosenThroughTheClassifierLibrary)
+{
+    database.Exec(QStringLiteral("insert into KLCITY (KOD, NAME) values ('50', 'Московская область')"));
+    database.Transaction().Commit();
+    QTemporaryDir programFolder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), programFolder.filePath(QStringLiteral("catlib.so"))));
+    const QString savedProgramPath = ProgramPath;
+    ProgramPath = programFolder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+    TMainWnd window;
+    window.LoadFromFile(0, permitBook(QStringLiteral("77"), QStringLiteral("1/Р"), QStringLiteral(".xls")));
+    ASSERT_EQ(window.RowColor(window.HeaderMD), QColor(Qt::red));
+    QString caption;
+    WhenModal([&caption](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        if (auto* grid = dialog->findChild<QTableView*>(QStringLiteral("Grid")))
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                if (grid->model()->index(row, 0).data().toString() == QLatin1String("50"))
+                    grid->selectRow(row);
+        if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkButton")))
+            ok->click();
+    });
+    window.SelectRegion();
+    FreeSiblingLibraries();
+    ProgramPath = savedProgramPath;
+    EXPECT_EQ(caption, QStringLiteral("Классификатор KLCITY"));
+    EXPECT_EQ(window.HeaderMD->FieldByName(QStringLiteral("REG"))->AsString(), QStringLiteral("50"));
+    EXPECT_FALSE(window.RowColor(window.HeaderMD).isValid());
 }
 
 TEST_F(MainWndTest, Picture)

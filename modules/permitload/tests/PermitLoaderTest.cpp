@@ -11,6 +11,7 @@
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/XlsxWriter.h"
+#include "platform/sheet/testing/XlsTestWriter.h"
 #include "platform/text/Exception.h"
 
 #include <QTemporaryDir>
@@ -42,11 +43,13 @@ protected:
     }
     void TearDown() override { FreeDM(); }
 
-    // A workbook of one sheet with the rows (row 1 the titles) read back.
+    // A workbook of one sheet with the rows (row 1 the titles) read back, in the format of Extension.
     const TWorksheet& sheet(const TRows& rows)
     {
-        const QString file = folder.filePath(QStringLiteral("sheet%1.xlsx").arg(++files));
-        {
+        const QString file = folder.filePath(QStringLiteral("sheet%1").arg(++files) + Extension);
+        if (Extension == QLatin1String(".xls")) {
+            EXPECT_TRUE(WriteXlsWorkbook(file, {{QStringLiteral("Лист1"), rows}}));
+        } else {
             TXlsxWriter writer(file);
             writer.AddSheet(QStringLiteral("Лист1"));
             for (size_t r = 0; r < rows.size(); ++r)
@@ -64,6 +67,7 @@ protected:
         return DM->GetSqlValue(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
     }
 
+    QString Extension = QStringLiteral(".xlsx");
     TempDatabase database;
     QTemporaryDir folder;
     int files = 0;
@@ -77,7 +81,20 @@ const QStringList PermitRow = {QStringLiteral("5000000009"), QStringLiteral("000
                                QStringLiteral("50-7/Р"), QStringLiteral("10.02.2013"), QStringLiteral("15.02.2013"),
                                QStringLiteral("31.12.2015"), QStringLiteral("А-1")};
 
-TEST_F(PermitLoaderTest, SheetTitlesAndRowsTaken)
+// The sheets' reading on both workbook formats.
+class PermitSheetTest : public PermitLoaderTest, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        PermitLoaderTest::SetUp();
+        Extension = QLatin1String(GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, PermitSheetTest, ::testing::Values(".xlsx", ".xls"));
+
+TEST_P(PermitSheetTest, SheetTitlesAndRowsTaken)
 {
     EXPECT_TRUE(IsPermitSheet(sheet({{QStringLiteral("инн")}})));
     EXPECT_FALSE(IsPermitSheet(sheet({{QStringLiteral(" ИНН")}})));
@@ -111,7 +128,7 @@ TEST_F(PermitLoaderTest, SheetTitlesAndRowsTaken)
     EXPECT_EQ(pollutants.FieldByName(QStringLiteral("ERROR"))->AsInteger(), 1);
 }
 
-TEST_F(PermitLoaderTest, UnreadableCellStopsWithItsRow)
+TEST_P(PermitSheetTest, UnreadableCellStopsWithItsRow)
 {
     QStringList broken = PermitRow;
     broken[7] = QStringLiteral("вчера");
