@@ -23,9 +23,9 @@ CREATE TABLE PASP_POL (
 
 -- The enterprise card as the general information edits it: the registering body (NAZR), the
 -- departmental affiliation (VP), the treasury (UFK) and the second OKATO of the payment details
--- (OKCM2), the legal predecessor (PNP, OKPP) and the head organisation's OKPO (OKPG), the address by
--- its parts (KREG the address code of the region classifier, STREET, DOM, POSTCODE), the federal
--- level flag, the staff and actual number of employees and a free description.
+-- (OKCM2), the legal predecessor (PNP, OKPP) and the head organisation's OKPO (OKPG), the staff and
+-- actual number of employees and a free description (the address parts and the federal flag come
+-- with 113-airfee-exchange.sql).
 ALTER TABLE B0002 ADD NAZR VARCHAR(250);
 ALTER TABLE B0002 ADD VP VARCHAR(250);
 ALTER TABLE B0002 ADD UFK VARCHAR(250);
@@ -33,11 +33,6 @@ ALTER TABLE B0002 ADD OKCM2 D_OKATO;
 ALTER TABLE B0002 ADD OKPG VARCHAR(10);
 ALTER TABLE B0002 ADD PNP VARCHAR(250);
 ALTER TABLE B0002 ADD OKPP VARCHAR(10);
-ALTER TABLE B0002 ADD STREET VARCHAR(150);
-ALTER TABLE B0002 ADD DOM VARCHAR(50);
-ALTER TABLE B0002 ADD POSTCODE VARCHAR(10);
-ALTER TABLE B0002 ADD KREG D_REG;
-ALTER TABLE B0002 ADD FEDERAL D_FLAG;
 ALTER TABLE B0002 ADD EMPLCOUNT INTEGER;
 ALTER TABLE B0002 ADD EMPLCOUNTF INTEGER;
 ALTER TABLE B0002 ADD DESCR BLOB SUB_TYPE TEXT;
