@@ -3,6 +3,8 @@
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/core/SystemRegister.h"
 #include "modules/water/core/SystemSources.h"
+#include "modules/water/ui/CirculatingPage.h"
+#include "modules/water/ui/EquipmentPanel.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
@@ -112,6 +114,7 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     sources->Name = QStringLiteral("sources");
     sources->SelectSQL().SetText(SourcesSelect);
     sourcesSource_ = new TDataSource(sources);
+    sources->AfterScroll = [this](TDataSet*) { openEquipment(); };
 
     PageControl1 = new QStackedWidget(splitter);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -122,6 +125,7 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     for (int i = 0; i < captions.size(); ++i)
         PageControl1->addWidget(buildPage(i, captions.at(i)));
     splitter->setStretchFactor(1, 3);
+    EquipPanel = new TEquipmentPanel(this, PageControl1->widget(0));
 
     sys->BeforePost = [this](TDataSet* dataSet) {
         const int kind = dataSet->FieldByName(QStringLiteral("TIP"))->AsInteger();
@@ -219,6 +223,21 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
     else
         grid->setRowStretch(row + 1, 1);
     grid->setColumnStretch(1, 1);
+    if (index == CirculatingSystem) {
+        CirculatingBody = new TCirculatingPage(sys, [this] { return Year(); }, page);
+        grid->addWidget(CirculatingBody, row + 1, 0, 1, 4);
+        grid->setRowStretch(row + 1, 3);
+        equipHosts_ << CirculatingBody->EquipHost;
+        return page;
+    }
+    // the equipment panel comes here while the page is shown
+    auto* equipHost = new QWidget(page);
+    equipHost->setObjectName(QStringLiteral("EquipHost%1").arg(index));
+    auto* hostLayout = new QVBoxLayout(equipHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    equipHosts_ << equipHost;
+    grid->addWidget(equipHost, row + 3, 0, 1, 4);
+    grid->setRowStretch(row + 3, 1);
     return page;
 }
 
@@ -344,11 +363,31 @@ void TFWPrS::sysAfterScroll()
     }
     showLinkNames();
     showSourceTotals();
+    openEquipment();
+    if (sys->Active() && !sys->IsEmpty() && sys->FieldByName(QStringLiteral("TIP"))->AsInteger() == CirculatingSystem)
+        CirculatingBody->ShowSystem();
     PageControl1Change();
+}
+
+void TFWPrS::openEquipment()
+{
+    const bool current = sys->Active() && !sys->IsEmpty() && sys->State() != dsInsert;
+    const bool supply = current && sys->FieldByName(QStringLiteral("TIP"))->AsInteger() == SupplySystem;
+    const bool hasSources = sources->Active() && !sources->IsEmpty();
+    QString owner;
+    if (current)
+        owner = supply ? (hasSources ? FieldText(sources, "ID") : QString()) : FieldText(sys, "ID");
+    EquipPanel->Open(owner, current && (!supply || hasSources));
 }
 
 void TFWPrS::PageControl1Change()
 {
+    const int page = PageControl1->currentIndex();
+    if (page >= 0 && page < equipHosts_.size() && EquipPanel->parentWidget() != equipHosts_.at(page)) {
+        EquipPanel->setParent(equipHosts_.at(page));
+        equipHosts_.at(page)->layout()->addWidget(EquipPanel);
+        EquipPanel->show();
+    }
     FitColumnToGrid(SysGrid, 0, 80);
     UpdateActions();
 }
@@ -530,6 +569,7 @@ void TFWPrS::CloseBase()
 {
     PostAndCommit(*sources);
     PostAndCommit(*sys);
+    EquipPanel->Close();
     sources->Close();
     sys->Close();
 }

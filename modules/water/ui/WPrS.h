@@ -21,6 +21,9 @@ class TkvIBDataSet;
 
 namespace hydrouse {
 
+class TCirculatingPage;
+class TEquipmentPanel;
+
 class TFWPrS : public TVestraForm
 {
     Q_OBJECT
@@ -60,6 +63,8 @@ public:
     QToolButton* SourceDeleteButton = nullptr;
     QLabel* SourceTotals = nullptr;
     bool UsedTotalExceeds = false;
+    TEquipmentPanel* EquipPanel;
+    TCirculatingPage* CirculatingBody = nullptr;
 
     void OpenSystemDetails();
     void OpenSystemList();
@@ -100,8 +105,11 @@ private:
     // A nested picker over the names; the chosen system's ID, empty after "Назад".
     QString pickLinkedSystem(const QList<int>& kinds);
     void reQueryKeepPosition();
+    // The equipment of the current system, or of its current source for a supply system.
+    void openEquipment();
 
-    QList<QLabel*> linkLabels_;   // per page: supply, plant, discharge names
+    QList<QLabel*> linkLabels_;
+    QList<QWidget*> equipHosts_;   // per page: where the equipment panel goes   // per page: supply, plant, discharge names
     TDataSource* sourcesSource_;
 };
 
