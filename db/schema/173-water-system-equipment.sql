@@ -21,12 +21,12 @@ BEGIN
     U = T - 10;
     RETURN 'через ' || N || CASE
       WHEN U < 0 OR U > 4 THEN ''
-      WHEN N = 1 THEN ' ' || DECODE(U, 0, 'день', 1, 'неделю', 2, 'месяц', 3, 'квартал', 'год')
-      WHEN N BETWEEN 2 AND 4 THEN ' ' || DECODE(U, 0, 'дня', 1, 'недели', 2, 'месяца', 3, 'квартала', 'года')
-      ELSE ' ' || DECODE(U, 0, 'дней', 1, 'недель', 2, 'месяцев', 3, 'кварталов', 'лет') END;
+      WHEN N = 1 THEN ' ' || TRIM(DECODE(U, 0, 'день', 1, 'неделю', 2, 'месяц', 3, 'квартал', 'год'))
+      WHEN N BETWEEN 2 AND 4 THEN ' ' || TRIM(DECODE(U, 0, 'дня', 1, 'недели', 2, 'месяца', 3, 'квартала', 'года'))
+      ELSE ' ' || TRIM(DECODE(U, 0, 'дней', 1, 'недель', 2, 'месяцев', 3, 'кварталов', 'лет')) END;
   END
   RETURN N || IIF(N BETWEEN 2 AND 4, ' раза в ', ' раз в ') ||
-    CASE WHEN T < 0 OR T > 4 THEN '' ELSE DECODE(T, 0, 'день', 1, 'неделю', 2, 'месяц', 3, 'квартал', 'год') END;
+    CASE WHEN T < 0 OR T > 4 THEN '' ELSE TRIM(DECODE(T, 0, 'день', 1, 'неделю', 2, 'месяц', 3, 'квартал', 'год')) END;
 END^
 
 -- The next calibration after D: every N units for T 10 to 14 (a month step keeps the day or moves

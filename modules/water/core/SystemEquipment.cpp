@@ -16,7 +16,7 @@ TDateTime DateOrNone(const QVariant& value)
 
 QVariant DateValue(TDateTime date)
 {
-    return date == 0 ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(DateToQt(date));
+    return date == 0 ? QVariant() : QVariant(DateToQt(date));
 }
 
 }   // namespace

@@ -209,7 +209,8 @@ void TCirculatingPage::showLosses()
             LossGrid->setSpan(row, 0, 1, 4);
             continue;
         }
-        LossGrid->setSpan(row, 0, 1, 1);
+        if (LossGrid->columnSpan(row, 0) > 1)
+            LossGrid->setSpan(row, 0, 1, 1);
         const bool editable = kind != 0;
         const QColor white(Qt::white);
         auto* vals = Cell(NumberText(line.Vals), editable);

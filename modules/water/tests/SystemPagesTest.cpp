@@ -1,0 +1,204 @@
+// The pages of the water systems window: the circulating system's capacity grid and loss table,
+// and the equipment with its calibrations.
+
+#include "modules/water/core/SystemEquipment.h"
+#include "modules/water/tests/SystemsFixture.h"
+#include "modules/water/ui/CirculatingPage.h"
+#include "modules/water/ui/EquipInfo.h"
+#include "modules/water/ui/EquipmentPanel.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/PovDateUnit.h"
+
+#include "platform/data/Field.h"
+#include "platform/text/Format.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace hydrouse;
+
+namespace {
+
+class SystemPages : public SystemsWindow
+{
+protected:
+    double number(const char* select) { return mdm::DM->GetFSQL(QString::fromUtf8(select)); }
+    void typeCapacity(int row, int column, const char* text)
+    {
+        window->CirculatingBody->CapacityGrid->item(row, column + 1)->setText(QString::fromUtf8(text));
+    }
+    QString capacity(int row, int column) const
+    {
+        return window->CirculatingBody->CapacityGrid->item(row, column + 1)->text();
+    }
+    int lossRow(int ind) const
+    {
+        const auto& lines = window->CirculatingBody->LossLines();
+        for (int row = 0; row < lines.size(); ++row)
+            if (lines.at(row).Ind == ind)
+                return row;
+        return -1;
+    }
+    void typeLoss(int ind, int column, const char* text)
+    {
+        window->CirculatingBody->LossGrid->item(lossRow(ind), column)->setText(QString::fromUtf8(text));
+    }
+    QString loss(int ind, int column) const
+    {
+        return window->CirculatingBody->LossGrid->item(lossRow(ind), column)->text();
+    }
+};
+
+enum { VRG = 5, PSP = 4, SPP = 8, US = 9, UG = 10 };
+
+TEST_F(SystemPages, CapacityGridTakesWorkingDaysAndLeaks)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('C', 1, '1', '0000077')"));
+    open(QStringLiteral("1"));
+    EXPECT_EQ(capacity(0, PSP), QStringLiteral("0.000"));   // capacity 0
+    EXPECT_EQ(capacity(1, SPP), QStringLiteral("0.000"));
+    typeCapacity(0, VRG, "300");
+    typeCapacity(0, US, "10");
+    EXPECT_EQ(number("select VRS from WP_SYS where ID = 'C'"), 300);
+    EXPECT_DOUBLE_EQ(number("select UFG from WP_SYS where ID = 'C'"), 3);
+    EXPECT_EQ(capacity(0, UG), QStringLiteral("3"));
+    typeCapacity(0, UG, "6");
+    EXPECT_DOUBLE_EQ(number("select UFS from WP_SYS where ID = 'C'"), 20);
+    typeCapacity(1, VRG, "250");
+    EXPECT_EQ(number("select VRG from WP_SYS where ID = 'C'"), 250);
+    // only the working days and the actual leaks can be typed
+    EXPECT_FALSE(window->CirculatingBody->CapacityGrid->item(1, US + 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(window->CirculatingBody->CapacityGrid->item(1, VRG + 1)->flags() & Qt::ItemIsEditable);
+
+    // with a capacity the percentages follow the choice: flows, then volumes
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, KODP, YEAR_, TIP, PID, PFACT, PGFACT) "
+                                    "values ('P', '0000077', 2024, 3, 'C', 100, 40)"));
+    window->sysAfterScroll();
+    EXPECT_EQ(capacity(0, PSP), QStringLiteral("20.000"));   // leaks 20 of 100 m3/day
+    window->CirculatingBody->PercentChoice->setCurrentIndex(1);
+    EXPECT_EQ(capacity(0, PSP), QStringLiteral("15.000"));   // 6 of 40 thousand m3/year
+}
+
+TEST_F(SystemPages, LossTableSumsAndRecalculates)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP, VRS, VRG) values ('C', 1, '1', '0000077', "
+                                    "365, 0)"));
+    open(QStringLiteral("1"));
+    EXPECT_EQ(loss(11, 1), QString());   // no values yet: every indicator, empty
+    typeLoss(11, 1, "5");
+    typeLoss(21, 1, "7");
+    EXPECT_EQ(loss(1, 1), QStringLiteral("12"));
+    EXPECT_EQ(number("select VALS from WP_SYS_VAL where ID = 'C' and IND = 1"), 12);
+    EXPECT_EQ(loss(11, 3), QString());   // no capacity: no percentage
+    typeLoss(21, 1, "");
+    EXPECT_EQ(loss(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(value("select count(*) from WP_SYS_VAL where ID = 'C'"), QStringLiteral("4"));
+
+    typeLoss(11, 1, "10");
+    typeLoss(12, 2, "4");
+    window->CirculatingBody->Recalculate(true);
+    EXPECT_EQ(loss(11, 2), QStringLiteral("3.65"));
+    EXPECT_EQ(loss(1, 2), QStringLiteral("3.65"));
+    window->CirculatingBody->Recalculate(false);   // no permitted days: the daily value stays
+    EXPECT_EQ(loss(12, 1), QString());
+    EXPECT_EQ(number("select VALG from WP_SYS_VAL where ID = 'C' and IND = 2"), 0);
+}
+
+TEST_F(SystemPages, CalibrationPeriodAndNextDateComeFromTheDatabase)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS_EQUIP (ID, ID1, KODP, NPOV, DPOV, DATEP) "
+                                    "values ('E', 'C', '0000077', 1, 12, '2024-01-31')"));
+    const auto next = [&] { return DateToStr(ReadEquipment(QStringLiteral("E")).NextDate); };
+    EXPECT_EQ(ReadEquipment(QStringLiteral("E")).PeriodText, QStringLiteral("через 1 месяц"));
+    EXPECT_EQ(next(), QStringLiteral("29.02.2024"));
+    AddCalibration(QStringLiteral("E"), EncodeDate(2024, 3, 10), EncodeDate(2024, 2, 29));
+    EXPECT_EQ(next(), QStringLiteral("10.04.2024"));
+    mdm::DM->ExecSQL(QStringLiteral("update WP_SYS_EQUIP set NPOV = 2, DPOV = 1 where ID = 'E'"));
+    EXPECT_EQ(ReadEquipment(QStringLiteral("E")).PeriodText, QStringLiteral("2 раза в неделю"));
+    EXPECT_EQ(next(), QStringLiteral("13.03.2024"));
+    mdm::DM->ExecSQL(QStringLiteral("update WP_SYS_EQUIP set NPOV = 0 where ID = 'E'"));
+    EXPECT_EQ(ReadEquipment(QStringLiteral("E")).NextDate, 0);
+}
+
+TEST_F(SystemPages, EquipmentInfoTypeAndHistory)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS_EQUIP (ID, ID1, KODP) values ('N', 'C', '0000077')"));
+    {
+        TEquipInfo info;
+        info.SetInit(QStringLiteral("N"));
+        EXPECT_TRUE(info.TypePanel->isVisibleTo(&info));
+        EXPECT_EQ(info.TypeBox->currentText(), QStringLiteral("Измерительное"));
+        info.TypeBox->setCurrentIndex(1);
+        EXPECT_EQ(info.Pages->currentIndex(), 1);
+        info.EffectEdit->setText(QStringLiteral("12,5"));
+        emit info.EffectEdit->editingFinished();
+        info.OkButton->click();
+    }
+    EXPECT_EQ(number("select TYP from WP_SYS_EQUIP where ID = 'N'"), 2);
+    EXPECT_DOUBLE_EQ(number("select EFFECT from WP_SYS_EQUIP where ID = 'N'"), 12.5);
+    TEquipInfo pump;
+    pump.SetInit(QStringLiteral("N"));
+    EXPECT_FALSE(pump.TypePanel->isVisibleTo(&pump));
+    EXPECT_EQ(pump.EffectEdit->text(), QStringLiteral("12,50000"));
+
+    // no next date: only an unplanned date can be given, and the history row has no plan
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS_EQUIP (ID, ID1, KODP, TYP, NPOV, DPOV) "
+                                    "values ('M', 'C', '0000077', 1, 1, 14)"));
+    TEquipInfo meter;
+    meter.SetInit(QStringLiteral("M"));
+    EXPECT_EQ(meter.NextDateLabel->text(), QString());
+    bool plannedOffered = true;
+    WhenModal([&](QWidget* window) {
+        auto* form = qobject_cast<TPovDateForm*>(window);
+        ASSERT_NE(form, nullptr);
+        plannedOffered = form->RadioButton2->isEnabled();
+        form->RadioButton3->setChecked(true);
+        form->SetPickedDate(EncodeDate(2024, 5, 6));
+        form->OkButton->click();
+    });
+    meter.InsertCalibration();
+    EXPECT_FALSE(plannedOffered);
+    EXPECT_EQ(value("select coalesce(POVDATE, 'нет') || '|' || TESTDATE from WP_SYS_EQUIP_POVDATE where ID1 = 'M'"),
+              QStringLiteral("нет|2024-05-06"));
+    EXPECT_EQ(meter.NextDateLabel->text(), QStringLiteral("06.05.2025"));
+    EXPECT_EQ(meter.History->rowCount(), 1);
+
+    // deleting the last history row takes the next date back
+    WhenModal([](QWidget* window) { static_cast<QMessageBox*>(window)->done(QMessageBox::Yes); });
+    meter.HistoryDeleteButton->click();
+    EXPECT_EQ(meter.History->rowCount(), 0);
+    EXPECT_EQ(meter.NextDateLabel->text(), QString());
+}
+
+TEST_F(SystemPages, EquipmentPanelFollowsTheSystem)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('C', 1, '1', '0000077')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('S', 0, '1', '0000077')"));
+    TFWPrS& w = open(QStringLiteral("0,1"));
+    w.sys->Locate(QStringLiteral("ID"), QStringLiteral("S"), {});
+    EXPECT_FALSE(w.EquipPanel->InsertButton->isEnabled());   // a supply system without sources
+    w.sys->Locate(QStringLiteral("ID"), QStringLiteral("C"), {});
+    EXPECT_EQ(w.EquipPanel->parentWidget(), w.CirculatingBody->EquipHost);
+    ASSERT_TRUE(w.EquipPanel->InsertButton->isEnabled());
+    WhenModal([](QWidget* window) { window->close(); });
+    w.EquipPanel->InsertClick();
+    EXPECT_EQ(value("select ID1 || '|' || TYP from WP_SYS_EQUIP"), QStringLiteral("C|1"));
+    EXPECT_TRUE(w.EquipPanel->InfoButton->isEnabled());
+    // a type name the catalogue lacks changes nothing; a known one is stored
+    w.EquipPanel->StoreTypeName(QStringLiteral("Насос"));
+    EXPECT_EQ(value("select TYP from WP_SYS_EQUIP"), QStringLiteral("1"));
+    w.EquipPanel->StoreTypeName(QStringLiteral("Технологическое"));
+    EXPECT_EQ(value("select TYP from WP_SYS_EQUIP"), QStringLiteral("2"));
+}
+
+}   // namespace
