@@ -6,9 +6,13 @@
 #include "modules/water/ui/CirculatingPage.h"
 #include "modules/water/ui/EquipInfo.h"
 #include "modules/water/ui/EquipmentPanel.h"
+#include "modules/water/ui/OutletPages.h"
+#include "modules/water/ui/TreatmentPlantPage.h"
+#include "modules/water/core/WaterObjects.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/PovDateUnit.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
 #include "platform/text/Format.h"
@@ -199,6 +203,88 @@ TEST_F(SystemPages, EquipmentPanelFollowsTheSystem)
     EXPECT_EQ(value("select TYP from WP_SYS_EQUIP"), QStringLiteral("1"));
     w.EquipPanel->StoreTypeName(QStringLiteral("Технологическое"));
     EXPECT_EQ(value("select TYP from WP_SYS_EQUIP"), QStringLiteral("2"));
+}
+
+TEST_F(SystemPages, TreatmentPlantEfficiency)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, OID, KODP) values ('L', 3, '1', 'C', '0000077')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('C', 1, '1', '0000077')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into KLEI (KOD, NAME) values (901, 'мг/дм3')"));
+    mdm::DM->ExecSQL(QStringLiteral("update KLZW set KEI = 901 where KZW = '1'"));
+    // the database's fill leaves a mark of its call
+    mdm::DM->ExecSQL(QStringLiteral(
+        "alter procedure WP_LOU_FILL_FROM_MONT (MODE_ smallint, KODP D_KODP, REG D_REG, YEAR_ smallint, "
+        "ID varchar(20), MONTH_ smallint) as begin insert into WP_SYS31 (ID, ID1, TIP, KZW) values "
+        "(gen_uuid(), :ID, :MONTH_, 'лаб'); end"));
+    TFWPrS& w = open(QStringLiteral("3"));
+    TTreatmentPlantPage& plant = *w.PlantBody;
+    EXPECT_EQ(plant.OwnerText->text(), QStringLiteral("Водооборотная система"));
+    EXPECT_FALSE(w.findChild<QToolButton*>(QStringLiteral("ClearOwnerButton"))->isEnabled());
+
+    plant.InsertIndicators({"1", "2"});
+    plant.InsertIndicators({"2", "1", ""});   // held codes are skipped
+    EXPECT_EQ(value("select count(*) from WP_SYS31 where TIP = -1"), QStringLiteral("2"));
+    EXPECT_EQ(value("select NKZW || ', ' || NKEI from WP_SYS31 where KZW = '1'"),
+              QStringLiteral("Нефтепродукты, мг/дм3"));
+    answering([&] {
+        plant.ReplaceIndicatorCode(QStringLiteral("2"));   // the current row is code 1
+        return 0;
+    });
+    EXPECT_EQ(Boxes, QStringList{QStringLiteral("|Такой показатель уже есть!")});
+
+    plant.FillFromDesign();   // January
+    plant.FillFromDesign();
+    EXPECT_EQ(value("select count(*) from WP_SYS31 where TIP = 1"), QStringLiteral("2"));
+    plant.MonthBox->setCurrentIndex(0);
+    plant.MonthChange();
+    EXPECT_FALSE(plant.FillDesignButton->isEnabled());
+    EXPECT_TRUE(plant.MeasuredGrid->ReadOnly);
+    plant.MonthBox->setCurrentIndex(1);
+    plant.MonthChange();
+
+    // Cancel keeps the month's rows and still fills
+    WhenModal([](QWidget* window) { static_cast<QMessageBox*>(window)->done(QMessageBox::Cancel); });
+    plant.FillFromMonitoring();
+    EXPECT_EQ(value("select list(KZW, ',') from (select KZW from WP_SYS31 where TIP = 1 order by KZW)"),
+              QStringLiteral("1,2,лаб"));
+    WhenModal([](QWidget* window) { static_cast<QMessageBox*>(window)->done(QMessageBox::Ok); });
+    plant.FillFromMonitoring();
+    EXPECT_EQ(value("select list(KZW, ',') from WP_SYS31 where TIP = 1"), QStringLiteral("лаб"));
+}
+
+TEST_F(SystemPages, OutletAndUtilizationFields)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WATER_OBJ (KODP, ID, NUM, KLASS, NAIM, KIW, NAKIW, TWG, TERRTYPE) "
+                                    "values ('0000077', 31, 3, 1, 'Ручей', 82, 'Сток', 0, 2)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WATER_OBJ (KODP, ID, NUM, KLASS, NAIM, KIW) "
+                                    "values ('0000077', 41, 4, 1, 'Река', 10)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('V3', 4, '3', '0000077')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('V4', 4, '4', '0000077')"));
+    EXPECT_EQ(CheckWaterObjectNumber(kodp, QStringLiteral("31;x"), 4, QStringLiteral("V4")).Message,
+              QStringLiteral("Данная система уже описана!"));
+    EXPECT_EQ(CheckWaterObjectNumber(kodp, QStringLiteral("31"), 4, QStringLiteral("V3")).Number, QStringLiteral("3"));
+
+    TFWPrS& w = open(QStringLiteral("4"));
+    w.show();
+    w.sys->Locate(QStringLiteral("ID"), QStringLiteral("V3"), {});
+    EXPECT_EQ(w.OutletBody->ObjectName->text(), QStringLiteral("Ручей"));
+    EXPECT_TRUE(w.OutletBody->OutletKind->isVisible());
+    EXPECT_EQ(w.OutletBody->OutletKind->text(), QStringLiteral("Норганизованный"));
+    EXPECT_EQ(w.OutletBody->Territory->text(), QStringLiteral("Эродированные и эрозионно-опасные земли с/х назначения"));
+    w.sys->Locate(QStringLiteral("ID"), QStringLiteral("V4"), {});
+    EXPECT_FALSE(w.OutletBody->OutletKind->isVisible());
+    EXPECT_FALSE(w.OutletBody->Territory->isVisible());
+
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('U', 6, '1', '0000077')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into B0002 (KOD, PNAZ) values ('0000099', 'ООО \"Приемник\"')"));
+    w.KindList.clear();   // utilization systems are listed among all kinds
+    w.KindFilter.clear();
+    w.OpenSystemList();
+    ASSERT_TRUE(w.sys->Locate(QStringLiteral("ID"), QStringLiteral("U"), {}));
+    EXPECT_EQ(w.PageControl1->currentIndex(), 5);
+    window->UtilizationBody->StoreEnterprise(QStringLiteral("0000099"));
+    EXPECT_EQ(value("select MESTO || '|' || NAME1 || '|' || coalesce(NAME2, '') from WP_SYS where ID = 'U'"),
+              QStringLiteral("0000099|ООО \"Приемник\"|"));
 }
 
 }   // namespace

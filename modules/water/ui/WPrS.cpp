@@ -5,6 +5,8 @@
 #include "modules/water/core/SystemSources.h"
 #include "modules/water/ui/CirculatingPage.h"
 #include "modules/water/ui/EquipmentPanel.h"
+#include "modules/water/ui/OutletPages.h"
+#include "modules/water/ui/TreatmentPlantPage.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
@@ -17,6 +19,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
+#include "platform/text/StringList.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
@@ -192,23 +195,44 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
                  {index == TreatmentPlant ? QStringLiteral("Принадлежность") : QStringLiteral("Система водоотведения"),
                   [this] { ChooseDischargeLink(); }}};
     int row = 2;
-    for (const auto& link : links) {
+    if (index == SupplySystem) {
+        auto* quality = new QToolButton(page);
+        quality->setObjectName(QStringLiteral("QualityButton"));
+        quality->setText(QStringLiteral("..."));
+        connect(quality, &QToolButton::clicked, this, [this] { ChooseWaterQuality(); });
+        grid->addWidget(new QLabel(QStringLiteral("Категория качества воды"), page), row, 0);
+        grid->addWidget(BoundEdit(page, Dsys, QStringLiteral("KKW_NAME")), row, 1);
+        grid->addWidget(quality, row, 2);
+        ++row;
+    }
+    for (int which = 0; which < 3; ++which) {   // supply, treatment plant, discharge
+        const auto& link = links[which];
         auto* name = new QLabel(page);
-        name->setObjectName(QStringLiteral("LinkName%1_%2").arg(index).arg(row - 1));
+        name->setObjectName(QStringLiteral("LinkName%1_%2").arg(index).arg(which + 1));
         name->setFrameShape(QFrame::StyledPanel);
         linkLabels_ << name;
         const bool shown = index == CirculatingSystem || index == RepeatedSystem ||
-                           (index == SupplySystem && row == 4) || (index == TreatmentPlant && row == 4);
+                           ((index == SupplySystem || index == TreatmentPlant) && which == 2);
         if (!shown)
             continue;
         grid->addWidget(new QLabel(link.Caption, page), row, 0);
         grid->addWidget(name, row, 1);
         auto* choose = new QToolButton(page);
-        choose->setObjectName(QStringLiteral("LinkButton%1_%2").arg(index).arg(row - 1));
+        choose->setObjectName(QStringLiteral("LinkButton%1_%2").arg(index).arg(which + 1));
         choose->setText(QStringLiteral("..."));
         connect(choose, &QToolButton::clicked, this, link.Choose);
         grid->addWidget(choose, row, 2);
-        if (row == 3) {
+        if (which == 2 && index == TreatmentPlant) {
+            ownerButtons_ << choose;
+            auto* clear = new QToolButton(page);
+            clear->setObjectName(QStringLiteral("ClearOwnerButton"));
+            clear->setText(QStringLiteral("X"));
+            clear->setToolTip(QStringLiteral("Убрать принадлежность"));
+            connect(clear, &QToolButton::clicked, this, [this] { ClearOwner(); });
+            grid->addWidget(clear, row, 3);
+            ownerButtons_ << clear;
+        }
+        if (which == 1) {
             auto* clear = new QToolButton(page);
             clear->setObjectName(QStringLiteral("ClearLouButton%1").arg(index));
             clear->setText(QStringLiteral("X"));
@@ -223,6 +247,23 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
     else
         grid->setRowStretch(row + 1, 1);
     grid->setColumnStretch(1, 1);
+    if (index == TreatmentPlant) {
+        PlantBody = new TTreatmentPlantPage(this, Dsys, page);
+        grid->addWidget(PlantBody, row + 1, 0, 1, 4);
+        grid->setRowStretch(row + 1, 3);
+        equipHosts_ << PlantBody->EquipHost;
+        return page;
+    }
+    if (index == OutletSystem) {
+        OutletBody = new TOutletSection(this, page);
+        grid->addWidget(OutletBody, row, 0, 1, 4);
+        ++row;
+    }
+    if (index == UtilizationSystem - 1) {   // the utilization page
+        UtilizationBody = new TUtilizationSection(this, Dsys, page);
+        grid->addWidget(UtilizationBody, row, 0, 1, 4);
+        ++row;
+    }
     if (index == CirculatingSystem) {
         CirculatingBody = new TCirculatingPage(sys, [this] { return Year(); }, page);
         grid->addWidget(CirculatingBody, row + 1, 0, 1, 4);
@@ -364,9 +405,54 @@ void TFWPrS::sysAfterScroll()
     showLinkNames();
     showSourceTotals();
     openEquipment();
-    if (sys->Active() && !sys->IsEmpty() && sys->FieldByName(QStringLiteral("TIP"))->AsInteger() == CirculatingSystem)
-        CirculatingBody->ShowSystem();
+    showKindBody();
     PageControl1Change();
+}
+
+void TFWPrS::showKindBody()
+{
+    if (!sys->Active() || sys->IsEmpty())
+        return;
+    switch (sys->FieldByName(QStringLiteral("TIP"))->AsInteger()) {
+    case CirculatingSystem: CirculatingBody->ShowSystem(); break;
+    case TreatmentPlant: PlantBody->ShowSystem(); break;
+    case OutletSystem: OutletBody->ShowSystem(); break;
+    case UtilizationSystem: UtilizationBody->ShowSystem(); break;
+    default: break;
+    }
+}
+
+void TFWPrS::EnableOwnerChoice(bool enabled)
+{
+    for (QToolButton* button : ownerButtons_)
+        button->setEnabled(enabled);
+}
+
+void TFWPrS::ClearOwner()
+{
+    if (!sys->Active() || sys->IsEmpty())
+        return;
+    StartEdit(*sys);
+    sys->FieldByName(QStringLiteral("OID"))->Clear();
+    sys->Post();
+    showLinkNames();
+    showKindBody();
+}
+
+void TFWPrS::ChooseWaterQuality()
+{
+    if (!sys->Active() || sys->IsEmpty())
+        return;
+    TStringList fields;
+    fields.Add(QStringLiteral("NAME="));
+    const QString code = klunit::SelectClassifierCode(QStringLiteral("klkw_2TP10"), QStringLiteral("(BIN_AND(MODE,1)<>0)"),
+                                                      FieldText(sys, "KKW"), QString(), &fields, true, true);
+    if (code.isEmpty() || code == QLatin1String("0"))
+        return;
+    StartEdit(*sys);
+    sys->FieldByName(QStringLiteral("KKW"))->SetAsString(code);
+    sys->FieldByName(QStringLiteral("KKW_NAME"))->SetAsString(fields.Values(QStringLiteral("NAME")));
+    sys->Post();
 }
 
 void TFWPrS::openEquipment()
@@ -446,14 +532,8 @@ void TFWPrS::InsertSystem(int kind)
 {
     QString number;
     if (kind == OutletSystem) {
-        const QString chosen = klunit::SelectClassifierCode(
-            QStringLiteral("water_obj_out"), QString(), QString(),
-            QStringLiteral("KODP=%1\r\nREG=%2\r\nREESTRMODE=1231").arg(KODP(), Reg()), nullptr, true, true);
-        const QString objectId = klunit::ExtractItem(chosen, QLatin1Char(';'), 1);
-        if (objectId.isEmpty() || objectId == QLatin1String("0"))
-            return;
-        number = mdm::DM->GetSQL(QStringLiteral("select NUM from WATER_OBJ where KODP = :KODP and ID = :ID"),
-                                 {KODP(), objectId});
+        number = ChooseWaterObjectNumber(this, QStringLiteral("water_obj_out"), QString(), QString(), OutletSystem,
+                                         QStringLiteral("REESTRMODE=1231"));
         if (number.isEmpty())
             return;
     } else {
@@ -538,6 +618,7 @@ void TFWPrS::ChooseDischargeLink()
     sys->FieldByName(QStringLiteral("OID"))->SetAsString(id);
     sys->Post();
     showLinkNames();
+    showKindBody();
 }
 
 void TFWPrS::ChooseTreatmentLink()
@@ -570,6 +651,7 @@ void TFWPrS::CloseBase()
     PostAndCommit(*sources);
     PostAndCommit(*sys);
     EquipPanel->Close();
+    PlantBody->CloseData();
     sources->Close();
     sys->Close();
 }

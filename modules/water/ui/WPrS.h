@@ -22,6 +22,9 @@ class TkvIBDataSet;
 namespace hydrouse {
 
 class TCirculatingPage;
+class TOutletSection;
+class TTreatmentPlantPage;
+class TUtilizationSection;
 class TEquipmentPanel;
 
 class TFWPrS : public TVestraForm
@@ -65,6 +68,9 @@ public:
     bool UsedTotalExceeds = false;
     TEquipmentPanel* EquipPanel;
     TCirculatingPage* CirculatingBody = nullptr;
+    TTreatmentPlantPage* PlantBody = nullptr;
+    TOutletSection* OutletBody = nullptr;
+    TUtilizationSection* UtilizationBody = nullptr;
 
     void OpenSystemDetails();
     void OpenSystemList();
@@ -89,6 +95,11 @@ public:
     void ChooseSupplyLink();
     void ChooseTreatmentLink();
     void ClearTreatmentLink();
+    // The owner of a treatment plant: cleared here, chosen only while the owner's kind allows.
+    void ClearOwner();
+    void EnableOwnerChoice(bool enabled);
+    // "Категория качества воды" of a supply system from the classifier of quality categories.
+    void ChooseWaterQuality();
     void ChooseDischargeLink();
     // Enabling of the list's buttons and pages by the data.
     void UpdateActions();
@@ -107,9 +118,12 @@ private:
     void reQueryKeepPosition();
     // The equipment of the current system, or of its current source for a supply system.
     void openEquipment();
+    // The page body of the current system's kind shows the system.
+    void showKindBody();
 
     QList<QLabel*> linkLabels_;
-    QList<QWidget*> equipHosts_;   // per page: where the equipment panel goes   // per page: supply, plant, discharge names
+    QList<QWidget*> equipHosts_;
+    QList<QToolButton*> ownerButtons_;   // choose and clear the plant's owner   // per page: where the equipment panel goes   // per page: supply, plant, discharge names
     TDataSource* sourcesSource_;
 };
 
