@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace hydrouse;
@@ -285,6 +287,60 @@ TEST_F(SystemPages, OutletAndUtilizationFields)
     window->UtilizationBody->StoreEnterprise(QStringLiteral("0000099"));
     EXPECT_EQ(value("select MESTO || '|' || NAME1 || '|' || coalesce(NAME2, '') from WP_SYS where ID = 'U'"),
               QStringLiteral("0000099|ООО \"Приемник\"|"));
+}
+
+TEST_F(SystemPages, EveryKindShowsItsPageAndTakesTyping)
+{
+    const char* rows[] = {"('K0', 0, '1')", "('K1', 1, '1')", "('K2', 2, '1')", "('K3', 3, '1')", "('K6', 6, '1')"};
+    for (const char* row : rows)
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values %1")
+                             .arg(QString::fromLatin1(row).replace(QStringLiteral("')"), QStringLiteral("', '0000077')"))));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WATER_OBJ (KODP, ID, NUM, KLASS, NAIM) values ('0000077', 51, 5, 1, 'Пруд')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('K4', 4, '5', '0000077')"));
+    TFWPrS& w = open(QStringLiteral("0"));
+    w.KindList.clear();
+    w.KindFilter.clear();
+    w.show();
+    w.OpenSystemList();
+    const struct { const char* Id; int Page; const char* Field; } pages[] = {
+        {"K0", 0, nullptr}, {"K1", 1, nullptr}, {"K2", 2, nullptr}, {"K3", 3, "MESTOEdit"}, {"K4", 4, nullptr},
+        {"K6", 5, nullptr}};
+    for (const auto& page : pages) {
+        ASSERT_TRUE(w.sys->Locate(QStringLiteral("ID"), QString::fromLatin1(page.Id), {})) << page.Id;
+        EXPECT_EQ(w.PageControl1->currentIndex(), page.Page) << page.Id;
+        EXPECT_TRUE(w.PageControl1->currentWidget()->isAncestorOf(w.EquipPanel)) << page.Id;
+        if (page.Field) {
+            auto* edit = w.PageControl1->currentWidget()->findChild<QWidget*>(QLatin1String(page.Field));
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("12"));
+            w.sys->Post();
+        }
+    }
+    EXPECT_EQ(w.OutletBody->ObjectName->text(), QStringLiteral("Пруд"));
+    EXPECT_EQ(value("select MESTO from WP_SYS where ID = 'K3'"), QStringLiteral("12"));
+}
+
+TEST_F(SystemPages, HostedViewSwitchesSupplyAndDischarge)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('S', 0, '1', '0000077')"));
+    TFWPrS& w = open(QStringLiteral("0,1,2"));
+    int consumers = 0;
+    w.SetHostedMode({[&] { ++consumers; }, {}, {}, {}});
+    w.show();
+    w.DischargeButton->click();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Системы водоотведения"));
+    EXPECT_EQ(w.PageControl1->currentIndex(), 4);   // no discharge systems yet
+    EXPECT_TRUE(w.DischargeButton->isChecked());
+    EXPECT_FALSE(w.ChooseButton->isVisible());
+    EXPECT_TRUE(w.ExitButton->isVisible());
+    w.SupplyButton->click();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Системы водопотребления"));
+    EXPECT_EQ(w.sys->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("S"));
+    EXPECT_FALSE(w.BackButton->isVisible());
+    w.findChild<QToolButton*>(QStringLiteral("ConsumersButton"))->click();
+    EXPECT_EQ(consumers, 1);
+    EXPECT_FALSE(w.isVisible());
 }
 
 }   // namespace

@@ -50,6 +50,15 @@ QString FieldText(TDataSet* dataSet, const char* name)
     return field ? field->AsString() : QString();
 }
 
+// A button of a tool bar is shown and hidden through its action.
+void ShowBarButton(QToolButton* button, bool shown)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(button->parentWidget()))
+        for (QAction* action : bar->actions())
+            if (bar->widgetForAction(action) == button)
+                action->setVisible(shown);
+}
+
 // The long names of a kind list's valid codes.
 QStringList LongNames(const QList<int>& kinds)
 {
@@ -76,7 +85,8 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     HelpButton->setEnabled(false);
     for (QAction* action : top->actions())   // a bar shows its buttons through their actions
         if (top->widgetForAction(action) == ExitButton)
-            action->setVisible(false);
+            exitAction_ = action;
+    exitAction_->setVisible(false);
     layout->addWidget(top);
 
     auto* splitter = new QSplitter(DocPanel);
@@ -513,6 +523,61 @@ void TFWPrS::ShowSystemKinds(const QString& kindList)
         CB1->insertItem(0, QStringLiteral("Все"));
     CB1->setCurrentIndex(0);
     CB1Change();
+}
+
+void TFWPrS::SwitchSupplyDischarge(const QString& kindList, bool discharge)
+{
+    KindList = KindListText(KindListCodes(kindList));
+    ShowBarButton(BackButton, false);
+    FillInsertKindMenu(KindList);
+    ShowSystemKinds(KindList);
+    if (DischargeButton) {
+        DischargeButton->setChecked(discharge);
+        SupplyButton->setChecked(!discharge);
+    }
+    setWindowTitle(discharge ? QStringLiteral("Системы водоотведения") : QStringLiteral("Системы водопотребления"));
+    if (!sys->Active() || sys->IsEmpty())
+        PageControl1->setCurrentIndex(discharge ? OutletSystem : SupplySystem);
+}
+
+void TFWPrS::SetHostedMode(const THostActions& actions)
+{
+    hostActions_ = actions;
+    if (!HostBar) {
+        HostBar = new QToolBar(DocPanel);
+        HostBar->setObjectName(QStringLiteral("HostBar"));
+        const auto runThenClose = [this](std::function<void()> THostActions::*action) {
+            return [this, action] {
+                if (hostActions_.*action)
+                    (hostActions_.*action)();
+                close();
+            };
+        };
+        connect(AddBarButton(HostBar, "ConsumersButton", QStringLiteral("Потребители")), &QToolButton::clicked, this,
+                runThenClose(&THostActions::Consumers));
+        SupplyButton = AddBarButton(HostBar, "SupplyButton", QStringLiteral("Водопотребление"));
+        DischargeButton = AddBarButton(HostBar, "DischargeButton", QStringLiteral("Водоотведение"));
+        SupplyButton->setCheckable(true);
+        DischargeButton->setCheckable(true);
+        connect(SupplyButton, &QToolButton::clicked, this,
+                [this] { SwitchSupplyDischarge(QStringLiteral("0,1,2"), false); });
+        connect(DischargeButton, &QToolButton::clicked, this,
+                [this] { SwitchSupplyDischarge(QStringLiteral("1,2,3,4"), true); });
+        connect(AddBarButton(HostBar, "RunoffButton", QStringLiteral("Поверхностные стоки")), &QToolButton::clicked,
+                this, runThenClose(&THostActions::SurfaceRunoff));
+        connect(AddBarButton(HostBar, "SummaryButton", QStringLiteral("Сводные данные")), &QToolButton::clicked, this,
+                runThenClose(&THostActions::Summary));
+        DocPanel->layout()->addWidget(HostBar);
+    }
+    exitAction_->setVisible(true);
+    ShowBarButton(ChooseButton, false);
+    ShowBarButton(BackButton, false);
+    disconnect(ExitButton, nullptr, this, nullptr);
+    connect(ExitButton, &QToolButton::clicked, this, [this] {
+        if (hostActions_.CloseNavigator)
+            hostActions_.CloseNavigator();
+        close();
+    });
 }
 
 void TFWPrS::FillInsertKindMenu(const QString& kindList)

@@ -7,12 +7,14 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QToolBar;
 class QToolButton;
 class TDataSet;
 class TDataSource;
@@ -81,6 +83,19 @@ public:
 
     // The kind selector over the long names of the list's kinds ("Все" first when more than one).
     void ShowSystemKinds(const QString& kindList);
+    // The hosted view's supply ("0,1,2") or discharge ("1,2,3,4") systems: the list, the insert
+    // menu, the pressed button and the caption; an empty list shows the page of its first kind.
+    void SwitchSupplyDischarge(const QString& kindList, bool discharge);
+    // Hosted inside the water-use window: its bar of actions below, "Выход", no "Выбор" and "Назад".
+    // The host's actions run, then the view closes; "Выход" also closes the host's navigator.
+    struct THostActions
+    {
+        std::function<void()> Consumers, SurfaceRunoff, Summary, CloseNavigator;
+    };
+    void SetHostedMode(const THostActions& actions);
+    QToolBar* HostBar = nullptr;
+    QToolButton* SupplyButton = nullptr;      // "Водопотребление"
+    QToolButton* DischargeButton = nullptr;   // "Водоотведение"
     // The drop-down of "Ввод": one item a kind of the list.
     void FillInsertKindMenu(const QString& kindList);
     // Inserts a system of the kind (the page of that index), numbered next or, for an outlet, by the
@@ -123,7 +138,9 @@ private:
 
     QList<QLabel*> linkLabels_;
     QList<QWidget*> equipHosts_;
-    QList<QToolButton*> ownerButtons_;   // choose and clear the plant's owner   // per page: where the equipment panel goes   // per page: supply, plant, discharge names
+    QList<QToolButton*> ownerButtons_;
+    THostActions hostActions_;
+    QAction* exitAction_ = nullptr;   // choose and clear the plant's owner   // per page: where the equipment panel goes   // per page: supply, plant, discharge names
     TDataSource* sourcesSource_;
 };
 
