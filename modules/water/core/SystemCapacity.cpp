@@ -1,5 +1,7 @@
 #include "modules/water/core/SystemCapacity.h"
 
+#include "modules/water/core/NullableNumbers.h"
+
 #include "shared/data/MDM.h"
 
 namespace hydrouse {
@@ -14,11 +16,6 @@ QString Figure(double value)
 QString Percent(double value)
 {
     return QString::number(value, 'f', 3);
-}
-
-QVariant Value(const std::optional<double>& value)
-{
-    return value ? QVariant(*value) : QVariant();
 }
 
 }   // namespace
@@ -78,10 +75,10 @@ void StoreLossValues(const QString& systemId, const TLossLine& line)
     if (dm.GetIntSQL(QStringLiteral("select count(*) from WP_SYS_VAL where ID = :ID and IND = :IND"), 0,
                      {systemId, line.Ind}) == 0)
         dm.ExecSQL(QStringLiteral("insert into WP_SYS_VAL (ID, IND, VALS, VALG) values (:ID, :IND, :VALS, :VALG)"),
-                   {systemId, line.Ind, Value(line.Vals), Value(line.Valg)});
+                   {systemId, line.Ind, NullableNumber(line.Vals), NullableNumber(line.Valg)});
     else
         dm.ExecSQL(QStringLiteral("update WP_SYS_VAL set VALS = :VALS, VALG = :VALG where ID = :ID and IND = :IND"),
-                   {Value(line.Vals), Value(line.Valg), systemId, line.Ind});
+                   {NullableNumber(line.Vals), NullableNumber(line.Valg), systemId, line.Ind});
 }
 
 TLossSums StoreLossSums(const QString& systemId, QList<TLossLine>& lines)
