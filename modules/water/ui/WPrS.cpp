@@ -10,6 +10,7 @@
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
