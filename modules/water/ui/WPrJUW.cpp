@@ -620,7 +620,8 @@ void TFWPrJUW::CloseJournalData()
 void ShowWaterJournals(int task, const QString& pointNumber)
 {
     auto* window = new TFWPrJUW;
-    window->SetWorkContext(CurKODP, CurRegion, CurYear);
+    // a module without a chosen year works on the current one
+    window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
     window->ApplyTask(task, pointNumber);
     QPointer<TFWPrJUW> docked = window;
     TRFormObj& navigator = *new TRFormObj(window);   // the window owns the navigator component
