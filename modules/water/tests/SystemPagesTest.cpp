@@ -7,6 +7,7 @@
 #include "modules/water/ui/EquipInfo.h"
 #include "modules/water/ui/EquipmentPanel.h"
 #include "modules/water/ui/OutletPages.h"
+#include "modules/water/ui/PlantMapView.h"
 #include "modules/water/ui/TreatmentPlantPage.h"
 #include "modules/water/core/WaterObjects.h"
 
@@ -19,6 +20,8 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,6 +255,59 @@ TEST_F(SystemPages, TreatmentPlantEfficiency)
     WhenModal([](QWidget* window) { static_cast<QMessageBox*>(window)->done(QMessageBox::Ok); });
     plant.FillFromMonitoring();
     EXPECT_EQ(value("select list(KZW, ',') from WP_SYS31 where TIP = 1"), QStringLiteral("лаб"));
+}
+
+TEST_F(SystemPages, MapPictureOfATreatmentPlant)
+{
+    mdm::DM->ExecSQL(QStringLiteral("delete from WATER_MAP"));
+    mdm::DM->ExecSQL(QStringLiteral("delete from WP_SYS11_KT"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('L', 3, '1', '0000077')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS11 (ID, ID1, NUM, NAMEIZM) values ('I1', 'L', 1, 'Отстойник')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS11_KT (ID, ID1, NUM) values ('K1', 'I1', 1)"));
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("схема.JPEG"));
+    QImage scheme(400, 300, QImage::Format_RGB32);
+    scheme.fill(Qt::white);
+    ASSERT_TRUE(scheme.save(path, "JPEG"));
+
+    {
+        TFWPrS& w = open(QStringLiteral("3"));
+        TTreatmentPlantPage& plant = *w.PlantBody;
+        plant.MapButton->setChecked(true);
+        plant.MapView->LoadMapFile(path, QStringLiteral("Карта 1"));
+        EXPECT_EQ(value("select MAPTYPE || '|' || NAME from WATER_MAP"), QStringLiteral("2|Карта 1"));
+        EXPECT_EQ(value("select MAP from WP_SYS11 where ID = 'I1'"), value("select ID from WATER_MAP"));
+    }
+    TFWPrS& w = open(QStringLiteral("3"));
+    TPlantMapView& map = *w.PlantBody->MapView;
+    w.PlantBody->MapButton->setChecked(true);
+    ASSERT_TRUE(map.Loaded);   // shown again after reopening
+    EXPECT_EQ(map.NaturalSize, QSize(400, 300));
+
+    map.ZoomFactor = 1.5;
+    w.PlantBody->Points->Locate(QStringLiteral("ID"), QStringLiteral("K1"), {});
+    map.Picture->OnDropPoint(QPoint(300, 150));
+    EXPECT_EQ(value("select X || ',' || Y from WP_SYS11_KT where ID = 'K1'"), QStringLiteral("200,100"));
+    EXPECT_FALSE(value("select COLOR from WP_SYS11 where ID = 'I1'").isEmpty());   // a colour at the first point
+
+    // a click on the dot selects it; beside it, in zoom-in mode, the picture grows by half
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS11 (ID, ID1, NUM) values ('I2', 'L', 2)"));
+    w.PlantBody->ShowSystem();
+    w.PlantBody->Installations->Locate(QStringLiteral("ID"), QStringLiteral("I2"), {});
+    map.ZoomFactor = 1.0;
+    map.CurrentMapId = value("select ID from WATER_MAP").toInt();
+    map.ClickPicture(QPoint(203, 98));
+    EXPECT_EQ(w.PlantBody->Installations->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("I1"));
+    EXPECT_EQ(w.PlantBody->Points->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("K1"));
+    map.SetZoomMode(1);
+    map.ClickPicture(QPoint(50, 50));
+    EXPECT_DOUBLE_EQ(map.ZoomFactor, 1.5);
+    EXPECT_EQ(map.Picture->width(), 600);
+
+    map.RemoveMap();   // the installation loses its picture, the map stays
+    EXPECT_EQ(value("select coalesce(MAP, 0) from WP_SYS11 where ID = 'I1'"), QStringLiteral("0"));
+    EXPECT_EQ(value("select count(*) from WATER_MAP"), QStringLiteral("1"));
+    EXPECT_FALSE(map.Loaded);
 }
 
 TEST_F(SystemPages, OutletAndUtilizationFields)

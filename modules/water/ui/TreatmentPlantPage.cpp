@@ -4,6 +4,7 @@
 #include "modules/water/core/SystemCapacity.h"
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/PlantMapView.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterRecords.h"
 
@@ -18,6 +19,10 @@
 #include "platform/data/Field.h"
 
 #include <QComboBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +88,10 @@ TTreatmentPlantPage::TTreatmentPlantPage(TFWPrS* window, TDataSource* systemSour
             list->FieldByName(QStringLiteral("TIP"))
                 ->SetAsInteger(list == Designed ? DesignedEfficiency : MonthBox->currentIndex());
         };
-    Installations->AfterScroll = [this](TDataSet*) { openPoints(); };
+    Installations->AfterScroll = [this](TDataSet*) {
+        openPoints();
+        showInstallationMap();
+    };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -240,14 +248,23 @@ QWidget* TTreatmentPlantPage::buildEfficiency()
 
 QWidget* TTreatmentPlantPage::buildComposition()
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* bar = new QToolBar(page);
+    auto* composition = new QWidget;
+    auto* compositionLayout = new QVBoxLayout(composition);
+    auto* bar = new QToolBar(composition);
     bar->setObjectName(QStringLiteral("CompositionBar"));
     QToolButton* insertInstallation = AddBarButton(bar, "InstallationInsertButton", QStringLiteral("Ввод установки"));
     QToolButton* insertPoint = AddBarButton(bar, "PointInsertButton", QStringLiteral("Ввод точки"));
     QToolButton* remove = AddBarButton(bar, "InstallationDeleteButton", QStringLiteral("Удалить"));
-    layout->addWidget(bar);
+    MapButton = AddBarButton(bar, "MapButton", QStringLiteral("Карта-схема"));
+    MapButton->setCheckable(true);
+    compositionLayout->addWidget(bar);
+    auto* splitter = new QSplitter(composition);
+    compositionLayout->addWidget(splitter, 1);
+    auto* page = new QWidget(splitter);   // the lists, left of the picture
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MapView = new TPlantMapView(splitter);
+    MapView->hide();
     InstallationGrid = new TKVGrid(page);
     InstallationGrid->setObjectName(QStringLiteral("InstallationGrid"));
     InstallationGrid->SetDataSource(installationSource_);
@@ -275,6 +292,38 @@ QWidget* TTreatmentPlantPage::buildComposition()
     PointGrid->OnMouseDown = [pointFocused](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         *pointFocused = true;
     };
+    connect(MapButton, &QToolButton::toggled, this, [this](bool on) { SetMapMode(on); });
+    MapView->OnInstallationMap = [this](int mapId) {
+        if (!Installations->Active() || Installations->IsEmpty())
+            return;
+        StartEdit(*Installations);
+        if (mapId == 0)
+            Installations->FieldByName(QStringLiteral("MAP"))->Clear();
+        else
+            Installations->FieldByName(QStringLiteral("MAP"))->SetAsInteger(mapId);
+        Installations->Post();
+    };
+    MapView->OnSelectPoint = [this](const QString& installation, const QString& point) {
+        const auto scroll = Installations->AfterScroll;
+        Installations->AfterScroll = nullptr;
+        Installations->Locate(QStringLiteral("ID"), installation, {});
+        Installations->AfterScroll = scroll;
+        openPoints();
+        Points->Locate(QStringLiteral("ID"), point, {});
+    };
+    MapView->OnPointsChanged = [this] {
+        const QString current = Points->Active() && !Points->IsEmpty()
+                                    ? Points->FieldByName(QStringLiteral("ID"))->AsString()
+                                    : QString();
+        openPoints();
+        if (!current.isEmpty())
+            Points->Locate(QStringLiteral("ID"), current, {});
+    };
+    MapView->Picture->OnDropPoint = [this](const QPoint& at) {
+        if (Points->Active() && !Points->IsEmpty())
+            MapView->DropPoint(Points->FieldByName(QStringLiteral("ID"))->AsString(), at);
+    };
+    PointGrid->viewport()->installEventFilter(this);
     connect(insertInstallation, &QToolButton::clicked, this, [this] { InsertInstallation(); });
     connect(insertPoint, &QToolButton::clicked, this, [this] { InsertControlPoint(); });
     connect(remove, &QToolButton::clicked, this, [this, pointFocused] {
@@ -283,7 +332,7 @@ QWidget* TTreatmentPlantPage::buildComposition()
         else
             ConfirmAndDelete(*Installations);
     });
-    return page;
+    return composition;
 }
 
 QString TTreatmentPlantPage::plantId() const
@@ -360,6 +409,40 @@ void TTreatmentPlantPage::openPoints()
                          ? Installations->FieldByName(QStringLiteral("ID"))->AsString()
                          : QString());
     Points->Open();
+}
+
+bool TTreatmentPlantPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // dragging with the left button in the point list takes the current point to the picture
+    if (watched == PointGrid->viewport() && event->type() == QEvent::MouseMove && MapView->isVisible() &&
+        (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) && Points->Active() && !Points->IsEmpty()) {
+        auto* drag = new QDrag(PointGrid);
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(ControlPointMime), Points->FieldByName(QStringLiteral("ID"))->AsString().toUtf8());
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TTreatmentPlantPage::SetMapMode(bool on)
+{
+    MapView->setVisible(on);
+    for (TKVGrid* grid : {InstallationGrid, PointGrid})
+        grid->ReadOnly = on;
+    if (on)
+        showInstallationMap();
+}
+
+void TTreatmentPlantPage::showInstallationMap()
+{
+    if (!MapView->isVisibleTo(this) && !MapButton->isChecked())
+        return;
+    const bool current = Installations->Active() && !Installations->IsEmpty();
+    MapView->SetContext(window_->KODP(), plantId(),
+                        current ? Installations->FieldByName(QStringLiteral("ID"))->AsString() : QString(),
+                        current ? Installations->FieldByName(QStringLiteral("MAP"))->AsInteger() : 0);
 }
 
 void TTreatmentPlantPage::MonthChange()

@@ -18,6 +18,7 @@ class TkvIBDataSet;
 namespace hydrouse {
 
 class TFWPrS;
+class TPlantMapView;
 
 class TTreatmentPlantPage : public QWidget
 {
@@ -62,8 +63,15 @@ public:
     TkvIBDataSet* Points;
     TKVGrid* InstallationGrid;
     TKVGrid* PointGrid;
+    QToolButton* MapButton;   // "Карта-схема": the picture beside the lists
+    TPlantMapView* MapView;
+    void SetMapMode(bool on);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showInstallationMap();
     QWidget* buildGeneral(TDataSource* systemSource);
     QWidget* buildEfficiency();
     QWidget* buildComposition();
