@@ -84,3 +84,6 @@ SET TERM ; ^
 
 -- Equipment entered while no system or source is current has no owner yet.
 ALTER TABLE WP_SYS_EQUIP ALTER ID1 DROP NOT NULL;
+
+-- The target a repeated-use system's consumer uses the water for.
+ALTER TABLE WP_POTR ADD TARGET VARCHAR(250);

@@ -8,6 +8,7 @@
 #include "modules/water/ui/EquipmentPanel.h"
 #include "modules/water/ui/OutletPages.h"
 #include "modules/water/ui/PlantMapView.h"
+#include "modules/water/ui/RepeatedUsePage.h"
 #include "modules/water/ui/TreatmentPlantPage.h"
 #include "modules/water/core/WaterObjects.h"
 
@@ -308,6 +309,27 @@ TEST_F(SystemPages, MapPictureOfATreatmentPlant)
     EXPECT_EQ(value("select coalesce(MAP, 0) from WP_SYS11 where ID = 'I1'"), QStringLiteral("0"));
     EXPECT_EQ(value("select count(*) from WATER_MAP"), QStringLiteral("1"));
     EXPECT_FALSE(map.Loaded);
+}
+
+TEST_F(SystemPages, RepeatedUseFiguresAndConsumers)
+{
+    mdm::DM->ExecSQL(QStringLiteral("delete from SPRPPR where ID = 9901"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into SPRPPR (ID, NAMEGOST) values (9901, 'Кирпич керамический')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('R', 2, '1', '0000077')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, KODP, YEAR_, TIP, NZ, NOB, OID, OFACT, OGFACT) "
+                                    "values ('C1', '0000077', 2024, 3, '2', 'Промывка', 'R', 40, 12)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, KODP, YEAR_, TIP, NZ, IDI, PID) "
+                                    "values ('C2', '0000077', 2024, 6, '3', '9901', 'R')"));
+    TFWPrS& w = open(QStringLiteral("2"));
+    TRepeatedUsePage& page = *w.RepeatedBody;
+    EXPECT_EQ(page.Figures->item(0, 0)->text(), QStringLiteral("40.00000"));   // capacity equal to discharge
+    EXPECT_EQ(page.Figures->item(6, 0)->text(), QStringLiteral("0.00000"));
+    EXPECT_EQ(page.Figures->item(6, 2)->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(page.Primary->item(0, 1)->text(), QStringLiteral("Промывка"));
+    EXPECT_EQ(page.Secondary->item(0, 1)->text(), QStringLiteral("Кирпич керамический"));
+    EXPECT_FALSE(page.Primary->item(0, 1)->flags() & Qt::ItemIsEditable);
+    page.Primary->item(0, 2)->setText(QStringLiteral("Охлаждение"));
+    EXPECT_EQ(value("select TARGET from WP_POTR where ID = 'C1'"), QStringLiteral("Охлаждение"));
 }
 
 TEST_F(SystemPages, OutletAndUtilizationFields)

@@ -114,6 +114,18 @@ TEST_F(SystemsWindow, SourcesAndTheirYearlyVolumes)
     StoreUsedVolume(well.Id, 2024, QStringLiteral("0"));
     w.sysAfterScroll();
     EXPECT_FALSE(w.UsedTotalExceeds);
+
+    // the grid's row: the water object's name and intake; the used volume typed goes to the year's row
+    mdm::DM->ExecSQL(QStringLiteral("update WATER_OBJ set NAIM = 'Река' where ID = 30"));
+    w.sysAfterScroll();
+    ASSERT_TRUE(w.sources->Locate(QStringLiteral("ID"), well.Id, {}));
+    EXPECT_EQ(w.sources->FieldByName(QStringLiteral("NAME3"))->AsString(), QStringLiteral("Река"));
+    EXPECT_DOUBLE_EQ(w.sources->FieldByName(QStringLiteral("VOLGET"))->AsFloat(), 1.5);
+    w.sources->Edit();
+    w.sources->FieldByName(QStringLiteral("VOLUSE"))->SetAsString(QStringLiteral("3,5"));
+    w.sources->Post();
+    EXPECT_DOUBLE_EQ(mdm::DM->GetFSQL(QStringLiteral("select VOLUSE from WP_SYS11YEAR where ID = :ID"), {well.Id}), 3.5);
+    EXPECT_TRUE(w.UsedTotalExceeds);
 }
 
 TEST_F(SystemsWindow, PickerKindsPositionAndBack)

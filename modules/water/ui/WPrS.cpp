@@ -6,6 +6,7 @@
 #include "modules/water/ui/CirculatingPage.h"
 #include "modules/water/ui/EquipmentPanel.h"
 #include "modules/water/ui/OutletPages.h"
+#include "modules/water/ui/RepeatedUsePage.h"
 #include "modules/water/ui/TreatmentPlantPage.h"
 #include "modules/water/ui/WaterRecords.h"
 
@@ -41,8 +42,13 @@ namespace hydrouse {
 namespace {
 
 const QString SystemSelect = QStringLiteral("select * from WP_SYS where KODP = :KODP and TIP <> 5");
+// Each source with its water object's name and the volume taken from it in the year (thousand m3).
 const QString SourcesSelect = QStringLiteral(
-    "select s.*, y.YEAR_, y.VOLUSE from WP_SYS11 s left join WP_SYS11YEAR y on y.ID = s.ID and y.YEAR_ = :YEAR_ "
+    "select s.*, y.YEAR_, y.VOLUSE, "
+    "(select first 1 o.NAIM from WATER_OBJ o where o.KODP = :KODP and o.KLASS = 0 and o.NUM = GNV(s.NIZ)) NAME3, "
+    "(select sum(v.FACT) / 1000 from WATER_OBJ_VOLUME v where v.KODP = :KODP2 and v.MONTHID = 0 and v.N_STAT = 0 "
+    "and v.YEAR_ = :YEAR2 and cast(v.ID as varchar(20)) = s.NIZ || '0') VOLGET "
+    "from WP_SYS11 s left join WP_SYS11YEAR y on y.ID = s.ID and y.YEAR_ = :YEAR_ "
     "where s.ID1 = :ID1 order by s.ID");
 
 QString FieldText(TDataSet* dataSet, const char* name)
@@ -127,6 +133,17 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     sources = CreateDataSet();
     sources->Name = QStringLiteral("sources");
     sources->SelectSQL().SetText(SourcesSelect);
+    sources->SetTablename(QStringLiteral("WP_SYS11"));
+    sources->AutoGen = true;
+    // the used volume goes to the year's row; the source's own columns through the source row
+    sources->BeforePost = [this](TDataSet* dataSet) {
+        if (TField* used = dataSet->FindField(QStringLiteral("VOLUSE")); used && !used->AsString().isEmpty())
+            StoreUsedVolume(FieldText(dataSet, "ID"), Year(), used->AsString());
+    };
+    sources->AfterPost = [this](TDataSet*) {
+        mdm::DM->MainTR.CommitRetaining();
+        showSourceTotals();
+    };
     sourcesSource_ = new TDataSource(sources);
     sources->AfterScroll = [this](TDataSet*) { openEquipment(); };
 
@@ -265,6 +282,12 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
         equipHosts_ << PlantBody->EquipHost;
         return page;
     }
+    if (index == RepeatedSystem) {
+        RepeatedBody = new TRepeatedUsePage([this] { return Year(); }, page);
+        grid->addWidget(RepeatedBody, row, 0, 1, 4);
+        grid->setRowStretch(row, 3);
+        ++row;
+    }
     if (index == OutletSystem) {
         OutletBody = new TOutletSection(this, page);
         grid->addWidget(OutletBody, row, 0, 1, 4);
@@ -302,11 +325,14 @@ void TFWPrS::buildSourcesPanel(QWidget* page, QGridLayout* grid, int row)
     grid->addWidget(bar, row, 0, 1, 3);
     SourcesGrid = new TKVGrid(page);
     SourcesGrid->setObjectName(QStringLiteral("SourcesGrid"));
-    SourcesGrid->ReadOnly = true;
     SourcesGrid->SetDataSource(sourcesSource_);
-    AddGridColumn(SourcesGrid, QStringLiteral("NAMEIZ"), QStringLiteral("№ ист."))->SetWidth(80);
-    AddGridColumn(SourcesGrid, QStringLiteral("NAMEIZM"), QStringLiteral("Оборудование"))->SetWidth(200);
-    AddGridColumn(SourcesGrid, QStringLiteral("VOLUSE"), QStringLiteral("Объем воды, использованной в системе"))
+    AddGridColumn(SourcesGrid, QStringLiteral("NAMEIZ"), QStringLiteral("№ ист."), QString(), true)->SetWidth(80);
+    AddGridColumn(SourcesGrid, QStringLiteral("NAME3"), QStringLiteral("Наименование источника"), QString(), true)
+        ->SetWidth(200);
+    AddGridColumn(SourcesGrid, QStringLiteral("VOLGET"), QStringLiteral("Объем воды, тыс м3/год: забранной"), QString(),
+                  true)
+        ->SetWidth(120);
+    AddGridColumn(SourcesGrid, QStringLiteral("VOLUSE"), QStringLiteral("использованной в системе"))
         ->SetWidth(200);
     grid->addWidget(SourcesGrid, row + 1, 0, 1, 4);
     grid->setRowStretch(row + 1, 1);
@@ -411,6 +437,9 @@ void TFWPrS::sysAfterScroll()
         sources->Close();
         sources->Params().ParamByName(QStringLiteral("YEAR_")).SetAsInteger(Year());
         sources->Params().ParamByName(QStringLiteral("ID1")).SetAsString(FieldText(sys, "ID"));
+        sources->Params().ParamByName(QStringLiteral("KODP")).SetAsString(KODP());
+        sources->Params().ParamByName(QStringLiteral("KODP2")).SetAsString(KODP());
+        sources->Params().ParamByName(QStringLiteral("YEAR2")).SetAsInteger(Year());
         sources->Open();
     }
     showLinkNames();
@@ -426,6 +455,7 @@ void TFWPrS::showKindBody()
         return;
     switch (sys->FieldByName(QStringLiteral("TIP"))->AsInteger()) {
     case CirculatingSystem: CirculatingBody->ShowSystem(); break;
+    case RepeatedSystem: RepeatedBody->ShowSystem(FieldText(sys, "ID"), KODP()); break;
     case TreatmentPlant: PlantBody->ShowSystem(); break;
     case OutletSystem: OutletBody->ShowSystem(); break;
     case UtilizationSystem: UtilizationBody->ShowSystem(); break;

@@ -25,6 +25,7 @@ namespace hydrouse {
 
 class TCirculatingPage;
 class TOutletSection;
+class TRepeatedUsePage;
 class TTreatmentPlantPage;
 class TUtilizationSection;
 class TEquipmentPanel;
@@ -71,6 +72,7 @@ public:
     TEquipmentPanel* EquipPanel;
     TCirculatingPage* CirculatingBody = nullptr;
     TTreatmentPlantPage* PlantBody = nullptr;
+    TRepeatedUsePage* RepeatedBody = nullptr;
     TOutletSection* OutletBody = nullptr;
     TUtilizationSection* UtilizationBody = nullptr;
 
