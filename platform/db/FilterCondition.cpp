@@ -242,6 +242,8 @@ private:
         const TToken token = Take();
         if (token.Kind != TTokenKind::Name)
             Fail(QStringLiteral("ожидается имя поля в позиции %1").arg(token.At + 1));
+        if (IsSymbol("(") && token.Text == QLatin1String("BIN_AND"))
+            return ReadBitMask();
         if (IsSymbol("(")) {
             if (!ColumnFunctions().contains(token.Text))
                 Fail(QStringLiteral("функция %1 не допускается").arg(token.Text));
@@ -251,6 +253,22 @@ private:
             return token.Text + QLatin1Char('(') + inner + QLatin1Char(')');
         }
         return CheckedColumn(token.Text);
+    }
+
+    // "BIN_AND(MODE,1)": a column masked by a whole number. The mask is written as read (digits
+    // only), since the database cannot type a bound parameter inside the bit function.
+    QString ReadBitMask()
+    {
+        ++pos_;
+        const QString column = ReadColumn();
+        ExpectSymbol(",");
+        const TToken mask = Take();
+        bool whole = false;
+        mask.Text.toLongLong(&whole);
+        if (mask.Kind != TTokenKind::Number || !whole)
+            Fail(QStringLiteral("ожидается целое число в позиции %1").arg(mask.At + 1));
+        ExpectSymbol(")");
+        return QStringLiteral("BIN_AND(%1, %2)").arg(column, mask.Text);
     }
 
     // A literal, a placeholder the caller binds, or another column.

@@ -40,12 +40,10 @@ TEST_F(HydrouseLibrary, TaskNumbersAndYears)
 
 TEST_F(HydrouseLibrary, ShowDispatchesTheTaskString)
 {
-    EXPECT_EQ(show(QStringLiteral("11;1;0")), 0);
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals205(11, 1, 0, , Формы ПОД-11, ПОД-12)")});
-    show(QStringLiteral("511;1;1;X;Y"));
+    EXPECT_EQ(show(QStringLiteral("511;1;1;X;Y")), 0);
     EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals903(511, 1, 1, X;Y)")});
-    show(QStringLiteral("11;2"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals205(11, 2, 0, , Формы ПОД-11, ПОД-12)")});
+    show(QStringLiteral("511;2"));
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals903(511, 2, 0, )")});
 
     bound<SetFactoryFunc>("SetFactory")("0000009");
     bound<SetParamFunc>("SetParam")("reg", "77");
@@ -69,8 +67,8 @@ TEST_F(HydrouseLibrary, FailuresAreShownAndTheModuleDataClosed)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes.first().startsWith(QStringLiteral("Ошибка|"))) << qPrintable(Boxes.first());
     // the failed use was given back: the next Show connects to the right database
-    show(QStringLiteral("11"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals205(11, 1, 0, , Формы ПОД-11, ПОД-12)")});
+    show(QStringLiteral("511"));
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals903(511, 1, 0, )")});
     EXPECT_EQ(bound<SetHandleFunc>("SetHandle")(nullptr), 0);
 }
 

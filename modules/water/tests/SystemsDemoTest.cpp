@@ -2,6 +2,7 @@
 // picture goes under docs/ with VESTRA_SCREENSHOTS=docs).
 
 #include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrS.h"
 
 #include "shared/data/MDM.h"
@@ -57,6 +58,40 @@ TEST(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
             window.resize(1000, 560);
             QApplication::processEvents();
             window.grab().save(shots + QStringLiteral("/water-systems.png"));
+        }
+    }
+    mdm::CloseModuleData();
+}
+
+TEST(SystemsDemo, TheDemoEnterprisesJournalIsListed)
+{
+    QTemporaryDir folder;
+    DBName = DemoDatabase(folder);
+    ASSERT_FALSE(DBName.isEmpty());
+    InstallModuleHooks();
+    ProgramPath = folder.path() + QLatin1Char('/');
+    CurKODP = QStringLiteral("0000001");
+    mdm::OpenModuleData();
+    {
+        const int year = QDate::currentDate().year();
+        TFWPrJUW window;
+        window.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), year);
+        window.ApplyTask(11, QString());
+        window.OpenEnterprise(QStringLiteral("0000001"), QStringLiteral("50"));
+        EXPECT_EQ(window.Points->FieldByName(QStringLiteral("NOB"))->AsString(), QStringLiteral("Сист 1 ист.№1"));
+        EXPECT_EQ(window.JournalSet->FieldByName(QStringLiteral("VIDOB"))->AsString(), QStringLiteral("Расходомер"));
+        window.ReadingStart = EncodeDate(year, 1, 1);
+        window.ReadingEnd = EncodeDate(year, 12, 31);
+        window.ShowJournal();
+        QStringList volumes;
+        for (window.Readings->First(); !window.Readings->Eof(); window.Readings->Next())
+            volumes << window.Readings->FieldByName(QStringLiteral("REZ"))->AsString();
+        EXPECT_EQ(volumes, (QStringList{"12,5", "11,75", "12,75"}));
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            window.showNormal();
+            window.resize(1100, 640);
+            QApplication::processEvents();
+            window.grab().save(shots + QStringLiteral("/water-journals.png"));
         }
     }
     mdm::CloseModuleData();

@@ -3,13 +3,13 @@
 
 #include "modules/water/core/SystemRegister.h"
 #include "modules/water/core/SystemSources.h"
+#include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrS.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
-#include "shared/forms/tests/ShellFixture.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -21,51 +21,6 @@
 using namespace hydrouse;
 
 namespace {
-
-class SystemsWindow : public ShellFixture
-{
-protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        InstallModuleHooks();
-        ProgramPath = folder.path() + QLatin1Char('/');
-        DBName = db->Path();
-        CurKODP = kodp;
-        CurRegion = QStringLiteral("50");
-        CurYear = 2024;
-        mdm::OpenModuleData();
-        mdm::DM->ExecSQL(QStringLiteral("delete from WP_SYS"));
-        mdm::DM->ExecSQL(QStringLiteral("delete from WP_SYS11"));
-        for (const char* table : {"WATER_OBJ", "WATER_OBJ_EQUIP", "WATER_OBJ_VOLUME", "WP_SYS11YEAR", "WP_SYS_EQUIP"})
-            mdm::DM->ExecSQL(QStringLiteral("delete from ") + QLatin1String(table));
-    }
-    void TearDown() override
-    {
-        window.reset();
-        while (mdm::ModuleDataUseCount > 0)
-            mdm::CloseModuleData();
-        ShellFixture::TearDown();
-    }
-    TFWPrS& open(const QString& kindList = QStringLiteral("0,1,2,3,4"))
-    {
-        window = std::make_unique<TFWPrS>();
-        window->SetWorkContext(kodp, QStringLiteral("50"), 2024);
-        window->KindList = kindList;
-        window->FillInsertKindMenu(kindList);
-        window->ShowSystemKinds(kindList);
-        return *window;
-    }
-    QString value(const QString& select) { return mdm::DM->GetSQL(select); }
-    void choose(const QString& kindText)
-    {
-        window->CB1->setCurrentText(kindText);
-        window->CB1Change();
-    }
-
-    const QString kodp = QStringLiteral("0000077");
-    std::unique_ptr<TFWPrS> window;
-};
 
 TEST_F(SystemsWindow, RegisterNumbersAndChecks)
 {
@@ -159,6 +114,18 @@ TEST_F(SystemsWindow, SourcesAndTheirYearlyVolumes)
     StoreUsedVolume(well.Id, 2024, QStringLiteral("0"));
     w.sysAfterScroll();
     EXPECT_FALSE(w.UsedTotalExceeds);
+
+    // the grid's row: the water object's name and intake; the used volume typed goes to the year's row
+    mdm::DM->ExecSQL(QStringLiteral("update WATER_OBJ set NAIM = 'Река' where ID = 30"));
+    w.sysAfterScroll();
+    ASSERT_TRUE(w.sources->Locate(QStringLiteral("ID"), well.Id, {}));
+    EXPECT_EQ(w.sources->FieldByName(QStringLiteral("NAME3"))->AsString(), QStringLiteral("Река"));
+    EXPECT_DOUBLE_EQ(w.sources->FieldByName(QStringLiteral("VOLGET"))->AsFloat(), 1.5);
+    w.sources->Edit();
+    w.sources->FieldByName(QStringLiteral("VOLUSE"))->SetAsString(QStringLiteral("3,5"));
+    w.sources->Post();
+    EXPECT_DOUBLE_EQ(mdm::DM->GetFSQL(QStringLiteral("select VOLUSE from WP_SYS11YEAR where ID = :ID"), {well.Id}), 3.5);
+    EXPECT_TRUE(w.UsedTotalExceeds);
 }
 
 TEST_F(SystemsWindow, PickerKindsPositionAndBack)

@@ -2,6 +2,7 @@
 
 #include "modules/water/core/HydroState.h"
 #include "modules/water/core/HydroTasks.h"
+#include "modules/water/ui/WPrJUW.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
@@ -57,6 +58,14 @@ void Dispatch(const THydroTask& task, int waitSlot)
 TOpenerTable& Openers()
 {
     static TOpenerTable openers(ModuleCaption);
+    static const bool registered = [] {
+        openers.Register(QStringLiteral("ShowJournals205"), [](const QVariantList& args) {
+            ShowWaterJournals(args.value(0).toInt(), args.value(3).toString());
+            return QVariant(1);
+        });
+        return true;
+    }();
+    Q_UNUSED(registered);
     return openers;
 }
 

@@ -3,9 +3,15 @@
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/core/SystemRegister.h"
 #include "modules/water/core/SystemSources.h"
+#include "modules/water/ui/CirculatingPage.h"
+#include "modules/water/ui/EquipmentPanel.h"
+#include "modules/water/ui/OutletPages.h"
+#include "modules/water/ui/RepeatedUsePage.h"
+#include "modules/water/ui/TreatmentPlantPage.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
@@ -15,6 +21,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
+#include "platform/text/StringList.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
@@ -35,14 +42,28 @@ namespace hydrouse {
 namespace {
 
 const QString SystemSelect = QStringLiteral("select * from WP_SYS where KODP = :KODP and TIP <> 5");
+// Each source with its water object's name and the volume taken from it in the year (thousand m3).
 const QString SourcesSelect = QStringLiteral(
-    "select s.*, y.YEAR_, y.VOLUSE from WP_SYS11 s left join WP_SYS11YEAR y on y.ID = s.ID and y.YEAR_ = :YEAR_ "
+    "select s.*, y.YEAR_, y.VOLUSE, "
+    "(select first 1 o.NAIM from WATER_OBJ o where o.KODP = :KODP and o.KLASS = 0 and o.NUM = GNV(s.NIZ)) NAME3, "
+    "(select sum(v.FACT) / 1000 from WATER_OBJ_VOLUME v where v.KODP = :KODP2 and v.MONTHID = 0 and v.N_STAT = 0 "
+    "and v.YEAR_ = :YEAR2 and cast(v.ID as varchar(20)) = s.NIZ || '0') VOLGET "
+    "from WP_SYS11 s left join WP_SYS11YEAR y on y.ID = s.ID and y.YEAR_ = :YEAR_ "
     "where s.ID1 = :ID1 order by s.ID");
 
 QString FieldText(TDataSet* dataSet, const char* name)
 {
     TField* field = dataSet->FindField(QLatin1String(name));
     return field ? field->AsString() : QString();
+}
+
+// A button of a tool bar is shown and hidden through its action.
+void ShowBarButton(QToolButton* button, bool shown)
+{
+    if (auto* bar = qobject_cast<QToolBar*>(button->parentWidget()))
+        for (QAction* action : bar->actions())
+            if (bar->widgetForAction(action) == button)
+                action->setVisible(shown);
 }
 
 // The long names of a kind list's valid codes.
@@ -71,7 +92,8 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     HelpButton->setEnabled(false);
     for (QAction* action : top->actions())   // a bar shows its buttons through their actions
         if (top->widgetForAction(action) == ExitButton)
-            action->setVisible(false);
+            exitAction_ = action;
+    exitAction_->setVisible(false);
     layout->addWidget(top);
 
     auto* splitter = new QSplitter(DocPanel);
@@ -111,7 +133,19 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     sources = CreateDataSet();
     sources->Name = QStringLiteral("sources");
     sources->SelectSQL().SetText(SourcesSelect);
+    sources->SetTablename(QStringLiteral("WP_SYS11"));
+    sources->AutoGen = true;
+    // the used volume goes to the year's row; the source's own columns through the source row
+    sources->BeforePost = [this](TDataSet* dataSet) {
+        if (TField* used = dataSet->FindField(QStringLiteral("VOLUSE")); used && !used->AsString().isEmpty())
+            StoreUsedVolume(FieldText(dataSet, "ID"), Year(), used->AsString());
+    };
+    sources->AfterPost = [this](TDataSet*) {
+        mdm::DM->MainTR.CommitRetaining();
+        showSourceTotals();
+    };
     sourcesSource_ = new TDataSource(sources);
+    sources->AfterScroll = [this](TDataSet*) { openEquipment(); };
 
     PageControl1 = new QStackedWidget(splitter);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -122,6 +156,7 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     for (int i = 0; i < captions.size(); ++i)
         PageControl1->addWidget(buildPage(i, captions.at(i)));
     splitter->setStretchFactor(1, 3);
+    EquipPanel = new TEquipmentPanel(this, PageControl1->widget(0));
 
     sys->BeforePost = [this](TDataSet* dataSet) {
         const int kind = dataSet->FieldByName(QStringLiteral("TIP"))->AsInteger();
@@ -188,23 +223,44 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
                  {index == TreatmentPlant ? QStringLiteral("Принадлежность") : QStringLiteral("Система водоотведения"),
                   [this] { ChooseDischargeLink(); }}};
     int row = 2;
-    for (const auto& link : links) {
+    if (index == SupplySystem) {
+        auto* quality = new QToolButton(page);
+        quality->setObjectName(QStringLiteral("QualityButton"));
+        quality->setText(QStringLiteral("..."));
+        connect(quality, &QToolButton::clicked, this, [this] { ChooseWaterQuality(); });
+        grid->addWidget(new QLabel(QStringLiteral("Категория качества воды"), page), row, 0);
+        grid->addWidget(BoundEdit(page, Dsys, QStringLiteral("KKW_NAME")), row, 1);
+        grid->addWidget(quality, row, 2);
+        ++row;
+    }
+    for (int which = 0; which < 3; ++which) {   // supply, treatment plant, discharge
+        const auto& link = links[which];
         auto* name = new QLabel(page);
-        name->setObjectName(QStringLiteral("LinkName%1_%2").arg(index).arg(row - 1));
+        name->setObjectName(QStringLiteral("LinkName%1_%2").arg(index).arg(which + 1));
         name->setFrameShape(QFrame::StyledPanel);
         linkLabels_ << name;
         const bool shown = index == CirculatingSystem || index == RepeatedSystem ||
-                           (index == SupplySystem && row == 4) || (index == TreatmentPlant && row == 4);
+                           ((index == SupplySystem || index == TreatmentPlant) && which == 2);
         if (!shown)
             continue;
         grid->addWidget(new QLabel(link.Caption, page), row, 0);
         grid->addWidget(name, row, 1);
         auto* choose = new QToolButton(page);
-        choose->setObjectName(QStringLiteral("LinkButton%1_%2").arg(index).arg(row - 1));
+        choose->setObjectName(QStringLiteral("LinkButton%1_%2").arg(index).arg(which + 1));
         choose->setText(QStringLiteral("..."));
         connect(choose, &QToolButton::clicked, this, link.Choose);
         grid->addWidget(choose, row, 2);
-        if (row == 3) {
+        if (which == 2 && index == TreatmentPlant) {
+            ownerButtons_ << choose;
+            auto* clear = new QToolButton(page);
+            clear->setObjectName(QStringLiteral("ClearOwnerButton"));
+            clear->setText(QStringLiteral("X"));
+            clear->setToolTip(QStringLiteral("Убрать принадлежность"));
+            connect(clear, &QToolButton::clicked, this, [this] { ClearOwner(); });
+            grid->addWidget(clear, row, 3);
+            ownerButtons_ << clear;
+        }
+        if (which == 1) {
             auto* clear = new QToolButton(page);
             clear->setObjectName(QStringLiteral("ClearLouButton%1").arg(index));
             clear->setText(QStringLiteral("X"));
@@ -219,6 +275,44 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
     else
         grid->setRowStretch(row + 1, 1);
     grid->setColumnStretch(1, 1);
+    if (index == TreatmentPlant) {
+        PlantBody = new TTreatmentPlantPage(this, Dsys, page);
+        grid->addWidget(PlantBody, row + 1, 0, 1, 4);
+        grid->setRowStretch(row + 1, 3);
+        equipHosts_ << PlantBody->EquipHost;
+        return page;
+    }
+    if (index == RepeatedSystem) {
+        RepeatedBody = new TRepeatedUsePage([this] { return Year(); }, page);
+        grid->addWidget(RepeatedBody, row, 0, 1, 4);
+        grid->setRowStretch(row, 3);
+        ++row;
+    }
+    if (index == OutletSystem) {
+        OutletBody = new TOutletSection(this, page);
+        grid->addWidget(OutletBody, row, 0, 1, 4);
+        ++row;
+    }
+    if (index == UtilizationSystem - 1) {   // the utilization page
+        UtilizationBody = new TUtilizationSection(this, Dsys, page);
+        grid->addWidget(UtilizationBody, row, 0, 1, 4);
+        ++row;
+    }
+    if (index == CirculatingSystem) {
+        CirculatingBody = new TCirculatingPage(sys, [this] { return Year(); }, page);
+        grid->addWidget(CirculatingBody, row + 1, 0, 1, 4);
+        grid->setRowStretch(row + 1, 3);
+        equipHosts_ << CirculatingBody->EquipHost;
+        return page;
+    }
+    // the equipment panel comes here while the page is shown
+    auto* equipHost = new QWidget(page);
+    equipHost->setObjectName(QStringLiteral("EquipHost%1").arg(index));
+    auto* hostLayout = new QVBoxLayout(equipHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    equipHosts_ << equipHost;
+    grid->addWidget(equipHost, row + 3, 0, 1, 4);
+    grid->setRowStretch(row + 3, 1);
     return page;
 }
 
@@ -231,11 +325,14 @@ void TFWPrS::buildSourcesPanel(QWidget* page, QGridLayout* grid, int row)
     grid->addWidget(bar, row, 0, 1, 3);
     SourcesGrid = new TKVGrid(page);
     SourcesGrid->setObjectName(QStringLiteral("SourcesGrid"));
-    SourcesGrid->ReadOnly = true;
     SourcesGrid->SetDataSource(sourcesSource_);
-    AddGridColumn(SourcesGrid, QStringLiteral("NAMEIZ"), QStringLiteral("№ ист."))->SetWidth(80);
-    AddGridColumn(SourcesGrid, QStringLiteral("NAMEIZM"), QStringLiteral("Оборудование"))->SetWidth(200);
-    AddGridColumn(SourcesGrid, QStringLiteral("VOLUSE"), QStringLiteral("Объем воды, использованной в системе"))
+    AddGridColumn(SourcesGrid, QStringLiteral("NAMEIZ"), QStringLiteral("№ ист."), QString(), true)->SetWidth(80);
+    AddGridColumn(SourcesGrid, QStringLiteral("NAME3"), QStringLiteral("Наименование источника"), QString(), true)
+        ->SetWidth(200);
+    AddGridColumn(SourcesGrid, QStringLiteral("VOLGET"), QStringLiteral("Объем воды, тыс м3/год: забранной"), QString(),
+                  true)
+        ->SetWidth(120);
+    AddGridColumn(SourcesGrid, QStringLiteral("VOLUSE"), QStringLiteral("использованной в системе"))
         ->SetWidth(200);
     grid->addWidget(SourcesGrid, row + 1, 0, 1, 4);
     grid->setRowStretch(row + 1, 1);
@@ -340,15 +437,84 @@ void TFWPrS::sysAfterScroll()
         sources->Close();
         sources->Params().ParamByName(QStringLiteral("YEAR_")).SetAsInteger(Year());
         sources->Params().ParamByName(QStringLiteral("ID1")).SetAsString(FieldText(sys, "ID"));
+        sources->Params().ParamByName(QStringLiteral("KODP")).SetAsString(KODP());
+        sources->Params().ParamByName(QStringLiteral("KODP2")).SetAsString(KODP());
+        sources->Params().ParamByName(QStringLiteral("YEAR2")).SetAsInteger(Year());
         sources->Open();
     }
     showLinkNames();
     showSourceTotals();
+    openEquipment();
+    showKindBody();
     PageControl1Change();
+}
+
+void TFWPrS::showKindBody()
+{
+    if (!sys->Active() || sys->IsEmpty())
+        return;
+    switch (sys->FieldByName(QStringLiteral("TIP"))->AsInteger()) {
+    case CirculatingSystem: CirculatingBody->ShowSystem(); break;
+    case RepeatedSystem: RepeatedBody->ShowSystem(FieldText(sys, "ID"), KODP()); break;
+    case TreatmentPlant: PlantBody->ShowSystem(); break;
+    case OutletSystem: OutletBody->ShowSystem(); break;
+    case UtilizationSystem: UtilizationBody->ShowSystem(); break;
+    default: break;
+    }
+}
+
+void TFWPrS::EnableOwnerChoice(bool enabled)
+{
+    for (QToolButton* button : ownerButtons_)
+        button->setEnabled(enabled);
+}
+
+void TFWPrS::ClearOwner()
+{
+    if (!sys->Active() || sys->IsEmpty())
+        return;
+    StartEdit(*sys);
+    sys->FieldByName(QStringLiteral("OID"))->Clear();
+    sys->Post();
+    showLinkNames();
+    showKindBody();
+}
+
+void TFWPrS::ChooseWaterQuality()
+{
+    if (!sys->Active() || sys->IsEmpty())
+        return;
+    TStringList fields;
+    fields.Add(QStringLiteral("NAME="));
+    const QString code = klunit::SelectClassifierCode(QStringLiteral("klkw_2TP10"), QStringLiteral("(BIN_AND(MODE,1)<>0)"),
+                                                      FieldText(sys, "KKW"), QString(), &fields, true, true);
+    if (code.isEmpty() || code == QLatin1String("0"))
+        return;
+    StartEdit(*sys);
+    sys->FieldByName(QStringLiteral("KKW"))->SetAsString(code);
+    sys->FieldByName(QStringLiteral("KKW_NAME"))->SetAsString(fields.Values(QStringLiteral("NAME")));
+    sys->Post();
+}
+
+void TFWPrS::openEquipment()
+{
+    const bool current = sys->Active() && !sys->IsEmpty() && sys->State() != dsInsert;
+    const bool supply = current && sys->FieldByName(QStringLiteral("TIP"))->AsInteger() == SupplySystem;
+    const bool hasSources = sources->Active() && !sources->IsEmpty();
+    QString owner;
+    if (current)
+        owner = supply ? (hasSources ? FieldText(sources, "ID") : QString()) : FieldText(sys, "ID");
+    EquipPanel->Open(owner, current && (!supply || hasSources));
 }
 
 void TFWPrS::PageControl1Change()
 {
+    const int page = PageControl1->currentIndex();
+    if (page >= 0 && page < equipHosts_.size() && EquipPanel->parentWidget() != equipHosts_.at(page)) {
+        EquipPanel->setParent(equipHosts_.at(page));
+        equipHosts_.at(page)->layout()->addWidget(EquipPanel);
+        EquipPanel->show();
+    }
     FitColumnToGrid(SysGrid, 0, 80);
     UpdateActions();
 }
@@ -390,6 +556,61 @@ void TFWPrS::ShowSystemKinds(const QString& kindList)
     CB1Change();
 }
 
+void TFWPrS::SwitchSupplyDischarge(const QString& kindList, bool discharge)
+{
+    KindList = KindListText(KindListCodes(kindList));
+    ShowBarButton(BackButton, false);
+    FillInsertKindMenu(KindList);
+    ShowSystemKinds(KindList);
+    if (DischargeButton) {
+        DischargeButton->setChecked(discharge);
+        SupplyButton->setChecked(!discharge);
+    }
+    setWindowTitle(discharge ? QStringLiteral("Системы водоотведения") : QStringLiteral("Системы водопотребления"));
+    if (!sys->Active() || sys->IsEmpty())
+        PageControl1->setCurrentIndex(discharge ? OutletSystem : SupplySystem);
+}
+
+void TFWPrS::SetHostedMode(const THostActions& actions)
+{
+    hostActions_ = actions;
+    if (!HostBar) {
+        HostBar = new QToolBar(DocPanel);
+        HostBar->setObjectName(QStringLiteral("HostBar"));
+        const auto runThenClose = [this](std::function<void()> THostActions::*action) {
+            return [this, action] {
+                if (hostActions_.*action)
+                    (hostActions_.*action)();
+                close();
+            };
+        };
+        connect(AddBarButton(HostBar, "ConsumersButton", QStringLiteral("Потребители")), &QToolButton::clicked, this,
+                runThenClose(&THostActions::Consumers));
+        SupplyButton = AddBarButton(HostBar, "SupplyButton", QStringLiteral("Водопотребление"));
+        DischargeButton = AddBarButton(HostBar, "DischargeButton", QStringLiteral("Водоотведение"));
+        SupplyButton->setCheckable(true);
+        DischargeButton->setCheckable(true);
+        connect(SupplyButton, &QToolButton::clicked, this,
+                [this] { SwitchSupplyDischarge(QStringLiteral("0,1,2"), false); });
+        connect(DischargeButton, &QToolButton::clicked, this,
+                [this] { SwitchSupplyDischarge(QStringLiteral("1,2,3,4"), true); });
+        connect(AddBarButton(HostBar, "RunoffButton", QStringLiteral("Поверхностные стоки")), &QToolButton::clicked,
+                this, runThenClose(&THostActions::SurfaceRunoff));
+        connect(AddBarButton(HostBar, "SummaryButton", QStringLiteral("Сводные данные")), &QToolButton::clicked, this,
+                runThenClose(&THostActions::Summary));
+        DocPanel->layout()->addWidget(HostBar);
+    }
+    exitAction_->setVisible(true);
+    ShowBarButton(ChooseButton, false);
+    ShowBarButton(BackButton, false);
+    disconnect(ExitButton, nullptr, this, nullptr);
+    connect(ExitButton, &QToolButton::clicked, this, [this] {
+        if (hostActions_.CloseNavigator)
+            hostActions_.CloseNavigator();
+        close();
+    });
+}
+
 void TFWPrS::FillInsertKindMenu(const QString& kindList)
 {
     InsertKindMenu->clear();
@@ -407,14 +628,8 @@ void TFWPrS::InsertSystem(int kind)
 {
     QString number;
     if (kind == OutletSystem) {
-        const QString chosen = klunit::SelectClassifierCode(
-            QStringLiteral("water_obj_out"), QString(), QString(),
-            QStringLiteral("KODP=%1\r\nREG=%2\r\nREESTRMODE=1231").arg(KODP(), Reg()), nullptr, true, true);
-        const QString objectId = klunit::ExtractItem(chosen, QLatin1Char(';'), 1);
-        if (objectId.isEmpty() || objectId == QLatin1String("0"))
-            return;
-        number = mdm::DM->GetSQL(QStringLiteral("select NUM from WATER_OBJ where KODP = :KODP and ID = :ID"),
-                                 {KODP(), objectId});
+        number = ChooseWaterObjectNumber(this, QStringLiteral("water_obj_out"), QString(), QString(), OutletSystem,
+                                         QStringLiteral("REESTRMODE=1231"));
         if (number.isEmpty())
             return;
     } else {
@@ -499,6 +714,7 @@ void TFWPrS::ChooseDischargeLink()
     sys->FieldByName(QStringLiteral("OID"))->SetAsString(id);
     sys->Post();
     showLinkNames();
+    showKindBody();
 }
 
 void TFWPrS::ChooseTreatmentLink()
@@ -530,6 +746,8 @@ void TFWPrS::CloseBase()
 {
     PostAndCommit(*sources);
     PostAndCommit(*sys);
+    EquipPanel->Close();
+    PlantBody->CloseData();
     sources->Close();
     sys->Close();
 }

@@ -7,12 +7,14 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QToolBar;
 class QToolButton;
 class TDataSet;
 class TDataSource;
@@ -20,6 +22,13 @@ class TKVGrid;
 class TkvIBDataSet;
 
 namespace hydrouse {
+
+class TCirculatingPage;
+class TOutletSection;
+class TRepeatedUsePage;
+class TTreatmentPlantPage;
+class TUtilizationSection;
+class TEquipmentPanel;
 
 class TFWPrS : public TVestraForm
 {
@@ -60,6 +69,12 @@ public:
     QToolButton* SourceDeleteButton = nullptr;
     QLabel* SourceTotals = nullptr;
     bool UsedTotalExceeds = false;
+    TEquipmentPanel* EquipPanel;
+    TCirculatingPage* CirculatingBody = nullptr;
+    TTreatmentPlantPage* PlantBody = nullptr;
+    TRepeatedUsePage* RepeatedBody = nullptr;
+    TOutletSection* OutletBody = nullptr;
+    TUtilizationSection* UtilizationBody = nullptr;
 
     void OpenSystemDetails();
     void OpenSystemList();
@@ -70,6 +85,19 @@ public:
 
     // The kind selector over the long names of the list's kinds ("Все" first when more than one).
     void ShowSystemKinds(const QString& kindList);
+    // The hosted view's supply ("0,1,2") or discharge ("1,2,3,4") systems: the list, the insert
+    // menu, the pressed button and the caption; an empty list shows the page of its first kind.
+    void SwitchSupplyDischarge(const QString& kindList, bool discharge);
+    // Hosted inside the water-use window: its bar of actions below, "Выход", no "Выбор" and "Назад".
+    // The host's actions run, then the view closes; "Выход" also closes the host's navigator.
+    struct THostActions
+    {
+        std::function<void()> Consumers, SurfaceRunoff, Summary, CloseNavigator;
+    };
+    void SetHostedMode(const THostActions& actions);
+    QToolBar* HostBar = nullptr;
+    QToolButton* SupplyButton = nullptr;      // "Водопотребление"
+    QToolButton* DischargeButton = nullptr;   // "Водоотведение"
     // The drop-down of "Ввод": one item a kind of the list.
     void FillInsertKindMenu(const QString& kindList);
     // Inserts a system of the kind (the page of that index), numbered next or, for an outlet, by the
@@ -84,6 +112,11 @@ public:
     void ChooseSupplyLink();
     void ChooseTreatmentLink();
     void ClearTreatmentLink();
+    // The owner of a treatment plant: cleared here, chosen only while the owner's kind allows.
+    void ClearOwner();
+    void EnableOwnerChoice(bool enabled);
+    // "Категория качества воды" of a supply system from the classifier of quality categories.
+    void ChooseWaterQuality();
     void ChooseDischargeLink();
     // Enabling of the list's buttons and pages by the data.
     void UpdateActions();
@@ -100,8 +133,16 @@ private:
     // A nested picker over the names; the chosen system's ID, empty after "Назад".
     QString pickLinkedSystem(const QList<int>& kinds);
     void reQueryKeepPosition();
+    // The equipment of the current system, or of its current source for a supply system.
+    void openEquipment();
+    // The page body of the current system's kind shows the system.
+    void showKindBody();
 
-    QList<QLabel*> linkLabels_;   // per page: supply, plant, discharge names
+    QList<QLabel*> linkLabels_;
+    QList<QWidget*> equipHosts_;
+    QList<QToolButton*> ownerButtons_;
+    THostActions hostActions_;
+    QAction* exitAction_ = nullptr;   // choose and clear the plant's owner   // per page: where the equipment panel goes   // per page: supply, plant, discharge names
     TDataSource* sourcesSource_;
 };
 

@@ -35,6 +35,7 @@ TEST(FilterCondition, EveryFormBecomesBoundValuesAndCheckedNames)
         {"ID in (1, -2, 3.5) or NAME is not null", "ID in (:FLT1, :FLT2, :FLT3) or NAME is not null", {1LL, -2LL, 3.5}},
         {"ID between 1 and 9 and KODP=:KODP", "ID between :FLT1 and :FLT2 and KODP=:KODP", {1LL, 9LL}},
         {"MODE != 2 and NAME like '%а%'", "MODE<>:FLT1 and NAME like :FLT2", {2LL, QStringLiteral("%а%")}},
+        {"(BIN_AND(MODE,1)<>0)", "(BIN_AND(MODE, 1)<>:FLT1)", {0LL}},
         {"  ", "", {}},
     };
     for (const auto& c : cases) {
@@ -74,6 +75,9 @@ TEST(FilterCondition, TextThatDoesNotReadIsRefused)
         "LOWER(KODP)='a'",                     // function outside the allowed list
         "KODP=\"0101\"",
         "ID=1..2",
+        "BIN_AND(MODE,'1')<>0",                // the mask is a whole number
+        "BIN_AND(MODE,1.5)<>0",
+        "BIN_AND(NOPE,1)<>0",
     };
     for (const char* text : refused) {
         try {
@@ -95,6 +99,7 @@ TEST(FilterCondition, RunsAgainstTheDatabaseWithNamesFromItsOwnLists)
     db.Exec("insert into B0002 (KOD, SNAZ, OWNERID) values ('01', 'Голова', null)");
     db.Exec("insert into B0002 (KOD, SNAZ, OWNERID) values ('0101', 'Цех', '01')");
     db.Exec("insert into B0002 (KOD, SNAZ, OWNERID) values ('02', 'O''Brien', null)");
+    db.Exec("update B0002 set STATUS = 3 where KOD = '0101'");
     const TFilterNames names = TableFilterNames(db.Database(), QStringLiteral("b0002"));
     EXPECT_TRUE(names.IsColumn(QStringLiteral("SNAZ")));
     EXPECT_FALSE(names.IsColumn(QStringLiteral("NOPE")));
@@ -111,6 +116,7 @@ TEST(FilterCondition, RunsAgainstTheDatabaseWithNamesFromItsOwnLists)
     };
     EXPECT_EQ(codes("KOD in (select KODP from SPISOKALLPRNAME('01'))"), (QStringList{"01", "0101"}));
     EXPECT_EQ(codes("SNAZ='O''Brien'"), QStringList{"02"});
+    EXPECT_EQ(codes("BIN_AND(STATUS,1)<>0"), QStringList{"0101"});
     EXPECT_EQ(codes("ansiupper(SNAZ) containing 'ГОЛ' or OWNERID='01'"), (QStringList{"01", "0101"}));
     EXPECT_THROW(ParseFilterCondition(QStringLiteral("KOD in (select KOD from B0002)"), names), EFilterConditionError);
 }

@@ -1,0 +1,131 @@
+// The water accounting journals window on an embedded database: the task's point, the journals of
+// the period, the readings' "Ввод" by region, the change notices on leaving, points of outlets.
+
+#include "modules/water/core/JournalReadings.h"
+#include "modules/water/tests/SystemsFixture.h"
+#include "modules/water/ui/WPrJUW.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/IntervalDlg.h"
+
+#include "platform/data/Field.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace hydrouse;
+
+namespace {
+
+class JournalsWindow : public SystemsWindow
+{
+protected:
+    void SetUp() override
+    {
+        SystemsWindow::SetUp();
+        for (const char* table : {"POD11POK", "POD11", "POD11_M"})
+            mdm::DM->ExecSQL(QStringLiteral("delete from ") + QLatin1String(table));
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('S', 0, '1', '0000077')"));
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS11 (ID, ID1, NIZ) values ('W', 'S', '7')"));
+        mdm::DM->ExecSQL(QStringLiteral("insert into POD11_M (ID, KODP, REG, TIP, IDO) values ('P1', '0000077', '5001', 10, 'W')"));
+        mdm::DM->ExecSQL(QStringLiteral("insert into POD11_M (ID, KODP, REG, TIP) values ('P2', '0000077', '5001', 10)"));
+        const char* journals[] = {"('J22', 'P1', '2022-03-01')", "('J23', 'P1', '2023-02-01')",
+                                  "('J23b', 'P1', '2023-09-01')", "('J24', 'P1', '2024-04-01')",
+                                  "('JX', 'P2', '2024-01-10')"};
+        for (const char* journal : journals)
+            mdm::DM->ExecSQL(QStringLiteral("insert into POD11 (ID, ID1, DATEJ, KODP, REG, TIP, VIKV) values %1")
+                                 .arg(QString::fromLatin1(journal).replace(QStringLiteral("')"),
+                                                                          QStringLiteral("', '0000077', '5001', 10, 11)"))));
+    }
+    TFWPrJUW& openJournals(int task, const QString& point = QString(), const QString& region = QStringLiteral("5001"),
+                           int year = 2024)
+    {
+        journalWindow = std::make_unique<TFWPrJUW>();
+        journalWindow->SetWorkContext(kodp, region, year);
+        journalWindow->ApplyTask(task, point);
+        journalWindow->OpenEnterprise(kodp, region);
+        return *journalWindow;
+    }
+    QStringList journalIds()
+    {
+        QStringList ids;
+        for (journalWindow->JournalSet->First(); !journalWindow->JournalSet->Eof(); journalWindow->JournalSet->Next())
+            ids << journalWindow->JournalSet->FieldByName(QStringLiteral("ID"))->AsString();
+        return ids;
+    }
+    void TearDown() override
+    {
+        journalWindow.reset();
+        SystemsWindow::TearDown();
+    }
+    std::unique_ptr<TFWPrJUW> journalWindow;
+};
+
+TEST_F(JournalsWindow, TaskPointAndJournalsOfTheYear)
+{
+    TFWPrJUW& w = openJournals(11, QStringLiteral("Сист 1 ист.№7"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Формы ПОД-11, ПОД-12"));
+    EXPECT_EQ(w.Points->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("P1"));
+    EXPECT_EQ(journalIds(), (QStringList{"J23b", "J24"}));   // the 2024 one and the last of 2023
+    EXPECT_EQ(w.PeriodLabel->text(), QStringLiteral("за 2024 год"));
+    w.PeriodChange(1);
+    EXPECT_EQ(journalIds(), (QStringList{"J22", "J23", "J23b"}));
+
+    // an arbitrary range opens on the whole year; Cancel keeps it
+    bool openedOnYear = false;
+    WhenModal([&](QWidget* window) {
+        auto* dialog = qobject_cast<TIntervalDlgWnd*>(window);
+        ASSERT_NE(dialog, nullptr);
+        openedOnYear = dialog->StartDate() == EncodeDate(2024, 1, 1) && dialog->EndDate() == EncodeDate(2024, 12, 31);
+        dialog->CancelButton->click();
+    });
+    w.PeriodChange(2);
+    EXPECT_TRUE(openedOnYear);
+    EXPECT_EQ(w.PeriodLabel->text(), QStringLiteral("c 01.01.2024 по 31.12.2024"));
+    EXPECT_EQ(journalIds(), QStringList{"J24"});
+}
+
+TEST_F(JournalsWindow, ReadingsNeedAFullRegionAndSendOneNotice)
+{
+    TFWPrJUW& short_ = openJournals(11, QString(), QStringLiteral("45"));
+    EXPECT_FALSE(short_.ReadingInsertButton->isEnabled());
+
+    TFWPrJUW& w = openJournals(11);
+    ASSERT_TRUE(w.ReadingInsertButton->isEnabled());
+    w.ReadingStart = EncodeDate(2024, 4, 1);
+    w.ReadingEnd = EncodeDate(2024, 4, 30);
+    w.JournalSet->Locate(QStringLiteral("ID"), QStringLiteral("J24"), {});
+    w.InsertReading();   // the start row
+    w.InsertReading();   // dated the journal's start
+    EXPECT_EQ(w.Readings->FieldByName(QStringLiteral("DATIZM"))->AsString(), QStringLiteral("01.04.2024"));
+    EXPECT_TRUE(w.ReadingTitle->text().startsWith(QStringLiteral("ПОД-11 за период с 01.04.2024")));
+    // the notices of leaving: one for the readings only
+    QStringList sent;
+    w.SendNotice = [&](const QString& table) { sent << table; };
+    w.TabChange(1);
+    w.TabChange(1);   // nothing changed since
+    EXPECT_EQ(sent, QStringList{"POD11POK"});
+}
+
+TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WATER_OBJ (KODP, ID, NUM, KLASS) values ('0000077', 31, 3, 1)"));
+    TFWPrJUW& w = openJournals(111, QString(), QStringLiteral("5001"), QDate::currentDate().year());   // new journals start today
+    EXPECT_EQ(w.Tab, 2);
+    w.InsertPoints({QStringLiteral("31")});
+    EXPECT_EQ(value("select IDO from POD11_M where TIP = 20"), QStringLiteral("31"));
+    EXPECT_EQ(w.Points->FieldByName(QStringLiteral("NOB"))->AsString(), QStringLiteral("Выпуск № 3"));
+    w.InsertJournal(42);
+    EXPECT_EQ(value("select SUDPOK from POD11 where TIP = 20"), QStringLiteral("Удельный расход электроэнергии, кВт/м3"));
+    EXPECT_EQ(w.JournalSet->FieldByName(QStringLiteral("TYPJ"))->AsString(),
+              QStringLiteral("42 - По расходу электроэнергии"));
+    w.InsertJournal(11);
+    EXPECT_EQ(value("select count(*) from POD11 where TIP = 20 and VIKV = 11 and SUDPOK is null"), QStringLiteral("1"));
+}
+
+}   // namespace

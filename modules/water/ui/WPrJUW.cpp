@@ -1,0 +1,647 @@
+#include "modules/water/ui/WPrJUW.h"
+
+#include "modules/water/core/JournalReadings.h"
+#include "modules/water/core/SystemKinds.h"
+#include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/WPrS.h"
+#include "modules/water/ui/WaterRecords.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/GKInputUnit.h"
+#include "shared/forms/IntervalDlg.h"
+#include "shared/forms/KLUnit.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/nav/RForm.h"
+#include "shared/nav/RFormObj.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/text/Format.h"
+#include "platform/text/PeriodCalendar.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace hydrouse {
+
+namespace {
+
+const QString PointSelect = QStringLiteral(
+    "select p.*, case when p.IDO is null then null "
+    "when p.TIP = 10 then (select s.NAME || ' ист.№' || w.NAMEIZ from WP_SYS11 w join WP_SYS s on s.ID = w.ID1 "
+    "where w.ID = p.IDO) "
+    "when p.TIP = 20 then 'Выпуск' || coalesce((select ' № ' || o.NUM from WATER_OBJ o where o.KODP = p.KODP "
+    "and cast(o.ID as varchar(20)) = p.IDO), '') "
+    "when p.TIP in (30, 40) then (select s.NAME from WP_SYS s where s.ID = p.IDO) end NOB, "
+    "p.SHSTR || '  ' || p.DLSTR COORDS from POD11_M p where p.KODP = :KODP and p.REG = :REG and p.TIP = :TIP "
+    "order by p.ID");
+
+const QStringList TabCaptions{QStringLiteral("Водопотребление"), QStringLiteral("Водоотведение"),
+                              QStringLiteral("Водооборотная система"), QStringLiteral("Повторная система")};
+const QStringList NumberTitles{QStringLiteral("№ ист"), QStringLiteral("№ вып"), QStringLiteral("№ сист"),
+                               QStringLiteral("№ сист")};
+
+bool FullRegion(const QString& region)
+{
+    return region.size() > 2 || region == QLatin1String("77") || region == QLatin1String("78") ||
+           region == QLatin1String("99");
+}
+
+QToolBar* Bar(QWidget* parent, const char* name)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    return bar;
+}
+
+}   // namespace
+
+TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
+{
+    setObjectName(QStringLiteral("FWPrJUW"));
+    setWindowTitle(QStringLiteral("Формы ПОД-11, ПОД-12"));
+    QVBoxLayout* layout = CreateDocPanel();
+    Tabs = new QTabBar(DocPanel);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    for (const QString& caption : TabCaptions)
+        Tabs->addTab(caption);
+    layout->addWidget(Tabs);
+
+    auto* vertical = new QSplitter(Qt::Vertical, DocPanel);
+    layout->addWidget(vertical, 1);
+    auto* top = new QSplitter(vertical);
+
+    Points = CreateDataSet();
+    Points->Name = QStringLiteral("points");
+    Points->SetTablename(QStringLiteral("POD11_M"));
+    Points->AutoGen = true;
+    JournalSet = CreateDataSet();
+    JournalSet->Name = QStringLiteral("journals");
+    JournalSet->SetTablename(QStringLiteral("POD11"));
+    JournalSet->AutoGen = true;
+    Readings = CreateDataSet();
+    Readings->Name = QStringLiteral("readings");
+    Readings->SetTablename(QStringLiteral("POD11POK"));
+    Readings->AutoGen = true;
+    pointSource_ = new TDataSource(Points);
+    journalSource_ = new TDataSource(JournalSet);
+    readingSource_ = new TDataSource(Readings);
+
+    auto* pointPanel = new QWidget(top);
+    auto* pointLayout = new QVBoxLayout(pointPanel);
+    QToolBar* pointBar = Bar(pointPanel, "PointBar");
+    PointInsertButton = AddBarButton(pointBar, "PointInsertButton", QStringLiteral("Ввод"));
+    PointDeleteButton = AddBarButton(pointBar, "PointDeleteButton", QStringLiteral("Удалить"));
+    QToolButton* coordinates = AddBarButton(pointBar, "CoordinatesButton", QStringLiteral("Координаты"));
+    SummaryButton = AddBarButton(pointBar, "SummaryButton", QStringLiteral("Суммарный отчет"));
+    SummaryButton->setCheckable(true);
+    pointLayout->addWidget(pointBar);
+    PointGrid = new TKVGrid(pointPanel);
+    PointGrid->setObjectName(QStringLiteral("PointGrid"));
+    PointGrid->SetDataSource(pointSource_);
+    AddGridColumn(PointGrid, QStringLiteral("NOB"), NumberTitles.first(), QString(), true)->SetWidth(120);
+    AddGridColumn(PointGrid, QStringLiteral("NZ"), QStringLiteral("Цех"))->SetWidth(50);
+    AddGridColumn(PointGrid, QStringLiteral("KOBJ"), QStringLiteral("участок"))->SetWidth(60);
+    AddGridColumn(PointGrid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(160);
+    AddGridColumn(PointGrid, QStringLiteral("COORDS"), QStringLiteral("Координаты"), QString(), true)->SetWidth(200);
+    pointLayout->addWidget(PointGrid, 1);
+
+    auto* journalPanel = new QWidget(top);
+    auto* journalLayout = new QVBoxLayout(journalPanel);
+    QToolBar* journalBar = Bar(journalPanel, "JournalBar");
+    JournalInsertButton = AddBarButton(journalBar, "JournalInsertButton", QStringLiteral("Ввод"));
+    JournalDeleteButton = AddBarButton(journalBar, "JournalDeleteButton", QStringLiteral("Удалить"));
+    PeriodBox = new QComboBox(journalPanel);
+    PeriodBox->setObjectName(QStringLiteral("PeriodBox"));
+    PeriodBox->addItems({QStringLiteral("Текущий год"), QStringLiteral("Предыдущий год"), QStringLiteral("Произвольный")});
+    journalBar->addWidget(PeriodBox);
+    PeriodLabel = new QLabel(journalPanel);
+    PeriodLabel->setObjectName(QStringLiteral("PeriodLabel"));
+    journalBar->addWidget(PeriodLabel);
+    journalLayout->addWidget(journalBar);
+    JournalGrid = new TKVGrid(journalPanel);
+    JournalGrid->setObjectName(QStringLiteral("JournalGrid"));
+    JournalGrid->SetDataSource(journalSource_);
+    AddGridColumn(JournalGrid, QStringLiteral("DATEJ"), QStringLiteral("Дата начала журнала"))->SetWidth(90);
+    AddGridColumn(JournalGrid, QStringLiteral("TYPJ"), QStringLiteral("Тип учета"), QString(), true)->SetWidth(200);
+    AddGridColumn(JournalGrid, QStringLiteral("VIDOB"), QStringLiteral("Наименование устройства"))->SetWidth(140);
+    AddGridColumn(JournalGrid, QStringLiteral("MAR"), QStringLiteral("Тип, марка"))->SetWidth(100);
+    AddGridColumn(JournalGrid, QStringLiteral("DATAT"), QStringLiteral("Дата поверки"))->SetWidth(90);
+    AddGridColumn(JournalGrid, QStringLiteral("STRPOV"), QStringLiteral("Период поверки"), QString(), true)->SetWidth(100);
+    journalLayout->addWidget(JournalGrid, 1);
+
+    auto* readingPanel = new QWidget(vertical);
+    auto* readingLayout = new QVBoxLayout(readingPanel);
+    QToolBar* readingBar = Bar(readingPanel, "ReadingBar");
+    ReadingInsertButton = AddBarButton(readingBar, "ReadingInsertButton", QStringLiteral("Ввод"));
+    ReadingDeleteButton = AddBarButton(readingBar, "ReadingDeleteButton", QStringLiteral("Удалить"));
+    QToolButton* period = AddBarButton(readingBar, "ReadingPeriodButton", QStringLiteral("Период"));
+    readingLayout->addWidget(readingBar);
+    ReadingTitle = new QLabel(readingPanel);
+    ReadingTitle->setObjectName(QStringLiteral("ReadingTitle"));
+    ReadingTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
+    readingLayout->addWidget(ReadingTitle);
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(new QLabel(QStringLiteral("Начальные показания, тыс.м3"), readingPanel));
+    StartValue = new QLineEdit(readingPanel);
+    StartValue->setObjectName(QStringLiteral("StartValue"));
+    startRow->addWidget(StartValue);
+    startRow->addStretch(1);
+    readingLayout->addLayout(startRow);
+    ReadingGrid = new TKVGrid(readingPanel);
+    ReadingGrid->setObjectName(QStringLiteral("ReadingGrid"));
+    ReadingGrid->SetDataSource(readingSource_);
+    AddGridColumn(ReadingGrid, QStringLiteral("DATIZM"), QStringLiteral("Дата измерения"))->SetWidth(100);
+    AddGridColumn(ReadingGrid, QStringLiteral("POK"), QStringLiteral("Разовые показания, тыс м3"))->SetWidth(133);
+    AddGridColumn(ReadingGrid, QStringLiteral("VRCH"), QStringLiteral("Время работы, ч/сут"))->SetWidth(112);
+    AddGridColumn(ReadingGrid, QStringLiteral("RASX"), QStringLiteral("Суточный расход"))->SetWidth(112);
+    AddGridColumn(ReadingGrid, QStringLiteral("REZ"), QStringLiteral("Расход воды, тыс.м3."), QString(), true)
+        ->SetWidth(120);
+    readingLayout->addWidget(ReadingGrid, 1);
+    SummaryGrid = new QTableWidget(0, 3, readingPanel);
+    SummaryGrid->setObjectName(QStringLiteral("SummaryGrid"));
+    SummaryGrid->setHorizontalHeaderLabels({QStringLiteral("Дата измерения"), QStringLiteral("Суточный расход,м3/сут"),
+                                            QStringLiteral("Объем с начала периода, м3")});
+    SummaryGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SummaryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SummaryGrid->hide();
+    readingLayout->addWidget(SummaryGrid, 1);
+    Totals = new QLabel(readingPanel);
+    Totals->setObjectName(QStringLiteral("Totals"));
+    readingLayout->addWidget(Totals);
+    Legend = new QLabel(readingPanel);
+    Legend->setObjectName(QStringLiteral("Legend"));
+    readingLayout->addWidget(Legend);
+
+    // a reading lower than the one before is drawn red
+    ReadingGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor& fontColor, QColor&, bool) {
+        if (field && (field->FieldName == QLatin1String("REZ") || field->FieldName == QLatin1String("POK")) &&
+            Readings->FieldByName(QStringLiteral("REZ"))->AsFloat() < 0)
+            fontColor = Qt::red;
+    };
+    Points->OnNewRecord = [this](TDataSet*) {
+        Points->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
+        Points->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP());
+        Points->FieldByName(QStringLiteral("REG"))->SetAsString(region_);
+    };
+    Points->BeforePost = [this](TDataSet*) { changedPoints_ = true; };
+    JournalSet->BeforePost = [this](TDataSet*) { changedJournals_ = true; };
+    Readings->BeforePost = [this](TDataSet*) { changedReadings_ = true; };
+    Readings->AfterPost = [this](TDataSet*) {
+        RecalcReading(Readings->FieldByName(QStringLiteral("ID"))->AsString());
+        mdm::DM->MainTR.CommitRetaining();
+        Readings->ReQueryAndRelocate(QStringLiteral("ID"));
+        showTotals();
+    };
+    Points->AfterScroll = [this](TDataSet*) {
+        PostAndCommit(*Readings);
+        openJournals();
+        if (summaryOn_)
+            showSummary();
+    };
+    JournalSet->AfterScroll = [this](TDataSet*) { ShowJournal(); };
+    Readings->AfterScroll = [this](TDataSet*) { showTotals(); };
+
+    connect(Tabs, &QTabBar::tabBarClicked, this, [this](int index) { TabChange(index + 1); });
+    connect(PeriodBox, &QComboBox::activated, this, [this](int index) { PeriodChange(index); });
+    connect(PointInsertButton, &QToolButton::clicked, this, [this] {
+        // the systems window as the picker of the tab's category
+        TFWPrS picker;
+        picker.SetWorkContext(KODP(), region_, Year());
+        picker.OpenSystemDetails();
+        const int kinds[] = {SupplySystem, OutletSystem, CirculatingSystem, RepeatedSystem};
+        const int kind = kinds[qBound(1, Tab, 4) - 1];
+        picker.CB1->clear();
+        picker.CB1->addItem(SystemKindName(kind).Long);
+        picker.CB1->setCurrentIndex(0);
+        picker.PickerMode = true;
+        picker.PickSourceRow = kind == SupplySystem;
+        picker.CB1Change();
+        picker.exec();
+        QString chosen = kind == SupplySystem ? picker.ChosenSourceId : picker.ChosenSystemId;
+        if (!chosen.isEmpty() && kind == OutletSystem) {
+            const QString number =
+                mdm::DM->GetSQL(QStringLiteral("select NUM from WP_SYS where ID = :ID"), {chosen});
+            chosen = number.isEmpty() ? QString() : number + QLatin1Char('1');
+        }
+        if (!chosen.isEmpty())
+            InsertPoints(chosen.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    });
+    connect(PointDeleteButton, &QToolButton::clicked, this, [this] { ConfirmAndDelete(*Points); });
+    connect(coordinates, &QToolButton::clicked, this, [this] { EditPointCoordinates(); });
+    connect(SummaryButton, &QToolButton::clicked, this, [this] { ToggleSummary(); });
+    connect(JournalInsertButton, &QToolButton::clicked, this, [this] {
+        const QString kind = klunit::SelectClassifierCode(
+            Order205 ? QStringLiteral("klikw_JU") : QStringLiteral("klikw"), QString(),
+            JournalSet->Active() && !JournalSet->IsEmpty() ? JournalSet->FieldByName(QStringLiteral("VIKV"))->AsString()
+                                                           : QString(),
+            QString(), nullptr, true, true);
+        if (!kind.isEmpty() && kind != QLatin1String("0"))
+            InsertJournal(kind.toInt());
+    });
+    connect(JournalDeleteButton, &QToolButton::clicked, this, [this] { ConfirmAndDelete(*JournalSet); });
+    connect(ReadingInsertButton, &QToolButton::clicked, this, [this] { InsertReading(); });
+    connect(ReadingDeleteButton, &QToolButton::clicked, this, [this] { ConfirmAndDelete(*Readings); });
+    connect(period, &QToolButton::clicked, this, [this] { SelectReadingPeriod(); });
+    connect(StartValue, &QLineEdit::editingFinished, this, [this] {
+        if (!JournalSet->Active() || JournalSet->IsEmpty() || StartValue->isReadOnly())
+            return;
+        QString text = StartValue->text().trimmed();
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        StoreStartValue(JournalSet->FieldByName(QStringLiteral("ID"))->AsString(), text.toDouble());
+        changedReadings_ = true;
+        mdm::DM->MainTR.CommitRetaining();
+    });
+    SendNotice = [this](const QString& table) {
+        SendChangeNotice(table, KODP(), region_, QString::number(Year()));
+    };
+    setWindowState(Qt::WindowMaximized);
+}
+
+TFWPrJUW::~TFWPrJUW()
+{
+    try {
+        CloseJournalData();
+    } catch (...) {
+    }
+    delete DocPanel.data();
+    delete pointSource_;
+    delete journalSource_;
+    delete readingSource_;
+}
+
+void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
+{
+    PointNumber = pointNumber;
+    const int year = Year();
+    RangeStart = EncodeDate(year, 1, 1);
+    RangeEnd = EncodeDate(year, 12, 31);
+    const QDate today = QDate::currentDate();
+    const int month = today.year() == year ? today.month() : 1;
+    ReadingStart = EncodeDate(year, month, 1);
+    ReadingEnd = EndOfMonthOf(ReadingStart);
+    Order205 = task >= 500;
+    QString caption = QStringLiteral("Формы ПОД-11, ПОД-12");
+    bool tabsShown = true;
+    int first = 1;
+    switch (task) {
+    case 14: caption = QStringLiteral("Журнал внутрихозяйственного учета водопотребителей"); tabsShown = false; first = 0; break;
+    case 111: case 112: case 121: tabsShown = false; first = 2; break;
+    case 500: caption = QStringLiteral("Формы 1.1 - 1.6 по приказу Минприроды России от 8 июля 2009 г №205"); break;
+    case 510: caption = QStringLiteral("Журналы учета водопотребления, водоотведения"); break;
+    case 512:
+        caption = QStringLiteral("Формы 1.3 - 1.4 по приказу Минприроды России от 8 июля 2009 г №205");
+        tabsShown = false;
+        first = 2;
+        break;
+    case 513: caption = QStringLiteral("Формы 1.5 - 1.6 по приказу Минприроды России от 8 июля 2009 г №205"); break;
+    default: break;
+    }
+    setWindowTitle(caption);
+    Tabs->setVisible(tabsShown);
+    Tabs->setTabVisible(2, task < 100);
+    Tabs->setTabVisible(3, task < 100);
+    JournalGrid->Columns()[4]->SetTitle(Order205 ? QStringLiteral("Дата поверки") : QStringLiteral("Дата аттестации"));
+    JournalGrid->Columns()[5]->SetVisible(Order205);
+    Legend->setText(Order205 ? QStringLiteral("Журнал учета средствами измерения; Журнал учета другимим методами; "
+                                              "Наличие отметок в другом журнале учета")
+                             : QStringLiteral("Журнал ПОД-11; Журнал ПОД-12; Наличие отметок в другом журнале ПОД"));
+    Tab = first;
+    if (first > 0)
+        Tabs->setCurrentIndex(first - 1);
+}
+
+void TFWPrJUW::OpenEnterprise(const QString& kodp, const QString& region)
+{
+    CloseJournalData();
+    SetWorkContext(kodp, region, Year());
+    region_ = region;
+    SchemaSync();
+}
+
+void TFWPrJUW::TabChange(int tab)
+{
+    CloseJournalData();
+    Tab = tab;
+    PointGrid->Columns()[0]->SetTitle(NumberTitles.value(tab - 1));
+    SchemaSync();
+}
+
+void TFWPrJUW::PeriodChange(int choice)
+{
+    if (choice == 2) {
+        TDateTime start = RangeStart, end = RangeEnd;
+        if (SelectPeriodWithPresets(start, end) == 0) {
+            RangeStart = start;
+            RangeEnd = end;
+        }
+    }
+    PeriodChoice = choice;
+    PeriodBox->setCurrentIndex(choice);
+    SchemaSync();
+}
+
+void TFWPrJUW::SchemaSync()
+{
+    const QString point = Points->Active() && !Points->IsEmpty() ? Points->FieldByName(QStringLiteral("ID"))->AsString()
+                                                                 : QString();
+    CloseJournalData();
+    openPoints();
+    if (!PointNumber.isEmpty()) {
+        Points->Locate(QStringLiteral("NOB"), PointNumber, {});
+        PointNumber.clear();   // the number of the task selects once
+    } else if (!point.isEmpty()) {
+        Points->Locate(QStringLiteral("ID"), point, {});
+    }
+    openJournals();
+    UpdateActions();
+}
+
+void TFWPrJUW::openPoints()
+{
+    Points->AfterScroll = nullptr;
+    Points->Close();
+    Points->SelectSQL().SetText(PointSelect);
+    Points->Params().ParamByName(QStringLiteral("KODP")).SetAsString(KODP());
+    Points->Params().ParamByName(QStringLiteral("REG")).SetAsString(region_);
+    Points->Params().ParamByName(QStringLiteral("TIP")).SetAsInteger(Tab * 10);
+    Points->Open();
+    Points->AfterScroll = [this](TDataSet*) {
+        PostAndCommit(*Readings);
+        openJournals();
+        if (summaryOn_)
+            showSummary();
+    };
+}
+
+QString TFWPrJUW::journalKindExpression() const
+{
+    return Order205 ? QStringLiteral("(select k.NAME205 from KLIKW k where k.KIK = j.VIKV)")
+                    : QStringLiteral("(j.VIKV || ' - ' || (select k.NAME from KLIKW k where k.KIK = j.VIKV))");
+}
+
+void TFWPrJUW::openJournals()
+{
+    PostAndCommit(*JournalSet);
+    JournalSet->AfterScroll = nullptr;
+    JournalSet->Close();
+    QString select = QStringLiteral("select j.*, %1 TYPJ from POD11 j where j.ID1 = :ID1 and j.KODP = :KODP and "
+                                    "j.REG = :REG and ")
+                         .arg(journalKindExpression());
+    const int year = Year() - (PeriodChoice == 1 ? 1 : 0);
+    if (PeriodChoice == 2) {
+        select += QStringLiteral("j.DATEJ between :D1 and :D2");
+        PeriodLabel->setText(QStringLiteral("c ") + DateToStr(RangeStart) + QStringLiteral(" по ") + DateToStr(RangeEnd));
+    } else {
+        // the journals of the year and the one in force at its start
+        select += QStringLiteral("(extract(year from j.DATEJ) = :Y or j.ID = (select first 1 j2.ID from POD11 j2 "
+                                 "where j2.ID1 = :ID2 and j2.KODP = :KODP2 and j2.REG = :REG2 and "
+                                 "extract(year from j2.DATEJ) = :Y1 order by j2.DATEJ desc))");
+        PeriodLabel->setText(QStringLiteral("за %1 год").arg(year));
+    }
+    JournalSet->SelectSQL().SetText(select + QStringLiteral(" order by j.DATEJ, j.ID"));
+    const QString point =
+        Points->Active() && !Points->IsEmpty() ? Points->FieldByName(QStringLiteral("ID"))->AsString() : QString();
+    TParams& params = JournalSet->Params();
+    params.ParamByName(QStringLiteral("ID1")).SetAsString(point);
+    params.ParamByName(QStringLiteral("KODP")).SetAsString(KODP());
+    params.ParamByName(QStringLiteral("REG")).SetAsString(region_);
+    if (PeriodChoice == 2) {
+        params.ParamByName(QStringLiteral("D1")).SetAsDate(RangeStart);
+        params.ParamByName(QStringLiteral("D2")).SetAsDate(RangeEnd);
+    } else {
+        params.ParamByName(QStringLiteral("Y")).SetAsInteger(year);
+        params.ParamByName(QStringLiteral("ID2")).SetAsString(point);
+        params.ParamByName(QStringLiteral("KODP2")).SetAsString(KODP());
+        params.ParamByName(QStringLiteral("REG2")).SetAsString(region_);
+        params.ParamByName(QStringLiteral("Y1")).SetAsInteger(year - 1);
+    }
+    JournalSet->Open();
+    JournalSet->AfterScroll = [this](TDataSet*) { ShowJournal(); };
+    ShowJournal();
+}
+
+void TFWPrJUW::ShowJournal()
+{
+    PostAndCommit(*Readings);
+    Readings->AfterScroll = nullptr;
+    Readings->Close();
+    const bool journal = JournalSet->Active() && !JournalSet->IsEmpty();
+    const int kind = journal ? JournalSet->FieldByName(QStringLiteral("VIKV"))->AsInteger() : 0;
+    Readings->SelectSQL().SetText(QStringLiteral("select ID, ID1, DATIZM, POK, REZ, VREMR, VRCH, RASX, EDIZM, NDIAG, REM "
+                                                 "from POD11POK where ID1 = :ID and DATIZM between :BD and :ED "
+                                                 "order by DATIZM, ID"));
+    Readings->Params().ParamByName(QStringLiteral("ID")).SetAsString(
+        journal ? JournalSet->FieldByName(QStringLiteral("ID"))->AsString() : QString());
+    Readings->Params().ParamByName(QStringLiteral("BD")).SetAsDate(ReadingStart);
+    Readings->Params().ParamByName(QStringLiteral("ED")).SetAsDate(ReadingEnd);
+    Readings->Open();
+    Readings->AfterScroll = [this](TDataSet*) { showTotals(); };
+    const QString form = Order205 ? (kind >= 40 ? QStringLiteral("форма 1.6") : Tab == 1 ? QStringLiteral("форма 1.2")
+                                                                                        : QStringLiteral("форма 1.4"))
+                                  : (kind >= 40 ? QStringLiteral("ПОД-12") : QStringLiteral("ПОД-11"));
+    ReadingTitle->setText((summaryOn_ ? QStringLiteral("Суммарные данные") : form) + QStringLiteral(" за период с ") +
+                          DateToStr(ReadingStart) + QStringLiteral(" по ") + DateToStr(ReadingEnd));
+    const bool startShown = journal && (kind % 10 == 1 || kind % 10 == 3) && kind < 40;
+    StartValue->parentWidget()->setVisible(true);
+    StartValue->setEnabled(startShown);
+    StartValue->setText(
+        startShown ? mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM is null"),
+                                     {JournalSet->FieldByName(QStringLiteral("ID"))->AsString()})
+                   : QString());
+    ReadingGrid->Columns()[4]->SetTitle(ThousandsKind(kind) ? QStringLiteral("Расход воды, тыс.м3.")
+                                                            : QStringLiteral("Расход воды, м3/сут."));
+    showTotals();
+    UpdateActions();
+}
+
+void TFWPrJUW::showTotals()
+{
+    const bool summary = summaryOn_ && SummaryGrid->rowCount() > 0;
+    const bool readings = Readings->Active() && !Readings->IsEmpty();
+    if (!(summary || readings) || !JournalSet->Active() || JournalSet->IsEmpty()) {
+        Totals->setText(QStringLiteral("Расход воды с начала месяца, тыс.м3: 0   с начала квартала, тыс.м3: 0   "
+                                       "с начала года, тыс.м3: 0"));
+        return;
+    }
+    const TDateTime date =
+        summary ? ReadingStart : DateOf(Readings->FieldByName(QStringLiteral("DATIZM"))->AsDateTime());
+    const QString id = summary ? Points->FieldByName(QStringLiteral("ID"))->AsString()
+                               : JournalSet->FieldByName(QStringLiteral("ID"))->AsString();
+    const int scope = summary ? 0 : 1;
+    const auto total = [&](TDateTime from, TDateTime to) {
+        return QString::number(SummedVolume(KODP(), region_, id, scope, from, to));
+    };
+    Totals->setText(QStringLiteral("Расход воды с начала месяца, тыс.м3: %1   с начала квартала, тыс.м3: %2   "
+                                   "с начала года, тыс.м3: %3")
+                        .arg(total(StartOfMonthOf(date), EndOfMonthOf(date)),
+                             total(StartOfQuarterOf(date), EndOfQuarterOf(date)),
+                             total(StartOfYearOf(date), EndOfYearOf(date))));
+}
+
+void TFWPrJUW::UpdateActions()
+{
+    const bool points = Points->Active() && !Points->IsEmpty();
+    const bool journals = JournalSet->Active() && !JournalSet->IsEmpty();
+    PointDeleteButton->setEnabled(points);
+    JournalInsertButton->setEnabled(points);
+    JournalDeleteButton->setEnabled(journals);
+    SummaryButton->setEnabled(journals);
+    ReadingDeleteButton->setEnabled(Readings->Active() && !Readings->IsEmpty() && !summaryOn_);
+    ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && FullRegion(region_) && !summaryOn_);
+    ReadingGrid->setEnabled(journals);
+}
+
+void TFWPrJUW::InsertPoints(const QStringList& objectIds)
+{
+    Points->AfterScroll = nullptr;
+    for (const QString& object : objectIds)
+        mdm::DM->ExecSQL(QStringLiteral("insert into POD11_M (ID, KODP, REG, TIP, IDO) values (:ID, :KODP, :REG, :TIP, :IDO)"),
+                         {mdm::DM->NewId(), KODP(), region_, Tab * 10, object.trimmed()});
+    changedPoints_ = true;
+    mdm::DM->MainTR.CommitRetaining();
+    SchemaSync();
+    Points->Last();
+}
+
+void TFWPrJUW::InsertJournal(int kind)
+{
+    if (!Points->Active() || Points->IsEmpty())
+        return;
+    const QString id = mdm::DM->NewId();
+    const QString caption = RateCaption(kind);
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11 (ID, ID1, KODP, REG, TIP, DATEJ, VIKV, SUDPOK) "
+                                    "values (:ID, :ID1, :KODP, :REG, :TIP, current_date, :VIKV, :SUDPOK)"),
+                     {id, Points->FieldByName(QStringLiteral("ID"))->AsString(), KODP(), region_, Tab * 10, kind,
+                      caption.isEmpty() ? QVariant() : QVariant(caption)});
+    changedJournals_ = true;
+    mdm::DM->MainTR.CommitRetaining();
+    openJournals();
+    JournalSet->Locate(QStringLiteral("ID"), id, {});
+}
+
+void TFWPrJUW::InsertReading()
+{
+    if (!ReadingInsertButton->isEnabled() || !JournalSet->Active() || JournalSet->IsEmpty())
+        return;
+    const QString id = InsertNewReading(JournalSet->FieldByName(QStringLiteral("ID"))->AsString());
+    changedReadings_ = true;
+    mdm::DM->MainTR.CommitRetaining();
+    ShowJournal();
+    Readings->Locate(QStringLiteral("ID"), id, {});
+}
+
+void TFWPrJUW::EditPointCoordinates()
+{
+    if (!Points->Active() || Points->IsEmpty())
+        return;
+    const QString id = Points->FieldByName(QStringLiteral("ID"))->AsString();
+    EditCoordinates(QStringLiteral("POD11_M"), QStringLiteral("SH"), QStringLiteral("DL"), QStringLiteral("ID"), id,
+                    QStringLiteral("GKMODE"));
+    SchemaSync();
+}
+
+void TFWPrJUW::ToggleSummary()
+{
+    summaryOn_ = !summaryOn_;
+    SummaryButton->setChecked(summaryOn_);
+    SummaryButton->setText(summaryOn_ ? QStringLiteral("Данные журналов") : QStringLiteral("Суммарный отчет"));
+    ReadingGrid->setVisible(!summaryOn_);
+    SummaryGrid->setVisible(summaryOn_);
+    if (summaryOn_)
+        showSummary();
+    ShowJournal();
+}
+
+void TFWPrJUW::showSummary()
+{
+    const QString point = Points->Active() && !Points->IsEmpty() ? Points->FieldByName(QStringLiteral("ID"))->AsString()
+                                                                 : QString();
+    const QList<TSummaryRow> rows = BuildSummary(KODP(), region_, point, ReadingStart, ReadingEnd, false);
+    SummaryGrid->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const TSummaryRow& line = rows.at(row);
+        const QColor background = line.Kind >= 40 ? QColor(Qt::green) : QColor(Qt::cyan);
+        const QString cells[] = {line.Name, QString::number(line.Rez), QString::number(line.SumVol)};
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setBackground(background);
+            SummaryGrid->setItem(row, column, item);
+        }
+    }
+}
+
+void TFWPrJUW::SelectReadingPeriod()
+{
+    TDateTime start = ReadingStart, end = ReadingEnd;
+    if (SelectPeriodWithPresets(start, end) != 0)
+        return;
+    ReadingStart = start;
+    ReadingEnd = end;
+    ShowJournal();
+    if (summaryOn_)
+        showSummary();
+}
+
+void TFWPrJUW::CloseJournalData()
+{
+    PostAndCommit(*Readings);
+    PostAndCommit(*Points);
+    PostAndCommit(*JournalSet);
+    const struct
+    {
+        bool* Changed;
+        const char* Table;
+    } tables[] = {{&changedReadings_, "POD11POK"}, {&changedPoints_, "POD11_M"}, {&changedJournals_, "POD11"}};
+    for (const auto& table : tables)
+        if (*table.Changed) {
+            SendNotice(QLatin1String(table.Table));
+            *table.Changed = false;
+        }
+    Readings->Close();
+    JournalSet->Close();
+    Points->Close();
+}
+
+void ShowWaterJournals(int task, const QString& pointNumber)
+{
+    auto* window = new TFWPrJUW;
+    // a module without a chosen year works on the current one
+    window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
+    window->ApplyTask(task, pointNumber);
+    QPointer<TFWPrJUW> docked = window;
+    TRFormObj& navigator = *new TRFormObj(window);   // the window owns the navigator component
+    navigator.Transaction = &mdm::DM->MainTR;
+    navigator.Factory = CurKODP;
+    navigator.Region = CurRegion;
+    navigator.RegionFilterStr = RegionFilter;
+    navigator.Year = QString::number(CurYear);
+    navigator.VILLAGE = Village;
+    navigator.MaxFetch = MaxFetch;
+    navigator.OnBeforeShow = [docked](TRFormObj* sender) {
+        if (docked && sender->Window())
+            docked->ManualDock(sender->Window()->Panel70);
+    };
+    navigator.OnOpenBase = [docked, &navigator] {
+        if (docked)
+            docked->OpenEnterprise(navigator.Factory, navigator.Region);
+    };
+    navigator.Execute();
+    delete docked.data();
+}
+
+}   // namespace hydrouse

@@ -1,0 +1,101 @@
+#pragma once
+// The water accounting journals window: the accounting points of the enterprise for the tab
+// (water use, discharge, circulating, repeated use), the journals of the current point for the
+// chosen period, and the dated readings of the current journal with the volumes computed from the
+// previous reading, the running totals of month, quarter and year and the point's summary. It
+// serves the POD journals and the forms of the order on water accounting (order-205 mode).
+
+#include "shared/forms/VestraForm.h"
+
+#include "platform/text/DateTime.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+class QTableWidget;
+class QToolButton;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace hydrouse {
+
+class TFWPrJUW : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    explicit TFWPrJUW(QObject* caller = nullptr);
+    ~TFWPrJUW() override;
+
+    // Mode, caption, tabs and first tab of the task (11, 12, 14, 111, 112, 121, 500, 510, 512, 513).
+    void ApplyTask(int task, const QString& pointNumber);
+    // The navigator chose an enterprise.
+    void OpenEnterprise(const QString& kodp, const QString& region);
+    void SchemaSync() override;
+    void TabChange(int tab);
+    // 0 current year, 1 previous year, 2 arbitrary (asks the range).
+    void PeriodChange(int choice);
+    void CloseJournalData();
+    void ShowJournal();
+    // "Ввод" of the lists: points from the systems window, a journal of the kind, a reading.
+    void InsertPoints(const QStringList& objectIds);
+    void InsertJournal(int kind);
+    void InsertReading();
+    void EditPointCoordinates();
+    void ToggleSummary();
+    void SelectReadingPeriod();
+    void UpdateActions();
+
+    bool Order205 = false;
+    int Tab = 0;            // 1 water use ... 4 repeated use, 0 none
+    int PeriodChoice = 0;
+    TDateTime RangeStart = 0, RangeEnd = 0;         // the arbitrary range of journals
+    TDateTime ReadingStart = 0, ReadingEnd = 0;     // the reading period
+    QString PointNumber;
+    // Sends the change notice of a table the window changed (the module's datagram by default).
+    std::function<void(const QString& table)> SendNotice;
+
+    QTabBar* Tabs;
+    TkvIBDataSet* Points;
+    TkvIBDataSet* JournalSet;
+    TkvIBDataSet* Readings;
+    TKVGrid* PointGrid;
+    TKVGrid* JournalGrid;
+    TKVGrid* ReadingGrid;
+    QTableWidget* SummaryGrid;
+    QToolButton* PointInsertButton;
+    QToolButton* PointDeleteButton;
+    QToolButton* SummaryButton;    // "Суммарный отчет" / "Данные журналов"
+    QToolButton* JournalInsertButton;
+    QToolButton* JournalDeleteButton;
+    QToolButton* ReadingInsertButton;
+    QToolButton* ReadingDeleteButton;
+    QComboBox* PeriodBox;
+    QLabel* PeriodLabel;
+    QLabel* ReadingTitle;
+    QLineEdit* StartValue;
+    QLabel* Totals;
+    QLabel* Legend;
+
+private:
+    void openPoints();
+    void openJournals();
+    void showTotals();
+    void showSummary();
+    QString journalKindExpression() const;
+    bool summaryOn_ = false;
+    bool changedPoints_ = false, changedJournals_ = false, changedReadings_ = false;
+    QString region_;
+    TDataSource* pointSource_;
+    TDataSource* journalSource_;
+    TDataSource* readingSource_;
+};
+
+// Opens the window for the task docked in the enterprise navigator.
+void ShowWaterJournals(int task, const QString& pointNumber);
+
+}   // namespace hydrouse
