@@ -161,7 +161,7 @@ QString CertificateParameters(TDM& dm, const QString& kodp, const QString& regio
     QStringList places;
     if (layout == 0) {
         for (const QVariantList& holder :
-             dm.SelectRows(QStringLiteral("select kodp,dops from eren16 where regn=:regn"), {regn}))
+             dm.SelectRows(QStringLiteral("select kodp,dops from eren16 where regn=:regn order by kodp"), {regn}))
             places << PlaceText(dm, Text(holder[0]), holder[1].toString());
     } else {
         places << PlaceText(dm, kodp, e[10].toString());

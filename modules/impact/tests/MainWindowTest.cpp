@@ -3,6 +3,8 @@
 // object is registered, its registration cancelled and a permit of its own entered.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/impactreg_tests --gtest_filter='DemoMainWindow*'
 
+#include "ImpactDemoTest.h"
+
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/RegistrationPrintTexts.h"
@@ -38,43 +40,9 @@ using namespace impactreg;
 
 namespace {
 
-class DemoMainWindow : public ::testing::Test
+class DemoMainWindow : public ImpactDemoTest
 {
 public:
-    static inline QTemporaryDir* Folder = nullptr;
-
-    static void SetUpTestSuite()
-    {
-        Folder = new QTemporaryDir;
-        ASSERT_EQ(EnsureDemoDatabase(path(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey"),
-                                     SourcePath(QStringLiteral("db"))),
-                  QString());
-    }
-    static void TearDownTestSuite()
-    {
-        delete Folder;
-        Folder = nullptr;
-    }
-
-protected:
-    static QString path() { return Folder->filePath(QStringLiteral("demo.fdb")); }
-
-    void SetUp() override
-    {
-        IR = TImpactState();
-        IR.Factory = QStringLiteral("0000001");
-        IR.Region = QStringLiteral("50");
-        IR.RegionPrefix = QStringLiteral("50");
-        IR.Year = QDate::currentDate().year();
-        IR.AppType = 2;
-        AcquireDataModule([](TDM& dm) { dm.ConnectDatabase(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), path()); });
-    }
-    void TearDown() override
-    {
-        while (DM)
-            ReleaseDataModule();
-    }
-
     static QString text(TFImpactregM& window, const char* field)
     {
         return window.DS->FieldByName(QString::fromLatin1(field))->AsString();

@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -115,12 +116,15 @@ TFImpactregGnd::TFImpactregGnd(TRegisterMode mode, const QString& select, bool s
         if (!selected_)
             OpenUnits();
     };
-    connect(Grid, &QAbstractItemView::clicked, this, [this] {
-        lastColumn_ = Grid->SelectedIndex();
-        afterScroll();
-        if (lastColumn_ > ColImage)
-            StatusText->setText(CurrentText(Grid->Columns()[lastColumn_]->FieldName().toLatin1().constData()));
-    });
+    // The column clicked is known once the grid has moved to it.
+    Grid->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        QTimer::singleShot(0, this, [this] {
+            lastColumn_ = Grid->SelectedIndex();
+            afterScroll();
+            if (lastColumn_ > ColImage)
+                StatusText->setText(CurrentText(Grid->Columns()[lastColumn_]->FieldName().toLatin1().constData()));
+        });
+    };
     content->addWidget(Grid, 1);
     auto* status = new QStatusBar(DocPanel);
     status->setObjectName(QStringLiteral("StatusBar1"));
