@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -101,6 +102,7 @@ TEST_F(DemoRegister, AllOrdersShowDockedInTheNavigator)
             navigator->setWindowState(Qt::WindowNoState);
             navigator->resize(1280, 720);
             QApplication::processEvents();
+            window.Grid->horizontalScrollBar()->setValue(0);
             QApplication::processEvents();
             navigator->grab().save(shots + QStringLiteral("/impact-register-window.png"));
         }
