@@ -8,16 +8,23 @@
 #include "modules/impact/ui/ImpactShow.h"
 #include "modules/impact/ui/ImpactregGnd.h"
 #include "modules/impact/ui/ImpactregReg16.h"
+#include "modules/impact/ui/RegisterPrints.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/Gradusnik.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -25,7 +32,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -242,6 +251,54 @@ TEST_F(DemoRegister, UnifiedRegisterDialogs)
     click(*window, window->ActualAct);
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select naktu||'|'||aktu from eren16 where kodp='0000001002'")),
               QStringLiteral("17-2|адрес\r\n"));
+}
+
+// The unified register's list of the period goes to the Java bridge with the rows built before
+// "Прервать"; a certificate of an enterprise without an entry goes as the blank-form registration.
+TEST_F(DemoRegister, UnifiedRegisterPrintsReachTheBridge)
+{
+    QTemporaryDir folder;
+    QFile::link(SourcePath(QStringLiteral("modules/impact/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    IR.ModuleFolder = folder.path();
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    auto window = openMode(Mode553, Select553);
+    click(*window, window->OpenAct);
+    window->PeriodBegin = QDate::currentDate().addYears(-2);
+    window->PeriodEnd = QDate::currentDate();
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&cancel] {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<TFGradusnik*>(shown);
+                progress && progress->isVisible() && progress->CancelButton->isVisible()) {
+                cancel.stop();
+                QTest::mouseClick(progress->CancelButton, Qt::LeftButton);
+            }
+    });
+    cancel.start(0);
+    PrintShownReportInto(folder.filePath(QStringLiteral("register.pdf")));
+    PrintRegister553(*window, true);
+    StopPrintingShownReports();
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const auto lastReport = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport");
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    ASSERT_TRUE(lastReport && lastCall);
+    const QString report = FromWin1251(lastReport());
+    EXPECT_TRUE(report.contains(QStringLiteral("~Период=зарегистрированных за период с ")))
+        << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("50-0150-000001-П"))) << qPrintable(report);
+    EXPECT_FALSE(report.contains(QStringLiteral("50-0150-000002-Т"))) << qPrintable(report);
+
+    ASSERT_TRUE(window->predp->Locate(QStringLiteral("KODP"), QStringLiteral("0000001001"), {}));
+    DM->ExecQuerySQL(QStringLiteral("delete from eren16 where kodp='0000001001'"));
+    PrintShownReportInto(folder.filePath(QStringLiteral("certificate.pdf")));
+    PrintCertificate553(*window, 2);
+    StopPrintingShownReports();
+    const QString call = FromWin1251(lastCall());
+    EXPECT_TRUE(call.startsWith(QStringLiteral("print|") + folder.path() + QStringLiteral("/шаблоны/s553b.jdbr|dolj="
+                                                                                          "Руководитель департамента~")))
+        << qPrintable(call);
+    EXPECT_FALSE(call.contains(QStringLiteral("~regn="))) << qPrintable(call);
+    DM->MainTR.Rollback();
 }
 
 }   // namespace
