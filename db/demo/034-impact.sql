@@ -36,3 +36,28 @@ INSERT INTO DRRAZR (ID, KODP, REG, NAMDOK, NUMREG, DATEV, DATEEND, USL, PRIM)
           CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-03-10' AS DATE),
           CAST((EXTRACT(YEAR FROM CURRENT_DATE) + 1) || '-03-09' AS DATE),
           'Размещение площадки временного хранения', NULL);
+
+-- The unified register (order 553): the ammonia shop is registered as an area object of the
+-- region's territorial body, the acid shop as a point object, its registration since removed by
+-- conservation; the region's committee with its address, and the ammonia shop's outline.
+INSERT INTO EREN16 (KODP, REGN, KT, KP, PN, PO, DATER, DATEZ, NEGI, DOPS)
+  VALUES ('0000001001', '50-0150-000001-П', '50', '0150', '000001', 'П',
+          CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-04-10' AS DATE),
+          CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-03-28' AS DATE), '1011',
+          'Промплощадка цеха аммиака');
+INSERT INTO EREN16 (KODP, REGN, KT, KP, PN, PO, DATER, DATEZ, NEGI, NZAY, DZAY, NAKT, DAKT, PRICH)
+  VALUES ('0000001002', '50-0150-000002-Т', '50', '0150', '000002', 'Т',
+          CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-04-10' AS DATE),
+          CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-03-28' AS DATE), '1000',
+          'З-17', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-01' AS DATE),
+          'А-4', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-05' AS DATE), 'консервацией');
+
+UPDATE KOMDATA SET PADRESS = '119071, г. Москва, Ленинский пр-т, д. 33', TEL = '(495) 000-00-00' WHERE ID = 900130;
+INSERT INTO KOMDATAD (ID, KOD, REG, FIO, DOLJ)
+  VALUES (900132, 1, '900130', 'Смирнов Алексей Викторович', 'Руководитель департамента');
+INSERT INTO KOMDATAR (ID, RN) VALUES (900130, '50');
+
+INSERT INTO ERENKOOR (ID, KODP, NUM, SHIRG, SHIRM, SHIRS, DOLGG, DOLGM, DOLGS)
+  VALUES ('900141', '0000001001', 1, 55, 36, 40, 37, 58, 50);
+INSERT INTO ERENKOOR (ID, KODP, NUM, SHIRG, SHIRM, SHIRS, DOLGG, DOLGM, DOLGS)
+  VALUES ('900142', '0000001001', 2, 55, 36, 52, 37, 59, 12);

@@ -158,8 +158,10 @@ BEGIN
   END
 END^
 
--- The objects of the payer with that taxpayer number (their own or their head enterprise's)
--- registered in the region, with the region's name and the object's code under order 863.
+-- The objects of the payer with that taxpayer number registered in the region: those that carry
+-- the number themselves and those whose head enterprise carries it, each with its own taxpayer
+-- number (the INN list shows where it is missing or differs), the region's name and the object's
+-- code under order 863.
 CREATE PROCEDURE ERENPROC (PREG D_REG, PINN D_INN)
 RETURNS (REG D_REG, KODP D_KODP, INN D_INN, OKCM D_OKATO, SNAZ VARCHAR(60), PNAZ VARCHAR(1000),
          NAMEREG VARCHAR(250), ISKI VARCHAR(25))
@@ -174,9 +176,8 @@ BEGIN
   BEGIN
     HEADINN = NULL;
     SELECT B.INN FROM GETMAINPR(:KODP) M JOIN B0002 B ON B.KOD = M.KODP INTO :HEADINN;
-    IF (INN = PINN OR (COALESCE(INN, '') = '' AND HEADINN = PINN)) THEN
+    IF (INN = PINN OR HEADINN = PINN) THEN
     BEGIN
-      INN = PINN;
       ISKI = NULL;
       SELECT FIRST 1 ISKI FROM EREN WHERE KODP = :KODP AND REG STARTING WITH SUBSTRING(:REG FROM 1 FOR 2)
         INTO :ISKI;

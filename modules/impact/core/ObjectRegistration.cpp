@@ -73,4 +73,21 @@ TSourceCounts CountObjectSources(TDM& dm, const QString& kodp, const QString& re
     return counts;
 }
 
+QString ObjectPermitsSelect()
+{
+    return QStringLiteral(
+        "select 1,cast('Воздух' as varchar(10)) vid,cast(numreg as varchar(20)) numreg,datev,dateend from razrvbr where "
+        "kodp=:kodp and reg starting :reg and extract(year from datev)<=:year and extract(year from dateend)>=:year\n"
+        "union all\n"
+        "select 2,cast('Вода' as varchar(10)),nras,dateb,datee from water_permit_list where kodp=:kodp and extract(year "
+        "from dateb)<=:year and extract(year from datee)>=:year and nras not in ('Без разрешения','Прогноз')\n"
+        "union all\n"
+        "select 3,cast('Отходы' as varchar(10)),limn,limd1,limd2 from waste_pmain where kodp=:kodp and reg starting :reg "
+        "and extract(year from limd1)<=:year and extract(year from limd2)>=:year\n"
+        "union all\n"
+        "select 4,cast('Прочие' as varchar(10)),numreg,datev,dateend from drrazr where kodp=:kodp and reg starting :reg "
+        "and extract(year from datev)<=:year and extract(year from dateend)>=:year\n"
+        "order by 1");
+}
+
 }   // namespace impactreg

@@ -44,4 +44,8 @@ struct TSourceCounts
 };
 TSourceCounts CountObjectSources(TDM& dm, const QString& kodp, const QString& regionPrefix);
 
+// The object's permits valid in a year ("Воздух", "Вода", "Отходы", "Прочие": kind, vid, numreg,
+// their dates), over the parameters kodp, reg and year, ordered by kind.
+QString ObjectPermitsSelect();
+
 }   // namespace impactreg

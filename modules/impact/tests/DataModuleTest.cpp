@@ -66,6 +66,8 @@ TEST_F(DataModuleTest, SourcesOfAnObjectNumberedFirstAndNumberedByTyping)
     Database->Transaction().Commit();
 }
 
+// The shops carry no INN of their own: they are the payer's by their head and show their own
+// (empty) INN, which the INN list marks.
 TEST_F(DataModuleTest, ObjectsOfAPayerByTheirHeadsInn)
 {
     TkvIBDataSet objects(&DM->MainDB, &DM->MainTR);
@@ -76,8 +78,8 @@ TEST_F(DataModuleTest, ObjectsOfAPayerByTheirHeadsInn)
     objects.Params().ParamByName(QStringLiteral("inn")).SetAsString(QStringLiteral("7701000001"));
     objects.Open();
     EXPECT_EQ(Rows(objects, {QStringLiteral("kodp"), QStringLiteral("inn"), QStringLiteral("namereg")}),
-              (QStringList{QStringLiteral("0000001001|7701000001|Балашихинский район"),
-                           QStringLiteral("0000001002|7701000001|Балашихинский район")}));
+              (QStringList{QStringLiteral("0000001001||Балашихинский район"),
+                           QStringLiteral("0000001002||Балашихинский район")}));
 }
 
 TEST_F(DataModuleTest, JournalLeavesAndRecordRoutines)

@@ -3,6 +3,8 @@
 // object is registered, its registration cancelled and a permit of its own entered.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/impactreg_tests --gtest_filter='DemoMainWindow*'
 
+#include "ImpactDemoTest.h"
+
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/RegistrationPrintTexts.h"
@@ -13,6 +15,7 @@
 #include "modules/impact/ui/RegistrationPrints.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/Gradusnik.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -36,43 +40,9 @@ using namespace impactreg;
 
 namespace {
 
-class DemoMainWindow : public ::testing::Test
+class DemoMainWindow : public ImpactDemoTest
 {
 public:
-    static inline QTemporaryDir* Folder = nullptr;
-
-    static void SetUpTestSuite()
-    {
-        Folder = new QTemporaryDir;
-        ASSERT_EQ(EnsureDemoDatabase(path(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey"),
-                                     SourcePath(QStringLiteral("db"))),
-                  QString());
-    }
-    static void TearDownTestSuite()
-    {
-        delete Folder;
-        Folder = nullptr;
-    }
-
-protected:
-    static QString path() { return Folder->filePath(QStringLiteral("demo.fdb")); }
-
-    void SetUp() override
-    {
-        IR = TImpactState();
-        IR.Factory = QStringLiteral("0000001");
-        IR.Region = QStringLiteral("50");
-        IR.RegionPrefix = QStringLiteral("50");
-        IR.Year = QDate::currentDate().year();
-        IR.AppType = 2;
-        AcquireDataModule([](TDM& dm) { dm.ConnectDatabase(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), path()); });
-    }
-    void TearDown() override
-    {
-        while (DM)
-            ReleaseDataModule();
-    }
-
     static QString text(TFImpactregM& window, const char* field)
     {
         return window.DS->FieldByName(QString::fromLatin1(field))->AsString();
@@ -195,6 +165,78 @@ TEST_F(DemoMainWindow, ExtractPrintsThePayersRegisteredObjects)
     // The window is back on the enterprise's list.
     EXPECT_FALSE(window.InnMode());
     EXPECT_TRUE(window.DS->Locate(QStringLiteral("KODP"), QStringLiteral("0000001002"), {}));
+}
+
+// The payer's INN list marks each object by its own INN: its own INN keeps the grid's colour, none
+// is aqua, another fuchsia, another in two regions red. The rows are added for this test only.
+TEST_F(DemoMainWindow, InnListColoursObjectsByTheirOwnInn)
+{
+    const QString payer = DM->GetSQL(QStringLiteral("select inn from b0002 where kod='0000001'")).trimmed();
+    for (const char* statement : {
+             "update b0002 set inn=(select inn from b0002 where kod='0000001') where kod='0000001001'",
+             "insert into b0002 (kod,snaz,ownerid,inn) values ('0000001003','Склад','0000001','5000000999')",
+             "insert into b0002 (kod,snaz,ownerid,inn) values ('0000001004','Гараж','0000001','5000000888')",
+             "insert into spisokkr (kodp,ngdu) values ('0000001003','5020101')",
+             "insert into spisokkr (kodp,ngdu) values ('0000001004','5020101')",
+             "insert into spisokkr (kodp,ngdu) values ('0000001004','46')"})
+        DM->ExecQuerySQL(QString::fromUtf8(statement));
+    TFImpactregM window;
+    window.SetInnMode(payer);
+    window.RFOpenBase();
+    window.resize(1200, 600);
+    window.show();
+    window.DS->Last();   // no highlighted row among the first ones
+    QApplication::processEvents();
+    const QImage shot = window.Grid->grab().toImage();
+    QStringList colours;
+    for (int row = 0; row < 4; ++row) {
+        ASSERT_TRUE(window.DS->Locate(QStringLiteral("KODP"), QStringLiteral("000000100%1").arg(row + 1), {}));
+        const QRect cell = window.Grid->GetCellRect(window.Grid->IndicatorOffset() + 2, window.Grid->TitleOffset() + row);
+        colours << shot.pixelColor(cell.center() + QPoint(cell.width() / 3, 0)).name();
+    }
+    const QString plain = window.Grid->palette().color(QPalette::Base).name();
+    EXPECT_EQ(colours, (QStringList{plain, QColor(Qt::cyan).name(), QColor(Qt::magenta).name(), QColor(Qt::red).name()}));
+    EXPECT_TRUE(window.LegendPanel->isVisibleTo(&window));
+    DM->MainTR.Rollback();
+}
+
+// "Прервать" pressed while the list is built stops after the object being done; what was built
+// is printed.
+TEST_F(DemoMainWindow, CancelledListPrintsTheObjectsDone)
+{
+    DM->ExecQuerySQL(QStringLiteral("insert into eren (id,kodp,reg,regn,dater,typ,pipec) values ('T1','0000001002','50',"
+                                    "13,current_date,1,'7110')"));
+    QTemporaryDir folder;
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/impact/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    IR.ModuleFolder = folder.path();
+    ASSERT_NE(LoadReportLibrary(IR.ModuleFolder + QLatin1Char('/')), nullptr);
+    TFImpactregM window;
+    window.RFOpenBase();
+    window.ReportBegin = QDate::currentDate().addYears(-2);
+    window.ReportEnd = QDate::currentDate();
+    QTimer cancel;
+    int clicks = 0;
+    QObject::connect(&cancel, &QTimer::timeout, [&clicks] {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<TFGradusnik*>(shown);
+                progress && progress->isVisible() && progress->CancelButton->isVisible() && clicks == 0) {
+                ++clicks;
+                QTest::mouseClick(progress->CancelButton, Qt::LeftButton);
+            }
+    });
+    cancel.start(0);
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    PrintShownReportInto(pdf);
+    PrintRegisterList(window, ListObjects, false);
+    StopPrintingShownReports();
+    cancel.stop();
+    UnloadReportLibrary();
+    DM->MainTR.Rollback();
+    EXPECT_EQ(clicks, 1);
+    const QString printed = PdfTextLines(pdf).join(QLatin1Char(' '));
+    EXPECT_TRUE(printed.contains(QStringLiteral("71101000012"))) << qPrintable(printed);
+    EXPECT_FALSE(printed.contains(QStringLiteral("71101000013"))) << qPrintable(printed);
 }
 
 }   // namespace

@@ -1,5 +1,6 @@
 #include "modules/impact/ui/ImpactOpeners.h"
 
+#include "modules/impact/ui/ImpactregGnd.h"
 #include "modules/impact/ui/ImpactregM.h"
 #include "modules/impact/ui/ImpactregReg.h"
 
@@ -20,6 +21,7 @@ void EnsureModuleWindows()
         registered = true;
         RegisterRegistrationWindows();
         RegisterMainWindow();
+        RegisterRegisterWindow();
     }
 }
 

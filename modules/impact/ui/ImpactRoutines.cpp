@@ -49,6 +49,21 @@ void ConfirmAndDeleteRecord(TDataSet& dataSet)
         DM->MainTR.CommitRetaining();
 }
 
+void TellWarning(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, ModuleCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool ConfirmCancellation(QWidget* parent, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, QStringLiteral("Вы уверены, что желаете отменить регистрацию ?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
+    return box.exec() == QMessageBox::Ok;
+}
+
 void SortGridByColumn(TDBLocateGrid& grid, int columnIndex)
 {
     if (columnIndex < 0)

@@ -7,6 +7,7 @@
 
 class TDataSet;
 class TDBLocateGrid;
+class QWidget;
 
 namespace impactreg {
 
@@ -15,6 +16,10 @@ struct TFilterText;
 // Cancels an insert unasked; otherwise deletes the current record after the user's OK to
 // "Вы уверены в удалении данной записи?" and commits retaining.
 void ConfirmAndDeleteRecord(TDataSet& dataSet);
+// A warning box of the module over Parent.
+void TellWarning(QWidget* parent, const QString& text);
+// "Вы уверены, что желаете отменить регистрацию ?" under the caption, OK and Cancel, task-modal.
+bool ConfirmCancellation(QWidget* parent, const QString& caption);
 // Re-sorts the grid's data set by the column (a negative index: the selected column); the same
 // column again turns the order round.
 void SortGridByColumn(TDBLocateGrid& grid, int columnIndex);

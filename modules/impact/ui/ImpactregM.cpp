@@ -55,33 +55,10 @@ const QString ObjectRefresh = QStringLiteral(
 const QString InnListSelect = QStringLiteral(
     "select distinct * from erenproc(:reg,:inn) a where not exists(select kod from b0002 b where b.ownerid=a.kodp) "
     "order by KODP,reg");
-const QString PermitsSelect = QStringLiteral(
-    "select 1,cast('Воздух' as varchar(10)) vid,cast(numreg as varchar(20)) numreg,datev,dateend from razrvbr where "
-    "kodp=:kodp and reg starting :reg and extract(year from datev)<=:year and extract(year from dateend)>=:year\n"
-    "union all\n"
-    "select 2,cast('Вода' as varchar(10)),nras,dateb,datee from water_permit_list where kodp=:kodp and extract(year "
-    "from dateb)<=:year and extract(year from datee)>=:year and nras not in ('Без разрешения','Прогноз')\n"
-    "union all\n"
-    "select 3,cast('Отходы' as varchar(10)),limn,limd1,limd2 from waste_pmain where kodp=:kodp and reg starting :reg "
-    "and extract(year from limd1)<=:year and extract(year from limd2)>=:year\n"
-    "union all\n"
-    "select 4,cast('Прочие' as varchar(10)),numreg,datev,dateend from drrazr where kodp=:kodp and reg starting :reg "
-    "and extract(year from datev)<=:year and extract(year from dateend)>=:year\n"
-    "order by 1");
-
-const QString CancelQuestion = QStringLiteral("Вы уверены, что желаете отменить регистрацию ?");
-
 void SetParam(TkvIBDataSet* data, const char* name, const QVariant& value)
 {
     if (TParam* param = data->Params().FindParam(QString::fromLatin1(name)))
         param->SetValue(value);
-}
-
-bool Confirmed(QWidget* parent, const QString& caption)
-{
-    QMessageBox box(QMessageBox::Question, caption, CancelQuestion, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
-    return box.exec() == QMessageBox::Ok;
 }
 
 }   // namespace
@@ -163,8 +140,7 @@ TFImpactregM::TFImpactregM(QWidget* parent) : TVestraForm(parent)
         const QString inn = currentText("INN");
         if (inn == inn_)
             return;
-        const QString kodp = currentText("KODP");
-        if (DM->GetSQL(QStringLiteral("select count(*) from spisokkr where kodp=:kodp"), {kodp}).toInt() > 1)
+        if (registeredInSeveralRegions(currentText("KODP")))
             background = Qt::red;
         else
             background = inn.isEmpty() ? QColor(Qt::cyan) : QColor(Qt::magenta);
@@ -224,7 +200,7 @@ TFImpactregM::TFImpactregM(QWidget* parent) : TVestraForm(parent)
     permits->addWidget(ToolBar2);
     raz = new TkvIBDataSet(&DM->MainDB, &DM->MainTR);
     raz->Name = QStringLiteral("raz");
-    raz->SelectSQL().SetText(PermitsSelect);
+    raz->SelectSQL().SetText(ObjectPermitsSelect());
     razSource = new TDataSource(raz);
     RazGrid = new TKVGrid(PermitsPanel);
     RazGrid->setObjectName(QStringLiteral("DBGrid2"));
@@ -391,8 +367,19 @@ void TFImpactregM::calcFields()
     set("SREGNINN", row.Sreginn.isEmpty() ? QVariant() : QVariant(row.Sreginn));
 }
 
+// Painting asks for every cell: each object's count of regions is read once a list opening.
+bool TFImpactregM::registeredInSeveralRegions(const QString& kodp)
+{
+    auto known = regionCounts_.constFind(kodp);
+    if (known == regionCounts_.constEnd())
+        known = regionCounts_.insert(
+            kodp, DM->GetSQL(QStringLiteral("select count(*) from spisokkr where kodp=:kodp"), {kodp}).toInt());
+    return *known > 1;
+}
+
 void TFImpactregM::RFOpenBase()
 {
+    regionCounts_.clear();
     DS->AfterScroll = nullptr;
     DS->Close();
     raz->Close();
@@ -440,7 +427,7 @@ void TFImpactregM::afterScroll()
 void TFImpactregM::openPermits()
 {
     raz->Close();
-    raz->SelectSQL().SetText(PermitsSelect);
+    raz->SelectSQL().SetText(ObjectPermitsSelect());
     SetParam(raz, "reg", IR.Region);
     SetParam(raz, "kodp", IR.Factory);
     SetParam(raz, "year", IR.Year);
@@ -594,17 +581,17 @@ void TFImpactregM::cancelByOrder(TOrder order)
     const QString subject = currentText("REG").left(2);
     if (order == Order867) {
         if (DS->FieldByName(QStringLiteral("REGN"))->IsNull()
-            || !Confirmed(this, QStringLiteral("Запрос на отмену регистрации ОНВ")))
+            || !ConfirmCancellation(this, QStringLiteral("Запрос на отмену регистрации ОНВ")))
             return;
         Cancel867(*DM, kodp, subject, DS->FieldByName(QStringLiteral("REGN"))->AsInteger());
     } else if (order == Order545) {
         if (DS->FieldByName(QStringLiteral("REGNINN"))->IsNull()
-            || !Confirmed(this, QStringLiteral("Запрос на отмену регистрации ИНН")))
+            || !ConfirmCancellation(this, QStringLiteral("Запрос на отмену регистрации ИНН")))
             return;
         Cancel545(*DM, currentText("INN"), subject, DS->FieldByName(QStringLiteral("REGNINN"))->AsInteger());
     } else {
         const QString iski = currentText("ISKI");
-        if (iski.isEmpty() || !Confirmed(this, QStringLiteral("Запрос на отмену регистрации ОНВ")))
+        if (iski.isEmpty() || !ConfirmCancellation(this, QStringLiteral("Запрос на отмену регистрации ОНВ")))
             return;
         Cancel863(*DM, kodp, subject, iski);
     }

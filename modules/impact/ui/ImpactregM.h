@@ -10,6 +10,7 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QDate>
+#include <QHash>
 #include <QPointer>
 
 class QAction;
@@ -118,12 +119,14 @@ private:
     void cancelByOrder(TOrder order);
     void setIskiText(const QString& text);
     QString currentText(const char* field) const;
+    bool registeredInSeveralRegions(const QString& kodp);
 
     TOrder order_ = Order867;
     QString inn_;
     QSplitter* splitter_;
     QPointer<TFImpactregFilt> filter_;
     bool storingIski_ = false;
+    QHash<QString, int> regionCounts_;
 };
 
 // Registers the main window's opener with the module's windows.

@@ -6,6 +6,7 @@
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/RegistrationNumbers.h"
 #include "modules/impact/ui/ImpactOpeners.h"
+#include "modules/impact/ui/ImpactRoutines.h"
 #include "modules/impact/ui/SiblingLibraries.h"
 
 #include "platform/data/DataSet.h"
@@ -30,12 +31,6 @@ QSpinBox* NewNumberEdit(QWidget* parent, const char* name, int maximum)
     auto* edit = Named(new QSpinBox(parent), name);
     edit->setRange(0, maximum);
     return edit;
-}
-
-void Tell(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, ModuleCaption, text, QMessageBox::Ok, parent);
-    box.exec();
 }
 
 QString FieldText(TDataSet& dataSet, const char* name)
@@ -153,7 +148,7 @@ void TFImpactregRegi::RegisterCode()
     if (refused.isEmpty())
         accept();
     else
-        Tell(this, refused);
+        TellWarning(this, refused);
 }
 
 bool ShowRegistration863Dialog(QWidget* parent, TDataSet& dataSet)
@@ -168,11 +163,11 @@ bool ShowRegistration863Dialog(QWidget* parent, TDataSet& dataSet)
     const QString siteOkato = okato(2);
     const QString inn = FieldText(dataSet, "INN");
     if (entityOkato.isEmpty())
-        Tell(parent, QStringLiteral("Не задан ОКАТО юридического лица!"));
+        TellWarning(parent, QStringLiteral("Не задан ОКАТО юридического лица!"));
     if (siteOkato.isEmpty())
-        Tell(parent, QStringLiteral("Не задан ОКАТО промплощадки!"));
+        TellWarning(parent, QStringLiteral("Не задан ОКАТО промплощадки!"));
     if (inn.isEmpty())
-        Tell(parent, QStringLiteral("Не задан ИНН юридического лица!"));
+        TellWarning(parent, QStringLiteral("Не задан ИНН юридического лица!"));
     if (entityOkato.isEmpty() || siteOkato.isEmpty())
         return false;
     const QString snaz = FieldText(dataSet, "SNAZ");

@@ -33,17 +33,6 @@ namespace {
 
 constexpr int MaximizedWindow = 2;
 
-QString TemplatePath(const QString& name)
-{
-    return IR.ModuleFolder + QStringLiteral("/шаблоны/") + name;
-}
-
-void TellMissingTemplate(const QString& path)
-{
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Сообщение"),
-                    QStringLiteral("Отсутствует файл шаблона: ") + path, QMessageBox::Ok);
-    box.exec();
-}
 
 // The engine is bound and the template is there (else it is told); a report form is made.
 bool StartReport(const QString& path)
@@ -57,24 +46,6 @@ bool StartReport(const QString& path)
     return NewReportForm() != 0;
 }
 
-// A data set of Count text fields P1, P2, ...; Long: the numbers of the fields of 1000 characters.
-void DefinePrintTable(TkvMemoryData& table, int count, const QList<int>& wide, int narrowSize)
-{
-    for (int i = 1; i <= count; ++i)
-        table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, wide.contains(i) ? 1000 : narrowSize);
-    table.Open();
-}
-
-void AppendRows(TkvMemoryData& table, const QList<QStringList>& rows)
-{
-    for (const QStringList& row : rows) {
-        table.Append();
-        for (int i = 0; i < row.size(); ++i)
-            if (!row[i].isEmpty())
-                table.Fields()[i]->SetAsString(row[i]);
-        table.Post();
-    }
-}
 
 // Registers the table as data set 1, loads the template and shows the report; a failure releases
 // the report form.
@@ -106,6 +77,37 @@ QString CurrentText(TFImpactregM& window, const char* field)
 }
 
 }   // namespace
+
+QString TemplatePath(const QString& name)
+{
+    return IR.ModuleFolder + QStringLiteral("/шаблоны/") + name;
+}
+
+void TellMissingTemplate(const QString& path)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Сообщение"),
+                    QStringLiteral("Отсутствует файл шаблона: ") + path, QMessageBox::Ok);
+    box.exec();
+}
+
+// A data set of Count text fields P1, P2, ...; Wide: the numbers of the fields of 1000 characters.
+void DefinePrintTable(TkvMemoryData& table, int count, const QList<int>& wide, int narrowSize)
+{
+    for (int i = 1; i <= count; ++i)
+        table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, wide.contains(i) ? 1000 : narrowSize);
+    table.Open();
+}
+
+void AppendRows(TkvMemoryData& table, const QList<QStringList>& rows)
+{
+    for (const QStringList& row : rows) {
+        table.Append();
+        for (int i = 0; i < row.size(); ++i)
+            if (!row[i].isEmpty())
+                table.Fields()[i]->SetAsString(row[i]);
+        table.Post();
+    }
+}
 
 void PrintRegisterExtract(TFImpactregM& window)
 {
@@ -176,7 +178,7 @@ void PrintRegisterExtract(TFImpactregM& window)
     ShowTableReport(table, path, variables);
 }
 
-void PrintRegisterList(TFImpactregM& window, TListKind kind, bool currentEnterprise)
+void PrintRegisterList(TFImpactregM& window, TListKind kind, bool currentEnterprise, const QStringList& within)
 {
     const QString name = kind == ListRegister867 ? QStringLiteral("Единый_реестр_867.dbr")
                          : kind == ListSources   ? QStringLiteral("Ер_список.dbr")
@@ -199,8 +201,10 @@ void PrintRegisterList(TFImpactregM& window, TListKind kind, bool currentEnterpr
     progress.CancelButton->hide();
     progress.show();
     QApplication::processEvents();
-    const QList<TPrintObject> objects = ReadListObjects(*DM, kind, currentEnterprise, IR.Factory, IR.Region,
-                                                        window.ReportBegin, window.ReportEnd);
+    QList<TPrintObject> objects = ReadListObjects(*DM, kind, currentEnterprise, IR.Factory, IR.Region,
+                                                  window.ReportBegin, window.ReportEnd);
+    if (!within.isEmpty())
+        objects.removeIf([&within](const TPrintObject& object) { return !within.contains(object.Kodp); });
     progress.CancelButton->show();
     progress.ProgressBar->setRange(0, static_cast<int>(objects.size()));
     progress.ProgressBar->setValue(0);

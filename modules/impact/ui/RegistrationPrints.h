@@ -5,19 +5,30 @@
 
 #include "modules/impact/core/RegistrationPrintRows.h"
 
+#include <QStringList>
+
 class QMenu;
+class TkvMemoryData;
 
 namespace impactreg {
 
 class TFImpactregM;
+
+// The module folder's template of the name, and the box that tells it is missing.
+QString TemplatePath(const QString& name);
+void TellMissingTemplate(const QString& path);
+// A print data set of Count text fields P1, P2, ...; Wide: the numbers of the fields of 1000 characters.
+void DefinePrintTable(TkvMemoryData& table, int count, const QList<int>& wide, int narrowSize);
+void AppendRows(TkvMemoryData& table, const QList<QStringList>& rows);
 
 // The navigator's print menu and the drop-down menu of the window's "Печать" button.
 void FillPrintMenus(TFImpactregM* window, QMenu* navigatorMenu, QMenu* buttonMenu);
 
 // "Не задан ИНН!" without the payer's INN; nothing without the report engine.
 void PrintRegisterExtract(TFImpactregM& window);
-// The list of the kind, of the current enterprise or of the window's report period.
-void PrintRegisterList(TFImpactregM& window, TListKind kind, bool currentEnterprise);
+// The list of the kind, of the current enterprise or of the window's report period; Within: only
+// those objects (all when empty).
+void PrintRegisterList(TFImpactregM& window, TListKind kind, bool currentEnterprise, const QStringList& within = {});
 // The period dialog over the window's report dates, then the list; Cancel prints nothing.
 void PrintRegisterListOfPeriod(TFImpactregM& window, TListKind kind);
 void PrintCertificate545(TFImpactregM& window, bool mobile);
