@@ -47,7 +47,18 @@ TEST(SuiteSchemaTest, TheSchemaUpdatedWithItsOwnStructureFileStaysAsItWas)
         lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("view|")); });
         return lines;
     };
-    EXPECT_EQ(withoutViews(Catalogue(installed)), withoutViews(before));
+    // Compared line by line, so that a difference names the catalogue lines it is in.
+    const QStringList after = withoutViews(Catalogue(installed));
+    const QStringList expected = withoutViews(before);
+    QStringList lost, gained;
+    for (const QString& line : expected)
+        if (!after.contains(line))
+            lost << line;
+    for (const QString& line : after)
+        if (!expected.contains(line))
+            gained << line;
+    EXPECT_TRUE(lost.isEmpty() && gained.isEmpty())
+        << "lost:\n" << lost.join(QLatin1Char('\n')).toStdString() << "\ngained:\n" << gained.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(SuiteSchemaTest, RepackReplacesTheFileThroughTheServersServices)
