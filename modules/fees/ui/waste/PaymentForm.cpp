@@ -1,9 +1,11 @@
 #include "modules/fees/ui/waste/PaymentForm.h"
 
+
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/waste/WasteRates.h"
 #include "modules/fees/core/waste/WastePeriods.h"
+#include "modules/fees/core/waste/WasteTwoTp.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
@@ -176,6 +178,8 @@ void TPaymentForm::buildWindow()
     CloseAct = action("CloseAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     CarryOverAct = AddFormAction(this, "CarryOverAct", QStringLiteral("Откл. автоматический перенос остатков"));
     CarryOverAct->setCheckable(true);
+    Create2tpAct = AddFormAction(this, "Create2tpAct",
+                                 QStringLiteral("Сформировать отчет 2-тп(отходы) на основании расчета платы"));
 
     FillMenu->addAction(QStringLiteral("Заполнить платежи данными из \"Обращения с отходами\""), this,
                         guarded([this] { Calc.FillPayment(0); OpenBase(0); }));
@@ -492,6 +496,10 @@ void TPaymentForm::buildWindow()
                 const QString target = RunFeeChoice(QStringLiteral("ShowPermitChoice"), {Calc.PermitId});
                 if (!target.isEmpty() && Calc.MoveToPermit(target))
                     OpenBase(1);
+            }));
+    connect(Create2tpAct, &QAction::triggered, this, guarded([this] {
+                postPending();
+                Create2tpLines(Calc);
             }));
     connect(CarryOverAct, &QAction::triggered, this, guarded([this] {
                 Calc.SetCarryOverOff(CarryOverAct->isChecked());

@@ -80,6 +80,7 @@ public:
     QAction* CalcAct;
     QAction* PropCalcAct;
     QAction* PrintAct;
+    QAction* Create2tpAct;
     QAction* HelpAct;
     QAction* DocsAct;
     QAction* CloseAct;
