@@ -66,3 +66,22 @@ ALTER TABLE WASTE_PAYMENT
   ADD LGF DOUBLE PRECISION,
   ADD LGS DOUBLE PRECISION,
   ADD LGM DOUBLE PRECISION;
+
+-- A waste of a nature user's list: its name in the federal catalogue and the last day the enterprise
+-- handles it.
+ALTER TABLE KLOTX
+  ADD NAME786 VARCHAR(1000),
+  ADD DATEK DATE;
+
+SET TERM ^ ;
+
+-- The nature users of the head enterprise's group, the head first.
+CREATE PROCEDURE SPISOKFROMMAINPR (PKODP D_KODP)
+RETURNS (KODP D_KODP)
+AS
+BEGIN
+  FOR SELECT KODP FROM SPISOKALLPRNAME(:PKODP) INTO :KODP DO
+    SUSPEND;
+END^
+
+SET TERM ; ^

@@ -152,6 +152,12 @@ TEST_F(PaymentFormTest, StimulatingCoefficientsBecomeProducts)
     dialog.Choices[1]->click();   // 0.3
     dialog.Choices[3]->click();   // 2
     EXPECT_EQ(dialog.Factors(), QStringLiteral("0.3*2"));
+    TMessageBoxSeen refused;
+    WhenMessageBox(refused);
+    dialog.Choices[0]->click();   // a third coefficient
+    EXPECT_TRUE(refused.Text.startsWith(QStringLiteral("Можно ввести не более 2 коэффициентов мест размещения.")));
+    EXPECT_FALSE(dialog.Choices[0]->isChecked());
+    EXPECT_EQ(dialog.Factors(), QStringLiteral("0.3*2"));
     dialog.ContractBox->click();
     dialog.SaveButton->click();
     form.Calc.StoreProducts(form.Calc.RowId, 0, dialog.Factors(), dialog.Keep03Box->isChecked(),

@@ -3,6 +3,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/PermissionsWnd.h"
+#include "modules/fees/ui/waste/SelKlWnd.h"
 
 namespace feecalc {
 
@@ -14,6 +15,7 @@ TOpenerTable& FeeOpeners()
         RegisterCalcIntervalDialog(built);
         RegisterPaymentWindow(built);
         RegisterPermissionsWindow(built);
+        RegisterWasteClassifierWindow(built);
         return built;
     }();
     return table;

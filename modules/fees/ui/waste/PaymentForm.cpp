@@ -6,6 +6,7 @@
 #include "modules/fees/core/waste/WasteRates.h"
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/core/waste/WasteTwoTp.h"
+#include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,19 +59,6 @@ const char* const MovementColumns[] = {"WBEGIN",   "PBEGIN",     "WBEGIN11",   "
                                        "RAZM",     "RAZM_CP",    "ISPOTX",     "SOTX",       "ACCUMUL_SUM",
                                        "ACCUMUL",  "ACCUMUL_CP", "ACCUMUL_18", "ACCUMUL_CP_18", "ACCUMUL_24",
                                        "WEND11"};
-
-bool AskYes(QWidget* parent, const QString& text, const QString& caption = QStringLiteral("Вопрос..."))
-{
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    parent);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 QString Money(double value)
 {
@@ -816,20 +805,25 @@ void TPaymentForm::ChooseWastes(bool adding)
 {
     if (Permits->IsEmpty() || Calc.ReadOnly || !Calc.CheckPeriods())
         return;
-    const QString chosen = RunFeeChoice(QStringLiteral("ShowWasteClassifierWindow"),
-                                        {QStringLiteral("klotx"), false, adding, Calc.Kodp,
-                                         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString()});
+    // the nature user's own list (the local waste list is on); several wastes only when adding
+    const QString chosen = RunFeeChoice(
+        QStringLiteral("ShowWasteClassifierWindow"),
+        {QStringLiteral("klotx"), true, true,
+         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString(), Calc.Kodp,
+         adding});
     if (chosen.isEmpty())
         return;
-    // "ID_0=..;ID_1=.." for several marked wastes, else "id;class;fkko"
-    if (chosen.startsWith(QLatin1String("ID_"))) {
+    QHash<QString, QString> values;
+    for (const QString& line : chosen.split(QLatin1Char('\n')))
+        values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    if (values.contains(QStringLiteral("ID_0"))) {
         QStringList ids;
-        for (const QString& item : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            ids << item.section(QLatin1Char('='), 1);
+        for (int i = 0; values.contains(QStringLiteral("ID_%1").arg(i)); ++i)
+            ids << values.value(QStringLiteral("ID_%1").arg(i));
         Calc.AddWastes(ids);
-    } else {
-        Calc.ChooseWaste({chosen.section(QLatin1Char(';'), 0, 0), StrToIntDef(chosen.section(QLatin1Char(';'), 1, 1), 5),
-                          chosen.section(QLatin1Char(';'), 2, 2)},
+    } else if (values.contains(QStringLiteral("kl_op"))) {
+        Calc.ChooseWaste({values.value(QStringLiteral("id")), StrToIntDef(values.value(QStringLiteral("kl_op")), 5),
+                          values.value(QStringLiteral("ktv786"))},
                          adding);
     }
     Recalculate(false);
