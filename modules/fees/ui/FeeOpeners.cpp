@@ -2,6 +2,7 @@
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
+#include "modules/fees/ui/waste/ObjectInfoWnd.h"
 #include "modules/fees/ui/waste/PermissionsWnd.h"
 #include "modules/fees/ui/waste/SelKlWnd.h"
 
@@ -16,6 +17,7 @@ TOpenerTable& FeeOpeners()
         RegisterPaymentWindow(built);
         RegisterPermissionsWindow(built);
         RegisterWasteClassifierWindow(built);
+        RegisterObjectInfoWindow(built);
         return built;
     }();
     return table;

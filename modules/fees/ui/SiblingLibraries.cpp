@@ -193,17 +193,30 @@ void BasicInfoStandBy(unsigned char* result, const char*, const char*, std::uint
         "Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует или повреждена"));
 }
 
-QString PickFromClassifier(const QString& name, const QString& filter, const QString& position)
+namespace {
+
+QString PickWith(ShowKlFunc show, const QString& name, const QString& filter, const QString& position)
 {
-    if (!Siblings.CatShowKl)
+    if (!show)
         return {};
     unsigned char result[256] = {};
     unsigned char start[256] = {};
     ToShortString(position, start);
-    Siblings.CatShowKl(result, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
-                       ToWin1251(DBName).constData(), ToWin1251(name).constData(), 0, 0, ToWin1251(filter).constData(),
-                       start);
+    show(result, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
+         ToWin1251(name).constData(), 0, 0, ToWin1251(filter).constData(), start);
     return FromShortString(result).trimmed();
+}
+
+}   // namespace
+
+QString PickFromClassifier(const QString& name, const QString& filter, const QString& position)
+{
+    return PickWith(Siblings.CatShowKl, name, filter, position);
+}
+
+QString PickFromWasteModule(const QString& name, const QString& position)
+{
+    return PickWith(Siblings.LimitShowKl, name, QString(), position);
 }
 
 QStringList PickManyFromClassifier(const QString& name)

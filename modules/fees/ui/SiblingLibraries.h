@@ -52,6 +52,8 @@ QString MPXml(const QString& request);
 // The classifier library's pick over the named classifier with the module's connection, starting
 // on Position; empty when nothing was chosen.
 QString PickFromClassifier(const QString& name, const QString& filter = {}, const QString& position = {});
+// The waste module's pick over the named register or classifier ("KLGRORO", "KLOKTMO").
+QString PickFromWasteModule(const QString& name, const QString& position = {});
 // The classifier library's multiple pick over the table: the codes chosen, trimmed; none when the
 // pick was cancelled or is not offered.
 QStringList PickManyFromClassifier(const QString& name);

@@ -9,6 +9,7 @@
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -443,15 +444,27 @@ void TPaymentForm::buildWindow()
                     YearChanged();
             }));
     connect(AddAct, &QAction::triggered, this, guarded([this] { ChooseWastes(true); }));
-    connect(ChooseAct, &QAction::triggered, this, guarded([this] { ChooseWastes(false); }));
+    connect(ChooseAct, &QAction::triggered, this, guarded([this] {
+                const TColumn* column = WasteGrid->SelectedIndex() >= 0 ? WasteGrid->Column(WasteGrid->SelectedIndex())
+                                                                        : nullptr;
+                const QString field = column ? column->FieldName() : QString();
+                if (field == QLatin1String("GRORO") || field == QLatin1String("OKATO"))
+                    ChooseTerritory();
+                else
+                    ChooseWastes(false);
+            }));
     connect(DelAct, &QAction::triggered, this, guarded([this] { DeleteWaste(); }));
     connect(CalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true); }));
     connect(PropCalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true, true); }));
     connect(OroAct, &QAction::triggered, this, guarded([this] {
-                RunFeeChoice(QStringLiteral("ShowObjectInfoWindow"),
-                             {0, Calc.PermitId, Payments->Active() && !Payments->IsEmpty()
-                                                    ? Payments->FieldByName(QStringLiteral("OKATO"))->AsString()
-                                                    : QString()});
+                // on the row's placement object, or its territory when it has none
+                QString key;
+                if (Payments->Active() && !Payments->IsEmpty()) {
+                    key = Payments->FieldByName(QStringLiteral("GRORO"))->AsString();
+                    if (key.isEmpty())
+                        key = Payments->FieldByName(QStringLiteral("OKATO"))->AsString();
+                }
+                RunFeeChoice(QStringLiteral("ShowObjectInfoWindow"), {0, Calc.PermitId, key});
             }));
     connect(NormsAct, &QAction::triggered, this, guarded([this] {
                 RunFeeChoice(QStringLiteral("ShowRateClassifier"), {Calc.PeriodStart()});
@@ -826,6 +839,43 @@ void TPaymentForm::ChooseWastes(bool adding)
                           values.value(QStringLiteral("ktv786"))},
                          adding);
     }
+    Recalculate(false);
+}
+
+void TPaymentForm::ChooseTerritory()
+{
+    if (Payments->IsEmpty() || Calc.ReadOnly)
+        return;
+    QString code;
+    if (Mode < 2) {
+        code = PickFromClassifier(QStringLiteral("klokato"));
+    } else {
+        code = RunFeeChoice(QStringLiteral("ShowObjectInfoWindow"),
+                            {1, Calc.PermitId, Payments->FieldByName(QStringLiteral("GRORO"))->AsString()});
+        if (code == QLatin1String("-1")) {
+            Show(this, QMessageBox::Warning, QStringLiteral("Ошибка..."),
+                 QStringLiteral("Необходимо заполнить список объектов размещения отходов (кнопка ОРО)"));
+            code.clear();
+        }
+    }
+    CloseClassifier();
+    if (code.isEmpty())
+        return;
+    const QString oktmo = DM->QueryFirstValue(QStringLiteral("select first 1 OKTMO from KLOKATO where KOD = :pKOD and "
+                                                             "coalesce(OKTMO, '') <> ''"),
+                                              {code});
+    const QString territory = oktmo.isEmpty() ? code : oktmo;
+    const int same = DM->QueryFirstValue(
+                           QStringLiteral("select count(*) from WASTE_PAYMENT where IDM = :pIDM and ID_WASTE = :pW and "
+                                          "KODP = :pKODP and REG = :pREG and YEAR_ = :pYEAR and OKATO = :pOKATO"),
+                           {Calc.PermitId, Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsVariant(), Calc.Kodp,
+                            Calc.Region, Calc.Year, territory})
+                         .toInt();
+    if (same > 0) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Ошибка..."), QStringLiteral("Такой отход уже есть в списке"));
+        return;
+    }
+    DM->ExecSqlText(QStringLiteral("update WASTE_PAYMENT set OKATO = :pOKATO where ID = :pID"), {territory, Calc.RowId});
     Recalculate(false);
 }
 

@@ -105,6 +105,9 @@ public:
     // Recalculates (all wastes, proportional, or the current row) and shows the result.
     void Recalculate(bool allWastes, bool proportional = false);
     void ChooseWastes(bool adding);
+    // The placement object's territory of the current row: the territory classifier in modes 0 and
+    // 1, the placement objects in modes 2 and 3.
+    void ChooseTerritory();
     void DeleteWaste();
     // The stimulating coefficients of a place kind of the current waste, stored as their products.
     void EditCoefficients(int placeKind);
