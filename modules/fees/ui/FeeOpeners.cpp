@@ -2,8 +2,11 @@
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
+#include "modules/fees/ui/waste/AddFieldsWnd.h"
+#include "modules/fees/ui/waste/KindForm.h"
 #include "modules/fees/ui/waste/ObjectInfoWnd.h"
 #include "modules/fees/ui/waste/PermissionsWnd.h"
+#include "modules/fees/ui/waste/PlataKoef.h"
 #include "modules/fees/ui/waste/SelKlWnd.h"
 
 namespace feecalc {
@@ -18,6 +21,9 @@ TOpenerTable& FeeOpeners()
         RegisterPermissionsWindow(built);
         RegisterWasteClassifierWindow(built);
         RegisterObjectInfoWindow(built);
+        RegisterPlataKoefWindow(built);
+        RegisterIndexationWindow(built);
+        RegisterAddFieldsWindow(built);
         return built;
     }();
     return table;

@@ -168,6 +168,7 @@ void TPaymentForm::buildWindow()
     CloseAct = action("CloseAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     CarryOverAct = AddFormAction(this, "CarryOverAct", QStringLiteral("Откл. автоматический перенос остатков"));
     CarryOverAct->setCheckable(true);
+    ExemptionsAct = action("ExemptionsAct", QStringLiteral("Льготы"));
     Create2tpAct = AddFormAction(this, "Create2tpAct",
                                  QStringLiteral("Сформировать отчет 2-тп(отходы) на основании расчета платы"));
 
@@ -499,6 +500,12 @@ void TPaymentForm::buildWindow()
                 if (!target.isEmpty() && Calc.MoveToPermit(target))
                     OpenBase(1);
             }));
+    connect(ExemptionsAct, &QAction::triggered, this, guarded([this] {
+                if (Payments->IsEmpty() || Calc.RowId.isEmpty())
+                    return;
+                const QPoint below = mapToGlobal(QPoint(width() / 2, 60));
+                ShowExtraValues(11, below.x(), below.y(), PaymentSource);
+            }));
     connect(Create2tpAct, &QAction::triggered, this, guarded([this] {
                 postPending();
                 Create2tpLines(Calc);
@@ -558,6 +565,17 @@ QWidget* TPaymentForm::buildMovementPanel()
     add("Утилизировано (использовано):", "ISPOTX", false);
     add("Обезврежено:", "SOTX", false);
     add("Передано:", "SENTED", true);
+    // the transfers by purpose, right-aligned to the button and just below it
+    auto* sentDetails = new QToolButton(MovementBox);
+    sentDetails->setObjectName(QStringLiteral("SentDetailsButton"));
+    sentDetails->setText(QStringLiteral("Расшифровка"));
+    connect(sentDetails, &QToolButton::clicked, this, ShowingErrors(this, [this, sentDetails] {
+                if (!Facts->Active() || Facts->IsEmpty())
+                    return;
+                const QPoint corner = sentDetails->mapToGlobal(QPoint(sentDetails->width(), sentDetails->height()));
+                ShowExtraValues(1, corner.x() - 300, corner.y(), FactSource);
+            }));
+    grid->addWidget(sentDetails, row - 1, 2);
     AccumulSumEdit = add("Хранится всего:", "ACCUMUL_SUM", !correction).second;
     add("на собственных объектах:", "ACCUMUL", false);
     add("на общ., муницип. объектах:", "ACCUMUL_CP", false);
@@ -839,6 +857,13 @@ void TPaymentForm::ChooseWastes(bool adding)
                           values.value(QStringLiteral("ktv786"))},
                          adding);
     }
+    Recalculate(false);
+}
+
+void TPaymentForm::ShowExtraValues(int kind, int left, int top, TDataSource* source)
+{
+    RunFeeOpener(QStringLiteral("ShowAddFieldsWindow"), {kind, left, top, QVariant::fromValue<void*>(this),
+                                                         QVariant::fromValue<void*>(source)});
     Recalculate(false);
 }
 

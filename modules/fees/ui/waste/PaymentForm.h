@@ -81,6 +81,7 @@ public:
     QAction* PropCalcAct;
     QAction* PrintAct;
     QAction* Create2tpAct;
+    QAction* ExemptionsAct;
     QAction* HelpAct;
     QAction* DocsAct;
     QAction* CloseAct;
@@ -108,6 +109,8 @@ public:
     // The placement object's territory of the current row: the territory classifier in modes 0 and
     // 1, the placement objects in modes 2 and 3.
     void ChooseTerritory();
+    // The extra values editor of the kind over the row of the source, at the screen position.
+    void ShowExtraValues(int kind, int left, int top, TDataSource* source);
     void DeleteWaste();
     // The stimulating coefficients of a place kind of the current waste, stored as their products.
     void EditCoefficients(int placeKind);
