@@ -88,6 +88,7 @@ TPaymentForm::TPaymentForm(QWidget* owner, int mode, int periodIndex) : TVestraF
     };
     Calc.Warn = [this](const QString& caption, const QString& text) { Show(this, QMessageBox::Warning, caption, text); };
     buildWindow();
+    buildPrintMenu();
     fillRegions();
     opening_ = true;
     YearEdit->setText(QString::number(Calc.Year));
@@ -474,10 +475,7 @@ void TPaymentForm::buildWindow()
                 RunFeeOpener(QStringLiteral("ShowPermissionsWindow"), {Calc.Region, Calc.Year, 0, Calc.PermitId});
                 OpenBase(1);
             }));
-    connect(PrintAct, &QAction::triggered, this, guarded([this] {
-                postPending();
-                RunFeeOpener(QStringLiteral("ShowWastePaymentPrintMenu"), {Mode});
-            }));
+    connect(PrintAct, &QAction::triggered, this, guarded([this] { PrintActExecute(); }));
     connect(YearAsPlanAct, &QAction::triggered, this, guarded([this] {
                 if (!Payments->IsEmpty() && !AskYes(this, QStringLiteral("Заполнить платежи за год как плановые "
                                                                          "платежи?\r\nСуществующие данные будут "
@@ -772,6 +770,7 @@ void TPaymentForm::OpenWastePay(int totalsType)
     FactoryTotals[11]->setText(Money(values.value(1).toDouble() + values.value(6).toDouble()));
     FactoryTotals[12]->setText(Money(values.value(2).toDouble() + values.value(7).toDouble()));
     FactoryTotals[13]->setText(Money(values.value(10).toDouble()));
+    totalFee_ = values.value(10).toDouble();
     FactoryTotals[14]->setText(Money(values.value(11).toDouble()));
 }
 

@@ -7,6 +7,8 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QMap>
+
 #include <QList>
 
 class QAction;
@@ -112,6 +114,24 @@ public:
     // The extra values editor of the kind over the row of the source, at the screen position.
     void ShowExtraValues(int kind, int left, int top, TDataSource* source);
     void DeleteWaste();
+
+    // ---- the print menu ----
+    QMenu* PrintMenu = nullptr;
+    QAction* DetailAct = nullptr;
+    QMap<int, QAction*> PrintItems;     // by tag
+    QMap<int, QMenu*> PrintSubMenus;    // the territories' sub-items of the tags 5, 7, 8 and 9
+    // The territory items of the current permit's calculation rows.
+    void RebuildPrintMenu();
+    // "Печать": the rebuilt menu below the print button.
+    void PrintActExecute();
+    // The report of the item's tag, limited to the territory when the hint is an OKTMO code.
+    void PrintItemClick(int tag, const QString& hint);
+    // Section 3 (kind 1) or 3.1 (kind 2) of the fee declaration through the Java bridge.
+    void PrintPaymentProject(int kind, const QString& territory);
+    // The variable lines of those sections for the territory.
+    QStringList PaymentProjectVariables(const QString& territory);
+    // The detail of the current waste's fee.
+    void PrintWasteDetail();
     // The stimulating coefficients of a place kind of the current waste, stored as their products.
     void EditCoefficients(int placeKind);
 
@@ -120,6 +140,7 @@ protected:
 
 private:
     void buildWindow();
+    void buildPrintMenu();
     TkvIBDataSet* feeDataSet(const QString& name);
     QWidget* buildMovementPanel();
     void fillRegions();
@@ -130,6 +151,7 @@ private:
     void postPending();
     void updateActions();
     int totalsType_ = 0;
+    double totalFee_ = 0;   // TPLATA of the totals shown
     bool opening_ = false;
 };
 
