@@ -11,6 +11,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/testing/TestPaths.h"
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -166,6 +168,30 @@ TEST_F(PaymentFormTest, StimulatingCoefficientsBecomeProducts)
                                                  "cast(KMRFSL as integer) || ' ' || HAVED || ' ' || NOLIM_CHR from "
                                                  "WASTE_PAYMENT where ID = 71")),
               QStringLiteral("0.3*2 6 2 1 0"));
+}
+
+TEST_F(PaymentFormTest, BeforeTwoThousandSixteenKotComesFromTheEconomicRegions)
+{
+    FS.Year = QStringLiteral("2015");
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set LIMD1 = '2015-01-01', LIMD2 = '2015-12-31', YEAR_ = 2015"));
+    DM->ExecSqlText(QStringLiteral("delete from SPRKEC"));
+    DM->ExecSqlText(QStringLiteral("insert into SPRKEC (ID, NAME, KF) values (1, 'Северный', 1.4)"));
+    DM->ExecSqlText(QStringLiteral("insert into SPRKEC (ID, NAME, KF) values (2, 'Центральный', 1.9)"));
+    TPaymentForm form(nullptr, 0, 5);
+    WhenModal([&form](QWidget* shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+            ADD_FAILURE() << qPrintable(box->text());
+            box->close();
+            return;
+        }
+        auto* regions = form.KotList->DataSource()->DataSet();
+        EXPECT_TRUE(regions->Locate(QStringLiteral("KF"), 1.9, {}));
+        form.KotList->CloseUp(true);
+    });
+    form.KotButton->click();
+    if (form.Permits->State() == dsEdit)
+        form.Permits->Post();
+    EXPECT_DOUBLE_EQ(form.Permits->FieldByName(QStringLiteral("KECW"))->AsFloat(), 1.9);
 }
 
 TEST_F(PaymentFormTest, CalculationPeriodDialog)

@@ -14,6 +14,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/Vubor.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -512,9 +513,24 @@ void TPaymentForm::buildWindow()
                 Calc.SetCarryOverOff(CarryOverAct->isChecked());
                 updateActions();
             }));
+    // before 2016 the coefficient of the economic region, from the list of regions
+    KotList = MakeLookupList(this, PermitSource, QStringLiteral("select kf, name from sprkec order by id"),
+                             QStringLiteral("KECW,KF"), QStringLiteral("\"Экономические районы РФ\",\"Коэффициент\""),
+                             QStringLiteral("NAME;KF"));
+    auto* economicRegions = static_cast<TkvIBDataSet*>(KotList->DataSource()->DataSet());
+    economicRegions->SetDatabase(&DM->MainDB);
+    economicRegions->SetTransaction(&DM->MainTR);
     connect(KotButton, &QToolButton::clicked, this, guarded([this] {
-                if (Calc.Year < FirstYearOfAdditionalKot || Permits->IsEmpty())
+                if (Permits->IsEmpty())
                     return;
+                if (Calc.Year < FirstYearOfAdditionalKot) {
+                    auto* regions = static_cast<TkvIBDataSet*>(KotList->DataSource()->DataSet());
+                    if (!regions->Active())
+                        regions->Open();
+                    Permits->Edit();
+                    KotList->DropDown(KotEdit, Permits->FieldByName(QStringLiteral("KECW")), QString());
+                    return;
+                }
                 QMenu menu(this);
                 menu.addAction(QStringLiteral("Территоря, водный объект или их часть, подлежащие особой охране в "
                                               "соответствии с законодательством Российской Федерации"));

@@ -20,6 +20,7 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class TDataSource;
+class TLookupList;
 class TDBEdit;
 class TKVGrid;
 class TkvIBDataSet;
@@ -117,6 +118,7 @@ public:
 
     // ---- the print menu ----
     QMenu* PrintMenu = nullptr;
+    TLookupList* KotList = nullptr;   // the economic regions' coefficients before 2016
     QAction* DetailAct = nullptr;
     QMap<int, QAction*> PrintItems;     // by tag
     QMap<int, QMenu*> PrintSubMenus;    // the territories' sub-items of the tags 5, 7, 8 and 9
