@@ -194,6 +194,30 @@ TEST_F(PaymentFormTest, BeforeTwoThousandSixteenKotComesFromTheEconomicRegions)
     EXPECT_DOUBLE_EQ(form.Permits->FieldByName(QStringLiteral("KECW"))->AsFloat(), 1.9);
 }
 
+TEST_F(PaymentFormTest, DockedTheWindowKeepsToItsPanelRegionAndKot)
+{
+    DM->ExecSqlText(QStringLiteral("delete from PLKOEF"));
+    DM->ExecSqlText(QStringLiteral("insert into PLKOEF (ID, YEAR_, REG, KECW) values (1, 2019, '46', 1.3)"));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV) select 71, ID, "
+                                   "'0000002', '46', 2019, 4, 'Шлам' from WASTE_PMAIN"));
+    QWidget panel;
+    TPaymentForm* form = CreateDockedPaymentWindow(&panel, 0, 5);
+    EXPECT_EQ(form->parentWidget(), &panel);
+    EXPECT_FALSE(form->TopPanel->isVisibleTo(form));
+    EXPECT_FALSE(form->CloseAct->isVisible());
+    EXPECT_FALSE(form->DelAct->isEnabled());   // deleting is impossible docked
+    EXPECT_EQ(form->RegionBox->count(), 1);
+    EXPECT_EQ(form->PeriodBox->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(form->RegionKoef->FieldByName(QStringLiteral("KECW"))->AsFloat(), 1.3);
+    EXPECT_EQ(form->KotEdit->DataSource()->DataSet(), form->RegionKoef);
+    EXPECT_EQ(form->KotEdit->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("1.3"));
+    QStringList buttons;
+    for (QToolButton* button : form->findChildren<QToolButton*>())
+        buttons << button->text();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Файл")));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Помощь")));
+}
+
 TEST_F(PaymentFormTest, CalculationPeriodDialog)
 {
     const struct

@@ -188,7 +188,10 @@ void TPaymentForm::buildWindow()
     FillMenu->addAction(QStringLiteral("Заполнить перечень отходов из \"Исходных сведений...\""), this,
                         guarded([this] { Calc.FillWastesAct(); OpenBase(0); }));
 
-    auto* top = new QHBoxLayout;
+    TopPanel = new QWidget(this);
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    auto* top = new QHBoxLayout(TopPanel);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(new QLabel(QStringLiteral("Субъект РФ:"), this));
     RegionBox = new QComboBox(this);
     RegionBox->setObjectName(QStringLiteral("RegionBox"));
@@ -204,7 +207,7 @@ void TPaymentForm::buildWindow()
     PeriodBox->setObjectName(QStringLiteral("PeriodBox"));
     PeriodBox->addItems(PeriodNames());
     top->addWidget(PeriodBox);
-    layout->addLayout(top);
+    layout->addWidget(TopPanel);
     auto* lines = new QHBoxLayout;
     RegLabel = new QLabel(this);
     RegLabel->setObjectName(QStringLiteral("RegLabel"));
@@ -521,23 +524,24 @@ void TPaymentForm::buildWindow()
     economicRegions->SetDatabase(&DM->MainDB);
     economicRegions->SetTransaction(&DM->MainTR);
     connect(KotButton, &QToolButton::clicked, this, guarded([this] {
-                if (Permits->IsEmpty())
+                TDataSet* kotRow = KotEdit->DataSource()->DataSet();
+                if (!kotRow->Active() || kotRow->IsEmpty())
                     return;
                 if (Calc.Year < FirstYearOfAdditionalKot) {
                     auto* regions = static_cast<TkvIBDataSet*>(KotList->DataSource()->DataSet());
                     if (!regions->Active())
                         regions->Open();
-                    Permits->Edit();
-                    KotList->DropDown(KotEdit, Permits->FieldByName(QStringLiteral("KECW")), QString());
+                    kotRow->Edit();
+                    KotList->DropDown(KotEdit, kotRow->FieldByName(QStringLiteral("KECW")), QString());
                     return;
                 }
                 QMenu menu(this);
                 menu.addAction(QStringLiteral("Территоря, водный объект или их часть, подлежащие особой охране в "
                                               "соответствии с законодательством Российской Федерации"));
                 if (menu.exec(KotButton->mapToGlobal(QPoint(0, KotButton->height())))) {
-                    Permits->Edit();
-                    Permits->FieldByName(QStringLiteral("KECW"))->SetAsFloat(2);
-                    Permits->Post();
+                    kotRow->Edit();
+                    kotRow->FieldByName(QStringLiteral("KECW"))->SetAsFloat(2);
+                    kotRow->Post();
                 }
             }));
     connect(HelpAct, &QAction::triggered, this, [this] {
@@ -956,7 +960,7 @@ void TPaymentForm::updateActions()
     AddAct->setVisible(AddAct->isEnabled());
     ChooseAct->setEnabled(permits && writable);
     ChooseAct->setVisible(ChooseAct->isEnabled());
-    DelAct->setEnabled(writable && Payments->Active() && !Payments->IsEmpty());
+    DelAct->setEnabled(!Docked && writable && Payments->Active() && !Payments->IsEmpty());
     DelAct->setVisible(DelAct->isEnabled());
     CalcAct->setEnabled(writable);
     CalcAct->setVisible(writable);
@@ -975,6 +979,63 @@ void TPaymentForm::closeEvent(QCloseEvent* event)
         DM->ExecSqlText(QStringLiteral("update SPISOK set OTX = :pOTX where KODP = :pKODP"), {Calc.PeriodIndex, Calc.Kodp});
     })();
     TVestraForm::closeEvent(event);
+}
+
+void TPaymentForm::Dock(QWidget* panel)
+{
+    Docked = true;
+    setParent(panel, Qt::Widget);
+    TopPanel->hide();
+    CloseAct->setEnabled(false);
+    CloseAct->setVisible(false);
+    // the tool bar's own menus stand in for the hidden top bar
+    auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar"));
+    QMenu* file = AddMenuButton(this, bar, QStringLiteral("Файл"));
+    for (QAction* action : {AddAct, ChooseAct, CalcAct, PropCalcAct, CarryOverAct, Create2tpAct})
+        file->addAction(action);
+    QMenu* help = AddMenuButton(this, bar, QStringLiteral("Помощь"));
+    help->addAction(HelpAct);
+    help->addAction(DocsAct);
+
+    // only the module's region
+    opening_ = true;
+    RegionCodes = {FS.Region};
+    RegionBox->clear();
+    RegionBox->addItem(IsChosen(FS.Region) ? DM->GetRegionFullName(FS.Region) : QStringLiteral("Российская Федерация"));
+    PeriodBox->setCurrentIndex(0);
+    opening_ = false;
+
+    // Kot is the region's for the year, not the permit's
+    RegionKoef = feeDataSet(QStringLiteral("PLKOEF"));
+    RegionKoef->SelectSQL().SetText(QStringLiteral("select * from PLKOEF where REG = :pREG and YEAR_ = :pYEAR"));
+    RegionKoef->ModifySQL().SetText(QStringLiteral("update PLKOEF set KECW = :KECW where ID = :OLD_ID"));
+    RegionKoef->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    RegionKoef->Params().ParamByName(QStringLiteral("pREG")).SetValue(FS.Region);
+    RegionKoef->Params().ParamByName(QStringLiteral("pYEAR")).SetValue(Calc.Year);
+    RegionKoef->Open();
+    auto* koefSource = new TDataSource(RegionKoef);
+    // unbound first, so that the edit takes the new row's field
+    KotEdit->SetDataSource(nullptr);
+    KotEdit->SetDataSource(koefSource);
+    KotList = MakeLookupList(this, koefSource, QStringLiteral("select kf, name from sprkec order by id"),
+                             QStringLiteral("KECW,KF"), QStringLiteral("\"Экономические районы РФ\",\"Коэффициент\""),
+                             QStringLiteral("NAME;KF"));
+    auto* economicRegions = static_cast<TkvIBDataSet*>(KotList->DataSource()->DataSet());
+    economicRegions->SetDatabase(&DM->MainDB);
+    economicRegions->SetTransaction(&DM->MainTR);
+
+    syncContext();
+    OpenBase(1);
+    OpenBase(0);
+    updateActions();
+    show();
+}
+
+TPaymentForm* CreateDockedPaymentWindow(QWidget* panel, int mode, int periodIndex)
+{
+    auto* form = new TPaymentForm(panel, mode, periodIndex);
+    form->Dock(panel);
+    return form;
 }
 
 void ShowPaymentWindow(int argument)

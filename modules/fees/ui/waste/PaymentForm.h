@@ -117,6 +117,14 @@ public:
     void DeleteWaste();
 
     // ---- the print menu ----
+    // ---- the docked use in the window over a production structure ----
+    bool Docked = false;
+    QWidget* TopPanel;                  // region, year and period: hidden when docked
+    TkvIBDataSet* RegionKoef = nullptr;   // docked: the region's coefficients, Kot among them
+    // Places the window in the panel: the top bar and "Выход" hidden, the tool bar's own "Файл" and
+    // "Помощь", only the module's region, period index 0, Kot of the region's year.
+    void Dock(QWidget* panel);
+
     QMenu* PrintMenu = nullptr;
     TLookupList* KotList = nullptr;   // the economic regions' coefficients before 2016
     QAction* DetailAct = nullptr;
@@ -156,6 +164,9 @@ private:
     double totalFee_ = 0;   // TPLATA of the totals shown
     bool opening_ = false;
 };
+
+// The fee window docked into the panel (mode 0 or 2), owned by it.
+TPaymentForm* CreateDockedPaymentWindow(QWidget* panel, int mode, int periodIndex);
 
 // Opens the window (41, 42, 43: mode 2 with the quarter 1, 2, 3; any other value the mode with the
 // year), modal and maximised.
