@@ -196,9 +196,10 @@ TEST_F(PaymentFormTest, BeforeTwoThousandSixteenKotComesFromTheEconomicRegions)
 
 TEST_F(PaymentFormTest, DockedTheWindowKeepsToItsPanelRegionAndKot)
 {
-    DM->ExecSqlText(QStringLiteral("delete from PLKOEF"));
+    for (const char* table : {"PLKOEF", "WASTE_FACT", "WASTE_PAYMENT"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
     DM->ExecSqlText(QStringLiteral("insert into PLKOEF (ID, YEAR_, REG, KECW) values (1, 2019, '46', 1.3)"));
-    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV) select 71, ID, "
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV) select 72, ID, "
                                    "'0000002', '46', 2019, 4, 'Шлам' from WASTE_PMAIN"));
     QWidget panel;
     TPaymentForm* form = CreateDockedPaymentWindow(&panel, 0, 5);
