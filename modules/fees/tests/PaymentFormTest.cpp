@@ -8,6 +8,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
+#include "modules/fees/ui/waste/SelKlWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -217,6 +218,39 @@ TEST_F(PaymentFormTest, DockedTheWindowKeepsToItsPanelRegionAndKot)
         buttons << button->text();
     EXPECT_TRUE(buttons.contains(QStringLiteral("Файл")));
     EXPECT_TRUE(buttons.contains(QStringLiteral("Помощь")));
+}
+
+TEST_F(PaymentFormTest, MarkedWastesAreAddedWithTheirPermitsLimits)
+{
+    for (const char* table : {"WASTE_FACT", "WASTE_PAYMENT", "KLOTX", "LIMIT_PHSV", "RIZOZUR_UVURE", "B1100"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    for (const char* statement : {
+             "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (21, '0000002', '001', '40612001313', 3, "
+             "'Масла')",
+             "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (22, '0000002', '002', '36122101424', 4, "
+             "'Шлам')",
+             "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (23, '0000002', '003', '30511001205', 5, "
+             "'Лом')",
+             "insert into LIMIT_PHSV (ID, ID_LIMIT, ID_WASTE, NORM) select 31, ID, 22, 12.5 from WASTE_PMAIN",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (903, 3, '2016-01-01', 1327, 6635)",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (904, 4, '2016-01-01', 663.2, 3316)",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (905, 5, '2016-01-01', 1.1, 5.5)",
+         })
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    TPaymentForm form(nullptr, 0, 5);
+    WhenModal([](QWidget* shown) {
+        auto* window = qobject_cast<TSelKlWnd*>(shown);
+        ASSERT_NE(window, nullptr) << qPrintable(shown->findChild<QLabel*>() ? shown->findChild<QLabel*>()->text() : QString());
+        window->MarkAllAct->trigger();
+        window->ChooseAct->trigger();
+    });
+    form.AddAct->trigger();
+    QStringList added;
+    for (const QVariantList& row : DM->QueryRows(QStringLiteral("select ID_WASTE from WASTE_PAYMENT order by ID_WASTE")))
+        added << row[0].toString();
+    EXPECT_EQ(added, QStringList({"21", "22", "23"}));
+    EXPECT_EQ(DM->QueryRows(QStringLiteral("select LIMITO from WASTE_PAYMENT where ID_WASTE = 22"))[0][0].toDouble(),
+              12.5);
 }
 
 TEST_F(PaymentFormTest, CalculationPeriodDialog)
