@@ -473,7 +473,11 @@ void TPaymentForm::buildWindow()
                 RunFeeChoice(QStringLiteral("ShowObjectInfoWindow"), {0, Calc.PermitId, key});
             }));
     connect(NormsAct, &QAction::triggered, this, guarded([this] {
-                RunFeeChoice(QStringLiteral("ShowRateClassifier"), {Calc.PeriodStart()});
+                // the rates valid on the period's first day; the date is ours, never typed text
+                const QString day = Calc.PeriodStart().toString(Qt::ISODate);
+                PickFromClassifier(QStringLiteral("b1100"),
+                                   QStringLiteral("BDATE <= '%1' and (EDATE >= '%1' or EDATE is null)").arg(day));
+                CloseClassifier();
             }));
     connect(PermitsAct, &QAction::triggered, this, guarded([this] {
                 RunFeeOpener(QStringLiteral("ShowPermissionsWindow"), {Calc.Region, Calc.Year, 0, Calc.PermitId});
