@@ -403,4 +403,38 @@ BEGIN
   EXECUTE PROCEDURE WASTE_FILLPAYMENT(:PKODP, :PREG, :PIDM, :PPERIOD, :PBD, :PED, 2);
 END^
 
+-- A flare's atoms of each element in the conditional molecule of its gas: the element's mass per
+-- cent in the gas (the sum over the composition) times the gas's molar mass over the element's
+-- atomic mass. PMODE is kept for the callers; every mode fills the same row.
+CREATE PROCEDURE PNG_CALCS (PID D_ID, PMODE INTEGER)
+AS
+  DECLARE VARIABLE vMUG DOUBLE PRECISION;
+  DECLARE VARIABLE vC DOUBLE PRECISION;
+  DECLARE VARIABLE vH DOUBLE PRECISION;
+  DECLARE VARIABLE vS DOUBLE PRECISION;
+  DECLARE VARIABLE vO DOUBLE PRECISION;
+  DECLARE VARIABLE vN DOUBLE PRECISION;
+BEGIN
+  SELECT COALESCE(MUG, 0) FROM PNG_SOURCE WHERE ID = :PID INTO :vMUG;
+  SELECT COALESCE(SUM(BC), 0), COALESCE(SUM(BH), 0), COALESCE(SUM(BS), 0), COALESCE(SUM(BO), 0),
+         COALESCE(SUM(BN), 0)
+    FROM PNG_ZV WHERE IDM = :PID
+    INTO :vC, :vH, :vS, :vO, :vN;
+  vMUG = COALESCE(vMUG, 0);
+  UPDATE OR INSERT INTO PNG_KJ (IDM, KJC, KJH, KJN, KJO, KJS)
+    VALUES (:PID, :vC * :vMUG / 12.011 / 100, :vH * :vMUG / 1.008 / 100, :vN * :vMUG / 14.008 / 100,
+            :vO * :vMUG / 16 / 100, :vS * :vMUG / 32.066 / 100)
+    MATCHING (IDM);
+END^
+
+-- An emission row of a flare takes its pollutant's name from the classifier when it comes without one.
+CREATE TRIGGER PNG_ZVFACT_BI0 FOR PNG_ZVFACT BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+  IF (NEW.NAME IS NULL) THEN
+    NEW.NAME = (SELECT FIRST 1 LEFT(NAMEK, 250) FROM KLZAV WHERE KDZV = CAST(NEW.KD AS VARCHAR(10)));
+END^
+
 SET TERM ; ^

@@ -70,6 +70,19 @@ bool TDM::ExecSqlText(const QString& sql, const QVariantList& params)
     return changed;
 }
 
+void TDM::RunAsOneUnit(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        ExecQuery.Close();
+        MainTR.RollbackRetaining();
+        throw;
+    }
+    ExecQuery.Close();
+    MainTR.CommitRetaining();
+}
+
 void TDM::WriteJournalRecord(const QString& note, const QString& task, const QString& tableName, const QString& rowId,
                              int actionType)
 {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class TkvIBDataSet;
@@ -32,6 +33,9 @@ public:
     QString QueryFirstValue(const QString& sql, const QVariantList& params = {});
     // False for an empty text; else true when the statement touched a row. Commits retaining.
     bool ExecSqlText(const QString& sql, const QVariantList& params = {});
+    // Runs the work's statements (ExecQuerySQL) as one unit: committed retaining when it ends,
+    // rolled back when it raises; the error travels on.
+    void RunAsOneUnit(const std::function<void()>& work);
     // One row of RIZOZUR_UVURE for the current enterprise, user and product variant.
     void WriteJournalRecord(const QString& note, const QString& task, const QString& tableName,
                             const QString& rowId, int actionType);

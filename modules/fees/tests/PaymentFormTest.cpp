@@ -8,9 +8,11 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
+#include "modules/fees/ui/waste/SelKlWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/testing/TestPaths.h"
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -152,6 +155,12 @@ TEST_F(PaymentFormTest, StimulatingCoefficientsBecomeProducts)
     dialog.Choices[1]->click();   // 0.3
     dialog.Choices[3]->click();   // 2
     EXPECT_EQ(dialog.Factors(), QStringLiteral("0.3*2"));
+    TMessageBoxSeen refused;
+    WhenMessageBox(refused);
+    dialog.Choices[0]->click();   // a third coefficient
+    EXPECT_TRUE(refused.Text.startsWith(QStringLiteral("Можно ввести не более 2 коэффициентов мест размещения.")));
+    EXPECT_FALSE(dialog.Choices[0]->isChecked());
+    EXPECT_EQ(dialog.Factors(), QStringLiteral("0.3*2"));
     dialog.ContractBox->click();
     dialog.SaveButton->click();
     form.Calc.StoreProducts(form.Calc.RowId, 0, dialog.Factors(), dialog.Keep03Box->isChecked(),
@@ -160,6 +169,88 @@ TEST_F(PaymentFormTest, StimulatingCoefficientsBecomeProducts)
                                                  "cast(KMRFSL as integer) || ' ' || HAVED || ' ' || NOLIM_CHR from "
                                                  "WASTE_PAYMENT where ID = 71")),
               QStringLiteral("0.3*2 6 2 1 0"));
+}
+
+TEST_F(PaymentFormTest, BeforeTwoThousandSixteenKotComesFromTheEconomicRegions)
+{
+    FS.Year = QStringLiteral("2015");
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set LIMD1 = '2015-01-01', LIMD2 = '2015-12-31', YEAR_ = 2015"));
+    DM->ExecSqlText(QStringLiteral("delete from SPRKEC"));
+    DM->ExecSqlText(QStringLiteral("insert into SPRKEC (ID, NAME, KF) values (1, 'Северный', 1.4)"));
+    DM->ExecSqlText(QStringLiteral("insert into SPRKEC (ID, NAME, KF) values (2, 'Центральный', 1.9)"));
+    TPaymentForm form(nullptr, 0, 5);
+    WhenModal([&form](QWidget* shown) {
+        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+            ADD_FAILURE() << qPrintable(box->text());
+            box->close();
+            return;
+        }
+        auto* regions = form.KotList->DataSource()->DataSet();
+        EXPECT_TRUE(regions->Locate(QStringLiteral("KF"), 1.9, {}));
+        form.KotList->CloseUp(true);
+    });
+    form.KotButton->click();
+    if (form.Permits->State() == dsEdit)
+        form.Permits->Post();
+    EXPECT_DOUBLE_EQ(form.Permits->FieldByName(QStringLiteral("KECW"))->AsFloat(), 1.9);
+}
+
+TEST_F(PaymentFormTest, DockedTheWindowKeepsToItsPanelRegionAndKot)
+{
+    for (const char* table : {"PLKOEF", "WASTE_FACT", "WASTE_PAYMENT"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    DM->ExecSqlText(QStringLiteral("insert into PLKOEF (ID, YEAR_, REG, KECW) values (1, 2019, '46', 1.3)"));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV) select 72, ID, "
+                                   "'0000002', '46', 2019, 4, 'Шлам' from WASTE_PMAIN"));
+    QWidget panel;
+    TPaymentForm* form = CreateDockedPaymentWindow(&panel, 0, 5);
+    EXPECT_EQ(form->parentWidget(), &panel);
+    EXPECT_FALSE(form->TopPanel->isVisibleTo(form));
+    EXPECT_FALSE(form->CloseAct->isVisible());
+    EXPECT_FALSE(form->DelAct->isEnabled());   // deleting is impossible docked
+    EXPECT_EQ(form->RegionBox->count(), 1);
+    EXPECT_EQ(form->PeriodBox->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(form->RegionKoef->FieldByName(QStringLiteral("KECW"))->AsFloat(), 1.3);
+    EXPECT_EQ(form->KotEdit->DataSource()->DataSet(), form->RegionKoef);
+    EXPECT_EQ(form->KotEdit->text().replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("1.3"));
+    QStringList buttons;
+    for (QToolButton* button : form->findChildren<QToolButton*>())
+        buttons << button->text();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Файл")));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Помощь")));
+}
+
+TEST_F(PaymentFormTest, MarkedWastesAreAddedWithTheirPermitsLimits)
+{
+    for (const char* table : {"WASTE_FACT", "WASTE_PAYMENT", "KLOTX", "LIMIT_PHSV", "RIZOZUR_UVURE", "B1100"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    for (const char* statement : {
+             "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (21, '0000002', '001', '40612001313', 3, "
+             "'Масла')",
+             "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (22, '0000002', '002', '36122101424', 4, "
+             "'Шлам')",
+             "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (23, '0000002', '003', '30511001205', 5, "
+             "'Лом')",
+             "insert into LIMIT_PHSV (ID, ID_LIMIT, ID_WASTE, NORM) select 31, ID, 22, 12.5 from WASTE_PMAIN",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (903, 3, '2016-01-01', 1327, 6635)",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (904, 4, '2016-01-01', 663.2, 3316)",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (905, 5, '2016-01-01', 1.1, 5.5)",
+         })
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    TPaymentForm form(nullptr, 0, 5);
+    WhenModal([](QWidget* shown) {
+        auto* window = qobject_cast<TSelKlWnd*>(shown);
+        ASSERT_NE(window, nullptr) << qPrintable(shown->findChild<QLabel*>() ? shown->findChild<QLabel*>()->text() : QString());
+        window->MarkAllAct->trigger();
+        window->ChooseAct->trigger();
+    });
+    form.AddAct->trigger();
+    QStringList added;
+    for (const QVariantList& row : DM->QueryRows(QStringLiteral("select ID_WASTE from WASTE_PAYMENT order by ID_WASTE")))
+        added << row[0].toString();
+    EXPECT_EQ(added, QStringList({"21", "22", "23"}));
+    EXPECT_EQ(DM->QueryRows(QStringLiteral("select LIMITO from WASTE_PAYMENT where ID_WASTE = 22"))[0][0].toDouble(),
+              12.5);
 }
 
 TEST_F(PaymentFormTest, CalculationPeriodDialog)

@@ -2,7 +2,12 @@
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
+#include "modules/fees/ui/waste/AddFieldsWnd.h"
+#include "modules/fees/ui/waste/KindForm.h"
+#include "modules/fees/ui/waste/ObjectInfoWnd.h"
 #include "modules/fees/ui/waste/PermissionsWnd.h"
+#include "modules/fees/ui/waste/PlataKoef.h"
+#include "modules/fees/ui/waste/SelKlWnd.h"
 
 namespace feecalc {
 
@@ -14,6 +19,11 @@ TOpenerTable& FeeOpeners()
         RegisterCalcIntervalDialog(built);
         RegisterPaymentWindow(built);
         RegisterPermissionsWindow(built);
+        RegisterWasteClassifierWindow(built);
+        RegisterObjectInfoWindow(built);
+        RegisterPlataKoefWindow(built);
+        RegisterIndexationWindow(built);
+        RegisterAddFieldsWindow(built);
         return built;
     }();
     return table;

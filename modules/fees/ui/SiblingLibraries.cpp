@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <vector>
 
 namespace feecalc {
@@ -190,6 +191,54 @@ void BasicInfoStandBy(unsigned char* result, const char*, const char*, std::uint
         result[0] = 0;
     ShowStandByMessage(QStringLiteral(
         "Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует или повреждена"));
+}
+
+namespace {
+
+QString PickWith(ShowKlFunc show, const QString& name, const QString& filter, const QString& position)
+{
+    if (!show)
+        return {};
+    unsigned char result[256] = {};
+    unsigned char start[256] = {};
+    ToShortString(position, start);
+    show(result, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
+         ToWin1251(name).constData(), 0, 0, ToWin1251(filter).constData(), start);
+    return FromShortString(result).trimmed();
+}
+
+}   // namespace
+
+QString PickFromClassifier(const QString& name, const QString& filter, const QString& position)
+{
+    return PickWith(Siblings.CatShowKl, name, filter, position);
+}
+
+QString PickFromWasteModule(const QString& name, const QString& position)
+{
+    return PickWith(Siblings.LimitShowKl, name, QString(), position);
+}
+
+QStringList PickManyFromClassifier(const QString& name)
+{
+    if (!Siblings.CatShowKlM)
+        return {};
+    QByteArray buffer(ShowKlMBufferSize, '\0');
+    if (Siblings.CatShowKlM(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
+                            ToWin1251(DBName).constData(), ToWin1251(name).constData(), buffer.data(), 0, 0, "", nullptr)
+        <= 0)
+        return {};
+    QStringList codes;
+    for (const QString& line : FromWin1251(buffer.constData()).split(QRegularExpression(QStringLiteral("[\r\n]+"))))
+        if (!line.trimmed().isEmpty())
+            codes << line.trimmed();
+    return codes;
+}
+
+void CloseClassifier()
+{
+    if (Siblings.CatCloseKl)
+        Siblings.CatCloseKl();
 }
 
 }   // namespace feecalc

@@ -8,6 +8,7 @@
 #include "platform/host/PluginExports.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace feecalc {
@@ -47,6 +48,17 @@ int ShellPeriod();
 int ShellYear();
 // The bridge's answer to the request ("name=value;..."); empty without the bridge.
 QString MPXml(const QString& request);
+
+// The classifier library's pick over the named classifier with the module's connection, starting
+// on Position; empty when nothing was chosen.
+QString PickFromClassifier(const QString& name, const QString& filter = {}, const QString& position = {});
+// The waste module's pick over the named register or classifier ("KLGRORO", "KLOKTMO").
+QString PickFromWasteModule(const QString& name, const QString& position = {});
+// The classifier library's multiple pick over the table: the codes chosen, trimmed; none when the
+// pick was cancelled or is not offered.
+QStringList PickManyFromClassifier(const QString& name);
+// Closes the classifier library's window when the library offers it.
+void CloseClassifier();
 
 // Another module's task: its library from the module folder, its Show with the seven texts, the
 // library unloaded at once. 0 when the library is missing, does not load or has no Show.

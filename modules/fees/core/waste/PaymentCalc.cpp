@@ -1,6 +1,7 @@
 #include "modules/fees/core/waste/PaymentCalc.h"
 
 #include "modules/fees/core/DM.h"
+#include "modules/fees/core/waste/PlacementObjects.h"
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/core/waste/WasteRates.h"
 
@@ -455,6 +456,7 @@ void TPaymentCalc::FillPayment(int fillKind)
         return;
     }
     if (fromPermit) {
+        TPlacementObjects{Kodp, Region, Year}.UpdateTable();
         for (const TPermitPeriod& listed : ListedPermits())
             FillFromCurrentLimit(listed.Id, fillKind, listed.Limd2, listed.Limd1);
         Journal(QStringLiteral(" Заполнен перечень отходов из текущего лимита на размещение"), 0);

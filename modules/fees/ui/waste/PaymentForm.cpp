@@ -1,15 +1,20 @@
 #include "modules/fees/ui/waste/PaymentForm.h"
 
+
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/waste/WasteRates.h"
 #include "modules/fees/core/waste/WastePeriods.h"
+#include "modules/fees/core/waste/WasteTwoTp.h"
+#include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/Vubor.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -26,6 +31,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,19 +62,6 @@ const char* const MovementColumns[] = {"WBEGIN",   "PBEGIN",     "WBEGIN11",   "
                                        "ACCUMUL",  "ACCUMUL_CP", "ACCUMUL_18", "ACCUMUL_CP_18", "ACCUMUL_24",
                                        "WEND11"};
 
-bool AskYes(QWidget* parent, const QString& text, const QString& caption = QStringLiteral("Вопрос..."))
-{
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    parent);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
 QString Money(double value)
 {
     return FormatFloat(QStringLiteral("0.00"), value);
@@ -96,6 +89,7 @@ TPaymentForm::TPaymentForm(QWidget* owner, int mode, int periodIndex) : TVestraF
     };
     Calc.Warn = [this](const QString& caption, const QString& text) { Show(this, QMessageBox::Warning, caption, text); };
     buildWindow();
+    buildPrintMenu();
     fillRegions();
     opening_ = true;
     YearEdit->setText(QString::number(Calc.Year));
@@ -176,6 +170,9 @@ void TPaymentForm::buildWindow()
     CloseAct = action("CloseAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     CarryOverAct = AddFormAction(this, "CarryOverAct", QStringLiteral("Откл. автоматический перенос остатков"));
     CarryOverAct->setCheckable(true);
+    ExemptionsAct = action("ExemptionsAct", QStringLiteral("Льготы"));
+    Create2tpAct = AddFormAction(this, "Create2tpAct",
+                                 QStringLiteral("Сформировать отчет 2-тп(отходы) на основании расчета платы"));
 
     FillMenu->addAction(QStringLiteral("Заполнить платежи данными из \"Обращения с отходами\""), this,
                         guarded([this] { Calc.FillPayment(0); OpenBase(0); }));
@@ -191,7 +188,10 @@ void TPaymentForm::buildWindow()
     FillMenu->addAction(QStringLiteral("Заполнить перечень отходов из \"Исходных сведений...\""), this,
                         guarded([this] { Calc.FillWastesAct(); OpenBase(0); }));
 
-    auto* top = new QHBoxLayout;
+    TopPanel = new QWidget(this);
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    auto* top = new QHBoxLayout(TopPanel);
+    top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(new QLabel(QStringLiteral("Субъект РФ:"), this));
     RegionBox = new QComboBox(this);
     RegionBox->setObjectName(QStringLiteral("RegionBox"));
@@ -207,7 +207,7 @@ void TPaymentForm::buildWindow()
     PeriodBox->setObjectName(QStringLiteral("PeriodBox"));
     PeriodBox->addItems(PeriodNames());
     top->addWidget(PeriodBox);
-    layout->addLayout(top);
+    layout->addWidget(TopPanel);
     auto* lines = new QHBoxLayout;
     RegLabel = new QLabel(this);
     RegLabel->setObjectName(QStringLiteral("RegLabel"));
@@ -450,27 +450,40 @@ void TPaymentForm::buildWindow()
                     YearChanged();
             }));
     connect(AddAct, &QAction::triggered, this, guarded([this] { ChooseWastes(true); }));
-    connect(ChooseAct, &QAction::triggered, this, guarded([this] { ChooseWastes(false); }));
+    connect(ChooseAct, &QAction::triggered, this, guarded([this] {
+                const TColumn* column = WasteGrid->SelectedIndex() >= 0 ? WasteGrid->Column(WasteGrid->SelectedIndex())
+                                                                        : nullptr;
+                const QString field = column ? column->FieldName() : QString();
+                if (field == QLatin1String("GRORO") || field == QLatin1String("OKATO"))
+                    ChooseTerritory();
+                else
+                    ChooseWastes(false);
+            }));
     connect(DelAct, &QAction::triggered, this, guarded([this] { DeleteWaste(); }));
     connect(CalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true); }));
     connect(PropCalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true, true); }));
     connect(OroAct, &QAction::triggered, this, guarded([this] {
-                RunFeeChoice(QStringLiteral("ShowObjectInfoWindow"),
-                             {0, Calc.PermitId, Payments->Active() && !Payments->IsEmpty()
-                                                    ? Payments->FieldByName(QStringLiteral("OKATO"))->AsString()
-                                                    : QString()});
+                // on the row's placement object, or its territory when it has none
+                QString key;
+                if (Payments->Active() && !Payments->IsEmpty()) {
+                    key = Payments->FieldByName(QStringLiteral("GRORO"))->AsString();
+                    if (key.isEmpty())
+                        key = Payments->FieldByName(QStringLiteral("OKATO"))->AsString();
+                }
+                RunFeeChoice(QStringLiteral("ShowObjectInfoWindow"), {0, Calc.PermitId, key});
             }));
     connect(NormsAct, &QAction::triggered, this, guarded([this] {
-                RunFeeChoice(QStringLiteral("ShowRateClassifier"), {Calc.PeriodStart()});
+                // the rates valid on the period's first day; the date is ours, never typed text
+                const QString day = Calc.PeriodStart().toString(Qt::ISODate);
+                PickFromClassifier(QStringLiteral("b1100"),
+                                   QStringLiteral("BDATE <= '%1' and (EDATE >= '%1' or EDATE is null)").arg(day));
+                CloseClassifier();
             }));
     connect(PermitsAct, &QAction::triggered, this, guarded([this] {
                 RunFeeOpener(QStringLiteral("ShowPermissionsWindow"), {Calc.Region, Calc.Year, 0, Calc.PermitId});
                 OpenBase(1);
             }));
-    connect(PrintAct, &QAction::triggered, this, guarded([this] {
-                postPending();
-                RunFeeOpener(QStringLiteral("ShowWastePaymentPrintMenu"), {Mode});
-            }));
+    connect(PrintAct, &QAction::triggered, this, guarded([this] { PrintActExecute(); }));
     connect(YearAsPlanAct, &QAction::triggered, this, guarded([this] {
                 if (!Payments->IsEmpty() && !AskYes(this, QStringLiteral("Заполнить платежи за год как плановые "
                                                                          "платежи?\r\nСуществующие данные будут "
@@ -493,20 +506,46 @@ void TPaymentForm::buildWindow()
                 if (!target.isEmpty() && Calc.MoveToPermit(target))
                     OpenBase(1);
             }));
+    connect(ExemptionsAct, &QAction::triggered, this, guarded([this] {
+                if (Payments->IsEmpty() || Calc.RowId.isEmpty())
+                    return;
+                const QPoint below = mapToGlobal(QPoint(width() / 2, 60));
+                ShowExtraValues(11, below.x(), below.y(), PaymentSource);
+            }));
+    connect(Create2tpAct, &QAction::triggered, this, guarded([this] {
+                postPending();
+                Create2tpLines(Calc);
+            }));
     connect(CarryOverAct, &QAction::triggered, this, guarded([this] {
                 Calc.SetCarryOverOff(CarryOverAct->isChecked());
                 updateActions();
             }));
+    // before 2016 the coefficient of the economic region, from the list of regions
+    KotList = MakeLookupList(this, PermitSource, QStringLiteral("select kf, name from sprkec order by id"),
+                             QStringLiteral("KECW,KF"), QStringLiteral("\"Экономические районы РФ\",\"Коэффициент\""),
+                             QStringLiteral("NAME;KF"));
+    auto* economicRegions = static_cast<TkvIBDataSet*>(KotList->DataSource()->DataSet());
+    economicRegions->SetDatabase(&DM->MainDB);
+    economicRegions->SetTransaction(&DM->MainTR);
     connect(KotButton, &QToolButton::clicked, this, guarded([this] {
-                if (Calc.Year < FirstYearOfAdditionalKot || Permits->IsEmpty())
+                TDataSet* kotRow = KotEdit->DataSource()->DataSet();
+                if (!kotRow->Active() || kotRow->IsEmpty())
                     return;
+                if (Calc.Year < FirstYearOfAdditionalKot) {
+                    auto* regions = static_cast<TkvIBDataSet*>(KotList->DataSource()->DataSet());
+                    if (!regions->Active())
+                        regions->Open();
+                    kotRow->Edit();
+                    KotList->DropDown(KotEdit, kotRow->FieldByName(QStringLiteral("KECW")), QString());
+                    return;
+                }
                 QMenu menu(this);
                 menu.addAction(QStringLiteral("Территоря, водный объект или их часть, подлежащие особой охране в "
                                               "соответствии с законодательством Российской Федерации"));
                 if (menu.exec(KotButton->mapToGlobal(QPoint(0, KotButton->height())))) {
-                    Permits->Edit();
-                    Permits->FieldByName(QStringLiteral("KECW"))->SetAsFloat(2);
-                    Permits->Post();
+                    kotRow->Edit();
+                    kotRow->FieldByName(QStringLiteral("KECW"))->SetAsFloat(2);
+                    kotRow->Post();
                 }
             }));
     connect(HelpAct, &QAction::triggered, this, [this] {
@@ -548,6 +587,17 @@ QWidget* TPaymentForm::buildMovementPanel()
     add("Утилизировано (использовано):", "ISPOTX", false);
     add("Обезврежено:", "SOTX", false);
     add("Передано:", "SENTED", true);
+    // the transfers by purpose, right-aligned to the button and just below it
+    auto* sentDetails = new QToolButton(MovementBox);
+    sentDetails->setObjectName(QStringLiteral("SentDetailsButton"));
+    sentDetails->setText(QStringLiteral("Расшифровка"));
+    connect(sentDetails, &QToolButton::clicked, this, ShowingErrors(this, [this, sentDetails] {
+                if (!Facts->Active() || Facts->IsEmpty())
+                    return;
+                const QPoint corner = sentDetails->mapToGlobal(QPoint(sentDetails->width(), sentDetails->height()));
+                ShowExtraValues(1, corner.x() - 300, corner.y(), FactSource);
+            }));
+    grid->addWidget(sentDetails, row - 1, 2);
     AccumulSumEdit = add("Хранится всего:", "ACCUMUL_SUM", !correction).second;
     add("на собственных объектах:", "ACCUMUL", false);
     add("на общ., муницип. объектах:", "ACCUMUL_CP", false);
@@ -744,6 +794,7 @@ void TPaymentForm::OpenWastePay(int totalsType)
     FactoryTotals[11]->setText(Money(values.value(1).toDouble() + values.value(6).toDouble()));
     FactoryTotals[12]->setText(Money(values.value(2).toDouble() + values.value(7).toDouble()));
     FactoryTotals[13]->setText(Money(values.value(10).toDouble()));
+    totalFee_ = values.value(10).toDouble();
     FactoryTotals[14]->setText(Money(values.value(11).toDouble()));
 }
 
@@ -808,22 +859,71 @@ void TPaymentForm::ChooseWastes(bool adding)
 {
     if (Permits->IsEmpty() || Calc.ReadOnly || !Calc.CheckPeriods())
         return;
-    const QString chosen = RunFeeChoice(QStringLiteral("ShowWasteClassifierWindow"),
-                                        {QStringLiteral("klotx"), false, adding, Calc.Kodp,
-                                         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString()});
+    // the nature user's own list (the local waste list is on); several wastes only when adding
+    const QString chosen = RunFeeChoice(
+        QStringLiteral("ShowWasteClassifierWindow"),
+        {QStringLiteral("klotx"), true, true,
+         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString(), Calc.Kodp,
+         adding});
     if (chosen.isEmpty())
         return;
-    // "ID_0=..;ID_1=.." for several marked wastes, else "id;class;fkko"
-    if (chosen.startsWith(QLatin1String("ID_"))) {
+    QHash<QString, QString> values;
+    for (const QString& line : chosen.split(QLatin1Char('\n')))
+        values.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    if (values.contains(QStringLiteral("ID_0"))) {
         QStringList ids;
-        for (const QString& item : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            ids << item.section(QLatin1Char('='), 1);
+        for (int i = 0; values.contains(QStringLiteral("ID_%1").arg(i)); ++i)
+            ids << values.value(QStringLiteral("ID_%1").arg(i));
         Calc.AddWastes(ids);
-    } else {
-        Calc.ChooseWaste({chosen.section(QLatin1Char(';'), 0, 0), StrToIntDef(chosen.section(QLatin1Char(';'), 1, 1), 5),
-                          chosen.section(QLatin1Char(';'), 2, 2)},
+    } else if (values.contains(QStringLiteral("kl_op"))) {
+        Calc.ChooseWaste({values.value(QStringLiteral("id")), StrToIntDef(values.value(QStringLiteral("kl_op")), 5),
+                          values.value(QStringLiteral("ktv786"))},
                          adding);
     }
+    Recalculate(false);
+}
+
+void TPaymentForm::ShowExtraValues(int kind, int left, int top, TDataSource* source)
+{
+    RunFeeOpener(QStringLiteral("ShowAddFieldsWindow"), {kind, left, top, QVariant::fromValue<void*>(this),
+                                                         QVariant::fromValue<void*>(source)});
+    Recalculate(false);
+}
+
+void TPaymentForm::ChooseTerritory()
+{
+    if (Payments->IsEmpty() || Calc.ReadOnly)
+        return;
+    QString code;
+    if (Mode < 2) {
+        code = PickFromClassifier(QStringLiteral("klokato"));
+    } else {
+        code = RunFeeChoice(QStringLiteral("ShowObjectInfoWindow"),
+                            {1, Calc.PermitId, Payments->FieldByName(QStringLiteral("GRORO"))->AsString()});
+        if (code == QLatin1String("-1")) {
+            Show(this, QMessageBox::Warning, QStringLiteral("Ошибка..."),
+                 QStringLiteral("Необходимо заполнить список объектов размещения отходов (кнопка ОРО)"));
+            code.clear();
+        }
+    }
+    CloseClassifier();
+    if (code.isEmpty())
+        return;
+    const QString oktmo = DM->QueryFirstValue(QStringLiteral("select first 1 OKTMO from KLOKATO where KOD = :pKOD and "
+                                                             "coalesce(OKTMO, '') <> ''"),
+                                              {code});
+    const QString territory = oktmo.isEmpty() ? code : oktmo;
+    const int same = DM->QueryFirstValue(
+                           QStringLiteral("select count(*) from WASTE_PAYMENT where IDM = :pIDM and ID_WASTE = :pW and "
+                                          "KODP = :pKODP and REG = :pREG and YEAR_ = :pYEAR and OKATO = :pOKATO"),
+                           {Calc.PermitId, Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsVariant(), Calc.Kodp,
+                            Calc.Region, Calc.Year, territory})
+                         .toInt();
+    if (same > 0) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Ошибка..."), QStringLiteral("Такой отход уже есть в списке"));
+        return;
+    }
+    DM->ExecSqlText(QStringLiteral("update WASTE_PAYMENT set OKATO = :pOKATO where ID = :pID"), {territory, Calc.RowId});
     Recalculate(false);
 }
 
@@ -864,7 +964,7 @@ void TPaymentForm::updateActions()
     AddAct->setVisible(AddAct->isEnabled());
     ChooseAct->setEnabled(permits && writable);
     ChooseAct->setVisible(ChooseAct->isEnabled());
-    DelAct->setEnabled(writable && Payments->Active() && !Payments->IsEmpty());
+    DelAct->setEnabled(!Docked && writable && Payments->Active() && !Payments->IsEmpty());
     DelAct->setVisible(DelAct->isEnabled());
     CalcAct->setEnabled(writable);
     CalcAct->setVisible(writable);
@@ -883,6 +983,63 @@ void TPaymentForm::closeEvent(QCloseEvent* event)
         DM->ExecSqlText(QStringLiteral("update SPISOK set OTX = :pOTX where KODP = :pKODP"), {Calc.PeriodIndex, Calc.Kodp});
     })();
     TVestraForm::closeEvent(event);
+}
+
+void TPaymentForm::Dock(QWidget* panel)
+{
+    Docked = true;
+    setParent(panel, Qt::Widget);
+    TopPanel->hide();
+    CloseAct->setEnabled(false);
+    CloseAct->setVisible(false);
+    // the tool bar's own menus stand in for the hidden top bar
+    auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar"));
+    QMenu* file = AddMenuButton(this, bar, QStringLiteral("Файл"));
+    for (QAction* action : {AddAct, ChooseAct, CalcAct, PropCalcAct, CarryOverAct, Create2tpAct})
+        file->addAction(action);
+    QMenu* help = AddMenuButton(this, bar, QStringLiteral("Помощь"));
+    help->addAction(HelpAct);
+    help->addAction(DocsAct);
+
+    // only the module's region
+    opening_ = true;
+    RegionCodes = {FS.Region};
+    RegionBox->clear();
+    RegionBox->addItem(IsChosen(FS.Region) ? DM->GetRegionFullName(FS.Region) : QStringLiteral("Российская Федерация"));
+    PeriodBox->setCurrentIndex(0);
+    opening_ = false;
+
+    // Kot is the region's for the year, not the permit's
+    RegionKoef = feeDataSet(QStringLiteral("PLKOEF"));
+    RegionKoef->SelectSQL().SetText(QStringLiteral("select * from PLKOEF where REG = :pREG and YEAR_ = :pYEAR"));
+    RegionKoef->ModifySQL().SetText(QStringLiteral("update PLKOEF set KECW = :KECW where ID = :OLD_ID"));
+    RegionKoef->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    RegionKoef->Params().ParamByName(QStringLiteral("pREG")).SetValue(FS.Region);
+    RegionKoef->Params().ParamByName(QStringLiteral("pYEAR")).SetValue(Calc.Year);
+    RegionKoef->Open();
+    auto* koefSource = new TDataSource(RegionKoef);
+    // unbound first, so that the edit takes the new row's field
+    KotEdit->SetDataSource(nullptr);
+    KotEdit->SetDataSource(koefSource);
+    KotList = MakeLookupList(this, koefSource, QStringLiteral("select kf, name from sprkec order by id"),
+                             QStringLiteral("KECW,KF"), QStringLiteral("\"Экономические районы РФ\",\"Коэффициент\""),
+                             QStringLiteral("NAME;KF"));
+    auto* economicRegions = static_cast<TkvIBDataSet*>(KotList->DataSource()->DataSet());
+    economicRegions->SetDatabase(&DM->MainDB);
+    economicRegions->SetTransaction(&DM->MainTR);
+
+    syncContext();
+    OpenBase(1);
+    OpenBase(0);
+    updateActions();
+    show();
+}
+
+TPaymentForm* CreateDockedPaymentWindow(QWidget* panel, int mode, int periodIndex)
+{
+    auto* form = new TPaymentForm(panel, mode, periodIndex);
+    form->Dock(panel);
+    return form;
 }
 
 void ShowPaymentWindow(int argument)

@@ -7,6 +7,8 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QMap>
+
 #include <QList>
 
 class QAction;
@@ -18,6 +20,7 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class TDataSource;
+class TLookupList;
 class TDBEdit;
 class TKVGrid;
 class TkvIBDataSet;
@@ -80,6 +83,8 @@ public:
     QAction* CalcAct;
     QAction* PropCalcAct;
     QAction* PrintAct;
+    QAction* Create2tpAct;
+    QAction* ExemptionsAct;
     QAction* HelpAct;
     QAction* DocsAct;
     QAction* CloseAct;
@@ -104,7 +109,39 @@ public:
     // Recalculates (all wastes, proportional, or the current row) and shows the result.
     void Recalculate(bool allWastes, bool proportional = false);
     void ChooseWastes(bool adding);
+    // The placement object's territory of the current row: the territory classifier in modes 0 and
+    // 1, the placement objects in modes 2 and 3.
+    void ChooseTerritory();
+    // The extra values editor of the kind over the row of the source, at the screen position.
+    void ShowExtraValues(int kind, int left, int top, TDataSource* source);
     void DeleteWaste();
+
+    // ---- the print menu ----
+    // ---- the docked use in the window over a production structure ----
+    bool Docked = false;
+    QWidget* TopPanel;                  // region, year and period: hidden when docked
+    TkvIBDataSet* RegionKoef = nullptr;   // docked: the region's coefficients, Kot among them
+    // Places the window in the panel: the top bar and "Выход" hidden, the tool bar's own "Файл" and
+    // "Помощь", only the module's region, period index 0, Kot of the region's year.
+    void Dock(QWidget* panel);
+
+    QMenu* PrintMenu = nullptr;
+    TLookupList* KotList = nullptr;   // the economic regions' coefficients before 2016
+    QAction* DetailAct = nullptr;
+    QMap<int, QAction*> PrintItems;     // by tag
+    QMap<int, QMenu*> PrintSubMenus;    // the territories' sub-items of the tags 5, 7, 8 and 9
+    // The territory items of the current permit's calculation rows.
+    void RebuildPrintMenu();
+    // "Печать": the rebuilt menu below the print button.
+    void PrintActExecute();
+    // The report of the item's tag, limited to the territory when the hint is an OKTMO code.
+    void PrintItemClick(int tag, const QString& hint);
+    // Section 3 (kind 1) or 3.1 (kind 2) of the fee declaration through the Java bridge.
+    void PrintPaymentProject(int kind, const QString& territory);
+    // The variable lines of those sections for the territory.
+    QStringList PaymentProjectVariables(const QString& territory);
+    // The detail of the current waste's fee.
+    void PrintWasteDetail();
     // The stimulating coefficients of a place kind of the current waste, stored as their products.
     void EditCoefficients(int placeKind);
 
@@ -113,6 +150,7 @@ protected:
 
 private:
     void buildWindow();
+    void buildPrintMenu();
     TkvIBDataSet* feeDataSet(const QString& name);
     QWidget* buildMovementPanel();
     void fillRegions();
@@ -123,8 +161,12 @@ private:
     void postPending();
     void updateActions();
     int totalsType_ = 0;
+    double totalFee_ = 0;   // TPLATA of the totals shown
     bool opening_ = false;
 };
+
+// The fee window docked into the panel (mode 0 or 2), owned by it.
+TPaymentForm* CreateDockedPaymentWindow(QWidget* panel, int mode, int periodIndex);
 
 // Opens the window (41, 42, 43: mode 2 with the quarter 1, 2, 3; any other value the mode with the
 // year), modal and maximised.
