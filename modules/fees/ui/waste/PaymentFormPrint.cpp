@@ -14,10 +14,12 @@
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
 #include "platform/text/PeriodCalendar.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,7 +43,7 @@ bool IsTerritory(const QString& hint)
     return !hint.isEmpty() && hint.front().isDigit();
 }
 
-QString DateText(const TField* field)
+QString PrintedDate(const TField* field)
 {
     return field->AsVariant().toDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -151,8 +153,8 @@ void TPaymentForm::PrintItemClick(int tag, const QString& hint)
                        ? QString()
                        : QStringLiteral("Лимиты на размещение отходов. Рег. № ")
                              + Permits->FieldByName(QStringLiteral("LIMN"))->AsString() + QStringLiteral(" от ")
-                             + DateText(Permits->FieldByName(QStringLiteral("LIMD1"))) + QStringLiteral(" действует до ")
-                             + DateText(Permits->FieldByName(QStringLiteral("LIMD2")));
+                             + PrintedDate(Permits->FieldByName(QStringLiteral("LIMD1"))) + QStringLiteral(" действует до ")
+                             + PrintedDate(Permits->FieldByName(QStringLiteral("LIMD2")));
     const QString year = QString::number(Calc.Year);
     print.PeriodText = Calc.PeriodIndex == 0   ? QStringLiteral("на ") + year + QStringLiteral(" год (прогноз)")
                        : Calc.PeriodIndex == 5 ? QStringLiteral("за ") + year + QStringLiteral(" год")
