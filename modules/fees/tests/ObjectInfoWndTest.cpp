@@ -1,5 +1,5 @@
 // The placement objects window through its opener: the OKTMO it returns, "-1" for an empty list, the
-// row a key finds, and the permit's reporting requisites it keeps.
+// row a key finds, the row count in its status bar, and the permit's reporting requisites it keeps.
 
 #include "FeeFixture.h"
 
@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 
 using namespace feecalc;
 
@@ -57,7 +58,13 @@ TEST_F(ObjectInfoWndTest, SelectModeReturnsTheChosenObjectsOktmo)
               QStringLiteral("46704501"));
     EXPECT_EQ(Open(1, QStringLiteral("46204000000"), [](TObjectInfoWnd* w) { w->ChooseAct->trigger(); }),
               QStringLiteral("46704000"));
-    EXPECT_EQ(Open(1, QString(), [](TObjectInfoWnd* w) { w->BackAct->trigger(); }), QString());
+    EXPECT_EQ(Open(1, QString(), [](TObjectInfoWnd* w) {
+                  // The status bar counts the rows; "Поиск" is Ctrl+F.
+                  EXPECT_EQ(w->CountLabel->text(), QStringLiteral("2"));
+                  EXPECT_EQ(w->FindAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+                  w->BackAct->trigger();
+              }),
+              QString());
     // viewing hides "Выбор" and returns nothing; the requisites typed stay with the permit
     EXPECT_EQ(Open(0, QString(), [](TObjectInfoWnd* w) {
                   EXPECT_FALSE(w->ChooseAct->isVisible());

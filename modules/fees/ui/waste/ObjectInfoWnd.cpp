@@ -23,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace feecalc {
@@ -67,6 +69,7 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
     DelAct = action("DelAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     ChooseAct = action("ChooseAct", QStringLiteral("Выбор"));
     ChooseAct->setVisible(selectMode == 1);
+    FindAct = action("FindAct", QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
     BackAct = action("BackAct", QStringLiteral("Назад"), QKeySequence(Qt::ALT | Qt::Key_F4));
     for (QAction* change : {AddAct, RegisterAct, OktmoAct, FillAct, DelAct})
         change->setEnabled(writable);
@@ -93,7 +96,11 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
         set->FieldByName(QStringLiteral("REG"))->SetAsString(Objects.Region);
         set->FieldByName(QStringLiteral("YEAR_"))->SetAsString(QString::number(Objects.Year));
     };
-    List->AfterPost = List->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    List->AfterPost = List->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        showCount();
+    };
+    List->AfterOpen = List->AfterClose = [this](TDataSet*) { showCount(); };
     List->AfterScroll = [this](TDataSet*) { showFlags(); };
     ListSource = new TDataSource(List);
     Grid = new TKVGrid(this);
@@ -170,6 +177,20 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
     }
     layout->addWidget(requisites);
     requisites->setVisible(!permitId.isEmpty());
+
+    // The grid's column by its long name while the grid has the focus, and the number of rows.
+    auto* status = new QStatusBar(this);
+    status->setSizeGripEnabled(false);
+    auto* columnName = new QLineEdit(status);
+    columnName->setReadOnly(true);
+    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), status));
+    status->addWidget(columnName, 1);
+    Grid->SetColumnLabel(columnName);
+    status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), status));
+    CountLabel = new QLabel(status);
+    CountLabel->setObjectName(QStringLiteral("CountLabel"));
+    status->addWidget(CountLabel);
+    layout->addWidget(status);
     if (!permitId.isEmpty()) {
         Permit->Params().ParamByName(QStringLiteral("pID")).SetValue(permitId);
         Permit->Open();
@@ -182,6 +203,7 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
     connect(FillAct, &QAction::triggered, this, guarded([this] { Fill(); }));
     connect(DelAct, &QAction::triggered, this, guarded([this] { DeleteRow(); }));
     connect(ChooseAct, &QAction::triggered, this, guarded([this] { Choose(); }));
+    connect(FindAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(BackAct, &QAction::triggered, this, guarded([this] {
                 if (Permit->Active() && Editing(Permit))
                     Permit->Post();
@@ -205,6 +227,15 @@ void TObjectInfoWnd::LocateKey(const QString& key)
     if (!key.isEmpty())
         List->Locate(key.contains(QLatin1Char('-')) ? QStringLiteral("GRORO") : QStringLiteral("OKATO"), key,
                      TLocateOptions());
+}
+
+void TObjectInfoWnd::showCount()
+{
+    if (!CountLabel)
+        return;
+    if (List->Active())
+        List->FetchAll();
+    CountLabel->setText(List->Active() ? QString::number(List->RecordCount()) : QString());
 }
 
 void TObjectInfoWnd::showFlags()

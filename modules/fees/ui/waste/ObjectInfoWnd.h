@@ -9,6 +9,7 @@
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -37,7 +38,9 @@ public:
     QAction* FillAct;
     QAction* DelAct;
     QAction* ChooseAct;
+    QAction* FindAct;
     QAction* BackAct;
+    QLabel* CountLabel = nullptr;
     QString Result;
 
     // Opens the list, filling an empty one from the permits.
@@ -55,6 +58,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showCount();
     void showFlags();
     void setRegisterEntry(const QString& registerId);
 };
