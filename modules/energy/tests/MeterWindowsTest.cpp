@@ -2,18 +2,18 @@
 // verification, the latest reading kept on closing, the two fixed windows' captions, and the new
 // passport window.
 
+#include "PowerdocDatabaseTest.h"
+
 #include "modules/energy/ui/EquipmentWindows.h"
 #include "modules/energy/ui/MeterWindows.h"
 #include "modules/energy/ui/NewPaspForm.h"
 #include "modules/energy/ui/PowerShow.h"
 
 #include "shared/data/MDM.h"
-#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/PovDateUnit.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QComboBox>
@@ -30,24 +30,12 @@ using namespace powerdoc;
 
 namespace {
 
-class MeterWindows : public ::testing::Test
+class MeterWindows : public PowerdocDatabaseTest
 {
 protected:
-    void SetUp() override
+    QStringList seed() const override
     {
-        db = std::make_unique<TempDatabase>();
-        db->Exec(QStringLiteral("insert into OBJSTR (ID, TYP, NAME) values (900, 3, 'Счетчик тепла')"));
-        db->Transaction().Commit();
-        DBName = db->Path();
-        DBUser = QStringLiteral("SYSDBA");
-        InstallModuleHooks();
-        mdm::OpenModuleData();
-    }
-    void TearDown() override
-    {
-        while (mdm::ModuleDataUseCount > 0)
-            mdm::CloseModuleData();
-        db.reset();
+        return {QStringLiteral("insert into OBJSTR (ID, TYP, NAME) values (900, 3, 'Счетчик тепла')")};
     }
     static void setParameter(int id, const QString& value)
     {
@@ -64,7 +52,6 @@ protected:
         WhenModal([button](QWidget* box) { static_cast<QMessageBox*>(box)->button(button)->click(); });
     }
 
-    std::unique_ptr<TempDatabase> db;
 };
 
 }   // namespace

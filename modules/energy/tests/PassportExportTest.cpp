@@ -2,14 +2,14 @@
 // objects and for one building, written twice into one set of rows; and the settings window's
 // options by what the enterprise has.
 
+#include "PowerdocDatabaseTest.h"
+
 #include "modules/energy/core/PassportExport.h"
 #include "modules/energy/ui/PowerShow.h"
 #include "modules/energy/ui/SetExportWin.h"
 
 #include "shared/data/MDM.h"
-#include "shared/data/ModuleSettings.h"
 
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QComboBox>
@@ -22,36 +22,23 @@ using namespace powerdoc;
 
 namespace {
 
-class PassportExport : public ::testing::Test
+class PassportExport : public PowerdocDatabaseTest
 {
 protected:
-    void SetUp() override
+    QStringList seed() const override
     {
-        db = std::make_unique<TempDatabase>();
-        for (const char* statement :
-             {"insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')",
-              "insert into B0002 (KOD, SNAZ) values ('7000002', 'Без объектов')",
-              "insert into OBJSTR (ID, TYP, NAME, KODP) values (1, 0, 'Демохимзавод', '7000001')",
-              "insert into OBJSTR (ID, ID1, TYP, NAME, KODP) values (10, 1, 1, 'Корпус А', '7000001')",
-              "insert into OBJSTR (ID, ID1, TYP, NAME, KODP) values (11, 1, 1, 'Корпус Б', '7000001')",
-              "insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT) values (100, '7000001', 10, 0)",
-              "insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT) values (101, '7000001', 11, 0)",
-              "insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, DATEB, DATEE) values (102, '7000001', 11, 1, '2024-01-01', '2024-12-31')"})
-            db->Exec(QString::fromUtf8(statement));
-        db->Transaction().Commit();
-        DBName = db->Path();
-        DBUser = QStringLiteral("SYSDBA");
-        InstallModuleHooks();
-        mdm::OpenModuleData();
-    }
-    void TearDown() override
-    {
-        while (mdm::ModuleDataUseCount > 0)
-            mdm::CloseModuleData();
-        db.reset();
+        return {
+            QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')"),
+            QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000002', 'Без объектов')"),
+            QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (1, 0, 'Демохимзавод', '7000001')"),
+            QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, KODP) values (10, 1, 1, 'Корпус А', '7000001')"),
+            QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, KODP) values (11, 1, 1, 'Корпус Б', '7000001')"),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT) values (100, '7000001', 10, 0)"),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT) values (101, '7000001', 11, 0)"),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, DATEB, DATEE) values (102, '7000001', 11, 1, "
+                           "'2024-01-01', '2024-12-31')")};
     }
 
-    std::unique_ptr<TempDatabase> db;
 };
 
 }   // namespace

@@ -2,16 +2,16 @@
 // enterprise found by INN and its colours, the parent company's menu, a new enterprise, building and
 // passports, the loading, and a document that fails on entering a page.
 
+#include "PowerdocDatabaseTest.h"
+
 #include "modules/energy/ui/SelectKODPForm.h"
 
 #include "modules/energy/ui/PowerShow.h"
 
 #include "shared/data/MDM.h"
-#include "shared/data/ModuleSettings.h"
 #include "shared/data/SprObjPar.h"
 #include "shared/data/kvIBDataSet.h"
 
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -30,23 +30,19 @@ using namespace powerdoc;
 
 namespace {
 
-class PassportLoaderWindow : public ::testing::Test
+class PassportLoaderWindow : public PowerdocDatabaseTest
 {
 protected:
+    QStringList seed() const override
+    {
+        return {QStringLiteral("insert into B0002 (KOD, SNAZ, PNAZ, INN, REGR, KPP, OKOH1) values ('7000001', 'Демохимзавод', "
+                               "'Акционерное общество АО \"Демохимзавод\"', '5012345678', '10250 01234567', '501201001', null)"),
+                QStringLiteral("insert into KLDOLJ (KOD, DOLJ) values (4, 'Технический директор')"),
+                QStringLiteral("insert into SPROBJPAR_XML (ID, TASK, TYP, PARID, XMLPARAM, VALIND) values (1, 1822, 1, 11, 'P01', 0)")};
+    }
     void SetUp() override
     {
-        db = std::make_unique<TempDatabase>();
-        for (const char* statement :
-             {"insert into B0002 (KOD, SNAZ, PNAZ, INN, REGR, KPP, OKOH1) values ('7000001', 'Демохимзавод', "
-              "'Акционерное общество АО \"Демохимзавод\"', '5012345678', '10250 01234567', '501201001', null)",
-              "insert into KLDOLJ (KOD, DOLJ) values (4, 'Технический директор')",
-              "insert into SPROBJPAR_XML (ID, TASK, TYP, PARID, XMLPARAM, VALIND) values (1, 1822, 1, 11, 'P01', 0)"})
-            db->Exec(QString::fromUtf8(statement));
-        db->Transaction().Commit();
-        DBName = db->Path();
-        DBUser = QStringLiteral("SYSDBA");
-        InstallModuleHooks();
-        mdm::OpenModuleData();
+        PowerdocDatabaseTest::SetUp();
         saved = NatureUserCards();
         NatureUserCards().Edit = [this](const QString& text) {
             sent << text;
@@ -59,15 +55,12 @@ protected:
     void TearDown() override
     {
         NatureUserCards() = saved;
-        while (mdm::ModuleDataUseCount > 0)
-            mdm::CloseModuleData();
-        db.reset();
+        PowerdocDatabaseTest::TearDown();
     }
     static QString colour(QWidget* field) { return field->styleSheet().section(QLatin1Char(' '), -1); }
     static QString value(const QString& sql, const QVariantList& params = {}) { return mdm::DM->GetSQL(sql, params); }
     QString passportFile() const { return SourcePath(QStringLiteral("modules/energy/tests/data/passport.xml")); }
 
-    std::unique_ptr<TempDatabase> db;
     TNatureUserCards saved;
     QStringList sent;
 };

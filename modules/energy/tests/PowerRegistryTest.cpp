@@ -2,17 +2,17 @@
 // date in any period, sorting up then down within the period, the print menu, the parameter that
 // refreshes, and the objects' own rows with their wear.
 
+#include "PowerdocDatabaseTest.h"
+
 #include "modules/energy/ui/PowerRegistry.h"
 #include "modules/energy/ui/PowerShow.h"
 
 #include "shared/data/MDM.h"
-#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/DTree.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/text/DateTime.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
@@ -32,40 +32,27 @@ using namespace powerdoc;
 
 namespace {
 
-class PowerRegistry : public ::testing::Test
+class PowerRegistry : public PowerdocDatabaseTest
 {
 protected:
-    void SetUp() override
+    QStringList seed() const override
     {
-        db = std::make_unique<TempDatabase>();
         const int year = QDate::currentDate().year();
-        for (const QString& statement : QStringList{
-                 QStringLiteral("insert into KLREG (KOD, NAME, TIP) values ('50', 'Московская область', 1)"),
-                 QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')"),
-                 QStringLiteral("insert into SPISOKKR (KODP, NGDU) values ('7000001', '50')"),
-                 QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (10, 1, 'Корпус А', '7000001')"),
-                 QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (11, 1, 'Корпус Б', '7000001')"),
-                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (1, '7000001', 10, 0, 'Эксплуатационный', 1820)"),
-                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (2, '7000001', 11, 0, 'Эксплуатационный', 1820)"),
-                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, DATEO, STATE) values (3, '7000001', 10, 1, 'Б-1', 1820, '%1-03-01', 1)").arg(year),
-                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, DATEO, STATE) values (4, '7000001', 10, 2, 'А-2', 1820, '%1-03-01', 0)").arg(year - 3),
-                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, STATE) values (5, '7000001', 11, 1, 'В-3', 1820, 9)"),
-                 QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (6, '7000001', 11, 2, 'Т-1', 1830)"),
-                 QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 74, 1, 0, -1, '35')"),
-                 QStringLiteral("insert into OBJ_PRINTDOC (ID, TASK, SNAME, PRINTFORM) values (1, 1820, 'Паспорт', 'energy_passport.jdbr')"),
-                 QStringLiteral("insert into CONST (ID, VAL) values (180000, '5')")})
-            db->Exec(statement);
-        db->Transaction().Commit();
-        DBName = db->Path();
-        DBUser = QStringLiteral("SYSDBA");
-        InstallModuleHooks();
-        mdm::OpenModuleData();
-    }
-    void TearDown() override
-    {
-        while (mdm::ModuleDataUseCount > 0)
-            mdm::CloseModuleData();
-        db.reset();
+        return {
+            QStringLiteral("insert into KLREG (KOD, NAME, TIP) values ('50', 'Московская область', 1)"),
+            QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')"),
+            QStringLiteral("insert into SPISOKKR (KODP, NGDU) values ('7000001', '50')"),
+            QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (10, 1, 'Корпус А', '7000001')"),
+            QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (11, 1, 'Корпус Б', '7000001')"),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (1, '7000001', 10, 0, 'Эксплуатационный', 1820)"),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (2, '7000001', 11, 0, 'Эксплуатационный', 1820)"),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, DATEO, STATE) values (3, '7000001', 10, 1, 'Б-1', 1820, '%1-03-01', 1)").arg(year),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, DATEO, STATE) values (4, '7000001', 10, 2, 'А-2', 1820, '%1-03-01', 0)").arg(year - 3),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK, STATE) values (5, '7000001', 11, 1, 'В-3', 1820, 9)"),
+            QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (6, '7000001', 11, 2, 'Т-1', 1830)"),
+            QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 74, 1, 0, -1, '35')"),
+            QStringLiteral("insert into OBJ_PRINTDOC (ID, TASK, SNAME, PRINTFORM) values (1, 1820, 'Паспорт', 'energy_passport.jdbr')"),
+            QStringLiteral("insert into CONST (ID, VAL) values (180000, '5')")};
     }
     static QStringList column(TkvIBDataSet* list, const char* name)
     {
@@ -75,7 +62,6 @@ protected:
         return values;
     }
 
-    std::unique_ptr<TempDatabase> db;
 };
 
 }   // namespace

@@ -68,11 +68,6 @@ QString FieldOf(TkvIBDataSet* dataSet, const char* name)
     return field ? field->AsString() : QString();
 }
 
-QString Code(const TXMLNode& address, const char* place)
-{
-    return address.Child(QLatin1String(place)).Text(QStringLiteral("Code"));
-}
-
 void Paint(QWidget* field, TAgreement agreement)
 {
     const char* colour = agreement == TAgreement::Agrees ? "#00ff00" : agreement == TAgreement::Differs ? "#ff0000" : "#ffff00";
@@ -403,9 +398,9 @@ void TSelectKODPForm::prepareObjectPage()
     const TXMLNode address = object.Child(QStringLiteral("Address"));
     const QString texts[] = {object.Text(QStringLiteral("ObjectName")),
                              address.Text(QStringLiteral("Region")),
-                             Code(address, "City"),
+                             PlaceCode(address, "City"),
                              address.Child(QStringLiteral("City")).Content(),
-                             Code(address, "Street"),
+                             PlaceCode(address, "Street"),
                              address.Child(QStringLiteral("Street")).Content(),
                              address.Text(QStringLiteral("Building")),
                              address.Text(QStringLiteral("PostCode"))};
@@ -511,7 +506,7 @@ void TSelectKODPForm::CreateNew()
 void TSelectKODPForm::ChooseHeadEnterprise()
 {
     const TXMLNode company = FirstDepartment(Document).Child(QStringLiteral("CompanyInformation"));
-    const QString code = NatureUserCards().Choose(Code(company.Child(QStringLiteral("RealAddress")), "City").left(2));
+    const QString code = NatureUserCards().Choose(PlaceCode(company.Child(QStringLiteral("RealAddress")), "City").left(2));
     if (!code.isEmpty())
         ChosenHead = code;
     UpdateButtons();
@@ -522,7 +517,7 @@ void TSelectKODPForm::CreateHeadEnterprise()
     const TXMLNode company = FirstDepartment(Document).Child(QStringLiteral("CompanyInformation"));
     ChosenHead = NatureUserCards().Edit(
         QStringList{QStringLiteral("name=") + company.Text(QStringLiteral("ParentCompany")),
-                    QStringLiteral("regionCode=") + Code(company.Child(QStringLiteral("RealAddress")), "City")}
+                    QStringLiteral("regionCode=") + PlaceCode(company.Child(QStringLiteral("RealAddress")), "City")}
             .join(QStringLiteral("\r\n")));
     UpdateButtons();
 }

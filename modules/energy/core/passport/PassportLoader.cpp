@@ -17,11 +17,6 @@ constexpr int AddressParameter = 10;
 // routines count them from 1.
 constexpr int ValColumn = 1;
 
-QString Code(const TXMLNode& address, const char* place)
-{
-    return address.Child(QLatin1String(place)).Text(QStringLiteral("Code"));
-}
-
 QString Name(const TXMLNode& address, const char* place)
 {
     return address.Child(QLatin1String(place)).Content();
@@ -92,6 +87,11 @@ TXMLNode FirstObject(const TXMLNode& passport)
     return FirstDepartment(passport).Child(QStringLiteral("DepartmentObjects")).Item(0);
 }
 
+QString PlaceCode(const TXMLNode& address, const char* place)
+{
+    return address.Child(QLatin1String(place)).Text(QStringLiteral("Code"));
+}
+
 QStringList EnterpriseCardLines(const TXMLNode& company, const QString& headCode)
 {
     const QStringList fullName = company.Text(QStringLiteral("FullName")).split(QLatin1Char('\n'));
@@ -109,8 +109,8 @@ QStringList EnterpriseCardLines(const TXMLNode& company, const QString& headCode
     lines << QStringLiteral("kpp=") + company.Text(QStringLiteral("Kpp")) << QStringLiteral("inn=") + company.Text(QStringLiteral("Inn"))
           << QStringLiteral("okved=") + company.Text(QStringLiteral("OKVED"))
           << QStringLiteral("bik=") + company.Child(QStringLiteral("BankDetails")).Text(QStringLiteral("Bic"))
-          << QStringLiteral("ogrn=") + company.Text(QStringLiteral("Ogrn")) << QStringLiteral("regions=") + Code(real, "City")
-          << QStringLiteral("address:code=") + Code(legal, "City")
+          << QStringLiteral("ogrn=") + company.Text(QStringLiteral("Ogrn")) << QStringLiteral("regions=") + PlaceCode(real, "City")
+          << QStringLiteral("address:code=") + PlaceCode(legal, "City")
           << QStringLiteral("address:house=") + legal.Text(QStringLiteral("Building"))
           << QStringLiteral("address:postCode=") + legal.Text(QStringLiteral("PostCode"))
           << QStringLiteral("address:city=") + Name(legal, "City") << QStringLiteral("address:region=") + legal.Text(QStringLiteral("Region"))
@@ -121,13 +121,13 @@ QStringList EnterpriseCardLines(const TXMLNode& company, const QString& headCode
 
 QStringList AddressParameterBlocks(const TXMLNode& address)
 {
-    const QString city = Code(address, "City");
+    const QString city = PlaceCode(address, "City");
     return {city.left(2),
             address.Text(QStringLiteral("Region")),
             address.Text(QStringLiteral("PostCode")),
             city,
             Name(address, "City"),
-            Code(address, "Street"),
+            PlaceCode(address, "Street"),
             Name(address, "Street"),
             address.Text(QStringLiteral("Building"))};
 }
@@ -139,7 +139,7 @@ void WriteEnterpriseDetails(const TXMLNode& company, const QString& code, const 
     const TXMLNode real = company.Child(QStringLiteral("RealAddress"));
     mdm::DM->ExecSQL(QStringLiteral("update or insert into ADDRESSES (ID, NUCODE, CODE, HOUSE, POSTCODE, CITY, REGION, STREET, "
                                     "APARTMENT) values (0, ?, ?, ?, ?, ?, ?, ?, ?) matching (ID, NUCODE)"),
-                     {code, Code(real, "City"), real.Text(QStringLiteral("Building")), real.Text(QStringLiteral("PostCode")),
+                     {code, PlaceCode(real, "City"), real.Text(QStringLiteral("Building")), real.Text(QStringLiteral("PostCode")),
                       Name(real, "City"), real.Text(QStringLiteral("Region")), Name(real, "Street"),
                       real.Text(QStringLiteral("Office"))});
     WritePerson(code, 1, company.Child(QStringLiteral("Chief")));

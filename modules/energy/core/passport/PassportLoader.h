@@ -32,6 +32,9 @@ TAgreement NormalisedAgreement(const QString& documentValue, const QString& data
 TXMLNode FirstDepartment(const TXMLNode& passport);
 TXMLNode FirstObject(const TXMLNode& passport);
 
+// The code of an address's City or Street as the module keeps it.
+QString PlaceCode(const TXMLNode& address, const char* place);
+
 // The Name=Value lines the host's card gets to create the enterprise of the document's organisation;
 // ownerId only with a parent company and a head chosen.
 QStringList EnterpriseCardLines(const TXMLNode& company, const QString& headCode);
