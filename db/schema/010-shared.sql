@@ -254,6 +254,22 @@ CREATE TABLE OBJSTR (
 );
 CREATE INDEX IDX_OBJSTR1 ON OBJSTR (ID1);
 
+-- Stored copies of an object structure (STRUCTID the copy, whose root row has that ID; SRCID the
+-- object a row copies), as a passport keeps the structure it was formed on.
+CREATE TABLE OBJSTR_STORE (
+  ID D_ID NOT NULL,
+  ID1 D_ID,
+  STRUCTID D_ID,
+  SRCID D_ID,
+  TYP INTEGER,
+  NAME VARCHAR(250),
+  NUM VARCHAR(50),
+  OBOZN VARCHAR(50),
+  KODP D_KODP,
+  CONSTRAINT PK_OBJSTR_STORE PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_OBJSTR_STORE1 ON OBJSTR_STORE (STRUCTID, ID1);
+
 -- The points of an object on its scheme, NUM from 0 in order: picture pixels (X, Y) and millimetres
 -- from the picture's top-left corner (XM, YM). A polygon ends with a copy of its first point.
 CREATE TABLE OBJKOOR (

@@ -75,12 +75,16 @@ BEGIN
   SUSPEND;
 END^
 
--- The layers of the scheme an object lies on: the nearest of the object and its ancestors that holds
--- a picture is the base (TYPEOBJ 0, first); then every object below the base that has points,
+-- The layers of the scheme an object lies on (P1 0): the nearest of the object and its ancestors that
+-- holds a picture is the base (TYPEOBJ 0, first); then every object below the base that has points,
 -- with the kind of its type in the task. Without a picture up the tree the object alone is the
 -- base. A loop in the parents ends after 100 levels.
+-- The object tree of a window (P1 11): the object and, parents before their children, every object
+-- below it of a type the task defines; P1 31 the same over the stored copy of a structure (PID its
+-- STRUCTID, OBJSTR_STORE). Each row with its parent, name, type, the type's kind in the task and the
+-- number of its points.
 CREATE PROCEDURE GET_OBJ_LAYERS (PTASK INTEGER, PID D_ID, P1 INTEGER, P2 INTEGER)
-RETURNS (ID D_ID, TYPEOBJ SMALLINT)
+RETURNS (ID D_ID, TYPEOBJ SMALLINT, PARENTID D_ID, NAME VARCHAR(250), TYP INTEGER, DOTCOUNT INTEGER)
 AS
 DECLARE VARIABLE BASE D_ID;
 DECLARE VARIABLE CUR D_ID;
@@ -88,6 +92,40 @@ DECLARE VARIABLE PARENT D_ID;
 DECLARE VARIABLE MAPTYPE SMALLINT;
 DECLARE VARIABLE STEPS INTEGER = 0;
 BEGIN
+  IF (P1 = 11) THEN
+  BEGIN
+    FOR WITH RECURSIVE TREE (OID, DEPTH) AS (
+          SELECT O.ID, 0 FROM OBJSTR O WHERE O.ID = :PID
+          UNION ALL
+          SELECT O.ID, T.DEPTH + 1 FROM OBJSTR O JOIN TREE T ON O.ID1 = T.OID
+          WHERE T.DEPTH < 100 AND EXISTS (SELECT 1 FROM SPROBJTYP S WHERE S.TASK = :PTASK AND S.ID = O.TYP))
+        SELECT O.ID, COALESCE(S.TYPEOBJ, 0), O.ID1, O.NAME, O.TYP,
+               (SELECT COUNT(*) FROM OBJKOOR K WHERE K.ID = O.ID)
+        FROM TREE T JOIN OBJSTR O ON O.ID = T.OID
+          LEFT JOIN SPROBJTYP S ON S.TASK = :PTASK AND S.ID = O.TYP
+        ORDER BY T.DEPTH, O.ID
+        INTO :ID, :TYPEOBJ, :PARENTID, :NAME, :TYP, :DOTCOUNT
+    DO
+      SUSPEND;
+    EXIT;
+  END
+  IF (P1 = 31) THEN
+  BEGIN
+    FOR WITH RECURSIVE TREE (OID, DEPTH) AS (
+          SELECT O.ID, 0 FROM OBJSTR_STORE O WHERE O.ID = :PID
+          UNION ALL
+          SELECT O.ID, T.DEPTH + 1 FROM OBJSTR_STORE O JOIN TREE T ON O.ID1 = T.OID
+          WHERE T.DEPTH < 100 AND O.STRUCTID = :PID)
+        SELECT O.ID, COALESCE(S.TYPEOBJ, 0), O.ID1, O.NAME, O.TYP,
+               (SELECT COUNT(*) FROM OBJKOOR K WHERE K.ID = O.ID)
+        FROM TREE T JOIN OBJSTR_STORE O ON O.ID = T.OID
+          LEFT JOIN SPROBJTYP S ON S.TASK = :PTASK AND S.ID = O.TYP
+        ORDER BY T.DEPTH, O.ID
+        INTO :ID, :TYPEOBJ, :PARENTID, :NAME, :TYP, :DOTCOUNT
+    DO
+      SUSPEND;
+    EXIT;
+  END
   CUR = PID;
   BASE = PID;
   WHILE (CUR IS NOT NULL AND CUR <> 0 AND STEPS < 100) DO
@@ -103,6 +141,8 @@ BEGIN
     CUR = PARENT;
     STEPS = STEPS + 1;
   END
+  SELECT O.ID1, O.NAME, O.TYP, (SELECT COUNT(*) FROM OBJKOOR K WHERE K.ID = O.ID) FROM OBJSTR O WHERE O.ID = :BASE
+    INTO :PARENTID, :NAME, :TYP, :DOTCOUNT;
   ID = BASE;
   TYPEOBJ = 0;
   SUSPEND;
@@ -110,12 +150,14 @@ BEGIN
         SELECT O.ID, 1 FROM OBJSTR O WHERE O.ID1 = :BASE
         UNION ALL
         SELECT O.ID, T.DEPTH + 1 FROM OBJSTR O JOIN TREE T ON O.ID1 = T.OID WHERE T.DEPTH < 100)
-      SELECT T.OID, COALESCE(S.TYPEOBJ, -1) FROM TREE T
+      SELECT T.OID, COALESCE(S.TYPEOBJ, -1), O.ID1, O.NAME, O.TYP,
+             (SELECT COUNT(*) FROM OBJKOOR K WHERE K.ID = O.ID)
+      FROM TREE T
         JOIN OBJSTR O ON O.ID = T.OID
         LEFT JOIN SPROBJTYP S ON S.TASK = :PTASK AND S.ID = O.TYP
       WHERE EXISTS (SELECT 1 FROM OBJKOOR K WHERE K.ID = T.OID)
       ORDER BY T.DEPTH, T.OID
-      INTO :ID, :TYPEOBJ
+      INTO :ID, :TYPEOBJ, :PARENTID, :NAME, :TYP, :DOTCOUNT
   DO
     SUSPEND;
 END^

@@ -1,5 +1,6 @@
 // Stand-in of the oil-spill response library vura: pickers over the suite's classifiers, among them
-// the scenarios of the industrial-safety declaration (LARNDAT), which its window lets one browse.
+// the scenarios of the industrial-safety declaration (LARNDAT), which its window lets one browse, and
+// the planning structure of an enterprise (task 13: its objects in OBJSTR).
 
 #include "outside/catlib/ClassifierEntries.h"
 
@@ -12,9 +13,14 @@
 
 #define VURA_EXPORT extern "C" __attribute__((visibility("default")))
 
-VURA_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char*, const char*,
-                               const char*, const char*)
+VURA_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char* kodp,
+                               const char*, const char*, const char* task)
 {
+    if (ExportText(task).section(QLatin1Char(';'), 0, 0).trimmed() == QLatin1String("13")) {
+        LibraryPicker().SetFactory(ExportText(kodp).trimmed());
+        PickCodes(user, password, database, "OBJSTR", QString(), nullptr, false);
+        return 1;
+    }
     PickCodes(user, password, database, "LARNDAT", QString(), nullptr, false);
     return 1;
 }

@@ -278,7 +278,8 @@ bool ShowJReport(const QString& templateFile, const QString& variablesText, cons
         ShowErrorMessage(QStringLiteral("Шаблон ") + templateFile + QStringLiteral(" не найден"));
         return false;
     }
-    return JReportShow(templateFile, variablesText.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts),
+    // Lines end in CR LF, LF or LF CR (the passport windows join them so).
+    return JReportShow(templateFile, variablesText.split(QRegularExpression(QStringLiteral("\r?\n\r?")), Qt::SkipEmptyParts),
                        dataSets);
 }
 

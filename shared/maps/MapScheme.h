@@ -58,6 +58,8 @@ public:
     QString EditId() const { return editId_; }
     bool IsEditing() const { return edit_ != nullptr; }
     bool HasBasePicture() const { return base_ && base_->ContentKind != -1; }
+    // The base picture is referenced to distances on the ground.
+    bool IsBaseReferenced() const { return HasBasePicture() && base_->MX > 0 && base_->MY > 0; }
     double GetScaleX() const;
     double GetScaleY() const;
     void PixelToReal(double dx, double dy, double& x, double& y) const;

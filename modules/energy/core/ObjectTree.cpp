@@ -9,7 +9,7 @@ QString EnterpriseRoot(const QString& enterprise, const QString& rootName)
     QString root = mdm::DM->GetSQL(QStringLiteral("select ID from OBJSTR where TYP = 0 and KODP = ?"), {enterprise});
     if (root.isEmpty()) {
         root = mdm::DM->NewId();
-        mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (?, 0, ?, ?)"), {root, rootName, enterprise});
+        mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, TYP, NUM, NAME, KODP) values (?, 0, 0, ?, ?)"), {root, rootName, enterprise});
     }
     return root;
 }

@@ -35,8 +35,15 @@ TEST_F(PowerdocLibrary, ShowAnswersEveryTask)
     EXPECT_EQ(Boxes, QStringList{"Блок \"Энергетический паспорт зданий\"|Приложение с кодом 12 отсутствует"});
     EXPECT_EQ(show(QStringLiteral("0000")), 0);
     EXPECT_EQ(Boxes, QStringList{"|Методика находится в разработке"});
+    // The passports' window opens and is closed by the user.
+    QString opened;
+    WhenModal([&opened](QWidget* window) {
+        opened = window->windowTitle();
+        static_cast<QDialog*>(window)->reject();
+    });
     EXPECT_EQ(show(QStringLiteral("1820;1;0")), 0);
-    EXPECT_EQ(Boxes, QStringList{"Блок \"Энергетический паспорт зданий\"|Окно этой задачи в модуле пока недоступно"});
+    EXPECT_EQ(opened, QStringLiteral("Обследования"));
+    EXPECT_TRUE(Boxes.isEmpty()) << qPrintable(Boxes.join(QLatin1Char('\n')));
 }
 
 TEST_F(PowerdocLibrary, ExportDataPreparesOnlyItsBlock)

@@ -1,6 +1,7 @@
 #include "modules/energy/ui/PowerRegistry.h"
 
 #include "modules/energy/ui/NewPaspForm.h"
+#include "modules/energy/ui/PassportPrint.h"
 #include "modules/energy/ui/PowerRegionTree.h"
 #include "modules/energy/ui/PowerShow.h"
 #include "modules/energy/ui/SelectKODPForm.h"
@@ -319,25 +320,8 @@ void TPaspReestrForm::PrintForm(const QString& id)
 {
     if (id.trimmed().isEmpty() || !List->Active() || List->IsEmpty())
         return;
-    const QString form = mdm::DM->GetSQL(QStringLiteral("select PRINTFORM from OBJ_PRINTDOC where ID = ?"), {id.trimmed()});
-    const QString building = List->FieldByName(QStringLiteral("BUILDID"))->AsString();
-    const QString variant = List->FieldByName(QStringLiteral("VARIANT"))->AsString();
-    // The building and its passport's values go with the variables, as data sets the template names.
-    TkvIBDataSet buildingRows(&mdm::DM->MainDB, &mdm::DM->MainTR);
-    buildingRows.SelectSQL().SetText(QStringLiteral("select NAME from OBJSTR where ID = :ID"));
-    buildingRows.Params().ParamByName(QStringLiteral("ID")).SetAsString(building);
-    buildingRows.Open();
-    TkvIBDataSet passportRows(&mdm::DM->MainDB, &mdm::DM->MainTR);
-    passportRows.SelectSQL().SetText(QStringLiteral("select PARID, VAL from OBJ_PAR where ID = :ID and TYP = 1 and VARIANT = :VARIANT "
-                                                    "and BLKNUM = 0 and PARID in (992, 995, 996) order by PARID"));
-    passportRows.Params().ParamByName(QStringLiteral("ID")).SetAsString(building);
-    passportRows.Params().ParamByName(QStringLiteral("VARIANT")).SetAsString(variant);
-    passportRows.Open();
-    mdm::ShowJReport(GetTemplatesFolder() + form,
-                     QStringList{QStringLiteral("ID=") + building, QStringLiteral("DocID=") + id.trimmed(),
-                                 QStringLiteral("Variant=") + variant}
-                         .join(QLatin1Char('\n')),
-                     {{QStringLiteral("Здание"), &buildingRows}, {QStringLiteral("Паспорт"), &passportRows}});
+    PrintPassportForm(id.trimmed(), List->FieldByName(QStringLiteral("BUILDID"))->AsString(),
+                      List->FieldByName(QStringLiteral("VARIANT"))->AsString());
 }
 
 void TPaspReestrForm::done(int result)

@@ -4,6 +4,7 @@
 #include "modules/energy/ui/EquipmentWindows.h"
 #include "modules/energy/ui/MeterWindows.h"
 #include "modules/energy/ui/PowerRegistry.h"
+#include "modules/energy/ui/PowerdocMForm.h"
 #include "modules/energy/ui/SetExportWin.h"
 
 #include "shared/data/ConfUnit.h"
@@ -44,6 +45,11 @@ void RegisterWindows()
         {"PrepareEnergyPassportExport", [](const QStringList& args) { return PrepareEnergyPassportExport(args.value(0)); }},
         {"ShowPassportRegistry",
          [](const QStringList& args) { ShowPassportRegistry(args.value(0), args.value(1), args.value(2).toInt()); return true; }},
+        {"ShowPassportsWindow",
+         [](const QStringList& args) {
+             ShowPowerdocPassport(args.value(0), args.value(1), args.value(2), args.value(3).toInt(), args.value(4));
+             return true;
+         }},
         {"ShowObjectRegistry",
          [](const QStringList& args) { ShowObjectRegistry(args.value(0), args.value(1), args.value(2).toInt()); return true; }},
     };
