@@ -1,6 +1,7 @@
 // A stand-in for module and classifier libraries that are not built yet (the hazard module, the
-// fee module, the production reference) and for catlib in picker tests: it records every call as a
-// line and answers picks from the environment: VESTRA_TEST_PICK is the code ShowKl chooses,
+// fee module, the production reference), for catlib in picker tests and for the Java bridge's
+// card: it records every call as a line and answers picks from the environment: VESTRA_TEST_PICK
+// is the code ShowKl (and showNu) chooses,
 // VESTRA_TEST_PICKS the lines ShowKlM chooses ("|" between them). As the method library it hands
 // CallMetodic's callback the packet files VESTRA_TEST_METHOD_PACKETS names ("|" between them), one
 // call each.
@@ -121,6 +122,14 @@ RECORDING_EXPORT void CallMetodic(const char* user, const char*, const char*, co
         packet << in.rdbuf();
         callback(0, packet.str().c_str());
     }
+}
+
+// As the Java bridge: the nature user's card answers the code VESTRA_TEST_PICK names, or none.
+RECORDING_EXPORT const char* showNu(const char* kodp, const char* region, std::int32_t mode, std::uint8_t flag)
+{
+    calls += "showNu|" + Text(kodp) + "|" + Text(region) + "|" + std::to_string(mode) + "|" + std::to_string(flag) + "\n";
+    const char* pick = std::getenv("VESTRA_TEST_PICK");
+    return pick && *pick ? pick : nullptr;
 }
 
 RECORDING_EXPORT const char* RecordedCalls()
