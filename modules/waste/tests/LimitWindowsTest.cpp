@@ -205,8 +205,9 @@ TEST_F(LimitWindowsTest, PlacementByCapacityKeepsOnlyConfirmedRows)
     const QString limit = newLimit("Л-53");
     DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID_LIMIT, YEAR_, WKIND, ID_WASTE) values (?, 3, 1, 8940)"), {limit});
     DM->ExecSql(QStringLiteral("insert into WASTE_SUPPLIERS (ID, IDM, ID_LIMIT, ID_POLIG, FACT) values (8955, 8941, ?, 8947, 1)"), {limit});
-    const QString rows = QStringLiteral("select list(ID_POLIG || ':' || cast(FACT as integer) || ':' || coalesce(KS, '-')) from WASTE_SUPPLIERS where "
-                                        "ID_LIMIT = ") + limit;
+    // LIST keeps no order of its own: the rows come ordered by object, the later object first.
+    const QString rows = QStringLiteral("select list(R) from (select ID_POLIG || ':' || cast(FACT as integer) || ':' || coalesce(KS, '-') R "
+                                        "from WASTE_SUPPLIERS where ID_LIMIT = ") + limit + QStringLiteral(" order by ID_POLIG desc)");
     {
         TStoreWasteWnd dialog(limit, QString(), QString());
         dialog.UpdateData();
