@@ -220,6 +220,31 @@ TEST_F(PaymentFormTest, DockedTheWindowKeepsToItsPanelRegionAndKot)
     EXPECT_TRUE(buttons.contains(QStringLiteral("Помощь")));
 }
 
+TEST_F(PaymentFormTest, DockedRowsReopenInTheGivenColumnOrder)
+{
+    for (const char* table : {"PLKOEF", "WASTE_FACT", "WASTE_PAYMENT"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    DM->ExecSqlText(QStringLiteral("insert into PLKOEF (ID, YEAR_, REG) values (1, 2019, '46')"));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, KTV786, NKTV) select 72, "
+                                   "ID, '0000002', '46', 2019, 4, '30511001205', 'Шлам' from WASTE_PMAIN"));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, KTV786, NKTV) select 73, "
+                                   "ID, '0000002', '46', 2019, 4, '40612001313', 'Лом' from WASTE_PMAIN"));
+    QWidget panel;
+    TPaymentForm* form = CreateDockedPaymentWindow(&panel, 0, 5);
+    auto firstRow = [form] {
+        form->Payments->First();
+        return form->Payments->FieldByName(QStringLiteral("ID"))->AsInteger();
+    };
+    EXPECT_EQ(firstRow(), 72);
+    form->OpenBase(0, QStringLiteral("nktv"));
+    EXPECT_EQ(firstRow(), 73);
+    // a name the table lacks never reaches the statement: the default order comes back
+    form->OpenBase(0, QStringLiteral("KTV786 desc"));
+    EXPECT_EQ(firstRow(), 72);
+    // the region's coefficient row without Kot gets 1
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select KECW from PLKOEF where ID = 1")).toDouble(), 1.0);
+}
+
 TEST_F(PaymentFormTest, MarkedWastesAreAddedWithTheirPermitsLimits)
 {
     for (const char* table : {"WASTE_FACT", "WASTE_PAYMENT", "KLOTX", "LIMIT_PHSV", "RIZOZUR_UVURE", "B1100"})

@@ -676,9 +676,18 @@ void TPaymentForm::syncContext()
     FillMenu->actions().at(1)->setVisible(period >= 1 && period <= 4);
 }
 
-void TPaymentForm::OpenBase(int part)
+void TPaymentForm::OpenBase(int part, const QString& orderColumn)
 {
     ShowWaitWindow();
+    if (part == 0) {
+        // the column enters the statement's text: only a column the table has
+        const QString column = orderColumn.trimmed().toUpper();
+        const bool known = !DM->QueryRows(QStringLiteral("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = "
+                                                         "'WASTE_PAYMENT' and trim(RDB$FIELD_NAME) = :pNAME"),
+                                          {column})
+                                .empty();
+        orderColumn_ = known ? column : QStringLiteral("KTV786");
+    }
     opening_ = true;
     if (part == 1) {
         Calc.CheckLimits();
@@ -693,6 +702,10 @@ void TPaymentForm::OpenBase(int part)
                               {Calc.Region, Calc.Year})
                     .empty())
                 DM->ExecSqlText(QStringLiteral("insert into PLKOEF (REG, YEAR_, KECW) values (:pREG, :pYEAR, 1)"),
+                                {Calc.Region, Calc.Year});
+            else
+                DM->ExecSqlText(QStringLiteral("update PLKOEF set KECW = 1 where REG = :pREG and YEAR_ = :pYEAR and "
+                                               "KECW is null"),
                                 {Calc.Region, Calc.Year});
         }
     }
@@ -719,7 +732,7 @@ void TPaymentForm::permitChanged()
         "(select KIND from WASTE_INDEXATION(P.IDNORM, :pKINDYEAR, P.KL_OP, P.WTYPE)) KIND, "
         "(select first 1 O.GRORO from WASTE_ORO_LIST O where O.KODP in (select KODP from SPISOKALLPRNAME("
         "(select first 1 KODP from GETMAINPR(P.KODP)))) and O.YEAR_ = P.YEAR_ and O.OKTMO = P.OKATO) GRORO "
-        "from WASTE_PAYMENT P where P.IDM = :pIDM and P.YEAR_ = :pYEAR order by P.KTV786"));
+        "from WASTE_PAYMENT P where P.IDM = :pIDM and P.YEAR_ = :pYEAR order by P.") + orderColumn_);
     Payments->Params().ParamByName(QStringLiteral("pKINDYEAR")).SetValue(Calc.Year);
     Payments->Params().ParamByName(QStringLiteral("pIDM")).SetValue(Calc.PermitId.isEmpty() ? QVariant(QStringLiteral("0"))
                                                                                             : QVariant(Calc.PermitId));

@@ -97,9 +97,10 @@ public:
     QToolButton* TransferButton;
     QMenu* FillMenu;
 
-    // Part 1 reopens the permits (closing the gaps), part 0 the calculation rows and their movement;
-    // both reopen the totals.
-    void OpenBase(int part);
+    // Part 1 reopens the permits (closing the gaps), part 0 the calculation rows and their movement
+    // in the order of the given column of WASTE_PAYMENT (another name keeps the order KTV786); both
+    // reopen the totals. The docked use calls it when the structure's row changes.
+    void OpenBase(int part, const QString& orderColumn = QStringLiteral("KTV786"));
     // The totals of the nature user (types 0, 1000, 2000) or, with -1, of the current permit.
     void OpenWastePay(int totalsType);
     void SetYearLabels();
@@ -163,6 +164,7 @@ private:
     int totalsType_ = 0;
     double totalFee_ = 0;   // TPLATA of the totals shown
     bool opening_ = false;
+    QString orderColumn_ = QStringLiteral("KTV786");
 };
 
 // The fee window docked into the panel (mode 0 or 2), owned by it.
