@@ -8,8 +8,11 @@
 
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/db/DatabaseSetup.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/TestPaths.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -37,6 +40,19 @@ public:
         climate::SetYearPeriod(2024);
     }
     static void TearDownTestSuite() { climate::FreeDM(); }
+    // The module's connection on a new demo database in Folder, on the current year; false when it
+    // could not be made.
+    static bool UseDemoDatabase(const QTemporaryDir& folder)
+    {
+        const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+        climate::FreeDM();
+        if (!EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))).isEmpty())
+            return false;
+        DBName = demo;
+        CurYear = QDate::currentDate().year();
+        climate::CreateDM();
+        return true;
+    }
     static void Exec(std::initializer_list<const char*> statements)
     {
         for (const char* statement : statements)
@@ -67,7 +83,7 @@ private:
             "insert into CLIMATE_SOD (ID, NAME, HC, CMD, KIND) values (1, 'Метеорологический мониторинг', 0, 100, 1)",
             "insert into CLIMATE_SOD (ID, NAME, HC, CMD, KIND) values "
             "(2, 'Мониторинг температуры, влажности воздуха и атмосферных осадков', 1, 110, 1)",
-            "insert into CLIMATE_SOD (ID, NAME, HC, CMD, KIND) values (3, 'Осадки', 1, 140, 1)",
+            "insert into CLIMATE_SOD (ID, NAME, HC, CMD, KIND) values (3, 'Ветровой режим', 1, 300, 1)",
             "insert into CLIMATE_SOD (ID, NAME, HC, CMD, KIND) values (4, 'Прочее', 0, 900, 2)",
         });
     }

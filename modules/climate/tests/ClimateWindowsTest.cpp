@@ -251,12 +251,7 @@ TEST_F(ClimateWindowsTest, GroupNodeOpensNothingAndTheFirstClickOnlyArms)
 TEST_F(ClimateWindowsTest, MainWindowPictureOnTheDemoDatabaseShowsItsObservations)
 {
     QTemporaryDir folder;
-    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    FreeDM();
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
-    DBName = demo;
-    CurYear = QDate::currentDate().year();
-    CreateDM();
+    ASSERT_TRUE(UseDemoDatabase(folder));
     {
         TMainForm window(nullptr);
         window.resize(1200, 760);

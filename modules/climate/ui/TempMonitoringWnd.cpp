@@ -6,6 +6,7 @@
 #include "modules/climate/core/MonitoringJournal.h"
 #include "modules/climate/ui/ClimateOpeners.h"
 #include "modules/climate/ui/ClimatePrint.h"
+#include "modules/climate/ui/ClimateStatusBar.h"
 #include "modules/climate/ui/MainForm.h"
 #include "modules/climate/ui/ProcessMonitoringWnd.h"
 #include "modules/climate/ui/SiblingLibraries.h"
@@ -383,24 +384,10 @@ void TTempMonitoringWnd::buildWindow()
     grid->addWidget(windFrame, 1, 6, 4, 1);
     content->addWidget(bottom);
 
-    StatusBar = new QWidget(DocPanel);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    auto* status = new QHBoxLayout(StatusBar);
-    status->setContentsMargins(4, 2, 4, 2);
-    auto* columnCaption = new QLabel(QStringLiteral("Наименование графы:"), StatusBar);
-    columnCaption->setMinimumWidth(120);
-    status->addWidget(columnCaption);
-    StatusColumn = new QLabel(StatusBar);
-    StatusColumn->setObjectName(QStringLiteral("StatusColumn"));
-    status->addWidget(StatusColumn, 1);
-    auto* countCaption = new QLabel(QStringLiteral("  Всего записей:"), StatusBar);
-    countCaption->setMinimumWidth(100);
-    status->addWidget(countCaption);
-    StatusCount = new QLabel(StatusBar);
-    StatusCount->setObjectName(QStringLiteral("StatusCount"));
-    StatusCount->setFixedWidth(40);
-    StatusCount->setAlignment(Qt::AlignCenter);
-    status->addWidget(StatusCount);
+    const TColumnStatusBar status = NewColumnStatusBar(DocPanel);
+    StatusBar = status.Bar;
+    StatusColumn = status.Column;
+    StatusCount = status.Count;
     content->addWidget(StatusBar);
 
     // Docked, the main window holds the file bar and the status bar; the tool bar closes.
