@@ -162,7 +162,9 @@ CREATE PROCEDURE PAYMENT_DEBET (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PQ INTE
 RETURNS (AMOUNT NUMERIC(18, 2), OKATO VARCHAR(11))
 AS
 BEGIN
-  EXIT;
+  -- selectable, without rows for now
+  IF (1 = 0) THEN
+    SUSPEND;
 END^
 
 -- The same for the calculations of 2012 and later.
@@ -171,7 +173,9 @@ CREATE PROCEDURE PAYMENT_DEBET_NEW (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PQ 
 RETURNS (AMOUNT NUMERIC(18, 2), OKATO VARCHAR(11))
 AS
 BEGIN
-  EXIT;
+  -- selectable, without rows for now
+  IF (1 = 0) THEN
+    SUSPEND;
 END^
 
 -- The shares of a payer's payment by medium (air stationary and mobile, water, waste, and the
@@ -226,7 +230,9 @@ RETURNS (INN VARCHAR(12), KPP VARCHAR(9), OKATO VARCHAR(11), OKVED VARCHAR(20), 
   WASTED NUMERIC(18, 2), WASTEC NUMERIC(18, 2), PKIND INTEGER)
 AS
 BEGIN
-  EXIT;
+  -- selectable, without rows for now
+  IF (1 = 0) THEN
+    SUSPEND;
 END^
 
 -- Arrivals by day of a territory with the plan; they come with the analysis of accruals and
@@ -236,7 +242,9 @@ RETURNS (PDATE DATE, AMOUNT NUMERIC(18, 2), AMOUNTF NUMERIC(18, 2), AMOUNTP NUME
   AMOUNTOPLANE NUMERIC(18, 2))
 AS
 BEGIN
-  EXIT;
+  -- selectable, without rows for now
+  IF (1 = 0) THEN
+    SUSPEND;
 END^
 
 -- Arrivals and their sums by KBK for a territory and period; they come with the same window.
@@ -244,7 +252,9 @@ CREATE PROCEDURE PAYMENT_PAY_REPORT (POKATO VARCHAR(8000), PBDATE DATE, PEDATE D
 RETURNS (KBK VARCHAR(20), SUMP NUMERIC(18, 2), AMOUNT NUMERIC(18, 2))
 AS
 BEGIN
-  EXIT;
+  -- selectable, without rows for now
+  IF (1 = 0) THEN
+    SUSPEND;
 END^
 
 -- Fills the tables of the 1-ПНВ (mode 2) or 1-БФ (mode 1) report for a territory and period; the
