@@ -53,6 +53,8 @@ TAttribWnd::TAttribWnd(QWidget* owner, const QString& code) : TVestraForm(owner)
         edit->setEnabled(writable);
 
     Attributes = CreateDataSet();
+    Attributes->SetDatabase(&DM->MainDB);
+    Attributes->SetTransaction(&DM->MainTR);
     Attributes->Name = QStringLiteral("NU_ATTR");
     Attributes->SetTablename(QStringLiteral("NU_ATTR"));
     Attributes->AutoGen = true;

@@ -83,6 +83,8 @@ TFTypeWnd::TFTypeWnd(QWidget* owner, bool markMode) : TVestraForm(owner), MarkMo
     MarkAct->setEnabled(MarkMode);
 
     Kinds = CreateDataSet();
+    Kinds->SetDatabase(&DM->MainDB);
+    Kinds->SetTransaction(&DM->MainTR);
     Kinds->Name = QStringLiteral("PAYMENT_KIND");
     Kinds->SetTablename(QStringLiteral("PAYMENT_KIND"));
     Kinds->AutoGen = true;
@@ -199,6 +201,7 @@ void TFTypeWnd::Choose()
 void TFTypeWnd::AddKind()
 {
     Kinds->CheckBrowseMode();
+    Kinds->FetchAll();
     const int count = Kinds->RecordCount();
     Kinds->Insert();
     Kinds->FieldByName(QStringLiteral("ID"))->SetAsInteger(count + 1);
