@@ -177,6 +177,7 @@ TEST_F(PayerCategoriesTest, AttributesComeOnlyFromPickedCategories)
     TAttribWnd window(nullptr, QStringLiteral("0000001"));
     window.OpenAttributes();
     EXPECT_ANY_THROW(window.Attributes->Append());   // a row begun in the grid is refused
+    EXPECT_EQ(window.Attributes->State(), dsBrowse);
     WhenModal([](QWidget* shown) {
         auto* categories = static_cast<TFTypeWnd*>(shown);
         categories->Kinds->Locate(QStringLiteral("ID"), 4, TLocateOptions());

@@ -105,7 +105,7 @@ TEST_F(PaymentProceduresTest, KbkBalanceAndSuccessorCarry)
               QStringLiteral("6"));
 }
 
-TEST_F(PaymentProceduresTest, EveryProcedurePreparesWithItsArguments)
+TEST_F(PaymentProceduresTest, EveryProcedureAndLookUpPreparesWithItsArguments)
 {
     EXPECT_EQ(Database->PrepareErrors({
                   "select * from PAYMENT_BALANCE(:pINN, :pKPP, :pOKATO, :pKBK, :pBDATE, :pEDATE, 2, :pMODE)",
@@ -127,6 +127,10 @@ TEST_F(PaymentProceduresTest, EveryProcedurePreparesWithItsArguments)
                   "select * from GETREGOWNER(:KOD)",
                   "select ID from GENID",
                   "select GetNumValue(RETREC), GNV(AN4), GS(INN) from PAYMENT_ARRIVAL",
+                  // the look-ups of the selection dialogs
+                  "select OKTMO from KLOKATO where KOD = :KOD",
+                  "select KBK from KLKBK where ID = :ID",
+                  "select PKIND, OKVED from B0002 where GNV(PKIND) = :p0 and GS(OKVED) starting with :p1",
               }).join(QLatin1Char('\n')).toStdString(),
               "");
 }
