@@ -18,6 +18,8 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -49,6 +51,9 @@ TAttribWnd::TAttribWnd(QWidget* owner, const QString& code) : TVestraForm(owner)
     FindAct = action("FindAct", QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F), true);
     CloseAct = action("CloseAct", QStringLiteral("Назад"), QKeySequence(Qt::ALT | Qt::Key_F4), true);
     DelAct = action("DelAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete), false);
+    auto* menu = new QMenuBar(this);
+    menu->addMenu(QStringLiteral("Файл"))->addActions({AddAct, ChooseAct, DelAct, FindAct, CloseAct});
+    layout->setMenuBar(menu);
     for (QAction* edit : {AddAct, ChooseAct, DelAct})
         edit->setEnabled(writable);
 

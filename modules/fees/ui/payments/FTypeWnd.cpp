@@ -20,6 +20,7 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -79,6 +80,11 @@ TFTypeWnd::TFTypeWnd(QWidget* owner, bool markMode) : TVestraForm(owner), MarkMo
     QAction* help = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), QKeySequence(Qt::Key_F1));
     for (QAction* edit : {AddAct, DelAct, IncludeAct, BackColorAct, FontColorAct})
         edit->setEnabled(writable);
+    auto* menu = new QMenuBar(this);
+    QMenu* file = menu->addMenu(QStringLiteral("Файл"));
+    file->addActions({AddAct, DelAct, CloseAct});
+    menu->addAction(help);
+    layout->setMenuBar(menu);
     MarkAct->setVisible(MarkMode);
     MarkAct->setEnabled(MarkMode);
 
