@@ -152,6 +152,28 @@ TEST_F(ScenarioCalc, IntegralMethodOverWorkPlacesAndGases)
     EXPECT_DOUBLE_EQ(number(QStringLiteral("select TAUMIN from FIRE_DEPO_ROOM")), tau);
 }
 
+TEST_F(ScenarioCalc, MassEqualToTheCriticalOneIsDangerous)
+{
+    // No temperature rise, no smoke, no material: the smallest indicator is 1, so Mкр is 0 and equals
+    // Mф; without a burning rate A is 0 and τкр 0.
+    depotAndBuilding();
+    object(QStringLiteral("932"), QStringLiteral("931"), 23, QStringLiteral("Склад"));
+    for (const auto& [parameter, v] : {std::pair{3, 3.0}, {5, 293.0}, {8, 293.0}, {20, 30.0}})
+        par(QStringLiteral("932"), parameter, 23, v);
+    object(QStringLiteral("933"), QStringLiteral("932"), 26, QStringLiteral("Стеллаж"));
+    par(QStringLiteral("933"), 1, 26, 3);
+    par(QStringLiteral("933"), 20, 26, 1);
+    object(QStringLiteral("934"), QStringLiteral("932"), 24, QStringLiteral("Место 1"));
+    run();
+    EXPECT_EQ(number(QStringLiteral("select RMIN from FIRE_DEPO_FIRE")), 1);
+    EXPECT_EQ(value(QStringLiteral("select FACTOR from FIRE_DEPO_FIRE")), "Температура");
+    EXPECT_EQ(number(QStringLiteral("select MKR from FIRE_DEPO_FIRE")), 0);
+    EXPECT_EQ(value(QStringLiteral("select DANGER from FIRE_DEPO_FIRE")), "1");
+    EXPECT_EQ(value(QStringLiteral("select ERRCODE from FIRE_DEPO_FIRE")), "2");
+    EXPECT_EQ(number(QStringLiteral("select TAUKR from FIRE_DEPO_FIRE")), 0);
+    EXPECT_EQ(number(QStringLiteral("select TAUNB from FIRE_DEPO_ROOM")), 0);
+}
+
 TEST_F(ScenarioCalc, OnlyChangedObjectsKeepTheirStoredRows)
 {
     depot(QStringLiteral("910"), QStringLiteral("ПЧ-1"), 0, {500, 500});
