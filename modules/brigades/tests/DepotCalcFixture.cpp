@@ -1,6 +1,5 @@
 #include "DepotCalcFixture.h"
 
-
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
@@ -8,17 +7,37 @@
 #include "platform/db/SqlScript.h"
 #include "platform/testing/TestPaths.h"
 
-void DepotCalcFixture::SetUpTestSuite()
+namespace {
+
+// Drops the shared database when the tests end.
+class TDatabaseEnvironment : public ::testing::Environment
 {
-    db = new TempDatabase;
-    for (const char* script : {"db/reference/012-hazard-categories.sql", "db/reference/194-brigades-depot.sql"})
-        TSqlScript(db->Database()).ExecuteFile(SourcePath(QLatin1String(script)));
+public:
+    void TearDown() override
+    {
+        delete DepotCalcFixture::SharedDatabase();
+        DepotCalcFixture::SharedDatabase() = nullptr;
+    }
+};
+::testing::Environment* const databaseEnvironment = ::testing::AddGlobalTestEnvironment(new TDatabaseEnvironment);
+
+}   // namespace
+
+TempDatabase*& DepotCalcFixture::SharedDatabase()
+{
+    static TempDatabase* database = nullptr;
+    return database;
 }
 
-void DepotCalcFixture::TearDownTestSuite()
+void DepotCalcFixture::SetUpTestSuite()
 {
-    delete db;
-    db = nullptr;
+    TempDatabase*& database = SharedDatabase();
+    if (!database) {
+        database = new TempDatabase;
+        for (const char* script : {"db/reference/012-hazard-categories.sql", "db/reference/194-brigades-depot.sql"})
+            TSqlScript(database->Database()).ExecuteFile(SourcePath(QLatin1String(script)));
+    }
+    db = database;
 }
 
 void DepotCalcFixture::SetUp()

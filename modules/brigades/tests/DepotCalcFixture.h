@@ -15,9 +15,12 @@
 
 class DepotCalcFixture : public ::testing::Test
 {
+public:
+    // One database for every suite of the fixture (made by the first, dropped when the tests end).
+    static TempDatabase*& SharedDatabase();
+
 protected:
     static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -44,5 +47,5 @@ protected:
     QStringList messages;
     QStringList sqlErrors;   // the data module's traced statement errors
 
-    static inline TempDatabase* db = nullptr;
+    static inline TempDatabase* db = nullptr;   // the shared database
 };

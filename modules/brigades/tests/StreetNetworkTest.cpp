@@ -28,6 +28,9 @@ TEST(StreetNetwork, CrossingStreetsAreCutAndTouchingOnesAreNot)
     const auto touching = CutStreets({street("A", {{10, 50}, {50, 50}, {90, 50}}), street("B", {{50, 50}, {50, 90}})}, Unit);
     EXPECT_EQ(touching.size(), 3u);
 
+    // A crossing on the pixel line x = 0 is not a crossing.
+    EXPECT_EQ(CutStreets({street("A", {{0, 10}, {0, 90}}), street("B", {{-40, 50}, {40, 50}})}, Unit).size(), 2u);
+
     // A repeated point is skipped; the section lengths keep a tenth of a millimetre.
     const auto scaled = CutStreets({street("C", {{10, 10}, {10, 10}, {13, 14}})}, TSchemeScale{1.01, 1});
     ASSERT_EQ(scaled.size(), 1u);
