@@ -7,7 +7,10 @@
 
 #include <QPoint>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
+
+#include <optional>
 
 namespace mdm {
 class TDM;

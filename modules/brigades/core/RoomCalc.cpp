@@ -1,9 +1,9 @@
 #include "modules/brigades/core/RoomCalc.h"
 
 #include "modules/brigades/core/CalcRow.h"
-#include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/DepotCalcContext.h"
 #include "modules/brigades/core/EvacuationTime.h"
+#include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/SpreadSchemes.h"
 
 #include "shared/data/MDM.h"

@@ -1,9 +1,9 @@
 #include "modules/brigades/core/ScenarioCalc.h"
 
 #include "modules/brigades/core/CalcRow.h"
-#include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/DepotCalcContext.h"
 #include "modules/brigades/core/GoalDistances.h"
+#include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/PlanObjects.h"
 #include "modules/brigades/core/RoomCalc.h"
 #include "modules/brigades/core/SpreadSchemes.h"

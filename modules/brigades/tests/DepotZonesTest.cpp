@@ -142,6 +142,11 @@ TEST_F(DepotZones, PossibleZonesByNumberOfObjects)
     EXPECT_EQ(value(QStringLiteral("select TYP from OBJSTR where ID=?"), {chosen}), "37");
     EXPECT_DOUBLE_EQ(OutlineArea(ReadOutline(*mdm::DM, chosen)), 40 * 40);
     EXPECT_EQ(count(QStringLiteral("select count(*) from OBJ_PAR where ID=? and TYP=37"), {chosen}), 3);
+
+    // Unbinding sends the buildings back under the plan and drops the depot zone with its points.
+    UnbindDepotObjects(context, QStringLiteral("910"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from OBJSTR where ID1=? and TYP=21"), {QString::fromLatin1(Plan)}), 3);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from OBJKOOR where ID=?"), {chosen}), 0);
 }
 
 TEST_F(DepotZones, DepotsOwnZoneIsInEachCombination)
