@@ -91,15 +91,21 @@ bool PointOnSegment(QPoint p, QPoint b, QPoint c)
     return strictlyBetween(p.x(), b.x(), c.x()) && strictlyBetween(p.y(), b.y(), c.y());
 }
 
-double PointToSegmentDistance(QPoint p, QPoint s, QPoint e)
+double PointToSegmentDistance(QPoint p, QPoint s, QPoint e, bool footAtEnds)
 {
     const real se = DistanceBetweenPoints(s, e);
-    const real sp = DistanceBetweenPoints(s, p);
-    const real pe = DistanceBetweenPoints(p, e);
     // A segment of one point has no direction to measure from.
     if (se == 0)
         return -1;
-    if (!(std::sqrt(se * se + sp * sp) > pe && std::sqrt(se * se + pe * pe) > sp))
+    // The angles at S and E by the signs of exact integer dot products: a foot exactly at an end
+    // must not depend on how square roots round.
+    const auto dot = [](QPoint a, QPoint b, QPoint o) {
+        return static_cast<long long>(a.x() - o.x()) * (b.x() - o.x()) +
+               static_cast<long long>(a.y() - o.y()) * (b.y() - o.y());
+    };
+    const long long atS = dot(p, e, s);
+    const long long atE = dot(p, s, e);
+    if (footAtEnds ? (atS < 0 || atE < 0) : (atS <= 0 || atE <= 0))
         return -1;
     return static_cast<double>((real(p.x() - s.x()) * (e.y() - s.y()) - real(p.y() - s.y()) * (e.x() - s.x())) / se);
 }

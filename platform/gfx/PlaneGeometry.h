@@ -18,8 +18,9 @@ double Factorial(int n);
 // a segment parallel to an axis, nor at an end).
 bool PointOnSegment(QPoint p, QPoint b, QPoint c);
 // The signed perpendicular distance of P from the segment S-E when its foot falls inside the
-// segment (the triangle's angles at S and E are both acute); -1 otherwise, and for S = E.
-double PointToSegmentDistance(QPoint p, QPoint s, QPoint e);
+// segment (the triangle's angles at S and E are both acute; with FootAtEnds a right angle at an end
+// also counts); -1 otherwise, and for S = E.
+double PointToSegmentDistance(QPoint p, QPoint s, QPoint e, bool footAtEnds = false);
 double PointToSegmentDistance(int px, int py, int sx, int sy, int ex, int ey);
 // The foot of the perpendicular from P on the line through A and B, rounded half to even.
 QPoint ProjectPointOnLine(QPoint a, QPoint b, QPoint p);

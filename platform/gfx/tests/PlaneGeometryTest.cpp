@@ -50,6 +50,10 @@ TEST(PlaneGeometry, PointToSegmentDistance)
     EXPECT_DOUBLE_EQ(PointToSegmentDistance({15, 5}, {0, 0}, {10, 0}), -1);
     EXPECT_DOUBLE_EQ(PointToSegmentDistance(5, 5, 0, 0, 10, 0), -5);
     EXPECT_DOUBLE_EQ(PointToSegmentDistance({3, 3}, {4, 4}, {4, 4}), -1);
+    // A foot exactly at an end: only when ends are allowed.
+    EXPECT_DOUBLE_EQ(PointToSegmentDistance({0, 5}, {0, 0}, {10, 0}), -1);
+    EXPECT_DOUBLE_EQ(PointToSegmentDistance({0, 5}, {0, 0}, {10, 0}, true), -5);
+    EXPECT_DOUBLE_EQ(PointToSegmentDistance({11, 5}, {0, 0}, {10, 0}, true), -1);
 }
 
 TEST(PlaneGeometry, ProjectPointOnLine)
