@@ -14,6 +14,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -225,6 +226,22 @@ TEST_F(SubstInfo, DrawnLinesAreStoredWhenTheUserMovesOn)
     EXPECT_FALSE(form->BtnLine->isChecked());
     EXPECT_EQ(value(QStringLiteral("select STRUCG from KLSV where KOD='T1'")),
               QStringLiteral("3,10,20\r\n1,0,0,X\r\n4\r\n0,5,6,40,50"));
+}
+
+TEST_F(SubstInfo, ThePrintedDrawingStartsFivePixelsInsideItsPicture)
+{
+    const QFont font;
+    const QImage bitmap = FormulaBitmap({"3,10,20", "1,0,0,X", "4"}, font, Qt::white);
+    const QSize box = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("X"));
+    ASSERT_EQ(bitmap.size(), box + QSize(10, 10));
+    int inked = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++inked;
+                EXPECT_TRUE(QRect(QPoint(5, 5), box).contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(inked, 0);
 }
 
 TEST_F(SubstInfo, ThePrintedSheetHoldsTheParameterLines)
