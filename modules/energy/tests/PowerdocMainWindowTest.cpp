@@ -107,6 +107,19 @@ TEST_F(PowerdocMainWindow, OpeningMakesTheRootAndTheOperationalPassport)
     EXPECT_EQ(seen.Caption, QStringLiteral("Сообщение"));
     EXPECT_EQ(w->TabControl->currentIndex(), 0);
 
+    // So does an object with no building above it.
+    mdm::DM->ExecSQL(QStringLiteral("insert into SPROBJTYP (TASK, ID, NAME, TYPEOBJ, PARENTOBJ) values (1820, 15, 'Ограждение', 2, '0')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NUM, NAME, KODP) values (5, ?, 15, 1, 'Ограждение', '7000001')"),
+                     {w->RootId()});
+    w->SchemaSync();
+    ASSERT_NE(w->FindNode(QStringLiteral("5")), nullptr);
+    w->ObjTree->setCurrentItem(w->FindNode(QStringLiteral("5")));
+    seen = {};
+    WhenMessageBox(seen);
+    w->TabControl->setCurrentIndex(1);
+    EXPECT_EQ(seen.Text, QStringLiteral("Выберите здание"));
+    EXPECT_EQ(w->TabControl->currentIndex(), 0);
+
     // A new building's list starts with its operational passport.
     const QString id = building(*w, QStringLiteral("Корпус А"));
     EXPECT_EQ(w->SelectedTyp(), 1);

@@ -454,21 +454,20 @@ void TPowerdocMWnd::showEvent(QShowEvent* event)
 void TPowerdocMWnd::ChangeTab(int tab)
 {
     if (tab == 1) {
-        if (SelectedTyp() == 0) {
+        // The object itself when it is a building or structure, else the nearest one above it; the
+        // enterprise and an object without one ask for a building.
+        TMapObjNode* node = SelectedTyp() == 0 ? nullptr : SelectedNode();
+        while (node && node->Obj.Typ != BuildingTyp && node->Obj.Typ != StructureTyp)
+            node = static_cast<TMapObjNode*>(node->parent());
+        if (!node) {
             QMessageBox::information(this, QStringLiteral("Сообщение"), QStringLiteral("Выберите здание"));
             const QSignalBlocker block(TabControl);
             TabControl->setCurrentIndex(0);
             tab = 0;
         } else {
-            // The object itself when it is a building or structure, else the nearest one above it.
-            TMapObjNode* node = SelectedNode();
-            while (node && node->Obj.Typ != BuildingTyp && node->Obj.Typ != StructureTyp)
-                node = static_cast<TMapObjNode*>(node->parent());
-            if (node) {
-                buildingId_ = node->Obj.ID;
-                ProjectCaption->setText((node->Obj.Typ == BuildingTyp ? QStringLiteral("Здание:") : QStringLiteral("Сооружение:")) +
-                                        node->Obj.Name);
-            }
+            buildingId_ = node->Obj.ID;
+            ProjectCaption->setText((node->Obj.Typ == BuildingTyp ? QStringLiteral("Здание:") : QStringLiteral("Сооружение:")) +
+                                    node->Obj.Name);
             ++treeLock_;   // the tree is reloaded below, once
             OpenPassportList();
             --treeLock_;
