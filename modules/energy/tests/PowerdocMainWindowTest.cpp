@@ -167,6 +167,19 @@ TEST_F(PowerdocMainWindow, FormedPassportsShareAnUnchangedStructure)
     EXPECT_EQ(w->CurrentVariant(), QStringLiteral("2"));
     EXPECT_EQ(w->Passports->FieldByName(QStringLiteral("STRUCTID"))->AsString(), firstStructure);
 
+    // The registry's entry finds the building anywhere in the tree and the passport in its list,
+    // here a building standing under another.
+    const QString inner = building(*w, QStringLiteral("Корпус В"));
+    mdm::DM->ExecSQL(QStringLiteral("update OBJSTR set ID1 = ? where ID = ?"), {id, inner});
+    mdm::DM->ExecSQL(QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (77, '7000001', ?, 1, 'В-1', 1820)"),
+                     {inner});
+    w->SchemaSync();
+    w->SelectPassport(QStringLiteral("77"));
+    EXPECT_EQ(w->SelectedId(), inner);
+    EXPECT_EQ(w->Passports->FieldByName(QStringLiteral("KOD"))->AsString(), QStringLiteral("В-1"));
+    w->ObjTree->setCurrentItem(w->FindNode(id));
+    w->Passports->Locate(QStringLiteral("VARIANT"), 1, {});
+
     // On a formed passport the object tab offers no types, only the two lines.
     w->TabControl->setCurrentIndex(1);
     w->Passports->Locate(QStringLiteral("VARIANT"), 2, {});

@@ -944,12 +944,9 @@ void TPowerdocMWnd::DeletePassport()
 void TPowerdocMWnd::SelectPassport(const QString& passportId)
 {
     const QString building = mdm::DM->GetSQL(QStringLiteral("select BUILDID from EN_PASP_BUILD where ID = ?"), {passportId});
-    QTreeWidgetItem* first = ObjTree->topLevelItem(0);
-    for (int i = 0; first && i < first->childCount(); ++i)
-        if (static_cast<TMapObjNode*>(first->child(i))->Obj.ID == building) {
-            ObjTree->setCurrentItem(first->child(i));
-            break;
-        }
+    // The building is looked for in the whole tree, not only below its first node.
+    if (TMapObjNode* node = building.isEmpty() ? nullptr : FindNode(building))
+        ObjTree->setCurrentItem(node);
     if (Passports->Active())
         Passports->Locate(QStringLiteral("ID"), passportId, {});
 }
