@@ -74,14 +74,6 @@ RECORDING_EXPORT void ShowKl(unsigned char* result, const char*, const char*, co
     WriteShort(result, std::getenv("VESTRA_TEST_PICK"));
 }
 
-// As catlib: the window of information sources, mode and choose flag, the current code.
-RECORDING_EXPORT void ShowIST(unsigned char* result, const char*, const char*, const char*, const char* name,
-                              std::uint8_t mode, std::uint8_t flag, const unsigned char* position)
-{
-    calls += "ShowIST|" + Text(name) + "|" + std::to_string(mode) + "|" + std::to_string(flag) + "|" + ShortText(position) + "\n";
-    WriteShort(result, std::getenv("VESTRA_TEST_PICK"));
-}
-
 RECORDING_EXPORT std::int32_t ShowKlM(const char*, const char*, const char*, const char* table, char* buffer,
                                       std::uint8_t, std::uint8_t, const char* filter, const unsigned char*)
 {

@@ -1,6 +1,6 @@
 // The substance's additional information window on a seeded database: the common list's mapped
 // fields and the enterprise's own table with its parameter table, allowed values over their cell,
-// the grid of two column sets, view mode, the source catalogue (the recording stand-in as catlib),
+// the grid of two column sets, view mode, the source catalogue (a recording stand-in as catlib),
 // the drawing page and the printed sheet; and the library's refusal of an unknown table.
 
 #include "modules/viewers/ui/FormulaPicture.h"
@@ -62,7 +62,7 @@ protected:
         ShellFixture::SetUp();
         QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
         QFile::link(BuildPath(QStringLiteral("bin/шаблоны")), folder.filePath(QStringLiteral("шаблоны")));
-        installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("catlib.so"));
+        installRecording(QStringLiteral(TEST_SOURCES), QStringLiteral("catlib.so"));
         ProgramPath = folder.path() + QLatin1Char('/');
         // Each test starts from the seeded substance.
         db->Exec(QStringLiteral("update KLSV set PLOTN = 789, NMDPLOTN = 1, TERASTV = null, STRUCG = '3,10,20' || "
