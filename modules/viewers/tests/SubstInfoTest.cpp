@@ -257,6 +257,13 @@ TEST_F(SubstInfo, ThePrintedSheetHoldsTheParameterLines)
     EXPECT_TRUE(printed.contains(QStringLiteral("кг/м3"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("4.2 Класс опасности"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("2.2 Структурная формула"))) << printed.toStdString();
+
+    // Without the template the sheet names the file it misses.
+    QFile::remove(folder.filePath(QStringLiteral("шаблоны")));
+    answering([&] { form->PrintSubstanceInfo(); return 0; });
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Сообщение|Отсутствует файл шаблона: "))) << qPrintable(Boxes[0]);
+    EXPECT_TRUE(Boxes[0].endsWith(QStringLiteral("XP_T66.dbr"))) << qPrintable(Boxes[0]);
 }
 
 TEST_F(SubstInfo, TheLibraryShowsWhyItCannotOpen)

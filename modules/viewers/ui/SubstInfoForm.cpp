@@ -58,14 +58,6 @@ TSubstInfoForm::TSubstInfoForm(const TSubstInfoArgs& args, QWidget* parent) : QD
     setWindowTitle(QStringLiteral("Дополнительная информация о веществе"));
     buildWindow();
 
-    // The source catalogue is optional: without catlib "Источник" shows nothing.
-    catlib_ = LoadLibraryFile(ProgramPath + PlatformLibraryName(QStringLiteral("catlib.dll")));
-    if (catlib_) {
-        if (const auto setHandle = LibraryFunction<SetHandleFunc>(catlib_, "SetHandle"))
-            setHandle(ApplicationWindow());
-        showIST_ = LibraryFunction<ShowISTFunc>(catlib_, "ShowIST");
-    }
-
     database_.SetDefaultTransaction(&transaction_);
     database_.DatabaseName = args.Database;
     database_.UserName = args.User;
@@ -73,6 +65,15 @@ TSubstInfoForm::TSubstInfoForm(const TSubstInfoArgs& args, QWidget* parent) : QD
     database_.Open();
     card_ = std::make_unique<TSubstanceCard>(database_, transaction_);
     card_->Open(args.TableName, args.Key);
+
+    // The source catalogue is optional: without catlib "Источник" shows nothing. Loaded once the
+    // window has its substance, so that a failed opening leaves nothing loaded.
+    catlib_ = LoadLibraryFile(ProgramPath + PlatformLibraryName(QStringLiteral("catlib.dll")));
+    if (catlib_) {
+        if (const auto setHandle = LibraryFunction<SetHandleFunc>(catlib_, "SetHandle"))
+            setHandle(ApplicationWindow());
+        showIST_ = LibraryFunction<ShowISTFunc>(catlib_, "ShowIST");
+    }
 
     EditKod->setText(card_->Code);
     EditName->setText(card_->Name);
@@ -543,7 +544,7 @@ void TSubstInfoForm::PrintSubstanceInfo()
         report->ShowModal();
     } catch (...) {
         FreeMessageWindow();
-        ShowError(QStringLiteral("Отсутствует файл шаблона: ") + templatePath, this);
+        QMessageBox::information(this, QStringLiteral("Сообщение"), QStringLiteral("Отсутствует файл шаблона: ") + templatePath);
     }
     DropReportIntf(report);
 }
