@@ -1,7 +1,8 @@
 // The substance's additional information window on a seeded database: the common list's mapped
 // fields and the enterprise's own table with its parameter table, allowed values over their cell,
 // the grid of two column sets, view mode, the source catalogue (a recording stand-in as catlib),
-// the drawing page and the printed sheet; and the library's refusal of an unknown table.
+// the drawing page and the printed sheet; the library's refusal of an unknown table; and benzene
+// of the demo database with the catalogue of the reference data.
 
 #include "modules/viewers/ui/FormulaPicture.h"
 #include "modules/viewers/ui/SubstInfoForm.h"
@@ -9,6 +10,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/tests/ShellFixture.h"
 
+#include "platform/db/DatabaseSetup.h"
 #include "platform/testing/PdfText.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -280,3 +282,36 @@ TEST_F(SubstInfo, TheLibraryShowsWhyItCannotOpen)
 }
 
 }   // namespace
+
+// VESTRA_SCREENSHOTS=<folder> saves the window as substinfo-window.png and its formula page as
+// substinfo-formula.png.
+TEST(SubstInfoDemo, BenzeneWithTheReferenceCatalogue)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))), QString());
+    ProgramPath = folder.path() + QLatin1Char('/');
+    TSubstInfoForm w(TSubstInfoArgs{QStringLiteral("SYSDBA"), QString(), demo, QStringLiteral("KLSV"), true,
+                                    ParseSubstanceKey(QStringLiteral("'6'"))});
+    w.resize(1100, 640);
+    w.show();
+    EXPECT_EQ(w.EditName->text(), QStringLiteral("Бензол"));
+    ASSERT_EQ(w.Tree->topLevelItemCount(), 4);
+    EXPECT_EQ(w.Tree->topLevelItem(2)->childCount(), 2);
+    w.Tree->setCurrentItem(w.Tree->findItems(QStringLiteral("Токсикологические свойства"), Qt::MatchExactly).value(0));
+    EXPECT_EQ(w.Grid->item(1, 3)->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.Grid->item(1, 4)->text(), QStringLiteral("3"));
+    w.Tree->setCurrentItem(w.Tree->findItems(QStringLiteral("Плотность и растворимость"), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+    ASSERT_EQ(w.Grid->columnCount(), 8);
+    EXPECT_EQ(w.Grid->item(0, 3)->text(), QStringLiteral("879"));
+    EXPECT_EQ(w.Grid->item(0, 6)->text(), QStringLiteral("20"));
+    w.Grid->setCurrentCell(0, 3);
+    const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (!pictures.isEmpty())
+        EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/substinfo-window.png")));
+    w.Tree->setCurrentItem(w.Tree->findItems(QStringLiteral("Структурная формула"), Qt::MatchExactly).value(0));
+    EXPECT_EQ(w.Picture->Lines().size(), 11);
+    if (!pictures.isEmpty())
+        EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/substinfo-formula.png")));
+    w.close();
+}

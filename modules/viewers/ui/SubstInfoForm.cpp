@@ -175,6 +175,7 @@ void TSubstInfoForm::buildWindow()
     const auto button = [&](QBoxLayout* row, const QString& name, const QString& caption) {
         auto* push = new QPushButton(caption);
         push->setObjectName(name);
+        push->setAutoDefault(false);   // Enter belongs to the grid's cells
         row->addWidget(push);
         return push;
     };
