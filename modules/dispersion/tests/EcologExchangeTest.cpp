@@ -216,6 +216,20 @@ TEST_F(EcologExchange, Version3WritesWorkshopsSitesAndNumberedSourcesAndReadsThe
         concentrations << readEmissions->FieldByName(QStringLiteral("KONC2"))->AsString();
     // Source 2 has no volume: no concentration.
     EXPECT_EQ(concentrations, (QStringList{QStringLiteral("200"), QString(), QStringLiteral("200")}));
+
+    // Types 5 and 8 too come back without a volume.
+    for (const int type : {5, 8}) {
+        TDbfTable ist;
+        ist.Open(folder + QStringLiteral("IST.DBF"));
+        ist.First();
+        ist.Edit();
+        ist.SetInteger(QStringLiteral("IST_TP"), type);
+        ist.Post();
+        ist.Close();
+        const auto again = packet(ImportSources(TEcologVersion::V3, path).Sources);
+        again->First();
+        EXPECT_EQ(again->FieldByName(QStringLiteral("OB"))->AsString(), QStringLiteral("0")) << type;
+    }
 }
 
 TEST_F(EcologExchange, Version2KeysItsEmissionsAndKeepsTheReliefFactor)

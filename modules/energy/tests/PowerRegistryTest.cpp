@@ -92,6 +92,42 @@ TEST_F(PowerRegistry, PassportsOfTheTypeAndPeriodSortedUpThenDown)
     EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select VAL from CONST where ID = 180000")), QStringLiteral("1"));
 }
 
+TEST_F(PowerRegistry, AStoredTypeOutsideTheListOrNoneOpensOnTheEnergyPassport)
+{
+    for (const char* stored : {static_cast<const char*>("-1"), static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(stored ? stored : "none");
+        if (stored)
+            mdm::DM->ExecSQL(QStringLiteral("update CONST set VAL = ? where ID = 180000"), {QLatin1String(stored)});
+        else
+            mdm::DM->ExecSQL(QStringLiteral("delete from CONST where ID = 180000"));
+        TPaspReestrForm w(QString(), QStringLiteral("50"), 2025);
+        w.TypeBox->setCurrentIndex(1);
+        w.SetInit();
+        EXPECT_EQ(w.TypeBox->currentIndex(), 0);
+    }
+}
+
+TEST_F(PowerRegistry, APassportWithoutDateShowsInAnyPeriodAndOnlyItsStateRefreshes)
+{
+    TPaspReestrForm w(QString(), QStringLiteral("50"), 2025);
+    w.SetInit();
+    w.PeriodStart = EncodeDate(2001, 1, 1);
+    w.PeriodEnd = EncodeDate(2001, 12, 31);
+    w.ReadList();
+    EXPECT_EQ(column(w.List, "KOD"), QStringList{QStringLiteral("В-3")});
+
+    // A passport made meanwhile shows only after a stored state (parameter 991).
+    mdm::DM->ExecSQL(QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) "
+                                    "values (7, '7000001', 10, 3, 'Г-4', 1820)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 991, 1, 1, -1, '1')"));
+    const QString wear = mdm::DM->GetSQL(QStringLiteral("select UID from OBJ_PAR where ID = 10 and PARID = 74"));
+    const QString state = mdm::DM->GetSQL(QStringLiteral("select UID from OBJ_PAR where ID = 10 and PARID = 991"));
+    w.ParamChanged(wear);
+    EXPECT_EQ(column(w.List, "KOD"), QStringList{QStringLiteral("В-3")});
+    w.ParamChanged(state);
+    EXPECT_EQ(column(w.List, "KOD"), (QStringList{QStringLiteral("В-3"), QStringLiteral("Г-4")}));
+}
+
 // The registry's print form through the Java bridge's stand-in: the building and its passport's values.
 TEST_F(PowerRegistry, ThePassportPrintFormHoldsTheBuildingAndItsPassport)
 {

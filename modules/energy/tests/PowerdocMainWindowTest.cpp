@@ -107,6 +107,19 @@ TEST_F(PowerdocMainWindow, OpeningMakesTheRootAndTheOperationalPassport)
     EXPECT_EQ(seen.Caption, QStringLiteral("Сообщение"));
     EXPECT_EQ(w->TabControl->currentIndex(), 0);
 
+    // So does an object with no building above it.
+    mdm::DM->ExecSQL(QStringLiteral("insert into SPROBJTYP (TASK, ID, NAME, TYPEOBJ, PARENTOBJ) values (1820, 15, 'Ограждение', 2, '0')"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NUM, NAME, KODP) values (5, ?, 15, 1, 'Ограждение', '7000001')"),
+                     {w->RootId()});
+    w->SchemaSync();
+    ASSERT_NE(w->FindNode(QStringLiteral("5")), nullptr);
+    w->ObjTree->setCurrentItem(w->FindNode(QStringLiteral("5")));
+    seen = {};
+    WhenMessageBox(seen);
+    w->TabControl->setCurrentIndex(1);
+    EXPECT_EQ(seen.Text, QStringLiteral("Выберите здание"));
+    EXPECT_EQ(w->TabControl->currentIndex(), 0);
+
     // A new building's list starts with its operational passport.
     const QString id = building(*w, QStringLiteral("Корпус А"));
     EXPECT_EQ(w->SelectedTyp(), 1);
@@ -153,6 +166,19 @@ TEST_F(PowerdocMainWindow, FormedPassportsShareAnUnchangedStructure)
     w->FormPassport(may15);
     EXPECT_EQ(w->CurrentVariant(), QStringLiteral("2"));
     EXPECT_EQ(w->Passports->FieldByName(QStringLiteral("STRUCTID"))->AsString(), firstStructure);
+
+    // The registry's entry finds the building anywhere in the tree and the passport in its list,
+    // here a building standing under another.
+    const QString inner = building(*w, QStringLiteral("Корпус В"));
+    mdm::DM->ExecSQL(QStringLiteral("update OBJSTR set ID1 = ? where ID = ?"), {id, inner});
+    mdm::DM->ExecSQL(QStringLiteral("insert into EN_PASP_BUILD (ID, KODP, BUILDID, VARIANT, KOD, TASK) values (77, '7000001', ?, 1, 'В-1', 1820)"),
+                     {inner});
+    w->SchemaSync();
+    w->SelectPassport(QStringLiteral("77"));
+    EXPECT_EQ(w->SelectedId(), inner);
+    EXPECT_EQ(w->Passports->FieldByName(QStringLiteral("KOD"))->AsString(), QStringLiteral("В-1"));
+    w->ObjTree->setCurrentItem(w->FindNode(id));
+    w->Passports->Locate(QStringLiteral("VARIANT"), 1, {});
 
     // On a formed passport the object tab offers no types, only the two lines.
     w->TabControl->setCurrentIndex(1);

@@ -100,16 +100,19 @@ TPowerRegistry::TPowerRegistry(const QString& name, const QString& caption, cons
     Parameters->setWindowTitle(QStringLiteral("Параметры"));
     Parameters->SetAutoDocing(true);
     Parameters->ManualDock(dock);
-    Parameters->SetOnParamChanged([this](const QString& uid) {
-        if (mdm::DM->GetSQL(QStringLiteral("select PARID from OBJ_PAR where UID = ?"), {uid}).toInt() == RefreshingParameter)
-            relocate(List->Active() && !List->IsEmpty() ? List->FieldByName(QStringLiteral("ID"))->AsString() : QString());
-    });
+    Parameters->SetOnParamChanged([this](const QString& uid) { ParamChanged(uid); });
     connect(RegionTree, &QTreeWidget::currentItemChanged, this, [this] { ReadList(); });
 
     const TDateTime today = Date();
     PeriodStart = StartOfYearOf(today);
     PeriodEnd = EndOfYearOf(today);
     resize(1000, 700);
+}
+
+void TPowerRegistry::ParamChanged(const QString& uid)
+{
+    if (mdm::DM->GetSQL(QStringLiteral("select PARID from OBJ_PAR where UID = ?"), {uid}).toInt() == RefreshingParameter)
+        relocate(List->Active() && !List->IsEmpty() ? List->FieldByName(QStringLiteral("ID"))->AsString() : QString());
 }
 
 TPowerRegistry::~TPowerRegistry()

@@ -33,6 +33,8 @@ public:
     void ReadList();
     // Fits the columns to the grid's width by the registry's weights.
     void ResizeColumns();
+    // A value stored in the parameter table (its row's UID): the passport's state re-reads the list.
+    void ParamChanged(const QString& uid);
 
     TDataTree* RegionTree = nullptr;
     TKVGrid* Grid = nullptr;

@@ -454,21 +454,20 @@ void TPowerdocMWnd::showEvent(QShowEvent* event)
 void TPowerdocMWnd::ChangeTab(int tab)
 {
     if (tab == 1) {
-        if (SelectedTyp() == 0) {
+        // The object itself when it is a building or structure, else the nearest one above it; the
+        // enterprise and an object without one ask for a building.
+        TMapObjNode* node = SelectedTyp() == 0 ? nullptr : SelectedNode();
+        while (node && node->Obj.Typ != BuildingTyp && node->Obj.Typ != StructureTyp)
+            node = static_cast<TMapObjNode*>(node->parent());
+        if (!node) {
             QMessageBox::information(this, QStringLiteral("Сообщение"), QStringLiteral("Выберите здание"));
             const QSignalBlocker block(TabControl);
             TabControl->setCurrentIndex(0);
             tab = 0;
         } else {
-            // The object itself when it is a building or structure, else the nearest one above it.
-            TMapObjNode* node = SelectedNode();
-            while (node && node->Obj.Typ != BuildingTyp && node->Obj.Typ != StructureTyp)
-                node = static_cast<TMapObjNode*>(node->parent());
-            if (node) {
-                buildingId_ = node->Obj.ID;
-                ProjectCaption->setText((node->Obj.Typ == BuildingTyp ? QStringLiteral("Здание:") : QStringLiteral("Сооружение:")) +
-                                        node->Obj.Name);
-            }
+            buildingId_ = node->Obj.ID;
+            ProjectCaption->setText((node->Obj.Typ == BuildingTyp ? QStringLiteral("Здание:") : QStringLiteral("Сооружение:")) +
+                                    node->Obj.Name);
             ++treeLock_;   // the tree is reloaded below, once
             OpenPassportList();
             --treeLock_;
@@ -945,12 +944,9 @@ void TPowerdocMWnd::DeletePassport()
 void TPowerdocMWnd::SelectPassport(const QString& passportId)
 {
     const QString building = mdm::DM->GetSQL(QStringLiteral("select BUILDID from EN_PASP_BUILD where ID = ?"), {passportId});
-    QTreeWidgetItem* first = ObjTree->topLevelItem(0);
-    for (int i = 0; first && i < first->childCount(); ++i)
-        if (static_cast<TMapObjNode*>(first->child(i))->Obj.ID == building) {
-            ObjTree->setCurrentItem(first->child(i));
-            break;
-        }
+    // The building is looked for in the whole tree, not only below its first node.
+    if (TMapObjNode* node = building.isEmpty() ? nullptr : FindNode(building))
+        ObjTree->setCurrentItem(node);
     if (Passports->Active())
         Passports->Locate(QStringLiteral("ID"), passportId, {});
 }

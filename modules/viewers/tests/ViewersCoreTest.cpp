@@ -1,8 +1,10 @@
-// The slicer's geometry (orientation, piece size, pieces and names) and the general information
-// shim's forwarding to the card, without windows.
+// The slicer's geometry (orientation, piece size, pieces and names), the general information
+// shim's forwarding to the card and the structural formula's lines, without windows.
 
+#include "modules/viewers/core/FormulaDrawing.h"
 #include "modules/viewers/core/NatureUserShim.h"
 #include "modules/viewers/core/SliceGeometry.h"
+#include "modules/viewers/core/SubstanceCard.h"
 
 #include <gtest/gtest.h>
 
@@ -67,4 +69,33 @@ TEST(NatureUserShim, EveryCallGoesToTheCard)
     shim.SetParam(QStringLiteral("KODP"), QStringLiteral("0000888"));
     shim.ShowKl(1, 0, QString(), card);
     EXPECT_EQ(calls.takeFirst(), QStringLiteral("0000888|77|1|0"));
+}
+
+TEST(FormulaDrawing, OriginStackAndExtent)
+{
+    QStringList drawn;
+    TFormulaCanvas canvas;
+    canvas.Line = [&](QPoint a, QPoint b) { drawn << QStringLiteral("line %1,%2 %3,%4").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()); };
+    canvas.Text = [&](QPoint at, const QString& text) { drawn << QStringLiteral("text %1,%2 %3").arg(at.x()).arg(at.y()).arg(text); };
+    canvas.Erase = [&](QRect r) { drawn << QStringLiteral("erase %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    // The origin moves by (10, 20) and comes back; one number moves it down; "4" on an empty stack
+    // does nothing; a number that is no whole number counts as 0; a text keeps its commas.
+    const QStringList lines{"3,10,20", "1,0,0,X", "4", "4", "0,1,2,x,4", "3,5", "2,4,4,0,0", "1,2,3,a,b", "4", "0,0,0,1,1"};
+    RunFormulaLines(lines, QPoint(100, 100), canvas);
+    EXPECT_EQ(drawn, (QStringList{"text 110,120 X", "line 101,102 100,104", "erase 100,105 5x5", "text 102,108 a,b",
+                                  "line 100,100 101,101"}));
+
+    const auto box = [](const QString& text) { return QSize(8 * int(text.size()), 12); };
+    EXPECT_EQ(FormulaExtent({"3,10,20", "1,0,0,X", "4"}, box), QRect(10, 20, 8, 12));
+    EXPECT_EQ(FormulaExtent({"0,-5,0,20,30", "2,40,40,30,30"}, box), QRect(QPoint(-5, 0), QPoint(40, 40)));
+    EXPECT_TRUE(FormulaExtent({}, box).isNull());
+}
+
+TEST(SubstanceCard, KeyWithOrWithoutTheEnterprise)
+{
+    EXPECT_EQ(ParseSubstanceKey(QStringLiteral("'12'")).Kod, QStringLiteral("12"));
+    EXPECT_TRUE(ParseSubstanceKey(QStringLiteral("'12'")).Kodp.isEmpty());
+    const TSubstanceKey own = ParseSubstanceKey(QStringLiteral("'12';'0000001'"));
+    EXPECT_EQ(own.Kod, QStringLiteral("12"));
+    EXPECT_EQ(own.Kodp, QStringLiteral("0000001"));
 }

@@ -1,0 +1,84 @@
+-- The substance card of the additional information viewer: the fields of the common list that its
+-- catalogue of parameters maps (values and, where there is one, the code of their information
+-- source in KLNMDN), the drawing of the structural formula (text lines), the parameter values and
+-- sources that the catalogue keeps in the property tables (the row of the parameter without unit
+-- and conditions: EI 0, COND ''), and the catalogue itself.
+
+ALTER TABLE KLSV
+  ADD PNAME VARCHAR(250),
+  ADD SINON VARCHAR(1000),
+  ADD VNVID VARCHAR(250),
+  ADD PLOTN DOUBLE PRECISION,
+  ADD NMDPLOTN INTEGER,
+  ADD TEPLOTN DOUBLE PRECISION,
+  ADD RASTV DOUBLE PRECISION,
+  ADD NMDRASTV INTEGER,
+  ADD TERASTV DOUBLE PRECISION,
+  ADD DAVLNP DOUBLE PRECISION,
+  ADD NMDDAVLNP INTEGER,
+  ADD TEDAVLNP DOUBLE PRECISION,
+  ADD LET DOUBLE PRECISION,
+  ADD NMDLET INTEGER,
+  ADD NMDTEKIP INTEGER,
+  ADD DAVLKIP DOUBLE PRECISION,
+  ADD TEPLAV DOUBLE PRECISION,
+  ADD NMDTEPLAV INTEGER,
+  ADD DAVLPLAV DOUBLE PRECISION,
+  ADD VAZK DOUBLE PRECISION,
+  ADD NMDVAZK INTEGER,
+  ADD TEVAZK DOUBLE PRECISION,
+  ADD POVN DOUBLE PRECISION,
+  ADD NMDPOVN INTEGER,
+  ADD TEPOVN DOUBLE PRECISION,
+  ADD DIT DOUBLE PRECISION,
+  ADD NMDDIT INTEGER,
+  ADD MASSAT DOUBLE PRECISION,
+  ADD NMDMASSAT INTEGER,
+  ADD OSAD DOUBLE PRECISION,
+  ADD NMDOSAD INTEGER,
+  ADD TEOSAD DOUBLE PRECISION,
+  ADD DAVLOSAD DOUBLE PRECISION,
+  ADD OBOSAD DOUBLE PRECISION,
+  ADD KFSRX DOUBLE PRECISION,
+  ADD KFSRZ DOUBLE PRECISION,
+  ADD KFSRLGW DOUBLE PRECISION,
+  ADD KFSRW DOUBLE PRECISION,
+  ADD NKONC DOUBLE PRECISION,
+  ADD NMDNKONC INTEGER,
+  ADD KFRASPR DOUBLE PRECISION,
+  ADD NMDKFRASPR INTEGER,
+  ADD STRUCG BLOB SUB_TYPE 1;
+
+-- An enterprise's own substance keeps every parameter in KLSVPARP; the print takes its synonym
+-- and second name from here.
+ALTER TABLE KLSVP
+  ADD PNAME VARCHAR(250),
+  ADD SINON VARCHAR(1000),
+  ADD STRUCG BLOB SUB_TYPE 1;
+
+ALTER TABLE KLSVPAR
+  ADD VELPAR VARCHAR(250),
+  ADD KNMD INTEGER;
+
+ALTER TABLE KLSVPARP
+  ADD VELPAR VARCHAR(250),
+  ADD KNMD INTEGER;
+
+-- The catalogue: a row with N3 0 heads a group (N2 0 at the top, else below the last top group;
+-- NPAR -2 the structural formula), any other row is a parameter of the group above it, in row N3
+-- and column set N4 (1 or 2) of its grid. ZNACH lists the allowed values joined by ';'; NAME66
+-- orders and names the lines of the printed sheet.
+CREATE TABLE NAMEPARAM (
+  ID INTEGER NOT NULL,
+  N1 INTEGER,
+  N2 INTEGER,
+  N3 INTEGER,
+  N4 INTEGER,
+  NPAR INTEGER,
+  NAME VARCHAR(250),
+  NAMEK VARCHAR(100),
+  EDIZM VARCHAR(50),
+  ZNACH VARCHAR(1000),
+  NAME66 VARCHAR(250),
+  CONSTRAINT PK_NAMEPARAM PRIMARY KEY (ID)
+);
