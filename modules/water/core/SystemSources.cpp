@@ -87,4 +87,17 @@ double TakenVolumeTotal(const QString& systemId, const QString& kodp, int year)
         {kodp, year, systemId});
 }
 
+TSourceWaterObject SourceWaterObject(const QString& kodp, const QString& sourceNumber)
+{
+    bool number = false;
+    const qlonglong objectId = (sourceNumber.trimmed() + QLatin1Char('0')).toLongLong(&number);
+    if (!number)
+        return {};
+    const std::vector<QVariantList> rows = mdm::DM->QueryRows(
+        QStringLiteral("select NAKIW, SOB, NAKKW from WATER_OBJ where ID = :ID and KODP = :KODP"), {objectId, kodp});
+    if (rows.empty())
+        return {};
+    return {rows.front().value(0).toString(), rows.front().value(1).toString(), rows.front().value(2).toString()};
+}
+
 }   // namespace hydrouse

@@ -27,4 +27,14 @@ void StoreUsedVolume(const QString& sourceId, int year, const QString& text);
 double UsedVolumeTotal(const QString& systemId, int year);
 double TakenVolumeTotal(const QString& systemId, const QString& kodp, int year);
 
+// The water object of a source, whose ID is the source's number NIZ followed by the digit 0: its
+// kind, code and water quality category names; empty texts when there is none.
+struct TSourceWaterObject
+{
+    QString Kind;      // NAKIW
+    QString Code;      // SOB
+    QString Quality;   // NAKKW
+};
+TSourceWaterObject SourceWaterObject(const QString& kodp, const QString& sourceNumber);
+
 }   // namespace hydrouse

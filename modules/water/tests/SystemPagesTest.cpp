@@ -42,6 +42,22 @@ namespace {
 class SystemPages : public SystemsWindow
 {
 protected:
+    // Plant L with installation I1 "Отстойник" and its control point K1, on no map yet.
+    static void plantWithPoint(const char* pointValues)
+    {
+        mdm::DM->ExecSQL(QStringLiteral("delete from WATER_MAP"));
+        mdm::DM->ExecSQL(QStringLiteral("delete from WP_SYS11_KT"));
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('L', 3, '1', '0000077')"));
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS11 (ID, ID1, NUM, NAMEIZM) values ('I1', 'L', 1, 'Отстойник')"));
+        mdm::DM->ExecSQL(QString::fromUtf8(pointValues));
+    }
+    // A white scheme picture of the size in the file, in the format its name says.
+    static bool schemeFile(const QString& path, const QSize& size, const char* format)
+    {
+        QImage scheme(size, QImage::Format_RGB32);
+        scheme.fill(Qt::white);
+        return scheme.save(path, format);
+    }
     double number(const char* select) { return mdm::DM->GetFSQL(QString::fromUtf8(select)); }
     void typeCapacity(int row, int column, const char* text)
     {
@@ -209,6 +225,15 @@ TEST_F(SystemPages, EquipmentPanelFollowsTheSystem)
     EXPECT_EQ(value("select TYP from WP_SYS_EQUIP"), QStringLiteral("1"));
     w.EquipPanel->StoreTypeName(QStringLiteral("Технологическое"));
     EXPECT_EQ(value("select TYP from WP_SYS_EQUIP"), QStringLiteral("2"));
+
+    // the last calibration date through the editor over its cell: the date chosen is stored
+    w.EquipPanel->EditLastDate();
+    QDateEdit* editor = w.EquipPanel->LastDateEditor;
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisibleTo(w.EquipPanel));
+    editor->setDate(QDate(2024, 3, 15));
+    EXPECT_FALSE(editor->isVisibleTo(w.EquipPanel));
+    EXPECT_EQ(value("select DATEP from WP_SYS_EQUIP"), QStringLiteral("15.03.2024"));
 }
 
 TEST_F(SystemPages, TreatmentPlantEfficiency)
@@ -260,16 +285,10 @@ TEST_F(SystemPages, TreatmentPlantEfficiency)
 
 TEST_F(SystemPages, MapPictureOfATreatmentPlant)
 {
-    mdm::DM->ExecSQL(QStringLiteral("delete from WATER_MAP"));
-    mdm::DM->ExecSQL(QStringLiteral("delete from WP_SYS11_KT"));
-    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('L', 3, '1', '0000077')"));
-    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS11 (ID, ID1, NUM, NAMEIZM) values ('I1', 'L', 1, 'Отстойник')"));
-    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS11_KT (ID, ID1, NUM) values ('K1', 'I1', 1)"));
+    plantWithPoint("insert into WP_SYS11_KT (ID, ID1, NUM) values ('K1', 'I1', 1)");
     QTemporaryDir files;
     const QString path = files.filePath(QStringLiteral("схема.JPEG"));
-    QImage scheme(400, 300, QImage::Format_RGB32);
-    scheme.fill(Qt::white);
-    ASSERT_TRUE(scheme.save(path, "JPEG"));
+    ASSERT_TRUE(schemeFile(path, QSize(400, 300), "JPEG"));
 
     {
         TFWPrS& w = open(QStringLiteral("3"));
@@ -309,6 +328,58 @@ TEST_F(SystemPages, MapPictureOfATreatmentPlant)
     EXPECT_EQ(value("select coalesce(MAP, 0) from WP_SYS11 where ID = 'I1'"), QStringLiteral("0"));
     EXPECT_EQ(value("select count(*) from WATER_MAP"), QStringLiteral("1"));
     EXPECT_FALSE(map.Loaded);
+}
+
+TEST_F(SystemPages, MapModeListsTheirColumnsColoursAndFlashesThePoint)
+{
+    plantWithPoint("insert into WP_SYS11_KT (ID, ID1, NUM, VID, TYPE_MARKA, X, Y) values "
+                   "('K1', 'I1', 1, 'Расходомер', 'РМ-5', 40, 30)");
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("схема.bmp"));
+    ASSERT_TRUE(schemeFile(path, QSize(200, 100), "BMP"));
+    TFWPrS& w = open(QStringLiteral("3"));
+    TTreatmentPlantPage& plant = *w.PlantBody;
+    plant.SubPages->setCurrentIndex(2);   // "Состав ЛОУ"
+    const auto shown = [](TKVGrid* grid) {
+        QStringList fields;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns()[i]->Visible())
+                fields << grid->Columns()[i]->FieldName();
+        return fields.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(shown(plant.InstallationGrid), QStringLiteral("NUM,NAMEIZM,MARIZM,DIZM,TARGET,REAGENT"));
+    EXPECT_EQ(shown(plant.PointGrid), QStringLiteral("NUM,VID,TYPE_MARKA,REM"));
+    EXPECT_TRUE(plant.MapStrip->isVisibleTo(&plant));
+    EXPECT_TRUE(plant.MapStrip->text().startsWith(QStringLiteral("\n\n\nК\nа\nр")));
+
+    plant.MapButton->setChecked(true);
+    plant.MapView->LoadMapFile(path, QStringLiteral("Схема"));
+    EXPECT_EQ(shown(plant.InstallationGrid), QStringLiteral("NUM,NAMEIZM,COLOR"));
+    EXPECT_EQ(shown(plant.PointGrid), QStringLiteral("NUM,EQUIP"));
+    EXPECT_TRUE(plant.InstallationGrid->ReadOnly);
+    EXPECT_FALSE(plant.MapStrip->isVisibleTo(&plant));
+    EXPECT_EQ(plant.Points->FieldByName(QStringLiteral("EQUIP"))->AsString(), QStringLiteral("Расходомер  РМ-5"));
+
+    // a double click on the installation: the chosen colour is stored and drawn
+    plant.ChooseColor = [](const QColor&, QWidget*) { return QColor(0x20, 0x40, 0xF0); };
+    plant.InstallationGrid->OnDblClick(plant.InstallationGrid);
+    EXPECT_EQ(value("select COLOR from WP_SYS11 where ID = 'I1'"), QString::number(0x2040F0));
+    ASSERT_TRUE(plant.MapView->Loaded);
+    EXPECT_EQ(plant.MapView->Picture->pixmap().toImage().pixelColor(40, 30), QColor(0x20, 0x40, 0xF0));
+
+    // the current point's label flashes and ends on its own background
+    plant.MapView->FlashPoint(QStringLiteral("K1"));
+    QTest::qWait(30);
+    const QImage first = plant.MapView->Picture->pixmap().toImage();
+    QTest::qWait(450);
+    const QImage last = plant.MapView->Picture->pixmap().toImage();
+    const QPoint inLabel(40, 30 + 5);   // the top row of the label, above its letters
+    EXPECT_EQ(first.pixelColor(inLabel), TPlantMapView::FlashBackground);
+    EXPECT_EQ(last.pixelColor(inLabel), TPlantMapView::LabelBackground);
+
+    plant.MapButton->setChecked(false);
+    EXPECT_FALSE(plant.InstallationGrid->ReadOnly);
+    EXPECT_EQ(shown(plant.PointGrid), QStringLiteral("NUM,VID,TYPE_MARKA,REM"));
 }
 
 TEST_F(SystemPages, RepeatedUseFiguresAndConsumers)

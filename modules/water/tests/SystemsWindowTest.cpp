@@ -115,9 +115,14 @@ TEST_F(SystemsWindow, SourcesAndTheirYearlyVolumes)
     w.sysAfterScroll();
     EXPECT_FALSE(w.UsedTotalExceeds);
 
-    // the grid's row: the water object's name and intake; the used volume typed goes to the year's row
-    mdm::DM->ExecSQL(QStringLiteral("update WATER_OBJ set NAIM = 'Река' where ID = 30"));
+    // the grid's row: the water object's name and intake; the used volume typed goes to the year's row;
+    // the panel shows the water object of the source current when the system became current
+    mdm::DM->ExecSQL(QStringLiteral("update WATER_OBJ set NAIM = 'Река', NAKIW = 'Поверхностный', SOB = 'В-12', "
+                                    "NAKKW = 'Питьевая' where ID = 30"));
     w.sysAfterScroll();
+    EXPECT_EQ(w.WaterObjectKind->text() + QLatin1Char('|') + w.WaterObjectCode->text() + QLatin1Char('|') +
+                  w.WaterObjectQuality->text(),
+              QStringLiteral("Поверхностный|В-12|Питьевая"));
     ASSERT_TRUE(w.sources->Locate(QStringLiteral("ID"), well.Id, {}));
     EXPECT_EQ(w.sources->FieldByName(QStringLiteral("NAME3"))->AsString(), QStringLiteral("Река"));
     EXPECT_DOUBLE_EQ(w.sources->FieldByName(QStringLiteral("VOLGET"))->AsFloat(), 1.5);

@@ -14,7 +14,11 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -60,7 +64,9 @@ TEquipmentPanel::TEquipmentPanel(TVestraForm* form, QWidget* parent) : QWidget(p
     TColumn* period = AddGridColumn(Grid, QStringLiteral("STRPOV"), QStringLiteral("Период поверки"));
     period->SetWidth(120);
     period->ButtonStyle = cbsEllipsis;
-    AddGridColumn(Grid, QStringLiteral("DATEP"), QStringLiteral("Дата последней поверки"))->SetWidth(110);
+    TColumn* lastDate = AddGridColumn(Grid, QStringLiteral("DATEP"), QStringLiteral("Дата последней поверки"));
+    lastDate->SetWidth(110);
+    lastDate->ButtonStyle = cbsEllipsis;
     AddGridColumn(Grid, QStringLiteral("NEXTPOV"), QStringLiteral("Дата следующей поверки"), QString(), true)
         ->SetWidth(110);
     QStringList types;
@@ -85,6 +91,8 @@ TEquipmentPanel::TEquipmentPanel(TVestraForm* form, QWidget* parent) : QWidget(p
     Grid->OnEditButtonClick = [this](QObject*) {
         if (Grid->SelectedIndex() == PeriodColumn)
             EditPeriod();
+        else if (Grid->SelectedIndex() == LastDateColumn)
+            EditLastDate();
     };
     Grid->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         const int column = Grid->SelectedIndex();
@@ -177,6 +185,43 @@ void TEquipmentPanel::StoreTypeName(const QString& name)
     StartEdit(*Equip);
     Equip->FieldByName(QStringLiteral("TYPNAME"))->SetAsString(name);
     Equip->Post();
+}
+
+void TEquipmentPanel::EditLastDate()
+{
+    if (!Equip->Active() || Equip->IsEmpty())
+        return;
+    if (!LastDateEditor) {
+        LastDateEditor = new QDateEdit(Grid->viewport());
+        LastDateEditor->setObjectName(QStringLiteral("LastDateEditor"));
+        LastDateEditor->setCalendarPopup(true);
+        LastDateEditor->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        connect(LastDateEditor, &QDateEdit::dateChanged, this, [this] { storeLastDate(); });
+        connect(LastDateEditor, &QDateEdit::editingFinished, this, [this] { storeLastDate(); });
+    }
+    const QVariant date = Equip->FieldByName(QStringLiteral("DATEP"))->AsVariant();
+    {
+        const QSignalBlocker quiet(LastDateEditor);
+        LastDateEditor->setDate(date.isNull() ? QDate::currentDate() : date.toDate());
+    }
+    LastDateEditor->setGeometry(Grid->visualRect(Grid->currentIndex()));
+    StartEdit(*Equip);
+    LastDateEditor->show();
+    LastDateEditor->setFocus();
+    // the calendar drops down as F4 opens it
+    QCoreApplication::postEvent(LastDateEditor, new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier));
+}
+
+void TEquipmentPanel::storeLastDate()
+{
+    if (LastDateEditor->isHidden())   // stored already
+        return;
+    LastDateEditor->hide();
+    ShowingErrors(this, [this] {
+        StartEdit(*Equip);
+        Equip->FieldByName(QStringLiteral("DATEP"))->SetAsVariant(LastDateEditor->date());
+        Equip->Post();   // the list is read again with the supplied next date
+    })();
 }
 
 void TEquipmentPanel::EditPeriod()

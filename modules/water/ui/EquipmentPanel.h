@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QDateEdit;
 class QToolButton;
 class TDataSource;
 class TKVGrid;
@@ -32,15 +33,20 @@ public:
     // The type named in the grid, stored when KLOBTYPE holds it.
     void StoreTypeName(const QString& name);
     void EditPeriod();
+    // A date editor over the current row's last calibration cell with its calendar open; the date
+    // chosen, or the editor left, stores it and posts.
+    void EditLastDate();
 
     TkvIBDataSet* Equip;
     TKVGrid* Grid;
     QToolButton* InsertButton;   // "Ввод"
     QToolButton* DeleteButton;   // "Удалить"
     QToolButton* InfoButton;     // "Информация"
+    QDateEdit* LastDateEditor = nullptr;
 
 private:
     void reOpenAt(const QString& id);
+    void storeLastDate();
 
     TVestraForm* form_;
     TDataSource* source_;

@@ -16,9 +16,12 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hydrouse {
 
@@ -183,22 +186,50 @@ void TPlantMapView::LoadPicture()
         return;
     }
     NaturalSize = image_.size();
-    QImage drawn = image_.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&drawn);
-    for (const TMapPoint& point : MapPoints(plantId_, CurrentMapId)) {
+    drawn_ = image_.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&drawn_);
+    points_ = MapPoints(plantId_, CurrentMapId);
+    for (const TMapPoint& point : points_) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(QRgb(point.Color < 0 ? 0xFF0000 : point.Color)));
         painter.drawEllipse(QRect(point.X - 4, point.Y - 4, 9, 9));
-        const QString label = QStringLiteral("KT %1").arg(point.Number);
-        const QRect text = painter.fontMetrics().boundingRect(label).translated(point.X - 4, point.Y + 5 + painter.fontMetrics().ascent());
-        painter.fillRect(text, QColor(0xFE, 0xFF, 0xFF));
-        painter.setPen(Qt::black);
-        painter.drawText(text, label);
+        drawLabel(painter, point, LabelBackground);
     }
     painter.end();
-    Picture->setPixmap(QPixmap::fromImage(drawn));
+    Picture->setPixmap(QPixmap::fromImage(drawn_));
     Picture->resize(int(NaturalSize.width() * ZoomFactor), int(NaturalSize.height() * ZoomFactor));
     Loaded = true;
+}
+
+void TPlantMapView::drawLabel(QPainter& painter, const TMapPoint& point, const QColor& background)
+{
+    const QString label = QStringLiteral("KT %1").arg(point.Number);
+    const QRect text =
+        painter.fontMetrics().boundingRect(label).translated(point.X - 4, point.Y + 5 + painter.fontMetrics().ascent());
+    painter.fillRect(text, background);
+    painter.setPen(Qt::black);
+    painter.drawText(text, label);
+}
+
+void TPlantMapView::FlashPoint(const QString& pointId)
+{
+    if (!Loaded)
+        return;
+    const auto point = std::find_if(points_.cbegin(), points_.cend(), [&](const TMapPoint& p) { return p.Id == pointId; });
+    if (point == points_.cend())
+        return;
+    ++flash_;   // a newer flash ends an older one
+    const int flash = flash_;
+    const TMapPoint shown = *point;
+    for (int step = 0; step < 4; ++step)
+        QTimer::singleShot(100 * step, this, [this, flash, shown, step] {
+            if (flash != flash_ || !Loaded)
+                return;
+            QPainter painter(&drawn_);
+            drawLabel(painter, shown, step % 2 == 0 ? FlashBackground : LabelBackground);
+            painter.end();
+            Picture->setPixmap(QPixmap::fromImage(drawn_));
+        });
 }
 
 void TPlantMapView::DropPoint(const QString& pointId, const QPoint& at)

@@ -4,11 +4,16 @@
 // are placed by dropping them from their list; a click on a dot selects it, a click beside it zooms
 // in or out in the zoom modes. Positions stay in the picture's own pixels.
 
+#include "modules/water/core/PlantMaps.h"
+
+#include <QColor>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <functional>
 
 class QMenu;
+class QPainter;
 class QScrollArea;
 class QToolButton;
 
@@ -52,6 +57,11 @@ public:
     void DropPoint(const QString& pointId, const QPoint& at);
     void ClickPicture(const QPoint& at);
     void SetZoomMode(int mode);   // 0 none, 1 in, 2 out
+    // The point's label drawn four times, 100 ms apart, on the flash colour and the label's own
+    // background in turn, ending on its own.
+    void FlashPoint(const QString& pointId);
+    inline static const QColor LabelBackground{0xFE, 0xFF, 0xFF};
+    inline static const QColor FlashBackground{0x01, 0x00, 0x00};
     void NormalSize();
 
     double ZoomFactor = 1.0;
@@ -75,8 +85,13 @@ private:
     void buildMapMenu();
     void rescale(const QPoint& reference, double previousFactor);
 
+    void drawLabel(QPainter& painter, const TMapPoint& point, const QColor& background);
+
     QString kodp_, plantId_, installationId_;
     QImage image_;
+    QImage drawn_;   // the picture with its points, as shown
+    QList<TMapPoint> points_;
+    int flash_ = 0;
 };
 
 }   // namespace hydrouse

@@ -265,6 +265,13 @@ QWidget* TTreatmentPlantPage::buildComposition()
     layout->setContentsMargins(0, 0, 0, 0);
     MapView = new TPlantMapView(splitter);
     MapView->hide();
+    // hidden, the picture leaves a strip with its caption written downwards
+    MapStrip = new QLabel(QStringLiteral("\n\n\n") + QStringLiteral("Карта-схема").split(QString(), Qt::SkipEmptyParts).join(QLatin1Char('\n')),
+                          splitter);
+    MapStrip->setObjectName(QStringLiteral("MapStrip"));
+    MapStrip->setFixedWidth(21);
+    MapStrip->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    MapStrip->setFrameShape(QFrame::Panel);
     InstallationGrid = new TKVGrid(page);
     InstallationGrid->setObjectName(QStringLiteral("InstallationGrid"));
     InstallationGrid->SetDataSource(installationSource_);
@@ -274,6 +281,15 @@ QWidget* TTreatmentPlantPage::buildComposition()
     AddGridColumn(InstallationGrid, QStringLiteral("DIZM"), QStringLiteral("Кол-во,шт"))->SetWidth(70);
     AddGridColumn(InstallationGrid, QStringLiteral("TARGET"), QStringLiteral("Назначение"))->SetWidth(140);
     AddGridColumn(InstallationGrid, QStringLiteral("REAGENT"), QStringLiteral("Реагент"))->SetWidth(120);
+    AddGridColumn(InstallationGrid, QStringLiteral("COLOR"), QString(), QString(), true)->SetWidth(30);
+    // in map mode the colour cell of an installation on the shown map is painted in its colour
+    InstallationGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool) {
+        if (!field || field->FieldName != QLatin1String("COLOR") || !MapButton->isChecked() || field->IsNull())
+            return;
+        if (Installations->FieldByName(QStringLiteral("MAP"))->AsInteger() == MapView->CurrentMapId)
+            background = QColor(QRgb(field->AsInteger()));
+    };
+    InstallationGrid->OnDblClick = [this](QObject*) { ChooseInstallationColor(); };
     layout->addWidget(InstallationGrid, 1);
     layout->addWidget(new QLabel(QStringLiteral("Контрольные точки и оборудование"), page));
     PointGrid = new TKVGrid(page);
@@ -283,6 +299,7 @@ QWidget* TTreatmentPlantPage::buildComposition()
     AddGridColumn(PointGrid, QStringLiteral("VID"), QStringLiteral("Вид оборудования"))->SetWidth(160);
     AddGridColumn(PointGrid, QStringLiteral("TYPE_MARKA"), QStringLiteral("Тип, марка"))->SetWidth(160);
     AddGridColumn(PointGrid, QStringLiteral("REM"), QStringLiteral("Описание"))->SetWidth(200);
+    AddGridColumn(PointGrid, QStringLiteral("EQUIP"), QStringLiteral("Оборудование"), QString(), true)->SetWidth(200);
     layout->addWidget(PointGrid, 1);
     bool* pointFocused = new bool(false);
     connect(this, &QObject::destroyed, [pointFocused] { delete pointFocused; });
@@ -293,6 +310,7 @@ QWidget* TTreatmentPlantPage::buildComposition()
         *pointFocused = true;
     };
     connect(MapButton, &QToolButton::toggled, this, [this](bool on) { SetMapMode(on); });
+    SetMapMode(false);
     MapView->OnInstallationMap = [this](int mapId) {
         if (!Installations->Active() || Installations->IsEmpty())
             return;
@@ -324,6 +342,13 @@ QWidget* TTreatmentPlantPage::buildComposition()
             MapView->DropPoint(Points->FieldByName(QStringLiteral("ID"))->AsString(), at);
     };
     PointGrid->viewport()->installEventFilter(this);
+    InstallationGrid->viewport()->installEventFilter(this);
+    // the current point's label flashes on the picture
+    Points->AfterScroll = [this](TDataSet*) {
+        if (MapButton->isChecked() && Points->Active() && !Points->IsEmpty() &&
+            !Points->FieldByName(QStringLiteral("X"))->IsNull())
+            MapView->FlashPoint(Points->FieldByName(QStringLiteral("ID"))->AsString());
+    };
     connect(insertInstallation, &QToolButton::clicked, this, [this] { InsertInstallation(); });
     connect(insertPoint, &QToolButton::clicked, this, [this] { InsertControlPoint(); });
     connect(remove, &QToolButton::clicked, this, [this, pointFocused] {
@@ -403,7 +428,8 @@ void TTreatmentPlantPage::openMeasured()
 void TTreatmentPlantPage::openPoints()
 {
     Points->Close();
-    Points->SelectSQL().SetText(QStringLiteral("select * from WP_SYS11_KT where ID1 = :ID1 order by ID"));
+    Points->SelectSQL().SetText(QStringLiteral("select k.*, coalesce(k.VID, '') || '  ' || coalesce(k.TYPE_MARKA, '') EQUIP "
+                                               "from WP_SYS11_KT k where k.ID1 = :ID1 order by k.ID"));
     Points->Params().ParamByName(QStringLiteral("ID1"))
         .SetAsString(Installations->Active() && !Installations->IsEmpty()
                          ? Installations->FieldByName(QStringLiteral("ID"))->AsString()
@@ -413,6 +439,8 @@ void TTreatmentPlantPage::openPoints()
 
 bool TTreatmentPlantPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == PointGrid->viewport() || watched == InstallationGrid->viewport()) && event->type() == QEvent::Resize)
+        fitCompositionColumns();
     // dragging with the left button in the point list takes the current point to the picture
     if (watched == PointGrid->viewport() && event->type() == QEvent::MouseMove && MapView->isVisible() &&
         (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) && Points->Active() && !Points->IsEmpty()) {
@@ -429,10 +457,67 @@ bool TTreatmentPlantPage::eventFilter(QObject* watched, QEvent* event)
 void TTreatmentPlantPage::SetMapMode(bool on)
 {
     MapView->setVisible(on);
-    for (TKVGrid* grid : {InstallationGrid, PointGrid})
+    MapStrip->setVisible(!on);
+    // map mode keeps the number, name and colour of installations and the number and equipment of
+    // points, read-only with whole rows selected on grey; otherwise every column but those two, white
+    const QStringList mapColumns{QStringLiteral("NUM"), QStringLiteral("NAMEIZM"), QStringLiteral("COLOR"),
+                                 QStringLiteral("EQUIP")};
+    for (TKVGrid* grid : {InstallationGrid, PointGrid}) {
+        for (int i = 0; i < grid->Columns().Count(); ++i) {
+            const QString field = grid->Columns()[i]->FieldName();
+            const bool mapOnly = field == QLatin1String("COLOR") || field == QLatin1String("EQUIP");
+            grid->Columns()[i]->SetVisible(on ? mapColumns.contains(field) : !mapOnly);
+        }
         grid->ReadOnly = on;
+        grid->SetOptions(on ? grid->Options() | dgRowSelect | dgAlwaysShowSelection
+                            : grid->Options() & ~TGridOptions(dgRowSelect | dgAlwaysShowSelection));
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Base, on ? palette.color(QPalette::Light) : QColor(Qt::white));
+        grid->setPalette(palette);
+    }
+    fitCompositionColumns();
     if (on)
         showInstallationMap();
+}
+
+void TTreatmentPlantPage::fitCompositionColumns()
+{
+    if (MapButton->isChecked()) {
+        FitColumnToGrid(InstallationGrid, 1, 80);
+        FitColumnToGrid(PointGrid, 4, 80);
+        return;
+    }
+    // name, type and purpose a quarter each of what the number and count leave, the reagent the rest;
+    // kind and type of the points a third each of what the number leaves, the description the rest
+    const auto share = [](TKVGrid* grid, const QList<int>& quarters, int divisor, int rest, const QList<int>& fixed) {
+        int width = ClientWidthOf(grid) - IndicatorWidthOf(grid) - 4;
+        for (int i : fixed)
+            width -= grid->ColumnWidth(i) + 1;
+        for (int i : quarters)
+            grid->Columns()[i]->SetWidth(qMax(40, width / divisor));
+        int left = width;
+        for (int i : quarters)
+            left -= grid->ColumnWidth(i) + 1;
+        grid->Columns()[rest]->SetWidth(qMax(40, left));
+    };
+    share(InstallationGrid, {1, 2, 4}, 4, 5, {0, 3});
+    share(PointGrid, {1, 2}, 3, 3, {0});
+}
+
+void TTreatmentPlantPage::ChooseInstallationColor()
+{
+    if (!MapButton->isChecked() || !Installations->Active() || Installations->IsEmpty() ||
+        Installations->FieldByName(QStringLiteral("MAP"))->AsInteger() != MapView->CurrentMapId || MapView->CurrentMapId == 0)
+        return;
+    TField* color = Installations->FieldByName(QStringLiteral("COLOR"));
+    const QColor chosen = ChooseColor(color->IsNull() ? QColor(Qt::white) : QColor(QRgb(color->AsInteger())), this);
+    if (!chosen.isValid())
+        return;
+    StartEdit(*Installations);
+    color->SetAsInteger(int(chosen.rgb() & 0xFFFFFF));
+    Installations->Post();
+    mdm::DM->MainTR.CommitRetaining();
+    MapView->LoadPicture();
 }
 
 void TTreatmentPlantPage::showInstallationMap()

@@ -4,7 +4,10 @@
 // efficiency by pollutant, the measured one by month) and "Состав ЛОУ" (installations and their
 // control points).
 
+#include <QColorDialog>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -65,7 +68,15 @@ public:
     TKVGrid* PointGrid;
     QToolButton* MapButton;   // "Карта-схема": the picture beside the lists
     TPlantMapView* MapView;
+    QLabel* MapStrip;   // the picture's place while it is hidden
     void SetMapMode(bool on);
+    // Map mode: the colour dialog for the current installation when it is on the shown map; the
+    // chosen colour is stored and the picture drawn again.
+    void ChooseInstallationColor();
+    // The colour dialog; tests answer in its place.
+    std::function<QColor(const QColor& initial, QWidget* parent)> ChooseColor = [](const QColor& initial, QWidget* parent) {
+        return QColorDialog::getColor(initial, parent);
+    };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +89,7 @@ private:
     void openEfficiency();
     void openMeasured();
     void openPoints();
+    void fitCompositionColumns();
     TkvIBDataSet* focusedEfficiency() const;
     QString plantId() const;
 

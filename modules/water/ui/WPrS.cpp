@@ -25,7 +25,9 @@
 
 #include <QComboBox>
 #include <QCloseEvent>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -340,6 +342,22 @@ void TFWPrS::buildSourcesPanel(QWidget* page, QGridLayout* grid, int row)
     SourceTotals->setObjectName(QStringLiteral("SourceTotals"));
     SourceTotals->setAutoFillBackground(true);
     grid->addWidget(SourceTotals, row + 2, 0, 1, 4);
+    auto* waterObject = new QGroupBox(page);
+    waterObject->setObjectName(QStringLiteral("WaterObjectPanel"));
+    auto* fields = new QFormLayout(waterObject);
+    const auto readOnly = [waterObject](const char* name) {
+        auto* label = new QLabel(waterObject);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFrameShape(QFrame::StyledPanel);
+        return label;
+    };
+    WaterObjectKind = readOnly("WaterObjectKind");
+    WaterObjectCode = readOnly("WaterObjectCode");
+    WaterObjectQuality = readOnly("WaterObjectQuality");
+    fields->addRow(QStringLiteral("Тип водного объекта"), WaterObjectKind);
+    fields->addRow(QStringLiteral("Шифр водный объект "), WaterObjectCode);
+    fields->addRow(QStringLiteral("Категория качества воды:"), WaterObjectQuality);
+    grid->addWidget(waterObject, row + 3, 0, 1, 4);
     connect(SourceInsertButton, &QToolButton::clicked, this, [this] { InsertSource(); });
     connect(SourceDeleteButton, &QToolButton::clicked, this, [this] {
         ConfirmAndDelete(*sources, QStringLiteral("Вы уверены в удалении данной записи?\n"
@@ -384,6 +402,17 @@ void TFWPrS::showSourceTotals()
     QPalette palette = SourceTotals->palette();
     palette.setColor(QPalette::Window, UsedTotalExceeds ? QColor(Qt::red) : palette.color(QPalette::Light));
     SourceTotals->setPalette(palette);
+}
+
+void TFWPrS::showSourceWaterObject()
+{
+    if (!WaterObjectKind)
+        return;
+    const bool source = sources->Active() && !sources->IsEmpty();
+    const TSourceWaterObject object = source ? SourceWaterObject(KODP(), FieldText(sources, "NIZ")) : TSourceWaterObject{};
+    WaterObjectKind->setText(object.Kind);
+    WaterObjectCode->setText(object.Code);
+    WaterObjectQuality->setText(object.Quality);
 }
 
 void TFWPrS::OpenSystemList()
@@ -444,6 +473,7 @@ void TFWPrS::sysAfterScroll()
     }
     showLinkNames();
     showSourceTotals();
+    showSourceWaterObject();
     openEquipment();
     showKindBody();
     PageControl1Change();

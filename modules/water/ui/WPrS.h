@@ -68,6 +68,10 @@ public:
     QToolButton* SourceInsertButton = nullptr;
     QToolButton* SourceDeleteButton = nullptr;
     QLabel* SourceTotals = nullptr;
+    // The water object of the source current when the system became current.
+    QLabel* WaterObjectKind = nullptr;
+    QLabel* WaterObjectCode = nullptr;
+    QLabel* WaterObjectQuality = nullptr;
     bool UsedTotalExceeds = false;
     TEquipmentPanel* EquipPanel;
     TCirculatingPage* CirculatingBody = nullptr;
@@ -130,6 +134,7 @@ private:
     void buildSourcesPanel(QWidget* page, QGridLayout* grid, int row);
     void showLinkNames();
     void showSourceTotals();
+    void showSourceWaterObject();
     // A nested picker over the names; the chosen system's ID, empty after "Назад".
     QString pickLinkedSystem(const QList<int>& kinds);
     void reQueryKeepPosition();
