@@ -24,6 +24,7 @@
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/text/Exception.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberText.h"
 #include "shared/formula/ui/MLabel.h"
@@ -229,6 +230,11 @@ TEST_F(DamBreachWindow, ReopeningInTheOtherModeResetsTheInitialConditions)
     w = Open(QStringLiteral("803"), 0);
     EXPECT_DOUBLE_EQ(w->DAMRISK_VAR->FieldByName("Y0")->AsFloat(), 0.5);
     w->close();
+
+    TRD0360703 outside;
+    outside.AccidentId = QStringLiteral("нет");
+    EXPECT_THROW(outside.SchemaSync(), Exception);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from DAMRISK_VAR where ID = 'нет'")), "0");
 }
 
 TEST_F(DamBreachWindow, ResultPagesShowTheChosenStep)

@@ -16,6 +16,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/db/IBSQL.h"
+#include "platform/text/Exception.h"
 #include "platform/text/NumberText.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
@@ -454,6 +455,10 @@ void TRD0360703::SetInit()
 
 void TRD0360703::SchemaSync()
 {
+    // A calculation belongs to an accident of the register: none is made for an accident not there.
+    if (AccidentId.trimmed().isEmpty() ||
+        mdm::DM->GetSQL(QStringLiteral("select ID from HELDRA_FAILURE where ID = ?"), {AccidentId}).isEmpty())
+        throw Exception(QStringLiteral("Не найдена авария № %1 в реестре").arg(AccidentId));
     const int kind = Mode == 1 ? 1101 : 1059;
     mdm::DM->ExecSQL(QStringLiteral("update HELDRA_FAILURE set KIND = ? where ID = ?"), {kind, AccidentId});
     const QString info = mdm::DM->GetSQL(QStringLiteral("select ID from HELDRA_INFO where IDM = ?"), {AccidentId}).trimmed();
