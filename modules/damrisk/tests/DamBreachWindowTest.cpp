@@ -34,6 +34,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,7 +46,9 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTabWidget>
+#include <QInputDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -159,7 +162,7 @@ TEST_F(DamBreachWindow, TheChecksOfCalculationStopAtTheFirstGap)
 
 TEST_F(DamBreachWindow, AreaRowsBySteppingAndTheFirstSection)
 {
-    MessageBoxWatch boxes(QMessageBox::Yes);
+    MessageBoxWatch boxes;
     auto w = Open(QStringLiteral("802"), 0);
     Set(*w, {"HMAX"}, 1);
     Set(*w, {"MINF"}, 100);
@@ -195,6 +198,52 @@ TEST_F(DamBreachWindow, AreaRowsBySteppingAndTheFirstSection)
     });
     w->actSplitEqual->trigger();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from DAMRISK_FUN where ID = '802' and T = 0")), "5");
+
+    // A click on the area chart gives the nearest depth the clicked area.
+    w->Chart1->resize(400, 300);
+    QPointF inside;
+    double x = 0, y = 0;
+    for (int px = 0; px < 400 && inside.isNull(); px += 2)
+        if (w->Chart1->ValuesAt(w->Chart1->size(), QPointF(px, 150), x, y) && x > 0.28 && x < 0.32)
+            inside = QPointF(px, 150);
+    ASSERT_FALSE(inside.isNull());
+    QTest::mouseClick(w->Chart1, Qt::LeftButton, {}, inside.toPoint());
+    EXPECT_NEAR(w->Chart1->Series(0)->Points()[1].Y, y, 1e-6 * y);
+    EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select count(*) from DAMRISK_FUN where ID = '802' and H > 0.29 and H < 0.31 "
+                                             "and VAL between ? and ?"),
+                              {y * (1 - 1e-9), y * (1 + 1e-9)}),
+              "1");
+    EXPECT_TRUE(w->ChartPointLabel->text().endsWith("i=1")) << qPrintable(w->ChartPointLabel->text());
+
+    // "Ввод": a comma or a point; a text that is no number asks again.
+    int asked = 0;
+    std::function<void(QWidget*)> answer;
+    answer = [&](QWidget* window) {
+        // The box between the two questions is the watch's to answer.
+        if (qobject_cast<QMessageBox*>(window)) {
+            WhenModal(answer);
+            return;
+        }
+        auto* input = qobject_cast<QInputDialog*>(window);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->labelText(), "Введите отметку глубины");
+        input->setTextValue(++asked == 1 ? QStringLiteral("глубина") : QStringLiteral("0,45"));
+        input->accept();
+        if (asked == 1)
+            WhenModal(answer);
+    };
+    WhenModal(answer);
+    w->InsertDepthButton->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from DAMRISK_FUN where ID = '802' and H = 0.45")), "1");
+    EXPECT_TRUE(boxes.Boxes.contains("|Неверное числовое значение. Попробуйте еще раз.")) << qPrintable(boxes.Boxes.join('\n'));
+
+    // Without HMAX the rows stay.
+    Set(*w, {"HMAX"}, QVariant());
+    WhenModal([](QWidget* window) { qobject_cast<TInputForm*>(window)->OkButton->click(); });
+    w->actSplitByStep->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from DAMRISK_FUN where ID = '802' and T = 0")), "6");
+    EXPECT_TRUE(boxes.Boxes.contains("|Не задан максимальный уровень вытеакния отходов"));
 
     w->AddSectionButton->click();
     EXPECT_EQ(w->DAMRISK_Part->FieldByName("NUM")->AsInteger(), 0);
@@ -429,7 +478,15 @@ TEST_F(DamBreachWindow, ChartPrintsKeepOnlyTheLastPicturesAndSavingWritesBitmaps
         EXPECT_EQ(Value(QStringLiteral("select list(NUM) from (select NUM from PRINTIMAGE order by NUM)")), "0,3");
         EXPECT_GT(Value(QStringLiteral("select octet_length(IMAGE) from PRINTIMAGE where NUM = 3")).toInt(), 600 * 600);
         dialog->CheckListBox1->item(0)->setCheckState(Qt::Unchecked);
-        dialog->SaveCharts(folder.path());
+        WhenModal([&folder](QWidget* window) {
+            auto* chooser = qobject_cast<QFileDialog*>(window);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->windowTitle(), "Выберите путь для сохранения");
+            chooser->setDirectory(folder.path());
+            chooser->selectFile(folder.path());
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        dialog->BitBtn3->click();
         dialog->BitBtn2->click();
     });
     w->actPrintGraphs->trigger();
@@ -466,6 +523,7 @@ TEST_F(DamBreachDemo, TheDemoStorageCalculatesThroughTheTask)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->AccidentId, "904601");
         EXPECT_FALSE(w->DAMRISK_FUN->IsEmpty());
+        EXPECT_EQ(w->GtBox->currentText(), "суглинок");
         w->resize(1500, 900);
         w->actCalc->trigger();
         done = w->Run.Stage3.Done;

@@ -751,6 +751,11 @@ void TRD0360703::SplitDepths(int mode)
         return;
     PostVariant();
     const double hmax = DAMRISK_VAR->FieldByName(QStringLiteral("HMAX"))->AsFloat();
+    // Without the depth there is nothing to divide, and the rows entered so far stay.
+    if (!(hmax > 0)) {
+        ShowMessageBox(QStringLiteral("Не задан максимальный уровень вытеакния отходов"), QString(), QMessageBox::Ok);
+        return;
+    }
     const double step = mode == 0 ? value : (value > 0 ? hmax / value : 0);
     const int count = mdm::DM->GetIntSQL(QStringLiteral("select count(*) from DAMRISK_FUN where ID = ? and T = 0"), 0, {AccidentId});
     if (count < 3 || ShowMessageBox(QStringLiteral("Удалить введенные ранее точки?"), QString(),
