@@ -126,10 +126,11 @@ bool TRD0360703::PanelShown(const QString& name) const
     return panel && !panel->isHidden();
 }
 
-void TRD0360703::FillStepSelector(QFrame* group, QRadioButton* step, int last)
+void TRD0360703::FillStepSelector(QRadioButton* step, QRadioButton* final, int last)
 {
     step->setText(QStringLiteral("Шаг расчета (0..%1)").arg(std::max(last, 0)));
-    static_cast<QRadioButton*>(group->findChild<QRadioButton*>(group->objectName() + QStringLiteral("Final")))->setChecked(true);
+    const QSignalBlocker block(final);
+    final->setChecked(true);
 }
 
 int TRD0360703::ChosenIndex(QRadioButton* final, QDoubleSpinBox* spin, int last)

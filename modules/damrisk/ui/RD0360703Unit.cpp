@@ -701,9 +701,9 @@ void TRD0360703::RunCalculation()
                                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
                     },
                     Run);
-    FillStepSelector(RadioGroup1, StepChoice1, int(Run.Steps.size()) - 1);
+    FillStepSelector(StepChoice1, FinalChoice1, int(Run.Steps.size()) - 1);
     if (Run.Stage2.Done)
-        FillStepSelector(RadioGroup8, StepChoice2, Run.Stage2.Calc[0].LastRow);
+        FillStepSelector(StepChoice2, FinalChoice2, Run.Stage2.Calc[0].LastRow);
     if (Run.Stop)
         ShowMessageBox(Run.Stop->Text, Run.Stop->Caption, QMessageBox::Ok);
     DAMRISK_Part->Refresh();

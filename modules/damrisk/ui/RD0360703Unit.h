@@ -187,7 +187,8 @@ private:
     TBreachRow ReadRow() const;
     TBreachParams ReadParams(bool& allEmpty) const;
     void PostVariant();
-    void FillStepSelector(QFrame* group, QRadioButton* step, int last);
+    // The selector's items after a run: "Шаг расчета (0..last)" and "Итоговый", chosen.
+    void FillStepSelector(QRadioButton* step, QRadioButton* final, int last);
     int ChosenIndex(QRadioButton* final, QDoubleSpinBox* spin, int last);
     void ShowSectionCells(TDataSet* dataSet);
     void ApplySectionEditRule();
