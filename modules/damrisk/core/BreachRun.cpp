@@ -71,6 +71,33 @@ QStringList BreachInputProblems(const TBreachRow& row, bool hasAreaRows, bool ha
     return problems;
 }
 
+TBreachInput BreachInputOf(const TBreachRow& row, const TBreachParams& params, int mode, std::vector<TAreaRow> area)
+{
+    TBreachInput in;
+    const auto value = [](const std::optional<double>& v) { return v.value_or(0); };
+    in.HMAX = value(row.HMAX);
+    in.L0 = value(row.L0);
+    in.MOTK = value(row.MOTK);
+    in.NOTK = value(row.NOTK);
+    in.RO_S = value(row.RO_S);
+    in.RO_D = value(row.RO_D);
+    in.RO_J = value(row.RO_J);
+    in.NU = value(row.NU);
+    in.D = value(row.D);
+    in.GT = int(value(row.GT));
+    in.CH = value(row.CH);
+    in.MAXF = value(row.MAXF);
+    in.MAXV = value(row.MAXV);
+    in.Y0 = value(row.Y0);
+    in.B0 = value(row.B0);
+    in.H0 = value(row.H0);
+    in.DY0 = value(row.DY0);
+    in.F = params;
+    in.Mode = mode;
+    in.Area = std::move(area);
+    return in;
+}
+
 void RunBreachStages(const TBreachInput& input, double ld0, const std::vector<TSectionRow>& sections,
                      const TAskStop& askStop, TBreachRun& run)
 {

@@ -23,6 +23,10 @@ struct TBreachRow
 // and the sections only when there are none. The window joins them with "\n\r".
 QStringList BreachInputProblems(const TBreachRow& row, bool hasAreaRows, bool hasSections);
 
+// The stages' input from a row whose checks found nothing, its parameters, the window's mode and the
+// storage's area-depth rows.
+TBreachInput BreachInputOf(const TBreachRow& row, const TBreachParams& params, int mode, std::vector<TAreaRow> area);
+
 // A box the run shows when it stops: its text and caption.
 struct TRunMessage
 {

@@ -29,8 +29,9 @@ TEST_F(DamriskLibrary, ShowAnswersEveryTask)
     EXPECT_EQ(show(QStringLiteral("0"), "", "", folder.filePath(QStringLiteral("нет.fdb"))), 0);
     EXPECT_EQ(show(QStringLiteral("4302")), 0);
     EXPECT_EQ(Boxes, QStringList{"ПП Вестра|Приложение с кодом 4302 отсутствует"});
-    EXPECT_EQ(show(QStringLiteral("4300;1;0")), 0);
-    EXPECT_EQ(Boxes, QStringList{"ПП Вестра|Окно этой задачи в модуле пока недоступно"});
+    // The dam-breach window needs an accident of the register.
+    EXPECT_EQ(show(QStringLiteral("4300;1;0")), -1);
+    EXPECT_EQ(Boxes, QStringList{"ПП Вестра|Ошибка: Не найдена авария №  в реестре"});
     EXPECT_EQ(show(QStringLiteral("4300"), "A1", "50"), -1);
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes.first().startsWith("ПП Вестра|Ошибка: ")) << qPrintable(Boxes.first());

@@ -1,6 +1,8 @@
 #include "modules/damrisk/ui/DamShow.h"
 
 #include "modules/damrisk/core/DamTasks.h"
+#include "modules/damrisk/ui/CalcForestUnit.h"
+#include "modules/damrisk/ui/RD0360703Unit.h"
 #include "modules/damrisk/ui/SeliZadez1.h"
 
 #include "shared/data/MDM.h"
@@ -18,7 +20,9 @@ TShellOpeners& Openers()
 {
     static TShellOpeners openers = [] {
         TShellOpeners windows(ModuleCaption);
+        RegisterDamBreachWindow(windows);
         RegisterMudflowWindow(windows);
+        RegisterPitFireWindow(windows);
         return windows;
     }();
     return openers;
