@@ -30,6 +30,12 @@ protected:
         write(installer + QStringLiteral("upgrader"), FileVersionMark(QStringLiteral("6.6.1.0")));
         write(installer + QStringLiteral("Install/vestra"), FileVersionMark(QStringLiteral("6.6.1.0")));
         write(installer + QStringLiteral("Install/шаблоны/новый.dbr"), "template");
+        write(installer + QStringLiteral("Install/hydrouse.so"), "listed");
+        write(installer + QStringLiteral("Install/pipes.so"), "not listed");
+        QDir().mkpath(installer + QStringLiteral("Tools/updater"));
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/updater.so")), installer + QStringLiteral("Tools/updater/updater.so")));
+        write(installer + QStringLiteral("Tools/updater/updater.lst"), "hydrouse.so\r\nforms.so\r\n");
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/vura.so")), program + QStringLiteral("vura.so")));
         write(program + QStringLiteral("vestra"), FileVersionMark(QStringLiteral("6.5.0.0")));
         write(program + QStringLiteral("vestra.ini"), ToWin1251(QStringLiteral("[DBPARAMS]\r\nDBNAME=") + db.Path() + QStringLiteral("\r\nUSER=")
                                                                 + db.Database().UserName + QStringLiteral("\r\nPASSWORD=")
@@ -77,11 +83,14 @@ TEST_F(UpdateRunTest, WithoutTheStructureBoxTheVersionIsStillRecorded)
     EXPECT_EQ(db.FirstValue(QStringLiteral("select VAL from CONST where ID = 2")), QStringLiteral("6.6.1"));
     EXPECT_EQ(ReadFileVersion(program + QStringLiteral("vestra")), QStringLiteral("6.6.1.0"));
     EXPECT_TRUE(QFile::exists(program + QStringLiteral("шаблоны/новый.dbr")));
+    EXPECT_TRUE(QFile::exists(program + QStringLiteral("hydrouse.so")));   // the updater lists it
+    EXPECT_FALSE(QFile::exists(program + QStringLiteral("pipes.so")));
     const QString text = log();
     EXPECT_TRUE(text.contains(QStringLiteral(" - Начало обновления. Старая версия - 6.5.0.0. Новая версия  - 6.6.1.0\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral(" - Записана версия обновления - 6.6.1\r\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("SchemaSync")));
     EXPECT_FALSE(text.contains(QStringLiteral("SQL скриптов")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" - Загрузка конструктора документов выполнена. Загружено: 0\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral(" - Обновление закончено\r\n")));
 }
 

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vestra5 {
@@ -49,23 +51,57 @@ TEST(Launcher, TheHostGetsItsArgumentsIntactAndTheLauncherWaitsForIt)
     EXPECT_TRUE(reason.startsWith(QStringLiteral("Не удается запустить программу "))) << reason.toStdString();
 }
 
-// The built launcher itself: a second start from the same file shows the box instead of the host.
-TEST(Launcher, TheBuiltLauncherRunsTheHostBesideIt)
+// The built launcher beside a stand-in host that notes each start and lives a few seconds.
+class BuiltLauncherTest : public ::testing::Test
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral("bin/vestra5")), folder.filePath(QStringLiteral("vestra5"))));
-    QFile host(folder.filePath(QStringLiteral("vestra")));
-    ASSERT_TRUE(host.open(QIODevice::WriteOnly));
-    host.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/ran.txt\"\n");
-    host.close();
-    host.setPermissions(host.permissions() | QFile::ExeOwner);
-    QProcess launcher;
-    launcher.start(folder.filePath(QStringLiteral("vestra5")), {QStringLiteral("x")});
-    ASSERT_TRUE(launcher.waitForFinished(20000));
-    EXPECT_EQ(launcher.exitCode(), 0);
-    QFile ran(folder.filePath(QStringLiteral("ran.txt")));
-    ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ran.readAll(), QByteArray("-log x\n"));
+protected:
+    QString install(const QString& name)
+    {
+        const QString folder = root.filePath(name);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(QFile::copy(BuildPath(QStringLiteral("bin/vestra5")), folder + QStringLiteral("/vestra5")));
+        QFile host(folder + QStringLiteral("/vestra"));
+        EXPECT_TRUE(host.open(QIODevice::WriteOnly));
+        host.write("#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/ran.txt\"\nsleep 3\n");
+        host.close();
+        host.setPermissions(host.permissions() | QFile::ExeOwner);
+        return folder;
+    }
+    static QByteArray starts(const QString& folder)
+    {
+        QFile ran(folder + QStringLiteral("/ran.txt"));
+        return ran.open(QIODevice::ReadOnly) ? ran.readAll() : QByteArray();
+    }
+    static bool waitFor(const std::function<bool()>& condition)
+    {
+        QElapsedTimer clock;
+        for (clock.start(); clock.elapsed() < 10000; QThread::msleep(20))
+            if (condition())
+                return true;
+        return false;
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(BuiltLauncherTest, ASecondStartFromTheSameFileStartsNoHost)
+{
+    const QString first = install(QStringLiteral("a"));
+    const QString other = install(QStringLiteral("b"));
+    QProcess running, second, elsewhere;
+    running.start(first + QStringLiteral("/vestra5"), {QStringLiteral("x")});
+    ASSERT_TRUE(waitFor([&] { return !starts(first).isEmpty(); }));
+    second.start(first + QStringLiteral("/vestra5"));       // shows "Приложение уже запущено"
+    elsewhere.start(other + QStringLiteral("/vestra5"));
+    ASSERT_TRUE(waitFor([&] { return !starts(other).isEmpty(); }));
+    EXPECT_FALSE(second.waitForFinished(1000));              // still showing its box
+    EXPECT_EQ(starts(first), QByteArray("-log x\n"));
+    second.kill();
+    second.waitForFinished();
+    ASSERT_TRUE(running.waitForFinished(20000));             // the launcher ends with its host
+    EXPECT_EQ(running.exitCode(), 0);
+    EXPECT_EQ(starts(other), QByteArray("-log\n"));
+    elsewhere.waitForFinished(20000);
 }
 
 }   // namespace
