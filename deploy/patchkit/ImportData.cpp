@@ -137,10 +137,16 @@ TPackageResult TImportData::ImportPackage(const QString& fileName)
             Prompts.OnProgress(done, static_cast<int>(tables.size()));
         QCoreApplication::processEvents();
     };
-    merge.OnError = [this](const QString& message) {
+    merge.OnError = [this, &merge](const QString& message) {
         if (Log)
             Log(QStringLiteral("Ошибка в выполнении ") + table_ + QStringLiteral(": ") + message);
-        WriteUpdateLog(QStringLiteral("Ошибка : ") + message + QStringLiteral("    ") + table_);
+        // The row that failed, field by field.
+        QString text = QStringLiteral("Ошибка : ") + message + QStringLiteral("    ") + table_;
+        if (merge.Work.Active())
+            for (int i = 0; i < merge.Work.FieldCount(); ++i)
+                text += QStringLiteral("\r\n") + merge.Work.Fields()[i]->FieldName + QStringLiteral(" = ")
+                        + merge.Work.Fields()[i]->AsString();
+        WriteUpdateLog(text);
         return askContinue(message);
     };
     merge.Run(tables, source.PacketFolder);

@@ -1,5 +1,6 @@
 // The exports of the update library: the update folders "updates" and "beforeupd" for the update
-// installer, the version of the libraries, and the manual run in a window.
+// installer, the version of the libraries, and the manual run in a window. An error that ends a call
+// is shown to the user (no exception crosses to the caller) and the call answers false.
 
 #include "deploy/patchkit/ui/ImportDataForm.h"
 #include "deploy/patchkit/ui/UpdateForm.h"
@@ -37,7 +38,7 @@ std::uint8_t runFolder(const char* iniFile, const QString& folderName, const QSt
         TImportDataForm importWindow;
         return folder.RunUpdates(IncludeTrailingPathDelimiter(ExtractFilePath(ini)) + QStringLiteral("update.log"), false,
                                  importWindow.Prompts());
-    }, 0);
+    }, 0, [] { ShowCurrentException(); });
 }
 
 }   // namespace
@@ -60,7 +61,7 @@ PATCHKIT_EXPORT void WriteVersion(const char* iniFile, const char* version)
             return 0;
         TUpdateFolder(settings, QStringLiteral("updates"), QString()).WriteLibraryVersion(ExportText(version));
         return 1;
-    }, 0);
+    }, 0, [] { ShowCurrentException(); });
 }
 
 PATCHKIT_EXPORT std::uint8_t ShowUpdate(const char* database, const char* user, const char* password, const char* baseFolder)

@@ -99,7 +99,8 @@ bool TUpdateRun::Perform(const TVersionCheck& check)
     WriteLog(QStringLiteral("Начало обновления. Старая версия - ") + check.Installed + QStringLiteral(". Новая версия  - ") + check.Update);
     WriteLog(QStringLiteral("Обновление в папке - ") + settings_.ProgramFolder);
     WriteLog(QStringLiteral("Обновление структуры базы данных - ") + (StructureBox ? QStringLiteral("вкл.") : QStringLiteral("выкл."))
-             + QStringLiteral("\r\nУстановка Firebird - ") + (ServerBox ? QStringLiteral("вкл.") : QStringLiteral("выкл.")));
+             + QStringLiteral("\r\nУстановка Firebird - ") + (ServerBox ? QStringLiteral("вкл.") : QStringLiteral("выкл."))
+             + QStringLiteral("\r\nУстановка Java - выкл."));
     if (check.Refused || !check.Found) {
         WriteLog(QStringLiteral("Невозможно обновление данной версии"));
         WriteLog(QStringLiteral("Обновление закончено"));

@@ -230,8 +230,9 @@ void TPackageMerge::mergeRow(const TDataPacket& packet, TMergeMode mode, const Q
     try {
         Work.Post();
     } catch (const Exception& error) {
+        const bool on = goOn(error.Message);   // asked while the refused row is still there to be seen
         Work.Cancel();
-        if (!goOn(error.Message))
+        if (!on)
             throw;
     }
 }

@@ -153,7 +153,8 @@ TEST_F(PackageImportTest, ADuplicateAsksUntilYesForAllAndBlobsAreWritten)
     EXPECT_EQ(values(QStringLiteral("select NOTE from IMP_B where ID = 7")), QStringLiteral("длинный текст"));
     QFile log(Base() + QStringLiteral("update.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(FromWin1251(log.readAll()).contains(QLatin1String("    IMP_K\r\n")));
+    const QString text = FromWin1251(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("    IMP_K\r\nID = 1\r\nNAME = a\r\n"))) << text.toStdString();
 }
 
 }   // namespace
