@@ -192,7 +192,8 @@ void TUpdateFolder::ExecuteScript(const QString& script)
             continue;
         const QString upper = UpperCase(statement);
         if (upper.startsWith(QLatin1String("COMMIT WORK"))) {
-            Transaction.Commit();
+            if (Transaction.InTransaction())
+                Transaction.Commit();
             Transaction.StartTransaction();
             continue;
         }

@@ -45,7 +45,8 @@ void TInstallCopy::MeasureInstallTree(const QString& sourceFolder)
     QDirIterator it(sourceFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo file = it.nextFileInfo();
-        if (!QDir(sourceFolder).relativeFilePath(file.filePath()).contains(QLatin1String("/.")))
+        const QString folder = QFileInfo(QDir(sourceFolder).relativeFilePath(file.filePath())).path();
+        if (!(QLatin1Char('/') + folder).contains(QLatin1String("/.")) || folder == QLatin1String("."))
             total_ += file.size();
     }
 }
@@ -72,7 +73,7 @@ bool TInstallCopy::CopyOneFile(const QString& source, const QString& target, boo
 {
     const QString extension = ExtractFileExt(target).toLower();
     const bool exists = QFileInfo::exists(target);
-    if (treeMode && isDatabase(extension) && exists)
+    if (treeMode && isDatabase(extension))
         return false;
     if (treeMode && !exists && extension != QLatin1String(".dbr") && extension != QLatin1String(".chm")
         && extension != QLatin1String(".xml")) {

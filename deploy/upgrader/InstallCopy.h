@@ -1,7 +1,7 @@
 #pragma once
 // Writing the distribution's Install tree into the program folder: which new files may come in (report
 // templates, help and XML files always, others when MANDATORY names them or the updater lists them),
-// database files never overwritten, ini files never copied, and a newer installed file kept unless
+// database files never written (the installed ones hold the user's data), ini files never copied, and a newer installed file kept unless
 // the user agrees.
 
 #include <QString>

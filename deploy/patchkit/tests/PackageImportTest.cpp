@@ -62,6 +62,19 @@ protected:
     TImportPrompts prompts;
 };
 
+TEST(PackageVersion, ReadsTheLastTwoRunsOfDigitsOfTheName)
+{
+    const struct { const char* Name; int Major; int Minor; } cases[] = {
+        {"KLASS_3_08.vestra", 3, 8}, {"KLASS_4_01.VESTRA", 4, 1}, {"KLASS3_10.vestra", 3, 10},
+        {"PACK10.vestra", 0, 10}, {"OKATO.vestra", 0, 0}, {"A1B2C.vestra", 1, 2},
+    };
+    for (const auto& c : cases) {
+        const TPackageVersion version = TPackageVersion::OfFile(QString::fromUtf8(c.Name));
+        EXPECT_EQ(version.Major, c.Major) << c.Name;
+        EXPECT_EQ(version.Minor, c.Minor) << c.Name;
+    }
+}
+
 TEST_F(PackageImportTest, AVersionedClassifierIsImportedOnlyWhenNewer)
 {
     QString recorded;

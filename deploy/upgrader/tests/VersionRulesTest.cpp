@@ -75,7 +75,8 @@ protected:
 
 TEST_F(InstallCopyTest, NewFilesComeInOnlyByTheirKindOrByName)
 {
-    for (const char* name : {"шаблоны/отчет.dbr", "docproc.chm", "forms.xml", "limit.so", "airguard.so", "hydrouse.so", "vestra.ini"})
+    for (const char* name : {"шаблоны/отчет.dbr", "docproc.chm", "forms.xml", "limit.so", "airguard.so", "hydrouse.so", "vestra.ini",
+                             "db/new.fdb"})
         write(source + QString::fromUtf8(name), "new");
     TInstallCopy copy;
     copy.Mandatory = {QStringLiteral("AIRGUARD")};
@@ -88,6 +89,7 @@ TEST_F(InstallCopyTest, NewFilesComeInOnlyByTheirKindOrByName)
         EXPECT_EQ(read(target + QString::fromUtf8(name)), QByteArray("new")) << name;
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("limit.so")));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("vestra.ini")));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("db/new.fdb")));
     EXPECT_FALSE(progress.isEmpty());
 
     copy.Updater = TUpdaterList::Parse(QStringLiteral("all"));
