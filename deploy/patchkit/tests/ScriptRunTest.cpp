@@ -87,20 +87,25 @@ TEST_F(ScriptRunTest, AFailingScriptRollsBackIsLoggedAndRunsAgainNextTime)
     EXPECT_EQ(values(QStringLiteral("select N from T_FAIL order by N")), QStringLiteral("20,21"));
 }
 
-TEST_F(ScriptRunTest, APrimaryKeyCommentDropsTheKeyUnderItsRealName)
+TEST_F(ScriptRunTest, ACommentDropsTheConstraintUnderItsRealName)
 {
     Db.Exec(QStringLiteral("create table T_KEYED (ID integer not null, constraint INTEG_OLD primary key (ID))"));
     Db.Exec(QStringLiteral("create table T_BARE (ID integer not null)"));
+    Db.Exec(QStringLiteral("create table T_CHILD (ID integer not null, PID integer, "
+                           "constraint INTEG_FK foreign key (PID) references T_KEYED (ID))"));
     Db.Transaction().Commit();
-    Write(QStringLiteral("1.sql"), QStringLiteral("/* PRIMARY KEY */ alter table T_KEYED drop constraint PK_T_KEYED^\n"
+    Write(QStringLiteral("1.sql"), QStringLiteral("/* FOREIGN KEY (PID) REFERENCES T_KEYED(ID) */\n"
+                                                  "alter table T_CHILD drop constraint FK_T_CHILD^\n"
+                                                  "/* PRIMARY KEY */ alter table T_KEYED drop constraint PK_T_KEYED^\n"
                                                   "alter table T_KEYED add constraint PK_T_KEYED primary key (ID)^\n"
                                                   "/* primary key */ alter table T_BARE drop constraint PK_T_BARE^\n"
                                                   "insert into T_BARE values (1)^"));
     TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
     EXPECT_TRUE(folder.RunUpdates(QString(), false, {}));
-    EXPECT_EQ(values(QStringLiteral("select RDB$CONSTRAINT_NAME from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = 'T_KEYED' "
-                                    "and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'")),
-              QStringLiteral("PK_T_KEYED"));
+    const QString constraints = QStringLiteral("select RDB$CONSTRAINT_NAME from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = '%1' "
+                                               "and RDB$CONSTRAINT_TYPE = '%2'");
+    EXPECT_EQ(values(constraints.arg(QStringLiteral("T_KEYED"), QStringLiteral("PRIMARY KEY"))), QStringLiteral("PK_T_KEYED"));
+    EXPECT_EQ(values(constraints.arg(QStringLiteral("T_CHILD"), QStringLiteral("FOREIGN KEY"))), QString());
     EXPECT_EQ(values(QStringLiteral("select count(*) from T_BARE")), QStringLiteral("1"));
 }
 
