@@ -181,6 +181,12 @@ function(_vestra_setup target gui)
   endif()
 endfunction()
 
+# Every program and module carries the suite's FileVersion (four whole numbers) as a mark in its bytes,
+# which the update installer compares with the installed files' marks.
+set(VESTRA_FILE_VERSION "6.0.0.0" CACHE STRING "FileVersion stamped into every program and library")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/FileVersion.cpp.in ${CMAKE_BINARY_DIR}/FileVersion.cpp @ONLY)
+add_library(vestra_file_version OBJECT ${CMAKE_BINARY_DIR}/FileVersion.cpp)
+
 function(vestra_library name)
   cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
@@ -195,6 +201,7 @@ function(vestra_module name)
   string(TOLOWER ${name} lower)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${lower})
   target_link_libraries(${name} PRIVATE ${A_CORE} ${A_LIBS})
+  target_sources(${name} PRIVATE $<TARGET_OBJECTS:vestra_file_version>)
   if(NOT CMAKE_BUILD_TYPE STREQUAL "Asan")   # the sanitizer runtime lies in the program that loads it
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
@@ -223,6 +230,7 @@ function(vestra_program name)
   cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_sources(${name} PRIVATE $<TARGET_OBJECTS:vestra_file_version>)
   _vestra_setup(${name} "${A_GUI}")
   set_property(GLOBAL APPEND PROPERTY VESTRA_RUNTIME_TARGETS ${name})
 endfunction()

@@ -6,6 +6,7 @@
 
 #include "shared/data/ExportGuard.h"
 
+#include "platform/db/IBDatabase.h"
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 
@@ -48,6 +49,22 @@ VURA_EXPORT std::int32_t ShowKlM(const char* user, const char* password, const c
 VURA_EXPORT void SetParam(const char* name, const char* value)
 {
     LibraryPicker().SetParam(name ? FromWin1251(name).trimmed() : QString(), value ? FromWin1251(value) : QString());
+}
+
+// Called by the update installer after an update: the library's document designer data would be
+// loaded into the database here. This stand-in has none to load; it answers how many items it loaded
+// (0), or -1 when the database cannot be opened.
+VURA_EXPORT std::int32_t AfterInstall(const char* user, const char* password, const char* database)
+{
+    return GuardedExport<std::int32_t>([&] {
+        TIBDatabase connection;
+        connection.DatabaseName = ExportText(database);
+        connection.UserName = ExportText(user);
+        connection.Password = ExportText(password);
+        connection.Open();
+        connection.Close();
+        return 0;
+    }, -1);
 }
 
 static_assert(std::is_same_v<decltype(&Show), ShowFunc>);

@@ -3,6 +3,7 @@
 #include "shared/data/DSToXML.h"
 
 #include "platform/data/Field.h"
+#include "platform/db/FilterCondition.h"
 #include "platform/db/IBTransaction.h"
 #include "platform/files/FileNames.h"
 #include "platform/text/Case.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 TMergeMode DataImportMode(int mode)
@@ -75,21 +77,41 @@ void TPackageMerge::ImportTable(const QString& folder, const TPackageTable& tabl
 
     row_ = 0;
     const TUpdateRule rule = TUpdateRule::Parse(table.UpdateRule);
-    const TMergeMode mode = ModeOf(rule.Mode);
-    QStringList keys;
-    for (const QString& key : rule.Keys) {
-        TField* field = Work.Fields().FindField(key.trimmed());
+    TMergeMode mode = ModeOf(rule.Mode);
+    const QString condition = !rule.Keys.isEmpty() && rule.Keys.constFirst().startsWith(QLatin1Char('('))
+                                  ? rule.Keys.constFirst()
+                                  : QString();
+    std::vector<TRuleKey> ruleKeys;
+    for (const QString& item : condition.isEmpty() ? rule.Keys : QStringList()) {
+        const bool fromIndex = item.trimmed().startsWith(QLatin1Char('@'));
+        const QString column = fromIndex ? item.trimmed().mid(1) : item.trimmed();
+        TField* field = Work.Fields().FindField(column);
+        if (!field && OnMissingKey) {
+            OnMissingKey(UpperCase(column), name);
+            mode = TMergeMode::Insert;
+            ruleKeys.clear();
+            break;
+        }
         if (!field)
-            throw Exception(QStringLiteral("Поле ") + key.trimmed() + QStringLiteral(" не найдено в таблице ") + name);
-        keys << field->FieldName;
+            throw Exception(QStringLiteral("Поле ") + column + QStringLiteral(" не найдено в таблице ") + name);
+        ruleKeys.push_back({field->FieldName, fromIndex});
     }
+    QStringList keys;
+    if (MatchPrimaryKey)
+        keys = primaryKey(name);
+    else
+        for (const TRuleKey& key : ruleKeys)
+            keys << key.Column;
 
     TDataPacket packet(folder + table.FileName);
     packet.Open();
     const bool hasRow = packet.NextRow();
     if (mode == TMergeMode::Replace || mode == TMergeMode::ReplaceStarting) {
         Work.Close();
-        deleteKeyRows(name, keys, packet, mode == TMergeMode::ReplaceStarting);
+        if (condition.isEmpty())
+            deleteKeyRows(name, ruleKeys, packet, mode == TMergeMode::ReplaceStarting);
+        else
+            deleteConditionRows(name, condition, packet);
         Work.Open();
     }
     std::vector<TField*> fields;
@@ -116,22 +138,61 @@ bool TPackageMerge::tableExists(const QString& name)
     return exists;
 }
 
+QStringList TPackageMerge::primaryKey(const QString& table)
+{
+    sql_.Close();
+    sql_.SetSQL(QStringLiteral("select S.RDB$FIELD_NAME from RDB$INDEX_SEGMENTS S where S.RDB$INDEX_NAME = :NAME "
+                               "order by S.RDB$FIELD_POSITION"));
+    sql_.ParamByName(QStringLiteral("NAME")).SetAsString(QStringLiteral("PK_") + table);
+    QStringList columns;
+    for (sql_.ExecQuery(); !sql_.Eof(); sql_.Next())
+        columns << sql_.Fields(0).AsString().trimmed();
+    sql_.Close();
+    return columns;
+}
+
+QString TPackageMerge::keyValue(const TDataPacket& packet, const TRuleKey& key) const
+{
+    if (!key.FromIndex && (!IndexValue || packet.FindField(key.Column)))
+        return packetValue(packet, key.Column);
+    return IndexValue ? IndexValue(key.Column) : QString();
+}
+
 // The key values of the packet's first row travel as text parameters; the names are the table's own
 // columns (checked against it).
-void TPackageMerge::deleteKeyRows(const QString& table, const QStringList& keys, const TDataPacket& packet,
+void TPackageMerge::deleteKeyRows(const QString& table, const std::vector<TRuleKey>& keys, const TDataPacket& packet,
                                   bool regionStarting)
 {
     QStringList condition;
-    for (const QString& key : keys)
-        condition << key
-                         + (regionStarting && key.compare(QLatin1String("REG"), Qt::CaseInsensitive) == 0 ? QStringLiteral(" starting :")
-                                                                                                          : QStringLiteral("=:"))
-                         + key;
+    for (const TRuleKey& key : keys)
+        condition << key.Column
+                         + (regionStarting && key.Column.compare(QLatin1String("REG"), Qt::CaseInsensitive) == 0
+                                ? QStringLiteral(" starting :")
+                                : QStringLiteral("=:"))
+                         + key.Column;
     sql_.Close();
     sql_.SetSQL(QStringLiteral("delete from ") + table
                 + (condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition.join(QStringLiteral(" and "))));
-    for (const QString& key : keys)
-        sql_.ParamByName(key).SetAsString(packetValue(packet, key));
+    for (const TRuleKey& key : keys)
+        sql_.ParamByName(key.Column).SetAsString(keyValue(packet, key));
+    sql_.ExecQuery();
+    sql_.Close();
+}
+
+void TPackageMerge::deleteConditionRows(const QString& table, const QString& condition, const TDataPacket& packet)
+{
+    TFilterNames names = TableFilterNames(*Work.Database(), table);
+    static const QRegularExpression placeholder(QStringLiteral(":([A-Za-z_][A-Za-z0-9_$]*)"));
+    for (auto match = placeholder.globalMatch(condition); match.hasNext();)
+        names.Placeholders << UpperCase(match.next().captured(1));
+    const TFilterCondition filter = ParseFilterCondition(condition, names);
+    sql_.Close();
+    sql_.SetSQL(QStringLiteral("delete from ") + table
+                + (filter.IsEmpty() ? QString() : QStringLiteral(" where ") + filter.Sql));
+    filter.Bind(sql_);
+    for (const QString& name : std::as_const(names.Placeholders))
+        if (TIBSQLParam* param = sql_.FindParam(name))
+            param->SetAsString(keyValue(packet, {name, false}));
     sql_.ExecQuery();
     sql_.Close();
 }
@@ -169,8 +230,9 @@ void TPackageMerge::mergeRow(const TDataPacket& packet, TMergeMode mode, const Q
     try {
         Work.Post();
     } catch (const Exception& error) {
+        const bool on = goOn(error.Message);   // asked while the refused row is still there to be seen
         Work.Cancel();
-        if (!goOn(error.Message))
+        if (!on)
             throw;
     }
 }

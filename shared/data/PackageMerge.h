@@ -51,6 +51,15 @@ public:
     QString FixedEnterprise;
     // Not empty: every REG value written is this region's code.
     QString FixedRegion;
+    // The package index's value of a name: a key "@NAME" of a rule compares its column NAME with it,
+    // and a key the packet's first row lacks takes it. None: such keys compare with empty text.
+    std::function<QString(const QString& name)> IndexValue;
+    // Updating rows are matched by the table's primary key (index PK_<TABLE>), not by the rule's keys,
+    // which then only select the rows a replacing mode deletes; a table without one gets inserts.
+    bool MatchPrimaryKey = false;
+    // Told of a key of the rule that is no column of the table; the table is then written with plain
+    // inserts. None: the table fails.
+    std::function<void(const QString& column, const QString& table)> OnMissingKey;
 
     // Merges the tables in index order, from the packets in Folder. A failed table rolls the run
     // back (retaining) and raises its error as "Таблица <file> \n<message>", with ", строка <n>"
@@ -63,8 +72,20 @@ public:
     TkvIBDataSet Work;   // the table being merged, its statements generated from its name
 
 private:
+    // A key of a rule: its column, and whether its value is the index value of that name ("@NAME").
+    struct TRuleKey
+    {
+        QString Column;
+        bool FromIndex = false;
+    };
+
     bool tableExists(const QString& name);
-    void deleteKeyRows(const QString& table, const QStringList& keys, const TDataPacket& packet, bool regionStarting);
+    QStringList primaryKey(const QString& table);
+    QString keyValue(const TDataPacket& packet, const TRuleKey& key) const;
+    void deleteKeyRows(const QString& table, const std::vector<TRuleKey>& keys, const TDataPacket& packet, bool regionStarting);
+    // A rule whose key is a condition in parentheses: the rows it selects, its literals bound and its
+    // ":NAME" placeholders taken as keys are.
+    void deleteConditionRows(const QString& table, const QString& condition, const TDataPacket& packet);
     bool isEnterpriseField(const QString& field) const;
     QString packetValue(const TDataPacket& packet, const QString& field) const;
     void mergeRow(const TDataPacket& packet, TMergeMode mode, const QStringList& keys, const std::vector<TField*>& fields);

@@ -1,5 +1,7 @@
 #include "shared/forms/about.h"
 
+#include "platform/files/FileVersion.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,9 +26,11 @@ TVersionInfo ProgramVersionInfo()
 TVersionInfo FileVersionInfo(const QString& fileName)
 {
     const QFileInfo file(fileName);
-    return file.canonicalFilePath() == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()
-               ? ProgramVersionInfo()
-               : TVersionInfo();
+    if (file.canonicalFilePath() == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
+        return ProgramVersionInfo();
+    TVersionInfo info;
+    info.FileVersion = ReadFileVersion(fileName);
+    return info;
 }
 
 TfAbout::TfAbout(QWidget* owner, const QString& fileName) : QDialog(owner), fileName_(fileName)

@@ -21,7 +21,7 @@ struct TVersionInfo
 // The running program's: the application object's name, version and organisation, and its
 // properties "comments" and "legalCopyright" when the program sets them.
 TVersionInfo ProgramVersionInfo();
-// A file's; only the running program records one on this system, so any other file has none.
+// A file's: the running program's own, or the FileVersion the build stamps into every program and library.
 TVersionInfo FileVersionInfo(const QString& fileName);
 
 class TfAbout : public QDialog

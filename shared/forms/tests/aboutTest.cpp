@@ -1,9 +1,13 @@
 #include "shared/forms/about.h"
 
+#include "platform/files/FileVersion.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +61,19 @@ TEST_F(AboutBoxTest, AFileWithoutVersionInformationLeavesTheLabels)
     EXPECT_EQ(about->ProductLabel->text(), QStringLiteral("Vestra"));
     EXPECT_EQ(about->VersionLabel->text(), QStringLiteral("Версия"));
     EXPECT_TRUE(about->InfoButton->isVisible());
+    about->close();
+}
+
+TEST_F(AboutBoxTest, ShowsTheFileVersionStampedIntoALibrary)
+{
+    QTemporaryDir folder;
+    QFile library(folder.filePath(QStringLiteral("limit.so")));
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.write(QByteArray("\x7f" "ELF") + FileVersionMark(QStringLiteral("6.6.0.2")));
+    library.close();
+    auto* about = new TfAbout(nullptr, library.fileName());
+    about->show();
+    EXPECT_EQ(about->VersionLabel->text(), QStringLiteral("Версия 6.6.0.2"));
     about->close();
 }
 

@@ -1,0 +1,15 @@
+// The uninstaller: lies in the program folder and removes the installation recorded in install.log.
+
+#include "deploy/remover/ui/UnInstallForm.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    remover::TUnInstallForm form(QApplication::applicationDirPath(), remover::TShortcutFolders::OfUser());
+    form.exec();
+    if (form.Removed)
+        remover::TUninstall::DeleteSelf(QApplication::applicationFilePath());
+    return 0;
+}

@@ -1,0 +1,112 @@
+// A whole run of the installer over an installed copy whose database is a fresh one: the update
+// library beside the installer, the program's file stamped with an older version.
+
+#include "deploy/upgrader/UpdateRun.h"
+
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/files/FileVersion.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace upgrader {
+namespace {
+
+class UpdateRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        installer = root.filePath(QStringLiteral("дистрибутив")) + QLatin1Char('/');
+        program = root.filePath(QStringLiteral("Программа")) + QLatin1Char('/');
+        QDir().mkpath(installer + QStringLiteral("Install/шаблоны"));
+        QDir().mkpath(program);
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/patchkit.so")), installer + QStringLiteral("patchkit.so")));
+        write(installer + QStringLiteral("install.ini"), "[DEFPARAMS]\r\nPRNAME=Vestra\r\nEXENAME=vestra\r\n[MANDATORY]\r\nlimit.so=\r\n");
+        write(installer + QStringLiteral("upgrader"), FileVersionMark(QStringLiteral("6.6.1.0")));
+        write(installer + QStringLiteral("Install/vestra"), FileVersionMark(QStringLiteral("6.6.1.0")));
+        write(installer + QStringLiteral("Install/шаблоны/новый.dbr"), "template");
+        write(installer + QStringLiteral("Install/hydrouse.so"), "listed");
+        write(installer + QStringLiteral("Install/pipes.so"), "not listed");
+        QDir().mkpath(installer + QStringLiteral("Tools/updater"));
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/updater.so")), installer + QStringLiteral("Tools/updater/updater.so")));
+        write(installer + QStringLiteral("Tools/updater/updater.lst"), "hydrouse.so\r\nforms.so\r\n");
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/vura.so")), program + QStringLiteral("vura.so")));
+        write(program + QStringLiteral("vestra"), FileVersionMark(QStringLiteral("6.5.0.0")));
+        write(program + QStringLiteral("vestra.ini"), ToWin1251(QStringLiteral("[DBPARAMS]\r\nDBNAME=") + db.Path() + QStringLiteral("\r\nUSER=")
+                                                                + db.Database().UserName + QStringLiteral("\r\nPASSWORD=")
+                                                                + db.Database().Password + QStringLiteral("\r\n")));
+    }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    TUpdateRun run()
+    {
+        TInstallSettings settings = ReadInstallSettings(installer, QString());
+        settings.ProgramFolder = program.chopped(1);   // typed without its separator
+        TUpdatePrompts prompts;
+        prompts.ShowError = [this](const QString& caption, const QString& message) { errors << caption + QStringLiteral(": ") + message; };
+        return TUpdateRun(settings, prompts);
+    }
+
+    QString log() const
+    {
+        QFile file(program + QStringLiteral("update.log"));
+        return file.open(QIODevice::ReadOnly) ? FromWin1251(file.readAll()) : QString();
+    }
+
+    TempDatabase db;
+    QTemporaryDir root;
+    QString installer;
+    QString program;
+    QStringList errors;
+};
+
+TEST_F(UpdateRunTest, WithoutTheStructureBoxTheVersionIsStillRecorded)
+{
+    TUpdateRun update = run();
+    update.ServerBox = false;
+    update.StructureBox = false;
+    const TVersionCheck check = update.CheckVersions(installer + QStringLiteral("upgrader"));
+    ASSERT_FALSE(check.Refused) << check.Info.toStdString();
+    EXPECT_EQ(update.ProgramIni(), program + QStringLiteral("vestra.ini"));
+    ASSERT_TRUE(update.Perform(check)) << errors.join(QLatin1Char('\n')).toStdString() << log().toStdString();
+    EXPECT_EQ(db.FirstValue(QStringLiteral("select VAL from CONST where ID = 2")), QStringLiteral("6.6.1"));
+    EXPECT_EQ(ReadFileVersion(program + QStringLiteral("vestra")), QStringLiteral("6.6.1.0"));
+    EXPECT_TRUE(QFile::exists(program + QStringLiteral("шаблоны/новый.dbr")));
+    EXPECT_TRUE(QFile::exists(program + QStringLiteral("hydrouse.so")));   // the updater lists it
+    EXPECT_FALSE(QFile::exists(program + QStringLiteral("pipes.so")));
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QStringLiteral(" - Начало обновления. Старая версия - 6.5.0.0. Новая версия  - 6.6.1.0\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" - Записана версия обновления - 6.6.1\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("SchemaSync")));
+    EXPECT_FALSE(text.contains(QStringLiteral("SQL скриптов")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" - Загрузка конструктора документов выполнена. Загружено: 0\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" - Обновление закончено\r\n")));
+}
+
+TEST_F(UpdateRunTest, AStructureProgramThatCannotStartFailsTheUpdate)
+{
+    write(installer + QStringLiteral("SchemaSync"), "not a program");
+    write(installer + QStringLiteral("GDBData.dat"), "structure");
+    TUpdateRun update = run();
+    update.ServerBox = false;
+    EXPECT_FALSE(update.Perform(update.CheckVersions(installer + QStringLiteral("upgrader"))));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.constFirst().startsWith(QStringLiteral("Ошибка обновления структуры базы данных: Не удается запустить SchemaSync")))
+        << errors.constFirst().toStdString();
+    EXPECT_EQ(ReadFileVersion(program + QStringLiteral("vestra")), QStringLiteral("6.5.0.0"));   // nothing copied
+    EXPECT_EQ(db.FirstValue(QStringLiteral("select count(*) from CONST where ID = 2")), QStringLiteral("0"));
+}
+
+}   // namespace
+}
