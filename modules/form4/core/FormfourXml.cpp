@@ -2,8 +2,6 @@
 
 #include "shared/data/MDM.h"
 
-#include "platform/xml/XmlDocument.h"
-
 #include <QHash>
 #include <QVariant>
 
@@ -57,13 +55,59 @@ QString ValueText(const QVariant& value)
     return number ? QString::number(amount, 'g', 15) : value.toString().trimmed();
 }
 
-void AddItem(QDomDocument& dom, QDomElement& title, const QString& name, const QString& value)
+QString Escaped(const QString& text)
 {
-    QDomElement item = dom.createElement(QStringLiteral("item"));
-    item.setAttribute(QStringLiteral("name"), name);
-    item.setAttribute(QStringLiteral("value"), value);
-    title.appendChild(item);
+    QString escaped;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '<': escaped += QStringLiteral("&lt;"); break;
+        case '>': escaped += QStringLiteral("&gt;"); break;
+        case '&': escaped += QStringLiteral("&amp;"); break;
+        case '\'': escaped += QStringLiteral("&apos;"); break;
+        case '"': escaped += QStringLiteral("&quot;"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
 }
+
+// The file's text written element by element: the document object of the platform keeps no order of
+// attributes, and the authority's reader expects the order of its format.
+class TXmlLines
+{
+public:
+    using TAttributes = std::vector<std::pair<QString, QString>>;
+    // An element with its attributes holding further elements; Empty one without content, Leaf one
+    // with a text.
+    void Open(const QString& name, const TAttributes& attributes) { text_ += start(name, attributes) + QStringLiteral(">\r\n"); ++depth_; }
+    void Close(const QString& name)
+    {
+        --depth_;
+        text_ += indent() + QStringLiteral("</") + name + QStringLiteral(">\r\n");
+    }
+    void Empty(const QString& name, const TAttributes& attributes) { text_ += start(name, attributes) + QStringLiteral("/>\r\n"); }
+    void Leaf(const QString& name, const TAttributes& attributes, const QString& text)
+    {
+        text_ += start(name, attributes) + QLatin1Char('>') + Escaped(text) + QStringLiteral("</") + name + QStringLiteral(">\r\n");
+    }
+    // The lines from Mark on, dropped (an element that turned out empty).
+    qsizetype Mark() const { return text_.size(); }
+    void DropFrom(qsizetype mark) { text_.truncate(mark); }
+    const QString& Text() const { return text_; }
+
+private:
+    QString indent() const { return QString(2 * depth_, QLatin1Char(' ')); }
+    QString start(const QString& name, const TAttributes& attributes) const
+    {
+        QString line = indent() + QLatin1Char('<') + name;
+        for (const auto& [key, value] : attributes)
+            line += QLatin1Char(' ') + key + QStringLiteral("=\"") + Escaped(value) + QLatin1Char('"');
+        return line;
+    }
+
+    QString text_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
+    int depth_ = 0;
+};
 
 }   // namespace
 
@@ -86,34 +130,36 @@ QString FormXmlFileName(const QString& kodp, int year, int variant)
 QByteArray FormXml(const QString& kodp, int year, int variant)
 {
     mdm::TDM& dm = *mdm::DM;
-    TXmlDocument document;
-    QDomDocument& dom = document.Dom();
-    QDomElement report = dom.createElement(QStringLiteral("report"));
-    dom.appendChild(report);
+    TXmlLines xml;
     const bool order545 = variant == Order545Xml;
-    report.setAttribute(QStringLiteral("code"), order545 ? QStringLiteral("609030002001") : QStringLiteral("609030001002"));
-    report.setAttribute(QStringLiteral("form"), QStringLiteral("1"));
-    report.setAttribute(QStringLiteral("shifr"), QStringLiteral("os_4_os"));
-    report.setAttribute(QStringLiteral("year"), QString::number(year));
-    report.setAttribute(QStringLiteral("period"), QStringLiteral("12"));
+    TXmlLines::TAttributes root{{QStringLiteral("code"), order545 ? QStringLiteral("609030002001") : QStringLiteral("609030001002")},
+                                {QStringLiteral("form"), QStringLiteral("1")},
+                                {QStringLiteral("shifr"), QStringLiteral("os_4_os")},
+                                {QStringLiteral("year"), QString::number(year)},
+                                {QStringLiteral("period"), QStringLiteral("12")}};
     if (order545) {
-        report.setAttribute(QStringLiteral("version"), QStringLiteral("24-10-2017"));
-        report.setAttribute(QStringLiteral("format-version"), QStringLiteral("1.3"));
+        root.emplace_back(QStringLiteral("version"), QStringLiteral("24-10-2017"));
+        root.emplace_back(QStringLiteral("format-version"), QStringLiteral("1.3"));
     }
+    xml.Open(QStringLiteral("report"), root);
 
-    QDomElement title = dom.createElement(QStringLiteral("title"));
-    report.appendChild(title);
     const auto card = [&](const char* column) {
         return dm.GetSQL(QStringLiteral("select %1 from B0002 where KOD = ?").arg(QLatin1String(column)), {kodp});
     };
-    AddItem(dom, title, QStringLiteral("okpo"), card("OKPO"));
-    AddItem(dom, title, QStringLiteral("sekek"), SectorOfOkoh(card("OKOH1")));
-    AddItem(dom, title, QStringLiteral("name"), card("SNAZ"));
-    AddItem(dom, title, QStringLiteral("leader_fio"),
-            dm.GetSQL(QStringLiteral("select first 1 FIO from SPRDOLJ where KODP = ? and KODD = 1 order by ID"), {kodp}));
-    AddItem(dom, title, QStringLiteral("responsible_post"), QString());
-    AddItem(dom, title, QStringLiteral("responsible_fio"), QString());
-    AddItem(dom, title, QStringLiteral("phone"), card("TELR"));
+    const std::pair<QString, QString> items[] = {
+        {QStringLiteral("okpo"), card("OKPO")},
+        {QStringLiteral("sekek"), SectorOfOkoh(card("OKOH1"))},
+        {QStringLiteral("name"), card("SNAZ")},
+        {QStringLiteral("leader_fio"),
+         dm.GetSQL(QStringLiteral("select first 1 FIO from SPRDOLJ where KODP = ? and KODD = 1 order by ID"), {kodp})},
+        {QStringLiteral("responsible_post"), QString()},
+        {QStringLiteral("responsible_fio"), QString()},
+        {QStringLiteral("phone"), card("TELR")},
+    };
+    xml.Open(QStringLiteral("title"), {});
+    for (const auto& [name, value] : items)
+        xml.Empty(QStringLiteral("item"), {{QStringLiteral("name"), name}, {QStringLiteral("value"), value}});
+    xml.Close(QStringLiteral("title"));
 
     QHash<int, QVariantList> values;   // IND -> VAL1..VAL16
     try {
@@ -126,35 +172,42 @@ QByteArray FormXml(const QString& kodp, int year, int variant)
         // a failed read leaves every section out, as a failed value query leaves its column out
     }
 
-    QDomElement sections = dom.createElement(QStringLiteral("sections"));
-    report.appendChild(sections);
+    const qsizetype sectionsMark = xml.Mark();
+    xml.Open(QStringLiteral("sections"), {});
+    bool anySection = false;
     for (const TXmlSection& part : SectionsOf(variant)) {
-        QDomElement section = dom.createElement(QStringLiteral("section"));
-        section.setAttribute(QStringLiteral("code"), part.Code);
+        const qsizetype sectionMark = xml.Mark();
+        xml.Open(QStringLiteral("section"), {{QStringLiteral("code"), part.Code}});
+        bool anyRow = false;
         for (const TXmlRow& line : part.Rows) {
-            QDomElement row = dom.createElement(QStringLiteral("row"));
-            row.setAttribute(QStringLiteral("code"), line.Code);
             const QVariantList rowValues = values.value(line.Ind);
+            const qsizetype rowMark = xml.Mark();
+            xml.Open(QStringLiteral("row"), {{QStringLiteral("code"), QString::number(line.Code)}});
+            bool anyColumn = false;
             for (int column = 0; column < part.Columns; ++column) {
                 const QString text = ValueText(rowValues.value(part.FirstValue - 1 + column));
                 if (text.isEmpty())
                     continue;
-                QDomElement col = dom.createElement(QStringLiteral("col"));
-                col.setAttribute(QStringLiteral("code"), part.FirstCol + column);
-                col.appendChild(dom.createTextNode(text));
-                row.appendChild(col);
+                xml.Leaf(QStringLiteral("col"), {{QStringLiteral("code"), QString::number(part.FirstCol + column)}}, text);
+                anyColumn = true;
             }
-            if (row.hasChildNodes())
-                section.appendChild(row);
+            xml.Close(QStringLiteral("row"));
+            if (!anyColumn)
+                xml.DropFrom(rowMark);
+            anyRow = anyRow || anyColumn;
         }
-        if (section.hasChildNodes())
-            sections.appendChild(section);
+        xml.Close(QStringLiteral("section"));
+        if (!anyRow)
+            xml.DropFrom(sectionMark);
+        anySection = anySection || anyRow;
     }
-    TXmlWriteOptions options;
-    options.encoding = QStringLiteral("utf-8");
-    options.byteOrderMark = true;
-    options.crlf = true;
-    return document.SaveToBytes(options);
+    xml.Close(QStringLiteral("sections"));
+    if (!anySection) {
+        xml.DropFrom(sectionsMark);
+        xml.Empty(QStringLiteral("sections"), {});
+    }
+    xml.Close(QStringLiteral("report"));
+    return QByteArrayLiteral("\xEF\xBB\xBF") + xml.Text().toUtf8();
 }
 
 }   // namespace formfour
