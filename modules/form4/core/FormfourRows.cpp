@@ -25,7 +25,9 @@ int ValueColumns(TLayoutMode mode)
 
 QString RowLayoutSelect(TLayoutMode mode)
 {
-    return QStringLiteral("select S.NAME, S.ID, S.IND, S.NOEDIT, %1 from FORMFOUR_STR S left join FORMFOUR F "
+    // the enterprise and year ride along as columns: the update statement takes them from the row
+    return QStringLiteral("select S.NAME, S.ID, S.IND, S.NOEDIT, cast(:KODP as varchar(18)) KODP, "
+                          "cast(:YEAR_ as smallint) YEAR_, %1 from FORMFOUR_STR S left join FORMFOUR F "
                           "on F.IND = S.IND and F.KODP = :KODP and F.YEAR_ = :YEAR_ where S.PR = %2 order by S.IND")
         .arg(ValueNames(ValueColumns(mode), QStringLiteral("F.")).join(QStringLiteral(", ")))
         .arg(OrderOfMode(mode));

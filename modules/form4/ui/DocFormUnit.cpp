@@ -33,6 +33,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -245,7 +246,18 @@ void TDocForm::buildWindow()
     });
     connect(PrTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { EnterpriseChosen(node); });
     connect(PrTreeView, &QTreeWidget::itemClicked, this, [this] { RegionFocus = false; });
-    PrTreeView->OnNodeCheckedChange = [this](QObject*, TCBTreeNode* node) { HandMarks(node); };
+    // A click marks the node, then its descendants one by one: the node first marked is handed over
+    // once the cascade is done.
+    PrTreeView->OnNodeCheckedChange = [this](QObject*, TCBTreeNode* node) {
+        if (markChanged_)
+            return;
+        markChanged_ = node;
+        QTimer::singleShot(0, this, [this] {
+            TCBTreeNode* changed = markChanged_;
+            markChanged_ = nullptr;
+            HandMarks(changed);
+        });
+    };
     PrTreeView->onSetNodeShowParams = [](bool dataExists, bool selected, bool marked, QColor& color, QColor&, QFont& font) {
         if (!dataExists)
             color = Qt::gray;
@@ -579,6 +591,7 @@ void ShowDocForm(int waitSlot, const QString& kodp, const QString& region, int t
         form->pDocForm = true;
         frame->SetForm(form);
         frame->PrTreeView->CascadeStyle = csFull;
+        frame->PrTreeView->CascadeLevels = 100;
         frame->SetShowGuiv(true);
         frame->HelpButton->setMenu(form->HelpMenu);
         frame->ServiseButton->setMenu(form->ServiceMenu);
@@ -597,6 +610,10 @@ void ShowDocForm(int waitSlot, const QString& kodp, const QString& region, int t
         frame->RegTreePanel->setVisible(frame->ShowRegionTree);
         frame->NuTreePanel->setVisible(frame->ShowEnterpriseTree);
         frame->TreePanel->setVisible(frame->ShowRegionTree || frame->ShowEnterpriseTree);
+        if (frame->RegionFocus)
+            frame->RegTree->setFocus();
+        else
+            frame->PrTreeView->setFocus();
         if (!kodp.isEmpty() && frame->ShowEnterpriseTree)
             frame->BuildEnterpriseTree();
         form->ManualDock(frame->DocSite);

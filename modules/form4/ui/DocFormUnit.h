@@ -106,6 +106,7 @@ private:
     void buildWindow();
     void markAll(int how);
 
+    TCBTreeNode* markChanged_ = nullptr;   // the first node of a mark's cascade, until it is handed over
     QString lastFillKODP_, lastFillReg_;
     bool filled_ = false;
 };

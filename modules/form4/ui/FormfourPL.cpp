@@ -20,7 +20,6 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
-#include "platform/text/Exception.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DBEdit.h"
 
@@ -344,9 +343,11 @@ QWidget* TF_04OC1F::buildRowLayout399()
 
     Rows->CanInsert = false;
     Rows->CanDelete = false;
-    Rows->BeforeEdit = [](TDataSet* dataSet) {
-        if (dataSet->FieldByName(QStringLiteral("NOEDIT"))->AsInteger() == 1)
-            throw EAbort();
+    // a computed row is read-only in every grid; ID and Name are read-only columns
+    Rows->AfterScroll = [this](TDataSet* dataSet) {
+        const bool fixed = dataSet->FieldByName(QStringLiteral("NOEDIT"))->AsInteger() == 1;
+        for (TKVGrid* grid : Grids)
+            grid->ReadOnly = fixed;
     };
     Rows->AfterPost = [this](TDataSet*) { QTimer::singleShot(0, this, [this] { afterRowsPost(); }); };
     Rows->SetOnFilterRecord([this](TDataSet* dataSet, bool& accept) {

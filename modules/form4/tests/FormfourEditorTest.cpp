@@ -1,0 +1,160 @@
+// The Form 4-OS editor docked in its frame offscreen: the page of the year, the old layout entered
+// or summed with its totals and limits, the row layouts' fixed cells, the sector, prints and the
+// years of the module when the database cannot be reached.
+
+#include "FrameFixture.h"
+
+#include "modules/form4/ui/FormfourPL.h"
+
+#include "shared/data/debugUnit.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+#include "platform/text/Exception.h"
+#include "platform/ui/DBEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace formfour;
+
+namespace {
+
+class FormfourEditor : public FormfourFrameFixture
+{
+protected:
+    // The editor of the frame opened for the enterprise and year.
+    void edit(const QString& kodp, int year, int task, const std::function<void(TF_04OC1F*)>& look)
+    {
+        CurYear = year;
+        open(kodp, QStringLiteral("50"), [&](TDocForm* frame) {
+            auto* form = qobject_cast<TF_04OC1F*>(frame->Form());
+            ASSERT_NE(form, nullptr);
+            look(form);
+        }, task);
+    }
+};
+
+TEST_F(FormfourEditor, TheYearChoosesThePageAndTheTaskTheData)
+{
+    const std::tuple<int, int, int, TLayoutMode> cases[] = {
+        {2016, RowLayoutTask, 0, Order412}, {2017, RowLayoutTask, 1, Order412},
+        {2020, RowLayoutTask, 2, Order399}, {2009, FormTask, 0, OldLayout}};
+    for (const auto& [year, task, page, mode] : cases)
+        edit(QStringLiteral("200"), year, task, [&, year = year, page = page, mode = mode](TF_04OC1F* form) {
+            EXPECT_EQ(form->Year(), year);
+            EXPECT_EQ(form->ShownPage(), page) << year;
+            EXPECT_EQ(form->Mode, mode) << year;
+            EXPECT_EQ(form->SaveButton->isVisibleTo(form->DocPanel), mode == OldLayout) << year;
+        });
+}
+
+TEST_F(FormfourEditor, TheOldLayoutOfASingleEnterpriseIsEnteredWithItsTotalsAndLimits)
+{
+    edit(QStringLiteral("200"), 2009, FormTask, [](TF_04OC1F* form) {
+        ASSERT_TRUE(form->OldRowEntered());
+        EXPECT_TRUE(form->FormButton->isEnabled());
+        EXPECT_TRUE(form->FormButton->toolTip().startsWith(QStringLiteral("Перенос данных из раздела \"Расчет платы \n\r")));
+        EXPECT_FALSE(form->ZEdits[3]->isReadOnly());
+        EXPECT_TRUE(form->ZEdits[1]->isReadOnly());
+        TkvIBDataSet& row = *form->OldRow;
+        ASSERT_EQ(row.State(), dsEdit);   // the row was made for the year and is edited
+        for (const auto& [z, value] : {std::pair{3, 1.5}, {5, 2.0}, {6, 3.0}, {8, 4.0}, {2, 10.5}})
+            row.FieldByName(QStringLiteral("Z%1").arg(z))->SetAsFloat(value);
+        row.Post();
+        EXPECT_DOUBLE_EQ(row.FieldByName(QStringLiteral("Z1"))->AsFloat(), 10.5);   // kept by the database
+        EXPECT_FALSE(form->ZEdits[2]->property("overLimit").toBool());                // equal is no excess
+        row.Edit();
+        row.FieldByName(QStringLiteral("Z2"))->SetAsFloat(10.6);
+        row.Post();
+        EXPECT_TRUE(form->ZEdits[2]->property("overLimit").toBool());
+        EXPECT_TRUE(form->SaveButton->isEnabled());
+        form->SaveOldRow();
+        EXPECT_FALSE(form->SaveButton->isEnabled());
+    });
+    EXPECT_DOUBLE_EQ(mdm::DM->GetFSQL(QStringLiteral("select Z1 from F04OC where KODP = '200' and YEAR_ = 2009 and REG = '50'")),
+                     10.5);
+}
+
+TEST_F(FormfourEditor, AnEnterpriseWithSubordinatesShowsTheReadOnlySumsOfItsGroup)
+{
+    db->Exec("INSERT INTO F04OC (KODP, REG, YEAR_, Z3) VALUES ('101', '5020101', 2009, 2)");
+    db->Exec("INSERT INTO F04OC (KODP, REG, YEAR_, Z3, Z5) VALUES ('102', '5020101', 2009, 3, 1)");
+    db->Exec("INSERT INTO F04OC (KODP, REG, YEAR_, Z3) VALUES ('200', '50', 2009, 100)");
+    db->Transaction().Commit();
+    edit(QStringLiteral("100"), 2009, FormTask, [](TF_04OC1F* form) {
+        EXPECT_FALSE(form->OldRowEntered());
+        EXPECT_FALSE(form->FormButton->isEnabled());
+        EXPECT_TRUE(form->ZEdits[3]->isReadOnly());
+        EXPECT_DOUBLE_EQ(form->OldRow->FieldByName(QStringLiteral("Z3"))->AsFloat(), 5.0);
+        EXPECT_DOUBLE_EQ(form->OldRow->FieldByName(QStringLiteral("Z1"))->AsFloat(), 6.0);
+        EXPECT_THROW(form->OldRow->Edit(), Exception);
+    });
+}
+
+TEST_F(FormfourEditor, RowLayoutsEditOnlyTheValuesOfEnteredRows)
+{
+    edit(QStringLiteral("200"), 2020, RowLayoutTask, [](TF_04OC1F* form) {
+        TkvIBDataSet& rows = *form->Rows;
+        ASSERT_TRUE(rows.Active());
+        ASSERT_TRUE(rows.Locate(QStringLiteral("IND"), 101, {}));   // a caption row
+        for (TKVGrid* grid : form->Grids) {
+            EXPECT_TRUE(grid->ReadOnly);
+            EXPECT_TRUE(grid->FindColumnByField(QStringLiteral("ID"))->ReadOnly());
+            EXPECT_TRUE(grid->FindColumnByField(QStringLiteral("NAME"))->ReadOnly());
+        }
+        ASSERT_TRUE(rows.Locate(QStringLiteral("IND"), 103, {}));
+        for (TKVGrid* grid : form->Grids)
+            EXPECT_FALSE(grid->ReadOnly);
+        rows.Edit();
+        rows.FieldByName(QStringLiteral("VAL12"))->SetAsFloat(42);
+        rows.Post();
+        QApplication::processEvents();
+        EXPECT_EQ(rows.FieldByName(QStringLiteral("IND"))->AsInteger(), 103);
+        form->SectorBox->setCurrentIndex(2);
+    });
+    EXPECT_DOUBLE_EQ(mdm::DM->GetFSQL(QStringLiteral("select VAL12 from FORMFOUR where KODP = '200' and YEAR_ = 2020 and IND = 103")),
+                     42);
+    EXPECT_DOUBLE_EQ(mdm::DM->GetFSQL(QStringLiteral("select VAL1 from FORMFOUR where KODP = '200' and YEAR_ = 2020 and IND = 1")),
+                     26);
+}
+
+TEST_F(FormfourEditor, SummingWithOnlyTheOwnEnterpriseWritesNothing)
+{
+    edit(QStringLiteral("200"), 2020, RowLayoutTask, [](TF_04OC1F* form) {
+        form->SetKODPs(std::make_shared<QStringList>(QStringList{QStringLiteral("200")}));
+        form->SumSubdivisions();
+    });
+    EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from FORMFOUR"), -1), 0);
+}
+
+TEST_F(FormfourEditor, ThePrintOfOrder339SendsTheOrder545TemplateWithItsOrderLine)
+{
+    QStringList trace;
+    SetTraceSink([&](const QString& line) { trace << line; });
+    edit(QStringLiteral("200"), 2024, RowLayoutTask, [](TF_04OC1F* form) {
+        const auto items = form->PrintMenu->actions();
+        EXPECT_EQ(items.first()->text(), QStringLiteral("Печатная форма по приказу № 339 от 31.07.2024 г."));
+        items.first()->trigger();
+    });
+    SetTraceSink(nullptr);
+    const QStringList prints = trace.filter(QStringLiteral("Call print("));
+    ASSERT_EQ(prints.size(), 1) << qPrintable(trace.join('\n'));
+    EXPECT_TRUE(prints.first().contains(QStringLiteral("/Formfour_545.jdbr ~KODP=200~YEAR_=2024~REG=50~PRIKAZ=от 31.07.2024 № 339")))
+        << qPrintable(prints.first());
+}
+
+TEST_F(FormfourEditor, TaskYearsFallBackToTheCurrentYearWithoutADatabase)
+{
+    while (mdm::ModuleDataUseCount > 0)
+        mdm::CloseModuleData();
+    DBName = QStringLiteral("/нет/такой.fdb");
+    EXPECT_EQ(RunGetTaskYear(QStringLiteral("200")), QString::number(QDate::currentDate().year()));
+    EXPECT_EQ(mdm::DM, nullptr);
+}
+
+}   // namespace

@@ -1,0 +1,110 @@
+// The document frame offscreen: its trees, regions, nested frames, rights and marks.
+
+#include "FrameFixture.h"
+
+#include "modules/form4/ui/FormfourPL.h"
+
+#include "shared/forms/CBTreeView.h"
+#include "shared/forms/RegTree.h"
+#include "shared/nav/PRNodes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace formfour;
+
+namespace {
+
+class FormfourFrame : public FormfourFrameFixture
+{
+};
+
+TEST_F(FormfourFrame, WithoutAnEnterpriseBothTreesShowAndTheRegionTreeHasTheFocus)
+{
+    open(QString(), QStringLiteral("50"), [](TDocForm* frame) {
+        EXPECT_TRUE(frame->RegTreePanel->isVisibleTo(frame));
+        EXPECT_TRUE(frame->NuTreePanel->isVisibleTo(frame));
+        EXPECT_EQ(frame->focusWidget(), frame->RegTree);
+        EXPECT_TRUE(frame->RegionFocus);
+        ASSERT_NE(frame->Form(), nullptr);
+        EXPECT_EQ(frame->Form()->KODP(), QString());
+        EXPECT_EQ(frame->Edit2->text(), QStringLiteral("Российская Федерация"));
+    });
+    EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
+}
+
+TEST_F(FormfourFrame, RegionsOfTheFrameAreNormalised)
+{
+    const std::pair<const char*, const char*> regions[] = {{"2", "02"}, {"0", ""}, {"-1", ""}, {"50", "50"}};
+    for (const auto& [region, normal] : regions)
+        open(QStringLiteral("200"), QString::fromLatin1(region), [normal = normal, region = region](TDocForm* frame) {
+            EXPECT_EQ(frame->Reg(), QString::fromLatin1(normal)) << region;
+            EXPECT_EQ(frame->Form()->Reg(), QString::fromLatin1(normal)) << region;
+            EXPECT_FALSE(frame->TreePanel->isVisibleTo(frame));   // no subordinates
+        });
+}
+
+TEST_F(FormfourFrame, ANestedFrameReturnsToTheOuterOne)
+{
+    TDocForm* outer = nullptr;
+    TDocForm* inner = nullptr;
+    TDocForm* afterInner = nullptr;
+    DocFormShownHook = [&](TDocForm* frame) {
+        if (!outer) {
+            outer = frame;
+            ShowDocForm(0, QStringLiteral("200"), QStringLiteral("50"), RowLayoutTask, 1, QString(), nullptr);
+            afterInner = CurrentDocForm();
+        } else {
+            inner = frame;
+            EXPECT_EQ(CurrentDocForm(), frame);
+        }
+    };
+    ShowDocForm(0, QStringLiteral("100"), QStringLiteral("50"), RowLayoutTask, 1, QString(), nullptr);
+    EXPECT_NE(inner, nullptr);
+    EXPECT_NE(inner, outer);
+    EXPECT_EQ(afterInner, outer);
+    EXPECT_EQ(CurrentDocForm(), nullptr);
+}
+
+TEST_F(FormfourFrame, AUserWithRightsForOtherEnterprisesOnlySeesTheMissingRightsText)
+{
+    db->Exec("INSERT INTO USERS (NAME, CHECKNUACCESS) VALUES ('SYSDBA', 0)");
+    db->Exec("INSERT INTO USER_FACTORY_ACCESS (NAME, KODP) VALUES ('SYSDBA', '100')");
+    db->Transaction().Commit();
+    open(QStringLiteral("200"), QStringLiteral("50"), [](TDocForm* frame) {
+        EXPECT_TRUE(frame->Panel14->isVisibleTo(frame));
+        EXPECT_EQ(frame->Panel14->text(), QStringLiteral("Ваших прав не хватает для работы с данным природопользователем"));
+        EXPECT_FALSE(frame->DocSite->isVisibleTo(frame));
+    });
+    open(QStringLiteral("100"), QStringLiteral("50"), [](TDocForm* frame) {
+        EXPECT_FALSE(frame->Panel14->isVisibleTo(frame));
+        EXPECT_TRUE(frame->DocSite->isVisibleTo(frame));
+    });
+}
+
+TEST_F(FormfourFrame, AMarkedNodeHandsItsMarkedSubtreeToTheFormNodeFirst)
+{
+    open(QStringLiteral("100"), QStringLiteral("50"), [](TDocForm* frame) {
+        EXPECT_TRUE(frame->NuTreePanel->isVisibleTo(frame));
+        EXPECT_FALSE(frame->RegTreePanel->isVisibleTo(frame));
+        ASSERT_NE(frame->Nodes, nullptr);
+        TCBTreeNode* head = frame->Nodes->FindNode(QStringLiteral("100"));
+        ASSERT_NE(head, nullptr);
+        frame->PrTreeView->SetCheckedCascade(head, true, frame->PrTreeView->CascadeLevels);
+        QApplication::processEvents();
+        QStringList handed = frame->Form()->KODPs();
+        ASSERT_EQ(handed.size(), 4) << qPrintable(handed.join(','));
+        EXPECT_EQ(handed.takeFirst(), QStringLiteral("100"));
+        handed.sort();
+        EXPECT_EQ(handed, (QStringList{"101", "102", "103"}));
+        EXPECT_EQ(frame->Form()->KODP(), QStringLiteral("100"));
+        EXPECT_FALSE(frame->TaskId.isEmpty());
+        EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from PRTAB where TASKID = ?"), 0,
+                                     {frame->TaskId.toInt()}),
+                  4);
+    });
+    EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from PRTAB"), -1), 0);   // the frame's rows go with it
+}
+
+}   // namespace

@@ -1,0 +1,78 @@
+// formfour.so as the host loads it, driven through its exports.
+
+#include "shared/forms/WaitWindow.h"
+#include "shared/forms/tests/ShellFixture.h"
+
+#include <QDate>
+
+namespace {
+
+using FormYearFunc = std::uint8_t (*)(const char* kodp, const char*, const char*, std::int32_t task, char* buffer);
+
+class FormfourLibrary : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        load("formfour");
+    }
+    // The ini of the module folder names the database the exports connect to from it.
+    void connectFromIni(const QString& database)
+    {
+        QFile ini(folder.filePath(QStringLiteral("vestra.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[DBPARAMS]\r\nPORT=0\r\nUSER=SYSDBA\r\nDBNAME=" + database.toUtf8() + "\r\n");
+    }
+    QString taskYears(const char* kodp)
+    {
+        char buffer[256] = "x";
+        EXPECT_EQ(bound<FormYearFunc>("GetTaskYear")(kodp, "", "", 5002, buffer), 1);
+        return text(buffer);
+    }
+};
+
+TEST_F(FormfourLibrary, AnnouncesTask5002Only)
+{
+    EXPECT_EQ(text(bound<GetTaskNumbersFunc>("GetTaskNumbers")("", "", "", "0000001", "", "", "")), "5002");
+    EXPECT_EQ(bound<SetHandleFunc>("SetHandle")(nullptr), 0);
+}
+
+TEST_F(FormfourLibrary, ShowEndsWithoutAWindowForTask99999BadInputAndUnknownTasks)
+{
+    EXPECT_EQ(show(QStringLiteral("99999;1")), 0);
+    EXPECT_TRUE(Boxes.isEmpty());
+    EXPECT_EQ(show(QStringLiteral("5002"), "завод", "50"), -1);
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes.first().startsWith("Блок \"Formfour\"|Ошибка: ")) << qPrintable(Boxes.first());
+    EXPECT_EQ(show(QStringLiteral("77;1")), 0);
+    EXPECT_EQ(Boxes, QStringList{"Блок \"4OC\"|Приложение с кодом 77 отсутствует"});
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName());
+}
+
+TEST_F(FormfourLibrary, TaskYearsAreTheYearsOfTheFormsElseTheCurrentOne)
+{
+    const QString thisYear = QString::number(QDate::currentDate().year());
+    db->Exec(QStringLiteral("INSERT INTO F04OC (KODP, REG, YEAR_) VALUES ('777', '50', 2020)"));
+    db->Exec(QStringLiteral("INSERT INTO F04OC (KODP, REG, YEAR_) VALUES ('777', '50', 2019)"));
+    db->Transaction().Commit();
+    connectFromIni(db->Path());
+    EXPECT_EQ(taskYears("777"), "2019\n2020\n");
+    EXPECT_EQ(taskYears("778"), thisYear);
+}
+
+TEST(FormfourWaitWindows, AnEleventhWaitWindowGetsNoSlot)
+{
+    std::vector<int> taken;
+    for (int i = 0; i < 10; ++i)
+        taken.push_back(ShowWaitWindow(QStringLiteral("Подождите...")));
+    EXPECT_EQ(taken.front(), 1);
+    EXPECT_EQ(taken.back(), 10);
+    EXPECT_EQ(ShowWaitWindow(QStringLiteral("Подождите...")), 0);
+    for (int slot : taken)
+        FreeWaitWindow(slot);
+    EXPECT_EQ(WaitWindow(1), nullptr);
+}
+
+}   // namespace
