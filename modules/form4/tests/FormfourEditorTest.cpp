@@ -5,18 +5,26 @@
 #include "FrameFixture.h"
 
 #include "modules/form4/ui/FormfourPL.h"
+#include "modules/form4/ui/FormfourReports.h"
 
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/testing/ModalWindows.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QToolButton>
 
@@ -155,6 +163,79 @@ TEST_F(FormfourEditor, TaskYearsFallBackToTheCurrentYearWithoutADatabase)
     DBName = QStringLiteral("/нет/такой.fdb");
     EXPECT_EQ(RunGetTaskYear(QStringLiteral("200")), QString::number(QDate::currentDate().year()));
     EXPECT_EQ(mdm::DM, nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(FormfourEditor, TheOldLayoutsPrintListsTheFormsRowsThroughTheEngine)
+{
+    db->Exec("INSERT INTO F04OC (KODP, REG, YEAR_, Z3, Z5) VALUES ('200', '50', 2009, 5, 2.5)");
+    db->Transaction().Commit();
+    CurKODP = QStringLiteral("200");
+    CurYear = 2009;
+    PredprName = QStringLiteral("Одиночка");
+    QTemporaryDir folder;
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/form4/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    ProgramPath = folder.path() + QLatin1Char('/');
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    PrintShownReportInto(pdf);
+    RunFormPrint(FormPrintOf(0, CurKODP, CurYear, QStringLiteral("50")));
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Форма № 4-ОС"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Одиночка"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("на охрану атмосферного воздуха"))) << qPrintable(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("7,5"))) << qPrintable(printed);   // Z1, kept by the database
+    EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
+}
+
+}   // namespace
+
+// The demo enterprise's form of last year in the frame, as a first start shows it. Its picture for the
+// documentation is written by
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/formfour_tests --gtest_filter='FormfourDemo.*'
+namespace {
+
+class FormfourDemo : public FormfourFixture
+{
+};
+
+TEST_F(FormfourDemo, TheDemoEnterprisesFormOpensInTheOrder399Layout)
+{
+    RunScriptFolder(db->Database(), SourcePath(QStringLiteral("db/reference")));
+    RunScriptFolder(db->Database(), SourcePath(QStringLiteral("db/demo")));
+    InstallModuleHooks();
+    seed({});
+    CurYear = QDate::currentDate().year() - 1;
+    MessageBoxWatch boxes;
+    bool seen = false;
+    DocFormShownHook = [&](TDocForm* frame) {
+        seen = true;
+        auto* form = qobject_cast<TF_04OC1F*>(frame->Form());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Mode, Order399);
+        EXPECT_EQ(form->ShownPage(), 2);
+        EXPECT_EQ(frame->CardName->text(), QStringLiteral("АО \"Демохимзавод\""));
+        EXPECT_EQ(form->SectorBox->currentIndex(), 1);
+        ASSERT_TRUE(form->Rows->Locate(QStringLiteral("IND"), 100, {}));
+        EXPECT_DOUBLE_EQ(form->Rows->FieldByName(QStringLiteral("VAL1"))->AsFloat(), 18450.5);
+        if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
+            frame->setWindowState(Qt::WindowNoState);
+            frame->resize(1280, 760);
+            frame->show();
+            form->ResizeForm();
+            QApplication::processEvents();
+            frame->grab().save(pictures + QStringLiteral("/formfour-frame.png"));
+        }
+    };
+    ShowDocForm(0, QStringLiteral("0000001"), QStringLiteral("50"), RowLayoutTask, 1, QString(), nullptr);
+    DocFormShownHook = nullptr;
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
 }
 
 }   // namespace

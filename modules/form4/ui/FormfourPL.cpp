@@ -253,14 +253,16 @@ TKVGrid* TF_04OC1F::addGrid(QWidget* page, int firstValue, int values, const QSt
     auto* layout = new QVBoxLayout(page);
     auto* header = new QWidget(page);
     header->setObjectName(QStringLiteral("Header%1").arg(Grids.size()));
-    header->setFixedHeight(group.isEmpty() ? 48 : 84);
+    header->setFixedHeight(group.isEmpty() ? 60 : 100);
     auto* grid = new TKVGrid(page);
     grid->setObjectName(QStringLiteral("Grid%1").arg(Grids.size()));
     grid->SetDataSource(rowsSource_);
+    grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));   // the header panels stand above it
     const auto titlePanel = [](QWidget* parent, const QString& caption, int tag) {
         auto* panel = new TTitlePanel(parent);
         panel->SetCaption(caption);
         SetControlTag(panel, tag);
+        SetControlTag(panel->Label(), -1);   // the caption is no column of the header
         return panel;
     };
     AddGridColumn(grid, QStringLiteral("ID"), QStringLiteral("№ стр."), QString(), true);
@@ -268,13 +270,15 @@ TKVGrid* TF_04OC1F::addGrid(QWidget* page, int firstValue, int values, const QSt
     titlePanel(header, QStringLiteral("№ стр."), 0)->setGeometry(0, 0, 40, header->height());
     titlePanel(header, QStringLiteral("Наименование направлений "), 1)->setGeometry(40, 0, 200, header->height());
     TTitlePanel* groupPanel = group.isEmpty() ? nullptr : titlePanel(header, group, -2);
+    if (groupPanel)
+        groupPanel->SetLabelLayout(Qt::AlignTop);   // its columns' panels stand below the caption
     for (int i = 0; i < values; ++i) {
         const QString field = QStringLiteral("VAL%1").arg(firstValue + i);
         AddGridColumn(grid, field, titles.value(i), titles.value(i));
         // a group heads the cost columns after the first two of the part
         const bool grouped = groupPanel && i >= 2 && i < 4;
         TTitlePanel* panel = titlePanel(grouped ? groupPanel : header, titles.value(i), i + 2);
-        panel->setGeometry(0, grouped ? 36 : 0, 80, grouped ? 48 : header->height());
+        panel->setGeometry(0, grouped ? 40 : 0, 80, grouped ? 60 : header->height());
     }
     if (groupPanel)
         groupPanel->setGeometry(0, 0, 160, header->height());
