@@ -23,9 +23,11 @@ void LoadTreeLines(TDataTree& tree, const QStringList& lines, bool byOkato)
         tree.setCurrentItem(current);
 }
 
-void LoadRegionTree(const QString& region, TDataTree& tree, int depth)
+void LoadRegionTree(const QString& region, TDataTree& tree, int depth, const QString& list, bool okatoUnits)
 {
     bool byOkato = false;
-    const QStringList lines = mdm::RegionTreeLines(region, depth, byOkato);
+    QStringList lines = mdm::RegionTreeLines(region, depth, byOkato, list);
+    if (byOkato && okatoUnits)
+        lines = mdm::OkatoTreeLines(region, list);
     LoadTreeLines(tree, lines, byOkato);
 }

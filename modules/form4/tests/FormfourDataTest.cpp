@@ -168,3 +168,30 @@ TEST_F(FormfourDatabase, EveryStatementOfTheModulePrepares)
 }
 
 }   // namespace
+
+#include "shared/data/MDM.h"
+
+namespace {
+
+TEST_F(FormfourDatabase, RegionTreesKeepToTheirListAndOkatoTreesListTheTerritorysUnits)
+{
+    seed({"INSERT INTO KLREG (KOD, NAME, TIP) VALUES ('77', 'Москва', 1)",
+          "INSERT INTO KLREG (KOD, NAME, TIP) VALUES ('7711', 'Округ', 5)",
+          "INSERT INTO KLREG (KOD, NAME, TIP) VALUES ('78', 'Санкт-Петербург', 1)",
+          "INSERT INTO KLOKATO (KOD, NAME, RAZDEL) VALUES ('45000000000', 'Москва', 1)",
+          "INSERT INTO KLOKATO (KOD, NAME, RAZDEL) VALUES ('45286000000', 'Округ', 1)",
+          "INSERT INTO KLOKATO (KOD, NAME, RAZDEL) VALUES ('45286560000', 'Район', 1)",
+          "INSERT INTO KLOKATO (KOD, NAME, RAZDEL) VALUES ('45286570000', 'Разделы/', 1)"});
+    bool byOkato = true;
+    EXPECT_EQ(mdm::RegionTreeLines(QString(), 7, byOkato, QStringLiteral("77*;")),
+              (QStringList{"Российская Федерация", "\tМосква|77|", "\t\tОкруг|7711|"}));
+    EXPECT_FALSE(byOkato);
+    EXPECT_EQ(mdm::RegionTreeLines(QString(), 7, byOkato, QStringLiteral("78;77")),
+              (QStringList{"Российская Федерация", "\tСанкт-Петербург|78|"}));
+    EXPECT_EQ(mdm::OkatoTreeLines(QStringLiteral("45000000000"), QString()),
+              (QStringList{"Москва|45000000000|", "\tОкруг|45286000000|", "\t\tРайон|45286560000|"}));
+    EXPECT_EQ(mdm::OkatoTreeLines(QStringLiteral("45286000000"), QString()),
+              (QStringList{"Округ|45286000000|", "\tРайон|45286560000|"}));
+}
+
+}   // namespace

@@ -565,7 +565,8 @@ void ShowDocForm(int waitSlot, const QString& kodp, const QString& region, int t
         }
 
         if (kodp.isEmpty())
-            LoadRegionTree(region, *frame->RegTree, VillageLevel ? 12 : 7);
+            LoadRegionTree(region, *frame->RegTree, VillageLevel ? 12 : 7,
+                           region.size() == 11 ? Settings.OkatoRegions : Settings.Regions, true);
         else
             LoadSubdivisionTree(kodp, *frame->RegTree, region, region);
         frame->showCard();
