@@ -76,3 +76,66 @@ TEST(FormfourWaitWindows, AnEleventhWaitWindowGetsNoSlot)
 }
 
 }   // namespace
+
+#include "modules/form4/core/FormfourData.h"
+#include "modules/form4/ui/DocFormUnit.h"
+#include "modules/form4/ui/FormfourShow.h"
+
+#include "shared/data/MDM.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace {
+
+// Show inside the test, its frame looked at instead of run.
+class FormfourShowCall : public ShellFixture
+{
+protected:
+    void TearDown() override
+    {
+        formfour::DocFormShownHook = nullptr;
+        ShellFixture::TearDown();
+    }
+};
+
+TEST_F(FormfourShowCall, YearsBefore2012OpenTheFrameOfTask5002LaterOnesThatOf5003)
+{
+    QList<int> tasks;
+    formfour::DocFormShownHook = [&](formfour::TDocForm* frame) {
+        tasks << frame->Task;
+        EXPECT_EQ(WaitWindow(1), nullptr);   // the frame shows without the wait window
+    };
+    for (const char* year : {"2011", "2012", "2024"})
+        EXPECT_EQ(answering([&] {
+                      return formfour::RunShow({QStringLiteral("SYSDBA"), QString(), db->Path(), QStringLiteral("555"),
+                                                QString::fromLatin1(year), QStringLiteral("50"), QStringLiteral("5002;1")});
+                  }),
+                  0);
+    EXPECT_EQ(tasks, (QList<int>{formfour::FormTask, formfour::RowLayoutTask, formfour::RowLayoutTask}));
+    EXPECT_TRUE(Boxes.isEmpty()) << qPrintable(Boxes.join('\n'));
+    EXPECT_EQ(mdm::DM, nullptr);
+}
+
+TEST_F(FormfourShowCall, TheYearBoxOfTask5002KeepsToTheModulesYear)
+{
+    formfour::DocFormShownHook = [&](formfour::TDocForm* frame) {
+        QComboBox* box = frame->YearBox;
+        EXPECT_EQ(box->count(), 1);   // no form before the module's year
+        EXPECT_EQ(box->currentText(), "2005");
+        box->setEditText(QStringLiteral("20"));
+        EXPECT_EQ(frame->Year(), 2005);
+        box->setEditText(QStringLiteral("2030"));
+        EXPECT_EQ(box->currentText(), "2005");
+        EXPECT_EQ(frame->Year(), 2005);
+        box->setEditText(QStringLiteral("2003"));
+        EXPECT_EQ(frame->Year(), 2003);
+        EXPECT_EQ(frame->Form()->Year(), 2003);
+        EXPECT_EQ(frame->WorkDate->date(), QDate(2003, 12, 31));
+    };
+    EXPECT_EQ(formfour::RunShow({QStringLiteral("SYSDBA"), QString(), db->Path(), QStringLiteral("555"),
+                                 QStringLiteral("2005"), QStringLiteral("50"), QStringLiteral("5002")}),
+              0);
+}
+
+}   // namespace
