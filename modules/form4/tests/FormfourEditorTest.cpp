@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace formfour;
@@ -236,6 +237,26 @@ TEST_F(FormfourDemo, TheDemoEnterprisesFormOpensInTheOrder399Layout)
     DocFormShownHook = nullptr;
     EXPECT_TRUE(seen);
     EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(FormfourEditor, ATallWindowShowsSectionOneOfTheOldLayoutOnOnePage)
+{
+    edit(QStringLiteral("200"), 2009, FormTask, [](TF_04OC1F* form) {
+        QWidget* window = form->DocPanel->window();
+        window->resize(1200, 700);
+        form->ResizeForm();
+        EXPECT_EQ(form->OldSections->tabText(0), QStringLiteral("Строки 010 - 050"));
+        EXPECT_TRUE(form->OldSections->isTabVisible(1));
+        window->resize(1200, 900);
+        form->ResizeForm();
+        EXPECT_EQ(form->OldSections->tabText(0), QStringLiteral("Строки 010 - 074"));
+        EXPECT_FALSE(form->OldSections->isTabVisible(1));
+        EXPECT_TRUE(form->OldSections->widget(0)->isAncestorOf(form->ZEdits[9]));
+    });
 }
 
 }   // namespace

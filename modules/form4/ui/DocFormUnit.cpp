@@ -8,6 +8,7 @@
 #include "shared/forms/RegionTreeLoad.h"
 
 #include "shared/data/FactoryAccess.h"
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/Predpr.h"
@@ -203,6 +204,11 @@ void TDocForm::buildWindow()
     card->addWidget(new QLabel(QStringLiteral("Категория ОНВ"), Panel1), 1, 8);
     ONVCatView = CardValue(Panel1, "ONVCatView");
     card->addWidget(ONVCatView, 1, 9);
+    SpeedButton5 = new QToolButton(Panel1);
+    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
+    SpeedButton5->setText(QStringLiteral("..."));
+    SpeedButton5->setToolTip(QStringLiteral("Общие сведения о природопользователе"));
+    card->addWidget(SpeedButton5, 0, 8);
     card->setColumnStretch(1, 1);
     card->setColumnStretch(5, 1);
     workLayout->addWidget(Panel1);
@@ -237,6 +243,10 @@ void TDocForm::buildWindow()
         if (Form())
             Form()->CheckSave();
         accept();
+    });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] {
+        if (Form() && !Form()->KODP().isEmpty())
+            EditNatureUser(Form()->KODP());
     });
     connect(RegTree, &QTreeWidget::currentItemChanged, this, [this] { RegionChanged(); });
     connect(RegTree, &QTreeWidget::itemClicked, this, [this] {

@@ -63,6 +63,7 @@ public:
     QLabel* CardRegLabel = nullptr;
     QLabel* CardReg = nullptr;
     QLabel* ONVCatView = nullptr;
+    QToolButton* SpeedButton5 = nullptr;   // the host's card of the docked form's enterprise
     QWidget* TreePanel = nullptr;
     QWidget* RegTreePanel = nullptr;
     QWidget* NuTreePanel = nullptr;

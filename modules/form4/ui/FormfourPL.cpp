@@ -203,8 +203,8 @@ QWidget* TF_04OC1F::buildOldLayout()
 {
     OldSections = new QTabWidget;
     OldSections->setObjectName(QStringLiteral("OldSections"));
-    const auto page = [this](const QString& title, const TZField* begin, const TZField* end) {
-        auto* scroll = new QScrollArea;
+    // a block of fields; a page holds one or, in a tall window, the first two
+    const auto block = [this](const TZField* begin, const TZField* end) {
         auto* body = new QWidget;
         auto* form = new QFormLayout(body);
         for (const TZField* field = begin; field != end; ++field) {
@@ -222,13 +222,23 @@ QWidget* TF_04OC1F::buildOldLayout()
                     }
                 });
         }
+        return body;
+    };
+    const auto page = [this](const QString& title, QWidget* content) {
+        auto* scroll = new QScrollArea;
+        auto* body = new QWidget;
+        auto* layout = new QVBoxLayout(body);
+        layout->addWidget(content);
+        layout->addStretch(1);
         scroll->setWidget(body);
         scroll->setWidgetResizable(true);
         OldSections->addTab(scroll, title);
+        return layout;
     };
-    page(QStringLiteral("Строки 010 - 050"), std::begin(CostFields), std::end(CostFields));
-    page(QStringLiteral("Строки 060 - 074"), std::begin(RepairFields), std::end(RepairFields));
-    page(QStringLiteral("Строки 080 - 110"), std::begin(PaymentFields), std::end(PaymentFields));
+    costPage_ = page(QStringLiteral("Строки 010 - 050"), block(std::begin(CostFields), std::end(CostFields)));
+    repairBlock_ = block(std::begin(RepairFields), std::end(RepairFields));
+    repairPage_ = page(QStringLiteral("Строки 060 - 074"), repairBlock_);
+    page(QStringLiteral("Строки 080 - 110"), block(std::begin(PaymentFields), std::end(PaymentFields)));
 
     OldRow->SetTablename(QStringLiteral("F04OC"));
     OldRow->ForcedRefresh = true;
@@ -550,6 +560,15 @@ void TF_04OC1F::WriteXml(int variant)
 
 void TF_04OC1F::ResizeForm()
 {
+    // a window of 816 pixels and more shows section 1 of the old layout on one page
+    const bool tall = (DocPanel ? DocPanel->window() : window())->height() >= 816;
+    QBoxLayout* home = tall ? costPage_ : repairPage_;
+    if (repairBlock_->parentWidget() != home->parentWidget()) {
+        home->insertWidget(home->count() - 1, repairBlock_);
+        OldSections->setTabText(0, tall ? QStringLiteral("Строки 010 - 074") : QStringLiteral("Строки 010 - 050"));
+        OldSections->setTabVisible(1, !tall);
+    }
+
     const int weights412[] = {0, 2, 1, 1, 1, 1, 1, 1, 1};
     for (std::size_t i = 0; i < Grids.size(); ++i) {
         TKVGrid* grid = Grids[i];

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -92,6 +93,9 @@ private:
     void sectorChanged(int index);
 
     TDocForm* frame_;
+    QBoxLayout* costPage_ = nullptr;     // the pages of rows 010-050 and 060-074
+    QBoxLayout* repairPage_ = nullptr;
+    QWidget* repairBlock_ = nullptr;     // the fields of rows 060-074, on either page
     TDataSource* oldSource_ = nullptr;
     TDataSource* rowsSource_ = nullptr;
     bool oldEntered_ = false;
