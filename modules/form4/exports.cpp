@@ -8,7 +8,6 @@
 #include "platform/host/WindowHandle.h"
 
 #include <cstdint>
-#include <cstring>
 
 using namespace formfour;
 
@@ -26,13 +25,14 @@ FORMFOUR_EXPORT const char* GetTaskNumbers(const char*, const char*, const char*
     return GuardedExport<const char*>([] { return KeepTaskNumbers({QStringLiteral("5002")}); }, nullptr);
 }
 
-// The caller's buffer takes the whole text: its size is a matter between host and module.
+// The host passes no size with its buffer: the module writes at most TaskYearBufferSize bytes, the
+// terminator included (two hundred years and more), and cuts a longer text.
+constexpr int TaskYearBufferSize = 1024;
+
 FORMFOUR_EXPORT std::uint8_t GetTaskYear(const char* kodp, const char*, const char*, std::int32_t, char* buffer)
 {
     return GuardedExport<std::uint8_t>([&]() -> std::uint8_t {
-        const QByteArray years = ToWin1251(RunGetTaskYear(ExportText(kodp)));
-        if (buffer)
-            std::memcpy(buffer, years.constData(), years.size() + 1);
+        CopyExportText(ToWin1251(RunGetTaskYear(ExportText(kodp))), buffer, TaskYearBufferSize);
         return 1;
     }, 1);
 }

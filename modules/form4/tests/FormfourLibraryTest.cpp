@@ -26,7 +26,7 @@ protected:
     }
     QString taskYears(const char* kodp)
     {
-        char buffer[256] = "x";
+        char buffer[1024] = "x";   // the bound the library writes within
         EXPECT_EQ(bound<FormYearFunc>("GetTaskYear")(kodp, "", "", 5002, buffer), 1);
         return text(buffer);
     }
