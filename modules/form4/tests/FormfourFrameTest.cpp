@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 using namespace formfour;
 
@@ -105,6 +106,39 @@ TEST_F(FormfourFrame, AMarkedNodeHandsItsMarkedSubtreeToTheFormNodeFirst)
                   4);
     });
     EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from PRTAB"), -1), 0);   // the frame's rows go with it
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(FormfourFrame, FiltersMarksAndTheFoldedTreePanel)
+{
+    open(QStringLiteral("100"), QStringLiteral("50"), [](TDocForm* frame) {
+        // the editor has no filters: the panel stays empty and no node is bold
+        EXPECT_EQ(frame->FilterPanel->height(), 0);
+        EXPECT_EQ(frame->FilterAnswer(QStringLiteral("select count(*) from B0002 where OWNERID = :KODP and :YEAR > 2000 "
+                                                     "and :CURRDATE > '01.01.2000' and coalesce(:REG, '') = ''"),
+                                      QStringLiteral("100")),
+                  QStringLiteral("3"));
+        EXPECT_EQ(frame->FilterAnswer(QStringLiteral("select no such thing"), QStringLiteral("100")), QString());
+
+        frame->ToolButton16->click();   // all marked, the form not told
+        EXPECT_TRUE(frame->Form()->KODPs().isEmpty());
+        TCBTreeNode* workshop = frame->Nodes->FindNode(QStringLiteral("102"));
+        ASSERT_NE(workshop, nullptr);
+        frame->PrTreeView->setCurrentItem(workshop);
+        EXPECT_EQ(frame->Form()->KODPs(), QStringList{"102"});
+        EXPECT_EQ(frame->Form()->KODP(), QStringLiteral("102"));
+        frame->ToolButton18->click();
+        EXPECT_FALSE(frame->Nodes->FindNode(QStringLiteral("100"))->IsChecked());
+
+        frame->FoldTreePanel(true);
+        EXPECT_EQ(frame->TreePanel->maximumWidth(), TDocForm::FoldedWidth);
+        EXPECT_FALSE(frame->PrTreeView->isVisibleTo(frame));
+        frame->FoldTreePanel(false);
+        EXPECT_TRUE(frame->PrTreeView->isVisibleTo(frame));
+    });
 }
 
 }   // namespace

@@ -16,9 +16,12 @@
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/RegTree.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/DBLocateGrid.h"
 #include "shared/nav/PRNodes.h"
 
+#include "platform/db/IBSQL.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/DBGridColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -144,6 +148,9 @@ void TDocForm::buildWindow()
     RegTreePanel->setObjectName(QStringLiteral("RegTreePanel"));
     auto* regLayout = new QVBoxLayout(RegTreePanel);
     regLayout->setContentsMargins(0, 0, 0, 0);
+    auto* regBar = new QToolBar(RegTreePanel);
+    regBar->setObjectName(QStringLiteral("RegToolBar"));
+    regLayout->addWidget(regBar);
     RegTree = new TRegTree(RegTreePanel);
     RegTree->setObjectName(QStringLiteral("RegTree"));
     RegTree->setHeaderHidden(true);
@@ -162,6 +169,25 @@ void TDocForm::buildWindow()
         treeBar->addWidget(tool);
         return tool;
     };
+    const auto treeButtons = [&](QToolBar* bar, int tag, const char* fold) {
+        const auto add = [&](const char* name, const QString& caption) {
+            auto* tool = new QToolButton(bar);
+            tool->setObjectName(QString::fromLatin1(name) + QString::number(tag));
+            tool->setText(caption);
+            bar->addWidget(tool);
+            return tool;
+        };
+        QTreeWidget* tree = tag == 1 ? static_cast<QTreeWidget*>(RegTree) : PrTreeView;
+        connect(add("ExpandAll", QStringLiteral("+")), &QToolButton::clicked, this, [tree] { tree->expandAll(); });
+        connect(add("CollapseAll", QStringLiteral("−")), &QToolButton::clicked, this, [tree] {
+            tree->collapseAll();
+            if (QTreeWidgetItem* first = tree->topLevelItem(0))
+                first->setExpanded(true);
+        });
+        auto* folder = add(fold, QStringLiteral("«"));
+        folder->setObjectName(QLatin1String(fold));
+        connect(folder, &QToolButton::clicked, this, [this] { FoldTreePanel(!TreePanelFolded()); });
+    };
     ToolButton16 = treeButton("ToolButton16", QStringLiteral("Отметить все"));
     ToolButton17 = treeButton("ToolButton17", QStringLiteral("Отметить по фильтру"));
     ToolButton18 = treeButton("ToolButton18", QStringLiteral("Снять отметки"));
@@ -176,6 +202,8 @@ void TDocForm::buildWindow()
     nuLayout->addWidget(FilterPanel);
     treeLayout->addWidget(RegTreePanel, 1);
     treeLayout->addWidget(NuTreePanel, 1);
+    treeButtons(regBar, 1, "RegTreeControl");
+    treeButtons(treeBar, 2, "SpeedButton2");
 
     auto* work = new QWidget(splitter);
     auto* workLayout = new QVBoxLayout(work);
@@ -239,6 +267,8 @@ void TDocForm::buildWindow()
     status->showMessage(QStringLiteral("Число записей:"));
     layout->addWidget(status);
 
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, [this] { FindInGrid(); });
     connect(ExitButton, &QToolButton::clicked, this, [this] {
         if (Form())
             Form()->CheckSave();
@@ -251,11 +281,15 @@ void TDocForm::buildWindow()
     connect(RegTree, &QTreeWidget::currentItemChanged, this, [this] { RegionChanged(); });
     connect(RegTree, &QTreeWidget::itemClicked, this, [this] {
         RegionFocus = true;
+        UpdatePanelColours();
         if (Form())
             Form()->SchemaSync();
     });
     connect(PrTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { EnterpriseChosen(node); });
-    connect(PrTreeView, &QTreeWidget::itemClicked, this, [this] { RegionFocus = false; });
+    connect(PrTreeView, &QTreeWidget::itemClicked, this, [this] {
+        RegionFocus = false;
+        UpdatePanelColours();
+    });
     // A click marks the node, then its descendants one by one: the node first marked is handed over
     // once the cascade is done.
     PrTreeView->OnNodeCheckedChange = [this](QObject*, TCBTreeNode* node) {
@@ -305,6 +339,7 @@ void TDocForm::RegionChanged()
     SetFrameRegion(node ? TDataTree::NodeData(node) : QString());
     Edit2->setText(mdm::DM ? mdm::DM->GetRegionFullName(Reg()) : QString());
     RegionFocus = OpenedWithoutEnterprise;
+    UpdatePanelColours();
     if (OpenedWithoutEnterprise && ShowEnterpriseTree)
         BuildEnterpriseTree();
     if (Form() && Form()->Reg() != Reg())
@@ -467,13 +502,41 @@ void TDocForm::CheckFilters()
         for (const QCheckBox* box : boxes) {
             if (!box->isChecked() || !mdm::DM)
                 continue;
-            const QString answer = mdm::DM->GetSQL(box->toolTip(), {node->Code, Year(), QString(), QString(),
-                                                                    WorkDate->date()});
-            if (answer != QLatin1String("0"))
+            if (FilterAnswer(box->toolTip(), node->Code) != QLatin1String("0"))
                 node->SetSelected(true);
         }
     });
     PrTreeView->viewport()->update();
+}
+
+QString TDocForm::FilterAnswer(const QString& statement, const QString& kodp)
+{
+    QString answer;
+    try {
+        TIBSQL query(&mdm::DM->MainDB, &mdm::DM->MainTR);
+        mdm::DM->MainTR.EnsureStarted();
+        query.SetSQL(statement);
+        query.Prepare();
+        for (int i = 0; i < query.ParamCount(); ++i) {
+            TIBSQLParam& param = query.Params(i);
+            const QString name = param.Name().toUpper();
+            if (name == QLatin1String("KODP"))
+                param.SetAsString(kodp);
+            else if (name == QLatin1String("YEAR"))
+                param.SetAsInteger(Year());
+            else if (name == QLatin1String("CURRDATE"))
+                param.SetAsDate(DateFromQt(WorkDate->date()));
+            else   // REG and OKTMO of the frame's region list, which this module leaves empty
+                param.SetAsString(QString());
+        }
+        query.ExecQuery();
+        if (!query.Eof() && !query.Fields(0).IsNull())
+            answer = query.Fields(0).AsString();
+        query.Close();
+    } catch (const Exception& e) {
+        TraceLog(QStringLiteral(" Except filter: ") + e.Message + QLatin1Char('\n') + statement, 3);
+    }
+    return answer;
 }
 
 void TDocForm::YearBoxChanged(const QString& text)
@@ -508,9 +571,58 @@ void TDocForm::WorkDateChanged()
         Form()->SchemaSync();
 }
 
+bool TDocForm::TreePanelFolded() const
+{
+    return TreePanel->maximumWidth() == FoldedWidth;
+}
+
+void TDocForm::FoldTreePanel(bool fold)
+{
+    if (fold == TreePanelFolded())
+        return;
+    if (fold) {
+        TreePanel->setProperty("tag", TreePanel->width());
+        TreePanel->setMinimumWidth(FoldedWidth);
+        TreePanel->setMaximumWidth(FoldedWidth);
+    } else {
+        TreePanel->setMinimumWidth(120);
+        TreePanel->setMaximumWidth(260);
+        TreePanel->resize(qBound(120, TreePanel->property("tag").toInt(), 260), TreePanel->height());
+    }
+    for (QTreeWidget* tree : {static_cast<QTreeWidget*>(RegTree), static_cast<QTreeWidget*>(PrTreeView)})
+        tree->setVisible(!fold);
+    if (Form())
+        Form()->ResizeForm();
+}
+
+void TDocForm::FindInGrid()
+{
+    auto* grid = qobject_cast<TDBLocateGrid*>(QApplication::focusWidget());
+    if (!grid)
+        return;
+    const TColumn* column = grid->SelectedColumn();
+    const QString field = column && column->Field() ? column->FieldName() : QStringLiteral("NAME");
+    const QString title = column && column->Field() ? column->Title() : QStringLiteral("Природопользователь");
+    grid->ShowFindDialog(QStringLiteral("Поиск по ") + title, field);
+}
+
+void TDocForm::UpdatePanelColours()
+{
+    const bool regionShown = RegTreePanel->isVisibleTo(this) && TreePanel->isVisibleTo(this);
+    const QString blue = QStringLiteral("#%1 { background: #c8dcff }");
+    const auto paint = [&](QWidget* panel, bool isBlue) {
+        panel->setStyleSheet(isBlue ? blue.arg(panel->objectName()) : QString());
+    };
+    paint(RegTreePanel, regionShown && RegionFocus);
+    paint(Panel1, regionShown && !RegionFocus);
+    paint(NuTreePanel, regionShown && !RegionFocus);
+}
+
 void TDocForm::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
+    if (width() < 800 && TreePanel->width() > 13)
+        FoldTreePanel(true);
     if (Form())
         Form()->ResizeForm();
 }
@@ -642,6 +754,7 @@ void ShowDocForm(int waitSlot, const QString& kodp, const QString& region, int t
         frame->FormFilterPanel(form);
         FreeWaitWindow(waitSlot);
         frame->WaitSlot = 0;
+        frame->UpdatePanelColours();
         frame->setWindowState(Qt::WindowMaximized);
         TraceLog(QStringLiteral("  DocForm.ShowModal;"));
         if (DocFormShownHook)

@@ -97,6 +97,17 @@ public:
     // The year box's text changed.
     void YearBoxChanged(const QString& text);
     void WorkDateChanged();
+    // The answer of a filter statement for the enterprise (its parameters bound by name); empty on
+    // an error, which is traced.
+    QString FilterAnswer(const QString& statement, const QString& kodp);
+    // Folds the tree panel to a strip (remembering its width) or unfolds it again.
+    static constexpr int FoldedWidth = 12;
+    void FoldTreePanel(bool fold);
+    bool TreePanelFolded() const;
+    // Ctrl+F: the search window of the data grid that has the focus, on its column.
+    void FindInGrid();
+    // Blue marks where the user works: the region tree, or the card and the enterprise tree.
+    void UpdatePanelColours();
     // The card of TreeKODP: name, INN, OKPO, OKATO (before 2014) or OKTMO, registration number, category.
     void showCard();
 
