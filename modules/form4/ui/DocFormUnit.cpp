@@ -208,6 +208,7 @@ void TDocForm::buildWindow()
     auto* work = new QWidget(splitter);
     auto* workLayout = new QVBoxLayout(work);
     workLayout->setContentsMargins(0, 0, 0, 0);
+    workLayout_ = workLayout;
     Panel1 = new QWidget(work);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto* card = new QGridLayout(Panel1);
@@ -571,6 +572,12 @@ void TDocForm::WorkDateChanged()
         Form()->SchemaSync();
 }
 
+void TDocForm::MoveRegionTreeUp()
+{
+    RegTreePanel->setMaximumHeight(220);
+    workLayout_->insertWidget(0, RegTreePanel);
+}
+
 bool TDocForm::TreePanelFolded() const
 {
     return TreePanel->maximumWidth() == FoldedWidth;
@@ -666,7 +673,7 @@ void ShowDocForm(int waitSlot, const QString& kodp, const QString& region, int t
                                                   : QDate(moduleYear, moduleYear < thisYear ? 12 : 1, moduleYear < thisYear ? 31 : 1);
         frame->SetWorkContext(kodp, region, date.year());
         if (Settings.DocView == 1)
-            frame->TreePanel->setMaximumHeight(240);
+            frame->MoveRegionTreeUp();
 
         {
             const QSignalBlocker quietYear(frame->YearBox);

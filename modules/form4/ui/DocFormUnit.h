@@ -16,6 +16,7 @@ class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class QToolButton;
 class TCBTreeNode;
 class TCBTreeView;
@@ -100,6 +101,8 @@ public:
     // The answer of a filter statement for the enterprise (its parameters bound by name); empty on
     // an error, which is traced.
     QString FilterAnswer(const QString& statement, const QString& kodp);
+    // The region tree above the work area ([WATER] DocView 1).
+    void MoveRegionTreeUp();
     // Folds the tree panel to a strip (remembering its width) or unfolds it again.
     static constexpr int FoldedWidth = 12;
     void FoldTreePanel(bool fold);
@@ -118,6 +121,7 @@ private:
     void buildWindow();
     void markAll(int how);
 
+    QVBoxLayout* workLayout_ = nullptr;   // the card above the dock site
     TCBTreeNode* markChanged_ = nullptr;   // the first node of a mark's cascade, until it is handed over
     QString lastFillKODP_, lastFillReg_;
     bool filled_ = false;
