@@ -4,8 +4,10 @@
 
 #include "FrameFixture.h"
 
+#include "modules/form4/core/FormfourXml.h"
 #include "modules/form4/ui/FormfourPL.h"
 #include "modules/form4/ui/FormfourReports.h"
+#include "modules/form4/ui/FormfourXmlFile.h"
 
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
@@ -257,6 +259,32 @@ TEST_F(FormfourEditor, ATallWindowShowsSectionOneOfTheOldLayoutOnOnePage)
         EXPECT_FALSE(form->OldSections->isTabVisible(1));
         EXPECT_TRUE(form->OldSections->widget(0)->isAncestorOf(form->ZEdits[9]));
     });
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(FormfourEditor, TheXmlFileGoesIntoTheChosenFolderAndIsReported)
+{
+    QTemporaryDir target;
+    QString start;
+    ChooseXmlFolder = [&](QWidget*, const QString& from) {
+        start = from;
+        return target.path();
+    };
+    edit(QStringLiteral("200"), 2020, RowLayoutTask, [](TF_04OC1F* form) {
+        const auto items = form->ServiceMenu->actions();
+        ASSERT_EQ(items.size(), 4);
+        items.at(3)->trigger();   // order 545
+    });
+    ChooseXmlFolder = [](QWidget*, const QString&) { return QString(); };   // cancelled
+    edit(QStringLiteral("200"), 2020, RowLayoutTask, [](TF_04OC1F* form) { form->WriteXml(GeneralXml); });
+    ChooseXmlFolder = nullptr;
+    EXPECT_EQ(start, QStringLiteral("c:\\"));
+    EXPECT_TRUE(QFile::exists(target.filePath(QStringLiteral("0609030_001_001_200_2020_12.xml"))));
+    EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("0609030_1_1_0_2020_12.xml"))));
+    EXPECT_EQ(boxes.Boxes, QStringList{"Результат|Данные по форме 4-ОС выгружены в файл 0609030_001_001_200_2020_12.xml"});
 }
 
 }   // namespace
