@@ -7,6 +7,8 @@
 #include "modules/form4/core/FormfourPrint.h"
 #include "modules/form4/core/FormfourRows.h"
 
+#include "shared/data/MDM.h"
+
 #include <QDate>
 
 using namespace formfour;
@@ -167,11 +169,6 @@ TEST_F(FormfourDatabase, EveryStatementOfTheModulePrepares)
     EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from FORMFOUR_STR where PR = 399"), 0), 11);
 }
 
-}   // namespace
-
-#include "shared/data/MDM.h"
-
-namespace {
 
 TEST_F(FormfourDatabase, RegionTreesKeepToTheirListAndOkatoTreesListTheTerritorysUnits)
 {

@@ -168,9 +168,6 @@ TEST_F(FormfourEditor, TaskYearsFallBackToTheCurrentYearWithoutADatabase)
     EXPECT_EQ(mdm::DM, nullptr);
 }
 
-}   // namespace
-
-namespace {
 
 TEST_F(FormfourEditor, TheOldLayoutsPrintListsTheFormsRowsThroughTheEngine)
 {
@@ -196,12 +193,9 @@ TEST_F(FormfourEditor, TheOldLayoutsPrintListsTheFormsRowsThroughTheEngine)
     EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
 }
 
-}   // namespace
-
 // The demo enterprise's form of last year in the frame, as a first start shows it. Its picture for the
 // documentation is written by
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/formfour_tests --gtest_filter='FormfourDemo.*'
-namespace {
 
 class FormfourDemo : public FormfourFixture
 {
@@ -241,9 +235,6 @@ TEST_F(FormfourDemo, TheDemoEnterprisesFormOpensInTheOrder399Layout)
     EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
 }
 
-}   // namespace
-
-namespace {
 
 TEST_F(FormfourEditor, ATallWindowShowsSectionOneOfTheOldLayoutOnOnePage)
 {
@@ -261,9 +252,6 @@ TEST_F(FormfourEditor, ATallWindowShowsSectionOneOfTheOldLayoutOnOnePage)
     });
 }
 
-}   // namespace
-
-namespace {
 
 TEST_F(FormfourEditor, TheXmlFileGoesIntoTheChosenFolderAndIsReported)
 {

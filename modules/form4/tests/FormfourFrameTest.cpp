@@ -108,9 +108,6 @@ TEST_F(FormfourFrame, AMarkedNodeHandsItsMarkedSubtreeToTheFormNodeFirst)
     EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from PRTAB"), -1), 0);   // the frame's rows go with it
 }
 
-}   // namespace
-
-namespace {
 
 TEST_F(FormfourFrame, FiltersMarksAndTheFoldedTreePanel)
 {

@@ -1,9 +1,16 @@
 // formfour.so as the host loads it, driven through its exports.
 
+#include "modules/form4/core/FormfourData.h"
+#include "modules/form4/ui/DocFormUnit.h"
+#include "modules/form4/ui/FormfourShow.h"
+
+#include "shared/data/MDM.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/forms/tests/ShellFixture.h"
 
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 
 namespace {
 
@@ -74,19 +81,6 @@ TEST(FormfourWaitWindows, AnEleventhWaitWindowGetsNoSlot)
         FreeWaitWindow(slot);
     EXPECT_EQ(WaitWindow(1), nullptr);
 }
-
-}   // namespace
-
-#include "modules/form4/core/FormfourData.h"
-#include "modules/form4/ui/DocFormUnit.h"
-#include "modules/form4/ui/FormfourShow.h"
-
-#include "shared/data/MDM.h"
-
-#include <QComboBox>
-#include <QDateEdit>
-
-namespace {
 
 // Show inside the test, its frame looked at instead of run.
 class FormfourShowCall : public ShellFixture
