@@ -188,44 +188,106 @@ void WriteBrigadeplanSetting(const QString& key, const QString& value)
 
 // ---- region trees ----
 
-QStringList RegionTreeLines(const QString& region, int depth, bool& byOkato)
+namespace {
+
+// The levels of a tree's lines by the length of their codes (0 to 12): a line is a level below the
+// line of its owner's code.
+class TTreeLines
+{
+public:
+    explicit TTreeLines(bool underCountry)
+    {
+        levelOfLength_.fill(-1);
+        if (underCountry) {
+            Lines << RussiaName;
+            levelOfLength_[0] = 0;
+        }
+    }
+    void Add(const QString& name, const QString& code, const QString& levelCode, const QString& ownerCode)
+    {
+        const int level = levelOfLength_[length(ownerCode)] + 1;
+        levelOfLength_[length(levelCode)] = level;
+        Lines << TabIndent(level) + name + QLatin1Char('|') + code + QLatin1Char('|');
+    }
+    QStringList Lines;
+
+private:
+    static int length(const QString& text) { return qBound(0, int(text.trimmed().size()), 12); }
+    std::array<int, 13> levelOfLength_;
+};
+
+// "KOD starting with ?" for a code, the list's condition on Column, or the fallback.
+QString TreeCondition(const QString& code, const QString& list, const QString& column, const QString& fallback,
+                      QVariantList& params)
+{
+    if (!code.isEmpty()) {
+        params << code;
+        return QStringLiteral("KOD starting with ?");
+    }
+    QStringList items = list.split(QLatin1Char(';'));
+    items.removeLast();   // text after the last ';' is no item
+    items.removeAll(QString());
+    if (items.isEmpty())
+        return fallback;
+    QStringList terms;
+    for (QString item : items) {
+        const bool prefix = item.endsWith(QLatin1Char('*'));
+        if (prefix)
+            item.chop(1);
+        terms << column + (prefix ? QStringLiteral(" starting with ?") : QStringLiteral(" = ?"));
+        params << item.trimmed();
+    }
+    return QLatin1Char('(') + terms.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+
+}   // namespace
+
+QStringList RegionTreeLines(const QString& region, int depth, bool& byOkato, const QString& regionList)
 {
     byOkato = region.size() == 11;
-    QStringList lines;
-    std::array<int, 13> levelOfLength;
-    levelOfLength.fill(-1);
     const QString code = byOkato ? DropTrailingZeros(region) : region;
-    if (code.size() < 2) {
-        lines << RussiaName;
-        levelOfLength[0] = 0;
-    }
+    TTreeLines tree(code.size() < 2);
     if (byOkato || !DM)
-        return lines;
+        return tree.Lines;
     const QString own = region == QLatin1String("0") ? QString() : region;
     if (depth == 0)
         depth = VillageLevel ? 12 : 7;
-    TIBSQL query(&DM->MainDB, &DM->MainTR);
-    DM->MainTR.EnsureStarted();
-    query.SetSQL(QStringLiteral("select KOD, NAME, (select OWNER from GETREGOWNER(KOD)) OWNER from KLREG where %1 "
-                                "and TIP <= %2 order by KOD")
-                     .arg(own.isEmpty() ? QStringLiteral("TIP <= 7") : QStringLiteral("KOD starting with ?"))
-                     .arg(depth));
-    query.Prepare();
-    if (!own.isEmpty())
-        query.Params(0).SetAsString(own);
-    const auto length = [](const QString& text) { return qBound(0, int(text.trimmed().size()), 12); };
-    for (query.ExecQuery(); !query.Eof(); query.Next()) {
-        const QString name = query.Fields(1).AsString();
-        if (name.isEmpty())
-            continue;
-        const QString kod = query.Fields(0).AsString().trimmed();
-        const int level = levelOfLength[length(query.Fields(2).AsString())] + 1;
-        levelOfLength[length(kod)] = level;
-        lines << TabIndent(level) + name + QLatin1Char('|') + kod + QLatin1Char('|');
+    QVariantList params;
+    const QString condition = TreeCondition(own, regionList, QStringLiteral("KOD"), QStringLiteral("TIP <= 7"), params);
+    params << depth;
+    for (const QVariantList& row : DM->QueryRows(QStringLiteral("select KOD, NAME, (select OWNER from GETREGOWNER(KOD)) "
+                                                                "OWNER from KLREG where %1 and TIP <= ? order by KOD")
+                                                     .arg(condition),
+                                                 params)) {
+        const QString name = row.value(1).toString();
+        const QString kod = row.value(0).toString().trimmed();
+        if (!name.isEmpty())
+            tree.Add(name, kod, kod, row.value(2).toString());
     }
-    query.Close();
     DM->MainTR.CommitRetaining();
-    return lines;
+    return tree.Lines;
+}
+
+QStringList OkatoTreeLines(const QString& territory, const QString& okatoList)
+{
+    const QString code = DropTrailingZeros(territory);
+    TTreeLines tree(territory.size() < 2);
+    if (!DM)
+        return tree.Lines;
+    QVariantList params;
+    const QString condition = TreeCondition(code, okatoList, QStringLiteral("KOD"), QStringLiteral("RAZDEL = 1"), params);
+    for (const QVariantList& row : DM->QueryRows(
+             QStringLiteral("select K.KOD, K.NAME, (select C.KOD from GETOWNEROKATO(K.KOD, K.RAZDEL) O "
+                            "cross join CUTRIGHT(O.KOD) C) OWNER from KLOKATO K where %1 order by K.KOD")
+                 .arg(condition),
+             params)) {
+        const QString name = row.value(1).toString();
+        const QString kod = row.value(0).toString().trimmed();
+        if (!name.isEmpty() && !name.endsWith(QLatin1Char('/')))
+            tree.Add(name, kod, DropTrailingZeros(kod), row.value(2).toString());
+    }
+    DM->MainTR.CommitRetaining();
+    return tree.Lines;
 }
 
 // ---- Java report prints ----

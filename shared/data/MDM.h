@@ -75,9 +75,14 @@ void WriteBrigadeplanSetting(const QString& key, const QString& value);
 
 // The lines of a region tree ("<tabs>name|code|", each a level below its owner's) of the region's
 // sub-regions down to region type Depth (0: 12 with settlements, else 7), all of the country's for
-// an empty region or "0", under "Российская Федерация" when the region code is shorter than two. An
-// OKATO code (eleven characters) sets ByOkato and lists no units.
-QStringList RegionTreeLines(const QString& region, int depth, bool& byOkato);
+// an empty region or "0" (those of RegionList's ';'-ended codes, a '*' ending a prefix, when it is
+// given), under "Российская Федерация" when the region code is shorter than two. An OKATO code
+// (eleven characters) sets ByOkato and lists no units.
+QStringList RegionTreeLines(const QString& region, int depth, bool& byOkato, const QString& regionList = QString());
+// The lines of an OKATO tree in the same form: the units whose codes start with the territory's code
+// less its trailing zeros, else those of OkatoList (';'-ended, '*' a prefix), else the subjects
+// (RAZDEL 1); names ending in '/' are left out; a unit is a level below the unit of its owner code.
+QStringList OkatoTreeLines(const QString& territory, const QString& okatoList);
 
 // ---- Java report prints ----
 struct TReportDataSet

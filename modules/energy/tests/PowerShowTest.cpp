@@ -3,12 +3,11 @@
 
 #include "modules/energy/ui/PowerShow.h"
 
-#include "modules/energy/ui/PowerRegionTree.h"
-
 #include "shared/data/KLObj.h"
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/DTree.h"
+#include "shared/forms/RegionTreeLoad.h"
 #include "shared/forms/tests/ShellFixture.h"
 #include "shared/objpar/ClassifierPick.h"
 

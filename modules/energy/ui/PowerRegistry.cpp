@@ -2,7 +2,6 @@
 
 #include "modules/energy/ui/NewPaspForm.h"
 #include "modules/energy/ui/PassportPrint.h"
-#include "modules/energy/ui/PowerRegionTree.h"
 #include "modules/energy/ui/PowerShow.h"
 #include "modules/energy/ui/SelectKODPForm.h"
 
@@ -12,6 +11,7 @@
 #include "shared/forms/DTree.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/RegionTreeLoad.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParTab.h"

@@ -1,4 +1,4 @@
-#include "modules/energy/ui/PowerRegionTree.h"
+#include "shared/forms/RegionTreeLoad.h"
 
 #include "shared/data/MDM.h"
 #include "shared/forms/DTree.h"
@@ -6,14 +6,11 @@
 #include <QBuffer>
 #include <QSignalBlocker>
 
-namespace powerdoc {
-
-void LoadRegionTree(const QString& region, TDataTree& tree, int depth)
+void LoadTreeLines(TDataTree& tree, const QStringList& lines, bool byOkato)
 {
     const QSignalBlocker quiet(tree);
     tree.RegTree = true;
-    bool byOkato = false;
-    QByteArray text = mdm::RegionTreeLines(region, depth, byOkato).join(QLatin1Char('\n')).toUtf8();
+    QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
     tree.byOKATO = byOkato;
     tree.clear();
     QBuffer stream(&text);
@@ -26,4 +23,11 @@ void LoadRegionTree(const QString& region, TDataTree& tree, int depth)
         tree.setCurrentItem(current);
 }
 
-}   // namespace powerdoc
+void LoadRegionTree(const QString& region, TDataTree& tree, int depth, const QString& list, bool okatoUnits)
+{
+    bool byOkato = false;
+    QStringList lines = mdm::RegionTreeLines(region, depth, byOkato, list);
+    if (byOkato && okatoUnits)
+        lines = mdm::OkatoTreeLines(region, list);
+    LoadTreeLines(tree, lines, byOkato);
+}

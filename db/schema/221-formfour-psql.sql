@@ -1,0 +1,75 @@
+-- The procedures and the trigger of the statistical form 4-OS.
+
+SET TERM ^ ;
+
+-- The totals of the old layout follow their rows.
+CREATE TRIGGER F04OC_TOTALS FOR F04OC ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  NEW.Z1 = COALESCE(NEW.Z3, 0) + COALESCE(NEW.Z5, 0) + COALESCE(NEW.Z6, 0) + COALESCE(NEW.Z8, 0);
+  NEW.Z9 = COALESCE(NEW.Z10, 0) + COALESCE(NEW.Z11, 0) + COALESCE(NEW.Z12, 0);
+  NEW.Z13 = COALESCE(NEW.Z14, 0) + COALESCE(NEW.Z15, 0) + COALESCE(NEW.Z16, 0);
+  NEW.Z17 = COALESCE(NEW.Z18, 0) + COALESCE(NEW.Z19, 0) + COALESCE(NEW.Z20, 0) + COALESCE(NEW.Z21, 0);
+  NEW.Z22 = COALESCE(NEW.Z23, 0) + COALESCE(NEW.Z24, 0) + COALESCE(NEW.Z25, 0) + COALESCE(NEW.Z26, 0);
+  NEW.Z27 = NEW.Z17 + NEW.Z22;
+END^
+
+-- The enterprises subordinate to an enterprise at any depth, the enterprise itself left out.
+CREATE PROCEDURE SPISOKLEV (PKODP D_KODP)
+RETURNS (KODP D_KODP)
+AS
+BEGIN
+  FOR SELECT KODP FROM SPISOKALLPRNAME(:PKODP) WHERE KODP <> :PKODP INTO :KODP
+  DO
+    SUSPEND;
+END^
+
+-- Carries values of the database's other sections into the old layout's row of the enterprise,
+-- region and year: the row is made when missing; no other section keeps figures of the form yet,
+-- so the amounts stay as they are.
+CREATE PROCEDURE FILL_F04OC (PKODP D_KODP, PYEAR INTEGER, PREG D_REG)
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM F04OC WHERE KODP = :PKODP AND YEAR_ = :PYEAR AND REG = :PREG)) THEN
+    INSERT INTO F04OC (KODP, REG, YEAR_) VALUES (:PKODP, :PREG, :PYEAR);
+END^
+
+-- Fills the enterprise table of a task (a new task id for none or 0) and answers its id: the
+-- enterprise's group in tree order for an enterprise, else every enterprise listed in the region
+-- (all for an empty region).
+CREATE PROCEDURE FILL_PRTAB (PKODP D_KODP, PREG D_REG, PFLAG INTEGER, PTASKID INTEGER)
+RETURNS (TASKID INTEGER)
+AS
+DECLARE VARIABLE KOD D_KODP;
+DECLARE VARIABLE NAME VARCHAR(250);
+DECLARE VARIABLE LEVL INTEGER;
+DECLARE VARIABLE N INTEGER = 0;
+BEGIN
+  TASKID = COALESCE(PTASKID, 0);
+  IF (TASKID = 0) THEN
+    TASKID = NEXT VALUE FOR GEN_PRTAB;
+  DELETE FROM PRTAB WHERE TASKID = :TASKID;
+  IF (COALESCE(PKODP, '') <> '') THEN
+    FOR SELECT KODP, NAIP, CURLEVEL FROM SPISOKLEVREG_NEW(:PKODP, NULL) INTO :KOD, :NAME, :LEVL
+    DO
+    BEGIN
+      INSERT INTO PRTAB (TASKID, KODP, GUIV, NAME, VIS, STATE, LEVL, IND, INDP, SORTI)
+        SELECT :TASKID, KOD, GUIV, :NAME, 1, 0, :LEVL, :N, :N, LPAD(:N, 10, '0') FROM B0002 WHERE KOD = :KOD;
+      N = N + 1;
+    END
+  ELSE
+    FOR SELECT B.KOD, B.SNAZ FROM B0002 B
+        WHERE COALESCE(:PREG, '') = ''
+           OR EXISTS (SELECT 1 FROM SPISOKKR S WHERE S.KODP = B.KOD AND S.NGDU STARTING WITH :PREG)
+        ORDER BY B.SNAZ
+        INTO :KOD, :NAME
+    DO
+    BEGIN
+      INSERT INTO PRTAB (TASKID, KODP, GUIV, NAME, VIS, STATE, LEVL, IND, INDP, SORTI)
+        SELECT :TASKID, KOD, GUIV, :NAME, 1, 0, 0, :N, :N, LPAD(:N, 10, '0') FROM B0002 WHERE KOD = :KOD;
+      N = N + 1;
+    END
+  SUSPEND;
+END^
+
+SET TERM ; ^
