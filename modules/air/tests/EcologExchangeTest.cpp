@@ -10,6 +10,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QDir>
 
@@ -94,12 +95,12 @@ TEST_F(EcologExchangeTest, ExportSendsSourcesWithTheirEmissions)
 
 TEST_F(EcologExchangeTest, LibraryAndFolderChecks)
 {
-    try {
-        SendToEcolog(EcologVersion255, exchange, TEcologPackets{});
-        FAIL();
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message, QStringLiteral("Библиотека dispbridge2.dll не найдена"));
-    }
+    // the exchange library of the older version lies beside the program: a folder without its tables
+    // is told and the export given up
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_THROW(SendToEcolog(EcologVersion255, exchange, TEcologPackets{}), EAbort);
+    EXPECT_EQ(seen.Text, QStringLiteral("База данных эколога не найдена!"));
     QFile(exchange + QStringLiteral("/refuse")).open(QIODevice::WriteOnly);
     EXPECT_THROW(SendToEcolog(EcologVersion3, exchange, MakeEcologPackets(false, 0)), EAbort);
     EXPECT_THROW(ReceiveFromEcolog(EcologVersion3, exchange), Exception);   // no packets: "Неверный формат файла"
