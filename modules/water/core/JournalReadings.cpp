@@ -217,4 +217,70 @@ double SummedVolume(const QString& kodp, const QString& reg, const QString& id, 
            1000;
 }
 
+std::optional<std::pair<QDate, QDate>> RecordViewDates(const QString& journalId, ERecordView view, const QDate& from,
+                                                       const QDate& to)
+{
+    if (view == ERecordView::All)
+        return std::nullopt;
+    if (view == ERecordView::Period)
+        return std::make_pair(from, to);
+    mdm::TDM& dm = *mdm::DM;
+    const std::vector<QVariantList> rows = dm.QueryRows(
+        QStringLiteral("select (select max(DATIZM) from POD11POK where ID1 = :ID and DATIZM < :BD), "
+                       "(select min(DATIZM) from POD11POK where ID1 = :ID2 and DATIZM > :ED) from RDB$DATABASE"),
+        {journalId, from, journalId, to});
+    const QVariant before = rows.empty() ? QVariant() : rows.front().value(0);
+    const QVariant after = rows.empty() ? QVariant() : rows.front().value(1);
+    return std::make_pair(before.isNull() ? from.addDays(-1) : before.toDate(), after.isNull() ? to.addDays(1) : after.toDate());
+}
+
+QStringList CommentTexts()
+{
+    return {QStringLiteral("Текущие показания"), QStringLiteral("Прибор в ремонте"), QStringLiteral("Показания после ремонта")};
+}
+
+namespace {
+
+// The other journals of the reading's point with a reading on its date: DATEJ and the kind's name.
+std::vector<QVariantList> OtherJournalsOnTheDate(const QString& readingId)
+{
+    return mdm::DM->QueryRows(
+        QStringLiteral("select j2.DATEJ, j2.NVIKV from POD11POK r join POD11 j on j.ID = r.ID1 "
+                       "join POD11 j2 on j2.ID1 = j.ID1 and j2.ID <> j.ID "
+                       "where r.ID = :ID and r.DATIZM is not null and exists (select 1 from POD11POK r2 "
+                       "where r2.ID1 = j2.ID and r2.DATIZM = r.DATIZM) order by j2.DATEJ, j2.ID"),
+        {readingId});
+}
+
+}   // namespace
+
+QString ReadingComment(const QString& readingId)
+{
+    const std::vector<QVariantList> rows =
+        mdm::DM->QueryRows(QStringLiteral("select REM from POD11POK where ID = :ID"), {readingId});
+    if (rows.empty() || rows.front().value(0).isNull())
+        return {};
+    const int code = rows.front().value(0).toInt();
+    const QStringList texts = CommentTexts();
+    if (code < 0 || code >= texts.size())
+        return {};
+    QString text = texts.at(code);
+    if (code == DeviceInRepair)
+        for (const QVariantList& journal : OtherJournalsOnTheDate(readingId))
+            text += QStringLiteral("; учет по журналу от ") + journal.value(0).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return text;
+}
+
+QString OverlapHint(const QString& readingId)
+{
+    const std::vector<QVariantList> journals = OtherJournalsOnTheDate(readingId);
+    if (journals.empty())
+        return {};
+    QString hint = QStringLiteral("Обнаружено пресечение данных по выбранной дате с журналами");
+    for (const QVariantList& journal : journals)
+        hint += QStringLiteral("\nЖурнал от ") + journal.value(0).toDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                QStringLiteral(" с типом учета ") + journal.value(1).toString();
+    return hint;
+}
+
 }   // namespace hydrouse

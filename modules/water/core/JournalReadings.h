@@ -42,6 +42,26 @@ void RecalcReading(const QString& readingId);
 // Writes the journal's start value (inserting its start row when missing).
 void StoreStartValue(const QString& journalId, double value);
 
+// The views of a journal's readings against the reading period.
+enum class ERecordView
+{
+    All,                // every dated reading
+    PeriodAndBounds,    // the period's readings and the nearest one on each side
+    Period,             // the period's readings
+};
+// The dates a view lists (both included); none for every reading. The bounds of PeriodAndBounds
+// are the journal's last reading before From and first after To, else the day before and after.
+std::optional<std::pair<QDate, QDate>> RecordViewDates(const QString& journalId, ERecordView view, const QDate& from,
+                                                       const QDate& to);
+// The comment column of a reading: its code's text ("Текущие показания", "Прибор в ремонте",
+// "Показания после ремонта"), for a device in repair on a date followed by "; учет по журналу от "
+// and DATEJ of each other journal of the point with a reading that day.
+QStringList CommentTexts();
+QString ReadingComment(const QString& readingId);
+// The hint of a reading that other journals of the point have on its date too: "Обнаружено
+// пресечение данных по выбранной дате с журналами" with a line per other journal; empty otherwise.
+QString OverlapHint(const QString& readingId);
+
 struct TSummaryRow
 {
     QString Name, Date, JournalId;

@@ -112,6 +112,56 @@ TEST_F(JournalsWindow, ReadingsNeedAFullRegionAndSendOneNotice)
     EXPECT_EQ(sent, QStringList{"POD11POK"});
 }
 
+TEST_F(JournalsWindow, RecordViewsCommentsAndReadingsOfSeveralJournals)
+{
+    // J24 and J23b are both journals of point P1; J24 reads in April, May and June, J23b in May too
+    for (const char* reading : {"('R1', 'J24', '2024-04-20', 1, 0)", "('R2', 'J24', '2024-05-10', 2, 0)",
+                                "('R3', 'J24', '2024-05-20', 3, 1)", "('R4', 'J24', '2024-06-05', 4, 0)",
+                                "('R5', 'J23b', '2024-05-10', 9, 0)", "('R6', 'J23b', '2024-05-20', 9, 0)"})
+        mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, POK, REM) values %1").arg(QLatin1String(reading)));
+    TFWPrJUW& w = openJournals(11);
+    w.ReadingStart = EncodeDate(2024, 5, 1);
+    w.ReadingEnd = EncodeDate(2024, 5, 31);
+    w.JournalSet->Locate(QStringLiteral("ID"), QStringLiteral("J24"), {});
+    const auto listed = [&w] {
+        QStringList ids;
+        for (w.Readings->First(); !w.Readings->Eof(); w.Readings->Next())
+            ids << w.Readings->FieldByName(QStringLiteral("ID"))->AsString();
+        return ids.join(QLatin1Char(','));
+    };
+    w.ShowJournal();
+    EXPECT_EQ(listed(), QStringLiteral("R2,R3"));   // the period's, by default
+    w.SetRecordView(ERecordView::PeriodAndBounds);
+    EXPECT_EQ(listed(), QStringLiteral("R1,R2,R3,R4"));   // the last April and the first June reading too
+    w.SetRecordView(ERecordView::All);
+    EXPECT_EQ(listed(), QStringLiteral("R1,R2,R3,R4"));
+    EXPECT_FALSE(w.ReadingPeriodButton->isEnabled());
+    EXPECT_TRUE(w.ReadingTitle->text().contains(QStringLiteral("весь период ведения журнала")));
+    w.SetRecordView(ERecordView::Period);
+
+    // a repair shows the other journal of the day; the day's other readings name it in their hint
+    ASSERT_TRUE(w.Readings->Locate(QStringLiteral("ID"), QStringLiteral("R3"), {}));
+    EXPECT_EQ(w.Readings->FieldByName(QStringLiteral("REM"))->DisplayText(),
+              QStringLiteral("Прибор в ремонте; учет по журналу от 01.09.2023"));
+    EXPECT_EQ(w.Readings->FieldByName(QStringLiteral("CHECKDATE"))->AsInteger(), 2);
+    EXPECT_EQ(OverlapHint(QStringLiteral("R2")),
+              QStringLiteral("Обнаружено пресечение данных по выбранной дате с журналами\nЖурнал от 01.09.2023 с типом учета ") +
+                  mdm::DM->GetSQL(QStringLiteral("select NVIKV from POD11 where ID = 'J23b'")));
+    EXPECT_TRUE(OverlapHint(QStringLiteral("R1")).isEmpty());
+
+    // a text of the pick list stores its code
+    w.Readings->Edit();
+    w.Readings->FieldByName(QStringLiteral("REM"))->SetText(QStringLiteral("Показания после ремонта"));
+    w.Readings->Post();
+    EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select REM from POD11POK where ID = 'R3'")), QStringLiteral("2"));
+
+    // recalculating every reading of the view computes their volumes against the one before
+    mdm::DM->ExecSQL(QStringLiteral("update POD11POK set REZ = null, VREMR = 1"));
+    w.RecalculateReadings(true);
+    EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select REZ from POD11POK where ID = 'R2'")), QStringLiteral("1"));
+    EXPECT_EQ(w.Readings->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("R3"));   // kept current
+}
+
 TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)
 {
     mdm::DM->ExecSQL(QStringLiteral("insert into WATER_OBJ (KODP, ID, NUM, KLASS) values ('0000077', 31, 3, 1)"));

@@ -21,19 +21,24 @@
 #include "platform/data/Field.h"
 #include "platform/text/Format.h"
 #include "platform/text/PeriodCalendar.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace hydrouse {
@@ -97,6 +102,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     Readings->Name = QStringLiteral("readings");
     Readings->SetTablename(QStringLiteral("POD11POK"));
     Readings->AutoGen = true;
+    Readings->OnlyDataField = true;   // CHECKDATE is read, never written
     pointSource_ = new TDataSource(Points);
     journalSource_ = new TDataSource(JournalSet);
     readingSource_ = new TDataSource(Readings);
@@ -149,7 +155,31 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     QToolBar* readingBar = Bar(readingPanel, "ReadingBar");
     ReadingInsertButton = AddBarButton(readingBar, "ReadingInsertButton", QStringLiteral("Ввод"));
     ReadingDeleteButton = AddBarButton(readingBar, "ReadingDeleteButton", QStringLiteral("Удалить"));
-    QToolButton* period = AddBarButton(readingBar, "ReadingPeriodButton", QStringLiteral("Период"));
+    QToolButton* records = AddBarButton(readingBar, "RecordViewButton", QStringLiteral("Записи журнала"));
+    ReadingPeriodButton = AddBarButton(readingBar, "ReadingPeriodButton", QStringLiteral("Период"));
+    RecordViewMenu = new QMenu(QStringLiteral("Записи журнала"), this);
+    RecordViewMenu->setObjectName(QStringLiteral("RecordViewMenu"));
+    auto* views = new QActionGroup(RecordViewMenu);
+    const std::pair<const char*, ERecordView> viewItems[] = {{"Все записи", ERecordView::All},
+                                                             {"За выбранный период и граничные", ERecordView::PeriodAndBounds},
+                                                             {"За выбранный период", ERecordView::Period}};
+    for (const auto& [caption, view] : viewItems) {
+        QAction* item = RecordViewMenu->addAction(QString::fromUtf8(caption));
+        item->setCheckable(true);
+        item->setChecked(view == RecordView);
+        views->addAction(item);
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, view = view] { SetRecordView(view); }));
+    }
+    records->setMenu(RecordViewMenu);
+    records->setPopupMode(QToolButton::InstantPopup);
+    ReadingMenu = new QMenu(this);
+    ReadingMenu->setObjectName(QStringLiteral("ReadingMenu"));
+    QMenu* recalculate = ReadingMenu->addMenu(QStringLiteral("Пересчитать показатели"));
+    connect(recalculate->addAction(QStringLiteral("Текущую запись")), &QAction::triggered, this,
+            ShowingErrors(this, [this] { RecalculateReadings(false); }));
+    connect(recalculate->addAction(QStringLiteral("Все записи")), &QAction::triggered, this,
+            ShowingErrors(this, [this] { RecalculateReadings(true); }));
+    ReadingMenu->addMenu(RecordViewMenu);
     readingLayout->addWidget(readingBar);
     ReadingTitle = new QLabel(readingPanel);
     ReadingTitle->setObjectName(QStringLiteral("ReadingTitle"));
@@ -171,6 +201,12 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     AddGridColumn(ReadingGrid, QStringLiteral("RASX"), QStringLiteral("Суточный расход"))->SetWidth(112);
     AddGridColumn(ReadingGrid, QStringLiteral("REZ"), QStringLiteral("Расход воды, тыс.м3."), QString(), true)
         ->SetWidth(120);
+    TColumn* comment = AddGridColumn(ReadingGrid, QStringLiteral("REM"), QStringLiteral("Комментарий"));
+    comment->SetWidth(200);
+    comment->PickList = CommentTexts();
+    ReadingGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ReadingGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ReadingMenu->popup(ReadingGrid->mapToGlobal(at)); });
     readingLayout->addWidget(ReadingGrid, 1);
     SummaryGrid = new QTableWidget(0, 3, readingPanel);
     SummaryGrid->setObjectName(QStringLiteral("SummaryGrid"));
@@ -187,11 +223,34 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     Legend->setObjectName(QStringLiteral("Legend"));
     readingLayout->addWidget(Legend);
 
-    // a reading lower than the one before is drawn red
-    ReadingGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor& fontColor, QColor&, bool) {
-        if (field && (field->FieldName == QLatin1String("REZ") || field->FieldName == QLatin1String("POK")) &&
+    // a reading lower than the one before is drawn red, one that other journals of the point have on
+    // its date too yellow, a boundary reading of the view grey; the comment column is light grey
+    ReadingGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor& fontColor, QColor& background, bool) {
+        if (!field)
+            return;
+        const bool comment = field->FieldName == QLatin1String("REM");
+        if (comment)
+            background = palette().color(QPalette::Light);
+        if (Readings->FieldByName(QStringLiteral("CHECKDATE"))->AsInteger() > 1 &&
+            Readings->FieldByName(QStringLiteral("REM"))->AsInteger() == CurrentReading)
+            background = Qt::yellow;
+        const TDateTime date = DateOf(Readings->FieldByName(QStringLiteral("DATIZM"))->AsDateTime());
+        if (RecordView != ERecordView::All && (date < DateOf(ReadingStart) || date > DateOf(ReadingEnd)))
+            fontColor = Qt::gray;
+        if ((field->FieldName == QLatin1String("REZ") || field->FieldName == QLatin1String("POK")) &&
             Readings->FieldByName(QStringLiteral("REZ"))->AsFloat() < 0)
             fontColor = Qt::red;
+    };
+    // a click on a reading other journals have on its date too names them for five seconds
+    ReadingGrid->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        if (!Readings->Active() || Readings->IsEmpty())
+            return;
+        const QString hint = Readings->FieldByName(QStringLiteral("CHECKDATE"))->AsInteger() >= 2
+                                 ? OverlapHint(Readings->FieldByName(QStringLiteral("ID"))->AsString())
+                                 : QString();
+        ReadingGrid->setToolTip(hint);
+        if (!hint.isEmpty())
+            QToolTip::showText(ReadingGrid->mapToGlobal(QPoint(x, y)), hint, ReadingGrid, QRect(), 5000);
     };
     Points->OnNewRecord = [this](TDataSet*) {
         Points->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
@@ -256,7 +315,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     connect(JournalDeleteButton, &QToolButton::clicked, this, [this] { ConfirmAndDelete(*JournalSet); });
     connect(ReadingInsertButton, &QToolButton::clicked, this, [this] { InsertReading(); });
     connect(ReadingDeleteButton, &QToolButton::clicked, this, [this] { ConfirmAndDelete(*Readings); });
-    connect(period, &QToolButton::clicked, this, [this] { SelectReadingPeriod(); });
+    connect(ReadingPeriodButton, &QToolButton::clicked, this, [this] { SelectReadingPeriod(); });
     connect(StartValue, &QLineEdit::editingFinished, this, [this] {
         if (!JournalSet->Active() || JournalSet->IsEmpty() || StartValue->isReadOnly())
             return;
@@ -442,20 +501,44 @@ void TFWPrJUW::ShowJournal()
     Readings->Close();
     const bool journal = JournalSet->Active() && !JournalSet->IsEmpty();
     const int kind = journal ? JournalSet->FieldByName(QStringLiteral("VIKV"))->AsInteger() : 0;
-    Readings->SelectSQL().SetText(QStringLiteral("select ID, ID1, DATIZM, POK, REZ, VREMR, VRCH, RASX, EDIZM, NDIAG, REM "
-                                                 "from POD11POK where ID1 = :ID and DATIZM between :BD and :ED "
-                                                 "order by DATIZM, ID"));
-    Readings->Params().ParamByName(QStringLiteral("ID")).SetAsString(
-        journal ? JournalSet->FieldByName(QStringLiteral("ID"))->AsString() : QString());
-    Readings->Params().ParamByName(QStringLiteral("BD")).SetAsDate(ReadingStart);
-    Readings->Params().ParamByName(QStringLiteral("ED")).SetAsDate(ReadingEnd);
+    const QString journalId = journal ? JournalSet->FieldByName(QStringLiteral("ID"))->AsString() : QString();
+    const auto dates = RecordViewDates(journalId, RecordView, DateToQt(ReadingStart), DateToQt(ReadingEnd));
+    Readings->SelectSQL().SetText(QStringLiteral("select ID, ID1, DATIZM, POK, REZ, VREMR, VRCH, RASX, EDIZM, NDIAG, REM, "
+                                                 "CHECKDATE from POD11POK where ID1 = :ID and DATIZM ") +
+                                  (dates ? QStringLiteral("between :BD and :ED") : QStringLiteral("is not null")) +
+                                  QStringLiteral(" order by DATIZM, ID"));
+    Readings->Params().ParamByName(QStringLiteral("ID")).SetAsString(journalId);
+    if (dates) {
+        Readings->Params().ParamByName(QStringLiteral("BD")).SetAsDate(DateFromQt(dates->first));
+        Readings->Params().ParamByName(QStringLiteral("ED")).SetAsDate(DateFromQt(dates->second));
+    }
+    comments_.clear();
     Readings->Open();
+    if (TField* remark = Readings->FindField(QStringLiteral("REM"))) {
+        remark->OnGetText = [this](TField* field, QString& text, bool) {
+            text = readingComment(field->DataSet()->FieldByName(QStringLiteral("ID"))->AsString());
+        };
+        // a text of the pick list stores its code and posts
+        remark->OnSetText = [this](TField* field, const QString& text) {
+            const int code = int(CommentTexts().indexOf(text.section(QLatin1Char(';'), 0, 0).trimmed()));
+            if (code < 0)
+                return;
+            field->SetAsInteger(code);
+            comments_.clear();
+            QTimer::singleShot(0, this, ShowingErrors(this, [this] {   // posted once the grid has written it
+                if (Readings->State() == dsEdit || Readings->State() == dsInsert)
+                    Readings->Post();
+            }));
+        };
+    }
     Readings->AfterScroll = [this](TDataSet*) { showTotals(); };
     const QString form = Order205 ? (kind >= 40 ? QStringLiteral("форма 1.6") : Tab == 1 ? QStringLiteral("форма 1.2")
                                                                                         : QStringLiteral("форма 1.4"))
                                   : (kind >= 40 ? QStringLiteral("ПОД-12") : QStringLiteral("ПОД-11"));
-    ReadingTitle->setText((summaryOn_ ? QStringLiteral("Суммарные данные") : form) + QStringLiteral(" за период с ") +
-                          DateToStr(ReadingStart) + QStringLiteral(" по ") + DateToStr(ReadingEnd));
+    ReadingTitle->setText((summaryOn_ ? QStringLiteral("Суммарные данные") : form) +
+                          (RecordView == ERecordView::All ? QStringLiteral(" за весь период ведения журнала ")
+                                                          : QStringLiteral(" за период с ") + DateToStr(ReadingStart) +
+                                                                QStringLiteral(" по ") + DateToStr(ReadingEnd)));
     const bool startShown = journal && (kind % 10 == 1 || kind % 10 == 3) && kind < 40;
     StartValue->parentWidget()->setVisible(true);
     StartValue->setEnabled(startShown);
@@ -503,6 +586,7 @@ void TFWPrJUW::UpdateActions()
     SummaryButton->setEnabled(journals);
     ReadingDeleteButton->setEnabled(Readings->Active() && !Readings->IsEmpty() && !summaryOn_);
     ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && FullRegion(region_) && !summaryOn_);
+    ReadingPeriodButton->setEnabled(RecordView != ERecordView::All);
     ReadingGrid->setEnabled(journals);
 }
 
@@ -583,6 +667,55 @@ void TFWPrJUW::showSummary()
             SummaryGrid->setItem(row, column, item);
         }
     }
+}
+
+QString TFWPrJUW::readingComment(const QString& readingId)
+{
+    const auto cached = comments_.constFind(readingId);
+    if (cached != comments_.constEnd())
+        return *cached;
+    return comments_.insert(readingId, ReadingComment(readingId)).value();
+}
+
+void TFWPrJUW::SetRecordView(ERecordView view)
+{
+    RecordView = view;
+    const int index = view == ERecordView::All ? 0 : view == ERecordView::PeriodAndBounds ? 1 : 2;
+    RecordViewMenu->actions().at(index)->setChecked(true);
+    const QString current = Readings->Active() && !Readings->IsEmpty() ? Readings->FieldByName(QStringLiteral("ID"))->AsString()
+                                                                        : QString();
+    ShowJournal();
+    if (!current.isEmpty())
+        Readings->Locate(QStringLiteral("ID"), current, {});
+    if (summaryOn_)
+        showSummary();
+}
+
+void TFWPrJUW::RecalculateReadings(bool all)
+{
+    if (!Readings->Active() || Readings->IsEmpty())
+        return;
+    PostAndCommit(*Readings);
+    const QString current = Readings->FieldByName(QStringLiteral("ID"))->AsString();
+    QStringList ids{current};
+    if (all) {
+        ids.clear();
+        const auto scroll = Readings->AfterScroll;
+        Readings->AfterScroll = nullptr;
+        Readings->DisableControls();
+        for (Readings->First(); !Readings->Eof(); Readings->Next())
+            ids << Readings->FieldByName(QStringLiteral("ID"))->AsString();
+        Readings->EnableControls();
+        Readings->AfterScroll = scroll;
+    }
+    for (const QString& id : ids)
+        RecalcReading(id);   // in date order: each takes the one before as it now stands
+    changedReadings_ = true;
+    mdm::DM->MainTR.CommitRetaining();
+    comments_.clear();
+    Readings->ReQuery();
+    Readings->Locate(QStringLiteral("ID"), current, {});
+    showTotals();
 }
 
 void TFWPrJUW::SelectReadingPeriod()

@@ -5,14 +5,19 @@
 // previous reading, the running totals of month, quarter and year and the point's summary. It
 // serves the POD journals and the forms of the order on water accounting (order-205 mode).
 
+#include "modules/water/core/JournalReadings.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include "platform/text/DateTime.h"
+
+#include <QHash>
 
 #include <functional>
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QTabBar;
 class QTableWidget;
@@ -49,12 +54,17 @@ public:
     void ToggleSummary();
     void SelectReadingPeriod();
     void UpdateActions();
+    // "Записи журнала": the readings of the view, the current one kept when still listed.
+    void SetRecordView(ERecordView view);
+    // "Пересчитать показатели": the current reading, or every reading of the view in turn.
+    void RecalculateReadings(bool all);
 
     bool Order205 = false;
     int Tab = 0;            // 1 water use ... 4 repeated use, 0 none
     int PeriodChoice = 0;
     TDateTime RangeStart = 0, RangeEnd = 0;         // the arbitrary range of journals
     TDateTime ReadingStart = 0, ReadingEnd = 0;     // the reading period
+    ERecordView RecordView = ERecordView::Period;
     QString PointNumber;
     // Sends the change notice of a table the window changed (the module's datagram by default).
     std::function<void(const QString& table)> SendNotice;
@@ -74,6 +84,9 @@ public:
     QToolButton* JournalDeleteButton;
     QToolButton* ReadingInsertButton;
     QToolButton* ReadingDeleteButton;
+    QToolButton* ReadingPeriodButton;
+    QMenu* RecordViewMenu;   // the three views as radio items, of the tool bar and the context menu
+    QMenu* ReadingMenu;      // the readings grid's context menu
     QComboBox* PeriodBox;
     QLabel* PeriodLabel;
     QLabel* ReadingTitle;
@@ -87,6 +100,8 @@ private:
     void showTotals();
     void showSummary();
     QString journalKindExpression() const;
+    QString readingComment(const QString& readingId);
+    QHash<QString, QString> comments_;   // the comment column's texts by reading, until the next reading
     bool summaryOn_ = false;
     bool changedPoints_ = false, changedJournals_ = false, changedReadings_ = false;
     QString region_;
