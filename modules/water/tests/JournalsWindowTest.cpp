@@ -1,11 +1,13 @@
 // The water accounting journals window on an embedded database: the task's point, the journals of
 // the period, the readings' "Ввод" by region, the change notices on leaving, points of outlets.
 
+#include "modules/water/core/JournalPoints.h"
 #include "modules/water/core/JournalReadings.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrJUW.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/forms/IntervalDlg.h"
 
 #include "platform/data/Field.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
 
 using namespace hydrouse;
@@ -160,6 +163,53 @@ TEST_F(JournalsWindow, RecordViewsCommentsAndReadingsOfSeveralJournals)
     w.RecalculateReadings(true);
     EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select REZ from POD11POK where ID = 'R2'")), QStringLiteral("1"));
     EXPECT_EQ(w.Readings->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("R3"));   // kept current
+}
+
+TEST_F(JournalsWindow, DevicesStatusLinesAndTheNavigatorsMarks)
+{
+    // the point's source row W carries two measuring devices and a pump
+    for (const char* device : {"('E1', 'W', 1, 'Счетчик', 'ВСКМ-40', 3, 1, '2023-05-01')",
+                               "('E2', 'W', 1, 'Расходомер', 'РМ-5', 2, 2, '2024-02-01')",
+                               "('E3', 'W', 2, 'Насос', 'К-90', null, null, null)"})
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS_EQUIP (ID, ID1, TYP, VID, MARKA, DPOV, NPOV, DATEP) values %1")
+                             .arg(QString::fromUtf8(device)));
+    EXPECT_EQ(PointDeviceOwner(10, kodp, QStringLiteral("W")), QStringLiteral("W"));
+    EXPECT_EQ(PointDeviceOwner(10, QStringLiteral("0000099"), QStringLiteral("W")), QStringLiteral("00"));
+    TFWPrJUW& w = openJournals(11);
+    w.JournalSet->Locate(QStringLiteral("ID"), QStringLiteral("J24"), {});
+    w.OpenDeviceList();
+    ASSERT_TRUE(w.DevicePanel->isVisibleTo(&w));
+    EXPECT_EQ(w.DeviceList->rowCount(), 2);   // the measuring devices of kind 11's journal
+    EXPECT_TRUE(w.DeviceList->isColumnHidden(3));   // POD mode: no verification columns
+    w.DeviceList->selectRow(1);
+    w.CloseDeviceList(true);
+    EXPECT_FALSE(w.DevicePanel->isVisibleTo(&w));
+    EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select IDEQUIP || '|' || VIDOB || '|' || MAR || '|' || DATAT || '|' || "
+                                             "PERIOD || '|' || NPERIOD from POD11 where ID = 'J24'")),
+              QStringLiteral("E2|Расходомер|РМ-5|2024-02-01|2|2"));
+    EXPECT_TRUE(w.JournalGrid->Columns()[4]->ReadOnly());   // the device's verification date
+
+    w.JournalGrid->SetSelectedIndex(2);
+    w.ShowJournalStatus();
+    EXPECT_EQ(w.JournalStatusWhat->text() + QLatin1Char('|') + w.JournalStatusValue->text(),
+              QStringLiteral("Наименование водомерного устройства|Расходомер"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into B0100 (NZ, KODP, NAME) values ('5', '0000077', 'Цех водоподготовки')"));
+    mdm::DM->ExecSQL(QStringLiteral("update POD11_M set NZ = '5' where ID = 'P1'"));
+    w.SchemaSync();
+    w.Points->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {});
+    w.PointGrid->SetSelectedIndex(1);
+    w.ShowPointStatus();
+    EXPECT_EQ(w.PointStatusWhat->text() + QLatin1Char('|') + w.PointStatusValue->text(),
+              QStringLiteral("Цех(участок)|Цех водоподготовки"));
+
+    // the navigator: data with a reading in the year, and the four criteria
+    EXPECT_FALSE(EnterpriseHasReadings(kodp, 2024));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, POK) values ('RY', 'J23', '2024-03-01', 1)"));
+    EXPECT_TRUE(EnterpriseHasReadings(kodp, 2024));
+    EXPECT_FALSE(EnterpriseHasReadings(kodp, 2023));
+    EXPECT_TRUE(w.hasFilter());
+    EXPECT_EQ(w.Filter().size(), 4);
+    EXPECT_EQ(w.Filter().first(), QStringLiteral("Водозаборы = select count(*) from wp_sys where kodp=:kodp and tip=0"));
 }
 
 TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)

@@ -1,5 +1,6 @@
 #include "modules/water/ui/WPrJUW.h"
 
+#include "modules/water/core/JournalPoints.h"
 #include "modules/water/core/JournalReadings.h"
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/ui/HydroShow.h"
@@ -66,6 +67,23 @@ bool FullRegion(const QString& region)
            region == QLatin1String("99");
 }
 
+// A status line of two sunken panels: what the list's column holds, and its value.
+QWidget* StatusLine(QWidget* parent, const char* name, QLabel*& what, QLabel*& value)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
+    auto* layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    what = new QLabel(line);
+    what->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    what->setMinimumWidth(160);
+    value = new QLabel(line);
+    value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    layout->addWidget(what);
+    layout->addWidget(value, 1);
+    return line;
+}
+
 QToolBar* Bar(QWidget* parent, const char* name)
 {
     auto* bar = new QToolBar(parent);
@@ -125,6 +143,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     AddGridColumn(PointGrid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(160);
     AddGridColumn(PointGrid, QStringLiteral("COORDS"), QStringLiteral("Координаты"), QString(), true)->SetWidth(200);
     pointLayout->addWidget(PointGrid, 1);
+    pointLayout->addWidget(StatusLine(pointPanel, "PointStatus", PointStatusWhat, PointStatusValue));
 
     auto* journalPanel = new QWidget(top);
     auto* journalLayout = new QVBoxLayout(journalPanel);
@@ -149,6 +168,8 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     AddGridColumn(JournalGrid, QStringLiteral("DATAT"), QStringLiteral("Дата поверки"))->SetWidth(90);
     AddGridColumn(JournalGrid, QStringLiteral("STRPOV"), QStringLiteral("Период поверки"), QString(), true)->SetWidth(100);
     journalLayout->addWidget(JournalGrid, 1);
+    journalLayout->addWidget(StatusLine(journalPanel, "JournalStatus", JournalStatusWhat, JournalStatusValue));
+    buildListActions();
 
     auto* readingPanel = new QWidget(vertical);
     auto* readingLayout = new QVBoxLayout(readingPanel);
@@ -272,7 +293,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
         if (summaryOn_)
             showSummary();
     };
-    JournalSet->AfterScroll = [this](TDataSet*) { ShowJournal(); };
+    JournalSet->AfterScroll = [this](TDataSet*) { journalChanged(); };
     Readings->AfterScroll = [this](TDataSet*) { showTotals(); };
 
     connect(Tabs, &QTabBar::tabBarClicked, this, [this](int index) { TabChange(index + 1); });
@@ -490,8 +511,17 @@ void TFWPrJUW::openJournals()
         params.ParamByName(QStringLiteral("Y1")).SetAsInteger(year - 1);
     }
     JournalSet->Open();
-    JournalSet->AfterScroll = [this](TDataSet*) { ShowJournal(); };
+    JournalSet->AfterScroll = [this](TDataSet*) { journalChanged(); };
+    journalChanged();
+}
+
+void TFWPrJUW::journalChanged()
+{
+    const bool linked = JournalSet->Active() && !JournalSet->IsEmpty() &&
+                        !JournalSet->FieldByName(QStringLiteral("IDEQUIP"))->AsString().isEmpty();
+    JournalGrid->Columns()[4]->SetReadOnly(linked);   // the verification is the linked device's
     ShowJournal();
+    ShowJournalStatus();
 }
 
 void TFWPrJUW::ShowJournal()
@@ -765,6 +795,18 @@ void ShowWaterJournals(int task, const QString& pointNumber)
     navigator.Year = QString::number(CurYear);
     navigator.VILLAGE = Village;
     navigator.MaxFetch = MaxFetch;
+    navigator.SetFilterUse(false);
+    navigator.ShowTree = true;
+    navigator.ShowFactory = false;
+    navigator.ShowNuRegList = false;
+    navigator.FilterChecked = false;
+    navigator.SetSelectedCheck(true);
+    navigator.SetMarkedCheck(false);
+    navigator.Help_Form = ProgramPath + QStringLiteral("help/water_pods.chm`Pod-11,12.htm");
+    // an enterprise has data with a reading in the window's year in one of its journals
+    navigator.OnGetHasData = [docked](const QString&, const QString& factory, const QString&, bool& has) {
+        has = docked && EnterpriseHasReadings(factory, docked->Year());
+    };
     navigator.OnBeforeShow = [docked](TRFormObj* sender) {
         if (docked && sender->Window())
             docked->ManualDock(sender->Window()->Panel70);

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -58,6 +59,23 @@ public:
     void SetRecordView(ERecordView view);
     // "Пересчитать показатели": the current reading, or every reading of the view in turn.
     void RecalculateReadings(bool all);
+    // The ellipsis of a list's column: the point's number, workshop, site and coordinates; the
+    // journal's dates, kind, device and verification (JournalLists.cpp).
+    void PointEllipsis(int column);
+    void JournalEllipsis(int column);
+    // The devices a journal may name, dropped down over the journal list; OK links the chosen one.
+    void OpenDeviceList();
+    void CloseDeviceList(bool take);
+    QWidget* DevicePanel = nullptr;
+    QTableWidget* DeviceList = nullptr;
+    QDateEdit* JournalDateEditor = nullptr;
+    // The two-panel status lines of the lists: what the selected column holds, and its value.
+    QLabel* PointStatusWhat;
+    QLabel* PointStatusValue;
+    QLabel* JournalStatusWhat;
+    QLabel* JournalStatusValue;
+    void ShowPointStatus();
+    void ShowJournalStatus();
 
     bool Order205 = false;
     int Tab = 0;            // 1 water use ... 4 repeated use, 0 none
@@ -94,7 +112,15 @@ public:
     QLabel* Totals;
     QLabel* Legend;
 
+protected:
+    // The navigator's criteria filters: the enterprise's systems by kind.
+    QStringList getFilter() override;
+    bool getHasFilter() override { return true; }
+
 private:
+    void buildListActions();
+    void journalChanged();
+    void editJournalDate(const QString& field);
     void openPoints();
     void openJournals();
     void showTotals();
