@@ -98,6 +98,22 @@ void TFWPrJUW::buildListActions()
     JournalDateEditor->hide();
 }
 
+int TFWPrJUW::ShowTabSystems(TFWPrS& systems, bool pickerMode)
+{
+    systems.SetWorkContext(KODP(), region_, Year());
+    systems.OpenSystemDetails();
+    const int kinds[] = {SupplySystem, OutletSystem, CirculatingSystem, RepeatedSystem};
+    const int kind = kinds[qBound(1, Tab, 4) - 1];
+    systems.CB1->clear();
+    systems.CB1->addItem(SystemKindName(kind).Long);
+    systems.CB1->setCurrentIndex(0);
+    systems.PickerMode = pickerMode;
+    systems.PickSourceRow = kind == SupplySystem;
+    systems.CB1Change();
+    systems.exec();
+    return kind;
+}
+
 void TFWPrJUW::PointEllipsis(int column)
 {
     if (!HasRows(Points))
@@ -107,17 +123,7 @@ void TFWPrJUW::PointEllipsis(int column)
     case PointNumberColumn: {
         // the systems window of the tab's category, for reference: its choice is not taken over
         TFWPrS systems;
-        systems.SetWorkContext(kodp, region_, Year());
-        systems.OpenSystemDetails();
-        const int kinds[] = {SupplySystem, OutletSystem, CirculatingSystem, RepeatedSystem};
-        const int kind = kinds[qBound(1, Tab, 4) - 1];
-        systems.CB1->clear();
-        systems.CB1->addItem(SystemKindName(kind).Long);
-        systems.CB1->setCurrentIndex(0);
-        systems.PickerMode = Text(Points, "IDO").isEmpty();
-        systems.PickSourceRow = kind == SupplySystem;
-        systems.CB1Change();
-        systems.exec();
+        ShowTabSystems(systems, Text(Points, "IDO").isEmpty());
         break;
     }
     case WorkshopColumn:

@@ -301,17 +301,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     connect(PointInsertButton, &QToolButton::clicked, this, [this] {
         // the systems window as the picker of the tab's category
         TFWPrS picker;
-        picker.SetWorkContext(KODP(), region_, Year());
-        picker.OpenSystemDetails();
-        const int kinds[] = {SupplySystem, OutletSystem, CirculatingSystem, RepeatedSystem};
-        const int kind = kinds[qBound(1, Tab, 4) - 1];
-        picker.CB1->clear();
-        picker.CB1->addItem(SystemKindName(kind).Long);
-        picker.CB1->setCurrentIndex(0);
-        picker.PickerMode = true;
-        picker.PickSourceRow = kind == SupplySystem;
-        picker.CB1Change();
-        picker.exec();
+        const int kind = ShowTabSystems(picker, true);
         QString chosen = kind == SupplySystem ? picker.ChosenSourceId : picker.ChosenSystemId;
         if (!chosen.isEmpty() && kind == OutletSystem) {
             const QString number =

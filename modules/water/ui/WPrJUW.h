@@ -29,6 +29,8 @@ class TkvIBDataSet;
 
 namespace hydrouse {
 
+class TFWPrS;
+
 class TFWPrJUW : public TVestraForm
 {
     Q_OBJECT
@@ -118,6 +120,9 @@ protected:
     bool getHasFilter() override { return true; }
 
 private:
+    // The systems window on the tab's category (supply systems with their source rows, outlets,
+    // circulating or reuse systems), shown modally; the category's system kind.
+    int ShowTabSystems(TFWPrS& systems, bool pickerMode);
     void buildListActions();
     void journalChanged();
     void editJournalDate(const QString& field);
