@@ -212,6 +212,35 @@ TEST_F(JournalsWindow, DevicesStatusLinesAndTheNavigatorsMarks)
     EXPECT_EQ(w.Filter().first(), QStringLiteral("Водозаборы = select count(*) from wp_sys where kodp=:kodp and tip=0"));
 }
 
+TEST_F(JournalsWindow, ReadingColumnsFollowTheKind)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11 (ID, ID1, DATEJ, KODP, REG, TIP, VIKV) values "
+                                    "('J13', 'P1', '2024-05-01', '0000077', '5001', 10, 13)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11 (ID, ID1, DATEJ, KODP, REG, TIP, VIKV) values "
+                                    "('J42', 'P1', '2024-06-01', '0000077', '5001', 10, 42)"));
+    TFWPrJUW& w = openJournals(11);
+    const auto shown = [&w] {
+        QStringList columns;
+        for (int i = 0; i < w.ReadingGrid->Columns().Count(); ++i)
+            if (w.ReadingGrid->Columns()[i]->Visible())
+                columns << w.ReadingGrid->Columns()[i]->FieldName() + QLatin1Char('=') + w.ReadingGrid->Columns()[i]->Title();
+        return columns.join(QLatin1Char('|'));
+    };
+    const struct { const char* Journal; const char* Columns; } cases[] = {
+        {"J24", "DATIZM=Дата измерения|POK=Разовые показания, тыс м3|REZ=Расход воды, тыс.м3.|REM=Комментарий"},
+        {"J13", "DATIZM=Дата измерения|POK=Разовые показания, м3|VRCH=Время работы, ч/сут|RASX=Часовой расход, м3/час|"
+                "REZ=Расход воды, м3/сут.|REM=Комментарий"},
+        {"J42", "DATIZM=Дата измерения|POK=Расход электроэнергии за период, тыс.кВтч|"
+                "RASX=Удельный расход электроэнергии, кВтч/м3|REZ=Расход воды, тыс.м3"},
+    };
+    for (const auto& each : cases) {
+        ASSERT_TRUE(w.JournalSet->Locate(QStringLiteral("ID"), QString::fromLatin1(each.Journal), {}));
+        EXPECT_EQ(shown(), QString::fromUtf8(each.Columns)) << each.Journal;
+    }
+    EXPECT_FALSE(w.ReadingGrid->Columns()[0]->ReadOnly());   // kind 42 types its dates
+    EXPECT_TRUE(w.ReadingGrid->Columns()[8]->ReadOnly());
+}
+
 TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)
 {
     mdm::DM->ExecSQL(QStringLiteral("insert into WATER_OBJ (KODP, ID, NUM, KLASS) values ('0000077', 31, 3, 1)"));

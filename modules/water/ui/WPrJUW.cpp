@@ -14,6 +14,7 @@
 #include "shared/forms/GKInputUnit.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RForm.h"
 #include "shared/nav/RFormObj.h"
@@ -216,15 +217,14 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     ReadingGrid = new TKVGrid(readingPanel);
     ReadingGrid->setObjectName(QStringLiteral("ReadingGrid"));
     ReadingGrid->SetDataSource(readingSource_);
-    AddGridColumn(ReadingGrid, QStringLiteral("DATIZM"), QStringLiteral("Дата измерения"))->SetWidth(100);
-    AddGridColumn(ReadingGrid, QStringLiteral("POK"), QStringLiteral("Разовые показания, тыс м3"))->SetWidth(133);
-    AddGridColumn(ReadingGrid, QStringLiteral("VRCH"), QStringLiteral("Время работы, ч/сут"))->SetWidth(112);
-    AddGridColumn(ReadingGrid, QStringLiteral("RASX"), QStringLiteral("Суточный расход"))->SetWidth(112);
-    AddGridColumn(ReadingGrid, QStringLiteral("REZ"), QStringLiteral("Расход воды, тыс.м3."), QString(), true)
-        ->SetWidth(120);
-    TColumn* comment = AddGridColumn(ReadingGrid, QStringLiteral("REM"), QStringLiteral("Комментарий"));
-    comment->SetWidth(200);
-    comment->PickList = CommentTexts();
+    // the columns every kind lays out anew (layOutReadings); VREMR twice, hidden for every kind
+    const char* readingColumns[][2] = {{"DATIZM", "Дата измерения"}, {"POK", "Расход э/энергии,кВт"}, {"EDIZM", ""},
+                                       {"NDIAG", "Показания расходомера"}, {"VRCH", "Время работы, ч/сут"},
+                                       {"VREMR", ""}, {"RASX", "Суточный расход"}, {"VREMR", "Время наблюдения, сут."},
+                                       {"REZ", "Расход воды, м3/сут."}, {"REM", "Комментарий"}};
+    for (const auto& [field, title] : readingColumns)
+        AddGridColumn(ReadingGrid, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(112);
+    ReadingGrid->viewport()->installEventFilter(this);
     ReadingGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ReadingGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ReadingMenu->popup(ReadingGrid->mapToGlobal(at)); });
@@ -249,8 +249,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     ReadingGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor& fontColor, QColor& background, bool) {
         if (!field)
             return;
-        const bool comment = field->FieldName == QLatin1String("REM");
-        if (comment)
+        if (field->FieldName == QLatin1String("REM") || greyReadingColumns_.contains(field->FieldName))
             background = palette().color(QPalette::Light);
         if (Readings->FieldByName(QStringLiteral("CHECKDATE"))->AsInteger() > 1 &&
             Readings->FieldByName(QStringLiteral("REM"))->AsInteger() == CurrentReading)
@@ -535,6 +534,7 @@ void TFWPrJUW::ShowJournal()
     comments_.clear();
     Readings->Open();
     if (TField* remark = Readings->FindField(QStringLiteral("REM"))) {
+        remark->Alignment = taLeftJustify;   // a text, though the code is a number
         remark->OnGetText = [this](TField* field, QString& text, bool) {
             text = readingComment(field->DataSet()->FieldByName(QStringLiteral("ID"))->AsString());
         };
@@ -566,8 +566,7 @@ void TFWPrJUW::ShowJournal()
         startShown ? mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM is null"),
                                      {JournalSet->FieldByName(QStringLiteral("ID"))->AsString()})
                    : QString());
-    ReadingGrid->Columns()[4]->SetTitle(ThousandsKind(kind) ? QStringLiteral("Расход воды, тыс.м3.")
-                                                            : QStringLiteral("Расход воды, м3/сут."));
+    layOutReadings(journal ? kind : 0);
     showTotals();
     UpdateActions();
 }
@@ -687,6 +686,80 @@ void TFWPrJUW::showSummary()
             SummaryGrid->setItem(row, column, item);
         }
     }
+}
+
+void TFWPrJUW::layOutReadings(int kind)
+{
+    enum { Date, Pok, Units, Chart, Hours, HiddenTime, Rate, Time, Volume, Comment };
+    struct TShown
+    {
+        int Column;
+        const char* Title;
+        bool ReadOnly = false;
+        bool Grey = false;
+    };
+    QList<TShown> shown;
+    bool dateReadOnly = true;
+    QStringList comments = CommentTexts();
+    const int family = kind < 40 ? kind % 10 : kind;
+    if (kind < 40 && family == 1) {
+        shown = {{Pok, "Разовые показания, тыс м3"}, {Volume, "Расход воды, тыс.м3.", true}};
+    } else if (kind < 40 && family == 2) {
+        shown = {{Chart, "N диаграммы"}, {Volume, "Расход воды, м3/сут."}};
+        comments = comments.mid(0, 2);
+    } else if (kind < 40 && family == 3) {
+        shown = {{Pok, "Разовые показания, м3"}, {Hours, "Время работы, ч/сут"}, {Rate, "Часовой расход, м3/час", true, true},
+                 {Volume, "Расход воды, м3/сут.", true, true}};
+    } else if (kind == 41) {
+        shown = {{Hours, "Время работы насоса, час/сут"}, {Rate, "Производительность насоса, м3/час"},
+                 {Volume, "Расход воды, тыс.м3", true}};
+        dateReadOnly = false;
+        comments.clear();
+    } else if (kind == 42) {
+        shown = {{Pok, "Расход электроэнергии за период, тыс.кВтч"}, {Rate, "Удельный расход электроэнергии, кВтч/м3"},
+                 {Volume, "Расход воды, тыс.м3", true}};
+        dateReadOnly = false;
+        comments.clear();
+    } else if (kind == 43) {
+        shown = {{Pok, "Суточный объем продукции"}, {Units, "Единицы измерения продукции"}, {Rate, "Удельный расход, м3"},
+                 {Volume, "Расход воды, тыс.м3", true}};
+        dateReadOnly = false;
+        comments.clear();
+    }
+    const bool known = !shown.isEmpty();
+    TDBGridColumns& columns = ReadingGrid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        columns[i]->SetVisible(i == Date || (i == Comment && (!known || !comments.isEmpty())));
+    greyReadingColumns_.clear();
+    for (const TShown& column : shown) {
+        columns[column.Column]->SetVisible(true);
+        columns[column.Column]->SetTitle(QString::fromUtf8(column.Title));
+        columns[column.Column]->SetReadOnly(column.ReadOnly);
+        if (column.Grey)
+            greyReadingColumns_ << columns[column.Column]->FieldName();
+    }
+    columns[Date]->SetReadOnly(dateReadOnly);
+    columns[Date]->ButtonStyle = kind >= 41 && kind <= 44 ? cbsEllipsis : cbsAuto;
+    columns[Comment]->PickList = comments;
+    ReadingGrid->ReadOnly = !known;   // a kind without its layout shows its dates only
+    if (TField* volume = Readings->FindField(QStringLiteral("REZ")))
+        volume->DisplayFormat = ThousandsKind(kind) ? QStringLiteral("0.000") : QStringLiteral("0.00");
+    fitReadingColumns();
+}
+
+bool TFWPrJUW::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ReadingGrid->viewport() && event->type() == QEvent::Resize)
+        fitReadingColumns();
+    return TVestraForm::eventFilter(watched, event);
+}
+
+void TFWPrJUW::fitReadingColumns()
+{
+    std::vector<int> visible;
+    for (int i = 0; i < ReadingGrid->Columns().Count(); ++i)
+        visible.push_back(i);
+    ShareGridColumns(ReadingGrid, visible);   // every shown column takes an equal share
 }
 
 QString TFWPrJUW::readingComment(const QString& readingId)

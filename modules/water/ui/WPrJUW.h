@@ -118,6 +118,7 @@ protected:
     // The navigator's criteria filters: the enterprise's systems by kind.
     QStringList getFilter() override;
     bool getHasFilter() override { return true; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The systems window on the tab's category (supply systems with their source rows, outlets,
@@ -125,6 +126,10 @@ private:
     int ShowTabSystems(TFWPrS& systems, bool pickerMode);
     void buildListActions();
     void journalChanged();
+    // The readings grid's columns, captions and editing by the journal's kind (0: none).
+    void layOutReadings(int kind);
+    void fitReadingColumns();
+    QStringList greyReadingColumns_;
     void editJournalDate(const QString& field);
     void openPoints();
     void openJournals();
