@@ -68,6 +68,7 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
 
     Articles = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     Articles->SetTablename(QStringLiteral("EXPERT_COSTS"));
+    Articles->AutoGen = true;
     Articles->ForcedRefresh = true;
     Articles->PostAfterEdit = true;
     Articles->Tag = 0;
@@ -101,6 +102,7 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
 
     Charges = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     Charges->SetTablename(QStringLiteral("EXPERT_TOTALTAX"));
+    Charges->AutoGen = true;
     Charges->ForcedRefresh = true;
     Charges->PostAfterEdit = true;
     Charges->Tag = 1;

@@ -154,6 +154,8 @@ void TMainForm::setUpCases()
 {
     Cases = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     Cases->SetTablename(QStringLiteral("EXPERT_OBJECT"));
+    Cases->AutoGen = true;
+    Cases->OnlyDataField = true;   // the names the database computes are read, never written
     Cases->Tag = CasesTag;
     Cases->OnNewRecord = [this](TDataSet* d) {
         d->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
@@ -194,6 +196,8 @@ void TMainForm::setUpDetails()
     for (int tag = PaymentsTag; tag <= ConclusionsTag; ++tag) {
         auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
         data->SetTablename(QString::fromLatin1(DetailSpecs[tag].Table));
+        data->AutoGen = true;
+        data->OnlyDataField = true;   // the names the database computes are read, never written
         data->Tag = tag;
         data->SetDataSource(CasesSource.get());
         data->OnNewRecord = [this, tag](TDataSet* d) {

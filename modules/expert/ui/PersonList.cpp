@@ -52,6 +52,7 @@ TPersonAddInfoWnd::TPersonAddInfoWnd(const QString& personId, TDataSource* sourc
     setMinimumSize(350, 470);
     Data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     Data->SetTablename(PersonTable);
+    Data->AutoGen = true;
     Data->ForcedRefresh = true;
     if (source) {
         Data->SelectSQL().SetText(QStringLiteral("select * from EXPERT_PERSON where ID=:ID"));
@@ -208,6 +209,7 @@ void TPersonListWnd::UpdateTable(const QString& order)
 {
     Data->CloseAndClearSql();
     Data->SetTablename(PersonTable);
+    Data->AutoGen = true;
     Data->SelectSQL().SetText(QStringLiteral("select * from EXPERT_PERSON where FKIND=0 ") + order);
     Data->Open();
 }
