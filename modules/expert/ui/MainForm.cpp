@@ -320,6 +320,10 @@ void TMainForm::buildActions()
                            [this] { FillPlanFromSample(); });
     PlanAsSampleAct = on(NewAction(this, QStringLiteral("Сохранить как образец"), "PlanAsSampleAct"),
                          [this] { SavePlanAsSample(); });
+    CustomerInfoAct = on(NewAction(this, QStringLiteral("Общие сведения о заказчике ГЭЭ"), "CustomerInfoAct"),
+                         [this] { ShowNatureUser(Cases->FieldByName(QStringLiteral("KODP"))->AsString()); });
+    DesignerInfoAct = on(NewAction(this, QStringLiteral("Общие сведения о проектной организации"), "DesignerInfoAct"),
+                         [this] { ShowNatureUser(Cases->FieldByName(QStringLiteral("PKODP"))->AsString()); });
     ExitAct = on(NewAction(this, QStringLiteral("Выход"), "ExitAct"), [this] { Exit(); });
     ExitAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     HelpAct = on(NewAction(this, QStringLiteral("Помощь"), "HelpAct"), [this] {
@@ -371,6 +375,7 @@ void TMainForm::buildWindow()
     menuButton(QStringLiteral("Отбор"), "FilterButton", {FilterOnAct, FilterOffAct});
     menuButton(QStringLiteral("Период"), "PeriodButton", {PeriodBDateAct, PeriodEDateAct});
     toolBar->addAction(FindAct);
+    menuButton(QStringLiteral("Общ. сведения"), "InfoButton", {CustomerInfoAct, DesignerInfoAct});
     menuButton(QStringLiteral("Вид"), "ViewButton", {ColorSetupAct, ColorClearAct});
     content->addWidget(toolBar);
 
@@ -497,6 +502,9 @@ QWidget* TMainForm::buildCard()
     row(QStringLiteral("Тип проекта:"), "PROJECT_TYPE_NAME", true, "PROJECT_TYPE_ID", true);
     row(QStringLiteral("Стадия проектирования:"), "PROJECT_STAGE_NAME", true, "PROJECT_STAGE_ID", true);
     row(QStringLiteral("Ответственный:"), "RESPFIO", true, "RESPKOD", true);
+    form->addRow(QString(), caseFields(card, {{"Приказ о проведении №", "EXP_NMB_ORDER", false}, {"от", "EXP_DATA_ORDER", false}}));
+    form->addRow(QString(), caseFields(card, {{"Проведение ГЭЭ с", "EXP_BDATE", false}, {"по", "EXP_EDATE", false}}));
+    form->addRow(QString(), caseFields(card, {{"Заключение №", "EXP_NMB_CONCL", false}, {"от", "EXP_DATA_CONCL", false}}));
     auto* cost = new QPushButton(QStringLiteral("Смета"), card);
     cost->setObjectName(QStringLiteral("CostButton"));
     connect(cost, &QPushButton::clicked, CostAct, &QAction::trigger);
@@ -504,10 +512,37 @@ QWidget* TMainForm::buildCard()
     return card;
 }
 
+QHBoxLayout* TMainForm::caseFields(QWidget* page, std::initializer_list<TCaseFieldSpec> fields)
+{
+    auto* line = new QHBoxLayout;
+    for (const TCaseFieldSpec& spec : fields) {
+        line->addWidget(new QLabel(QString::fromUtf8(spec.Caption), page));
+        if (!*spec.Field)
+            continue;
+        auto* edit = new TDBEdit(page);
+        edit->setObjectName(QString::fromLatin1(spec.Field) + QStringLiteral("Edit"));
+        edit->SetDataSource(CasesSource.get());
+        edit->SetDataField(QString::fromLatin1(spec.Field));
+        edit->setReadOnly(spec.ReadOnly);
+        line->addWidget(edit, 1);
+    }
+    return line;
+}
+
 QWidget* TMainForm::buildDetailTab(int tab)
 {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
+    const auto personPick = [this, page](QHBoxLayout* line, const QString& field) {
+        for (const bool clear : {false, true}) {
+            auto* b = new QPushButton(clear ? QStringLiteral("X") : QStringLiteral("..."), page);
+            b->setObjectName(field + (clear ? QStringLiteral("Clear") : QStringLiteral("Pick")));
+            b->setFixedWidth(28);
+            connect(b, &QPushButton::clicked, this,
+                    ShowingErrors(this, [this, field, clear] { clear ? ClearField(field) : PickField(field); }));
+            line->addWidget(b);
+        }
+    };
     const auto grid = [&](int tag, std::initializer_list<TGridColumnSpec> columns, const QString& heading = QString()) {
         if (!heading.isEmpty())
             column->addWidget(new QLabel(heading, page));
@@ -521,6 +556,8 @@ QWidget* TMainForm::buildDetailTab(int tab)
     };
     switch (tab) {
     case 1: {
+        column->addLayout(caseFields(page, {{"Уведомление о приеме №", "NOTICEY_NMB", false}, {"от", "NOTICEY_DATE", false},
+                                            {"Уведомление о возврате №", "NOTICEN_NMB", false}, {"от", "NOTICEN_DATE", false}}));
         grid(MaterialsTag, {{"ID", "№ п/п", "Номер п/п", 50}, {"DESCRIPTION", "Описание", "", 300},
                             {"PAGECNT", "Кол-во стр.", "Количество страниц", 80}, {"STATUS_NAME", "Статус", "", 120}});
         auto* flags = new QHBoxLayout;
@@ -535,9 +572,22 @@ QWidget* TMainForm::buildDetailTab(int tab)
         break;
     }
     case 2:
+        column->addLayout(caseFields(page, {{"Стоимость ГЭЭ, руб.:", "TSUMM", false},
+                                            {"Уведомление о счете №", "NMB_PAYMENT_NOTICE", false},
+                                            {"от", "DATE_PAYMENT_NOTICE", false},
+                                            {"Уведомление о неоплате №", "NMB_NOPAYMENT_NOTICE", false},
+                                            {"от", "DATE_NOPAYMENT_NOTICE", false}}));
         grid(PaymentsTag, {{"PDATE", "Дата", "Дата оплаты", 80}, {"AMOUNT", "Сумма, руб", "", 100}, {"NOTE", "Примечание", "", 300}});
         break;
     case 3: {
+        column->addLayout(caseFields(page, {{"Объект ГЭЭ:", "NAME", true}, {"Стоимость, руб.:", "TSUMM", true}}));
+        column->addLayout(caseFields(page, {{"Приказ №", "COM_NMB_ORDER", false}, {"от", "COM_DATA_ORDER", false},
+                                            {"Срок, дней:", "COM_PERIOD", false}}));
+        QHBoxLayout* heads = caseFields(page, {{"Руководитель:", "COM_BOSS_FIO", true}});
+        personPick(heads, QStringLiteral("COM_BOSS_KOD"));
+        heads->addLayout(caseFields(page, {{"Ответственный секретарь:", "COM_SEKRETAR_FIO", true}}));
+        personPick(heads, QStringLiteral("COM_SEKRETAR_KOD"));
+        column->addLayout(heads);
         auto* kinds = new QToolBar(page);
         kinds->setObjectName(QStringLiteral("OrderKindBar"));
         auto* group = new QActionGroup(page);
@@ -572,6 +622,7 @@ QWidget* TMainForm::buildDetailTab(int tab)
         plan->setPopupMode(QToolButton::InstantPopup);
         bar->addWidget(plan);
         column->addWidget(bar);
+        column->addLayout(caseFields(page, {{"Дата утверждения календарного плана:", "CPLAN_DATA", false}}));
         grid(PlanTag, {{"NMB", "№", "Порядковый номер", 40}, {"NAME", "Мероприятие", "Наименование мероприятия", 250},
                        {"PDATE1", "Дата", "Дата проведения", 75}, {"PDATE2", "Дата", "Дата проведения", 75},
                        {"PDATE3", "Дата", "Дата проведения", 75}, {"PDATE4", "Дата", "Дата проведения", 75},
@@ -605,6 +656,9 @@ QWidget* TMainForm::buildDetailTab(int tab)
             line->addWidget(b);
         }
         column->addLayout(line);
+        column->addLayout(caseFields(page, {{"Выдано:", "CONCL_DATE", false}, {"Действует:", "CONCL_YEARS", false},
+                                            {"лет", "", false}, {"Приказ №", "CONCL_ORDER_NMB", false},
+                                            {"от", "CONCL_ORDER_DATE", false}}));
         grid(ConclusionsTag, {{"CNTYPE", "Тип", "", 110}, {"EXPERT_FIO", "Эксперт", "", 200},
                               {"CDATE", "Дата", "Дата выдачи заключения", 80}, {"CNRESULT", "Заключение", "", 110}});
         break;
@@ -684,6 +738,8 @@ void TMainForm::caseMoved()
     if (ComplFlagBox)
         ComplFlagBox->setChecked(!Cases->IsEmpty() && Cases->FieldByName(QStringLiteral("COMPL_FLAG"))->AsInteger() == 1);
     CostAct->setEnabled(!Cases->IsEmpty() && !Cases->FieldByName(QStringLiteral("KODP"))->AsString().isEmpty());
+    CustomerInfoAct->setEnabled(CostAct->isEnabled());
+    DesignerInfoAct->setEnabled(!Cases->IsEmpty() && !Cases->FieldByName(QStringLiteral("PKODP"))->AsString().isEmpty());
     StretchColumn(CaseGrid, QStringLiteral("NAME"), 20);
 }
 
@@ -850,7 +906,8 @@ void TMainForm::PickField(const QString& field)
         chosen = PickClassifier(QStringLiteral("klokato"), 0, current);
     else if (field == QLatin1String("OKVED"))
         chosen = PickClassifier(QStringLiteral("klokved"), 0, current);
-    else if (field == QLatin1String("RESPKOD"))
+    else if (field == QLatin1String("RESPKOD") || field == QLatin1String("COM_BOSS_KOD") ||
+             field == QLatin1String("COM_SEKRETAR_KOD"))
         chosen = SelectPerson(current);
     else
         chosen = PickClassifier(field == QLatin1String("CONCL_WORDING_ID") ? QStringLiteral("EXPERT_WORDING")

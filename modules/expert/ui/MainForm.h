@@ -8,12 +8,14 @@
 
 #include <QDate>
 #include <QPointer>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 class QAction;
 class QComboBox;
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QTabWidget;
 class TDataSet;
@@ -22,6 +24,14 @@ class TKVGrid;
 class TkvIBDataSet;
 
 namespace expert {
+
+// A captioned edit of a case's field on a tab (a caption of its own without a field).
+struct TCaseFieldSpec
+{
+    const char* Caption;   // UTF-8
+    const char* Field;
+    bool ReadOnly;
+};
 
 class TMainForm : public TVestraForm
 {
@@ -58,7 +68,7 @@ public:
     QList<QLabel*> LegendLabels;
 
     QAction *InsertAct, *DeleteAct, *FindAct, *SelectAct, *FilterOnAct, *FilterOffAct, *PeriodBDateAct, *PeriodEDateAct,
-        *ColorSetupAct, *ColorClearAct, *CostAct, *PlanFromSampleAct, *PlanAsSampleAct, *ExitAct, *HelpAct;
+        *ColorSetupAct, *ColorClearAct, *CostAct, *CustomerInfoAct, *DesignerInfoAct, *PlanFromSampleAct, *PlanAsSampleAct, *ExitAct, *HelpAct;
 
     // Reloads the list ordered by OrderField (" DESC" when the grid's sort value is negative).
     void UpdateData(const QString& orderField, bool showWait);
@@ -97,6 +107,7 @@ private:
     void buildWindow();
     QWidget* buildCard();
     QWidget* buildDetailTab(int tab);
+    QHBoxLayout* caseFields(QWidget* page, std::initializer_list<TCaseFieldSpec> fields);
     void setUpCases();
     void setUpDetails();
     void postAll();
