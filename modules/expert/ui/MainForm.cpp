@@ -31,6 +31,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -354,7 +356,15 @@ void TMainForm::buildWindow()
     fileButton->setMenu(fileMenu);
     fileButton->setPopupMode(QToolButton::InstantPopup);
     fileBar->addWidget(fileButton);
-    fileBar->addAction(HelpAct);
+    auto* helpMenu = new QMenu(this);
+    helpMenu->addAction(HelpAct);
+    connect(helpMenu->addAction(QStringLiteral("Нормативная документация")), &QAction::triggered, this,
+            [] { OpenHelpFile(ProgramPath + QStringLiteral("help/waste.chm"), QStringLiteral("848.htm")); });
+    auto* helpButton = new QToolButton(fileBar);
+    helpButton->setText(QStringLiteral("Помощь"));
+    helpButton->setMenu(helpMenu);
+    helpButton->setPopupMode(QToolButton::InstantPopup);
+    fileBar->addWidget(helpButton);
     fileBar->addAction(ExitAct);
     content->addWidget(fileBar);
 
@@ -420,6 +430,11 @@ void TMainForm::buildWindow()
             painter.drawPixmap(rect.left() + 2, rect.top() + 1, ConclusionPicture(conclusion));
     };
 
+    CaseGrid->OnDblClick = [this](QObject*) {
+        if (CaseGrid->SelectedColumn() == CaseGrid->Columns()[7])
+            PageControl->setCurrentIndex(1);
+    };
+
     PageControl = new QTabWidget(splitter);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->addTab(buildCard(), QStringLiteral("ГЭЭ"));
@@ -440,6 +455,10 @@ void TMainForm::buildWindow()
     ColumnNamePanel->setObjectName(QStringLiteral("ColumnNamePanel"));
     status->addWidget(ColumnNamePanel, 1);
     content->addLayout(status);
+    for (TKVGrid* grid : DetailGrids)
+        if (grid)
+            showColumnNames(grid);
+    showColumnNames(CaseGrid);
     resize(1100, 760);
 }
 
@@ -683,6 +702,41 @@ QWidget* TMainForm::buildDetailTab(int tab)
     return page;
 }
 
+void TMainForm::showColumnNames(TKVGrid* grid)
+{
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
+        auto* column = static_cast<TkvColumn*>(grid->SelectedColumn());
+        ColumnNamePanel->setText(column ? column->FullName : QString());
+    });
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    fitColumns();
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    // Enter posts the pending edit of the grid with the focus
+    const int tag = FocusedTag();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && tag >= 0) {
+        TDataSet* d = tag == CasesTag ? static_cast<TDataSet*>(Cases.get()) : Details[tag].get();
+        if (d->State() == dsEdit || d->State() == dsInsert)
+            ShowingErrors(this, [d] { d->Post(); })();
+        return;
+    }
+    TVestraForm::keyPressEvent(event);
+}
+
+void TMainForm::fitColumns()
+{
+    StretchColumn(CaseGrid, QStringLiteral("NAME"), DetailSpecs[CasesTag].Margin);
+    for (int tag = PaymentsTag; tag <= ConclusionsTag; ++tag)
+        if (DetailGrids[tag] && Details[tag]->Active())
+            StretchColumn(DetailGrids[tag], QString::fromLatin1(DetailSpecs[tag].StretchField), DetailSpecs[tag].Margin);
+}
+
 int TMainForm::FocusedTag() const
 {
     if (CaseGrid->hasFocus())
@@ -740,7 +794,7 @@ void TMainForm::caseMoved()
     CostAct->setEnabled(!Cases->IsEmpty() && !Cases->FieldByName(QStringLiteral("KODP"))->AsString().isEmpty());
     CustomerInfoAct->setEnabled(CostAct->isEnabled());
     DesignerInfoAct->setEnabled(!Cases->IsEmpty() && !Cases->FieldByName(QStringLiteral("PKODP"))->AsString().isEmpty());
-    StretchColumn(CaseGrid, QStringLiteral("NAME"), 20);
+    fitColumns();
 }
 
 void TMainForm::OpenTab(int tab)
@@ -754,7 +808,6 @@ void TMainForm::OpenTab(int tab)
         data.CloseAndClearSql();
         data.SelectSQL().SetText(select);
         data.Open();
-        StretchColumn(DetailGrids[tag], QString::fromLatin1(DetailSpecs[tag].StretchField), DetailSpecs[tag].Margin);
     };
     const auto spec = [](int tag) { return QString::fromLatin1(DetailSpecs[tag].Select); };
     switch (tab) {
@@ -779,6 +832,7 @@ void TMainForm::OpenTab(int tab)
     default:
         break;
     }
+    fitColumns();
 }
 
 void TMainForm::InsertRow()

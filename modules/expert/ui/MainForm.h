@@ -102,7 +102,14 @@ public:
     // The state of the focused grid: its data set's tag, or -1.
     int FocusedTag() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void showColumnNames(TKVGrid* grid);
+    // The column of each open grid that takes the width the others leave.
+    void fitColumns();
     void buildActions();
     void buildWindow();
     QWidget* buildCard();
