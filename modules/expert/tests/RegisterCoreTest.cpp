@@ -233,4 +233,16 @@ TEST_F(RegisterCoreTest, JournalRowCarriesTheModuleContext)
     EXPECT_EQ(rows[0].value(4).toString(), QString());
 }
 
+TEST_F(RegisterCoreTest, BookmarkTextsJoinTheRowsOfTheirSelect)
+{
+    CreateDM();
+    Exec({"insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values ('EXPERT_NAMES', "
+          "'select NMB from EXPERT_OBJECT where KODP=:KODP and ID<>:EXPERT_MAINID order by NMB')",
+          "insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values ('EXPERT_NONE', '0')"});
+    EXPECT_EQ(DM->RunBookmarkQuery(QStringLiteral("EXPERT_NAMES"), QStringLiteral("101"), QString()),
+              QStringLiteral("2\r\n3\r\n5"));
+    EXPECT_EQ(DM->RunBookmarkQuery(QStringLiteral("EXPERT_NONE"), QStringLiteral("101"), QString()), QString());
+    EXPECT_EQ(DM->RunBookmarkQuery(QStringLiteral("EXPERT_MISSING"), QStringLiteral("101"), QString()), QString());
+}
+
 }   // namespace

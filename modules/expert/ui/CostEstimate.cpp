@@ -4,6 +4,7 @@
 #include "modules/expert/core/DM.h"
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/ExpertWidgets.h"
+#include "modules/expert/ui/ExpertPictures.h"
 #include "modules/expert/ui/ExpertPrint.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -176,7 +178,25 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     KVGrid->Columns()[4]->SetReadOnly(true);
     KVGrid->Columns()[5]->SetReadOnly(true);
     KVGrid->SetDataSource(ArticlesSource.get());
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        const int useEsn = dataCol == 5 && !Articles->IsEmpty() ? Articles->FieldByName(QStringLiteral("USEESN"))->AsInteger() : -1;
+        if (useEsn == 0 || useEsn == 1)
+            painter.drawPixmap(rect.left() + 20, rect.top() + 1, PayrollPicture(useEsn));
+    };
     column->addWidget(KVGrid, 1);
+
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(new QLabel(QStringLiteral("Легенда: Затраты по данной статье:"), this));
+    for (const int useEsn : {1, 0}) {
+        auto* icon = new QLabel(this);
+        icon->setPixmap(PayrollPicture(useEsn));
+        legend->addWidget(icon);
+        legend->addWidget(new QLabel(useEsn == 1 ? QStringLiteral("- облагаются налогами с ФОТ")
+                                                 : QStringLiteral(" - не облагаются налогами с ФОТ"),
+                                     this));
+    }
+    legend->addStretch(1);
+    column->addLayout(legend);
 
     auto* charges = new QGroupBox(QStringLiteral("Начисления на ФОТ"), this);
     auto* grid = new QGridLayout(charges);
@@ -214,6 +234,11 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     Articles->Params().ParamByName(QStringLiteral("pIDM")).SetAsString(CaseId);
     Articles->Params().ParamByName(QStringLiteral("pMODE")).SetAsInteger(Mode);
     Articles->Open();
+    // the column shows its picture only
+    Articles->FieldByName(QStringLiteral("USEESN"))->OnGetText = [](TField*, QString& text, bool displayText) {
+        if (displayText)
+            text.clear();
+    };
     Charges->Params().ParamByName(QStringLiteral("pID")).SetAsString(CaseId);
     Charges->Params().ParamByName(QStringLiteral("pMODE")).SetAsInteger(Mode);
     Charges->Open();

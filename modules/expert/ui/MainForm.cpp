@@ -5,6 +5,7 @@
 #include "modules/expert/core/ExpertColors.h"
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/CostEstimate.h"
+#include "modules/expert/ui/ExpertPictures.h"
 #include "modules/expert/ui/ExpertWidgets.h"
 #include "modules/expert/ui/MainFilter.h"
 #include "modules/expert/ui/PersonList.h"
@@ -51,23 +52,6 @@ namespace {
 QString Text(TDataSet* d, const char* field)
 {
     return d->FieldByName(QString::fromLatin1(field))->AsString();
-}
-
-// The picture of a conclusion: green plus for a positive one, red minus for a negative one.
-QPixmap ConclusionPicture(int result)
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(result == 1 ? QColor(0, 150, 0) : QColor(200, 0, 0));
-    painter.drawEllipse(1, 1, 14, 14);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.drawLine(4, 8, 12, 8);
-    if (result == 1)
-        painter.drawLine(8, 4, 8, 12);
-    return picture;
 }
 
 // The column of the field takes the grid's width left by the others less the margin.
@@ -678,8 +662,15 @@ QWidget* TMainForm::buildDetailTab(int tab)
         column->addLayout(caseFields(page, {{"Выдано:", "CONCL_DATE", false}, {"Действует:", "CONCL_YEARS", false},
                                             {"лет", "", false}, {"Приказ №", "CONCL_ORDER_NMB", false},
                                             {"от", "CONCL_ORDER_DATE", false}}));
-        grid(ConclusionsTag, {{"CNTYPE", "Тип", "", 110}, {"EXPERT_FIO", "Эксперт", "", 200},
+        TKVGrid* conclusions = grid(ConclusionsTag, {{"", "", "", 20}, {"CNTYPE", "Тип", "", 110}, {"EXPERT_FIO", "Эксперт", "", 200},
                               {"CDATE", "Дата", "Дата выдачи заключения", 80}, {"CNRESULT", "Заключение", "", 110}});
+        conclusions->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                               TGridDrawState) {
+            TkvIBDataSet& data = *Details[ConclusionsTag];
+            const int result = dataCol == 0 && !data.IsEmpty() ? data.FieldByName(QStringLiteral("CRESULT"))->AsInteger() : 0;
+            if (result == 1 || result == 2)
+                painter.drawPixmap(rect.left() + 2, rect.top() + 1, ConclusionPicture(result));
+        };
         break;
     }
     default: {
