@@ -227,6 +227,15 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
         ++row;
     }
     column->addWidget(charges);
+    QLabel* columnName = nullptr;
+    QHBoxLayout* status = ColumnNameBar(this, columnName);
+    status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
+    CountLabel = new QLabel(this);
+    CountLabel->setObjectName(QStringLiteral("CountLabel"));
+    status->addWidget(CountLabel);
+    column->addLayout(status);
+    ShowColumnNames(KVGrid, columnName);
+    ArticlesSource->OnDataChange = [this](TDataSource*, TField*) { CountLabel->setText(QString::number(Articles->RecordCount())); };
     resize(900, 700);
 
     HeadingLabel->setText(QStringLiteral("Смета расходов на проведение ГЭЭ по ") +

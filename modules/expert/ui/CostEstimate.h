@@ -32,6 +32,7 @@ public:
     std::unique_ptr<TDataSource> ChargesSource;
     TKVGrid* KVGrid;
     QLabel* HeadingLabel;
+    QLabel* CountLabel;   // «  Всего записей:»
     QMenu* FotMenu;
     QAction *AddAct, *SelectAct, *FindAct, *PrintAct, *CloseAct, *DelAct, *HelpAct;
 

@@ -1,8 +1,13 @@
 #pragma once
 // Small pieces the register's windows share: their questions (question icon, Yes, No and Cancel
-// under "Вопрос..."; only Yes agrees) and their named actions.
+// under "Вопрос..."; only Yes agrees), their named actions and the status bar's column name.
+
+#include "shared/grids/KVGrid.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace expert {
@@ -21,6 +26,26 @@ inline QAction* NewAction(QWidget* owner, const QString& caption, const char* na
     action->setObjectName(QString::fromLatin1(name));
     owner->addAction(action);
     return action;
+}
+
+// The panel shows the long name of the grid's focused column.
+inline void ShowColumnNames(TKVGrid* grid, QLabel* panel)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, panel, [grid, panel] {
+        auto* column = static_cast<TkvColumn*>(grid->SelectedColumn());
+        panel->setText(column ? column->FullName : QString());
+    });
+}
+
+// The status bar line «Наименование графы:» with the panel of the column name.
+inline QHBoxLayout* ColumnNameBar(QWidget* owner, QLabel*& panel)
+{
+    auto* status = new QHBoxLayout;
+    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), owner));
+    panel = new QLabel(owner);
+    panel->setObjectName(QStringLiteral("ColumnNamePanel"));
+    status->addWidget(panel, 1);
+    return status;
 }
 
 }   // namespace expert

@@ -433,16 +433,11 @@ void TMainForm::buildWindow()
     splitter->addWidget(PageControl);
     content->addWidget(splitter, 1);
 
-    auto* status = new QHBoxLayout;
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    ColumnNamePanel = new QLabel(this);
-    ColumnNamePanel->setObjectName(QStringLiteral("ColumnNamePanel"));
-    status->addWidget(ColumnNamePanel, 1);
-    content->addLayout(status);
+    content->addLayout(ColumnNameBar(this, ColumnNamePanel));
     for (TKVGrid* grid : DetailGrids)
         if (grid)
-            showColumnNames(grid);
-    showColumnNames(CaseGrid);
+            ShowColumnNames(grid, ColumnNamePanel);
+    ShowColumnNames(CaseGrid, ColumnNamePanel);
     resize(1100, 760);
 }
 
@@ -691,14 +686,6 @@ QWidget* TMainForm::buildDetailTab(int tab)
     }
     }
     return page;
-}
-
-void TMainForm::showColumnNames(TKVGrid* grid)
-{
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
-        auto* column = static_cast<TkvColumn*>(grid->SelectedColumn());
-        ColumnNamePanel->setText(column ? column->FullName : QString());
-    });
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event)

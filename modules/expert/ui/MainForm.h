@@ -107,7 +107,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showColumnNames(TKVGrid* grid);
     // The column of each open grid that takes the width the others leave.
     void fitColumns();
     void buildActions();

@@ -196,6 +196,9 @@ TPersonListWnd::TPersonListWnd() : TVestraForm(nullptr)
     DockPanel->hide();
     body->addWidget(DockPanel);
     column->addLayout(body, 1);
+    QLabel* columnName = nullptr;
+    column->addLayout(ColumnNameBar(this, columnName));
+    ShowColumnNames(KVGrid, columnName);
     UpdateTable(QStringLiteral("order by NAME"));
 }
 
