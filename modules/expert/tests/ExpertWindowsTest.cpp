@@ -9,6 +9,7 @@
 #include "modules/expert/ui/CostEstimate.h"
 #include "modules/expert/ui/ExpertModuleData.h"
 #include "modules/expert/ui/ExpertShow.h"
+#include "modules/expert/ui/MainFilter.h"
 #include "modules/expert/ui/MainForm.h"
 #include "modules/expert/ui/PersonList.h"
 #include "modules/expert/ui/SiblingLibraries.h"
@@ -31,6 +32,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QFile>
 #include <QTabWidget>
@@ -216,6 +218,13 @@ TEST_F(ExpertWindowsTest, DetailRowsFollowTheirCase)
     missing.Post();
     EXPECT_EQ(Value("select list(MODE || ':' || ID, ' ') from (select MODE, ID from EXPERT_MATERIALS where IDM=502 order by MODE, ID)"),
               QStringLiteral("0:1 0:2 1:1"));
+    // a document of the final conclusion takes a new identifier and mode 3
+    window.PageControl->setCurrentIndex(5);
+    materials.Append();
+    materials.FieldByName(QStringLiteral("DESCRIPTION"))->SetAsString(QStringLiteral("Заключение"));
+    materials.Post();
+    EXPECT_EQ(Value("select count(*) from EXPERT_MATERIALS where IDM=502 and MODE=3 and ID>2"), QStringLiteral("1"));
+    EXPECT_EQ(materials.RecordCount(), 1);
 
     // a payment re-reads the paid sum and the last payment's date of the case
     window.PageControl->setCurrentIndex(2);
@@ -238,6 +247,32 @@ TEST_F(ExpertWindowsTest, DetailRowsFollowTheirCase)
     EXPECT_THROW(payments.Append(), EAbort);
     EXPECT_NE(payments.State(), dsInsert);
     window.close();
+}
+
+TEST_F(ExpertWindowsTest, PositiveConclusionLocksTheDependentRules)
+{
+    CurrentFilter.Okato = QStringLiteral("46401000000");
+    CurrentFilter.Completeness = 1;
+    {
+        TFilterWnd dialog;
+        EXPECT_EQ(dialog.OkatoEdit->text(), QStringLiteral("46401000000"));
+        dialog.ConclusionBox->setCurrentIndex(0);
+        EXPECT_EQ(dialog.CompletenessBox->currentIndex(), 0);
+        EXPECT_EQ(dialog.PaymentBox->currentIndex(), 0);
+        EXPECT_EQ(dialog.MaterialsBox->currentIndex(), 0);
+        EXPECT_FALSE(dialog.CompletenessBox->isEnabled());
+        dialog.ClearRule(0);
+        EXPECT_TRUE(dialog.CompletenessBox->isEnabled());
+        EXPECT_EQ(dialog.CompletenessBox->currentIndex(), 0);
+        dialog.ClearRule(2);
+        dialog.Finish(0);   // «Отмена» keeps the choices too
+        EXPECT_EQ(dialog.Result, 0);
+    }
+    EXPECT_EQ(CurrentFilter.Conclusion, -1);
+    EXPECT_EQ(CurrentFilter.Completeness, 0);
+    EXPECT_EQ(CurrentFilter.Payment, -1);
+    EXPECT_EQ(CurrentFilter.Materials, 0);
+    EXPECT_EQ(CurrentFilter.Okato, QStringLiteral("46401000000"));
 }
 
 TEST_F(ExpertWindowsTest, EstimateComputedByTheDatabaseAndPrinted)

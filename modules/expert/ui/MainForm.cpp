@@ -125,6 +125,7 @@ TMainForm::TMainForm() : TVestraForm(nullptr)
 TMainForm::~TMainForm()
 {
     CaseGrid->SetDataSource(nullptr);
+    FinalDocumentsGrid->SetDataSource(nullptr);
     for (TKVGrid* grid : DetailGrids)
         if (grid)
             grid->SetDataSource(nullptr);
@@ -604,6 +605,16 @@ QWidget* TMainForm::buildDetailTab(int tab)
         }
         column->addWidget(kinds);
         grid(OrdersTag, {{"NMB", "№ приказа", "Номер приказа", 80}, {"PDATE", "от", "Дата приказа", 80}, {"NOTE", "Основание", "", 300}});
+        auto* memberBar = new QToolBar(page);
+        memberBar->setObjectName(QStringLiteral("MemberToolBar"));
+        connect(memberBar->addAction(QStringLiteral("Доп. инф.")), &QAction::triggered, this, ShowingErrors(this, [this] {
+                    TkvIBDataSet& members = *Details[MembersTag];
+                    if (!members.Active() || members.IsEmpty())
+                        return;
+                    ShowPersonAddInfo(members.FieldByName(QStringLiteral("SOTR_KOD"))->AsString());
+                    members.ReQueryAndRelocate(QStringLiteral("ID"));
+                }));
+        column->addWidget(memberBar);
         grid(MembersTag, {{"FIO", "Ф. И. О.", "", 200}, {"JOB_TITLE_COM", "Должность", "Должность, в комиссии", 150},
                           {"PAY_SUMM", "Сумма, руб.", "Сумма по договору, руб.", 90}, {"BDATE", "Дата начала", "", 80},
                           {"EDATE", "Дата окончания", "", 80}});
@@ -666,6 +677,12 @@ QWidget* TMainForm::buildDetailTab(int tab)
             if (result == 1 || result == 2)
                 painter.drawPixmap(rect.left() + 2, rect.top() + 1, ConclusionPicture(result));
         };
+        column->addWidget(new QLabel(QStringLiteral("Документы:"), page));
+        FinalDocumentsGrid = new TKVGrid(page);
+        FinalDocumentsGrid->setObjectName(QStringLiteral("FinalDocumentsGrid"));
+        AddGridColumns(FinalDocumentsGrid, {{"DESCRIPTION", "Описание", "", 300}, {"PAGECNT", "Кол-во страниц", "", 100}});
+        FinalDocumentsGrid->SetDataSource(DetailSources[MaterialsTag].get());
+        column->addWidget(FinalDocumentsGrid, 1);
         break;
     }
     default: {
@@ -719,6 +736,8 @@ int TMainForm::FocusedTag() const
 {
     if (CaseGrid->hasFocus())
         return CasesTag;
+    if (FinalDocumentsGrid && FinalDocumentsGrid->hasFocus())
+        return MaterialsTag;
     for (int tag = PaymentsTag; tag <= ConclusionsTag; ++tag)
         if (DetailGrids[tag] && DetailGrids[tag]->hasFocus())
             return tag;

@@ -60,6 +60,7 @@ public:
 
     TKVGrid* CaseGrid = nullptr;
     std::vector<TKVGrid*> DetailGrids;   // by tag
+    TKVGrid* FinalDocumentsGrid = nullptr;   // the materials of mode 3 on the conclusion tab
     QTabWidget* PageControl = nullptr;
     QLabel* CaptionPanel = nullptr;
     QLabel* ColumnNamePanel = nullptr;
