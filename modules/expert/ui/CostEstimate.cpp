@@ -7,6 +7,7 @@
 #include "modules/expert/ui/ExpertPictures.h"
 #include "modules/expert/ui/ExpertPrint.h"
 
+#include "shared/forms/FormControls.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -124,7 +125,7 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
         connect(action, &QAction::triggered, this, ShowingErrors(this, slot));
         return action;
     };
-    AddAct = on(NewAction(this, QStringLiteral("Ввод"), "AddAct"), [this] { Articles->Append(); });
+    AddAct = on(AddFormAction(this, "AddAct", QStringLiteral("Ввод")), [this] { Articles->Append(); });
     AddAct->setShortcut(Qt::Key_Insert);
     FotMenu = new QMenu(this);
     FotMenu->setObjectName(QStringLiteral("FotMenu"));
@@ -132,30 +133,30 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
             ShowingErrors(this, [this] { FotClick(1); }));
     connect(FotMenu->addAction(QStringLiteral("Не начисляются налоги с ФОТ")), &QAction::triggered, this,
             ShowingErrors(this, [this] { FotClick(0); }));
-    SelectAct = on(NewAction(this, QStringLiteral("Выбор"), "SelectAct"), [this] {
+    SelectAct = on(AddFormAction(this, "SelectAct", QStringLiteral("Выбор")), [this] {
         if (!Articles->IsEmpty() && !Articles->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
             FotMenu->popup(QCursor::pos());
     });
-    FindAct = on(NewAction(this, QStringLiteral("Поиск"), "FindAct"), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    PrintAct = on(NewAction(this, QStringLiteral("Печать"), "PrintAct"), [this] {
+    PrintAct = on(AddFormAction(this, "PrintAct", QStringLiteral("Печать")), [this] {
         SaveAll();
         Expert.ReportCaseId = CaseId;
         Expert.ReportType = Mode;
         ShowEngineReport(QStringLiteral("Экспертиза_Смета.dbr"));
     });
     PrintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    CloseAct = on(NewAction(this, QStringLiteral("Назад"), "CloseAct"), [this] {
+    CloseAct = on(AddFormAction(this, "CloseAct", QStringLiteral("Назад")), [this] {
         SaveAll();
         close();
     });
-    DelAct = on(NewAction(this, QStringLiteral("Удалить"), "DelAct"), [this] {
+    DelAct = on(AddFormAction(this, "DelAct", QStringLiteral("Удалить")), [this] {
         if (!Articles->IsEmpty() &&
             AskYes(this, QStringLiteral("Удалить ") + Articles->FieldByName(QStringLiteral("ARTICLE"))->AsString() + QStringLiteral("?")))
             Articles->Delete();
     });
     DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    HelpAct = NewAction(this, QStringLiteral("Помощь"), "HelpAct");
+    HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"));
     HelpAct->setShortcut(Qt::Key_F1);
 
     auto* column = new QVBoxLayout(this);
@@ -211,12 +212,8 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
         for (const char* field : {line.Rate, line.Amount}) {
             if (*field) {
                 const QString name = QString::fromLatin1(field);
-                auto* edit = new TDBEdit(charges);
-                edit->setObjectName(name + QStringLiteral("Edit"));
-                edit->SetDataSource(ChargesSource.get());
-                edit->SetDataField(name);
-                if (!EnteredColumns.contains(name)) {
-                    edit->setReadOnly(true);
+                TDBEdit* edit = BoundEdit(charges, ChargesSource.get(), name, !EnteredColumns.contains(name));
+                if (edit->isReadOnly()) {
                     edit->setBackgroundRole(QPalette::Button);
                     edit->setFont(font);
                 }

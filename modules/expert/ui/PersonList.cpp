@@ -4,6 +4,7 @@
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/ExpertWidgets.h"
 
+#include "shared/forms/FormControls.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -73,7 +74,7 @@ TPersonAddInfoWnd::TPersonAddInfoWnd(const QString& personId, TDataSource* sourc
     auto* column = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
-    CloseAct = NewAction(this, QStringLiteral("Назад"), "CloseAct");
+    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Назад"));
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     bar->addAction(CloseAct);
@@ -102,14 +103,10 @@ TPersonAddInfoWnd::TPersonAddInfoWnd(const QString& personId, TDataSource* sourc
                  {"NOTE", "Ученая степень и т.п.:"},
                  {"EMAIL", "e-mail:"}};
     for (const auto& e : edits) {
-        auto* edit = new TDBEdit(this);
-        edit->setObjectName(QString::fromLatin1(e.field) + QStringLiteral("Edit"));
-        edit->SetDataSource(DataSource.get());
-        edit->SetDataField(QString::fromLatin1(e.field));
-        if (Docked && QLatin1String(e.field) == QLatin1String("NAME")) {
-            edit->setReadOnly(true);
+        const bool fixedName = Docked && QLatin1String(e.field) == QLatin1String("NAME");   // edited in the list
+        TDBEdit* edit = BoundEdit(this, DataSource.get(), QString::fromLatin1(e.field), fixedName);
+        if (fixedName)
             edit->setBackgroundRole(QPalette::Button);
-        }
         form->addRow(QString::fromUtf8(e.caption), edit);
     }
     column->addLayout(form);
@@ -151,24 +148,24 @@ TPersonListWnd::TPersonListWnd() : TVestraForm(nullptr)
         connect(action, &QAction::triggered, this, ShowingErrors(this, slot));
         return action;
     };
-    SelectAct = on(NewAction(this, QStringLiteral("Выбор"), "SelectAct"), [this] {
+    SelectAct = on(AddFormAction(this, "SelectAct", QStringLiteral("Выбор")), [this] {
         ChosenId = Data->IsEmpty() ? QString() : Id(Data.get());
         close();
     });
-    AddAct = on(NewAction(this, QStringLiteral("Ввод"), "AddAct"), [this] { Data->Append(); });
+    AddAct = on(AddFormAction(this, "AddAct", QStringLiteral("Ввод")), [this] { Data->Append(); });
     AddAct->setShortcut(Qt::Key_Insert);
-    FindAct = on(NewAction(this, QStringLiteral("Поиск"), "FindAct"), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    AddInfoAct = on(NewAction(this, QStringLiteral("Доп. инф."), "AddInfoAct"), [this] { AddInfoActExecute(); });
+    AddInfoAct = on(AddFormAction(this, "AddInfoAct", QStringLiteral("Доп. инф.")), [this] { AddInfoActExecute(); });
     AddInfoAct->setCheckable(true);
-    CloseAct = on(NewAction(this, QStringLiteral("Назад"), "CloseAct"), [this] {
+    CloseAct = on(AddFormAction(this, "CloseAct", QStringLiteral("Назад")), [this] {
         if (Data->State() == dsEdit || Data->State() == dsInsert)
             Data->Post();
         ChosenId.clear();
         close();
     });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    DelAct = on(NewAction(this, QStringLiteral("Удалить"), "DelAct"), [this] {
+    DelAct = on(AddFormAction(this, "DelAct", QStringLiteral("Удалить")), [this] {
         if (!Data->IsEmpty() && AskYes(this, QStringLiteral("Удалить ") + Name(Data.get()) + QStringLiteral("?")))
             Data->Delete();
     });
