@@ -122,6 +122,13 @@ TEST_F(ExpertWindowsTest, TitleClicksSortAndReloadsKeepTheDirection)
     EXPECT_EQ(numbers(window), (QStringList{"А-3", "А-2", "А-1"}));
     window.SortByColumn(3);
     EXPECT_EQ(numbers(window), (QStringList{"А-1", "А-2", "А-3"}));
+
+    // the approval period chosen and cancelled: the list stays until the next reload, which is by EDATE
+    WhenModal([](QWidget* dialog) { static_cast<TIntervalDlgWnd*>(dialog)->CancelButton->click(); });
+    window.ChoosePeriod(1);
+    EXPECT_EQ(numbers(window).size(), 3);
+    window.SortByColumn(1);
+    EXPECT_EQ(numbers(window), QStringList());
 }
 
 TEST_F(ExpertWindowsTest, RowsColouredByTheStateOfTheirMaterials)
