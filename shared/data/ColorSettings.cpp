@@ -15,9 +15,11 @@ std::unique_ptr<QStringList>& List()
     return list;
 }
 
+// A colour counts only when a '|' follows it ("255|65280" has a font colour and no background).
 QString Part(const QString& value, int index)
 {
-    return value.section(QLatin1Char('|'), index, index);
+    const QStringList parts = value.split(QLatin1Char('|'));
+    return index < parts.size() - 1 ? parts.at(index) : QString();
 }
 
 QColor FromNumber(const QString& text)

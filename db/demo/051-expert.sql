@@ -1,0 +1,62 @@
+-- The demo enterprise's expertise cases of the current year: one received and still incomplete, one
+-- complete, paid in full and concluded positively, one whose materials were returned; the persons of
+-- their commissions, a sample calendar plan and a cost estimate.
+INSERT INTO EXPERT_PERSON (ID, FKIND, NAME, DEPARTMENT, JOB_TITLE, WORK_PHONE, EMAIL)
+  VALUES (920001, 0, 'Соколова Ирина Петровна', 'Управление Росприроднадзора', 'Начальник отдела', '(495) 100-20-30',
+          'sokolova@example.ru');
+INSERT INTO EXPERT_PERSON (ID, FKIND, NAME, DEPARTMENT, JOB_TITLE)
+  VALUES (920002, 0, 'Макаров Олег Викторович', 'Институт экологии', 'Старший научный сотрудник');
+INSERT INTO EXPERT_PERSON (ID, FKIND, NAME, DEPARTMENT, JOB_TITLE)
+  VALUES (920003, 0, 'Лебедева Анна Сергеевна', 'Управление Росприроднадзора', 'Главный специалист');
+
+INSERT INTO EXPERT_OBJECT (ID, NMB, NAME, BDATE, TSUMM, KODP, OKATO, OKVED, OBJECT_TYPE_ID, PROJECT_TYPE_ID,
+                           PROJECT_STAGE_ID, RESPKOD, NOTICEY_NMB, NOTICEY_DATE, COMPL_FLAG)
+  SELECT 920101, '01-Э', 'Реконструкция цеха аммиака', DATEADD(DAY, 14, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)),
+         18000, KOD, OKCM, OKOH1, 1, 2, 3, 920001, '15', DATEADD(DAY, 20, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)), 1
+    FROM B0002 WHERE KOD = '0000001';
+INSERT INTO EXPERT_OBJECT (ID, NMB, NAME, BDATE, EDATE, TSUMM, KODP, OKATO, OKVED, OBJECT_TYPE_ID, PROJECT_TYPE_ID,
+                           PROJECT_STAGE_ID, RESPKOD, COM_NMB_ORDER, COM_PERIOD, COM_BOSS_KOD, COM_SEKRETAR_KOD,
+                           COMPL_FLAG, CONCLUSION, CONCL_WORDING_ID, CONCL_YEARS)
+  SELECT 920102, '02-Э', 'Полигон промышленных отходов', DATEADD(DAY, 40, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)),
+         DATEADD(DAY, 100, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)), 25000, KOD, OKCM, OKOH1, 3, 1, 2,
+         920001, '7-к', 60, 920001, 920003, 1, 1, 1, 5
+    FROM B0002 WHERE KOD = '0000001';
+INSERT INTO EXPERT_OBJECT (ID, NMB, NAME, BDATE, TSUMM, KODP, OKATO, OBJECT_TYPE_ID, NOTICEN_NMB, NOTICEN_DATE, COMPL_FLAG)
+  SELECT 920103, '03-Э', 'Очистные сооружения ливневой канализации',
+         DATEADD(DAY, 60, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)), 12000, KOD, OKCM, 1, '3',
+         DATEADD(DAY, 75, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)), 0
+    FROM B0002 WHERE KOD = '0000001';
+
+INSERT INTO EXPERT_PAYMENTS (ID, IDM, PDATE, AMOUNT, NOTE)
+  VALUES (920201, 920101, DATEADD(DAY, 25, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)), 9000, 'Аванс');
+INSERT INTO EXPERT_PAYMENTS (ID, IDM, PDATE, AMOUNT, NOTE)
+  VALUES (920202, 920102, DATEADD(DAY, 45, CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE)), 25000, 'Полная оплата');
+
+INSERT INTO EXPERT_MATERIALS (IDM, MODE, ID, DESCRIPTION, PAGECNT, STATUS_CODE)
+  VALUES (920101, 0, 1, 'Пояснительная записка', 120, 1);
+INSERT INTO EXPERT_MATERIALS (IDM, MODE, ID, DESCRIPTION, PAGECNT, STATUS_CODE)
+  VALUES (920101, 0, 2, 'Оценка воздействия на окружающую среду', 85, 2);
+INSERT INTO EXPERT_MATERIALS (IDM, MODE, ID, DESCRIPTION) VALUES (920103, 1, 1, 'Согласование с органами водного надзора');
+
+INSERT INTO EXPERT_COM_CONSIST (ID, IDM, SOTR_KOD, JOB_TITLE_COM, PAY_SUMM)
+  VALUES (920301, 920102, 920001, 'Руководитель', 5000);
+INSERT INTO EXPERT_COM_CONSIST (ID, IDM, SOTR_KOD, JOB_TITLE_COM, PAY_SUMM)
+  VALUES (920302, 920102, 920002, 'Эксперт', 10000);
+INSERT INTO EXPERT_CONCLUSIONS (ID, IDM, CTYPE, CRESULT, EXPERT_CODE)
+  VALUES (920401, 920102, 1, 1, 920002);
+
+INSERT INTO EXPERT_OPERATIONS (ID, IDM, NMB, NAME) VALUES (920501, 0, 1, 'Организационное заседание комиссии');
+INSERT INTO EXPERT_OPERATIONS (ID, IDM, NMB, NAME) VALUES (920502, 0, 2, 'Рассмотрение материалов экспертами');
+INSERT INTO EXPERT_OPERATIONS (ID, IDM, NMB, NAME) VALUES (920503, 0, 3, 'Заключительное заседание комиссии');
+
+INSERT INTO EXPERT_TOTALTAX (ID, MODE, PFR_PROC, FOMS_PROC, FSS_PROC, ADD_PROC, TRAV_SUMM, OTHER_SUMM, NDS_PROC)
+  VALUES (920101, 0, 20, 3.1, 2.9, 10, 590, 0, 20);
+INSERT INTO EXPERT_COSTS (ID, IDM, MODE, ARTICLE, NKEI, NMB, COST, USEESN)
+  VALUES (920601, 920101, 0, 'Оплата труда внештатных экспертов', 'чел.-дн.', 10, 1000, 1);
+INSERT INTO EXPERT_COSTS (ID, IDM, MODE, ARTICLE, NKEI, NMB, COST, USEESN)
+  VALUES (920602, 920101, 0, 'Канцелярские расходы', 'компл.', 1, 500, 0);
+
+-- The register colours returned materials red on white, complete ones on green.
+INSERT INTO CONST (ID, TEXT, VAL)
+  VALUES (9200, 'Color settings for Personal Account, mode=1', '0=255|16777215|' || ASCII_CHAR(13) || ASCII_CHAR(10) ||
+          '1=|13434828|' || ASCII_CHAR(13) || ASCII_CHAR(10) || '2=|13421823|');
