@@ -50,12 +50,12 @@ CREATE TABLE KLCITY (
   CONSTRAINT PK_KLCITY PRIMARY KEY (KOD)
 );
 
--- The enterprise's production reference (productions by code).
+-- The enterprise's production reference (productions by code KP, unique within the enterprise).
 CREATE TABLE PRODREF (
   KP VARCHAR(20) NOT NULL,
-  KODP D_KODP,
+  KODP D_KODP NOT NULL,
   NAME VARCHAR(500),
-  CONSTRAINT PK_PRODREF PRIMARY KEY (KP)
+  CONSTRAINT PK_PRODREF PRIMARY KEY (KODP, KP)
 );
 
 -- Contracts of the enterprise with the organisations it receives wastes from or hands them to
