@@ -91,7 +91,7 @@ PRODREF_EXPORT const char* GetTaskNumbers(const char*, const char*, const char*,
             const std::optional<TTaskString> read = ReadTaskString(ExportText(task));
             if (!read)
                 return nullptr;
-            MS.AppType = read->AppType;
+            MS.AppType = read->Variant;
             // a fresh copy each call, so the caller's pointer of the call before is not reused
             QByteArray text = ToWin1251(TaskNumbersText());
             TaskListText = QByteArray(text.constData(), text.size());

@@ -36,28 +36,6 @@ int TModuleState::CalendarYear() const
     return Year != 0 ? Year : QDate::currentDate().year();
 }
 
-std::optional<TTaskString> ReadTaskString(const QString& text)
-{
-    const qsizetype first = text.indexOf(QLatin1Char(';'));
-    if (first < 0)
-        return std::nullopt;
-    TTaskString task;
-    task.Task = StrToInt(text.left(first));
-    QString rest = text.mid(first + 1);
-    if (rest.isEmpty())
-        return task;
-    const qsizetype second = rest.indexOf(QLatin1Char(';'));
-    if (second < 0) {
-        task.AppType = StrToInt(rest);
-        return task;
-    }
-    task.AppType = StrToInt(rest.left(second));
-    rest = rest.mid(second + 1);
-    const qsizetype third = rest.indexOf(QLatin1Char(';'));
-    task.ReadOnly = third >= 0 ? StrToInt(rest.left(third)) == 1 : StrToIntDef(rest, 0) == 1;
-    return task;
-}
-
 QString TaskNumbersText()
 {
     return QStringLiteral("301\r\n1301\r\n2301\r\n401\r\n1401\r\n2401\r\n402\r\n1402\r\n2402\r\n403\r\n1403\r\n"

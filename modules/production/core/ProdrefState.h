@@ -3,6 +3,8 @@
 // variant, read-only and picker flags, the settings list), the settings read when the library loads,
 // and the windows left open in dock mode. One set per loaded library; every window reads it.
 
+#include "shared/data/TaskString.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -45,18 +47,6 @@ struct TModuleState
 };
 
 extern TModuleState MS;
-
-// What Show's task string asks for.
-struct TTaskString
-{
-    int Task = 0;
-    int AppType = 1;
-    bool ReadOnly = false;
-};
-
-// None without a ";". The task number, and a variant followed by more items, that are no integers
-// raise EConvertError; a read-only item that is no number counts as 0 when it is the last.
-std::optional<TTaskString> ReadTaskString(const QString& text);
 
 // The tasks GetTaskNumbers lists, CR LF after all but the last.
 QString TaskNumbersText();

@@ -23,7 +23,7 @@ TEST(ProdrefState, TaskStringsGiveVariantAndReadOnly)
         const std::optional<TTaskString> task = ReadTaskString(QString::fromLatin1(c.text));
         ASSERT_TRUE(task) << c.text;
         EXPECT_EQ(task->Task, c.task) << c.text;
-        EXPECT_EQ(task->AppType, c.appType) << c.text;
+        EXPECT_EQ(task->Variant, c.appType) << c.text;
         EXPECT_EQ(task->ReadOnly, c.readOnly) << c.text;
     }
     EXPECT_THROW(ReadTaskString(QStringLiteral("x;1")), EConvertError);

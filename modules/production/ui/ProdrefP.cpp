@@ -103,12 +103,7 @@ TFProdrefP::TFProdrefP(QWidget* owner) : TReferenceForm(owner)
             fontColor = Qt::red;
     };
     KVGrid6->OnDblClick = [this](QObject*) {
-        if (MS.MultiSelect && MS.DoubleClickSelects)
-            ToolButton25Click();
-        else if (MS.CanSelect && MS.DoubleClickSelects)
-            ToolButton24Click();
-        else
-            ToolButton28Click();
+        ListDoubleClick([this] { ToolButton25Click(); }, [this] { ToolButton24Click(); }, [this] { ToolButton28Click(); });
     };
     KVGrid6->OnEditButtonClick = [this](QObject*) { ToolButton28Click(); };
     left->addWidget(KVGrid6, 1);
@@ -172,11 +167,7 @@ TFProdrefP::TFProdrefP(QWidget* owner) : TReferenceForm(owner)
         Memo2->SetDataField(QStringLiteral("NAMETNVED"));
         KVGrid6->SetSelectedIndex(ColKod34);
     }
-    if (MS.CanSelect) {
-        NamePanel->setVisible(true);
-        TopBar->setVisible(true);
-        ShowEnterpriseName();
-    }
+    ShowPickerBars();
     HelpAct->setEnabled(MS.CanSelect);
     setWindowState(Qt::WindowMaximized);
 

@@ -118,11 +118,7 @@ TFProdrefPr::TFProdrefPr(QWidget* owner) : TReferenceForm(owner)
     EnterAct->setVisible(!MS.ReadOnly);
     DeleteAct->setVisible(!MS.ReadOnly);
     pr->CanEdit = pr->CanDelete = !MS.ReadOnly;
-    if (MS.CanSelect) {
-        NamePanel->setVisible(true);
-        TopBar->setVisible(true);
-        ShowEnterpriseName();
-    }
+    ShowPickerBars();
     setWindowState(Qt::WindowMaximized);
 
     connect(SelectAct, &QAction::triggered, this, &TFProdrefPr::ToolButton24Click);
@@ -338,12 +334,7 @@ void TFProdrefPr::ToolButton4Click()
 
 void TFProdrefPr::KVGrid1DblClick()
 {
-    if (MS.MultiSelect && MS.DoubleClickSelects)
-        ToolButton25Click();
-    else if (MS.CanSelect && MS.DoubleClickSelects)
-        ToolButton24Click();
-    else
-        ToolButton28Click();
+    ListDoubleClick([this] { ToolButton25Click(); }, [this] { ToolButton24Click(); }, [this] { ToolButton28Click(); });
 }
 
 void TFProdrefPr::ToolButton1Click()

@@ -8,6 +8,7 @@
 #include "modules/production/ui/ReferenceDispatch.h"
 #include "modules/production/ui/ReferenceForm.h"
 
+#include "shared/forms/ErrorMessageBox.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/text/Convert.h"
@@ -29,11 +30,7 @@ void AcquireModule(const TConnectionArgs& connection)
             dm.ConnectAs(connection.User, connection.Password, connection.Database);
         } catch (...) {
             HideWaitWindow();
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
-                            QStringLiteral("Ошибка баз данных:\r") + ExceptionMessage(std::current_exception()),
-                            QMessageBox::Ok);
-            box.setWindowFlag(Qt::WindowStaysOnTopHint);
-            box.exec();
+            ShowConnectionError(std::current_exception());
         }
         BindCatlib();
         LoadReportLibrary(MS.ProgramFolder.isEmpty() ? QString() : MS.ProgramFolder + QLatin1Char('/'));
@@ -102,7 +99,7 @@ void RunShow(const TConnectionArgs& connection, const QString& factory, const QS
         return;
     }
     MS.TaskNumber = task->Task;
-    MS.AppType = task->AppType;
+    MS.AppType = task->Variant;
     MS.ReadOnly = task->ReadOnly;
     MS.Year = StrToIntDef(year.trimmed(), 0);
     MS.Region = region.trimmed().isEmpty() ? QStringLiteral("0") : region.trimmed();

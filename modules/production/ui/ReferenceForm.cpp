@@ -62,10 +62,25 @@ QAction* TReferenceForm::AddOwnAction(const char* name, const QString& caption)
     return action;
 }
 
-void TReferenceForm::ShowEnterpriseName()
+void TReferenceForm::ShowPickerBars()
 {
+    if (!MS.CanSelect)
+        return;
+    NamePanel->setVisible(true);
+    TopBar->setVisible(true);
     if (DM)
         NamePanel->setText(DM->GetSQL(QStringLiteral("select pnaz from b0002 where kod=:kod"), {MS.Factory}));
+}
+
+void TReferenceForm::ListDoubleClick(const std::function<void()>& mark, const std::function<void()>& choose,
+                                     const std::function<void()>& classifier)
+{
+    if (MS.MultiSelect && MS.DoubleClickSelects)
+        mark();
+    else if (MS.CanSelect && MS.DoubleClickSelects)
+        choose();
+    else
+        classifier();
 }
 
 void TReferenceForm::SetPickerButtons(bool picking, bool returnMode)

@@ -7,6 +7,7 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -58,14 +59,18 @@ public:
     int IndexOfMarked(const QString& key) const { return static_cast<int>(Choices.indexOf(key)); }
     // Closes the navigator when the window is docked in one, else the window.
     void CloseWindowOrNavigator(bool navigator);
+    // A double click in the list (when the setting lets it select): marks with MultiSelect, chooses in
+    // a picker; otherwise it runs the classifier.
+    void ListDoubleClick(const std::function<void()>& mark, const std::function<void()>& choose,
+                         const std::function<void()>& classifier);
 
 protected:
     // Lays out the top bar, the name panel and the list's bar in the content panel.
     void BuildBars(QVBoxLayout* content);
     // Adds the window's own button to the list's bar before "Печать".
     QAction* AddOwnAction(const char* name, const QString& caption);
-    // The enterprise's full name for the name panel.
-    void ShowEnterpriseName();
+    // In picker mode the top bar and the name panel with the enterprise's full name.
+    void ShowPickerBars();
     virtual void RepaintMarks() {}
 };
 
