@@ -101,3 +101,14 @@ TEST_F(DataModuleTest, EquipmentEmissionsSumTheSourcesTimesTheirCount)
     DM->ExecSQL(QStringLiteral("delete from sprvibin"));
     DM->MainTR.Commit();
 }
+
+// A production code is unique within its enterprise only: the waste steps name theirs by it.
+TEST_F(DataModuleTest, WasteStepsNameTheProductionOfTheirEnterprise)
+{
+    DM->ExecSQL(QStringLiteral("insert into prodref (kodp,kp,name) values ('0000001002','10','Аммиак цеха 2')"));
+    DM->ExecSQL(QStringLiteral("insert into waste_techno (id,kodp,kp) values (901,'0000001002','10')"));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select nkp from waste_techno where id=901")), QStringLiteral("Аммиак цеха 2"));
+    DM->ExecSQL(QStringLiteral("delete from waste_techno"));
+    DM->ExecSQL(QStringLiteral("delete from prodref where kodp='0000001002' and kp='10'"));
+    DM->MainTR.Commit();
+}
