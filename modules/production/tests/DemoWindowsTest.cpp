@@ -1,5 +1,5 @@
 // The products and productions windows on the demo database as the host's tasks open them: docked
-// in the navigator on the demo enterprise's ammonia shop.
+// in the navigator on the demo enterprise's ammonia shop, whose products are deleted at the end.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/prodref_tests --gtest_filter='DemoWindows*'
 
 #include "modules/production/core/DM.h"
@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,13 @@ TEST_F(DemoWindows, ProductsShowDockedInTheNavigator)
             QApplication::processEvents();
             navigator->grab().save(shots + QStringLiteral("/prodref-products-window.png"));
         }
+        // The user deletes both products, each after the question.
+        for (int i = 0; i < 2; ++i) {
+            WhenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->done(QMessageBox::Ok); });
+            window->ToolButton27Click();
+        }
+        EXPECT_TRUE(window->prod->IsEmpty());
+        EXPECT_FALSE(window->HasData(QStringLiteral("0000001001")));
         navigator->close();
     });
     delete OpenReferenceForm(QStringLiteral("SPRPPR"), QString(), QString(), false, false);
