@@ -3,6 +3,7 @@
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
 
+#include "shared/data/CatlibBinding.h"
 #include "shared/data/JavaReport.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/MessageForm.h"
@@ -23,15 +24,7 @@ namespace prodref {
 
 namespace {
 
-struct TCatlib
-{
-    LibraryHandle Handle = nullptr;
-    SetHandleFunc SetHandle = nullptr;
-    ShowKlFunc ShowKl = nullptr;
-    SetFactoryFunc SetFactory = nullptr;
-    SetParamFunc SetParam = nullptr;
-    CloseKlFunc CloseKl = nullptr;
-} Catlib;
+TCatlibEntries Catlib;
 
 QString ProgramFolderWithDelimiter()
 {
@@ -42,29 +35,12 @@ QString ProgramFolderWithDelimiter()
 
 void BindCatlib()
 {
-    if (Catlib.Handle)
-        return;
-    LibraryHandle library = LoadLibraryFrom(ProgramFolderWithDelimiter(), QStringLiteral("catlib.dll"));
-    if (!library)
-        return;
-    Catlib.Handle = library;
-    Catlib.SetHandle = LibraryFunction<SetHandleFunc>(library, "SetHandle");
-    if (Catlib.SetHandle)
-        Catlib.SetHandle(ApplicationWindow());
-    Catlib.ShowKl = LibraryFunction<ShowKlFunc>(library, "ShowKl");
-    Catlib.SetFactory = LibraryFunction<SetFactoryFunc>(library, "SetFactory");
-    Catlib.SetParam = LibraryFunction<SetParamFunc>(library, "SetParam");
-    Catlib.CloseKl = LibraryFunction<CloseKlFunc>(library, "CloseKl");
+    BindCatlibEntries(Catlib, ProgramFolderWithDelimiter());
 }
 
 void FreeCatlib()
 {
-    if (!Catlib.Handle)
-        return;
-    if (Catlib.SetHandle)
-        Catlib.SetHandle(nullptr);
-    FreeLibraryHandle(Catlib.Handle);
-    Catlib = TCatlib();
+    FreeCatlibEntries(Catlib);
 }
 
 QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool editable,
