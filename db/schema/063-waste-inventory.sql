@@ -50,12 +50,12 @@ CREATE TABLE KLCITY (
   CONSTRAINT PK_KLCITY PRIMARY KEY (KOD)
 );
 
--- The enterprise's production reference (productions by code).
+-- The enterprise's production reference (productions by code KP, unique within the enterprise).
 CREATE TABLE PRODREF (
   KP VARCHAR(20) NOT NULL,
-  KODP D_KODP,
+  KODP D_KODP NOT NULL,
   NAME VARCHAR(500),
-  CONSTRAINT PK_PRODREF PRIMARY KEY (KP)
+  CONSTRAINT PK_PRODREF PRIMARY KEY (KODP, KP)
 );
 
 -- Contracts of the enterprise with the organisations it receives wastes from or hands them to
@@ -197,7 +197,8 @@ CREATE TABLE WASTE_TECHNO (
   GOST VARCHAR(250),
   NAMEGOST VARCHAR(1000),
   SECOND_WID D_ID,
-  NKP COMPUTED BY ((SELECT P.NAME FROM PRODREF P WHERE P.KP = WASTE_TECHNO.KP)),
+  NKP COMPUTED BY ((SELECT FIRST 1 P.NAME FROM PRODREF P WHERE P.KP = WASTE_TECHNO.KP
+                      ORDER BY IIF(P.KODP = WASTE_TECHNO.KODP, 0, 1))),
   OBJ VARCHAR(250),
   KCP VARCHAR(20),
   CODE VARCHAR(20),

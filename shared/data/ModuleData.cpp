@@ -5,7 +5,10 @@
 #include "shared/data/TracedSql.h"
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/text/Convert.h"
+#include "platform/text/Exception.h"
 #include "platform/text/FormatSettings.h"
 
 namespace {
@@ -47,6 +50,63 @@ void TModuleData::Connect()
     MainDB.Password = DBPassword;
     MainDB.Open();
     SetSqlDatabase(&MainDB);
+}
+
+void TModuleData::ConnectAs(const QString& user, const QString& password, const QString& database)
+{
+    if (MainDB.Connected())
+        MainDB.Close();
+    DBName = database;
+    DBUser = user;
+    DBPassword = password;
+    Connect();
+}
+
+QString TModuleData::QuietFirstValue(const QString& sql, const QVariantList& params)
+{
+    try {
+        TIBSQL statement(&MainDB, &MainTR);
+        MainTR.EnsureStarted();
+        Run(statement, sql, params);
+        const QString text = statement.Eof() ? QString() : statement.Fields(0).AsString();
+        statement.Close();
+        return text;
+    } catch (...) {
+        return QString();
+    }
+}
+
+void TModuleData::CloseConnection()
+{
+    try {
+        if (MainTR.InTransaction())
+            MainTR.Rollback();
+        MainDB.Close();
+    } catch (...) {
+        // the connection goes in any case
+    }
+    if (SqlDatabase() == &MainDB)
+        SetSqlDatabase(nullptr);
+}
+
+void TModuleData::PostAndCommit(TDataSet& dataSet, bool commit)
+{
+    if (dataSet.Active() && (dataSet.State() == dsEdit || dataSet.State() == dsInsert))
+        dataSet.Post();
+    if (commit && MainTR.InTransaction())
+        MainTR.CommitRetaining();
+}
+
+void TModuleData::StartEdit(TDataSet& dataSet)
+{
+    if (!dataSet.Active() || dataSet.State() == dsEdit || dataSet.State() == dsInsert)
+        return;
+    if (TDataSource* master = dataSet.MasterSource(); master && master->DataSet() && master->DataSet()->IsEmpty())
+        throw EAbort();
+    if (dataSet.IsEmpty())
+        dataSet.Append();
+    else
+        dataSet.Edit();
 }
 
 void TModuleData::EnsureCurrentConnection()

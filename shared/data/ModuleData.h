@@ -13,9 +13,11 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TkvIBDataSet;
+class TDataSet;
 
 // The method registry a data module keeps: Methods the methods (NORMDOK rows of ID 3) by number,
 // edited only, each post committed retaining on Transaction; GroupMethods those of one group (:IDSH,
@@ -65,6 +67,21 @@ public:
     std::vector<QVariantList> QueryRows(const QString& sql, const QVariantList& params = {});
 
     QString NewId();
+
+    // ---- the older modules' data module (one connection per call of the exports) ----
+    // Connects as the user with the password to the database, closing a connection first; a failure
+    // is raised.
+    void ConnectAs(const QString& user, const QString& password, const QString& database);
+    // The first column of the first row as text on a statement of its own; empty without a row and
+    // on any error.
+    QString QuietFirstValue(const QString& sql, const QVariantList& params = {});
+    // Rolls back the work not committed and closes the connection, whatever fails.
+    void CloseConnection();
+    // Posts a data set that edits or inserts; with Commit the active transaction commits retaining.
+    void PostAndCommit(TDataSet& dataSet, bool commit);
+    // Nothing for a closed data set or one already editing; a silent abort when its master is
+    // empty; otherwise appends to an empty data set or edits the current record.
+    static void StartEdit(TDataSet& dataSet);
     // PredprName := the full name of the current enterprise.
     void LoadEnterpriseName();
 
@@ -120,4 +137,26 @@ void CloseModuleDataUse(DataModule*& dm, int& useCount, const TModuleDataHooks& 
     if (hooks.Releasing)
         hooks.Releasing();
     releasing->EndLastUse();
+}
+
+// One more use of an older module's data module, counted in its RefCount: the first use makes it
+// and runs Connect with it.
+template <class DataModule, class ConnectWork>
+void AcquireCountedDataModule(DataModule*& dm, const ConnectWork& connect)
+{
+    if (dm) {
+        ++dm->RefCount;
+        return;
+    }
+    dm = new DataModule;
+    connect(*dm);
+}
+
+// One use fewer; the last frees the data module.
+template <class DataModule>
+void ReleaseCountedDataModule(DataModule*& dm)
+{
+    if (!dm || --dm->RefCount > 0)
+        return;
+    delete std::exchange(dm, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "shared/data/Regions.h"
 
 #include "platform/files/IniFile.h"
+#include "platform/files/UserConfig.h"
 
 bool IsAllCountry(const QString& code)
 {
@@ -37,4 +38,33 @@ QString ReadIniRegionList(const QString& iniPath)
     } catch (...) {
         return QString();
     }
+}
+
+QString ReadNavigatorRegionFilter(const QString& confFile, const QString& iniFile)
+{
+    const QString properties = QStringLiteral("properties");
+    QString list;
+    try {
+        const bool byOkato =
+            ReadConfFileString(confFile, properties, QStringLiteral("byOkato"), QString()) == QLatin1String("true");
+        list = ReadConfFileString(confFile, properties,
+                                  byOkato ? QStringLiteral("okato-regions") : QStringLiteral("regions"), QString());
+    } catch (...) {
+        list.clear();   // a file that does not read gives no list
+    }
+    if (!list.isEmpty()) {
+        list.replace(QLatin1Char(','), QLatin1Char(';'));
+        if (!list.endsWith(QLatin1Char(';')))
+            list += QLatin1Char(';');
+        return list;
+    }
+    try {
+        const QString regions =
+            TIniFile(iniFile).ReadString(QStringLiteral("DBPARAMS"), QStringLiteral("REGIONS"), QString()).trimmed();
+        for (const QString& code : regions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            list += code.trimmed() + QStringLiteral("*;");
+    } catch (...) {
+        list.clear();
+    }
+    return list;
 }

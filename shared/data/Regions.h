@@ -13,3 +13,8 @@ bool IsAllCountry(const QString& code);
 TSqlCondition BuildRegionCondition(const QString& regionList, int kind, int& villageMode);
 // [DBPARAMS] REGIONS of the ini file, ending with ";"; empty on any failure.
 QString ReadIniRegionList(const QString& iniPath);
+// The navigator's region filter: the per-user configuration file's "okato-regions" (when its
+// "byOkato" is "true") or "regions" ("," read as ";", closed by ";"); when that gives none, the ini
+// file's [DBPARAMS] REGIONS with each code marked as a prefix ("77;78" gives "77*;78*;"). A file
+// that is missing or does not read gives nothing of its own.
+QString ReadNavigatorRegionFilter(const QString& confFile, const QString& iniFile);

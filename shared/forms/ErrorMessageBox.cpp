@@ -2,6 +2,7 @@
 
 #include "shared/data/ErrorMessage.h"
 
+#include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
@@ -17,4 +18,12 @@ void InstallErrorMessageBox()
 void ShowDatabaseError(std::exception_ptr error, QWidget* parent, const QString& notUniqueText)
 {
     ShowError(DatabaseErrorText(error, notUniqueText.isEmpty() ? NotUniqueFieldText : notUniqueText), parent);
+}
+
+void ShowConnectionError(std::exception_ptr error)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                    QStringLiteral("Ошибка баз данных:\r") + ExceptionMessage(error), QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
 }

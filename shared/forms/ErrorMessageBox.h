@@ -12,3 +12,6 @@ class QWidget;
 // The error box of a failed database operation (DatabaseErrorText); NotUniqueText words a value
 // that is not unique, the suite's wording (NotUniqueFieldText) when empty.
 void ShowDatabaseError(std::exception_ptr error, QWidget* parent = nullptr, const QString& notUniqueText = QString());
+// The box of a connection that failed: "Ошибка баз данных:", a line break and the error's message,
+// captioned "Ошибка", on top of all windows.
+void ShowConnectionError(std::exception_ptr error);

@@ -37,39 +37,7 @@ TDM::TDM()
 
 TDM::~TDM()
 {
-    try {
-        if (MainTR.InTransaction())
-            MainTR.Rollback();
-        MainDB.Close();
-    } catch (...) {
-        // the connection goes in any case
-    }
-    if (SqlDatabase() == &MainDB)
-        SetSqlDatabase(nullptr);
-}
-
-void TDM::ConnectDatabase(const QString& user, const QString& password, const QString& database)
-{
-    if (MainDB.Connected())
-        MainDB.Close();
-    DBName = database;
-    DBUser = user;
-    DBPassword = password;
-    Connect();
-}
-
-QString TDM::GetSQL(const QString& sql, const QVariantList& params)
-{
-    try {
-        TIBSQL statement(&MainDB, &MainTR);
-        MainTR.EnsureStarted();
-        Run(statement, sql, params);
-        const QString text = statement.Eof() ? QString() : statement.Fields(0).AsString();
-        statement.Close();
-        return text;
-    } catch (...) {
-        return QString();
-    }
+    CloseConnection();
 }
 
 QList<QVariantList> TDM::SelectRows(const QString& sql, const QVariantList& params)
@@ -106,26 +74,6 @@ void TDM::WriteJournalRecord(const QString& note, const QString& task, const QSt
     MainTR.EnsureStarted();
     Run(statement, JournalInsertSql, JournalRowValues(row));
     MainTR.CommitRetaining();
-}
-
-void TDM::PostAndCommit(TDataSet& dataSet, bool commit)
-{
-    if (dataSet.Active() && (dataSet.State() == dsEdit || dataSet.State() == dsInsert))
-        dataSet.Post();
-    if (commit && MainTR.InTransaction())
-        MainTR.CommitRetaining();
-}
-
-void TDM::StartEdit(TDataSet& dataSet)
-{
-    if (!dataSet.Active() || dataSet.State() == dsEdit || dataSet.State() == dsInsert)
-        return;
-    if (TDataSource* master = dataSet.MasterSource(); master && master->DataSet() && master->DataSet()->IsEmpty())
-        throw EAbort();
-    if (dataSet.IsEmpty())
-        dataSet.Append();
-    else
-        dataSet.Edit();
 }
 
 bool TDM::IsLeafEnterprise(const QString& code)
@@ -194,25 +142,6 @@ void TDM::DrAfterRefresh()
             Dr.Fields()[i]->SetAsString(DrValues.at(i - 1));
     if (TField* priz = Dr.FindField(QStringLiteral("priz")))
         priz->SetAsInteger(Dr.FieldByName(QStringLiteral("regn"))->AsInteger() != 0 ? 0 : 1);
-}
-
-void AcquireDataModule(const std::function<void(TDM&)>& connect)
-{
-    if (DM) {
-        ++DM->RefCount;
-        return;
-    }
-    DM = new TDM;
-    connect(*DM);
-}
-
-void ReleaseDataModule()
-{
-    if (!DM)
-        return;
-    if (--DM->RefCount > 0)
-        return;
-    delete std::exchange(DM, nullptr);
 }
 
 }   // namespace impactreg

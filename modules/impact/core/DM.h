@@ -47,20 +47,18 @@ public:
 
     // Connects with the user, password and database (closing a connection first). A failure is
     // raised; Show reports it and goes on without a connection.
-    void ConnectDatabase(const QString& user, const QString& password, const QString& database);
+    void ConnectDatabase(const QString& user, const QString& password, const QString& database)
+    {
+        ConnectAs(user, password, database);
+    }
 
-    QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
+    QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return QuietFirstValue(sql, params); }
     // Every row of the select, as lists of values; errors reach the caller.
     QList<QVariantList> SelectRows(const QString& sql, const QVariantList& params = {});
 
     // One row of the journal of user actions; Snaz is cut to 60 characters and trimmed.
     void WriteJournalRecord(const QString& note, const QString& task, const QString& tableName, const QString& wid,
                             int actionType, const QString& kodp, const QString& snaz);
-    // Posts a data set that edits or inserts; with Commit the transaction commits retaining.
-    void PostAndCommit(TDataSet& dataSet, bool commit);
-    // Nothing for a closed data set or one already editing; a silent abort when its master is
-    // empty; otherwise appends to an empty data set or edits the current record.
-    void StartEdit(TDataSet& dataSet);
     // True when no enterprise names Code as its owner.
     bool IsLeafEnterprise(const QString& code);
 
@@ -78,8 +76,14 @@ public:
 extern TDM* DM;
 
 // One more use of the data module; the first creates it and runs Connect with it.
-void AcquireDataModule(const std::function<void(TDM&)>& connect);
+inline void AcquireDataModule(const std::function<void(TDM&)>& connect)
+{
+    AcquireCountedDataModule(DM, connect);
+}
 // One use fewer; the last frees the data module.
-void ReleaseDataModule();
+inline void ReleaseDataModule()
+{
+    ReleaseCountedDataModule(DM);
+}
 
 }   // namespace impactreg

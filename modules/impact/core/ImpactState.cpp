@@ -6,28 +6,6 @@ namespace impactreg {
 
 TImpactState IR;
 
-std::optional<TTaskString> ReadTaskString(const QString& text)
-{
-    const qsizetype first = text.indexOf(QLatin1Char(';'));
-    if (first < 0)
-        return std::nullopt;
-    TTaskString task;
-    task.Task = StrToInt(text.left(first));
-    const QString rest = text.mid(first + 1);
-    if (rest.isEmpty())
-        return task;
-    const QStringList items = rest.split(QLatin1Char(';'));
-    task.Variant = StrToInt(items.at(0));
-    if (items.size() > 1) {
-        const QString& readOnly = items.at(1);
-        if (items.size() > 2)
-            task.ReadOnly = StrToInt(readOnly) == 1;
-        else
-            task.ReadOnly = StrToIntDef(readOnly, 0) == 1;
-    }
-    return task;
-}
-
 QString TaskNumberList(const QString& region, const QString& factory, int variant)
 {
     static const QStringList windows = {QStringLiteral("5"),  QStringLiteral("6"),   QStringLiteral("7"),

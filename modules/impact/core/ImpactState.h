@@ -3,6 +3,8 @@
 // read-only), the settings read when the library loads, and the task lists the exports answer. One
 // set per loaded library; the exports fill it, the data module and every window read it.
 
+#include "shared/data/TaskString.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -39,18 +41,6 @@ struct TImpactState
 };
 
 extern TImpactState IR;
-
-// What a task string ("task;variant;read-only;...") asks for.
-struct TTaskString
-{
-    int Task = 0;
-    int Variant = 1;
-    bool ReadOnly = false;
-};
-
-// None without a ";". A task number or a variant that is no number (an empty variant too) raises
-// EConvertError; so does a read-only item that is no number when more items follow it.
-std::optional<TTaskString> ReadTaskString(const QString& text);
 
 // The tasks the module serves for the region, the enterprise and the variant, CR LF between them.
 QString TaskNumberList(const QString& region, const QString& factory, int variant);

@@ -8,6 +8,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/MessageForm.h"
+#include "shared/forms/ErrorMessageBox.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/text/Exception.h"
@@ -38,11 +39,7 @@ void AcquireModule(const QString& user, const QString& password, const QString& 
             dm.ConnectDatabase(user, password, database);
         } catch (...) {
             HideWaitWindow();
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
-                            QStringLiteral("Ошибка баз данных:\r") + ExceptionMessage(std::current_exception()),
-                            QMessageBox::Ok);
-            box.setWindowFlag(Qt::WindowStaysOnTopHint);
-            box.exec();
+            ShowConnectionError(std::current_exception());
         }
         BindCatlib();
         LoadReportLibrary(IR.ModuleFolder.isEmpty() ? QString() : IR.ModuleFolder + QLatin1Char('/'));

@@ -103,35 +103,12 @@ private:
 
 void BindCatlib()
 {
-    if (Catlib.Handle)
-        return;
-    LibraryHandle library = LoadLibraryFrom(ModuleFolderWithDelimiter(), QStringLiteral("catlib.dll"));
-    if (!library)
-        return;
-    Catlib.Handle = library;
-    Catlib.SetHandle = Bound<SetHandleFunc>(library, "SetHandle");
-    if (Catlib.SetHandle)
-        Catlib.SetHandle(ApplicationWindow());
-    Catlib.ShowKl = Bound<ShowKlFunc>(library, "ShowKl");
-    Catlib.GetKl = Bound<GetKlFunc>(library, "GetKl");
-    Catlib.ShowKlM = Bound<ShowKlMFunc>(library, "ShowKlM");
-    Catlib.ShowKlMs = Bound<ShowKlMsFunc>(library, "ShowKlMs");
-    Catlib.GetKlM = Bound<GetKlMFunc>(library, "GetKlM");
-    Catlib.SetFactory = Bound<SetFactoryFunc>(library, "SetFactory");
-    Catlib.SetParam = Bound<SetParamFunc>(library, "SetParam");
-    Catlib.ShowIST = Bound<ShowISTFunc>(library, "ShowIST");
-    Catlib.OsnObShow = Bound<ShowISTFunc>(library, "OsnObShow");
-    Catlib.CloseKl = Bound<CloseKlFunc>(library, "CloseKl");
+    BindCatlibEntries(Catlib, ModuleFolderWithDelimiter());
 }
 
 void FreeCatlib()
 {
-    if (!Catlib.Handle)
-        return;
-    if (Catlib.SetHandle)
-        Catlib.SetHandle(nullptr);
-    FreeLibraryHandle(Catlib.Handle);
-    Catlib = TCatlib();
+    FreeCatlibEntries(Catlib);
 }
 
 QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool flag6,

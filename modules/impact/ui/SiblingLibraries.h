@@ -3,6 +3,8 @@
 // module lives), sibling module libraries and outside libraries loaded for one call (their pickers
 // and tasks), and the host's Java forms through the Java bridge.
 
+#include "shared/data/CatlibBinding.h"
+
 #include "platform/host/Library.h"
 #include "platform/host/PluginExports.h"
 
@@ -13,21 +15,7 @@
 namespace impactreg {
 
 // catlib's entries; each is null when the library or the export is missing.
-struct TCatlib
-{
-    LibraryHandle Handle = nullptr;
-    SetHandleFunc SetHandle = nullptr;
-    ShowKlFunc ShowKl = nullptr;
-    GetKlFunc GetKl = nullptr;
-    ShowKlMFunc ShowKlM = nullptr;
-    ShowKlMsFunc ShowKlMs = nullptr;
-    GetKlMFunc GetKlM = nullptr;
-    SetFactoryFunc SetFactory = nullptr;
-    SetParamFunc SetParam = nullptr;
-    ShowISTFunc ShowIST = nullptr;
-    ShowISTFunc OsnObShow = nullptr;
-    CloseKlFunc CloseKl = nullptr;
-};
+using TCatlib = TCatlibEntries;
 extern TCatlib Catlib;
 
 // Loads catlib (from the module folder, else by its bare name) unless it is bound, hands it the

@@ -1,10 +1,10 @@
 #include "modules/tables/core/TablesState.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/Regions.h"
 
 #include "platform/files/Folders.h"
 #include "platform/files/IniFile.h"
-#include "platform/files/UserConfig.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 
@@ -96,34 +96,14 @@ QString ReadRegionFilter(int variant, const QString& programFolder, const QStrin
 {
     const QString conf = HomeFolder() + QStringLiteral(".korveco/") +
                          (variant == 2 ? QStringLiteral("mossgate.conf") : QStringLiteral("vestra.conf"));
-    const QString properties = QStringLiteral("properties");
-    QString list;
-    try {
-        const bool byOkato = ReadConfFileString(conf, properties, QStringLiteral("byOkato"), QString()) ==
-                             QLatin1String("true");
-        list = ReadConfFileString(conf, properties, byOkato ? QStringLiteral("okato-regions") : QStringLiteral("regions"),
-                                  QString());
-    } catch (...) {
-        list.clear();   // a file that does not read gives no list
-    }
-    if (!list.isEmpty()) {
-        list.replace(QLatin1Char(','), QLatin1Char(';'));
-        if (!list.endsWith(QLatin1Char(';')))
-            list += QLatin1Char(';');
-    } else {
-        QString ini = InFolder(programFolder, variant == 1 ? QStringLiteral("vestra.ini") : QStringLiteral("tarvik.ini"));
-        for (const QString& argument : arguments)
-            if (argument.contains(QStringLiteral("ini"))) {
-                ini = InFolder(programFolder, argument.section(QLatin1Char('='), 1));
-                break;
-            }
-        const QString regions =
-            TIniFile(ini).ReadString(QStringLiteral("DBPARAMS"), QStringLiteral("REGIONS"), QString()).trimmed();
-        for (const QString& code : regions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            list += code.trimmed() + QStringLiteral("*;");
-    }
-    TS.RegionList = list;
-    return list;
+    QString ini = InFolder(programFolder, variant == 1 ? QStringLiteral("vestra.ini") : QStringLiteral("tarvik.ini"));
+    for (const QString& argument : arguments)
+        if (argument.contains(QStringLiteral("ini"))) {
+            ini = InFolder(programFolder, argument.section(QLatin1Char('='), 1));
+            break;
+        }
+    TS.RegionList = ReadNavigatorRegionFilter(conf, ini);
+    return TS.RegionList;
 }
 
 void LoadModuleSettings()

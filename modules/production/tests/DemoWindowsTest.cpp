@@ -1,0 +1,118 @@
+// The products and productions windows on the demo database as the host's tasks open them: docked
+// in the navigator on the demo enterprise's ammonia shop, whose products are deleted at the end.
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/prodref_tests --gtest_filter='DemoWindows*'
+
+#include "modules/production/core/DM.h"
+#include "modules/production/core/ProdrefState.h"
+#include "modules/production/ui/ProdrefP.h"
+#include "modules/production/ui/ProdrefPr.h"
+#include "modules/production/ui/ReferenceDispatch.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace prodref;
+
+namespace {
+
+class DemoWindows : public ::testing::Test
+{
+public:
+    static inline QTemporaryDir* Folder = nullptr;
+
+    static void SetUpTestSuite()
+    {
+        Folder = new QTemporaryDir;
+        ASSERT_EQ(EnsureDemoDatabase(path(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey"),
+                                     SourcePath(QStringLiteral("db"))),
+                  QString());
+    }
+    static void TearDownTestSuite()
+    {
+        delete Folder;
+        Folder = nullptr;
+    }
+
+protected:
+    static QString path() { return Folder->filePath(QStringLiteral("demo.fdb")); }
+
+    void SetUp() override
+    {
+        MS = TModuleState();
+        MS.Factory = QStringLiteral("0000001001");
+        MS.Region = QStringLiteral("50");
+        MS.Year = QDate::currentDate().year();
+        AcquireDataModule([](TDM& dm) { dm.ConnectAs(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), path()); });
+    }
+    void TearDown() override
+    {
+        while (DM)
+            ReleaseDataModule();
+    }
+};
+
+TEST_F(DemoWindows, ProductsShowDockedInTheNavigator)
+{
+    bool visited = false;
+    WhenModal([&](QWidget* navigator) {
+        visited = true;
+        QApplication::processEvents();
+        TFProdrefP* window = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* products = qobject_cast<TFProdrefP*>(widget))
+                window = products;
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(navigator->isAncestorOf(window->KVGrid6));
+        QStringList names;
+        for (window->prod->First(); !window->prod->Eof(); window->prod->Next())
+            names << window->prod->FieldByName(QStringLiteral("NAMEGOST"))->AsString();
+        EXPECT_EQ(names, (QStringList{"Аммиак жидкий технический", "Аммиак водный технический"}));
+        window->prod->First();
+        window->prody->Last();
+        EXPECT_EQ(window->prody->FieldByName(QStringLiteral("YEAR_"))->AsInteger(), QDate::currentDate().year());
+        EXPECT_EQ(window->prod->FieldByName(QStringLiteral("NAME34"))->AsString(), QStringLiteral("Аммиак безводный"));
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            navigator->setWindowState(Qt::WindowNoState);
+            navigator->resize(1280, 720);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            navigator->grab().save(shots + QStringLiteral("/prodref-products-window.png"));
+        }
+        // The user deletes both products, each after the question.
+        for (int i = 0; i < 2; ++i) {
+            WhenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->done(QMessageBox::Ok); });
+            window->ToolButton27Click();
+        }
+        EXPECT_TRUE(window->prod->IsEmpty());
+        EXPECT_FALSE(window->HasData(QStringLiteral("0000001001")));
+        navigator->close();
+    });
+    delete OpenReferenceForm(QStringLiteral("SPRPPR"), QString(), QString(), false, false);
+    EXPECT_TRUE(visited);
+}
+
+TEST_F(DemoWindows, ProductionsOfTheGroupAreTheUnitsAndThePlant)
+{
+    MS.Factory = QStringLiteral("0000001");
+    TFProdrefPr window;
+    window.OpenForFactory();
+    QStringList codes;
+    for (window.pr->First(); !window.pr->Eof(); window.pr->Next())
+        codes << window.CurrentCode();
+    EXPECT_EQ(codes, (QStringList{"2015", "2016", "2017", "3530"}));
+    EXPECT_FALSE(window.EnterAct->isEnabled());
+}
+
+}   // namespace

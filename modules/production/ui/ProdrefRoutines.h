@@ -1,0 +1,49 @@
+#pragma once
+// What every window of the production reference calls outside its own data: the classifier
+// library catlib (bound while the data module lives) and its pickers, the deletion with its
+// journal row, help, the wait window and the print routines of the Java reports.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace prodref {
+
+// Loads catlib (from the program folder, else by its bare name), hands it the application window
+// and binds its exports; a missing library leaves them unbound.
+void BindCatlib();
+// catlib's owner window dropped, the library freed and its exports forgotten.
+void FreeCatlib();
+// The code chosen in a catlib classifier (the enterprise to SetFactory, the region to SetParam
+// "REG" first); empty when nothing was chosen or catlib is missing. With CloseAfter its CloseKl
+// follows.
+QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool editable,
+                             bool canSelect, bool closeAfter);
+
+// Cancels an insert; otherwise, after the user's OK to "Вы уверены в удалении данной записи?",
+// journals and deletes the current record (TDM::DeleteRecordLogged).
+void ConfirmAndDeleteRecordLogged(TkvIBDataSet& dataSet);
+// Whether the database's table has the column: a table or column name from the settings enters a
+// statement only then.
+bool IsTableColumn(const QString& table, const QString& column);
+// The column takes the grid's client width less every other visible column, at least MinWidth.
+void FitGridColumnToWidth(TKVGrid& grid, int columnIndex, int minWidth);
+// The help file HelpName (".chm" added) of the program folder's help at the topic.
+void ShowHelpTopic(const QString& helpName, const QString& topic);
+
+// The wait window "Подождите, идет чтение данных..." with the hourglass, and its end.
+void ShowWaitWindow();
+void HideWaitWindow();
+
+// The template of the folder "Шаблоны" beside the module.
+QString TemplatePath(const QString& fileName);
+// Prints the template through the Java bridge with the rows as the data set "DS1" of text fields
+// P1 to Pn (Wide: the fields of 1000 characters, the others of 20); any error says
+// "Отсутствует файл шаблона: " and the template's path.
+void PrintRowsReport(const QString& templatePath, int fieldCount, const QList<int>& wide,
+                     const QList<QStringList>& rows, const QString& parameters);
+
+}   // namespace prodref

@@ -1,0 +1,77 @@
+#pragma once
+// What every reference window of the production reference has: the navigator component RF, the
+// choice list a picker fills, the code to position on, the picker and navigator buttons, and the
+// hooks the dispatcher drives (open for the module's enterprise, the navigator's enterprise, whether
+// an enterprise has data).
+
+#include "shared/forms/VestraForm.h"
+
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QToolBar;
+class TRFormObj;
+
+namespace prodref {
+
+class TReferenceForm : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    explicit TReferenceForm(QWidget* owner = nullptr);
+    ~TReferenceForm() override;
+
+    TRFormObj* RF = nullptr;
+    QStringList Choices;     // the chosen or marked keys, in marking order
+    QString InitialCode;     // the key to position on after opening
+    bool ReturnMode = false;    // "Назад" closes the whole navigator
+    bool InNavigator = false;   // the navigator has opened an enterprise in the window
+
+    // Picker top bar: "Файл" (disabled), "Помощь", "Печать", "Назад"; and the enterprise's name.
+    QToolBar* TopBar = nullptr;
+    QAction* HelpAct = nullptr;
+    QAction* TopPrintAct = nullptr;
+    QAction* TopBackAct = nullptr;
+    QLabel* NamePanel = nullptr;
+    // The list's bar: "Выбор", "Отметить", then the window's own buttons, "Печать", "Назад".
+    QToolBar* ToolBar = nullptr;
+    QAction* SelectAct = nullptr;
+    QAction* MarkAct = nullptr;
+    QAction* PrintAct = nullptr;
+    QAction* BackAct = nullptr;
+
+    // Opens the window's data for the module's enterprise and positions on InitialCode.
+    virtual void OpenForFactory() = 0;
+    // The navigator chose an enterprise (RF->Factory).
+    virtual void RFOpenBase() = 0;
+    // Whether the enterprise has rows of the window's table.
+    virtual bool HasData(const QString& factory) = 0;
+    // The help page of the window in prodref.chm.
+    virtual QString HelpTopic() const = 0;
+
+    // The buttons of picker or navigator mode.
+    void SetPickerButtons(bool picking, bool returnMode);
+    // Adds the key to the choice list, or removes it when it is there; repaints.
+    void ToggleMark(const QString& key);
+    int IndexOfMarked(const QString& key) const { return static_cast<int>(Choices.indexOf(key)); }
+    // Closes the navigator when the window is docked in one, else the window.
+    void CloseWindowOrNavigator(bool navigator);
+    // A double click in the list (when the setting lets it select): marks with MultiSelect, chooses in
+    // a picker; otherwise it runs the classifier.
+    void ListDoubleClick(const std::function<void()>& mark, const std::function<void()>& choose,
+                         const std::function<void()>& classifier);
+
+protected:
+    // Lays out the top bar, the name panel and the list's bar in the content panel.
+    void BuildBars(QVBoxLayout* content);
+    // Adds the window's own button to the list's bar before "Печать".
+    QAction* AddOwnAction(const char* name, const QString& caption);
+    // In picker mode the top bar and the name panel with the enterprise's full name.
+    void ShowPickerBars();
+    virtual void RepaintMarks() {}
+};
+
+}   // namespace prodref
