@@ -67,7 +67,7 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         Expert.MainKodp.clear();
         CurKODP = kodp;
         CurRegion = region;
-        CurYear = year.trimmed().isEmpty() ? 0 : StrToInt(year.trimmed());
+        CurYear = StrToInt(year.trimmed());   // an empty text is refused; 0, no year chosen, is the current one
         InstallExpertModuleData();
         SetModuleFolder();
         BindSiblingLibraries();

@@ -50,8 +50,8 @@ TMainForm::TMainForm() : TVestraForm(nullptr)
         CurKODP = kodp;
     if (!CurRegion.isEmpty() && CurRegion != QLatin1String("0"))
         RegionOkato = DM->GetSqlValue(QStringLiteral("select OKATO from KLREG where KOD=?"), {CurRegion}).trimmed();
-    if (CurYear <= 0)
-        throw EConvertError(QStringLiteral("Не задан год периода"));
+    if (CurYear <= 0)   // no year chosen: the current one, as in the suite's other modules
+        CurYear = QDate::currentDate().year();
     PeriodFirst = QDate(CurYear, 1, 1);
     PeriodLast = QDate(CurYear, 12, 31);
     setUpCases();

@@ -590,7 +590,7 @@ QString PickAbsentPurpose(TDataSet* purposes)
 
 bool PickDirectoryWastes(const QString& current, QString& answer, const QString& key)
 {
-    QByteArray buffer(30001, '\0');
+    QByteArray buffer(ShowKlMBufferSize, '\0');   // the size the pickers write up to
     unsigned char position[ShortStringSize];
     ToShortString(current, position);
     const int confirmed = Siblings.WasteCatShowKlM(
@@ -620,7 +620,7 @@ QString PickProdrefCode(const QString& name, const QString& filter, const QStrin
 
 QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current)
 {
-    QByteArray buffer(30001, '\0');
+    QByteArray buffer(ShowKlMBufferSize, '\0');   // the size the pickers write up to
     unsigned char position[ShortStringSize];
     ToShortString(current, position);
     const int confirmed = Siblings.ProdShowKlM(
