@@ -80,7 +80,12 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
         "where C.RDB$RELATION_NAME = :NAME and C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
         "order by S.RDB$FIELD_POSITION"));
     key.ParamByName(QStringLiteral("NAME")).SetAsString(classifier.TableName);
-    classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(Column(key).value(0))));
+    // The code is the key's first column other than the enterprise's code: a table keyed by
+    // enterprise and code (PRODREF's KODP, KP) answers the code.
+    QStringList keyColumns = Column(key);
+    if (keyColumns.size() > 1)
+        keyColumns.removeAll(QStringLiteral("KODP"));
+    classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(keyColumns.value(0))));
 
     // Every name in the text below comes from the database's own lists.
     QStringList quoted;
