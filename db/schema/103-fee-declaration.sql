@@ -82,10 +82,18 @@ CREATE TABLE PAYMENT_PREPAID (
 );
 CREATE INDEX IDX_PAYMENT_PREPAID1 ON PAYMENT_PREPAID (KODP, DPP);
 
--- The budget code's fee kind (4 the waste placement) and the year from which it holds.
-ALTER TABLE KLKBK
-  ADD PTYPE SMALLINT,
-  ADD YEAR_ D_YEAR;
+-- Budget classification codes: the code, its name and the ledger purpose (APPTYPE) of its payments;
+-- PKIND 0 stands for the fee.
+CREATE TABLE KLKBK (
+  ID INTEGER NOT NULL,
+  KBK VARCHAR(20),
+  NAME VARCHAR(500),
+  PKIND SMALLINT,
+  PTYPE SMALLINT,                  -- the declaration's fee kind: 4 the waste placement
+  YEAR_ D_YEAR,                    -- the year from which the code holds
+  CONSTRAINT PK_KLKBK PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_KLKBK1 ON KLKBK (KBK);
 
 -- The water fee of a nature user per region, year and quarter (5 the year): within the permissible
 -- discharge (PDC), within the temporary limit (WSS), above it (SVER), the benefits and the totals.
