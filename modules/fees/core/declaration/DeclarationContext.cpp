@@ -33,6 +33,20 @@ QHash<QString, double> FirstRowAmounts(TIBSQL& query, const QString& sql, const 
     return row;
 }
 
+QList<TRowValues> SelectRows(TIBSQL& query, const QString& sql, const QVariantList& params)
+{
+    RunStatement(query, sql, params);
+    QList<TRowValues> rows;
+    for (; !query.Eof(); query.Next()) {
+        TRowValues row;
+        for (int i = 0; i < query.FieldCount(); ++i)
+            row.insert(query.Fields(i).Name().toUpper(), query.Fields(i).AsVariant());
+        rows << row;
+    }
+    query.Close();
+    return rows;
+}
+
 QString AmountText(double value)
 {
     return FloatToStrF(value, TFloatFormat::ffFixed, 15, 2);

@@ -4,6 +4,8 @@
 // the one-row reads and amount texts the declaration's parts share.
 
 #include <QHash>
+#include <QList>
+#include <QVariant>
 #include <QString>
 #include <QVariantList>
 
@@ -39,6 +41,18 @@ QString WasteKbk(TIBSQL& query, int year);
 
 // The columns of the first row by their upper-case names (null columns read 0); empty without a row.
 QHash<QString, double> FirstRowAmounts(TIBSQL& query, const QString& sql, const QVariantList& params);
+// The rows of a statement, each its columns by upper-case name (NULL an invalid QVariant, dates QDate).
+using TRowValues = QHash<QString, QVariant>;
+QList<TRowValues> SelectRows(TIBSQL& query, const QString& sql, const QVariantList& params);
+inline QString RowText(const TRowValues& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).toString();
+}
+inline double RowNumber(const TRowValues& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).toDouble();
+}
+
 // Fixed-point text with two decimals and the locale's separator, as the title sheet shows amounts.
 QString AmountText(double value);
 // The number of a shown amount text; empty or not a number reads 0.
