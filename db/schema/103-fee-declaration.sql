@@ -170,6 +170,11 @@ ALTER TABLE TO_TIT
 -- The waste's name in the federal catalogue as the calculation row keeps it.
 ALTER TABLE WASTE_PAYMENT ADD NAME786 VARCHAR(1000);
 
+-- The masses of a period placed within the limit and above it.
+ALTER TABLE WASTE_FACT
+  ADD LIMIT DOUBLE PRECISION,
+  ADD SVLIMIT DOUBLE PRECISION;
+
 SET TERM ^ ;
 
 CREATE TRIGGER PAYMENT_PREPAID_BI0 FOR PAYMENT_PREPAID BEFORE INSERT
