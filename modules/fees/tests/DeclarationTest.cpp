@@ -127,6 +127,19 @@ TEST_F(DeclarationTest, AdvanceAboveTheFeeIsToRefund)
     Database->Exec(QStringLiteral("delete from PAYMENT_TITLE"));
 }
 
+TEST_F(DeclarationTest, CalculationTitleFillsItsOwnLines)
+{
+    auto context = Context("0000001", "2019", 5);
+    context.Mode = 0;
+    TTitleSheet sheet(query, context);
+    QStringList errors;
+    sheet.OnError = [&](const QString& text) { errors << text; };
+    sheet.UpdateData();
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(sheet.Text("030"), sheet.Text("070"));   // no measures, no benefits
+    EXPECT_FALSE(sheet.Lines.contains(QStringLiteral("020")));
+}
+
 TEST_F(DeclarationTest, WasteTotalsByOktmoOnlyForUsersWithTerritoryRows)
 {
     TTitleSheet own(query, Context("0000001", "2019", 5));

@@ -77,6 +77,12 @@ void TDeclarationXml::message(const QString& text, const QString& title) const
         Message(text, title);
 }
 
+int TDeclarationXml::noActualOktmo(const QString& code)
+{
+    message(NoActualOktmo + code + QLatin1Char(' ') + GetEnterpriseShortName(query_, code), Warning);
+    return 1;
+}
+
 QString TDeclarationXml::FileName(const QString& region, const QString& shortName, const QString& yearText,
                                   const QDateTime& moment)
 {
@@ -337,7 +343,7 @@ QString TDeclarationXml::TotallDownload(const QString& code, const QStringList& 
         Save_WASTE_OBJECT(lines, sub);
 
     if (address(code, 2).value(QStringLiteral("OKTMO")).toString().trimmed().isEmpty()) {
-        message(NoActualOktmo + code + QLatin1Char(' ') + GetEnterpriseShortName(query_, code), Warning);
+        noActualOktmo(code);
         ExportFailed = true;
         return {};
     }

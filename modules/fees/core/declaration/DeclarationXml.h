@@ -70,6 +70,8 @@ private:
     int year() const;
     QString region() const;
     void message(const QString& text, const QString& title) const;
+    // "Необходимо ОКТМО в разделе "Фактический адрес" в карточке " with the code and short name; 1.
+    int noActualOktmo(const QString& code);
     // Appends the bridge's block for the nature user (an "E" answer is a warning, nothing appended).
     void bridgeBlock(QStringList& list, const QString& code, const QString& task, const QString& block);
     TRowValues address(const QString& code, int id);

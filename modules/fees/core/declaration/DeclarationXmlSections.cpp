@@ -111,24 +111,19 @@ void TDeclarationXml::Save_WASTE_DOC(QStringList& list, const QString& code)
             XmlOptional(list, QStringLiteral("WTYPE"), RowText(waste, "KL_OP"));
             XmlOptional(list, QStringLiteral("WSNORMY"), Amount(waste, "NORM", 6));
             const QVariantList ofWaste{waste.value(QStringLiteral("ID_WASTE")), limit.value(QStringLiteral("ID"))};
-            // the suppliers' sites, then the accommodation sites, each with the first year's mass and the
-            // following years' that are not 0
+            // the suppliers' sites, then the accommodation sites
             const auto yearly = [&](const TRowValues& site, const QString& element, const QString& massName, bool withOrg) {
-                const QString masses[] = {RowText(site, "FACT"), QString(), RowText(site, "FACT02"), RowText(site, "FACT03"),
-                                          RowText(site, "FACT04"), RowText(site, "FACT05")};
-                for (int i = 0; i < 6; ++i) {
-                    if (i == 1 || (i > 1 && site.value(i == 2   ? QStringLiteral("FACT02")
-                                                       : i == 3 ? QStringLiteral("FACT03")
-                                                       : i == 4 ? QStringLiteral("FACT04")
-                                                                : QStringLiteral("FACT05"))
-                                                    .toDouble() == 0))
+                // FACT for the limit's first year, FACT02 to FACT05 for the following ones when not 0
+                const char* const masses[] = {"FACT", "FACT02", "FACT03", "FACT04", "FACT05"};
+                for (int later = 0; later < 5; ++later) {
+                    if (later > 0 && RowNumber(site, masses[later]) == 0)
                         continue;
                     list << QLatin1Char('<') + element + QLatin1Char('>');
-                    XmlOptional(list, QStringLiteral("YEAR"), QString::number(firstYear + (i == 0 ? 0 : i - 1)));
+                    XmlOptional(list, QStringLiteral("YEAR"), QString::number(firstYear + later));
                     XmlOptional(list, QStringLiteral("ID_WSO"), Hex(site, "GRORO", 32));
                     if (withOrg)
                         XmlOptional(list, QStringLiteral("ID_ORG"), Hex(site, "INN", 32));
-                    XmlOptional(list, massName, PointText(masses[i].toDouble(), 6));
+                    XmlOptional(list, massName, Amount(site, masses[later], 6));
                     list << QStringLiteral("</") + element + QLatin1Char('>');
                 }
             };
@@ -186,10 +181,7 @@ int TDeclarationXml::Save_DOC_TECH_RPT(QStringList& list, const QString& code)
         SelectRows(query_, QStringLiteral("select SNAZ, PNAZ, INN, KPP from B0002 where KOD = :KOD"), {code}).value(0);
     const TRowValues actual = address(code, 2);
     if (RowText(actual, "OKTMO").trimmed().isEmpty()) {
-        message(QStringLiteral("Необходимо ОКТМО в разделе \"Фактический адрес\" в карточке ") + code + QLatin1Char(' ') +
-                    GetEnterpriseShortName(query_, code),
-                QStringLiteral("Предупреждение..."));
-        return 1;
+        return noActualOktmo(code);
     }
     const QString rpn = GetSqlValue(query_,
                                     QStringLiteral("select first 1 RPN_CODE from PAYMENT_TITLE where KODP = :KODP "
@@ -222,10 +214,7 @@ int TDeclarationXml::Save_WATER_OBJECT(QStringList& list, const QString& code)
 {
     const TRowValues actual = address(code, 2);
     if (RowText(actual, "OKTMO").trimmed().isEmpty()) {
-        message(QStringLiteral("Необходимо ОКТМО в разделе \"Фактический адрес\" в карточке ") + code + QLatin1Char(' ') +
-                    GetEnterpriseShortName(query_, code),
-                QStringLiteral("Предупреждение..."));
-        return 1;
+        return noActualOktmo(code);
     }
     for (const TRowValues& outlet :
          SelectRows(query_,
