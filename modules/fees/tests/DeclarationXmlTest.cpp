@@ -183,4 +183,23 @@ TEST_F(DeclarationXmlTest, TwoNatureUsersOfOneOktmoShareOneTotal)
     Database->Exec(QStringLiteral("delete from PLATA_WATER_SUM"));
 }
 
+TEST_F(DeclarationXmlTest, ReportWithoutDateLeavesTheDateOutAndNoAddressOktmoFails)
+{
+    Database->Exec(QStringLiteral("insert into TO_TIT (ID, KODP, REG, YEAR_, NPN) values (1, '0000086', '86', 2019, '71-0101-000001-П')"));
+    TTitleSheet sheet(query, Context());
+    TDeclarationXml xml(query, sheet);
+    xml.Message = [&](const QString& text, const QString&) { messages << text; };
+    QStringList lines;
+    EXPECT_EQ(xml.Save_DOC_TECH_RPT(lines, QStringLiteral("0000086")), 0);
+    EXPECT_TRUE(lines.contains(QStringLiteral("<DOC_YEAR>2019</DOC_YEAR>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("<ROSPRIR>Управление по Югре</ROSPRIR>")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("DOC_DATE")).isEmpty());
+    Database->Exec(QStringLiteral("delete from TO_TIT"));
+    lines.clear();
+    EXPECT_EQ(xml.Save_WATER_OBJECT(lines, QStringLiteral("0000099")), 1);
+    EXPECT_EQ(messages, QStringList{QStringLiteral(
+                            "Необходимо ОКТМО в разделе \"Фактический адрес\" в карточке 0000099 неизвестное предприятие")});
+    EXPECT_TRUE(lines.isEmpty());
+}
+
 }   // namespace
