@@ -102,17 +102,6 @@ CREATE TABLE KLCODEBDGET (
   CONSTRAINT PK_KLCODEBDGET PRIMARY KEY (ID)
 );
 
--- Budget classification codes: the code, its name and the ledger purpose (APPTYPE) of its payments;
--- PKIND 0 stands for the fee.
-CREATE TABLE KLKBK (
-  ID INTEGER NOT NULL,
-  KBK VARCHAR(20),
-  NAME VARCHAR(500),
-  PKIND SMALLINT,
-  CONSTRAINT PK_KLKBK PRIMARY KEY (ID)
-);
-CREATE INDEX IDX_KLKBK1 ON KLKBK (KBK);
-
 -- The payer's category (PAYMENT_KIND.ID) and main kind of activity.
 ALTER TABLE B0002 ADD PKIND INTEGER;
 ALTER TABLE B0002 ADD OKVED VARCHAR(20);

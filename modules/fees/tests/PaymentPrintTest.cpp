@@ -153,7 +153,8 @@ TEST_F(PaymentPrintTest, EveryTemplateOfTheMenuBuilds)
     FS.Print.WasteId = QStringLiteral("71");
     FS.Print.Okato = QStringLiteral("46704000");
     LoadReportLibrary(FS.ModuleFolder);
-    const QStringList templates = QDir(SourcePath(QStringLiteral("modules/fees/templates"))).entryList({"*.dbr"});
+    QStringList templates = QDir(SourcePath(QStringLiteral("modules/fees/templates"))).entryList({"*.dbr"});
+    templates.removeOne(QStringLiteral("title_check.dbr"));   // the declaration's control protocol, not the menu's
     ASSERT_EQ(templates.size(), 17);
     for (const QString& name : templates) {
         const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));

@@ -1,0 +1,201 @@
+-- The fee declaration: its title sheet per nature user, region, year and period, the chosen methods
+-- of the advance payments per OKTMO, the advance payments made, the water fee sums it reads, and the
+-- columns the declaration's XML document takes from the tables of other modules.
+
+-- PQ: 0 plan, 1 to 4 quarters, 5 year; FORMTYPE 0 primary, 1 corrective (NKOR its number). VAL050_1
+-- to _5 the measures reducing the impact (air, associated gas, water, production waste, municipal
+-- solid waste); VAL141 to VAL144 and VAL175 the advance payments of quarters 1 to 3, VAL161 to VAL165
+-- the fee credited from the previous period, both by the same five kinds.
+CREATE TABLE PAYMENT_TITLE (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  YEAR_ D_YEAR,
+  PQ SMALLINT,
+  FORMTYPE SMALLINT DEFAULT 0,
+  NKOR VARCHAR(10),
+  RPN_CODE VARCHAR(3),
+  NONRESIDENT VARCHAR(250),
+  PAGENMB VARCHAR(10),
+  DOCNMB VARCHAR(10),
+  SUBNAME VARCHAR(250),
+  SUBBUXG VARCHAR(250),
+  NAME VARCHAR(250),
+  MDATE DATE,
+  SDATE DATE,
+  MNDATE DATE,
+  BDATE DATE,
+  SBDATE DATE,
+  VAL050 D_MONEY,
+  VAL050_1 D_MONEY,
+  VAL050_2 D_MONEY,
+  VAL050_3 D_MONEY,
+  VAL050_4 D_MONEY,
+  VAL050_5 D_MONEY,
+  VAL141_1 D_MONEY, VAL141_2 D_MONEY, VAL141_3 D_MONEY,
+  VAL142_1 D_MONEY, VAL142_2 D_MONEY, VAL142_3 D_MONEY,
+  VAL143_1 D_MONEY, VAL143_2 D_MONEY, VAL143_3 D_MONEY,
+  VAL144_1 D_MONEY, VAL144_2 D_MONEY, VAL144_3 D_MONEY,
+  VAL175_1 D_MONEY, VAL175_2 D_MONEY, VAL175_3 D_MONEY,
+  VAL161_1 D_MONEY, VAL161_2 D_MONEY, VAL161_3 D_MONEY,
+  VAL162_1 D_MONEY, VAL162_2 D_MONEY, VAL162_3 D_MONEY,
+  VAL163_1 D_MONEY, VAL163_2 D_MONEY, VAL163_3 D_MONEY,
+  VAL164_1 D_MONEY, VAL164_2 D_MONEY, VAL164_3 D_MONEY,
+  VAL165_1 D_MONEY, VAL165_2 D_MONEY, VAL165_3 D_MONEY,
+  CAT02 VARCHAR(50),
+  CAT03 VARCHAR(50),
+  CAT04 VARCHAR(50),
+  SUM02 VARCHAR(50),
+  SUM03 VARCHAR(50),
+  SUM04 VARCHAR(50),
+  CONSTRAINT PK_PAYMENT_TITLE PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_PAYMENT_TITLE1 ON PAYMENT_TITLE (KODP, YEAR_, PQ);
+
+-- The method of the advance payment per kind (air, associated gas, water, production waste, municipal
+-- solid waste): -1 a quarter of the fee, 0 a quarter of the fee by the permits, 1 by the production
+-- control.
+CREATE TABLE PAYMENT_ADDITIONAL (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  YEAR_ D_YEAR,
+  OKTMO VARCHAR(11),
+  VAL01 INTEGER,
+  VAL02 INTEGER,
+  VAL03 INTEGER,
+  VAL04 INTEGER,
+  VAL05 INTEGER,
+  CONSTRAINT PK_PAYMENT_ADDITIONAL PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_PAYMENT_ADDITIONAL1 ON PAYMENT_ADDITIONAL (KODP, OKTMO, YEAR_);
+
+-- The advance payments made: payment date DPP, amount SUMM and budget code KBK per OKTMO.
+CREATE TABLE PAYMENT_PREPAID (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  OKTMO VARCHAR(11),
+  DPP DATE,
+  SUMM D_MONEY,
+  KBK VARCHAR(20),
+  CONSTRAINT PK_PAYMENT_PREPAID PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_PAYMENT_PREPAID1 ON PAYMENT_PREPAID (KODP, DPP);
+
+-- Budget classification codes: the code, its name and the ledger purpose (APPTYPE) of its payments;
+-- PKIND 0 stands for the fee.
+CREATE TABLE KLKBK (
+  ID INTEGER NOT NULL,
+  KBK VARCHAR(20),
+  NAME VARCHAR(500),
+  PKIND SMALLINT,
+  PTYPE SMALLINT,                  -- the declaration's fee kind: 4 the waste placement
+  YEAR_ D_YEAR,                    -- the year from which the code holds
+  CONSTRAINT PK_KLKBK PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_KLKBK1 ON KLKBK (KBK);
+
+-- The water fee of a nature user per region, year and quarter (5 the year): within the permissible
+-- discharge (PDC), within the temporary limit (WSS), above it (SVER), the benefits and the totals.
+CREATE TABLE PLATA_WATER_SUM (
+  ID D_ID NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  YEAR_ D_YEAR,
+  QUART SMALLINT,
+  SUMK D_MONEY,
+  LGOTA60 D_MONEY,
+  LGOTA70 D_MONEY,
+  TOTALL D_MONEY,
+  ICALCPERC D_MONEY,
+  PDC D_MONEY,
+  WSS D_MONEY,
+  SVER D_MONEY,
+  CONSTRAINT PK_PLATA_WATER_SUM PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_PLATA_WATER_SUM1 ON PLATA_WATER_SUM (KODP, YEAR_, QUART);
+
+-- The water fee per outlet (ID) and substance: masses within the permissible discharge, the limit and
+-- above it, their fees and the rates.
+ALTER TABLE PLATA_WATER_DATA
+  ADD REG D_REG,
+  ADD WID INTEGER,
+  ADD KZW VARCHAR(20),
+  ADD KZW_NAME VARCHAR(250),
+  ADD PDCG DOUBLE PRECISION,
+  ADD LIMG DOUBLE PRECISION,
+  ADD PSBG DOUBLE PRECISION,
+  ADD PL_PDCG DOUBLE PRECISION,
+  ADD PL_LIMG DOUBLE PRECISION,
+  ADD PL_PRESG DOUBLE PRECISION,
+  ADD CPDS DOUBLE PRECISION,
+  ADD CLIM DOUBLE PRECISION,
+  ADD SPDC DOUBLE PRECISION,
+  ADD SLIM DOUBLE PRECISION,
+  ADD SPRES DOUBLE PRECISION;
+
+-- The norms of a discharge permit (IDR) by outlet (ID) and substance.
+CREATE TABLE WATER_PERMIT_STAN (
+  RID D_ID NOT NULL,
+  IDR INTEGER,
+  KODP D_KODP,
+  ID INTEGER,
+  KZW VARCHAR(20),
+  KZW_NAME VARCHAR(250),
+  CPDS DOUBLE PRECISION,
+  CWSS DOUBLE PRECISION,
+  MPDS DOUBLE PRECISION,
+  MWSS DOUBLE PRECISION,
+  CONSTRAINT PK_WATER_PERMIT_STAN PRIMARY KEY (RID)
+);
+CREATE INDEX IDX_WATER_PERMIT_STAN1 ON WATER_PERMIT_STAN (KODP, IDR, ID);
+
+-- The outlet's coefficient KES of a year.
+CREATE TABLE WATER_OBJ_INFO (
+  KODP D_KODP NOT NULL,
+  ID INTEGER NOT NULL,
+  YEAR_ D_YEAR NOT NULL,
+  KES VARCHAR(20),
+  CONSTRAINT PK_WATER_OBJ_INFO PRIMARY KEY (KODP, ID, YEAR_)
+);
+
+-- The full name of the authority's territorial body.
+ALTER TABLE KLRPN ADD FNAME VARCHAR(500);
+
+-- The technical report's registration number and year.
+ALTER TABLE TO_TIT
+  ADD NPN VARCHAR(50),
+  ADD YEAR_ D_YEAR;
+
+-- The waste's name in the federal catalogue as the calculation row keeps it.
+ALTER TABLE WASTE_PAYMENT ADD NAME786 VARCHAR(1000);
+
+-- The masses of a period placed within the limit and above it.
+ALTER TABLE WASTE_FACT
+  ADD LIMIT DOUBLE PRECISION,
+  ADD SVLIMIT DOUBLE PRECISION;
+
+SET TERM ^ ;
+
+CREATE TRIGGER PAYMENT_PREPAID_BI0 FOR PAYMENT_PREPAID BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+END^
+
+CREATE TRIGGER PLATA_WATER_SUM_BI0 FOR PLATA_WATER_SUM BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.ID IS NULL) THEN
+    NEW.ID = NEXT VALUE FOR GEN_GENID;
+END^
+
+CREATE TRIGGER WATER_PERMIT_STAN_BI0 FOR WATER_PERMIT_STAN BEFORE INSERT
+AS
+BEGIN
+  IF (NEW.RID IS NULL) THEN
+    NEW.RID = NEXT VALUE FOR GEN_GENID;
+END^
+
+SET TERM ; ^
