@@ -1,6 +1,5 @@
 #include "modules/brigades/ui/BrigadeplanCalc.h"
 
-#include "modules/brigades/core/DepotCalcContext.h"
 #include "modules/brigades/core/DepotZones.h"
 #include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/PlanTreeRules.h"
@@ -738,15 +737,8 @@ bool TBrigadeplanCalcWnd::DropNode(TFireObjNode* dragged, TFireObjNode* target)
     if (!dragged || !target || !CanDropOn(dragged->Obj.Kind, target->Obj.Kind))
         return false;
     layersShown_ = true;
-    TDepotCalcContext context;
-    context.DM = mdm::DM;
-    context.CalcID = scenarioId_;
-    context.Variant = variant_.toInt();
-    context.TaskID = CurrentTaskID();
-    context.PlanID = planObjectId_;
-    context.KODP = KODP();
     const QString id = dragged->Obj.ID;
-    BindToDepot(context, id, target->Obj.ID);
+    BindToDepot(calcContext(), id, target->Obj.ID);
     FillObjectTree(id);
     showSceneLayers(CurrentObjectID());
     layersShown_ = false;
@@ -820,19 +812,24 @@ void TBrigadeplanCalcWnd::UpdateActions()
     PrintButton->setEnabled(resultsReady_);
 }
 
+TDepotCalcContext& TBrigadeplanCalcWnd::calcContext()
+{
+    calc_.DM = mdm::DM;
+    calc_.CalcID = scenarioId_;
+    calc_.Variant = variant_.toInt();
+    calc_.TaskID = CurrentTaskID();
+    calc_.PlanID = planObjectId_;
+    calc_.KODP = KODP();
+    calc_.Scale = {scaleX_, scaleY_};
+    calc_.Message = [this](const QString& text) { QMessageBox::information(this, QString(), text); };
+    return calc_;
+}
+
 void TBrigadeplanCalcWnd::RunStage(int stage)
 {
     if (scenarioId_.isEmpty())
         return;
-    TDepotCalcContext context;
-    context.DM = mdm::DM;
-    context.CalcID = scenarioId_;
-    context.Variant = variant_.toInt();
-    context.TaskID = CurrentTaskID();
-    context.PlanID = planObjectId_;
-    context.KODP = KODP();
-    context.Scale = {scaleX_, scaleY_};
-    context.Message = [this](const QString& text) { QMessageBox::information(this, QString(), text); };
+    TDepotCalcContext& context = calcContext();
     const int wait = ShowWaitWindow(QStringLiteral("Подготовка данных..."));
     if (stage == 1) {
         CalcMaxDistances(context, {});

@@ -2,6 +2,8 @@
 // The window of task 1811: the enterprise's fire-depot scenarios with their variants, the plan's
 // objects in a tree beside the docked scheme, and the calculation stages run over them.
 
+#include "modules/brigades/core/DepotCalcContext.h"
+
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/VestraForm.h"
 
@@ -143,6 +145,9 @@ private:
     bool locateObject(const QString& id);
     void reopenObjects(const QString& id);
     void postPending();
+    // The calculations' context over the current scenario and variant; the street sections of the
+    // last stage 1 stay for stage 2.
+    TDepotCalcContext& calcContext();
 
     QString scenarioId_;
     QString variant_ = QStringLiteral("0");
@@ -155,6 +160,7 @@ private:
     bool layersShown_ = false;
     double scaleX_ = 0;
     double scaleY_ = 0;
+    TDepotCalcContext calc_;
     std::unique_ptr<TFormatSettingsScope> separator_;   // "." while the window is open
     TDataSource* calcSource_ = nullptr;
     TDataSource* varSource_ = nullptr;
