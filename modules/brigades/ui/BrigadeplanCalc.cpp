@@ -299,6 +299,7 @@ void TBrigadeplanCalcWnd::buildLayout()
 
     ParamHeader = new QLabel(vertical);
     ParamHeader->setObjectName(QStringLiteral("ParamHeader"));
+    vertical->setSizes({140, 600, 30});
     buildInsertMenu();
 
     connect(ObjTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
