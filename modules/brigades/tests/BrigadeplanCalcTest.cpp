@@ -194,10 +194,10 @@ TEST_F(BrigadeplanWindow, ScenarioWithoutObjectsOrVariantsIsCompletedAndCopied)
     EXPECT_EQ(count(QStringLiteral("select count(*) from OBJSTR where CALCID = 500")), 2);
     EXPECT_EQ(w.CurrentVariant(), QStringLiteral("1"));
 
-    TFireObjNode* building = insert(w.PlanRootID(), 121);
-    TFireObjNode* floor = insert(building->Obj.ID, 122);
-    insert(floor->Obj.ID, 123);
-    mdm::DM->ExecSQL(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y) values (?, 0, 10, 20)"), {building->Obj.ID});
+    const QString building = insert(w.PlanRootID(), 121)->Obj.ID;
+    const QString floor = insert(building, 122)->Obj.ID;
+    insert(floor, 123);
+    mdm::DM->ExecSQL(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y) values (?, 0, 10, 20)"), {building});
     Click(w.actCopy);
     const QString copy = w.CurrentScenarioID();
     ASSERT_NE(copy, QStringLiteral("500"));
@@ -219,18 +219,19 @@ TEST_F(BrigadeplanWindow, PlanTree)
     Click(w.actInsCalc);
     const QString plan = w.PlanRootID();
 
-    // Numbered after their siblings: the tenth building follows the ninth.
+    // Numbered after their siblings: the tenth building follows the ninth. (Every insert rebuilds the
+    // tree, so nodes are found again by their objects' IDs.)
     TFireObjNode* first = insert(plan, 121);
     EXPECT_EQ(first->text(0), QStringLiteral("Здание 1 (x)"));
+    const QString buildingId = first->Obj.ID;
     EXPECT_EQ(insert(plan, 121)->Obj.Name, QStringLiteral("Здание 2"));
-    mdm::DM->ExecSQL(QStringLiteral("update OBJSTR set NUM = '9' where ID = ?"), {first->Obj.ID});
+    mdm::DM->ExecSQL(QStringLiteral("update OBJSTR set NUM = '9' where ID = ?"), {buildingId});
     EXPECT_EQ(insert(plan, 121)->Obj.Name, QStringLiteral("Здание 10"));
 
     // One fire source in a building disables the item in all its rooms.
-    TFireObjNode* building = w.FindNode(first->Obj.ID);
-    TFireObjNode* floor = insert(building->Obj.ID, 122);
-    const QString room1 = insert(floor->Obj.ID, 123)->Obj.ID;
-    const QString room2 = insert(floor->Obj.ID, 123)->Obj.ID;
+    const QString floor = insert(buildingId, 122)->Obj.ID;
+    const QString room1 = insert(floor, 123)->Obj.ID;
+    const QString room2 = insert(floor, 123)->Obj.ID;
     w.ObjTree->setCurrentItem(w.FindNode(room2));
     w.UpdateInsertMenu();
     EXPECT_TRUE(InsertItem(w, 126)->isEnabled());
@@ -244,8 +245,10 @@ TEST_F(BrigadeplanWindow, PlanTree)
     // An existing depot without a point is marked, a planned one is not.
     TFireObjNode* existing = insert(plan, 145);
     EXPECT_EQ(existing->text(0), existing->Obj.Name + QStringLiteral(" (x)"));
+    const QString existingId = existing->Obj.ID;
     TFireObjNode* planned = insert(plan, 135);
     EXPECT_EQ(planned->text(0), planned->Obj.Name);
+    const QString plannedId = planned->Obj.ID;
 
     // A typed name loses its mark; an empty one is not stored.
     w.RenameNode(w.FindNode(room1), QStringLiteral("Склад (x)"));
@@ -254,13 +257,18 @@ TEST_F(BrigadeplanWindow, PlanTree)
     EXPECT_EQ(value(QStringLiteral("select NAME from OBJSTR where ID = ?"), {room1}), QStringLiteral("Склад"));
 
     // Rooms go onto floors, depots onto the plan only; a building onto a depot moves.
-    EXPECT_FALSE(w.DropNode(w.FindNode(room2), w.FindNode(building->Obj.ID)));
-    EXPECT_FALSE(w.DropNode(w.FindNode(planned->Obj.ID), w.FindNode(existing->Obj.ID)));
-    const QString existingId = existing->Obj.ID;
-    const QString buildingId = building->Obj.ID;
+    EXPECT_FALSE(w.DropNode(w.FindNode(room2), w.FindNode(buildingId)));
+    EXPECT_FALSE(w.DropNode(w.FindNode(plannedId), w.FindNode(existingId)));
     EXPECT_TRUE(w.DropNode(w.FindNode(buildingId), w.FindNode(existingId)));
     EXPECT_EQ(value(QStringLiteral("select ID1 from OBJSTR where ID = ?"), {buildingId}), existingId);
     EXPECT_EQ(w.FindNode(buildingId)->parent(), w.FindNode(existingId));
+    // Only the right click offers to unbind it again.
+    w.ObjTree->setCurrentItem(w.FindNode(buildingId));
+    w.UpdateInsertMenu(false);
+    EXPECT_FALSE(w.actUnbindObject->isVisible());
+    w.UpdateInsertMenu(true);
+    EXPECT_TRUE(w.actUnbindObject->isVisible());
+    EXPECT_FALSE(w.actUnbindObjects->isVisible());
 
     // In check-box mode unchecking a depot unchecks its building but not its zones.
     mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, CALCID, IDSC) values (900001, ?, 36, 'Зона', ?, ?)"),

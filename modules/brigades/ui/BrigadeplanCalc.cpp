@@ -20,6 +20,7 @@
 #include "platform/data/Field.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,7 +239,8 @@ void TBrigadeplanCalcWnd::buildLayout()
     InsertMenu = new QMenu(InsertButton);
     InsertButton->setMenu(InsertMenu);
     InsertButton->setPopupMode(QToolButton::InstantPopup);
-    connect(InsertMenu, &QMenu::aboutToShow, this, [this] { UpdateInsertMenu(); });
+    connect(InsertMenu, &QMenu::aboutToShow, this, [this] { UpdateInsertMenu(rightClickMenu_); });
+    connect(InsertMenu, &QMenu::aboutToHide, this, [this] { rightClickMenu_ = false; });
     actDelete = objectBar->addAction(QStringLiteral("Удаление"), this, [this] { DeleteObject(); });
     objectBar->addAction(QStringLiteral("+"), this, [this] {
         ++updateLock_;
@@ -258,6 +260,10 @@ void TBrigadeplanCalcWnd::buildLayout()
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     ObjTree->setItemDelegate(new TNodeNameDelegate(this));
+    ObjTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ObjTree->setDragEnabled(true);
+    ObjTree->setDragDropMode(QAbstractItemView::DragDrop);
+    ObjTree->viewport()->installEventFilter(this);
     objectLayout->addWidget(ObjTree, 1);
     CalcButton = new QPushButton(QStringLiteral("Расчет"), objects);
     CalcButton->setObjectName(QStringLiteral("CalcButton"));
@@ -307,6 +313,10 @@ void TBrigadeplanCalcWnd::buildLayout()
             SelectNode(static_cast<TFireObjNode*>(current));
     });
     connect(ObjTree, &QTreeWidget::itemExpanded, this, [this] { ++updateLock_; --updateLock_; });
+    connect(ObjTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        rightClickMenu_ = true;
+        InsertMenu->popup(ObjTree->viewport()->mapToGlobal(at));
+    });
     ObjTree->OnNodeCheckedChange = [this](QObject*, TCBTreeNode* node) {
         if (updateLock_ == 0 && !layersShown_)
             NodeCheckChanged(static_cast<TFireObjNode*>(node));
@@ -328,6 +338,18 @@ void TBrigadeplanCalcWnd::buildInsertMenu()
     depots->addAction(QStringLiteral("Планируемое"), this, [this] { InsertObject(135); })->setData(135);
     depots->addAction(QStringLiteral("Существующее"), this, [this] { InsertObject(145); })->setData(145);
     actCopyObj = InsertMenu->addAction(QStringLiteral("Копировать объект "), this, [this] { CopyObject(); });
+    actUnbindObjects = InsertMenu->addAction(QStringLiteral("Отменить привязку объектов"), this, [this] {
+        const QString depot = CurrentObjectID();
+        UnbindDepotObjects(calcContext(), depot);
+        reopenObjects(depot);
+        stage_ = 0;
+    });
+    actUnbindObject = InsertMenu->addAction(QStringLiteral("Отменить привязку объекта"), this, [this] {
+        const QString object = CurrentObjectID();
+        mdm::DM->ExecSQL(QStringLiteral("update OBJSTR set ID1 = ? where ID = ?"), {planObjectId_, object});
+        reopenObjects(object);
+        stage_ = 0;
+    });
 }
 
 // ---- scenarios and variants ----
@@ -657,7 +679,7 @@ void TBrigadeplanCalcWnd::showSceneLayers(const QString& objectId)
     layersShown_ = false;
 }
 
-void TBrigadeplanCalcWnd::UpdateInsertMenu()
+void TBrigadeplanCalcWnd::UpdateInsertMenu(bool rightClick)
 {
     auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
     const int kind = node ? node->Obj.Kind : 0;
@@ -681,6 +703,10 @@ void TBrigadeplanCalcWnd::UpdateInsertMenu()
     };
     enable(InsertMenu);
     actCopyObj->setEnabled(CanCopyKind(kind));
+    // The binding items belong to the right click's popup only.
+    actUnbindObjects->setVisible(rightClick && kind == DepotKind);
+    actUnbindObject->setVisible(rightClick && node && (kind == BuildingKind || kind == InstallationKind) &&
+                                node->Obj.ParentID != planObjectId_);
 }
 
 void TBrigadeplanCalcWnd::InsertObject(int tag)
@@ -744,6 +770,25 @@ bool TBrigadeplanCalcWnd::DropNode(TFireObjNode* dragged, TFireObjNode* target)
     showSceneLayers(CurrentObjectID());
     layersShown_ = false;
     stage_ = 0;
+    return true;
+}
+
+// Drags in the tree move objects only where the kinds allow, through DropNode; the tree itself
+// moves no item.
+bool TBrigadeplanCalcWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ObjTree->viewport() || (event->type() != QEvent::DragMove && event->type() != QEvent::Drop))
+        return TVestraForm::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    auto* dragged = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    auto* target = static_cast<TFireObjNode*>(ObjTree->itemAt(drop->position().toPoint()));
+    const bool allowed = drop->source() == ObjTree && dragged && target && CanDropOn(dragged->Obj.Kind, target->Obj.Kind);
+    if (event->type() == QEvent::Drop && allowed)
+        DropNode(dragged, target);
+    if (allowed && event->type() == QEvent::DragMove)
+        drop->acceptProposedAction();
+    else
+        drop->ignore();
     return true;
 }
 

@@ -76,8 +76,9 @@ public:
     // ---- the tree ----
     void FillObjectTree(const QString& selectId);
     void SelectNode(TFireObjNode* node);
-    // Enables the insert menu's items for the selection.
-    void UpdateInsertMenu();
+    // Enables the insert menu's items for the selection; the right click's popup also shows the
+    // unbinding items that fit the selection.
+    void UpdateInsertMenu(bool rightClick = false);
     // An insert menu item by its tag (100 + kind, 145 an existing depot).
     void InsertObject(int tag);
     void CopyObject();
@@ -112,6 +113,8 @@ public:
     QToolButton* InsertButton;
     QMenu* InsertMenu;
     QAction* actCopyObj;
+    QAction* actUnbindObjects;   // "Отменить привязку объектов", of a depot
+    QAction* actUnbindObject;    // "Отменить привязку объекта", of a bound building or installation
     QAction* actDelete;
     QAction* actCheckBoxes;
     TCBTreeView* ObjTree;
@@ -132,6 +135,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -158,6 +162,7 @@ private:
     bool resultsReady_ = false;
     bool checkBoxMode_ = false;
     bool layersShown_ = false;
+    bool rightClickMenu_ = false;   // the insert menu pops up at a right click
     double scaleX_ = 0;
     double scaleY_ = 0;
     TDepotCalcContext calc_;
