@@ -1,6 +1,7 @@
 #include "modules/brigades/ui/BrigadeplanCalc.h"
 
 #include "modules/brigades/core/DepotZones.h"
+#include "modules/brigades/core/ExistingDepots.h"
 #include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/PlanTreeRules.h"
 #include "modules/brigades/core/ScenarioStore.h"
@@ -878,7 +879,8 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
     TDepotCalcContext& context = calcContext();
     const int wait = ShowWaitWindow(QStringLiteral("Подготовка данных..."));
     if (stage == 1) {
-        CalcMaxDistances(context, {});
+        // The pairs with existing depots too far along the streets build no zone in stage 2.
+        CalcMaxDistances(context, {[&context] { CheckExistingDepots(context); }, {}});
         // The variant now has its task.
         const QString variant = variant_;
         OBJ_Var->AfterScroll = nullptr;
