@@ -244,3 +244,12 @@ void TCBTreeView::keyPressEvent(QKeyEvent* event)
         if (TCBTreeNode* node = TCBTreeNode::From(currentItem()))
             ToggleNode(node);
 }
+
+QString NameFromNodeText(const QString& text)
+{
+    QString name = text;
+    name.remove(QStringLiteral("(x)"));
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name;
+}

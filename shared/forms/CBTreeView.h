@@ -117,3 +117,7 @@ protected:
 private:
     bool defaultIcons_ = false;
 };
+
+// A typed node text without its "(x)" marks (the mark of an object not on the scheme yet) and the
+// blanks that then end it.
+QString NameFromNodeText(const QString& text);

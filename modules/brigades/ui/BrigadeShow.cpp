@@ -1,6 +1,7 @@
 #include "modules/brigades/ui/BrigadeShow.h"
 
 #include "modules/brigades/core/BrigadeTasks.h"
+#include "modules/brigades/ui/BrigadeplanCalc.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -18,6 +19,12 @@ TShellOpeners& Openers()
 void InstallModuleHooks()
 {
     InstallModuleDataView(mdm::ModuleDataHooks, [] { return mdm::DM; });
+    // The module's windows; a name registered already (a test's) is kept.
+    if (!Openers().Has(QStringLiteral("ShowBrigadeplanCalcWindow")))
+        Openers().Register(QStringLiteral("ShowBrigadeplanCalcWindow"), [](const QStringList& args) {
+            ShowBrigadeplanCalcWindow(args.value(0), args.value(1), args.value(2).toInt());
+            return true;
+        });
 }
 
 int RunShow(const TShellCall& call)

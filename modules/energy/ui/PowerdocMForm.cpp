@@ -122,15 +122,6 @@ QString ObjectNodeText(const TMapObj& obj)
     return obj.Name;
 }
 
-QString NameFromNodeText(const QString& text)
-{
-    QString name = text;
-    name.remove(QStringLiteral("(x)"));
-    while (name.endsWith(QLatin1Char(' ')))
-        name.chop(1);
-    return name;
-}
-
 bool ParentObjAllows(const QString& parentObj, int targetTyp)
 {
     for (const QString& item : parentObj.split(QRegularExpression(QStringLiteral("[\r\n;]")), Qt::SkipEmptyParts))

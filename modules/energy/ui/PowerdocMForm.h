@@ -49,8 +49,6 @@ public:
 
 // " (x)" after the name of an object that should be drawn but has no outline yet.
 QString ObjectNodeText(const TMapObj& obj);
-// A typed node text without its "(x)" marks and the blanks that then end it.
-QString NameFromNodeText(const QString& text);
 // Whether an object of the dragged type may stand under the target type: the dragged type's
 // ParentObj, split at line breaks and at ';', names it.
 bool ParentObjAllows(const QString& parentObj, int targetTyp);

@@ -1,0 +1,927 @@
+#include "modules/brigades/ui/BrigadeplanCalc.h"
+
+#include "modules/brigades/core/DepotZones.h"
+#include "modules/brigades/core/ExistingDepots.h"
+#include "modules/brigades/core/PlanKinds.h"
+#include "modules/brigades/core/PlanTreeRules.h"
+#include "modules/brigades/core/ScenarioStore.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/DockDrag.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/ShowHelp.h"
+#include "shared/forms/WaitWindow.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/maps/ui/NMapUnit.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace brigadeplan {
+
+namespace {
+
+QPointer<TBrigadeplanCalcWnd> OpenWindow;
+
+const QString ObjectColumns = QStringLiteral(
+    "select ID, ID1, TYP, NAME, (select count(*) from OBJKOOR where ID = OBJSTR.ID) from OBJSTR "
+    "where TYP >= 20 and TYP < 40 and CALCID = ? and ID1 = ? order by TYP, NUM");
+
+// Editing a node starts from its plain name and ends in the window's renaming.
+class TNodeNameDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TNodeNameDelegate(TBrigadeplanCalcWnd* window) : QStyledItemDelegate(window->ObjTree), window_(window) {}
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        auto* node = static_cast<TFireObjNode*>(window_->ObjTree->itemFromIndex(index));
+        if (line && node)
+            line->setText(node->Obj.Name);
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        auto* node = static_cast<TFireObjNode*>(window_->ObjTree->itemFromIndex(index));
+        if (line && node)
+            window_->RenameNode(node, line->text());
+    }
+
+private:
+    TBrigadeplanCalcWnd* window_;
+};
+
+bool AskYes(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool IsZoneKind(int kind)
+{
+    return kind == PossibleZoneKind || kind == BuildingZoneKind || kind == DepotZoneKind;
+}
+
+QToolBar* GridBar(QWidget* parent, const char* name)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    return bar;
+}
+
+}   // namespace
+
+TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
+{
+    setObjectName(QStringLiteral("BrigadeplanCalcWnd"));
+    setWindowTitle(QStringLiteral("Определение числа и месторасположения подразделений пожарной охраны"));
+    separator_ = std::make_unique<TFormatSettingsScope>();
+    FormatSettings().DecimalSeparator = QLatin1Char('.');
+    buildLayout();
+
+    Scheme = new TMapForm(this);
+    Scheme->SetPickFromMenu(true);
+    Scheme->SetTask(ScenarioTask);
+    Scheme->SetEmbedded(true);
+    Scheme->SetAutoDocing(true);
+    Scheme->ManualDock(MapPage);
+    Scheme->OnObjectPick = [this](const QString& ids) {
+        if (TFireObjNode* node = FindNode(ids.section(QLatin1Char('\n'), 0, 0))) {
+            ObjTree->setCurrentItem(node);
+            node->setExpanded(true);
+            Scheme->ScrollToObject(node->Obj.ID);
+        }
+    };
+    Scheme->OnEditDone = [this](const QString&) {
+        auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+        if (!node)
+            return;
+        node->Obj.Name = mdm::DM->GetSQL(QStringLiteral("select NAME from OBJSTR where ID = ?"), {node->Obj.ID});
+        node->Obj.PointCount = mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), 0, {node->Obj.ID});
+        node->setText(0, PlanNodeText(node->Obj.Name, node->Obj.Kind, node->Obj.PointCount,
+                                      !IsExistingDepot(*mdm::DM, node->Obj.ID, variant_.toInt())));
+    };
+
+    CalcList = CreateDataSet();
+    CalcList->Name = QStringLiteral("CalcList");
+    CalcList->SetTablename(QStringLiteral("FIRE_DEPO_CALCLIST"));
+    CalcList->AutoGen = true;
+    CalcList->CanInsert = false;
+    CalcList->ForcedRefresh = true;
+    CalcList->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
+    calcSource_ = new TDataSource(CalcList);
+    CalcGrid->SetDataSource(calcSource_);
+    AddGridColumn(CalcGrid, QStringLiteral("NUM"), QStringLiteral("Сценарий"));
+    AddGridColumn(CalcGrid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
+    AddGridColumn(CalcGrid, QStringLiteral("REM"), QStringLiteral("Описание"));
+    CalcGrid->OnExit = [this](QObject*) { postPending(); };
+
+    OBJ_Var = CreateDataSet();
+    OBJ_Var->Name = QStringLiteral("OBJ_Var");
+    OBJ_Var->SetTablename(QStringLiteral("FIRE_DEPO_CALC_VAR"));
+    OBJ_Var->AutoGen = true;
+    OBJ_Var->CanInsert = false;
+    OBJ_Var->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
+    OBJ_Var->BeforeScroll = [this](TDataSet*) {
+        ++updateLock_;
+        if (OBJ_Var->State() == dsEdit || OBJ_Var->State() == dsInsert)
+            OBJ_Var->Post();
+        --updateLock_;
+    };
+    varSource_ = new TDataSource(OBJ_Var);
+    KVGrid3->SetDataSource(varSource_);
+    AddGridColumn(KVGrid3, QStringLiteral("NAME"), QStringLiteral("Вариант"));
+    AddGridColumn(KVGrid3, QStringLiteral("REM"), QStringLiteral("Описание"));
+    KVGrid3->OnExit = [this](QObject*) {
+        if (OBJ_Var->State() == dsEdit)
+            OBJ_Var->Post();
+    };
+}
+
+TBrigadeplanCalcWnd::~TBrigadeplanCalcWnd()
+{
+    delete DocPanel.data();   // the grids go before their data sources
+    delete calcSource_;
+    delete varSource_;
+}
+
+void TBrigadeplanCalcWnd::buildLayout()
+{
+    QVBoxLayout* layout = CreateDocPanel();
+    auto* top = new QToolBar(DocPanel);
+    top->setObjectName(QStringLiteral("ToolBar1"));
+    ServiceButton = AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"));
+    ServiceButton->setEnabled(false);   // its mode "Режим расчета" stays "Полный"
+    QToolButton* help = AddBarButton(top, "HelpButton", QStringLiteral("Помощь"));
+    auto* helpMenu = new QMenu(help);
+    helpMenu->addAction(QStringLiteral("Инструкция пользователя"), this, [] { ShowHelp(QStringLiteral("Brigadeplan.chm"), QString()); });
+    helpMenu->addAction(QStringLiteral("Нормативная документация"), this,
+                        [] { ShowHelp(QStringLiteral("Brigadeplan_Norm.chm"), QString()); });
+    help->setMenu(helpMenu);
+    help->setPopupMode(QToolButton::InstantPopup);
+    PrintButton = AddBarButton(top, "PrintButton", QStringLiteral("Печать"));
+    PrintButton->setEnabled(false);
+    connect(AddBarButton(top, "ExitButton", QStringLiteral("Выход")), &QToolButton::clicked, this, [this] { close(); });
+    layout->addWidget(top);
+    CaptionPanel = new QLabel(DocPanel);
+    CaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
+    layout->addWidget(CaptionPanel);
+
+    auto* vertical = new QSplitter(Qt::Vertical, DocPanel);
+    layout->addWidget(vertical, 1);
+
+    // The scenario panel: scenarios on the left, the variants of the current one on the right.
+    auto* scenarios = new QWidget(vertical);
+    scenarios->setObjectName(QStringLiteral("CalcListPanel"));
+    auto* scenarioLayout = new QVBoxLayout(scenarios);
+    scenarioLayout->setContentsMargins(0, 0, 0, 0);
+    scenarioLayout->addWidget(new QLabel(QStringLiteral("Перечень сценариев"), scenarios));
+    auto* lists = new QSplitter(scenarios);
+    scenarioLayout->addWidget(lists, 1);
+    auto* left = new QWidget(lists);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    QToolBar* calcBar = GridBar(left, "CalcBar");
+    actInsCalc = calcBar->addAction(QStringLiteral("Ввод"), this, [this] { NewScenario(); });
+    actDelete1 = calcBar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteScenario(); });
+    actDelete1->setToolTip(QStringLiteral("Удалить сценарий"));
+    actCopy = calcBar->addAction(QStringLiteral("Копировать"), this, [this] { CopyScenario(); });
+    actCopy->setToolTip(QStringLiteral("Копировать сценарий"));
+    leftLayout->addWidget(calcBar);
+    CalcGrid = new TKVGrid(left);
+    CalcGrid->setObjectName(QStringLiteral("CalcGrid"));
+    leftLayout->addWidget(CalcGrid, 1);
+    auto* right = new QWidget(lists);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    QToolBar* varBar = GridBar(right, "VarBar");
+    actInsVar = varBar->addAction(QStringLiteral("Ввод"), this, [this] { NewVariant(); });
+    actDelVar = varBar->addAction(QStringLiteral("Удалить"), this, [this] { DeleteVariant(); });
+    actCopy1 = varBar->addAction(QStringLiteral("Копировать"), this, [this] { CopyVariant(); });
+    rightLayout->addWidget(varBar);
+    KVGrid3 = new TKVGrid(right);
+    KVGrid3->setObjectName(QStringLiteral("KVGrid3"));
+    rightLayout->addWidget(KVGrid3, 1);
+
+    auto* horizontal = new QSplitter(vertical);
+    vertical->setStretchFactor(1, 1);
+
+    // The left panel: the plan's objects, the calculation button and the selected object's result.
+    auto* objects = new QWidget(horizontal);
+    objects->setObjectName(QStringLiteral("LeftPanel"));
+    objects->setMinimumWidth(200);
+    auto* objectLayout = new QVBoxLayout(objects);
+    objectLayout->setContentsMargins(0, 0, 0, 0);
+    objectLayout->addWidget(new QLabel(QStringLiteral("Объекты ситуационного плана"), objects));
+    QToolBar* objectBar = GridBar(objects, "ObjectBar");
+    InsertButton = AddBarButton(objectBar, "InsertButton", QStringLiteral("Ввод"));
+    InsertButton->setToolTip(QStringLiteral("Ввод объекта "));
+    InsertMenu = new QMenu(InsertButton);
+    InsertButton->setMenu(InsertMenu);
+    InsertButton->setPopupMode(QToolButton::InstantPopup);
+    connect(InsertMenu, &QMenu::aboutToShow, this, [this] { UpdateInsertMenu(rightClickMenu_); });
+    connect(InsertMenu, &QMenu::aboutToHide, this, [this] { rightClickMenu_ = false; });
+    actDelete = objectBar->addAction(QStringLiteral("Удаление"), this, [this] { DeleteObject(); });
+    objectBar->addAction(QStringLiteral("+"), this, [this] {
+        ++updateLock_;
+        ObjTree->expandAll();
+        --updateLock_;
+    })->setToolTip(QStringLiteral("Развернуть дерево"));
+    objectBar->addAction(QStringLiteral("−"), this, [this] {
+        ++updateLock_;
+        ObjTree->collapseAll();
+        --updateLock_;
+    })->setToolTip(QStringLiteral("Свернуть дерево"));
+    actCheckBoxes = objectBar->addAction(QStringLiteral("☑"), this, [this](bool on) { SetCheckBoxMode(on); });
+    actCheckBoxes->setCheckable(true);
+    objectLayout->addWidget(objectBar);
+    ObjTree = new TCBTreeView(objects);
+    ObjTree->setObjectName(QStringLiteral("ObjTree"));
+    ObjTree->setHeaderHidden(true);
+    ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    ObjTree->setItemDelegate(new TNodeNameDelegate(this));
+    ObjTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    ObjTree->setDragEnabled(true);
+    ObjTree->setDragDropMode(QAbstractItemView::DragDrop);
+    ObjTree->viewport()->installEventFilter(this);
+    objectLayout->addWidget(ObjTree, 1);
+    CalcButton = new QPushButton(QStringLiteral("Расчет"), objects);
+    CalcButton->setObjectName(QStringLiteral("CalcButton"));
+    CalcMenu = new QMenu(CalcButton);
+    actStage1 = CalcMenu->addAction(QStringLiteral("Расчет максимального удаления депо от объекта защиты"), this,
+                                    [this] { RunStage(1); });
+    actStage2 = CalcMenu->addAction(QStringLiteral("Построение зон расположения депо для объектов защиты"), this,
+                                    [this] { RunStage(2); });
+    actCalc = new QAction(QStringLiteral("Расчет"), this);
+    connect(actCalc, &QAction::triggered, this, [this] {
+        UpdateActions();
+        CalcMenu->popup(CalcButton->mapToGlobal(QPoint(0, CalcButton->height())));
+    });
+    connect(CalcButton, &QPushButton::clicked, actCalc, &QAction::trigger);
+    objectLayout->addWidget(CalcButton);
+    BuildingLabel = new QLabel(objects);
+    RoomLabel = new QLabel(objects);
+    TminLabel = new QLabel(objects);
+    for (QLabel* label : {BuildingLabel, RoomLabel, TminLabel})
+        objectLayout->addWidget(label);
+
+    // The main panel: the docked scheme, the results, and the page that asks for a calculation.
+    PageControl = new QTabWidget(horizontal);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->tabBar()->hide();
+    MapPage = new QWidget(PageControl);
+    MapPage->setObjectName(QStringLiteral("MapPage"));
+    (new QVBoxLayout(MapPage))->setContentsMargins(0, 0, 0, 0);
+    SetDockSite(MapPage);
+    PageControl->addTab(MapPage, QStringLiteral("Карта"));
+    CalcPage = new QWidget(PageControl);
+    CalcPage->setObjectName(QStringLiteral("CalcPage"));
+    PageControl->addTab(CalcPage, QStringLiteral("Расчеты"));
+    EmptyPage = new QLabel(QStringLiteral("\r\n\r\nДля просмотра результатов расчета нажмите кнопку \"Расчет\"."), PageControl);
+    EmptyPage->setObjectName(QStringLiteral("EmptyPage"));
+    static_cast<QLabel*>(EmptyPage)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    PageControl->addTab(EmptyPage, QStringLiteral("Расчеты"));
+    horizontal->setStretchFactor(1, 1);
+
+    ParamHeader = new QLabel(vertical);
+    ParamHeader->setObjectName(QStringLiteral("ParamHeader"));
+    vertical->setSizes({140, 600, 30});
+    buildInsertMenu();
+
+    connect(ObjTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (updateLock_ == 0)
+            SelectNode(static_cast<TFireObjNode*>(current));
+    });
+    connect(ObjTree, &QTreeWidget::itemExpanded, this, [this] { ++updateLock_; --updateLock_; });
+    connect(ObjTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        rightClickMenu_ = true;
+        InsertMenu->popup(ObjTree->viewport()->mapToGlobal(at));
+    });
+    ObjTree->OnNodeCheckedChange = [this](QObject*, TCBTreeNode* node) {
+        if (updateLock_ == 0 && !layersShown_)
+            NodeCheckChanged(static_cast<TFireObjNode*>(node));
+    };
+}
+
+void TBrigadeplanCalcWnd::buildInsertMenu()
+{
+    QMenu* kinds = InsertMenu->addMenu(QStringLiteral("Ввод объекта"));
+    const std::pair<const char*, int> items[] = {{"Здание", 121},           {"Этаж", 122},
+                                                 {"Помещение", 123},        {"Рабочее место", 124},
+                                                 {"Источник возгарания", 126}, {"Наружная установка", 128},
+                                                 {"Улица", 138}};
+    for (const auto& [caption, tag] : items) {
+        QAction* action = kinds->addAction(QString::fromUtf8(caption), this, [this, tag = tag] { InsertObject(tag); });
+        action->setData(tag);
+    }
+    QMenu* depots = kinds->addMenu(QStringLiteral("Пожарное депо"));
+    depots->addAction(QStringLiteral("Планируемое"), this, [this] { InsertObject(135); })->setData(135);
+    depots->addAction(QStringLiteral("Существующее"), this, [this] { InsertObject(145); })->setData(145);
+    actCopyObj = InsertMenu->addAction(QStringLiteral("Копировать объект "), this, [this] { CopyObject(); });
+    actUnbindObjects = InsertMenu->addAction(QStringLiteral("Отменить привязку объектов"), this, [this] {
+        const QString depot = CurrentObjectID();
+        UnbindDepotObjects(calcContext(), depot);
+        reopenObjects(depot);
+        stage_ = 0;
+    });
+    actUnbindObject = InsertMenu->addAction(QStringLiteral("Отменить привязку объекта"), this, [this] {
+        const QString object = CurrentObjectID();
+        mdm::DM->ExecSQL(QStringLiteral("update OBJSTR set ID1 = ? where ID = ?"), {planObjectId_, object});
+        reopenObjects(object);
+        stage_ = 0;
+    });
+}
+
+// ---- scenarios and variants ----
+
+void TBrigadeplanCalcWnd::SchemaSync()
+{
+    scenarioId_.clear();
+    CalcList->Close();
+    CalcList->SelectSQL().SetText(
+        QStringLiteral("select * from FIRE_DEPO_CALCLIST where KODP = :KODP and (TASK = 1810 or TASK is null) order by ID"));
+    CalcList->Params().ParamByName(QStringLiteral("KODP")).SetAsString(KODP());
+    CalcList->AfterScroll = nullptr;
+    CalcList->Open();
+    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
+    scenarioChanged();
+    CaptionPanel->setText(KODP() + QStringLiteral("   ") + mdm::DM->GetRegionFullName(Reg()));
+}
+
+void TBrigadeplanCalcWnd::RestoreSelection()
+{
+    const QString calcId = mdm::ReadBrigadeplanSetting(QStringLiteral("CalcID"));
+    const QString varId = mdm::ReadBrigadeplanSetting(QStringLiteral("VarID"));
+    CalcList->AfterScroll = nullptr;
+    if (calcId.isEmpty() || !CalcList->Locate(QStringLiteral("ID"), calcId, {}))
+        CalcList->First();
+    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
+    scenarioChanged();
+    if (OBJ_Var->Active() && !varId.isEmpty())
+        OBJ_Var->Locate(QStringLiteral("VARIANT"), varId, {});
+}
+
+void TBrigadeplanCalcWnd::SaveSelection()
+{
+    mdm::WriteBrigadeplanSetting(QStringLiteral("VarID"), variant_);
+    mdm::WriteBrigadeplanSetting(QStringLiteral("CalcID"), scenarioId_);
+}
+
+void TBrigadeplanCalcWnd::scenarioChanged()
+{
+    const int wait = ShowWaitWindow(QStringLiteral("Подготовка данных..."));
+    stage_ = 0;
+    variant_ = QStringLiteral("0");
+    scenarioId_ = CalcList->Active() && !CalcList->IsEmpty() ? CalcList->FieldByName(QStringLiteral("ID"))->AsString() : QString();
+    OBJ_Var->Close();
+    ObjTree->clear();
+    planObjectId_.clear();
+    if (!scenarioId_.isEmpty()) {
+        ++updateLock_;
+        if (mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where TYP >= 20 and TYP < 40 and CALCID = ?"), 0,
+                               {scenarioId_}) == 0)
+            InsertPlanAndDepot(*mdm::DM, scenarioId_, KODP());
+        FillObjectTree(QString());
+        if (ObjTree->topLevelItemCount() > 0)
+            planObjectId_ = static_cast<TFireObjNode*>(ObjTree->topLevelItem(0))->Obj.ID;
+        Scheme->ClearMap();
+        openVariants();
+        --updateLock_;
+        if (ObjTree->topLevelItemCount() > 0) {
+            ObjTree->setCurrentItem(ObjTree->topLevelItem(0));
+            SelectNode(static_cast<TFireObjNode*>(ObjTree->topLevelItem(0)));
+            ObjTree->topLevelItem(0)->setExpanded(true);
+        }
+    }
+    FreeWaitWindow(wait);
+    planRootId_ = scenarioId_.isEmpty()
+                      ? QStringLiteral("0")
+                      : mdm::DM->GetSQL(QStringLiteral("select ID from OBJSTR where TYP = 20 and CALCID = ?"), {scenarioId_});
+    UpdateActions();
+}
+
+void TBrigadeplanCalcWnd::openVariants()
+{
+    OBJ_Var->Close();
+    OBJ_Var->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_CALC_VAR where CALCID = :CALCID order by VARIANT"));
+    OBJ_Var->Params().ParamByName(QStringLiteral("CALCID")).SetAsString(scenarioId_);
+    OBJ_Var->AfterScroll = nullptr;
+    OBJ_Var->Open();
+    if (OBJ_Var->IsEmpty()) {
+        const int variant = InsertVariant(*mdm::DM, scenarioId_);
+        OBJ_Var->Close();
+        OBJ_Var->Open();
+        OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+    }
+    OBJ_Var->AfterScroll = [this](TDataSet*) { variantChanged(); };
+    variantChanged();
+}
+
+void TBrigadeplanCalcWnd::variantChanged()
+{
+    variant_ = OBJ_Var->Active() && !OBJ_Var->IsEmpty() && !OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->IsNull()
+                   ? OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->AsString()
+                   : QStringLiteral("0");
+    PageControl->setCurrentWidget(MapPage);
+    objectRowChanged();
+    // The depots' kind parameter is per variant, so the marks may change.
+    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
+        auto* node = static_cast<TFireObjNode*>(*it);
+        if (node->Obj.Kind == DepotKind)
+            node->setText(0, PlanNodeText(node->Obj.Name, DepotKind, node->Obj.PointCount,
+                                          !IsExistingDepot(*mdm::DM, node->Obj.ID, variant_.toInt())));
+    }
+    stage_ = 0;
+    UpdateActions();
+}
+
+void TBrigadeplanCalcWnd::NewScenario()
+{
+    postPending();
+    const QString id = InsertScenario(*mdm::DM, KODP());
+    CalcList->AfterScroll = nullptr;
+    CalcList->Close();
+    CalcList->Open();
+    CalcList->Locate(QStringLiteral("ID"), id, {});
+    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
+    scenarioChanged();
+    CalcList->Edit();   // the user types its number, developer and description in the grid
+}
+
+void TBrigadeplanCalcWnd::DeleteScenario()
+{
+    if (scenarioId_.isEmpty())
+        return;
+    const QString num = CalcList->FieldByName(QStringLiteral("NUM"))->AsString();
+    if (!AskYes(this, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
+        return;
+    CalcList->AfterScroll = nullptr;
+    mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALCLIST where ID = ?"), {scenarioId_});
+    CalcList->Close();
+    CalcList->Open();
+    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
+    scenarioChanged();
+    Scheme->RedrawPlan();
+}
+
+void TBrigadeplanCalcWnd::CopyScenario()
+{
+    if (scenarioId_.isEmpty())
+        return;
+    const int wait = ShowWaitWindow(QStringLiteral("Копирование объекта..."));
+    const QString id = brigadeplan::CopyScenario(*mdm::DM, scenarioId_, variant_.toInt());
+    CalcList->AfterScroll = nullptr;
+    CalcList->Close();
+    CalcList->Open();
+    if (!id.isEmpty())
+        CalcList->Locate(QStringLiteral("ID"), id, {});
+    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
+    scenarioChanged();
+    FreeWaitWindow(wait);
+}
+
+void TBrigadeplanCalcWnd::NewVariant()
+{
+    if (scenarioId_.isEmpty())
+        return;
+    const int variant = InsertVariant(*mdm::DM, scenarioId_);
+    OBJ_Var->Close();
+    OBJ_Var->Open();
+    OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+}
+
+void TBrigadeplanCalcWnd::CopyVariant()
+{
+    if (scenarioId_.isEmpty() || variant_ == QLatin1String("0"))
+        return;
+    const int variant = brigadeplan::CopyVariant(*mdm::DM, scenarioId_, variant_.toInt());
+    OBJ_Var->Close();
+    OBJ_Var->Open();
+    OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+}
+
+void TBrigadeplanCalcWnd::DeleteVariant()
+{
+    if (!OBJ_Var->Active() || OBJ_Var->IsEmpty())
+        return;
+    const QString name = OBJ_Var->FieldByName(QStringLiteral("NAME"))->AsString();
+    if (AskYes(this, QStringLiteral("Вы уверены в удалении варианта расчета \"%1\" ?").arg(name))) {
+        mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALC_VAR where CALCID = ? and VARIANT = ?"),
+                         {scenarioId_, variant_});
+        Scheme->RedrawPlan();
+    }
+    OBJ_Var->Close();
+    OBJ_Var->Open();
+}
+
+void TBrigadeplanCalcWnd::postPending()
+{
+    for (TkvIBDataSet* set : {CalcList, OBJ_Var})
+        if (set->State() == dsEdit || set->State() == dsInsert)
+            set->Post();
+}
+
+QString TBrigadeplanCalcWnd::CurrentTaskID() const
+{
+    if (!OBJ_Var->Active() || OBJ_Var->IsEmpty() || OBJ_Var->FieldByName(QStringLiteral("TASKID"))->IsNull())
+        return QStringLiteral("0");
+    return OBJ_Var->FieldByName(QStringLiteral("TASKID"))->AsString();
+}
+
+QString TBrigadeplanCalcWnd::CurrentObjectID() const
+{
+    auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    return node ? node->Obj.ID : QStringLiteral("0");
+}
+
+int TBrigadeplanCalcWnd::CurrentObjectType() const
+{
+    auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    return node ? node->Obj.Kind : 0;
+}
+
+// ---- the tree ----
+
+void TBrigadeplanCalcWnd::FillObjectTree(const QString& selectId)
+{
+    struct TNodeState
+    {
+        bool Expanded = false;
+        bool Checked = false;
+    };
+    QHash<QString, TNodeState> states;
+    if (!selectId.isEmpty())
+        for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
+            auto* node = static_cast<TFireObjNode*>(*it);
+            states.insert(node->Obj.ID, {node->isExpanded(), node->IsChecked()});
+        }
+    TraceLog(QStringLiteral("FillTree ObjTree.Items.Count=%1  CalcListID=%2").arg(ObjTree->topLevelItemCount()).arg(scenarioId_));
+    ++updateLock_;
+    ObjTree->clear();
+    addChildren(nullptr, scenarioId_);
+    if (ObjTree->topLevelItemCount() > 0) {
+        planRootId_ = static_cast<TFireObjNode*>(ObjTree->topLevelItem(0))->Obj.ID;
+        if (!selectId.isEmpty()) {
+            for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
+                auto* node = static_cast<TFireObjNode*>(*it);
+                if (!states.contains(node->Obj.ID))
+                    continue;
+                const TNodeState state = states.value(node->Obj.ID);
+                node->setExpanded(state.Expanded);
+                if (checkBoxMode_)
+                    node->SetChecked(state.Checked);
+            }
+            if (TFireObjNode* node = FindNode(selectId))
+                ObjTree->setCurrentItem(node);
+        }
+    }
+    --updateLock_;
+}
+
+void TBrigadeplanCalcWnd::addChildren(QTreeWidgetItem* parentNode, const QString& parentId)
+{
+    for (const QVariantList& row : mdm::DM->QueryRows(ObjectColumns, {scenarioId_, parentId})) {
+        auto* node = parentNode ? new TFireObjNode(parentNode) : new TFireObjNode(ObjTree);
+        node->Obj = {row.value(0).toString(), row.value(1).toString(), row.value(3).toString(), row.value(2).toInt(),
+                     row.value(4).toInt()};
+        const bool planned = node->Obj.Kind == DepotKind && !IsExistingDepot(*mdm::DM, node->Obj.ID, variant_.toInt());
+        node->setText(0, PlanNodeText(node->Obj.Name, node->Obj.Kind, node->Obj.PointCount, planned));
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+        node->SetCheckType(checkBoxMode_ ? 1 : 0);
+        node->SetImageIndexes(node->Obj.Kind);
+        addChildren(node, node->Obj.ID);
+    }
+}
+
+TFireObjNode* TBrigadeplanCalcWnd::FindNode(const QString& id) const
+{
+    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it)
+        if (static_cast<TFireObjNode*>(*it)->Obj.ID == id)
+            return static_cast<TFireObjNode*>(*it);
+    return nullptr;
+}
+
+void TBrigadeplanCalcWnd::SelectNode(TFireObjNode* node)
+{
+    if (!node)
+        return;
+    showSceneLayers(node->Obj.ID);
+    if (node->Obj.Kind == PlanKind) {
+        scaleX_ = Scheme->GetScaleX();
+        scaleY_ = Scheme->GetScaleY();
+    }
+    objectRowChanged();
+    UpdateActions();
+}
+
+void TBrigadeplanCalcWnd::objectRowChanged()
+{
+    ParamHeader->clear();
+    if (updateLock_ > 0)
+        return;
+    auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    if (node)
+        ParamHeader->setText(QStringLiteral("Параметрические показатели объекта ") + node->Obj.Name);
+}
+
+void TBrigadeplanCalcWnd::showSceneLayers(const QString& objectId)
+{
+    layersShown_ = true;
+    QString layers;
+    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
+        auto* node = static_cast<TFireObjNode*>(*it);
+        if (checkBoxMode_ && node->IsChecked())
+            layers += node->Obj.ID + QLatin1Char(';');
+    }
+    if (!checkBoxMode_) {
+        // Outside check-box mode the scheme shows the object's scheme group: the nearest plan or floor.
+        QTreeWidgetItem* root = FindNode(objectId);
+        while (root && root->parent() && !HoldsScheme(static_cast<TFireObjNode*>(root)->Obj.Kind))
+            root = root->parent();
+        if (root) {
+            const std::function<void(QTreeWidgetItem*, bool)> walk = [&](QTreeWidgetItem* item, bool zones) {
+                auto* node = static_cast<TFireObjNode*>(item);
+                if (!IsZoneKind(node->Obj.Kind) || zones)
+                    layers += node->Obj.ID + QLatin1Char(';');
+                for (int i = 0; i < item->childCount(); ++i) {
+                    const int kind = static_cast<TFireObjNode*>(item->child(i))->Obj.Kind;
+                    if (kind == FloorKind || kind == BuildingZoneKind)
+                        continue;
+                    walk(item->child(i), kind == BuildingKind || kind == InstallationKind || kind == DepotKind);
+                }
+            };
+            walk(root, true);
+        }
+        if (!layers.split(QLatin1Char(';')).contains(objectId))
+            layers += objectId + QLatin1Char(';');
+    }
+    Scheme->ShowLayers(objectId, layers);
+    layersShown_ = false;
+}
+
+void TBrigadeplanCalcWnd::UpdateInsertMenu(bool rightClick)
+{
+    auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    const int kind = node ? node->Obj.Kind : 0;
+    int fireSources = 0;
+    if (node && (kind == RoomKind || kind == WorkPlaceKind)) {
+        QTreeWidgetItem* building = kind == RoomKind ? node->parent() : node->parent() ? node->parent()->parent() : nullptr;
+        if (building)
+            building = building->parent();
+        if (building)
+            fireSources = FireSourcesOfBuilding(*mdm::DM, static_cast<TFireObjNode*>(building)->Obj.ID);
+    }
+    const std::function<void(QMenu*)> enable = [&](QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                enable(action->menu());
+            else if (action->data().isValid()) {
+                const int tag = action->data().toInt();
+                action->setEnabled(tag == 135 || tag == 145 || CanInsertKind(tag % 100, kind, fireSources));
+            }
+        }
+    };
+    enable(InsertMenu);
+    actCopyObj->setEnabled(CanCopyKind(kind));
+    // The binding items belong to the right click's popup only.
+    actUnbindObjects->setVisible(rightClick && kind == DepotKind);
+    actUnbindObject->setVisible(rightClick && node && (kind == BuildingKind || kind == InstallationKind) &&
+                                node->Obj.ParentID != planObjectId_);
+}
+
+void TBrigadeplanCalcWnd::InsertObject(int tag)
+{
+    auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    if (scenarioId_.isEmpty() || !node)
+        return;
+    const int kind = tag == 145 ? DepotKind : tag % 100;
+    TNewPlanObject object;
+    object.Scenario = scenarioId_;
+    object.Parent = InsertParent(kind, {node->Obj.ID, node->Obj.ParentID, node->Obj.Kind}, planObjectId_);
+    object.Kind = kind;
+    object.KODP = KODP();
+    object.Variant = variant_.toInt();
+    object.ExistingDepot = tag == 145;
+    const QString id = InsertPlanObject(*mdm::DM, object);
+    reopenObjects(id);
+    stage_ = 0;
+}
+
+void TBrigadeplanCalcWnd::CopyObject()
+{
+    const QString id = CopyPlanObject(*mdm::DM, scenarioId_, CurrentObjectID(), variant_.toInt());
+    if (!id.isEmpty())
+        reopenObjects(id);
+    stage_ = 0;
+}
+
+void TBrigadeplanCalcWnd::DeleteObject()
+{
+    auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    if (!node || node->Obj.Kind == PlanKind)
+        return;
+    if (!AskYes(this, QStringLiteral("Вы уверены в удалении из перечня объектов расчета объекта \"%1\" ?").arg(node->Obj.Name)))
+        return;
+    const QString parent = node->Obj.ParentID;
+    DeletePlanObjectRow(*mdm::DM, node->Obj.ID, node->Obj.Kind);
+    reopenObjects(parent);
+    stage_ = 0;
+}
+
+void TBrigadeplanCalcWnd::RenameNode(TFireObjNode* node, const QString& text)
+{
+    const QString name = NameFromNodeText(text);
+    if (!RenamePlanObject(*mdm::DM, node->Obj.ID, name))
+        return;
+    node->Obj.Name = name;
+    node->setText(0, PlanNodeText(node->Obj.Name, node->Obj.Kind, node->Obj.PointCount,
+                                  !IsExistingDepot(*mdm::DM, node->Obj.ID, variant_.toInt())));
+    Scheme->RedrawPlan();
+}
+
+bool TBrigadeplanCalcWnd::DropNode(TFireObjNode* dragged, TFireObjNode* target)
+{
+    if (!dragged || !target || !CanDropOn(dragged->Obj.Kind, target->Obj.Kind))
+        return false;
+    layersShown_ = true;
+    const QString id = dragged->Obj.ID;
+    BindToDepot(calcContext(), id, target->Obj.ID);
+    FillObjectTree(id);
+    showSceneLayers(CurrentObjectID());
+    layersShown_ = false;
+    stage_ = 0;
+    return true;
+}
+
+// Drags in the tree move objects only where the kinds allow, through DropNode; the tree itself
+// moves no item.
+bool TBrigadeplanCalcWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ObjTree->viewport() || (event->type() != QEvent::DragMove && event->type() != QEvent::Drop))
+        return TVestraForm::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    auto* dragged = static_cast<TFireObjNode*>(ObjTree->currentItem());
+    auto* target = static_cast<TFireObjNode*>(ObjTree->itemAt(drop->position().toPoint()));
+    const bool allowed = drop->source() == ObjTree && dragged && target && CanDropOn(dragged->Obj.Kind, target->Obj.Kind);
+    if (event->type() == QEvent::Drop && allowed)
+        DropNode(dragged, target);
+    if (allowed && event->type() == QEvent::DragMove)
+        drop->acceptProposedAction();
+    else
+        drop->ignore();
+    return true;
+}
+
+void TBrigadeplanCalcWnd::reopenObjects(const QString& id)
+{
+    FillObjectTree(id.isEmpty() ? planObjectId_ : id);
+    if (TFireObjNode* node = FindNode(id)) {
+        ObjTree->setCurrentItem(node);
+        SelectNode(node);
+    }
+}
+
+void TBrigadeplanCalcWnd::SetCheckBoxMode(bool on)
+{
+    if (scenarioId_.isEmpty())
+        return;
+    checkBoxMode_ = on;
+    actCheckBoxes->setChecked(on);
+    ++updateLock_;
+    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
+        auto* node = static_cast<TFireObjNode*>(*it);
+        node->SetCheckType(on ? 1 : 0);
+        node->SetChecked(on && !IsZoneKind(node->Obj.Kind));
+    }
+    --updateLock_;
+    showSceneLayers(CurrentObjectID());
+}
+
+void TBrigadeplanCalcWnd::NodeCheckChanged(TFireObjNode* node)
+{
+    if (!node)
+        return;
+    layersShown_ = true;
+    const int kind = node->Obj.Kind;
+    if (kind != FloorKind && !IsZoneKind(kind)) {
+        const std::function<void(QTreeWidgetItem*)> carry = [&](QTreeWidgetItem* item) {
+            for (int i = 0; i < item->childCount(); ++i) {
+                auto* child = static_cast<TFireObjNode*>(item->child(i));
+                if (child->Obj.Kind == FloorKind || IsZoneKind(child->Obj.Kind))
+                    continue;
+                child->SetChecked(node->IsChecked());
+                carry(child);
+            }
+        };
+        carry(node);
+    }
+    ObjTree->viewport()->update();
+    layersShown_ = false;
+    showSceneLayers(CurrentObjectID());
+}
+
+// ---- calculations ----
+
+void TBrigadeplanCalcWnd::UpdateActions()
+{
+    const bool scenarios = CalcList->Active() && !CalcList->IsEmpty();
+    actDelete1->setEnabled(scenarios);
+    actCopy->setEnabled(scenarios);
+    actInsVar->setEnabled(ObjTree->topLevelItemCount() > 0);
+    actDelVar->setEnabled(OBJ_Var->Active() && !OBJ_Var->IsEmpty());
+    actCopy1->setEnabled(OBJ_Var->Active() && !OBJ_Var->IsEmpty());
+    InsertButton->setEnabled(scenarios);
+    actDelete->setEnabled(scenarios && CurrentObjectType() != PlanKind);
+    actCalc->setEnabled(scenarios);
+    CalcButton->setEnabled(scenarios);
+    actStage2->setEnabled(stage_ >= 1);
+    PrintButton->setEnabled(resultsReady_);
+}
+
+TDepotCalcContext& TBrigadeplanCalcWnd::calcContext()
+{
+    calc_.DM = mdm::DM;
+    calc_.CalcID = scenarioId_;
+    calc_.Variant = variant_.toInt();
+    calc_.TaskID = CurrentTaskID();
+    calc_.PlanID = planObjectId_;
+    calc_.KODP = KODP();
+    calc_.Scale = {scaleX_, scaleY_};
+    calc_.Message = [this](const QString& text) { QMessageBox::information(this, QString(), text); };
+    return calc_;
+}
+
+void TBrigadeplanCalcWnd::RunStage(int stage)
+{
+    if (scenarioId_.isEmpty())
+        return;
+    TDepotCalcContext& context = calcContext();
+    const int wait = ShowWaitWindow(QStringLiteral("Подготовка данных..."));
+    if (stage == 1) {
+        // The pairs with existing depots too far along the streets build no zone in stage 2.
+        CalcMaxDistances(context, {[&context] { CheckExistingDepots(context); }, {}});
+        // The variant now has its task.
+        const QString variant = variant_;
+        OBJ_Var->AfterScroll = nullptr;
+        OBJ_Var->Close();
+        OBJ_Var->Open();
+        OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+        OBJ_Var->AfterScroll = [this](TDataSet*) { variantChanged(); };
+        resultsReady_ = true;
+        stage_ = 1;
+    } else {
+        CalcBuildingZones(context);
+        stage_ = 2;
+    }
+    FreeWaitWindow(wait);
+    FillObjectTree(CurrentObjectID());
+    showSceneLayers(CurrentObjectID());
+    UpdateActions();
+}
+
+void TBrigadeplanCalcWnd::closeEvent(QCloseEvent* event)
+{
+    postPending();
+    OBJ_Var->Close();
+    CalcList->Close();
+    Scheme->ClearMap();
+    separator_.reset();
+    TVestraForm::closeEvent(event);
+}
+
+void ShowBrigadeplanCalcWindow(const QString& kodp, const QString& region, int year)
+{
+    if (OpenWindow)
+        return;
+    TBrigadeplanCalcWnd window;
+    OpenWindow = &window;
+    window.SetWorkContext(kodp, region, year);
+    window.SchemaSync();
+    window.RestoreSelection();
+    window.setWindowState(Qt::WindowMaximized);
+    window.ShowModal();
+    window.SaveSelection();
+}
+
+}   // namespace brigadeplan
