@@ -32,6 +32,13 @@ void StoreApplicant(TDM& dm, const QString& objectCode, const QString& applicant
     dm.MainTR.CommitRetaining();
 }
 
+QString ObjectGroupCondition(const QString& column)
+{
+    return QStringLiteral("%1 in (select kodp from spisokallprname(:kodp)) and (%1=:kodp1 or exists(select kodp from "
+                          "zaya_factorylist z where z.kodp=%1 and z.username=:username))")
+        .arg(column);
+}
+
 QString AddSectionRow(TDM& dm, const QString& kodp, const QString& reg, int nt)
 {
     const int num = dm.GetSQL(QStringLiteral("select max(cast(num as integer)) from pek where kodp=:kodp and "

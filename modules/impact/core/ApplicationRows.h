@@ -22,6 +22,11 @@ void EnsureApplicationRow(TDM& dm, const QString& objectCode);
 // Stores the applicant as kodpz of the object's row; commits retaining.
 void StoreApplicant(TDM& dm, const QString& objectCode, const QString& applicantCode);
 
+// The object group as a condition on a row's enterprise code column (a fixed name of the caller):
+// the object enterprise (parameters :KODP and :KODP1) and those of its units that the user
+// (:USERNAME, the login name) has ticked in the navigator.
+QString ObjectGroupCondition(const QString& column);
+
 // Appends a row of section Nt (2, 51, 52, 53) for the enterprise and region with year 0 and the
 // next number (one more than the section's largest, 1 for the first) in num and p1; returns its id.
 QString AddSectionRow(TDM& dm, const QString& kodp, const QString& reg, int nt);

@@ -146,6 +146,35 @@ TEST_F(DemoApplication, OpeningMakesTheMissingRowsAndAnEmptyCodeHidesThePages)
     EXPECT_EQ(sql(QStringLiteral("select count(*) from eren16 where kodp=:k"), {code}), QStringLiteral("1"));
 }
 
+TEST_F(DemoApplication, AUnitsSourceIsListedOnlyWhenTheUserTickedTheUnit)
+{
+    IR.Factory = QStringLiteral("0000001");
+    IR.glUser = QStringLiteral("inspector");
+    for (const char* kodp : {"0000001", "0000001002"})
+        DM->ExecQuerySQL(QStringLiteral("insert into b0302 (kodp,year_,niz,reg,name) values (:k,0,901,'50','Труба')"),
+                         {QString::fromLatin1(kodp)});
+    DM->ExecQuerySQL(QStringLiteral("insert into zaya_factorylist (kodp,username,flag) values ('0000001002','другой',1)"));
+    DM->MainTR.CommitRetaining();
+    TFImpactregZ window;
+    const auto listed = [&] {
+        window.RFOpenBase();
+        QStringList codes;
+        for (window.DS15->First(); !window.DS15->Eof(); window.DS15->Next())
+            codes << window.DS15->FieldByName(QStringLiteral("KODP"))->AsString();
+        return codes;
+    };
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("0000001")});
+    DM->ExecQuerySQL(QStringLiteral("insert into zaya_factorylist (kodp,username,flag) values ('0000001002',:u,1)"),
+                     {IR.glUser});
+    DM->MainTR.CommitRetaining();
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("0000001"), QStringLiteral("0000001002")}));
+    EXPECT_TRUE(window.RFGetHasData(QStringLiteral("0000001002")));   // the navigator's mark
+    EXPECT_FALSE(window.RFGetHasData(QStringLiteral("0000003")));
+    DM->ExecQuerySQL(QStringLiteral("delete from b0302 where year_=0 and niz=901"));
+    DM->ExecQuerySQL(QStringLiteral("delete from zaya_factorylist"));
+    DM->MainTR.CommitRetaining();
+}
+
 TEST_F(DemoApplication, AttributesAndCriteriaFollowTheClicksAndPickers)
 {
     TFImpactregZ window;

@@ -190,7 +190,12 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     DS11 = dataSet("DS11", "PEK", SectionSelect.arg(2));
     DS12 = dataSet("DS12", "PEK", SectionSelect.arg(52));
     DS13 = dataSet("DS13", "PEK", SectionSelect.arg(53));
-    for (TkvIBDataSet* list : {DS8, DS9, DS1a, DS10, DS11, DS12, DS13})
+    DS15 = dataSet("DS15", nullptr,
+                   QStringLiteral("select a.*,p.id,p.num,p.p3,p.p4,p.p5,p.p6 from b0302 a left join pek p on "
+                                  "p.kodp=a.kodp and p.nt=54 and p.year_=0 and p.num=cast(a.niz as varchar(40)) where ") +
+                       ObjectGroupCondition(QStringLiteral("a.kodp")) +
+                       QStringLiteral(" and a.reg starting with :reg and a.year_=0 order by a.niz"));
+    for (TkvIBDataSet* list : {DS8, DS9, DS1a, DS10, DS11, DS12, DS13, DS15})
         list->CanInsert = false;
     for (TkvIBDataSet* address : {DS2, DS3, DS6})
         address->BeforePost = [](TDataSet* data) {
@@ -681,7 +686,7 @@ void TFImpactregZ::setText(TkvIBDataSet* data, const char* field, const QString&
 
 void TFImpactregZ::CloseDataSets()
 {
-    TkvIBDataSet* const sets[] = {DS13, DS12, DS11, DS10, DS9, DS8, DS7, DS6, ds5a, DS5, DS4, DS3, DS2, DS1a};
+    TkvIBDataSet* const sets[] = {DS15, DS13, DS12, DS11, DS10, DS9, DS8, DS7, DS6, ds5a, DS5, DS4, DS3, DS2, DS1a};
     for (TkvIBDataSet* data : sets)
         DM->PostAndCommit(*data, false);
     DM->PostAndCommit(*DS1, true);
@@ -702,7 +707,6 @@ void TFImpactregZ::RFOpenBase()
     PageControl1->setVisible(!code.isEmpty());
     if (code.isEmpty())
         return;
-    filling_ = true;
     ApplicantCode = ApplicantCodeOf(*DM, code);
     const auto open = [](TkvIBDataSet* data, std::initializer_list<std::pair<const char*, QVariant>> params) {
         for (const auto& [name, value] : params)
@@ -744,7 +748,7 @@ void TFImpactregZ::RFOpenBase()
         open(section, {{"KODP", code}, {"REG", IR.Region}});
     open(DS10, {{"KODP", code}, {"YEAR_", IR.Year}});
     Koor->OpenPoints(code);
-    filling_ = false;
+    open(DS15, {{"KODP", code}, {"KODP1", code}, {"USERNAME", IR.glUser}, {"REG", IR.Region}});
 }
 
 void TFImpactregZ::readApplicantAttributes()
@@ -795,9 +799,9 @@ void TFImpactregZ::SetAttributeFlag(bool present, int attributeId)
 
 bool TFImpactregZ::RFGetHasData(const QString& factory)
 {
-    return !DM->GetSQL(QStringLiteral("select first 1 niz from b0302 where kodp=:k and year_=0 union select first 1 id "
-                                      "from water_obj where kodp=:k and klass=1 union select first 1 id from poligons "
-                                      "where kodp=:k"),
+    return !DM->GetSQL(QStringLiteral("select 1 from rdb$database where exists(select niz from b0302 where kodp=:k1 "
+                                      "and year_=0) or exists(select id from water_obj where kodp=:k2 and klass=1) or "
+                                      "exists(select id from poligons where kodp=:k3)"),
                        {factory, factory, factory})
                 .isEmpty();
 }

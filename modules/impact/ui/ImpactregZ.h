@@ -142,6 +142,7 @@ public:
     QToolButton* SpeedButton28;
 
     TkvIBDataSet *DS1, *DS2, *DS3, *DS4, *DS5, *ds5a, *DS6, *DS7, *DS8, *DS9, *DS1a, *DS10, *DS11, *DS12, *DS13;
+    TkvIBDataSet* DS15;   // the stationary sources of the object group with their section 54 data
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -172,7 +173,6 @@ private:
     void setText(TkvIBDataSet* data, const char* field, const QString& text);
 
     QList<TDataSource*> sources_;
-    bool filling_ = false;
 };
 
 // Registers the window's opener (tasks 9 and 100) with the module's windows.
