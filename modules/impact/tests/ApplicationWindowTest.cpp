@@ -16,6 +16,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -235,6 +236,15 @@ TEST_F(DemoApplication, AttributesAndCriteriaFollowTheClicksAndPickers)
     EXPECT_EQ(window.DS7->FieldByName(QStringLiteral("KTT"))->AsString(), QStringLiteral("Ш4"));
     clickItem(window.RadioGroup6, 0);
     EXPECT_EQ(kt(), QStringLiteral("00"));
+
+    // Typing is posted by Enter, and the row stays in edit.
+    auto* imo = window.TabSheet6->findChild<TDBEdit*>(QStringLiteral("IMOEdit"));
+    ASSERT_NE(imo, nullptr);
+    imo->setFocus();
+    QTest::keyClicks(imo, QStringLiteral("9074729"));
+    QTest::keyClick(imo, Qt::Key_Return);
+    EXPECT_EQ(sql(QStringLiteral("select imo from eren16 where kodp=:k"), {object}), QStringLiteral("9074729"));
+    EXPECT_EQ(window.DS7->State(), dsEdit);
 
     // A cancelled picker changes nothing.
     setAddressCity(window, QStringLiteral("г. Дзержинский"));

@@ -23,12 +23,14 @@
 #include "platform/data/Field.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -651,6 +653,33 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     connect(ToolButton27, &QToolButton::clicked, this, [this] { deleteRow(DS9); });
     connect(ToolButton57, &QToolButton::clicked, this, &TFImpactregZ::addProgramme);
     connect(ToolButton58, &QToolButton::clicked, this, [this] { deleteRow(DS1a); });
+    for (QWidget* edit : PageControl1->findChildren<TDBEdit*>())
+        edit->installEventFilter(this);
+    for (QWidget* memo : PageControl1->findChildren<TDBMemo*>())
+        memo->installEventFilter(this);
+}
+
+bool TFImpactregZ::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return TVestraForm::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return TVestraForm::eventFilter(watched, event);
+    TDataSource* source = nullptr;
+    if (auto* edit = qobject_cast<TDBEdit*>(watched)) {
+        edit->UpdateRecord();
+        source = edit->DataSource();
+    } else if (auto* memo = qobject_cast<TDBMemo*>(watched)) {
+        memo->UpdateRecord();
+        source = memo->DataSource();
+    }
+    TDataSet* data = source ? source->DataSet() : nullptr;
+    if (data && (data->State() == dsEdit || data->State() == dsInsert)) {
+        DM->PostAndCommit(*data, false);
+        data->Edit();
+    }
+    return true;
 }
 
 TFImpactregZ::~TFImpactregZ()

@@ -146,6 +146,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Enter in an edit or memo of the pages posts its data set and puts it back into edit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TkvIBDataSet* dataSet(const char* name, const char* table, const QString& select);
