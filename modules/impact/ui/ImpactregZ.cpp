@@ -204,7 +204,7 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
             data->FieldByName(QStringLiteral("ADDRESS"))
                 ->SetAsString(FormatAddressLocality(*data) + QStringLiteral(", ") + FormatAddressStreet(*data));
         };
-    DS10->BeforePost = [this](TDataSet* data) {
+    DS10->BeforePost = [](TDataSet* data) {
         const QString vip = data->FieldByName(QStringLiteral("VIP"))->AsString();
         if (data->State() != dsEdit || vip.isEmpty())
             return;
@@ -215,8 +215,8 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     };
     DS10->AfterPost = [](TDataSet* data) { data->Refresh(); };
 
-    TDataSource *s1 = source(DS1), *s2 = source(DS2), *s3 = source(DS3), *s4 = source(DS4), *s5 = source(DS5),
-                *s6 = source(DS6), *s7 = source(DS7);
+    for (TkvIBDataSet* data : {DS1, DS2, DS3, DS4, DS5, DS6, DS7})
+        source(data);   // the pages' sources, sources_[0] to [6]
 
     QVBoxLayout* content = CreateDocPanel();
     PageControl1 = Named(new QTabWidget(DocPanel), "PageControl1");
@@ -226,7 +226,33 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     PageControl1->addTab(TabSheet1, QStringLiteral("о заявителе"));
     PageControl1->addTab(TabSheet2, QStringLiteral("об объекте"));
 
-    // ---- о заявителе ----
+    buildApplicantPage();
+    buildObjectPage();
+    buildProductsPage();
+    buildMeasuresPage();
+
+    // ---- the service menu ----
+    PopupMenu1 = new QMenu(QStringLiteral("Сервис"), this);
+    N1 = PopupMenu1->addAction(QStringLiteral("Общие сведения"));
+    N21 = PopupMenu1->addAction(QStringLiteral("Загрузка  координат"));
+    MapMenu = new QMenu(this);
+    const QString maps[] = {QStringLiteral("Карты Yandex"), QStringLiteral("Карты Google"), QStringLiteral("Кадастровая карта")};
+    for (int i = 0; i < 3; ++i)
+        connect(MapMenu->addAction(maps[i]), &QAction::triggered, this, [this, i] { openWebMap(i); });
+    Koor->MapMenu = MapMenu;
+    PageControl1->setCurrentIndex(0);
+    PageControl2->setCurrentIndex(0);
+
+    connectActions();
+    for (QWidget* edit : PageControl1->findChildren<TDBEdit*>())
+        edit->installEventFilter(this);
+    for (QWidget* memo : PageControl1->findChildren<TDBMemo*>())
+        memo->installEventFilter(this);
+}
+
+void TFImpactregZ::buildApplicantPage()
+{
+    TDataSource *s1 = sources_[0], *s2 = sources_[1], *s3 = sources_[2], *s4 = sources_[3], *s5 = sources_[4], *s7 = sources_[6];
     QWidget* applicant = Scrolled(TabSheet1, new QWidget);
     auto* applicantLayout = new QGridLayout(applicant);
     QFormLayout* form = nullptr;
@@ -324,7 +350,12 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     EditRow(form, s4, "NDOLJ", QStringLiteral("должность"));
     applicantLayout->addWidget(other, 3, 1);
 
-    // ---- об объекте ----
+}
+
+void TFImpactregZ::buildObjectPage()
+{
+    TDataSource *s5 = sources_[4], *s6 = sources_[5], *s7 = sources_[6];
+    QFormLayout* form = nullptr;
     auto* objectLayout = new QVBoxLayout(TabSheet2);
     objectLayout->setContentsMargins(0, 0, 0, 0);
     PageControl2 = Named(new QTabWidget(TabSheet2), "PageControl2");
@@ -450,7 +481,10 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     points->addWidget(Koor->GridPanel);
     objectGrid->addWidget(GroupBox14, 3, 0, 1, 2);
 
-    // ---- Продукция, технологии, техсредства ----
+}
+
+void TFImpactregZ::buildProductsPage()
+{
     auto* goods = new QGridLayout(TabSheet7);
     ToolButton2 = Button(nullptr, "ToolButton2", QStringLiteral("Ввод"));
     ToolButton3 = Button(nullptr, "ToolButton3", QStringLiteral("Удалить"));
@@ -491,7 +525,11 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
                                {ToolButton9, ToolButton10}),
                      1, 1);
 
-    // ---- Мероприятия, программа ПЭК, мониторинг ----
+}
+
+void TFImpactregZ::buildMeasuresPage()
+{
+    TDataSource *s7 = sources_[6];
     auto* measures = new QVBoxLayout(TabSheet8);
     ToolButton26 = Button(nullptr, "ToolButton26", QStringLiteral("Ввод"));
     ToolButton27 = Button(nullptr, "ToolButton27", QStringLiteral("Удалить"));
@@ -513,19 +551,10 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     EditRow(monitoringForm, s7, "NVIDMON", QStringLiteral("Вид мониторинга"), {SpeedButton28}, true);
     measures->addWidget(monitoring);
 
-    // ---- the service menu ----
-    PopupMenu1 = new QMenu(QStringLiteral("Сервис"), this);
-    N1 = PopupMenu1->addAction(QStringLiteral("Общие сведения"));
-    N21 = PopupMenu1->addAction(QStringLiteral("Загрузка  координат"));
-    MapMenu = new QMenu(this);
-    const QString maps[] = {QStringLiteral("Карты Yandex"), QStringLiteral("Карты Google"), QStringLiteral("Кадастровая карта")};
-    for (int i = 0; i < 3; ++i)
-        connect(MapMenu->addAction(maps[i]), &QAction::triggered, this, [this, i] { openWebMap(i); });
-    Koor->MapMenu = MapMenu;
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(0);
+}
 
-    // ---- actions ----
+void TFImpactregZ::connectActions()
+{
     connect(N1, &QAction::triggered, this, [this] {
         const QString code = PageControl1->currentIndex() == 0 ? ApplicantCode : objectCode();
         SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod='%1'").arg(code), code, true, false, false);
@@ -653,10 +682,6 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     connect(ToolButton27, &QToolButton::clicked, this, [this] { deleteRow(DS9); });
     connect(ToolButton57, &QToolButton::clicked, this, &TFImpactregZ::addProgramme);
     connect(ToolButton58, &QToolButton::clicked, this, [this] { deleteRow(DS1a); });
-    for (QWidget* edit : PageControl1->findChildren<TDBEdit*>())
-        edit->installEventFilter(this);
-    for (QWidget* memo : PageControl1->findChildren<TDBMemo*>())
-        memo->installEventFilter(this);
 }
 
 bool TFImpactregZ::eventFilter(QObject* watched, QEvent* event)

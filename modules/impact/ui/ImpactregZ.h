@@ -151,6 +151,11 @@ protected:
 
 private:
     TkvIBDataSet* dataSet(const char* name, const char* table, const QString& select);
+    void buildApplicantPage();
+    void buildObjectPage();
+    void buildProductsPage();
+    void buildMeasuresPage();
+    void connectActions();
     TDataSource* source(TkvIBDataSet* data);
     QString objectCode() const;
     void readApplicantAttributes();
