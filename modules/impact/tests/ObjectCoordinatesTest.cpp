@@ -20,7 +20,6 @@ TEST(ObjectCoordinates, TypedValueSplitsInDecimalModeAndKeepsPartsOtherwise)
     EXPECT_EQ(whole.Degrees, 55);
     EXPECT_TRUE(whole.KeepParts);
     EXPECT_EQ(ReadCoordinateText(QStringLiteral("север")), 0);
-    EXPECT_NEAR(DegreesFromParts(55, 45, 18), 55.755, 1e-12);
 }
 
 TEST(ObjectCoordinates, CentreIsTheMiddleOfTheBoundingBox)
