@@ -129,6 +129,7 @@ TFImpactregKoor::TFImpactregKoor(QWidget* parent, bool applicationWindow) : TVes
     panel->addWidget(KVGrid1, 1);
     content->addWidget(GridPanel, 1);
     applyMode();
+    OpenPoints(IR.Factory);
 
     connect(ToolButton2, &QToolButton::clicked, this, &TFImpactregKoor::AddPoint);
     connect(ToolButton3, &QToolButton::clicked, this, &TFImpactregKoor::DeletePoint);

@@ -24,7 +24,8 @@ class TFImpactregKoor : public TVestraForm
     Q_OBJECT
 
 public:
-    // ApplicationWindow: the map button pops up the application's web-map menu ("Карта").
+    // Opens the points of the module's enterprise. ApplicationWindow: the map button pops up the
+    // application's web-map menu ("Карта").
     explicit TFImpactregKoor(QWidget* parent = nullptr, bool applicationWindow = false);
     ~TFImpactregKoor() override;
 

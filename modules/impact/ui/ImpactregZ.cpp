@@ -711,6 +711,7 @@ TFImpactregZ::~TFImpactregZ()
 {
     if (DM)
         CloseDataSets();
+    Koor->DocPanel->layout()->addWidget(Koor->GridPanel);   // the panel goes back with its window
     delete Koor;
     for (TDataSource* s : sources_)
         delete s;
