@@ -13,6 +13,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
@@ -91,6 +92,10 @@ TEST_F(DemoApplication, ShowsTheObjectPageDockedInTheNavigator)
         visited = true;
         QApplication::processEvents();
         EXPECT_TRUE(navigator->isAncestorOf(window.PageControl1));
+        ASSERT_NE(window.RF->Window(), nullptr);
+        EXPECT_EQ(window.RF->Window()->ToolButton3->text(), QStringLiteral("Сервис"));
+        EXPECT_TRUE(window.RF->Window()->ToolButton3->isVisibleTo(navigator));
+        EXPECT_EQ(window.RF->Window()->ToolButton3->menu(), window.PopupMenu1);
         EXPECT_EQ(window.ApplicantCode, QStringLiteral("0000001"));
         EXPECT_EQ(window.RadioGroup1->ItemIndex(), 3);   // medium
         EXPECT_TRUE(window.CheckBox3->isChecked());
@@ -295,6 +300,19 @@ TEST_F(DemoApplication, ListsAddTheirRowsThroughTheirButtons)
     EXPECT_EQ(window.DS10->FieldByName(QStringLiteral("VIP"))->AsFloat(), 150);
 }
 
+TEST_F(DemoApplication, ReadOnlyHidesTheEntryOfPoints)
+{
+    IR.ReadOnly = true;
+    TFImpactregZ window;
+    window.show();
+    window.RFOpenBase();
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    EXPECT_FALSE(window.Koor->ToolButton2->isVisibleTo(&window));
+    EXPECT_FALSE(window.Koor->ToolButton3->isVisibleTo(&window));
+    EXPECT_TRUE(window.Koor->ToolButton4->isVisibleTo(&window));
+    EXPECT_TRUE(window.Koor->KVGrid1->ReadOnly);
+}
+
 TEST_F(DemoApplication, PointsAreTypedCentredAndLoaded)
 {
     TFImpactregZ window;
@@ -302,6 +320,8 @@ TEST_F(DemoApplication, PointsAreTypedCentredAndLoaded)
     IR.Factory = QStringLiteral("0000002");
     window.RFOpenBase();
     TFImpactregKoor& koor = *window.Koor;
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    EXPECT_TRUE(koor.ToolButton2->isVisibleTo(&window));
     click(koor.ToolButton4);
     EXPECT_TRUE(koor.DecimalMode());
     EXPECT_EQ(koor.ToolButton4->text(), QStringLiteral("° ' '' "));

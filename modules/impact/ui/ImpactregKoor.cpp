@@ -66,6 +66,7 @@ TFImpactregKoor::TFImpactregKoor(QWidget* parent, bool applicationWindow) : TVes
     ToolBar = Named(new QToolBar(GridPanel), "ToolBar2");
     ToolButton2 = AddBarButton(ToolBar, "ToolButton2", QStringLiteral("Ввод"));
     ToolButton3 = AddBarButton(ToolBar, "ToolButton3", QStringLiteral("Удалить"));
+    editActions_ = ToolBar->actions();
     ToolButton4 = AddBarButton(ToolBar, "ToolButton4", QStringLiteral("Градусы (°)"));
     ToolButton6 = AddBarButton(ToolBar, "ToolButton6", applicationWindow ? QStringLiteral("Карта")
                                                                           : QStringLiteral("   ПКК    "));
@@ -150,6 +151,12 @@ TFImpactregKoor::~TFImpactregKoor()
         DS->Close();
     }
     delete DSSource;
+}
+
+void TFImpactregKoor::SetEditButtonsVisible(bool visible)
+{
+    for (QAction* action : editActions_)
+        action->setVisible(visible);
 }
 
 void TFImpactregKoor::OpenPoints(const QString& kodp)

@@ -29,6 +29,8 @@ public:
     explicit TFImpactregKoor(QWidget* parent = nullptr, bool applicationWindow = false);
     ~TFImpactregKoor() override;
 
+    // "Ввод" and "Удалить" are offered (the creator hides them in read-only mode).
+    void SetEditButtonsVisible(bool visible);
     // Re-reads the points of the enterprise, ordered by number.
     void OpenPoints(const QString& kodp);
     bool DecimalMode() const { return decimalMode_; }
@@ -61,6 +63,7 @@ private:
     void storeTyped(bool latitude, const QString& text);
     void applyMode();
 
+    QList<QAction*> editActions_;   // the tool bar's actions of "Ввод" and "Удалить"
     QString kodp_;
     bool decimalMode_ = false;
     bool storing_ = false;

@@ -476,8 +476,7 @@ void TFImpactregZ::buildObjectPage()
     points->setContentsMargins(2, 2, 2, 2);
     Koor = new TFImpactregKoor(this, true);
     Koor->hide();
-    Koor->ToolButton2->setVisible(!IR.ReadOnly);
-    Koor->ToolButton3->setVisible(!IR.ReadOnly);
+    Koor->SetEditButtonsVisible(!IR.ReadOnly);
     points->addWidget(Koor->GridPanel);
     objectGrid->addWidget(GroupBox14, 3, 0, 1, 2);
 
