@@ -35,3 +35,9 @@ QString CadastralMapPath(const QString& kadnum, const QString& latitude, const Q
     return QStringLiteral("/#/search/") + centre + QStringLiteral("/16/@5w3tqw5ca?text=") + number +
            QStringLiteral("&type=1&opened=") + number;
 }
+
+QString CadastralCentrePath(double latitude, double longitude)
+{
+    return QStringLiteral("/#/search/") + QString::number(latitude, 'f', 14) + QLatin1Char(',') +
+           QString::number(longitude, 'f', 14) + QStringLiteral("/14");
+}

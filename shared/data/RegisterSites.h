@@ -13,3 +13,6 @@ QString ReadRegisterSiteHost(const QString& iniPath, const QString& key);
 // latitude and longitude when both are given.
 inline const QString CadastralMapKey = QStringLiteral("CADASTRE");
 QString CadastralMapPath(const QString& kadnum, const QString& latitude, const QString& longitude);
+// The public cadastral map centred on a point: "/#/search/", latitude, ",", longitude, "/14", the
+// numbers with 14 decimals and "." as separator.
+QString CadastralCentrePath(double latitude, double longitude);

@@ -72,6 +72,12 @@ TDegreeParts DegreeParts(double value)
             frac(frac(a) * 60) * 60};
 }
 
+double DegreesFromParts(int degrees, int minutes, double seconds)
+{
+    const double value = std::abs(degrees) + minutes / 60.0 + seconds / 3600.0;
+    return degrees < 0 ? -value : value;
+}
+
 int SignOf(double value)
 {
     return value < 0 ? -1 : (value > 0 ? 1 : 0);

@@ -34,6 +34,8 @@ struct TDegreeParts
     double Seconds = 0;
 };
 TDegreeParts DegreeParts(double value);
+// Decimal degrees of the parts, the sign following the degrees: degrees + minutes / 60 + seconds / 3600.
+double DegreesFromParts(int degrees, int minutes, double seconds);
 // -1, 0 or 1.
 int SignOf(double value);
 

@@ -107,8 +107,8 @@ TRF::TRF(QWidget* parent) : QDialog(parent)
     ToolButton3 = new QToolButton(toolBar);
     ToolButton3->setObjectName(QStringLiteral("ToolButton3"));
     ToolButton3->setPopupMode(QToolButton::InstantPopup);
-    ToolButton3->setVisible(false);
-    toolBar->addWidget(ToolButton3);
+    ToolButton3Action = toolBar->addWidget(ToolButton3);
+    ToolButton3Action->setVisible(false);
     ToolButton1 = new QToolButton(toolBar);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
     ToolButton1->setText(QStringLiteral("Помощь"));
@@ -126,8 +126,8 @@ TRF::TRF(QWidget* parent) : QDialog(parent)
     PrintButton = new QToolButton(toolBar);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
     PrintButton->setText(QStringLiteral("Печать"));
-    PrintButton->setVisible(false);
-    toolBar->addWidget(PrintButton);
+    PrintButtonAction = toolBar->addWidget(PrintButton);
+    PrintButtonAction->setVisible(false);
     ToolButton2 = new QToolButton(toolBar);
     ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
     ToolButton2->setText(QStringLiteral("Выход"));
@@ -1241,5 +1241,5 @@ void TRF::SetPrintAction(QAction* action)
     PrintButton->setMenu(nullptr);
     PrintButton->setPopupMode(QToolButton::DelayedPopup);
     PrintButton->setDefaultAction(action);
-    PrintButton->setVisible(action != nullptr);
+    PrintButtonAction->setVisible(action != nullptr);
 }

@@ -55,6 +55,9 @@ public:
     QToolButton* ToolButton2 = nullptr;   // close
     QToolButton* ToolButton3 = nullptr;   // the module's service menu
     QToolButton* PrintButton = nullptr;
+    // The tool bar's actions of the two buttons: a tool bar shows its widgets as they say.
+    QAction* ToolButton3Action = nullptr;
+    QAction* PrintButtonAction = nullptr;
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;

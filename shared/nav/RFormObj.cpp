@@ -168,21 +168,21 @@ void TRFormObj::Execute()
     if (DropDownMenu) {
         window->ToolButton3->setMenu(DropDownMenu);
         window->ToolButton3->setText(MenuCaption);
-        window->ToolButton3->setVisible(true);
+        window->ToolButton3Action->setVisible(true);
     } else if (ServiceMenuItem) {
         window->ToolButton3->setDefaultAction(ServiceMenuItem);
-        window->ToolButton3->setVisible(true);
+        window->ToolButton3Action->setVisible(true);
     }
     if (PrintMenu) {
         window->PrintButton->setMenu(PrintMenu);
         window->PrintButton->setPopupMode(QToolButton::InstantPopup);
         window->PrintButton->setText(QStringLiteral("Печать"));
-        window->PrintButton->setVisible(true);
+        window->PrintButtonAction->setVisible(true);
     } else if (printAction_) {
         window->SetPrintAction(printAction_);
     } else if (PrintMenuItem) {
         window->PrintButton->setDefaultAction(PrintMenuItem);
-        window->PrintButton->setVisible(true);
+        window->PrintButtonAction->setVisible(true);
     }
 
     if (!applyExtraFields()) {

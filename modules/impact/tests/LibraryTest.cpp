@@ -86,9 +86,9 @@ TEST_F(LibraryTest, ShowAnswersZeroAlsoWhenTheTaskFails)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("x"))) << boxes[0].toStdString();
     boxes.clear();
-    EXPECT_EQ(show(path.constData(), "9;1"), 0);
+    EXPECT_EQ(show(path.constData(), "12;1"), 0);
     EXPECT_EQ(boxes, QStringList{QStringLiteral(
-                         "Окно «Заявка о постановке объекта на государственный учет» в модуле пока недоступно.")});
+                         "Окно «Декларация о воздействии на окружающую среду» в модуле пока недоступно.")});
     EXPECT_EQ(bound<ExportDataFunc>("ExportData")("", "", "", "", "", "", "101;1"), 0);
 }
 

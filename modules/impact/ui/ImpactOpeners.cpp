@@ -3,6 +3,7 @@
 #include "modules/impact/ui/ImpactregGnd.h"
 #include "modules/impact/ui/ImpactregM.h"
 #include "modules/impact/ui/ImpactregReg.h"
+#include "modules/impact/ui/ImpactregZ.h"
 
 #include "shared/forms/MessageForm.h"
 
@@ -22,6 +23,7 @@ void EnsureModuleWindows()
         RegisterRegistrationWindows();
         RegisterMainWindow();
         RegisterRegisterWindow();
+        RegisterApplicationWindow();
     }
 }
 

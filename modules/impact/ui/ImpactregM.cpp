@@ -6,6 +6,7 @@
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/ObjectRegistration.h"
 #include "modules/impact/core/Registrations.h"
+#include "modules/impact/ui/ImpactNavigator.h"
 #include "modules/impact/ui/ImpactRoutines.h"
 #include "modules/impact/ui/ImpactShow.h"
 #include "modules/impact/ui/ImpactregFilt.h"
@@ -678,15 +679,7 @@ void TFImpactregM::ExecuteDocked(const TImpactTask& task)
     setWindowTitle(task.Caption);
     CardPanel->hide();
     LegendPanel->hide();
-    RF = new TRFormObj(this);
-    RF->Transaction = &DM->MainTR;
-    RF->Factory = task.Navigator.Factory;
-    RF->Region = task.Navigator.Region;
-    RF->RegionFilterStr = task.Navigator.RegionFilterStr;
-    RF->Year = QString::number(IR.Year);
-    RF->MaxFetch = task.Navigator.MaxFetch;
-    RF->Help_Form = task.Navigator.Help_Form;
-    RF->Help_Instruction = task.Navigator.Help_Instruction;
+    RF = CreateTaskNavigator(this, task);
     RF->DopFieldNames = {QStringLiteral("-kodp"), QStringLiteral("spisok.inn"),
                          QStringLiteral("(select  first(1) iski from eren where eren.kodp=spisok.kod and eren.reg "
                                         "starting substr(:reg,1,2)) iski")};

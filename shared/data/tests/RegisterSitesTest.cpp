@@ -19,3 +19,8 @@ TEST(RegisterSites, HostFromTheIniAndCadastralPathsEncodeTheValues)
     EXPECT_EQ(CadastralMapPath(QStringLiteral("50:15:1"), QString(), QStringLiteral("37.98")),
               QStringLiteral("/#/search//16/@5w3tqw5ca?text=50%3A15%3A1&type=1&opened=50%3A15%3A1"));
 }
+
+TEST(RegisterSites, CadastralMapCentredOnAPointWithFourteenDecimals)
+{
+    EXPECT_EQ(CadastralCentrePath(55.5, 37.6), QStringLiteral("/#/search/55.50000000000000,37.60000000000000/14"));
+}

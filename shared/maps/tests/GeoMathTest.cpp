@@ -79,6 +79,13 @@ TEST(GeoMathTest, DegreePartsOfTheAbsoluteValue)
     EXPECT_EQ(SignOf(3), 1);
 }
 
+TEST(GeoMathTest, DegreesFromPartsFollowTheSignOfTheDegrees)
+{
+    EXPECT_NEAR(DegreesFromParts(55, 45, 18), 55.755, 1e-12);
+    EXPECT_NEAR(DegreesFromParts(-58, 35, 45.8916), -58.596081, 1e-9);
+    EXPECT_EQ(DegreesFromParts(0, 0, 0), 0);
+}
+
 TEST(GeoMathTest, DegreeTextsNameTheHemisphereOfTheHeldSign)
 {
     TFormatSettingsScope scope;
