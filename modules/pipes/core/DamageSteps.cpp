@@ -177,8 +177,83 @@ TDamageStepResult TDamageSteps::Perform(int step) const
     case 19:   // film oil is not lost for good
         return writes({{D, QStringLiteral("FMASS_BP"), num(D, "FMASS") + num(D, "FMASSTWO") + num(D, "FMASSTWTO")
                                                          + num(D, "FEVLANDMASS") + num(D, "FEVLANDMASSW")}});
-    default:   // step 20 only checks, shown by BALANS
+    case 21:
+    case 22:
+    case 23:
+    case 25:
+    case 26:
+    case 27:
+        return payment(step);
+    default:   // step 20 only checks, shown by BALANS; step 24's FCOST_3 is the database's
         return {};
+    }
+}
+
+TDamageStepResult TDamageSteps::payment(int step) const
+{
+    const auto orOne = [this](const char* column) { return num(D, column) == 0 ? 1.0 : num(D, column); };
+    switch (step) {
+    case 21: {
+        QStringList lines;
+        const std::pair<const char*, const char*> needed[] = {
+            {"FNORMSSZ", "- норматив стоимости сельскохозяйственных земель, руб\\га"},
+            {"FAREA", "- площадь загрязненных земель, м2"},
+            {"FKPER_1", "- Коэффициент пересчета в зависимости от периода времени\r\nпо восстановлению загрязненных с/х земель"},
+            {"FKPER_2", "- Коэффициент пересчета в зависимости от степени\r\nзагрязнения земель нефтью"},
+            {"FKPER_3", "- Коэффициент пересчета в зависимости от глубины\r\nзагрязнения земель"},
+            {"FECO_3", "- Коэффициент экологической ситуации и экологической\r\nзначимости i-го экономического района"}};
+        double pay = 1;
+        for (const auto& [column, line] : needed) {
+            const double value = num(QLatin1String(column) == QLatin1String("FAREA") ? C : D, column);
+            if (value == 0)
+                lines << QString::fromUtf8(line);
+            pay *= value;
+        }
+        if (!lines.isEmpty())
+            return missing(lines);
+        return writes({{D, QStringLiteral("FPAY_1"), pay / 10000}});
+    }
+    case 22:
+        return writes({{D, QStringLiteral("FPAY_UT"), num(D, "FCOST_1") + num(D, "FCOST_2") + num(D, "FCOST_3")}});
+    case 23:
+        return writes({{D, QStringLiteral("FCOST_2"), num(D, "FCOST_21") + num(D, "FCOST_22") + num(D, "FCOST_23")}});
+    case 25: {
+        const double mass = num(D, "FMASSTWO") + num(D, "FMASSTWTO") + num(D, "FWMASSPL");
+        const double reservoir = orOne("FECO_1"), watercourse = orOne("FECO_2"), inflation = orOne("FINFL");
+        QStringList lines;
+        if (num(D, "PLIM") == 0)
+            lines << QStringLiteral("- базовый норматив платы, руб\\т");
+        if (mass == 0)
+            lines << QStringLiteral("- масса нефти, принимаемая для расчета платы за загрязнение водного объекта, т");
+        TDamageStepResult r = missing(lines);
+        r.Writes = {{D, QStringLiteral("FECO_1"), reservoir}, {D, QStringLiteral("FECO_2"), watercourse},
+                    {D, QStringLiteral("FINFL"), inflation},  {D, QStringLiteral("FMASSWP"), mass}};
+        if (!r.Stopped())
+            r.Writes.push_back({D, QStringLiteral("FPAY_2"), num(D, "PLIM") * mass * (reservoir + watercourse) * inflation});
+        return r;
+    }
+    case 26: {
+        const double mass = num(D, "FEVLANDMASS") + num(D, "FEVLANDMASSW"), inflation = orOne("FINFL");
+        QStringList lines;
+        if (num(D, "PDV") == 0)
+            lines << QStringLiteral("- базовый норматив платы, руб\\т");
+        if (mass == 0)
+            lines << QStringLiteral("- суммарную массу нефти, для расчета платы за выбросы углеводородов, т");
+        if (num(D, "FECO_3") == 0)
+            lines << QStringLiteral("- коэффициент экологической ситуации");
+        TDamageStepResult r = missing(lines);
+        r.Writes = {{D, QStringLiteral("FINFL"), inflation}, {D, QStringLiteral("FEVLANDMASST"), mass}};
+        if (!r.Stopped())
+            r.Writes.push_back({D, QStringLiteral("FPAY_3"), 5 * num(D, "PDV") * num(D, "FECO_3") * mass * inflation});
+        return r;
+    }
+    default: {
+        const double total = num(D, "FPAY_1") + num(D, "FPAY_2") + num(D, "FPAY_3");
+        TDamageStepResult r = writes({{D, QStringLiteral("FPAY_4"), total}});
+        r.DescriptorOwner = values_(C, QStringLiteral("ID_FOISPIPE")).toString();
+        r.DescriptorValue = total == 0 ? QStringLiteral("-") : FloatToStrF(total, TFloatFormat::ffFixed, 15, 2);
+        return r;
+    }
     }
 }
 
@@ -464,8 +539,113 @@ TDamagePrint TDamageSteps::Print(int step) const
                       {15, BalanceHolds() ? QStringLiteral("Баланс: ") + t(C, "FAFW") + QStringLiteral("=±5%(")
                                                 + F(num(D, "FACW_FACT") + num(D, "FMASS_BP"), 10, 3) + ")"
                                           : QStringLiteral("Баланс не соблюдается")}});
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+        return paymentPrint(step);
     default:
         return {};
+    }
+}
+
+TDamagePrint TDamageSteps::paymentPrint(int step) const
+{
+    const QString blank = QStringLiteral("CalcBlank.dbr");
+    const auto t = [this](TDamageRow row, const char* column) { return text(row, column); };
+    switch (step) {
+    case 21:
+        return print(blank, 19,
+                     {{0, QStringLiteral("Оценка ущерба, подлежащего компенсации, окружающей природной среде от загрязнения земель")},
+                      {2, QStringLiteral("В соответствии с нормативным документом \"Порядок определения размеров ущерба от загрязнения земель химическими "
+                                         "веществами\", ущерб от загрязнения нефтью определяется по формуле:")},
+                      {3, QStringLiteral("Уз=Нс*Fгр*Кп*Кв*Кэ(i)*Кг/10000, где")},
+                      {5, QStringLiteral("Нс - Норматив стоимости сельскохозяйственных земель, руб\\га,")},
+                      {6, QStringLiteral("Fгр - Площадь загрязненных земель, м2,")},
+                      {7, QStringLiteral("Кп - Коэффициент пересчета в зависимости от периода времени по восстановлению загрязненных с/х земель")},
+                      {8, QStringLiteral("Кв - Коэффициент пересчета в зависимости от степени загрязнения земель нефтью,")},
+                      {9, QStringLiteral("Кэ(i) - Коэффициент пересчета в зависимости от глубины загрязнения земель,")},
+                      {10, QStringLiteral("Кг - Коэффициент экологической ситуации и экологической значимости i-го экономического района,")},
+                      {12, QStringLiteral("Значения: Нс=") + t(D, "FNORMSSZ") + QStringLiteral(" руб\\га")},
+                      {13, QStringLiteral("          Fгр=") + t(C, "FAREA") + QStringLiteral(" м2")},
+                      {14, QStringLiteral("          Кп=") + t(D, "FKPER_1")},
+                      {15, QStringLiteral("          Кв=") + t(D, "FKPER_2")},
+                      {16, QStringLiteral("          Кэ(i)=") + t(D, "FKPER_3")},
+                      {17, QStringLiteral("          Кг=") + t(D, "FECO_3")},
+                      {19, QStringLiteral("Результат: Уз=") + t(D, "FNORMSSZ") + "*" + t(C, "FAREA") + "*" + t(D, "FKPER_1") + "*" + t(D, "FKPER_2") + "*"
+                               + t(D, "FKPER_3") + "*" + t(D, "FECO_3") + "/10000=" + t(D, "FPAY_1") + QStringLiteral(" руб")}});
+    case 22:
+        return print(blank, 13,
+                     {{0, QStringLiteral("Уточненный ущерб от загрязнения нефтью земель")},
+                      {2, QStringLiteral("Уточненный ущерб от загрязнения нефтью земель определяется как сумма затрат за компенсацию\r\nнегативных "
+                                         "последствий воздействия загрязнения, складывающаяся из затрат на восстановление объектов и сооружений,\r\n"
+                                         "расположенных на загрязненной территории, затрат на компенсацию потерь сельскохозяйственных ресурсов,\r\n"
+                                         "затрат на компенсацию потерь лесных ресурсов:")},
+                      {3, QStringLiteral("Уuп=Зсо+Зср+Злп, где")},
+                      {5, QStringLiteral("Зсо - затраты на восстановление объектов и сооружений, руб.,")},
+                      {6, QStringLiteral("Зср - затраты на компенсацию потерь сельскохозяйственных ресурсов, руб.,")},
+                      {7, QStringLiteral("Злп - затраты на компенсацию потерь лесных ресурсов, руб.,")},
+                      {9, QStringLiteral("Значения: Зсо=") + t(D, "FCOST_1") + QStringLiteral(" руб.")},
+                      {10, QStringLiteral("          Зср=") + t(D, "FCOST_2") + QStringLiteral(" руб.")},
+                      {11, QStringLiteral("          Злп=") + t(D, "FCOST_3") + QStringLiteral(" руб.")},
+                      {13, QStringLiteral("Результат: Уuп=") + t(D, "FCOST_1") + "+" + t(D, "FCOST_2") + "+" + t(D, "FCOST_3") + "=" + t(D, "FPAY_UT") + QStringLiteral(" руб.")}});
+    case 23:
+        return print(blank, 13,
+                     {{0, QStringLiteral("Затраты на компенсацию потерь сельскохозяйственных ресурсов")},
+                      {2, QStringLiteral("Затраты на компенсацию потерь сельскохозяйственных ресурсов, определяются по формуле:")},
+                      {3, QStringLiteral("Зср=Упмн+Сuп+Су.с.к., где")},
+                      {5, QStringLiteral("Упмн - Ущерб от временного выведения из оборота многолетних насаждений, руб,")},
+                      {6, QStringLiteral("Сuп - Стоимость незавершенного с/х производства (свпашка, посев, внесение удобрений и др. работ), руб,")},
+                      {7, QStringLiteral("Су.с.к. - Стоимость урожая сельскохозяйственных культур, руб")},
+                      {9, QStringLiteral("Значения: Упмн=") + t(D, "FCOST_21") + QStringLiteral(" руб")},
+                      {10, QStringLiteral("          Сuп=") + t(D, "FCOST_22") + QStringLiteral(" руб")},
+                      {11, QStringLiteral("          Су.с.к.=") + t(D, "FCOST_23") + QStringLiteral(" руб")},
+                      {13, QStringLiteral("Результат: Зср=") + t(D, "FCOST_21") + "+" + t(D, "FCOST_22") + "+" + t(D, "FCOST_23") + "=" + t(D, "FCOST_2") + QStringLiteral(" руб")}});
+    case 24:
+        return print(blank, 8,
+                     {{0, QStringLiteral("Ущерб нанесенный лесному хозяйству")},
+                      {2, QStringLiteral("Ущерб Ул.х., нанесенный лесному хозяйству, определяется стоимостью Сд потерянной древесины s-го вида на корню,\r\n"
+                                         "стоимостью посадки Сп.с. и выращивания Св.с. саженцев до смыкания кроны, количеством видов и рассматриваемых "
+                                         "культур и площадей Fs,\r\nзагрязненных нефтью, занятых каждой лесной культурой:")},
+                      {7, QStringLiteral("Результат: Ул.х.=") + t(D, "FCOST_3") + QStringLiteral(" руб")}});
+    case 25:   // the printed factors are 5·PDC while the result is computed with PLIM
+        return print(blank, 6,
+                     {{0, QStringLiteral("Оценка ущерба, подлежащего компенсации окружающей природной среде от загрязнения нефтью водных объектов")},
+                      {2, QStringLiteral("Расчет ущерба ОПС от загрязнения водных объектов нефтью при аварийных разливах выполняется по формуле:")},
+                      {4, QStringLiteral("Укв=5Ки*Нбв*Кэв*Му")},
+                      {6, QStringLiteral("Результат: Укв=5*") + F(num(D, "FMASSWP") * num(D, "PDC"), 12, 2) + "*" + F(num(D, "FECO_2") + num(D, "FECO_1"), 12, 2) + "*"
+                              + F(num(D, "FINFL"), 12, 2) + "=" + t(D, "FPAY_2") + QStringLiteral(" руб")}});
+    case 26:
+        return print(blank, 16,
+                     {{0, QStringLiteral("Оценка ущерба, подлежащего компенсации, окружающей природной среде от загрязнения атмосферы")},
+                      {2, QStringLiteral("Расчет ущерба ОПС от выбросов углеводородов нефти в атмосферу при аварийных разливах выполняется по формуле:")},
+                      {4, QStringLiteral("Ука=5Ки*Нбв*Кэв*Ми, где")},
+                      {6, QStringLiteral("Ки - коэффициент инфляции,")},
+                      {7, QStringLiteral("Нбв - базовый норматив платы, руб/т,")},
+                      {8, QStringLiteral("Кэв - коэффициент экологической ситуации,")},
+                      {9, QStringLiteral("Ми - масса испарившихся углеводородов, т,")},
+                      {11, QStringLiteral("Значения: Ки=") + t(D, "FINFL")},
+                      {12, QStringLiteral("          Нбв=") + t(D, "PDV") + QStringLiteral(" руб/т")},
+                      {13, QStringLiteral("          Кэв=") + t(D, "FECO_3")},
+                      {14, QStringLiteral("          Ми=") + t(D, "FEVLANDMASST") + QStringLiteral(" т")},
+                      {16, QStringLiteral("Результат: Ука=5*") + t(D, "FINFL") + "*" + t(D, "PDV") + "*" + t(D, "FECO_3") + "*" + t(D, "FEVLANDMASST") + "="
+                               + t(D, "FPAY_3") + QStringLiteral(" руб")}});
+    default:
+        return print(blank, 14,
+                     {{0, QStringLiteral("Плата за загрязнение окружающей природной среды при авариях на магистральных нефтепроводах")},
+                      {2, QStringLiteral("Плата за загрязнение окружающей природной среды разлившейся нефтью при авариях на магистральных нефтепроводах П "
+                                         "складывается из ущерба, подлежащего компенсации, за загрязнение земли, водных объектов и атмосферы:")},
+                      {4, QStringLiteral("П=Уз+Укв+Ука, где")},
+                      {6, QStringLiteral("Уз - размер платы за ущерб от загрязнения земель нефтью или нефтепродуктами, руб,")},
+                      {7, QStringLiteral("Укв - ущерб от загрязнения водных объектов нефтью при аварийных разливах, руб,")},
+                      {8, QStringLiteral("Ука - Ущерб от выбросов углеводородов нефти в атмосферу при аварийных разливах, руб,")},
+                      {10, QStringLiteral("Значения: Уз=") + t(D, "FPAY_1") + QStringLiteral(" руб")},
+                      {11, QStringLiteral("          Укв=") + t(D, "FPAY_2") + QStringLiteral(" руб")},
+                      {12, QStringLiteral("          Ука=") + t(D, "FPAY_3") + QStringLiteral(" руб")},
+                      {14, QStringLiteral("Результат: П=") + t(D, "FPAY_1") + "+" + t(D, "FPAY_2") + "+" + t(D, "FPAY_3") + "=" + t(D, "FPAY_4") + QStringLiteral(" руб")}});
     }
 }
 

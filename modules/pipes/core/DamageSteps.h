@@ -1,7 +1,7 @@
 #pragma once
 // The calculation steps of the damage assessment over the accident card, its damage row and its
 // water and soil protocols: the land steps (1-4, 11-13), the water steps (5, 6, 8-10), evaporation
-// from water and the balance (14-20). Each step reads its inputs (null counts as 0) through one
+// from water and the balance (14-20), the damages and the payment (21-27). Each step reads its inputs (null counts as 0) through one
 // lookup and answers the values it writes, or the message that stops it; its printout is the
 // "Заголовок" and "СтрN" lines of its template, built from the values as they stand.
 
@@ -28,7 +28,10 @@ struct TDamageStepResult
     // A step that stops says why; nothing is written then.
     QString Message, Caption;
     bool Information = false;   // information icon, else error icon
+    // Writes of a stopped step stay in the edited row, unposted (the defaults of steps 25 and 26).
     std::vector<TDamageWrite> Writes;
+    // Step 27: the payment line of the accident the card belongs to (empty owner: none).
+    QString DescriptorOwner, DescriptorValue;
     bool Stopped() const { return !Message.isEmpty(); }
 };
 
@@ -66,6 +69,8 @@ private:
     TDamageStepResult duration(bool water) const;
     TDamageStepResult surfaceMass() const;
     TDamageStepResult columnMass() const;
+    TDamageStepResult payment(int step) const;
+    TDamagePrint paymentPrint(int step) const;
     TDamagePrint surfacePrint() const;
     TDamagePrint columnPrint() const;
 
@@ -77,6 +82,7 @@ private:
 // The spilled mass equals the lost plus the collected mass within ±5 % of the spilled mass.
 bool OilBalanceHolds(double spilled, double lost, double collected);
 
+inline const QString PaymentLineName = QStringLiteral("Плата за загрязнение окружающей природной среды:");
 inline const QString MissingInputsHead = QStringLiteral("Для расчета необходимо указать:");
 
 }   // namespace pipes

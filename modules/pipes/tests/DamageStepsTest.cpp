@@ -177,3 +177,33 @@ TEST(DamageSteps, FilmThicknessLostOilAndBalance)
     rows.Card.erase("FP");
     EXPECT_EQ(rows.Run(16).Message, QStringLiteral("Для расчета необходимо указать:\r\n- плотность нефти, т/м3"));
 }
+
+TEST(DamageSteps, DamagesAndPayment)
+{
+    TRows rows;
+    rows.Card = {{"FAREA", 2000}, {"ID_FOISPIPE", "A1"}};
+    rows.Damage = {{"FNORMSSZ", 100000}, {"FKPER_1", 1}, {"FKPER_2", 1}, {"FKPER_3", 1}, {"FECO_3", 1}};
+    rows.Run(21);
+    EXPECT_DOUBLE_EQ(rows.Damage["FPAY_1"].toDouble(), 20000);
+
+    // a new row: the coefficients and inflation become 1
+    rows.Damage.insert({{"PLIM", 500}, {"PDC", 100}, {"FMASSTWO", 1}, {"FWMASSPL", 1}});
+    rows.Run(25);
+    EXPECT_DOUBLE_EQ(rows.Damage["FPAY_2"].toDouble(), 500 * 2 * 2);
+    EXPECT_EQ(rows.Steps().Print(25).Line(6), QStringLiteral("Результат: Укв=5*200,00*2,00*1,00=2000 руб"));
+
+    rows.Damage.erase("FINFL");
+    rows.Damage.insert({{"PDV", 10}, {"FEVLANDMASS", 2}});
+    rows.Run(26);
+    EXPECT_DOUBLE_EQ(rows.Damage["FPAY_3"].toDouble(), 5 * 10 * 1 * 2);
+    EXPECT_DOUBLE_EQ(rows.Damage["FINFL"].toDouble(), 1);
+
+    const TDamageStepResult total = rows.Run(27);
+    EXPECT_EQ(total.DescriptorOwner, QStringLiteral("A1"));
+    EXPECT_EQ(total.DescriptorValue, QStringLiteral("22100,00"));
+
+    rows.Damage["PLIM"] = QVariant();
+    const TDamageStepResult stopped = rows.Run(25);
+    EXPECT_EQ(stopped.Message, QStringLiteral("Для расчета необходимо указать:\r\n- базовый норматив платы, руб\\т"));
+    EXPECT_EQ(stopped.Writes.size(), 4u);   // the defaults and the mass, not the damage
+}

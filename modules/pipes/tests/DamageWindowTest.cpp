@@ -102,9 +102,6 @@ TEST_F(DamageWindow, PagesAndPickersFollowTheCard)
     EXPECT_TRUE(help[0].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.17\")")));
     EXPECT_TRUE(help[1].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.16\")")));
     EXPECT_TRUE(help[2].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")));
-    window->CurrentStep = 21;
-    window->PerformStep();
-    EXPECT_EQ(window->StepCalls, QStringList{QStringLiteral("Выполнить 21")});
 }
 
 TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)
@@ -123,9 +120,6 @@ TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)
         EXPECT_FALSE(window.AddAct->isEnabled() || window.DelAct->isEnabled());
         for (TkvIBDataSet* data : {window.kvIBDataB3002.get(), window.kvIBDataSet3001.get(), window.kvIBDataSet3020.get()})
             EXPECT_FALSE(data->CanEdit || data->CanInsert || data->CanDelete);
-        window.CurrentStep = 22;
-        window.ViewStep();
-        EXPECT_EQ(window.StepCalls, QStringList{QStringLiteral("Просмотр 22")});
     }
     QTimer::singleShot(200, [] {
         for (QWidget* window : QApplication::topLevelWidgets())

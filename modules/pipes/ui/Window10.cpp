@@ -3,9 +3,11 @@
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/DamageSteps.h"
 #include "modules/pipes/core/PipesState.h"
+#include "modules/pipes/core/ReferencePicks.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
+#include "modules/pipes/ui/PickerCalls.h"
 #include "modules/pipes/ui/RefTables.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/WindowEntries.h"
@@ -782,16 +784,12 @@ void TWindow10::PerformStep()
         return;
     if (const auto found = StepFormulas.find(CurrentStep); found != StepFormulas.end())
         found->second();
-    else
-        StepCalls << QStringLiteral("Выполнить %1").arg(CurrentStep);
 }
 
 void TWindow10::ViewStep()
 {
     if (const auto found = StepPrintouts.find(CurrentStep); found != StepPrintouts.end())
         found->second();
-    else
-        StepCalls << QStringLiteral("Просмотр %1").arg(CurrentStep);
 }
 
 void TWindow10::ShowStepMethod()
@@ -817,6 +815,25 @@ void TWindow10::pick(const QString& picker)
         row->Edit();
         row->FieldByName(QString::fromLatin1(p.Column))->SetAsString(chosen);
         row->Post();
+        return;
+    }
+    // the base payment norms of the water and the air pollutant: the norms, then the code
+    if (picker == QLatin1String("Sel14") || picker == QLatin1String("Sel15")) {
+        const bool water = picker == QLatin1String("Sel14");
+        const QString chosen = water ? PickWithShowKl(Libraries.CatShowKl, QStringLiteral("PLATA_WATER_NORM"), 0, 1, QString(), QStringLiteral("48"))
+                                     : PickClassifier(QStringLiteral("b0306"), 0, 1, QString(), QStringLiteral("2704"));
+        if (chosen.isEmpty())
+            return;
+        const auto rows = DM->QueryRows(water ? QStringLiteral("select PLIM, PDC, KOD from PLATA_WATER_NORM where KOD=?")
+                                              : QStringLiteral("select VSV, PDV, KDZV from b0306 where KDZV=?"),
+                                        {water ? WaterNormKey(chosen) : chosen});
+        const QVariantList norm = rows.empty() ? QVariantList{0, 0, QVariant()} : rows.front();
+        TkvIBDataSet* damage = kvIBDataSet3001.get();
+        damage->Edit();
+        damage->FieldByName(water ? QStringLiteral("PLIM") : QStringLiteral("VSV"))->SetAsFloat(norm[0].toDouble());
+        damage->FieldByName(water ? QStringLiteral("PDC") : QStringLiteral("PDV"))->SetAsFloat(norm[1].toDouble());
+        damage->FieldByName(water ? QStringLiteral("KZW") : QStringLiteral("KDZV"))->SetAsString(norm[2].toString());
+        damage->Post();
         return;
     }
     // the reference windows' pickers

@@ -89,7 +89,6 @@ public:
     QLabel* PipeTypeLabel = nullptr;
     TKVGrid* TimberGrid = nullptr;
     std::vector<QWidget*> Pickers;
-    QStringList StepCalls;   // "Выполнить N" / "Просмотр N" of the steps without their formulas yet
 
     static inline double LastDamagePayment = 0;
 

@@ -4,6 +4,9 @@
 #include "modules/pipes/core/DamageSteps.h"
 #include "modules/pipes/ui/Window10.h"
 
+#include "modules/pipes/core/DM.h"
+
+#include "shared/data/AccidentCalc.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
@@ -47,7 +50,7 @@ TDamageSteps TWindow10::Steps() const
 
 void TWindow10::installSteps()
 {
-    for (int step = 1; step <= 20; ++step) {
+    for (int step = 1; step <= 27; ++step) {
         if (step == 7)
             continue;
         StepFormulas[step] = [this, step] { performStep(step); };
@@ -70,12 +73,6 @@ void TWindow10::performStep(int step)
             return;
     }
     const TDamageStepResult result = steps.Perform(step);
-    if (result.Stopped()) {
-        QMessageBox(result.Information ? QMessageBox::Information : QMessageBox::Critical, result.Caption, result.Message,
-                    QMessageBox::Ok, this)
-            .exec();
-        return;
-    }
     TkvIBDataSet* card = kvIBDataB3002.get();
     TkvIBDataSet* damage = kvIBDataSet3001.get();
     bool cardWritten = step == 6, damageWritten = false;   // step 6 confirms the card's calculated volume
@@ -89,6 +86,14 @@ void TWindow10::performStep(int step)
             field->SetAsFloat(write.Value.toDouble());
         (write.Row == TDamageRow::Card ? cardWritten : damageWritten) = true;
     }
+    if (result.Stopped()) {   // what was written waits in the edited row for its next post
+        QMessageBox(result.Information ? QMessageBox::Information : QMessageBox::Critical, result.Caption, result.Message,
+                    QMessageBox::Ok, this)
+            .exec();
+        return;
+    }
+    if (!result.DescriptorOwner.isEmpty())
+        WriteResultLines(*DM, result.DescriptorOwner, {TResultLine{1, PaymentLineName, QStringLiteral("руб."), 255, result.DescriptorValue}});
     if (cardWritten && HasRow(card)) {
         EditRow(card);
         card->Post();
