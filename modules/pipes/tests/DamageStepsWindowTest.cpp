@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 
 using namespace pipes;
 
@@ -91,4 +92,16 @@ TEST_F(DamageStepsWindow, ThePaymentWritesTheAccidentsLineOnlyForACardOfAnAccide
     EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_DESCR where IDM is null or IDM=''")), QStringLiteral("0"));
     EXPECT_EQ(Window->kvIBDataSet3001->FieldByName(QStringLiteral("FPAY_4"))->AsFloat(), 0);
     EXPECT_FALSE(Window->kvIBDataSet3001->FieldByName(QStringLiteral("FPAY_4"))->IsNull());
+}
+
+TEST_F(DamageStepsWindow, TheWaterPollutantShowsItsNameOfTheAccidentsYear)
+{
+    DM->ExecSql(QStringLiteral("insert into PLATA_WATER_NORM (KOD, GOD, NAME, PLIM, PDC) values ('48', 2000, 'Нефть и нефтепродукты', 55, 11)"));
+    DM->ExecSql(QStringLiteral("insert into PLATA_WATER_NORM (KOD, GOD, NAME, PLIM, PDC) values ('48', 2030, 'Нефтепродукты', 55, 11)"));
+    Open(QStringLiteral("S4"));
+    Set(Window->kvIBDataB3002.get(), QStringLiteral("FDATE"), QDate(2026, 5, 10));
+    TField* name = Window->kvIBDataSet3001->FieldByName(QStringLiteral("CLCFSUBSTANCE"));
+    EXPECT_TRUE(name->AsString().isEmpty());
+    Set(Window->kvIBDataSet3001.get(), QStringLiteral("KZW"), QStringLiteral("48"));
+    EXPECT_EQ(name->AsString(), QStringLiteral("Нефть и нефтепродукты"));
 }

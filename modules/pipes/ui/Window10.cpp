@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,7 +141,17 @@ TWindow10::TWindow10(bool docked, QWidget* parent) : QDialog(parent), Docked(doc
             volume->SetAsFloat(surface->AsFloat() * 0.3);
     };
     kvIBDataSet3001->AddField<TStringField>(QStringLiteral("BALANS"), fkCalculated)->Size = 3;
+    kvIBDataSet3001->AddField<TStringField>(QStringLiteral("CLCFSUBSTANCE"), fkCalculated)->Size = 200;
     kvIBDataSet3001->OnCalcFields = [this](TDataSet* d) {
+        // the water pollutant's name in the norms of the accident's year
+        const QString pollutant = d->FieldByName(QStringLiteral("KZW"))->AsString();
+        const QDate accident = kvIBDataB3002->Active() && !kvIBDataB3002->IsEmpty()
+                                   ? kvIBDataB3002->FieldByName(QStringLiteral("FDATE"))->AsVariant().toDate()
+                                   : QDate();
+        d->FieldByName(QStringLiteral("CLCFSUBSTANCE"))
+            ->SetAsString(pollutant.isEmpty() ? QString()
+                                              : DM->GetSQL(QStringLiteral("select ZW_NAME from WATER_PLATA_NORMNAME(?, ?)"),
+                                                           {pollutant, accident.isValid() ? accident.year() : 0}));
         const double spilled = Number(kvIBDataB3002.get(), QStringLiteral("FAFW"));
         const auto value = [d](const char* column) {
             TField* field = d->FieldByName(QString::fromLatin1(column));
@@ -610,7 +621,7 @@ void TWindow10::buildPages()
         g->addWidget(TimberGrid, g->rowCount(), 0, 1, 4);
     });
     page(QString::fromUtf8(PageCaptions[9].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "KZW", QStringLiteral("Загрязняющее вещество:"), true, 0, "Sel14");
+        field(p, g, damage, "CLCFSUBSTANCE", QStringLiteral("Характер загрязнения:"), true, 0, "Sel14");
         field(p, g, damage, "PLIM", QStringLiteral("Норматив платы в пределах лимита, руб./т:"), true);
         field(p, g, damage, "PDC", QStringLiteral("Норматив платы сверх лимита, руб./т:"), true);
         field(p, g, damage, "FNAME_W1", QStringLiteral("Водоем:"), false);
