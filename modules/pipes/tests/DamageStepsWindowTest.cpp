@@ -10,6 +10,7 @@
 #include "shared/data/kvIBDataSet.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 
@@ -104,4 +105,21 @@ TEST_F(DamageStepsWindow, TheWaterPollutantShowsItsNameOfTheAccidentsYear)
     EXPECT_TRUE(name->AsString().isEmpty());
     Set(Window->kvIBDataSet3001.get(), QStringLiteral("KZW"), QStringLiteral("48"));
     EXPECT_EQ(name->AsString(), QStringLiteral("Нефть и нефтепродукты"));
+}
+
+TEST_F(DamageStepsWindow, ATimberRowGoesOnlyAfterYes)
+{
+    Open(QStringLiteral("S5"));
+    DM->ExecSql(QStringLiteral("insert into B3020 (ID, ID3001, NAME) values ('T1', 'S5', 'Сосна')"));
+    Window->kvIBDataSet3020->ReQueryAndRelocate(QStringLiteral("ID"));
+    const auto rows = [] { return SqlValue(QStringLiteral("select count(*) from B3020 where ID3001='S5'")); };
+    for (const int answer : {int(QMessageBox::No), int(QMessageBox::Cancel)}) {
+        TBoxAnswers refuse(answer);
+        Window->DelAct->trigger();
+        EXPECT_EQ(refuse.Texts, QStringList{QStringLiteral("Удалить запись о древесине?")});
+        EXPECT_EQ(rows(), QStringLiteral("1"));
+    }
+    TBoxAnswers yes(QMessageBox::Yes);
+    Window->DelAct->trigger();
+    EXPECT_EQ(rows(), QStringLiteral("0"));
 }

@@ -284,9 +284,15 @@ void TWindow10::buildFrame()
         kvIBDataSet3020->FieldByName(QStringLiteral("ID3021"))->SetAsString(timber);
         kvIBDataSet3020->Post();
         kvIBDataSet3020->ReQueryAndRelocate(QStringLiteral("ID"));
+        // the database sums the timber into the damage row's FCOST_3
+        kvIBDataSet3001->ReQueryAndRelocate(QStringLiteral("ID"));
     });
     DelAct = action("DelAct", QStringLiteral("Удалить"), QStringLiteral("Удалить запись"), [this] {
-        if (!kvIBDataSet3020->IsEmpty())
+        if (kvIBDataSet3020->IsEmpty())
+            return;
+        QMessageBox ask(QMessageBox::Question, QStringLiteral("Внимание"), QStringLiteral("Удалить запись о древесине?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        if (ask.exec() == QMessageBox::Yes)
             kvIBDataSet3020->Delete();
     });
     CalcMassAct = action("CalcMassAct", QStringLiteral("Расчет"), QString(), [this] {
