@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QDate>
 
@@ -122,4 +124,23 @@ TEST_F(DamageStepsWindow, ATimberRowGoesOnlyAfterYes)
     TBoxAnswers yes(QMessageBox::Yes);
     Window->DelAct->trigger();
     EXPECT_EQ(rows(), QStringLiteral("0"));
+}
+
+TEST_F(DamageStepsWindow, EnterAndDownMoveOnUpMovesBack)
+{
+    Open(QStringLiteral("S6"));
+    Window->show();
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Window->ChangePage(1);
+    QApplication::processEvents();
+    auto* area = Window->findChild<QWidget*>(QStringLiteral("FAREAEdit"));
+    area->setFocus();
+    QApplication::processEvents();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down}) {
+        QTest::keyClick(area, key);
+        EXPECT_NE(QApplication::focusWidget(), area) << key;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), area) << key;
+    }
 }

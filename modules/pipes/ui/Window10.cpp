@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
@@ -407,6 +408,7 @@ TKVDBEdit* TWindow10::field(QWidget* parent, QGridLayout* grid, TDataSource* sou
     edit->SetDataField(QString::fromLatin1(column));
     edit->SetDataSource(source);
     edit->setReadOnly(readOnly);
+    edit->installEventFilter(this);
     if (readOnly)
         edit->setBackgroundRole(QPalette::Button);
     label->setBuddy(edit);
@@ -950,6 +952,22 @@ void TWindow10::AddDescriptor()
     DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, COLOR, VAL) values (1, ?, ?, 255, ?)"),
                 {owner, QStringLiteral("Наименование аварии:"), flags.isEmpty() ? QStringLiteral("-") : flags});
     DM->MainTR.CommitRetaining();
+}
+
+bool TWindow10::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+        focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Up) {
+        focusPreviousChild();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TWindow10::closeEvent(QCloseEvent* event)

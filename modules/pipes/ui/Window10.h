@@ -95,6 +95,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Enter and Down in an edit move to the next control, Up to the previous one (grids and buttons
+    // keep their keys: only the edits are watched).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFrame();
