@@ -156,7 +156,12 @@ TEST_F(DamageWindow, Picture)
     damage->Post();
     window->kvIBDataB3002->Edit();
     window->kvIBDataB3002->FieldByName(QStringLiteral("FAREA"))->SetAsFloat(1250);
+    window->kvIBDataB3002->FieldByName(QStringLiteral("FP"))->SetAsFloat(0.85);
     window->kvIBDataB3002->Post();
+    for (int step : {1, 3, 4}) {   // the land steps' results
+        window->CurrentStep = step;
+        window->PerformStep();
+    }
     window->ChangePage(1);
     window->resize(1100, 640);
     window->show();
