@@ -149,4 +149,10 @@ bool LaboratoryUnitPick(int mode, const QString& currentUnit, TClassifierPick& p
     }
 }
 
+QString WaterNormKey(const QString& choice)
+{
+    const qsizetype end = choice.indexOf(QLatin1Char(';'));
+    return end < 0 ? QString() : choice.left(end);
+}
+
 }   // namespace pipes

@@ -49,4 +49,8 @@ bool LaboratoryPollutantPick(int mode, TClassifierPick& pick);
 // The unit of measure: water starts on "201", the others on the row's unit.
 bool LaboratoryUnitPick(int mode, const QString& currentUnit, TClassifierPick& pick);
 
+// The key of a water payment norm in a PLATA_WATER_NORM choice: the text before its first ";",
+// empty when it holds none.
+QString WaterNormKey(const QString& choice);
+
 }   // namespace pipes

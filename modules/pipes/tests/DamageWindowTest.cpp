@@ -102,9 +102,6 @@ TEST_F(DamageWindow, PagesAndPickersFollowTheCard)
     EXPECT_TRUE(help[0].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.17\")")));
     EXPECT_TRUE(help[1].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.16\")")));
     EXPECT_TRUE(help[2].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")));
-    window->CurrentStep = 4;
-    window->PerformStep();
-    EXPECT_EQ(window->StepCalls, QStringList{QStringLiteral("Выполнить 4")});
 }
 
 TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)
@@ -123,9 +120,6 @@ TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)
         EXPECT_FALSE(window.AddAct->isEnabled() || window.DelAct->isEnabled());
         for (TkvIBDataSet* data : {window.kvIBDataB3002.get(), window.kvIBDataSet3001.get(), window.kvIBDataSet3020.get()})
             EXPECT_FALSE(data->CanEdit || data->CanInsert || data->CanDelete);
-        window.CurrentStep = 3;
-        window.ViewStep();
-        EXPECT_EQ(window.StepCalls, QStringList{QStringLiteral("Просмотр 3")});
     }
     QTimer::singleShot(200, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -162,7 +156,12 @@ TEST_F(DamageWindow, Picture)
     damage->Post();
     window->kvIBDataB3002->Edit();
     window->kvIBDataB3002->FieldByName(QStringLiteral("FAREA"))->SetAsFloat(1250);
+    window->kvIBDataB3002->FieldByName(QStringLiteral("FP"))->SetAsFloat(0.85);
     window->kvIBDataB3002->Post();
+    for (int step : {1, 3, 4}) {   // the land steps' results
+        window->CurrentStep = step;
+        window->PerformStep();
+    }
     window->ChangePage(1);
     window->resize(1100, 640);
     window->show();

@@ -1,9 +1,13 @@
 // The demo enterprise's pipeline calculations: each window opens on its record with its openings in
 // the grid, and the stored results are what the method computes again.
 
+#include "MessageBoxAnswers.h"
+
 #include "modules/pipes/core/DM.h"
+#include "modules/pipes/core/DamageSteps.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
+#include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -11,6 +15,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
 
@@ -18,6 +23,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QCheckBox>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +37,8 @@ public:
     static void SetUpTestSuite()
     {
         database = new TempDatabase;
+        // the damage card's codes take their values from the reference rows, as in the demo database
+        TSqlScript(database->Database()).ExecuteFile(SourcePath(QStringLiteral("db/reference/184-pipes-references.sql")));
         RunScriptFolder(database->Database(), SourcePath(QStringLiteral("db/demo")));
         DBName = database->Path();
         DBUser = QStringLiteral("SYSDBA");
@@ -111,4 +121,32 @@ TEST_F(DemoCalculations, TheOutflowOfTheDemoSectionIsWhatTheMethodComputes)
     window.CalcTotallV();
     for (int i = 0; i < int(totals.size()); ++i)
         EXPECT_NEAR(window.Param(totals[i]), stored[size_t(i)], 1e-9) << qPrintable(totals[i]);
+}
+
+TEST_F(DemoCalculations, TheDamageAssessmentOfTheDemoSpillIsWhatTheStepsCompute)
+{
+    TBoxAnswers boxes;
+    TWindow10 window(false);
+    window.RecordId = QStringLiteral("3002004");
+    window.OpenTable(0);
+    ShowAt(window);
+    const QStringList columns = {"FVGR", "FMASSPOV", "FTMASS", "FTIMRIG", "FMASSTWO", "FWMASSPL", "FPAY_4"};
+    const auto stored = [&window](const QString& column) { return window.kvIBDataSet3001->FieldByName(column)->AsFloat(); };
+    std::map<QString, double> before;
+    for (const QString& column : columns)
+        before[column] = stored(column);
+    const double layer = window.kvIBDataB3002->FieldByName(QStringLiteral("FTHFILM"))->AsFloat();
+    for (int step : {1, 3, 4, 8, 9, 12, 16, 27}) {
+        window.CurrentStep = step;
+        window.PerformStep();
+    }
+    EXPECT_TRUE(boxes.Texts.isEmpty()) << qPrintable(boxes.Texts.join(QLatin1Char('\n')));
+    for (const QString& column : columns)
+        EXPECT_NEAR(stored(column), before[column], 1e-9) << qPrintable(column);
+    EXPECT_NEAR(window.kvIBDataB3002->FieldByName(QStringLiteral("FTHFILM"))->AsFloat(), layer, 1e-12);
+    EXPECT_DOUBLE_EQ(before["FPAY_4"], 22100);
+    EXPECT_TRUE(window.ReservoirBox->isChecked());
+    EXPECT_FALSE(window.WatercourseBox->isChecked());
+    // a card of task 1024 has no accident of its own to carry the payment line
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from HELDRA_DESCR where NAME=?"), {PaymentLineName}), QStringLiteral("0"));
 }

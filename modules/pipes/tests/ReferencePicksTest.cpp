@@ -62,3 +62,10 @@ TEST(ReferencePicks, LaboratoryClassifiersByEnvironment)
     EXPECT_EQ(pick.Classifier, QStringLiteral("klzav"));
     EXPECT_FALSE(LaboratoryPollutantPick(3, pick));
 }
+
+TEST(ReferencePicks, WaterNormKeyIsTheTextBeforeTheFirstSemicolon)
+{
+    EXPECT_EQ(WaterNormKey(QStringLiteral("48;Нефть;2026")), QStringLiteral("48"));
+    EXPECT_TRUE(WaterNormKey(QStringLiteral("48")).isEmpty());
+    EXPECT_TRUE(WaterNormKey(QString()).isEmpty());
+}

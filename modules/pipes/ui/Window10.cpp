@@ -1,10 +1,13 @@
 #include "modules/pipes/ui/Window10.h"
 
 #include "modules/pipes/core/DM.h"
+#include "modules/pipes/core/DamageSteps.h"
 #include "modules/pipes/core/PipesState.h"
+#include "modules/pipes/core/ReferencePicks.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
+#include "modules/pipes/ui/PickerCalls.h"
 #include "modules/pipes/ui/RefTables.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/WindowEntries.h"
@@ -22,7 +25,11 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +42,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace pipes {
@@ -134,15 +142,24 @@ TWindow10::TWindow10(bool docked, QWidget* parent) : QDialog(parent), Docked(doc
             volume->SetAsFloat(surface->AsFloat() * 0.3);
     };
     kvIBDataSet3001->AddField<TStringField>(QStringLiteral("BALANS"), fkCalculated)->Size = 3;
+    kvIBDataSet3001->AddField<TStringField>(QStringLiteral("CLCFSUBSTANCE"), fkCalculated)->Size = 200;
     kvIBDataSet3001->OnCalcFields = [this](TDataSet* d) {
+        // the water pollutant's name in the norms of the accident's year
+        const QString pollutant = d->FieldByName(QStringLiteral("KZW"))->AsString();
+        const QDate accident = kvIBDataB3002->Active() && !kvIBDataB3002->IsEmpty()
+                                   ? kvIBDataB3002->FieldByName(QStringLiteral("FDATE"))->AsVariant().toDate()
+                                   : QDate();
+        d->FieldByName(QStringLiteral("CLCFSUBSTANCE"))
+            ->SetAsString(pollutant.isEmpty() ? QString()
+                                              : DM->GetSQL(QStringLiteral("select ZW_NAME from WATER_PLATA_NORMNAME(?, ?)"),
+                                                           {pollutant, accident.isValid() ? accident.year() : 0}));
         const double spilled = Number(kvIBDataB3002.get(), QStringLiteral("FAFW"));
         const auto value = [d](const char* column) {
             TField* field = d->FieldByName(QString::fromLatin1(column));
             return field->IsNull() ? 0.0 : field->AsFloat();
         };
         d->FieldByName(QStringLiteral("BALANS"))
-            ->SetAsString(0.05 * spilled >= std::abs(spilled - (value("FMASS_BP") + value("FACW_FACT"))) ? QStringLiteral("Да")
-                                                                                                     : QStringLiteral("Нет"));
+            ->SetAsString(OilBalanceHolds(spilled, value("FMASS_BP"), value("FACW_FACT")) ? QStringLiteral("Да") : QStringLiteral("Нет"));
     };
     const auto cardId = [this] { return Text(kvIBDataB3002.get(), QStringLiteral("ID")); };
     const auto damageDefaults = [this](TDataSet* d) {
@@ -196,6 +213,7 @@ TWindow10::TWindow10(bool docked, QWidget* parent) : QDialog(parent), Docked(doc
     DataSourceTI = std::make_unique<TDataSource>(HELDRA_INFO.get());
     buildFrame();
     buildPages();
+    installSteps();
 }
 
 TWindow10::~TWindow10()
@@ -209,6 +227,8 @@ TWindow10::~TWindow10()
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
     kvIBDataB3002->AfterScroll = nullptr;
+    kvIBDataSet3001->AfterScroll = nullptr;
+    kvIBDataSet3001->AfterOpen = nullptr;
 }
 
 void TWindow10::buildFrame()
@@ -265,9 +285,15 @@ void TWindow10::buildFrame()
         kvIBDataSet3020->FieldByName(QStringLiteral("ID3021"))->SetAsString(timber);
         kvIBDataSet3020->Post();
         kvIBDataSet3020->ReQueryAndRelocate(QStringLiteral("ID"));
+        // the database sums the timber into the damage row's FCOST_3
+        kvIBDataSet3001->ReQueryAndRelocate(QStringLiteral("ID"));
     });
     DelAct = action("DelAct", QStringLiteral("Удалить"), QStringLiteral("Удалить запись"), [this] {
-        if (!kvIBDataSet3020->IsEmpty())
+        if (kvIBDataSet3020->IsEmpty())
+            return;
+        QMessageBox ask(QMessageBox::Question, QStringLiteral("Внимание"), QStringLiteral("Удалить запись о древесине?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        if (ask.exec() == QMessageBox::Yes)
             kvIBDataSet3020->Delete();
     });
     CalcMassAct = action("CalcMassAct", QStringLiteral("Расчет"), QString(), [this] {
@@ -382,6 +408,7 @@ TKVDBEdit* TWindow10::field(QWidget* parent, QGridLayout* grid, TDataSource* sou
     edit->SetDataField(QString::fromLatin1(column));
     edit->SetDataSource(source);
     edit->setReadOnly(readOnly);
+    edit->installEventFilter(this);
     if (readOnly)
         edit->setBackgroundRole(QPalette::Button);
     label->setBuddy(edit);
@@ -460,15 +487,89 @@ void TWindow10::buildPages()
         g->addWidget(EvaporationNote, g->rowCount(), 0, 1, 4);
     });
     page(QString::fromUtf8(PageCaptions[3].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, card, "FSQSPOT", QStringLiteral("Fн - площадь водной поверхности, покрытой нефтью, м2:"), false);
-        field(p, g, damage, "FWMASS", QStringLiteral("mр - удельная масса нефти на 1 м2 водной поверхности, г/м2:"), true, 0, "Sel2");
-        field(p, g, damage, "FWMASSFON", QStringLiteral("mф - фоновая удельная масса нефти, г/м2:"), true, 0, "Sel3");
-        field(p, g, damage, "FMASSPWO", QStringLiteral("Мр - масса нефти, разлитой на водной поверхности, т:"), true, 5);
-        field(p, g, card, "FWOILVOL", QStringLiteral("Vр - объем воды, загрязненной нефтью, м3:"), true, 6);
+        MethodBox = new QComboBox(p);
+        MethodBox->setObjectName(QStringLiteral("MethodBox"));
+        MethodBox->addItems({QStringLiteral("Экспертная оценка"), QStringLiteral("Инструментальный"), QStringLiteral("Балансовый"),
+                             QStringLiteral("По количеству сбора")});
+        g->addWidget(MethodBox, g->rowCount(), 0, 1, 2);
+        field(p, g, damage, "FMASSPWO", QStringLiteral("Масса нефти разлитой на поверхность водного объекта, т:"), true, 5);
+        auto* hint = new QLabel(QStringLiteral("Выберите один из методов, \r\nвведите необходимые данные\r\nи нажмите кнопку \"Расчитать\""), p);
+        g->addWidget(hint, g->rowCount(), 0, 1, 4);
+        // the method box shows the panel of its item and hides the others
+        std::array<std::vector<QWidget*>, 4> panels;
+        const auto panel = [&](int method, const std::function<void()>& fill) {
+            const int first = g->rowCount();
+            fill();
+            for (int row = first; row < g->rowCount(); ++row)
+                for (int col = 0; col < 4; ++col)
+                    if (QLayoutItem* item = g->itemAtPosition(row, col); item && item->widget())
+                        panels[size_t(method)].push_back(item->widget());
+        };
+        panel(0, [&] {
+            field(p, g, card, "FSQSPOT", QStringLiteral("Площадь загрязнения водного объекта, м2:"), false);
+            field(p, g, damage, "FWMASS", QStringLiteral("mр - удельная масса нефти на 1 м2  поверхности воды, г/м2:"), true, 0, "Sel2");
+            field(p, g, damage, "FWMASSFON",
+                  QStringLiteral("mф - удельная масса фоновой нефти на 1 м2  свободной от разлива поверхности воды, г/м2:"), true, 0, "Sel3");
+        });
+        TDataSource* water = DataSource3004.get();
+        panel(1, [&] {
+            field(p, g, card, "FSQSPOT", QStringLiteral("Площадь загрязнения водного объекта, м2:"), false)
+                ->setObjectName(QStringLiteral("FSQSPOTEdit1"));
+            field(p, g, water, "FOILUD", QStringLiteral("Удельная масса нефти\r\nна 1 м3 воды, г/м3:"), true);
+            field(p, g, water, "FOILFON", QStringLiteral("Удельная масса фоновой\r\nнефти на 1 м3 воды, г/м3:"), true);
+            field(p, g, water, "FOILKON1",
+                  QStringLiteral("Концентрация растворен-\r\nной и (или) эмульгирован-\r\nной нефти на глубине 0,3 м в\r\nзоне разлива, г/м3:"), true);
+            field(p, g, water, "FOILKON2",
+                  QStringLiteral("Фоновая концентрация \r\nрастворенной и (или) \r\nэмульгированной нефти на глубине \r\n0,3 м вне зонеы разлива, г/м3:"),
+                  true);
+            field(p, g, card, "FWOILVOL", QStringLiteral("Объем воды, в котором растворилась разлитая нефть, м3"), true, 6);
+        });
+        panel(2, [&] {
+            const std::pair<const char*, const char*> shown[] = {
+                {"FTMASS", "Мп, масса нефти загрязнившей землю, т:"}, {"FAFW", "Масса нефти вылившейся при аварии, т:"},
+                {"FHYDVAL", "Удельная величина выбросов углеводородов, г/м3"},
+                {"FEVLANDMASS", "Масса испарившихся с поверхности земли углеводородов, т:"},
+                {"FTIMRIG", "Продолжительность испарения углеводородов, ч:"}, {"FAVTEMPS", "Средняя температура поверхности испарения, °С:"}};
+            for (const auto& [column, caption] : shown)
+                field(p, g, QLatin1String(column) == QLatin1String("FAFW") ? card : damage, column, QString::fromUtf8(caption), true)
+                    ->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit3"));
+        });
+        panel(3, [&] {
+            field(p, g, card, "FFLCOLW", QStringLiteral("Масса нефти собранная с поверхности воды \r\nнефтесборными устройствами, т:"), false);
+        });
+        connect(MethodBox, &QComboBox::currentIndexChanged, this, [panels](int item) {
+            for (size_t method = 0; method < panels.size(); ++method)
+                for (QWidget* widget : panels[method])
+                    widget->setVisible(int(method) == item);
+        });
+        MethodBox->setCurrentIndex(-1);
+        MethodBox->setCurrentIndex(0);
     });
     page(QString::fromUtf8(PageCaptions[4].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "FMASSTWO", QStringLiteral("Мнв-м - масса нефти в толще воды водоема, т:"), true, 8);
-        field(p, g, damage, "FMASSTWTO", QStringLiteral("Мнв-к - масса нефти в толще воды водотока, т:"), true);
+        field(p, g, card, "FWOILVOL", QStringLiteral("Объем воды, в котором растворилась разлитая нефть, м3"), true)
+            ->setObjectName(QStringLiteral("FWOILVOLEdit4"));
+        field(p, g, DataSource3004.get(), "FOILKON2", QStringLiteral("Фоновая концентрация нефти на глубине 0,3 м, г/м3:"), true)
+            ->setObjectName(QStringLiteral("FOILKON2Edit4"));
+        // the watercourse, then the reservoir: saturation, mass and the box that includes it
+        for (const bool reservoir : {false, true}) {
+            auto* heading = new QLabel(reservoir ? QStringLiteral("Водоем") : QStringLiteral("Водоток"), p);
+            g->addWidget(heading, g->rowCount(), 0);
+            const int row = g->rowCount();
+            g->addWidget(new QLabel(QStringLiteral("Концентрация насыщения воды нефтью, г/м3:"), p), row, 0);
+            auto* saturation = new QLineEdit(reservoir ? QStringLiteral("26") : QStringLiteral("122"), p);
+            saturation->setReadOnly(true);
+            g->addWidget(saturation, row, 1);
+            if (reservoir)
+                field(p, g, damage, "FMASSTWO", QStringLiteral("Масса нефти загрязняющая толщу воды водоема, т:"), true, 8);
+            else
+                field(p, g, damage, "FMASSTWTO", QStringLiteral("Масса нефти загрязняющая толщу воды водотока, т:"), true);
+            auto* box = new QCheckBox(QStringLiteral("Включать в расчет"), p);
+            box->setObjectName(reservoir ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"));
+            g->addWidget(box, g->rowCount(), 1);
+            connect(box, &QCheckBox::clicked, this, ShowingErrors(this, [this, reservoir] { CheckBoxClick(reservoir); }));
+            (reservoir ? ReservoirBox : WatercourseBox) = box;
+            Pickers.push_back(box);
+        }
     });
     page(QString::fromUtf8(PageCaptions[5].second), [&](QWidget* p, QGridLayout* g) {
         field(p, g, damage, "FPLAREA", QStringLiteral("Fн - площадь, покрытая пленочной нефтью, м2:"), false);
@@ -476,8 +577,13 @@ void TWindow10::buildPages()
         field(p, g, damage, "FWMASSPL", QStringLiteral("Мпл.ост - масса пленочной нефти, т:"), true, 9);
     });
     page(QString::fromUtf8(PageCaptions[6].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, card, "FFLCOLW", QStringLiteral("Мс - масса нефти, собранной с водной поверхности, т:"), false);
-        field(p, g, damage, "FMASSWP", QStringLiteral("Му - масса нефти для расчета платы, т:"), true, 10);
+        const std::pair<const char*, const char*> shown[] = {
+            {"FWMASSPL", "Масса пленочной нефти, оставшаяся на водной поверхности после проведения мероприятий по ликвидации разлива, т:"},
+            {"FMASSTWO", "Масса нефти загрязняющая толщу воды водоема, т:"},
+            {"FMASSTWTO", "Масса нефти загрязняющая толщу воды водотока, т:"}};
+        for (const auto& [column, caption] : shown)
+            field(p, g, damage, column, QString::fromUtf8(caption), true)->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit6"));
+        field(p, g, damage, "FMASSWP", QStringLiteral("Масса нефти, принимаемая для расчета платы за загрязнение\r\nводного объекта, т"), true, 10);
     });
     page(QStringLiteral("Оценка ущерба от загрязнения атмосферы"), [&](QWidget* p, QGridLayout* g) {
         field(p, g, damage, "FAVTEMPSW", QStringLiteral("tпи - температура поверхности испарения воды, °С:"), true, 14);
@@ -523,7 +629,7 @@ void TWindow10::buildPages()
         g->addWidget(TimberGrid, g->rowCount(), 0, 1, 4);
     });
     page(QString::fromUtf8(PageCaptions[9].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "KZW", QStringLiteral("Загрязняющее вещество:"), true, 0, "Sel14");
+        field(p, g, damage, "CLCFSUBSTANCE", QStringLiteral("Характер загрязнения:"), true, 0, "Sel14");
         field(p, g, damage, "PLIM", QStringLiteral("Норматив платы в пределах лимита, руб./т:"), true);
         field(p, g, damage, "PDC", QStringLiteral("Норматив платы сверх лимита, руб./т:"), true);
         field(p, g, damage, "FNAME_W1", QStringLiteral("Водоем:"), false);
@@ -697,16 +803,12 @@ void TWindow10::PerformStep()
         return;
     if (const auto found = StepFormulas.find(CurrentStep); found != StepFormulas.end())
         found->second();
-    else
-        StepCalls << QStringLiteral("Выполнить %1").arg(CurrentStep);
 }
 
 void TWindow10::ViewStep()
 {
     if (const auto found = StepPrintouts.find(CurrentStep); found != StepPrintouts.end())
         found->second();
-    else
-        StepCalls << QStringLiteral("Просмотр %1").arg(CurrentStep);
 }
 
 void TWindow10::ShowStepMethod()
@@ -732,6 +834,25 @@ void TWindow10::pick(const QString& picker)
         row->Edit();
         row->FieldByName(QString::fromLatin1(p.Column))->SetAsString(chosen);
         row->Post();
+        return;
+    }
+    // the base payment norms of the water and the air pollutant: the norms, then the code
+    if (picker == QLatin1String("Sel14") || picker == QLatin1String("Sel15")) {
+        const bool water = picker == QLatin1String("Sel14");
+        const QString chosen = water ? PickWithShowKl(Libraries.CatShowKl, QStringLiteral("PLATA_WATER_NORM"), 0, 1, QString(), QStringLiteral("48"))
+                                     : PickClassifier(QStringLiteral("b0306"), 0, 1, QString(), QStringLiteral("2704"));
+        if (chosen.isEmpty())
+            return;
+        const auto rows = DM->QueryRows(water ? QStringLiteral("select PLIM, PDC, KOD from PLATA_WATER_NORM where KOD=?")
+                                              : QStringLiteral("select VSV, PDV, KDZV from b0306 where KDZV=?"),
+                                        {water ? WaterNormKey(chosen) : chosen});
+        const QVariantList norm = rows.empty() ? QVariantList{0, 0, QVariant()} : rows.front();
+        TkvIBDataSet* damage = kvIBDataSet3001.get();
+        damage->Edit();
+        damage->FieldByName(water ? QStringLiteral("PLIM") : QStringLiteral("VSV"))->SetAsFloat(norm[0].toDouble());
+        damage->FieldByName(water ? QStringLiteral("PDC") : QStringLiteral("PDV"))->SetAsFloat(norm[1].toDouble());
+        damage->FieldByName(water ? QStringLiteral("KZW") : QStringLiteral("KDZV"))->SetAsString(norm[2].toString());
+        damage->Post();
         return;
     }
     // the reference windows' pickers
@@ -831,6 +952,22 @@ void TWindow10::AddDescriptor()
     DM->ExecSql(QStringLiteral("insert into HELDRA_DESCR (ID, IDM, NAME, COLOR, VAL) values (1, ?, ?, 255, ?)"),
                 {owner, QStringLiteral("Наименование аварии:"), flags.isEmpty() ? QStringLiteral("-") : flags});
     DM->MainTR.CommitRetaining();
+}
+
+bool TWindow10::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+        focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Up) {
+        focusPreviousChild();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TWindow10::closeEvent(QCloseEvent* event)

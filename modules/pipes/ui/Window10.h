@@ -13,6 +13,9 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QGridLayout;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -24,6 +27,8 @@ class TKVGrid;
 class TkvIBDataSet;
 
 namespace pipes {
+
+class TDamageSteps;
 
 inline constexpr int DamageMethodCode = 1115;
 
@@ -52,6 +57,10 @@ public:
     // Closes after the question of task 1024; false when the user cancelled.
     bool CloseActExecute();
     void AddDescriptor();
+    // The steps over the card, the damage row and the protocols as they stand, by the method box.
+    TDamageSteps Steps() const;
+    // A tick of a water column box stores it and clears the box's mass when unticked.
+    void CheckBoxClick(bool reservoir);
 
     QString RecordId, ParamRowId;
     int MethodCode = 0;
@@ -74,27 +83,34 @@ public:
     QWidget* DockP = nullptr;
     QMenu* MethodPopup = nullptr;
     QAction *PerformItem = nullptr, *ViewItem = nullptr, *MethodItem = nullptr;
+    QComboBox* MethodBox = nullptr;
+    QCheckBox *ReservoirBox = nullptr, *WatercourseBox = nullptr;
     QLabel* EvaporationNote = nullptr;
     QLabel* PipeTypeLabel = nullptr;
     TKVGrid* TimberGrid = nullptr;
     std::vector<QWidget*> Pickers;
-    QStringList StepCalls;   // "Выполнить N" / "Просмотр N" of the steps without their formulas yet
 
     static inline double LastDamagePayment = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Enter and Down in an edit move to the next control, Up to the previous one (grids and buttons
+    // keep their keys: only the edits are watched).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFrame();
     void buildPages();
-    QWidget* page(const QString& title, const std::function<void(QWidget*, class QGridLayout*)>& fill);
-    TKVDBEdit* field(QWidget* parent, class QGridLayout* grid, TDataSource* source, const char* column, const QString& caption,
+    QWidget* page(const QString& title, const std::function<void(QWidget*, QGridLayout*)>& fill);
+    TKVDBEdit* field(QWidget* parent, QGridLayout* grid, TDataSource* source, const char* column, const QString& caption,
                      bool readOnly, int step = 0, const char* picker = nullptr);
     void openData(TkvIBDataSet* data, const QString& select, const QString& refresh);
     void postPending();
     void pick(const QString& picker);
+    void installSteps();
+    void performStep(int step);
+    void syncCheckBoxes();
 
     bool closing_ = false;
 };
