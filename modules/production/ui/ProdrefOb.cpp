@@ -405,7 +405,13 @@ void TFProdrefOb::N1Click()
     const bool multiSelect = MS.MultiSelect, canSelect = MS.CanSelect;
     const QString factory = MS.Factory, region = MS.Region;
     MS.CanSelect = MS.MultiSelect = true;
-    {
+    const auto restore = [&] {
+        MS.CanSelect = canSelect;
+        MS.MultiSelect = multiSelect;
+        MS.Factory = factory;
+        MS.Region = region;
+    };
+    try {
         auto source = std::make_unique<TFProdrefOb>();
         source->BackClosesNavigator = true;
         source->SetPickerButtons(true, true);
@@ -417,14 +423,14 @@ void TFProdrefOb::N1Click()
             presetMain ? DM->GetSQL(QStringLiteral("select kodp from getmainpr(:kodp)"), {factory}) : QString();
         source->RF->Help_Form.clear();
         source->RF->Execute();
-        MS.Factory = factory;
+        MS.Factory = factory;   // the second window's navigator moved the module's enterprise
         MS.Region = region;
         CopyChosenKinds(*source);
+    } catch (...) {
+        restore();
+        throw;
     }
-    MS.CanSelect = canSelect;
-    MS.MultiSelect = multiSelect;
-    MS.Factory = factory;
-    MS.Region = region;
+    restore();
 }
 
 void TFProdrefOb::RepaintMarks()
