@@ -7,6 +7,7 @@
 #include "shared/data/ModuleData.h"
 #include "shared/data/kvIBDataSet.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -40,6 +41,10 @@ public:
     // Posts and commits, then appends a record that takes every field the new-record handler left
     // empty from the record that was current.
     void AppendCopyOfRecord(TDataSet& dataSet);
+    // The text of every data field of the current record, by field name.
+    static QHash<QString, QString> DataFieldTexts(TDataSet& dataSet);
+    // Every data field of the current record that is empty and writable takes the text of its name.
+    static void FillEmptyFields(TDataSet& dataSet, const QHash<QString, QString>& texts);
     // Whether the module's enterprise is set and owns no other enterprise.
     bool CurrentEnterpriseIsLeaf();
     // Replaces the emissions (sprvibin) of the equipment with the sums over its emission sources of

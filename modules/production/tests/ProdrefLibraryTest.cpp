@@ -91,8 +91,14 @@ TEST_F(ProdrefLibraryTest, PickersNeedAnEnterprise)
     EXPECT_EQ(FromShortString(result), QStringLiteral("abc"));
     char buffer[32001] = "x";
     bound<SetFactoryFunc>("SetFactory")("0000001001");
+    bool navigated = false;   // the kinds' picker opens its navigator, but a multiple choice returns nothing
+    WhenModal([&](QWidget* navigator) {
+        navigated = true;
+        navigator->close();
+    });
     EXPECT_EQ(bound<ShowKlMFunc>("ShowKlM")("SYSDBA", "masterkey", path.constData(), "KLOBOB", buffer, 1, 1, "", initial),
               0);
+    EXPECT_TRUE(navigated);
     EXPECT_STREQ(buffer, "x");
 }
 

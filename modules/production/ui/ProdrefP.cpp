@@ -366,9 +366,7 @@ void TFProdrefP::ToolButton26Click()
 
 void TFProdrefP::ToolButton27Click()
 {
-    ConfirmAndDeleteRecordLogged(*prod);
-    if (prod->IsEmpty())
-        RF->SetHasData(MS.Factory, false);
+    DeleteRowMarkingData(*prod, {});
 }
 
 void TFProdrefP::ToolButton20Click()
@@ -398,14 +396,7 @@ void TFProdrefP::ToolButton28Click()
         classifier = QStringLiteral("kleik"), field = QStringLiteral("KEI");
     else
         return;
-    const QString code = SelectFromClassifier(classifier, QString(), prod->FieldByName(field)->AsString(), false,
-                                              !MS.ReadOnly, true);
-    if (code.isEmpty())
-        return;
-    DM->StartEdit(*prod);
-    prod->FieldByName(field)->SetAsString(code);
-    DM->PostAndCommit(*prod, true);
-    prod->Refresh();
+    WriteClassifierCode(*prod, classifier, field);
 }
 
 void TFProdrefP::ToolButton30Click()
@@ -433,7 +424,7 @@ void RegisterProductsWindow()
     window.HelpTopic = QStringLiteral("product.htm");
     window.PickerModal = false;
     window.MarkSettings = true;
-    window.Make = [] { return new TFProdrefP; };
+    window.Make = [](const QString&) { return new TFProdrefP; };
     RegisterReferenceWindow(QStringLiteral("SPRPPR"), window);
 }
 

@@ -308,11 +308,7 @@ void TFProdrefPr::ToolButton26Click()
 
 void TFProdrefPr::ToolButton27Click()
 {
-    ConfirmAndDeleteRecordLogged(*pr);
-    if (pr->RecordCount() == 1)
-        fitNameColumn();
-    if (pr->IsEmpty())
-        RF->SetHasData(MS.Factory, false);
+    DeleteRowMarkingData(*pr, [this] { fitNameColumn(); });
 }
 
 void TFProdrefPr::ToolButton28Click()
@@ -394,7 +390,7 @@ void RegisterProductionsWindow()
     window.Caption = QStringLiteral("Краткая характеристика производств");
     window.HelpTopic = QStringLiteral("proiz.htm");
     window.MarkSettings = true;
-    window.Make = [] { return new TFProdrefPr; };
+    window.Make = [](const QString&) { return new TFProdrefPr; };
     RegisterReferenceWindow(QStringLiteral("PRODREF"), window);
 }
 

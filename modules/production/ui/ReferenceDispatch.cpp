@@ -2,6 +2,7 @@
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
+#include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefRoutines.h"
@@ -26,6 +27,7 @@ QHash<QString, TReferenceWindow>& Windows()
         registered = true;
         RegisterProductionsWindow();
         RegisterProductsWindow();
+        RegisterKindsWindow();
     }
     return windows;
 }
@@ -47,6 +49,8 @@ const TKindRow KindRows[] = {
     {"SPRSTRUC", true, "Структура объекта"},
     {"SPRBAL", true, "Материальный баланс производства"},
 };
+
+}   // namespace
 
 void SetUpNavigator(TReferenceForm& form, const TReferenceWindow& window)
 {
@@ -91,8 +95,6 @@ void SetUpNavigator(TReferenceForm& form, const TReferenceWindow& window)
         HideWaitWindow();
     };
 }
-
-}   // namespace
 
 QString ReferenceKind(const QString& tableName)
 {
@@ -151,7 +153,7 @@ TReferenceForm* OpenReferenceForm(const QString& tableName, const QString& filte
         box.exec();
         return nullptr;
     }
-    TReferenceForm* form = window->Make();
+    TReferenceForm* form = window->Make(tableName);
     form->setWindowTitle(window->Caption);
     form->SetPickerButtons(MS.CanSelect, returnMode);
     if (initial.Placement.width() != 0) {

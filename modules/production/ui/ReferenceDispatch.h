@@ -18,7 +18,7 @@ struct TReferenceWindow
     QString HelpTopic;
     bool PickerModal = true;   // a picker runs modally, else in the navigator
     bool MarkSettings = false; // the navigator gets TableBird, BirdFac, BirdField, BirdUField
-    std::function<TReferenceForm*()> Make;
+    std::function<TReferenceForm*(const QString& tableName)> Make;
 };
 
 // The dispatcher's key of a table name (upper case, prefix rows matched in order); empty for none.
@@ -30,6 +30,9 @@ void UnregisterReferenceWindow(const QString& kind);
 // mode the window stays open (in DockedForms) and the call returns at once.
 TReferenceForm* OpenReferenceForm(const QString& tableName, const QString& filter, const QString& initialCode,
                                   bool multiSelect, bool returnMode);
+// The form's navigator set up on the module's state: enterprise, region, filters, settings, help and
+// the window's hooks.
+void SetUpNavigator(TReferenceForm& form, const TReferenceWindow& window);
 // Whether dock mode applies (a CONST_DOK setting): the form is placed there and kept in DockedForms.
 bool ApplyDockSettings(QWidget* form);
 

@@ -4,8 +4,11 @@
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 
+#include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/nav/RFormObj.h"
+
+#include "platform/data/Field.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,9 +30,9 @@ void TReferenceForm::BuildBars(QVBoxLayout* content)
     TopBar = new QToolBar(DocPanel);
     TopBar->setObjectName(QStringLiteral("ToolBar2"));
     TopBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* file = AddFormAction(this, "FileAct", QStringLiteral("Файл"));
-    file->setEnabled(false);
-    TopBar->addAction(file);
+    FileAct = AddFormAction(this, "FileAct", QStringLiteral("Файл"));
+    FileAct->setEnabled(false);
+    TopBar->addAction(FileAct);
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"));
     TopPrintAct = AddFormAction(this, "TopPrintAct", QStringLiteral("Печать"));
     TopBackAct = AddFormAction(this, "TopBackAct", QStringLiteral("Назад"));
@@ -52,7 +55,7 @@ void TReferenceForm::BuildBars(QVBoxLayout* content)
     MarkAct->setVisible(MS.MultiSelect);
     BackAct->setVisible(false);
     content->addWidget(ToolBar);
-    connect(HelpAct, &QAction::triggered, this, [this] { ShowHelpTopic(QStringLiteral("prodref"), HelpTopic()); });
+    connect(HelpAct, &QAction::triggered, this, [this] { ShowHelpTopic(HelpName(), HelpTopic()); });
 }
 
 QAction* TReferenceForm::AddOwnAction(const char* name, const QString& caption)
@@ -97,6 +100,27 @@ void TReferenceForm::ToggleMark(const QString& key)
     if (!Choices.removeOne(key))
         Choices.append(key);
     RepaintMarks();
+}
+
+void TReferenceForm::DeleteRowMarkingData(TkvIBDataSet& dataSet, const std::function<void()>& refit)
+{
+    ConfirmAndDeleteRecordLogged(dataSet);
+    if (refit && dataSet.RecordCount() == 1)
+        refit();
+    if (dataSet.IsEmpty())
+        RF->SetHasData(MS.Factory, false);
+}
+
+void TReferenceForm::WriteClassifierCode(TkvIBDataSet& dataSet, const QString& classifier, const QString& field)
+{
+    const QString code = SelectFromClassifier(classifier, QString(), dataSet.FieldByName(field)->AsString(), false,
+                                              !MS.ReadOnly, true);
+    if (code.isEmpty())
+        return;
+    DM->StartEdit(dataSet);
+    dataSet.FieldByName(field)->SetAsString(code);
+    DM->PostAndCommit(dataSet, true);
+    dataSet.Refresh();
 }
 
 void TReferenceForm::CloseWindowOrNavigator(bool navigator)

@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QToolBar;
 class TRFormObj;
+class TkvIBDataSet;
 
 namespace prodref {
 
@@ -32,6 +33,7 @@ public:
 
     // Picker top bar: "Файл" (disabled), "Помощь", "Печать", "Назад"; and the enterprise's name.
     QToolBar* TopBar = nullptr;
+    QAction* FileAct = nullptr;   // disabled unless the window gives it a menu
     QAction* HelpAct = nullptr;
     QAction* TopPrintAct = nullptr;
     QAction* TopBackAct = nullptr;
@@ -51,6 +53,8 @@ public:
     virtual bool HasData(const QString& factory) = 0;
     // The help page of the window in prodref.chm.
     virtual QString HelpTopic() const = 0;
+    // The help file of "Помощь" in the program folder's help.
+    virtual QString HelpName() const { return QStringLiteral("prodref"); }
 
     // The buttons of picker or navigator mode.
     void SetPickerButtons(bool picking, bool returnMode);
@@ -63,6 +67,13 @@ public:
     // a picker; otherwise it runs the classifier.
     void ListDoubleClick(const std::function<void()>& mark, const std::function<void()>& choose,
                          const std::function<void()>& classifier);
+
+    // After the question, journals and deletes the data set's current row; Refit (when given) runs
+    // when one row is left, and the enterprise's has-data mark goes with the last row.
+    void DeleteRowMarkingData(TkvIBDataSet& dataSet, const std::function<void()>& refit);
+    // The code chosen in the catlib classifier (the field's code current, no filter, closed after)
+    // written into the field of the current row, which is posted, committed and read again.
+    void WriteClassifierCode(TkvIBDataSet& dataSet, const QString& classifier, const QString& field);
 
 protected:
     // Lays out the top bar, the name panel and the list's bar in the content panel.
