@@ -81,11 +81,13 @@ CREATE INDEX IDX_O2TPR4_1 ON O2TPR4 (IDM);
 
 CREATE INDEX IDX_O2TPR1_1 ON O2TPR1 (KODP, YEAR_, REG);
 
--- Departments of the regulator: RPN_CODE is the code the report carries.
+-- Departments of the regulator: RPN_CODE is the code the report carries, FNAME the department's
+-- full name.
 CREATE TABLE KLRPN (
   ID INTEGER NOT NULL,
   RPN_CODE VARCHAR(3),
   SNAME VARCHAR(250),
+  FNAME VARCHAR(500),
   CONSTRAINT PK_KLRPN PRIMARY KEY (ID)
 );
 

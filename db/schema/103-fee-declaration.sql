@@ -159,9 +159,6 @@ CREATE TABLE WATER_OBJ_INFO (
   CONSTRAINT PK_WATER_OBJ_INFO PRIMARY KEY (KODP, ID, YEAR_)
 );
 
--- The full name of the authority's territorial body.
-ALTER TABLE KLRPN ADD FNAME VARCHAR(500);
-
 -- The technical report's registration number and year.
 ALTER TABLE TO_TIT
   ADD NPN VARCHAR(50),
