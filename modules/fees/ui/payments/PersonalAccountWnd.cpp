@@ -1,0 +1,543 @@
+#include "modules/fees/ui/payments/PersonalAccountWnd.h"
+
+#include "modules/fees/core/DM.h"
+#include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/AccountSettings.h"
+#include "modules/fees/core/payments/PaymentLedger.h"
+#include "modules/fees/ui/FeeMessages.h"
+#include "modules/fees/ui/FeeOpeners.h"
+#include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/CalcFineWnd.h"
+#include "modules/fees/ui/payments/SetUpPAWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/IntervalDlg.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/text/Convert.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace feecalc {
+
+namespace {
+
+const QString NoInnMessage = QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\"");
+const QString CardMessage = QStringLiteral("Заполните поля ИНН и КПП в блоке \"Общие сведения о природопользователе\"");
+const QString AmountFormat = QStringLiteral("### ### ###.00");
+constexpr int KppLength = 9;
+
+bool Blank(const QString& code)
+{
+    return !IsChosen(code.trimmed());
+}
+
+QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+void ComputeRow(TDataSet* row)
+{
+    const auto field = [row](const char* name) { return row->FieldByName(QString::fromLatin1(name)); };
+    const int pq = field("PQ")->AsInteger();
+    field("PNAME")->SetAsString(pq >= 1 && pq <= 4 ? QString::number(pq) + QStringLiteral(" квартал")
+                                                    : QStringLiteral("год"));
+    field("PTYPE")->SetAsString(AppTypeWord(field("APPTYPE")->AsInteger()));
+    const bool debit = field("DTURNS")->AsInteger() == DebitTurn;
+    TField* amount = field("AMOUNT");
+    if (amount->IsNull() || !debit)
+        field("DEBET")->Clear();
+    else
+        field("DEBET")->SetAsFloat(amount->AsFloat());
+    if (amount->IsNull() || debit)
+        field("CREDIT")->Clear();
+    else
+        field("CREDIT")->SetAsFloat(amount->AsFloat());
+    field("NRETREC")->SetAsString(StatusWord(field("RETREC")->AsVariant()));
+}
+
+}   // namespace
+
+TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const QString& territory)
+    : TVestraForm(owner), selectMode_(selectMode), territoryGiven_(!territory.isEmpty())
+{
+    setObjectName(QStringLiteral("PersonalAccountWnd"));
+    setWindowTitle(QStringLiteral("Лицевой счет природопользователя"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto action = [&](const char* name, const QString& caption, const QKeySequence& key = {}) {
+        return AddFormAction(this, name, caption, QString(), key);
+    };
+    ChooseAct = action("ChooseAct", QStringLiteral("Выбор"));
+    KppAnalysisAct = action("KppAnalysisAct", QStringLiteral("Выключить анализ КПП"));
+    DatePeriodAct = action("DatePeriodAct", QStringLiteral("По дате платежа/начисления"));
+    QuarterPeriodAct = action("QuarterPeriodAct", QStringLiteral("По периоду (квартал, год)"));
+    SetUpAct = action("SetUpAct", QStringLiteral("Настройка"));
+    ExitAct = action("ExitAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    QAction* filterAct = action("FilterAct", QStringLiteral("Отбор"));
+    ChooseAct->setVisible(selectMode_);
+    ChooseAct->setEnabled(selectMode_);
+
+    StatusMenu = new QMenu(QStringLiteral("Статус"), this);
+    StatusMenu->setObjectName(QStringLiteral("StatusMenu"));
+    auto* statusGroup = new QActionGroup(this);
+    for (int filter = 0; filter <= CorrectedFilter; ++filter) {
+        if (StatusFilterItem(filter).isEmpty())
+            continue;
+        QAction* item = StatusMenu->addAction(StatusFilterItem(filter));
+        item->setCheckable(true);
+        item->setData(filter);
+        statusGroup->addAction(item);
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, filter] { SetStatusFilter(filter); }));
+    }
+    auto* periodMenu = new QMenu(QStringLiteral("Период"), this);
+    periodMenu->addActions({DatePeriodAct, QuarterPeriodAct});
+
+    auto* menu = new QMenuBar(this);
+    QMenu* file = menu->addMenu(QStringLiteral("Файл"));
+    file->addActions({KppAnalysisAct, DatePeriodAct, SetUpAct, ExitAct});
+    layout->setMenuBar(menu);
+    bar->addAction(ChooseAct);
+    bar->addAction(StatusMenu->menuAction());
+    bar->addAction(filterAct);
+    bar->addAction(periodMenu->menuAction());
+    bar->addAction(SetUpAct);
+    bar->addAction(ExitAct);
+    layout->addWidget(bar);
+
+    auto* top = new QGridLayout;
+    layout->addLayout(top);
+    BeginCaption = NamedLabel(this, "BeginCaption");
+    BeginAmount = NamedLabel(this, "BeginAmount");
+    EndCaption = NamedLabel(this, "EndCaption");
+    EndAmount = NamedLabel(this, "EndAmount");
+    NameLabel = NamedLabel(this, "NameLabel");
+    INNEdit = ReadOnlyEdit(this, "INNEdit");
+    KPPLabel = NamedLabel(this, "KPPLabel", QStringLiteral("КПП:"));
+    KPPEdit = ReadOnlyEdit(this, "KPPEdit");
+    OKPOEdit = ReadOnlyEdit(this, "OKPOEdit");
+    KindListEdit = ReadOnlyEdit(this, "KindListEdit");
+    CodeEdit = ReadOnlyEdit(this, "CodeEdit");
+    FilterCaption = NamedLabel(this, "FilterCaption");
+    OKATOEdit = new QLineEdit(this);
+    OKATOEdit->setObjectName(QStringLiteral("OKATOEdit"));
+    KppModeButton = new QToolButton(this);
+    KppModeButton->setObjectName(QStringLiteral("KppModeButton"));
+    KppModeButton->setText(QStringLiteral("Режим отбора"));
+    KppModeButton->setCheckable(true);
+    top->addWidget(BeginCaption, 0, 0);
+    top->addWidget(BeginAmount, 0, 1);
+    top->addWidget(EndCaption, 1, 0);
+    top->addWidget(EndAmount, 1, 1);
+    top->addWidget(new QLabel(QStringLiteral("Природопользователь:"), this), 0, 2);
+    top->addWidget(NameLabel, 0, 3, 1, 5);
+    top->addWidget(new QLabel(QStringLiteral("ИНН:"), this), 1, 2);
+    top->addWidget(INNEdit, 1, 3);
+    top->addWidget(KPPLabel, 1, 4);
+    top->addWidget(KPPEdit, 1, 5);
+    top->addWidget(KppModeButton, 1, 6);
+    top->addWidget(new QLabel(QStringLiteral("ОКПO:"), this), 1, 7);
+    top->addWidget(OKPOEdit, 1, 8);
+    top->addWidget(new QLabel(QStringLiteral("Категория:"), this), 2, 2);
+    top->addWidget(KindListEdit, 2, 3, 1, 3);
+    top->addWidget(new QLabel(QStringLiteral("Код:"), this), 2, 6);
+    top->addWidget(CodeEdit, 2, 7, 1, 2);
+    top->addWidget(FilterCaption, 2, 0, 1, 2);
+    top->addWidget(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), 3, 2);
+    top->addWidget(OKATOEdit, 3, 3, 1, 3);
+    TerritoryCaption = NamedLabel(this, "TerritoryCaption");
+    TerritoryCaption->setWordWrap(true);
+    layout->addWidget(TerritoryCaption);
+
+    PaymentArrival = CreateDataSet();
+    PaymentArrival->Name = QStringLiteral("PAYMENT_ARRIVAL");
+    PaymentArrival->SetDatabase(&DM->MainDB);
+    PaymentArrival->SetTransaction(&DM->MainTR);
+    PaymentArrival->SetTablename(QStringLiteral("PAYMENT_ARRIVAL"));
+    PaymentArrival->AutoGen = true;
+    PaymentArrival->CanEdit = PaymentArrival->CanInsert = PaymentArrival->CanDelete = !FS.ReadOnly;
+    for (const char* name : {"PNAME", "PTYPE", "NRETREC"})
+        PaymentArrival->AddField<TStringField>(QString::fromLatin1(name), fkCalculated)->Size = 40;
+    for (const char* name : {"DEBET", "CREDIT"})
+        PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AmountFormat;
+    PaymentArrival->OnCalcFields = [](TDataSet* row) { ComputeRow(row); };
+    PaymentArrival->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    PaymentArrival->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    PaymentSource = new TDataSource(PaymentArrival);
+    Grid = new TKVGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->ReadOnly = FS.ReadOnly;
+    AddGridColumns(Grid, {
+        {"PDATE", "Дата", "Дата транзакции", 80},
+        {"OKATO", "ОКАТО/ОКТМО", "ОКАТО/ОКТМО", 90},
+        {"PNAME", "Период", "Расчетный период", 70},
+        {"PYEAR", "Год", "Расчетный год", 45},
+        {"KBK", "КБК", "КБК", 150},
+        {"PTYPE", "Назначение", "Назничение платежа по КБК", 80},
+        {"NAME", "Плательщик", "Наименование плательщика", 200},
+        {"NRETREC", "Статус", "Статус платежа", 110},
+        {"DEBET", "Дебет", "Начислено платы за негативное воздействие, пери, штрафов", 100},
+        {"CREDIT", "Кредит", "Перечислено платежей за негативное воздействие, пени, штрафов", 100},
+    });
+    Grid->SetDataSource(PaymentSource);
+    Grid->OnTitleClick = [this](TColumn* column) {
+        const QString field = column->FieldName();
+        if (field == QLatin1String("PDATE") || field == QLatin1String("PNAME") || field == QLatin1String("PYEAR"))
+            ShowingErrors(this, [this, field] { titleClick(field == QLatin1String("PNAME") ? QStringLiteral("PQ") : field); })();
+    };
+    layout->addWidget(Grid, 1);
+
+    TotalsLabel = NamedLabel(this, "TotalsLabel");
+    RestructuredLabel = NamedLabel(this, "RestructuredLabel");
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Всего:"), this));
+    totals->addWidget(TotalsLabel);
+    totals->addWidget(new QLabel(QStringLiteral("в т.ч.\n- реструктурированная\nзадолженность:"), this));
+    totals->addWidget(RestructuredLabel);
+    totals->addStretch(1);
+    layout->addLayout(totals);
+    auto* status = new QStatusBar(this);
+    CountLabel = NamedLabel(this, "CountLabel");
+    status->addWidget(CountLabel);
+    layout->addWidget(status);
+
+    connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
+    connect(ExitAct, &QAction::triggered, this, [this] { Exit(); });
+    connect(DatePeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { askDatePeriod(); }));
+    connect(QuarterPeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { askQuarterPeriod(); }));
+    connect(KppAnalysisAct, &QAction::triggered, this, ShowingErrors(this, [this] { toggleKppAnalysis(); }));
+    connect(KppModeButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { toggleKppMode(); }));
+    connect(filterAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                TPaymentFilter chosen{KindFilter, StatusFilter, KbkFilter, KppFilter};
+                if (!ShowPaymentFilter(chosen))
+                    return;
+                KindFilter = chosen.Purpose;
+                KbkFilter = chosen.Kbk;
+                KppFilter = chosen.Kpp;
+                SetStatusFilter(chosen.Status);
+            }));
+    connect(SetUpAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (ShowPersonalAccountSettings(0) == 0) {
+                    SetUpParameters(!territoryGiven_);
+                    UpdateData();
+                }
+            }));
+    connect(OKATOEdit, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] { UpdateData(); }));
+    if (territoryGiven_)
+        OKATOEdit->setText(territory);
+}
+
+void TPersonalAccountWnd::SetYearPeriod(int year)
+{
+    QuarterMode = false;
+    PeriodYear = year;
+    PeriodStart = QDate(year, 1, 1);
+    PeriodEnd = QDate(year, 12, 31);
+}
+
+void TPersonalAccountWnd::SetQuarterPeriod(int quarter, int year)
+{
+    QuarterMode = true;
+    Quarter = quarter >= 1 && quarter <= 4 ? quarter : 5;
+    PeriodYear = year;
+    PeriodStart = QuarterBoundaryDate(Quarter, year, 1);
+    PeriodEnd = QuarterBoundaryDate(Quarter, year, 2);
+}
+
+void TPersonalAccountWnd::SetUpParameters(bool full)
+{
+    const TAccountSettings settings = ReadAccountSettings(0);
+    if (full)
+        OKATOEdit->setText(RegionOkato.isEmpty() ? QString() : OkatoSelectionText(RegionOkato, settings.OkatoMode));
+    KppAnalysis = !settings.KppAnalysisOff;
+    KppAnalysisAct->setText(KppAnalysis ? QStringLiteral("Выключить анализ КПП") : QStringLiteral("Включить анализ КПП"));
+}
+
+void TPersonalAccountWnd::SetStatusFilter(int filter)
+{
+    StatusFilter = filter;
+    for (QAction* item : StatusMenu->actions())
+        item->setChecked(item->data().toInt() == filter);
+    UpdateData();
+}
+
+TAccountFilter TPersonalAccountWnd::Filter() const
+{
+    TAccountFilter filter;
+    filter.Inn = Card.Inn;
+    filter.KppAnalysis = KppAnalysis;
+    filter.KppMode = KppMode;
+    filter.KppPrefix = KppMode ? KPPEdit->text().trimmed() : Card.Kpp;
+    filter.Territory = CleanTerritoryText(OKATOEdit->text());
+    filter.QuarterMode = QuarterMode;
+    filter.Quarter = Quarter;
+    filter.Year = PeriodYear;
+    filter.Start = PeriodStart;
+    filter.End = PeriodEnd;
+    filter.Status = StatusFilter;
+    filter.Kind = KindFilter;
+    filter.Kbk = KbkFilter;
+    filter.Kpp = KppFilter;
+    filter.OrderField = orderField_;
+    filter.Descending = descending_;
+    return filter;
+}
+
+bool TPersonalAccountWnd::checkCard()
+{
+    const std::vector<QVariantList> rows =
+        DM->QueryRows(QStringLiteral("select SNAZ, INN, KPP, OKPO from B0002 where KOD = :pKODP"), {FS.Kodp});
+    if (rows.empty() || Blank(rows.front().value(1).toString())) {
+        if (!rows.empty())
+            Show(this, QMessageBox::Warning, QStringLiteral("Сообщение..."), NoInnMessage);
+        Show(this, QMessageBox::Warning, QStringLiteral("Сообщение..."), CardMessage);
+        return false;
+    }
+    const QVariantList& row = rows.front();
+    Card = {row.value(0).toString().trimmed(), row.value(1).toString().trimmed(), row.value(2).toString().trimmed(),
+            row.value(3).toString().trimmed()};
+    NameLabel->setText(Card.Name);
+    INNEdit->setText(Card.Inn);
+    OKPOEdit->setText(Card.Okpo);
+    KPPLabel->setStyleSheet(Card.Kpp.isEmpty() ? QStringLiteral("color: red") : QString());
+    QStringList kinds;
+    for (const QVariantList& kind : DM->QueryRows(
+             QStringLiteral("select NAME from PAYMENT_KIND where exists(select * from NU_ATTR where "
+                            "NU_ATTR.ID=PAYMENT_KIND.ID and NU_ATTR.CODE=:pKOD) order by ID"),
+             {FS.Kodp}))
+        kinds << kind.value(0).toString().trimmed() + QStringLiteral(", ");
+    KindListEdit->setText(kinds.join(QString()));
+    return true;
+}
+
+QString TPersonalAccountWnd::territoryNames() const
+{
+    const QString territory = CleanTerritoryText(OKATOEdit->text());
+    if (!territory.isEmpty()) {
+        QStringList names;
+        for (const QString& item : territory.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            names << DM->QueryFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
+                                         {PadRightWith(QLatin1Char('0'), item, 11)})
+                         .trimmed();
+        return names.join(QStringLiteral(", "));
+    }
+    if (FS.RegionFromOkato)
+        return DM->QueryFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
+                                   {PadRightWith(QLatin1Char('0'), FS.Region, 11)})
+            .trimmed();
+    if (IsChosen(FS.Region))
+        return DM->GetRegionFullName(FS.Region).trimmed();
+    return QStringLiteral("Российская федерация");
+}
+
+bool TPersonalAccountWnd::UpdateData(const QString& orderField)
+{
+    if (!orderField.isEmpty())
+        orderField_ = orderField;
+    TerritoryCaption->setText(territoryNames() + QStringLiteral(", поступление платежей за ") +
+                              DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd)));
+    CodeEdit->setText(DM->GetRegistrationNumber(FS.Kodp));
+    if (!checkCard()) {
+        reject();
+        return false;
+    }
+    QStringList caption;
+    if (!StatusFilterCaption(StatusFilter).isEmpty())
+        caption << StatusFilterCaption(StatusFilter);
+    if (!KindFilterCaption(KindFilter).isEmpty())
+        caption << KindFilterCaption(KindFilter);
+    FilterCaption->setText(caption.join(QStringLiteral(", ")));
+    if (KppMode && KPPEdit->text().trimmed().size() > KppLength) {
+        KPPEdit->setText(Card.Kpp);
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+             QStringLiteral("КПП не может быть более 9 символов"));
+    }
+    if (!KppMode)
+        KPPEdit->setText(Card.Kpp);
+    const QString current = PaymentArrival->Active() ? PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString()
+                                                     : QString();
+    const TAccountFilter filter = Filter();
+    const TAccountStatements statements = AccountStatements(filter);
+    PaymentArrival->Close();
+    PaymentArrival->SelectSQL().SetText(statements.Select);
+    for (const auto& [name, value] : statements.Values)
+        PaymentArrival->Params().ParamByName(name).SetValue(value);
+    PaymentArrival->Open();
+    if (!current.isEmpty())
+        PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
+    CountLabel->setText(QStringLiteral("  Всего записей: ") +
+                        DM->QueryFirstValue(statements.Count, statements.ValueList()));
+    Balance = ReadAccountBalance(filter, FS.Region);
+    showBalance();
+    calcTotals();
+    return true;
+}
+
+void TPersonalAccountWnd::showBalance()
+{
+    const auto show = [](QLabel* text, QLabel* amount, const TBalanceCaption& caption) {
+        text->setText(caption.Text);
+        amount->setText(caption.Amount);
+        const QString style = caption.Debt ? QStringLiteral("color: red") : QString();
+        text->setStyleSheet(style);
+        amount->setStyleSheet(style);
+    };
+    show(BeginCaption, BeginAmount, BalanceCaption(PeriodStart, Balance.Opening));
+    show(EndCaption, EndAmount, BalanceCaption(PeriodEnd, Balance.Closing));
+}
+
+void TPersonalAccountWnd::calcTotals()
+{
+    Totals = {};
+    const QString current = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    PaymentArrival->DisableControls();
+    for (PaymentArrival->First(); !PaymentArrival->Eof(); PaymentArrival->Next())
+        Totals.Add(PaymentArrival->FieldByName(QStringLiteral("DTURNS"))->AsInteger(),
+                   PaymentArrival->FieldByName(QStringLiteral("RETREC"))->AsVariant(),
+                   Currency::FromDouble(PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->AsFloat()));
+    if (!current.isEmpty())
+        PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
+    else
+        PaymentArrival->First();
+    PaymentArrival->EnableControls();
+    const auto money = [](Currency value) { return QString::number(value.ToDouble(), 'f', 2); };
+    TotalsLabel->setText(money(Totals.Debit) + QStringLiteral("   ") + money(Totals.Credit));
+    RestructuredLabel->setText(money(Totals.RestructuredDebit) + QStringLiteral("   ") +
+                               money(Totals.RestructuredCredit));
+}
+
+void TPersonalAccountWnd::askDatePeriod()
+{
+    TDateTime start = DateFromQt(PeriodStart);
+    TDateTime end = DateFromQt(PeriodEnd);
+    if (SelectPeriodWithPresets(start, end) != 0)
+        return;
+    QuarterMode = false;
+    PeriodStart = DateToQt(start);
+    PeriodEnd = DateToQt(end);
+    PeriodYear = PeriodEnd.year();
+    FS.Year = QString::number(PeriodYear);
+    UpdateData(QStringLiteral("PDATE"));
+}
+
+void TPersonalAccountWnd::askQuarterPeriod()
+{
+    const QString answer = AskCalcInterval(QStringLiteral("Выберите период"), PeriodStart, PeriodEnd);
+    if (answer.isEmpty())
+        return;
+    const QStringList parts = answer.split(QLatin1Char(';'));
+    SetQuarterPeriod(StrToIntDef(parts.value(0), 1), StrToIntDef(parts.value(1), 2012));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::toggleKppMode()
+{
+    KppMode = !KppMode;
+    KppModeButton->setChecked(KppMode);
+    KPPEdit->setReadOnly(!KppMode);
+    if (!KppMode)
+        KPPEdit->setText(Card.Kpp);
+    UpdateData();
+}
+
+void TPersonalAccountWnd::toggleKppAnalysis()
+{
+    KppAnalysis = !KppAnalysis;
+    KppAnalysisAct->setText(KppAnalysis ? QStringLiteral("Выключить анализ КПП") : QStringLiteral("Включить анализ КПП"));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::titleClick(const QString& field)
+{
+    descending_ = orderField_ == field && !descending_;
+    UpdateData(field);
+}
+
+void TPersonalAccountWnd::Choose()
+{
+    if (!selectMode_ || !PaymentArrival->Active() || PaymentArrival->IsEmpty())
+        return;
+    Result = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    accept();
+}
+
+void TPersonalAccountWnd::Exit()
+{
+    Result.clear();
+    reject();
+}
+
+QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, const QString& territory)
+{
+    ShowWaitWindow();
+    if (Blank(FS.Kodp)) {
+        HideWaitWindow();
+        return {};
+    }
+    if (Blank(DM->QueryFirstValue(QStringLiteral("select INN from B0002 where KOD = :pKODP"), {FS.Kodp}))) {
+        HideWaitWindow();
+        Show(nullptr, QMessageBox::Warning, QStringLiteral("Сообщение..."), NoInnMessage);
+        return {};
+    }
+    TPersonalAccountWnd window(nullptr, selectMode, CleanTerritoryText(territory));
+    const TAccountYear year = AccountYear(FS.Year, ShellYear(), QDate::currentDate().year());
+    if (year.BecomesModuleYear)
+        FS.Year = QString::number(year.Year);
+    window.SetYearPeriod(year.Year);
+    if (!window.OKATOEdit->text().isEmpty()) {
+        window.SetUpParameters(false);
+    } else {
+        window.RegionOkato = IsChosen(FS.Region) ? RegionOkatoForSelection() : QString();
+        window.SetUpParameters(true);
+    }
+    window.SetStatusFilter(AllPayments);
+    if (!locateId.isEmpty())
+        window.PaymentArrival->Locate(QStringLiteral("ID"), locateId, TLocateOptions());
+    HideWaitWindow();
+    window.setWindowState(Qt::WindowMaximized);
+    window.exec();
+    return window.Result;
+}
+
+void RegisterPersonalAccountWindow(TOpenerTable& openers)
+{
+    // the row to locate, the caller's condition, the select flag and the territory
+    openers.Register(QStringLiteral("ShowPersonalAccountWindow"), [](const QVariantList& args) {
+        return QVariant(ShowPersonalAccountWindow(args.value(0).toString(), args.value(2).toBool(),
+                                                  args.value(3).toString()));
+    });
+}
+
+}   // namespace feecalc
