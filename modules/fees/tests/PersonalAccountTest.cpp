@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 
 using namespace feecalc;
 
@@ -159,4 +161,82 @@ TEST_F(PersonalAccountTest, NoNatureUserOrNoInnOpensNothing)
     EXPECT_EQ(ShowPersonalAccountWindow(QString(), true, QString()), QString());
     EXPECT_EQ(seen.Text, QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\""));
     DM->ExecSqlText(QStringLiteral("delete from B0002 where KOD = '0000009'"));
+}
+
+TEST_F(PersonalAccountTest, EntryWritesOneJournalNoteAtItsFirstCompletedPost)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    DM->ExecSqlText(QStringLiteral("delete from RIZOZUR_UVURE"));
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->KppAnalysisAct->trigger();   // the card has no KPP
+        window->AddEntry(TEntryKind::Payment);
+        const QString id = window->PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select DTURNS || '/' || APPTYPE || '/' || RETREC || '/' || KBK "
+                                                     "from PAYMENT_ARRIVAL where ID = :pID"),
+                                      {id}),
+                  QStringLiteral("2/1/0/04811201000010000120"));
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE")), QStringLiteral("0"));
+        for (int amount : {150, 160}) {
+            window->PaymentArrival->Edit();
+            window->PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->SetAsFloat(amount);
+            window->PaymentArrival->Post();
+        }
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE")), QStringLiteral("1"));
+        EXPECT_TRUE(DM->QueryFirstValue(QStringLiteral("select NOTE from RIZOZUR_UVURE"))
+                        .startsWith(QStringLiteral("Добавлен платеж по 0000002")));
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+        window->DeleteRow();
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where ID = :pID"), {id}),
+                  QStringLiteral("0"));
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+    });
+}
+
+TEST_F(PersonalAccountTest, EntriesNeedARegionAndStatusesTheirRows)
+{
+    FS.Region = QStringLiteral("0");
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->KppAnalysisAct->trigger();
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        window->AddEntry(TEntryKind::Accrual);
+        EXPECT_EQ(seen.Text, QStringLiteral("Необходимо выбрать субъект РФ"));
+
+        // "Уточнить платеж" on the accrual B is refused, on the payment C it is set
+        const TStatusItem clarify = StatusItems().value(1);
+        window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("B"), TLocateOptions());
+        WhenMessageBox(seen);
+        window->SetRowStatus(clarify);
+        EXPECT_EQ(seen.Text, QStringLiteral("Данный статус применим только к поступившим платежам или к переплате"));
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select RETREC from PAYMENT_ARRIVAL where ID = 'B'")),
+                  QStringLiteral("0"));
+        window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+        window->SetRowStatus(clarify);
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select RETREC from PAYMENT_ARRIVAL where ID = 'C'")),
+                  QStringLiteral("2"));
+        window->SetRowStatus(StatusItems().value(0));
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select coalesce(RETREC, -1) from PAYMENT_ARRIVAL where ID = 'C'")),
+                  QStringLiteral("-1"));
+        DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set RETREC = 0 where ID = 'C'"));
+    });
+}
+
+TEST_F(PersonalAccountTest, CopyWarnsOfTheRepeatedPayment)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        window->CopyRow();
+        EXPECT_EQ(seen.Text, QStringLiteral("Такой платеж, возможно, уже есть"));
+        EXPECT_TRUE(window->Unsaved);
+        // "Выход" asks; "Нет" rolls the copy back
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::No)->click(); });
+        window->Exit();
+    });
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where AMOUNT = 300")),
+              QStringLiteral("1"));
 }

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QScopeGuard>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,30 +108,59 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     SetUpAct = action("SetUpAct", QStringLiteral("Настройка"));
     ExitAct = action("ExitAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     QAction* filterAct = action("FilterAct", QStringLiteral("Отбор"));
+    SaveAct = action("SaveAct", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    DeleteAct = action("DeleteAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    StornoAct = action("StornoAct", QStringLiteral("Сторно"));
+    CopyAct = action("CopyAct", QStringLiteral("Копировать"), QKeySequence(Qt::Key_F9));
     ChooseAct->setVisible(selectMode_);
     ChooseAct->setEnabled(selectMode_);
+    for (QAction* change : {SaveAct, DeleteAct, StornoAct, CopyAct})
+        change->setEnabled(!FS.ReadOnly);
 
-    StatusMenu = new QMenu(QStringLiteral("Статус"), this);
-    StatusMenu->setObjectName(QStringLiteral("StatusMenu"));
-    auto* statusGroup = new QActionGroup(this);
+    FilterMenu = new QMenu(QStringLiteral("Отбор"), this);
+    FilterMenu->setObjectName(QStringLiteral("FilterMenu"));
+    auto* filterGroup = new QActionGroup(this);
     for (int filter = 0; filter <= CorrectedFilter; ++filter) {
         if (StatusFilterItem(filter).isEmpty())
             continue;
-        QAction* item = StatusMenu->addAction(StatusFilterItem(filter));
+        QAction* item = FilterMenu->addAction(StatusFilterItem(filter));
         item->setCheckable(true);
         item->setData(filter);
-        statusGroup->addAction(item);
+        filterGroup->addAction(item);
         connect(item, &QAction::triggered, this, ShowingErrors(this, [this, filter] { SetStatusFilter(filter); }));
     }
+    filterAct->setMenu(FilterMenu);
+
+    EntryMenu = new QMenu(QStringLiteral("Ввод"), this);
+    EntryMenu->setObjectName(QStringLiteral("EntryMenu"));
+    for (TEntryKind kind : {TEntryKind::Payment, TEntryKind::ToPayerAccount, TEntryKind::Fine, TEntryKind::Penalty,
+                            TEntryKind::Arrears, TEntryKind::Accrual}) {
+        QAction* entry = EntryMenu->addAction(EntryCaption(kind));
+        if (kind == TEntryKind::Payment) {
+            entry->setShortcut(QKeySequence(Qt::Key_Insert));
+            addAction(entry);
+        }
+        connect(entry, &QAction::triggered, this, ShowingErrors(this, [this, kind] { AddEntry(kind); }));
+    }
+    EntryMenu->addActions({StornoAct, CopyAct});
+    EntryMenu->menuAction()->setEnabled(!FS.ReadOnly);
+    StatusMenu = new QMenu(QStringLiteral("Статус"), this);
+    StatusMenu->setObjectName(QStringLiteral("StatusMenu"));
+    for (const TStatusItem& item : StatusItems())
+        connect(StatusMenu->addAction(item.Caption), &QAction::triggered, this,
+                ShowingErrors(this, [this, item] { SetRowStatus(item); }));
+    StatusMenu->menuAction()->setEnabled(!FS.ReadOnly);
     auto* periodMenu = new QMenu(QStringLiteral("Период"), this);
     periodMenu->addActions({DatePeriodAct, QuarterPeriodAct});
 
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
-    file->addActions({KppAnalysisAct, DatePeriodAct, SetUpAct, ExitAct});
+    file->addActions({CopyAct, DeleteAct, SaveAct, KppAnalysisAct, DatePeriodAct, SetUpAct, ExitAct});
     layout->setMenuBar(menu);
     bar->addAction(ChooseAct);
+    bar->addAction(EntryMenu->menuAction());
     bar->addAction(StatusMenu->menuAction());
+    bar->addAction(SaveAct);
     bar->addAction(filterAct);
     bar->addAction(periodMenu->menuAction());
     bar->addAction(SetUpAct);
@@ -187,14 +217,29 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     PaymentArrival->SetTransaction(&DM->MainTR);
     PaymentArrival->SetTablename(QStringLiteral("PAYMENT_ARRIVAL"));
     PaymentArrival->AutoGen = true;
-    PaymentArrival->CanEdit = PaymentArrival->CanInsert = PaymentArrival->CanDelete = !FS.ReadOnly;
+    PaymentArrival->CanEdit = PaymentArrival->CanDelete = !FS.ReadOnly;
+    // rows come only from the entries of "Ввод", never from the grid itself
+    PaymentArrival->CanInsert = false;
     for (const char* name : {"PNAME", "PTYPE", "NRETREC"})
         PaymentArrival->AddField<TStringField>(QString::fromLatin1(name), fkCalculated)->Size = 40;
     for (const char* name : {"DEBET", "CREDIT"})
         PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AmountFormat;
     PaymentArrival->OnCalcFields = [](TDataSet* row) { ComputeRow(row); };
-    PaymentArrival->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    PaymentArrival->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    PaymentArrival->BeforePost = [this](TDataSet* row) {
+        TField* inq = row->FieldByName(QStringLiteral("INQ_ID"));
+        if (inq->AsString().trimmed().isEmpty())
+            inq->SetAsString(row->FieldByName(QStringLiteral("ID"))->AsString().left(16));
+        const QDate date = row->FieldByName(QStringLiteral("PDATE"))->AsVariant().toDate();
+        if (date.isValid() && date < QDate(1900, 1, 1) &&
+            !AskYes(this, QStringLiteral("Вы уверены в правильности ввода даты - ") +
+                              date.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('?')))
+            throw EAbort();
+    };
+    PaymentArrival->AfterPost = [this](TDataSet*) { afterPost(); };
+    PaymentArrival->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        refreshCountAndBalance();
+    };
     PaymentSource = new TDataSource(PaymentArrival);
     Grid = new TKVGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -234,6 +279,10 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     layout->addWidget(status);
 
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
+    connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { Save(); }));
+    connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteRow(); }));
+    connect(StornoAct, &QAction::triggered, this, ShowingErrors(this, [this] { StornoRow(); }));
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyRow(); }));
     connect(ExitAct, &QAction::triggered, this, [this] { Exit(); });
     connect(DatePeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { askDatePeriod(); }));
     connect(QuarterPeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { askQuarterPeriod(); }));
@@ -288,7 +337,7 @@ void TPersonalAccountWnd::SetUpParameters(bool full)
 void TPersonalAccountWnd::SetStatusFilter(int filter)
 {
     StatusFilter = filter;
-    for (QAction* item : StatusMenu->actions())
+    for (QAction* item : FilterMenu->actions())
         item->setChecked(item->data().toInt() == filter);
     UpdateData();
 }
@@ -318,7 +367,7 @@ TAccountFilter TPersonalAccountWnd::Filter() const
 bool TPersonalAccountWnd::checkCard()
 {
     const std::vector<QVariantList> rows =
-        DM->QueryRows(QStringLiteral("select SNAZ, INN, KPP, OKPO from B0002 where KOD = :pKODP"), {FS.Kodp});
+        DM->QueryRows(QStringLiteral("select SNAZ, INN, KPP, OKPO, OKCM from B0002 where KOD = :pKODP"), {FS.Kodp});
     if (rows.empty() || Blank(rows.front().value(1).toString())) {
         if (!rows.empty())
             Show(this, QMessageBox::Warning, QStringLiteral("Сообщение..."), NoInnMessage);
@@ -327,7 +376,7 @@ bool TPersonalAccountWnd::checkCard()
     }
     const QVariantList& row = rows.front();
     Card = {row.value(0).toString().trimmed(), row.value(1).toString().trimmed(), row.value(2).toString().trimmed(),
-            row.value(3).toString().trimmed()};
+            row.value(3).toString().trimmed(), row.value(4).toString().trimmed()};
     NameLabel->setText(Card.Name);
     INNEdit->setText(Card.Inn);
     OKPOEdit->setText(Card.Okpo);
@@ -348,17 +397,15 @@ QString TPersonalAccountWnd::territoryNames() const
     if (!territory.isEmpty()) {
         QStringList names;
         for (const QString& item : territory.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            names << DM->QueryFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
-                                         {PadRightWith(QLatin1Char('0'), item, 11)})
-                         .trimmed();
+            names << PeekFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
+                          {PadRightWith(QLatin1Char('0'), item, 11)});
         return names.join(QStringLiteral(", "));
     }
     if (FS.RegionFromOkato)
-        return DM->QueryFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
-                                   {PadRightWith(QLatin1Char('0'), FS.Region, 11)})
-            .trimmed();
+        return PeekFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
+                    {PadRightWith(QLatin1Char('0'), FS.Region, 11)});
     if (IsChosen(FS.Region))
-        return DM->GetRegionFullName(FS.Region).trimmed();
+        return PeekFirstValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {FS.Region});
     return QStringLiteral("Российская федерация");
 }
 
@@ -368,7 +415,9 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
         orderField_ = orderField;
     TerritoryCaption->setText(territoryNames() + QStringLiteral(", поступление платежей за ") +
                               DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd)));
-    CodeEdit->setText(DM->GetRegistrationNumber(FS.Kodp));
+    CodeEdit->setText(PeekFirstValue(QStringLiteral("select KT || '-' || KP || '-' || PN || '-' || PO from EREN16 where KODP = "
+                                                    ":pKODP"),
+                                     {FS.Kodp}));
     if (!checkCard()) {
         reject();
         return false;
@@ -386,23 +435,171 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
     }
     if (!KppMode)
         KPPEdit->setText(Card.Kpp);
-    const QString current = PaymentArrival->Active() ? PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString()
-                                                     : QString();
-    const TAccountFilter filter = Filter();
-    const TAccountStatements statements = AccountStatements(filter);
+    const QString current = currentId();
+    statements_ = AccountStatements(Filter());
     PaymentArrival->Close();
-    PaymentArrival->SelectSQL().SetText(statements.Select);
-    for (const auto& [name, value] : statements.Values)
+    PaymentArrival->SelectSQL().SetText(statements_.Select);
+    for (const auto& [name, value] : statements_.Values)
         PaymentArrival->Params().ParamByName(name).SetValue(value);
     PaymentArrival->Open();
     if (!current.isEmpty())
         PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
-    CountLabel->setText(QStringLiteral("  Всего записей: ") +
-                        DM->QueryFirstValue(statements.Count, statements.ValueList()));
-    Balance = ReadAccountBalance(filter, FS.Region);
-    showBalance();
+    refreshCountAndBalance();
     calcTotals();
     return true;
+}
+
+void TPersonalAccountWnd::refreshCountAndBalance()
+{
+    CountLabel->setText(QStringLiteral("  Всего записей: ") + PeekFirstValue(statements_.Count, statements_.ValueList()));
+    Balance = ReadAccountBalance(Filter(), FS.Region);
+    showBalance();
+}
+
+QString TPersonalAccountWnd::currentId() const
+{
+    return PaymentArrival->Active() && !PaymentArrival->IsEmpty()
+               ? PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString()
+               : QString();
+}
+
+TLedgerRowText TPersonalAccountWnd::rowText() const
+{
+    const auto field = [this](const char* name) { return PaymentArrival->FieldByName(QString::fromLatin1(name)); };
+    return {field("DTURNS")->AsInteger(),
+            field("APPTYPE")->AsInteger(),
+            StatusCode(field("RETREC")->AsVariant()),
+            field("PQ")->AsString(),
+            field("PYEAR")->AsString(),
+            field("PDATE")->AsVariant().toDate(),
+            field("AMOUNT")->AsString()};
+}
+
+void TPersonalAccountWnd::afterPost()
+{
+    DM->MainTR.CommitRetaining();
+    const QString warning = DuplicateWarning(currentId());
+    if (!warning.isEmpty())
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), warning);
+    refreshCountAndBalance();
+    if (journalPending_) {
+        journalPending_ = false;
+        DM->WriteJournalRecord(EntryNote(rowText(), FS.Kodp, DM->GetFactoryShortName(FS.Kodp)), QStringLiteral("5002"),
+                               QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 0);
+    }
+}
+
+void TPersonalAccountWnd::AddEntry(TEntryKind kind)
+{
+    if (FS.ReadOnly)
+        return;
+    if (KppAnalysis && Card.Kpp.isEmpty()) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+             QStringLiteral("Необходимо либо указать КПП природопользователя либо отключить анализ КПП в пункте меню "
+                            "\"Файл\""));
+        return;
+    }
+    if (!IsChosen(FS.Region)) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо выбрать субъект РФ"));
+        return;
+    }
+    const TEntryCodes codes = EntryCodes(kind);
+    QString okato = Card.Okcm;
+    if (okato.isEmpty())
+        okato = PeekFirstValue(QStringLiteral("select OKATO from klreg where KOD = :pKOD"), {FS.Region});
+    if (okato.isEmpty())
+        okato = CleanTerritoryText(OKATOEdit->text());
+    const QDate today = QDate::currentDate();
+    const QString id = DM->NewId();
+    PaymentArrival->CanInsert = true;
+    const auto insertDone = qScopeGuard([this] { PaymentArrival->CanInsert = false; });
+    PaymentArrival->Append();
+    const auto field = [this](const char* name) { return PaymentArrival->FieldByName(QString::fromLatin1(name)); };
+    field("ID")->SetAsString(id);
+    field("OKATO")->SetAsString(okato);
+    field("REG")->SetAsString(FS.Region);
+    field("INN")->SetAsString(Card.Inn);
+    field("KPP")->SetAsString(Card.Kpp);
+    field("NAME")->SetAsString(Card.Name.left(160));
+    field("INQ_ID")->SetAsString(id.left(16));
+    field("DTURNS")->SetAsInteger(codes.Dturns);
+    field("APPTYPE")->SetAsInteger(codes.AppType);
+    field("RETREC")->SetAsInteger(codes.Retrec);
+    field("KBK")->SetAsString(EntryKbk(kind));
+    field("PYEAR")->SetAsInteger(StrToIntDef(FS.Year, today.year()));
+    field("PQ")->SetAsInteger(QuarterOfMonth(today.month()));
+    field("PDATE")->SetAsVariant(EntryDate(today, StrToIntDef(FS.Year, today.year())));
+    PaymentArrival->Post();
+    journalPending_ = true;
+}
+
+void TPersonalAccountWnd::SetRowStatus(const TStatusItem& item)
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    const TLedgerRowText row = rowText();
+    const TRefusal refusal = StatusRefusal(item.Retrec, row.Dturns,
+                                           Currency::FromDouble(PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->AsFloat()));
+    if (!refusal.IsEmpty()) {
+        Show(this, QMessageBox::Warning, refusal.Caption, refusal.Text);
+        return;
+    }
+    PaymentArrival->Edit();
+    TField* retrec = PaymentArrival->FieldByName(QStringLiteral("RETREC"));
+    if (item.Retrec < 0)
+        retrec->Clear();
+    else
+        retrec->SetAsInteger(item.Retrec);
+    PaymentArrival->Post();
+    DM->WriteJournalRecord(StatusNote(item, FS.Kodp, DM->GetFactoryShortName(FS.Kodp)), QStringLiteral("5002"),
+                           QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 4);
+}
+
+void TPersonalAccountWnd::DeleteRow()
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    const TLedgerRowText row = rowText();
+    if (!AskYes(this, QStringLiteral("Удалить запись от ") + row.Pdate.toString(QStringLiteral("dd.MM.yyyy")) +
+                          QLatin1Char('?'),
+                QStringLiteral("Внимание")))
+        return;
+    DM->WriteJournalRecord(DeleteNote(row), QStringLiteral("5002"), QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 1);
+    PaymentArrival->Delete();
+    Unsaved = true;
+}
+
+void TPersonalAccountWnd::StornoRow()
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    if (!AskYes(this, QStringLiteral("Сторнировать запись от ") + rowText().Pdate.toString(QStringLiteral("dd.MM.yyyy")) +
+                          QLatin1Char('?'),
+                QStringLiteral("Внимание")))
+        return;
+    StornoLedgerRow(currentId());
+    Unsaved = true;
+    UpdateData();
+}
+
+void TPersonalAccountWnd::CopyRow()
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    CopyLedgerRow(currentId());
+    Unsaved = true;
+    UpdateData();
+    const QString warning = DuplicateWarning(currentId());
+    if (!warning.isEmpty())
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), warning);
+}
+
+void TPersonalAccountWnd::Save()
+{
+    if (PaymentArrival->State() == dsEdit || PaymentArrival->State() == dsInsert)
+        PaymentArrival->Post();
+    DM->MainTR.CommitRetaining();
+    Unsaved = false;
 }
 
 void TPersonalAccountWnd::showBalance()
@@ -496,6 +693,15 @@ void TPersonalAccountWnd::Choose()
 void TPersonalAccountWnd::Exit()
 {
     Result.clear();
+    if (Unsaved) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос"), QStringLiteral("Данные были изменены, сохранить?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        switch (box.exec()) {
+        case QMessageBox::Yes: Save(); break;
+        case QMessageBox::No: DM->MainTR.RollbackRetaining(); break;
+        default: return;
+        }
+    }
     reject();
 }
 

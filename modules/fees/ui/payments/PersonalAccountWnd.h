@@ -4,6 +4,7 @@
 // period and the period's totals. Opened by task 5002, by ShowKl to choose a row, and by the payer
 // lists of the payment administration.
 
+#include "modules/fees/core/payments/AccountOperations.h"
 #include "modules/fees/core/payments/PersonalAccount.h"
 
 #include "shared/forms/VestraForm.h"
@@ -31,7 +32,7 @@ public:
     // The nature user's card (b0002).
     struct TCard
     {
-        QString Name, Inn, Kpp, Okpo;
+        QString Name, Inn, Kpp, Okpo, Okcm;
     } Card;
     TkvIBDataSet* PaymentArrival;
     TDataSource* PaymentSource;
@@ -60,7 +61,13 @@ public:
     QAction* QuarterPeriodAct;
     QAction* SetUpAct;
     QAction* ExitAct;
-    QMenu* StatusMenu;
+    QAction* SaveAct;
+    QAction* DeleteAct;
+    QAction* StornoAct;
+    QAction* CopyAct;
+    QMenu* FilterMenu;    // the status filters
+    QMenu* EntryMenu;     // "Ввод"
+    QMenu* StatusMenu;    // "Статус": the row's status
 
     QDate PeriodStart, PeriodEnd;
     bool QuarterMode = false;
@@ -73,6 +80,7 @@ public:
     QString KbkFilter, KppFilter;
     bool KppAnalysis = true;
     bool KppMode = false;
+    bool Unsaved = false;
     TAccountBalance Balance;
     TAccountTotals Totals;
 
@@ -87,12 +95,26 @@ public:
     // count, the balance and the totals. False when the card has lost its INN (the window closes).
     bool UpdateData(const QString& orderField = QString());
     void Choose();
+    // Asks about unsaved stornos and copies; stays open on "Отмена".
     void Exit();
+
+    // One row of the kind, posted at once; its journal note follows at the next post.
+    void AddEntry(TEntryKind kind);
+    // The item's status on the current row, posted and journalled, unless it does not fit the row.
+    void SetRowStatus(const TStatusItem& item);
+    void DeleteRow();
+    void StornoRow();
+    void CopyRow();
+    void Save();
     // The filter the controls make.
     TAccountFilter Filter() const;
 
 private:
     bool checkCard();
+    void afterPost();
+    void refreshCountAndBalance();
+    TLedgerRowText rowText() const;
+    QString currentId() const;
     void showBalance();
     void calcTotals();
     void askDatePeriod();
@@ -105,6 +127,8 @@ private:
     bool selectMode_;
     bool territoryGiven_;
     QString orderField_;
+    TAccountStatements statements_;
+    bool journalPending_ = false;
     bool descending_ = false;
 };
 
