@@ -1,6 +1,6 @@
 // The personal account window offscreen on a small ledger of one payer: the year it opens on, the
 // territory derived from the region by the settings, the balance by status filter and the quarter
-// mode, and the picker's result.
+// mode, the picker's result, the entries and operations, and the demo enterprise's account.
 
 #include "FeeFixture.h"
 
@@ -8,13 +8,17 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace feecalc;
 
@@ -239,4 +243,35 @@ TEST_F(PersonalAccountTest, CopyWarnsOfTheRepeatedPayment)
     });
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where AMOUNT = 300")),
               QStringLiteral("1"));
+}
+
+// The demo enterprise's account of this year on the demo database (and its picture for docs/).
+TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    while (DM)
+        CloseFeeData();
+    const QString testDatabase = DBName;
+    DBName = demo;
+    OpenFeeData();
+    FS.Kodp = QStringLiteral("0000001");
+    FS.Region = QStringLiteral("50");
+    FS.Year = QString::number(QDate::currentDate().year());
+    OpenAccount([](TPersonalAccountWnd* window) {
+        EXPECT_EQ(window->OKATOEdit->text(), QStringLiteral("46"));
+        EXPECT_GT(window->PaymentArrival->RecordCount(), 4);
+        EXPECT_TRUE(window->Totals.Debit > Currency());
+        EXPECT_TRUE(window->Totals.Credit > Currency());
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            window->setWindowState(Qt::WindowNoState);
+            window->resize(1280, 720);
+            QApplication::processEvents();
+            window->grab().save(shots + QStringLiteral("/fees-personal-account.png"));
+        }
+    });
+    while (DM)
+        CloseFeeData();
+    DBName = testDatabase;
 }
