@@ -5,6 +5,7 @@
 #include "FeeFixture.h"
 
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
+#include "modules/fees/ui/payments/RedemptionWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -274,4 +275,34 @@ TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
     while (DM)
         CloseFeeData();
     DBName = testDatabase;
+}
+
+TEST_F(PersonalAccountTest, ScheduleDatesNewRowsInThePeriodAndKeepsActualRepaymentsReadOnly)
+{
+    FS.Region = QStringLiteral("46");
+    EXPECT_EQ(ScheduleEntryDate(QDate(2020, 5, 5), QDate(2020, 1, 1), QDate(2020, 12, 31)), QDate(2020, 5, 5));
+    DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (ID, INN, PDATE, AMOUNT, DTURNS, APPTYPE, RETREC, OKATO) "
+                                   "values ('S7', '7701000002', '2020-08-01', 50, 2, 1, 7, '46204000000')"));
+    {
+        TRedemptionWnd window(nullptr, QStringLiteral("0000002"), QStringLiteral("46204000000"), false);
+        window.ReadData();
+        EXPECT_EQ(window.Schedule->RecordCount(), 0);   // planned rows only
+        window.AddPlanned();   // today lies after 2020: the row is dated at the period's end
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select PDATE from PAYMENT_ARRIVAL where RETREC = 10")),
+                  QStringLiteral("31.12.2020"));
+        EXPECT_TRUE(window.DeleteAct->isEnabled());
+
+        window.HideActualAct->trigger();   // the actual repayments join in date order
+        window.Schedule->Last();   // the data set counts what it has fetched
+        ASSERT_EQ(window.Schedule->RecordCount(), 2);
+        window.Schedule->First();
+        EXPECT_EQ(window.Schedule->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("S7"));
+        EXPECT_FALSE(window.DeleteAct->isEnabled());
+        EXPECT_TRUE(window.Grid->ReadOnly);
+        EXPECT_THROW(window.Schedule->Edit(), EAbort);
+        window.DeletePlanned();   // refused without asking
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where ID = 'S7'")),
+                  QStringLiteral("1"));
+    }
+    DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID = 'S7' or RETREC = 10"));
 }

@@ -7,9 +7,11 @@
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
+#include "modules/fees/ui/payments/RedemptionWnd.h"
 #include "modules/fees/ui/payments/SetUpPAWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -61,13 +63,6 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
     return edit;
 }
 
-QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 void ComputeRow(TDataSet* row)
 {
     const auto field = [row](const char* name) { return row->FieldByName(QString::fromLatin1(name)); };
@@ -108,6 +103,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     SetUpAct = action("SetUpAct", QStringLiteral("Настройка"));
     ExitAct = action("ExitAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     QAction* filterAct = action("FilterAct", QStringLiteral("Отбор"));
+    QAction* scheduleAct = action("ScheduleAct", QStringLiteral("График"));
     SaveAct = action("SaveAct", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
     DeleteAct = action("DeleteAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     StornoAct = action("StornoAct", QStringLiteral("Сторно"));
@@ -163,24 +159,25 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     bar->addAction(SaveAct);
     bar->addAction(filterAct);
     bar->addAction(periodMenu->menuAction());
+    bar->addAction(scheduleAct);
     bar->addAction(SetUpAct);
     bar->addAction(ExitAct);
     layout->addWidget(bar);
 
     auto* top = new QGridLayout;
     layout->addLayout(top);
-    BeginCaption = NamedLabel(this, "BeginCaption");
-    BeginAmount = NamedLabel(this, "BeginAmount");
-    EndCaption = NamedLabel(this, "EndCaption");
-    EndAmount = NamedLabel(this, "EndAmount");
-    NameLabel = NamedLabel(this, "NameLabel");
+    BeginCaption = Named(new QLabel(this), "BeginCaption");
+    BeginAmount = Named(new QLabel(this), "BeginAmount");
+    EndCaption = Named(new QLabel(this), "EndCaption");
+    EndAmount = Named(new QLabel(this), "EndAmount");
+    NameLabel = Named(new QLabel(this), "NameLabel");
     INNEdit = ReadOnlyEdit(this, "INNEdit");
-    KPPLabel = NamedLabel(this, "KPPLabel", QStringLiteral("КПП:"));
+    KPPLabel = Named(new QLabel(QStringLiteral("КПП:"), this), "KPPLabel");
     KPPEdit = ReadOnlyEdit(this, "KPPEdit");
     OKPOEdit = ReadOnlyEdit(this, "OKPOEdit");
     KindListEdit = ReadOnlyEdit(this, "KindListEdit");
     CodeEdit = ReadOnlyEdit(this, "CodeEdit");
-    FilterCaption = NamedLabel(this, "FilterCaption");
+    FilterCaption = Named(new QLabel(this), "FilterCaption");
     OKATOEdit = new QLineEdit(this);
     OKATOEdit->setObjectName(QStringLiteral("OKATOEdit"));
     KppModeButton = new QToolButton(this);
@@ -207,7 +204,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     top->addWidget(FilterCaption, 2, 0, 1, 2);
     top->addWidget(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), 3, 2);
     top->addWidget(OKATOEdit, 3, 3, 1, 3);
-    TerritoryCaption = NamedLabel(this, "TerritoryCaption");
+    TerritoryCaption = Named(new QLabel(this), "TerritoryCaption");
     TerritoryCaption->setWordWrap(true);
     layout->addWidget(TerritoryCaption);
 
@@ -264,8 +261,8 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     };
     layout->addWidget(Grid, 1);
 
-    TotalsLabel = NamedLabel(this, "TotalsLabel");
-    RestructuredLabel = NamedLabel(this, "RestructuredLabel");
+    TotalsLabel = Named(new QLabel(this), "TotalsLabel");
+    RestructuredLabel = Named(new QLabel(this), "RestructuredLabel");
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Всего:"), this));
     totals->addWidget(TotalsLabel);
@@ -274,11 +271,13 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     totals->addStretch(1);
     layout->addLayout(totals);
     auto* status = new QStatusBar(this);
-    CountLabel = NamedLabel(this, "CountLabel");
+    CountLabel = Named(new QLabel(this), "CountLabel");
     status->addWidget(CountLabel);
     layout->addWidget(status);
 
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
+    connect(scheduleAct, &QAction::triggered, this,
+            ShowingErrors(this, [this] { ShowRedemptionSchedule(FS.Kodp, RegionOkato, KppAnalysis); }));
     connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { Save(); }));
     connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteRow(); }));
     connect(StornoAct, &QAction::triggered, this, ShowingErrors(this, [this] { StornoRow(); }));
