@@ -226,11 +226,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
         TField* inq = row->FieldByName(QStringLiteral("INQ_ID"));
         if (inq->AsString().trimmed().isEmpty())
             inq->SetAsString(row->FieldByName(QStringLiteral("ID"))->AsString().left(16));
-        const QDate date = row->FieldByName(QStringLiteral("PDATE"))->AsVariant().toDate();
-        if (date.isValid() && date < QDate(1900, 1, 1) &&
-            !AskYes(this, QStringLiteral("Вы уверены в правильности ввода даты - ") +
-                              date.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('?')))
-            throw EAbort();
+        ConfirmLedgerDate(this, row);
     };
     PaymentArrival->AfterPost = [this](TDataSet*) { afterPost(); };
     PaymentArrival->AfterDelete = [this](TDataSet*) {
@@ -702,6 +698,15 @@ void TPersonalAccountWnd::Exit()
         }
     }
     reject();
+}
+
+void ConfirmLedgerDate(QWidget* parent, TDataSet* row)
+{
+    const QDate date = row->FieldByName(QStringLiteral("PDATE"))->AsVariant().toDate();
+    if (date.isValid() && date < QDate(1900, 1, 1) &&
+        !AskYes(parent, QStringLiteral("Вы уверены в правильности ввода даты - ") +
+                            date.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('?')))
+        throw EAbort();
 }
 
 QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, const QString& territory)

@@ -132,6 +132,9 @@ private:
     bool descending_ = false;
 };
 
+// A ledger row dated before 1900 is posted only when the user confirms the date (else EAbort).
+void ConfirmLedgerDate(QWidget* parent, TDataSet* row);
+
 // Shows the account modally; the ID chosen with "Выбор", else empty.
 QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, const QString& territory);
 

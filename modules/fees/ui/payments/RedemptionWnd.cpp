@@ -8,6 +8,7 @@
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
+#include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -86,11 +87,7 @@ TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QStrin
             throw EAbort();
     };
     Schedule->BeforePost = [this](TDataSet* row) {
-        const QDate date = row->FieldByName(QStringLiteral("PDATE"))->AsVariant().toDate();
-        if (date.isValid() && date < QDate(1900, 1, 1) &&
-            !AskYes(this, QStringLiteral("Вы уверены в правильности ввода даты - ") +
-                              date.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('?')))
-            throw EAbort();
+        ConfirmLedgerDate(this, row);
     };
     Schedule->AfterPost = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
