@@ -5,6 +5,7 @@
 #include "FeeFixture.h"
 
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
+#include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -305,4 +306,33 @@ TEST_F(PersonalAccountTest, ScheduleDatesNewRowsInThePeriodAndKeepsActualRepayme
                   QStringLiteral("1"));
     }
     DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID = 'S7' or RETREC = 10"));
+}
+
+TEST_F(PersonalAccountTest, MoveToolMarksAccrualsByNameAndReplacesTheirPayer)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set NAME = 'ООО Полигон' where ID in ('B', 'C')"));
+    OpenAccount([](TPersonalAccountWnd* window) {
+        WhenModal([](QWidget* shown) {
+            auto* tool = static_cast<TMoveSelPayWnd*>(shown);
+            tool->ValueEdit->setText(QStringLiteral("Полигон"));
+            tool->KindBox->setCurrentIndex(1);   // "Начислений"
+            tool->MarkButton->click();
+            EXPECT_EQ(tool->Marks, QStringList{QStringLiteral("B")});
+            tool->NameBox->setChecked(true);
+            tool->NameEdit->setText(QStringLiteral("ООО Полигон-2"));
+            TMessageBoxSeen seen;
+            WhenMessageBox(seen);
+            tool->ReplaceButton->click();
+            EXPECT_EQ(seen.Text, QStringLiteral("Обработка завершена"));
+            tool->ExitButton->click();
+        });
+        EXPECT_EQ(ShowMoveSelectedPayments(window->PaymentSource), 1);
+    });
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NAME from PAYMENT_ARRIVAL where ID = 'B'")),
+              QStringLiteral("ООО Полигон-2"));
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NAME from PAYMENT_ARRIVAL where ID = 'C'")),
+              QStringLiteral("ООО Полигон"));
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set NAME = null"));
 }

@@ -11,6 +11,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
+#include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
 #include "modules/fees/ui/payments/SetUpPAWnd.h"
 
@@ -104,6 +105,8 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     ExitAct = action("ExitAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     QAction* filterAct = action("FilterAct", QStringLiteral("Отбор"));
     QAction* scheduleAct = action("ScheduleAct", QStringLiteral("График"));
+    QAction* moveAct = action("MoveAct", QStringLiteral("Перенос выбранных платежей"));
+    moveAct->setEnabled(!FS.ReadOnly);
     SaveAct = action("SaveAct", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
     DeleteAct = action("DeleteAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     StornoAct = action("StornoAct", QStringLiteral("Сторно"));
@@ -151,7 +154,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
 
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
-    file->addActions({CopyAct, DeleteAct, SaveAct, KppAnalysisAct, DatePeriodAct, SetUpAct, ExitAct});
+    file->addActions({CopyAct, DeleteAct, SaveAct, KppAnalysisAct, moveAct, DatePeriodAct, SetUpAct, ExitAct});
     layout->setMenuBar(menu);
     bar->addAction(ChooseAct);
     bar->addAction(EntryMenu->menuAction());
@@ -274,6 +277,10 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
     connect(scheduleAct, &QAction::triggered, this,
             ShowingErrors(this, [this] { ShowRedemptionSchedule(FS.Kodp, RegionOkato, KppAnalysis); }));
+    connect(moveAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (ShowMoveSelectedPayments(PaymentSource) == 1)
+                    UpdateData();
+            }));
     connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { Save(); }));
     connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteRow(); }));
     connect(StornoAct, &QAction::triggered, this, ShowingErrors(this, [this] { StornoRow(); }));
