@@ -2,9 +2,9 @@
 
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
+#include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
 #include "shared/forms/FormControls.h"
-#include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -60,18 +60,7 @@ TMoveSelPayWnd::TMoveSelPayWnd(QWidget* owner, TDataSource* source) : TVestraFor
 
     Grid = Named(new TKVGrid(this), "Grid");
     Grid->ReadOnly = true;
-    AddGridColumns(Grid, {
-        {"PDATE", "Дата", "Дата транзакции", 80},
-        {"OKATO", "ОКАТО/ОКТМО", "ОКАТО/ОКТМО", 90},
-        {"PNAME", "Период", "Расчетный период", 70},
-        {"PYEAR", "Год", "Расчетный год", 45},
-        {"KBK", "КБК", "КБК", 150},
-        {"PTYPE", "Назначение", "Назничение платежа по КБК", 80},
-        {"NAME", "Плательщик", "Наименование плательщика", 250},
-        {"NRETREC", "Статус", "Статус платежа", 110},
-        {"DEBET", "Дебет", "Дебет", 100},
-        {"CREDIT", "Кредит", "Кредит", 100},
-    });
+    AddLedgerColumns(Grid);
     Grid->SetDataSource(source);
     // the marked rows stand out
     Grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {

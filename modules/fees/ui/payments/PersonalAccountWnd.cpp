@@ -240,18 +240,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     Grid = new TKVGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->ReadOnly = FS.ReadOnly;
-    AddGridColumns(Grid, {
-        {"PDATE", "Дата", "Дата транзакции", 80},
-        {"OKATO", "ОКАТО/ОКТМО", "ОКАТО/ОКТМО", 90},
-        {"PNAME", "Период", "Расчетный период", 70},
-        {"PYEAR", "Год", "Расчетный год", 45},
-        {"KBK", "КБК", "КБК", 150},
-        {"PTYPE", "Назначение", "Назничение платежа по КБК", 80},
-        {"NAME", "Плательщик", "Наименование плательщика", 200},
-        {"NRETREC", "Статус", "Статус платежа", 110},
-        {"DEBET", "Дебет", "Начислено платы за негативное воздействие, пери, штрафов", 100},
-        {"CREDIT", "Кредит", "Перечислено платежей за негативное воздействие, пени, штрафов", 100},
-    });
+    AddLedgerColumns(Grid);
     Grid->SetDataSource(PaymentSource);
     Grid->OnTitleClick = [this](TColumn* column) {
         const QString field = column->FieldName();
@@ -705,6 +694,22 @@ void TPersonalAccountWnd::Exit()
         }
     }
     reject();
+}
+
+void AddLedgerColumns(TKVGrid* grid)
+{
+    AddGridColumns(grid, {
+        {"PDATE", "Дата", "Дата транзакции", 80},
+        {"OKATO", "ОКАТО/ОКТМО", "ОКАТО/ОКТМО", 90},
+        {"PNAME", "Период", "Расчетный период", 70},
+        {"PYEAR", "Год", "Расчетный год", 45},
+        {"KBK", "КБК", "КБК", 150},
+        {"PTYPE", "Назначение", "Назничение платежа по КБК", 80},
+        {"NAME", "Плательщик", "Наименование плательщика", 200},
+        {"NRETREC", "Статус", "Статус платежа", 110},
+        {"DEBET", "Дебет", "Начислено платы за негативное воздействие, пери, штрафов", 100},
+        {"CREDIT", "Кредит", "Перечислено платежей за негативное воздействие, пени, штрафов", 100},
+    });
 }
 
 void ConfirmLedgerDate(QWidget* parent, TDataSet* row)

@@ -132,6 +132,9 @@ private:
     bool descending_ = false;
 };
 
+// The columns of the account's rows, from "Дата" to "Кредит".
+void AddLedgerColumns(TKVGrid* grid);
+
 // A ledger row dated before 1900 is posted only when the user confirms the date (else EAbort).
 void ConfirmLedgerDate(QWidget* parent, TDataSet* row);
 
