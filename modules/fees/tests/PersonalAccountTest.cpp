@@ -7,6 +7,7 @@
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
+#include "modules/fees/ui/payments/SaldoManagerWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace feecalc;
@@ -335,4 +337,33 @@ TEST_F(PersonalAccountTest, MoveToolMarksAccrualsByNameAndReplacesTheirPayer)
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NAME from PAYMENT_ARRIVAL where ID = 'C'")),
               QStringLiteral("ООО Полигон"));
     DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set NAME = null"));
+}
+
+TEST_F(PersonalAccountTest, BalanceManagerCopiesTheSourceAndPaintsAMismatch)
+{
+    FS.Region = QStringLiteral("46");
+    TSaldoManagerWnd window(nullptr, QStringLiteral("7701000002"), QString(), QString(), QDate(2021, 1, 1));
+    window.ReadBalances();
+    int district = -1;
+    for (int row = 0; row < window.Moves.size(); ++row)
+        if (window.Moves[row].Source.Okato == QLatin1String("46204000000"))
+            district = row;
+    ASSERT_GE(district, 0);
+    window.BalanceGrid->setCurrentCell(district, 0);
+    EXPECT_EQ(window.Moves[district].Source.Debet - window.Moves[district].Source.Credit, Currency::FromInt(1900));
+
+    window.AddTarget(QStringLiteral("04811201000012000120"));
+    window.AddTarget(QStringLiteral("04811201000013000120"));
+    window.CopyButton->click();   // two targets become the source itself
+    ASSERT_EQ(window.Moves[district].Targets.size(), 1);
+    EXPECT_EQ(window.RedistributionGrid->item(0, 2)->text(), QStringLiteral("2200.00"));
+
+    window.RedistributionGrid->setCurrentCell(0, 0);
+    window.DeleteTarget();
+    window.AddTarget(QStringLiteral("04811201000010000120"));
+    window.RedistributionGrid->item(0, 2)->setText(QStringLiteral("1900,02"));
+    EXPECT_TRUE(window.RedistributionTotal->styleSheet().contains(QStringLiteral("fuchsia")));
+    EXPECT_EQ(window.RedistributionTotal->text(), QStringLiteral("1900.02"));
+
+    // the reorganisation itself: SaldoReorganisationTest
 }

@@ -13,6 +13,7 @@
 #include "modules/fees/ui/payments/CalcFineWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
+#include "modules/fees/ui/payments/SaldoManagerWnd.h"
 #include "modules/fees/ui/payments/SetUpPAWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -106,6 +107,8 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     QAction* filterAct = action("FilterAct", QStringLiteral("Отбор"));
     QAction* scheduleAct = action("ScheduleAct", QStringLiteral("График"));
     QAction* moveAct = action("MoveAct", QStringLiteral("Перенос выбранных платежей"));
+    QAction* saldoAct = action("SaldoAct", QStringLiteral("Сальдо"));
+    saldoAct->setToolTip(QStringLiteral("Уточнение КБК начального сальдо"));
     moveAct->setEnabled(!FS.ReadOnly);
     SaveAct = action("SaveAct", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
     DeleteAct = action("DeleteAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -163,6 +166,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     bar->addAction(filterAct);
     bar->addAction(periodMenu->menuAction());
     bar->addAction(scheduleAct);
+    bar->addAction(saldoAct);
     bar->addAction(SetUpAct);
     bar->addAction(ExitAct);
     layout->addWidget(bar);
@@ -266,6 +270,11 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
     connect(scheduleAct, &QAction::triggered, this,
             ShowingErrors(this, [this] { ShowRedemptionSchedule(FS.Kodp, RegionOkato, KppAnalysis); }));
+    connect(saldoAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                ShowSaldoManager(Card.Inn, KppAnalysis ? KPPEdit->text() : QStringLiteral("1"),
+                                 CleanTerritoryText(OKATOEdit->text()), PeriodStart);
+                UpdateData();
+            }));
     connect(moveAct, &QAction::triggered, this, ShowingErrors(this, [this] {
                 if (ShowMoveSelectedPayments(PaymentSource) == 1)
                     UpdateData();
