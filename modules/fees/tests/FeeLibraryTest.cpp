@@ -133,7 +133,8 @@ TEST_F(FeeLibraryTest, WaterTaskRunsTheWaterModule)
     FreeLibraryHandle(water);
 }
 
-TEST_F(FeeLibraryTest, ShowKlEmptiesItsAnswerWhileThePersonalAccountIsNotAvailable)
+// Without a current nature user the personal account opens nothing, and the answer is empty.
+TEST_F(FeeLibraryTest, ShowKlEmptiesItsAnswerWithoutANatureUser)
 {
     using FeeShowKlFunc = void (*)(unsigned char*, const char*, const char*, const char*, const char*, std::uint8_t,
                                    std::uint8_t, const char*, const unsigned char*);
@@ -145,8 +146,7 @@ TEST_F(FeeLibraryTest, ShowKlEmptiesItsAnswerWhileThePersonalAccountIsNotAvailab
     const QByteArray database = ToWin1251(Database->Path());
     bound<FeeShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", database.constData(), nullptr, 1, 1, "", code2);
     EXPECT_EQ(FromShortString(result), QString());
-    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Плата за негативное воздействие|Окно этой задачи в модуле пока "
-                                                      "недоступно: ShowPersonalAccountWindow(0000002, , true)")});
+    EXPECT_EQ(watch.Boxes, QStringList());
 }
 
 TEST_F(FeeLibraryTest, ExportDataKindsWithoutAPeriodQuestion)

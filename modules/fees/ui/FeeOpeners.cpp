@@ -1,6 +1,7 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/AddFieldsWnd.h"
 #include "modules/fees/ui/waste/KindForm.h"
@@ -24,6 +25,7 @@ TOpenerTable& FeeOpeners()
         RegisterPlataKoefWindow(built);
         RegisterIndexationWindow(built);
         RegisterAddFieldsWindow(built);
+        RegisterPersonalAccountWindow(built);
         return built;
     }();
     return table;

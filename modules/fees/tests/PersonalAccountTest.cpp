@@ -1,0 +1,369 @@
+// The personal account window offscreen on a small ledger of one payer: the year it opens on, the
+// territory derived from the region by the settings, the balance by status filter and the quarter
+// mode, the picker's result, the entries and operations, and the demo enterprise's account.
+
+#include "FeeFixture.h"
+
+#include "modules/fees/ui/payments/PersonalAccountWnd.h"
+#include "modules/fees/ui/payments/MoveSelPayWnd.h"
+#include "modules/fees/ui/payments/RedemptionWnd.h"
+#include "modules/fees/ui/payments/SaldoManagerWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace feecalc;
+
+namespace {
+
+class PersonalAccountTest : public FeeFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        FeeFixture::SetUpTestSuite();
+        // the payer 0000002: a debt of last year, this year's accruals, a payment and arrears in the
+        // Balashikha district, and one accrual in Moscow
+        for (const char* row : {
+                 "'A', '2019-12-10', 1, 500, null, 4, 2019, '46204000000'",
+                 "'B', '2020-03-01', 1, 1000, 0, 1, 2020, '46204000000'",
+                 "'C', '2020-04-01', 2, 300, 0, 1, 2020, '46204000000'",
+                 "'D', '2020-05-01', 1, 200, 0, 5, 2020, '45000000000'",
+                 "'E', '2020-06-01', 1, 700, 4, 5, 2020, '46204000000'",
+             })
+            Database->Exec(QStringLiteral("insert into PAYMENT_ARRIVAL (ID, PDATE, DTURNS, AMOUNT, RETREC, PQ, PYEAR, "
+                                          "OKATO, INN, APPTYPE) values (") +
+                           QString::fromUtf8(row) + QStringLiteral(", '7701000002', 1)"));
+        Database->Transaction().Commit();
+    }
+    void SetUp() override
+    {
+        OpenData();
+        FS.Kodp = QStringLiteral("0000002");
+        FS.Year = QStringLiteral("2020");
+        DM->ExecSqlText(QStringLiteral("delete from CONST where ID in (500201, 500202, 500203, 500204)"));
+    }
+    static void SetOkatoMode(int mode)
+    {
+        DM->ExecSqlText(QStringLiteral("insert into CONST (ID, VAL) values (500201, :pVAL)"), {mode});
+    }
+
+    // Opens the account and hands the window to Look before closing it with "Выход".
+    static QString OpenAccount(std::function<void(TPersonalAccountWnd*)> look, bool selectMode = false)
+    {
+        WhenModal([look](QWidget* shown) {
+            auto* window = static_cast<TPersonalAccountWnd*>(shown);
+            look(window);
+            if (window->isVisible())
+                window->ExitAct->trigger();
+        });
+        return ShowPersonalAccountWindow(QString(), selectMode, QString());
+    }
+};
+
+}   // namespace
+
+TEST_F(PersonalAccountTest, WithoutAYearTheCurrentYearBecomesTheModules)
+{
+    FS.Year = QStringLiteral("-1");
+    const int year = QDate::currentDate().year();
+    OpenAccount([year](TPersonalAccountWnd* window) {
+        EXPECT_EQ(window->PeriodStart, QDate(year, 1, 1));
+        EXPECT_EQ(window->PeriodEnd, QDate(year, 12, 31));
+        EXPECT_FALSE(window->QuarterMode);
+    });
+    EXPECT_EQ(FS.Year, QString::number(year));
+}
+
+TEST_F(PersonalAccountTest, OkatoRegionWithModeZeroShowsTheWholeCodeAndBalancesByIt)
+{
+    FS.Region = QStringLiteral("46204");
+    FS.RegionFromOkato = true;
+    SetOkatoMode(0);
+    OpenAccount([](TPersonalAccountWnd* window) {
+        EXPECT_EQ(window->OKATOEdit->text(), QStringLiteral("46204000000"));
+        EXPECT_TRUE(window->TerritoryCaption->text().startsWith(QStringLiteral("Балашихинский район, поступление "
+                                                                               "платежей за 2020 год")));
+        EXPECT_EQ(BalanceTerritory(window->Filter().Territory, FS.Region).Mode, 1);
+        EXPECT_EQ(window->PaymentArrival->RecordCount(), 3);   // B, C, E
+        EXPECT_EQ(window->Balance.Opening, Currency::FromInt(500));
+        EXPECT_EQ(window->Balance.Closing, Currency::FromInt(1900));
+        EXPECT_EQ(window->BeginCaption->text(), QStringLiteral("По состоянию на 01.01.2020\nзадолженность, руб.:"));
+        EXPECT_EQ(window->EndAmount->text(), QStringLiteral("1900.00"));
+        EXPECT_EQ(window->Totals.Debit, Currency::FromInt(1700));
+        EXPECT_EQ(window->Totals.Credit, Currency::FromInt(300));
+        EXPECT_EQ(window->CountLabel->text(), QStringLiteral("  Всего записей: 3"));
+    });
+}
+
+TEST_F(PersonalAccountTest, ModeFiveDropsTheTerritoryAndBalancesByTheRegionCode)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    OpenAccount([](TPersonalAccountWnd* window) {
+        EXPECT_TRUE(window->OKATOEdit->text().isEmpty());
+        EXPECT_EQ(window->PaymentArrival->RecordCount(), 4);   // Moscow's accrual too
+        EXPECT_EQ(window->Balance.Closing, Currency::FromInt(1900));   // ... but not in the region's balance
+        EXPECT_TRUE(window->TerritoryCaption->text().startsWith(QStringLiteral("Московская область")));
+    });
+}
+
+TEST_F(PersonalAccountTest, ArrearsFilterShowsTheArrearsBalanceAndQuarterYearSelectsPqFive)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->SetStatusFilter(ArrearsFilter);
+        EXPECT_EQ(window->FilterCaption->text(), QStringLiteral("Отбор: недоимки прошлих периодов"));
+        EXPECT_EQ(window->PaymentArrival->RecordCount(), 1);
+        EXPECT_EQ(window->Balance.Opening, Currency());
+        EXPECT_EQ(window->BeginCaption->text(), QStringLiteral("По состоянию на 01.01.2020\nпереплата, руб.:"));
+        EXPECT_EQ(window->BeginAmount->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(window->Balance.Closing, Currency::FromInt(700));
+
+        window->SetStatusFilter(AllPayments);
+        window->SetQuarterPeriod(5, 2020);
+        window->UpdateData();
+        EXPECT_EQ(window->PeriodStart, QDate(2020, 1, 1));
+        EXPECT_EQ(window->PeriodEnd, QDate(2020, 12, 31));
+        EXPECT_EQ(window->PaymentArrival->RecordCount(), 2);   // D and E by PQ 5, not B and C of the dates
+    });
+}
+
+TEST_F(PersonalAccountTest, PickerGivesTheChosenRowAndNothingAfterExit)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    EXPECT_EQ(OpenAccount([](TPersonalAccountWnd* window) { EXPECT_TRUE(window->ChooseAct->isVisible()); }, true),
+              QString());
+    EXPECT_EQ(OpenAccount(
+                  [](TPersonalAccountWnd* window) {
+                      window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+                      window->ChooseAct->trigger();
+                  },
+                  true),
+              QStringLiteral("C"));
+    EXPECT_EQ(OpenAccount([](TPersonalAccountWnd* window) { EXPECT_FALSE(window->ChooseAct->isVisible()); }), QString());
+}
+
+TEST_F(PersonalAccountTest, NoNatureUserOrNoInnOpensNothing)
+{
+    FS.Kodp = QStringLiteral("0");
+    EXPECT_EQ(ShowPersonalAccountWindow(QString(), true, QString()), QString());
+    DM->ExecSqlText(QStringLiteral("insert into B0002 (KOD, SNAZ) values ('0000009', 'Без ИНН')"));
+    FS.Kodp = QStringLiteral("0000009");
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_EQ(ShowPersonalAccountWindow(QString(), true, QString()), QString());
+    EXPECT_EQ(seen.Text, QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\""));
+    DM->ExecSqlText(QStringLiteral("delete from B0002 where KOD = '0000009'"));
+}
+
+TEST_F(PersonalAccountTest, EntryWritesOneJournalNoteAtItsFirstCompletedPost)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    DM->ExecSqlText(QStringLiteral("delete from RIZOZUR_UVURE"));
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->KppAnalysisAct->trigger();   // the card has no KPP
+        window->AddEntry(TEntryKind::Payment);
+        const QString id = window->PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select DTURNS || '/' || APPTYPE || '/' || RETREC || '/' || KBK "
+                                                     "from PAYMENT_ARRIVAL where ID = :pID"),
+                                      {id}),
+                  QStringLiteral("2/1/0/04811201000010000120"));
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE")), QStringLiteral("0"));
+        for (int amount : {150, 160}) {
+            window->PaymentArrival->Edit();
+            window->PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->SetAsFloat(amount);
+            window->PaymentArrival->Post();
+        }
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE")), QStringLiteral("1"));
+        EXPECT_TRUE(DM->QueryFirstValue(QStringLiteral("select NOTE from RIZOZUR_UVURE"))
+                        .startsWith(QStringLiteral("Добавлен платеж по 0000002")));
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+        window->DeleteRow();
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where ID = :pID"), {id}),
+                  QStringLiteral("0"));
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+    });
+}
+
+TEST_F(PersonalAccountTest, EntriesNeedARegionAndStatusesTheirRows)
+{
+    FS.Region = QStringLiteral("0");
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->KppAnalysisAct->trigger();
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        window->AddEntry(TEntryKind::Accrual);
+        EXPECT_EQ(seen.Text, QStringLiteral("Необходимо выбрать субъект РФ"));
+
+        // "Уточнить платеж" on the accrual B is refused, on the payment C it is set
+        const TStatusItem clarify = StatusItems().value(1);
+        window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("B"), TLocateOptions());
+        WhenMessageBox(seen);
+        window->SetRowStatus(clarify);
+        EXPECT_EQ(seen.Text, QStringLiteral("Данный статус применим только к поступившим платежам или к переплате"));
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select RETREC from PAYMENT_ARRIVAL where ID = 'B'")),
+                  QStringLiteral("0"));
+        window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+        window->SetRowStatus(clarify);
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select RETREC from PAYMENT_ARRIVAL where ID = 'C'")),
+                  QStringLiteral("2"));
+        window->SetRowStatus(StatusItems().value(0));
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select coalesce(RETREC, -1) from PAYMENT_ARRIVAL where ID = 'C'")),
+                  QStringLiteral("-1"));
+        DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set RETREC = 0 where ID = 'C'"));
+    });
+}
+
+TEST_F(PersonalAccountTest, CopyWarnsOfTheRepeatedPayment)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        window->CopyRow();
+        EXPECT_EQ(seen.Text, QStringLiteral("Такой платеж, возможно, уже есть"));
+        EXPECT_TRUE(window->Unsaved);
+        // "Выход" asks; "Нет" rolls the copy back
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::No)->click(); });
+        window->Exit();
+    });
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where AMOUNT = 300")),
+              QStringLiteral("1"));
+}
+
+// The demo enterprise's account of this year on the demo database (and its picture for docs/).
+TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    while (DM)
+        CloseFeeData();
+    const QString testDatabase = DBName;
+    DBName = demo;
+    OpenFeeData();
+    FS.Kodp = QStringLiteral("0000001");
+    FS.Region = QStringLiteral("50");
+    FS.Year = QString::number(QDate::currentDate().year());
+    OpenAccount([](TPersonalAccountWnd* window) {
+        EXPECT_EQ(window->OKATOEdit->text(), QStringLiteral("46"));
+        EXPECT_GT(window->PaymentArrival->RecordCount(), 4);
+        EXPECT_TRUE(window->Totals.Debit > Currency());
+        EXPECT_TRUE(window->Totals.Credit > Currency());
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            window->setWindowState(Qt::WindowNoState);
+            window->resize(1280, 720);
+            QApplication::processEvents();
+            window->grab().save(shots + QStringLiteral("/fees-personal-account.png"));
+        }
+    });
+    while (DM)
+        CloseFeeData();
+    DBName = testDatabase;
+}
+
+TEST_F(PersonalAccountTest, ScheduleDatesNewRowsInThePeriodAndKeepsActualRepaymentsReadOnly)
+{
+    FS.Region = QStringLiteral("46");
+    EXPECT_EQ(ScheduleEntryDate(QDate(2020, 5, 5), QDate(2020, 1, 1), QDate(2020, 12, 31)), QDate(2020, 5, 5));
+    DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (ID, INN, PDATE, AMOUNT, DTURNS, APPTYPE, RETREC, OKATO) "
+                                   "values ('S7', '7701000002', '2020-08-01', 50, 2, 1, 7, '46204000000')"));
+    {
+        TRedemptionWnd window(nullptr, QStringLiteral("0000002"), QStringLiteral("46204000000"), false);
+        window.ReadData();
+        EXPECT_EQ(window.Schedule->RecordCount(), 0);   // planned rows only
+        window.AddPlanned();   // today lies after 2020: the row is dated at the period's end
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select PDATE from PAYMENT_ARRIVAL where RETREC = 10")),
+                  QStringLiteral("31.12.2020"));
+        EXPECT_TRUE(window.DeleteAct->isEnabled());
+
+        window.HideActualAct->trigger();   // the actual repayments join in date order
+        window.Schedule->Last();   // the data set counts what it has fetched
+        ASSERT_EQ(window.Schedule->RecordCount(), 2);
+        window.Schedule->First();
+        EXPECT_EQ(window.Schedule->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("S7"));
+        EXPECT_FALSE(window.DeleteAct->isEnabled());
+        EXPECT_TRUE(window.Grid->ReadOnly);
+        EXPECT_THROW(window.Schedule->Edit(), EAbort);
+        window.DeletePlanned();   // refused without asking
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where ID = 'S7'")),
+                  QStringLiteral("1"));
+    }
+    DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID = 'S7' or RETREC = 10"));
+}
+
+TEST_F(PersonalAccountTest, MoveToolMarksAccrualsByNameAndReplacesTheirPayer)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set NAME = 'ООО Полигон' where ID in ('B', 'C')"));
+    OpenAccount([](TPersonalAccountWnd* window) {
+        WhenModal([](QWidget* shown) {
+            auto* tool = static_cast<TMoveSelPayWnd*>(shown);
+            tool->ValueEdit->setText(QStringLiteral("Полигон"));
+            tool->KindBox->setCurrentIndex(1);   // "Начислений"
+            tool->MarkButton->click();
+            EXPECT_EQ(tool->Marks, QStringList{QStringLiteral("B")});
+            tool->NameBox->setChecked(true);
+            tool->NameEdit->setText(QStringLiteral("ООО Полигон-2"));
+            TMessageBoxSeen seen;
+            WhenMessageBox(seen);
+            tool->ReplaceButton->click();
+            EXPECT_EQ(seen.Text, QStringLiteral("Обработка завершена"));
+            tool->ExitButton->click();
+        });
+        EXPECT_EQ(ShowMoveSelectedPayments(window->PaymentSource), 1);
+    });
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NAME from PAYMENT_ARRIVAL where ID = 'B'")),
+              QStringLiteral("ООО Полигон-2"));
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NAME from PAYMENT_ARRIVAL where ID = 'C'")),
+              QStringLiteral("ООО Полигон"));
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set NAME = null"));
+}
+
+TEST_F(PersonalAccountTest, BalanceManagerCopiesTheSourceAndPaintsAMismatch)
+{
+    FS.Region = QStringLiteral("46");
+    TSaldoManagerWnd window(nullptr, QStringLiteral("7701000002"), QString(), QString(), QDate(2021, 1, 1));
+    window.ReadBalances();
+    int district = -1;
+    for (int row = 0; row < window.Moves.size(); ++row)
+        if (window.Moves[row].Source.Okato == QLatin1String("46204000000"))
+            district = row;
+    ASSERT_GE(district, 0);
+    window.BalanceGrid->setCurrentCell(district, 0);
+    EXPECT_EQ(window.Moves[district].Source.Debet - window.Moves[district].Source.Credit, Currency::FromInt(1900));
+
+    window.AddTarget(QStringLiteral("04811201000012000120"));
+    window.AddTarget(QStringLiteral("04811201000013000120"));
+    window.CopyButton->click();   // two targets become the source itself
+    ASSERT_EQ(window.Moves[district].Targets.size(), 1);
+    EXPECT_EQ(window.RedistributionGrid->item(0, 2)->text(), QStringLiteral("2200.00"));
+
+    window.RedistributionGrid->setCurrentCell(0, 0);
+    window.DeleteTarget();
+    window.AddTarget(QStringLiteral("04811201000010000120"));
+    window.RedistributionGrid->item(0, 2)->setText(QStringLiteral("1900,02"));
+    EXPECT_TRUE(window.RedistributionTotal->styleSheet().contains(QStringLiteral("fuchsia")));
+    EXPECT_EQ(window.RedistributionTotal->text(), QStringLiteral("1900.02"));
+
+    // the reorganisation itself: SaldoReorganisationTest
+}

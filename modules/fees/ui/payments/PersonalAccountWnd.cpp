@@ -1,0 +1,774 @@
+#include "modules/fees/ui/payments/PersonalAccountWnd.h"
+
+#include "modules/fees/core/DM.h"
+#include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/AccountSettings.h"
+#include "modules/fees/core/payments/PaymentLedger.h"
+#include "modules/fees/ui/FeeMessages.h"
+#include "modules/fees/ui/FeeOpeners.h"
+#include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/payments/NamedWidget.h"
+#include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/CalcFineWnd.h"
+#include "modules/fees/ui/payments/MoveSelPayWnd.h"
+#include "modules/fees/ui/payments/RedemptionWnd.h"
+#include "modules/fees/ui/payments/SaldoManagerWnd.h"
+#include "modules/fees/ui/payments/SetUpPAWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/IntervalDlg.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/text/Convert.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QScopeGuard>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace feecalc {
+
+namespace {
+
+const QString NoInnMessage = QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\"");
+const QString CardMessage = QStringLiteral("Заполните поля ИНН и КПП в блоке \"Общие сведения о природопользователе\"");
+const QString AmountFormat = QStringLiteral("### ### ###.00");
+constexpr int KppLength = 9;
+
+bool Blank(const QString& code)
+{
+    return !IsChosen(code.trimmed());
+}
+
+QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+void ComputeRow(TDataSet* row)
+{
+    const auto field = [row](const char* name) { return row->FieldByName(QString::fromLatin1(name)); };
+    const int pq = field("PQ")->AsInteger();
+    field("PNAME")->SetAsString(pq >= 1 && pq <= 4 ? QString::number(pq) + QStringLiteral(" квартал")
+                                                    : QStringLiteral("год"));
+    field("PTYPE")->SetAsString(AppTypeWord(field("APPTYPE")->AsInteger()));
+    const bool debit = field("DTURNS")->AsInteger() == DebitTurn;
+    TField* amount = field("AMOUNT");
+    if (amount->IsNull() || !debit)
+        field("DEBET")->Clear();
+    else
+        field("DEBET")->SetAsFloat(amount->AsFloat());
+    if (amount->IsNull() || debit)
+        field("CREDIT")->Clear();
+    else
+        field("CREDIT")->SetAsFloat(amount->AsFloat());
+    field("NRETREC")->SetAsString(StatusWord(field("RETREC")->AsVariant()));
+}
+
+}   // namespace
+
+TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const QString& territory)
+    : TVestraForm(owner), selectMode_(selectMode), territoryGiven_(!territory.isEmpty())
+{
+    setObjectName(QStringLiteral("PersonalAccountWnd"));
+    setWindowTitle(QStringLiteral("Лицевой счет природопользователя"));
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto action = [&](const char* name, const QString& caption, const QKeySequence& key = {}) {
+        return AddFormAction(this, name, caption, QString(), key);
+    };
+    ChooseAct = action("ChooseAct", QStringLiteral("Выбор"));
+    KppAnalysisAct = action("KppAnalysisAct", QStringLiteral("Выключить анализ КПП"));
+    DatePeriodAct = action("DatePeriodAct", QStringLiteral("По дате платежа/начисления"));
+    QuarterPeriodAct = action("QuarterPeriodAct", QStringLiteral("По периоду (квартал, год)"));
+    SetUpAct = action("SetUpAct", QStringLiteral("Настройка"));
+    ExitAct = action("ExitAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    QAction* filterAct = action("FilterAct", QStringLiteral("Отбор"));
+    QAction* scheduleAct = action("ScheduleAct", QStringLiteral("График"));
+    QAction* moveAct = action("MoveAct", QStringLiteral("Перенос выбранных платежей"));
+    QAction* saldoAct = action("SaldoAct", QStringLiteral("Сальдо"));
+    saldoAct->setToolTip(QStringLiteral("Уточнение КБК начального сальдо"));
+    moveAct->setEnabled(!FS.ReadOnly);
+    SaveAct = action("SaveAct", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    DeleteAct = action("DeleteAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    StornoAct = action("StornoAct", QStringLiteral("Сторно"));
+    CopyAct = action("CopyAct", QStringLiteral("Копировать"), QKeySequence(Qt::Key_F9));
+    ChooseAct->setVisible(selectMode_);
+    ChooseAct->setEnabled(selectMode_);
+    for (QAction* change : {SaveAct, DeleteAct, StornoAct, CopyAct})
+        change->setEnabled(!FS.ReadOnly);
+
+    FilterMenu = new QMenu(QStringLiteral("Отбор"), this);
+    FilterMenu->setObjectName(QStringLiteral("FilterMenu"));
+    auto* filterGroup = new QActionGroup(this);
+    for (int filter = 0; filter <= CorrectedFilter; ++filter) {
+        if (StatusFilterItem(filter).isEmpty())
+            continue;
+        QAction* item = FilterMenu->addAction(StatusFilterItem(filter));
+        item->setCheckable(true);
+        item->setData(filter);
+        filterGroup->addAction(item);
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, filter] { SetStatusFilter(filter); }));
+    }
+    filterAct->setMenu(FilterMenu);
+
+    EntryMenu = new QMenu(QStringLiteral("Ввод"), this);
+    EntryMenu->setObjectName(QStringLiteral("EntryMenu"));
+    for (TEntryKind kind : {TEntryKind::Payment, TEntryKind::ToPayerAccount, TEntryKind::Fine, TEntryKind::Penalty,
+                            TEntryKind::Arrears, TEntryKind::Accrual}) {
+        QAction* entry = EntryMenu->addAction(EntryCaption(kind));
+        if (kind == TEntryKind::Payment) {
+            entry->setShortcut(QKeySequence(Qt::Key_Insert));
+            addAction(entry);
+        }
+        connect(entry, &QAction::triggered, this, ShowingErrors(this, [this, kind] { AddEntry(kind); }));
+    }
+    EntryMenu->addActions({StornoAct, CopyAct});
+    EntryMenu->menuAction()->setEnabled(!FS.ReadOnly);
+    StatusMenu = new QMenu(QStringLiteral("Статус"), this);
+    StatusMenu->setObjectName(QStringLiteral("StatusMenu"));
+    for (const TStatusItem& item : StatusItems())
+        connect(StatusMenu->addAction(item.Caption), &QAction::triggered, this,
+                ShowingErrors(this, [this, item] { SetRowStatus(item); }));
+    StatusMenu->menuAction()->setEnabled(!FS.ReadOnly);
+    auto* periodMenu = new QMenu(QStringLiteral("Период"), this);
+    periodMenu->addActions({DatePeriodAct, QuarterPeriodAct});
+
+    auto* menu = new QMenuBar(this);
+    QMenu* file = menu->addMenu(QStringLiteral("Файл"));
+    file->addActions({CopyAct, DeleteAct, SaveAct, KppAnalysisAct, moveAct, DatePeriodAct, SetUpAct, ExitAct});
+    layout->setMenuBar(menu);
+    bar->addAction(ChooseAct);
+    bar->addAction(EntryMenu->menuAction());
+    bar->addAction(StatusMenu->menuAction());
+    bar->addAction(SaveAct);
+    bar->addAction(filterAct);
+    bar->addAction(periodMenu->menuAction());
+    bar->addAction(scheduleAct);
+    bar->addAction(saldoAct);
+    bar->addAction(SetUpAct);
+    bar->addAction(ExitAct);
+    layout->addWidget(bar);
+
+    auto* top = new QGridLayout;
+    layout->addLayout(top);
+    BeginCaption = Named(new QLabel(this), "BeginCaption");
+    BeginAmount = Named(new QLabel(this), "BeginAmount");
+    EndCaption = Named(new QLabel(this), "EndCaption");
+    EndAmount = Named(new QLabel(this), "EndAmount");
+    NameLabel = Named(new QLabel(this), "NameLabel");
+    INNEdit = ReadOnlyEdit(this, "INNEdit");
+    KPPLabel = Named(new QLabel(QStringLiteral("КПП:"), this), "KPPLabel");
+    KPPEdit = ReadOnlyEdit(this, "KPPEdit");
+    OKPOEdit = ReadOnlyEdit(this, "OKPOEdit");
+    KindListEdit = ReadOnlyEdit(this, "KindListEdit");
+    CodeEdit = ReadOnlyEdit(this, "CodeEdit");
+    FilterCaption = Named(new QLabel(this), "FilterCaption");
+    OKATOEdit = new QLineEdit(this);
+    OKATOEdit->setObjectName(QStringLiteral("OKATOEdit"));
+    KppModeButton = new QToolButton(this);
+    KppModeButton->setObjectName(QStringLiteral("KppModeButton"));
+    KppModeButton->setText(QStringLiteral("Режим отбора"));
+    KppModeButton->setCheckable(true);
+    top->addWidget(BeginCaption, 0, 0);
+    top->addWidget(BeginAmount, 0, 1);
+    top->addWidget(EndCaption, 1, 0);
+    top->addWidget(EndAmount, 1, 1);
+    top->addWidget(new QLabel(QStringLiteral("Природопользователь:"), this), 0, 2);
+    top->addWidget(NameLabel, 0, 3, 1, 5);
+    top->addWidget(new QLabel(QStringLiteral("ИНН:"), this), 1, 2);
+    top->addWidget(INNEdit, 1, 3);
+    top->addWidget(KPPLabel, 1, 4);
+    top->addWidget(KPPEdit, 1, 5);
+    top->addWidget(KppModeButton, 1, 6);
+    top->addWidget(new QLabel(QStringLiteral("ОКПO:"), this), 1, 7);
+    top->addWidget(OKPOEdit, 1, 8);
+    top->addWidget(new QLabel(QStringLiteral("Категория:"), this), 2, 2);
+    top->addWidget(KindListEdit, 2, 3, 1, 3);
+    top->addWidget(new QLabel(QStringLiteral("Код:"), this), 2, 6);
+    top->addWidget(CodeEdit, 2, 7, 1, 2);
+    top->addWidget(FilterCaption, 2, 0, 1, 2);
+    top->addWidget(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), 3, 2);
+    top->addWidget(OKATOEdit, 3, 3, 1, 3);
+    TerritoryCaption = Named(new QLabel(this), "TerritoryCaption");
+    TerritoryCaption->setWordWrap(true);
+    layout->addWidget(TerritoryCaption);
+
+    PaymentArrival = CreateDataSet();
+    PaymentArrival->Name = QStringLiteral("PAYMENT_ARRIVAL");
+    PaymentArrival->SetDatabase(&DM->MainDB);
+    PaymentArrival->SetTransaction(&DM->MainTR);
+    PaymentArrival->SetTablename(QStringLiteral("PAYMENT_ARRIVAL"));
+    PaymentArrival->AutoGen = true;
+    PaymentArrival->CanEdit = PaymentArrival->CanDelete = !FS.ReadOnly;
+    // rows come only from the entries of "Ввод", never from the grid itself
+    PaymentArrival->CanInsert = false;
+    for (const char* name : {"PNAME", "PTYPE", "NRETREC"})
+        PaymentArrival->AddField<TStringField>(QString::fromLatin1(name), fkCalculated)->Size = 40;
+    for (const char* name : {"DEBET", "CREDIT"})
+        PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AmountFormat;
+    PaymentArrival->OnCalcFields = [](TDataSet* row) { ComputeRow(row); };
+    PaymentArrival->BeforePost = [this](TDataSet* row) {
+        TField* inq = row->FieldByName(QStringLiteral("INQ_ID"));
+        if (inq->AsString().trimmed().isEmpty())
+            inq->SetAsString(row->FieldByName(QStringLiteral("ID"))->AsString().left(16));
+        ConfirmLedgerDate(this, row);
+    };
+    PaymentArrival->AfterPost = [this](TDataSet*) { afterPost(); };
+    PaymentArrival->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        refreshCountAndBalance();
+    };
+    PaymentSource = new TDataSource(PaymentArrival);
+    Grid = new TKVGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->ReadOnly = FS.ReadOnly;
+    AddLedgerColumns(Grid);
+    Grid->SetDataSource(PaymentSource);
+    Grid->OnTitleClick = [this](TColumn* column) {
+        const QString field = column->FieldName();
+        if (field == QLatin1String("PDATE") || field == QLatin1String("PNAME") || field == QLatin1String("PYEAR"))
+            ShowingErrors(this, [this, field] { titleClick(field == QLatin1String("PNAME") ? QStringLiteral("PQ") : field); })();
+    };
+    layout->addWidget(Grid, 1);
+
+    TotalsLabel = Named(new QLabel(this), "TotalsLabel");
+    RestructuredLabel = Named(new QLabel(this), "RestructuredLabel");
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Всего:"), this));
+    totals->addWidget(TotalsLabel);
+    totals->addWidget(new QLabel(QStringLiteral("в т.ч.\n- реструктурированная\nзадолженность:"), this));
+    totals->addWidget(RestructuredLabel);
+    totals->addStretch(1);
+    layout->addLayout(totals);
+    auto* status = new QStatusBar(this);
+    CountLabel = Named(new QLabel(this), "CountLabel");
+    status->addWidget(CountLabel);
+    layout->addWidget(status);
+
+    connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
+    connect(scheduleAct, &QAction::triggered, this,
+            ShowingErrors(this, [this] { ShowRedemptionSchedule(FS.Kodp, RegionOkato, KppAnalysis); }));
+    connect(saldoAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                ShowSaldoManager(Card.Inn, KppAnalysis ? KPPEdit->text() : QStringLiteral("1"),
+                                 CleanTerritoryText(OKATOEdit->text()), PeriodStart);
+                UpdateData();
+            }));
+    connect(moveAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (ShowMoveSelectedPayments(PaymentSource) == 1)
+                    UpdateData();
+            }));
+    connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { Save(); }));
+    connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteRow(); }));
+    connect(StornoAct, &QAction::triggered, this, ShowingErrors(this, [this] { StornoRow(); }));
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyRow(); }));
+    connect(ExitAct, &QAction::triggered, this, [this] { Exit(); });
+    connect(DatePeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { askDatePeriod(); }));
+    connect(QuarterPeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { askQuarterPeriod(); }));
+    connect(KppAnalysisAct, &QAction::triggered, this, ShowingErrors(this, [this] { toggleKppAnalysis(); }));
+    connect(KppModeButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { toggleKppMode(); }));
+    connect(filterAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                TPaymentFilter chosen{KindFilter, StatusFilter, KbkFilter, KppFilter};
+                if (!ShowPaymentFilter(chosen))
+                    return;
+                KindFilter = chosen.Purpose;
+                KbkFilter = chosen.Kbk;
+                KppFilter = chosen.Kpp;
+                SetStatusFilter(chosen.Status);
+            }));
+    connect(SetUpAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (ShowPersonalAccountSettings(0) == 0) {
+                    SetUpParameters(!territoryGiven_);
+                    UpdateData();
+                }
+            }));
+    connect(OKATOEdit, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] { UpdateData(); }));
+    if (territoryGiven_)
+        OKATOEdit->setText(territory);
+}
+
+void TPersonalAccountWnd::SetYearPeriod(int year)
+{
+    QuarterMode = false;
+    PeriodYear = year;
+    PeriodStart = QDate(year, 1, 1);
+    PeriodEnd = QDate(year, 12, 31);
+}
+
+void TPersonalAccountWnd::SetQuarterPeriod(int quarter, int year)
+{
+    QuarterMode = true;
+    Quarter = quarter >= 1 && quarter <= 4 ? quarter : 5;
+    PeriodYear = year;
+    PeriodStart = QuarterBoundaryDate(Quarter, year, 1);
+    PeriodEnd = QuarterBoundaryDate(Quarter, year, 2);
+}
+
+void TPersonalAccountWnd::SetUpParameters(bool full)
+{
+    const TAccountSettings settings = ReadAccountSettings(0);
+    if (full)
+        OKATOEdit->setText(RegionOkato.isEmpty() ? QString() : OkatoSelectionText(RegionOkato, settings.OkatoMode));
+    KppAnalysis = !settings.KppAnalysisOff;
+    KppAnalysisAct->setText(KppAnalysis ? QStringLiteral("Выключить анализ КПП") : QStringLiteral("Включить анализ КПП"));
+}
+
+void TPersonalAccountWnd::SetStatusFilter(int filter)
+{
+    StatusFilter = filter;
+    for (QAction* item : FilterMenu->actions())
+        item->setChecked(item->data().toInt() == filter);
+    UpdateData();
+}
+
+TAccountFilter TPersonalAccountWnd::Filter() const
+{
+    TAccountFilter filter;
+    filter.Inn = Card.Inn;
+    filter.KppAnalysis = KppAnalysis;
+    filter.KppMode = KppMode;
+    filter.KppPrefix = KppMode ? KPPEdit->text().trimmed() : Card.Kpp;
+    filter.Territory = CleanTerritoryText(OKATOEdit->text());
+    filter.QuarterMode = QuarterMode;
+    filter.Quarter = Quarter;
+    filter.Year = PeriodYear;
+    filter.Start = PeriodStart;
+    filter.End = PeriodEnd;
+    filter.Status = StatusFilter;
+    filter.Kind = KindFilter;
+    filter.Kbk = KbkFilter;
+    filter.Kpp = KppFilter;
+    filter.OrderField = orderField_;
+    filter.Descending = descending_;
+    return filter;
+}
+
+bool TPersonalAccountWnd::checkCard()
+{
+    const std::vector<QVariantList> rows =
+        DM->QueryRows(QStringLiteral("select SNAZ, INN, KPP, OKPO, OKCM from B0002 where KOD = :pKODP"), {FS.Kodp});
+    if (rows.empty() || Blank(rows.front().value(1).toString())) {
+        if (!rows.empty())
+            Show(this, QMessageBox::Warning, QStringLiteral("Сообщение..."), NoInnMessage);
+        Show(this, QMessageBox::Warning, QStringLiteral("Сообщение..."), CardMessage);
+        return false;
+    }
+    const QVariantList& row = rows.front();
+    Card = {row.value(0).toString().trimmed(), row.value(1).toString().trimmed(), row.value(2).toString().trimmed(),
+            row.value(3).toString().trimmed(), row.value(4).toString().trimmed()};
+    NameLabel->setText(Card.Name);
+    INNEdit->setText(Card.Inn);
+    OKPOEdit->setText(Card.Okpo);
+    KPPLabel->setStyleSheet(Card.Kpp.isEmpty() ? QStringLiteral("color: red") : QString());
+    QStringList kinds;
+    for (const QVariantList& kind : DM->QueryRows(
+             QStringLiteral("select NAME from PAYMENT_KIND where exists(select * from NU_ATTR where "
+                            "NU_ATTR.ID=PAYMENT_KIND.ID and NU_ATTR.CODE=:pKOD) order by ID"),
+             {FS.Kodp}))
+        kinds << kind.value(0).toString().trimmed() + QStringLiteral(", ");
+    KindListEdit->setText(kinds.join(QString()));
+    return true;
+}
+
+QString TPersonalAccountWnd::territoryNames() const
+{
+    const QString territory = CleanTerritoryText(OKATOEdit->text());
+    if (!territory.isEmpty()) {
+        QStringList names;
+        for (const QString& item : territory.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            names << PeekFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
+                          {PadRightWith(QLatin1Char('0'), item, 11)});
+        return names.join(QStringLiteral(", "));
+    }
+    if (FS.RegionFromOkato)
+        return PeekFirstValue(QStringLiteral("select name from klokato where kod = :pKOD"),
+                    {PadRightWith(QLatin1Char('0'), FS.Region, 11)});
+    if (IsChosen(FS.Region))
+        return PeekFirstValue(QStringLiteral("select NAME from FULLNAMEREG(:pKR)"), {FS.Region});
+    return QStringLiteral("Российская федерация");
+}
+
+bool TPersonalAccountWnd::UpdateData(const QString& orderField)
+{
+    if (!orderField.isEmpty())
+        orderField_ = orderField;
+    TerritoryCaption->setText(territoryNames() + QStringLiteral(", поступление платежей за ") +
+                              DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd)));
+    CodeEdit->setText(PeekFirstValue(QStringLiteral("select KT || '-' || KP || '-' || PN || '-' || PO from EREN16 where KODP = "
+                                                    ":pKODP"),
+                                     {FS.Kodp}));
+    if (!checkCard()) {
+        reject();
+        return false;
+    }
+    QStringList caption;
+    if (!StatusFilterCaption(StatusFilter).isEmpty())
+        caption << StatusFilterCaption(StatusFilter);
+    if (!KindFilterCaption(KindFilter).isEmpty())
+        caption << KindFilterCaption(KindFilter);
+    FilterCaption->setText(caption.join(QStringLiteral(", ")));
+    if (KppMode && KPPEdit->text().trimmed().size() > KppLength) {
+        KPPEdit->setText(Card.Kpp);
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+             QStringLiteral("КПП не может быть более 9 символов"));
+    }
+    if (!KppMode)
+        KPPEdit->setText(Card.Kpp);
+    const QString current = currentId();
+    statements_ = AccountStatements(Filter());
+    PaymentArrival->Close();
+    PaymentArrival->SelectSQL().SetText(statements_.Select);
+    for (const auto& [name, value] : statements_.Values)
+        PaymentArrival->Params().ParamByName(name).SetValue(value);
+    PaymentArrival->Open();
+    if (!current.isEmpty())
+        PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
+    refreshCountAndBalance();
+    calcTotals();
+    return true;
+}
+
+void TPersonalAccountWnd::refreshCountAndBalance()
+{
+    CountLabel->setText(QStringLiteral("  Всего записей: ") + PeekFirstValue(statements_.Count, statements_.ValueList()));
+    Balance = ReadAccountBalance(Filter(), FS.Region);
+    showBalance();
+}
+
+QString TPersonalAccountWnd::currentId() const
+{
+    return PaymentArrival->Active() && !PaymentArrival->IsEmpty()
+               ? PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString()
+               : QString();
+}
+
+TLedgerRowText TPersonalAccountWnd::rowText() const
+{
+    const auto field = [this](const char* name) { return PaymentArrival->FieldByName(QString::fromLatin1(name)); };
+    return {field("DTURNS")->AsInteger(),
+            field("APPTYPE")->AsInteger(),
+            StatusCode(field("RETREC")->AsVariant()),
+            field("PQ")->AsString(),
+            field("PYEAR")->AsString(),
+            field("PDATE")->AsVariant().toDate(),
+            field("AMOUNT")->AsString()};
+}
+
+void TPersonalAccountWnd::afterPost()
+{
+    DM->MainTR.CommitRetaining();
+    const QString warning = DuplicateWarning(currentId());
+    if (!warning.isEmpty())
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), warning);
+    refreshCountAndBalance();
+    if (journalPending_) {
+        journalPending_ = false;
+        DM->WriteJournalRecord(EntryNote(rowText(), FS.Kodp, DM->GetFactoryShortName(FS.Kodp)), QStringLiteral("5002"),
+                               QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 0);
+    }
+}
+
+void TPersonalAccountWnd::AddEntry(TEntryKind kind)
+{
+    if (FS.ReadOnly)
+        return;
+    if (KppAnalysis && Card.Kpp.isEmpty()) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+             QStringLiteral("Необходимо либо указать КПП природопользователя либо отключить анализ КПП в пункте меню "
+                            "\"Файл\""));
+        return;
+    }
+    if (!IsChosen(FS.Region)) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), QStringLiteral("Необходимо выбрать субъект РФ"));
+        return;
+    }
+    const TEntryCodes codes = EntryCodes(kind);
+    QString okato = Card.Okcm;
+    if (okato.isEmpty())
+        okato = PeekFirstValue(QStringLiteral("select OKATO from klreg where KOD = :pKOD"), {FS.Region});
+    if (okato.isEmpty())
+        okato = CleanTerritoryText(OKATOEdit->text());
+    const QDate today = QDate::currentDate();
+    const QString id = DM->NewId();
+    PaymentArrival->CanInsert = true;
+    const auto insertDone = qScopeGuard([this] { PaymentArrival->CanInsert = false; });
+    PaymentArrival->Append();
+    const auto field = [this](const char* name) { return PaymentArrival->FieldByName(QString::fromLatin1(name)); };
+    field("ID")->SetAsString(id);
+    field("OKATO")->SetAsString(okato);
+    field("REG")->SetAsString(FS.Region);
+    field("INN")->SetAsString(Card.Inn);
+    field("KPP")->SetAsString(Card.Kpp);
+    field("NAME")->SetAsString(Card.Name.left(160));
+    field("INQ_ID")->SetAsString(id.left(16));
+    field("DTURNS")->SetAsInteger(codes.Dturns);
+    field("APPTYPE")->SetAsInteger(codes.AppType);
+    field("RETREC")->SetAsInteger(codes.Retrec);
+    field("KBK")->SetAsString(EntryKbk(kind));
+    field("PYEAR")->SetAsInteger(StrToIntDef(FS.Year, today.year()));
+    field("PQ")->SetAsInteger(QuarterOfMonth(today.month()));
+    field("PDATE")->SetAsVariant(EntryDate(today, StrToIntDef(FS.Year, today.year())));
+    PaymentArrival->Post();
+    journalPending_ = true;
+}
+
+void TPersonalAccountWnd::SetRowStatus(const TStatusItem& item)
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    const TLedgerRowText row = rowText();
+    const TRefusal refusal = StatusRefusal(item.Retrec, row.Dturns,
+                                           Currency::FromDouble(PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->AsFloat()));
+    if (!refusal.IsEmpty()) {
+        Show(this, QMessageBox::Warning, refusal.Caption, refusal.Text);
+        return;
+    }
+    PaymentArrival->Edit();
+    TField* retrec = PaymentArrival->FieldByName(QStringLiteral("RETREC"));
+    if (item.Retrec < 0)
+        retrec->Clear();
+    else
+        retrec->SetAsInteger(item.Retrec);
+    PaymentArrival->Post();
+    DM->WriteJournalRecord(StatusNote(item, FS.Kodp, DM->GetFactoryShortName(FS.Kodp)), QStringLiteral("5002"),
+                           QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 4);
+}
+
+void TPersonalAccountWnd::DeleteRow()
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    const TLedgerRowText row = rowText();
+    if (!AskYes(this, QStringLiteral("Удалить запись от ") + row.Pdate.toString(QStringLiteral("dd.MM.yyyy")) +
+                          QLatin1Char('?'),
+                QStringLiteral("Внимание")))
+        return;
+    DM->WriteJournalRecord(DeleteNote(row), QStringLiteral("5002"), QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 1);
+    PaymentArrival->Delete();
+    Unsaved = true;
+}
+
+void TPersonalAccountWnd::StornoRow()
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    if (!AskYes(this, QStringLiteral("Сторнировать запись от ") + rowText().Pdate.toString(QStringLiteral("dd.MM.yyyy")) +
+                          QLatin1Char('?'),
+                QStringLiteral("Внимание")))
+        return;
+    StornoLedgerRow(currentId());
+    Unsaved = true;
+    UpdateData();
+}
+
+void TPersonalAccountWnd::CopyRow()
+{
+    if (FS.ReadOnly || currentId().isEmpty())
+        return;
+    CopyLedgerRow(currentId());
+    Unsaved = true;
+    UpdateData();
+    const QString warning = DuplicateWarning(currentId());
+    if (!warning.isEmpty())
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), warning);
+}
+
+void TPersonalAccountWnd::Save()
+{
+    if (PaymentArrival->State() == dsEdit || PaymentArrival->State() == dsInsert)
+        PaymentArrival->Post();
+    DM->MainTR.CommitRetaining();
+    Unsaved = false;
+}
+
+void TPersonalAccountWnd::showBalance()
+{
+    const auto show = [](QLabel* text, QLabel* amount, const TBalanceCaption& caption) {
+        text->setText(caption.Text);
+        amount->setText(caption.Amount);
+        const QString style = caption.Debt ? QStringLiteral("color: red") : QString();
+        text->setStyleSheet(style);
+        amount->setStyleSheet(style);
+    };
+    show(BeginCaption, BeginAmount, BalanceCaption(PeriodStart, Balance.Opening));
+    show(EndCaption, EndAmount, BalanceCaption(PeriodEnd, Balance.Closing));
+}
+
+void TPersonalAccountWnd::calcTotals()
+{
+    Totals = {};
+    const QString current = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    PaymentArrival->DisableControls();
+    for (PaymentArrival->First(); !PaymentArrival->Eof(); PaymentArrival->Next())
+        Totals.Add(PaymentArrival->FieldByName(QStringLiteral("DTURNS"))->AsInteger(),
+                   PaymentArrival->FieldByName(QStringLiteral("RETREC"))->AsVariant(),
+                   Currency::FromDouble(PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->AsFloat()));
+    if (!current.isEmpty())
+        PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
+    else
+        PaymentArrival->First();
+    PaymentArrival->EnableControls();
+    const auto money = [](Currency value) { return QString::number(value.ToDouble(), 'f', 2); };
+    TotalsLabel->setText(money(Totals.Debit) + QStringLiteral("   ") + money(Totals.Credit));
+    RestructuredLabel->setText(money(Totals.RestructuredDebit) + QStringLiteral("   ") +
+                               money(Totals.RestructuredCredit));
+}
+
+void TPersonalAccountWnd::askDatePeriod()
+{
+    TDateTime start = DateFromQt(PeriodStart);
+    TDateTime end = DateFromQt(PeriodEnd);
+    if (SelectPeriodWithPresets(start, end) != 0)
+        return;
+    QuarterMode = false;
+    PeriodStart = DateToQt(start);
+    PeriodEnd = DateToQt(end);
+    PeriodYear = PeriodEnd.year();
+    FS.Year = QString::number(PeriodYear);
+    UpdateData(QStringLiteral("PDATE"));
+}
+
+void TPersonalAccountWnd::askQuarterPeriod()
+{
+    const QString answer = AskCalcInterval(QStringLiteral("Выберите период"), PeriodStart, PeriodEnd);
+    if (answer.isEmpty())
+        return;
+    const QStringList parts = answer.split(QLatin1Char(';'));
+    SetQuarterPeriod(StrToIntDef(parts.value(0), 1), StrToIntDef(parts.value(1), 2012));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::toggleKppMode()
+{
+    KppMode = !KppMode;
+    KppModeButton->setChecked(KppMode);
+    KPPEdit->setReadOnly(!KppMode);
+    if (!KppMode)
+        KPPEdit->setText(Card.Kpp);
+    UpdateData();
+}
+
+void TPersonalAccountWnd::toggleKppAnalysis()
+{
+    KppAnalysis = !KppAnalysis;
+    KppAnalysisAct->setText(KppAnalysis ? QStringLiteral("Выключить анализ КПП") : QStringLiteral("Включить анализ КПП"));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::titleClick(const QString& field)
+{
+    descending_ = orderField_ == field && !descending_;
+    UpdateData(field);
+}
+
+void TPersonalAccountWnd::Choose()
+{
+    if (!selectMode_ || !PaymentArrival->Active() || PaymentArrival->IsEmpty())
+        return;
+    Result = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    accept();
+}
+
+void TPersonalAccountWnd::Exit()
+{
+    Result.clear();
+    if (Unsaved) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос"), QStringLiteral("Данные были изменены, сохранить?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        switch (box.exec()) {
+        case QMessageBox::Yes: Save(); break;
+        case QMessageBox::No: DM->MainTR.RollbackRetaining(); break;
+        default: return;
+        }
+    }
+    reject();
+}
+
+void AddLedgerColumns(TKVGrid* grid)
+{
+    AddGridColumns(grid, {
+        {"PDATE", "Дата", "Дата транзакции", 80},
+        {"OKATO", "ОКАТО/ОКТМО", "ОКАТО/ОКТМО", 90},
+        {"PNAME", "Период", "Расчетный период", 70},
+        {"PYEAR", "Год", "Расчетный год", 45},
+        {"KBK", "КБК", "КБК", 150},
+        {"PTYPE", "Назначение", "Назничение платежа по КБК", 80},
+        {"NAME", "Плательщик", "Наименование плательщика", 200},
+        {"NRETREC", "Статус", "Статус платежа", 110},
+        {"DEBET", "Дебет", "Начислено платы за негативное воздействие, пери, штрафов", 100},
+        {"CREDIT", "Кредит", "Перечислено платежей за негативное воздействие, пени, штрафов", 100},
+    });
+}
+
+void ConfirmLedgerDate(QWidget* parent, TDataSet* row)
+{
+    const QDate date = row->FieldByName(QStringLiteral("PDATE"))->AsVariant().toDate();
+    if (date.isValid() && date < QDate(1900, 1, 1) &&
+        !AskYes(parent, QStringLiteral("Вы уверены в правильности ввода даты - ") +
+                            date.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('?')))
+        throw EAbort();
+}
+
+QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, const QString& territory)
+{
+    ShowWaitWindow();
+    if (Blank(FS.Kodp)) {
+        HideWaitWindow();
+        return {};
+    }
+    if (Blank(DM->QueryFirstValue(QStringLiteral("select INN from B0002 where KOD = :pKODP"), {FS.Kodp}))) {
+        HideWaitWindow();
+        Show(nullptr, QMessageBox::Warning, QStringLiteral("Сообщение..."), NoInnMessage);
+        return {};
+    }
+    TPersonalAccountWnd window(nullptr, selectMode, CleanTerritoryText(territory));
+    const TAccountYear year = AccountYear(FS.Year, ShellYear(), QDate::currentDate().year());
+    if (year.BecomesModuleYear)
+        FS.Year = QString::number(year.Year);
+    window.SetYearPeriod(year.Year);
+    if (!window.OKATOEdit->text().isEmpty()) {
+        window.SetUpParameters(false);
+    } else {
+        window.RegionOkato = IsChosen(FS.Region) ? RegionOkatoForSelection() : QString();
+        window.SetUpParameters(true);
+    }
+    window.SetStatusFilter(AllPayments);
+    if (!locateId.isEmpty())
+        window.PaymentArrival->Locate(QStringLiteral("ID"), locateId, TLocateOptions());
+    HideWaitWindow();
+    window.setWindowState(Qt::WindowMaximized);
+    window.exec();
+    return window.Result;
+}
+
+void RegisterPersonalAccountWindow(TOpenerTable& openers)
+{
+    // the row to locate, the caller's condition, the select flag and the territory
+    openers.Register(QStringLiteral("ShowPersonalAccountWindow"), [](const QVariantList& args) {
+        return QVariant(ShowPersonalAccountWindow(args.value(0).toString(), args.value(2).toBool(),
+                                                  args.value(3).toString()));
+    });
+}
+
+}   // namespace feecalc

@@ -1,0 +1,146 @@
+#pragma once
+// "Лицевой счет природопользователя": the ledger rows of the module's nature user (by its INN) for a
+// period, narrowed by territory, KPP, status, purpose and KBK, with the balance at both ends of the
+// period and the period's totals. Opened by task 5002, by ShowKl to choose a row, and by the payer
+// lists of the payment administration.
+
+#include "modules/fees/core/payments/AccountOperations.h"
+#include "modules/fees/core/payments/PersonalAccount.h"
+
+#include "shared/forms/VestraForm.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class TDataSource;
+class TDataSet;
+class TKVGrid;
+class TkvIBDataSet;
+class TOpenerTable;
+
+namespace feecalc {
+
+class TPersonalAccountWnd : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    TPersonalAccountWnd(QWidget* owner, bool selectMode, const QString& territory);
+
+    // The nature user's card (b0002).
+    struct TCard
+    {
+        QString Name, Inn, Kpp, Okpo, Okcm;
+    } Card;
+    TkvIBDataSet* PaymentArrival;
+    TDataSource* PaymentSource;
+    TKVGrid* Grid;
+    QLabel* BeginCaption;
+    QLabel* BeginAmount;
+    QLabel* EndCaption;
+    QLabel* EndAmount;
+    QLabel* NameLabel;
+    QLineEdit* INNEdit;
+    QLabel* KPPLabel;
+    QLineEdit* KPPEdit;
+    QLineEdit* OKPOEdit;
+    QLineEdit* KindListEdit;
+    QLineEdit* CodeEdit;
+    QLabel* FilterCaption;
+    QLineEdit* OKATOEdit;
+    QToolButton* KppModeButton;
+    QLabel* TerritoryCaption;
+    QLabel* TotalsLabel;
+    QLabel* RestructuredLabel;
+    QLabel* CountLabel;
+    QAction* ChooseAct;
+    QAction* KppAnalysisAct;
+    QAction* DatePeriodAct;
+    QAction* QuarterPeriodAct;
+    QAction* SetUpAct;
+    QAction* ExitAct;
+    QAction* SaveAct;
+    QAction* DeleteAct;
+    QAction* StornoAct;
+    QAction* CopyAct;
+    QMenu* FilterMenu;    // the status filters
+    QMenu* EntryMenu;     // "Ввод"
+    QMenu* StatusMenu;    // "Статус": the row's status
+
+    QDate PeriodStart, PeriodEnd;
+    bool QuarterMode = false;
+    int Quarter = 5;
+    int PeriodYear = 0;
+    QString RegionOkato;
+    QString Result;
+    int StatusFilter = AllPayments;
+    int KindFilter = 0;
+    QString KbkFilter, KppFilter;
+    bool KppAnalysis = true;
+    bool KppMode = false;
+    bool Unsaved = false;
+    TAccountBalance Balance;
+    TAccountTotals Totals;
+
+    // The period of the whole year, in date mode.
+    void SetYearPeriod(int year);
+    // Quarter 1 to 4, or 5 the year, in quarter mode.
+    void SetQuarterPeriod(int quarter, int year);
+    // Settings of the account (CONST 500201 to 500204); full: the territory field is derived too.
+    void SetUpParameters(bool full);
+    void SetStatusFilter(int filter);
+    // Reads the rows again (ordered by the field, PDATE or PQ/PYEAR by mode when empty), then the
+    // count, the balance and the totals. False when the card has lost its INN (the window closes).
+    bool UpdateData(const QString& orderField = QString());
+    void Choose();
+    // Asks about unsaved stornos and copies; stays open on "Отмена".
+    void Exit();
+
+    // One row of the kind, posted at once; its journal note follows at the next post.
+    void AddEntry(TEntryKind kind);
+    // The item's status on the current row, posted and journalled, unless it does not fit the row.
+    void SetRowStatus(const TStatusItem& item);
+    void DeleteRow();
+    void StornoRow();
+    void CopyRow();
+    void Save();
+    // The filter the controls make.
+    TAccountFilter Filter() const;
+
+private:
+    bool checkCard();
+    void afterPost();
+    void refreshCountAndBalance();
+    TLedgerRowText rowText() const;
+    QString currentId() const;
+    void showBalance();
+    void calcTotals();
+    void askDatePeriod();
+    void askQuarterPeriod();
+    void toggleKppMode();
+    void toggleKppAnalysis();
+    void titleClick(const QString& field);
+    QString territoryNames() const;
+
+    bool selectMode_;
+    bool territoryGiven_;
+    QString orderField_;
+    TAccountStatements statements_;
+    bool journalPending_ = false;
+    bool descending_ = false;
+};
+
+// The columns of the account's rows, from "Дата" to "Кредит".
+void AddLedgerColumns(TKVGrid* grid);
+
+// A ledger row dated before 1900 is posted only when the user confirms the date (else EAbort).
+void ConfirmLedgerDate(QWidget* parent, TDataSet* row);
+
+// Shows the account modally; the ID chosen with "Выбор", else empty.
+QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, const QString& territory);
+
+void RegisterPersonalAccountWindow(TOpenerTable& openers);
+
+}   // namespace feecalc
