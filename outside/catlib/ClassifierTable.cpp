@@ -4,6 +4,8 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/db/IBSQL.h"
 
+#include <QHash>
+
 namespace {
 
 QString QuotedName(const QString& name)
@@ -80,12 +82,11 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
         "where C.RDB$RELATION_NAME = :NAME and C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
         "order by S.RDB$FIELD_POSITION"));
     key.ParamByName(QStringLiteral("NAME")).SetAsString(classifier.TableName);
-    // The code is the key's first column other than the enterprise's code: a table keyed by
-    // enterprise and code (PRODREF's KODP, KP) answers the code.
-    QStringList keyColumns = Column(key);
-    if (keyColumns.size() > 1)
-        keyColumns.removeAll(QStringLiteral("KODP"));
-    classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(keyColumns.value(0))));
+    // The code is the key's first column, except where the callers rely on another: the production
+    // reference, keyed by enterprise and production, answers the production's code.
+    static const QHash<QString, QString> codeColumns{{QStringLiteral("PRODREF"), QStringLiteral("KP")}};
+    const QString codeColumn = codeColumns.value(classifier.TableName, Column(key).value(0));
+    classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(codeColumn)));
 
     // Every name in the text below comes from the database's own lists.
     QStringList quoted;
