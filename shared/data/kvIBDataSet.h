@@ -91,10 +91,13 @@ private:
         QString name;   // trimmed
         int precision = 0;
         int scale = 0;
+        bool computed = false;   // read, never written
     };
 
     void openColumnList();
     bool hasColumn(const QString& name) const;
+    // A stored column of the table, one the generated insert and update may write.
+    bool isWritableColumn(const QString& name) const;
     void generateSelect();
     QStringList readPrimaryKey();
     void generateUpdateStatements();

@@ -62,7 +62,8 @@ void TkvIBDataSet::openColumnList()
         return;
     TIBSQL sql(Database(), Transaction());
     QString text = QStringLiteral(
-        "select a.rdb$field_name,b.rdb$field_precision,b.rdb$field_scale\n"
+        "select a.rdb$field_name,b.rdb$field_precision,b.rdb$field_scale,\n"
+        "iif(b.rdb$computed_blr is null, 0, 1)\n"
         "from rdb$relation_fields a left join rdb$fields b\n"
         "on a.rdb$field_source=b.rdb$field_name\n");
     text += QStringLiteral("where a.rdb$relation_name=:RELATION_NAME");
@@ -74,7 +75,7 @@ void TkvIBDataSet::openColumnList()
     sql.ExecQuery();
     for (; !sql.Eof(); sql.Next())
         columns_.push_back({sql.Fields(0).AsString().trimmed(), sql.Fields(1).AsInteger(),
-                            sql.Fields(2).AsInteger()});
+                            sql.Fields(2).AsInteger(), sql.Fields(3).AsInteger() != 0});
     sql.Close();
     columnListOpen_ = true;
 }
@@ -84,6 +85,14 @@ bool TkvIBDataSet::hasColumn(const QString& name) const
     const QString wanted = name.trimmed();
     return std::any_of(columns_.begin(), columns_.end(), [&](const TableColumn& column) {
         return column.name.compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool TkvIBDataSet::isWritableColumn(const QString& name) const
+{
+    const QString wanted = name.trimmed();
+    return std::any_of(columns_.begin(), columns_.end(), [&](const TableColumn& column) {
+        return !column.computed && column.name.compare(wanted, Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -142,7 +151,7 @@ void TkvIBDataSet::generateUpdateStatements()
         QString columnPart, valuePart;
         for (int i = 0; i < FieldCount(); ++i) {
             const TField* field = Fields()[i];
-            if (field->FieldKind != fkData || !hasColumn(field->FieldName))
+            if (field->FieldKind != fkData || !isWritableColumn(field->FieldName))
                 continue;
             columnPart += field->FieldName + QLatin1Char(',');
             valuePart += QLatin1Char(':') + field->FieldName + QLatin1Char(',');
@@ -168,7 +177,7 @@ void TkvIBDataSet::generateUpdateStatements()
                     else if (field->DataType() == ftTime)
                         field->EditMask = QStringLiteral("!99:99;1; ");
                 }
-                if (hasColumn(field->FieldName))
+                if (isWritableColumn(field->FieldName))   // a computed column the database refuses
                     lines << QStringLiteral("%1=:%1,").arg(field->FieldName);
             }
             if (lines.size() >= 2) {

@@ -142,7 +142,7 @@ TEST_F(KvIBDataSetTest, HandWrittenStatementsWin)
     EXPECT_EQ(ds->InsertSQL().Text(), "insert into T (ID)\nValues (:ID)");
 }
 
-TEST_F(KvIBDataSetTest, OnlyDataFieldLeavesComputedColumnsOut)
+TEST_F(KvIBDataSetTest, ComputedColumnsAreReadNeverWritten)
 {
     auto ds = generating(QStringLiteral("MONEY"));
     ds->OnlyDataField = true;
@@ -167,6 +167,16 @@ TEST_F(KvIBDataSetTest, OnlyDataFieldLeavesComputedColumnsOut)
     withComputed->FieldByName("QTY")->SetAsInteger(5);
     withComputed->Post();
     EXPECT_EQ(withComputed->FieldByName("TWICE")->AsInteger(), 10);   // read back by the refresh
+
+    // Without the switch the computed column is selected, and still never written.
+    auto everyColumn = generating(QStringLiteral("MONEY"));
+    everyColumn->Open();
+    EXPECT_FALSE(everyColumn->InsertSQL().Text().contains("TWICE"));
+    EXPECT_FALSE(everyColumn->ModifySQL().Text().contains("TWICE"));
+    everyColumn->Edit();
+    everyColumn->FieldByName("QTY")->SetAsInteger(7);
+    everyColumn->Post();
+    EXPECT_EQ(everyColumn->FieldByName("TWICE")->AsInteger(), 14);
 }
 
 TEST_F(KvIBDataSetTest, TableWithoutPrimaryKeyTakesInsertsOnly)
