@@ -26,8 +26,7 @@ INSERT INTO EXPERT_OBJECT (ID, KODP, EXP_NMB_CONCL, EXP_DATA_CONCL, ORGAN_GEE)
   VALUES ('905501', '0000001001', 'выбросов', CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 3) || '-06-20' AS DATE),
           'Департамент Росприроднадзора по Центральному федеральному округу');
 
-INSERT INTO SPRPPR (ID, KODP, KOD34, KEI, PRMOSH) VALUES (905511, '0000001001', '20.15.10', 168, '450000');
-INSERT INTO SPRPPRY (ID, ID1, YEAR_, VIP) VALUES ('905512', 905511, EXTRACT(YEAR FROM CURRENT_DATE), 412500);
+-- The application lists the unit's products of the production reference (050-prodref.sql) with their output.
 
 INSERT INTO PEK (ID, KODP, REG, YEAR_, NT, NUM, P1, P4, P5, P7, P6)
   VALUES ('905521', '0000001001', '50', 0, 2, '1', '1', 'Синтез аммиака на железном катализаторе', '1998', '',
