@@ -2,6 +2,7 @@
 // row, and the names the database keeps beside the case's codes.
 
 #include "modules/docflow/core/DM.h"
+#include "modules/docflow/core/DocumentHistory.h"
 #include "modules/docflow/core/PaperflowState.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -90,6 +91,40 @@ TEST_F(DataModuleTest, WithoutAStoreTheDocumentModuleStaysUnconnected)
     CreateDataModules();
     EXPECT_FALSE(DataModuleDocs->MainDB.Connected());
     EXPECT_TRUE(DM->MainDB.Connected());
+}
+
+TEST_F(DataModuleTest, HistoryOfACaseAndOfAMaterial)
+{
+    DM->ExecSql(QStringLiteral("insert into DOCS_MAIN (ID, INNMB, BDATE) values (11, '101', '2024-03-05')"));
+    DM->ExecSql(QStringLiteral("insert into DOCS_MAIN (ID, INNMB) values (12, '102')"));
+    EXPECT_EQ(HistoryTitle(*DM, QStringLiteral("11")), QStringLiteral("История действий с документом № 101 от 05.03.2024"));
+    EXPECT_EQ(HistoryTitle(*DM, QStringLiteral("12")), QStringLiteral("История действий с документом № "));
+    EXPECT_EQ(HistoryTitle(*DM, QStringLiteral("777")), QString());   // a material
+
+    EXPECT_EQ(ActionName(*DM, QString()), NotAssigned);
+    const QString before = ActionName(*DM, QStringLiteral("55"));
+    WriteHistory(*DM, QStringLiteral("11"), before, ActionName(*DM, QStringLiteral("7")));
+    const QDate today = QDate::currentDate();
+    const std::vector<QVariantList> rows =
+        DM->GetRows(QStringLiteral("select LAST_VALUE, CURRENT_VALUE, PUSER from DOCS_HISTORY where IDM = ? and "
+                                   "PDATE >= ? and PDATE <= ? order by PDATE"),
+                    HistorySelectParams(QStringLiteral("11"), QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (QVariantList{NotAssigned, QStringLiteral("Проверка"), QStringLiteral("ivanov")}));
+    EXPECT_TRUE(DM->GetRows(HistorySelectSql, HistorySelectParams(QStringLiteral("11"), QDate(2000, 1, 1),
+                                                                  QDate(2000, 12, 31))).empty());
+}
+
+TEST_F(DataModuleTest, NewStatusCodeFollowsTheHighest)
+{
+    EXPECT_EQ(NextStatusCode(*DM), 0);
+    DM->ExecSql(QStringLiteral("insert into DOCS_ACTIONS (ID, NAME) values (0, 'Принят')"));
+    DM->ExecSql(QStringLiteral("insert into DOCS_ACTIONS (ID, NAME) values (1, 'В работе')"));
+    DM->ExecSql(QStringLiteral("insert into DOCS_ACTIONS (ID, NAME) values (2, 'Исполнен')"));
+    DM->ExecSql(QStringLiteral("delete from DOCS_ACTIONS where ID = 1"));
+    EXPECT_EQ(NextStatusCode(*DM), 3);
+    EXPECT_EQ(StatusName(*DM, QStringLiteral("2")), QStringLiteral("Исполнен"));
+    EXPECT_EQ(StatusName(*DM, QStringLiteral("1")), NotAssigned);
 }
 
 }   // namespace
