@@ -12,6 +12,9 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace paperflow {
@@ -49,12 +52,19 @@ TEST_F(SetUpActionsTest, NewStatusesAndThePicker)
             list->Data->FieldByName(QStringLiteral("NAME"))->SetAsString(QString::fromUtf8(name));
             list->Data->Post();
         }
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("paperflow-status.bmp"));
+        ASSERT_TRUE(picture.save(file, "BMP"));
+        list->SetPicture(file);
+        QFile::remove(file);
         list->CloseAct->trigger();
     });
     EXPECT_EQ(ShowSetUpActions(), 0);
     EXPECT_EQ(Database->FirstValue(QStringLiteral("select list(ID || ':' || NAME, ',') from "
                                                   "(select ID, NAME from DOCS_ACTIONS order by ID)")),
               QStringLiteral("0:Принят,1:Исполнен"));
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select ID from DOCS_ACTIONS where IMAGE is not null")), QStringLiteral("1"));
 
     WhenModal([](QWidget* window) { static_cast<TSetUpActionsWnd*>(window)->SelectAct->trigger(); });
     EXPECT_EQ(PickSetUpAction(QStringLiteral("1")), QStringLiteral("1"));

@@ -10,9 +10,14 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -31,6 +36,8 @@ QString Field(TDataSet* d, const char* name)
 {
     return d->FieldByName(QString::fromLatin1(name))->AsString();
 }
+
+constexpr int PictureColumn = 0;
 
 }   // namespace
 
@@ -63,6 +70,12 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
             Data->Delete();
     });
     DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PictureAct = on(AddFormAction(this, "PictureAct", QStringLiteral("Изображение")), [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Выберите условное изображение"), QString(),
+                                                          QStringLiteral("BitMap image (*.bmp)"));
+        if (!file.isEmpty())
+            SetPicture(file);
+    });
     FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")),
                  [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -77,12 +90,26 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({SelectAct, AddAct, FindAct, CloseAct});
+    bar->addActions({SelectAct, AddAct, PictureAct, FindAct, CloseAct});
     column->addWidget(bar);
     KVGrid = new TKVGrid(this);
     KVGrid->setObjectName(QStringLiteral("KVGrid"));
-    AddGridColumns(KVGrid, {{"ID", "Код", "Код операции", 80}, {"NAME", "Наименование", "Наименование операции", 300}});
+    AddGridColumns(KVGrid, {{"", "", "Условное изображение", 20},
+                            {"ID", "Код", "Код операции", 80},
+                            {"NAME", "Наименование", "Наименование операции", 300}});
     KVGrid->SetDataSource(DataSource.get());
+    // a picture that cannot be read leaves its cell blank
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                      TGridDrawState) {
+        if (dataCol != PictureColumn || !Data->Active() || Data->IsEmpty())
+            return;
+        const QImage picture = QImage::fromData(Data->FieldByName(QStringLiteral("IMAGE"))->AsBytes());
+        if (!picture.isNull())
+            painter.drawImage(rect.topLeft() + QPoint(2, 1), picture);
+    };
+    const auto enablePicture = [this](TDataSet*) { PictureAct->setEnabled(!Data->IsEmpty() && !Field(Data.get(), "ID").isEmpty()); };
+    Data->AfterScroll = enablePicture;
+    Data->AfterOpen = enablePicture;
     connect(KVGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (SelectAct->isEnabled())
             SelectAct->trigger();
@@ -90,6 +117,20 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
     column->addWidget(KVGrid, 1);
     Data->SelectSQL().SetText(QStringLiteral("select * from DOCS_ACTIONS order by ID"));
     Data->Open();
+}
+
+void TSetUpActionsWnd::SetPicture(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!QFileInfo::exists(fileName) || Data->IsEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    if (QImage::fromData(bytes).isNull())
+        throw Exception(QStringLiteral("Файл %1 не является изображением").arg(fileName));
+    Data->Edit();
+    Data->FieldByName(QStringLiteral("IMAGE"))->SetAsBytes(bytes);
+    Data->Post();
+    KVGrid->viewport()->update();
 }
 
 TSetUpActionsWnd::~TSetUpActionsWnd()

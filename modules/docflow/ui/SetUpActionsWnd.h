@@ -25,7 +25,11 @@ public:
     std::unique_ptr<TDataSource> DataSource;
     TKVGrid* KVGrid;
     QString ChosenCode;
-    QAction *SelectAct, *AddAct, *DelAct, *FindAct, *CloseAct;
+    QAction *SelectAct, *AddAct, *DelAct, *PictureAct, *FindAct, *CloseAct;
+
+    // «Изображение»: the picture file into the current status's IMAGE; a file that is no picture is
+    // refused with a message.
+    void SetPicture(const QString& fileName);
 };
 
 // The list to edit; 0.
