@@ -6,7 +6,7 @@
 namespace paperflow {
 
 const QString HistorySelectSql =
-    QStringLiteral("select * from DOCS_HISTORY where IDM = ? and PDATE >= ? and PDATE <= ? order by PDATE");
+    QStringLiteral("select * from DOCS_HISTORY where IDM=:pIDM and PDATE>=:pBD and PDATE<=:pED order by PDATE");
 
 namespace {
 
@@ -22,11 +22,6 @@ void WriteHistory(TDM& dm, const QString& id, const QString& oldValue, const QSt
     dm.ExecSql(QStringLiteral("insert into DOCS_HISTORY (ID, IDM, LAST_VALUE, CURRENT_VALUE, PDATE, PUSER, PCOMPUTER) "
                               "values (?, ?, ?, ?, ?, ?, ?)"),
                {dm.NewId(), id, oldValue, newValue, QDate::currentDate(), Paperflow.WinUser, Paperflow.Computer});
-}
-
-QVariantList HistorySelectParams(const QString& id, const QDate& first, const QDate& last)
-{
-    return {id, first, last};
 }
 
 QString HistoryTitle(TDM& dm, const QString& id)

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
 namespace paperflow {
 
@@ -16,9 +15,8 @@ inline const QString NotAssigned = QStringLiteral("не назначено");
 // One row for the case or material Id: the old and new names, today, the module's user and
 // computer; commits retaining.
 void WriteHistory(TDM& dm, const QString& id, const QString& oldValue, const QString& newValue);
-// The history list of Id within the period, by date.
+// The history list of the case or material pIDM from pBD to pED, by date.
 extern const QString HistorySelectSql;
-QVariantList HistorySelectParams(const QString& id, const QDate& first, const QDate& last);
 // "История действий с документом № " with the case's INNMB, " от " and BDATE (the database's
 // concatenation, nothing after the words when either is empty); empty for a material.
 QString HistoryTitle(TDM& dm, const QString& id);

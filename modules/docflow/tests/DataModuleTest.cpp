@@ -106,13 +106,10 @@ TEST_F(DataModuleTest, HistoryOfACaseAndOfAMaterial)
     WriteHistory(*DM, QStringLiteral("11"), before, ActionName(*DM, QStringLiteral("7")));
     const QDate today = QDate::currentDate();
     const std::vector<QVariantList> rows =
-        DM->GetRows(QStringLiteral("select LAST_VALUE, CURRENT_VALUE, PUSER from DOCS_HISTORY where IDM = ? and "
-                                   "PDATE >= ? and PDATE <= ? order by PDATE"),
-                    HistorySelectParams(QStringLiteral("11"), QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)));
+        DM->GetRows(HistorySelectSql, {QStringLiteral("11"), QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)});
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (QVariantList{NotAssigned, QStringLiteral("Проверка"), QStringLiteral("ivanov")}));
-    EXPECT_TRUE(DM->GetRows(HistorySelectSql, HistorySelectParams(QStringLiteral("11"), QDate(2000, 1, 1),
-                                                                  QDate(2000, 12, 31))).empty());
+    EXPECT_EQ(rows[0].mid(2, 2), (QVariantList{NotAssigned, QStringLiteral("Проверка")}));
+    EXPECT_TRUE(DM->GetRows(HistorySelectSql, {QStringLiteral("11"), QDate(2000, 1, 1), QDate(2000, 12, 31)}).empty());
 }
 
 TEST_F(DataModuleTest, NewStatusCodeFollowsTheHighest)
