@@ -2,6 +2,7 @@
 // configured, and shows the module libraries found beside it.
 
 #include "outside/host/HostDatabase.h"
+#include "outside/host/HostDocumentStore.h"
 #include "outside/host/HostSettings.h"
 #include "outside/host/HostWindow.h"
 #include "outside/host/ModuleCatalog.h"
@@ -25,8 +26,12 @@ int main(int argc, char** argv)
     if (settings.DBName.isEmpty()) {
         const QString error = EnsureDemoDatabase(DemoDatabasePath(), settings.DBUser, settings.DBPassword,
                                                  ProgramDatabaseFolder());
-        if (!error.isEmpty())
-            QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), error);
+        const QString storeError = error.isEmpty() ? EnsureDemoDocumentStore(DemoDatabasePath(), settings.DBUser,
+                                                                             settings.DBPassword, ProgramDatabaseFolder(),
+                                                                             HostProgramFolder())
+                                                   : QString();
+        if (!error.isEmpty() || !storeError.isEmpty())
+            QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), error.isEmpty() ? storeError : error);
     }
 
     const QString database = DatabaseOf(settings);

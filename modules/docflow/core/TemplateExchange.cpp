@@ -1,0 +1,7 @@
+#include "modules/docflow/core/TemplateExchange.h"
+
+namespace paperflow {
+
+std::function<int(int, const QString&)> TemplateExchange;
+
+}   // namespace paperflow

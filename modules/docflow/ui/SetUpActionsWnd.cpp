@@ -1,0 +1,163 @@
+#include "modules/docflow/ui/SetUpActionsWnd.h"
+
+#include "modules/docflow/core/DM.h"
+#include "modules/docflow/core/DocumentHistory.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/WaitWindow.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/text/Exception.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace paperflow {
+
+namespace {
+
+bool AskDelete(QWidget* parent, const QString& name)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."), QStringLiteral("Удалить ") + name + QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString Field(TDataSet* d, const char* name)
+{
+    return d->FieldByName(QString::fromLatin1(name))->AsString();
+}
+
+constexpr int PictureColumn = 0;
+
+}   // namespace
+
+TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
+{
+    setObjectName(QStringLiteral("SetUpActionsWnd"));
+    setWindowTitle(QStringLiteral("Статус документа"));
+    Data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Data->SetTablename(QStringLiteral("DOCS_ACTIONS"));
+    Data->AutoGen = true;
+    Data->PostAfterEdit = true;
+    Data->ForcedRefresh = true;
+    Data->OnNewRecord = [](TDataSet* d) { d->FieldByName(QStringLiteral("ID"))->SetAsInteger(NextStatusCode(*DM)); };
+    Data->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    Data->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    DataSource = std::make_unique<TDataSource>(Data.get());
+
+    const auto on = [this](QAction* action, auto slot) {
+        connect(action, &QAction::triggered, this, ShowingErrors(this, slot));
+        return action;
+    };
+    SelectAct = on(AddFormAction(this, "SelectAct", QStringLiteral("Выбор")), [this] {
+        ChosenCode = Data->IsEmpty() ? QString() : Field(Data.get(), "ID");
+        close();
+    });
+    AddAct = on(AddFormAction(this, "AddAct", QStringLiteral("Ввод")), [this] { Data->Append(); });
+    AddAct->setShortcut(Qt::Key_Insert);
+    DelAct = on(AddFormAction(this, "DelAct", QStringLiteral("Удалить")), [this] {
+        if (!Data->IsEmpty() && KVGrid->hasFocus() && AskDelete(this, Field(Data.get(), "NAME")))
+            Data->Delete();
+    });
+    DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    PictureAct = on(AddFormAction(this, "PictureAct", QStringLiteral("Изображение")), [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Выберите условное изображение"), QString(),
+                                                          QStringLiteral("BitMap image (*.bmp)"));
+        if (!file.isEmpty())
+            SetPicture(file);
+    });
+    FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")),
+                 [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    CloseAct = on(AddFormAction(this, "CloseAct", QStringLiteral("Назад")), [this] {
+        if (Data->State() == dsEdit || Data->State() == dsInsert)
+            Data->Post();
+        close();
+    });
+    CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+
+    auto* column = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions({SelectAct, AddAct, PictureAct, FindAct, CloseAct});
+    column->addWidget(bar);
+    KVGrid = new TKVGrid(this);
+    KVGrid->setObjectName(QStringLiteral("KVGrid"));
+    AddGridColumns(KVGrid, {{"", "", "Условное изображение", 20},
+                            {"ID", "Код", "Код операции", 80},
+                            {"NAME", "Наименование", "Наименование операции", 300}});
+    KVGrid->SetDataSource(DataSource.get());
+    // a picture that cannot be read leaves its cell blank
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                      TGridDrawState) {
+        if (dataCol != PictureColumn || !Data->Active() || Data->IsEmpty())
+            return;
+        const QImage picture = QImage::fromData(Data->FieldByName(QStringLiteral("IMAGE"))->AsBytes());
+        if (!picture.isNull())
+            painter.drawImage(rect.topLeft() + QPoint(2, 1), picture);
+    };
+    const auto enablePicture = [this](TDataSet*) { PictureAct->setEnabled(!Data->IsEmpty() && !Field(Data.get(), "ID").isEmpty()); };
+    Data->AfterScroll = enablePicture;
+    Data->AfterOpen = enablePicture;
+    connect(KVGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (SelectAct->isEnabled())
+            SelectAct->trigger();
+    });
+    column->addWidget(KVGrid, 1);
+    Data->SelectSQL().SetText(QStringLiteral("select * from DOCS_ACTIONS order by ID"));
+    Data->Open();
+}
+
+void TSetUpActionsWnd::SetPicture(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!QFileInfo::exists(fileName) || Data->IsEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    if (QImage::fromData(bytes).isNull())
+        throw Exception(QStringLiteral("Файл %1 не является изображением").arg(fileName));
+    Data->Edit();
+    Data->FieldByName(QStringLiteral("IMAGE"))->SetAsBytes(bytes);
+    Data->Post();
+    KVGrid->viewport()->update();
+}
+
+TSetUpActionsWnd::~TSetUpActionsWnd()
+{
+    KVGrid->SetDataSource(nullptr);
+}
+
+int ShowSetUpActions()
+{
+    QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
+    TSetUpActionsWnd window;
+    window.SelectAct->setVisible(false);
+    window.SelectAct->setEnabled(false);
+    FreeWaitForm(wait);
+    window.ShowModal();
+    return 0;
+}
+
+QString PickSetUpAction(const QString& currentCode)
+{
+    QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
+    TSetUpActionsWnd window;
+    if (!currentCode.isEmpty())
+        window.Data->Locate(QStringLiteral("ID"), currentCode, {});
+    FreeWaitForm(wait);
+    window.ShowModal();
+    return window.ChosenCode;
+}
+
+}   // namespace paperflow

@@ -1,0 +1,82 @@
+#include "modules/docflow/ui/SiblingLibraries.h"
+
+#include "shared/data/SiblingCalls.h"
+
+#include "platform/host/WindowHandle.h"
+
+#include <QMessageBox>
+
+namespace paperflow {
+
+TSiblingLibraries Libraries;
+
+namespace {
+
+void StandByError(unsigned char* result, const QString& text)
+{
+    if (result)
+        result[0] = 0;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void StandByClassifiers(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                        std::uint8_t, const char*, const unsigned char*)
+{
+    StandByError(result,
+                 QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
+}
+
+void StandByBasicInfo(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                      std::uint8_t, const char*, const unsigned char*)
+{
+    StandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" orginfo.dll "
+                                        "отсутствует или повреждена"));
+}
+
+void HandWindowTo(LibraryHandle library, WindowHandle window)
+{
+    if (auto setHandle = LibraryFunction<SetHandleFunc>(library, "SetHandle"))
+        setHandle(window);
+}
+
+}   // namespace
+
+TSiblingLibraries::TSiblingLibraries()
+    : CatShowKl("ShowKl", StandByClassifiers), CatSetFactory("SetFactory", nullptr), CatCloseKl("CloseKl", nullptr),
+      BasicShowKl("ShowKl", StandByBasicInfo)
+{
+}
+
+void BindSiblingLibraries()
+{
+    FreeSiblingLibraries();
+    TSiblingLibraries& l = Libraries;
+    if (LibraryHandle catlib = LoadSiblingLibrary("catlib.dll", l.Handles)) {
+        l.CatShowKl.Bind(catlib), l.CatSetFactory.Bind(catlib), l.CatCloseKl.Bind(catlib);
+        HandWindowTo(catlib, ApplicationWindow());
+        l.Catlib = catlib;
+    }
+    l.BasicShowKl.Bind(LoadSiblingLibrary("basicinfo.dll", l.Handles));
+}
+
+void FreeSiblingLibraries()
+{
+    TSiblingLibraries& l = Libraries;
+    if (l.Catlib)
+        HandWindowTo(l.Catlib, nullptr);
+    l.Catlib = nullptr;
+    const std::vector<LibraryHandle> handles = std::move(l.Handles);
+    l.Handles.clear();
+    l.CatShowKl.Bind(nullptr), l.CatSetFactory.Bind(nullptr), l.CatCloseKl.Bind(nullptr), l.BasicShowKl.Bind(nullptr);
+    for (LibraryHandle handle : handles)
+        FreeLibraryHandle(handle);
+}
+
+void CloseClassifiers()
+{
+    if (Libraries.CatCloseKl)
+        Libraries.CatCloseKl();
+}
+
+}   // namespace paperflow
