@@ -1,13 +1,13 @@
 #include "modules/climate/ui/SiblingLibraries.h"
 
 #include "shared/data/SiblingCalls.h"
+#include "shared/forms/SiblingStandBys.h"
 
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
 
-#include <QMessageBox>
 
 namespace climate {
 
@@ -15,35 +15,19 @@ TSiblingLibraries Libraries;
 
 namespace {
 
-void StandByError(unsigned char* result, const QString& text)
-{
-    if (result)
-        result[0] = 0;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok);
-    box.exec();
-}
-
-const QString CatlibMissing = QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена");
-
-void StandByCatlib(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
-                   std::uint8_t, const char*, const unsigned char*)
-{
-    StandByError(result, CatlibMissing);
-}
-
 std::int32_t StandByWasteDirectory(const char*, const char*, const char*, const char*, char* buffer, std::uint8_t,
                                    std::uint8_t, const char*, const unsigned char*)
 {
     if (buffer)
         buffer[0] = 0;
-    StandByError(nullptr, QStringLiteral("Справочник отходов wastecat.dll отсутствует или повреждена"));
+    ShowStandByError(nullptr, QStringLiteral("Справочник отходов wastecat.dll отсутствует или повреждена"));
     return 0;
 }
 
 void StandByBasicinfo(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                       std::uint8_t, const char*, const unsigned char*)
 {
-    StandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует "
+    ShowStandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует "
                                         "или повреждена"));
 }
 
@@ -64,9 +48,9 @@ void HandWindowTo(LibraryHandle library, WindowHandle window)
 }   // namespace
 
 TSiblingLibraries::TSiblingLibraries()
-    : CatShowKl("ShowKl", StandByCatlib), CatSetFactory("SetFactory", nullptr), CatCloseKl("CloseKl", nullptr),
+    : CatShowKl("ShowKl", StandByCatlibPicker), CatSetFactory("SetFactory", nullptr), CatCloseKl("CloseKl", nullptr),
       CatGetKl("GetKl", nullptr), CatSetParam("SetParam", nullptr), CatShowIST("ShowIST", nullptr),
-      ProdShowKl("ShowKl", StandByCatlib), ProdShowKlM("ShowKlM", StandByWasteDirectory),
+      ProdShowKl("ShowKl", StandByCatlibPicker), ProdShowKlM("ShowKlM", StandByWasteDirectory),
       ProdSetParam("SetParam", nullptr), ProdSetFactory("SetFactory", nullptr),
       BasicShowKl("ShowKl", StandByBasicinfo)
 {

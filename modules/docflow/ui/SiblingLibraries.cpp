@@ -1,10 +1,10 @@
 #include "modules/docflow/ui/SiblingLibraries.h"
 
 #include "shared/data/SiblingCalls.h"
+#include "shared/forms/SiblingStandBys.h"
 
 #include "platform/host/WindowHandle.h"
 
-#include <QMessageBox>
 
 namespace paperflow {
 
@@ -12,25 +12,10 @@ TSiblingLibraries Libraries;
 
 namespace {
 
-void StandByError(unsigned char* result, const QString& text)
-{
-    if (result)
-        result[0] = 0;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok);
-    box.exec();
-}
-
-void StandByClassifiers(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
-                        std::uint8_t, const char*, const unsigned char*)
-{
-    StandByError(result,
-                 QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
-}
-
 void StandByBasicInfo(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                       std::uint8_t, const char*, const unsigned char*)
 {
-    StandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" orginfo.dll "
+    ShowStandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" orginfo.dll "
                                         "отсутствует или повреждена"));
 }
 
@@ -43,7 +28,7 @@ void HandWindowTo(LibraryHandle library, WindowHandle window)
 }   // namespace
 
 TSiblingLibraries::TSiblingLibraries()
-    : CatShowKl("ShowKl", StandByClassifiers), CatSetFactory("SetFactory", nullptr), CatCloseKl("CloseKl", nullptr),
+    : CatShowKl("ShowKl", StandByCatlibPicker), CatSetFactory("SetFactory", nullptr), CatCloseKl("CloseKl", nullptr),
       BasicShowKl("ShowKl", StandByBasicInfo)
 {
 }

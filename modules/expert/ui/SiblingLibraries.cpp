@@ -2,10 +2,10 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/SiblingCalls.h"
+#include "shared/forms/SiblingStandBys.h"
 
 #include "platform/host/WindowHandle.h"
 
-#include <QMessageBox>
 
 namespace expert {
 
@@ -13,31 +13,16 @@ TSiblingLibraries Libraries;
 
 namespace {
 
-void StandByError(unsigned char* result, const QString& text)
-{
-    if (result)
-        result[0] = 0;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok);
-    box.exec();
-}
-
-void StandByCatlib(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
-                   std::uint8_t, const char*, const unsigned char*)
-{
-    StandByError(result,
-                 QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
-}
-
 void StandByProdref(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                     std::uint8_t, const char*, const unsigned char*)
 {
-    StandByError(result, QStringLiteral("Библиотека справочника производств prodref.dll отсутствует или повреждена"));
+    ShowStandByError(result, QStringLiteral("Библиотека справочника производств prodref.dll отсутствует или повреждена"));
 }
 
 void StandByBasicinfo(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                       std::uint8_t, const char*, const unsigned char*)
 {
-    StandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" basicinfo.dll "
+    ShowStandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" basicinfo.dll "
                                         "отсутствует или повреждена"));
 }
 
@@ -50,7 +35,7 @@ void HandWindowTo(LibraryHandle library, WindowHandle window)
 }   // namespace
 
 TSiblingLibraries::TSiblingLibraries()
-    : CatShowKl("ShowKl", StandByCatlib), CatCloseKl("CloseKl", nullptr), ProdShowKl("ShowKl", StandByProdref),
+    : CatShowKl("ShowKl", StandByCatlibPicker), CatCloseKl("CloseKl", nullptr), ProdShowKl("ShowKl", StandByProdref),
       BasicShowKl("ShowKl", StandByBasicinfo)
 {
 }

@@ -1,10 +1,10 @@
 #include "modules/pipes/ui/SiblingLibraries.h"
 
 #include "shared/data/SiblingCalls.h"
+#include "shared/forms/SiblingStandBys.h"
 
 #include "platform/host/WindowHandle.h"
 
-#include <QMessageBox>
 
 namespace pipes {
 
@@ -12,31 +12,17 @@ TSiblingLibraries Libraries;
 
 namespace {
 
-void StandByError(unsigned char* result, const QString& text)
-{
-    if (result)
-        result[0] = 0;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), text, QMessageBox::Ok);
-    box.exec();
-}
-
-void StandByCatlib(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
-                   std::uint8_t, const char*, const unsigned char*)
-{
-    StandByError(result, QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
-}
-
 void StandByBasicinfo(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                       std::uint8_t, const char*, const unsigned char*)
 {
-    StandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует "
+    ShowStandByError(result, QStringLiteral("Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует "
                                         "или повреждена"));
 }
 
 }   // namespace
 
 TSiblingLibraries::TSiblingLibraries()
-    : CatShowKl("ShowKl", StandByCatlib), CatCloseKl("CloseKl", nullptr), CatSetFactory("SetFactory", nullptr),
+    : CatShowKl("ShowKl", StandByCatlibPicker), CatCloseKl("CloseKl", nullptr), CatSetFactory("SetFactory", nullptr),
       CatSetHandle("SetHandle", nullptr), BasicShowKl("ShowKl", StandByBasicinfo), RiskShowKl("ShowKl", nullptr)
 {
 }
