@@ -4,6 +4,7 @@
 
 #include "platform/ui/ControlTag.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -119,4 +120,49 @@ void CenterFormulaLabel(QWidget* label)
 {
     const QWidget* parent = label->parentWidget();
     label->move((parent->width() - label->width()) / 2, (parent->height() - label->height()) / 2);
+}
+
+QLabel* NewHeaderLabel(QWidget* parent, const QString& text, int tag)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    SetControlTag(label, tag);
+    return label;
+}
+
+QWidget* NewGroupedHeader(QWidget* parent, const QStringList& titles, const std::vector<THeaderGroup>& groups,
+                          int rowHeight)
+{
+    auto* header = new QWidget(parent);
+    const int levels = groups.empty() ? 2 : 3;
+    header->setFixedHeight(levels * rowHeight);
+    NewHeaderLabel(header, QString(), IndicatorTag)->setGeometry(0, 0, 10, levels * rowHeight);
+    int groupTag = -2;
+    for (int i = 0; i < titles.size();) {
+        const auto group = std::find_if(groups.begin(), groups.end(), [i](const THeaderGroup& g) { return g.First == i; });
+        if (group == groups.end()) {
+            NewHeaderLabel(header, titles[i], i)->setGeometry(0, 0, 10, levels * rowHeight);
+            ++i;
+            continue;
+        }
+        auto* box = new QWidget(header);
+        SetControlTag(box, groupTag--);
+        box->setGeometry(0, 0, 20, levels * rowHeight);
+        NewHeaderLabel(box, group->Caption, IndicatorTag)->setGeometry(0, 0, 20, rowHeight);
+        for (int c = group->First; c < group->First + group->Count && c < titles.size(); ++c)
+            NewHeaderLabel(box, titles[c], c)->setGeometry(0, rowHeight, 10, (levels - 1) * rowHeight);
+        i = group->First + group->Count;
+    }
+    return header;
+}
+
+void LayOutGroupedHeader(QWidget* header, TDBLocateGrid* grid)
+{
+    AlignHeaderPanels(header, grid);
+    for (QWidget* box : header->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QLabel* caption : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (caption->y() == 0 && ControlTag(caption) == IndicatorTag)
+                caption->resize(box->width(), caption->height());
 }

@@ -4,9 +4,13 @@
 // columns; a Tag -1 panel (a filler over the indicator) stays as it is. The panels follow the
 // columns' widths whenever the caller lays them out again.
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QWidget;
 class TDBLocateGrid;
 
@@ -45,3 +49,20 @@ void AlignHeaderPanels(QWidget* container, TDBLocateGrid* grid);
 void FitColumnToGrid(TDBLocateGrid* grid, int columnIndex, int minWidth, QWidget* headerContainer = nullptr);
 // Centres the label in its parent's client area.
 void CenterFormulaLabel(QWidget* label);
+
+// A caption over the titles of Count columns from First.
+struct THeaderGroup
+{
+    QString Caption;
+    int First;
+    int Count;
+};
+
+// A raised, centred, wrapping label of the header with the Tag given.
+QLabel* NewHeaderLabel(QWidget* parent, const QString& text, int tag);
+// A header of panels for a grid without titles: a filler over the indicator, Titles[i] over column i
+// and each group's caption over its columns' titles; two rows of RowHeight, three with groups.
+QWidget* NewGroupedHeader(QWidget* parent, const QStringList& titles, const std::vector<THeaderGroup>& groups,
+                          int rowHeight = 22);
+// Lays the grouped header out over the grid's columns, each group's caption across its columns.
+void LayOutGroupedHeader(QWidget* header, TDBLocateGrid* grid);

@@ -10,14 +10,19 @@
 #include "modules/air/ui/F2tpForm.h"
 #include "modules/air/ui/F2tpPrint.h"
 
+#include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 #include "shared/report/ReportBinding.h"
 
 #include "report/form/DocRepForm.h"
 
 #include "platform/testing/PdfText.h"
 #include "platform/text/Encoding.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -120,6 +125,37 @@ TEST_F(F2tpWindowTest, NewFormGetsItsFixedRows)
     EXPECT_TRUE(window.VubAct->isEnabled());
     EXPECT_FALSE(window.DelAct->isEnabled());   // the fixed rows stay
     EXPECT_TRUE(window.RegAct->isVisible());
+}
+
+TEST_F(F2tpWindowTest, EnterInTheCodeOrNameColumnOfSection2OpensThePollutantPicker)
+{
+    TF2tpForm window;
+    window.show();
+    bool shown = false;
+    const auto watch = [&shown] {
+        shown = false;
+        WhenModal([&shown](QWidget* picker) {
+            shown = !picker->findChildren<TLookupList*>().isEmpty();
+            picker->close();
+        });
+    };
+    const auto enter = [&window](int page, TKVGrid* grid, int column) {
+        window.PageControl1->setCurrentIndex(page);
+        grid->SetSelectedIndex(column);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(grid, &key);
+    };
+    watch();
+    enter(1, window.KVGrid2, 3);   // the emission column opens nothing: the watch waits for the next
+    EXPECT_FALSE(shown);
+    enter(1, window.KVGrid2, 1);   // code
+    EXPECT_TRUE(shown);
+    watch();
+    enter(1, window.KVGrid2, 2);   // name
+    EXPECT_TRUE(shown);
+    watch();
+    enter(5, window.KVGrid6, 1);   // the supplement's name
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(F2tpWindowTest, YearOutsideTheReportingYearsIsRefused)

@@ -5,12 +5,14 @@
 
 #include "AirFixture.h"
 
+#include "modules/air/core/AirShell.h"
 #include "modules/air/ui/B302nmuForm.h"
 #include "modules/air/ui/B307Form.h"
 #include "modules/air/ui/BKFVForm.h"
 #include "modules/air/ui/Norm5YearsForm.h"
 #include "modules/air/ui/NormSPForm.h"
 #include "modules/air/ui/PdvIsForm.h"
+#include "modules/air/ui/TaskDispatch.h"
 #include "modules/air/ui/TomPDVForm.h"
 #include "modules/air/ui/VolumeTexts.h"
 
@@ -22,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
@@ -130,6 +133,26 @@ TEST_F(PermissibleWindowsTest, NormsAreFormedShownSortedAndPrinted)
     for (const char* value : {"Труба котельной", "Сероводород", "Всего по веществам", "2014"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value << ": " << text.toStdString();
     EXPECT_TRUE(printedText([&norms] { norms.PrintNorms(true); }).contains(QStringLiteral("по площадкам")));
+}
+
+TEST_F(PermissibleWindowsTest, NormsWindowOfItsOwnTaskFormsFromTheServiceMenu)
+{
+    TMessageBoxSeen seen;
+    bool inServiceMenu = false;
+    WhenModal([&](QWidget* window) {
+        auto* service = window->findChild<QMenu*>(QStringLiteral("FileItem"));
+        for (QAction* action : service ? service->actions() : QList<QAction*>{})
+            if (action->objectName() == QLatin1String("FormAct")) {
+                inServiceMenu = true;
+                WhenMessageBox(seen);
+                action->trigger();
+            }
+        window->close();
+    });
+    TaskNumber = 3120;
+    EXPECT_EQ(DispatchTask(312), 1);
+    EXPECT_TRUE(inServiceMenu);
+    EXPECT_EQ(StdText(seen.Text), "Формирование закончено.");
 }
 
 TEST_F(PermissibleWindowsTest, NormsByYearsLeaveConcentrationsWithoutEmissionOrVolumeEmpty)

@@ -17,6 +17,7 @@
 #include "modules/air/ui/TaskDispatch.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/grids/KVGrid.h"
@@ -173,6 +174,12 @@ TEST_F(SourceWindowsTest, DateDialogBuildsChoosesAndDeletesCards)
     const QString printed = printedText([&] { card->PrintAct->trigger(); });
     for (const char* text : {"Изменение параметров выбросов ЗВ", "01.12.2026", "Дымовая труба", "Старая печь"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << "\n" << qPrintable(printed);
+    QStringList traced;
+    SetTraceSink([&traced](const QString& line) { traced << line; });
+    card->HelpAct->trigger();
+    SetTraceSink({});
+    EXPECT_EQ(traced.filter(QStringLiteral("ShowHelp(")).join(QString()).contains(QStringLiteral("ShowHelp(\"air\\corr\",\"\")")), true)
+        << qPrintable(traced.join(QLatin1Char('\n')));
     card->close();
 
     // A card of the same date in another year goes with it.

@@ -6,6 +6,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -46,6 +47,8 @@ TB302korForm::TB302korForm(QObject* caller) : TKvForm(caller)
     AddAct->setVisible(false);
     DelAct->setVisible(false);
     CopyAct->setVisible(false);
+    disconnect(HelpAct, &QAction::triggered, this, nullptr);
+    connect(HelpAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\corr"), QString()); });
 
     RegionDS = CreateDataSet();
     RegionDS->SelectSQL().SetText(QStringLiteral("select * from getregions(:KODP)"));

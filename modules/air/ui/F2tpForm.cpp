@@ -13,6 +13,7 @@
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/Vubor.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 #include "shared/report/RepProcVestra.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,6 +66,10 @@ QAction* NewAction(QWidget* form, const char* name, const QString& caption, cons
     return action;
 }
 
+const QString BlownOut = QStringLiteral("Выбрасывается без очистки");
+const QString Captured = QStringLiteral("Из поступивших на очистку уловлено и обезврежено");
+const QString Norms = QStringLiteral("Установл. нормативы выбросов ЗВ на отчетный год в т/год");
+
 struct TGridColumn
 {
     const char* field;
@@ -72,18 +78,28 @@ struct TGridColumn
     bool readOnly = false;
 };
 
-TKVGrid* NewGrid(QWidget* page, const char* name, TDataSource* source, std::initializer_list<TGridColumn> columns)
+// A section's grid under its header: the captions of the columns with their numbers, group
+// captions spanning the columns they cover. The grid itself shows no titles.
+TKVGrid* NewGrid(QWidget* page, const char* name, TDataSource* source, std::initializer_list<TGridColumn> columns,
+                 std::vector<THeaderGroup> groups = {})
 {
     auto* grid = new TKVGrid(page);
     grid->setObjectName(QString::fromLatin1(name));
     grid->SetShowGlyphs(false);
+    QStringList titles;
     for (const TGridColumn& column : columns) {
         TColumn* added = grid->Columns().Add(QString::fromLatin1(column.field));
-        added->SetTitle(QString::fromUtf8(column.title));
+        titles << QString::fromUtf8(column.title);
+        added->SetTitle(titles.last().section(QLatin1Char('\n'), -1));
         added->SetWidth(column.width);
         added->SetReadOnly(column.readOnly);
     }
     grid->SetDataSource(source);
+    grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
+    QWidget* header = NewGroupedHeader(page, titles, groups, 32);
+    header->setObjectName(QString::fromLatin1(name) + QStringLiteral("Header"));
+    page->layout()->addWidget(header);
+    page->layout()->addWidget(grid);
     return grid;
 }
 
@@ -286,35 +302,44 @@ void TF2tpForm::buildGrids()
                             QStringLiteral("Коды загрязняющих веществ указаны по перечню кодов веществ, загрязняющих "
                                            "атмосферный воздух, 2008 г.; код по ОКЕИ: тонн-168 "));
     KVGrid1 = NewGrid(page, "KVGrid1", R1Source,
-                      {{"CA", "A", 40, true}, {"C1", "1", 45}, {"CB", "Б", 220}, {"C2", "2 Всего", 75},
-                       {"C3", "3 от орг.", 75}, {"C4", "4 На очистку", 80}, {"C5", "5 Уловлено", 75},
-                       {"C6", "6 Утилиз.", 70}, {"C7", "7 Выброшено", 85}, {"C9", "8 ПДВ", 60}, {"C10", "9 ВСВ", 60}});
-    page->layout()->addWidget(KVGrid1);
+                      {{"CA", "№ строки\nА", 40, true}, {"C1", "Код ЗВ\n1", 45},
+                       {"CB", "Наименование загрязняющего вещества\nБ", 220}, {"C2", "всего\n2", 75},
+                       {"C3", "в том числе от орг. источн. загрязн.\n3", 75},
+                       {"C4", "Поступило на очистные сооружения всего\n4", 80}, {"C5", "всего\n5", 75},
+                       {"C6", "из них утилизиро- вано\n6", 70},
+                       {"C7", "Всего выброшено в атмосферу ЗВ за отчетный год\n7", 85},
+                       {"C9", "предельно допустимый выброс (ПДВ)\n8", 60}, {"C10", "временно согласов. выброс (ВСВ)\n9", 60}},
+                      {{BlownOut, 3, 2}, {Captured, 6, 2}, {Norms, 9, 2}});
 
     page = NewPage(PageControl1, QStringLiteral("Раздел 2"),
                    QStringLiteral("Выброс в атмосферу специфических загрязняющих веществ"),
                    QStringLiteral("В разделе указываются все загрязняющие вещества, кроме диоксида серы, оксида "
                                   "углерода и оксидов азота"));
     KVGrid2 = NewGrid(page, "KVGrid2", R2Source,
-                      {{"CA", "A", 40, true}, {"C1", "1", 60}, {"CB", "Б", 300, true}, {"C2", "2 Выброшено", 100},
-                       {"C4", "3 ПДВ", 90}, {"C5", "4 ВСВ", 90}});
-    page->layout()->addWidget(KVGrid2);
+                      {{"CA", "№ строки\nА", 40, true}, {"C1", "Код ЗВ\n1", 60},
+                       {"CB", "Наименование загрязняющего вещества\nБ", 300, true},
+                       {"C2", "Выброшено в атмосферу за отчетный год\n2", 100},
+                       {"C4", "предельно допустимый выброс (ПДВ)\n3", 90}, {"C5", "временно согласов. выброс (ВСВ)\n4", 90}},
+                      {{Norms, 4, 2}});
 
     page = NewPage(PageControl1, QStringLiteral("Раздел 3"), QStringLiteral("Источники загрязнения атмосферы"), QString());
     KVGrid3 = NewGrid(page, "KVGrid3", R3Source,
-                      {{"CA", "A", 40, true}, {"CB", "Б", 280}, {"C1", "1 Всего источников", 100},
-                       {"C2", "2 из них организованных", 100}, {"C3", "3 Разрешенный выброс", 100},
-                       {"C4", "4 Фактически выброшено", 100}});
-    page->layout()->addWidget(KVGrid3);
+                      {{"CA", "№ строки\nА", 40, true}, {"CB", "Наименование\nБ", 280}, {"C1", "всего\n1", 100},
+                       {"C2", "из них организованных\n2", 100}, {"C3", "Разрешенный выброс, т\n3", 100},
+                       {"C4", "Фактически выброшено, т\n4", 100}},
+                      {{QStringLiteral("Количество источников на конец отчетного года"), 2, 2}});
 
     page = NewPage(PageControl1, QStringLiteral("Раздел 4"),
                    QStringLiteral("Выполнение мероприятий по уменьшению выбросов загрязняющих веществ в атмосферу"),
                    QStringLiteral("Уменьшение выбросов указывается со знаком минус"));
     KVGrid4 = NewGrid(page, "KVGrid4", R4Source,
-                      {{"CA", "A", 40, true}, {"CB", "Б", 160}, {"CC", "В", 160}, {"C1", "1 Группа", 60},
-                       {"C2", "2 Выполнено", 60}, {"C3", "3 Затраты отч. года", 90}, {"C4", "4 Затраты пред. года", 90},
-                       {"C5", "5 Уменьшение ожидаемое", 90}, {"C6", "6 Уменьшение фактическое", 90}});
-    page->layout()->addWidget(KVGrid4);
+                      {{"CA", "№ строки\nА", 40, true}, {"CB", "Производство, оборудование\nБ", 160},
+                       {"CC", "наименование\nВ", 160}, {"C1", "группа\n1", 60}, {"C2", "выполнено\n2", 60},
+                       {"C3", "в отчетном году\n3", 90}, {"C4", "в предыдущем году\n4", 90},
+                       {"C5", "ожидаемое\n5", 90}, {"C6", "фактическое\n6", 90}},
+                      {{QStringLiteral("Мероприятия, предусмотренные в отчетном году"), 2, 3},
+                       {QStringLiteral("Затраты на выполнение мероприятий, тыс. руб."), 5, 2},
+                       {QStringLiteral("Уменьшение выбросов ЗВ в атмосферу, т/год"), 7, 2}});
     MemoCC = new TDBMemo(page);
     MemoCC->setObjectName(QStringLiteral("MemoCC"));
     MemoCC->SetDataSource(R4Source);
@@ -327,17 +352,25 @@ void TF2tpForm::buildGrids()
                                   "загрязнения"),
                    QString());
     KVGrid5 = NewGrid(page, "KVGrid5", R5Source,
-                      {{"CA", "A", 40, true}, {"C1", "1", 60}, {"C2", "2", 260},
-                       {"C3", "3 От сжигания топлива", 120}, {"C4", "4 От технологических процессов", 120}});
-    page->layout()->addWidget(KVGrid5);
+                      {{"CA", "№ строки\nА", 40, true}, {"C1", "Код ЗВ\n1", 60}, {"C2", "Наименование ЗВ\n2", 260},
+                       {"C3", "от сжигания топлива для выработки электро- и теплоэнергии\n3", 120},
+                       {"C4", "от технологических и других процессов\n4", 120}},
+                      {{QStringLiteral("Выброшено в атмосферный воздух, т"), 3, 2}});
 
     page = NewPage(PageControl1, QStringLiteral("Дополнение к разделу 2"), QString(), QString());
     KVGrid6 = NewGrid(page, "KVGrid6", R2Source,
-                      {{"C1", "1", 60, true}, {"CB", "Б", 220}, {"C62", "2 Без очистки", 80},
-                       {"C63", "3 от орг. источн.", 80}, {"C64", "4 Поступило на очистку", 80},
-                       {"C65", "5 Уловлено", 80}, {"C66", "6 Утилизировано", 80}, {"C2", "7 Выброшено", 80},
-                       {"C4", "8 ПДВ", 70}, {"C5", "9 ВСВ", 70}, {"SOST", "10", 40, true}});
-    page->layout()->addWidget(KVGrid6);
+                      {{"C1", "Код ЗВ\n1", 60, true}, {"CB", "Наименование загрязняющего вещества\nБ", 220},
+                       {"C62", "всего\n2", 80}, {"C63", "в том числе от орг. источн. загрязн.\n3", 80},
+                       {"C64", "Поступило на очистные сооружения всего\n4", 80}, {"C65", "всего\n5", 80},
+                       {"C66", "из них утилизиро- вано\n6", 80},
+                       {"C2", "Всего выброшено в атмосферу ЗВ за отчетный год\n7", 80},
+                       {"C4", "предельно допустимый выброс (ПДВ)\n8", 70}, {"C5", "временно согласов. выброс (ВСВ)\n9", 70},
+                       {"SOST", "Агрегатное состояние\n10", 40, true}},
+                      {{BlownOut, 2, 2}, {Captured, 5, 2}, {Norms, 8, 2}});
+    for (TKVGrid* grid : {KVGrid2, KVGrid6})
+        grid->installEventFilter(this);
+    for (TKVGrid* grid : {KVGrid1, KVGrid2, KVGrid3, KVGrid4, KVGrid5, KVGrid6})
+        grid->viewport()->installEventFilter(this);
 }
 
 QWidget* TF2tpForm::addPage(const QString& caption, const QString& heading, const QString& note)
@@ -369,6 +402,28 @@ void TF2tpForm::showEvent(QShowEvent* event)
 {
     TVestraForm::showEvent(event);
     UpdateActions();
+}
+
+// Enter in the code or name column of section 2 or its supplement opens the pollutant picker; the
+// headers follow their grids' columns.
+bool TF2tpForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == KVGrid2 || watched == KVGrid6)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* grid = static_cast<TKVGrid*>(watched);
+        const TField* field = grid->SelectedField();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !grid->EditorMode() && field &&
+            (field->FieldName == QLatin1String("C1") || field->FieldName == QLatin1String("CB"))) {
+            UpdateActions();
+            VubActExecute();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Resize)
+        for (TKVGrid* grid : {KVGrid1, KVGrid2, KVGrid3, KVGrid4, KVGrid5, KVGrid6})
+            if (watched == grid->viewport())
+                LayOutGroupedHeader(grid->parentWidget()->findChild<QWidget*>(grid->objectName() + QStringLiteral("Header")), grid);
+    return TVestraForm::eventFilter(watched, event);
 }
 
 // ---- sections ----

@@ -113,6 +113,7 @@ protected:
     // The grids' sources as the checks and prints read them.
     TF2tpSections checkSections();
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGrids();

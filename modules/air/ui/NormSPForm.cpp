@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -111,8 +112,18 @@ TBNormSPForm::TBNormSPForm(QObject* caller) : TKvForm(caller)
         {"NZV", "Наименование ЗВ"}, {"AGR", "Агрегатное состояние"}, {"NKIZ", "Источник выброса"},
         {"VID", "Вид источника"}, {"GODRAS", "Год разработки проекта нормативов ПДВ"}, {"GODPDV", "Год достижения ПДВ"},
     };
-    for (const auto& [field, caption] : edits)
-        form->addRow(QString::fromUtf8(caption), BoundEdit(panel, DataSource, QLatin1String(field)));
+    for (const auto& [field, caption] : edits) {
+        QWidget* edit = BoundEdit(panel, DataSource, QLatin1String(field));
+        if (QLatin1String(field) == QLatin1String("NKIZ")) {
+            // The source's number stands before its name, as on the printed table.
+            auto* row = new QHBoxLayout;
+            row->addWidget(BoundEdit(panel, DataSource, QStringLiteral("NIZ"), true, 60));
+            row->addWidget(edit, 1);
+            form->addRow(QString::fromUtf8(caption), row);
+            continue;
+        }
+        form->addRow(QString::fromUtf8(caption), edit);
+    }
     ZVGrid = new TKVGrid(panel);
     ZVGrid->setObjectName(QStringLiteral("ZVGrid"));
     ZVGrid->SetDataSource(vubrSource_);
@@ -134,7 +145,7 @@ TBNormSPForm::TBNormSPForm(QObject* caller) : TKvForm(caller)
     FormButtonAction->setVisible(false);
     ToolBar2->addAction(KfAct);
     AddMenuButton(ToolBar2, "PrintButton", QStringLiteral("Печать"), {PrintAct, PrintAct2});
-    MainMenu->addAction(FormAct);
+    FileItem->addAction(FormAct);
     FormAct->setEnabled(!ReadOnlyMode);
     FormButtonAction->setEnabled(!ReadOnlyMode);
 
@@ -173,6 +184,7 @@ void TBNormSPForm::FormActExecute()
         kvDataSet->Open();
         kvDataSet->FetchAll();
         VubrDS->Open();
+        FitYearColumns();
         QApplication::restoreOverrideCursor();
     });
     try {
@@ -214,6 +226,12 @@ void TBNormSPForm::DockedModeChanged(bool docked)
 void TBNormSPForm::resizeEvent(QResizeEvent* event)
 {
     TKvForm::resizeEvent(event);
+    FitYearColumns();
+}
+
+// The two value columns of the yearly grid share the width the year column leaves.
+void TBNormSPForm::FitYearColumns()
+{
     const int rest = ZVGrid->viewport()->width() - ZVGrid->Column(0)->Width();
     if (rest > 100) {
         ZVGrid->Column(1)->SetWidth(rest / 2);

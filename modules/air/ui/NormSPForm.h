@@ -40,5 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitYearColumns();
+
     TDataSource* vubrSource_;
 };

@@ -15,12 +15,10 @@
 #include "platform/data/Field.h"
 #include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
-#include "platform/ui/ControlTag.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -150,50 +148,25 @@ TPod3Form::~TPod3Form()
     delete vrSource_;
 }
 
-// The journal's two-level header: each text a panel tagged with its column, the hours and the
-// idle times each under a caption spanning their two columns.
+// The journal's two-level header: the hours and the idle times each under a caption spanning
+// their two columns.
 QWidget* TPod3Form::createJournalHeader()
 {
-    constexpr int rowHeight = 22;
-    auto* header = new QWidget(DocPanel);
+    QWidget* header = NewGroupedHeader(
+        DocPanel,
+        {QStringLiteral("Дата"), QStringLiteral("Газопыле- улавливающей установки"),
+         QStringLiteral("Технологи- ческим оборудованием с данной ГОУ"),
+         QStringLiteral("ГОУ при работающем технологическом оборудовании"),
+         QStringLiteral("Отдельных аппаратов работающей ГОУ"), QStringLiteral("Причины простоя"),
+         QStringLiteral("Фактичес- кая эффектив- ность, %"), QStringLiteral("№ и дата протокола проверки эффективности ГОУ")},
+        {{QStringLiteral("Количество отработанных часов в сутки"), 1, 2}, {QStringLiteral("Время простоя, часов в сутки"), 3, 2}});
     header->setObjectName(QStringLiteral("VrHeader"));
-    header->setFixedHeight(3 * rowHeight);
-    const auto panel = [](QWidget* parent, const QString& text, int tag, int top, int height) {
-        auto* label = new QLabel(text, parent);
-        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        label->setGeometry(0, top, 10, height);
-        SetControlTag(label, tag);
-        return label;
-    };
-    panel(header, QString(), -1, 0, 3 * rowHeight);
-    panel(header, QStringLiteral("Дата"), 0, 0, 3 * rowHeight);
-    const struct { const char* caption; int tag; const char* first; const char* second; int column; } groups[] = {
-        {"Количество отработанных часов в сутки", -2, "Газопыле- улавливающей установки",
-         "Технологи- ческим оборудованием с данной ГОУ", 1},
-        {"Время простоя, часов в сутки", -3, "ГОУ при работающем технологическом оборудовании",
-         "Отдельных аппаратов работающей ГОУ", 3},
-    };
-    for (const auto& each : groups) {
-        auto* group = new QWidget(header);
-        SetControlTag(group, each.tag);
-        group->setGeometry(0, 0, 20, 3 * rowHeight);
-        headerCaptions_.push_back(panel(group, QString::fromUtf8(each.caption), -1, 0, rowHeight));
-        panel(group, QString::fromUtf8(each.first), each.column, rowHeight, 2 * rowHeight);
-        panel(group, QString::fromUtf8(each.second), each.column + 1, rowHeight, 2 * rowHeight);
-    }
-    panel(header, QStringLiteral("Причины простоя"), 5, 0, 3 * rowHeight);
-    panel(header, QStringLiteral("Фактичес- кая эффектив- ность, %"), 6, 0, 3 * rowHeight);
-    panel(header, QStringLiteral("№ и дата протокола проверки эффективности ГОУ"), 7, 0, 3 * rowHeight);
     return header;
 }
 
 void TPod3Form::LayOutJournalHeader()
 {
-    AlignHeaderPanels(VrHeader, VrGrid);
-    for (QLabel* caption : headerCaptions_)
-        caption->resize(caption->parentWidget()->width(), caption->height());
+    LayOutGroupedHeader(VrHeader, VrGrid);
 }
 
 void TPod3Form::resizeEvent(QResizeEvent* event)

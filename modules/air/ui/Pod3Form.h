@@ -4,9 +4,6 @@
 
 #include "shared/forms/Templ.h"
 
-#include <vector>
-
-class QLabel;
 class TKVGrid;
 class TLookupList;
 
@@ -51,5 +48,4 @@ private:
     void postPending();
 
     TDataSource* vrSource_;
-    std::vector<QLabel*> headerCaptions_;
 };

@@ -34,16 +34,6 @@
 
 namespace climate {
 
-QWidget* NewHeaderLabel(QWidget* parent, const QString& text, int tag)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    SetControlTag(label, tag);
-    return label;
-}
-
 TClimateTableWnd::TClimateTableWnd(QWidget* owner, const QString& title, const QString& variant)
     : TVestraForm(owner), Variant(variant)
 {
@@ -232,29 +222,14 @@ void TClimateTableWnd::buildGrid(std::initializer_list<TClimateColumn> columns,
             column->SetColor(palette().color(QPalette::Button));
     }
     // the panels above the grid: a group's caption over its columns' titles, a lone column's title
-    HeaderPanel = new QWidget(DocPanel);
+    QStringList titles;
+    for (const TClimateColumn& spec : columns)
+        titles << QString::fromUtf8(spec.Title);
+    std::vector<THeaderGroup> spans;
+    for (const TClimateHeaderGroup& group : groups)
+        spans.push_back({QString::fromUtf8(group.Caption), group.First, group.Count});
+    HeaderPanel = NewGroupedHeader(DocPanel, titles, spans);
     HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
-    constexpr int rowHeight = 22;
-    const int levels = groups.size() > 0 ? 3 : 2;
-    HeaderPanel->setFixedHeight(levels * rowHeight);
-    NewHeaderLabel(HeaderPanel, QString(), -1)->setGeometry(0, 0, 10, levels * rowHeight);
-    int tag = -2;
-    std::vector<TClimateColumn> specs(columns);
-    for (int i = 0; i < static_cast<int>(specs.size());) {
-        const auto group = std::find_if(groups.begin(), groups.end(), [i](const TClimateHeaderGroup& g) { return g.First == i; });
-        if (group == groups.end()) {
-            NewHeaderLabel(HeaderPanel, QString::fromUtf8(specs[i].Title), i)->setGeometry(0, 0, 10, levels * rowHeight);
-            ++i;
-            continue;
-        }
-        auto* box = new QWidget(HeaderPanel);
-        SetControlTag(box, tag--);
-        box->setGeometry(0, 0, 20, levels * rowHeight);
-        NewHeaderLabel(box, QString::fromUtf8(group->Caption), -1)->setGeometry(0, 0, 20, rowHeight);
-        for (int c = group->First; c < group->First + group->Count; ++c)
-            NewHeaderLabel(box, QString::fromUtf8(specs[c].Title), c)->setGeometry(0, rowHeight, 10, (levels - 1) * rowHeight);
-        i = group->First + group->Count;
-    }
     KVGrid->SetOptions(KVGrid->Options() & ~TGridOptions(dgTitles));
 }
 
@@ -263,11 +238,7 @@ void TClimateTableWnd::fitColumns()
     if (!KVGrid || KVGrid->Columns().Count() == 0)
         return;
     FitColumnToGrid(KVGrid, fitColumn_, 60);
-    AlignHeaderPanels(HeaderPanel, KVGrid);
-    for (QWidget* box : HeaderPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        for (QObject* child : box->children())
-            if (auto* caption = qobject_cast<QLabel*>(child); caption && caption->y() == 0 && box != HeaderPanel)
-                caption->resize(box->width(), caption->height());
+    LayOutGroupedHeader(HeaderPanel, KVGrid);
 }
 
 void TClimateTableWnd::ReadRows()

@@ -149,7 +149,4 @@ private:
     bool closed_ = false;
 };
 
-// A label over the header: the panel heading a column or a group.
-QWidget* NewHeaderLabel(QWidget* parent, const QString& text, int tag);
-
 }   // namespace climate
