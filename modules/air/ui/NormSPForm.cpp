@@ -10,6 +10,7 @@
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/RepProcVestra.h"
 
@@ -184,7 +185,7 @@ void TBNormSPForm::FormActExecute()
         kvDataSet->Open();
         kvDataSet->FetchAll();
         VubrDS->Open();
-        FitYearColumns();
+        FitColumns();
         QApplication::restoreOverrideCursor();
     });
     try {
@@ -226,12 +227,14 @@ void TBNormSPForm::DockedModeChanged(bool docked)
 void TBNormSPForm::resizeEvent(QResizeEvent* event)
 {
     TKvForm::resizeEvent(event);
-    FitYearColumns();
+    FitColumns();
 }
 
-// The two value columns of the yearly grid share the width the year column leaves.
-void TBNormSPForm::FitYearColumns()
+// The list's last column takes the width left; the two value columns of the yearly grid share
+// what the year column leaves.
+void TBNormSPForm::FitColumns()
 {
+    FitColumnToGrid(DBGrid, DBGrid->Columns().Count() - 1, 60);
     const int rest = ZVGrid->viewport()->width() - ZVGrid->Column(0)->Width();
     if (rest > 100) {
         ZVGrid->Column(1)->SetWidth(rest / 2);

@@ -40,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FitYearColumns();
+    void FitColumns();
 
     TDataSource* vubrSource_;
 };
