@@ -67,17 +67,27 @@ QString XmlEscaped(const QString& text, bool attribute)
 {
     QString result;
     result.reserve(text.size());
-    for (QChar c : text) {
-        if (c == QLatin1Char('&'))
-            result += QStringLiteral("&amp;");
-        else if (c == QLatin1Char('<'))
-            result += QStringLiteral("&lt;");
-        else if (c == QLatin1Char('>'))
-            result += QStringLiteral("&gt;");
-        else if (attribute && c == QLatin1Char('"'))
-            result += QStringLiteral("&quot;");
-        else
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             result += c;
+            result += text[++i];
+        } else if (c == QLatin1Char('\v')) {
+            result += QLatin1Char(' ');   // a spreadsheet's line break inside a cell
+        } else if ((c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r')) ||
+                   c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            continue;   // XML 1.0 has no place for these, not even as references
+        } else if (c == QLatin1Char('&')) {
+            result += QStringLiteral("&amp;");
+        } else if (c == QLatin1Char('<')) {
+            result += QStringLiteral("&lt;");
+        } else if (c == QLatin1Char('>')) {
+            result += QStringLiteral("&gt;");
+        } else if (attribute && c == QLatin1Char('"')) {
+            result += QStringLiteral("&quot;");
+        } else {
+            result += c;
+        }
     }
     return result;
 }

@@ -43,7 +43,9 @@ struct TXmlLayout
 
 QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout);
 
-// The text with &, < and > as character entities, in an attribute value also ".
+// The text with &, < and > as character entities, in an attribute value also "; the characters
+// XML 1.0 forbids (controls other than tab, line feed and carriage return, U+FFFE, U+FFFF, lone
+// surrogates) are dropped, a vertical tab becoming a space.
 QString XmlEscaped(const QString& text, bool attribute = false);
 // Appends "<name>value</name>" (the value escaped) and returns 1; a blank value adds nothing and
 // returns 0.

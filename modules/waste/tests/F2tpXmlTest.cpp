@@ -15,7 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -100,6 +102,17 @@ public:
                 out.write(bytes);
         }
         EXPECT_EQ(bytes, golden) << name;
+        ExpectWellFormed(bytes, name);
+    }
+
+    // The document parses as XML 1.0 to its end.
+    static void ExpectWellFormed(const QByteArray& bytes, const char* name)
+    {
+        QXmlStreamReader reader(bytes);
+        while (!reader.atEnd())
+            reader.readNext();
+        EXPECT_FALSE(reader.hasError()) << name << ": " << qPrintable(reader.errorString()) << " at line "
+                                        << reader.lineNumber();
     }
 };
 
@@ -158,6 +171,37 @@ TEST_F(F2tpXmlTest, ServiceRequestIsByteExact)
                                               TF2tpXmlWriter::ServiceRequestLayout);
     EXPECT_TRUE(empty.contains("<regional_operators type=\"collection\"></regional_operators><tko_regional_operators "
                                "type=\"collection\"></tko_regional_operators>"));
+}
+
+TEST_F(F2tpXmlTest, NamesWithControlCharactersStillGiveWellFormedDocuments)
+{
+    const QString names = QStringLiteral("update B0002 set PNAZ = PNAZ || ascii_char(11) || 'второй ряд' || ascii_char(1), "
+                                         "SNAZ = SNAZ || ascii_char(11) || ascii_char(1)");
+    Database->Exec(names);
+    Database->Transaction().Commit();
+    const auto restore = qScopeGuard([] {
+        Database->Exec(QStringLiteral("update B0002 set PNAZ = replace(replace(PNAZ, ascii_char(11) || 'второй ряд', ''), "
+                                      "ascii_char(1), ''), SNAZ = replace(replace(SNAZ, ascii_char(11), ''), ascii_char(1), '')"));
+        Database->Transaction().Commit();
+    });
+    TF2tpXmlWriter packet(Context(QStringLiteral("ГО"), QLatin1Char(',')));
+    const QByteArray report = XmlDocumentBytes(packet.ReportPacket(QStringLiteral("ГО"), {QStringLiteral("7700001")}),
+                                               TF2tpXmlWriter::ReportPacketLayout);
+    ExpectWellFormed(report, "report packet");
+    EXPECT_TRUE(report.contains(QStringLiteral("Юг\" второй ряд").toUtf8())) << report.constData();
+
+    TkvIBDataSet lines;
+    lines.SetDatabase(&DM->MainDB);
+    lines.SetTransaction(&DM->MainTR);
+    lines.SelectSQL().SetText(QStringLiteral("select * from O2TPR1 where ID = 503"));
+    lines.Open();
+    TF2tpXmlWriter single(Context(QStringLiteral("7700002"), QLatin1Char('.')));
+    ExpectWellFormed(XmlDocumentBytes(single.SingleReportPacket(&lines), TF2tpXmlWriter::SingleReportLayout), "single report");
+
+    TF2tpXmlContext c = Context(QStringLiteral("7700001"), QLatin1Char(','));
+    ExpectWellFormed(XmlDocumentBytes(TF2tpXmlWriter(c).ServiceRequest(QStringLiteral("7700001")),
+                                      TF2tpXmlWriter::ServiceRequestLayout),
+                     "service request");
 }
 
 TEST_F(F2tpXmlTest, AWrittenPacketReloadsIntoTheSameAmounts)

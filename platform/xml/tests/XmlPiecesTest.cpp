@@ -21,6 +21,22 @@ TEST(XmlPieces, ElementsAreEscapedAndBlankOptionalOnesLeftOut)
     EXPECT_EQ(lines, QStringList{QStringLiteral("<N> 5</N>")});
 }
 
+TEST(XmlPieces, CharactersXmlForbidsAreDropped)
+{
+    const QChar lone[] = {QChar(0xD800), QChar(0x41)};
+    const QString astral = QString::fromUcs4(U"\U0001F600");
+    const struct { QString text; QString escaped; } cases[] = {
+        {QStringLiteral("строка\vвторая"), QStringLiteral("строка вторая")},
+        {QStringLiteral("a\x01" "b\x1F" "c\x7F"), QStringLiteral("abc\x7F")},
+        {QStringLiteral("\t\n\r"), QStringLiteral("\t\n\r")},
+        {QString(QChar(0xFFFE)) + QChar(0xFFFF) + QStringLiteral("x"), QStringLiteral("x")},
+        {QString(lone, 2), QStringLiteral("A")},
+        {astral, astral},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlEscaped(c.text), c.escaped) << qPrintable(c.escaped);
+}
+
 TEST(XmlPieces, LayoutsGiveTheirBytes)
 {
     const QStringList pieces{QStringLiteral("<a>"), QStringLiteral("<b>ё</b>"), QStringLiteral("</a>")};
