@@ -14,6 +14,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -241,6 +243,7 @@ TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
         EXPECT_TRUE(w.FlameWidthRow->isHidden());
         EXPECT_FALSE(w.ShowArchAct->isVisible());
         EXPECT_FALSE(w.Sel01Act->isVisible());
+        EXPECT_FALSE(w.HeatZoneLegend->isVisibleTo(&w));   // code 33 draws no 10 kW/m2 zone
     });
     Entry(QStringLiteral("ShowTorchlightMap"), 33, QStringLiteral("J1"));
 
@@ -266,6 +269,18 @@ TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
         for (const auto& [column, number] : {std::pair{"K1", 1000.0}, {"V", 100.0}, {"WIND_TEMP", 20.0}, {"T", 100.0},
                                              {"WIND_DEGREE", 10.0}})
             w.SetValue(QLatin1String(column), number);
+        // a horizontal torch of code 12 has its 10 kW/m2 zone in the legend; the direction field
+        // takes a typed bearing on Enter
+        w.DrowZones(true);
+        EXPECT_TRUE(w.HeatZoneLegend->isVisibleTo(&w));
+        auto* bearing = w.findChild<TKVDBEdit*>(QStringLiteral("KVDBEdit50"));
+        ASSERT_TRUE(bearing);
+        w.HELDRA_INFO->Edit();
+        w.HELDRA_INFO->FieldByName(QStringLiteral("ANGLE_DELTA"))->SetAsFloat(45);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(bearing, &enter);
+        EXPECT_EQ(w.HELDRA_INFO->State(), dsBrowse);
+        EXPECT_EQ(value(QStringLiteral("select ANGLE_DELTA from HELDRA_INFO where IDM='J2'")), QStringLiteral("45"));
         QString warning;
         AnswerNextBox(QMessageBox::Ok, &warning);
         w.ComboBox->setCurrentIndex(1);
@@ -273,6 +288,7 @@ TEST_F(HeldraFireMapWindows, JetListsVerticalTorchAndCompass)
         EXPECT_TRUE(warning.startsWith(QStringLiteral("При изменении вида факела")));
         EXPECT_EQ(w.Value(QStringLiteral("WIND_SPEED")), 90);
         EXPECT_FALSE(w.ClcPageControl->isHidden());
+        EXPECT_FALSE(w.HeatZoneLegend->isVisibleTo(&w));
         EXPECT_TRUE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.ChartPage)));
         w.CalcActExecute();
         EXPECT_NEAR(w.Value(QStringLiteral("QE2")), 0.15 * 12.5 * std::pow(1000.0, 0.4), 1e-9);

@@ -128,6 +128,7 @@ TEST_F(HeldraMassAndRadiusV2, NewAccidentDefaultsAndTheArchiveQuestion)
             EXPECT_EQ(w.CloseAct->text(), QStringLiteral("Выход"));
             EXPECT_EQ(w.RegimeComboBox->currentText(), QStringLiteral("Детонация"));
             EXPECT_EQ(w.TerritoryMemo->text(), QStringLiteral("не указано"));
+            EXPECT_EQ(w.HELDRA_FAILURE->FieldByName(QStringLiteral("FTIME"))->EditMask, QStringLiteral("!90:00:00;1;_"));
             // The check names what is missing and computes nothing.
             QString text;
             AnswerNextBox(&text);

@@ -14,10 +14,12 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
 #include "platform/testing/PdfText.h"
+#include "platform/ui/DBGridColumns.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -102,13 +104,6 @@ TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)
         EXPECT_NEAR(w.Value(QStringLiteral("K6")), 78034, 1);
         EXPECT_EQ(w.HELDRA_ADDONS->RecordCount(), 7);
         EXPECT_EQ(w.Value(QStringLiteral("C0")), 70);
-        // The ear-drum chart shows its probit; the pressure chart none.
-        w.ChartComboBox->setCurrentIndex(6);
-        w.ChartComboBox->activated(6);
-        EXPECT_TRUE(w.ProbitFormula->text().startsWith(QStringLiteral("P_r4")));
-        w.ChartComboBox->setCurrentIndex(0);
-        w.ChartComboBox->activated(0);
-        EXPECT_FALSE(w.ProbitFormula->isVisibleTo(&w));
         // The ruler over the map selects the row of the distance: 23 pixels are 60.5 m.
         w.GetInfoFromMapAct->setChecked(true);
         w.ImageMapMouseMove(QPoint(static_cast<int>(w.Value(QStringLiteral("LEFT_"))) + 23,
@@ -122,6 +117,24 @@ TEST_F(HeldraPressureWaveWindow, CalculationDrawsRingsAndWritesTheSummary)
         const auto picture = DM->GetRows(QStringLiteral("select IMG from HELDRA_DESCR where IDM='PW1' and ID=1000"));
         ASSERT_EQ(picture.size(), 1u);
         EXPECT_EQ(QImage::fromData(picture.front().value(0).toByteArray()).size(), w.Chart->size());
+        // The probabilities have a page of their own: the ear drums, then the conditional
+        // probability, each with its probit; the diagrams' page takes the chart back to the pressure.
+        w.PageControl->setCurrentWidget(w.ProbabilityPage);
+        EXPECT_EQ(w.Chart->parentWidget(), w.ChartPanel);
+        EXPECT_EQ(w.ChartPanel->parentWidget(), w.ProbabilityPage);
+        for (const auto& [item, column, probit] : {std::tuple{4, "VAR14", "P_r4"}, {0, "VAR3", "P_r1"}}) {
+            w.ProbabilityComboBox->setCurrentIndex(item);
+            emit w.ProbabilityComboBox->activated(item);
+            EXPECT_EQ(w.Chart->Series(0)->YValuesSource, QLatin1String(column));
+            EXPECT_TRUE(w.ProbitFormula->text().startsWith(QLatin1String(probit))) << probit;
+            EXPECT_TRUE(w.ProbitFormula->isVisibleTo(&w));
+        }
+        EXPECT_EQ(w.ChartComboBox->count(), 2);
+        w.PageControl->setCurrentWidget(w.ChartsPage);
+        EXPECT_EQ(w.ChartPanel->parentWidget(), w.ChartsPage);
+        EXPECT_EQ(w.Chart->Series(0)->YValuesSource, QStringLiteral("VAR4"));
+        EXPECT_FALSE(w.ProbitFormula->isVisibleTo(&w));
+        w.PageControl->setCurrentWidget(w.MapPage);
 
         // The 60 m ring is green at 23 pixels, nothing lies beyond it.
         const QPoint point(static_cast<int>(w.Value(QStringLiteral("LEFT_"))), static_cast<int>(w.Value(QStringLiteral("TOP_"))));
@@ -298,6 +311,18 @@ TEST_F(HeldraPressureWaveWindow, KindThirtyPrintsTheWaveAtThirtyMetres)
         EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_ANIMATION where IDM=?"),
                         {w.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()}),
                   QStringLiteral("6"));
+        // The damage page lists the levels by name and back on the pressure page the distances.
+        w.PageControl1Change(TWaveOfPressureMapWnd::DegreePage);
+        EXPECT_TRUE(w.DegreeNote->isVisibleTo(&w));
+        EXPECT_EQ(w.KVGrid->DataSource()->DataSet(), w.HELDRA_ANIMATION.get());
+        EXPECT_EQ(w.KVGrid->Columns()[2]->FieldName(), QStringLiteral("NAME"));
+        EXPECT_FALSE(w.KVGrid->Columns()[5]->Visible());
+        w.HELDRA_ANIMATION->Last();
+        EXPECT_EQ(w.HELDRA_ANIMATION->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Полное разрушение зданий"));
+        w.PageControl1Change(TWaveOfPressureMapWnd::PressurePage);
+        EXPECT_FALSE(w.DegreeNote->isVisibleTo(&w));
+        EXPECT_EQ(w.KVGrid->Columns()[1]->FieldName(), QStringLiteral("VAR1"));
+        EXPECT_TRUE(w.KVGrid->isVisibleTo(&w));
         PrintShownReportInto(pdf);
         w.PrintAct->trigger();
         PrintShownReportInto(factors);

@@ -280,6 +280,18 @@ TEST_F(HeldraRegisterWindow, PicksEarlierCalculations)
     EXPECT_EQ(OpenWindowEntry(AccidentRegisterPickerEntry, call), QStringLiteral("114"));   // the register stays hidden
     EXPECT_EQ(calls, QStringList{QStringLiteral("114")});
     EXPECT_EQ(Heldra.RegisterDepth, 0);
+
+    // the picker shown for the group's enterprise hides its objects
+    bool objectsShown = true;
+    WhenModal([&objectsShown](QWidget* shown) {
+        auto* picker = qobject_cast<TMainWnd*>(shown);
+        objectsShown = !picker || picker->ShowTreeAct->isVisible() || !picker->ObjectTree->isHidden();
+        shown->close();
+    });
+    call.AccidentId.clear();
+    call.FlagA = true;
+    OpenWindowEntry(AccidentRegisterPickerEntry, call);
+    EXPECT_FALSE(objectsShown);
     UnregisterWindowEntry(AccidentRegisterEntry);
     UnregisterWindowEntry(AccidentRegisterPickerEntry);
 }

@@ -28,6 +28,7 @@
 
 #include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
@@ -106,16 +107,19 @@ TMapWindowSettings waveSettings(int kind)
     settings.CompassRedrawsZones = false;
     settings.ZoneItems = {QStringLiteral("- области избыточного давления "), QStringLiteral("- изолинии избыточного давления "),
                           QStringLiteral("- изолинии заданного избыточного давления")};
-    settings.ChartItems = {QStringLiteral("Избыточное давление"), QStringLiteral("Импульс фазы сжатия"),
-                           QStringLiteral("Условная вероятность поражения человека избыточным давлением"),
-                           QStringLiteral("Вероятность повреждений стен промышленных зданий, при которых возможно "
-                                          "восстановление зданий без их сноса"),
-                           QStringLiteral("Вероятность разрушений промышленных зданий, при которых здания подлежат сносу"),
-                           QStringLiteral("Вероятность длительной потери управляемости у людей (состояние нокдауна)"),
-                           QStringLiteral("Вероятность разрыва барабанных перепонок у людей"),
-                           QStringLiteral("Вероятность отброса людей волной давления")};
+    settings.ChartItems = {QStringLiteral("Избыточное давление"), QStringLiteral("Импульс фазы сжатия")};
     return settings;
 }
+
+// The selector of the page "Вероятности"; its items follow the two wave charts (Tag 2).
+const QStringList ProbabilityItems{
+    QStringLiteral("Условная вероятность поражения человека избыточным давлением"),
+    QStringLiteral("Вероятность повреждений стен промышленных зданий, при которых возможно восстановление зданий без их сноса"),
+    QStringLiteral("Вероятность разрушений промышленных зданий, при которых здания подлежат сносу"),
+    QStringLiteral("Вероятность длительной потери управляемости у людей (состояние нокдауна)"),
+    QStringLiteral("Вероятность разрыва барабанных перепонок у людей"),
+    QStringLiteral("Вероятность отброса людей волной давления")};
+constexpr int ProbabilityTag = 2;
 
 // The legend panels DP0 to DP100 as red, green, blue.
 constexpr std::array<std::array<int, 3>, 11> DangerColours{{{0, 128, 0},
@@ -186,6 +190,12 @@ TWaveOfPressureMapWnd::TWaveOfPressureMapWnd(int kind)
     HELDRA_ADDITION = NewDetailData(QStringLiteral("HELDRA_ADDITION"));
     HELDRA_ANIMATION = NewDetailData(QStringLiteral("HELDRA_ANIMATION"));
     HELDRA_ANIMATION->AutoGen = false;
+    HELDRA_ANIMATION->AddField<TStringField>(QStringLiteral("NAME"), fkCalculated)->Size = 200;
+    HELDRA_ANIMATION->OnCalcFields = [this](TDataSet* levels) {
+        if (IsDamageLevelKind(kind_))
+            levels->FieldByName(QStringLiteral("NAME"))->SetAsString(
+                DamageLevelName(levels->FieldByName(QStringLiteral("G"))->AsFloat()));
+    };
     DataSourceAddition = std::make_unique<TDataSource>(HELDRA_ADDITION.get());
     DataSourceAnim = std::make_unique<TDataSource>(HELDRA_ANIMATION.get());
 }
@@ -270,7 +280,8 @@ void TWaveOfPressureMapWnd::BuildPages()
                       [this](int) { LocalCalc04ActExecute(); });
     }
 
-    SetGridColumns(KVGrid, {{"VAR1", "r, м", "Расстояние эпицентра взрыва, м", 100},
+    SetGridColumns(KVGrid, {{"", "", "", 20},
+                            {"VAR1", "r, м", "Расстояние эпицентра взрыва, м", 100},
                             {"VAR4", "Изб. давление, Па", "Избыточное давление, Па", 110},
                             {"VAR5", "Импульс, Па*с", "Импульс фазы сжатия, Па*с", 110},
                             {"VAR8", "Pr", "Pr", 45},
@@ -281,20 +292,37 @@ void TWaveOfPressureMapWnd::BuildPages()
                             {"VAR13", "Qd3, %", "Вероятность длительной потери управляемости у людей (состояние нокдауна)", 60},
                             {"VAR14", "Qd4, %", "Вероятность разрыва барабанных перепонок у людей", 60},
                             {"VAR15", "Qd5, %", "Вероятность отброса людей волной давления", 60}});
-    QWidget* charts = AddPage(QStringLiteral("Диаграммы ВУВ, ВУС"));
-    static_cast<QFormLayout*>(charts->layout())->addRow(ChartComboBox);
-    static_cast<QFormLayout*>(charts->layout())->addRow(Chart);
+    // One chart panel, with the probit formulas under it, moves between the two chart pages.
+    ChartsPage = AddPage(QStringLiteral("Диаграммы ВУВ, ВУС"));
+    static_cast<QFormLayout*>(ChartsPage->layout())->addRow(ChartComboBox);
+    ChartPanel = new QWidget(ChartsPage);
+    ChartPanel->setObjectName(QStringLiteral("ChartPanel"));
+    auto* chartLayout = new QVBoxLayout(ChartPanel);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    Chart->setParent(ChartPanel);
+    chartLayout->addWidget(Chart, 1);
     Chart->setMinimumHeight(300);
-    ProbitFormula = new TMathLabel(charts);
+    ProbitFormula = new TMathLabel(ChartPanel);
     ProbitFormula->setObjectName(QStringLiteral("ProbitFormula"));
-    ProbitTerms = new TMathLabel(charts);
+    ProbitTerms = new TMathLabel(ChartPanel);
     ProbitTerms->setObjectName(QStringLiteral("ProbitTerms"));
-    static_cast<QFormLayout*>(charts->layout())->addRow(ProbitFormula);
-    static_cast<QFormLayout*>(charts->layout())->addRow(ProbitTerms);
-    connect(ChartComboBox, &QComboBox::activated, this, [this] { showProbitFormula(); });
-    showProbitFormula();
-    PageControl->removeTab(PageControl->indexOf(charts));
-    PageControl->insertTab(PageControl->indexOf(MapPage) + 1, charts, QStringLiteral("Диаграммы ВУВ, ВУС"));
+    chartLayout->addWidget(ProbitFormula);
+    chartLayout->addWidget(ProbitTerms);
+    static_cast<QFormLayout*>(ChartsPage->layout())->addRow(ChartPanel);
+    ProbabilityPage = AddPage(QStringLiteral("Вероятности"));
+    ProbabilityComboBox = new QComboBox(ProbabilityPage);
+    ProbabilityComboBox->setObjectName(QStringLiteral("ComboBox2"));
+    ProbabilityComboBox->addItems(ProbabilityItems);
+    static_cast<QFormLayout*>(ProbabilityPage->layout())->addRow(ProbabilityComboBox);
+    connect(ChartComboBox, &QComboBox::activated, this, [this](int item) { showProbitFormula(item); });
+    connect(ProbabilityComboBox, &QComboBox::activated, this, [this](int item) { PrepareCharts(item + ProbabilityTag); });
+    showProbitFormula(0);
+    for (auto [page, title] : {std::pair{ChartsPage, QStringLiteral("Диаграммы ВУВ, ВУС")},
+                               {ProbabilityPage, QStringLiteral("Вероятности")}}) {
+        PageControl->removeTab(PageControl->indexOf(page));
+        PageControl->insertTab(PageControl->indexOf(MapPage) + (page == ChartsPage ? 1 : 2), page, title);
+    }
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int) { PageControlChange(); });
     buildMapPanels();
 
     // "Горюч. вещ-во": the substance's card and its values for the calculation.
@@ -458,6 +486,18 @@ void TWaveOfPressureMapWnd::buildMapPanels()
     }
     range->addStretch();
     legend->addWidget(RangePanel);
+    KVGrid->setParent(LegendPanel);
+    legend->addWidget(KVGrid, 1);
+    KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
+        const int page = PageControl1->currentIndex();
+        if (page == PressurePage && dataCol == 0 && HELDRA_ADDONS->Active() && !HELDRA_ADDONS->IsEmpty())
+            painter.fillRect(rect.adjusted(1, 1, -1, -1),
+                             ColourOfLabel(HELDRA_ADDONS->FieldByName(QStringLiteral("VAR2"))->AsInteger()));
+        else if (page == DegreePage && dataCol == 4 && HELDRA_ANIMATION->Active() && !HELDRA_ANIMATION->IsEmpty())
+            painter.fillRect(rect.adjusted(1, 1, -1, -1),
+                             IsDamageLevelKind(kind_) ? DamageLevelColour(HELDRA_ANIMATION->FieldByName(QStringLiteral("G"))->AsFloat())
+                                                      : QColor(Qt::black));
+    };
 
     DPPanel = BuildGivenPressurePanel(MapPage, QStringLiteral("DPPanel"), DataSourceAddition.get(), HELDRA_ADDITION.get(),
                                       {{"VAL04", "Изб. давление, кПа", "Избыточное давление, кПа", 120},
@@ -483,7 +523,14 @@ void TWaveOfPressureMapWnd::buildMapPanels()
     colours->addStretch();
     MapPage->layout()->addWidget(DangerLegend);
     DangerLegend->hide();
-    LegendPanel->setFixedHeight(110);
+    DegreeNote = new QLabel(QStringLiteral("Предельно допустимое избыточное давление при сгорании газо-, паро- или пылевоздушных "
+                                           "смесей в помещениях или в открытом пространстве"),
+                            MapPage);
+    DegreeNote->setObjectName(QStringLiteral("DegreeNote"));
+    DegreeNote->setWordWrap(true);
+    MapPage->layout()->addWidget(DegreeNote);
+    DegreeNote->hide();
+    LegendPanel->setFixedHeight(GridLegendHeight);
     connect(ZoneComboBox, &QComboBox::activated, this, [this] { displayModeChanged(); });
 }
 
@@ -521,10 +568,12 @@ void TWaveOfPressureMapWnd::GetZVParams()
 void TWaveOfPressureMapWnd::displayModeChanged()
 {
     const bool given = ZoneComboBox->currentIndex() == 2;
-    // The frame moves the grid into the legend; it stays on its page here.
-    KVGrid->hide();
-    LegendPanel->setFixedHeight(110);
+    // The frame's own placing of the grid is undone: here it stays under the range.
+    KVGrid->setParent(LegendPanel);
+    static_cast<QVBoxLayout*>(LegendPanel->layout())->addWidget(KVGrid, 1);
+    LegendPanel->setFixedHeight(given ? 110 : GridLegendHeight);
     RangePanel->setVisible(!given);
+    KVGrid->setVisible(!given);
     DPPanel->setVisible(given);
     if (given) {
         DPPanel->setFixedHeight(std::max(100, MapPage->height() / 4));
@@ -536,11 +585,77 @@ void TWaveOfPressureMapWnd::PageControl1Change(int page)
 {
     if (PageControl1->currentIndex() != page)
         PageControl1->setCurrentIndex(page);
+    const bool given = page == PressurePage && ZoneComboBox->currentIndex() == 2;
     ZoneComboBox->setVisible(page == PressurePage);
-    RangePanel->setVisible(page == PressurePage && ZoneComboBox->currentIndex() != 2);
-    DPPanel->setVisible(page == PressurePage && ZoneComboBox->currentIndex() == 2);
+    RangePanel->setVisible(page == PressurePage && !given);
+    DPPanel->setVisible(given);
+    KVGrid->setVisible(!given);
+    LegendPanel->setFixedHeight(given ? 110 : GridLegendHeight);
     DangerLegend->setVisible(page == DangerPage);
+    DegreeNote->setVisible(page == DegreePage);
+    PrepareKVGrid(page == DegreePage ? 1 : 0);
     DrowZones(true);
+}
+
+void TWaveOfPressureMapWnd::PrepareKVGrid(int mode)
+{
+    TDBGridColumns& columns = KVGrid->Columns();
+    if (columns.Count() < 6)
+        return;
+    KVGrid->SetDataSource(nullptr);
+    const auto bind = [&columns](int index, const QString& field, const QString& title, const QString& fullName) {
+        auto* column = static_cast<TkvColumn*>(columns[index]);
+        column->SetFieldName(field);
+        column->SetTitle(title);
+        column->FullName = fullName;
+    };
+    if (mode == 1) {
+        bind(1, QStringLiteral("SF"), QStringLiteral("r, м"), QStringLiteral("Расстояние эпицентра взрыва, м"));
+        bind(2, QStringLiteral("NAME"), QStringLiteral("Степень поражения"), QStringLiteral("Степень поражения"));
+        bind(3, QStringLiteral("G"), QStringLiteral("Изб. давление, Па"), QStringLiteral("Избыточное давление, Па"));
+        bind(4, QString(), QStringLiteral("Легенда"), QStringLiteral("Легенда"));
+        columns[5]->SetVisible(false);
+        KVGrid->SetDataSource(DataSourceAnim.get());
+    } else {
+        bind(1, QStringLiteral("VAR1"), QStringLiteral("r, м"), QStringLiteral("Расстояние эпицентра взрыва, м"));
+        bind(2, QStringLiteral("VAR4"), QStringLiteral("Изб. давление, Па"), QStringLiteral("Избыточное давление, Па"));
+        bind(3, QStringLiteral("VAR5"), QStringLiteral("Импульс, Па*с"), QStringLiteral("Импульс фазы сжатия, Па*с"));
+        bind(4, QStringLiteral("VAR8"), QStringLiteral("Pr"), QStringLiteral("Pr"));
+        bind(5, QStringLiteral("VAR3"), QStringLiteral("Qd, %"), QStringLiteral("Условная вероятность поражения, %"));
+        columns[5]->SetVisible(true);
+        columns[5]->SetWidth(85);
+        KVGrid->SetDataSource(DataSourceAdd.get());
+    }
+    ResizeColumns();
+}
+
+void TWaveOfPressureMapWnd::ResizeColumns()
+{
+    // The pressure column takes what the others leave.
+    StretchGridColumn(2, 40, 25);
+}
+
+void TWaveOfPressureMapWnd::PrepareCharts(int index)
+{
+    ShowChart(ChartItem(index));
+    showProbitFormula(index);
+}
+
+void TWaveOfPressureMapWnd::PageControlChange()
+{
+    QWidget* page = PageControl->currentWidget();
+    if (page != ChartsPage && page != ProbabilityPage)
+        return;
+    auto* form = static_cast<QFormLayout*>(page->layout());
+    if (ChartPanel->parentWidget() != page) {
+        ChartPanel->setParent(page);
+        form->addRow(ChartPanel);
+        ChartPanel->show();
+    }
+    if (page == ChartsPage) {
+        ChartComboBox->setCurrentIndex(0);
+        PrepareCharts(0);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -595,16 +710,16 @@ TMapCalcWnd::TChartItem TWaveOfPressureMapWnd::ChartItem(int item) const
     else if (index == 2)
         axis = QStringLiteral("Условная вероятность поражения человека избыточным давлением при сгорании газо-, паро-, "
                               "пылевоздушных смесей, %");
-    return {Settings().ChartItems.value(index), axis, QLatin1String(columns[index])};
+    const QString title = index < ProbabilityTag ? Settings().ChartItems.value(index) : ProbabilityItems.value(index - ProbabilityTag);
+    return {title, axis, QLatin1String(columns[index])};
 }
 
-void TWaveOfPressureMapWnd::showProbitFormula()
+void TWaveOfPressureMapWnd::showProbitFormula(int index)
 {
     // The probit of each probability chart: the conditional probability of harm reads the walls'.
     static const std::array<TProbitFormulaText, 6> formulas{BlastProbitFormulas[0], BlastProbitFormulas[0],
                                                             BlastProbitFormulas[1], BlastProbitFormulas[2],
                                                             BlastProbitFormulas[3], ThrowProbitFormulaDotted};
-    const int index = ChartComboBox->currentIndex();
     const bool shown = index >= 2 && index <= 7;
     ProbitFormula->setVisible(shown);
     ProbitTerms->setVisible(shown);
@@ -656,8 +771,8 @@ void TWaveOfPressureMapWnd::CalcActExecute()
         return;
     }
     ChartComboBox->setCurrentIndex(0);
-    PrepareCharts();
-    showProbitFormula();
+    ProbabilityComboBox->setCurrentIndex(0);
+    PrepareCharts(0);
     ResizeColumns();
     PageControl->setCurrentWidget(MapPage);
     PageControl1Change(PressurePage);

@@ -42,8 +42,14 @@ public:
 
     // "Расчет": the method, its message, the redrawn rings and charts and the summary.
     void CalcActExecute() override;
-    // The map page shown: the rings of that page redrawn.
+    // The map page shown: the rings of that page redrawn, the grid on the levels for the damage page.
     void PageControl1Change(int page);
+    // The grid over the distance table (0) or the damage levels (1).
+    void PrepareKVGrid(int mode);
+    // The chart of an item: 0 and 1 the wave's, 2 to 7 the probabilities with their probit.
+    void PrepareCharts(int index);
+    // A chart page shown takes the chart panel; "Диаграммы ВУВ, ВУС" draws the pressure.
+    void PageControlChange();
     // "Расчет масштаба поражения", "Изолинии заданного избыточного давления" and "Величины
     // поражающих факторов".
     void PrintItemClick();
@@ -76,6 +82,11 @@ public:
     QWidget* RangePanel = nullptr;
     QWidget* DPPanel = nullptr;
     QWidget* DangerLegend = nullptr;
+    QLabel* DegreeNote = nullptr;   // the text of the page "Степень поражения"
+    QWidget* ChartsPage = nullptr;
+    QWidget* ProbabilityPage = nullptr;
+    QWidget* ChartPanel = nullptr;
+    QComboBox* ProbabilityComboBox = nullptr;
     TKVGrid* DPGrid = nullptr;
     std::array<QLabel*, 11> DangerPanels{};
     TMathLabel* ProbitFormula = nullptr;
@@ -92,6 +103,7 @@ protected:
     void BuildPages() override;
     QList<TMapZone> Zones(int item) const override;
     TChartItem ChartItem(int item) const override;
+    void ResizeColumns() override;
     void MethodRowDefaults() override;
     void FormatColumns() override;
     // The summary's picture is the pressure chart.
@@ -104,7 +116,7 @@ private:
     void buildMapPanels();
     void displayModeChanged();
     // The probit formula under a probability chart; hidden for the pressure and the impulse.
-    void showProbitFormula();
+    void showProbitFormula(int index);
     void openDetails();
     void printTemplate(const QString& name, const QStringList& variables);
     void storeValue(const QString& column, double value);
@@ -112,6 +124,7 @@ private:
     void postPending();
 
     int kind_;
+    static constexpr int GridLegendHeight = 230;
 };
 
 // The show entry: opens the accident (a declaration id as the fourth argument), a new accident

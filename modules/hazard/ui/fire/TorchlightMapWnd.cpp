@@ -3,6 +3,7 @@
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/fire/FireTable.h"
+#include "modules/hazard/core/fire/JetFire.h"
 #include "modules/hazard/core/fire/JetFireMethod.h"
 #include "modules/hazard/core/mapwindow/MapGeometry.h"
 #include "modules/hazard/ui/PickerCalls.h"
@@ -47,7 +48,8 @@ TMapWindowSettings TorchlightSettings()
     settings.Caption = QStringLiteral("Размеры факела при струйном горении");
     settings.HelpTopic = QStringLiteral("Dlina fakela.htm");
     settings.ZoneItems = {QStringLiteral("Факел"), QStringLiteral("Изолинии")};
-    settings.ChartItems = {QStringLiteral("Интенсивность теплового излучения")};
+    // one chart: its selector stays hidden, its item names the saved picture
+    settings.ChartItems = {QStringLiteral("Интенсивность теплового излучения факула")};
     settings.ProjectNumber = true;
     settings.Ruler = true;
     settings.ArchiveAction = true;
@@ -187,17 +189,37 @@ void TTorchlightMapWnd::BuildPages()
     for (int tag = 2; tag <= 6; ++tag)
         AddHelpButton(radiation, tag);
 
-    // The flame's bearing is the compass's; its inclination sits beside it.
+    // The flame's bearing (the compass's too) with its up-down control, its inclination beside it.
     AngleEdit->setToolTip(QStringLiteral("Направление факела"));
     auto* incline = new QWidget(LegendPanel);
     auto* inclineRow = new QHBoxLayout(incline);
     inclineRow->setContentsMargins(0, 0, 0, 0);
+    auto* direction = new QLabel(QStringLiteral("Направление факела, °:"), incline);
+    direction->setObjectName(QStringLiteral("Label10"));
+    inclineRow->addWidget(direction);
+    auto* bearing = new TKVDBEdit(incline);
+    bearing->setObjectName(QStringLiteral("KVDBEdit50"));
+    bearing->setToolTip(QStringLiteral("Направление факела"));
+    bearing->SetDataField(QStringLiteral("ANGLE_DELTA"));
+    bearing->SetDataSource(DataSource.get());
+    bearing->installEventFilter(this);
+    bearing->setMaximumWidth(70);
+    CompassEdits << bearing;
+    inclineRow->addWidget(bearing);
+    for (const bool up : {true, false}) {
+        auto* button = new QToolButton(incline);
+        button->setObjectName(up ? QStringLiteral("UpDownUp50") : QStringLiteral("UpDownDown50"));
+        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        connect(button, &QToolButton::clicked, this, [this, up] { UpDownClick(up); });
+        inclineRow->addWidget(button);
+    }
     inclineRow->addWidget(new QLabel(QStringLiteral("Угол наклона к горизонту, °:"), incline));
     auto* tilt = new TKVDBEdit(incline);
     tilt->setObjectName(QStringLiteral("KVDBEdit43"));
     tilt->SetDataField(QStringLiteral("WIND_SPEED"));
     tilt->SetDataSource(DataSource.get());
     tilt->installEventFilter(this);
+    CompassEdits << tilt;
     inclineRow->addWidget(tilt);
     for (const auto& [name, caption, isFire] : {std::tuple{"ZP02", "Цвет очага пожара:", true}, {"ZP01", "Цвет изолиний:", false}}) {
         auto* panel = new QPushButton(QString::fromUtf8(caption), incline);
@@ -214,6 +236,33 @@ void TTorchlightMapWnd::BuildPages()
     }
     inclineRow->addStretch();
     LegendPanel->layout()->addWidget(incline);
+    // "Показать на карте схеме:" the flame or the isolines.
+    auto* view = new QWidget(LegendPanel);
+    auto* viewRow = new QHBoxLayout(view);
+    viewRow->setContentsMargins(0, 0, 0, 0);
+    viewRow->addWidget(new QLabel(QStringLiteral("Показать на карте схеме:"), view));
+    ZoneComboBox->setParent(view);
+    viewRow->addWidget(ZoneComboBox);
+    viewRow->addStretch();
+    static_cast<QVBoxLayout*>(LegendPanel->layout())->insertWidget(0, view);
+    // The caption's legend of the 10 kW/m2 zone beside the accident's mark.
+    HeatZoneLegend = new QWidget(ObjectCodeLabel->parentWidget());
+    HeatZoneLegend->setObjectName(QStringLiteral("Label40"));
+    auto* heatRow = new QHBoxLayout(HeatZoneLegend);
+    heatRow->setContentsMargins(0, 0, 0, 0);
+    auto* square = new QLabel(HeatZoneLegend);
+    square->setObjectName(QStringLiteral("Shape1"));
+    square->setFixedSize(12, 12);
+    square->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0); border: 1px solid black"));
+    heatRow->addWidget(square);
+    heatRow->addWidget(new QLabel(QStringLiteral("- зона с q=10 кВт/м2"), HeatZoneLegend));
+    auto* caption = static_cast<QHBoxLayout*>(ObjectCodeLabel->parentWidget()->layout());
+    for (int i = 0; i < caption->count(); ++i)
+        if (auto* mark = qobject_cast<QLabel*>(caption->itemAt(i)->widget()); mark && mark->text() == QLatin1String("- место аварии")) {
+            caption->insertWidget(i + 1, HeatZoneLegend);
+            break;
+        }
+    HeatZoneLegend->hide();
     disconnect(ZoneComboBox, nullptr, this, nullptr);
     connect(ZoneComboBox, &QComboBox::activated, this, [this] { DrowZones(true); });
 
@@ -404,6 +453,7 @@ void TTorchlightMapWnd::DrowZones(bool redraw)
         SetMarks();
     }
     const TMethodRow row = CurrentRow();
+    HeatZoneLegend->setVisible(TJetFire().ShowsHeatZone(row));
     const int ppcm = PixelsPerCm(PixelsPerInch > 0 ? PixelsPerInch : logicalDpiX());
     if (ZoneComboBox->currentIndex() == 1) {
         std::vector<double> distances;

@@ -29,6 +29,7 @@ public:
     QWidget* TablePanel = nullptr;
     QWidget* ChartPage = nullptr;
     QWidget* FlameWidthRow = nullptr;
+    QWidget* HeatZoneLegend = nullptr;   // "- зона с q=10 кВт/м2", shown while the zone is drawn
     QAction* HRItem = nullptr;
     QList<QAction*> M533Items;
     QColor FireColour = Qt::red;       // ZP02

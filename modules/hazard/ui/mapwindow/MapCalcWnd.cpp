@@ -481,6 +481,9 @@ void TMapCalcWnd::UpdateData()
 {
     PageControl->setCurrentIndex(0);
     accident_.OpenHeader();
+    if (SaveAct->isEnabled())
+        if (TField* time = HELDRA_FAILURE->FindField(QStringLiteral("FTIME")))
+            time->EditMask = QStringLiteral("!90:00:00;1;_");
     if (!HELDRA_FAILURE->IsEmpty()) {
         SubstanceLabel->setText(HELDRA_FAILURE->FieldByName(QStringLiteral("ZV_NAME"))->AsString());
         const QString declared = HELDRA_FAILURE->FieldByName(QStringLiteral("ID_DECL"))->AsString();
@@ -1223,7 +1226,8 @@ bool TMapCalcWnd::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<TKVDBEdit*>(watched)) {
-            if (watched == AngleEdit || static_cast<TKVDBEdit*>(watched)->objectName() == QLatin1String("WindDegreeEdit")) {
+            if (watched == AngleEdit || CompassEdits.contains(watched) ||
+                static_cast<TKVDBEdit*>(watched)->objectName() == QLatin1String("WindDegreeEdit")) {
                 if (HELDRA_INFO->State() == dsEdit)
                     HELDRA_INFO->Post();
                 DrowCompas();

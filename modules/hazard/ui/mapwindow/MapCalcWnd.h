@@ -130,6 +130,8 @@ public:
     QWidget* CompasPanel = nullptr;
     TCompassImage* CompasImage = nullptr;
     TKVDBEdit* AngleEdit = nullptr;
+    // Edits of a window besides AngleEdit whose Enter posts the row and draws the compass again.
+    QList<QObject*> CompassEdits;
     QComboBox* ZoneComboBox = nullptr;
     QComboBox* ChartComboBox = nullptr;
     QWidget* LegendPanel = nullptr;

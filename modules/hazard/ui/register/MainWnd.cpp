@@ -655,6 +655,9 @@ void RegisterAccidentRegisterEntry()
         window.PresetZvSign = arguments.ZvSign;
         if (call.FlagA)
             window.EnablePicking();
+        // a pick is made among the calculations listed, never by the group's objects
+        window.ShowTreeAct->setVisible(false);
+        window.ObjectTree->setVisible(false);
         window.UpdateData(QStringLiteral("FDATE"));
         bool opened = false;
         if (call.AccidentId.startsWith(QLatin1Char('P'), Qt::CaseInsensitive)) {
