@@ -206,13 +206,7 @@ void TTorchlightMapWnd::BuildPages()
     bearing->setMaximumWidth(70);
     CompassEdits << bearing;
     inclineRow->addWidget(bearing);
-    for (const bool up : {true, false}) {
-        auto* button = new QToolButton(incline);
-        button->setObjectName(up ? QStringLiteral("UpDownUp50") : QStringLiteral("UpDownDown50"));
-        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-        connect(button, &QToolButton::clicked, this, [this, up] { UpDownClick(up); });
-        inclineRow->addWidget(button);
-    }
+    AddUpDownButtons(incline, inclineRow, QStringLiteral("50"));
     inclineRow->addWidget(new QLabel(QStringLiteral("Угол наклона к горизонту, °:"), incline));
     auto* tilt = new TKVDBEdit(incline);
     tilt->setObjectName(QStringLiteral("KVDBEdit43"));

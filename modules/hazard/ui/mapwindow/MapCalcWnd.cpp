@@ -422,13 +422,7 @@ QWidget* TMapCalcWnd::buildMapPage()
     AngleEdit->SetDataSource(DataSource.get());
     AngleEdit->installEventFilter(this);
     angleLayout->addWidget(AngleEdit);
-    for (const bool up : {true, false}) {
-        auto* button = new QToolButton(angleRow);
-        button->setObjectName(up ? QStringLiteral("UpDownUp") : QStringLiteral("UpDownDown"));
-        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-        connect(button, &QToolButton::clicked, this, [this, up] { UpDownClick(up); });
-        angleLayout->addWidget(button);
-    }
+    AddUpDownButtons(angleRow, angleLayout, QString());
 
     LegendPanel = new QWidget(page);
     LegendPanel->setObjectName(QStringLiteral("LegendPanel"));
@@ -915,6 +909,17 @@ void TMapCalcWnd::DrowCompas()
         SelectMark(HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString());
     if (settings_.CompassRedrawsZones && !loading_)
         DrowZones(true);
+}
+
+void TMapCalcWnd::AddUpDownButtons(QWidget* parent, QBoxLayout* row, const QString& suffix)
+{
+    for (const bool up : {true, false}) {
+        auto* button = new QToolButton(parent);
+        button->setObjectName((up ? QStringLiteral("UpDownUp") : QStringLiteral("UpDownDown")) + suffix);
+        button->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        connect(button, &QToolButton::clicked, this, [this, up] { UpDownClick(up); });
+        row->addWidget(button);
+    }
 }
 
 void TMapCalcWnd::UpDownClick(bool up)

@@ -195,6 +195,8 @@ public:
     // ---- compass, zones, pictures, printing, charts ----
     void DrowCompas();
     void UpDownClick(bool up);
+    // The up and down arrows of ANGLE_DELTA on Row ("UpDownUp" + Suffix, "UpDownDown" + Suffix).
+    void AddUpDownButtons(QWidget* parent, QBoxLayout* row, const QString& suffix);
     void CompasPanelMouseUp(const QPoint& at);
     void CompasPanelBtnClick();
     virtual void DrowZones(bool redraw);
