@@ -125,7 +125,7 @@ void CopyMaterialParameters(mdm::TDM& dm, const QString& object, int kind, int v
 {
     const std::vector<QVariantList> rows = dm.QueryRows(
         QStringLiteral("select VLG, DM, ETA, QN, FIUD, DENSITY from SPRGORMAT where KOD = ?"), {code});
-    if (rows.isEmpty())
+    if (rows.empty())
         return;
     const QVariantList& m = rows.front();
     const auto number = [&](int column) { return m.value(column).isNull() ? 0.0 : m.value(column).toDouble(); };
