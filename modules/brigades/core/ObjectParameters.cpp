@@ -34,10 +34,12 @@ QString storedValue(mdm::TDM& dm, const QString& object, int parId, int kind, in
                      {parId, kind, object, variant});
 }
 
-// Creates the value row when missing and stores the value and, when given, the unit.
-void storeValue(mdm::TDM& dm, const QString& object, int parId, int kind, int variant, const QString& value,
-                const QVariant& unit = {})
+}   // namespace
+
+void StoreParValue(mdm::TDM& dm, const QString& object, int parId, int kind, int variant, const QString& text,
+                   const QVariant& unit)
 {
+    const QVariant value = text.isEmpty() ? QVariant() : QVariant(text);
     if (dm.GetIntSQL(QStringLiteral("select count(*) from OBJ_PAR where ID = ? and PARID = ? and TYP = ? and VARIANT = ? and BLKNUM = 0"),
                      0, {object, parId, kind, variant}) == 0)
         dm.ExecSQL(QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM) values (?, ?, ?, ?, 0)"),
@@ -49,6 +51,8 @@ void storeValue(mdm::TDM& dm, const QString& object, int parId, int kind, int va
         dm.ExecSQL(QStringLiteral("update OBJ_PAR set VAL = ? where ID = ? and PARID = ? and TYP = ? and VARIANT = ? and BLKNUM = 0"),
                    {value, object, parId, kind, variant});
 }
+
+namespace {
 
 double readReal(const QString& text)
 {
@@ -117,7 +121,7 @@ void FillRoomParameters(mdm::TDM& dm, const QString& room, int variant, double f
             filled = OneDecimalText(figureArea);
         }
         if (!filled.isEmpty())
-            storeValue(dm, room, parId, RoomKind, variant, filled);
+            StoreParValue(dm, room, parId, RoomKind, variant, filled);
     }
 }
 
@@ -135,7 +139,7 @@ void CopyMaterialParameters(mdm::TDM& dm, const QString& object, int kind, int v
         {13, number(2), 0},      {18, number(3), 102},     {16, number(4), 300},    {17, number(5), 160},
     };
     for (const auto& v : values)
-        storeValue(dm, object, v.ParId, kind, variant, text(v.Value), QString::number(v.Unit));
+        StoreParValue(dm, object, v.ParId, kind, variant, text(v.Value), QString::number(v.Unit));
 }
 
 QString ListParText(const QString& listStr, const QString& value)

@@ -4,6 +4,7 @@
 // material copies into a fire source or installation.
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -27,6 +28,11 @@ enum TParType
 // blanks with "," read as "." and a "0" after a closing "."; empty for a text without digits.
 // Nothing when the text is no number of that type.
 std::optional<QString> StoredParValue(int parType, const QString& typed);
+
+// Stores the value (null when empty) and, when given, the unit of the object's parameter in the
+// variant's single-value block, creating the row when missing.
+void StoreParValue(mdm::TDM& dm, const QString& object, int parId, int kind, int variant, const QString& value,
+                   const QVariant& unit = {});
 
 // A value rounded to one decimal, halves to even ("20.2" for 20.25).
 QString OneDecimalText(double value);

@@ -1,0 +1,61 @@
+#pragma once
+// The result pages of the fire-depot window: formula panels with the stored values of the selected
+// object's rows, shown by what those values say (scheme group, goal level, evacuation-time mode),
+// the page that asks for an object, and the possible zones of stage 3.
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+class TDataSet;
+
+namespace brigadeplan {
+
+struct TPossibleZones;
+
+class TDepotResultPages : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TDepotResultPages(QWidget* parent);
+
+    enum TPage
+    {
+        FirePage,
+        RoomPage,
+        BuildingPage,
+        InstallationPage,
+        ZonesPage,
+        ChoicePage,
+    };
+    void SetPage(TPage page);
+    TPage Page() const;
+
+    // The panels of the current page from the rows (any may be null or closed).
+    void ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* room, TDataSet* fire, int installationScheme);
+    void ShowPossibleZones(const TPossibleZones& zones);
+
+    // A panel of the pages by its name ("S1L1Panel"), and its label "Цель не достижима".
+    QWidget* Panel(const QString& name) const { return panels_.value(name); }
+    QLabel* UnreachableLabel(const QString& name) const { return unreachable_.value(name); }
+    QLabel* Verdict(const QString& name) const { return verdicts_.value(name); }
+
+    QStackedWidget* Pages;
+    QTreeWidget* ZoneTree;
+
+private:
+    QWidget* addPanel(QWidget* page, const QString& name, const QString& caption, const QString& column);
+
+    QHash<QString, QWidget*> panels_;
+    QHash<QString, QLabel*> values_;     // a panel's value
+    QHash<QString, QString> columns_;    // the column it shows, "DEPO." for the depot row's
+    QHash<QString, QLabel*> unreachable_;
+    QHash<QString, QLabel*> verdicts_;   // texts the choice sets: time limit, g check, fire danger
+    QHash<QString, QWidget*> pageOf_;
+};
+
+}   // namespace brigadeplan
