@@ -10,6 +10,7 @@
 #include "modules/brigades/ui/CheckExistsDepo.h"
 #include "modules/brigades/ui/DepotParamPanel.h"
 #include "modules/brigades/ui/DepotResultPages.h"
+#include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -319,6 +320,8 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
     DBUser = QStringLiteral("SYSDBA");
     InstallModuleHooks();
     mdm::OpenModuleData();
+    const QString programPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');   // the templates and the Java bridge
     {
         TBrigadeplanCalcWnd w;
         w.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), 2026);
@@ -345,7 +348,6 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
         w.RunStage(1);
         EXPECT_EQ(shown, QStringLiteral("CalcZoneResultWnd"));
         EXPECT_TRUE(evacuationColumn);
-        TMessageBoxSeen seen;
         EXPECT_EQ(w.Stage(), 1);
         EXPECT_TRUE(w.ResultsReady());
         EXPECT_NE(w.CurrentTaskID(), QStringLiteral("0"));
@@ -354,9 +356,11 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
                                     0, {w.CurrentTaskID()}),
                   0);
         EXPECT_TRUE(w.actStage2->isEnabled());
-        WhenMessageBox(seen);
-        w.RunStage(2);
-        EXPECT_EQ(seen.Text, QString()) << seen.Text.toStdString();
+        {
+            MessageBoxWatch boxes;
+            w.RunStage(2);
+            EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join(QLatin1Char('\n')));
+        }
         EXPECT_EQ(w.Stage(), 2);
         EXPECT_GT(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 36"), 0), 0);
         w.ObjTree->expandAll();
@@ -381,6 +385,7 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
             const QString pdf = folder.filePath(QLatin1String(name));
             PrintShownReportInto(pdf);
             item->trigger();
+            QTest::qWaitFor([&] { return QFile::exists(pdf); }, 10000);
             return PdfTextLines(pdf).join(QLatin1Char('\n'));
         };
         const QString distance = printed(w.actPrintDistance, "distance.pdf");
@@ -403,6 +408,7 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
             EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/brigades-depot-window.png")));
         w.close();
     }
+    ProgramPath = programPath;
     mdm::CloseModuleData();
 }
 
