@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -364,6 +365,14 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
         EXPECT_EQ(w.Stage(), 2);
         EXPECT_GT(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 36"), 0), 0);
         w.ObjTree->expandAll();
+        w.CheckDepotZones(QStringLiteral("1811040"));
+        int zones = 0;
+        for (QTreeWidgetItemIterator it(w.ObjTree); *it; ++it)
+            if (static_cast<TFireObjNode*>(*it)->Obj.Kind == 36) {
+                ++zones;
+                EXPECT_TRUE(static_cast<TFireObjNode*>(*it)->IsChecked());
+            }
+        EXPECT_GT(zones, 0);
 
         // The building's page shows the circular scheme's three goals.
         w.PageControl->setCurrentWidget(w.CalcPage);

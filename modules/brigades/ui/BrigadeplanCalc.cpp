@@ -1071,6 +1071,18 @@ void TBrigadeplanCalcWnd::UpdateInsertMenu(bool rightClick)
     enable(InsertMenu);
     actCopyObj->setEnabled(CanCopyKind(kind));
     // The binding items belong to the right click's popup only.
+    // After stage 2 the right click offers the building zones of each planned depot.
+    for (QAction* action : InsertMenu->actions())
+        if (action->data().toInt() == 999)
+            delete action;
+    if (rightClick && stage_ == 2) {
+        QMenu* zones = InsertMenu->addMenu(QStringLiteral("Включить зоны зданий для пожарного депо"));
+        zones->menuAction()->setData(999);
+        for (const QVariantList& depot : mdm::DM->QueryRows(
+                 QStringLiteral("select NAME, IDO from FIRE_DEPO_DEPO where TYP = 0 and TASKID = ? order by ID"), {CurrentTaskID()}))
+            zones->addAction(depot.value(0).toString(), this, [this, depot = depot.value(1).toString()] { CheckDepotZones(depot); })
+                ->setToolTip(depot.value(1).toString());
+    }
     actChooseZone->setVisible(rightClick && kind == PossibleZoneKind);
     actUnbindObjects->setVisible(rightClick && kind == DepotKind);
     actUnbindObject->setVisible(rightClick && node && (kind == BuildingKind || kind == InstallationKind) &&
@@ -1167,6 +1179,18 @@ void TBrigadeplanCalcWnd::reopenObjects(const QString& id)
         ObjTree->setCurrentItem(node);
         SelectNode(node);
     }
+}
+
+void TBrigadeplanCalcWnd::CheckDepotZones(const QString& depot)
+{
+    ++updateLock_;
+    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
+        auto* node = static_cast<TFireObjNode*>(*it);
+        if (node->Obj.Kind == BuildingZoneKind)
+            node->SetChecked(mdm::DM->GetSQL(QStringLiteral("select IDSC from OBJSTR where ID = ?"), {node->Obj.ID}) == depot);
+    }
+    --updateLock_;
+    showSceneLayers(CurrentObjectID());
 }
 
 void TBrigadeplanCalcWnd::SetCheckBoxMode(bool on)

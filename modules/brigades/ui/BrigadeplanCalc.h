@@ -93,6 +93,8 @@ public:
     // Check-box mode: the scheme shows the checked objects.
     void SetCheckBoxMode(bool on);
     bool CheckBoxMode() const { return checkBoxMode_; }
+    // "Включить зоны зданий для пожарного депо": the building zones of the depot checked, the others not.
+    void CheckDepotZones(const QString& depot);
     // A check box the user changed: carried to the descendants, floors and zones not crossed.
     void NodeCheckChanged(TFireObjNode* node);
 

@@ -127,6 +127,15 @@ TDepotParamPanel::~TDepotParamPanel()
     ParGrid->SetDataSource(nullptr);
 }
 
+// The name takes half of what the designation and unit leave, the value the rest.
+void TDepotParamPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int free = ParGrid->viewport()->width() - 80 - 85 - 20;
+    ParGrid->Columns()[0]->SetWidth(qMax(100, free / 2));
+    ParGrid->Columns()[3]->SetWidth(qMax(100, free - free / 2));
+}
+
 QString TDepotParamPanel::text(const char* field) const
 {
     const TField* found = OBJ_PAR->Active() ? OBJ_PAR->FindField(QString::fromLatin1(field)) : nullptr;

@@ -51,6 +51,9 @@ public:
     // The chosen code of the named classifier, empty when cancelled; the library's picker unless set.
     std::function<QString(const QString& classifier, const QString& current)> PickCode;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QString text(const char* field) const;
     int number(const char* field, int absent = 0) const;
