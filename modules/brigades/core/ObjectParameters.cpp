@@ -142,11 +142,16 @@ void CopyMaterialParameters(mdm::TDM& dm, const QString& object, int kind, int v
         StoreParValue(dm, object, v.ParId, kind, variant, text(v.Value), QString::number(v.Unit));
 }
 
+QStringList ListParLines(const QString& listStr)
+{
+    return listStr.split(QRegularExpression(QStringLiteral("\r?\n")));
+}
+
 QString ListParText(const QString& listStr, const QString& value)
 {
     if (value.isEmpty())
         return {};
-    const QStringList lines = listStr.split(QRegularExpression(QStringLiteral("\r?\n")));
+    const QStringList lines = ListParLines(listStr);
     bool ok = false;
     const int index = value.toInt(&ok);
     if (!ok || index < 0 || index >= lines.size())

@@ -4,6 +4,7 @@
 // material copies into a fire source or installation.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -46,6 +47,8 @@ void FillRoomParameters(mdm::TDM& dm, const QString& room, int variant, double f
 // 16, 17, 18 and 19 of a fire source or installation, rows created where missing.
 void CopyMaterialParameters(mdm::TDM& dm, const QString& object, int kind, int variant, const QString& code);
 
+// The choices of a list parameter: the lines of its LISTSTR.
+QStringList ListParLines(const QString& listStr);
 // The value shown for a list parameter: its line, empty for none, or the text that asks for a new
 // choice when the stored index is no line.
 QString ListParText(const QString& listStr, const QString& value);

@@ -1,6 +1,7 @@
 // The fire-depot window offscreen: scenarios and variants over a fresh database, the plan tree's
-// inserts, marks, renames, drops, deletes and check boxes, the scenario copy of the database; then the
-// demo scenario through both stages. VESTRA_SCREENSHOTS=<folder> saves the window after stage 2 as
+// inserts, marks, renames, drops, deletes and check boxes, the scenario copy of the database, the
+// parameter grid, the zone-results and existing-depots windows; then the demo scenario through the
+// three stages with its result pages and prints. VESTRA_SCREENSHOTS=<folder> saves the window after stage 2 as
 // brigades-depot-window.png:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/brigadeplan_tests --gtest_filter='BrigadeplanDemo.*'
 
@@ -37,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -311,8 +313,9 @@ TEST_F(BrigadeplanWindow, PlanTree)
     EXPECT_EQ(w.FindNode(existingId), nullptr);
 }
 
-// The demo scenario through the two stages.
-TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
+// The demo scenario through the three stages: the zone results, the result pages, the prints, the
+// possible zones; the docs picture after stage 2.
+TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
 {
     QTemporaryDir folder;
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
@@ -415,6 +418,24 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
         QApplication::processEvents();
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
             EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/brigades-depot-window.png")));
+
+        // Stage 3 lists the depot's possible zones; one is carried onto the plan.
+        ASSERT_TRUE(w.actStage3->isEnabled());
+        {
+            MessageBoxWatch boxes;
+            w.RunStage(3);
+            EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join(QLatin1Char('\n')));
+        }
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::ZonesPage);
+        ASSERT_EQ(w.Results->ZoneTree->topLevelItemCount(), 1);
+        QTreeWidgetItem* depotZones = w.Results->ZoneTree->topLevelItem(0);
+        EXPECT_EQ(depotZones->text(0), QStringLiteral("ПЧ-1"));
+        ASSERT_GT(depotZones->childCount(), 0);
+        ASSERT_GT(depotZones->child(0)->childCount(), 0);
+        w.Results->ZoneTree->setCurrentItem(depotZones->child(0)->child(0));
+        w.Results->actToMap->trigger();
+        EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 33"), 0), 1);
+
         w.close();
     }
     ProgramPath = programPath;

@@ -369,6 +369,12 @@ void TBrigadeplanCalcWnd::buildLayout()
     actGoFire = choiceBar->addAction(QStringLiteral("→ Источник возгарания"), this, [this] { GoToDecidingObject(true); });
     calcLayout->addWidget(choiceBar);
     Results = new TDepotResultPages(CalcPage);
+    Results->StoreZone = [this](const QString& depot, const TZoneCombination& zone) {
+        StorePossibleZone(calcContext(), depot, zone);
+        const QString current = CurrentObjectID();
+        FillObjectTree(current);
+        showSceneLayers(current);
+    };
     calcLayout->addWidget(Results, 1);
     connect(DepotChoice, &QComboBox::activated, this, [this] {
         LocateResultRows(DepotChoice->currentText(), Build->Active() && !Build->IsEmpty() ? Build->FieldByName(QStringLiteral("IDO"))->AsString() : QString(),

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,11 +40,6 @@ bool isTableField(const QString& table, const QString& field)
     return mdm::DM->GetIntSQL(QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = ? "
                                              "and trim(RDB$FIELD_NAME) = ?"),
                               0, {table.trimmed().toUpper(), field.trimmed().toUpper()}) > 0;
-}
-
-QStringList listLines(const QString& listStr)
-{
-    return listStr.split(QRegularExpression(QStringLiteral("\r?\n")));
 }
 
 }   // namespace
@@ -241,7 +235,7 @@ void TDepotParamPanel::rowChanged()
         return;
     TColumn* value = ParGrid->Columns()[3];
     const int type = number("PARTYPE");
-    value->PickList = type == ParList ? listLines(text("LISTSTR")) : QStringList();
+    value->PickList = type == ParList ? ListParLines(text("LISTSTR")) : QStringList();
     value->ButtonStyle = type == ParReference ? cbsEllipsis : cbsAuto;
     // An empty value linked to a parameter of the parent object takes the parent's.
     if (text("VAL").isEmpty() && !text("LID").isEmpty()) {
@@ -275,7 +269,7 @@ void TDepotParamPanel::EnterValue(const QString& typed)
     const int type = number("PARTYPE");
     QString value;
     if (type == ParList) {
-        const int index = listLines(text("LISTSTR")).indexOf(typed);
+        const int index = ListParLines(text("LISTSTR")).indexOf(typed);
         value = QString::number(index);
         // An existing depot made planned loses its place on the scheme, or stays existing.
         if (kind_ == DepotKind && number("LINKID") == 2 && text("VAL") == QLatin1String("1") && index == 0) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -165,10 +166,24 @@ TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
                  QString::fromLatin1(def.Column));
     column->addStretch(1);
 
-    ZoneTree = new QTreeWidget(Pages);
+    auto* zonesPage = new QWidget(Pages);
+    auto* zonesLayout = new QVBoxLayout(zonesPage);
+    zonesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* zonesBar = new QToolBar(zonesPage);
+    actToMap = zonesBar->addAction(QStringLiteral("Перенести на карту"), this, [this] {
+        QTreeWidgetItem* node = ZoneTree->currentItem();
+        if (!node || !zones_ || !node->parent() || !node->parent()->parent() || !StoreZone)
+            return;
+        const auto* zone = static_cast<const TZoneCombination*>(node->data(0, Qt::UserRole).value<const void*>());
+        StoreZone(node->parent()->parent()->data(0, Qt::UserRole + 1).toString(), *zone);
+        delete node;
+    });
+    zonesLayout->addWidget(zonesBar);
+    ZoneTree = new QTreeWidget(zonesPage);
     ZoneTree->setObjectName(QStringLiteral("ZoneTree"));
     ZoneTree->setHeaderLabels({QStringLiteral("Возможные зоны расположения депо"), QStringLiteral("Объекты")});
-    Pages->addWidget(ZoneTree);
+    zonesLayout->addWidget(ZoneTree, 1);
+    Pages->addWidget(zonesPage);
 
     auto* choice = new QLabel(QStringLiteral("Для просмотра данных расчетов выберите один из следующих объектов\r\n - Здание\r\n"
                                              " - Помещение\r\n - Источник возгарания\r\n - Внешняя установка"),
@@ -295,19 +310,23 @@ void TDepotResultPages::ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* r
     }
 }
 
-void TDepotResultPages::ShowPossibleZones(const TPossibleZones& zones)
+void TDepotResultPages::ShowPossibleZones(const TPossibleZones& found)
 {
     ZoneTree->clear();
-    for (const TDepotZones& depot : zones.Depots) {
+    zones_ = std::make_shared<TPossibleZones>(found);
+    for (const TDepotZones& depot : zones_->Depots) {
         auto* depotNode = new QTreeWidgetItem(ZoneTree, {depot.Name});
-        for (const TZoneLevel* level : depot.ShownLevels(depot.LargestLevel())) {
+        depotNode->setData(0, Qt::UserRole + 1, depot.Depot);
+        for (const TZoneLevel* level : depot.ShownLevels(1)) {
             auto* levelNode = new QTreeWidgetItem(depotNode, {level->Text});
             for (const TZoneCombination& zone : level->Zones) {
                 QStringList names;
-                for (const TZoneObject* object : zones.ObjectsOf(zone))
+                for (const TZoneObject* object : zones_->ObjectsOf(zone))
                     names << object->Name;
-                new QTreeWidgetItem(levelNode, {zone.Name, names.join(QStringLiteral(", "))});
+                auto* zoneNode = new QTreeWidgetItem(levelNode, {zone.Name, names.join(QStringLiteral(", "))});
+                zoneNode->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<const void*>(&zone)));
             }
+            levelNode->setExpanded(true);
         }
         depotNode->setExpanded(true);
     }

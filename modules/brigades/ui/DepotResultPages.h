@@ -4,9 +4,12 @@
 // the page that asks for an object, and the possible zones of stage 3.
 
 #include <QHash>
+#include <functional>
+#include <memory>
 #include <QString>
 #include <QWidget>
 
+class QAction;
 class QLabel;
 class QStackedWidget;
 class QTreeWidget;
@@ -15,6 +18,7 @@ class TDataSet;
 namespace brigadeplan {
 
 struct TPossibleZones;
+struct TZoneCombination;
 
 class TDepotResultPages : public QWidget
 {
@@ -37,7 +41,11 @@ public:
 
     // The panels of the current page from the rows (any may be null or closed).
     void ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* room, TDataSet* fire, int installationScheme);
+    // The zones with the largest number of objects of each depot; "Перенести на карту" stores the
+    // selected one through StoreZone and drops it from the tree.
     void ShowPossibleZones(const TPossibleZones& zones);
+    std::function<void(const QString& depot, const TZoneCombination& zone)> StoreZone;
+    QAction* actToMap;
 
     // A panel of the pages by its name ("S1L1Panel"), and its label "Цель не достижима".
     QWidget* Panel(const QString& name) const { return panels_.value(name); }
@@ -56,6 +64,7 @@ private:
     QHash<QString, QLabel*> unreachable_;
     QHash<QString, QLabel*> verdicts_;   // texts the choice sets: time limit, g check, fire danger
     QHash<QString, QWidget*> pageOf_;
+    std::shared_ptr<TPossibleZones> zones_;   // the last search, which the zone nodes point into
 };
 
 }   // namespace brigadeplan
