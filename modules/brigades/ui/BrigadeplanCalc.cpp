@@ -1304,8 +1304,8 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
         stage_ = 2;
     } else {
         Results->ShowPossibleZones(SearchPossibleZones(context));
-        Results->SetPage(TDepotResultPages::ZonesPage);
         PageControl->setCurrentWidget(CalcPage);
+        Results->SetPage(TDepotResultPages::ZonesPage);
     }
     FreeWaitWindow(wait);
     FillObjectTree(CurrentObjectID());
