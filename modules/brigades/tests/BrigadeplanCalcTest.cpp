@@ -13,6 +13,8 @@
 #include "modules/brigades/ui/DepotResultPages.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
+#include "shared/objpar/ObjParGrid.h"
+
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -435,6 +437,13 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         w.Results->ZoneTree->setCurrentItem(depotZones->child(0)->child(0));
         w.Results->actToMap->trigger();
         EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 33"), 0), 1);
+        // The stored zone lists its objects in place of the parameters.
+        const QString zone = mdm::DM->GetSQL(QStringLiteral("select ID from OBJSTR where CALCID = 1811000 and TYP = 33"));
+        ASSERT_NE(w.FindNode(zone), nullptr);
+        w.ObjTree->setCurrentItem(w.FindNode(zone));
+        EXPECT_TRUE(w.Params->ParGrid->isHidden());
+        EXPECT_FALSE(w.Params->ZoneGrid->isHidden());
+        EXPECT_GT(w.Params->ZoneGrid->rowCount(), 0);
 
         w.close();
     }

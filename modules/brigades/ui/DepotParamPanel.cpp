@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,6 +54,13 @@ TDepotParamPanel::TDepotParamPanel(TkvIBDataSet* rows, QWidget* parent) : QWidge
     ParGrid = new TObjParGrid(this);
     ParGrid->setObjectName(QStringLiteral("ParGrid"));
     layout->addWidget(ParGrid, 1);
+    ZoneGrid = new QTableWidget(0, 1, this);
+    ZoneGrid->setObjectName(QStringLiteral("ZoneGrid"));
+    ZoneGrid->setHorizontalHeaderLabels({QStringLiteral("Объекты зоны")});
+    ZoneGrid->horizontalHeader()->setStretchLastSection(true);
+    ZoneGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ZoneGrid->hide();
+    layout->addWidget(ZoneGrid, 1);
     auto* remPanel = new QWidget(this);
     remPanel->setObjectName(QStringLiteral("RemPanel"));
     auto* remLayout = new QHBoxLayout(remPanel);
@@ -148,6 +157,18 @@ void TDepotParamPanel::Open(const QString& object, int kind, const QString& obje
     kind_ = kind;
     objectName_ = objectName;
     variant_ = variant;
+    const bool zone = kind == PossibleZoneKind;
+    ParGrid->setVisible(!zone);
+    ZoneGrid->setVisible(zone);
+    if (zone) {
+        const std::vector<QVariantList> members = mdm::DM->QueryRows(
+            QStringLiteral("select coalesce(o.NAME, p.VAL) from OBJ_PAR p left join OBJSTR o on o.ID = p.VAL "
+                           "where p.ID = ? and p.VARIANT = ? order by p.PARID"),
+            {object, variant});
+        ZoneGrid->setRowCount(int(members.size()));
+        for (int r = 0; r < int(members.size()); ++r)
+            ZoneGrid->setItem(r, 0, new QTableWidgetItem(members[r].value(0).toString()));
+    }
     if (kind == RoomKind)
         FillRoomParameters(*mdm::DM, object, variant, FigureArea ? FigureArea() : 0);
     // Empty values with a default take it.

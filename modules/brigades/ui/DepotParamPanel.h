@@ -12,6 +12,7 @@
 
 class QAction;
 class QPlainTextEdit;
+class QTableWidget;
 class TDataSource;
 class TObjParGrid;
 class TkvIBDataSet;
@@ -39,6 +40,7 @@ public:
 
     TkvIBDataSet* OBJ_PAR;
     TObjParGrid* ParGrid;
+    QTableWidget* ZoneGrid;   // a possible zone's member objects, in place of the grid
     QPlainTextEdit* Memo;
     QAction* actSprav;
 
