@@ -13,11 +13,10 @@
 #include "modules/brigades/ui/DepotResultPages.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
-#include "shared/objpar/ObjParGrid.h"
-
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/objpar/ObjParGrid.h"
 
 #include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
