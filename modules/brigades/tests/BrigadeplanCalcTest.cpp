@@ -387,6 +387,26 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
             EXPECT_FALSE(w.Results->Panel(QLatin1String(panel))->isHidden()) << panel;
         EXPECT_TRUE(w.Results->Panel(QStringLiteral("S2L1Panel"))->isHidden());
         EXPECT_TRUE(w.BuildingLabel->text().startsWith(QStringLiteral("Здание ")));
+        // The go buttons make the building's deciding room, then its fire source, the current object.
+        w.actGoRoom->trigger();
+        EXPECT_EQ(w.CurrentObjectID(), QStringLiteral("1811012"));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::RoomPage);
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        w.actGoFire->trigger();
+        EXPECT_EQ(w.CurrentObjectID(), QStringLiteral("1811013"));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::FirePage);
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        // The panels collapse and come back.
+        w.actCalcListShow->trigger();
+        EXPECT_EQ(w.ScenarioPanel->height(), 25);
+        w.actCalcListShow->trigger();
+        QApplication::processEvents();
+        EXPECT_GE(w.ScenarioPanel->height(), 100);
+        w.actLeftHide->trigger();
+        EXPECT_TRUE(w.LeftPanel->isHidden());
+        EXPECT_FALSE(w.LeftStrip->isHidden());
+        w.actLeftShow->trigger();
+        EXPECT_FALSE(w.LeftPanel->isHidden());
 
         // The prints: a building allows the distance and the zone plan; a room also its evacuation.
         w.UpdatePrintMenu();
