@@ -410,7 +410,6 @@ void TBrigadeplanCalcWnd::buildLayout()
     Params = new TDepotParamPanel(CreateDataSet(), ParamArea);
     paramLayout->addWidget(Params, 1);
     Params->FigureArea = [this] { return Scheme->CurrentLayer() ? Scheme->CurrentLayer()->GetArea() : 0.0; };
-    Params->Changed = [this] { stage_ = 0; };
     vertical->setSizes({140, 600, 200});
     buildInsertMenu();
 

@@ -315,9 +315,8 @@ void TDepotParamPanel::store(const QString& value)
 {
     if (value != text("VAL")) {
         StoreParValue(*mdm::DM, object_, number("LINKID"), number("LINKTYP"), variant_, value);
+        // The object's stored results are to be recalculated.
         mdm::DM->ExecSQL(QStringLiteral("execute procedure FIRE_DEPO_SETOBJSTATE(?, 0, ?, 0)"), {object_, kind_});
-        if (Changed)
-            Changed();
     }
     // Not from inside the field's own handler: the reopen reads the rows under it.
     QMetaObject::invokeMethod(this, [this] { reopenKeeping(); }, Qt::QueuedConnection);

@@ -46,8 +46,6 @@ public:
 
     // The area of the figure the scheme shows for the object, 0 without one.
     std::function<double()> FigureArea;
-    // After a stored value: the plan changed.
-    std::function<void()> Changed;
     // A question with Yes/No and an empty caption.
     std::function<bool(const QString& text)> Ask;
     // The chosen code of the named classifier, empty when cancelled; the library's picker unless set.
