@@ -387,7 +387,7 @@ void TBrigadeplanCalcWnd::buildLayout()
     EmptyPage->setObjectName(QStringLiteral("EmptyPage"));
     static_cast<QLabel*>(EmptyPage)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PageControl->addTab(EmptyPage, QStringLiteral("Расчеты"));
-    horizontal->setStretchFactor(1, 1);
+    horizontal->setStretchFactor(2, 1);   // the main panel, after the left panel and its strip
     setResultsShown(false);
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
@@ -988,6 +988,15 @@ void TBrigadeplanCalcWnd::SetLeftPanelHidden(bool hidden)
         leftWidth_ = LeftPanel->width();
     LeftPanel->setVisible(!hidden);
     LeftStrip->setVisible(hidden);
+    if (!hidden) {
+        auto* splitter = static_cast<QSplitter*>(LeftPanel->parentWidget());
+        QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1) + sizes.value(2);
+        sizes[0] = leftWidth_;
+        sizes[1] = 0;
+        sizes[2] = qMax(0, total - leftWidth_);
+        splitter->setSizes(sizes);
+    }
 }
 
 // ---- the scheme menu ----

@@ -130,11 +130,16 @@ TDepotParamPanel::~TDepotParamPanel()
     ParGrid->SetDataSource(nullptr);
 }
 
-// The name takes half of what the designation and unit leave, the value the rest.
 void TDepotParamPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int free = ParGrid->viewport()->width() - 80 - 85 - 20;
+    fitColumns();
+}
+
+// The name takes half of what the designation and unit leave, the value the rest.
+void TDepotParamPanel::fitColumns()
+{
+    const int free = width() - 80 - 85 - 40;
     ParGrid->Columns()[0]->SetWidth(qMax(100, free / 2));
     ParGrid->Columns()[3]->SetWidth(qMax(100, free - free / 2));
 }
@@ -196,6 +201,7 @@ void TDepotParamPanel::reopen()
     OBJ_PAR->FetchAll();
     OBJ_PAR->EnableControls();
     --lock_;
+    fitColumns();
     rowChanged();
 }
 

@@ -58,6 +58,7 @@ private:
     QString text(const char* field) const;
     int number(const char* field, int absent = 0) const;
     void rowChanged();
+    void fitColumns();
     void calcFields();
     void store(const QString& value);
     void reopen();

@@ -299,13 +299,14 @@ void TDepotResultPages::ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* r
             continue;
         it.value()->setVisible(shown.contains(it.key()));
         if (QLabel* value = values_.value(it.key())) {
-            QString column = columns_.value(it.key());
+            // "DEPO.x" and "BUILD.x" name a column of the depot's or the building's row.
+            const QString column = columns_.value(it.key());
             TDataSet* set = Page() == FirePage ? fire : Page() == RoomPage ? room : build;
             if (column.startsWith(QLatin1String("DEPO.")))
-                set = depot, column = column.mid(5);
+                set = depot;
             else if (column.startsWith(QLatin1String("BUILD.")))
-                set = build, column = column.mid(6);
-            value->setText(QString::number(numberOf(set, column), 'g', 5));
+                set = build;
+            value->setText(QString::number(numberOf(set, column.section(QLatin1Char('.'), -1)), 'g', 5));
         }
     }
 }

@@ -47,10 +47,8 @@ public:
     std::function<void(const QString& depot, const TZoneCombination& zone)> StoreZone;
     QAction* actToMap;
 
-    // A panel of the pages by its name ("S1L1Panel"), and its label "Цель не достижима".
+    // A panel of the pages by its name ("S1L1Panel").
     QWidget* Panel(const QString& name) const { return panels_.value(name); }
-    QLabel* UnreachableLabel(const QString& name) const { return unreachable_.value(name); }
-    QLabel* Verdict(const QString& name) const { return verdicts_.value(name); }
 
     QStackedWidget* Pages;
     QTreeWidget* ZoneTree;
