@@ -1,31 +1,46 @@
 // The fire-depot window offscreen: scenarios and variants over a fresh database, the plan tree's
-// inserts, marks, renames, drops, deletes and check boxes, the scenario copy of the database; then the
-// demo scenario through both stages. VESTRA_SCREENSHOTS=<folder> saves the window after stage 2 as
+// inserts, marks, renames, drops, deletes and check boxes, the scenario copy of the database, the
+// parameter grid, the zone-results and existing-depots windows; then the demo scenario through the
+// three stages with its result pages and prints. VESTRA_SCREENSHOTS=<folder> saves the window after stage 2 as
 // brigades-depot-window.png:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/brigadeplan_tests --gtest_filter='BrigadeplanDemo.*'
 
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/BrigadeplanCalc.h"
+#include "modules/brigades/ui/CalcZoneResult.h"
+#include "modules/brigades/ui/CheckExistsDepo.h"
+#include "modules/brigades/ui/DepotParamPanel.h"
+#include "modules/brigades/ui/DepotResultPages.h"
+#include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/objpar/ObjParGrid.h"
 
 #include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +96,9 @@ protected:
     static void SetUpTestSuite()
     {
         db = new TempDatabase;
+        for (const char* script : {"db/reference/012-hazard-categories.sql", "db/reference/194-brigades-depot.sql",
+                                   "db/reference/197-brigades-parameters.sql"})
+            TSqlScript(db->Database()).ExecuteFile(SourcePath(QLatin1String(script)));
         db->Exec(QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')"));
         db->Transaction().Commit();
     }
@@ -296,8 +314,9 @@ TEST_F(BrigadeplanWindow, PlanTree)
     EXPECT_EQ(w.FindNode(existingId), nullptr);
 }
 
-// The demo scenario through the two stages.
-TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
+// The demo scenario through the three stages: the zone results, the result pages, the prints, the
+// possible zones; the docs picture after stage 2.
+TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
 {
     QTemporaryDir folder;
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
@@ -306,6 +325,8 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
     DBUser = QStringLiteral("SYSDBA");
     InstallModuleHooks();
     mdm::OpenModuleData();
+    const QString programPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');   // the templates and the Java bridge
     {
         TBrigadeplanCalcWnd w;
         w.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), 2026);
@@ -317,10 +338,21 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
         ASSERT_NE(w.FindNode(QStringLiteral("1811013")), nullptr);
         EXPECT_EQ(w.FindNode(QStringLiteral("1811040"))->text(0), QStringLiteral("ПЧ-1"));
         EXPECT_FALSE(w.actStage2->isEnabled());
-        TMessageBoxSeen seen;
-        WhenMessageBox(seen);
+        w.UpdatePrintMenu();
+        EXPECT_FALSE(w.actPrintRoom->isEnabled() || w.actPrintDistance->isEnabled() || w.actPrintMap->isEnabled());
+
+        // Stage 1 ends in the zone results: the building counts all three goals, so Tev shows.
+        QString shown;
+        bool evacuationColumn = false;
+        WhenModal([&](QWidget* window) {
+            shown = window->objectName();
+            if (auto* results = qobject_cast<TCalcZoneResultWnd*>(window))
+                evacuationColumn = !results->Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn);
+            window->close();
+        });
         w.RunStage(1);
-        EXPECT_EQ(seen.Text, QString()) << seen.Text.toStdString();
+        EXPECT_EQ(shown, QStringLiteral("CalcZoneResultWnd"));
+        EXPECT_TRUE(evacuationColumn);
         EXPECT_EQ(w.Stage(), 1);
         EXPECT_TRUE(w.ResultsReady());
         EXPECT_NE(w.CurrentTaskID(), QStringLiteral("0"));
@@ -329,19 +361,247 @@ TEST(BrigadeplanDemo, DemoScenarioThroughBothStages)
                                     0, {w.CurrentTaskID()}),
                   0);
         EXPECT_TRUE(w.actStage2->isEnabled());
-        WhenMessageBox(seen);
-        w.RunStage(2);
-        EXPECT_EQ(seen.Text, QString()) << seen.Text.toStdString();
+        {
+            MessageBoxWatch boxes;
+            w.RunStage(2);
+            EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join(QLatin1Char('\n')));
+        }
         EXPECT_EQ(w.Stage(), 2);
         EXPECT_GT(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 36"), 0), 0);
         w.ObjTree->expandAll();
+        w.CheckDepotZones(QStringLiteral("1811040"));
+        int zones = 0;
+        for (QTreeWidgetItemIterator it(w.ObjTree); *it; ++it)
+            if (static_cast<TFireObjNode*>(*it)->Obj.Kind == 36) {
+                ++zones;
+                EXPECT_TRUE(static_cast<TFireObjNode*>(*it)->IsChecked());
+            }
+        EXPECT_GT(zones, 0);
+
+        // The building's page shows the circular scheme's three goals.
+        w.PageControl->setCurrentWidget(w.CalcPage);
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::BuildingPage);
+        EXPECT_EQ(w.DepotChoice->currentText(), QStringLiteral("ПЧ-1"));
+        for (const char* panel : {"S1L1Panel", "S1L2Panel", "S1L3Panel", "T1Panel", "TauNbPanel"})
+            EXPECT_FALSE(w.Results->Panel(QLatin1String(panel))->isHidden()) << panel;
+        EXPECT_TRUE(w.Results->Panel(QStringLiteral("S2L1Panel"))->isHidden());
+        EXPECT_TRUE(w.BuildingLabel->text().startsWith(QStringLiteral("Здание ")));
+        // The go buttons make the building's deciding room, then its fire source, the current object.
+        w.actGoRoom->trigger();
+        EXPECT_EQ(w.CurrentObjectID(), QStringLiteral("1811012"));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::RoomPage);
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        w.actGoFire->trigger();
+        EXPECT_EQ(w.CurrentObjectID(), QStringLiteral("1811013"));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::FirePage);
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        // The panels collapse and come back.
+        w.actCalcListShow->trigger();
+        EXPECT_EQ(w.ScenarioPanel->height(), 25);
+        w.actCalcListShow->trigger();
+        QApplication::processEvents();
+        EXPECT_GE(w.ScenarioPanel->height(), 100);
+        w.actLeftHide->trigger();
+        EXPECT_TRUE(w.LeftPanel->isHidden());
+        EXPECT_FALSE(w.LeftStrip->isHidden());
+        w.actLeftShow->trigger();
+        EXPECT_FALSE(w.LeftPanel->isHidden());
+
+        // The prints: a building allows the distance and the zone plan; a room also its evacuation.
+        w.UpdatePrintMenu();
+        EXPECT_FALSE(w.actPrintRoom->isEnabled());
+        EXPECT_TRUE(w.actPrintDistance->isEnabled());
+        EXPECT_TRUE(w.actPrintMap->isEnabled());
+        w.PictureFolder = folder.path();
+        const auto printed = [&](QAction* item, const char* name) {
+            const QString pdf = folder.filePath(QLatin1String(name));
+            PrintShownReportInto(pdf);
+            item->trigger();
+            QTest::qWaitFor([&] { return QFile::exists(pdf); }, 10000);
+            return PdfTextLines(pdf).join(QLatin1Char('\n'));
+        };
+        const QString distance = printed(w.actPrintDistance, "distance.pdf");
+        EXPECT_TRUE(distance.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(distance);
+        EXPECT_TRUE(distance.contains(QStringLiteral("1811010"))) << qPrintable(distance);
+        const QString map = printed(w.actPrintMap, "map.pdf");
+        EXPECT_TRUE(map.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(map);
+        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Map.bmp"))));
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811012")));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::RoomPage);
+        w.UpdatePrintMenu();
+        ASSERT_TRUE(w.actPrintRoom->isEnabled());
+        const QString room = printed(w.actPrintRoom, "room.pdf");
+        EXPECT_TRUE(room.contains(QStringLiteral("Базовый (Депо у перекрестка)"))) << qPrintable(room);
+
+        w.PageControl->setCurrentWidget(w.MapPage);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811001")));
         QApplication::processEvents();
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
             EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/brigades-depot-window.png")));
+
+        // Stage 3 lists the depot's possible zones; one is carried onto the plan.
+        ASSERT_TRUE(w.actStage3->isEnabled());
+        {
+            MessageBoxWatch boxes;
+            w.RunStage(3);
+            EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join(QLatin1Char('\n')));
+        }
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::ZonesPage);
+        ASSERT_EQ(w.Results->ZoneTree->topLevelItemCount(), 1);
+        QTreeWidgetItem* depotZones = w.Results->ZoneTree->topLevelItem(0);
+        EXPECT_EQ(depotZones->text(0), QStringLiteral("ПЧ-1"));
+        ASSERT_GT(depotZones->childCount(), 0);
+        ASSERT_GT(depotZones->child(0)->childCount(), 0);
+        w.Results->ZoneTree->setCurrentItem(depotZones->child(0)->child(0));
+        w.Results->actToMap->trigger();
+        EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 33"), 0), 1);
+        // The stored zone lists its objects in place of the parameters.
+        const QString zone = mdm::DM->GetSQL(QStringLiteral("select ID from OBJSTR where CALCID = 1811000 and TYP = 33"));
+        ASSERT_NE(w.FindNode(zone), nullptr);
+        w.ObjTree->setCurrentItem(w.FindNode(zone));
+        EXPECT_TRUE(w.Params->ParGrid->isHidden());
+        EXPECT_FALSE(w.Params->ZoneGrid->isHidden());
+        EXPECT_GT(w.Params->ZoneGrid->rowCount(), 0);
+
         w.close();
     }
+    ProgramPath = programPath;
     mdm::CloseModuleData();
 }
 
 }   // namespace
+
+namespace {
+
+// The value stored for the object's parameter in variant 1.
+QString StoredValue(const QString& object, int parId)
+{
+    return mdm::DM->GetSQL(QStringLiteral("select VAL from OBJ_PAR where ID = ? and PARID = ? and VARIANT = 1"), {object, parId});
+}
+
+// Types the text into the parameter's value cell, as the grid's editor stores it.
+void Type(TBrigadeplanCalcWnd& w, int parId, const QString& text)
+{
+    ASSERT_TRUE(w.Params->LocateParameter(parId)) << parId;
+    w.Params->OBJ_PAR->FieldByName(QStringLiteral("SVAL"))->SetText(text);
+    QApplication::processEvents();
+}
+
+}   // namespace
+
+TEST_F(BrigadeplanWindow, ParameterGrid)
+{
+    TBrigadeplanCalcWnd& w = open();
+    Click(w.actInsCalc);
+    const QString plan = w.PlanRootID();
+    TFireObjNode* depot = static_cast<TFireObjNode*>(w.ObjTree->topLevelItem(0)->child(0));
+    w.ObjTree->setCurrentItem(depot);
+    EXPECT_EQ(w.Params->OBJ_PAR->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Вид депо"));
+
+    // Reals and integers as typed; a text that is no number is refused with a message.
+    const struct { int ParId; const char* Typed; const char* Stored; } typed[] = {
+        {1, "1 234,5", "1234.5"}, {1, "12.", "12.0"}, {1, ",", ""}, {3, "1 000", "1000"}, {3, "1.000", "1000"}};
+    mdm::DM->ExecSQL(QStringLiteral("update SPROBJPAR set PARTYPE = 1 where TYP = 35 and ID = 3"));   // an integer here
+    for (const auto& t : typed) {
+        Type(w, t.ParId, QString::fromUtf8(t.Typed));
+        EXPECT_EQ(StoredValue(depot->Obj.ID, t.ParId), QLatin1String(t.Stored)) << t.Typed;
+    }
+    mdm::DM->ExecSQL(QStringLiteral("update SPROBJPAR set PARTYPE = 2 where TYP = 35 and ID = 3"));
+    TMessageBoxSeen refused;
+    WhenMessageBox(refused);
+    Type(w, 1, QStringLiteral("сорок"));
+    EXPECT_EQ(refused.Text, QStringLiteral("Значение \"сорок\" не является числом."));
+    EXPECT_EQ(StoredValue(depot->Obj.ID, 1), QString());
+
+    // An existing depot with its point made planned: No keeps both.
+    Type(w, 2, QStringLiteral("Существующее"));
+    EXPECT_EQ(StoredValue(depot->Obj.ID, 2), QStringLiteral("1"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y) values (?, 0, 10, 10)"), {depot->Obj.ID});
+    Answer(false);
+    Type(w, 2, QStringLiteral("Планируемое"));
+    EXPECT_EQ(StoredValue(depot->Obj.ID, 2), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), {depot->Obj.ID}), 1);
+    EXPECT_EQ(w.Params->OBJ_PAR->FieldByName(QStringLiteral("SVAL"))->AsString(), QStringLiteral("Существующее"));
+    Answer(true);
+    Type(w, 2, QStringLiteral("Планируемое"));
+    EXPECT_EQ(StoredValue(depot->Obj.ID, 2), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), {depot->Obj.ID}), 0);
+
+    // A room of height 3 takes its volume and area from the figure of 20.5.
+    TFireObjNode* building = insert(plan, 121);
+    TFireObjNode* floor = insert(building->Obj.ID, 122);
+    const QString floorId = floor->Obj.ID;
+    w.Params->FigureArea = [] { return 20.5; };
+    TFireObjNode* room = insert(floorId, 123);
+    const QString roomId = room->Obj.ID;
+    EXPECT_EQ(StoredValue(roomId, 19), QStringLiteral("20.5"));
+    Type(w, 3, QStringLiteral("3"));
+    w.ObjTree->setCurrentItem(w.FindNode(floorId));
+    w.ObjTree->setCurrentItem(w.FindNode(roomId));
+    EXPECT_EQ(StoredValue(roomId, 7), QStringLiteral("61.5"));
+
+    // A material picked for a fire source fills its eight parameters.
+    mdm::DM->ExecSQL(QStringLiteral("update SPRGORMAT set VLG = 0.015, DM = 57, ETA = 0.95, FIUD = 0.0145, DENSITY = 500 where KOD = '1'"));
+    TFireObjNode* fire = insert(roomId, 126);
+    w.Params->PickCode = [](const QString& classifier, const QString&) {
+        return classifier == QLatin1String("SPRGORMAT") ? QStringLiteral("1") : QString();
+    };
+    ASSERT_TRUE(w.Params->LocateParameter(3));
+    w.Params->PickReference();
+    QApplication::processEvents();
+    EXPECT_EQ(StoredValue(fire->Obj.ID, 3), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from OBJ_PAR where ID = ? and PARID in (5, 6, 7, 13, 16, 17, 18, 19) and VAL is not null"),
+                    {fire->Obj.ID}),
+              8);
+    ASSERT_TRUE(w.Params->LocateParameter(3));
+    EXPECT_EQ(w.Params->OBJ_PAR->FieldByName(QStringLiteral("SVAL"))->AsString(), QStringLiteral("Древесина (сосна)"));
+    // The user-given time shows only in the user-given mode.
+    EXPECT_FALSE(w.Params->LocateParameter(2));
+    Type(w, 20, QStringLiteral("Задано пользователем"));
+    EXPECT_TRUE(w.Params->LocateParameter(2));
+}
+
+TEST(ZoneResultWindow, EvacuationTimeShowsOnlyWithGoalLevelTwo)
+{
+    TZoneResultRow row;
+    row.Name = QStringLiteral("Здание 1 (ПЧ-1)");
+    row.L1 = 1;
+    row.MinL = 1;
+    row.HasMinL = true;
+    TCalcZoneResultWnd levelOne({row}, nullptr);
+    EXPECT_TRUE(levelOne.Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn));
+    EXPECT_EQ(levelOne.Grid->item(0, TCalcZoneResultWnd::ResultColumn)->text(), QStringLiteral("Условие построения зоны не выполняется"));
+    EXPECT_EQ(levelOne.Grid->item(0, TCalcZoneResultWnd::L1Column)->background().color(), QColor(Qt::red));
+    row.FireTarget = 2;
+    row.L1 = row.L2 = row.L3 = 2;
+    row.Taunb = 3.456;
+    TCalcZoneResultWnd levelTwo({row}, nullptr);
+    EXPECT_FALSE(levelTwo.Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn));
+    EXPECT_EQ(levelTwo.Grid->item(0, TCalcZoneResultWnd::TevColumn)->text(), QStringLiteral("3.46"));
+    EXPECT_EQ(levelTwo.Grid->item(0, TCalcZoneResultWnd::ResultColumn)->text(), QStringLiteral("Условие построения зоны выполняется"));
+}
+
+TEST_F(BrigadeplanWindow, ExistingDepotWithinTheDistanceMayBeBound)
+{
+    TBrigadeplanCalcWnd& w = open();
+    Click(w.actInsCalc);
+    const QString plan = w.PlanRootID();
+    const QString building = insert(plan, 121)->Obj.ID;
+    const QString depot = insert(plan, 145)->Obj.ID;
+    TExistingDepotObject object{QStringLiteral("1"), building, QStringLiteral("Здание 1"), 0.5, {}};
+    object.Depots.push_back({QStringLiteral("11"), depot, QStringLiteral("ПЧ-1"), true, 0.5, 1});
+    object.Depots.push_back({QStringLiteral("12"), depot, QStringLiteral("ПЧ-2"), true, 0.8, 1.6});
+    TDepotCalcContext context;
+    context.DM = mdm::DM;
+    context.TaskID = QStringLiteral("0");
+    TCheckExistsDepoForm form(context, {object}, &w);
+    form.DepotGrid->setCurrentCell(0, 0);
+    EXPECT_TRUE(form.actBind->isEnabled());   // exactly the distance
+    form.DepotGrid->setCurrentCell(1, 0);
+    EXPECT_FALSE(form.actBind->isEnabled());
+    EXPECT_EQ(form.DepotGrid->item(1, 0)->background().color(), QColor(0xff, 0x80, 0x80));
+    form.DepotGrid->setCurrentCell(0, 0);
+    form.actBind->trigger();
+    EXPECT_EQ(value(QStringLiteral("select ID1 from OBJSTR where ID = ?"), {building}), depot);
+}

@@ -34,7 +34,8 @@ void DepotCalcFixture::SetUpTestSuite()
     TempDatabase*& database = SharedDatabase();
     if (!database) {
         database = new TempDatabase;
-        for (const char* script : {"db/reference/012-hazard-categories.sql", "db/reference/194-brigades-depot.sql"})
+        for (const char* script : {"db/reference/012-hazard-categories.sql", "db/reference/194-brigades-depot.sql",
+                                   "db/reference/197-brigades-parameters.sql"})
             TSqlScript(database->Database()).ExecuteFile(SourcePath(QLatin1String(script)));
     }
     db = database;

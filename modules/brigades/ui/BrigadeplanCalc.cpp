@@ -1,10 +1,15 @@
 #include "modules/brigades/ui/BrigadeplanCalc.h"
 
+#include "modules/brigades/core/DepotPrints.h"
 #include "modules/brigades/core/DepotZones.h"
-#include "modules/brigades/core/ExistingDepots.h"
 #include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/PlanTreeRules.h"
+#include "modules/brigades/core/PossibleZones.h"
 #include "modules/brigades/core/ScenarioStore.h"
+#include "modules/brigades/ui/CalcZoneResult.h"
+#include "modules/brigades/ui/CheckExistsDepo.h"
+#include "modules/brigades/ui/DepotParamPanel.h"
+#include "modules/brigades/ui/DepotResultPages.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -15,12 +20,15 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/maps/MapLayer.h"
 #include "shared/maps/ui/NMapUnit.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QHash>
 #include <QLabel>
@@ -157,6 +165,15 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
         if (OBJ_Var->State() == dsEdit)
             OBJ_Var->Post();
     };
+
+    // The result rows of the current variant's task for the selected object.
+    const std::pair<TkvIBDataSet**, const char*> results[] = {{&Depo, "Depo"}, {&Build, "Build"}, {&Room, "Room"}, {&Fire, "Fire"}};
+    for (const auto& [set, name] : results) {
+        *set = CreateDataSet();
+        (*set)->Name = QLatin1String(name);
+    }
+    for (QAction* action : {actLoadFile, actLoadInternet, actClearScheme})
+        connect(action, &QAction::triggered, this, [this, action] { showSchemeAction(action); });
 }
 
 TBrigadeplanCalcWnd::~TBrigadeplanCalcWnd()
@@ -182,6 +199,17 @@ void TBrigadeplanCalcWnd::buildLayout()
     help->setPopupMode(QToolButton::InstantPopup);
     PrintButton = AddBarButton(top, "PrintButton", QStringLiteral("Печать"));
     PrintButton->setEnabled(false);
+    PrintMenu = new QMenu(PrintButton);
+    actPrintRoom = PrintMenu->addAction(QStringLiteral("Приложение А. Интегральная методика определения времени эвакуации из помещения"),
+                                        this, [this] { PrintRoom(); });
+    actPrintDistance = PrintMenu->addAction(
+        QStringLiteral("Определение максимально допустимого расстояния от объекта защиты до пожарного депо"), this,
+        [this] { PrintDistance(); });
+    actPrintMap = PrintMenu->addAction(QStringLiteral("План-схема сформированных зон расположения депо"), this,
+                                       [this] { PrintZoneMap(); });
+    PrintButton->setMenu(PrintMenu);
+    PrintButton->setPopupMode(QToolButton::InstantPopup);
+    connect(PrintMenu, &QMenu::aboutToShow, this, [this] { UpdatePrintMenu(); });
     connect(AddBarButton(top, "ExitButton", QStringLiteral("Выход")), &QToolButton::clicked, this, [this] { close(); });
     layout->addWidget(top);
     CaptionPanel = new QLabel(DocPanel);
@@ -193,10 +221,14 @@ void TBrigadeplanCalcWnd::buildLayout()
 
     // The scenario panel: scenarios on the left, the variants of the current one on the right.
     auto* scenarios = new QWidget(vertical);
+    ScenarioPanel = scenarios;
     scenarios->setObjectName(QStringLiteral("CalcListPanel"));
     auto* scenarioLayout = new QVBoxLayout(scenarios);
     scenarioLayout->setContentsMargins(0, 0, 0, 0);
-    scenarioLayout->addWidget(new QLabel(QStringLiteral("Перечень сценариев"), scenarios));
+    auto* scenarioHeader = new QToolBar(scenarios);
+    scenarioHeader->addWidget(new QLabel(QStringLiteral("Перечень сценариев"), scenarios));
+    actCalcListShow = scenarioHeader->addAction(QStringLiteral("▲"), this, [this] { ToggleScenarioPanel(); });
+    scenarioLayout->addWidget(scenarioHeader);
     auto* lists = new QSplitter(scenarios);
     scenarioLayout->addWidget(lists, 1);
     auto* left = new QWidget(lists);
@@ -229,11 +261,15 @@ void TBrigadeplanCalcWnd::buildLayout()
 
     // The left panel: the plan's objects, the calculation button and the selected object's result.
     auto* objects = new QWidget(horizontal);
+    LeftPanel = objects;
     objects->setObjectName(QStringLiteral("LeftPanel"));
     objects->setMinimumWidth(200);
     auto* objectLayout = new QVBoxLayout(objects);
     objectLayout->setContentsMargins(0, 0, 0, 0);
-    objectLayout->addWidget(new QLabel(QStringLiteral("Объекты ситуационного плана"), objects));
+    auto* leftHeader = new QToolBar(objects);
+    leftHeader->addWidget(new QLabel(QStringLiteral("Объекты ситуационного плана"), objects));
+    actLeftHide = leftHeader->addAction(QStringLiteral("◀"), this, [this] { SetLeftPanelHidden(true); });
+    objectLayout->addWidget(leftHeader);
     QToolBar* objectBar = GridBar(objects, "ObjectBar");
     InsertButton = AddBarButton(objectBar, "InsertButton", QStringLiteral("Ввод"));
     InsertButton->setToolTip(QStringLiteral("Ввод объекта "));
@@ -243,6 +279,16 @@ void TBrigadeplanCalcWnd::buildLayout()
     connect(InsertMenu, &QMenu::aboutToShow, this, [this] { UpdateInsertMenu(rightClickMenu_); });
     connect(InsertMenu, &QMenu::aboutToHide, this, [this] { rightClickMenu_ = false; });
     actDelete = objectBar->addAction(QStringLiteral("Удаление"), this, [this] { DeleteObject(); });
+    SchemeButton = AddBarButton(objectBar, "SchemeButton", QStringLiteral("Работа со схемой"));
+    SchemeMenu = new QMenu(SchemeButton);
+    QMenu* load = SchemeMenu->addMenu(QStringLiteral("Загрузить схему"));
+    actLoadFile = load->addAction(QStringLiteral("Из файла"));
+    actLoadInternet = load->addAction(QStringLiteral("Из интернета (OpenStreetMap)"));
+    actReference = SchemeMenu->addAction(QStringLiteral("Привязать схему"), this, [this] { referenceScheme(); });
+    actClearScheme = SchemeMenu->addAction(QStringLiteral("Удалить схему"));
+    actSaveScheme = SchemeMenu->addAction(QStringLiteral("Сохранить в файле"), this, [this] { Scheme->SaveSchemeImageAs(); });
+    SchemeButton->setMenu(SchemeMenu);
+    SchemeButton->setPopupMode(QToolButton::InstantPopup);
     objectBar->addAction(QStringLiteral("+"), this, [this] {
         ++updateLock_;
         ObjTree->expandAll();
@@ -273,6 +319,7 @@ void TBrigadeplanCalcWnd::buildLayout()
                                     [this] { RunStage(1); });
     actStage2 = CalcMenu->addAction(QStringLiteral("Построение зон расположения депо для объектов защиты"), this,
                                     [this] { RunStage(2); });
+    actStage3 = CalcMenu->addAction(QStringLiteral("Расчет возможных зон расположения для депо"), this, [this] { RunStage(3); });
     actCalc = new QAction(QStringLiteral("Расчет"), this);
     connect(actCalc, &QAction::triggered, this, [this] {
         UpdateActions();
@@ -286,10 +333,24 @@ void TBrigadeplanCalcWnd::buildLayout()
     for (QLabel* label : {BuildingLabel, RoomLabel, TminLabel})
         objectLayout->addWidget(label);
 
+    // Hidden, the left panel leaves a strip with its caption one letter a line and a show button.
+    LeftStrip = new QWidget(horizontal);
+    LeftStrip->setObjectName(QStringLiteral("LeftStrip"));
+    auto* stripLayout = new QVBoxLayout(LeftStrip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    auto* show = new QToolButton(LeftStrip);
+    actLeftShow = new QAction(QStringLiteral("▶"), this);
+    connect(actLeftShow, &QAction::triggered, this, [this] { SetLeftPanelHidden(false); });
+    show->setDefaultAction(actLeftShow);
+    stripLayout->addWidget(show);
+    stripLayout->addWidget(new QLabel(QStringLiteral("Объекты ситуационного плана").split(QString(), Qt::SkipEmptyParts).join(QLatin1Char('\n')),
+                                      LeftStrip), 1);
+    LeftStrip->setFixedWidth(24);
+    LeftStrip->hide();
+
     // The main panel: the docked scheme, the results, and the page that asks for a calculation.
     PageControl = new QTabWidget(horizontal);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->tabBar()->hide();
     MapPage = new QWidget(PageControl);
     MapPage->setObjectName(QStringLiteral("MapPage"));
     (new QVBoxLayout(MapPage))->setContentsMargins(0, 0, 0, 0);
@@ -297,16 +358,59 @@ void TBrigadeplanCalcWnd::buildLayout()
     PageControl->addTab(MapPage, QStringLiteral("Карта"));
     CalcPage = new QWidget(PageControl);
     CalcPage->setObjectName(QStringLiteral("CalcPage"));
+    auto* calcLayout = new QVBoxLayout(CalcPage);
+    calcLayout->setContentsMargins(0, 0, 0, 0);
+    auto* choiceBar = new QToolBar(CalcPage);
+    choiceBar->addWidget(new QLabel(QStringLiteral("Расчет для пожарного депо"), CalcPage));
+    DepotChoice = new QComboBox(CalcPage);
+    DepotChoice->setObjectName(QStringLiteral("DepotChoice"));
+    choiceBar->addWidget(DepotChoice);
+    actGoRoom = choiceBar->addAction(QStringLiteral("→ Помещение"), this, [this] { GoToDecidingObject(false); });
+    actGoFire = choiceBar->addAction(QStringLiteral("→ Источник возгарания"), this, [this] { GoToDecidingObject(true); });
+    calcLayout->addWidget(choiceBar);
+    Results = new TDepotResultPages(CalcPage);
+    Results->StoreZone = [this](const QString& depot, const TZoneCombination& zone) {
+        StorePossibleZone(calcContext(), depot, zone);
+        const QString current = CurrentObjectID();
+        FillObjectTree(current);
+        showSceneLayers(current);
+    };
+    calcLayout->addWidget(Results, 1);
+    connect(DepotChoice, &QComboBox::activated, this, [this] {
+        LocateResultRows(DepotChoice->currentText(), Build->Active() && !Build->IsEmpty() ? Build->FieldByName(QStringLiteral("IDO"))->AsString() : QString(),
+                         Room->Active() && !Room->IsEmpty() ? Room->FieldByName(QStringLiteral("IDO"))->AsString() : QString(),
+                         Fire->Active() && !Fire->IsEmpty() ? Fire->FieldByName(QStringLiteral("IDO"))->AsString() : QString());
+        ShowCalcPanels();
+    });
     PageControl->addTab(CalcPage, QStringLiteral("Расчеты"));
     EmptyPage = new QLabel(QStringLiteral("\r\n\r\nДля просмотра результатов расчета нажмите кнопку \"Расчет\"."), PageControl);
     EmptyPage->setObjectName(QStringLiteral("EmptyPage"));
     static_cast<QLabel*>(EmptyPage)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PageControl->addTab(EmptyPage, QStringLiteral("Расчеты"));
-    horizontal->setStretchFactor(1, 1);
+    horizontal->setStretchFactor(2, 1);   // the main panel, after the left panel and its strip
+    setResultsShown(false);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
+        if (updateLock_ == 0 && node && PageControl->currentWidget() == CalcPage) {
+            chooseResultPage(node);
+            ShowCalcPanels();
+        }
+    });
 
-    ParamHeader = new QLabel(vertical);
+    ParamArea = new QWidget(vertical);
+    ParamArea->setObjectName(QStringLiteral("ParamArea"));
+    auto* paramLayout = new QVBoxLayout(ParamArea);
+    paramLayout->setContentsMargins(0, 0, 0, 0);
+    auto* paramHeader = new QToolBar(ParamArea);
+    ParamHeader = new QLabel(ParamArea);
     ParamHeader->setObjectName(QStringLiteral("ParamHeader"));
-    vertical->setSizes({140, 600, 30});
+    paramHeader->addWidget(ParamHeader);
+    actCalcViewShow = paramHeader->addAction(QStringLiteral("▼"), this, [this] { ToggleParamPanel(); });
+    paramLayout->addWidget(paramHeader);
+    Params = new TDepotParamPanel(CreateDataSet(), ParamArea);
+    paramLayout->addWidget(Params, 1);
+    Params->FigureArea = [this] { return Scheme->CurrentLayer() ? Scheme->CurrentLayer()->GetArea() : 0.0; };
+    vertical->setSizes({140, 600, 200});
     buildInsertMenu();
 
     connect(ObjTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
@@ -339,6 +443,11 @@ void TBrigadeplanCalcWnd::buildInsertMenu()
     depots->addAction(QStringLiteral("Планируемое"), this, [this] { InsertObject(135); })->setData(135);
     depots->addAction(QStringLiteral("Существующее"), this, [this] { InsertObject(145); })->setData(145);
     actCopyObj = InsertMenu->addAction(QStringLiteral("Копировать объект "), this, [this] { CopyObject(); });
+    actChooseZone = InsertMenu->addAction(QStringLiteral("Выбор зоны для расположения депо"), this, [this] {
+        const QString depotZone = ChoosePossibleZone(calcContext(), CurrentObjectID());
+        reopenObjects(depotZone);
+        stage_ = 0;
+    });
     actUnbindObjects = InsertMenu->addAction(QStringLiteral("Отменить привязку объектов"), this, [this] {
         const QString depot = CurrentObjectID();
         UnbindDepotObjects(calcContext(), depot);
@@ -443,6 +552,7 @@ void TBrigadeplanCalcWnd::variantChanged()
     variant_ = OBJ_Var->Active() && !OBJ_Var->IsEmpty() && !OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->IsNull()
                    ? OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->AsString()
                    : QStringLiteral("0");
+    setResultsShown(false);
     PageControl->setCurrentWidget(MapPage);
     objectRowChanged();
     // The depots' kind parameter is per variant, so the marks may change.
@@ -631,7 +741,9 @@ void TBrigadeplanCalcWnd::SelectNode(TFireObjNode* node)
         scaleX_ = Scheme->GetScaleX();
         scaleY_ = Scheme->GetScaleY();
     }
+    chooseResultPage(node);
     objectRowChanged();
+    ShowCalcPanels();
     UpdateActions();
 }
 
@@ -641,8 +753,276 @@ void TBrigadeplanCalcWnd::objectRowChanged()
     if (updateLock_ > 0)
         return;
     auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
-    if (node)
-        ParamHeader->setText(QStringLiteral("Параметрические показатели объекта ") + node->Obj.Name);
+    if (!node) {
+        Params->Close();
+        return;
+    }
+    ParamHeader->setText(QStringLiteral("Параметрические показатели объекта ") + node->Obj.Name);
+    Params->Open(node->Obj.ID, node->Obj.Kind, node->Obj.Name, variant_.toInt());
+    updateSummary();
+}
+
+// ---- results ----
+
+QString TBrigadeplanCalcWnd::buildingAbove(TFireObjNode* node) const
+{
+    QTreeWidgetItem* item = node;
+    while (item && static_cast<TFireObjNode*>(item)->Obj.Kind != BuildingKind)
+        item = item->parent();
+    return item ? static_cast<TFireObjNode*>(item)->Obj.ID : QString();
+}
+
+void TBrigadeplanCalcWnd::openResultRow(TkvIBDataSet* set, const QString& table, const QString& parentRow, const QString& object)
+{
+    set->Close();
+    set->SelectSQL().SetText(QStringLiteral("select * from %1 where TASKID = :TASKID and ID1 = :ID1 and IDO = :IDO").arg(table));
+    set->Params().ParamByName(QStringLiteral("TASKID")).SetValue(CurrentTaskID());
+    set->Params().ParamByName(QStringLiteral("ID1")).SetValue(parentRow.isEmpty() ? QStringLiteral("0") : parentRow);
+    set->Params().ParamByName(QStringLiteral("IDO")).SetValue(object.isEmpty() ? QStringLiteral("0") : object);
+    set->Open();
+}
+
+void TBrigadeplanCalcWnd::FillDepotChoice(const QString& building)
+{
+    DepotChoice->clear();
+    for (const QVariantList& row : mdm::DM->QueryRows(
+             QStringLiteral("select d.NAME from FIRE_DEPO_DEPO d where d.TASKID = ? and exists (select * from FIRE_DEPO_BUILD b "
+                            "where b.IDO = ? and b.ID1 = d.ID) order by d.WEIGHT desc, d.ID"),
+             {CurrentTaskID(), building.isEmpty() ? QStringLiteral("0") : building}))
+        DepotChoice->addItem(row.value(0).toString());
+    DepotChoice->setEnabled(DepotChoice->count() > 0);
+}
+
+void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QString& building, const QString& room,
+                                           const QString& fire)
+{
+    const QString depot = mdm::DM->GetSQL(QStringLiteral("select first 1 ID from FIRE_DEPO_DEPO where TASKID = ? and NAME = ? order by ID"),
+                                          {CurrentTaskID(), depotName});
+    Depo->Close();
+    Depo->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_DEPO where ID = :ID"));
+    Depo->Params().ParamByName(QStringLiteral("ID")).SetValue(depot.isEmpty() ? QStringLiteral("0") : depot);
+    Depo->Open();
+    openResultRow(Build, QStringLiteral("FIRE_DEPO_BUILD"), depot, building);
+    const auto column = [](TkvIBDataSet* set, const char* name) {
+        return set->Active() && !set->IsEmpty() ? set->FieldByName(QLatin1String(name))->AsString() : QString();
+    };
+    openResultRow(Room, QStringLiteral("FIRE_DEPO_ROOM"), column(Build, "ID"), room.isEmpty() ? column(Build, "ROOMKR") : room);
+    openResultRow(Fire, QStringLiteral("FIRE_DEPO_FIRE"), column(Room, "ID"), fire.isEmpty() ? column(Build, "FIREKR") : fire);
+}
+
+void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
+{
+    using Page = TDepotResultPages::TPage;
+    const int kind = node->Obj.Kind;
+    const Page page = kind == FireSourceKind ? Page::FirePage
+                      : kind == RoomKind      ? Page::RoomPage
+                      : kind == BuildingKind || kind == InstallationKind ? Page::BuildingPage
+                      : kind == SecondInstallationKind ? Page::InstallationPage
+                      : kind == DepotKind              ? Page::ZonesPage
+                                                       : Page::ChoicePage;
+    Results->SetPage(page);
+    // The rows of the building the object belongs to, for the first depot with a result for it.
+    QString building = kind == InstallationKind ? node->Obj.ID : buildingAbove(node);
+    if (kind == SecondInstallationKind)
+        building = node->Obj.ParentID;
+    FillDepotChoice(building);
+    const QString depot = DepotChoice->count() > 0 ? DepotChoice->itemText(0) : QString();
+    LocateResultRows(depot, building, kind == RoomKind ? node->Obj.ID : kind == FireSourceKind ? node->Obj.ParentID : QString(),
+                     kind == FireSourceKind ? node->Obj.ID : QString());
+}
+
+void TBrigadeplanCalcWnd::setResultsShown(bool shown)
+{
+    PageControl->setTabVisible(PageControl->indexOf(CalcPage), shown);
+    PageControl->setTabVisible(PageControl->indexOf(EmptyPage), !shown);
+}
+
+void TBrigadeplanCalcWnd::ShowCalcPanels()
+{
+    if (!Build->Active())
+        return;
+    int scheme = 0;
+    if (Results->Page() == TDepotResultPages::InstallationPage && !Build->IsEmpty())
+        scheme = calcContext().ParInt(Build->FieldByName(QStringLiteral("FIREKR"))->AsString(), 1, FireSourceKind);
+    Results->ShowPanels(Depo, Build, Room, Fire, scheme);
+}
+
+void TBrigadeplanCalcWnd::updateSummary()
+{
+    const int kind = CurrentObjectType();
+    const bool rows = Build->Active() && !Build->IsEmpty();
+    const bool buildingKind = kind == BuildingKind || kind == FloorKind || kind == RoomKind || kind == WorkPlaceKind ||
+                              kind == FireSourceKind;
+    BuildingLabel->setText(rows && (buildingKind || kind == InstallationKind)
+                               ? QStringLiteral("Здание ") + Build->FieldByName(QStringLiteral("NAME"))->AsString()
+                               : QString());
+    RoomLabel->setText(rows && buildingKind ? QStringLiteral("Помещение ") + Build->FieldByName(QStringLiteral("ROOMKRNAME"))->AsString()
+                                            : QString());
+    TminLabel->setText(rows && buildingKind && Build->FieldByName(QStringLiteral("FIRETARGET"))->AsInteger() == 2
+                           ? QStringLiteral("Тmin, мин = ") + QString::number(Build->FieldByName(QStringLiteral("TAUNB"))->AsFloat(), 'g', 5)
+                           : QString());
+}
+
+void TBrigadeplanCalcWnd::GoToDecidingObject(bool fire)
+{
+    if (!Build->Active() || Build->IsEmpty())
+        return;
+    const QString id = Build->FieldByName(fire ? QStringLiteral("FIREKR") : QStringLiteral("ROOMKR"))->AsString();
+    if (TFireObjNode* node = FindNode(id)) {
+        ++updateLock_;
+        ObjTree->setCurrentItem(node);
+        for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+            up->setExpanded(true);
+        --updateLock_;
+        SelectNode(node);
+        PageControl->setCurrentWidget(CalcPage);
+    }
+}
+
+// ---- prints ----
+
+void TBrigadeplanCalcWnd::UpdatePrintMenu()
+{
+    const TPrintItems items = EnabledPrints(resultsReady_, CurrentObjectType(),
+                                            Room->Active() && !Room->IsEmpty() && !Room->FieldByName(QStringLiteral("ID"))->IsNull());
+    actPrintRoom->setEnabled(items.Room);
+    actPrintDistance->setEnabled(items.Distance);
+    actPrintMap->setEnabled(items.ZoneMap);
+}
+
+namespace {
+
+TPrintHeader PrintHeader(TkvIBDataSet* scenario, TkvIBDataSet* variant)
+{
+    const auto text = [](TkvIBDataSet* set, const char* field) {
+        return set->Active() && !set->IsEmpty() ? set->FieldByName(QLatin1String(field))->AsString() : QString();
+    };
+    return {text(scenario, "NUM"), text(scenario, "REM"), text(variant, "NAME"), text(variant, "REM")};
+}
+
+void PrintLines(const QString& templateName, const QStringList& lines)
+{
+    QList<mdm::TReportDataSet> items;
+    for (const QString& line : lines)
+        items.append({line, nullptr});
+    mdm::JReportShowList(GetTemplatesFolder() + templateName, items);
+}
+
+}   // namespace
+
+void TBrigadeplanCalcWnd::PrintRoom()
+{
+    const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
+    const QStringList lines = RoomPrintLines(CurrentTaskID(), Room->FieldByName(QStringLiteral("ID"))->AsString(), PrintHeader(CalcList, OBJ_Var));
+    FreeWaitWindow(wait);
+    PrintLines(RoomPrintTemplate, lines);
+}
+
+void TBrigadeplanCalcWnd::PrintDistance()
+{
+    const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
+    const QStringList lines = DistancePrintLines(CurrentTaskID(), CurrentObjectID(), PrintHeader(CalcList, OBJ_Var));
+    FreeWaitWindow(wait);
+    PrintLines(DistancePrintTemplate, lines);
+}
+
+void TBrigadeplanCalcWnd::PrintZoneMap()
+{
+    const QString object = CurrentObjectID();
+    const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
+    const QString picture = QDir(PictureFolder.isEmpty() ? QDir::tempPath() : PictureFolder).filePath(QStringLiteral("Map.bmp"));
+    Scheme->SaveSchemeImage(picture);
+    QString building;
+    if (CurrentObjectType() == BuildingZoneKind) {
+        const QString id = mdm::DM->GetSQL(QStringLiteral("select ID1 from OBJSTR where ID = ?"), {object});
+        building = calcContext().ParText(id, 100, BuildingKind);
+        if (building.isEmpty())
+            building = mdm::DM->GetSQL(QStringLiteral("select NAME from OBJSTR where ID = ?"), {id});
+    }
+    const QImage& plan = static_cast<TMapScheme*>(Scheme)->PlanImage;
+    const QStringList lines = ZoneMapPrintLines(building, picture, plan.width(), plan.height(),
+                                                PrintHeader(CalcList, OBJ_Var));
+    FreeWaitWindow(wait);
+    PrintLines(ZoneMapTemplate, lines);
+    if (TFireObjNode* node = FindNode(object))
+        node->setExpanded(true);
+}
+
+// ---- panels ----
+
+void TBrigadeplanCalcWnd::ToggleScenarioPanel()
+{
+    if (ScenarioPanel->height() >= 100) {
+        scenarioHeight_ = ScenarioPanel->height();
+        ScenarioPanel->setFixedHeight(25);
+    } else {
+        ScenarioPanel->setMinimumHeight(140);
+        ScenarioPanel->setMaximumHeight(400);
+        auto* splitter = static_cast<QSplitter*>(ScenarioPanel->parentWidget());
+        QList<int> sizes = splitter->sizes();
+        sizes[0] = scenarioHeight_;
+        splitter->setSizes(sizes);
+    }
+}
+
+void TBrigadeplanCalcWnd::ToggleParamPanel()
+{
+    if (ParamArea->height() >= 100) {
+        paramHeight_ = ParamArea->height();
+        Params->hide();
+        ParamArea->setFixedHeight(25);
+    } else {
+        Params->show();
+        ParamArea->setMinimumHeight(140);
+        ParamArea->setMaximumHeight(400);
+        auto* splitter = static_cast<QSplitter*>(ParamArea->parentWidget());
+        QList<int> sizes = splitter->sizes();
+        sizes[2] = paramHeight_;
+        splitter->setSizes(sizes);
+    }
+}
+
+void TBrigadeplanCalcWnd::SetLeftPanelHidden(bool hidden)
+{
+    if (hidden)
+        leftWidth_ = LeftPanel->width();
+    LeftPanel->setVisible(!hidden);
+    LeftStrip->setVisible(hidden);
+    if (!hidden) {
+        auto* splitter = static_cast<QSplitter*>(LeftPanel->parentWidget());
+        QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1) + sizes.value(2);
+        sizes[0] = leftWidth_;
+        sizes[1] = 0;
+        sizes[2] = qMax(0, total - leftWidth_);
+        splitter->setSizes(sizes);
+    }
+}
+
+// ---- the scheme menu ----
+
+void TBrigadeplanCalcWnd::showSchemeAction(QAction* action)
+{
+    Scheme->SetNewObjectType(CurrentObjectType());
+    if (action == actLoadFile)
+        Scheme->actLoadMapExecute();
+    else if (action == actLoadInternet)
+        Scheme->actLoadInetMapExecute();
+    else
+        Scheme->actClearExecute();
+    showSceneLayers(CurrentObjectID());
+}
+
+void TBrigadeplanCalcWnd::referenceScheme()
+{
+    if (Scheme->SetReferencePoints()) {
+        // The zones no longer fit the new scale.
+        mdm::DM->ExecSQL(QStringLiteral("delete from OBJSTR where CALCID = ? and (TYP = 36 or TYP = 37)"), {scenarioId_});
+        FillObjectTree(CurrentObjectID());
+    }
+    Scheme->ClearMap();
+    showSceneLayers(CurrentObjectID());
+    stage_ = 0;
 }
 
 void TBrigadeplanCalcWnd::showSceneLayers(const QString& objectId)
@@ -705,6 +1085,19 @@ void TBrigadeplanCalcWnd::UpdateInsertMenu(bool rightClick)
     enable(InsertMenu);
     actCopyObj->setEnabled(CanCopyKind(kind));
     // The binding items belong to the right click's popup only.
+    // After stage 2 the right click offers the building zones of each planned depot.
+    for (QAction* action : InsertMenu->actions())
+        if (action->data().toInt() == 999)
+            delete action;
+    if (rightClick && stage_ == 2) {
+        QMenu* zones = InsertMenu->addMenu(QStringLiteral("Включить зоны зданий для пожарного депо"));
+        zones->menuAction()->setData(999);
+        for (const QVariantList& depot : mdm::DM->QueryRows(
+                 QStringLiteral("select NAME, IDO from FIRE_DEPO_DEPO where TYP = 0 and TASKID = ? order by ID"), {CurrentTaskID()}))
+            zones->addAction(depot.value(0).toString(), this, [this, depot = depot.value(1).toString()] { CheckDepotZones(depot); })
+                ->setToolTip(depot.value(1).toString());
+    }
+    actChooseZone->setVisible(rightClick && kind == PossibleZoneKind);
     actUnbindObjects->setVisible(rightClick && kind == DepotKind);
     actUnbindObject->setVisible(rightClick && node && (kind == BuildingKind || kind == InstallationKind) &&
                                 node->Obj.ParentID != planObjectId_);
@@ -802,6 +1195,18 @@ void TBrigadeplanCalcWnd::reopenObjects(const QString& id)
     }
 }
 
+void TBrigadeplanCalcWnd::CheckDepotZones(const QString& depot)
+{
+    ++updateLock_;
+    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
+        auto* node = static_cast<TFireObjNode*>(*it);
+        if (node->Obj.Kind == BuildingZoneKind)
+            node->SetChecked(mdm::DM->GetSQL(QStringLiteral("select IDSC from OBJSTR where ID = ?"), {node->Obj.ID}) == depot);
+    }
+    --updateLock_;
+    showSceneLayers(CurrentObjectID());
+}
+
 void TBrigadeplanCalcWnd::SetCheckBoxMode(bool on)
 {
     if (scenarioId_.isEmpty())
@@ -856,7 +1261,17 @@ void TBrigadeplanCalcWnd::UpdateActions()
     actCalc->setEnabled(scenarios);
     CalcButton->setEnabled(scenarios);
     actStage2->setEnabled(stage_ >= 1);
-    PrintButton->setEnabled(resultsReady_);
+    actStage3->setEnabled(stage_ >= 2);
+    PrintButton->setEnabled(Build->Active());
+    const int kind = CurrentObjectType();
+    const bool objects = ObjTree->topLevelItemCount() > 0;
+    SchemeButton->setEnabled(objects);
+    const bool schemeKind = objects && HoldsScheme(kind);
+    actLoadFile->setEnabled(schemeKind);
+    actLoadInternet->setEnabled(schemeKind);
+    actReference->setEnabled(schemeKind && Scheme->IsBaseReferenced());
+    actClearScheme->setEnabled(schemeKind && Scheme->IsBaseReferenced());
+    actSaveScheme->setEnabled(objects && Scheme->IsBaseReferenced());
 }
 
 TDepotCalcContext& TBrigadeplanCalcWnd::calcContext()
@@ -880,7 +1295,8 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
     const int wait = ShowWaitWindow(QStringLiteral("Подготовка данных..."));
     if (stage == 1) {
         // The pairs with existing depots too far along the streets build no zone in stage 2.
-        CalcMaxDistances(context, {[&context] { CheckExistingDepots(context); }, {}});
+        CalcMaxDistances(context, {[this, &context] { ShowExistingDepots(context, this); },
+                                   [this, &context] { ShowZoneResults(context.TaskID, this); }});
         // The variant now has its task.
         const QString variant = variant_;
         OBJ_Var->AfterScroll = nullptr;
@@ -889,10 +1305,15 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
         OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
         OBJ_Var->AfterScroll = [this](TDataSet*) { variantChanged(); };
         resultsReady_ = true;
+        setResultsShown(true);
         stage_ = 1;
-    } else {
+    } else if (stage == 2) {
         CalcBuildingZones(context);
         stage_ = 2;
+    } else {
+        Results->ShowPossibleZones(SearchPossibleZones(context));
+        PageControl->setCurrentWidget(CalcPage);
+        Results->SetPage(TDepotResultPages::ZonesPage);
     }
     FreeWaitWindow(wait);
     FillObjectTree(CurrentObjectID());
@@ -903,6 +1324,9 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
 void TBrigadeplanCalcWnd::closeEvent(QCloseEvent* event)
 {
     postPending();
+    Params->Close();
+    for (TkvIBDataSet* set : {Fire, Room, Build, Depo})
+        set->Close();
     OBJ_Var->Close();
     CalcList->Close();
     Scheme->ClearMap();

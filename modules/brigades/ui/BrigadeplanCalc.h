@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -24,6 +25,9 @@ class TMapForm;
 class TkvIBDataSet;
 
 namespace brigadeplan {
+
+class TDepotParamPanel;
+class TDepotResultPages;
 
 // What a tree node knows of its object.
 struct TFireObj
@@ -89,12 +93,37 @@ public:
     // Check-box mode: the scheme shows the checked objects.
     void SetCheckBoxMode(bool on);
     bool CheckBoxMode() const { return checkBoxMode_; }
+    // "Включить зоны зданий для пожарного депо": the building zones of the depot checked, the others not.
+    void CheckDepotZones(const QString& depot);
     // A check box the user changed: carried to the descendants, floors and zones not crossed.
     void NodeCheckChanged(TFireObjNode* node);
 
     // ---- calculations ----
     void UpdateActions();
     void RunStage(int stage);
+
+    // ---- results ----
+    // Positions the result rows: the depot by its name in the depot choice, then the building,
+    // room and fire source (empty: the building's deciding room and fire source).
+    void LocateResultRows(const QString& depotName, const QString& building, const QString& room, const QString& fire);
+    // The depots with a result for the building, the first chosen.
+    void FillDepotChoice(const QString& building);
+    void ShowCalcPanels();
+    // Makes the building's deciding room (or fire source) the current object.
+    void GoToDecidingObject(bool fire);
+
+    // ---- prints ----
+    void UpdatePrintMenu();
+    void PrintRoom();
+    void PrintDistance();
+    void PrintZoneMap();
+    // The folder the zone plan's scheme picture goes to; the temporary folder unless set.
+    QString PictureFolder;
+
+    // ---- panels ----
+    void ToggleScenarioPanel();
+    void ToggleParamPanel();
+    void SetLeftPanelHidden(bool hidden);
 
     // ---- components ----
     QToolButton* ServiceButton;
@@ -132,6 +161,36 @@ public:
     QWidget* EmptyPage;
     QLabel* ParamHeader;
     TMapForm* Scheme;
+    TDepotParamPanel* Params;
+    TDepotResultPages* Results;
+    QComboBox* DepotChoice;
+    QMenu* PrintMenu;
+    QAction* actPrintRoom;
+    QAction* actPrintDistance;
+    QAction* actPrintMap;
+    QAction* actStage3;
+    QAction* actChooseZone;   // "Выбор зоны для расположения депо"
+    QToolButton* SchemeButton;
+    QMenu* SchemeMenu;
+    QAction* actLoadFile;
+    QAction* actLoadInternet;
+    QAction* actReference;
+    QAction* actClearScheme;
+    QAction* actSaveScheme;
+    QAction* actGoRoom;
+    QAction* actGoFire;
+    QAction* actCalcListShow;
+    QAction* actCalcViewShow;
+    QAction* actLeftHide;
+    QAction* actLeftShow;
+    QWidget* ScenarioPanel;
+    QWidget* ParamArea;
+    QWidget* LeftPanel;
+    QWidget* LeftStrip;
+    TkvIBDataSet* Depo;
+    TkvIBDataSet* Build;
+    TkvIBDataSet* Room;
+    TkvIBDataSet* Fire;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +208,14 @@ private:
     bool locateObject(const QString& id);
     void reopenObjects(const QString& id);
     void postPending();
+    void chooseResultPage(TFireObjNode* node);
+    void updateSummary();
+    QString buildingAbove(TFireObjNode* node) const;
+    void openResultRow(TkvIBDataSet* set, const QString& table, const QString& parentRow, const QString& object);
+    // The results page in place of the placeholder, once a calculation ran for the variant.
+    void setResultsShown(bool shown);
+    void showSchemeAction(QAction* action);
+    void referenceScheme();
     // The calculations' context over the current scenario and variant; the street sections of the
     // last stage 1 stay for stage 2.
     TDepotCalcContext& calcContext();
@@ -169,6 +236,9 @@ private:
     std::unique_ptr<TFormatSettingsScope> separator_;   // "." while the window is open
     TDataSource* calcSource_ = nullptr;
     TDataSource* varSource_ = nullptr;
+    int scenarioHeight_ = 140;
+    int paramHeight_ = 140;
+    int leftWidth_ = 250;
 };
 
 // Opens the window of the enterprise (one at a time), modally, on the scenario and variant last used.

@@ -1,0 +1,46 @@
+#include "modules/brigades/core/DepotPrints.h"
+
+#include "modules/brigades/core/PlanKinds.h"
+
+namespace brigadeplan {
+
+TPrintItems EnabledPrints(bool resultsReady, int kind, bool roomRowHasId)
+{
+    TPrintItems items;
+    if (!resultsReady)
+        return items;
+    items.Room = (kind == RoomKind || kind == WorkPlaceKind || kind == FireSourceKind) && roomRowHasId;
+    items.Distance = kind == BuildingKind || kind == FloorKind || kind == RoomKind || kind == WorkPlaceKind ||
+                     kind == FireSourceKind || kind == InstallationKind;
+    items.ZoneMap = true;
+    return items;
+}
+
+QStringList TPrintHeader::Lines() const
+{
+    return {QStringLiteral("Scen=%1 (%2)").arg(ScenarioNum, ScenarioRem),
+            QStringLiteral("NumVar=%1 (%2)").arg(VariantName, VariantRem)};
+}
+
+QStringList RoomPrintLines(const QString& task, const QString& roomRow, const TPrintHeader& header)
+{
+    return QStringList{QStringLiteral("TASKID=") + task, QStringLiteral("ROOMID=") + roomRow} + header.Lines();
+}
+
+QStringList DistancePrintLines(const QString& task, const QString& object, const TPrintHeader& header)
+{
+    return QStringList{QStringLiteral("TASKID=") + task, QStringLiteral("ID=") + object} + header.Lines() +
+           QStringList{QStringLiteral("Title=Методика определения максимального расстояния до объекта защиты")};
+}
+
+QStringList ZoneMapPrintLines(const QString& buildingName, const QString& picture, int width, int height,
+                              const TPrintHeader& header)
+{
+    const QString title = buildingName.isEmpty()
+                              ? QStringLiteral("Title=Зона размещения пожарного депо")
+                              : QStringLiteral("Title=Зона размещения пожарного депо для здания \"%1\"").arg(buildingName);
+    return QStringList{title, QStringLiteral("FName=") + picture} + header.Lines() +
+           QStringList{width > height ? QStringLiteral("P1=F") : QStringLiteral("P2=F")};
+}
+
+}   // namespace brigadeplan

@@ -1,0 +1,336 @@
+#include "modules/brigades/ui/DepotResultPages.h"
+
+#include "modules/brigades/core/PossibleZones.h"
+#include "modules/brigades/core/ResultPanels.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace brigadeplan {
+
+namespace {
+
+// The building page's panels in their column order (ascending tag), with the value each shows.
+struct TPanelDef
+{
+    const char* Name;
+    const char* Caption;
+    const char* Column;   // "DEPO.x" the depot row's column
+};
+
+const TPanelDef BuildingPanels[] = {
+    {"TitlePanel", "Расчет максимального расстояния размещения пожарного депо в зависимости от целей выезда пожарной бригады", ""},
+    {"TimeLimPanel", "Ограничение по времени прибытия", ""},
+    {"lminPanel", "l_min, км — минимально допустимое расстояние", "MAXLENGTH"},
+    {"CheckGPanel", "g ≥ ψ·Qст/(Jтр·ρ)", "CHECKG"},
+    {"S1L1Panel", "l1 = θсл/60·(T2 − T1), км", "L1"},
+    {"S2L1Panel", "l1 = θсл/60·(T4 − T1), км", "L1"},
+    {"S3L1Panel", "l1 = θсл/60·(T5 − T1), км", "L1"},
+    {"S4L1Panel", "l1 = θсл·TMIN/60, км", "L1"},
+    {"S1L2Panel", "l2 (круговое распространение), км", "L2"},
+    {"S2L2Panel", "l2 (горение полосой), км", "L2"},
+    {"S3L2Panel", "l2 (растекающаяся жидкость), км", "L2"},
+    {"S4L2Panel", "l2 = θсл/60·[τпо − (T0 + T1 + T7)], км", "L2"},
+    {"S1L3Panel", "l3 (круговое распространение), км", "L3"},
+    {"S2L3Panel", "l3 (горение полосой), км", "L3"},
+    {"S3L3Panel", "l3 (растекающаяся жидкость), км", "L3"},
+    {"S4L3Panel", "l3 = θсл/60·[τнб − (T0 + T1 + T7)], км", "L3"},
+    {"TetaclPanel", "θсл, км/ч", "DEPO.THETA_CL"},
+    {"TauPOPanel", "τпо, мин", "TAUPO"},
+    {"TauNbPanel", "τнб, мин", "TAUNB"},
+    {"QctPanel", "Qст, л/с", "DEPO.Q_CT"},
+    {"TetalPanel", "θл, м/мин", "TETAL"},
+    {"JtpPanel", "Jтр, л/(м²·с)", "JTP"},
+    {"SpojCPanel", "Sпож = const, м²", "SPOJ"},
+    {"SPomPanel", "Sпом, м²", "SPOM"},
+    {"SpolPanel", "Sпол = d·m, м²", "SPOL"},
+    {"gPanel", "g, кг/(м²·мин)", "G"},
+    {"PsiPanel", "ψ, кг/(м²·мин)", "PSI"},
+    {"RoPanel", "ρ, кг/м³", "RO"},
+    {"MPanel", "m, м", "M"},
+    {"dPanel", "d, м", "D"},
+    {"NPanel", "n", "N"},
+    {"HPanel", "h, м", "H"},
+    {"T0Panel", "T0 = 5/(60·Jтр), мин", "T0"},
+    {"T1Panel", "T1 = τоб + τс + τсб + τбр, мин", "T1"},
+    {"T2Panel", "T2 = √(Qст/(π·θл²·Jтр)), мин", "T2"},
+    {"T3Panel", "T3 = 2·60·Jтр/(π·θл²), мин", "T3"},
+    {"T5Panel", "T5 = (ρ·h/ψ)·ln x, мин", "T5"},
+    {"T4Panel", "T4 = Qст/(Jтр·m·n·θл), мин", "T4"},
+    {"T6Panel", "T6 = 0,5·b/(60·Jтр), мин", "T6"},
+    {"T7Panel", "T7 = 0,5·Sпож/(60·Jтр), мин", "T7"},
+    {"T8Panel", "T8 = 0,5·m·d/(60·Jтр), мин", "T8"},
+    {"TtPanel", "Tт = (5 + 0,5·Sпом)/(60·Jтр), мин", "TT"},
+    {"aPanel", "a = ψ/(ρ·h)", "A"},
+    {"bPanel", "b = ρ·g/ψ", "B"},
+    {"AzPanel", "A = 1 + 0,5·m·n·θл/(60·Jтр)", "AZ"},
+    {"BzPanel", "B = 1 − K + 1,8·a·T1", "BZ"},
+    {"KPanel", "K = 1,8·a·[τпо − (T0 + T1 + T6)]", "K"},
+    {"PrPanel", "П = 1 − P + 1,8·a·T1", "PR"},
+    {"PPanel", "P = 1,8·a·[τнб − (T0 + T1 + T6)]", "P"},
+    {"SPoj1Panel", "Sпож круговой схемы, м²", "SPOJ"},
+    {"Spoj2Panel", "Sпож полосы, м²", "SPOJ"},
+};
+
+const TPanelDef InstallationPanelDefs[] = {
+    {"OSS1Panel", "а) круговое распространение пламени", ""},
+    {"OSS2Panel", "б) горение полосой постоянной ширины", ""},
+    {"OSS3Panel", "в) горение свободно растекающейся жидкости", ""},
+    {"OSS4Panel", "г) горение на постоянной площади", ""},
+    {"TetaclPanel", "θсл, км/ч", "DEPO.THETA_CL"},
+    {"T1Panel", "T1, мин", "T1"},
+    {"T2Panel", "T2, мин", "T2"},
+    {"T4Panel", "T4, мин", "T4"},
+    {"T5Panel", "T5, мин", "T5"},
+    {"QctPanel", "Qст, л/с", "DEPO.Q_CT"},
+    {"JtpPanel", "Jтр, л/(м²·с)", "JTP"},
+    {"TetalPanel", "θл, м/мин", "TETAL"},
+    {"gPanel", "g", "G"},
+    {"PsiPanel", "ψ", "PSI"},
+    {"RoPanel", "ρ", "RO"},
+    {"MPanel", "m, м", "M"},
+    {"NPanel", "n", "N"},
+    {"HPanel", "h, м", "H"},
+};
+
+QWidget* scrollPage(QStackedWidget* pages, const char* name, QVBoxLayout*& layout)
+{
+    auto* scroll = new QScrollArea(pages);
+    scroll->setObjectName(QLatin1String(name));
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget(scroll);
+    layout = new QVBoxLayout(inner);
+    scroll->setWidget(inner);
+    pages->addWidget(scroll);
+    return inner;
+}
+
+double numberOf(TDataSet* set, const QString& column)
+{
+    if (!set || !set->Active() || set->IsEmpty())
+        return 0;
+    const TField* field = set->FindField(column);
+    return field && !field->IsNull() ? field->AsFloat() : 0;
+}
+
+}   // namespace
+
+TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ResultPages"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Pages = new QStackedWidget(this);
+    layout->addWidget(Pages);
+
+    QVBoxLayout* column = nullptr;
+    QWidget* fire = scrollPage(Pages, "FirePage", column);
+    addPanel(fire, QStringLiteral("NoEvacuationPanel"),
+             QStringLiteral("При заданном наборе параметров расчеты времени эвакуации не требуются"), {});
+    addPanel(fire, QStringLiteral("FireUserTimePanel"),
+             QStringLiteral("Данные заданы пользователем, расчет по интегральной методике определения \r\nнеобходимого времения "
+                            "эвакуации из помещения при пожаре не производится"),
+             {});
+    addPanel(fire, QStringLiteral("IntegralPanel"),
+             QStringLiteral("Интегральная методика определения необходимого времения эвакуации из помещения при пожаре"), {});
+    addPanel(fire, QStringLiteral("MassPanel"), QStringLiteral("Критическая масса горючего материала"), QStringLiteral("MKR"));
+    column->addStretch(1);
+
+    QWidget* room = scrollPage(Pages, "RoomPage", column);
+    addPanel(room, QStringLiteral("UserTimePanel"),
+             QStringLiteral("Данные заданы пользователем, расчет по интегральной методике определения \r\nнеобходимого времения "
+                            "эвакуации из помещения при пожаре не производится"),
+             {});
+    addPanel(room, QStringLiteral("SafeMassPanel"), QStringLiteral("Фактическая масса ГН меньше критической массы. τнб, мин"),
+             QStringLiteral("BUILD.TAUNB"));
+    addPanel(room, QStringLiteral("TauPanel"), QStringLiteral("τкр наиболее опасного варианта, с"), QStringLiteral("TAUMIN"));
+    column->addStretch(1);
+
+    QWidget* building = scrollPage(Pages, "BuildingPage", column);
+    for (const TPanelDef& def : BuildingPanels)
+        addPanel(building, QLatin1String(def.Name), QString::fromUtf8(def.Caption), QString::fromLatin1(def.Column));
+    column->addStretch(1);
+
+    QWidget* installation = scrollPage(Pages, "InstallationPage", column);
+    for (const TPanelDef& def : InstallationPanelDefs)
+        addPanel(installation, QStringLiteral("Oss") + QLatin1String(def.Name), QString::fromUtf8(def.Caption),
+                 QString::fromLatin1(def.Column));
+    column->addStretch(1);
+
+    auto* zonesPage = new QWidget(Pages);
+    auto* zonesLayout = new QVBoxLayout(zonesPage);
+    zonesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* zonesBar = new QToolBar(zonesPage);
+    actToMap = zonesBar->addAction(QStringLiteral("Перенести на карту"), this, [this] {
+        QTreeWidgetItem* node = ZoneTree->currentItem();
+        if (!node || !zones_ || !node->parent() || !node->parent()->parent() || !StoreZone)
+            return;
+        const auto* zone = static_cast<const TZoneCombination*>(node->data(0, Qt::UserRole).value<const void*>());
+        StoreZone(node->parent()->parent()->data(0, Qt::UserRole + 1).toString(), *zone);
+        delete node;
+    });
+    zonesLayout->addWidget(zonesBar);
+    ZoneTree = new QTreeWidget(zonesPage);
+    ZoneTree->setObjectName(QStringLiteral("ZoneTree"));
+    ZoneTree->setHeaderLabels({QStringLiteral("Возможные зоны расположения депо"), QStringLiteral("Объекты")});
+    zonesLayout->addWidget(ZoneTree, 1);
+    Pages->addWidget(zonesPage);
+
+    auto* choice = new QLabel(QStringLiteral("Для просмотра данных расчетов выберите один из следующих объектов\r\n - Здание\r\n"
+                                             " - Помещение\r\n - Источник возгарания\r\n - Внешняя установка"),
+                              Pages);
+    choice->setObjectName(QStringLiteral("ChoicePage"));
+    choice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Pages->addWidget(choice);
+    Pages->setCurrentIndex(ChoicePage);
+}
+
+QWidget* TDepotResultPages::addPanel(QWidget* page, const QString& name, const QString& caption, const QString& column)
+{
+    auto* panel = new QFrame(page);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(panel);
+    auto* text = new QLabel(caption, panel);
+    text->setWordWrap(true);
+    row->addWidget(text, 1);
+    if (name.contains(QLatin1String("L1Panel")) || name.contains(QLatin1String("L2Panel")) || name.contains(QLatin1String("L3Panel"))) {
+        auto* label = new QLabel(QStringLiteral("Цель не достижима"), panel);
+        label->setStyleSheet(QStringLiteral("color: red"));
+        label->hide();
+        row->addWidget(label);
+        unreachable_.insert(name, label);
+    }
+    if (name == QLatin1String("TimeLimPanel") || name == QLatin1String("CheckGPanel") || name == QLatin1String("MassPanel")) {
+        auto* verdict = new QLabel(panel);
+        row->addWidget(verdict);
+        verdicts_.insert(name, verdict);
+    }
+    if (!column.isEmpty()) {
+        auto* value = new QLabel(panel);
+        value->setMinimumWidth(80);
+        row->addWidget(value);
+        values_.insert(name, value);
+        columns_.insert(name, column);
+    }
+    page->layout()->addWidget(panel);
+    panels_.insert(name, panel);
+    pageOf_.insert(name, page);
+    return panel;
+}
+
+void TDepotResultPages::SetPage(TPage page)
+{
+    Pages->setCurrentIndex(page);
+}
+
+TDepotResultPages::TPage TDepotResultPages::Page() const
+{
+    return static_cast<TPage>(Pages->currentIndex());
+}
+
+void TDepotResultPages::ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* room, TDataSet* fire, int installationScheme)
+{
+    const auto number = [&](TDataSet* set, const char* column) { return numberOf(set, QLatin1String(column)); };
+    QSet<QString> shown;
+    switch (Page()) {
+    case FirePage: {
+        const QString panel = FirePagePanel(int(number(room, "TAUNBCALC")));
+        shown << (panel == QLatin1String("UserTimePanel") ? QStringLiteral("FireUserTimePanel") : panel);
+        // The fire source's critical mass decides whether its scheme is dangerous.
+        const bool dangerous = number(fire, "MF") >= number(fire, "MKR");
+        verdicts_.value(QStringLiteral("MassPanel"))
+            ->setText(dangerous ? QStringLiteral("M_кр <= М_ф  Рассматриваемая схема пожара представляет опасность")
+                                : QStringLiteral("M_кр > М_ф  Рассматриваемая схема пожара для людей не опасна и не учитывается."));
+        shown << QStringLiteral("MassPanel");
+        break;
+    }
+    case RoomPage:
+        shown << RoomPagePanel(int(number(room, "TAUNBCALC")), number(room, "TAUMIN"));
+        break;
+    case BuildingPage: {
+        TBuildingResult row;
+        row.FireShema = int(number(build, "FIRESHEMA"));
+        row.FireTarget = int(number(build, "FIRETARGET"));
+        row.G = number(build, "G");
+        row.CheckG = number(build, "CHECKG");
+        row.SPoj = number(build, "SPOJ");
+        row.SPol = number(build, "SPOL");
+        row.SPom = number(build, "SPOM");
+        row.CheckSPoj = number(build, "CHECKSPOJ");
+        row.MaxLength = number(build, "MAXLENGTH");
+        row.L1 = number(build, "L1");
+        row.L2 = number(build, "L2");
+        row.L3 = number(build, "L3");
+        row.TimeLimit = int(number(build, "TIMELIMIT"));
+        row.DepotTMin = number(depot, "TMIN");
+        const TBuildingPanels panels = ChooseBuildingPanels(row);
+        shown = panels.Shown;
+        shown << QStringLiteral("TitlePanel");
+        for (auto it = unreachable_.begin(); it != unreachable_.end(); ++it)
+            it.value()->setVisible(panels.Unreachable.contains(it.key()));
+        verdicts_.value(QStringLiteral("TimeLimPanel"))->setText(panels.TimeLimitText);
+        QLabel* check = verdicts_.value(QStringLiteral("CheckGPanel"));
+        check->setText(panels.CheckGSign + QLatin1Char(' ') + panels.CheckGVerdict);
+        check->setStyleSheet(panels.CheckGHolds ? QString() : QStringLiteral("color: red"));
+        break;
+    }
+    case InstallationPage:
+        for (const QString& name : InstallationPanels(installationScheme))
+            shown << QStringLiteral("Oss") + name;
+        break;
+    default:
+        return;
+    }
+    QWidget* page = Pages->currentWidget();
+    if (auto* scroll = qobject_cast<QScrollArea*>(page))
+        page = scroll->widget();
+    for (auto it = panels_.begin(); it != panels_.end(); ++it) {
+        if (pageOf_.value(it.key()) != page)
+            continue;
+        it.value()->setVisible(shown.contains(it.key()));
+        if (QLabel* value = values_.value(it.key())) {
+            // "DEPO.x" and "BUILD.x" name a column of the depot's or the building's row.
+            const QString column = columns_.value(it.key());
+            TDataSet* set = Page() == FirePage ? fire : Page() == RoomPage ? room : build;
+            if (column.startsWith(QLatin1String("DEPO.")))
+                set = depot;
+            else if (column.startsWith(QLatin1String("BUILD.")))
+                set = build;
+            value->setText(QString::number(numberOf(set, column.section(QLatin1Char('.'), -1)), 'g', 5));
+        }
+    }
+}
+
+void TDepotResultPages::ShowPossibleZones(const TPossibleZones& found)
+{
+    ZoneTree->clear();
+    zones_ = std::make_shared<TPossibleZones>(found);
+    for (const TDepotZones& depot : zones_->Depots) {
+        auto* depotNode = new QTreeWidgetItem(ZoneTree, {depot.Name});
+        depotNode->setData(0, Qt::UserRole + 1, depot.Depot);
+        for (const TZoneLevel* level : depot.ShownLevels(1)) {
+            auto* levelNode = new QTreeWidgetItem(depotNode, {level->Text});
+            for (const TZoneCombination& zone : level->Zones) {
+                QStringList names;
+                for (const TZoneObject* object : zones_->ObjectsOf(zone))
+                    names << object->Name;
+                auto* zoneNode = new QTreeWidgetItem(levelNode, {zone.Name, names.join(QStringLiteral(", "))});
+                zoneNode->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<const void*>(&zone)));
+            }
+            levelNode->setExpanded(true);
+        }
+        depotNode->setExpanded(true);
+    }
+}
+
+}   // namespace brigadeplan

@@ -1,0 +1,68 @@
+#pragma once
+// The result pages of the fire-depot window: formula panels with the stored values of the selected
+// object's rows, shown by what those values say (scheme group, goal level, evacuation-time mode),
+// the page that asks for an object, and the possible zones of stage 3.
+
+#include <QHash>
+#include <functional>
+#include <memory>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+class TDataSet;
+
+namespace brigadeplan {
+
+struct TPossibleZones;
+struct TZoneCombination;
+
+class TDepotResultPages : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TDepotResultPages(QWidget* parent);
+
+    enum TPage
+    {
+        FirePage,
+        RoomPage,
+        BuildingPage,
+        InstallationPage,
+        ZonesPage,
+        ChoicePage,
+    };
+    void SetPage(TPage page);
+    TPage Page() const;
+
+    // The panels of the current page from the rows (any may be null or closed).
+    void ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* room, TDataSet* fire, int installationScheme);
+    // The zones with the largest number of objects of each depot; "Перенести на карту" stores the
+    // selected one through StoreZone and drops it from the tree.
+    void ShowPossibleZones(const TPossibleZones& zones);
+    std::function<void(const QString& depot, const TZoneCombination& zone)> StoreZone;
+    QAction* actToMap;
+
+    // A panel of the pages by its name ("S1L1Panel").
+    QWidget* Panel(const QString& name) const { return panels_.value(name); }
+
+    QStackedWidget* Pages;
+    QTreeWidget* ZoneTree;
+
+private:
+    QWidget* addPanel(QWidget* page, const QString& name, const QString& caption, const QString& column);
+
+    QHash<QString, QWidget*> panels_;
+    QHash<QString, QLabel*> values_;     // a panel's value
+    QHash<QString, QString> columns_;    // the column it shows, "DEPO." for the depot row's
+    QHash<QString, QLabel*> unreachable_;
+    QHash<QString, QLabel*> verdicts_;   // texts the choice sets: time limit, g check, fire danger
+    QHash<QString, QWidget*> pageOf_;
+    std::shared_ptr<TPossibleZones> zones_;   // the last search, which the zone nodes point into
+};
+
+}   // namespace brigadeplan
