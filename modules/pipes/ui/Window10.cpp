@@ -89,7 +89,7 @@ const std::pair<const char*, const char*> PageCaptions[] = {
     {"Плата за загрязн.", "Плата за загрязнение окружающей природной\r\nсреды при авариях на нефтепроводах"}};
 const char* const PageActionNames[] = {"VolAct", "StepAct", "EvAct", "W1Act", "W2Act", "W3Act", "W4Act",
                                        "AtmAct", "CostAct", "CostWAct", "CostAAct", "TotalCostAct"};
-constexpr int AirPage = 10, TotalPage = 11;
+constexpr int AtmPage = 7, AirPage = 10, TotalPage = 11;
 
 // The catlib classifiers of the pickers that take their codes from it: picker, classifier, column
 // written, data set ('C' the card, 'D' the damage row), the current value's column.
@@ -328,8 +328,8 @@ void TWindow10::buildFrame()
     printButton->setText(QStringLiteral("Печать"));
     printButton->setPopupMode(QToolButton::InstantPopup);
     auto* printMenu = new QMenu(printButton);
-    printMenu->addAction(QStringLiteral("Печать расчета объема разлива"));
-    printMenu->addAction(QStringLiteral("Баланс количества вылившейся нефтесодержащей жидкости"));
+    printMenu->setObjectName(QStringLiteral("PrintMenu"));
+    buildPrintMenu(printMenu);
     printButton->setMenu(printMenu);
     ToolBar1->addWidget(printButton);
     ToolBar1->addAction(ShowMetAct);
@@ -537,10 +537,11 @@ void TWindow10::buildPages()
         panel(3, [&] {
             field(p, g, card, "FFLCOLW", QStringLiteral("Масса нефти собранная с поверхности воды \r\nнефтесборными устройствами, т:"), false);
         });
-        connect(MethodBox, &QComboBox::currentIndexChanged, this, [panels](int item) {
+        connect(MethodBox, &QComboBox::currentIndexChanged, this, [this, panels](int item) {
             for (size_t method = 0; method < panels.size(); ++method)
                 for (QWidget* widget : panels[method])
                     widget->setVisible(int(method) == item);
+            UpdateRules();
         });
         MethodBox->setCurrentIndex(-1);
         MethodBox->setCurrentIndex(0);
@@ -585,12 +586,27 @@ void TWindow10::buildPages()
             field(p, g, damage, column, QString::fromUtf8(caption), true)->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit6"));
         field(p, g, damage, "FMASSWP", QStringLiteral("Масса нефти, принимаемая для расчета платы за загрязнение\r\nводного объекта, т"), true, 10);
     });
-    page(QStringLiteral("Оценка ущерба от загрязнения атмосферы"), [&](QWidget* p, QGridLayout* g) {
+    page(QStringLiteral("Оценка ущерба от загрязнения атмосферы"), [&](QWidget* body, QGridLayout* pageGrid) {
+        AtmTabs = new QTabWidget(body);
+        AtmTabs->setObjectName(QStringLiteral("AtmTabs"));
+        pageGrid->addWidget(AtmTabs, 0, 0);
+        const auto tab = [this](const QString& caption) {
+            auto* t = new QWidget(AtmTabs);
+            auto* grid = new QGridLayout(t);
+            grid->setColumnStretch(0, 1);
+            grid->setRowStretch(99, 1);
+            AtmTabs->addTab(t, caption);
+            return std::pair{t, grid};
+        };
+        auto [p, g] = tab(QStringLiteral("Вода"));
+        WaterTab = p;
         field(p, g, damage, "FAVTEMPSW", QStringLiteral("tпи - температура поверхности испарения воды, °С:"), true, 14);
         field(p, g, damage, "FTIMRIW", QStringLiteral("tив - продолжительность испарения с воды, ч:"), true, 15);
         field(p, g, card, "FTHFILM", QStringLiteral("δв - толщина слоя нефти на воде, м:"), true, 16);
         field(p, g, damage, "FHYDVALW", QStringLiteral("qив - удельная величина выбросов с воды, г/м2:"), true, 0, "Sel7");
         field(p, g, damage, "FEVLANDMASSW", QStringLiteral("Мив - масса углеводородов, испарившихся с воды, т:"), true, 17);
+        std::tie(p, g) = tab(QStringLiteral("Нефти"));
+        connect(AtmTabs, &QTabWidget::currentChanged, this, [this] { UpdateRules(); });
         field(p, g, damage, "FEVLANDMASST", QStringLiteral("Ми - масса испарившихся углеводородов, т:"), true, 18);
         field(p, g, damage, "FMASS_BP", QStringLiteral("Мбп - масса нефти после аварии, т:"), true, 19);
         field(p, g, damage, "FACW_FACT", QStringLiteral("Мсб - масса собранной нефти, т:"), false);
@@ -786,7 +802,8 @@ void TWindow10::UpdateRules()
     PageActions[TotalPage]->setEnabled(oil);
     AddInfoAct->setEnabled(!Text(kvIBDataB3002.get(), QStringLiteral("FPIPEUNIQ")).isEmpty());
     const int page = Pages->currentIndex();
-    ProtAct->setEnabled(page == 1 || page == 4 || page == 3 || page == 7 || page == 2);
+    ProtAct->setEnabled(page == 1 || page == 4 || (page == 3 && MethodBox->currentIndex() == Instrumental) ||
+                        (page == AtmPage && WaterTabShown()) || page == 2);
 }
 
 // ---- steps ----
@@ -807,8 +824,12 @@ void TWindow10::PerformStep()
 
 void TWindow10::ViewStep()
 {
-    if (const auto found = StepPrintouts.find(CurrentStep); found != StepPrintouts.end())
-        found->second();
+    BitBtnClick(CurrentStep);
+}
+
+bool TWindow10::WaterTabShown() const
+{
+    return AtmTabs->currentWidget() == WaterTab;
 }
 
 void TWindow10::ShowStepMethod()

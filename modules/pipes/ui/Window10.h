@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TDataSource;
@@ -31,6 +32,8 @@ namespace pipes {
 class TDamageSteps;
 
 inline constexpr int DamageMethodCode = 1115;
+// Set while the combined printout runs: the steps' printouts append to its report.
+inline bool CombinedPrint = false;
 
 class TWindow10 : public QDialog
 {
@@ -52,7 +55,14 @@ public:
     // A step's "Расчет" button: the step becomes current and its menu shows under the button.
     void MethodActExecute(int step, QWidget* button);
     void PerformStep();   // "Выполнить"
-    void ViewStep();      // "Просмотр"
+    void ViewStep();      // "Просмотр": the printout of the current step
+    // The printout of a step: alone in its report window, or appended to the combined printout
+    // while CombinedPrint is set. A step without a printout does nothing.
+    void BitBtnClick(int step);
+    // "Печать полного расчета ущерба ОПС": the head and every step's block in one report.
+    void TotalPrintActExecute();
+    // Page 7 shows its tab "Вода" (step 14 works only there).
+    bool WaterTabShown() const;
     void ShowStepMethod();   // "Методика"
     // Closes after the question of task 1024; false when the user cancelled.
     bool CloseActExecute();
@@ -67,8 +77,8 @@ public:
     bool Docked = false;
     bool ReadOnly = false;
     int CurrentStep = 0;
-    // The steps' formulas and printouts, by step; a step without one does nothing.
-    std::map<int, std::function<void()>> StepFormulas, StepPrintouts;
+    // The steps' formulas, by step; a step without one does nothing.
+    std::map<int, std::function<void()>> StepFormulas;
 
     std::unique_ptr<TkvIBDataSet> kvIBDataB3002, kvIBDataSet3001, kvIBDataSet3004, kvIBDataSet3004Gr, kvIBDataSet3020,
         HELDRA_FAILURE, HELDRA_INFO;
@@ -76,7 +86,8 @@ public:
         DataSourceTI;
     QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr, *PageBar = nullptr;
     QAction *CloseAct = nullptr, *ShowMetAct = nullptr, *AddInfoAct = nullptr, *ProtAct = nullptr, *HelpAct = nullptr,
-            *Sel01Act = nullptr, *Sel02Act = nullptr, *AddAct = nullptr, *DelAct = nullptr, *CalcMassAct = nullptr;
+            *Sel01Act = nullptr, *Sel02Act = nullptr, *AddAct = nullptr, *DelAct = nullptr, *CalcMassAct = nullptr,
+            *TotalPrintAct = nullptr;
     QAction *ToolBar1Close = nullptr, *ToolBar2Close = nullptr;
     std::vector<QAction*> PageActions;
     QStackedWidget* Pages = nullptr;
@@ -84,6 +95,8 @@ public:
     QMenu* MethodPopup = nullptr;
     QAction *PerformItem = nullptr, *ViewItem = nullptr, *MethodItem = nullptr;
     QComboBox* MethodBox = nullptr;
+    QTabWidget* AtmTabs = nullptr;   // page 7: "Вода" (steps 14-17), "Нефти" (18-20)
+    QWidget* WaterTab = nullptr;
     QCheckBox *ReservoirBox = nullptr, *WatercourseBox = nullptr;
     QLabel* EvaporationNote = nullptr;
     QLabel* PipeTypeLabel = nullptr;
@@ -109,6 +122,8 @@ private:
     void postPending();
     void pick(const QString& picker);
     void installSteps();
+    void buildPrintMenu(QMenu* menu);
+    void insertForestryPicture(int row);
     void performStep(int step);
     void syncCheckBoxes();
 
