@@ -4,6 +4,7 @@
 #include "modules/pipes/core/DamageSteps.h"
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/ColumnTitlePanels.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
@@ -636,12 +637,20 @@ void TWindow10::buildPages()
         TimberGrid = new TKVGrid(p);
         TimberGrid->setObjectName(QStringLiteral("TimberGrid"));
         TimberGrid->SetDataSource(DataSource3020.get());
-        SetGridColumns(TimberGrid, {{"NAME", "Вид насаждений", "Вид лесных насаждений", 200},
-                                    {"COST_1", "Стоимость древесины", "Стоимость древесины, руб./га", 110},
-                                    {"COST_2", "Посадка", "Стоимость посадки, руб./га", 90},
-                                    {"COST_3", "Выращивание", "Стоимость выращивания, руб./га", 90},
-                                    {"AREA", "Площадь, га", "Загрязненная площадь, га", 80}});
+        SetGridColumns(TimberGrid, {{"NAME", "Вид древесины на корню", "Вид древесины на корню", 170},
+                                    {"COST_1", "Древесина, руб", "Стоимость потерянной древесины, руб", 70},
+                                    {"COST_2", "", "Стоимость посадки, руб", 70},
+                                    {"COST_3", "", "Стоимость выращивания саженцев до смыкания кроны, руб", 70},
+                                    {"AREA", "", "Площадь загрязнения нефтью, га", 70}});
+        for (int column = 0; column < 4; ++column)   // the area alone is typed
+            TimberGrid->Columns()[column]->SetReadOnly(true);
         TimberGrid->setMinimumHeight(120);
+        TimberTitles = new TColumnTitlePanels(TimberGrid,
+                                              {QStringLiteral("Вид древесины на корню"), QStringLiteral("Стоимость\r\nпотерянной\r\nдревесины,\r\nруб."),
+                                               QStringLiteral("Стоимость\r\nпосадки,\r\nруб."), QStringLiteral("Стоимость\r\nсаженцев,\r\nруб."),
+                                               QStringLiteral("Площадь\r\nзагрязнения,\r\nга")},
+                                              4, p);
+        g->addWidget(TimberTitles, g->rowCount(), 0, 1, 4);
         g->addWidget(TimberGrid, g->rowCount(), 0, 1, 4);
     });
     page(QString::fromUtf8(PageCaptions[9].second), [&](QWidget* p, QGridLayout* g) {

@@ -22,6 +22,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TColumnTitlePanels;
 class TDataSource;
 class TKVDBEdit;
 class TKVGrid;
@@ -101,6 +102,7 @@ public:
     QLabel* EvaporationNote = nullptr;
     QLabel* PipeTypeLabel = nullptr;
     TKVGrid* TimberGrid = nullptr;
+    TColumnTitlePanels* TimberTitles = nullptr;   // the timber grid's titles
     std::vector<QWidget*> Pickers;
 
     static inline double LastDamagePayment = 0;
