@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QDate>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -345,7 +346,7 @@ void TWindow10::buildFrame()
     header->setObjectName(QStringLiteral("UpPanel"));
     auto* headerGrid = new QGridLayout(header);
     headerGrid->setContentsMargins(6, 2, 6, 2);
-    const auto headerEdit = [this, header, headerGrid](int row, int col, const char* name, const QString& label) {
+    const auto headerEdit = [header, headerGrid](int row, int col, const char* name, const QString& label) {
         auto* caption = new QLabel(label, header);
         caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
         auto* edit = new TKVDBEdit(header);
@@ -433,6 +434,16 @@ TKVDBEdit* TWindow10::field(QWidget* parent, QGridLayout* grid, TDataSource* sou
         Pickers.push_back(button);
     }
     return edit;
+}
+
+std::pair<QWidget*, QGridLayout*> TWindow10::addTab(QTabWidget* tabs, const QString& caption)
+{
+    auto* tab = new QWidget(tabs);
+    auto* grid = new QGridLayout(tab);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(99, 1);
+    tabs->addTab(tab, caption);
+    return {tab, grid};
 }
 
 QWidget* TWindow10::page(const QString& title, const std::function<void(QWidget*, QGridLayout*)>& fill)
@@ -591,14 +602,7 @@ void TWindow10::buildPages()
         AtmTabs = new QTabWidget(body);
         AtmTabs->setObjectName(QStringLiteral("AtmTabs"));
         pageGrid->addWidget(AtmTabs, 0, 0);
-        const auto tab = [this](const QString& caption) {
-            auto* t = new QWidget(AtmTabs);
-            auto* grid = new QGridLayout(t);
-            grid->setColumnStretch(0, 1);
-            grid->setRowStretch(99, 1);
-            AtmTabs->addTab(t, caption);
-            return std::pair{t, grid};
-        };
+        const auto tab = [this](const QString& caption) { return addTab(AtmTabs, caption); };
         auto [p, g] = tab(QStringLiteral("Вода"));
         WaterTab = p;
         field(p, g, damage, "FAVTEMPSW", QStringLiteral("tпи - температура поверхности испарения воды, °С:"), true, 14);
@@ -619,22 +623,45 @@ void TWindow10::buildPages()
                                                                   : QStringLiteral("color: red"));
         });
     });
-    page(QStringLiteral("Оценка ущерба от загрязнения земель"), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "FNORMSSZ", QStringLiteral("Нс - норматив стоимости земель, руб./га:"), true, 0, "Sel8");
-        field(p, g, damage, "FKPER_1", QStringLiteral("Кп - коэффициент пересчета по времени восстановления:"), true, 0, "Sel9");
-        field(p, g, damage, "FKPER_2", QStringLiteral("Кв - коэффициент пересчета по степени загрязнения:"), true, 0, "Sel10");
-        field(p, g, damage, "FKPER_3", QStringLiteral("Кэ(i) - коэффициент экологической ситуации:"), true, 0, "Sel11");
-        field(p, g, damage, "FECO_3", QStringLiteral("Кг - коэффициент экономического района:"), true, 0, "Sel12");
-        field(p, g, card, "SCONTDEG", QStringLiteral("Степень загрязнения земель:"), true, 0, "Sel13");
-        field(p, g, damage, "FPAY_1", QStringLiteral("Уз - ущерб от загрязнения земель, руб.:"), true, 21);
-        field(p, g, damage, "FCOST_1", QStringLiteral("Зсо - затраты на восстановление объектов, руб.:"), false);
-        field(p, g, damage, "FCOST_21", QStringLiteral("Упмн - потери сельхозпроизводства, руб.:"), false);
-        field(p, g, damage, "FCOST_22", QStringLiteral("Суп - стоимость упущенной продукции, руб.:"), false);
-        field(p, g, damage, "FCOST_23", QStringLiteral("Су.с.к. - стоимость ускоренного восстановления, руб.:"), false);
-        field(p, g, damage, "FCOST_2", QStringLiteral("Зср - компенсация сельскохозяйственных ресурсов, руб.:"), true, 23);
-        field(p, g, damage, "FCOST_3", QStringLiteral("Злп - компенсация лесного хозяйства, руб.:"), true, 24);
-        field(p, g, damage, "FPAY_UT", QStringLiteral("Уuп - уточненный ущерб, руб.:"), true, 22);
-        TimberGrid = new TKVGrid(p);
+    page(QStringLiteral("Оценка ущерба от загрязнения земель"), [&](QWidget* body, QGridLayout* pageGrid) {
+        auto* tabs = new QTabWidget(body);
+        tabs->setObjectName(QStringLiteral("CostTabs"));
+        pageGrid->addWidget(tabs, 0, 0);
+        auto [p, g] = addTab(tabs, QStringLiteral("Ущерб от загрязнения хим. веществами"));
+        field(p, g, card, "SCONTDEG", QStringLiteral("Степень загрязнения грунта:"), true, 0, "Sel13");
+        field(p, g, damage, "FNORMSSZ", QStringLiteral("Норматив стоимости сельскохозяйственных земель, руб\\га:"), true, 0, "Sel8");
+        field(p, g, card, "FAREA", QStringLiteral("Площадь загрязненных земель, м2:"), false)->setObjectName(QStringLiteral("FAREAEdit8"));
+        field(p, g, damage, "FKPER_1", QStringLiteral("Коэффициент пересчета в зависимости от периода времени\r\nпо восстановлению загрязненных с/х земель:"),
+              true, 0, "Sel9");
+        field(p, g, damage, "FKPER_2", QStringLiteral("Коэффициент пересчета в зависимости от степени\r\nзагрязнения земель нефтью:"), true, 0,
+              "Sel10");
+        field(p, g, damage, "FKPER_3", QStringLiteral("Коэффициент пересчета в зависимости от глубины\r\nзагрязнения земель:"), true, 0, "Sel11");
+        field(p, g, damage, "FECO_3", QStringLiteral("Коэффициент экологической ситуации и экологической\r\nзначимости экономического района:"), true,
+              0, "Sel12");
+        field(p, g, damage, "FPAY_1", QStringLiteral("Размер платы за ущерб от загрязнения земель нефтью или\r\nнефтепродуктами, руб.:"), true, 21);
+
+        std::tie(p, g) = addTab(tabs, QStringLiteral("Уточненный ущерб"));
+        field(p, g, damage, "FPAY_UT", QStringLiteral("Уточненный ущерб, руб.:"), true, 22);
+        auto* costs = new QTabWidget(p);
+        costs->setObjectName(QStringLiteral("CostSubTabs"));
+        g->addWidget(costs, g->rowCount(), 0, 1, 4);
+        g->setRowStretch(99, 0);
+        g->setRowStretch(g->rowCount() - 1, 1);
+        auto [q, h] = addTab(costs, QStringLiteral("Затраты на восст. объектов"));
+        field(q, h, damage, "FCOST_1",
+              QStringLiteral("Затраты на восстановление объектов и сооружений,\r\nпострадавших в результате загрязнения прилегающей территории, руб:"),
+              false);
+        std::tie(q, h) = addTab(costs, QStringLiteral("Компенсация с/х рес."));
+        field(q, h, damage, "FCOST_21", QStringLiteral("Ущерб от временного выведения из оборота многолетних\r\nнасаждений, руб:"), false);
+        field(q, h, damage, "FCOST_22",
+              QStringLiteral("Стоимость незавершенного с/х производства (вспашка, посев,\r\nвнесение удобрений и др. работ), руб:"), false);
+        field(q, h, damage, "FCOST_23", QStringLiteral("Стоимость урожая сельскохозяйственных культур, руб: "), false);
+        field(q, h, damage, "FCOST_2", QStringLiteral("Затраты на компенсацию потерь сельскохозяйственных ресурсов, руб:"), true, 23);
+        std::tie(q, h) = addTab(costs, QStringLiteral("Компенсация лесн. хоз."));
+        auto* timberBar = new QToolBar(q);
+        timberBar->addActions({AddAct, DelAct});
+        h->addWidget(timberBar, h->rowCount(), 0, 1, 4);
+        TimberGrid = new TKVGrid(q);
         TimberGrid->setObjectName(QStringLiteral("TimberGrid"));
         TimberGrid->SetDataSource(DataSource3020.get());
         SetGridColumns(TimberGrid, {{"NAME", "Вид древесины на корню", "Вид древесины на корню", 170},
@@ -649,9 +676,19 @@ void TWindow10::buildPages()
                                               {QStringLiteral("Вид древесины на корню"), QStringLiteral("Стоимость\r\nпотерянной\r\nдревесины,\r\nруб."),
                                                QStringLiteral("Стоимость\r\nпосадки,\r\nруб."), QStringLiteral("Стоимость\r\nсаженцев,\r\nруб."),
                                                QStringLiteral("Площадь\r\nзагрязнения,\r\nга")},
-                                              4, p);
-        g->addWidget(TimberTitles, g->rowCount(), 0, 1, 4);
-        g->addWidget(TimberGrid, g->rowCount(), 0, 1, 4);
+                                              4, q);
+        h->addWidget(TimberTitles, h->rowCount(), 0, 1, 4);
+        h->addWidget(TimberGrid, h->rowCount(), 0, 1, 4);
+        auto* forestry = new QGroupBox(QStringLiteral("Ущерб нанесенный лесному хозяйству"), q);
+        auto* forestryGrid = new QGridLayout(forestry);
+        forestryGrid->setColumnStretch(0, 1);
+        field(forestry, forestryGrid, damage, "FCOST_3", QStringLiteral("Ущерб нанесенный лесному хозяйству, руб:"), true, 24);
+        h->addWidget(forestry, h->rowCount(), 0, 1, 4);
+        // the list is laid out again when its sub-tab shows
+        connect(costs, &QTabWidget::currentChanged, this, [this](int shown) {
+            if (shown == 2)
+                TimberTitles->LayOut();
+        });
     });
     page(QString::fromUtf8(PageCaptions[9].second), [&](QWidget* p, QGridLayout* g) {
         field(p, g, damage, "CLCFSUBSTANCE", QStringLiteral("Характер загрязнения:"), true, 0, "Sel14");
@@ -886,7 +923,7 @@ void TWindow10::pick(const QString& picker)
         return;
     }
     // the reference windows' pickers
-    const auto store = [this](TkvIBDataSet* row, const char* column, const QString& value) {
+    const auto store = [](TkvIBDataSet* row, const char* column, const QString& value) {
         row->Edit();
         row->FieldByName(QString::fromLatin1(column))->SetAsString(value);
         row->Post();

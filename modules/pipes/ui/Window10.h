@@ -118,6 +118,8 @@ private:
     void buildFrame();
     void buildPages();
     QWidget* page(const QString& title, const std::function<void(QWidget*, QGridLayout*)>& fill);
+    // A tab of Tabs with its grid of captioned fields.
+    std::pair<QWidget*, QGridLayout*> addTab(QTabWidget* tabs, const QString& caption);
     TKVDBEdit* field(QWidget* parent, QGridLayout* grid, TDataSource* source, const char* column, const QString& caption,
                      bool readOnly, int step = 0, const char* picker = nullptr);
     void openData(TkvIBDataSet* data, const QString& select, const QString& refresh);
