@@ -13,9 +13,11 @@
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <map>
 #include <stdexcept>
 
@@ -194,6 +196,27 @@ TEST_F(DamagePrintout, AStepAloneShowsItsTemplateAndAnErrorEndsTheCombinedPrinto
     EXPECT_EQ(TRecordingEngine::Calls, (QStringList{QStringLiteral("CreateReportForm"), QStringLiteral("InsertRow 0"),
                                                     QStringLiteral("LoadFile CalcBlank.dbr"), QStringLiteral("SetGraphicStr 1 4 svg"),
                                                     QStringLiteral("ShowReportForm"), QStringLiteral("FreeReportForm")}));
+
+    // the print menu: an item prints its step, the two items without one print nothing
+    const auto item = [this](const QString& caption) {
+        for (QAction* act : Window->findChild<QMenu*>(QStringLiteral("PrintMenu"))->findChildren<QAction*>())
+            if (act->text() == caption)
+                return act;
+        return static_cast<QAction*>(nullptr);
+    };
+    for (const auto& [caption, first] : {std::pair{"Пленочная нефть", "CreateReportForm"},
+                                         std::pair{"Печать полного расчета ущерба ОПС", "CreateReportForm"},
+                                         std::pair{"Печать расчета объема разлива", ""}}) {
+        TRecordingEngine::Calls.clear();
+        QAction* act = item(QString::fromUtf8(caption));
+        ASSERT_TRUE(act) << caption;
+        act->trigger();
+        EXPECT_EQ(TRecordingEngine::Calls.value(0), QString::fromUtf8(first)) << caption;
+    }
+    EXPECT_EQ(TRecordingEngine::Variables[QStringLiteral("Заголовок")], Window->Steps().Print(27).Line(0));
+    TRecordingEngine::Calls.clear();
+    item(QStringLiteral("Пленочная нефть"))->trigger();
+    EXPECT_EQ(TRecordingEngine::Variables[QStringLiteral("Заголовок")], Window->Steps().Print(9).Line(0));
 
     // the engine fails on step 16's template: the run ends there, the form is freed, the flag cleared
     TRecordingEngine::Calls.clear();
