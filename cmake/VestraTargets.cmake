@@ -212,15 +212,16 @@ endfunction()
 
 # Copies the module's report templates (the templates/ folder beside its CMakeLists.txt) into the
 # templates folder beside the modules. JAVA_REPORTS also gives each .dbr a .jdbr copy: the Java
-# report the module prints, which the bridge lays out from the engine template of the same name.
+# report the module prints, which the bridge lays out from the engine template of the same name;
+# a .jdbr of the folder's own takes the copy's place where the two reports differ.
 function(vestra_module_templates)
   cmake_parse_arguments(A "JAVA_REPORTS" "" "" ${ARGN})
   file(GLOB templates CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/templates/*)
   foreach(template IN LISTS templates)
     get_filename_component(name ${template} NAME)
     configure_file(${template} "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/шаблоны/${name}" COPYONLY)
-    if(A_JAVA_REPORTS AND name MATCHES "\\.dbr$")
-      get_filename_component(base ${template} NAME_WLE)
+    get_filename_component(base ${template} NAME_WLE)
+    if(A_JAVA_REPORTS AND name MATCHES "\\.dbr$" AND NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/templates/${base}.jdbr)
       configure_file(${template} "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/шаблоны/${base}.jdbr" COPYONLY)
     endif()
   endforeach()

@@ -12,6 +12,7 @@
 #include "platform/text/Exception.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -58,6 +59,8 @@ QString JavaTemplatePath(const QString& templateName)
 QString FindEngineTemplate(const QString& templateName)
 {
     const QFileInfo javaTemplate(JavaTemplatePath(templateName));
+    if (QFile file(javaTemplate.filePath()); file.open(QIODevice::ReadOnly) && file.read(512).contains("<repcore"))
+        return javaTemplate.filePath();   // a layout of the engine's own format
     const QString fileName = javaTemplate.completeBaseName() + QStringLiteral(".dbr");
     for (const QString& folder : {javaTemplate.absolutePath() + QLatin1Char('/'), ProgramPath + TemplatesFolderName}) {
         const QString candidate = folder + fileName;

@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in lays out a Java report with the suite's report engine: the engine template of the Java
-// template's base name (".dbr") is loaded, the report's parameters become report variables and each
+// template (FindEngineTemplate) is loaded, the report's parameters become report variables and each
 // data set of the template is the module's registered data set whose name the data set's query text
 // holds. The built report is shown in the engine's viewer or printed into a PDF file.
 
@@ -13,8 +13,9 @@ class TDocRepForm;
 
 // The Java template's file: the name as given when it exists, else in the bridge's own folder.
 QString JavaTemplatePath(const QString& templateName);
-// The engine template: the Java template's base name with ".dbr", in the Java template's folder, else
-// in the suite's templates folder; empty when neither holds it.
+// The engine template: the Java template itself when it is in the engine's format (a module's own
+// layout of a Java report), else its base name with ".dbr", in the Java template's folder, else in
+// the suite's templates folder; empty when none holds it.
 QString FindEngineTemplate(const QString& templateName);
 
 // The built report. Raises Exception with the Russian message to show when the engine template is

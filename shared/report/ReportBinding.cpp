@@ -308,6 +308,14 @@ void LoadReportTemplateFile(const QString& fileName, int sheetIndex)
     closeOnError.dismiss();
 }
 
+void AppendReportTemplateFile(const QString& fileName)
+{
+    auto closeOnError = qScopeGuard(FreeReportWaitWindow);
+    if (Repcore.AddFile)
+        Repcore.AddFile(ToWin1251(fileName).constData(), ReportQueryCallback);
+    closeOnError.dismiss();
+}
+
 void AddReportDataSet(TDataSet* dataSet, int id, bool cross)
 {
     ReportDataSets.push_back(dataSet);

@@ -120,6 +120,8 @@ void ReleaseReportForm(bool closeWaitFirst);
 void OpenReportWindow(bool modal, int windowState);
 // Sheet below 0 loads the whole file. The engine's errors pass on to the caller.
 void LoadReportTemplateFile(const QString& fileName, int sheetIndex);
+// Appends the file to the current report (the engine's AddFile) with the same callback.
+void AppendReportTemplateFile(const QString& fileName);
 // Registers the data set (none for a query that failed) under the next handle of the row callback.
 void AddReportDataSet(TDataSet* dataSet, int id, bool cross);
 // Registers a data set the binding frees with the report's data sets (a template query's).

@@ -23,13 +23,13 @@ const QString NotEnough = QStringLiteral("Недостаточно параме�
 const QString Warning = QStringLiteral("Предупреждение...");
 const QString NoWaterProtocol = QStringLiteral("Необходимо заполнить протоколы химических анализов воды");
 
-// 0 the heading, N the line "СтрN". The step lines are the second sheet of CalcBlank.dbr (its first
-// is the hole calculation's), the first of CalcBlank7.dbr.
+// 0 the heading, N the line "СтрN". Every line up to the last is set, those a step leaves out
+// empty: the combined printout keeps the variables of the step before.
 TDamagePrint print(const QString& templ, int lastLine, std::initializer_list<std::pair<int, QString>> lines)
 {
-    TDamagePrint p{templ, templ == QLatin1String("CalcBlank.dbr") ? 1 : 0, lastLine, {}};
+    TDamagePrint p{templ, lastLine, {}};
     std::map<int, QString> numbered;
-    for (int n = 2; n <= lastLine; ++n)   // the lines a step leaves out print empty
+    for (int n = 1; n <= lastLine; ++n)
         numbered[n];
     for (const auto& [n, line] : lines)
         numbered[n] = line;
@@ -360,7 +360,7 @@ TDamagePrint TDamageSteps::Print(int step) const
                       {7, QStringLiteral("          hср=") + t(D, "FAVDEPTH") + QStringLiteral(" м.")},
                       {8, QStringLiteral("Результат: Vгр=") + t(C, "FAREA") + "*" + t(D, "FAVDEPTH") + "=" + t(D, "FVGR") + QStringLiteral(" м3")}});
     case 2:
-        return print(blank, 12,
+        return print(QStringLiteral("CalcBlank1.dbr"), 12,
                      {{0, QStringLiteral("Количество нефти впитавшейся в грунт")},
                       {2, QStringLiteral("Масса (Мвп) и объем (Vвп) нефти впитавшейся в грунт вычисляют по формуле:")},
                       {3, QStringLiteral("Мвп=Ки*р*Vгр,")},

@@ -38,7 +38,6 @@ struct TDamageStepResult
 struct TDamagePrint
 {
     QString Template;   // empty: the step has no printout
-    int Sheet = 0;
     int LastLine = 0;
     QStringList Lines;   // "Заголовок=…", "СтрN=…"
     QString Line(int n) const;   // the text of "СтрN" (0: the heading)

@@ -97,7 +97,7 @@ TEST(DamageSteps, SoilStepsAndTheMoistureBesideTheCapacity)
     EXPECT_DOUBLE_EQ(rows.Damage["FMASS"].toDouble(), 17);
     EXPECT_DOUBLE_EQ(rows.Damage["FTMASS"].toDouble(), 17 + 1.7);
     const TDamagePrint p = rows.Steps().Print(2);
-    EXPECT_EQ(p.Sheet, 1);
+    EXPECT_EQ(p.Template, QStringLiteral("CalcBlank1.dbr"));
     EXPECT_EQ(p.Line(8), QStringLiteral("Значения: Ки=0,2 при влажности 12,5 %,"));
     EXPECT_EQ(p.Line(11), QStringLiteral("Результат: Мвп=0,2*0,85*100=17 т"));
 }

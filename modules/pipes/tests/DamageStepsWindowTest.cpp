@@ -2,8 +2,8 @@
 // and the damage row, the water column boxes, the defaults kept by a stopped water damage step and
 // the payment line of the accident.
 
+#include "DamageStepsFixture.h"
 #include "MessageBoxAnswers.h"
-#include "PipesFixture.h"
 
 #include "modules/pipes/ui/Window10.h"
 
@@ -15,42 +15,9 @@
 #include <QTest>
 #include <QComboBox>
 #include <QDate>
+#include <QTabWidget>
 
 using namespace pipes;
-
-namespace {
-
-class DamageStepsWindow : public PipesFixture
-{
-public:
-    std::unique_ptr<TWindow10> Window;
-    void Open(const QString& card, const QString& owner = QString())
-    {
-        DM->ExecSql(QStringLiteral("insert into B3002 (ID, FPIPETYPE, ID_FOISPIPE) values (?, 1, ?)"),
-                    {card, owner.isEmpty() ? QVariant() : QVariant(owner)});
-        DM->ExecSql(QStringLiteral("insert into B3001 (ID) values (?)"), {card});
-        Window = std::make_unique<TWindow10>(false);
-        Window->RecordId = card;
-        Window->OpenTable(0);
-    }
-    void Set(TkvIBDataSet* row, const QString& column, const QVariant& value)
-    {
-        row->Edit();
-        row->FieldByName(column)->SetAsVariant(value);
-        row->Post();
-    }
-    void Perform(int step)
-    {
-        Window->CurrentStep = step;
-        Window->PerformStep();
-    }
-    QString Stored(const QString& column, const QString& card)
-    {
-        return SqlValue(QStringLiteral("select ") + column + QStringLiteral(" from B3001 where ID='") + card + QStringLiteral("'"));
-    }
-};
-
-}   // namespace
 
 TEST_F(DamageStepsWindow, StepsStoreTheirResultsAndTheBoxesClearTheirMasses)
 {
@@ -143,4 +110,22 @@ TEST_F(DamageStepsWindow, EnterAndDownMoveOnUpMovesBack)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         EXPECT_EQ(QApplication::focusWidget(), area) << key;
     }
+}
+
+TEST_F(DamageStepsWindow, TheWaterSurfaceTemperatureIsComputedOnlyOnItsTab)
+{
+    Open(QStringLiteral("S7"));
+    auto* tabs = Window->findChild<QTabWidget*>(QStringLiteral("AtmTabs"));
+    ASSERT_TRUE(tabs);
+    tabs->setCurrentIndex(1);   // "Нефти"
+    {
+        TBoxAnswers boxes;
+        Perform(14);
+        QTest::qWait(20);
+        EXPECT_TRUE(boxes.Texts.isEmpty()) << qPrintable(boxes.Texts.join(QLatin1Char('\n')));
+    }
+    tabs->setCurrentIndex(0);   // "Вода": without a water protocol the step says so
+    TBoxAnswers boxes;
+    Perform(14);
+    EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Необходимо заполнить протоколы химических анализов воды")});
 }

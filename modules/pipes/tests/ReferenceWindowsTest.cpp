@@ -5,17 +5,21 @@
 #include "PipesFixture.h"
 
 #include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/ColumnTitlePanels.h"
 #include "modules/pipes/ui/LaboratoriesWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/RefTables.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -33,6 +37,14 @@ void OnPicker(std::function<void(TRefTableWnd&)> act)
                 return;
             }
     });
+}
+
+// Shows the window at that width, its grids laid out.
+void ShowAtWidth(QWidget& window, int width)
+{
+    window.resize(width, 400);
+    window.show();
+    QTest::qWait(20);
 }
 
 QStringList Column(TDataSet& data, const char* column)
@@ -150,12 +162,65 @@ TEST_F(ReferenceWindows, RecoveryCoefficientsThroughTheMapZones)
         soil.Choose();
         EXPECT_DOUBLE_EQ(soil.Result, 8.2);
     }
+    {
+        // a town of the map lies in its zone: Ухта in 4Б
+        TNatRecWnd soil(0);
+        soil.SelectMapTag(12);
+        QLabel* town = nullptr;
+        for (QLabel* label : soil.Map->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Ухта"))
+                town = label;
+        ASSERT_TRUE(town);
+        QTest::mouseClick(town, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(soil.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 8.2);
+    }
     TNatRecWnd water(1);
     water.SelectMapTag(42);
     EXPECT_EQ(water.StringGrid->item(0, water.StringGrid->currentColumn())->text(), QStringLiteral("10"));
     EXPECT_DOUBLE_EQ(water.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 5.6);
     water.Back();
     EXPECT_EQ(water.Result, 0);
+}
+
+TEST_F(ReferenceWindows, TheStandingTimberTitlesFollowTheColumns)
+{
+    TWindow21 window;
+    ShowAtWidth(window, 640);
+    const TDBGridColumns& columns = window.DBGrid->Columns();
+    EXPECT_FALSE(window.DBGrid->Options() & dgTitles);
+    // the name column takes what three cost columns leave
+    EXPECT_EQ(columns[0]->Width(), ClientWidthOf(window.DBGrid) - 3 * columns[1]->Width() - 16);
+    const std::vector<QLabel*>& panels = window.Titles->Panels;
+    ASSERT_EQ(panels.size(), 4u);
+    EXPECT_EQ(panels[0]->width(), columns[0]->Width() + 14);
+    for (std::size_t i = 1; i < panels.size(); ++i) {
+        EXPECT_EQ(panels[i]->x(), panels[i - 1]->geometry().right() + 2);
+        EXPECT_EQ(panels[i]->width(), columns[int(i)]->Width());
+    }
+    // a wider window widens the name column alone
+    const int name = columns[0]->Width(), cost = columns[1]->Width();
+    ShowAtWidth(window, 800);
+    EXPECT_EQ(columns[0]->Width(), name + 160);
+    EXPECT_EQ(columns[1]->Width(), cost);
+}
+
+TEST_F(ReferenceWindows, TheNameColumnTakesWhatTheOthersLeave)
+{
+    TWindow23 norms;
+    ShowAtWidth(norms, 600);
+    const TDBGridColumns& cost = norms.DBGrid->Columns();
+    EXPECT_EQ(cost[0]->Width(), ClientWidthOf(norms.DBGrid) - cost[1]->Width() - 16);
+
+    // the pollutants: a narrow name column carries the unit; the level panel starts over the levels
+    TWindow30 pollutants;
+    const TDBGridColumns& c = pollutants.DBGrid->Columns();
+    for (const auto& [width, title] : {std::pair{620, "Наименование, мг/кг"}, std::pair{1000, "Наименование"}}) {
+        ShowAtWidth(pollutants, width);
+        EXPECT_EQ(c[1]->Width(), ClientWidthOf(pollutants.DBGrid) - c[0]->Width() - 2 * c[2]->Width() - 5 * c[4]->Width() - c.Count() - 14);
+        EXPECT_EQ(c[1]->Title(), QString::fromUtf8(title)) << width;
+        EXPECT_EQ(pollutants.LevelPanel->x(), c[0]->Width() + c[1]->Width() + 2 * c[2]->Width() + 11);
+        EXPECT_EQ(pollutants.LevelPanel->geometry().right(), pollutants.LevelPanel->parentWidget()->width() - 1);
+    }
 }
 
 TEST_F(ReferenceWindows, HydrocarbonEmissionsOfTheCallersClasses)

@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
@@ -50,7 +49,6 @@ TWindow27::TWindow27(int mode)
             openIndicators();
     };
     AddGridColumn(DBGrid, QStringLiteral("FEXECUTOR"), QStringLiteral("Наименование"), QStringLiteral("Наименование лаборатории"));
-    DBGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     DBGrid->setMaximumWidth(320);
 
     Indicators = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
@@ -126,6 +124,7 @@ TWindow27::TWindow27(int mode)
     SetGridColumns(KVGrid, {{"NAME", "Контролируемый показатель", "Наименование контролируемого показателя", 250},
                             {"EI_NAME", "Ед. изм.", "Единица измерения", 90}});
     KVGrid->ReadOnly = true;
+    WatchGridWidth(KVGrid);
     column->addWidget(KVGrid, 1);
     PageControl->addTab(controlled, QStringLiteral("Контролируемые показатели"));
     ChooseOnDoubleClick();
@@ -137,6 +136,13 @@ TWindow27::~TWindow27()
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
     kvDataSet->AfterScroll = nullptr;
+}
+
+void TWindow27::FitColumns()
+{
+    FitNameColumn(DBGrid, 0, 13);
+    if (KVGrid)
+        FitNameColumn(KVGrid, 0, ColumnWidth(KVGrid, 1) + 14);
 }
 
 QString TWindow27::SelectText() const

@@ -36,6 +36,7 @@ public:
 protected:
     QString SelectText() const override;
     void BindParams() override;
+    void FitColumns() override;
 
 private:
     void openIndicators();

@@ -26,11 +26,12 @@ namespace pipes {
 
 namespace {
 
-// The schematic map: the zones as bands from the west to the east, drawn dark and light.
+// The schematic map: the zones as bands from the west to the east, drawn dark and light; the
+// labels of the light bands are black, the others white.
 class TZoneMap : public QWidget
 {
 public:
-    explicit TZoneMap(QWidget* parent) : QWidget(parent) { setFixedSize(560, 250); }
+    explicit TZoneMap(QWidget* parent) : QWidget(parent) { setFixedSize(720, 280); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -145,14 +146,22 @@ void TNatRecWnd::buildMap()
         const char* text;
         int tag, x, y;
         bool black;
-    } labels[] = {{"1Б", 12, 20, 40, true},          {"2Б", 22, 110, 200, false},      {"2В", 23, 150, 170, false},
-                  {"3А", 31, 40, 120, false},         {"3Б", 32, 60, 160, false},       {"4А", 41, 380, 30, false},
-                  {"4Б", 42, 120, 40, false},         {"4Б", 42, 420, 60, true},        {"4В", 43, 400, 150, false},
-                  {"5Б", 52, 330, 40, false},         {"5В", 53, 290, 120, false},      {"5Г", 54, 300, 200, false},
-                  {"6Б", 62, 470, 30, false},         {"6В", 63, 480, 120, true},       {"6Г", 64, 500, 190, true},
-                  {"6Г", 64, 520, 220, true},         {"Москва", 32, 50, 140, false},   {"Ухта", 42, 150, 70, false},
-                  {"Волгоград", 12, 20, 210, true},   {"Самара", 22, 100, 180, false},  {"Орск", 23, 180, 200, true},
-                  {"Тюмень", 43, 360, 170, false},    {"Сургут", 53, 270, 80, false},   {"Астрахань", 22, 60, 225, true}};
+    } labels[] = {{"3А", 31, 8, 10, false}, {"Кириши", 32, 8, 32, false}, {"Невель", 32, 8, 54, false},
+                  {"3Б", 32, 8, 76, false}, {"Москва", 32, 8, 98, false}, {"Ярославль", 32, 8, 120, false},
+                  {"Рязань", 32, 8, 142, false}, {"Нижний Новгород", 32, 8, 164, false}, {"Грозный", 32, 8, 186, false},
+                  {"Краснодар", 32, 8, 208, false}, {"2Б", 22, 8, 230, false}, {"Волгоград", 12, 8, 252, false},
+                  {"4Б", 42, 128, 10, false}, {"Ухта", 42, 128, 32, false}, {"Пермь", 32, 128, 54, false},
+                  {"3Б", 32, 128, 76, false}, {"2В", 23, 128, 98, false}, {"Сызрань", 22, 128, 120, false},
+                  {"Альметьевск", 22, 128, 142, false}, {"Самара", 22, 128, 164, false}, {"Саратов", 22, 128, 186, false},
+                  {"Тихорецк", 22, 128, 208, false}, {"2Б", 22, 128, 230, false}, {"1Б", 12, 248, 10, true},
+                  {"Унеча", 32, 248, 40, true}, {"Астрахань", 22, 248, 70, true}, {"Новороссийск", 22, 248, 100, true},
+                  {"Орск", 23, 248, 130, true}, {"4Б", 42, 248, 160, true}, {"4А", 41, 368, 10, false},
+                  {"4В", 43, 368, 40, false}, {"Тюмень", 43, 368, 70, false}, {"Омск", 43, 368, 100, false},
+                  {"Новосибирск", 43, 368, 130, false}, {"Анжеро-Судженск", 43, 368, 160, false}, {"Красноярск", 43, 368, 190, false},
+                  {"4В", 43, 368, 220, false}, {"5Б", 52, 488, 10, false}, {"5В", 53, 488, 40, false},
+                  {"Тобольск", 53, 488, 70, false}, {"Сургут", 53, 488, 100, false}, {"Нижневартовск", 53, 488, 130, false},
+                  {"Ангарск", 53, 488, 160, false}, {"5Г", 54, 488, 190, false}, {"6Б", 62, 488, 220, false},
+                  {"6В", 63, 608, 10, true}, {"6Г", 64, 608, 40, true}, {"6Г", 64, 608, 70, true}};
     for (const auto& l : labels) {
         auto* label = new TZoneLabel(QString::fromUtf8(l.text), l.tag, l.black, Map, [this](int tag) {
             ShowingErrors(this, [this, tag] { SelectMapTag(tag); })();

@@ -263,8 +263,7 @@ void TNewFloodPanel::N2Click(bool masses)
     if (!Source)
         return;
     const QStringList lines = ReportLines(masses);
-    // the conversion is the template's second sheet, the accident type's print its first
-    PrintReportTemplate(QStringLiteral("CalcBlank.dbr"), nullptr, [&lines] { AddReportVariables(lines); }, QStringLiteral("Сообщение"), 1);
+    PrintReportTemplate(QStringLiteral("CalcBlank.dbr"), nullptr, [&lines] { AddReportVariables(lines); });
 }
 
 TNewFloodPanel* CreateFloodPanel(QWidget* hostPanel, TDataSource* source, int mode)

@@ -7,12 +7,14 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pipes {
 
@@ -82,6 +86,7 @@ TRefTableWnd::TRefTableWnd(const QString& name, const QString& caption, const QS
                      [this] { InfoActExecute(); });
     CloseAct->setText(QStringLiteral("Выход"));
     CloseAct->setToolTip(QStringLiteral("Выход"));
+    WatchGridWidth(DBGrid);
     disconnect(CloseAct, &QAction::triggered, nullptr, nullptr);
     connect(CloseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Leave(); }));
     AddAct->setText(QStringLiteral("Ввод"));
@@ -144,6 +149,29 @@ void TRefTableWnd::Leave()
         kvDataSet->Post();
     hide();
     done(QDialog::Accepted);
+}
+
+void TRefTableWnd::WatchGridWidth(TKVGrid* grid)
+{
+    grid->viewport()->installEventFilter(this);
+}
+
+bool TRefTableWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        FitColumns();
+    return TKvForm::eventFilter(watched, event);
+}
+
+void FitNameColumn(TKVGrid* grid, int column, int rest)
+{
+    if (column < grid->Columns().Count())
+        grid->Columns()[column]->SetWidth(std::max(20, ClientWidthOf(grid) - rest));
+}
+
+int ColumnWidth(const TKVGrid* grid, int column)
+{
+    return column < grid->Columns().Count() ? grid->Columns()[column]->Width() : 0;
 }
 
 void TRefTableWnd::ChooseOnDoubleClick()

@@ -8,6 +8,7 @@
 #include "shared/forms/Templ.h"
 
 class QLineEdit;
+class TKVGrid;
 
 namespace pipes {
 
@@ -45,10 +46,20 @@ protected:
     virtual QString SelectText() const = 0;
     virtual void BindParams() {}
     void ChooseOnDoubleClick();
+    // The columns' widths for the grids' client widths: the name column takes what the others
+    // leave. Runs on every resize of a watched grid's client area (DBGrid's from the start).
+    virtual void FitColumns() {}
+    void WatchGridWidth(TKVGrid* grid);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateColumnLabel();
 };
+
+// The grid's column Column takes its client width less Rest pixels (at least 20).
+void FitNameColumn(TKVGrid* grid, int column, int rest);
+// A column's width in pixels.
+int ColumnWidth(const TKVGrid* grid, int column);
 
 // The module's data module as the table-editing forms reach it; registered on first use.
 void UsePipesFormData();

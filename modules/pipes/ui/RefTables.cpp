@@ -1,11 +1,14 @@
 #include "modules/pipes/ui/RefTables.h"
 
+#include "modules/pipes/ui/ColumnTitlePanels.h"
+
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/ReferencePicks.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
@@ -13,13 +16,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QSignalBlocker>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pipes {
@@ -61,7 +64,6 @@ TWindow23::TWindow23()
     AddGridColumn(DBGrid, QStringLiteral("COST"), QStringLiteral("Норматив стоимости, руб./га"),
                   QStringLiteral("Норматив стоимости освоения новых земель изымаемых сельскохозяйственных угодий, руб./га"))
         ->SetWidth(160);
-    DBGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     DBGrid->LocEnabled = true;
     QWidget* top = TopPanel(*this);
     auto* row = new QHBoxLayout(top);
@@ -82,6 +84,11 @@ TWindow23::TWindow23()
 QString TWindow23::SelectText() const
 {
     return QStringLiteral("select * from KLSONZ where ZONE=:pZOME order by COST");
+}
+
+void TWindow23::FitColumns()
+{
+    FitNameColumn(DBGrid, 0, ColumnWidth(DBGrid, 1) + 16);
 }
 
 void TWindow23::BindParams()
@@ -121,18 +128,25 @@ TWindow30::TWindow30()
     {
         const char *field, *title, *full;
         bool readOnly;
-    } columns[] = {{"KZF", "Код", "", false},
-                   {"NAME", "Наименование", "Наименование показателя", false},
-                   {"PDK", "ПДК", "Предельно-допустимая концентрация", false},
-                   {"ODK", "ОДК", "", false},
-                   {"LEV1", "Допустимый", "Концентрация характеризующая допустимый уровень загрязнения", true},
-                   {"LEV2", "Низкий", "Концентрация характеризующая низкий уровень загрязнения", false},
-                   {"LEV3", "Средний", "Концентрация характеризующая средний уровень загрязнения", false},
-                   {"LEV4", "Высокий", "Концентрация характеризующая высокий уровень загрязнения", false},
-                   {"LEV5", "Оч. высокий", "Концентрация характеризующая очень высокий уровень загрязнения", false}};
+        int width;
+    } columns[] = {{"KZF", "Код", "", false, 40},
+                   {"NAME", "Наименование", "Наименование показателя", false, 200},
+                   {"PDK", "ПДК", "Предельно-допустимая концентрация", false, 60},
+                   {"ODK", "ОДК", "", false, 60},
+                   {"LEV1", "Допустимый", "Концентрация характеризующая допустимый уровень загрязнения", true, 70},
+                   {"LEV2", "Низкий", "Концентрация характеризующая низкий уровень загрязнения", false, 70},
+                   {"LEV3", "Средний", "Концентрация характеризующая средний уровень загрязнения", false, 70},
+                   {"LEV4", "Высокий", "Концентрация характеризующая высокий уровень загрязнения", false, 70},
+                   {"LEV5", "Оч. высокий", "Концентрация характеризующая очень высокий уровень загрязнения", false, 70}};
     for (const auto& c : columns)
-        AddGridColumn(DBGrid, QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString::fromUtf8(c.full), c.readOnly);
-    DBGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        AddGridColumn(DBGrid, QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString::fromUtf8(c.full), c.readOnly)
+            ->SetWidth(c.width);
+    QWidget* top = TopPanel(*this);
+    LevelPanel = new QLabel(QStringLiteral("Уровень загрязнения, в ПДК"), top);
+    LevelPanel->setObjectName(QStringLiteral("LevelPanel"));
+    LevelPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    LevelPanel->setAlignment(Qt::AlignCenter);
+    top->setFixedHeight(LevelPanel->sizeHint().height());
     DBGrid->LocEnabled = true;
     OrderAct->setEnabled(true);
     disconnect(DelAct, &QAction::triggered, nullptr, nullptr);
@@ -142,6 +156,16 @@ TWindow30::TWindow30()
 QString TWindow30::SelectText() const
 {
     return ByName ? QStringLiteral("select * from klzf order by NAME") : QStringLiteral("select * from klzf order by KZF");
+}
+
+void TWindow30::FitColumns()
+{
+    const int code = ColumnWidth(DBGrid, 0), limit = ColumnWidth(DBGrid, 2);
+    FitNameColumn(DBGrid, 1, code + 2 * limit + 5 * ColumnWidth(DBGrid, 4) + DBGrid->Columns().Count() + 14);
+    const int name = ColumnWidth(DBGrid, 1);
+    DBGrid->Columns()[1]->SetTitle(name < 100 ? QStringLiteral("Наименование, мг/кг") : QStringLiteral("Наименование"));
+    const int left = code + name + 2 * limit + 11;
+    LevelPanel->setGeometry(left, 0, std::max(0, LevelPanel->parentWidget()->width() - left), LevelPanel->parentWidget()->height());
 }
 
 void TWindow30::DeleteSubstance()
@@ -170,10 +194,17 @@ TWindow21::TWindow21()
     };
     AddGridColumn(DBGrid, QStringLiteral("NAME"), QStringLiteral("Вид древесины на корню"));
     AddGridColumn(DBGrid, QStringLiteral("COST_1"), QStringLiteral("Древесина, руб"), QStringLiteral("Стоимость потерянной древесины, руб"));
-    AddGridColumn(DBGrid, QStringLiteral("COST_2"), QStringLiteral("Посадка, руб"), QStringLiteral("Стоимость посадки, руб"));
-    AddGridColumn(DBGrid, QStringLiteral("COST_3"), QStringLiteral("Выращивание, руб"),
-                  QStringLiteral("Стоимость выращивания саженцев до смыкания кроны, руб"));
-    DBGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    AddGridColumn(DBGrid, QStringLiteral("COST_2"), QString(), QStringLiteral("Стоимость посадки, руб"));
+    AddGridColumn(DBGrid, QStringLiteral("COST_3"), QString(), QStringLiteral("Стоимость выращивания саженцев до смыкания кроны, руб"));
+    QWidget* top = TopPanel(*this);
+    auto* row = new QVBoxLayout(top);
+    row->setContentsMargins(0, 0, 0, 0);
+    Titles = new TColumnTitlePanels(DBGrid,
+                                    {QStringLiteral("Вид древесины на корню"), QStringLiteral("Стоимость\r\nпотерянной\r\nдревесины,\r\nруб."),
+                                     QStringLiteral("Стоимость\r\nпосадки,\r\nруб."),
+                                     QStringLiteral("Стоимость выращивания \r\nсаженцев до смыкания \r\nкроны, руб")},
+                                    3, top);
+    row->addWidget(Titles);
 }
 
 QString TWindow21::SelectText() const
@@ -195,10 +226,9 @@ TWindow32::TWindow32()
     kvDataSet->SetTablename(QStringLiteral("klneg"));
     kvDataSet->RefreshSQL().SetText(QStringLiteral("select * from klneg where id=:id"));
     kvDataSet->OnNewRecord = [](TDataSet* d) { d->Cancel(); };
-    AddGridColumn(DBGrid, QStringLiteral("ID"), QStringLiteral("Код"), QString(), true);
+    AddGridColumn(DBGrid, QStringLiteral("ID"), QStringLiteral("Код"), QString(), true)->SetWidth(50);
     AddGridColumn(DBGrid, QStringLiteral("NAME"), QStringLiteral("Наименование"), QStringLiteral("Наименование показателя"), true);
-    AddGridColumn(DBGrid, QStringLiteral("VAL"), QStringLiteral("Нефтеемкость"), QStringLiteral("Нефтеемкость грунта"), true);
-    DBGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    AddGridColumn(DBGrid, QStringLiteral("VAL"), QStringLiteral("Нефтеемкость"), QStringLiteral("Нефтеемкость грунта"), true)->SetWidth(90);
     DBGrid->ReadOnly = true;
     DBGrid->LocEnabled = true;
     OrderAct->setEnabled(true);
@@ -217,6 +247,11 @@ TWindow32::TWindow32()
     row->addStretch(1);
     connect(MoistureBox, &QComboBox::currentIndexChanged, this, ShowingErrors(this, [this] { SelectMoisture(MoistureBox->currentIndex()); }));
     ChooseOnDoubleClick();
+}
+
+void TWindow32::FitColumns()
+{
+    FitNameColumn(DBGrid, 1, ColumnWidth(DBGrid, 0) + ColumnWidth(DBGrid, 2) + DBGrid->Columns().Count() + 14);
 }
 
 QString TWindow32::SelectText() const
@@ -242,7 +277,8 @@ TWindow22::TWindow22()
         QStringLiteral("select * from b3019 where FTEMP=:FTEMP and FDENSITY=:FDENSITY and FTIME=:FTIME"));
     kvDataSet->OnNewRecord = [](TDataSet* d) { d->Cancel(); };
     kvDataSet->CanEdit = false;
-    AddGridColumn(DBGrid, QStringLiteral("FTIME"), QStringLiteral("испарения, ч"), QStringLiteral("Продолжительность испарения, ч"), true);
+    AddGridColumn(DBGrid, QStringLiteral("FTIME"), QStringLiteral("испарения, ч"), QStringLiteral("Продолжительность испарения, ч"), true)
+        ->SetWidth(80);
     const char* const thickness[] = {"до 0,001", "0,005", "0,010", "0,050", "0,100", "0,200", "0,300", "0,400", "0,500", "1,000", "1,500"};
     for (int i = 0; i < 11; ++i)
         AddGridColumn(DBGrid, QStringLiteral("F%1").arg(i + 1), QString::fromUtf8(thickness[i]), QStringLiteral("Толщина слоя нефти, м"), true);
@@ -278,6 +314,14 @@ void TWindow22::BindParams()
 {
     kvDataSet->Params().ParamByName(QStringLiteral("pT")).SetAsInteger(TemperatureBox->currentIndex() + 1);
     kvDataSet->Params().ParamByName(QStringLiteral("pD")).SetAsInteger(DensityBox->currentIndex() + 1);
+}
+
+void TWindow22::FitColumns()
+{
+    TDBGridColumns& columns = DBGrid->Columns();
+    const int share = std::max(20, (ClientWidthOf(DBGrid) - ColumnWidth(DBGrid, 0) - columns.Count() - 11) / 11);
+    for (int column = 1; column < columns.Count(); ++column)
+        columns[column]->SetWidth(share);
 }
 
 void TWindow22::MoveToDuration(double hours)

@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QTextEdit;
+class TColumnTitlePanels;
 
 namespace pipes {
 
@@ -24,6 +25,7 @@ public:
 protected:
     QString SelectText() const override;
     void BindParams() override;
+    void FitColumns() override;
 };
 
 // "Химические вещества загрязняющие земли": a new substance takes the next code.
@@ -33,9 +35,12 @@ class TWindow30 : public TRefTableWnd
 public:
     TWindow30();
     void DeleteSubstance();
+    QLabel* LevelPanel = nullptr;   // "Уровень загрязнения, в ПДК" over the level columns
 
 protected:
     QString SelectText() const override;
+    // The name column is titled with the unit while it is narrow.
+    void FitColumns() override;
 };
 
 // "Древесина на корню": the timber of the enterprises the current one reaches.
@@ -44,6 +49,7 @@ class TWindow21 : public TRefTableWnd
     Q_OBJECT
 public:
     TWindow21();
+    TColumnTitlePanels* Titles = nullptr;   // the grid's titles
 
 protected:
     QString SelectText() const override;
@@ -63,6 +69,7 @@ public:
 
 protected:
     QString SelectText() const override;
+    void FitColumns() override;
 };
 
 // "Удельная величина выбросов углеводородов в атмосферу с поверхности нефти, г/м3": the emissions
@@ -81,6 +88,8 @@ public:
 protected:
     QString SelectText() const override;
     void BindParams() override;
+    // The thickness columns share what the duration column leaves.
+    void FitColumns() override;
 };
 
 QString SelectNewLandCostNorm(QPointer<QWidget>& waitForm);

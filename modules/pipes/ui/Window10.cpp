@@ -4,6 +4,7 @@
 #include "modules/pipes/core/DamageSteps.h"
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/ColumnTitlePanels.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QDate>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,7 +91,7 @@ const std::pair<const char*, const char*> PageCaptions[] = {
     {"Плата за загрязн.", "Плата за загрязнение окружающей природной\r\nсреды при авариях на нефтепроводах"}};
 const char* const PageActionNames[] = {"VolAct", "StepAct", "EvAct", "W1Act", "W2Act", "W3Act", "W4Act",
                                        "AtmAct", "CostAct", "CostWAct", "CostAAct", "TotalCostAct"};
-constexpr int AirPage = 10, TotalPage = 11;
+constexpr int AtmPage = 7, AirPage = 10, TotalPage = 11;
 
 // The catlib classifiers of the pickers that take their codes from it: picker, classifier, column
 // written, data set ('C' the card, 'D' the damage row), the current value's column.
@@ -328,8 +330,8 @@ void TWindow10::buildFrame()
     printButton->setText(QStringLiteral("Печать"));
     printButton->setPopupMode(QToolButton::InstantPopup);
     auto* printMenu = new QMenu(printButton);
-    printMenu->addAction(QStringLiteral("Печать расчета объема разлива"));
-    printMenu->addAction(QStringLiteral("Баланс количества вылившейся нефтесодержащей жидкости"));
+    printMenu->setObjectName(QStringLiteral("PrintMenu"));
+    buildPrintMenu(printMenu);
     printButton->setMenu(printMenu);
     ToolBar1->addWidget(printButton);
     ToolBar1->addAction(ShowMetAct);
@@ -344,7 +346,7 @@ void TWindow10::buildFrame()
     header->setObjectName(QStringLiteral("UpPanel"));
     auto* headerGrid = new QGridLayout(header);
     headerGrid->setContentsMargins(6, 2, 6, 2);
-    const auto headerEdit = [this, header, headerGrid](int row, int col, const char* name, const QString& label) {
+    const auto headerEdit = [header, headerGrid](int row, int col, const char* name, const QString& label) {
         auto* caption = new QLabel(label, header);
         caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
         auto* edit = new TKVDBEdit(header);
@@ -432,6 +434,16 @@ TKVDBEdit* TWindow10::field(QWidget* parent, QGridLayout* grid, TDataSource* sou
         Pickers.push_back(button);
     }
     return edit;
+}
+
+std::pair<QWidget*, QGridLayout*> TWindow10::addTab(QTabWidget* tabs, const QString& caption)
+{
+    auto* tab = new QWidget(tabs);
+    auto* grid = new QGridLayout(tab);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(99, 1);
+    tabs->addTab(tab, caption);
+    return {tab, grid};
 }
 
 QWidget* TWindow10::page(const QString& title, const std::function<void(QWidget*, QGridLayout*)>& fill)
@@ -537,10 +549,11 @@ void TWindow10::buildPages()
         panel(3, [&] {
             field(p, g, card, "FFLCOLW", QStringLiteral("Масса нефти собранная с поверхности воды \r\nнефтесборными устройствами, т:"), false);
         });
-        connect(MethodBox, &QComboBox::currentIndexChanged, this, [panels](int item) {
+        connect(MethodBox, &QComboBox::currentIndexChanged, this, [this, panels](int item) {
             for (size_t method = 0; method < panels.size(); ++method)
                 for (QWidget* widget : panels[method])
                     widget->setVisible(int(method) == item);
+            UpdateRules();
         });
         MethodBox->setCurrentIndex(-1);
         MethodBox->setCurrentIndex(0);
@@ -585,12 +598,20 @@ void TWindow10::buildPages()
             field(p, g, damage, column, QString::fromUtf8(caption), true)->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit6"));
         field(p, g, damage, "FMASSWP", QStringLiteral("Масса нефти, принимаемая для расчета платы за загрязнение\r\nводного объекта, т"), true, 10);
     });
-    page(QStringLiteral("Оценка ущерба от загрязнения атмосферы"), [&](QWidget* p, QGridLayout* g) {
+    page(QStringLiteral("Оценка ущерба от загрязнения атмосферы"), [&](QWidget* body, QGridLayout* pageGrid) {
+        AtmTabs = new QTabWidget(body);
+        AtmTabs->setObjectName(QStringLiteral("AtmTabs"));
+        pageGrid->addWidget(AtmTabs, 0, 0);
+        const auto tab = [this](const QString& caption) { return addTab(AtmTabs, caption); };
+        auto [p, g] = tab(QStringLiteral("Вода"));
+        WaterTab = p;
         field(p, g, damage, "FAVTEMPSW", QStringLiteral("tпи - температура поверхности испарения воды, °С:"), true, 14);
         field(p, g, damage, "FTIMRIW", QStringLiteral("tив - продолжительность испарения с воды, ч:"), true, 15);
         field(p, g, card, "FTHFILM", QStringLiteral("δв - толщина слоя нефти на воде, м:"), true, 16);
         field(p, g, damage, "FHYDVALW", QStringLiteral("qив - удельная величина выбросов с воды, г/м2:"), true, 0, "Sel7");
         field(p, g, damage, "FEVLANDMASSW", QStringLiteral("Мив - масса углеводородов, испарившихся с воды, т:"), true, 17);
+        std::tie(p, g) = tab(QStringLiteral("Нефти"));
+        connect(AtmTabs, &QTabWidget::currentChanged, this, [this] { UpdateRules(); });
         field(p, g, damage, "FEVLANDMASST", QStringLiteral("Ми - масса испарившихся углеводородов, т:"), true, 18);
         field(p, g, damage, "FMASS_BP", QStringLiteral("Мбп - масса нефти после аварии, т:"), true, 19);
         field(p, g, damage, "FACW_FACT", QStringLiteral("Мсб - масса собранной нефти, т:"), false);
@@ -602,31 +623,72 @@ void TWindow10::buildPages()
                                                                   : QStringLiteral("color: red"));
         });
     });
-    page(QStringLiteral("Оценка ущерба от загрязнения земель"), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "FNORMSSZ", QStringLiteral("Нс - норматив стоимости земель, руб./га:"), true, 0, "Sel8");
-        field(p, g, damage, "FKPER_1", QStringLiteral("Кп - коэффициент пересчета по времени восстановления:"), true, 0, "Sel9");
-        field(p, g, damage, "FKPER_2", QStringLiteral("Кв - коэффициент пересчета по степени загрязнения:"), true, 0, "Sel10");
-        field(p, g, damage, "FKPER_3", QStringLiteral("Кэ(i) - коэффициент экологической ситуации:"), true, 0, "Sel11");
-        field(p, g, damage, "FECO_3", QStringLiteral("Кг - коэффициент экономического района:"), true, 0, "Sel12");
-        field(p, g, card, "SCONTDEG", QStringLiteral("Степень загрязнения земель:"), true, 0, "Sel13");
-        field(p, g, damage, "FPAY_1", QStringLiteral("Уз - ущерб от загрязнения земель, руб.:"), true, 21);
-        field(p, g, damage, "FCOST_1", QStringLiteral("Зсо - затраты на восстановление объектов, руб.:"), false);
-        field(p, g, damage, "FCOST_21", QStringLiteral("Упмн - потери сельхозпроизводства, руб.:"), false);
-        field(p, g, damage, "FCOST_22", QStringLiteral("Суп - стоимость упущенной продукции, руб.:"), false);
-        field(p, g, damage, "FCOST_23", QStringLiteral("Су.с.к. - стоимость ускоренного восстановления, руб.:"), false);
-        field(p, g, damage, "FCOST_2", QStringLiteral("Зср - компенсация сельскохозяйственных ресурсов, руб.:"), true, 23);
-        field(p, g, damage, "FCOST_3", QStringLiteral("Злп - компенсация лесного хозяйства, руб.:"), true, 24);
-        field(p, g, damage, "FPAY_UT", QStringLiteral("Уuп - уточненный ущерб, руб.:"), true, 22);
-        TimberGrid = new TKVGrid(p);
+    page(QStringLiteral("Оценка ущерба от загрязнения земель"), [&](QWidget* body, QGridLayout* pageGrid) {
+        auto* tabs = new QTabWidget(body);
+        tabs->setObjectName(QStringLiteral("CostTabs"));
+        pageGrid->addWidget(tabs, 0, 0);
+        auto [p, g] = addTab(tabs, QStringLiteral("Ущерб от загрязнения хим. веществами"));
+        field(p, g, card, "SCONTDEG", QStringLiteral("Степень загрязнения грунта:"), true, 0, "Sel13");
+        field(p, g, damage, "FNORMSSZ", QStringLiteral("Норматив стоимости сельскохозяйственных земель, руб\\га:"), true, 0, "Sel8");
+        field(p, g, card, "FAREA", QStringLiteral("Площадь загрязненных земель, м2:"), false)->setObjectName(QStringLiteral("FAREAEdit8"));
+        field(p, g, damage, "FKPER_1", QStringLiteral("Коэффициент пересчета в зависимости от периода времени\r\nпо восстановлению загрязненных с/х земель:"),
+              true, 0, "Sel9");
+        field(p, g, damage, "FKPER_2", QStringLiteral("Коэффициент пересчета в зависимости от степени\r\nзагрязнения земель нефтью:"), true, 0,
+              "Sel10");
+        field(p, g, damage, "FKPER_3", QStringLiteral("Коэффициент пересчета в зависимости от глубины\r\nзагрязнения земель:"), true, 0, "Sel11");
+        field(p, g, damage, "FECO_3", QStringLiteral("Коэффициент экологической ситуации и экологической\r\nзначимости экономического района:"), true,
+              0, "Sel12");
+        field(p, g, damage, "FPAY_1", QStringLiteral("Размер платы за ущерб от загрязнения земель нефтью или\r\nнефтепродуктами, руб.:"), true, 21);
+
+        std::tie(p, g) = addTab(tabs, QStringLiteral("Уточненный ущерб"));
+        field(p, g, damage, "FPAY_UT", QStringLiteral("Уточненный ущерб, руб.:"), true, 22);
+        auto* costs = new QTabWidget(p);
+        costs->setObjectName(QStringLiteral("CostSubTabs"));
+        g->addWidget(costs, g->rowCount(), 0, 1, 4);
+        g->setRowStretch(99, 0);
+        g->setRowStretch(g->rowCount() - 1, 1);
+        auto [q, h] = addTab(costs, QStringLiteral("Затраты на восст. объектов"));
+        field(q, h, damage, "FCOST_1",
+              QStringLiteral("Затраты на восстановление объектов и сооружений,\r\nпострадавших в результате загрязнения прилегающей территории, руб:"),
+              false);
+        std::tie(q, h) = addTab(costs, QStringLiteral("Компенсация с/х рес."));
+        field(q, h, damage, "FCOST_21", QStringLiteral("Ущерб от временного выведения из оборота многолетних\r\nнасаждений, руб:"), false);
+        field(q, h, damage, "FCOST_22",
+              QStringLiteral("Стоимость незавершенного с/х производства (вспашка, посев,\r\nвнесение удобрений и др. работ), руб:"), false);
+        field(q, h, damage, "FCOST_23", QStringLiteral("Стоимость урожая сельскохозяйственных культур, руб: "), false);
+        field(q, h, damage, "FCOST_2", QStringLiteral("Затраты на компенсацию потерь сельскохозяйственных ресурсов, руб:"), true, 23);
+        std::tie(q, h) = addTab(costs, QStringLiteral("Компенсация лесн. хоз."));
+        auto* timberBar = new QToolBar(q);
+        timberBar->addActions({AddAct, DelAct});
+        h->addWidget(timberBar, h->rowCount(), 0, 1, 4);
+        TimberGrid = new TKVGrid(q);
         TimberGrid->setObjectName(QStringLiteral("TimberGrid"));
         TimberGrid->SetDataSource(DataSource3020.get());
-        SetGridColumns(TimberGrid, {{"NAME", "Вид насаждений", "Вид лесных насаждений", 200},
-                                    {"COST_1", "Стоимость древесины", "Стоимость древесины, руб./га", 110},
-                                    {"COST_2", "Посадка", "Стоимость посадки, руб./га", 90},
-                                    {"COST_3", "Выращивание", "Стоимость выращивания, руб./га", 90},
-                                    {"AREA", "Площадь, га", "Загрязненная площадь, га", 80}});
+        SetGridColumns(TimberGrid, {{"NAME", "Вид древесины на корню", "Вид древесины на корню", 170},
+                                    {"COST_1", "Древесина, руб", "Стоимость потерянной древесины, руб", 70},
+                                    {"COST_2", "", "Стоимость посадки, руб", 70},
+                                    {"COST_3", "", "Стоимость выращивания саженцев до смыкания кроны, руб", 70},
+                                    {"AREA", "", "Площадь загрязнения нефтью, га", 70}});
+        for (int column = 0; column < 4; ++column)   // the area alone is typed
+            TimberGrid->Columns()[column]->SetReadOnly(true);
         TimberGrid->setMinimumHeight(120);
-        g->addWidget(TimberGrid, g->rowCount(), 0, 1, 4);
+        TimberTitles = new TColumnTitlePanels(TimberGrid,
+                                              {QStringLiteral("Вид древесины на корню"), QStringLiteral("Стоимость\r\nпотерянной\r\nдревесины,\r\nруб."),
+                                               QStringLiteral("Стоимость\r\nпосадки,\r\nруб."), QStringLiteral("Стоимость\r\nсаженцев,\r\nруб."),
+                                               QStringLiteral("Площадь\r\nзагрязнения,\r\nга")},
+                                              4, q);
+        h->addWidget(TimberTitles, h->rowCount(), 0, 1, 4);
+        h->addWidget(TimberGrid, h->rowCount(), 0, 1, 4);
+        auto* forestry = new QGroupBox(QStringLiteral("Ущерб нанесенный лесному хозяйству"), q);
+        auto* forestryGrid = new QGridLayout(forestry);
+        forestryGrid->setColumnStretch(0, 1);
+        field(forestry, forestryGrid, damage, "FCOST_3", QStringLiteral("Ущерб нанесенный лесному хозяйству, руб:"), true, 24);
+        h->addWidget(forestry, h->rowCount(), 0, 1, 4);
+        // the list is laid out again when its sub-tab shows
+        connect(costs, &QTabWidget::currentChanged, this, [this](int shown) {
+            if (shown == 2)
+                TimberTitles->LayOut();
+        });
     });
     page(QString::fromUtf8(PageCaptions[9].second), [&](QWidget* p, QGridLayout* g) {
         field(p, g, damage, "CLCFSUBSTANCE", QStringLiteral("Характер загрязнения:"), true, 0, "Sel14");
@@ -786,7 +848,8 @@ void TWindow10::UpdateRules()
     PageActions[TotalPage]->setEnabled(oil);
     AddInfoAct->setEnabled(!Text(kvIBDataB3002.get(), QStringLiteral("FPIPEUNIQ")).isEmpty());
     const int page = Pages->currentIndex();
-    ProtAct->setEnabled(page == 1 || page == 4 || page == 3 || page == 7 || page == 2);
+    ProtAct->setEnabled(page == 1 || page == 4 || (page == 3 && MethodBox->currentIndex() == Instrumental) ||
+                        (page == AtmPage && WaterTabShown()) || page == 2);
 }
 
 // ---- steps ----
@@ -807,8 +870,12 @@ void TWindow10::PerformStep()
 
 void TWindow10::ViewStep()
 {
-    if (const auto found = StepPrintouts.find(CurrentStep); found != StepPrintouts.end())
-        found->second();
+    BitBtnClick(CurrentStep);
+}
+
+bool TWindow10::WaterTabShown() const
+{
+    return AtmTabs->currentWidget() == WaterTab;
 }
 
 void TWindow10::ShowStepMethod()
@@ -856,7 +923,7 @@ void TWindow10::pick(const QString& picker)
         return;
     }
     // the reference windows' pickers
-    const auto store = [this](TkvIBDataSet* row, const char* column, const QString& value) {
+    const auto store = [](TkvIBDataSet* row, const char* column, const QString& value) {
         row->Edit();
         row->FieldByName(QString::fromLatin1(column))->SetAsString(value);
         row->Post();

@@ -19,8 +19,10 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TColumnTitlePanels;
 class TDataSource;
 class TKVDBEdit;
 class TKVGrid;
@@ -31,6 +33,8 @@ namespace pipes {
 class TDamageSteps;
 
 inline constexpr int DamageMethodCode = 1115;
+// Set while the combined printout runs: the steps' printouts append to its report.
+inline bool CombinedPrint = false;
 
 class TWindow10 : public QDialog
 {
@@ -52,7 +56,14 @@ public:
     // A step's "Расчет" button: the step becomes current and its menu shows under the button.
     void MethodActExecute(int step, QWidget* button);
     void PerformStep();   // "Выполнить"
-    void ViewStep();      // "Просмотр"
+    void ViewStep();      // "Просмотр": the printout of the current step
+    // The printout of a step: alone in its report window, or appended to the combined printout
+    // while CombinedPrint is set. A step without a printout does nothing.
+    void BitBtnClick(int step);
+    // "Печать полного расчета ущерба ОПС": the head and every step's block in one report.
+    void TotalPrintActExecute();
+    // Page 7 shows its tab "Вода" (step 14 works only there).
+    bool WaterTabShown() const;
     void ShowStepMethod();   // "Методика"
     // Closes after the question of task 1024; false when the user cancelled.
     bool CloseActExecute();
@@ -67,8 +78,8 @@ public:
     bool Docked = false;
     bool ReadOnly = false;
     int CurrentStep = 0;
-    // The steps' formulas and printouts, by step; a step without one does nothing.
-    std::map<int, std::function<void()>> StepFormulas, StepPrintouts;
+    // The steps' formulas, by step; a step without one does nothing.
+    std::map<int, std::function<void()>> StepFormulas;
 
     std::unique_ptr<TkvIBDataSet> kvIBDataB3002, kvIBDataSet3001, kvIBDataSet3004, kvIBDataSet3004Gr, kvIBDataSet3020,
         HELDRA_FAILURE, HELDRA_INFO;
@@ -76,7 +87,8 @@ public:
         DataSourceTI;
     QToolBar *ToolBar1 = nullptr, *ToolBar2 = nullptr, *PageBar = nullptr;
     QAction *CloseAct = nullptr, *ShowMetAct = nullptr, *AddInfoAct = nullptr, *ProtAct = nullptr, *HelpAct = nullptr,
-            *Sel01Act = nullptr, *Sel02Act = nullptr, *AddAct = nullptr, *DelAct = nullptr, *CalcMassAct = nullptr;
+            *Sel01Act = nullptr, *Sel02Act = nullptr, *AddAct = nullptr, *DelAct = nullptr, *CalcMassAct = nullptr,
+            *TotalPrintAct = nullptr;
     QAction *ToolBar1Close = nullptr, *ToolBar2Close = nullptr;
     std::vector<QAction*> PageActions;
     QStackedWidget* Pages = nullptr;
@@ -84,10 +96,13 @@ public:
     QMenu* MethodPopup = nullptr;
     QAction *PerformItem = nullptr, *ViewItem = nullptr, *MethodItem = nullptr;
     QComboBox* MethodBox = nullptr;
+    QTabWidget* AtmTabs = nullptr;   // page 7: "Вода" (steps 14-17), "Нефти" (18-20)
+    QWidget* WaterTab = nullptr;
     QCheckBox *ReservoirBox = nullptr, *WatercourseBox = nullptr;
     QLabel* EvaporationNote = nullptr;
     QLabel* PipeTypeLabel = nullptr;
     TKVGrid* TimberGrid = nullptr;
+    TColumnTitlePanels* TimberTitles = nullptr;   // the timber grid's titles
     std::vector<QWidget*> Pickers;
 
     static inline double LastDamagePayment = 0;
@@ -103,12 +118,16 @@ private:
     void buildFrame();
     void buildPages();
     QWidget* page(const QString& title, const std::function<void(QWidget*, QGridLayout*)>& fill);
+    // A tab of Tabs with its grid of captioned fields.
+    std::pair<QWidget*, QGridLayout*> addTab(QTabWidget* tabs, const QString& caption);
     TKVDBEdit* field(QWidget* parent, QGridLayout* grid, TDataSource* source, const char* column, const QString& caption,
                      bool readOnly, int step = 0, const char* picker = nullptr);
     void openData(TkvIBDataSet* data, const QString& select, const QString& refresh);
     void postPending();
     void pick(const QString& picker);
     void installSteps();
+    void buildPrintMenu(QMenu* menu);
+    void insertForestryPicture(int row);
     void performStep(int step);
     void syncCheckBoxes();
 

@@ -8,8 +8,6 @@
 
 #include "shared/data/AccidentCalc.h"
 #include "shared/data/kvIBDataSet.h"
-#include "shared/report/ReportBinding.h"
-#include "shared/report/TemplatePrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,11 +52,6 @@ void TWindow10::installSteps()
         if (step == 7)
             continue;
         StepFormulas[step] = [this, step] { performStep(step); };
-        StepPrintouts[step] = [this, step] {
-            const TDamagePrint print = Steps().Print(step);
-            PrintReportTemplate(print.Template, nullptr, [&print] { AddReportVariables(print.Lines); },
-                                QStringLiteral("Сообщение"), print.Sheet);
-        };
     }
     kvIBDataSet3001->AfterScroll = [this](TDataSet*) { syncCheckBoxes(); };
     kvIBDataSet3001->AfterOpen = [this](TDataSet*) { syncCheckBoxes(); };
@@ -66,6 +59,8 @@ void TWindow10::installSteps()
 
 void TWindow10::performStep(int step)
 {
+    if (step == 14 && !WaterTabShown())
+        return;
     const TDamageSteps steps = Steps();
     if (step == 5) {
         QMessageBox ask(QMessageBox::Question, QStringLiteral("Вопрос..."), steps.SurfaceQuestion(), QMessageBox::Yes | QMessageBox::No, this);
