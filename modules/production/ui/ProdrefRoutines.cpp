@@ -64,6 +64,12 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
     return code;
 }
 
+void SetDataSetParams(TkvIBDataSet& dataSet, const QVariantMap& params)
+{
+    for (auto param = params.cbegin(); param != params.cend(); ++param)
+        dataSet.Params().ParamByName(param.key()).SetValue(param.value());
+}
+
 void ConfirmAndDeleteRecordLogged(TkvIBDataSet& dataSet)
 {
     if (dataSet.State() == dsInsert) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class TKVGrid;
 class TkvIBDataSet;
@@ -22,6 +23,9 @@ void FreeCatlib();
 // follows.
 QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool editable,
                              bool canSelect, bool closeAfter);
+
+// Every named value into the data set's parameter of that name.
+void SetDataSetParams(TkvIBDataSet& dataSet, const QVariantMap& params);
 
 // Cancels an insert; otherwise, after the user's OK to "Вы уверены в удалении данной записи?",
 // journals and deletes the current record (TDM::DeleteRecordLogged).

@@ -5,6 +5,7 @@
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceForm.h"
 
@@ -28,6 +29,7 @@ QHash<QString, TReferenceWindow>& Windows()
         RegisterProductionsWindow();
         RegisterProductsWindow();
         RegisterKindsWindow();
+        RegisterRawMaterialsWindow();
     }
     return windows;
 }
