@@ -2,6 +2,7 @@
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
+#include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
@@ -30,6 +31,7 @@ QHash<QString, TReferenceWindow>& Windows()
         RegisterProductsWindow();
         RegisterKindsWindow();
         RegisterRawMaterialsWindow();
+        RegisterEquipmentWindow();
     }
     return windows;
 }

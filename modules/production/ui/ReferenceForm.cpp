@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace prodref {
 
@@ -89,6 +90,23 @@ void TReferenceForm::ListDoubleClick(const std::function<void()>& mark, const st
         choose();
     else
         classifier();
+}
+
+void TReferenceForm::MarkAllRows(TDataSet& dataSet, const std::function<QString()>& key,
+                                 const std::function<bool(const QString&)>& allowed)
+{
+    if (!dataSet.Active())
+        return;
+    const TBookmark place = dataSet.GetBookmark();
+    Choices.clear();
+    dataSet.DisableControls();
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        if (const QString k = key(); !allowed || allowed(k))
+            Choices << k;
+    if (!place.isEmpty())
+        dataSet.GotoBookmark(place);
+    dataSet.EnableControls();
+    RepaintMarks();
 }
 
 void TReferenceForm::SetPickerButtons(bool picking, bool returnMode)
@@ -203,6 +221,29 @@ void TReferenceForm::CloseWindowOrNavigator(bool navigator)
         RF->CloseNavigator();
     else
         close();
+}
+
+QStringList PickInReferenceWindow(const std::function<TReferenceForm*()>& make, bool many, const QString& initial)
+{
+    const bool canSelect = MS.CanSelect, multiSelect = MS.MultiSelect;
+    MS.CanSelect = !MS.ReadOnly;
+    MS.MultiSelect = many;
+    QStringList choices;
+    try {
+        std::unique_ptr<TReferenceForm> picker(make());
+        picker->InitialCode = initial;
+        picker->SetPickerButtons(true, false);
+        picker->OpenForFactory();
+        picker->exec();
+        choices = picker->Choices;
+    } catch (...) {
+        MS.CanSelect = canSelect;
+        MS.MultiSelect = multiSelect;
+        throw;
+    }
+    MS.CanSelect = canSelect;
+    MS.MultiSelect = multiSelect;
+    return choices;
 }
 
 }   // namespace prodref

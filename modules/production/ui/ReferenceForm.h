@@ -59,6 +59,11 @@ public:
     // The help file of "Помощь" in the program folder's help.
     virtual QString HelpName() const { return QStringLiteral("prodref"); }
 
+    // Choices := the key of every row (with Allowed given, of the rows it lets), keeping the position;
+    // repaints.
+    void MarkAllRows(TDataSet& dataSet, const std::function<QString()>& key,
+                     const std::function<bool(const QString&)>& allowed = {});
+
     // The buttons of picker or navigator mode.
     void SetPickerButtons(bool picking, bool returnMode);
     // Adds the key to the choice list, or removes it when it is there; repaints.
@@ -102,5 +107,10 @@ protected:
                            QLabel& label2, TDBMemo& memo2);
     virtual void RepaintMarks() {}
 };
+
+// The window Make gives, run as a modal picker for the module's enterprise (CanSelect unless
+// read-only, marking with Many) positioned on Initial; answers its choices. The module's picker
+// flags come back after.
+QStringList PickInReferenceWindow(const std::function<TReferenceForm*()>& make, bool many, const QString& initial);
 
 }   // namespace prodref
