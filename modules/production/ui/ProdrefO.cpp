@@ -2,6 +2,7 @@
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
+#include "modules/production/core/SubstanceReports.h"
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefRoutines.h"
@@ -79,8 +80,15 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
     ServiceAct->setMenu(ServiceMenu);
     FileAct->setMenu(ServiceMenu);
     FileAct->setEnabled(true);
-    PrintAct->setVisible(false);   // the window's prints come with their reports
-    TopPrintAct->setVisible(false);
+    PrintMenu = new QMenu(this);
+    const std::pair<const char*, void (TFProdrefO::*)()> prints[] = {
+        {"Краткая характеристика оборудования", &TFProdrefO::ToolButton13Click},
+        {"Перечень оборудования, в котором обращается опасное вещество", &TFProdrefO::N2Click},
+        {"Данные о распределении опасных веществ по оборудованию", &TFProdrefO::N3Click}};
+    for (const auto& [caption, handler] : prints)
+        connect(PrintMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, handler);
+    PrintAct->setMenu(PrintMenu);
+    TopPrintAct->setMenu(PrintMenu);
     MarkAllAct->setVisible(MS.MultiSelect);
 
     ob = new TkvIBDataSet(DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr);
@@ -519,6 +527,25 @@ void TFProdrefO::ToolButton4Click()
 {
     Choices.clear();
     CloseWindowOrNavigator(InNavigator);
+}
+
+void TFProdrefO::ToolButton13Click()
+{
+    if (MS.AppType != 2)
+        PrintTemplateOfEnterprise(TemplatePath(QStringLiteral("EP_T43.jdbr")));
+}
+
+void TFProdrefO::N2Click()
+{
+    if (MS.AppType != 2)
+        PrintTemplateOfEnterprise(TemplatePath(QStringLiteral("XP_T69.jdbr")));
+}
+
+void TFProdrefO::N3Click()
+{
+    if (MS.AppType != 2)
+        PrintRowsReport(TemplatePath(QStringLiteral("XP_T610.jdbr")), 12, {2, 3, 4, 6, 7},
+                        EquipmentSubstanceRows(*DM, MS.Factory), QString());
 }
 
 void TFProdrefO::N7Click()

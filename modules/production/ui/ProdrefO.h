@@ -46,6 +46,7 @@ public:
     QAction* FindAct;         // "Поиск"
     QAction* ServiceAct;      // "Сервис"
     QMenu* ServiceMenu;
+    QMenu* PrintMenu;
     QAction* N7;              // "Сохранить настройки"
     QAction* N9;              // "Восстановить настройки по умолчанию"
     TEquipmentLayout Layout;  // as read when the list opened
@@ -75,6 +76,9 @@ public:
     void ToolButton8Click();    // "Классификатор"
     void ToolButton15Click();   // "Сырье,материалы"
     void ToolButton4Click();    // "Назад"
+    void ToolButton13Click();   // "Краткая характеристика оборудования"
+    void N2Click();             // "Перечень оборудования, в котором обращается опасное вещество"
+    void N3Click();             // "Данные о распределении опасных веществ по оборудованию"
     void N7Click();             // "Сохранить настройки"
     void N9Click();             // "Восстановить настройки по умолчанию"
 

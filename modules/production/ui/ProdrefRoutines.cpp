@@ -130,6 +130,12 @@ QString TemplatePath(const QString& fileName)
     return MS.ProgramFolder + QStringLiteral("/шаблоны/") + fileName;
 }
 
+void PrintTemplateOfEnterprise(const QString& templatePath)
+{
+    if (QFileInfo::exists(templatePath))
+        PrintJavaTemplate(templatePath, QStringLiteral("KODP=") + MS.Factory, false);
+}
+
 void PrintRowsReport(const QString& templatePath, int fieldCount, const QList<int>& wide,
                      const QList<QStringList>& rows, const QString& parameters)
 {

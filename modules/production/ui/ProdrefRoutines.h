@@ -44,6 +44,9 @@ void HideWaitWindow();
 
 // The template of the folder "Шаблоны" beside the module.
 QString TemplatePath(const QString& fileName);
+// Prints the template, which reads its data itself, for the module's enterprise ("KODP=" and its
+// code); nothing when the file is missing.
+void PrintTemplateOfEnterprise(const QString& templatePath);
 // Prints the template through the Java bridge with the rows as the data set "DS1" of text fields
 // P1 to Pn (Wide: the fields of 1000 characters, the others of 20); any error says
 // "Отсутствует файл шаблона: " and the template's path.

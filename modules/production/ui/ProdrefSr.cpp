@@ -3,6 +3,7 @@
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/core/RawMaterials.h"
+#include "modules/production/core/SubstanceReports.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 #include "modules/production/ui/SubstanceLibraries.h"
@@ -20,6 +21,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
@@ -72,8 +74,16 @@ TFProdrefSr::TFProdrefSr(QWidget* owner) : TReferenceForm(owner)
     DeleteAct = AddOwnAction("DeleteAct", QStringLiteral("Удалить"));
     ClassifierAct = AddOwnAction("ClassifierAct", QStringLiteral("Классификатор"));
     InfoAct = AddOwnAction("InfoAct", QStringLiteral("Доп.инф."));
-    PrintAct->setVisible(false);   // the window's prints come with their reports
-    TopPrintAct->setVisible(false);
+    PrintMenu = new QMenu(this);
+    const std::pair<const char*, void (TFProdrefSr::*)()> prints[] = {
+        {"Применяемость сырья  и  материалов в технологических  процессах и производствах", &TFProdrefSr::ToolButton9Click},
+        {"Данные о количестве опасных материалов, которые обращаются на предприятии", &TFProdrefSr::N3Click},
+        {"Сведения об использовании опасных веществ в производстве", &TFProdrefSr::N4Click},
+        {"Данные о распределении опасных веществ по предприятию", &TFProdrefSr::N2Click}};
+    for (const auto& [caption, handler] : prints)
+        connect(PrintMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, handler);
+    PrintAct->setMenu(PrintMenu);
+    TopPrintAct->setMenu(PrintMenu);
 
     sr = NewDataSet("sr", "sprpsr");
     sr->OnlyDataField = true;   // the names beside the codes are the database's
@@ -573,6 +583,61 @@ void TFProdrefSr::SpeedButton2Click()
     srAfterScroll();
     if (year.isValid())
         sry->Locate(QStringLiteral("YEAR_"), year, {});
+}
+
+QStringList TFProdrefSr::applicabilityTexts()
+{
+    const auto text = [](TDataSet& data, const char* name) { return data.FieldByName(QLatin1String(name))->AsString(); };
+    QStringList texts{text(*sr, MS.CalendarYear() > 2014 ? "KOD34" : "OKP"), text(*sr, "GOST"), text(*sr, "NAMEGOST"),
+                      text(*sr, "KL_OP")};
+    const bool hasYear = sry->Active() && sry->Locate(QStringLiteral("YEAR_"), MS.CalendarYear(), {});
+    for (const char* name : {"OSTN", "POST", "RASX", "OSTK"})
+        texts << (hasYear ? text(*sry, name) : QString());
+    texts << text(*sr, "KEI") << text(*sr, "NKEI");
+    return texts;
+}
+
+void TFProdrefSr::ToolButton9Click()
+{
+    if (MS.AppType == 2)
+        return;
+    DM->PostAndCommit(*sry, false);
+    DM->PostAndCommit(*sr, true);
+    QList<QStringList> rows;
+    if (sr->Active()) {
+        const TBookmark place = sr->GetBookmark();
+        setEnabled(false);
+        for (sr->First(); !sr->Eof(); sr->Next())
+            rows << ApplicabilityRows(*DM, MS.Factory, CurrentId(), applicabilityTexts());
+        if (!place.isEmpty())
+            sr->GotoBookmark(place);
+        setEnabled(true);
+    }
+    PrintRowsReport(TemplatePath(QStringLiteral("EP_T45.jdbr")), 15, {3, 6, 14}, rows, QString());
+}
+
+void TFProdrefSr::N3Click()
+{
+    if (MS.AppType == 2)
+        return;
+    const THandledMaterials handled = HandledMaterials(*DM, MS.Factory, MS.CalendarYear(), false);
+    PrintRowsReport(TemplatePath(QStringLiteral("XP_T67.jdbr")), 15, {2, 5}, handled.Rows, handled.Parameters());
+}
+
+void TFProdrefSr::N4Click()
+{
+    if (MS.AppType == 2)
+        return;
+    const THandledMaterials handled = HandledMaterials(*DM, MS.Factory, MS.CalendarYear(), true);
+    PrintRowsReport(TemplatePath(QStringLiteral("XP_T68.jdbr")), 16, {2, 4, 7}, handled.Rows, handled.Parameters());
+}
+
+void TFProdrefSr::N2Click()
+{
+    if (MS.AppType == 2)
+        return;
+    PrintRowsReport(TemplatePath(QStringLiteral("XP_T611.jdbr")), 5, {1, 3, 5},
+                    DistributionRows(*DM, MS.Factory, MS.CalendarYear()), QString());
 }
 
 void TFProdrefSr::fitColumns()

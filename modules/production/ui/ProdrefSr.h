@@ -7,6 +7,7 @@
 
 #include "modules/production/ui/ReferenceForm.h"
 
+class QMenu;
 class QToolButton;
 class QWidget;
 class TDataSource;
@@ -50,6 +51,7 @@ public:
     QAction* DeleteAct;         // "Удалить" of raw materials
     QAction* ClassifierAct;     // "Классификатор"
     QAction* InfoAct;           // "Доп.инф."
+    QMenu* PrintMenu;
     QToolBar* YearBar;
     QAction* YearEnterAct;      // "Ввод" of years
     QAction* YearDeleteAct;     // "Удалить" of years
@@ -80,6 +82,10 @@ public:
     void ToolButton41Click();   // "Удалить" of the composition
     void ToolButton3Click();    // "Классификатор" of the composition
     void ToolButton6Click();    // "Доп.инф" of the composition
+    void ToolButton9Click();    // table 4.5, the applicability of raw materials
+    void N3Click();             // table 6.7, the hazardous materials handled at the enterprise
+    void N4Click();             // table 6.8, the hazardous substances used in production
+    void N2Click();             // table 6.11, the distribution of hazardous substances
     void SpeedButton1Click();   // the stored balance becomes the opening balance of the year
     void SpeedButton2Click();   // the stored balance is posted
 
@@ -98,6 +104,9 @@ private:
     QString substanceRefOf(bool composition) const;
     // A substance a classifier returned into the raw material (or the composition row), posted.
     void writeSubstance(bool composition, const QString& chosen);
+    // The own texts of the current raw material for table 4.5: code, standard, names, class, the
+    // year's balances and movement, unit.
+    QStringList applicabilityTexts();
 };
 
 // Registers the window with the dispatcher under "SPRPSR".
