@@ -8,6 +8,7 @@
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefVV.h"
+#include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -225,6 +226,44 @@ TEST_F(EquipmentWindowTest, MarkedRawMaterialsThatAreHazardousBecomeTheUnitsMate
     EXPECT_FALSE(window.LowerPanel->isVisible());
     DM->ExecSQL(QStringLiteral("delete from sprrsy where id in (select id from sprinvps where in_='И-2')"));
     DM->ExecSQL(QStringLiteral("delete from sprinvps where in_='И-2'"));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(EquipmentWindowTest, TheDispatcherOpensRawMaterialsAndEquipmentAsPickers)
+{
+    const struct
+    {
+        const char* table;
+        const char* key;
+        std::function<void()> choose;
+    } cases[] = {
+        {"SPRPSR", "603",
+         [] {
+             auto* window = Find<TFProdrefSr>();
+             ASSERT_NE(window, nullptr);
+             window->sr->Locate(QStringLiteral("ID"), QStringLiteral("603"), {});
+             window->ToolButton10Click();
+         }},
+        {"sprinv", "И-3",
+         [] {
+             auto* window = Find<TFProdrefO>();
+             ASSERT_NE(window, nullptr);
+             EXPECT_TRUE(window->SelectAct->isVisible());
+             window->ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-3"), {});
+             window->ToolButton2Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        MS.CanSelect = true;
+        WhenModal([&c](QWidget*) { c.choose(); });
+        TReferenceForm* form = OpenReferenceForm(QString::fromLatin1(c.table), QString(), QString(), false, false);
+        ASSERT_NE(form, nullptr) << c.table;
+        EXPECT_EQ(form->Choices, QStringList{QString::fromUtf8(c.key)}) << c.table;
+        delete form;
+    }
 }
 
 }   // namespace
