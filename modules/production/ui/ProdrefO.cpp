@@ -134,6 +134,7 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
             column->ButtonStyle = cbsEllipsis;
     }
     KVGrid1->horizontalHeader()->setSectionsMovable(true);
+    KeepGridColumnFitted(*KVGrid1, [this] { return StretchedColumn; }, 100);
     KVGrid1->SetDataSource(DS);
     KVGrid1->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
         if (ob->Active() && !ob->IsEmpty() && IndexOfMarked(CurrentInventoryNumber()) >= 0)
@@ -572,12 +573,6 @@ void TFProdrefO::N9Click()
 void TFProdrefO::RepaintMarks()
 {
     KVGrid1->viewport()->update();
-}
-
-void TFProdrefO::resizeEvent(QResizeEvent* event)
-{
-    TReferenceForm::resizeEvent(event);
-    fitStretchedColumn();
 }
 
 void RegisterEquipmentWindow()

@@ -84,7 +84,6 @@ public:
 
 protected:
     void RepaintMarks() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool scrolling_ = true;   // the scroll handling runs

@@ -17,6 +17,7 @@
 #include "platform/text/Encoding.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -93,6 +94,39 @@ bool IsTableColumn(const QString& table, const QString& column)
                                       "rdb$field_name=:c"),
                        {table.trimmed().toUpper(), column.trimmed().toUpper()})
                 .isEmpty();
+}
+
+namespace {
+
+class TColumnFitter : public QObject
+{
+public:
+    TColumnFitter(TKVGrid& grid, std::function<int()> column, int minWidth)
+        : QObject(&grid), grid_(grid), column_(std::move(column)), minWidth_(minWidth)
+    {
+        grid.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            if (const int column = column_(); column >= 0 && column < grid_.Columns().Count())
+                FitGridColumnToWidth(grid_, column, minWidth_);
+        return false;
+    }
+
+private:
+    TKVGrid& grid_;
+    std::function<int()> column_;
+    int minWidth_;
+};
+
+}   // namespace
+
+void KeepGridColumnFitted(TKVGrid& grid, const std::function<int()>& column, int minWidth)
+{
+    new TColumnFitter(grid, column, minWidth);
 }
 
 void FitGridColumnToWidth(TKVGrid& grid, int columnIndex, int minWidth)

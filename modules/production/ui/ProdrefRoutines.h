@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 
 class TKVGrid;
 class TkvIBDataSet;
@@ -35,6 +36,9 @@ void ConfirmAndDeleteRecordLogged(TkvIBDataSet& dataSet);
 bool IsTableColumn(const QString& table, const QString& column);
 // The column takes the grid's client width less every other visible column, at least MinWidth.
 void FitGridColumnToWidth(TKVGrid& grid, int columnIndex, int minWidth);
+// From now on each resize of the grid (docked windows get theirs from the host's panel) fits the
+// column that Column names (none for a negative index) to the grid's width.
+void KeepGridColumnFitted(TKVGrid& grid, const std::function<int()>& column, int minWidth);
 // The help file HelpName (".chm" added) of the program folder's help at the topic.
 void ShowHelpTopic(const QString& helpName, const QString& topic);
 

@@ -137,6 +137,7 @@ TFProdrefSr::TFProdrefSr(QWidget* owner) : TReferenceForm(owner)
     for (const int readOnly : {int(RawNkei), int(RawKodOv), int(RawNameOv)})
         KVGrid1->Column(readOnly)->SetReadOnly(true);
     KVGrid1->SetDataSource(DSRaw);
+    KeepGridColumnFitted(*KVGrid1, [] { return int(RawNameGost); }, 100);
     KVGrid1->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
         if (sr->Active() && !sr->IsEmpty() && IndexOfMarked(CurrentId()) >= 0)
             fontColor = Qt::red;
@@ -219,6 +220,7 @@ TFProdrefSr::TFProdrefSr(QWidget* owner) : TReferenceForm(owner)
     for (const int readOnly : {int(PartCode), int(PartName)})
         KVGrid3->Column(readOnly)->SetReadOnly(true);
     KVGrid3->SetDataSource(DSComposition);
+    KeepGridColumnFitted(*KVGrid3, [] { return int(PartName); }, 100);
     composition->addWidget(KVGrid3, 1);
     content->addWidget(CompositionPanel, 1);
 
@@ -644,12 +646,6 @@ void TFProdrefSr::fitColumns()
 {
     FitGridColumnToWidth(*KVGrid1, RawNameGost, 100);
     FitGridColumnToWidth(*KVGrid3, PartName, 100);
-}
-
-void TFProdrefSr::resizeEvent(QResizeEvent* event)
-{
-    TReferenceForm::resizeEvent(event);
-    fitColumns();
 }
 
 void TFProdrefSr::RepaintMarks()

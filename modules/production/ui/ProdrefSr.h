@@ -91,7 +91,6 @@ public:
 
 protected:
     void RepaintMarks() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void openRawMaterials();

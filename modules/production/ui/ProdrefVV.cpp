@@ -95,6 +95,7 @@ TFProdrefVV::TFProdrefVV(TkvIBDataSet& equipment, QWidget* owner) : TVestraForm(
     for (const auto& [field, title, width] : columns)
         AddGridColumn(KVGrid1, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(width);
     KVGrid1->ReadOnly = true;
+    KeepGridColumnFitted(*KVGrid1, [] { return int(HazNameGost); }, 100);
     KVGrid1->SetDataSource(DSvv);
     content->addWidget(KVGrid1, 1);
 
@@ -266,12 +267,6 @@ void TFProdrefVV::ToolButton1Click()
 void TFProdrefVV::fitNameColumn()
 {
     FitGridColumnToWidth(*KVGrid1, HazNameGost, 100);
-}
-
-void TFProdrefVV::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    fitNameColumn();
 }
 
 }   // namespace prodref

@@ -49,9 +49,6 @@ public:
     void ToolButton8Click();    // "Классификатор"
     void ToolButton1Click();    // "Доп.инф."
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     TkvIBDataSet& equipment_;
     // The year's consumption of the row into sprrsy, before the row itself is posted.
