@@ -3,6 +3,7 @@
 
 #include "ProdrefFixture.h"
 
+#include "modules/production/ui/ProdrefS.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/SubstanceLibraries.h"
 
@@ -13,6 +14,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QToolBar>
@@ -32,6 +34,13 @@ std::int32_t ScriptedShowKlM(const char*, const char*, const char*, const char* 
     ChooserCalls << FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter);
     std::memcpy(buffer, ChosenLines.constData(), size_t(ChosenLines.size()) + 1);
     return ChosenLines.isEmpty() ? 0 : 1;
+}
+
+void ScriptedShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
+                    std::uint8_t, const char* filter, const unsigned char*)
+{
+    ChooserCalls << FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter);
+    ToShortString(FromWin1251(ChosenLines), result);
 }
 
 class RawMaterialsWindowTest : public ProdrefFixture
@@ -169,6 +178,47 @@ TEST_F(RawMaterialsWindowTest, ChosenSubstancesJoinTheCompositionOnce)
     LoadSubstanceLibrary = load;
     ChooserCalls.clear();
     DM->ExecSQL(QStringLiteral("delete from sprpsrs where id1=501 and kod_kom='7'"));
+}
+
+TEST_F(RawMaterialsWindowTest, TheCompositionWindowAddsAndReplacesSubstances)
+{
+    const auto load = LoadSubstanceLibrary;
+    LoadSubstanceLibrary = [](const QString& fileName) {
+        ChooserCalls << fileName;
+        TSubstanceLibrary library;
+        library.Loaded = true;
+        library.ShowKl = ScriptedShowKl;
+        library.ShowKlM = ScriptedShowKlM;
+        return library;
+    };
+    MS.Factory = QStringLiteral("0000001001");
+    TFProdrefSr window;
+    window.InitialCode = QStringLiteral("501");
+    window.OpenForFactory();
+    bool visited = false;
+    WhenModal([&visited](QWidget* dialog) {
+        visited = true;
+        auto* composition = qobject_cast<TFProdrefS*>(dialog);
+        ASSERT_NE(composition, nullptr);
+        EXPECT_EQ(composition->NamePanel->text(), QStringLiteral("Сера"));
+        ChosenLines = ToWin1251(QStringLiteral(" 12;Аммиак\r\n 5;Хлор"));
+        composition->ToolButton1Click();
+        composition->DS->Locate(QStringLiteral("KOD_KOM"), QStringLiteral("12"), {});
+        ChosenLines = ToWin1251(QStringLiteral("*7;Смесь"));
+        composition->ToolButton3Click();
+        dialog->close();
+    });
+    window.ToolButton19Click();
+    EXPECT_TRUE(visited);
+    EXPECT_EQ(ChooserCalls, (QStringList{"wastecat.dll", "KLSV|0000001001", "wastecat.dll", "KLSV|0000001001"}));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select list(kod_kom || ':' || name || ':' || proc_vv, '|') from "
+                                        "(select kod_kom, name, proc_vv from sprpsrs where id1=501 order by kod_kom)")),
+              QStringLiteral("5:Хлор:1|7:Смесь:0"));
+    LoadSubstanceLibrary = load;
+    ChooserCalls.clear();
+    DM->ExecSQL(QStringLiteral("delete from sprpsrs where id1=501"));
+    DM->ExecSQL(QStringLiteral("insert into sprpsrs (id, id1, kod_kom, name, proc, proc_vv) values (531, 501, '12', "
+                               "'Аммиак', 5, 1)"));
 }
 
 }   // namespace

@@ -65,6 +65,11 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
     return code;
 }
 
+void ShowSubstanceInfo(const QString& ref)
+{
+    SelectFromClassifier(QStringLiteral("KLSV_"), QString(), ref, false, false, true);
+}
+
 void SetDataSetParams(TkvIBDataSet& dataSet, const QVariantMap& params)
 {
     for (auto param = params.cbegin(); param != params.cend(); ++param)

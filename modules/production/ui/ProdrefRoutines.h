@@ -28,6 +28,9 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
 // Every named value into the data set's parameter of that name.
 void SetDataSetParams(TkvIBDataSet& dataSet, const QVariantMap& params);
 
+// The substance's card in catlib's "KLSV_" (read only, closed after); Ref as SubstanceRef gives it.
+void ShowSubstanceInfo(const QString& ref);
+
 // Cancels an insert; otherwise, after the user's OK to "Вы уверены в удалении данной записи?",
 // journals and deletes the current record (TDM::DeleteRecordLogged).
 void ConfirmAndDeleteRecordLogged(TkvIBDataSet& dataSet);

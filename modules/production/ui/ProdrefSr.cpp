@@ -5,6 +5,7 @@
 #include "modules/production/core/RawMaterials.h"
 #include "modules/production/core/SubstanceReports.h"
 #include "modules/production/ui/ProdrefRoutines.h"
+#include "modules/production/ui/ProdrefS.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 #include "modules/production/ui/SubstanceLibraries.h"
 
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,6 +74,8 @@ TFProdrefSr::TFProdrefSr(QWidget* owner) : TReferenceForm(owner)
     DeleteAct = AddOwnAction("DeleteAct", QStringLiteral("Удалить"));
     ClassifierAct = AddOwnAction("ClassifierAct", QStringLiteral("Классификатор"));
     InfoAct = AddOwnAction("InfoAct", QStringLiteral("Доп.инф."));
+    CompositionAct = AddOwnAction("CompositionAct", QStringLiteral("Состав"));
+    CompositionAct->setVisible(false);
     PrintMenu = new QMenu(this);
     const std::pair<const char*, void (TFProdrefSr::*)()> prints[] = {
         {"Применяемость сырья  и  материалов в технологических  процессах и производствах", &TFProdrefSr::ToolButton9Click},
@@ -244,6 +246,7 @@ TFProdrefSr::TFProdrefSr(QWidget* owner) : TReferenceForm(owner)
     connect(DeleteAct, &QAction::triggered, this, &TFProdrefSr::ToolButton16Click);
     connect(ClassifierAct, &QAction::triggered, this, &TFProdrefSr::ToolButton17Click);
     connect(InfoAct, &QAction::triggered, this, &TFProdrefSr::ToolButton2Click);
+    connect(CompositionAct, &QAction::triggered, this, &TFProdrefSr::ToolButton19Click);
     connect(YearEnterAct, &QAction::triggered, this, &TFProdrefSr::ToolButton22Click);
     connect(YearDeleteAct, &QAction::triggered, this, &TFProdrefSr::ToolButton23Click);
     connect(CompEnterAct, &QAction::triggered, this, &TFProdrefSr::ToolButton40Click);
@@ -491,7 +494,12 @@ QString TFProdrefSr::substanceRefOf(bool composition) const
 void TFProdrefSr::ToolButton2Click()
 {
     if (!CurrentId().isEmpty())
-        SelectFromClassifier(QStringLiteral("KLSV_"), QString(), substanceRefOf(false), false, false, true);
+        ShowSubstanceInfo(substanceRefOf(false));
+}
+
+void TFProdrefSr::ToolButton19Click()
+{
+    ShowComposition(CurrentId(), sr->Active() ? sr->FieldByName(QStringLiteral("NAMEGOST"))->AsString() : QString());
 }
 
 void TFProdrefSr::ToolButton22Click()
@@ -509,26 +517,7 @@ void TFProdrefSr::ToolButton40Click()
 {
     if (CurrentId().isEmpty())
         return;
-    DM->PostAndCommit(*DS, false);
-    const QList<TChosenSubstance> chosen = ReadChosenSubstances(PickSubstanceLines(!MS.ReadOnly, MS.Factory));
-    if (chosen.isEmpty())
-        return;
-    setEnabled(false);
-    QSet<QString> present;
-    for (DS->First(); !DS->Eof(); DS->Next())
-        present.insert(DS->FieldByName(QStringLiteral("KOD_KOM"))->AsString().trimmed());
-    for (const TChosenSubstance& substance : chosen) {
-        if (present.contains(substance.Code))
-            continue;
-        present.insert(substance.Code);
-        DS->Append();
-        DS->FieldByName(QStringLiteral("KOD_KOM"))->SetAsString(substance.Code);
-        DS->FieldByName(QStringLiteral("NAME"))->SetAsString(substance.Name);
-        DS->FieldByName(QStringLiteral("PROC_VV"))->SetAsInteger(substance.Own ? 0 : 1);
-        DS->Post();
-    }
-    DM->MainTR.CommitRetaining();
-    setEnabled(true);
+    AddChosenSubstances(*DS, *this, !MS.ReadOnly, MS.Factory);
     fitColumns();
 }
 
@@ -550,7 +539,7 @@ void TFProdrefSr::ToolButton3Click()
 void TFProdrefSr::ToolButton6Click()
 {
     if (DS->Active() && !DS->IsEmpty())
-        SelectFromClassifier(QStringLiteral("KLSV_"), QString(), substanceRefOf(true), false, false, true);
+        ShowSubstanceInfo(substanceRefOf(true));
 }
 
 void TFProdrefSr::SpeedButton1Click()

@@ -51,6 +51,7 @@ public:
     QAction* DeleteAct;         // "Удалить" of raw materials
     QAction* ClassifierAct;     // "Классификатор"
     QAction* InfoAct;           // "Доп.инф."
+    QAction* CompositionAct;    // "Состав", hidden
     QMenu* PrintMenu;
     QToolBar* YearBar;
     QAction* YearEnterAct;      // "Ввод" of years
@@ -76,6 +77,7 @@ public:
     void ToolButton16Click();   // "Удалить" of raw materials
     void ToolButton17Click();   // "Классификатор"
     void ToolButton2Click();    // "Доп.инф."
+    void ToolButton19Click();   // "Состав"
     void ToolButton22Click();   // "Ввод" of years
     void ToolButton23Click();   // "Удалить" of years
     void ToolButton40Click();   // "Ввод" of the composition

@@ -4,6 +4,7 @@
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/core/RawMaterials.h"
 #include "modules/production/ui/ProdrefRoutines.h"
+#include "modules/production/ui/ProdrefS.h"
 #include "modules/production/ui/ProdrefSr.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -56,9 +57,11 @@ TFProdrefVV::TFProdrefVV(TkvIBDataSet& equipment, QWidget* owner) : TVestraForm(
     DeleteAct = AddFormAction(this, "DeleteAct", QStringLiteral("Удалить"));
     ClassifierAct = AddFormAction(this, "ClassifierAct", QStringLiteral("Классификатор"));
     InfoAct = AddFormAction(this, "InfoAct", QStringLiteral("Доп.инф."));
+    CompositionAct = AddFormAction(this, "CompositionAct", QStringLiteral("Состав"));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"));
     BackAct = AddFormAction(this, "BackAct", QStringLiteral("Назад"));
-    ToolBar->addActions({EnterAct, DeleteAct, ClassifierAct, InfoAct, HelpAct, BackAct});
+    ToolBar->addActions({EnterAct, DeleteAct, ClassifierAct, InfoAct, CompositionAct, HelpAct, BackAct});
+    CompositionAct->setVisible(false);
     content->addWidget(ToolBar);
 
     vv = new TkvIBDataSet(DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr);
@@ -136,6 +139,7 @@ TFProdrefVV::TFProdrefVV(TkvIBDataSet& equipment, QWidget* owner) : TVestraForm(
     connect(DeleteAct, &QAction::triggered, this, &TFProdrefVV::ToolButton17Click);
     connect(ClassifierAct, &QAction::triggered, this, &TFProdrefVV::ToolButton8Click);
     connect(InfoAct, &QAction::triggered, this, &TFProdrefVV::ToolButton1Click);
+    connect(CompositionAct, &QAction::triggered, this, &TFProdrefVV::ToolButton2Click);
     connect(HelpAct, &QAction::triggered, this, [] { ShowHelpTopic(QStringLiteral("prodref"), QStringLiteral("mat.htm")); });
     connect(BackAct, &QAction::triggered, this, &QWidget::close);
     OpenForUnit();
@@ -258,10 +262,15 @@ void TFProdrefVV::ToolButton1Click()
 {
     if (!vv->Active() || vv->IsEmpty())
         return;
-    SelectFromClassifier(QStringLiteral("KLSV_"), QString(),
-                         SubstanceRef(vv->FieldByName(QStringLiteral("KOD_OV"))->AsString(),
-                                      vv->FieldByName(QStringLiteral("PRIZ_OV"))->AsInteger() == 1, MS.Factory),
-                         false, false, true);
+    ShowSubstanceInfo(SubstanceRef(vv->FieldByName(QStringLiteral("KOD_OV"))->AsString(),
+                                   vv->FieldByName(QStringLiteral("PRIZ_OV"))->AsInteger() == 1, MS.Factory));
+}
+
+void TFProdrefVV::ToolButton2Click()
+{
+    if (vv->Active() && !vv->IsEmpty())
+        ShowComposition(vv->FieldByName(QStringLiteral("IDS"))->AsString(),
+                        vv->FieldByName(QStringLiteral("NAMEGOST"))->AsString());
 }
 
 void TFProdrefVV::fitNameColumn()

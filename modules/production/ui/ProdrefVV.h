@@ -37,6 +37,7 @@ public:
     QAction* DeleteAct;       // "Удалить"
     QAction* ClassifierAct;   // "Классификатор"
     QAction* InfoAct;         // "Доп.инф."
+    QAction* CompositionAct;  // "Состав", hidden
     QAction* BackAct;         // "Назад"
     QAction* HelpAct;         // "Помощь"
 
@@ -48,6 +49,7 @@ public:
     void ToolButton17Click();   // "Удалить"
     void ToolButton8Click();    // "Классификатор"
     void ToolButton1Click();    // "Доп.инф."
+    void ToolButton2Click();    // "Состав"
 
 private:
     TkvIBDataSet& equipment_;
