@@ -8,6 +8,7 @@
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefVV.h"
+#include "modules/production/ui/ProdrefoF.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QTemporaryDir>
@@ -158,6 +162,35 @@ TEST_F(EquipmentWindowTest, MarkingAllKeepsToTheCallersUnits)
     EXPECT_FALSE(window.SelectAct->isEnabled());
     window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-3"), {});
     EXPECT_TRUE(window.SelectAct->isEnabled());
+}
+
+TEST_F(EquipmentWindowTest, TheFilterKeepsTheUnitsOfTheTickedConditions)
+{
+    TFProdrefO window;
+    window.OpenForFactory();
+    const auto filter = [&window](const std::function<void(TFProdrefoF&)>& fill, const char* button) {
+        WhenModal([fill, button](QWidget* dialog) {
+            auto* conditions = qobject_cast<TFProdrefoF*>(dialog);
+            ASSERT_NE(conditions, nullptr);
+            fill(*conditions);
+            QTest::mouseClick(conditions->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        });
+        window.ToolButton16Click();
+    };
+    filter([](TFProdrefoF& conditions) {
+        conditions.CheckBox3->setChecked(true);
+        conditions.Edit3->setText(QStringLiteral("1"));
+    }, "AcceptButton");
+    EXPECT_EQ(Units(*window.ob), QStringList{"И-3"});
+    EXPECT_TRUE(window.FilterAct->isChecked());
+    filter([](TFProdrefoF& conditions) {
+        conditions.CheckBox3->setChecked(false);
+        conditions.CheckBox1->setChecked(true);
+    }, "AcceptButton");
+    EXPECT_TRUE(Units(*window.ob).isEmpty());   // no unit holds hazardous materials yet
+    filter([](TFProdrefoF&) {}, "CancelButton");
+    EXPECT_EQ(Units(*window.ob).size(), 5);
+    EXPECT_FALSE(window.FilterAct->isChecked());
 }
 
 TEST_F(EquipmentWindowTest, ARepeatedInventoryNumberIsRefused)

@@ -7,6 +7,7 @@
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ProdrefVV.h"
+#include "modules/production/ui/ProdrefoF.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -72,6 +73,8 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
     DeleteAct->setMenu(DeleteMenu);
     ClassifierAct = AddOwnAction("ClassifierAct", QStringLiteral("Классификатор"));
     MaterialsAct = AddOwnAction("MaterialsAct", QStringLiteral("Сырье,материалы"));
+    FilterAct = AddOwnAction("FilterAct", QStringLiteral("Фильтр"));
+    FilterAct->setCheckable(true);   // checked while filtering is on
     FindAct = AddOwnAction("FindAct", QStringLiteral("Поиск"));
     ServiceAct = AddOwnAction("ServiceAct", QStringLiteral("Сервис"));
     ServiceMenu = new QMenu(this);
@@ -116,6 +119,16 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
             obf->Close();
             obf->Open();
         }
+    };
+    FilterDialog = new TFProdrefoF(this);
+    ob->SetOnFilterRecord([this](TDataSet* unit, bool& accept) { accept = FilterDialog->Accepts(*unit); });
+    FilterDialog->OnClose = [this](bool accepted) {
+        scrolling_ = false;
+        ob->SetFiltered(false);
+        ob->SetFiltered(accepted);
+        scrolling_ = true;
+        FilterAct->setChecked(accepted);
+        afterScroll();
     };
     DS = new TDataSource(ob);
     obf = new TkvIBDataSet(DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr);
@@ -170,6 +183,7 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
     connect(N5, &QAction::triggered, this, &TFProdrefO::ToolButton7Click);
     connect(ClassifierAct, &QAction::triggered, this, &TFProdrefO::ToolButton8Click);
     connect(MaterialsAct, &QAction::triggered, this, &TFProdrefO::ToolButton15Click);
+    connect(FilterAct, &QAction::triggered, this, &TFProdrefO::ToolButton16Click);
     connect(FindAct, &QAction::triggered, this, [this] { KVGrid1->ShowFindDialog(); });
     connect(BackAct, &QAction::triggered, this, &TFProdrefO::ToolButton4Click);
     connect(TopBackAct, &QAction::triggered, this, &TFProdrefO::ToolButton4Click);
@@ -522,6 +536,14 @@ void TFProdrefO::ToolButton15Click()
     HazardWindow = nullptr;
     LowerPanel->setVisible(false);
     MaterialsAct->setText(QStringLiteral("Сырье,материалы"));
+}
+
+void TFProdrefO::ToolButton16Click()
+{
+    FilterAct->setChecked(true);
+    if (ob->Active() && !ob->Filtered())
+        ob->SetFiltered(true);
+    FilterDialog->exec();
 }
 
 void TFProdrefO::ToolButton4Click()

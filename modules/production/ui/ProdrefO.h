@@ -18,6 +18,7 @@ class TkvIBDataSet;
 namespace prodref {
 
 class TFProdrefVV;
+class TFProdrefoF;
 
 class TFProdrefO : public TReferenceForm
 {
@@ -34,6 +35,7 @@ public:
     QWidget* LowerPanel;
     TKVGrid* KVGrid1;
     TFProdrefVV* HazardWindow = nullptr;   // in the lower panel while shown
+    TFProdrefoF* FilterDialog;
     QAction* MarkAllAct;      // "Отметить все"
     QAction* EnterAct;        // "Ввод"
     QAction* RepeatAct;       // "Повтор"
@@ -43,6 +45,7 @@ public:
     QAction* N5;              // "Удалить запись"
     QAction* ClassifierAct;   // "Классификатор"
     QAction* MaterialsAct;    // "Сырье,материалы"
+    QAction* FilterAct;       // "Фильтр"
     QAction* FindAct;         // "Поиск"
     QAction* ServiceAct;      // "Сервис"
     QMenu* ServiceMenu;
@@ -75,6 +78,7 @@ public:
     void ToolButton7Click();    // "Удалить запись"
     void ToolButton8Click();    // "Классификатор"
     void ToolButton15Click();   // "Сырье,материалы"
+    void ToolButton16Click();   // "Фильтр"
     void ToolButton4Click();    // "Назад"
     void ToolButton13Click();   // "Краткая характеристика оборудования"
     void N2Click();             // "Перечень оборудования, в котором обращается опасное вещество"
