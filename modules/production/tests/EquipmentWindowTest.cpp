@@ -146,6 +146,25 @@ TEST_F(EquipmentWindowTest, AProductionChosenForThreeMarkedUnitsGoesIntoAllThree
     DM->ExecSQL(QStringLiteral("update sprinv set kpp='10' where kodp='0000001001' and in_='И-2'"));
 }
 
+TEST_F(EquipmentWindowTest, AProductionTheStructurePlacesElsewhereIsDropped)
+{
+    DM->ExecSQL(QStringLiteral("insert into sprstruc (id, kodp, idp, typ, kod) values (20, '0000001001', null, 1, '10')"));
+    DM->ExecSQL(QStringLiteral("insert into sprstruc (id, kodp, idp, typ, kod) values (21, '0000001001', 20, 6, 'И-2')"));
+    TFProdrefO window;
+    window.OpenForFactory();
+    window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-2"), {});
+    window.KVGrid1->SetSelectedIndex(5);   // "Код пр-ва"
+    WhenModal([](QWidget*) {
+        auto* productions = Find<TFProdrefPr>();
+        ASSERT_NE(productions, nullptr);
+        productions->pr->Locate(QStringLiteral("KP"), QStringLiteral("20"), {});
+        productions->ToolButton24Click();
+    });
+    window.ToolButton8Click();
+    EXPECT_EQ(Value(window, QStringLiteral("И-2"), "KPP"), QStringLiteral("10"));
+    DM->ExecSQL(QStringLiteral("delete from sprstruc where id in (20, 21)"));
+}
+
 TEST_F(EquipmentWindowTest, MarkingAllKeepsToTheCallersUnits)
 {
     MS.MultiSelect = true;
