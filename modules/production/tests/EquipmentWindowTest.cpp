@@ -179,6 +179,16 @@ TEST_F(EquipmentWindowTest, MarkingAllKeepsToTheCallersUnits)
     EXPECT_EQ(window.Choices, (QStringList{"И-2", "И-3", "И-4"}));
     window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-1"), {});
     EXPECT_FALSE(window.SelectAct->isEnabled());
+
+    // Shift with marks: from the last mark down to the clicked row, or to the end from above it.
+    window.Choices = QStringList{"И-1"};
+    window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-3"), {});
+    window.MarkDownToCurrent();
+    EXPECT_EQ(window.Choices, (QStringList{"И-1", "И-2", "И-3"}));
+    window.Choices = QStringList{"И-3"};
+    window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-1"), {});
+    window.MarkDownToCurrent();
+    EXPECT_EQ(window.Choices, (QStringList{"И-3", "И-4"}));
     window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-3"), {});
     EXPECT_TRUE(window.SelectAct->isEnabled());
 }

@@ -158,6 +158,10 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
                         [this] { ToolButton2Click(); }, [this] { ToolButton8Click(); });
     };
     KVGrid1->OnEditButtonClick = [this](QObject*) { ToolButton8Click(); };
+    KVGrid1->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int, int) {
+        if (button == Qt::LeftButton && modifiers == Qt::ShiftModifier && !Choices.isEmpty())
+            MarkDownToCurrent();
+    };
     data->addWidget(KVGrid1, 1);
     LowerPanel = new QWidget(DataPanel);
     LowerPanel->setObjectName(QStringLiteral("LowerPanel"));
@@ -358,6 +362,28 @@ void TFProdrefO::ToolButton14Click()
     MarkAllRows(*ob, [this] { return CurrentInventoryNumber(); },
                 [this](const QString& unit) { return inRestriction(unit); });
     scrolling_ = true;
+}
+
+void TFProdrefO::MarkDownToCurrent()
+{
+    if (Choices.isEmpty() || CurrentInventoryNumber().isEmpty())
+        return;
+    const QString clicked = CurrentInventoryNumber();
+    scrolling_ = false;
+    const TBookmark place = ob->GetBookmark();
+    ob->DisableControls();
+    QStringList units;
+    for (ob->First(); !ob->Eof(); ob->Next())
+        units << CurrentInventoryNumber();
+    ob->GotoBookmark(place);
+    ob->EnableControls();
+    scrolling_ = true;
+    const qsizetype last = units.indexOf(Choices.last()), target = units.indexOf(clicked);
+    const qsizetype end = target > last ? target : units.size() - 1;
+    for (qsizetype i = last + 1; i <= end; ++i)
+        if (!Choices.contains(units[i]))
+            Choices << units[i];
+    RepaintMarks();
 }
 
 std::optional<int> TFProdrefO::pickKind(const QString& kob)

@@ -79,6 +79,9 @@ public:
     void ToolButton8Click();    // "Классификатор"
     void ToolButton15Click();   // "Сырье,материалы"
     void ToolButton16Click();   // "Фильтр"
+    // A Shift click with marks: every unmarked row after the last marked one, down to the clicked
+    // row (to the last row when the clicked row lies above), is marked.
+    void MarkDownToCurrent();
     void ToolButton4Click();    // "Назад"
     void ToolButton13Click();   // "Краткая характеристика оборудования"
     void N2Click();             // "Перечень оборудования, в котором обращается опасное вещество"
