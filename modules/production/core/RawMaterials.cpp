@@ -58,6 +58,15 @@ QList<TChosenSubstance> ReadChosenSubstances(const QString& lines)
     return substances;
 }
 
+QString SubstanceName(TDM& dm, const TChosenSubstance& substance, const QString& enterprise)
+{
+    if (!substance.Name.isEmpty())
+        return substance.Name;
+    return substance.Own ? dm.GetSQL(QStringLiteral("select name from klsvp where kod=:kod and kodp=:kodp"),
+                                     {substance.Code, enterprise})
+                         : dm.GetSQL(QStringLiteral("select name from klsv where kod=:kod"), {substance.Code});
+}
+
 QString SameDescription(TDataSet& record, QVariantMap& params)
 {
     QStringList same;

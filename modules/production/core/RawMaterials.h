@@ -31,6 +31,8 @@ struct TChosenSubstance
 std::optional<TChosenSubstance> ReadChosenSubstance(const QString& text);
 // One substance a line (CR LF or LF).
 QList<TChosenSubstance> ReadChosenSubstances(const QString& lines);
+// The chosen substance's name, else its name in the common list (klsv) or the enterprise's own (klsvp).
+QString SubstanceName(TDM& dm, const TChosenSubstance& substance, const QString& enterprise);
 
 // The thirteen columns a group's summary shows one row per distinct combination of.
 extern const QStringList DescriptiveColumns;

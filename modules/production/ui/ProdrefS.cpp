@@ -123,7 +123,7 @@ void TFProdrefS::ToolButton3Click()
         return;
     DM->StartEdit(*DS);
     DS->FieldByName(QStringLiteral("KOD_KOM"))->SetAsString(substance->Code);
-    DS->FieldByName(QStringLiteral("NAME"))->SetAsString(substance->Name);
+    DS->FieldByName(QStringLiteral("NAME"))->SetAsString(SubstanceName(*DM, *substance, MS.Factory));
     DS->FieldByName(QStringLiteral("PROC_VV"))->SetAsInteger(substance->Own ? 0 : 1);
     DM->PostAndCommit(*DS, true);
 }

@@ -51,16 +51,6 @@ QToolBar* NewBar(QWidget* parent, const char* name)
     return bar;
 }
 
-// The name of a substance of the catalogue (klsv) or of the enterprise's own (klsvp).
-QString SubstanceName(const TChosenSubstance& substance)
-{
-    if (!substance.Name.isEmpty())
-        return substance.Name;
-    return substance.Own ? DM->GetSQL(QStringLiteral("select name from klsvp where kod=:kod and kodp=:kodp"),
-                                      {substance.Code, MS.Factory})
-                         : DM->GetSQL(QStringLiteral("select name from klsv where kod=:kod"), {substance.Code});
-}
-
 }   // namespace
 
 TFProdrefSr::TFProdrefSr(QWidget* owner) : TReferenceForm(owner)
@@ -478,7 +468,8 @@ void TFProdrefSr::writeSubstance(bool composition, const QString& chosen)
     TkvIBDataSet& data = composition ? *DS : *sr;
     DM->StartEdit(data);
     data.FieldByName(composition ? QStringLiteral("KOD_KOM") : QStringLiteral("KOD_OV"))->SetAsString(substance->Code);
-    data.FieldByName(composition ? QStringLiteral("NAME") : QStringLiteral("NAME_OV"))->SetAsString(SubstanceName(*substance));
+    data.FieldByName(composition ? QStringLiteral("NAME") : QStringLiteral("NAME_OV"))
+        ->SetAsString(SubstanceName(*DM, *substance, MS.Factory));
     data.FieldByName(composition ? QStringLiteral("PROC_VV") : QStringLiteral("PRIZ_OV"))->SetAsInteger(substance->Own ? 0 : 1);
     DM->PostAndCommit(data, true);
 }
