@@ -5,6 +5,7 @@
 #include "ProdrefFixture.h"
 
 #include "modules/production/ui/ProdrefO.h"
+#include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefVV.h"
@@ -220,6 +221,33 @@ TEST_F(EquipmentWindowTest, TheFilterKeepsTheUnitsOfTheTickedConditions)
     filter([](TFProdrefoF&) {}, "CancelButton");
     EXPECT_EQ(Units(*window.ob).size(), 5);
     EXPECT_FALSE(window.FilterAct->isChecked());
+}
+
+TEST_F(EquipmentWindowTest, ANewUnitTakesTheChosenKindAndTheGivenNumber)
+{
+    TFProdrefO window;
+    window.OpenForFactory();
+    WhenModal([](QWidget*) {
+        auto* kinds = Find<TFProdrefOb>();
+        ASSERT_NE(kinds, nullptr);
+        EXPECT_TRUE(kinds->SelectAct->isVisible());
+        kinds->obo->Locate(QStringLiteral("KOB"), QStringLiteral("1"), {});
+        WhenModal([](QWidget* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            ASSERT_NE(input, nullptr);
+            EXPECT_EQ(input->windowTitle(), QStringLiteral("Ввод оборудования"));
+            EXPECT_EQ(input->labelText(), QStringLiteral("Укажите инвентарный номер:"));
+            input->setTextValue(QStringLiteral("И-9"));
+            input->accept();
+        });
+        kinds->ToolButton2Click();
+    });
+    window.ToolButton6Click();
+    EXPECT_EQ(window.CurrentInventoryNumber(), QStringLiteral("И-9"));
+    EXPECT_EQ(window.ob->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Насос"));
+    EXPECT_FALSE(MS.CanSelect);
+    EXPECT_FALSE(window.ob->CanInsert);
+    DM->ExecSQL(QStringLiteral("delete from sprinv where kodp='0000001001' and in_='И-9'"));
 }
 
 TEST_F(EquipmentWindowTest, ARepeatedInventoryNumberIsRefused)
