@@ -307,7 +307,16 @@ TEST_F(EquipmentWindowTest, MarkedRawMaterialsThatAreHazardousBecomeTheUnitsMate
                                         "cast(r.kolt as integer), ' ') from (select * from sprinvps where kodp='0000001001' "
                                         "and in_='И-2' order by ids) p join sprrsy r on r.id=p.id")),
               QStringLiteral("601:12:0:0 603:7:0:0"));
-    EXPECT_EQ(window.HazardWindow->vv->FieldByName(QStringLiteral("NAME_OV"))->AsString().isEmpty(), false);
+    TkvIBDataSet& materials = *window.HazardWindow->vv;
+    ASSERT_TRUE(materials.Locate(QStringLiteral("IDS"), QStringLiteral("603"), {}));
+    EXPECT_EQ(materials.FieldByName(QStringLiteral("NAME_OV"))->AsString(), QStringLiteral("Кислота"));
+    materials.Edit();
+    materials.FieldByName(QStringLiteral("KOLTY"))->SetAsFloat(12.5);
+    materials.FieldByName(QStringLiteral("PRESS"))->SetAsFloat(0.6);
+    materials.Post();
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select cast(r.kolt * 10 as integer) || ':' || cast(p.press * 10 as integer) from sprinvps p join sprrsy r on r.id=p.id "
+                                        "where p.in_='И-2' and p.ids=603 and r.year_=0")),
+              QStringLiteral("125:6"));
 
     window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-3"), {});
     EXPECT_TRUE(window.HazardWindow->vv->IsEmpty());
