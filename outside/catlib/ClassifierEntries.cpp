@@ -49,7 +49,11 @@ void PickIntoShortString(unsigned char* result, const char* user, const char* pa
 std::int32_t PickIntoLines(const char* user, const char* password, const char* database, const char* name,
                            char* buffer, const char* filter, const unsigned char* position, const QStringList& selected)
 {
-    const QStringList codes = PickCodes(user, password, database, name, Text(filter), position, true, selected);
+    return CopyLines(PickCodes(user, password, database, name, Text(filter), position, true, selected), buffer);
+}
+
+std::int32_t CopyLines(const QStringList& codes, char* buffer)
+{
     // Only whole lines go into the buffer.
     QByteArray lines;
     std::int32_t count = 0;

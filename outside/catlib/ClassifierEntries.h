@@ -39,6 +39,10 @@ QStringList PickCodes(const char* user, const char* password, const char* databa
 // Copies the text with its terminator into a buffer of this size, cut when it does not fit.
 void CopyText(const QByteArray& text, char* buffer, int size);
 
+// The lines joined by CR LF into Buffer (ShowKlMBufferSize bytes, whole lines only); answers how many
+// went in.
+std::int32_t CopyLines(const QStringList& lines, char* buffer);
+
 // ShowKl: the chosen code into Result (a short string), empty when nothing is chosen.
 void PickIntoShortString(unsigned char* result, const char* user, const char* password, const char* database,
                          const char* name, const char* filter, const unsigned char* position);

@@ -3,6 +3,7 @@
 // classifiers for other names; and its window, the waste catalogue (KLO786) to browse.
 
 #include "outside/catlib/ClassifierEntries.h"
+#include "outside/wastecat/SubstanceList.h"
 
 #include "shared/data/ExportGuard.h"
 
@@ -14,6 +15,11 @@
 #define WASTECAT_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
+
+bool IsSubstanceList(const char* name)
+{
+    return ExportText(name).compare(QLatin1String("KLSV"), Qt::CaseInsensitive) == 0;
+}
 
 bool IsWasteDirectory(const char* name)
 {
@@ -33,7 +39,7 @@ WASTECAT_EXPORT void ShowKl(unsigned char* result, const char* user, const char*
                             const unsigned char* position)
 {
     // The substance list is common to all enterprises: the enterprise the key text names narrows nothing.
-    if (ExportText(classifierName).compare(QLatin1String("KLSV"), Qt::CaseInsensitive) == 0) {
+    if (IsSubstanceList(classifierName)) {
         PickIntoShortString(result, user, password, database, classifierName, "", position);
         return;
     }
@@ -49,6 +55,17 @@ WASTECAT_EXPORT std::int32_t ShowKlM(const char* user, const char* password, con
                                      const char* tableName, char* buffer, std::uint8_t, std::uint8_t,
                                      const char* filter, const unsigned char* position)
 {
+    // The substance list of a composition: the common list and the enterprise's own substances,
+    // each line "sign code;name".
+    if (IsSubstanceList(tableName)) {
+        return CopyLines(ShowingClassifierErrors<QStringList>(
+                             [&] {
+                                 return PickSubstanceList({ExportText(user), ExportText(password), ExportText(database)},
+                                                          ExportText(filter).trimmed(), true, InteractiveChooser());
+                             },
+                             {}),
+                         buffer);
+    }
     if (!IsWasteDirectory(tableName))
         return PickIntoLines(user, password, database, tableName, buffer, filter, position);
     SetEnterpriseOf(filter);

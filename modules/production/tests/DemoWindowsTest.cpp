@@ -1,10 +1,13 @@
-// The products and productions windows on the demo database as the host's tasks open them: docked
-// in the navigator on the demo enterprise's ammonia shop, whose products are deleted at the end.
+// The products, productions and equipment windows on the demo database as the host's tasks open
+// them: docked in the navigator on the demo enterprise's ammonia shop, whose products are deleted at
+// the end; the equipment with the hazardous materials of the synthesis column.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/prodref_tests --gtest_filter='DemoWindows*'
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
+#include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefP.h"
+#include "modules/production/ui/ProdrefVV.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
@@ -100,6 +103,39 @@ TEST_F(DemoWindows, ProductsShowDockedInTheNavigator)
         navigator->close();
     });
     delete OpenReferenceForm(QStringLiteral("SPRPPR"), QString(), QString(), false, false);
+    EXPECT_TRUE(visited);
+}
+
+TEST_F(DemoWindows, EquipmentShowsTheHazardousMaterialsOfAUnit)
+{
+    bool visited = false;
+    WhenModal([&](QWidget* navigator) {
+        visited = true;
+        QApplication::processEvents();
+        TFProdrefO* window = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* equipment = qobject_cast<TFProdrefO*>(widget))
+                window = equipment;
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(navigator->isAncestorOf(window->KVGrid1));
+        ASSERT_TRUE(window->ob->Locate(QStringLiteral("IN_"), QStringLiteral("1001-01"), {}));
+        EXPECT_EQ(window->ob->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Колонна синтеза аммиака"));
+        EXPECT_EQ(window->ob->FieldByName(QStringLiteral("NKPP"))->AsString(), QStringLiteral("Производство аммиака"));
+        window->ToolButton15Click();
+        ASSERT_NE(window->HazardWindow, nullptr);
+        TkvIBDataSet& materials = *window->HazardWindow->vv;
+        EXPECT_EQ(materials.FieldByName(QStringLiteral("NAME_OV"))->AsString(), QStringLiteral("Аммиак"));
+        EXPECT_EQ(materials.FieldByName(QStringLiteral("KOLTY"))->AsFloat(), 38);
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            navigator->setWindowState(Qt::WindowNoState);
+            navigator->resize(1280, 800);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            navigator->grab().save(shots + QStringLiteral("/prodref-equipment-window.png"));
+        }
+        navigator->close();
+    });
+    delete OpenReferenceForm(QStringLiteral("SPRINV"), QString(), QString(), false, false);
     EXPECT_TRUE(visited);
 }
 

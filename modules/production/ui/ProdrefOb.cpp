@@ -349,17 +349,7 @@ void TFProdrefOb::ToolButton3Click()
 
 void TFProdrefOb::ToolButton15Click()
 {
-    if (!obo->Active())
-        return;
-    const TBookmark place = obo->GetBookmark();
-    Choices.clear();
-    obo->DisableControls();
-    for (obo->First(); !obo->Eof(); obo->Next())
-        Choices << CurrentKob();
-    if (!place.isEmpty())
-        obo->GotoBookmark(place);
-    obo->EnableControls();
-    RepaintMarks();
+    MarkAllRows(*obo, [this] { return CurrentKob(); });
 }
 
 void TFProdrefOb::ToolButton6Click()

@@ -19,7 +19,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,13 +27,6 @@ namespace prodref {
 namespace {
 
 enum TProductColumn { ColOkp = 0, ColKod34, ColTnved, ColGost, ColNameGost, ColKei, ColPrmosh, ColVes };
-
-void SetParams(TkvIBDataSet* data, const QVariantMap& params)
-{
-    for (auto param = params.cbegin(); param != params.cend(); ++param)
-        data->Params().ParamByName(param.key()).SetValue(param.value());
-}
-
 
 }   // namespace
 
@@ -70,17 +62,7 @@ TFProdrefP::TFProdrefP(QWidget* owner) : TReferenceForm(owner)
         data->FieldByName(QStringLiteral("id"))->SetAsString(DM->NewId());
         data->FieldByName(QStringLiteral("id1"))->SetAsString(prod->FieldByName(QStringLiteral("id"))->AsString());
     };
-    prody->BeforePost = [this](TDataSet* data) {
-        const QString other = DM->GetSQL(
-            QStringLiteral("select first 1 id from sprppry where id1=:id1 and year_=:year_ and id<>:id"),
-            {data->FieldByName(QStringLiteral("id1"))->AsVariant(), data->FieldByName(QStringLiteral("year_"))->AsVariant(),
-             data->FieldByName(QStringLiteral("id"))->AsVariant()});
-        if (other.isEmpty())
-            return;
-        QMessageBox box(QMessageBox::Warning, windowTitle(), QStringLiteral("Этот год уже есть!"), QMessageBox::Ok);
-        box.exec();
-        throw EAbort();
-    };
+    prody->BeforePost = [this](TDataSet* data) { RefuseRepeatedYear(*data, QStringLiteral("sprppry"), false); };
     DSYear = new TDataSource(prody);
 
     KVGrid6 = new TKVGrid(DocPanel);
@@ -154,19 +136,7 @@ TFProdrefP::TFProdrefP(QWidget* owner) : TReferenceForm(owner)
         action->setVisible(editable);
     for (TkvIBDataSet* data : {prod, prody})
         data->CanInsert = data->CanEdit = data->CanDelete = editable;
-    const int year = MS.CalendarYear();
-    if (year <= 2013) {
-        KVGrid6->Columns()[ColKod34]->SetVisible(false);
-        Memo2Label->setVisible(false);
-        Memo2->setVisible(false);
-    } else if (year >= 2016) {
-        KVGrid6->Columns()[ColOkp]->SetVisible(false);
-        Memo1Label->setText(QStringLiteral("Наименование по ОКПД2"));
-        Memo1->SetDataField(QStringLiteral("NAME34"));
-        Memo2Label->setText(QStringLiteral("Наименование по ТН ВЭД"));
-        Memo2->SetDataField(QStringLiteral("NAMETNVED"));
-        KVGrid6->SetSelectedIndex(ColKod34);
-    }
+    LayOutCodesByYear(*KVGrid6, ColOkp, ColKod34, *Memo1Label, *Memo1, *Memo2Label, *Memo2);
     ShowPickerBars();
     HelpAct->setEnabled(MS.CanSelect);
     setWindowState(Qt::WindowMaximized);
@@ -221,20 +191,6 @@ void TFProdrefP::bindProductFields()
         MainProduct->setChecked(prosn->AsString() == QLatin1String("1"));
 }
 
-QString TFProdrefP::groupEnterprises(QVariantMap& params) const
-{
-    params.insert(QStringLiteral("kodp"), MS.Factory);
-    params.insert(QStringLiteral("kodp2"), MS.Factory);
-    const QString table = RF->TableBird, fac = RF->BirdFac, user = RF->BirdUField;
-    if (!table.isEmpty() && IsTableColumn(table, fac) && IsTableColumn(table, user)) {
-        params.insert(QStringLiteral("usr"), MS.WindowsUser);
-        return QStringLiteral("(p.kodp=:kodp or p.kodp in (select s.kodp from spisokallprname(:kodp2) s join %1 t on "
-                              "t.%2=s.kodp and t.%3=:usr))")
-            .arg(table.toUpper(), fac.toUpper(), user.toUpper());
-    }
-    return QStringLiteral("(p.kodp=:kodp or p.kodp in (select kodp from spisokallprname(:kodp2)))");
-}
-
 void TFProdrefP::openProducts()
 {
     prod->AfterScroll = nullptr;
@@ -249,11 +205,11 @@ void TFProdrefP::openProducts()
     } else {
         prod->AutoGen = false;
         QVariantMap params;
-        const QString where = groupEnterprises(params);
+        const QString where = GroupEnterprises(params, QStringLiteral("p"));
         prod->SelectSQL().SetText(QStringLiteral("select distinct okp,nkob,kod34,name34,kodtnved,nametnved,gost,namegost,"
                                                  "nkei,prmosh,ves from sprppr p where ") + where +
                                   QStringLiteral(" order by kod34"));
-        SetParams(prod, params);
+        SetDataSetParams(*prod, params);
     }
     const bool editable = Leaf && !MS.ReadOnly;
     EnterAct->setEnabled(editable);
@@ -280,7 +236,7 @@ void TFProdrefP::prodAfterScroll()
     } else {
         prody->AutoGen = false;
         QVariantMap params;
-        const QString where = groupEnterprises(params);
+        const QString where = GroupEnterprises(params, QStringLiteral("p"));
         QStringList same;
         for (const char* name : {"okp", "kod34", "name34", "gost", "namegost", "nkei"}) {
             const QString column = QString::fromLatin1(name);
@@ -297,7 +253,7 @@ void TFProdrefP::prodAfterScroll()
                            "sum(y.vip) vip,sum(y.summ) summ from sprppry y join sprppr p on p.id=y.id1 where ") +
             where + QStringLiteral(" and ") + same.join(QStringLiteral(" and ")) +
             QStringLiteral(" group by y.year_ order by y.year_"));
-        SetParams(prody, params);
+        SetDataSetParams(*prody, params);
     }
     prody->Open();
     bindProductFields();
@@ -384,19 +340,7 @@ void TFProdrefP::ToolButton28Click()
 {
     if (!prod->Active() || prod->IsEmpty() || !Leaf)
         return;
-    const int column = KVGrid6->SelectedIndex();
-    QString classifier, field;
-    if (column == ColOkp && KVGrid6->Columns()[ColOkp]->Visible())
-        classifier = QStringLiteral("okp_pol"), field = QStringLiteral("OKP");
-    else if (column == ColKod34 && KVGrid6->Columns()[ColKod34]->Visible())
-        classifier = QStringLiteral("KLOK034"), field = QStringLiteral("KOD34");
-    else if (column == ColTnved)
-        classifier = QStringLiteral("kltnved"), field = QStringLiteral("KODTNVED");
-    else if (column == ColKei)
-        classifier = QStringLiteral("kleik"), field = QStringLiteral("KEI");
-    else
-        return;
-    WriteClassifierCode(*prod, classifier, field);
+    WriteCodeOfSelectedColumn(*prod, *KVGrid6);
 }
 
 void TFProdrefP::ToolButton30Click()

@@ -69,8 +69,6 @@ protected:
 private:
     void openProducts();
     void prodAfterScroll();
-    // The group's condition on the products of the enterprises of the list, with its parameters.
-    QString groupEnterprises(QVariantMap& params) const;
     void bindProductFields();
 };
 

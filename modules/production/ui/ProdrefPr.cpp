@@ -6,7 +6,6 @@
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
-#include "shared/data/JavaReport.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/grids/KVGrid.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/DBMemo.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -337,9 +335,7 @@ void TFProdrefPr::ToolButton1Click()
 {
     if (MS.AppType == 2 || !postProduction(false))
         return;
-    const QString path = TemplatePath(QStringLiteral("EP_T41.jdbr"));
-    if (QFileInfo::exists(path))
-        PrintJavaTemplate(path, QStringLiteral("KODP=") + MS.Factory, false);
+    PrintTemplateOfEnterprise(TemplatePath(QStringLiteral("EP_T41.jdbr")));
 }
 
 void TFProdrefPr::N611Click()

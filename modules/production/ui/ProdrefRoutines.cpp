@@ -17,6 +17,7 @@
 #include "platform/text/Encoding.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -64,6 +65,17 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
     return code;
 }
 
+void ShowSubstanceInfo(const QString& ref)
+{
+    SelectFromClassifier(QStringLiteral("KLSV_"), QString(), ref, false, false, true);
+}
+
+void SetDataSetParams(TkvIBDataSet& dataSet, const QVariantMap& params)
+{
+    for (auto param = params.cbegin(); param != params.cend(); ++param)
+        dataSet.Params().ParamByName(param.key()).SetValue(param.value());
+}
+
 void ConfirmAndDeleteRecordLogged(TkvIBDataSet& dataSet)
 {
     if (dataSet.State() == dsInsert) {
@@ -87,6 +99,39 @@ bool IsTableColumn(const QString& table, const QString& column)
                                       "rdb$field_name=:c"),
                        {table.trimmed().toUpper(), column.trimmed().toUpper()})
                 .isEmpty();
+}
+
+namespace {
+
+class TColumnFitter : public QObject
+{
+public:
+    TColumnFitter(TKVGrid& grid, std::function<int()> column, int minWidth)
+        : QObject(&grid), grid_(grid), column_(std::move(column)), minWidth_(minWidth)
+    {
+        grid.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            if (const int column = column_(); column >= 0 && column < grid_.Columns().Count())
+                FitGridColumnToWidth(grid_, column, minWidth_);
+        return false;
+    }
+
+private:
+    TKVGrid& grid_;
+    std::function<int()> column_;
+    int minWidth_;
+};
+
+}   // namespace
+
+void KeepGridColumnFitted(TKVGrid& grid, const std::function<int()>& column, int minWidth)
+{
+    new TColumnFitter(grid, column, minWidth);
 }
 
 void FitGridColumnToWidth(TKVGrid& grid, int columnIndex, int minWidth)
@@ -122,6 +167,12 @@ void HideWaitWindow()
 QString TemplatePath(const QString& fileName)
 {
     return MS.ProgramFolder + QStringLiteral("/шаблоны/") + fileName;
+}
+
+void PrintTemplateOfEnterprise(const QString& templatePath)
+{
+    if (QFileInfo::exists(templatePath))
+        PrintJavaTemplate(templatePath, QStringLiteral("KODP=") + MS.Factory, false);
 }
 
 void PrintRowsReport(const QString& templatePath, int fieldCount, const QList<int>& wide,

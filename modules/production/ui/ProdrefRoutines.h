@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <functional>
 
 class TKVGrid;
 class TkvIBDataSet;
@@ -23,6 +25,12 @@ void FreeCatlib();
 QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool editable,
                              bool canSelect, bool closeAfter);
 
+// Every named value into the data set's parameter of that name.
+void SetDataSetParams(TkvIBDataSet& dataSet, const QVariantMap& params);
+
+// The substance's card in catlib's "KLSV_" (read only, closed after); Ref as SubstanceRef gives it.
+void ShowSubstanceInfo(const QString& ref);
+
 // Cancels an insert; otherwise, after the user's OK to "Вы уверены в удалении данной записи?",
 // journals and deletes the current record (TDM::DeleteRecordLogged).
 void ConfirmAndDeleteRecordLogged(TkvIBDataSet& dataSet);
@@ -31,6 +39,9 @@ void ConfirmAndDeleteRecordLogged(TkvIBDataSet& dataSet);
 bool IsTableColumn(const QString& table, const QString& column);
 // The column takes the grid's client width less every other visible column, at least MinWidth.
 void FitGridColumnToWidth(TKVGrid& grid, int columnIndex, int minWidth);
+// From now on each resize of the grid (docked windows get theirs from the host's panel) fits the
+// column that Column names (none for a negative index) to the grid's width.
+void KeepGridColumnFitted(TKVGrid& grid, const std::function<int()>& column, int minWidth);
 // The help file HelpName (".chm" added) of the program folder's help at the topic.
 void ShowHelpTopic(const QString& helpName, const QString& topic);
 
@@ -40,6 +51,9 @@ void HideWaitWindow();
 
 // The template of the folder "Шаблоны" beside the module.
 QString TemplatePath(const QString& fileName);
+// Prints the template, which reads its data itself, for the module's enterprise ("KODP=" and its
+// code); nothing when the file is missing.
+void PrintTemplateOfEnterprise(const QString& templatePath);
 // Prints the template through the Java bridge with the rows as the data set "DS1" of text fields
 // P1 to Pn (Wide: the fields of 1000 characters, the others of 20); any error says
 // "Отсутствует файл шаблона: " and the template's path.

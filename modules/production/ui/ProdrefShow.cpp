@@ -4,6 +4,7 @@
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/ui/ProdrefEMap.h"
 #include "modules/production/ui/ProdrefP.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 #include "modules/production/ui/ReferenceForm.h"
@@ -82,6 +83,21 @@ void RunProductsPrint()
     ReleaseModule();
 }
 
+// Tasks 4051 to 4054: a table of the raw-materials window printed at once.
+void RunRawMaterialsPrint(int task)
+{
+    TFProdrefSr window;
+    window.OpenForFactory();
+    HideWaitWindow();
+    switch (task) {
+    case 4051: window.ToolButton9Click(); break;
+    case 4052: window.N3Click(); break;
+    case 4053: window.N4Click(); break;
+    default: window.N2Click(); break;
+    }
+    ReleaseModule();
+}
+
 }   // namespace
 
 void RunShow(const TConnectionArgs& connection, const QString& factory, const QString& year, const QString& region,
@@ -111,6 +127,11 @@ void RunShow(const TConnectionArgs& connection, const QString& factory, const QS
         return RunMapTask();
     case 3011:
         return RunProductsPrint();
+    case 4051:
+    case 4052:
+    case 4053:
+    case 4054:
+        return RunRawMaterialsPrint(task->Task);
     default:
         break;
     }

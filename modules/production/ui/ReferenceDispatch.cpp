@@ -2,9 +2,11 @@
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
+#include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceForm.h"
 
@@ -28,6 +30,8 @@ QHash<QString, TReferenceWindow>& Windows()
         RegisterProductionsWindow();
         RegisterProductsWindow();
         RegisterKindsWindow();
+        RegisterRawMaterialsWindow();
+        RegisterEquipmentWindow();
     }
     return windows;
 }

@@ -6,14 +6,20 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/Exception.h"
+#include "platform/ui/DBMemo.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
+#include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace prodref {
 
@@ -86,6 +92,23 @@ void TReferenceForm::ListDoubleClick(const std::function<void()>& mark, const st
         classifier();
 }
 
+void TReferenceForm::MarkAllRows(TDataSet& dataSet, const std::function<QString()>& key,
+                                 const std::function<bool(const QString&)>& allowed)
+{
+    if (!dataSet.Active())
+        return;
+    const TBookmark place = dataSet.GetBookmark();
+    Choices.clear();
+    dataSet.DisableControls();
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
+        if (const QString k = key(); !allowed || allowed(k))
+            Choices << k;
+    if (!place.isEmpty())
+        dataSet.GotoBookmark(place);
+    dataSet.EnableControls();
+    RepaintMarks();
+}
+
 void TReferenceForm::SetPickerButtons(bool picking, bool returnMode)
 {
     PrintAct->setVisible(!picking);
@@ -123,12 +146,104 @@ void TReferenceForm::WriteClassifierCode(TkvIBDataSet& dataSet, const QString& c
     dataSet.Refresh();
 }
 
+bool TReferenceForm::WriteCodeOfSelectedColumn(TkvIBDataSet& dataSet, TKVGrid& grid)
+{
+    const int index = grid.SelectedIndex();
+    if (index < 0 || index >= grid.Columns().Count() || !grid.Column(index)->Visible())
+        return false;
+    const QString field = grid.Column(index)->FieldName().toUpper();
+    static const QHash<QString, std::pair<QString, QString>> classifiers = {
+        {QStringLiteral("OKP"), {QStringLiteral("okp_pol"), QStringLiteral("OKP")}},
+        {QStringLiteral("KOD34"), {QStringLiteral("KLOK034"), QStringLiteral("KOD34")}},
+        {QStringLiteral("KODTNVED"), {QStringLiteral("kltnved"), QStringLiteral("KODTNVED")}},
+        {QStringLiteral("KEI"), {QStringLiteral("kleik"), QStringLiteral("KEI")}},
+        {QStringLiteral("NKEI"), {QStringLiteral("kleik"), QStringLiteral("KEI")}}};
+    const auto classifier = classifiers.constFind(field);
+    if (classifier == classifiers.cend())
+        return false;
+    WriteClassifierCode(dataSet, classifier->first, classifier->second);
+    return true;
+}
+
+QString TReferenceForm::GroupEnterprises(QVariantMap& params, const QString& alias) const
+{
+    params.insert(QStringLiteral("kodp"), MS.Factory);
+    params.insert(QStringLiteral("kodp2"), MS.Factory);
+    const QString table = RF->TableBird, fac = RF->BirdFac, user = RF->BirdUField;
+    if (!table.isEmpty() && IsTableColumn(table, fac) && IsTableColumn(table, user)) {
+        params.insert(QStringLiteral("usr"), MS.WindowsUser);
+        return QStringLiteral("(%4.kodp=:kodp or %4.kodp in (select s.kodp from spisokallprname(:kodp2) s join %1 t on "
+                              "t.%2=s.kodp and t.%3=:usr))")
+            .arg(table.toUpper(), fac.toUpper(), user.toUpper(), alias);
+    }
+    return QStringLiteral("(%1.kodp=:kodp or %1.kodp in (select kodp from spisokallprname(:kodp2)))").arg(alias);
+}
+
+void TReferenceForm::RefuseRepeatedYear(TDataSet& row, const QString& table, bool yearRequired)
+{
+    TField* year = row.FieldByName(QStringLiteral("year_"));
+    QString message;
+    if (yearRequired && year->IsNull())
+        message = QStringLiteral("Не задан год!");
+    else if (!DM->GetSQL(QStringLiteral("select first 1 id from %1 where id1=:id1 and year_=:year_ and id<>:id").arg(table),
+                         {row.FieldByName(QStringLiteral("id1"))->AsVariant(), year->AsVariant(),
+                          row.FieldByName(QStringLiteral("id"))->AsVariant()})
+                    .isEmpty())
+        message = QStringLiteral("Этот год уже есть!");
+    if (message.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok);
+    box.exec();
+    throw EAbort();
+}
+
+void TReferenceForm::LayOutCodesByYear(TKVGrid& grid, int okpColumn, int kod34Column, QLabel& label1, TDBMemo& memo1,
+                                       QLabel& label2, TDBMemo& memo2)
+{
+    const int year = MS.CalendarYear();
+    if (year <= 2013) {
+        grid.Column(kod34Column)->SetVisible(false);
+        label2.setVisible(false);
+        memo2.setVisible(false);
+    } else if (year >= 2016) {
+        grid.Column(okpColumn)->SetVisible(false);
+        label1.setText(QStringLiteral("Наименование по ОКПД2"));
+        memo1.SetDataField(QStringLiteral("NAME34"));
+        label2.setText(QStringLiteral("Наименование по ТН ВЭД"));
+        memo2.SetDataField(QStringLiteral("NAMETNVED"));
+        grid.SetSelectedIndex(kod34Column);
+    }
+}
+
 void TReferenceForm::CloseWindowOrNavigator(bool navigator)
 {
     if (navigator && RF->Window())
         RF->CloseNavigator();
     else
         close();
+}
+
+QStringList PickInReferenceWindow(const std::function<TReferenceForm*()>& make, bool many, const QString& initial)
+{
+    const bool canSelect = MS.CanSelect, multiSelect = MS.MultiSelect;
+    MS.CanSelect = !MS.ReadOnly;
+    MS.MultiSelect = many;
+    QStringList choices;
+    try {
+        std::unique_ptr<TReferenceForm> picker(make());
+        picker->InitialCode = initial;
+        picker->SetPickerButtons(true, false);
+        picker->OpenForFactory();
+        picker->exec();
+        choices = picker->Choices;
+    } catch (...) {
+        MS.CanSelect = canSelect;
+        MS.MultiSelect = multiSelect;
+        throw;
+    }
+    MS.CanSelect = canSelect;
+    MS.MultiSelect = multiSelect;
+    return choices;
 }
 
 }   // namespace prodref

@@ -12,6 +12,9 @@
 class QAction;
 class QLabel;
 class QToolBar;
+class TDataSet;
+class TDBMemo;
+class TKVGrid;
 class TRFormObj;
 class TkvIBDataSet;
 
@@ -56,6 +59,11 @@ public:
     // The help file of "Помощь" in the program folder's help.
     virtual QString HelpName() const { return QStringLiteral("prodref"); }
 
+    // Choices := the key of every row (with Allowed given, of the rows it lets), keeping the position;
+    // repaints.
+    void MarkAllRows(TDataSet& dataSet, const std::function<QString()>& key,
+                     const std::function<bool(const QString&)>& allowed = {});
+
     // The buttons of picker or navigator mode.
     void SetPickerButtons(bool picking, bool returnMode);
     // Adds the key to the choice list, or removes it when it is there; repaints.
@@ -74,6 +82,17 @@ public:
     // The code chosen in the catlib classifier (the field's code current, no filter, closed after)
     // written into the field of the current row, which is posted, committed and read again.
     void WriteClassifierCode(TkvIBDataSet& dataSet, const QString& classifier, const QString& field);
+    // The classifier of the grid's selected code column (okp, kod34 while shown, kodtnved, kei or
+    // nkei) writes its code as WriteClassifierCode; false for another column.
+    bool WriteCodeOfSelectedColumn(TkvIBDataSet& dataSet, TKVGrid& grid);
+
+    // The condition (on the table aliased Alias) that a row belongs to the module's enterprise or to
+    // an enterprise of its subtree, with the navigator's mark table only to those the user ticked;
+    // its values go into Params.
+    QString GroupEnterprises(QVariantMap& params, const QString& alias) const;
+    // Refuses (after the message) the post of a yearly row of the table whose year another row of the
+    // same id1 has; with YearRequired an empty year too.
+    void RefuseRepeatedYear(TDataSet& row, const QString& table, bool yearRequired);
 
 protected:
     // Lays out the top bar, the name panel and the list's bar in the content panel.
@@ -82,7 +101,16 @@ protected:
     QAction* AddOwnAction(const char* name, const QString& caption);
     // In picker mode the top bar and the name panel with the enterprise's full name.
     void ShowPickerBars();
+    // The code columns and the two name boxes by the module's year: up to 2013 no OKPD2 and no second
+    // box; from 2016 no OKP, the boxes show the names by OKPD2 and by TN VED.
+    void LayOutCodesByYear(TKVGrid& grid, int okpColumn, int kod34Column, QLabel& label1, TDBMemo& memo1,
+                           QLabel& label2, TDBMemo& memo2);
     virtual void RepaintMarks() {}
 };
+
+// The window Make gives, run as a modal picker for the module's enterprise (CanSelect unless
+// read-only, marking with Many) positioned on Initial; answers its choices. The module's picker
+// flags come back after.
+QStringList PickInReferenceWindow(const std::function<TReferenceForm*()>& make, bool many, const QString& initial);
 
 }   // namespace prodref

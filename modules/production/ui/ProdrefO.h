@@ -1,0 +1,115 @@
+#pragma once
+// "Краткая техническая характеристика оборудования": the equipment units of an enterprise (sprinv)
+// with their kind, place in the enterprise (site, production, workshop, section, process) and working
+// time, and the air-emission sources, water outlets and waste codes other modules tie to each unit.
+// The columns' order, captions and widths are the user's, kept in the module's ini file. The panel
+// under the list shows the hazardous materials of the current unit. The equipment picker.
+
+#include "modules/production/core/EquipmentLayout.h"
+#include "modules/production/core/EquipmentPlaces.h"
+#include "modules/production/ui/ReferenceForm.h"
+
+class QMenu;
+class QWidget;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace prodref {
+
+class TFProdrefVV;
+class TFProdrefoF;
+
+class TFProdrefO : public TReferenceForm
+{
+    Q_OBJECT
+
+public:
+    explicit TFProdrefO(QWidget* owner = nullptr);
+    ~TFProdrefO() override;
+
+    TkvIBDataSet* ob;    // the units
+    TkvIBDataSet* obf;   // the units a calling window lets be chosen, when open
+    TDataSource* DS;
+    QWidget* DataPanel;
+    QWidget* LowerPanel;
+    TKVGrid* KVGrid1;
+    TFProdrefVV* HazardWindow = nullptr;   // in the lower panel while shown
+    TFProdrefoF* FilterDialog;
+    QAction* MarkAllAct;      // "Отметить все"
+    QAction* EnterAct;        // "Ввод"
+    QAction* RepeatAct;       // "Повтор"
+    QAction* DeleteAct;       // "Удалить"
+    QMenu* DeleteMenu;
+    QAction* N4;              // "Очистить поле"
+    QAction* N5;              // "Удалить запись"
+    QAction* ClassifierAct;   // "Классификатор"
+    QAction* MaterialsAct;    // "Сырье,материалы"
+    QAction* FilterAct;       // "Фильтр"
+    QAction* FindAct;         // "Поиск"
+    QAction* ServiceAct;      // "Сервис"
+    QMenu* ServiceMenu;
+    QMenu* PrintMenu;
+    QAction* N7;              // "Сохранить настройки"
+    QAction* N9;              // "Восстановить настройки по умолчанию"
+    TEquipmentLayout Layout;  // as read when the list opened
+    QString CurrentOrder;
+    int StretchedColumn = 1;
+    // What a calling window gives new units.
+    QString DefaultWorkshop, DefaultProduction, DefaultProcess, DefaultSite;
+    int DefaultSection = -1;
+
+    void OpenForFactory() override { OpenEquipmentList(QString()); }
+    void RFOpenBase() override;
+    bool HasData(const QString& factory) override;
+    QString HelpTopic() const override { return QStringLiteral("oborud.htm"); }
+
+    // Opens the enterprise's units (also meeting Filter, a condition on sprinv's columns that the
+    // calling code gives) in the stored layout.
+    void OpenEquipmentList(const QString& filter);
+    QString CurrentInventoryNumber() const;
+
+    void ToolButton2Click();    // "Выбор"
+    void ToolButton3Click();    // "Отметить"
+    void ToolButton14Click();   // "Отметить все"
+    void ToolButton6Click();    // "Ввод"
+    void ToolButton11Click();   // "Повтор"
+    void N4Click();             // "Очистить поле"
+    void ToolButton7Click();    // "Удалить запись"
+    void ToolButton8Click();    // "Классификатор"
+    void ToolButton15Click();   // "Сырье,материалы"
+    void ToolButton16Click();   // "Фильтр"
+    // A Shift click with marks: every unmarked row after the last marked one, down to the clicked
+    // row (to the last row when the clicked row lies above), is marked.
+    void MarkDownToCurrent();
+    void ToolButton4Click();    // "Назад"
+    void ToolButton13Click();   // "Краткая характеристика оборудования"
+    void N2Click();             // "Перечень оборудования, в котором обращается опасное вещество"
+    void N3Click();             // "Данные о распределении опасных веществ по оборудованию"
+    void N7Click();             // "Сохранить настройки"
+    void N9Click();             // "Восстановить настройки по умолчанию"
+
+protected:
+    void RepaintMarks() override;
+
+private:
+    bool scrolling_ = true;   // the scroll handling runs
+    // Posts and commits; a failure says so (and with Cancel drops the row's changes). False on failure.
+    bool postUnit(bool cancel);
+    void afterScroll();
+    void calcFields(TDataSet* row);
+    void applyLayout();
+    void fitStretchedColumn();
+    bool inRestriction(const QString& inventoryNumber) const;
+    // The place chosen for the column's field, when the object structure agrees, into the marked
+    // units or the current one.
+    void writePlace(const QString& field, const QVariant& value, std::optional<TPlaceKind> kind);
+    // The kind chosen in the kinds-of-equipment picker, positioned on Kob; none when nothing was chosen.
+    std::optional<int> pickKind(const QString& kob);
+    void askPost();
+};
+
+// Registers the window with the dispatcher under "SPRINV".
+void RegisterEquipmentWindow();
+
+}   // namespace prodref
