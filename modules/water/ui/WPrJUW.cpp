@@ -4,6 +4,7 @@
 #include "modules/water/core/JournalReadings.h"
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterRecords.h"
 
@@ -151,6 +152,32 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     QToolBar* journalBar = Bar(journalPanel, "JournalBar");
     JournalInsertButton = AddBarButton(journalBar, "JournalInsertButton", QStringLiteral("Ввод"));
     JournalDeleteButton = AddBarButton(journalBar, "JournalDeleteButton", QStringLiteral("Удалить"));
+    JournalPrintButton = AddBarButton(journalBar, "JournalPrintButton", QStringLiteral("Печать"));
+    PrintMenu = new QMenu(this);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    // the five journal items print the current journal, whichever it is
+    const std::pair<const char*, int> printItems[] = {
+        {"Формы 1.1,1.2. Журнал учета водопотребления средствами измерений.", 0},
+        {"Формы 1.3,1.4. Журнал учета водоотведения средствами измерений. ", 0},
+        {"Формы 1.5,1.6. Журнал учета водопотребления (водоотведения) другими методами.", 0},
+        {"Форма 3.1. Сведения, полученные в результате учета объема забора (изъятия) водных ресурсов из водных "
+         "объектов. ", 1},
+        {"Форма 3.2. Сведения, полученные в результате учета объема сброса сточных вод и (или) дренажных вод. ", 2},
+        {"Журнал ПОД-11", 0},
+        {"Журнал ПОД-12", 0}};
+    for (const auto& [caption, form] : printItems)
+        connect(PrintMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                ShowingErrors(this, [this, form = form] {
+                    if (form == 1)
+                        PrintForm31(KODP(), region_);
+                    else if (form == 2)
+                        PrintForm32(KODP(), region_);
+                    else
+                        PrintJournal(*this);
+                }));
+    connect(PrintMenu, &QMenu::aboutToShow, this, [this] { UpdatePrintMenu(); });
+    JournalPrintButton->setMenu(PrintMenu);
+    JournalPrintButton->setPopupMode(QToolButton::InstantPopup);
     PeriodBox = new QComboBox(journalPanel);
     PeriodBox->setObjectName(QStringLiteral("PeriodBox"));
     PeriodBox->addItems({QStringLiteral("Текущий год"), QStringLiteral("Предыдущий год"), QStringLiteral("Произвольный")});
@@ -607,6 +634,25 @@ void TFWPrJUW::UpdateActions()
     ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && FullRegion(region_) && !summaryOn_);
     ReadingPeriodButton->setEnabled(RecordView != ERecordView::All);
     ReadingGrid->setEnabled(journals);
+}
+
+void TFWPrJUW::UpdatePrintMenu()
+{
+    const bool journal = JournalSet->Active() && !JournalSet->IsEmpty();
+    const int kind = journal ? JournalSet->FieldByName(QStringLiteral("VIKV"))->AsInteger() : 0;
+    const bool instruments = journal && kind < 40;
+    const bool others = journal && kind >= 40;
+    const struct
+    {
+        bool Visible, Enabled;
+    } items[] = {{Order205, instruments && Tab == 1}, {Order205, instruments && Tab != 1}, {Order205, others},
+                 {Order205, Tab == 1},             {Order205, Tab == 2},
+                 {!Order205, instruments},         {!Order205, others}};
+    const QList<QAction*> actions = PrintMenu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        actions[i]->setVisible(items[i].Visible);
+        actions[i]->setEnabled(items[i].Enabled);
+    }
 }
 
 void TFWPrJUW::InsertPoints(const QStringList& objectIds)
