@@ -4,6 +4,7 @@
 #include "modules/water/core/HydroTasks.h"
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrJUW.h"
+#include "modules/water/ui/WPrJUW_N.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
@@ -63,6 +64,10 @@ TOpenerTable& Openers()
     static const bool registered = [] {
         openers.Register(QStringLiteral("ShowJournals205"), [](const QVariantList& args) {
             ShowWaterJournals(args.value(0).toInt(), args.value(3).toString());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowJournals903"), [](const QVariantList& args) {
+            ShowWaterJournals903(args.value(0).toInt(), args.value(3).toString(), args.value(2).toInt() != 0);
             return QVariant(1);
         });
         openers.Register(QStringLiteral("PrintJournalForm"), [](const QVariantList& args) {
