@@ -38,22 +38,18 @@ protected:
     void SetUp() override
     {
         SystemsWindow::SetUp();
-        for (const char* table : {"POD11POK", "POD11", "POD11_M", "B0002"})
-            mdm::DM->ExecSQL(QStringLiteral("delete from ") + QLatin1String(table));
-        const char* statements[] = {
-            "insert into B0002 (KOD, PNAZ) values ('0000077', 'АО \"Водоканал\"')",
-            "insert into WP_SYS (ID, TIP, NUM, KODP, NAME) values ('S', 0, '1', '0000077', 'Сист')",
-            "insert into WP_SYS11 (ID, ID1, NIZ) values ('W', 'S', '7')",
-            "insert into WATER_OBJ (KODP, ID, NAIM) values ('0000077', 70, 'Река Ока')",
-            "insert into POD11_M (ID, KODP, REG, TIP, IDO, NAME) values ('P1', '0000077', '5001', 10, 'W', 'Скважина')",
-            ("insert into POD11 (ID, ID1, DATEJ, KODP, REG, TIP, VIKV) "
-             "values ('J', 'P1', '2024-05-01', '0000077', '5001', 10, 11)"),
-            "insert into POD11POK (ID, ID1, POK) values ('R0', 'J', 10)",
-            "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R1', 'J', '2024-05-10', 10.5, 0.5, 1, 0)",
-            "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R2', 'J', '2024-06-10', 10.9, 0.4, 1, 0)",
-            "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R3', 'J', '2024-07-10', 11.2, 0.3, 1, 0)"};
-        for (const char* statement : statements)
-            mdm::DM->ExecSQL(QString::fromUtf8(statement));
+        fill({"POD11POK", "POD11", "POD11_M", "B0002"},
+             {"insert into B0002 (KOD, PNAZ) values ('0000077', 'АО \"Водоканал\"')",
+              "insert into WP_SYS (ID, TIP, NUM, KODP, NAME) values ('S', 0, '1', '0000077', 'Сист')",
+              "insert into WP_SYS11 (ID, ID1, NIZ) values ('W', 'S', '7')",
+              "insert into WATER_OBJ (KODP, ID, NAIM) values ('0000077', 70, 'Река Ока')",
+              "insert into POD11_M (ID, KODP, REG, TIP, IDO, NAME) values ('P1', '0000077', '5001', 10, 'W', 'Скважина')",
+              ("insert into POD11 (ID, ID1, DATEJ, KODP, REG, TIP, VIKV) "
+               "values ('J', 'P1', '2024-05-01', '0000077', '5001', 10, 11)"),
+              "insert into POD11POK (ID, ID1, POK) values ('R0', 'J', 10)",
+              "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R1', 'J', '2024-05-10', 10.5, 0.5, 1, 0)",
+              "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R2', 'J', '2024-06-10', 10.9, 0.4, 1, 0)",
+              "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R3', 'J', '2024-07-10', 11.2, 0.3, 1, 0)"});
         JournalReportPrint() = [this](const QString& name, TDataSet* rows, const QStringList& lines) {
             recorded.Template = name;
             recorded.Lines = lines;

@@ -21,6 +21,7 @@
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/KLUnit.h"
 #include "shared/forms/PeriodPoverokUnit.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RForm.h"
 #include "shared/nav/RFormObj.h"
@@ -33,6 +34,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -143,6 +145,16 @@ int AccountingType(bool hasDevice, int vikv)
     }
 }
 
+QString OutletObjects(const QString& systemIds)
+{
+    QStringList objects;
+    for (const QString& system : systemIds.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString number = mdm::DM->GetSQL(QStringLiteral("select NUM from WP_SYS where ID = :ID"), {system.trimmed()});
+        objects << (number.isEmpty() ? QString() : number + QLatin1Char('1'));
+    }
+    return objects.join(QLatin1Char('\n'));
+}
+
 TFWPrJUW_N::TFWPrJUW_N(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("FWPrJUW_N"));
@@ -188,6 +200,7 @@ TFWPrJUW_N::TFWPrJUW_N(QObject* caller) : TVestraForm(caller)
     PeriodText = new QLabel(DocPanel);
     PeriodText->setObjectName(QStringLiteral("PeriodText"));
     kinds->addWidget(FormLabel);
+    kinds->addSpacing(6);
     kinds->addWidget(PeriodText);
     kinds->addStretch(1);
     layout->addLayout(kinds);
@@ -262,16 +275,30 @@ TFWPrJUW_N::TFWPrJUW_N(QObject* caller) : TVestraForm(caller)
         systems.PickSourceRow = kind == 1;
         systems.CB1Change();
         systems.exec();
-        if (kind == 1)
-            return systems.ChosenSourceId;
-        QStringList objects;
-        for (const QString& system : systems.ChosenSystemId.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString number = mdm::DM->GetSQL(QStringLiteral("select NUM from WP_SYS where ID = :ID"), {system});
-            objects << (number.isEmpty() ? QString() : number + QLatin1Char('1'));
-        }
-        return objects.join(QLatin1Char('\n'));
+        return kind == 1 ? systems.ChosenSourceId : OutletObjects(systems.ChosenSystemId);
     };
     OpenEquipmentCard = [](const QString& id) { ShowEquipmentInfo(id); };
+    for (TKVGrid* grid : {PointGrid, DeviceGrid, ReadingGrid, JournalGrid, IndirectDataGrid, IndirectJournalGrid})
+        grid->viewport()->installEventFilter(this);
+}
+
+void TFWPrJUW_N::FitGrids(TKVGrid* grid)
+{
+    const std::pair<TKVGrid*, std::vector<int>> weights[] = {
+        {PointGrid, {2, 1, 2, 2, 2}},     {DeviceGrid, {1, 3, 3, 2, 2, 2, 2}}, {ReadingGrid, {1, 1, 1, 1, 1}},
+        {JournalGrid, {1, 1, 2, 1, 1}},   {IndirectDataGrid, {0, 1, 1}},       {IndirectJournalGrid, {1, 2, 2, 1}}};
+    for (const auto& [each, weight] : weights)
+        if (!grid || grid == each)
+            FitGridColumns(each, weight);
+}
+
+bool TFWPrJUW_N::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        for (TKVGrid* grid : {PointGrid, DeviceGrid, ReadingGrid, JournalGrid, IndirectDataGrid, IndirectJournalGrid})
+            if (watched == grid->viewport())
+                FitGrids(grid);
+    return TVestraForm::eventFilter(watched, event);
 }
 
 TFWPrJUW_N::~TFWPrJUW_N()
@@ -730,6 +757,7 @@ void TFWPrJUW_N::SchemaSync()
         Readings->Locate(QStringLiteral("ID"), reading, {});
     ReopenJournal();
     updateActions();
+    FitGrids();
 }
 
 void TFWPrJUW_N::openPoints()
@@ -833,7 +861,7 @@ void TFWPrJUW_N::ReopenJournal()
     Journal->Close();
     ShowPeriod();
     QString select = QStringLiteral(
-        "select j.*, j.NUMP NUMPR, j.VOL || ' ' || coalesce((select e.NAME from KLEI e where e.KOD = j.EIVOL), '') VOLSTR, "
+        "select j.*, cast(j.NUMP as varchar(12)) NUMPR, j.VOL || ' ' || coalesce((select e.NAME from KLEI e where e.KOD = j.EIVOL), '') VOLSTR, "
         "(select count(*) from JUW_JOURNAL d where d.WID = j.WID and d.DID = j.DID and d.DATEI = j.DATEI) SAMEDAY "
         "from JUW_JOURNAL j where j.WID = :ID and j.FORM = :FORM");
     QDate from = DateToQt(PeriodStart), to = DateToQt(PeriodEnd);

@@ -33,6 +33,10 @@ namespace hydrouse {
 // meters 11, 21, 31 as 31, charts 12, 22, 32 as 32, single readings 13, 23, 33 as 33, else 0.
 int AccountingType(bool hasDevice, int vikv);
 
+// The water objects of outlet systems, one a line: the system's number followed by 1; an empty
+// line for a system without a number.
+QString OutletObjects(const QString& systemIds);
+
 // One entry of a device pick list.
 struct TDevice
 {
@@ -53,6 +57,9 @@ public:
     void CloseDataSets();
     // Stores the kind and the pages for the next opening.
     void CloseForm() override;
+    void ResizeForm() override { FitGrids(); }
+    // Fits the grid's columns to its width by their weights; every grid without one.
+    void FitGrids(TKVGrid* grid = nullptr);
     // 1 water consumption, 2 discharge.
     void SetKind(int kind);
     void OpenEnterprise(const QString& kodp, const QString& region);
@@ -132,6 +139,9 @@ public:
     QLabel* IndirectTotals;
     QLabel* StatusWhat;
     QLabel* StatusValue;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildPoints(QWidget* parent);
