@@ -6,11 +6,14 @@
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrJUW.h"
 
+#include "shared/data/JbridgeFunc.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/host/Library.h"
 #include "platform/testing/PdfText.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/testing/TestPaths.h"
@@ -200,6 +203,30 @@ TEST_F(JournalPrintsWindow, QuarterFormsPassTheQuarterAndCheckTheirData)
     WhenModal([](QWidget* window) { qobject_cast<TIntervalDlgWnd*>(window)->CancelButton->click(); });
     PrintForm32(kodp, QStringLiteral("5001"));
     EXPECT_FALSE(recorded.Printed);
+}
+
+// The Java bridge stand-in lays form 3.2 of order No. 903 out from its lines, the empty ones left out.
+TEST_F(JournalPrintsWindow, TheBridgeStandInReceivesTheLines)
+{
+    QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so")));
+    QFile::link(BuildPath(QStringLiteral("bin/шаблоны")), folder.filePath(QStringLiteral("шаблоны")));
+    ResetJournalReportPrint();
+    BindJavaBridge();
+    const QString pdf = folder.filePath(QStringLiteral("form.pdf"));
+    WhenModal([](QWidget* window) {
+        auto* dialog = qobject_cast<TIntervalDlgWnd*>(window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetInterval(EncodeDate(2024, 7, 1), EncodeDate(2024, 9, 30));
+        dialog->OkButton->click();
+    });
+    PrintShownReportInto(pdf);
+    PrintForm32Order903(kodp, QStringLiteral("5001"));
+    StopPrintingShownReports();
+    FreeLibraryHandle(JbridgeHandle);
+    JbridgeHandle = nullptr;
+    const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    for (const char* expected : {"QUART 3", "YEAR 2024", "BD 01.07.2024", "ED 30.09.2024", "KODP 0000077"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(text);
 }
 
 }   // namespace
