@@ -164,6 +164,21 @@ TEST_F(Journals903, TheFormedJournalItsViewsColoursAndTotals)
     EXPECT_EQ(colours, (QStringList{"15.01.2024 plain", "10.06.2024 red", "10.06.2024 red"}));
     w.SetRecordView(ERecordView::All);
     EXPECT_EQ(column(w.Readings, "ID"), (QStringList{"K1", "K2"}));
+
+    // the device column names the point's devices; a text of none stores "0"
+    EXPECT_EQ(w.JournalDeviceEntries(), (QStringList{"1 - Счетчик", "3 - По нормам", "4 - Расходомер"}));
+    w.Journal->Locate(QStringLiteral("ID"), QStringLiteral("X"), {});
+    w.ChooseJournalDevice(QStringLiteral("4 - Расходомер"));
+    EXPECT_EQ(w.Journal->FieldByName(QStringLiteral("DID"))->AsString(), QStringLiteral("D4"));
+    w.ChooseJournalDevice(QStringLiteral("9 - нет"));
+    EXPECT_EQ(w.Journal->FieldByName(QStringLiteral("DID"))->AsString(), QStringLiteral("0"));
+
+    // one notice a changed table on leaving
+    QStringList sent;
+    w.SendNotice = [&](const QString& table) { sent << table; };
+    w.CloseDataSets();
+    w.CloseDataSets();
+    EXPECT_EQ(sent, QStringList{"JUW_JOURNAL"});
 }
 
 TEST_F(Journals903, IndirectDataTakeTheNextFreeDayAndOnePseudoDeviceATab)

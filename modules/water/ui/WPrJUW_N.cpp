@@ -49,8 +49,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace hydrouse {
 
@@ -259,9 +262,22 @@ TFWPrJUW_N::TFWPrJUW_N(QObject* caller) : TVestraForm(caller)
         Journal->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
         Journal->FieldByName(QStringLiteral("WID"))->SetAsString(pointId());
     };
-    // every post is committed at once
-    for (TkvIBDataSet* dataSet : {Points, Devices, Readings, Journal})
+    // every post is committed at once; a changed table is told the other copies on leaving
+    for (TkvIBDataSet* dataSet : {Points, Devices, Readings, Journal}) {
+        const auto changed = [this, dataSet](TDataSet*) {
+            if (!changedTables_.contains(dataSet->Tablename()))
+                changedTables_ << dataSet->Tablename();
+        };
+        dataSet->BeforePost = changed;
+        dataSet->BeforeDelete = changed;
         dataSet->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
+    }
+    SendNotice = [this](const QString& table) { SendChangeNotice(table, KODP(), region_, QString::number(Year())); };
+    // readings before the period are kept as they are
+    Readings->AfterScroll = [this](TDataSet*) {
+        ReadingGrid->ReadOnly = ReadOnly || (HasRecords(Readings) && Readings->FieldByName(QStringLiteral("POK_DATE"))
+                                                                                 ->AsDateTime() < DateOf(PeriodStart));
+    };
 
     PickObjects = [this](int kind) {
         TFWPrS systems;
@@ -322,7 +338,9 @@ void TFWPrJUW_N::buildPoints(QWidget* parent)
     PointInsertButton = AddBarButton(bar, "PointInsertButton", QStringLiteral("Ввод"));
     PointDeleteButton = AddBarButton(bar, "PointDeleteButton", QStringLiteral("Удалить"));
     QToolButton* classifier = AddBarButton(bar, "PointClassifierButton", QStringLiteral("Классификатор"));
+    QToolButton* find = AddBarButton(bar, "PointFindButton", QStringLiteral("Поиск"));
     QToolButton* period = AddBarButton(bar, "PeriodButton", QStringLiteral("Период"));
+    connect(find, &QToolButton::clicked, this, ShowingErrors(this, [this] { FindInGrid(); }));
     layout->addWidget(bar);
     PointGrid = JuwGrid(panel, "PointGrid", pointSource_,
                      {{"NOB", "№ вып"}, {"NZ", "Цех"}, {"KOBJ", "участок"}, {"NAME", "Наименование"}, {"KOORD", "Координаты"}});
@@ -398,6 +416,7 @@ void TFWPrJUW_N::buildInstruments(QWidget* parent)
     DeviceInsertButton = AddBarButton(deviceBar, "DeviceInsertButton", QStringLiteral("Ввод"));
     DeviceDeleteButton = AddBarButton(deviceBar, "DeviceDeleteButton", QStringLiteral("Удалить"));
     QToolButton* classifier = AddBarButton(deviceBar, "DeviceClassifierButton", QStringLiteral("Классификатор"));
+    AddBarButton(deviceBar, "DeviceFindButton", QStringLiteral("Поиск"));   // no action of its own
     devicesLayout->addWidget(deviceBar);
     DeviceGrid = JuwGrid(devicesPage, "DeviceGrid", deviceSource_,
                       {{"NUMP", "№ прибора"}, {"TYPEP", "Тип учета"}, {"NAMEP", "Наименование\n устройства"},
@@ -513,6 +532,20 @@ void TFWPrJUW_N::buildInstruments(QWidget* parent)
     JournalGrid->OnEditButtonClick = [this](QObject*) {
         ShowingErrors(this, [this] { editDate(JournalGrid, Journal, QStringLiteral("DATEI")); })();
     };
+    // the device column offers the point's devices
+    JournalGrid->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        if (JournalGrid->SelectedColumn() && JournalGrid->SelectedColumn()->FieldName() == QLatin1String("NUMPR"))
+            JournalGrid->SelectedColumn()->PickList = JournalDeviceEntries();
+    };
+    auto* journalMenu = new QMenu(this);
+    journalMenu->setObjectName(QStringLiteral("JournalMenu"));
+    QMenu* recalculate = journalMenu->addMenu(QStringLiteral("Пересчитать показатели"));
+    recalculate->addAction(QStringLiteral("Текущую запись"));
+    recalculate->addAction(QStringLiteral("Все записи"));
+    journalMenu->addMenu(RecordViewMenu);
+    JournalGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(JournalGrid, &QWidget::customContextMenuRequested, this,
+            [this, journalMenu](const QPoint& at) { journalMenu->popup(JournalGrid->mapToGlobal(at)); });
     JournalGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
         const QColor colour = JournalRecordColour();
         if (colour == QColor(Qt::red) || !highlight)
@@ -639,6 +672,10 @@ void TFWPrJUW_N::buildIndirect(QWidget* parent)
                 editDate(IndirectDataGrid, Readings, QStringLiteral("POK_DATE"));
         })();
     };
+    IndirectJournalGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(IndirectJournalGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        findChild<QMenu*>(QStringLiteral("JournalMenu"))->popup(IndirectJournalGrid->mapToGlobal(at));
+    });
     IndirectJournalGrid->OnEditButtonClick = [this](QObject*) {
         ShowingErrors(this, [this] { editDate(IndirectJournalGrid, Journal, QStringLiteral("DATEI")); })();
     };
@@ -739,6 +776,8 @@ void TFWPrJUW_N::CloseDataSets()
         PostAndCommit(*dataSet);
         dataSet->Close();
     }
+    for (const QString& table : std::exchange(changedTables_, {}))
+        SendNotice(table);
 }
 
 void TFWPrJUW_N::SchemaSync()
@@ -885,6 +924,10 @@ void TFWPrJUW_N::ReopenJournal()
     }
     Journal->Open();
     Journal->FetchAll();
+    // a device chosen in the grid's list, stored once the grid has written it
+    Journal->FieldByName(QStringLiteral("NUMPR"))->OnSetText = [this](TField*, const QString& text) {
+        QTimer::singleShot(0, this, ShowingErrors(this, [this, text] { ChooseJournalDevice(text); }));
+    };
 }
 
 void TFWPrJUW_N::FormJournal()
@@ -1254,6 +1297,39 @@ void TFWPrJUW_N::PrintJournal()
     TraceLog(QStringLiteral("TFWPrJUW_N.ToolButton10Click  ReportName=") + name);
     TraceLog(QStringLiteral("TFWPrJUW_N.ToolButton10Click  vars=") + lines.join(QLatin1Char('\n')));
     JournalReportPrint()(name, nullptr, lines);
+}
+
+QStringList TFWPrJUW_N::JournalDeviceEntries()
+{
+    QStringList entries;
+    for (const QVariantList& row : mdm::DM->QueryRows(
+             QStringLiteral("select NUMP, NAMEP from JUW_DEVICE where PID = :PID order by NUMP"), {pointId()}))
+        entries << row.value(0).toString() + QStringLiteral(" - ") + row.value(1).toString();
+    return entries;
+}
+
+void TFWPrJUW_N::ChooseJournalDevice(const QString& entry)
+{
+    if (!HasRecords(Journal))
+        return;
+    QString device = QStringLiteral("0");
+    for (const QVariantList& row : mdm::DM->QueryRows(
+             QStringLiteral("select ID, NUMP, NAMEP from JUW_DEVICE where PID = :PID order by NUMP"), {pointId()}))
+        if (row.value(1).toString() + QStringLiteral(" - ") + row.value(2).toString() == entry)
+            device = row.value(0).toString();
+    StartEdit(*Journal);
+    Journal->FieldByName(QStringLiteral("DID"))->SetAsString(device);
+    Journal->Post();
+    Journal->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TFWPrJUW_N::FindInGrid()
+{
+    for (TKVGrid* grid : {PointGrid, DeviceGrid, ReadingGrid})
+        if (grid->hasFocus() && grid->DataSource() && HasRecords(grid->DataSource()->DataSet())) {
+            grid->ShowFindDialog();
+            return;
+        }
 }
 
 void TFWPrJUW_N::editDate(TKVGrid* grid, TDataSet* dataSet, const QString& field)

@@ -88,6 +88,12 @@ public:
     void InsertIndirectRecord(int tag);
     void InsertJournalRecord();
     void PrintJournal();
+    // The entries of the journal's device column ("NUMP - NAMEP" of every device of the point), and
+    // the choice of one: the record names that device ("0" for a text of none), posted.
+    QStringList JournalDeviceEntries();
+    void ChooseJournalDevice(const QString& entry);
+    // "Поиск": the search window over whichever of the points, devices and readings has the focus.
+    void FindInGrid();
     QString FormCode() const;
     // The background of the current journal record: red for a second record of the point, device
     // and date, grey before the period, light for one set apart, else white.
@@ -105,6 +111,8 @@ public:
     // water-systems window by default.
     std::function<QString(int kind)> PickObjects;
     std::function<void(const QString& equipmentId)> OpenEquipmentCard;
+    // Sends the change notice of a table the window changed, once on leaving (the module's datagram).
+    std::function<void(const QString& table)> SendNotice;
 
     TkvIBDataSet* Points;
     TkvIBDataSet* Devices;
@@ -156,6 +164,7 @@ private:
     QString pointId() const;
     QString deviceId() const;
     QString region_;
+    QStringList changedTables_;
     TDataSource* pointSource_;
     TDataSource* deviceSource_;
     TDataSource* readingSource_;
