@@ -26,7 +26,7 @@ END^
 -- reading: type 31 the difference to the reading before (or the initial reading) in thousand m3,
 -- 32 the chart's daily flow, 33 flow times hours of work in m3 a day; the indirect methods: energy
 -- over specific energy (41) in thousand m3, pump capacity times hours (42) and norm times product
--- (43) in m3.
+-- (43) in m3. The reading's text has three decimals.
 CREATE PROCEDURE JUW_JOURNAL_FORM (WID VARCHAR(20), D1 DATE, D2 DATE, FORM SMALLINT)
 AS
 DECLARE VARIABLE DID VARCHAR(20);
@@ -41,6 +41,7 @@ DECLARE VARIABLE NDIAG VARCHAR(50);
 DECLARE VARIABLE VOL DOUBLE PRECISION;
 DECLARE VARIABLE EI INTEGER;
 DECLARE VARIABLE T INTEGER;
+DECLARE VARIABLE PTEXT VARCHAR(30);
 BEGIN
   DELETE FROM JUW_JOURNAL J WHERE J.WID = :WID AND J.FORM = :FORM AND J.DATEI BETWEEN :D1 AND :D2
     AND COALESCE(J.MODE, 0) = 0;
@@ -59,12 +60,13 @@ BEGIN
     BEGIN
       VOL = NULL;
       EI = 113;
+      PTEXT = REPLACE(CAST(CAST(PVAL AS NUMERIC(18, 3)) AS VARCHAR(30)), '.', ',');
       IF (T = 31) THEN
       BEGIN
         VOL = PVAL - COALESCE(PREV, 0);
         EI = 114;
         INSERT INTO JUW_JOURNAL (ID, WID, DID, NUMP, DATEI, POK, LPOK, STRVAL, VOL, EIVOL, MODE, FORM)
-          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :PREV, :PVAL, :VOL, :EI, 0, :FORM FROM GENID;
+          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :PREV, :PTEXT, :VOL, :EI, 0, :FORM FROM GENID;
         PREV = PVAL;
       END
       ELSE IF (T = 32) THEN
@@ -72,7 +74,7 @@ BEGIN
           SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :NDIAG, :PVAL, 596, 0, :FORM FROM GENID;
       ELSE IF (T = 33) THEN
         INSERT INTO JUW_JOURNAL (ID, WID, DID, NUMP, DATEI, POK, LPOK, STRVAL, WORKTIME, VOL, EIVOL, MODE, FORM)
-          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :RASH, :PVAL, GNV(:NDIAG), :RASH * GNV(:NDIAG), 596, 0, :FORM
+          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :RASH, :PTEXT, GNV(:NDIAG), :RASH * GNV(:NDIAG), 596, 0, :FORM
           FROM GENID;
       ELSE IF (T IN (41, 42, 43)) THEN
       BEGIN

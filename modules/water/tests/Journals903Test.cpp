@@ -1,7 +1,6 @@
 // The water accounting journals of order No. 903 on an embedded database: the first opening, the
 // points from the picker, the devices, readings and indirect data, the journal the database forms,
-// its colours and views, the new record dialog and the print (its picture goes under docs/ with
-// VESTRA_SCREENSHOTS=docs).
+// its colours and views, the new record dialog and the print.
 
 #include "modules/water/core/HydroState.h"
 #include "modules/water/tests/SystemsFixture.h"
@@ -13,7 +12,6 @@
 
 #include "platform/data/Field.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -240,13 +238,6 @@ TEST_F(Journals903, TheNewRecordDialogProposesConvertsAndStores)
     EXPECT_EQ(w.Journal->FieldByName(QStringLiteral("DID"))->AsString(), QStringLiteral("D1"));
     EXPECT_EQ(w.Journal->FieldByName(QStringLiteral("FORM"))->AsString(), QStringLiteral("2"));
 
-    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
-        w.InstrumentPages->setCurrentIndex(0);
-        w.showNormal();
-        w.resize(1100, 680);
-        QApplication::processEvents();
-        w.grab().save(shots + QStringLiteral("/water-journals-903.png"));
-    }
 }
 
 TEST_F(Journals903, ThePrintHandsTheBridgeItsLines)

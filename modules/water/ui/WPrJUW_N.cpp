@@ -900,7 +900,7 @@ void TFWPrJUW_N::ReopenJournal()
     Journal->Close();
     ShowPeriod();
     QString select = QStringLiteral(
-        "select j.*, cast(j.NUMP as varchar(12)) NUMPR, j.VOL || ' ' || coalesce((select e.NAME from KLEI e where e.KOD = j.EIVOL), '') VOLSTR, "
+        "select j.*, cast(j.NUMP as varchar(12)) NUMPR, (select e.NAME from KLEI e where e.KOD = j.EIVOL) VOLSTR, "
         "(select count(*) from JUW_JOURNAL d where d.WID = j.WID and d.DID = j.DID and d.DATEI = j.DATEI) SAMEDAY "
         "from JUW_JOURNAL j where j.WID = :ID and j.FORM = :FORM");
     QDate from = DateToQt(PeriodStart), to = DateToQt(PeriodEnd);
@@ -924,6 +924,13 @@ void TFWPrJUW_N::ReopenJournal()
     }
     Journal->Open();
     Journal->FetchAll();
+    // the volume with the name of its unit
+    Journal->FieldByName(QStringLiteral("VOLSTR"))->OnGetText = [this](TField* field, QString& text, bool) {
+        const QString unit = field->AsString();
+        TraceLog(QStringLiteral("TFWPrJUW_N.journalVOlStrGetText EIVOL=") + FieldText(Journal, "EIVOL") +
+                 QStringLiteral("  s=") + unit);
+        text = FieldText(Journal, "VOL") + QLatin1Char(' ') + unit;
+    };
     // a device chosen in the grid's list, stored once the grid has written it
     Journal->FieldByName(QStringLiteral("NUMPR"))->OnSetText = [this](TField*, const QString& text) {
         QTimer::singleShot(0, this, ShowingErrors(this, [this, text] { ChooseJournalDevice(text); }));
