@@ -36,15 +36,29 @@ QString DemoDatabase(const QTemporaryDir& folder)
     return failure.isEmpty() ? made : QString();
 }
 
-TEST(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
+// The module's data open on a copy of the demo database, for the demo enterprise.
+class SystemsDemo : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        DBName = DemoDatabase(folder);
+        ASSERT_FALSE(DBName.isEmpty());
+        InstallModuleHooks();
+        ProgramPath = folder.path() + QLatin1Char('/');
+        CurKODP = QStringLiteral("0000001");
+        mdm::OpenModuleData();
+    }
+    void TearDown() override
+    {
+        if (mdm::ModuleDataUseCount > 0)
+            mdm::CloseModuleData();
+    }
     QTemporaryDir folder;
-    DBName = DemoDatabase(folder);
-    ASSERT_FALSE(DBName.isEmpty());
-    InstallModuleHooks();
-    ProgramPath = folder.path() + QLatin1Char('/');
-    CurKODP = QStringLiteral("0000001");
-    mdm::OpenModuleData();
+};
+
+TEST_F(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
+{
     {
         TFWPrS window;
         window.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), QDate::currentDate().year() - 1);
@@ -62,18 +76,10 @@ TEST(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
             window.grab().save(shots + QStringLiteral("/water-systems.png"));
         }
     }
-    mdm::CloseModuleData();
 }
 
-TEST(SystemsDemo, TheDemoEnterprisesJournalIsListed)
+TEST_F(SystemsDemo, TheDemoEnterprisesJournalIsListed)
 {
-    QTemporaryDir folder;
-    DBName = DemoDatabase(folder);
-    ASSERT_FALSE(DBName.isEmpty());
-    InstallModuleHooks();
-    ProgramPath = folder.path() + QLatin1Char('/');
-    CurKODP = QStringLiteral("0000001");
-    mdm::OpenModuleData();
     {
         const int year = QDate::currentDate().year();
         TFWPrJUW window;
@@ -96,18 +102,10 @@ TEST(SystemsDemo, TheDemoEnterprisesJournalIsListed)
             window.grab().save(shots + QStringLiteral("/water-journals.png"));
         }
     }
-    mdm::CloseModuleData();
 }
 
-TEST(SystemsDemo, TheDemoEnterprisesJournalOfOrder903IsFormed)
+TEST_F(SystemsDemo, TheDemoEnterprisesJournalOfOrder903IsFormed)
 {
-    QTemporaryDir folder;
-    DBName = DemoDatabase(folder);
-    ASSERT_FALSE(DBName.isEmpty());
-    InstallModuleHooks();
-    ProgramPath = folder.path() + QLatin1Char('/');
-    CurKODP = QStringLiteral("0000001");
-    mdm::OpenModuleData();
     {
         const int year = QDate::currentDate().year();
         TFWPrJUW_N window;
@@ -131,7 +129,6 @@ TEST(SystemsDemo, TheDemoEnterprisesJournalOfOrder903IsFormed)
             window.grab().save(shots + QStringLiteral("/water-journals-903.png"));
         }
     }
-    mdm::CloseModuleData();
 }
 
 }   // namespace
