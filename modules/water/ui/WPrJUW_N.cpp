@@ -387,6 +387,8 @@ void TFWPrJUW_N::buildPoints(QWidget* parent)
             return;
         const QString field = PointGrid->SelectedColumn()->FieldName();
         const QString kodp = FieldText(Points, "KODP");
+        findChild<QToolButton*>(QStringLiteral("PointClassifierButton"))
+            ->setEnabled(QStringList{"NOB", "NZ", "KOBJ", "KOORD"}.contains(field));
         if (field == QLatin1String("NOB")) {
             StatusWhat->setText(Kind == 1 ? QStringLiteral("Номер источника") : QStringLiteral("Наименование выпуска"));
             StatusValue->setText(FieldText(Points, "NAMEOB"));
@@ -499,6 +501,8 @@ void TFWPrJUW_N::buildInstruments(QWidget* parent)
         if (!HasRecords(Devices) || !DeviceGrid->SelectedColumn())
             return;
         const QString field = DeviceGrid->SelectedColumn()->FieldName();
+        findChild<QToolButton*>(QStringLiteral("DeviceClassifierButton"))
+            ->setEnabled(QStringList{"TYPEP", "NAMEP", "MARKAP"}.contains(field));
         DeviceGrid->ReadOnly = field == QLatin1String("INIT_POK") && Devices->FieldByName(QStringLiteral("VIKV"))->AsInteger() != 31;
         const std::pair<const char*, const char*> hints[] = {
             {"NUMP", "Порядковый номер прибора"}, {"NAMEP", "Наименование водомерного устройства"},
