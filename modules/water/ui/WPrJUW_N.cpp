@@ -446,7 +446,6 @@ void TFWPrJUW_N::buildInstruments(QWidget* parent)
     QToolButton* records = AddBarButton(journalBar, "RecordViewButton", QStringLiteral("Записи журнала"));
     QToolButton* form = AddBarButton(journalBar, "FormButton", QStringLiteral("Сформировать"));
     QToolButton* print = AddBarButton(journalBar, "PrintButton", QStringLiteral("Печать"));
-    journalDelete->setEnabled(!ReadOnly);
     journalLayout->addWidget(journalBar);
     JournalGrid = JuwGrid(journalPage, "JournalGrid", journalSource_,
                        {{"DATEI", "Дата измерения"}, {"NUMPR", "Номер измерительного прибора"},
@@ -745,6 +744,9 @@ void TFWPrJUW_N::SetInit()
         IndirectTabs->setCurrentIndex(IndirectTab);
         InstrumentPages->setCurrentIndex(InstrumentPage);
     }
+    showIndirectPage();
+    findChild<QToolButton*>(QStringLiteral("JournalDeleteButton"))->setEnabled(!ReadOnly);
+    findChild<QToolButton*>(QStringLiteral("IndirectJournalDeleteButton"))->setEnabled(!ReadOnly);
     setWindowState(Qt::WindowMaximized);
     TraceLog(QStringLiteral("TFWPrJUW_N.SetInit end"));
 }
@@ -1027,7 +1029,14 @@ void TFWPrJUW_N::IndirectTabChange(int tab)
         return;
     }
     openDevices();
-    IndirectPages->setCurrentIndex(0);
+    showIndirectPage();
+}
+
+void TFWPrJUW_N::showIndirectPage()
+{
+    IndirectPages->setCurrentIndex(IndirectTab == 3 ? 1 : 0);
+    if (IndirectTab == 3)
+        return;
     IndirectDataGrid->Columns()[1]->SetTitle(QString::fromUtf8(IndirectMethods[IndirectTab].Rate));
     IndirectDataGrid->Columns()[2]->SetTitle(QString::fromUtf8(IndirectMethods[IndirectTab].Quantity));
 }

@@ -158,6 +158,8 @@ private:
     void openPoints();
     void openDevices();
     void layOutReadings();
+    // The indirect tab's page: the method's data with its captions, or the journal.
+    void showIndirectPage();
     void updateActions();
     void editDate(TKVGrid* grid, TDataSet* dataSet, const QString& field);
     bool hasDevices();
