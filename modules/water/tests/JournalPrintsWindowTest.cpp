@@ -53,7 +53,7 @@ protected:
               "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R1', 'J', '2024-05-10', 10.5, 0.5, 1, 0)",
               "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R2', 'J', '2024-06-10', 10.9, 0.4, 1, 0)",
               "insert into POD11POK (ID, ID1, DATIZM, POK, REZ, VREMR, REM) values ('R3', 'J', '2024-07-10', 11.2, 0.3, 1, 0)"});
-        JournalReportPrint() = [this](const QString& name, TDataSet* rows, const QStringList& lines) {
+        ReportPrint() = [this](const QString& name, TDataSet* rows, const QStringList& lines) {
             recorded.Template = name;
             recorded.Lines = lines;
             recorded.Printed = true;
@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetJournalReportPrint();
+        ResetReportPrint();
         TaskVariant = 1;
         journals.reset();
         SystemsWindow::TearDown();
@@ -152,7 +152,7 @@ TEST_F(JournalPrintsWindow, ThePdfOfTheJournalHoldsItsSubtotals)
 {
     QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
     QFile::link(SourcePath(QStringLiteral("modules/water/templates")), folder.filePath(QStringLiteral("шаблоны")));
-    ResetJournalReportPrint();
+    ResetReportPrint();
     TFWPrJUW& w = open(11);
     const QString pdf = folder.filePath(QStringLiteral("journal.pdf"));
     PrintShownReportInto(pdf);
@@ -210,7 +210,7 @@ TEST_F(JournalPrintsWindow, TheBridgeStandInReceivesTheLines)
 {
     QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so")));
     QFile::link(BuildPath(QStringLiteral("bin/шаблоны")), folder.filePath(QStringLiteral("шаблоны")));
-    ResetJournalReportPrint();
+    ResetReportPrint();
     BindJavaBridge();
     const QString pdf = folder.filePath(QStringLiteral("form.pdf"));
     WhenModal([](QWidget* window) {

@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        ResetJournalReportPrint();
+        ResetReportPrint();
         journals.reset();
         SystemsWindow::TearDown();
     }
@@ -245,7 +245,7 @@ TEST_F(Journals903, ThePrintHandsTheBridgeItsLines)
     TFWPrJUW_N& w = open(1);
     QString name;
     QStringList lines;
-    JournalReportPrint() = [&](const QString& templateName, TDataSet*, const QStringList& given) {
+    ReportPrint() = [&](const QString& templateName, TDataSet*, const QStringList& given) {
         name = templateName;
         lines = given;
     };

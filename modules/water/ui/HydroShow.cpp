@@ -5,6 +5,7 @@
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrJUW_N.h"
+#include "modules/water/ui/WPrV.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
@@ -70,6 +71,11 @@ TOpenerTable& Openers()
             ShowWaterJournals903(args.value(0).toInt(), args.value(3).toString(), args.value(2).toInt() != 0);
             return QVariant(1);
         });
+        for (const char* name : {"ShowBaths", "PrintBaths"})
+            openers.Register(QString::fromLatin1(name), [](const QVariantList& args) {
+                ShowBaths(args.value(0).toInt());
+                return QVariant(1);
+            });
         openers.Register(QStringLiteral("PrintJournalForm"), [](const QVariantList& args) {
             switch (args.value(0).toInt()) {
             case 530: PrintForm31(CurKODP, CurRegion); break;

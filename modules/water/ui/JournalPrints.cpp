@@ -47,7 +47,7 @@ void PrintQuarterForm(const QString& templateName, const QString& kodp, const QS
     if (!ChooseQuarter(start, check))
         return;
     const QStringList lines = QuarterFormVariables(kodp, region, start, threeMonths);
-    JournalReportPrint()(templateName, nullptr, order903 ? Order903ReportLines(lines) : lines);
+    ReportPrint()(templateName, nullptr, order903 ? Order903ReportLines(lines) : lines);
 }
 
 TPeriodCheck Order903Check(int form, const QString& kodp, const QString& region)
@@ -59,15 +59,15 @@ TPeriodCheck Order903Check(int form, const QString& kodp, const QString& region)
 
 }   // namespace
 
-TJournalReportPrint& JournalReportPrint()
+TReportPrint& ReportPrint()
 {
-    static TJournalReportPrint print = PrintReport;
+    static TReportPrint print = PrintReport;
     return print;
 }
 
-void ResetJournalReportPrint()
+void ResetReportPrint()
 {
-    JournalReportPrint() = PrintReport;
+    ReportPrint() = PrintReport;
 }
 
 void PrintJournal(TFWPrJUW& window)
@@ -100,7 +100,7 @@ void PrintJournal(TFWPrJUW& window)
         rows.Post();
     }
     rows.SortOnFields(QStringLiteral("P0"));
-    JournalReportPrint()(JournalTemplateName(window.Order205, kind, window.Tab, window.Year()), &rows,
+    ReportPrint()(JournalTemplateName(window.Order205, kind, window.Tab, window.Year()), &rows,
                          JournalPrintVariables(id, start, end, QDate::currentDate()));
 }
 

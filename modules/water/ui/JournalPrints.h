@@ -13,11 +13,11 @@ namespace hydrouse {
 
 class TFWPrJUW;
 
-// How a print reaches its report: the template's name, the rows (none for a Java report) and the
-// NAME=value lines. The engine and the Java bridge by default; tests record it.
-using TJournalReportPrint = std::function<void(const QString& templateName, TDataSet* rows, const QStringList& lines)>;
-TJournalReportPrint& JournalReportPrint();
-void ResetJournalReportPrint();
+// How the module's prints reach their report: the template's name, the rows (none for a Java
+// report) and the NAME=value lines. The engine and the Java bridge by default; tests record it.
+using TReportPrint = std::function<void(const QString& templateName, TDataSet* rows, const QStringList& lines)>;
+TReportPrint& ReportPrint();
+void ResetReportPrint();
 
 // The window's current journal from the record view's dates (from DATEJ to the last date for
 // "Все записи"); nothing in variant 2 of the task string or without a journal.

@@ -1,11 +1,13 @@
 #include "modules/water/ui/WPrJUW.h"
 
+#include "modules/water/core/HydroState.h"
 #include "modules/water/core/JournalPoints.h"
 #include "modules/water/core/JournalReadings.h"
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrS.h"
+#include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
@@ -17,7 +19,6 @@
 #include "shared/forms/KLUnit.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
-#include "shared/nav/RForm.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
@@ -62,12 +63,6 @@ const QStringList TabCaptions{QStringLiteral("Водопотребление"), 
                               QStringLiteral("Водооборотная система"), QStringLiteral("Повторная система")};
 const QStringList NumberTitles{QStringLiteral("№ ист"), QStringLiteral("№ вып"), QStringLiteral("№ сист"),
                                QStringLiteral("№ сист")};
-
-bool FullRegion(const QString& region)
-{
-    return region.size() > 2 || region == QLatin1String("77") || region == QLatin1String("78") ||
-           region == QLatin1String("99");
-}
 
 // A status line of two sunken panels: what the list's column holds, and its value.
 QWidget* StatusLine(QWidget* parent, const char* name, QLabel*& what, QLabel*& value)
@@ -631,7 +626,7 @@ void TFWPrJUW::UpdateActions()
     JournalDeleteButton->setEnabled(journals);
     SummaryButton->setEnabled(journals);
     ReadingDeleteButton->setEnabled(Readings->Active() && !Readings->IsEmpty() && !summaryOn_);
-    ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && FullRegion(region_) && !summaryOn_);
+    ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && IsFullRegion(region_) && !summaryOn_);
     ReadingPeriodButton->setEnabled(RecordView != ERecordView::All);
     ReadingGrid->setEnabled(journals);
 }
@@ -896,16 +891,8 @@ void ShowWaterJournals(int task, const QString& pointNumber)
     window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
     window->ApplyTask(task, pointNumber);
     QPointer<TFWPrJUW> docked = window;
-    TRFormObj& navigator = *new TRFormObj(window);   // the window owns the navigator component
-    navigator.Transaction = &mdm::DM->MainTR;
-    navigator.Factory = CurKODP;
-    navigator.Region = CurRegion;
-    navigator.RegionFilterStr = RegionFilter;
-    navigator.Year = QString::number(CurYear);
-    navigator.VILLAGE = Village;
-    navigator.MaxFetch = MaxFetch;
+    TRFormObj& navigator = DockingNavigator(window);
     navigator.SetFilterUse(false);
-    navigator.ShowTree = true;
     navigator.ShowFactory = false;
     navigator.ShowNuRegList = false;
     navigator.FilterChecked = false;
@@ -915,14 +902,6 @@ void ShowWaterJournals(int task, const QString& pointNumber)
     // an enterprise has data with a reading in the window's year in one of its journals
     navigator.OnGetHasData = [docked](const QString&, const QString& factory, const QString&, bool& has) {
         has = docked && EnterpriseHasReadings(factory, docked->Year());
-    };
-    navigator.OnBeforeShow = [docked](TRFormObj* sender) {
-        if (docked && sender->Window())
-            docked->ManualDock(sender->Window()->Panel70);
-    };
-    navigator.OnOpenBase = [docked, &navigator] {
-        if (docked)
-            docked->OpenEnterprise(navigator.Factory, navigator.Region);
     };
     navigator.Execute();
     delete docked.data();

@@ -9,6 +9,7 @@
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/NewJournalRecord.h"
 #include "modules/water/ui/WPrS.h"
+#include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/JbridgeFunc.h"
@@ -23,7 +24,6 @@
 #include "shared/forms/PeriodPoverokUnit.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
-#include "shared/nav/RForm.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
@@ -1316,7 +1316,7 @@ void TFWPrJUW_N::PrintJournal()
     const QStringList lines = Order903ReportLines(pairs);
     TraceLog(QStringLiteral("TFWPrJUW_N.ToolButton10Click  ReportName=") + name);
     TraceLog(QStringLiteral("TFWPrJUW_N.ToolButton10Click  vars=") + lines.join(QLatin1Char('\n')));
-    JournalReportPrint()(name, nullptr, lines);
+    ReportPrint()(name, nullptr, lines);
 }
 
 QStringList TFWPrJUW_N::JournalDeviceEntries()
@@ -1401,26 +1401,12 @@ void ShowWaterJournals903(int task, const QString& rest, bool readOnly)
     window->SetInit();
     window->PointText = rest;
     QPointer<TFWPrJUW_N> docked = window;
-    TRFormObj& navigator = *new TRFormObj(window);
-    navigator.Transaction = &mdm::DM->MainTR;
-    navigator.Factory = CurKODP;
-    navigator.Region = CurRegion;
-    navigator.RegionFilterStr = RegionFilter;
-    navigator.Year = QString::number(CurYear);
-    navigator.VILLAGE = Village;
+    TRFormObj& navigator = DockingNavigator(window);
     navigator.MaxFetch = 5000;
-    navigator.ShowTree = true;
     navigator.ShowFactory = false;
     navigator.SetSelectedCheck(true);
     navigator.Help_Form = ProgramPath + QStringLiteral("help/water_pods.chm`Pod-11,12.htm");
-    navigator.OnBeforeShow = [docked](TRFormObj* sender) {
-        if (docked && sender->Window())
-            docked->ManualDock(sender->Window()->Panel70);
-    };
-    navigator.OnOpenBase = [docked, &navigator] {
-        if (docked)
-            docked->OpenEnterprise(navigator.Factory, navigator.Region);
-    };
+    navigator.Help_Instruction = ProgramPath + QStringLiteral("help/water_nmd.chm`Приказ\\Pr903.htm");
     navigator.Execute();
     if (docked)
         docked->CloseForm();
