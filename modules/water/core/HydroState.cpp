@@ -55,6 +55,12 @@ QString CalendarTaskYears()
     return QStringLiteral("%1\r\n%2\r\n").arg(year - 1).arg(year);
 }
 
+bool IsFullRegion(const QString& region)
+{
+    return region.size() > 2 || region == QLatin1String("77") || region == QLatin1String("78") ||
+           region == QLatin1String("99");
+}
+
 QString NumberTextToPoint(const QString& text, const QString& defaultText)
 {
     qsizetype end = 0;

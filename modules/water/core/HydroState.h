@@ -27,6 +27,9 @@ void ReadHydroSettings();
 // Extra when one is given.
 QString OtherModuleTaskString(const QString& task, bool readOnly, const QString& extra);
 
+// A region code data may be entered for: longer than two characters, or 77, 78, 99 (the cities).
+bool IsFullRegion(const QString& region);
+
 // The previous and the current calendar year, each followed by CR LF.
 QString CalendarTaskYears();
 

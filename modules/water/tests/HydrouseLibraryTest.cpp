@@ -40,10 +40,8 @@ TEST_F(HydrouseLibrary, TaskNumbersAndYears)
 
 TEST_F(HydrouseLibrary, ShowDispatchesTheTaskString)
 {
-    EXPECT_EQ(show(QStringLiteral("511;1;1;X;Y")), 0);
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals903(511, 1, 1, X;Y)")});
-    show(QStringLiteral("511;2"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals903(511, 2, 0, )")});
+    EXPECT_EQ(show(QStringLiteral("4201;1;1;X;Y")), 0);
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterPassport(2024)")});
 
     bound<SetFactoryFunc>("SetFactory")("0000009");
     bound<SetParamFunc>("SetParam")("reg", "77");
@@ -67,8 +65,8 @@ TEST_F(HydrouseLibrary, FailuresAreShownAndTheModuleDataClosed)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes.first().startsWith(QStringLiteral("Ошибка|"))) << qPrintable(Boxes.first());
     // the failed use was given back: the next Show connects to the right database
-    show(QStringLiteral("511"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowJournals903(511, 1, 0, )")});
+    show(QStringLiteral("4201"));
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterPassport(2024)")});
     EXPECT_EQ(bound<SetHandleFunc>("SetHandle")(nullptr), 0);
 }
 

@@ -1,8 +1,9 @@
-// The water systems window on the demo database: the demo enterprise's systems are listed (and its
-// picture goes under docs/ with VESTRA_SCREENSHOTS=docs).
+// The water windows on the demo database: the demo enterprise's systems, its journal and its
+// journal of order No. 903 (their pictures go under docs/ with VESTRA_SCREENSHOTS=docs).
 
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrJUW.h"
+#include "modules/water/ui/WPrJUW_N.h"
 #include "modules/water/ui/WPrS.h"
 
 #include "shared/data/MDM.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -34,15 +36,29 @@ QString DemoDatabase(const QTemporaryDir& folder)
     return failure.isEmpty() ? made : QString();
 }
 
-TEST(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
+// The module's data open on a copy of the demo database, for the demo enterprise.
+class SystemsDemo : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        DBName = DemoDatabase(folder);
+        ASSERT_FALSE(DBName.isEmpty());
+        InstallModuleHooks();
+        ProgramPath = folder.path() + QLatin1Char('/');
+        CurKODP = QStringLiteral("0000001");
+        mdm::OpenModuleData();
+    }
+    void TearDown() override
+    {
+        if (mdm::ModuleDataUseCount > 0)
+            mdm::CloseModuleData();
+    }
     QTemporaryDir folder;
-    DBName = DemoDatabase(folder);
-    ASSERT_FALSE(DBName.isEmpty());
-    InstallModuleHooks();
-    ProgramPath = folder.path() + QLatin1Char('/');
-    CurKODP = QStringLiteral("0000001");
-    mdm::OpenModuleData();
+};
+
+TEST_F(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
+{
     {
         TFWPrS window;
         window.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), QDate::currentDate().year() - 1);
@@ -60,18 +76,10 @@ TEST(SystemsDemo, TheDemoEnterprisesSystemsAreListed)
             window.grab().save(shots + QStringLiteral("/water-systems.png"));
         }
     }
-    mdm::CloseModuleData();
 }
 
-TEST(SystemsDemo, TheDemoEnterprisesJournalIsListed)
+TEST_F(SystemsDemo, TheDemoEnterprisesJournalIsListed)
 {
-    QTemporaryDir folder;
-    DBName = DemoDatabase(folder);
-    ASSERT_FALSE(DBName.isEmpty());
-    InstallModuleHooks();
-    ProgramPath = folder.path() + QLatin1Char('/');
-    CurKODP = QStringLiteral("0000001");
-    mdm::OpenModuleData();
     {
         const int year = QDate::currentDate().year();
         TFWPrJUW window;
@@ -94,7 +102,33 @@ TEST(SystemsDemo, TheDemoEnterprisesJournalIsListed)
             window.grab().save(shots + QStringLiteral("/water-journals.png"));
         }
     }
-    mdm::CloseModuleData();
+}
+
+TEST_F(SystemsDemo, TheDemoEnterprisesJournalOfOrder903IsFormed)
+{
+    {
+        const int year = QDate::currentDate().year();
+        TFWPrJUW_N window;
+        window.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), year);
+        window.SetInit();
+        window.PeriodStart = EncodeDate(year, 1, 1);
+        window.PeriodEnd = EncodeDate(year, 3, 31);
+        window.OpenEnterprise(QStringLiteral("0000001"), QStringLiteral("50"));
+        window.SetKind(1);
+        EXPECT_EQ(window.Points->FieldByName(QStringLiteral("NOB"))->AsString(), QStringLiteral("Сист 1 ист.№1"));
+        QStringList volumes;
+        for (window.Journal->First(); !window.Journal->Eof(); window.Journal->Next())
+            volumes << window.Journal->FieldByName(QStringLiteral("VOLSTR"))->DisplayText();
+        EXPECT_EQ(volumes, (QStringList{"12,5 тыс.м3", "11,75 тыс.м3", "12,75 тыс.м3"}));
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            window.InstrumentPages->setCurrentIndex(1);
+            window.ShowTotals();
+            window.showNormal();
+            window.resize(1100, 680);
+            QApplication::processEvents();
+            window.grab().save(shots + QStringLiteral("/water-journals-903.png"));
+        }
+    }
 }
 
 }   // namespace

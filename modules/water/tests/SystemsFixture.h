@@ -9,6 +9,7 @@
 #include "shared/forms/tests/ShellFixture.h"
 
 #include <QComboBox>
+#include <initializer_list>
 #include <memory>
 
 namespace hydrouse {
@@ -49,6 +50,14 @@ protected:
         return *window;
     }
     QString value(const QString& select) { return mdm::DM->GetSQL(select); }
+    // Empties the tables, then runs the statements (UTF-8 texts), in order.
+    static void fill(std::initializer_list<const char*> tables, std::initializer_list<const char*> statements)
+    {
+        for (const char* table : tables)
+            mdm::DM->ExecSQL(QStringLiteral("delete from ") + QLatin1String(table));
+        for (const char* statement : statements)
+            mdm::DM->ExecSQL(QString::fromUtf8(statement));
+    }
     void choose(const QString& kindText)
     {
         window->CB1->setCurrentText(kindText);

@@ -2,7 +2,10 @@
 
 #include "modules/water/core/HydroState.h"
 #include "modules/water/core/HydroTasks.h"
+#include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrJUW.h"
+#include "modules/water/ui/WPrJUW_N.h"
+#include "modules/water/ui/WPrV.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
@@ -15,6 +18,7 @@
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Convert.h"
 
@@ -61,6 +65,25 @@ TOpenerTable& Openers()
     static const bool registered = [] {
         openers.Register(QStringLiteral("ShowJournals205"), [](const QVariantList& args) {
             ShowWaterJournals(args.value(0).toInt(), args.value(3).toString());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowJournals903"), [](const QVariantList& args) {
+            ShowWaterJournals903(args.value(0).toInt(), args.value(3).toString(), args.value(2).toInt() != 0);
+            return QVariant(1);
+        });
+        for (const char* name : {"ShowBaths", "PrintBaths"})
+            openers.Register(QString::fromLatin1(name), [](const QVariantList& args) {
+                ShowBaths(args.value(0).toInt());
+                return QVariant(1);
+            });
+        openers.Register(QStringLiteral("PrintJournalForm"), [](const QVariantList& args) {
+            switch (args.value(0).toInt()) {
+            case 530: PrintForm31(CurKODP, CurRegion); break;
+            case 531: PrintForm32(CurKODP, CurRegion); break;
+            case 540: PrintForm31Order903(CurKODP, CurRegion); break;
+            case 541: PrintForm32Order903(CurKODP, CurRegion); break;
+            default: break;
+            }
             return QVariant(1);
         });
         return true;
@@ -151,9 +174,14 @@ void SendChangeNotice(const QString& table, const QString& kodp, const QString& 
     TraceLog(QStringLiteral("/ sendTo=") + (sent ? QStringLiteral("ok") : QStringLiteral("error")));
 }
 
-void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText)
+void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,
+                   TDataSet* rows)
 {
     PrintReportTemplate(templateName, TemplateQueries, [&] {
+        if (rows) {
+            rows->First();
+            AddReportDataSet(rows, 1, false);
+        }
         AddContextReportVariables(PredprName, variables);
         if (!variablesText.isEmpty()) {
             const QStringList lines = ReportTextLines(variablesText);

@@ -10,6 +10,8 @@
 #include <QHostAddress>
 #include <QStringList>
 
+class TDataSet;
+
 namespace hydrouse {
 
 inline const QString ModuleCaption = QStringLiteral("Водопотребление и водоотведение");
@@ -38,9 +40,10 @@ void SendChangeNotice(const QString& table, const QString& kodp, const QString& 
 
 // A report-engine template of the templates folder, with the module's standard variables, then the
 // lines of Variables and of VariablesText; the template's queries take YEAR_, KODP and REG of the
-// module and any other parameter from the report variable of its name.
+// module and any other parameter from the report variable of its name. Rows, when given, is the
+// template's data set 1.
 void PrintTemplate(const QString& templateName, const QStringList* variables = nullptr,
-                   const QString& variablesText = QString());
+                   const QString& variablesText = QString(), TDataSet* rows = nullptr);
 
 // Runs Task of another module library (loaded from the module folder for the call; nothing when it
 // is missing) with the module's account and context.

@@ -1,10 +1,13 @@
 #include "modules/water/ui/WPrJUW.h"
 
+#include "modules/water/core/HydroState.h"
 #include "modules/water/core/JournalPoints.h"
 #include "modules/water/core/JournalReadings.h"
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrS.h"
+#include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
@@ -16,7 +19,6 @@
 #include "shared/forms/KLUnit.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
-#include "shared/nav/RForm.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
@@ -61,12 +63,6 @@ const QStringList TabCaptions{QStringLiteral("Водопотребление"), 
                               QStringLiteral("Водооборотная система"), QStringLiteral("Повторная система")};
 const QStringList NumberTitles{QStringLiteral("№ ист"), QStringLiteral("№ вып"), QStringLiteral("№ сист"),
                                QStringLiteral("№ сист")};
-
-bool FullRegion(const QString& region)
-{
-    return region.size() > 2 || region == QLatin1String("77") || region == QLatin1String("78") ||
-           region == QLatin1String("99");
-}
 
 // A status line of two sunken panels: what the list's column holds, and its value.
 QWidget* StatusLine(QWidget* parent, const char* name, QLabel*& what, QLabel*& value)
@@ -151,6 +147,32 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     QToolBar* journalBar = Bar(journalPanel, "JournalBar");
     JournalInsertButton = AddBarButton(journalBar, "JournalInsertButton", QStringLiteral("Ввод"));
     JournalDeleteButton = AddBarButton(journalBar, "JournalDeleteButton", QStringLiteral("Удалить"));
+    JournalPrintButton = AddBarButton(journalBar, "JournalPrintButton", QStringLiteral("Печать"));
+    PrintMenu = new QMenu(this);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    // the five journal items print the current journal, whichever it is
+    const std::pair<const char*, int> printItems[] = {
+        {"Формы 1.1,1.2. Журнал учета водопотребления средствами измерений.", 0},
+        {"Формы 1.3,1.4. Журнал учета водоотведения средствами измерений. ", 0},
+        {"Формы 1.5,1.6. Журнал учета водопотребления (водоотведения) другими методами.", 0},
+        {"Форма 3.1. Сведения, полученные в результате учета объема забора (изъятия) водных ресурсов из водных "
+         "объектов. ", 1},
+        {"Форма 3.2. Сведения, полученные в результате учета объема сброса сточных вод и (или) дренажных вод. ", 2},
+        {"Журнал ПОД-11", 0},
+        {"Журнал ПОД-12", 0}};
+    for (const auto& [caption, form] : printItems)
+        connect(PrintMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                ShowingErrors(this, [this, form = form] {
+                    if (form == 1)
+                        PrintForm31(KODP(), region_);
+                    else if (form == 2)
+                        PrintForm32(KODP(), region_);
+                    else
+                        PrintJournal(*this);
+                }));
+    connect(PrintMenu, &QMenu::aboutToShow, this, [this] { UpdatePrintMenu(); });
+    JournalPrintButton->setMenu(PrintMenu);
+    JournalPrintButton->setPopupMode(QToolButton::InstantPopup);
     PeriodBox = new QComboBox(journalPanel);
     PeriodBox->setObjectName(QStringLiteral("PeriodBox"));
     PeriodBox->addItems({QStringLiteral("Текущий год"), QStringLiteral("Предыдущий год"), QStringLiteral("Произвольный")});
@@ -604,9 +626,28 @@ void TFWPrJUW::UpdateActions()
     JournalDeleteButton->setEnabled(journals);
     SummaryButton->setEnabled(journals);
     ReadingDeleteButton->setEnabled(Readings->Active() && !Readings->IsEmpty() && !summaryOn_);
-    ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && FullRegion(region_) && !summaryOn_);
+    ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && IsFullRegion(region_) && !summaryOn_);
     ReadingPeriodButton->setEnabled(RecordView != ERecordView::All);
     ReadingGrid->setEnabled(journals);
+}
+
+void TFWPrJUW::UpdatePrintMenu()
+{
+    const bool journal = JournalSet->Active() && !JournalSet->IsEmpty();
+    const int kind = journal ? JournalSet->FieldByName(QStringLiteral("VIKV"))->AsInteger() : 0;
+    const bool instruments = journal && kind < 40;
+    const bool others = journal && kind >= 40;
+    const struct
+    {
+        bool Visible, Enabled;
+    } items[] = {{Order205, instruments && Tab == 1}, {Order205, instruments && Tab != 1}, {Order205, others},
+                 {Order205, Tab == 1},             {Order205, Tab == 2},
+                 {!Order205, instruments},         {!Order205, others}};
+    const QList<QAction*> actions = PrintMenu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        actions[i]->setVisible(items[i].Visible);
+        actions[i]->setEnabled(items[i].Enabled);
+    }
 }
 
 void TFWPrJUW::InsertPoints(const QStringList& objectIds)
@@ -850,16 +891,8 @@ void ShowWaterJournals(int task, const QString& pointNumber)
     window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
     window->ApplyTask(task, pointNumber);
     QPointer<TFWPrJUW> docked = window;
-    TRFormObj& navigator = *new TRFormObj(window);   // the window owns the navigator component
-    navigator.Transaction = &mdm::DM->MainTR;
-    navigator.Factory = CurKODP;
-    navigator.Region = CurRegion;
-    navigator.RegionFilterStr = RegionFilter;
-    navigator.Year = QString::number(CurYear);
-    navigator.VILLAGE = Village;
-    navigator.MaxFetch = MaxFetch;
+    TRFormObj& navigator = DockingNavigator(window);
     navigator.SetFilterUse(false);
-    navigator.ShowTree = true;
     navigator.ShowFactory = false;
     navigator.ShowNuRegList = false;
     navigator.FilterChecked = false;
@@ -869,14 +902,6 @@ void ShowWaterJournals(int task, const QString& pointNumber)
     // an enterprise has data with a reading in the window's year in one of its journals
     navigator.OnGetHasData = [docked](const QString&, const QString& factory, const QString&, bool& has) {
         has = docked && EnterpriseHasReadings(factory, docked->Year());
-    };
-    navigator.OnBeforeShow = [docked](TRFormObj* sender) {
-        if (docked && sender->Window())
-            docked->ManualDock(sender->Window()->Panel70);
-    };
-    navigator.OnOpenBase = [docked, &navigator] {
-        if (docked)
-            docked->OpenEnterprise(navigator.Factory, navigator.Region);
     };
     navigator.Execute();
     delete docked.data();

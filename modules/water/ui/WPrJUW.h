@@ -102,6 +102,11 @@ public:
     QToolButton* SummaryButton;    // "Суммарный отчет" / "Данные журналов"
     QToolButton* JournalInsertButton;
     QToolButton* JournalDeleteButton;
+    QToolButton* JournalPrintButton;
+    // "Печать": the journal's forms of the mode and the quarterly forms, shown and enabled by the
+    // mode, the tab and the current journal's kind when the menu opens.
+    QMenu* PrintMenu;
+    void UpdatePrintMenu();
     QToolButton* ReadingInsertButton;
     QToolButton* ReadingDeleteButton;
     QToolButton* ReadingPeriodButton;

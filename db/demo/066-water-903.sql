@@ -1,0 +1,16 @@
+-- The demo enterprise's journal of order No. 903 at the river intake: the accounting point, its
+-- meter with the initial reading and three monthly readings of this year, and the journal formed
+-- from them for the first quarter.
+INSERT INTO JUW_OBJ (ID, KODP, REG, TIP, IDO, NZ, NAME, SH, DL, GKMODE)
+  VALUES ('9160001', '0000001', '50', 10, '9110001', '1', 'Насосная станция первого подъема', 55.9, 38.9, 0);
+INSERT INTO JUW_DEVICE (ID, PID, NUMP, VIKV, NAMEP, MARKAP, INIT_POK, DATEP, NPERIOD, PERIOD, IDEQUIP)
+  VALUES ('9170001', '9160001', 1, 31, 'Расходомер', 'ВЗЛЕТ МР', 1250,
+          CAST((EXTRACT(YEAR FROM CURRENT_DATE) - 1) || '-04-12' AS DATE), 1, 14, '9120001');
+INSERT INTO JUW_POK (ID, PID, POK_DATE, POK_VAL)
+  VALUES ('9180001', '9170001', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-31' AS DATE), 1262.5);
+INSERT INTO JUW_POK (ID, PID, POK_DATE, POK_VAL)
+  VALUES ('9180002', '9170001', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-28' AS DATE), 1274.25);
+INSERT INTO JUW_POK (ID, PID, POK_DATE, POK_VAL)
+  VALUES ('9180003', '9170001', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-31' AS DATE), 1287);
+EXECUTE PROCEDURE JUW_JOURNAL_FORM ('9160001', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-01-01' AS DATE),
+  CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-03-31' AS DATE), 2);

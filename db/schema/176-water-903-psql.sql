@@ -1,0 +1,115 @@
+-- The triggers and procedures of the journals of order No. 903: the points' coordinate texts, the
+-- devices' verification-period text and the records a device takes with it, the forming of a
+-- point's journal from its readings and the journal's totals.
+
+SET TERM ^ ;
+
+CREATE TRIGGER JUW_OBJ_BIU FOR JUW_OBJ BEFORE INSERT OR UPDATE AS
+BEGIN
+  NEW.SHSTR = DEGREES_TEXT(NEW.SH, 'с.ш.', 'ю.ш.');
+  NEW.DLSTR = DEGREES_TEXT(NEW.DL, 'в.д.', 'з.д.');
+END^
+
+CREATE TRIGGER JUW_DEVICE_BIU FOR JUW_DEVICE BEFORE INSERT OR UPDATE AS
+BEGIN
+  NEW.CONTROL_PERIOD = CALIBRATION_PERIOD_TEXT(NEW.NPERIOD, NEW.PERIOD);
+END^
+
+-- The records name their device by DID without a key: they go with it here.
+CREATE TRIGGER JUW_DEVICE_AD FOR JUW_DEVICE AFTER DELETE AS
+BEGIN
+  DELETE FROM JUW_JOURNAL WHERE DID = OLD.ID;
+END^
+
+-- Rebuilds the records of the form (2, 4 by instruments, 62, 64 by indirect methods) of point WID
+-- dated D1 to D2 from its devices' readings; records set apart (MODE not 0) stay. A record per
+-- reading: type 31 the difference to the reading before (or the initial reading) in thousand m3,
+-- 32 the chart's daily flow, 33 flow times hours of work in m3 a day; the indirect methods: energy
+-- over specific energy (41) in thousand m3, pump capacity times hours (42) and norm times product
+-- (43) in m3. The reading's text has three decimals.
+CREATE PROCEDURE JUW_JOURNAL_FORM (WID VARCHAR(20), D1 DATE, D2 DATE, FORM SMALLINT)
+AS
+DECLARE VARIABLE DID VARCHAR(20);
+DECLARE VARIABLE NUMP INTEGER;
+DECLARE VARIABLE VIKV INTEGER;
+DECLARE VARIABLE INIT DOUBLE PRECISION;
+DECLARE VARIABLE PREV DOUBLE PRECISION;
+DECLARE VARIABLE PDATE DATE;
+DECLARE VARIABLE PVAL DOUBLE PRECISION;
+DECLARE VARIABLE RASH DOUBLE PRECISION;
+DECLARE VARIABLE NDIAG VARCHAR(50);
+DECLARE VARIABLE VOL DOUBLE PRECISION;
+DECLARE VARIABLE EI INTEGER;
+DECLARE VARIABLE T INTEGER;
+DECLARE VARIABLE PTEXT VARCHAR(30);
+BEGIN
+  DELETE FROM JUW_JOURNAL J WHERE J.WID = :WID AND J.FORM = :FORM AND J.DATEI BETWEEN :D1 AND :D2
+    AND COALESCE(J.MODE, 0) = 0;
+  FOR SELECT D.ID, D.NUMP, D.VIKV, D.INIT_POK FROM JUW_DEVICE D
+       WHERE D.PID = :WID AND ((:FORM < 10 AND D.NUMP > 0) OR (:FORM > 10 AND D.NUMP < 0))
+       ORDER BY D.NUMP
+      INTO :DID, :NUMP, :VIKV, :INIT DO
+  BEGIN
+    T = IIF(VIKV IN (11, 21, 31), 31, IIF(VIKV IN (12, 22, 32), 32, IIF(VIKV IN (13, 23, 33), 33, VIKV)));
+    PREV = (SELECT FIRST 1 P.POK_VAL FROM JUW_POK P WHERE P.PID = :DID AND P.POK_DATE < :D1
+             ORDER BY P.POK_DATE DESC);
+    IF (PREV IS NULL) THEN PREV = INIT;
+    FOR SELECT P.POK_DATE, P.POK_VAL, P.RASH, P.N_DIAG FROM JUW_POK P
+         WHERE P.PID = :DID AND P.POK_DATE BETWEEN :D1 AND :D2 ORDER BY P.POK_DATE, P.ID
+        INTO :PDATE, :PVAL, :RASH, :NDIAG DO
+    BEGIN
+      VOL = NULL;
+      EI = 113;
+      PTEXT = REPLACE(CAST(CAST(PVAL AS NUMERIC(18, 3)) AS VARCHAR(30)), '.', ',');
+      IF (T = 31) THEN
+      BEGIN
+        VOL = PVAL - COALESCE(PREV, 0);
+        EI = 114;
+        INSERT INTO JUW_JOURNAL (ID, WID, DID, NUMP, DATEI, POK, LPOK, STRVAL, VOL, EIVOL, MODE, FORM)
+          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :PREV, :PTEXT, :VOL, :EI, 0, :FORM FROM GENID;
+        PREV = PVAL;
+      END
+      ELSE IF (T = 32) THEN
+        INSERT INTO JUW_JOURNAL (ID, WID, DID, NUMP, DATEI, POK, STRVAL, VOL, EIVOL, MODE, FORM)
+          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :NDIAG, :PVAL, 596, 0, :FORM FROM GENID;
+      ELSE IF (T = 33) THEN
+        INSERT INTO JUW_JOURNAL (ID, WID, DID, NUMP, DATEI, POK, LPOK, STRVAL, WORKTIME, VOL, EIVOL, MODE, FORM)
+          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :RASH, :PTEXT, GNV(:NDIAG), :RASH * GNV(:NDIAG), 596, 0, :FORM
+          FROM GENID;
+      ELSE IF (T IN (41, 42, 43)) THEN
+      BEGIN
+        IF (T = 41) THEN
+        BEGIN
+          IF (COALESCE(RASH, 0) <> 0) THEN VOL = PVAL / RASH;
+          EI = 114;
+        END
+        ELSE
+          VOL = RASH * PVAL;
+        INSERT INTO JUW_JOURNAL (ID, WID, DID, NUMP, DATEI, POK, LPOK, VOL, EIVOL, MODE, FORM)
+          SELECT ID, :WID, :DID, :NUMP, :PDATE, :PVAL, :RASH, :VOL, :EI, 0, :FORM FROM GENID;
+      END
+    END
+  END
+END^
+
+-- The volumes in thousand m3 of the records of the form of point WID: since the start of the year
+-- (VOLY), quarter (VOLK) and month (VOLM) of D2 up to D2, and of the period D1 to D2 (VOLP).
+CREATE PROCEDURE JUW_JOURNAL_SUM (WID VARCHAR(20), D1 DATE, D2 DATE, FORM SMALLINT)
+RETURNS (VOLY DOUBLE PRECISION, VOLK DOUBLE PRECISION, VOLM DOUBLE PRECISION, VOLP DOUBLE PRECISION)
+AS
+DECLARE VARIABLE Y1 DATE;
+DECLARE VARIABLE K1 DATE;
+DECLARE VARIABLE M1 DATE;
+BEGIN
+  Y1 = CAST(EXTRACT(YEAR FROM D2) || '-01-01' AS DATE);
+  M1 = DATEADD(1 - EXTRACT(DAY FROM D2) DAY TO D2);
+  K1 = DATEADD(-MOD(EXTRACT(MONTH FROM D2) - 1, 3) MONTH TO M1);
+  SELECT COALESCE(SUM(IIF(J.DATEI >= :Y1, V, 0)), 0), COALESCE(SUM(IIF(J.DATEI >= :K1, V, 0)), 0),
+         COALESCE(SUM(IIF(J.DATEI >= :M1, V, 0)), 0), COALESCE(SUM(IIF(J.DATEI >= :D1, V, 0)), 0)
+    FROM (SELECT R.DATEI, COALESCE(R.VOL, 0) * IIF(R.EIVOL = 114, 1, 0.001) V FROM JUW_JOURNAL R
+           WHERE R.WID = :WID AND R.FORM = :FORM AND R.DATEI BETWEEN MINVALUE(:Y1, :D1) AND :D2) J
+    INTO :VOLY, :VOLK, :VOLM, :VOLP;
+  SUSPEND;
+END^
+
+SET TERM ; ^
