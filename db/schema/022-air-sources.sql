@@ -75,10 +75,6 @@ CREATE TABLE SPRINV (
   KOB INTEGER,
   MAR VARCHAR(250),
   NKOB VARCHAR(250),               -- the equipment's name
-  VRS DOUBLE PRECISION,             -- drains (works) a day and a year, site and production codes
-  VRG DOUBLE PRECISION,
-  KOBJ VARCHAR(20),
-  KPP VARCHAR(20),
   CONSTRAINT PK_SPRINV PRIMARY KEY (KODP, IN_)
 );
 
