@@ -1,5 +1,6 @@
 #include "modules/tables/core/SludgeGroup.h"
 
+#include "modules/tables/core/SludgePits.h"
 #include "modules/tables/core/TablesDM.h"
 #include "modules/tables/core/TablesState.h"
 
@@ -18,7 +19,7 @@ void InsertRegistration(const QString& enterprise, const QString& region, const 
 {
     DM->ExecQuerySQL(QStringLiteral("insert into limit_phsv (id, kodp, reg, year_, wkind, daten, id_waste) "
                                     "values (:ID, :KODP, :REG, 1, 5, :DATEN, :KIND)"),
-                     {DM->NewId(), enterprise, region, QDate(TS.Year, 1, 1), kind});
+                     {DM->NewId(), enterprise, region, QDate(SludgeYear(), 1, 1), kind});
 }
 
 // The substance card of the component for the target, copied from the source enterprise's one.
@@ -85,7 +86,7 @@ void CopyWasteKindToEnterprise(const QString& target, QString& kind, const QStri
                                         {target, source.front().at(1)});
     kind = matching.isEmpty() ? CopyKind(target, kind, source.front().at(0).toString()) : matching;
     if (region.isEmpty()
-        || DM->GetSQL(CoveringRegistration.arg(QString()), {kind, TS.Year, TS.Year}).toInt() > 0)
+        || DM->GetSQL(CoveringRegistration.arg(QString()), {kind, SludgeYear(), SludgeYear()}).toInt() > 0)
         return;
     InsertRegistration(target, region, kind);
 }
@@ -109,7 +110,7 @@ QString FindOrCreateContract(const QString& holder, const QString& other, int vi
 void RegisterKindInLimits(const QString& enterprise, const QString& region, const QString& kind)
 {
     if (region.isEmpty()
-        || DM->GetSQL(CoveringRegistration.arg(QStringLiteral(" and reg = :REG")), {kind, region, TS.Year, TS.Year})
+        || DM->GetSQL(CoveringRegistration.arg(QStringLiteral(" and reg = :REG")), {kind, region, SludgeYear(), SludgeYear()})
                    .toInt() > 0)
         return;
     InsertRegistration(enterprise, region, kind);

@@ -1,6 +1,7 @@
 #include "modules/tables/core/SludgePits.h"
 
 #include "modules/tables/core/TablesDM.h"
+#include "modules/tables/core/TablesState.h"
 
 #include "platform/text/Format.h"
 
@@ -18,6 +19,11 @@ QString Number(double value)
 }
 
 }   // namespace
+
+int SludgeYear()
+{
+    return TS.Year > 0 ? TS.Year : QDate::currentDate().year();
+}
 
 QString SludgeMonthName(int month)
 {

@@ -10,6 +10,9 @@
 
 namespace tables {
 
+// The year the pits are kept for: the module's year, the current one when the module has none.
+int SludgeYear();
+
 // The month's name as the "Период" menu shows it ("январь" ... "декабрь").
 QString SludgeMonthName(int month);
 // The month the pits open at: the current one in the current year, else December.

@@ -30,17 +30,18 @@ protected:
     }
     // The values the grid of the task's window shows, "name=value" a row.
     // The picture of the navigator goes under VESTRA_SCREENSHOTS (docs) when a name is given.
-    QStringList shown(const char* library, const QString& task, const char* valueField, const QString& picture = {})
+    QStringList shown(const char* library, const QString& task, const char* valueField, const QString& picture = {},
+                      const char* gridName = "KVGrid1", const char* nameField = "NAME")
     {
         load(library);
         QStringList rows;
         inNavigator(
             [&](TRF* navigator) {
-                auto* grid = child<TKVGrid>(navigator, "KVGrid1");
+                auto* grid = child<TKVGrid>(navigator, gridName);
                 ASSERT_NE(grid, nullptr);
                 TDataSet* dataSet = grid->DataSource()->DataSet();
                 for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
-                    rows << dataSet->FieldByName(QStringLiteral("NAME"))->AsString() + QLatin1Char('=') +
+                    rows << dataSet->FieldByName(QLatin1String(nameField))->AsString() + QLatin1Char('=') +
                                 dataSet->FieldByName(QLatin1String(valueField))->AsString();
                 const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
                 if (!picture.isEmpty() && !shots.isEmpty()) {
@@ -74,6 +75,15 @@ TEST_F(DemoRows, TheDemoEnterprisesPlanReportAndPassportTableShowTheirFigures)
     EXPECT_TRUE(measures.contains(QStringLiteral("2 Ликвидация последствий разливов нефти=77500"))) << qPrintable(measures.join('\n'));
     const QStringList passport = shown("econsheet", QStringLiteral("2;1"), "ZN");
     EXPECT_TRUE(passport.contains(QStringLiteral("Реконструкция очистных сооружений=8400"))) << qPrintable(passport.join('\n'));
+}
+
+TEST_F(DemoRows, TheDemoGroupsOilSludgePitsShowTheirContent)
+{
+    ASSERT_EQ(made, QString());
+    // The pits in the navigator: VESTRA_SCREENSHOTS=docs build/bin/tables_tests --gtest_filter='DemoRows*'
+    const QStringList pits = shown("sludge", QStringLiteral("1;1"), "SNAM", QStringLiteral("sludge-pits-navigator.png"),
+                                   "PitsGrid", "NOB");
+    EXPECT_EQ(pits, (QStringList{QStringLiteral("101=Цех аммиака"), QStringLiteral("102=Цех кислоты")})) << qPrintable(pits.join('\n'));
 }
 
 }   // namespace

@@ -27,7 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QEvent>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -122,7 +122,7 @@ TFsludgehlam::TFsludgehlam(QWidget* owner) : TVestraForm(owner)
 {
     setObjectName(QStringLiteral("Fsludgehlam"));
     setWindowTitle(QStringLiteral("Движение нефтешламов"));
-    Per = SludgeOpeningMonth(TS.Year, QDate::currentDate());
+    Per = SludgeOpeningMonth(SludgeYear(), QDate::currentDate());
     QVBoxLayout* layout = CreateDocPanel();
     CaptionPanel = new QLabel(DocPanel);
     CaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
@@ -133,6 +133,7 @@ TFsludgehlam::TFsludgehlam(QWidget* owner) : TVestraForm(owner)
     upper_ = new QWidget(Halves);
     lower_ = new QWidget(Halves);
     layout->addWidget(Halves, 1);
+    Halves->installEventFilter(this);
     buildPits(upper_);
     buildLists(lower_);
     ShowReceipts(true);
@@ -157,7 +158,7 @@ TFsludgehlam::~TFsludgehlam()
 
 TSludgePeriod TFsludgehlam::Period() const
 {
-    return TSludgePeriod{TS.Year, Per};
+    return TSludgePeriod{SludgeYear(), Per};
 }
 
 void TFsludgehlam::buildPits(QWidget* upper)
@@ -566,6 +567,7 @@ void TFsludgehlam::RFOpenBase()
     lower_->setVisible(showing);
     if (!showing)
         return;
+    applyHalves();
     InputAct->setEnabled(CountChildFactories(Kodp) == 0);
     CaptionPanel->setText(SludgePitsCaption(Period()));
     openPits();
@@ -575,9 +577,14 @@ void TFsludgehlam::openPits()
 {
     ambi->SelectSQL().SetText(SludgePitsSelect(CheckedListTable(RF->TableBird, RF->BirdField, RF->BirdFac)));
     ambi->Params().ParamByName(QStringLiteral("KODP")).SetAsString(Kodp);
-    ambi->Params().ParamByName(QStringLiteral("YEAR_")).SetAsInteger(TS.Year);
+    ambi->Params().ParamByName(QStringLiteral("YEAR_")).SetAsInteger(SludgeYear());
     ambi->Params().ParamByName(QStringLiteral("PER")).SetAsInteger(Per);
     ambi->Open();
+    // The typed water goes through EnterWater once the grid's editor is done.
+    if (TField* water = ambi->FindField(QStringLiteral("V")))
+        water->OnSetText = [this](TField*, const QString& text) {
+            QTimer::singleShot(0, this, ShowingErrors(this, [this, text] { EnterWater(text); }));
+        };
     openKinds();
     ambi->AfterScroll = [this](TDataSet*) {
         PitsMemo->setPlainText(PitText("NAME"));
@@ -645,13 +652,20 @@ void TFsludgehlam::fitColumns()
                 FitGridColumnToWidth(list->Grid, column, minimum, 16);
 }
 
-void TFsludgehlam::resizeEvent(QResizeEvent* event)
+void TFsludgehlam::applyHalves()
 {
-    TVestraForm::resizeEvent(event);
-    const int height = DocPanel ? DocPanel->height() : event->size().height();
+    const int height = Halves->height();
     const int upper = height / 2 >= 220 ? height / 2 : std::max(height - 220, 0);
     Halves->setSizes({upper, std::max(height - upper, 0)});
     fitColumns();
+}
+
+bool TFsludgehlam::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window works docked: its panel's size is the one that counts.
+    if (watched == Halves && event->type() == QEvent::Resize)
+        applyHalves();
+    return TVestraForm::eventFilter(watched, event);
 }
 
 void TFsludgehlam::closeEvent(QCloseEvent* event)
@@ -692,10 +706,10 @@ void TFsludgehlam::EnterWater(const QString& text)
     const QString pit = PitText("ID");
     if (!PitText("IDV").isEmpty())
         DM->ExecQuerySQL(QStringLiteral("update shlamv set v = :V where id = :ID and year_ = :YEAR_ and per = :PER"),
-                         {water, pit, TS.Year, Per});
+                         {water, pit, SludgeYear(), Per});
     else
         DM->ExecQuerySQL(QStringLiteral("insert into shlamv (id, year_, per, v) values (:ID, :YEAR_, :PER, :V)"),
-                         {pit, TS.Year, Per, water});
+                         {pit, SludgeYear(), Per, water});
     DM->MainTR.CommitRetaining();
     requeryPitsAt(pit);
 }
@@ -860,6 +874,19 @@ void TFsludgehlam::OpenMovementLists()
         if (list->DS->SelectSQL().Text().contains(QLatin1String(":KODP")))
             list->DS->Params().ParamByName(QStringLiteral("KODP")).SetAsString(Kodp);
         list->DS->Open();
+        // The outside lists show the names of their codes ("КЦП" in the transfers only).
+        if (IsOutsideList(list->Kind)) {
+            QList<QPair<QString, QString>> named{{QStringLiteral("KDO"), QStringLiteral("NKDO")}};
+            if (IsTransferList(list->Kind))
+                named << QPair<QString, QString>{QStringLiteral("KCP"), QStringLiteral("NKCP")};
+            for (const auto& codeAndName : named)
+                if (TField* field = list->DS->FindField(codeAndName.first)) {
+                    const QString name = codeAndName.second;
+                    field->OnGetText = [name](TField* sender, QString& text, bool displayText) {
+                        text = displayText ? sender->DataSet()->FieldByName(name)->AsString() : sender->AsString();
+                    };
+                }
+        }
         list->Status->clear();
     }
     fitColumns();

@@ -116,7 +116,7 @@ public:
     QString PitText(const char* field) const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -129,6 +129,8 @@ private:
     void openKinds();
     void requeryPitsAt(const QString& pit);
     void fitColumns();
+    // The upper half takes half the height when that is at least 220 pixels, else all but 220.
+    void applyHalves();
     bool busy_ = false;
     QWidget* upper_ = nullptr;
     QWidget* lower_ = nullptr;

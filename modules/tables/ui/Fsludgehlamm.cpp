@@ -1,5 +1,6 @@
 #include "modules/tables/ui/Fsludgehlamm.h"
 
+#include "modules/tables/core/SludgePits.h"
 #include "modules/tables/core/SludgePlaces.h"
 #include "modules/tables/core/TablesDM.h"
 #include "modules/tables/core/TablesState.h"
@@ -408,7 +409,7 @@ void TFsludgehlamm::PageInput()
             return;
         const QString site = asEnterprise(kodp, true, [&] {
             return SelectFromModule(QStringLiteral("dumpsites.dll"), QStringLiteral("poligons"),
-                                    location + QLatin1Char(';') + kodp + QLatin1Char(';') + QString::number(TS.Year),
+                                    location + QLatin1Char(';') + kodp + QLatin1Char(';') + QString::number(SludgeYear()),
                                     QString(), !TS.ReadOnly, !TS.ReadOnly);
         });
         DM->ExecQuerySQL(QStringLiteral("insert into shlama (id, id_pol) values (:ID, :ID_POL)"),
