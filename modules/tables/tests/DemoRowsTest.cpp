@@ -2,14 +2,22 @@
 
 #include "TablesTestSupport.h"
 
+#include "modules/tables/core/TablesDM.h"
+#include "modules/tables/core/TablesState.h"
+#include "modules/tables/ui/Fsludgehlam.h"
+
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/CBTreeView.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
 
 #include <QDate>
+#include <QMessageBox>
+#include <QScopeGuard>
 
 namespace {
 
@@ -84,6 +92,49 @@ TEST_F(DemoRows, TheDemoGroupsOilSludgePitsShowTheirContent)
     const QStringList pits = shown("sludge", QStringLiteral("1;1"), "SNAM", QStringLiteral("sludge-pits-navigator.png"),
                                    "PitsGrid", "NOB");
     EXPECT_EQ(pits, (QStringList{QStringLiteral("101=Цех аммиака"), QStringLiteral("102=Цех кислоты")})) << qPrintable(pits.join('\n'));
+}
+
+// In-process on the demo database: the pits window in the navigator's enterprise tree.
+TEST_F(DemoRows, DeletingAWorkshopsLastPitClearsItsMarkInTheNavigator)
+{
+    ASSERT_EQ(made, QString());
+    tables::TS = {};
+    tables::TS.Year = QDate::currentDate().year();
+    tables::OpenTablesData(QStringLiteral("SYSDBA"), QString(), demoPath, false);
+    const auto close = qScopeGuard([] {
+        tables::DM->ExecQuerySQL(QStringLiteral("insert into shlama (id) values (67102)"));
+        tables::DM->MainTR.CommitRetaining();
+        tables::CloseTablesData();
+    });
+    tables::TFsludgehlam window(nullptr);
+    window.RF = new TRFormObj(&window);
+    window.RF->Transaction = &tables::DM->MainTR;
+    window.RF->Factory = QStringLiteral("0000001");
+    window.RF->Region = QStringLiteral("50");
+    window.RF->SetViewMode(vmTree);
+    bool looked = false;
+    inNavigator(
+        [&](TRF* navigator) {
+            QTreeWidgetItem* top = navigator->PRTreeView->topLevelItem(0);
+            ASSERT_TRUE(top && top->childCount() == 2);
+            auto* workshop = TCBTreeNode::From(top->child(1));
+            ASSERT_EQ(workshop->Code, QStringLiteral("0000001002"));
+            window.RF->SetHasData(workshop->Code, true);
+            ASSERT_TRUE(workshop->DataExists);
+            window.RF->Factory = workshop->Code;
+            window.RFOpenBase();
+            ASSERT_FALSE(window.ambi->IsEmpty());
+            WhenModal([](QWidget* box) { static_cast<QMessageBox*>(box)->done(QMessageBox::Ok); });
+            window.DeletePit();
+            EXPECT_TRUE(window.ambi->IsEmpty());
+            EXPECT_FALSE(workshop->DataExists);
+            looked = true;
+        },
+        [&] {
+            window.Execute();
+            return 0;
+        });
+    EXPECT_TRUE(looked);
 }
 
 }   // namespace
