@@ -84,13 +84,14 @@ QStringList SubjectTreeLines(const QString& root, const QString& regionList, int
     return lines;
 }
 
-QString GroupStoreFilter(const QString& kodp, bool pits)
+QString StoreFilter(const QString& kodp, bool pits, bool group)
 {
     // Quotes doubled: the text reaches the classifier library, which reads its literals itself.
     QString code = kodp;
     code.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QStringLiteral("(kodp='%1' or kodp in (select KODP from SPISOKPR('%1'))) and id %2in (select ID from SHLAMAPITS)")
-        .arg(code, pits ? QString() : QStringLiteral("not "));
+    const QString enterprise = group ? QStringLiteral("(kodp='%1' or kodp in (select KODP from SPISOKPR('%1')))").arg(code)
+                                     : QStringLiteral("kodp='%1'").arg(code);
+    return enterprise + QStringLiteral(" and id %1in (select ID from SHLAMAPITS)").arg(pits ? QString() : QStringLiteral("not "));
 }
 
 }   // namespace tables

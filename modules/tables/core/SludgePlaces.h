@@ -28,8 +28,8 @@ TRegionCondition RegionListCondition(const QString& list);
 // the list alone, otherwise it becomes 0 and the tree stops at TIP 7).
 QStringList SubjectTreeLines(const QString& root, const QString& regionList, int& village);
 
-// The pickers' filters of the temporary storage objects of the enterprise and its group: the pits
-// (Pits) or the objects that are no pit yet.
-QString GroupStoreFilter(const QString& kodp, bool pits);
+// The pickers' filters of the temporary storage objects of the enterprise (with Group also of its
+// group): the pits (Pits) or the objects that are no pit yet.
+QString StoreFilter(const QString& kodp, bool pits, bool group);
 
 }   // namespace tables

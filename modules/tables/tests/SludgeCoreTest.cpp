@@ -7,11 +7,14 @@
 #include "modules/tables/core/SludgeEntries.h"
 #include "modules/tables/core/SludgeGroup.h"
 #include "modules/tables/core/SludgePits.h"
+#include "modules/tables/core/SludgePlaces.h"
 #include "modules/tables/core/TablesDM.h"
 #include "modules/tables/core/TablesState.h"
 
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/db/FilterCondition.h"
+#include "platform/db/IBSQL.h"
 #include "platform/db/testing/TempDatabase.h"
 
 #include <QTemporaryDir>
@@ -291,6 +294,50 @@ TEST_F(SludgeCore, TheReportOfAHeadPrintsTheBranchesPitsAndOneTotalsLine)
     const TSludgeReport single = BuildSludgeReport(BranchA, March);
     ASSERT_EQ(single.Lines.size(), 1);
     EXPECT_EQ(single.Lines.at(0).at(17), QString());
+}
+
+TEST_F(SludgeCore, ThePickersFiltersReadAsConditionsOfTheClassifierLibrary)
+{
+    DM->ExecQuerySQL(QStringLiteral("insert into waste_kltempstore (id, kodp, nob) values (503, '0000088001', '3')"));
+    DM->ExecQuerySQL(QStringLiteral("insert into waste_kltempstore (id, kodp, nob) values (504, '0000088', '4')"));
+    const TFilterNames names = TableFilterNames(DM->MainDB, QStringLiteral("WASTE_KLTEMPSTORE"));
+    const auto chosen = [&](const QString& filter) {
+        const TFilterCondition condition = ParseFilterCondition(filter, names);
+        TIBSQL rows(&DM->MainDB, &DM->MainTR);
+        rows.SetSQL(QStringLiteral("select list(id, ',') from (select id from waste_kltempstore where ") + condition.Sql
+                    + QStringLiteral(" order by id)"));
+        condition.Bind(rows);
+        rows.ExecQuery();
+        const QString ids = rows.Fields(0).AsString();
+        rows.Close();
+        return ids;
+    };
+    EXPECT_EQ(chosen(StoreFilter(Head, true, true)), QStringLiteral("501,502"));
+    EXPECT_EQ(chosen(StoreFilter(Head, false, true)), QStringLiteral("503,504"));
+    EXPECT_EQ(chosen(StoreFilter(BranchA, false, false)), QStringLiteral("503"));
+    EXPECT_EQ(chosen(StoreFilter(BranchA, true, false)), QStringLiteral("501"));
+    EXPECT_EQ(chosen(StoreFilter(QStringLiteral("x' or '1'='1"), true, true)), QString());
+}
+
+TEST_F(SludgeCore, TheSubjectTreeKeepsTheGroupsRegionsIndented)
+{
+    for (const char* statement : {"insert into spisokkr (kodp, ngdu) values ('0000088001', '5001001')",
+                                  "insert into klreg (kod, name, lev, tip) values ('50', 'Область', 1, 1)",
+                                  "insert into klreg (kod, name, lev, tip) values ('5001', 'Район', 2, 5)",
+                                  "insert into klreg (kod, name, lev, tip) values ('5001001', 'Поселок', 3, 12)",
+                                  "insert into klreg (kod, name, lev, tip) values ('5002', 'Другой район', 2, 5)",
+                                  "insert into klreg (kod, name, lev, tip) values ('51', 'Соседи', 1, 1)"})
+        DM->ExecQuerySQL(QString::fromUtf8(statement));
+    int village = 1;
+    EXPECT_EQ(SubjectTreeLines(Head, QStringLiteral("50*;51"), village),
+              (QStringList{QStringLiteral("Область|50|"), QStringLiteral("\tРайон|5001|"), QStringLiteral("\t\tПоселок|5001001|")}));
+    EXPECT_EQ(village, 1);
+    EXPECT_EQ(SubjectTreeLines(Head, QString(), village).size(), 2);   // an empty list: VILLAGE 0, TIP up to 7
+    EXPECT_EQ(village, 0);
+    EXPECT_EQ(GroupRegionCodes(Head), QStringLiteral("5001001"));
+    EXPECT_EQ(CountChildFactories(Head), 2);
+    DM->ExecQuerySQL(QStringLiteral("delete from klreg"));
+    DM->ExecQuerySQL(QStringLiteral("delete from spisokkr"));
 }
 
 }   // namespace

@@ -716,11 +716,8 @@ void TFsludgehlam::EnterWater(const QString& text)
 
 void TFsludgehlam::AddPit()
 {
-    QString code = Kodp;
-    code.replace(QLatin1Char('\''), QStringLiteral("''"));
-    const QString chosen = SelectFromClassifier(
-        QStringLiteral("waste_kltempstore"),
-        QStringLiteral("kodp='%1' and id not in (select ID from SHLAMAPITS)").arg(code), QString(), !TS.ReadOnly, true, false);
+    const QString chosen = SelectFromClassifier(QStringLiteral("waste_kltempstore"), StoreFilter(Kodp, false, false), QString(),
+                                                !TS.ReadOnly, true, false);
     if (chosen.isEmpty())
         return;
     const QString location = EnsureLocation(chosen, TS.Region, 0, this);
@@ -762,11 +759,8 @@ void TFsludgehlam::ShortInfo()
         return;
     const QString pit = PitText("ID");
     const QString enterprise = empty ? Kodp : PitText("KODP");
-    QString code = enterprise;
-    code.replace(QLatin1Char('\''), QStringLiteral("''"));
     AsEnterprise(enterprise, [&] {
-        SelectFromClassifier(QStringLiteral("waste_kltempstore"),
-                             QStringLiteral("kodp='%1' and id in (select ID from SHLAMAPITS)").arg(code), pit,
+        SelectFromClassifier(QStringLiteral("waste_kltempstore"), StoreFilter(enterprise, true, false), pit,
                              !subordinates && !TS.ReadOnly, false, false);
         if (!pit.isEmpty())
             EnsureLocation(pit, TS.Region, 0, this);

@@ -380,8 +380,8 @@ void TFsludgehlamm::PageInfo()
     const QString id = pageCurrent("ID");
     const QString kodp = Mode == 0 || empty ? current("KOD") : pageCurrent("KODP");
     asEnterprise(kodp, true, [&] {
-        const QString filter = Mode == 0 ? GroupStoreFilter(kodp, true) : QStringLiteral("kodp='%1'").arg(kodp);
-        SelectFromClassifier(QLatin1String(PageTable(Mode)), filter, id, editable, false, false);
+        const QString filter = Mode == 0 ? StoreFilter(kodp, true, true) : QStringLiteral("kodp='%1'").arg(kodp);
+        SelectFromClassifier(QLatin1String(PageTable(Mode)), filter, id, editable, false, true);
         return 0;
     });
     EnsureLocation(id, region_, Mode, this);
@@ -398,8 +398,8 @@ void TFsludgehlamm::PageInput()
     const bool editable = !folder && !TS.ReadOnly;
     const QString kodp = Mode == 0 || empty ? current("KOD") : pageCurrent("KODP");
     const QString chosen = asEnterprise(kodp, Mode == 0, [&] {
-        const QString filter = Mode == 0 ? GroupStoreFilter(kodp, false) : QStringLiteral("kodp='%1'").arg(kodp);
-        return SelectFromClassifier(QLatin1String(PageTable(Mode)), filter, pageCurrent("ID"), editable, true, false);
+        const QString filter = Mode == 0 ? StoreFilter(kodp, false, true) : QStringLiteral("kodp='%1'").arg(kodp);
+        return SelectFromClassifier(QLatin1String(PageTable(Mode)), filter, pageCurrent("ID"), editable, true, Mode == 0);
     });
     if (chosen.isEmpty())
         return;
