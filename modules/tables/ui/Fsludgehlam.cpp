@@ -249,6 +249,7 @@ void TFsludgehlam::buildPits(QWidget* upper)
             fontColor = Qt::red;
     };
     pitsLayout->addWidget(PitsGrid, 1);
+    PitsGrid->installEventFilter(this);
     PitsMemo = new QTextEdit(pits);
     PitsMemo->setObjectName(QStringLiteral("PitsMemo"));
     PitsMemo->setReadOnly(true);
@@ -289,6 +290,7 @@ void TFsludgehlam::buildPits(QWidget* upper)
     KindsGrid->SetDataSource(kindsSource_.get());
     SetGridColumns(KindsGrid, {{"NAME", "Вид нефтешлама", "Вид нефтешлама", 150}, {"OSTK", "Накоплено,т", "Накоплено, т", 80}});
     kindsLayout->addWidget(KindsGrid, 1);
+    KindsGrid->installEventFilter(this);
     KindsMemo = new QTextEdit(kinds);
     KindsMemo->setObjectName(QStringLiteral("KindsMemo"));
     KindsMemo->setReadOnly(true);
@@ -407,6 +409,7 @@ TSludgeMovementList* TFsludgehlam::addList(QTabWidget* pages, const QString& cap
     };
     list->Grid->OnEditButtonClick = [this, list](QObject*) { ShowingErrors(this, [this, list] { ColumnCommand(list); })(); };
     layout->addWidget(list->Grid, 1);
+    list->Grid->installEventFilter(this);
     list->Status = new QLineEdit(page);
     list->Status->setObjectName(QStringLiteral("ListStatus"));
     list->Status->setReadOnly(true);
@@ -663,8 +666,14 @@ void TFsludgehlam::applyHalves()
 bool TFsludgehlam::eventFilter(QObject* watched, QEvent* event)
 {
     // The window works docked: its panel's size is the one that counts.
-    if (watched == Halves && event->type() == QEvent::Resize)
-        applyHalves();
+    if (event->type() == QEvent::Resize) {
+        if (watched == Halves)
+            applyHalves();
+        else if (watched == KindsGrid)
+            FitGridColumnToWidth(KindsGrid, 0, 100, 16);
+        else
+            fitColumns();   // the pits grid or a list's grid
+    }
     return TVestraForm::eventFilter(watched, event);
 }
 

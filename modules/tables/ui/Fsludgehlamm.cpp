@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -113,6 +115,7 @@ TFsludgehlamm::TFsludgehlamm(QWidget* owner, int mode, const QString& leftOut, c
     SetGridColumns(KVGrid3, {{"KOD", "Код", "Код", 90}, {"SNAZ", "Месторождение, цех", "Месторождение, цех", 250}});
     KVGrid3->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { OpenFolder(); })(); };
     factoriesLayout->addWidget(KVGrid3);
+    KVGrid3->installEventFilter(this);
 
     Pages = new QStackedWidget(vertical);
     Pages->setObjectName(QStringLiteral("Pages"));
@@ -140,6 +143,7 @@ TFsludgehlamm::TFsludgehlamm(QWidget* owner, int mode, const QString& leftOut, c
         PageGrid->setObjectName(QStringLiteral("PageGrid"));
         PageGrid->ReadOnly = true;
         PageGrid->SetDataSource(pageSource_.get());
+        PageGrid->installEventFilter(this);
         if (mode == 0)
             SetGridColumns(PageGrid, {{"NOB", "Инв№", "Инвентарный номер", 60},
                                       {"NAME", "Наименование амбара", "Наименование амбара", 300},
@@ -181,8 +185,8 @@ TFsludgehlamm::TFsludgehlamm(QWidget* owner, int mode, const QString& leftOut, c
     }));
     connect(SubjView, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* node) { ShowingErrors(this, [this, node] { ChooseSubject(node); })(); });
-    connect(SubjView, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) { node->setData(0, Qt::UserRole + 1, 5); });
-    connect(SubjView, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* node) { node->setData(0, Qt::UserRole + 1, 43); });
+    connect(SubjView, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { setImage(node, 5); });
+    connect(SubjView, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { setImage(node, 43); });
 
     Stack << root_;
     buildTree();
@@ -222,12 +226,35 @@ void TFsludgehlamm::buildTree()
         int depth = 0;
         for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
             ++depth;
-        node->setData(0, Qt::UserRole + 1, node->childCount() > 0 ? 43 : depth == 2 ? 111 : 112);
+        setImage(node, node->childCount() > 0 ? 43 : depth == 2 ? 111 : 112);
     }
     if (QTreeWidgetItem* first = SubjView->topLevelItem(0)) {
         SubjView->setCurrentItem(first);
         first->setExpanded(true);
     }
+}
+
+bool TFsludgehlamm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The names fill the grid whenever it changes size.
+    if (event->type() == QEvent::Resize) {
+        if (watched == KVGrid3)
+            FitGridColumnToWidth(KVGrid3, 1, 100, 16);
+        else if (watched == PageGrid)
+            FitGridColumnToWidth(PageGrid, 1, 100, 16);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFsludgehlamm::setImage(QTreeWidgetItem* node, int image)
+{
+    // 43 a closed folder, 5 an open one, 111 a district, 112 any other subject.
+    node->setData(0, Qt::UserRole + 1, image);
+    const QStyle::StandardPixmap picture = image == 5    ? QStyle::SP_DirOpenIcon
+                                         : image == 43 ? QStyle::SP_DirClosedIcon
+                                         : image == 111 ? QStyle::SP_FileDialogDetailedView
+                                                        : QStyle::SP_FileIcon;
+    node->setIcon(0, style()->standardIcon(picture));
 }
 
 void TFsludgehlamm::ChooseSubject(QTreeWidgetItem* node)

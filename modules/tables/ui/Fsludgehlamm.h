@@ -64,8 +64,12 @@ public:
     void PageInfo();
     bool CurrentIsFolder() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildTree();
+    void setImage(QTreeWidgetItem* node, int image);
     void openList();
     void openPage();
     void updateButtons();
