@@ -13,6 +13,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTreeWidget>
@@ -206,6 +207,12 @@ TEST_F(SludgeWindows, TheHeadsPitsTakeWaterOnceAMonthAndShowTheirFreeSpace)
     window.EnterWater(QStringLiteral("31"));
     EXPECT_EQ(seen.Text, QStringLiteral("Воды не может быть больше общего количества!"));
     EXPECT_EQ(value("select count(*) || ':' || cast(max(v) as integer) from shlamv"), QStringLiteral("1:30"));
+    // typed into the cell: the same entry once the editor is done
+    window.ambi->Edit();
+    window.ambi->FieldByName(QStringLiteral("V"))->SetText(QStringLiteral("7"));
+    QApplication::processEvents();
+    EXPECT_EQ(value("select count(*) || ':' || cast(max(v) as integer) from shlamv"), QStringLiteral("1:7"));
+    EXPECT_EQ(window.ambi->State(), dsBrowse);
     window.ChooseMonth(4);
     ASSERT_TRUE(goToPit(window, "501"));
     EXPECT_TRUE(window.ambi->FieldByName(QStringLiteral("V"))->IsNull());

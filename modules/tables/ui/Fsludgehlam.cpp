@@ -224,7 +224,10 @@ void TFsludgehlam::buildPits(QWidget* upper)
         row->FieldByName(QStringLiteral("SNAM"))->SetAsString(
             DM->GetSQL(QStringLiteral("select snaz from b0002 where kod = :KOD"), {RowText(*row, "KODP")}));
     };
-    // Posting a pit row writes nothing: the water cell goes through EnterWater.
+    // Only the water cell is edited, and what is typed there goes through EnterWater (the field's
+    // OnSetText, set when the pits open); the row itself is never posted. The modify statement lets
+    // the grid start editing the cell.
+    ambi->ModifySQL().SetText(QStringLiteral("update shlamv set v = :V where id = :ID and year_ = :YEAR_ and per = :PER"));
     ambi->BeforePost = [](TDataSet*) { throw EAbort(); };
     pitsSource_ = std::make_unique<TDataSource>(ambi.get());
     PitsGrid = new TKVGrid(pits);
