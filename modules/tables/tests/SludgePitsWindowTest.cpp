@@ -258,6 +258,23 @@ TEST_F(SludgeWindows, InputAnsweredYesWithAnEmptyDefaultLocationAddsNoPit)
         << qPrintable(recorded());
 }
 
+TEST_F(SludgeWindows, ReadOnlyWritesNothing)
+{
+    sql(QStringLiteral("insert into waste_kltempstore (id, kodp, reg, nob, name) values (505, '0000077002', '50', 'B-5', 'Новый')"));
+    TS.ReadOnly = true;
+    TFsludgehlam window(nullptr);
+    openPits(window, BranchB);
+    window.EnterWater(QStringLiteral("1"));
+    window.DeletePit();
+    window.Unlink();
+    qputenv("VESTRA_TEST_PICK", "505");
+    window.AddPit();
+    EXPECT_EQ(value("select count(*) from shlamv"), QStringLiteral("0"));
+    EXPECT_EQ(value("select count(*) from shlama"), QStringLiteral("2"));
+    EXPECT_FALSE(window.List(TSludgeList::Formation)->DS->CanEdit);
+    TS.ReadOnly = false;
+}
+
 TEST_F(SludgeWindows, AMoveFromABranchShowsOnBothSidesAndItsTransportFollows)
 {
     sql(QStringLiteral("insert into klt (kto, name) values ('1', 'Собственный')"));
