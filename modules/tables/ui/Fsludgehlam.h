@@ -22,6 +22,7 @@ class QTabWidget;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
+class TDataSet;
 class TDataSource;
 class TKVGrid;
 class TRFormObj;
