@@ -369,8 +369,10 @@ private:
                 ExpectSymbol(")");
             }
             ExpectSymbol(")");
-            return QStringLiteral("(select ") + column.Text + QStringLiteral(" from ") + procedure.Text
-                 + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QStringLiteral("))");
+            // A procedure without input parameters is named without parentheses, as the database wants.
+            const QString call = arguments.isEmpty() ? procedure.Text
+                                                     : procedure.Text + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
+            return QStringLiteral("(select ") + column.Text + QStringLiteral(" from ") + call + QLatin1Char(')');
         }
         QStringList items;
         do

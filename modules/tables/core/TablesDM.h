@@ -37,6 +37,8 @@ public:
     // and beside each "hlpfile;normfile".
     QStringList TaskList;
     QStringList TaskFiles;
+    // The subject tree of the places of oil-sludge formation, kept for the run of one Show.
+    QStringList SubjectTreeLines;
 
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
     void EndLastUse();

@@ -1,6 +1,8 @@
 // The indicator table engine on a fresh database: the grid's data set, the checks and value rows
 // of a post, own rows, key references of filters and the rows the tables print.
 
+#include "CoreFixture.h"
+
 #include "modules/tables/core/IndicatorEngine.h"
 #include "modules/tables/core/ReportRows.h"
 #include "modules/tables/core/TablesState.h"
@@ -20,23 +22,9 @@ namespace {
 
 const QString Kodp = QStringLiteral("0000077");
 
-class IndicatorEngine : public ::testing::Test
+class IndicatorEngine : public TablesCoreFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        db = new TempDatabase;
-        folder = new QTemporaryDir;
-        qputenv("VESTRA_MODULE_FOLDER", folder->path().toUtf8());
-        SetModuleFolder();
-        OpenTablesData(QStringLiteral("SYSDBA"), QString(), db->Path(), false);
-    }
-    static void TearDownTestSuite()
-    {
-        CloseTablesData();
-        delete folder;
-        delete db;
-    }
     void TearDown() override
     {
         DM->ExecQuerySQL(QStringLiteral("delete from econsheetzn"));
@@ -88,8 +76,6 @@ protected:
 
     static QVariant orNull(const QString& text) { return text.isNull() ? QVariant() : QVariant(text); }
 
-    static inline TempDatabase* db = nullptr;
-    static inline QTemporaryDir* folder = nullptr;
     TkvIBDataSet ds{&DM->MainDB, &DM->MainTR};
     QString Error;
 };

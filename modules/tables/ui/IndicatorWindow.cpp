@@ -21,29 +21,17 @@
 
 namespace tables {
 
-namespace {
-
-QAction* NewAction(QWidget* owner, QToolBar* bar, const QString& text, const char* name)
-{
-    auto* action = new QAction(text, owner);
-    action->setObjectName(QLatin1String(name));
-    bar->addAction(action);
-    return action;
-}
-
-}   // namespace
-
 TIndicatorWindow::TIndicatorWindow(TIndicatorKind kind, QWidget* owner) : TVestraForm(owner), Kind(kind)
 {
     QVBoxLayout* layout = CreateDocPanel();
     ToolBar = new QToolBar(DocPanel);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    InputAct = NewAction(this, ToolBar, QStringLiteral("Ввод"), "InputAct");
-    FillAct = NewAction(this, ToolBar, QStringLiteral("Заполнить"), "FillAct");
-    DeleteAct = NewAction(this, ToolBar, QStringLiteral("Удалить"), "DeleteAct");
-    KlAct = NewAction(this, ToolBar, QStringLiteral("Классификатор"), "KlAct");
-    PrintAct = NewAction(this, ToolBar, QStringLiteral("Печать"), "PrintAct");
+    InputAct = AddToolAction(this, ToolBar, QStringLiteral("Ввод"), "InputAct");
+    FillAct = AddToolAction(this, ToolBar, QStringLiteral("Заполнить"), "FillAct");
+    DeleteAct = AddToolAction(this, ToolBar, QStringLiteral("Удалить"), "DeleteAct");
+    KlAct = AddToolAction(this, ToolBar, QStringLiteral("Классификатор"), "KlAct");
+    PrintAct = AddToolAction(this, ToolBar, QStringLiteral("Печать"), "PrintAct");
     layout->addWidget(ToolBar);
 
     DS = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
@@ -102,20 +90,7 @@ TKeyValues TIndicatorWindow::Keys() const
 void TIndicatorWindow::Execute()
 {
     QPointer<TIndicatorWindow> self = this;
-    RF->OnBeforeShow = [self](TRFormObj* sender) {
-        if (sender->Window())
-            DockIntoNavigator(self, sender->Window()->Panel70);
-        HideWaitWindow();
-    };
-    // The navigator names the panel that holds the window whenever its layout changes.
-    RF->OnResizeDockWindow = [self](QWidget* panel) {
-        DockIntoNavigator(self, panel);
-    };
-    RF->OnOpenBase = [self] {
-        if (self)
-            ShowingErrors(self, [self] { self->RFOpenBase(); })();
-    };
-    RF->Execute();
+    RunDockedInNavigator(this, RF, [self] { self->RFOpenBase(); });
     if (self)
         DM->PostAndCommit(DS.get(), true);
 }

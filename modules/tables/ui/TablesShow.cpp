@@ -4,6 +4,7 @@
 #include "modules/tables/core/TablesState.h"
 #include "modules/tables/ui/FEconsheetM.h"
 #include "modules/tables/ui/FEconsheetT.h"
+#include "modules/tables/ui/Fsludgehlam.h"
 #include "modules/tables/ui/Fsludget.h"
 #include "modules/tables/ui/TablesUi.h"
 
@@ -124,8 +125,12 @@ int RunSludgeShow(const TTablesCall& call)
         StoreContext(call, true);
         const int number = TS.Task;
         if (number == 1 || number == 11) {
-            HideWaitWindow();
-            ShowBox(SludgeCaption, QStringLiteral("Окно учета нефтешламовых амбаров в модуле пока недоступно"));
+            DM->SubjectTreeLines.clear();
+            QPointer<TFsludgehlam> window = new TFsludgehlam(ApplicationWindow());
+            const auto free = qScopeGuard([window] { delete window.data(); });
+            window->RF = new TRFormObj(window);
+            SetUpNavigator(*window->RF, window);
+            window->Execute();
             return;
         }
         if (number != 100 && number != 200 && number != 101 && number != 201)

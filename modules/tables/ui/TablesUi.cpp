@@ -9,16 +9,22 @@
 #include "shared/grids/KVGrid.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/report/ReportBinding.h"
+#include "shared/nav/RForm.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/FieldClasses.h"
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QToolBar>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSplitter>
 
@@ -52,6 +58,16 @@ void HideWaitWindow()
     WaitSlot = 0;
 }
 
+QAction* AddToolAction(QWidget* owner, QToolBar* bar, const QString& text, const char* name, const QString& hint)
+{
+    auto* action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
+    bar->addAction(action);
+    return action;
+}
+
 void DockIntoNavigator(TVestraForm* window, QWidget* panel)
 {
     if (!window || !panel || !window->DocPanel)
@@ -74,6 +90,25 @@ void DockIntoNavigator(TVestraForm* window, QWidget* panel)
         sizes[index] = total - total / 3;
         splitter->setSizes(sizes);
     }
+}
+
+void RunDockedInNavigator(TVestraForm* window, TRFormObj* navigator, const std::function<void()>& openBase)
+{
+    QPointer<TVestraForm> self = window;
+    navigator->OnBeforeShow = [self](TRFormObj* sender) {
+        if (sender->Window())
+            DockIntoNavigator(self, sender->Window()->Panel70);
+        HideWaitWindow();
+    };
+    // The navigator names the panel that holds the window whenever its layout changes.
+    navigator->OnResizeDockWindow = [self](QWidget* panel) {
+        DockIntoNavigator(self, panel);
+    };
+    navigator->OnOpenBase = [self, openBase] {
+        if (self)
+            ShowingErrors(self, openBase)();
+    };
+    navigator->Execute();
 }
 
 void FitGridColumnToWidth(TKVGrid* grid, int column, int minimum, int margin)
@@ -104,6 +139,37 @@ QString SelectFromClassifier(const QString& classifier, const QString& filter, c
                              ToWin1251(DBName).constData(), ToWin1251(classifier).constData(), flagA ? 1 : 0,
                              flagB ? 1 : 0, ToWin1251(filter).constData(), start);
     catlib->Functions.CloseKl();
+    return FromShortString(chosen);
+}
+
+QString SelectFromModule(const QString& library, const QString& table, const QString& filter, const QString& current,
+                         bool flagA, bool flagB)
+{
+    const LibraryHandle handle = LoadLibraryFrom(GetProgramFolder(), library);
+    if (!handle)
+        return {};
+    const auto unload = qScopeGuard([handle] { FreeLibraryHandle(handle); });
+    const auto setHandle = LibraryFunction<SetHandleFunc>(handle, "SetHandle");
+    if (setHandle)
+        setHandle(ApplicationWindow());
+    const auto handBack = qScopeGuard([setHandle] {
+        if (setHandle)
+            setHandle(nullptr);
+    });
+    if (const auto setFactory = LibraryFunction<SetFactoryFunc>(handle, "SetFactory"))
+        setFactory(ToWin1251(TS.Kodp).constData());
+    if (const auto setParam = LibraryFunction<SetParamFunc>(handle, "SetParam"))
+        setParam("REG", ToWin1251(TS.Region).constData());
+    const auto showKl = LibraryFunction<ShowKlFunc>(handle, "ShowKl");
+    if (!showKl) {
+        ShowMessage(QStringLiteral("Ошибка"), QStringLiteral("Ошибка в DLL"));
+        return {};
+    }
+    unsigned char chosen[256] = {};
+    unsigned char start[256] = {};
+    ToShortString(current, start);
+    showKl(chosen, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
+           ToWin1251(table).constData(), flagA ? 1 : 0, flagB ? 1 : 0, ToWin1251(filter).constData(), start);
     return FromShortString(chosen);
 }
 
@@ -139,22 +205,29 @@ void PrintIndicatorTable(const TIndicatorPrint& print)
     if (!ReportLibraryHandle || NewReportForm() == 0)
         return;
     const QString path = GetProgramFolder() + TemplatesFolderName + print.TemplateName;
-    TkvMemoryData table;
+    TkvMemoryData table, totals;
+    const auto fill = [](TkvMemoryData& data, const QList<int>& sizes, const TReportRows& rows) {
+        for (int i = 0; i < sizes.size(); ++i)
+            data.AddField<TStringField>(QStringLiteral("P%1").arg(i + 1))->Size = sizes.at(i);
+        data.Open();
+        for (const QStringList& row : rows) {
+            data.Append();
+            for (int i = 0; i < row.size() && i < sizes.size(); ++i)
+                data.FieldByName(QStringLiteral("P%1").arg(i + 1))->SetAsString(row.at(i));
+            data.Post();
+        }
+        data.First();
+    };
     try {
         for (const QString& line : print.Variables)
             Repcore.AddVar(ToWin1251(line.section(QLatin1Char('='), 0, 0)).constData(),
                            ToWin1251(line.section(QLatin1Char('='), 1)).constData());
-        for (int i = 0; i < print.FieldSizes.size(); ++i)
-            table.AddField<TStringField>(QStringLiteral("P%1").arg(i + 1))->Size = print.FieldSizes.at(i);
-        table.Open();
-        for (const QStringList& row : print.Rows()) {
-            table.Append();
-            for (int i = 0; i < row.size() && i < print.FieldSizes.size(); ++i)
-                table.FieldByName(QStringLiteral("P%1").arg(i + 1))->SetAsString(row.at(i));
-            table.Post();
-        }
-        table.First();
+        fill(table, print.FieldSizes, print.Rows());
         AddReportDataSet(&table, 1, false);
+        if (!print.TotalsFieldSizes.isEmpty()) {
+            fill(totals, print.TotalsFieldSizes, print.Totals());
+            AddReportDataSet(&totals, 2, false);
+        }
         if (!QFileInfo::exists(path))
             throw Exception(path);
         LoadReportTemplateFile(path, -1);
@@ -168,6 +241,7 @@ void PrintIndicatorTable(const TIndicatorPrint& print)
         ShowMessage(QStringLiteral("Сообщение"),
                     print.TableCode + QStringLiteral(" Отсутствует файл шаблона: ") + path);
     }
+    totals.Close();
     table.Close();
 }
 

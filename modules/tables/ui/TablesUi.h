@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <utility>
 
+class QAction;
+class QToolBar;
 class TKVGrid;
+class TRFormObj;
 class TVestraForm;
 class QWidget;
 
@@ -20,9 +23,16 @@ namespace tables {
 void ShowWaitWindow();
 void HideWaitWindow();
 
+// A toolbar command of the window, shown as text, with its object name and hint.
+QAction* AddToolAction(QWidget* owner, QToolBar* bar, const QString& text, const char* name, const QString& hint = {});
+
 // Docks the window into the navigator's panel and gives the panel room where a splitter above it
 // left it none (the navigator's enterprise list may take the whole width).
 void DockIntoNavigator(TVestraForm* window, QWidget* panel);
+
+// Runs the navigator with the window docked in its panel; OpenBase opens the navigator's choice.
+// Returns when the navigator closes.
+void RunDockedInNavigator(TVestraForm* window, TRFormObj* navigator, const std::function<void()>& openBase);
 
 // Widens the column to the grid's client width less Margin and less the width (plus 1) of every
 // other visible column, not below Minimum.
@@ -32,6 +42,12 @@ void FitGridColumnToWidth(TKVGrid* grid, int column, int minimum, int margin);
 // picked or catlib is not loaded. WithRegion passes the region to catlib first (sludge).
 QString SelectFromClassifier(const QString& classifier, const QString& filter, const QString& current,
                              bool flagA, bool flagB, bool withRegion);
+
+// The code the user picks in another library's ShowKl (a bare name from the module folder), the
+// library told the module's enterprise and region first; empty when nothing was picked or the
+// library does not load, empty after "Ошибка в DLL" when it has no ShowKl.
+QString SelectFromModule(const QString& library, const QString& table, const QString& filter, const QString& current,
+                         bool flagA, bool flagB);
 
 // Loads the library (a bare name from the module folder), gives it the application window and calls
 // its Show with the connection, enterprise, year, region and "task;variant;0|1"; a library without
@@ -48,6 +64,9 @@ struct TIndicatorPrint
     QList<int> FieldSizes;
     QString TemplateName;
     std::function<TReportRows()> Rows;
+    // A second data set (2) with its own fields P1..., when sizes are given.
+    QList<int> TotalsFieldSizes;
+    std::function<TReportRows()> Totals;
 };
 void PrintIndicatorTable(const TIndicatorPrint& print);
 

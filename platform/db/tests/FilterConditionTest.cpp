@@ -28,6 +28,8 @@ TEST(FilterCondition, EveryFormBecomesBoundValuesAndCheckedNames)
         {"(ID<21 or ID>25)", "(ID<:FLT1 or ID>:FLT2)", {21LL, 25LL}},
         {"kodp in (select kodp from spisokallprname('0101'))",
          "KODP in (select KODP from SPISOKALLPRNAME(:FLT1))", {"0101"}},
+        {"ID not in (select KODP from SPISOKALLPRNAME)", "ID not in (select KODP from SPISOKALLPRNAME)", {}},
+        {"ID in (select KODP from SPISOKALLPRNAME())", "ID in (select KODP from SPISOKALLPRNAME)", {}},
         {"2;201", "KOD in (:FLT1, :FLT2)", {"2", "201"}},
         {"2;201;", "KOD in (:FLT1, :FLT2)", {"2", "201"}},
         {"GetNumValue(PQ)=7 and not NAME starting with 'Аб'", "GETNUMVALUE(PQ)=:FLT1 and not NAME starting with :FLT2",

@@ -1,0 +1,63 @@
+-- The oil-sludge pits of the demo group: a pit of each workshop (the second one without capacity),
+-- a technology of use and one of neutralisation, two kinds of sludge matched by passport number,
+-- and a year of movement: formation every month, a move from the second pit into the first, use,
+-- neutralisation and a transfer to an outside organisation, with the water of the current month.
+
+INSERT INTO WASTE_KLTEMPSTORE (ID, KODP, NAME, REG, NOB, NT, NKTPOVX)
+  VALUES (67101, '0000001001', 'Шламовый амбар № 1 цеха аммиака', '5020101', '101', 500, 'Амбар с гидроизоляцией');
+INSERT INTO WASTE_KLTEMPSTORE (ID, KODP, NAME, REG, NOB, NKTPOVX)
+  VALUES (67102, '0000001002', 'Шламонакопитель цеха кислоты', '5020101', '102', 'Земляной амбар');
+INSERT INTO SHLAMA (ID, ID_POL) VALUES (67101, 88501);
+INSERT INTO SHLAMA (ID) VALUES (67102);
+UPDATE POLIGONS SET OGRNAL = 'Полигон ТКО "Восточный", ГРОРО 50-00001-З-00479-010814' WHERE ID = 88501;
+INSERT INTO WASTE_FACTORYLIST (KODP, FLAG) VALUES ('0000001001', 1);
+INSERT INTO WASTE_FACTORYLIST (KODP, FLAG) VALUES ('0000001002', 1);
+
+INSERT INTO KLOTX (ID, KODP, KTV, NAME, KL_OP, NUMPAS)
+  VALUES (67201, '0000001001', '29112001393', 'Шлам нефтеотделителей', 3, 4501);
+INSERT INTO KLOTX (ID, KODP, KTV, NAME, KL_OP, NUMPAS)
+  VALUES (67202, '0000001002', '29112001393', 'Шлам нефтеотделителей', 3, 4501);
+INSERT INTO B1001OT (ID1, KAS, SRPH, LET) VALUES (67201, '3', 1.1, 'пастообразный');
+INSERT INTO B1001OT (ID1, KAS, SRPH, LET) VALUES (67202, '3', 1.1, 'пастообразный');
+
+INSERT INTO WASTE_TECHNLIST (ID, KODP, TYPETECHN, REG, NAME, INVNMB, NPURPOSE)
+  VALUES (67301, '0000001001', 1, '5020101', 'Установка получения битумной смеси', '301', 4);
+INSERT INTO WASTE_TECHNLIST (ID, KODP, TYPETECHN, REG, NAME, INVNMB, NPURPOSE)
+  VALUES (67302, '0000001001', 2, '5020101', 'Печь термического обезвреживания', '302', 6);
+
+INSERT INTO INVDOG (ID, KODP, KODPD, VID, REGD, NAIP) VALUES (67401, '0000001001', '0000001002', 1, '5020101', 'Цех кислоты');
+INSERT INTO INVDOG (ID, KODP, KODPD, VID, REGD, NAIP) VALUES (67402, '0000001002', '0000001001', 2, '5020101', 'Цех аммиака');
+INSERT INTO INVDOG (ID, KODP, VID, REGD, NAIP) VALUES (67403, '0000001001', 2, '50', 'ООО "Экопереработка"');
+
+SET TERM ^ ;
+
+EXECUTE BLOCK AS
+  DECLARE Y INTEGER;
+  DECLARE M INTEGER;
+  DECLARE D DATE;
+  DECLARE N INTEGER = 0;
+BEGIN
+  Y = EXTRACT(YEAR FROM CURRENT_DATE);
+  M = 1;
+  WHILE (M <= 12) DO
+  BEGIN
+    D = CAST(Y || '-' || M || '-10' AS DATE);
+    N = N + 1;
+    INSERT INTO INVOBR (ID, KODP, REG, ID1, ID_PL, DATEOTX, KOLT) VALUES (67500 + :N, '0000001001', '5020101', 67201, 67101, :D, 40 + :M);
+    INSERT INTO INVOBR (ID, KODP, REG, ID1, ID_PL, DATEOTX, KOLT) VALUES (67600 + :N, '0000001002', '5020101', 67202, 67102, :D, 25);
+    -- the second workshop's pit is emptied into the first one's
+    INSERT INTO INVPOST (ID, KODP, REG, ID1, IDP, ID_PL, KCP, KDO, KTO, DATEOTX, KOLT)
+      VALUES (67700 + :N, '0000001001', '5020101', 67201, 67401, 67101, 4, 5, '4', :D + 5, 15);
+    INSERT INTO INVPER (ID, KODP, REG, ID1, IDP, ID_PL, KCP, KDO, KTO, IDSVO, DATEOTX, KOLT)
+      VALUES (67800 + :N, '0000001002', '5020101', 67202, 67402, 67102, 4, 5, '4', 67700 + :N, :D + 5, 15);
+    INSERT INTO INVISP (ID, ID1, ID_PL, KTEX, KIO, DATEOTX, KOLT) VALUES (67900 + :N, 67201, 67101, 67301, '10', :D + 10, 20);
+    INSERT INTO INVOBZ (ID, ID1, ID_PL, KTEX, KSO, DATEOTX, KOLT) VALUES (67950 + :N, 67201, 67101, 67302, '1', :D + 12, 8);
+    IF (MOD(M, 3) = 0) THEN
+      INSERT INTO INVPER (ID, KODP, REG, ID1, IDP, ID_PL, KCP, KDO, KTO, DATEOTX, KOLT)
+        VALUES (67980 + :N, '0000001001', '5020101', 67201, 67403, 67101, 2, 32, '2', :D + 15, 12);
+    M = M + 1;
+  END
+  INSERT INTO SHLAMV (ID, YEAR_, PER, V) VALUES (67101, :Y, EXTRACT(MONTH FROM CURRENT_DATE), 6);
+END^
+
+SET TERM ; ^
