@@ -118,16 +118,40 @@ BEGIN
   SUSPEND;
 END^
 
--- The reconciliation act's balance of one payer over the territory prefixes for a purpose (-1 all,
--- 1 fee, 2 penalty): one row, the act sums the rows.
+-- The reconciliation act's balance of one payer over the territory prefixes (none: every territory)
+-- for a purpose (-1 all, 1 fee, 2 penalty): one row per purpose with its debt (DEBET) or overpayment
+-- (CREDIT) before PBDATE and up to PEDATE, so that the act's sums add debts of different purposes
+-- without netting them. Rows marked NOTINCLUDE 1 and planned repayments (RETREC 10) stay out.
 CREATE PROCEDURE PAYMENT_NEWACT (PINN VARCHAR(12), POKATO VARCHAR(8000), PBDATE DATE, PEDATE DATE,
   PKIND INTEGER)
 RETURNS (BDEBET NUMERIC(18, 2), EDEBET NUMERIC(18, 2), BCREDIT NUMERIC(18, 2), ECREDIT NUMERIC(18, 2))
 AS
+DECLARE VARIABLE OPENING NUMERIC(18, 2);
+DECLARE VARIABLE CLOSING NUMERIC(18, 2);
 BEGIN
-  SELECT BDEBET, EDEBET, BCREDIT, ECREDIT FROM PAYMENT_BALANCE(:PINN, '1', :POKATO, '0', :PBDATE, :PEDATE, 1, :PKIND)
-    INTO :BDEBET, :EDEBET, :BCREDIT, :ECREDIT;
-  SUSPEND;
+  FOR SELECT
+      SUM(IIF(P.PDATE < :PBDATE, IIF(P.DTURNS = 1, P.AMOUNT, -P.AMOUNT), 0)),
+      SUM(IIF(P.DTURNS = 1, P.AMOUNT, -P.AMOUNT))
+    FROM PAYMENT_ARRIVAL P
+    WHERE P.INN = :PINN
+      AND P.DTURNS IN (1, 2)
+      AND (:PEDATE IS NULL OR P.PDATE <= :PEDATE)
+      AND COALESCE(P.RETREC, 0) <> 10
+      AND COALESCE(P.NOTINCLUDE, 0) <> 1
+      AND (COALESCE(:PKIND, -1) = -1 OR COALESCE(P.APPTYPE, 0) = :PKIND)
+      AND PAYMENT_TERRITORY_MATCH(P.OKATO, :POKATO) = 1
+    GROUP BY COALESCE(P.APPTYPE, 0)
+    INTO :OPENING, :CLOSING
+  DO
+  BEGIN
+    OPENING = COALESCE(OPENING, 0);
+    CLOSING = COALESCE(CLOSING, 0);
+    BDEBET = IIF(OPENING > 0, OPENING, 0);
+    BCREDIT = IIF(OPENING < 0, -OPENING, 0);
+    EDEBET = IIF(CLOSING > 0, CLOSING, 0);
+    ECREDIT = IIF(CLOSING < 0, -CLOSING, 0);
+    SUSPEND;
+  END
 END^
 
 -- Moves the ledger rows of a nature user's INN to its successor (INN, KPP and name of the

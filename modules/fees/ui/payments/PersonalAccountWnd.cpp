@@ -2,6 +2,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/AccountPrintData.h"
 #include "modules/fees/core/payments/AccountSettings.h"
 #include "modules/fees/core/payments/PaymentLedger.h"
 #include "modules/fees/ui/FeeMessages.h"
@@ -10,6 +11,7 @@
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/AccountPrints.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
@@ -49,7 +51,6 @@ namespace {
 
 const QString NoInnMessage = QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\"");
 const QString CardMessage = QStringLiteral("Заполните поля ИНН и КПП в блоке \"Общие сведения о природопользователе\"");
-const QString AmountFormat = QStringLiteral("### ### ###.00");
 constexpr int KppLength = 9;
 
 bool Blank(const QString& code)
@@ -114,6 +115,9 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     DeleteAct = action("DeleteAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     StornoAct = action("StornoAct", QStringLiteral("Сторно"));
     CopyAct = action("CopyAct", QStringLiteral("Копировать"), QKeySequence(Qt::Key_F9));
+    TickAct = action("TickAct", QStringLiteral("Отметить"));
+    ActJournalAct = action("ActJournalAct", QStringLiteral("Отмечать в журнале выдачу акта сверки"));
+    ActJournalAct->setCheckable(true);
     ChooseAct->setVisible(selectMode_);
     ChooseAct->setEnabled(selectMode_);
     for (QAction* change : {SaveAct, DeleteAct, StornoAct, CopyAct})
@@ -155,9 +159,14 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     auto* periodMenu = new QMenu(QStringLiteral("Период"), this);
     periodMenu->addActions({DatePeriodAct, QuarterPeriodAct});
 
+    PrintMenu = new QMenu(QStringLiteral("Печать"), this);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    AddAccountPrintItems(*this, PrintMenu);
+
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
-    file->addActions({CopyAct, DeleteAct, SaveAct, KppAnalysisAct, moveAct, DatePeriodAct, SetUpAct, ExitAct});
+    file->addActions({CopyAct, DeleteAct, SaveAct, TickAct, KppAnalysisAct, ActJournalAct, moveAct, DatePeriodAct,
+                      SetUpAct, ExitAct});
     layout->setMenuBar(menu);
     bar->addAction(ChooseAct);
     bar->addAction(EntryMenu->menuAction());
@@ -167,6 +176,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     bar->addAction(periodMenu->menuAction());
     bar->addAction(scheduleAct);
     bar->addAction(saldoAct);
+    bar->addAction(PrintMenu->menuAction());
     bar->addAction(SetUpAct);
     bar->addAction(ExitAct);
     layout->addWidget(bar);
@@ -227,7 +237,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     for (const char* name : {"PNAME", "PTYPE", "NRETREC"})
         PaymentArrival->AddField<TStringField>(QString::fromLatin1(name), fkCalculated)->Size = 40;
     for (const char* name : {"DEBET", "CREDIT"})
-        PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AmountFormat;
+        PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AccountAmountFormat;
     PaymentArrival->OnCalcFields = [](TDataSet* row) { ComputeRow(row); };
     PaymentArrival->BeforePost = [this](TDataSet* row) {
         TField* inq = row->FieldByName(QStringLiteral("INQ_ID"));
@@ -279,6 +289,9 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
                 if (ShowMoveSelectedPayments(PaymentSource) == 1)
                     UpdateData();
             }));
+    connect(TickAct, &QAction::triggered, this, ShowingErrors(this, [this] { ToggleTick(); }));
+    connect(ActJournalAct, &QAction::toggled, this, ShowingErrors(this, [this] { SetActJournal(ActJournalAct->isChecked()); }));
+    PaymentSource->OnDataChange = [this](TDataSource*, TField*) { updateTickCaption(); };
     connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { Save(); }));
     connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteRow(); }));
     connect(StornoAct, &QAction::triggered, this, ShowingErrors(this, [this] { StornoRow(); }));
@@ -445,7 +458,7 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
     if (!current.isEmpty())
         PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
     refreshCountAndBalance();
-    calcTotals();
+    CalcTotals();
     return true;
 }
 
@@ -602,6 +615,29 @@ void TPersonalAccountWnd::Save()
     Unsaved = false;
 }
 
+void TPersonalAccountWnd::ToggleTick()
+{
+    const QString id = currentId();
+    if (id.isEmpty())
+        return;
+    if (!TickedIds.removeOne(id))
+        TickedIds << id;
+    updateTickCaption();
+}
+
+void TPersonalAccountWnd::updateTickCaption()
+{
+    TickAct->setText(TickedIds.contains(currentId()) ? QStringLiteral("Снять отметку") : QStringLiteral("Отметить"));
+}
+
+void TPersonalAccountWnd::SetActJournal(bool on)
+{
+    if (ActJournal == on)
+        return;
+    ActJournal = on;
+    SetActJournalOn(FS.WinUser, on);
+}
+
 void TPersonalAccountWnd::showBalance()
 {
     const auto show = [](QLabel* text, QLabel* amount, const TBalanceCaption& caption) {
@@ -615,7 +651,7 @@ void TPersonalAccountWnd::showBalance()
     show(EndCaption, EndAmount, BalanceCaption(PeriodEnd, Balance.Closing));
 }
 
-void TPersonalAccountWnd::calcTotals()
+void TPersonalAccountWnd::CalcTotals()
 {
     Totals = {};
     const QString current = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
@@ -753,6 +789,8 @@ QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, cons
         window.RegionOkato = IsChosen(FS.Region) ? RegionOkatoForSelection() : QString();
         window.SetUpParameters(true);
     }
+    window.ActJournal = ActJournalOn(FS.WinUser);
+    window.ActJournalAct->setChecked(window.ActJournal);
     window.SetStatusFilter(AllPayments);
     if (!locateId.isEmpty())
         window.PaymentArrival->Locate(QStringLiteral("ID"), locateId, TLocateOptions());

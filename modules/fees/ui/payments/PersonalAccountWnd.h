@@ -65,9 +65,12 @@ public:
     QAction* DeleteAct;
     QAction* StornoAct;
     QAction* CopyAct;
+    QAction* TickAct;         // "Отметить" / "Снять отметку"
+    QAction* ActJournalAct;   // "Отмечать в журнале выдачу акта сверки"
     QMenu* FilterMenu;    // the status filters
     QMenu* EntryMenu;     // "Ввод"
     QMenu* StatusMenu;    // "Статус": the row's status
+    QMenu* PrintMenu;     // "Печать"
 
     QDate PeriodStart, PeriodEnd;
     bool QuarterMode = false;
@@ -83,6 +86,8 @@ public:
     bool Unsaved = false;
     TAccountBalance Balance;
     TAccountTotals Totals;
+    QStringList TickedIds;     // the ticked rows in the order of ticking, for the claim and the letter
+    bool ActJournal = false;   // the issued reconciliation acts are recorded
 
     // The period of the whole year, in date mode.
     void SetYearPeriod(int year);
@@ -106,6 +111,12 @@ public:
     void StornoRow();
     void CopyRow();
     void Save();
+    // Ticks the current row or takes its tick away.
+    void ToggleTick();
+    // Switches the user's act journal on or off.
+    void SetActJournal(bool on);
+    // The totals of the rows read (of the shown ones while a print narrows them).
+    void CalcTotals();
     // The filter the controls make.
     TAccountFilter Filter() const;
 
@@ -116,7 +127,7 @@ private:
     TLedgerRowText rowText() const;
     QString currentId() const;
     void showBalance();
-    void calcTotals();
+    void updateTickCaption();
     void askDatePeriod();
     void askQuarterPeriod();
     void toggleKppMode();
@@ -131,6 +142,9 @@ private:
     bool journalPending_ = false;
     bool descending_ = false;
 };
+
+// How the account shows its amounts.
+inline const QString AccountAmountFormat = QStringLiteral("### ### ###.00");
 
 // The columns of the account's rows, from "Дата" to "Кредит".
 void AddLedgerColumns(TKVGrid* grid);

@@ -7,6 +7,8 @@
 
 #include "shared/forms/FormControls.h"
 
+#include "platform/ui/MessageBoxes.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
