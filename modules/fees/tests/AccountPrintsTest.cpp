@@ -3,11 +3,11 @@
 // the rows back; the Java forms hand the bridge their variables (the 2019 act's debts by kind); acts
 // are recorded in the journal when the user keeps one.
 
+#include "AccountTestSupport.h"
 #include "FeeFixture.h"
 
 #include "modules/fees/core/payments/AccountPrintData.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
-#include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -80,9 +80,7 @@ protected:
     void SetUp() override
     {
         OpenData();
-        FS.Kodp = QStringLiteral("0000003");
-        FS.Region = QStringLiteral("46");
-        FS.Year = QStringLiteral("2020");
+        UseAccountPayer();
         FS.WinUser = QStringLiteral("printer");
         FS.ModuleFolder = folder.path() + QLatin1Char('/');
         QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
@@ -93,15 +91,7 @@ protected:
     }
     void TearDown() override { UnloadReportLibrary(); }
 
-    // The account of 2020 as it opens, without its window shown.
-    static std::unique_ptr<TPersonalAccountWnd> Account()
-    {
-        auto window = std::make_unique<TPersonalAccountWnd>(nullptr, false, QString());
-        window->SetYearPeriod(2020);
-        window->SetUpParameters(false);
-        window->SetStatusFilter(AllPayments);
-        return window;
-    }
+    static std::unique_ptr<TPersonalAccountWnd> Account() { return OpenedAccount(2020); }
     // The text of the PDF the print shows.
     QString Printed(TPersonalAccountWnd& window, int number)
     {

@@ -18,6 +18,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/MessageBoxes.h"
 #include "platform/text/PeriodCalendar.h"
 
 #include <QAction>

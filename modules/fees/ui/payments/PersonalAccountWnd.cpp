@@ -19,6 +19,7 @@
 #include "modules/fees/ui/payments/SetUpPAWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/KVInformer.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -30,6 +31,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/text/TextRoutines.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -40,6 +42,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -50,6 +53,7 @@ namespace feecalc {
 namespace {
 
 const QString NoInnMessage = QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\"");
+const QString LedgerChangeEvent = QStringLiteral("PAYMENT_ARRIVAL_1");
 const QString CardMessage = QStringLiteral("Заполните поля ИНН и КПП в блоке \"Общие сведения о природопользователе\"");
 constexpr int KppLength = 9;
 
@@ -118,6 +122,17 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     TickAct = action("TickAct", QStringLiteral("Отметить"));
     ActJournalAct = action("ActJournalAct", QStringLiteral("Отмечать в журнале выдачу акта сверки"));
     ActJournalAct->setCheckable(true);
+    ActSetUpAct = action("ActSetUpAct", QStringLiteral("Настройка данных для акта сверки по Приказу "
+                                                       "Росприроднадзора от 20.06.2019 N 334"));
+    ActSetUpAct->setCheckable(true);
+    IncludeAllAct = action("IncludeAllAct", QStringLiteral("Выделить все"));
+    ExcludeAllAct = action("ExcludeAllAct", QStringLiteral("Снять отметку"));
+    AccrueAct = action("AccrueAct", QStringLiteral("Начислить плату"));
+    SuccessorAct = action("SuccessorAct", QStringLiteral("Перенос платежей на организацию-правопреемника"));
+    RowSuccessorAct = action("RowSuccessorAct", QStringLiteral("Перенести выделенный платеж на организацию-правопреемника"));
+    FineAct = action("FineAct", QStringLiteral("Расчет пени"));
+    InfoAct = action("InfoAct", QStringLiteral("Доп. инф."));
+    InfoAct->setCheckable(true);
     ChooseAct->setVisible(selectMode_);
     ChooseAct->setEnabled(selectMode_);
     for (QAction* change : {SaveAct, DeleteAct, StornoAct, CopyAct})
@@ -165,14 +180,18 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
 
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
-    file->addActions({CopyAct, DeleteAct, SaveAct, TickAct, KppAnalysisAct, ActJournalAct, moveAct, DatePeriodAct,
-                      SetUpAct, ExitAct});
+    file->addActions({CopyAct, DeleteAct, SaveAct, AccrueAct, TickAct, KppAnalysisAct, ActJournalAct, ActSetUpAct,
+                      SuccessorAct, RowSuccessorAct, moveAct, DatePeriodAct, SetUpAct, ExitAct});
     layout->setMenuBar(menu);
+    bar->addAction(IncludeAllAct);
+    bar->addAction(ExcludeAllAct);
     bar->addAction(ChooseAct);
     bar->addAction(EntryMenu->menuAction());
     bar->addAction(StatusMenu->menuAction());
     bar->addAction(SaveAct);
     bar->addAction(filterAct);
+    bar->addAction(InfoAct);
+    bar->addAction(FineAct);
     bar->addAction(periodMenu->menuAction());
     bar->addAction(scheduleAct);
     bar->addAction(saldoAct);
@@ -221,6 +240,21 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     top->addWidget(FilterCaption, 2, 0, 1, 2);
     top->addWidget(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), 3, 2);
     top->addWidget(OKATOEdit, 3, 3, 1, 3);
+    TerritoryButton = new QToolButton(this);
+    TerritoryButton->setObjectName(QStringLiteral("TerritoryButton"));
+    TerritoryButton->setText(QStringLiteral("..."));
+    TerritoryButton->setPopupMode(QToolButton::InstantPopup);
+    auto* territoryMenu = new QMenu(TerritoryButton);
+    const auto picker = [this, territoryMenu](const QString& caption, bool multiple, bool oktmo) {
+        connect(territoryMenu->addAction(caption), &QAction::triggered, this,
+                ShowingErrors(this, [this, multiple, oktmo] { PickTerritory(multiple, oktmo); }));
+    };
+    picker(QStringLiteral("ОКАТО - одиночный выбор"), false, false);
+    picker(QStringLiteral("ОКАТО - множественный выбор"), true, false);
+    picker(QStringLiteral("ОКТМО - одиночный выбор"), false, true);
+    picker(QStringLiteral("ОКТМО - множественный выбор"), true, true);
+    TerritoryButton->setMenu(territoryMenu);
+    top->addWidget(TerritoryButton, 3, 6);
     TerritoryCaption = Named(new QLabel(this), "TerritoryCaption");
     TerritoryCaption->setWordWrap(true);
     layout->addWidget(TerritoryCaption);
@@ -249,6 +283,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     PaymentArrival->AfterDelete = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
         refreshCountAndBalance();
+        Informer->SendEvent(LedgerChangeEvent);
     };
     PaymentSource = new TDataSource(PaymentArrival);
     Grid = new TKVGrid(this);
@@ -262,6 +297,16 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
             ShowingErrors(this, [this, field] { titleClick(field == QLatin1String("PNAME") ? QStringLiteral("PQ") : field); })();
     };
     layout->addWidget(Grid, 1);
+    AddInfoMemo = new QPlainTextEdit(this);
+    AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
+    AddInfoMemo->setReadOnly(FS.ReadOnly);
+    auto* addInfoLabel = new QLabel(QStringLiteral("Дополнительная информация о плательщике:"), this);
+    layout->addWidget(addInfoLabel);
+    layout->addWidget(AddInfoMemo);
+    for (QWidget* details : std::initializer_list<QWidget*>{addInfoLabel, AddInfoMemo})
+        connect(InfoAct, &QAction::toggled, details, &QWidget::setVisible);
+    addInfoLabel->hide();
+    AddInfoMemo->hide();
 
     TotalsLabel = Named(new QLabel(this), "TotalsLabel");
     RestructuredLabel = Named(new QLabel(this), "RestructuredLabel");
@@ -291,7 +336,22 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
             }));
     connect(TickAct, &QAction::triggered, this, ShowingErrors(this, [this] { ToggleTick(); }));
     connect(ActJournalAct, &QAction::toggled, this, ShowingErrors(this, [this] { SetActJournal(ActJournalAct->isChecked()); }));
-    PaymentSource->OnDataChange = [this](TDataSource*, TField*) { updateTickCaption(); };
+    PaymentSource->OnDataChange = [this](TDataSource*, TField*) { updateActions(); };
+    Grid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ToggleTick(); })(); };
+    connect(ActSetUpAct, &QAction::toggled, this, [this] { updateActions(); });
+    connect(IncludeAllAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAllIncluded(true); }));
+    connect(ExcludeAllAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAllIncluded(false); }));
+    connect(AccrueAct, &QAction::triggered, this, ShowingErrors(this, [this] { AccrueFee(); }));
+    connect(SuccessorAct, &QAction::triggered, this, ShowingErrors(this, [this] { MoveAccountToSuccessor(); }));
+    connect(RowSuccessorAct, &QAction::triggered, this, ShowingErrors(this, [this] { MoveRowToSuccessor(); }));
+    connect(FineAct, &QAction::triggered, this, ShowingErrors(this, [this] { CalculateFine(); }));
+    Informer = new TKVInformer(this);
+    Informer->Port = FS.NotifyPort;
+    Informer->Events = {LedgerChangeEvent};
+    Informer->OnEventAlert = [this](const QString&) {
+        if (PaymentArrival->State() != dsEdit && PaymentArrival->State() != dsInsert)
+            ShowingErrors(this, [this] { UpdateData(); })();
+    };
     connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { Save(); }));
     connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteRow(); }));
     connect(StornoAct, &QAction::triggered, this, ShowingErrors(this, [this] { StornoRow(); }));
@@ -316,6 +376,10 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
                     UpdateData();
                 }
             }));
+    for (QAction* change : {AccrueAct, SuccessorAct, RowSuccessorAct, IncludeAllAct, ExcludeAllAct})
+        change->setEnabled(!FS.ReadOnly);
+    IncludeAllAct->setVisible(false);
+    ExcludeAllAct->setVisible(false);
     connect(OKATOEdit, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] { UpdateData(); }));
     if (territoryGiven_)
         OKATOEdit->setText(territory);
@@ -459,6 +523,8 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
         PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
     refreshCountAndBalance();
     CalcTotals();
+    readAddInfo();
+    updateActions();
     return true;
 }
 
@@ -500,6 +566,7 @@ void TPersonalAccountWnd::afterPost()
         DM->WriteJournalRecord(EntryNote(rowText(), FS.Kodp, DM->GetFactoryShortName(FS.Kodp)), QStringLiteral("5002"),
                                QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 0);
     }
+    Informer->SendEvent(LedgerChangeEvent);
 }
 
 void TPersonalAccountWnd::AddEntry(TEntryKind kind)
@@ -620,14 +687,170 @@ void TPersonalAccountWnd::ToggleTick()
     const QString id = currentId();
     if (id.isEmpty())
         return;
+    if (ActSetUpAct->isChecked()) {
+        if (FS.ReadOnly)
+            return;
+        PaymentArrival->Edit();
+        TField* excluded = PaymentArrival->FieldByName(QStringLiteral("NOTINCLUDE"));
+        excluded->SetAsInteger(excluded->AsInteger() != 0 ? 0 : 1);
+        PaymentArrival->Post();
+        return;
+    }
     if (!TickedIds.removeOne(id))
         TickedIds << id;
-    updateTickCaption();
+    updateActions();
 }
 
-void TPersonalAccountWnd::updateTickCaption()
+void TPersonalAccountWnd::updateActions()
 {
-    TickAct->setText(TickedIds.contains(currentId()) ? QStringLiteral("Снять отметку") : QStringLiteral("Отметить"));
+    const bool setUp = ActSetUpAct->isChecked();
+    IncludeAllAct->setVisible(setUp);
+    ExcludeAllAct->setVisible(setUp);
+    TickAct->setText(!setUp && TickedIds.contains(currentId()) ? QStringLiteral("Снять отметку")
+                                                              : QStringLiteral("Отметить"));
+    const bool rows = PaymentArrival->Active() && !PaymentArrival->IsEmpty();
+    FineAct->setEnabled(!FS.ReadOnly && rows &&
+                        PaymentArrival->FieldByName(QStringLiteral("DTURNS"))->AsInteger() == DebitTurn &&
+                        PaymentArrival->FieldByName(QStringLiteral("APPTYPE"))->AsInteger() == PenaltyApp);
+}
+
+void TPersonalAccountWnd::SetAllIncluded(bool included)
+{
+    if (FS.ReadOnly)
+        return;
+    QStringList ids;
+    PaymentArrival->DisableControls();
+    for (PaymentArrival->First(); !PaymentArrival->Eof(); PaymentArrival->Next())
+        ids << PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    PaymentArrival->EnableControls();
+    SetRowsIncluded(ids, included);
+    UpdateData();
+}
+
+void TPersonalAccountWnd::AccrueFee()
+{
+    if (FS.ReadOnly)
+        return;
+    const QString answer = AskCalcInterval(QStringLiteral("Начислить плату за негативное воздействие на окружающую "
+                                                          "среду по данным природопользователя?"),
+                                           PeriodStart, PeriodEnd);
+    if (answer.isEmpty())
+        return;
+    const QStringList parts = answer.split(QLatin1Char(';'));
+    AccrueFeeFromCalculations(FS.Kodp, FS.Region, StrToIntDef(parts.value(0), 5),
+                              StrToIntDef(parts.value(1), PeriodEnd.year()));
+    UpdateData();
+}
+
+namespace {
+
+// The successor picked from the enterprise list; empty when none, "0" or the nature user itself.
+QString PickSuccessor()
+{
+    const QString code = PickFromClassifier(QStringLiteral("spisok")).trimmed();
+    CloseClassifier();
+    return code.isEmpty() || code == QLatin1String("0") || code == FS.Kodp ? QString() : code;
+}
+
+}   // namespace
+
+void TPersonalAccountWnd::MoveAccountToSuccessor()
+{
+    if (FS.ReadOnly ||
+        !AskYes(this, QStringLiteral("Перенести поступившие платежи и начисления на организацию-правопреемника?\n"
+                                     "Все платежи и начисления по ") +
+                          Card.Name + QStringLiteral(" будут удалены")))
+        return;
+    const QString successor = PickSuccessor();
+    if (successor.isEmpty()) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Внимание..."),
+             QStringLiteral("Для переноса сальдовых остатков необходимо выбрать правопереемника"));
+        return;
+    }
+    if (!feecalc::MoveAccountToSuccessor(FS.Kodp, successor))
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+             QStringLiteral("У выбранного предприятия не заполнено поле ИНН"));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::MoveRowToSuccessor()
+{
+    const QString id = currentId();
+    if (FS.ReadOnly || id.isEmpty() ||
+        !AskYes(this, QStringLiteral("Перенести выбранный платеж на организацию-правопреемника?\nИз лицевого счета ") +
+                          Card.Name + QStringLiteral(" он будет удален")))
+        return;
+    const QString successor = PickSuccessor();
+    if (successor.isEmpty()) {
+        // the text as users know it, a word short
+        Show(this, QMessageBox::Warning, QStringLiteral("Внимание..."), QStringLiteral("Для необходимо выбрать правопереемника"));
+        return;
+    }
+    if (!feecalc::MoveRowToSuccessor(id, successor))
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), QStringLiteral("Поле ИНН не заполнено"));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::CalculateFine()
+{
+    updateActions();
+    if (!FineAct->isEnabled())
+        return;
+    const std::optional<double> fine = AskFineAmount(0);
+    if (!fine)
+        return;
+    PaymentArrival->Edit();
+    PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->SetAsFloat(*fine);
+    PaymentArrival->Post();
+}
+
+void TPersonalAccountWnd::PickTerritory(bool multiple, bool oktmo)
+{
+    QStringList codes;
+    if (multiple)
+        codes = PickManyFromClassifier(QStringLiteral("klokato"));
+    else if (const QString code = PickFromClassifier(QStringLiteral("klokato")).trimmed(); !code.isEmpty())
+        codes << code;
+    CloseClassifier();
+    if (oktmo)
+        for (QString& code : codes)
+            code = PeekFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code});
+    codes.removeAll(QString());
+    if (codes.isEmpty())
+        return;
+    OKATOEdit->setText(codes.join(QLatin1Char(';')));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::readAddInfo()
+{
+    SaveAddInfo();
+    const std::vector<QVariantList> rows =
+        DM->QueryRows(QStringLiteral("select ID, NOTE from PAYMENT_ADDINFO where INN = :pINN"), {Card.Inn});
+    addInfoId_ = rows.empty() ? QString() : rows.front().value(0).toString();
+    AddInfoMemo->setPlainText(rows.empty() ? QString() : rows.front().value(1).toString());
+    AddInfoMemo->document()->setModified(false);
+}
+
+void TPersonalAccountWnd::SaveAddInfo()
+{
+    if (FS.ReadOnly || !AddInfoMemo->document()->isModified() || Card.Inn.isEmpty())
+        return;
+    if (addInfoId_.isEmpty()) {
+        addInfoId_ = DM->NewId();
+        DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ADDINFO (ID, INN, NOTE) values (:pID, :pINN, :pNOTE)"),
+                        {addInfoId_, Card.Inn, AddInfoMemo->toPlainText()});
+    } else {
+        DM->ExecSqlText(QStringLiteral("update PAYMENT_ADDINFO set NOTE = :pNOTE where ID = :pID"),
+                        {AddInfoMemo->toPlainText(), addInfoId_});
+    }
+    AddInfoMemo->document()->setModified(false);
+}
+
+void TPersonalAccountWnd::showEvent(QShowEvent* event)
+{
+    TVestraForm::showEvent(event);
+    Informer->StartListener();
 }
 
 void TPersonalAccountWnd::SetActJournal(bool on)
@@ -797,6 +1020,8 @@ QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, cons
     HideWaitWindow();
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
+    window.Informer->StopListener();
+    ShowingErrors(&window, [&window] { window.SaveAddInfo(); })();
     return window.Result;
 }
 

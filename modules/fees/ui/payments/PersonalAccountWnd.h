@@ -13,6 +13,8 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
+class TKVInformer;
 class QToolButton;
 class TDataSource;
 class TDataSet;
@@ -67,6 +69,17 @@ public:
     QAction* CopyAct;
     QAction* TickAct;         // "Отметить" / "Снять отметку"
     QAction* ActJournalAct;   // "Отмечать в журнале выдачу акта сверки"
+    QAction* ActSetUpAct;     // the set-up of the act by the 2019 order (NOTINCLUDE of the rows)
+    QAction* IncludeAllAct;   // "Выделить все", while the set-up is on
+    QAction* ExcludeAllAct;   // "Снять отметку", while the set-up is on
+    QAction* AccrueAct;       // "Начислить плату"
+    QAction* SuccessorAct;    // the whole account to a successor
+    QAction* RowSuccessorAct; // the current row to a successor
+    QAction* FineAct;         // "Расчет пени", on a penalty accrual
+    QAction* InfoAct;         // "Доп. инф.": the additional information shown
+    QToolButton* TerritoryButton;   // "..." of the territory field
+    QPlainTextEdit* AddInfoMemo;    // "Дополнительная информация о плательщике:"
+    TKVInformer* Informer;          // the change notices of the ledger
     QMenu* FilterMenu;    // the status filters
     QMenu* EntryMenu;     // "Ввод"
     QMenu* StatusMenu;    // "Статус": the row's status
@@ -103,6 +116,12 @@ public:
     // Asks about unsaved stornos and copies; stays open on "Отмена".
     void Exit();
 
+protected:
+    // The change notices are heard while the window shows.
+    void showEvent(QShowEvent* event) override;
+
+public:
+
     // One row of the kind, posted at once; its journal note follows at the next post.
     void AddEntry(TEntryKind kind);
     // The item's status on the current row, posted and journalled, unless it does not fit the row.
@@ -115,6 +134,19 @@ public:
     void ToggleTick();
     // Switches the user's act journal on or off.
     void SetActJournal(bool on);
+    // NOTINCLUDE 0 (included) or 1 on every row read, for the act by the 2019 order.
+    void SetAllIncluded(bool included);
+    // Asks the period and accrues the fee from the nature user's own calculations.
+    void AccrueFee();
+    // Moves the whole account, or the current row, to a successor picked from the enterprise list.
+    void MoveAccountToSuccessor();
+    void MoveRowToSuccessor();
+    // The fine calculator's fine becomes the penalty row's AMOUNT; a cancel leaves the row.
+    void CalculateFine();
+    // The territory pickers of "...": single or multiple, OKATO or OKTMO codes.
+    void PickTerritory(bool multiple, bool oktmo);
+    // Posts a pending change of the additional information (committed).
+    void SaveAddInfo();
     // The totals of the rows read (of the shown ones while a print narrows them).
     void CalcTotals();
     // The filter the controls make.
@@ -123,6 +155,8 @@ public:
 private:
     bool checkCard();
     void afterPost();
+    void readAddInfo();
+    void updateActions();
     void refreshCountAndBalance();
     TLedgerRowText rowText() const;
     QString currentId() const;
@@ -140,6 +174,7 @@ private:
     QString orderField_;
     TAccountStatements statements_;
     bool journalPending_ = false;
+    QString addInfoId_;   // the payer's PAYMENT_ADDINFO row; empty: none yet
     bool descending_ = false;
 };
 
