@@ -5,6 +5,7 @@
 #include "AccountTestSupport.h"
 #include "FeeFixture.h"
 
+#include "modules/fees/core/payments/AccountColors.h"
 #include "modules/fees/core/payments/AccountOperations.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -206,4 +208,31 @@ TEST_F(AccountToolsTest, TheTerritoryPickerPutsOktmoCodesAndNoticesReReadTheRows
     window->PaymentArrival->Last();
     EXPECT_EQ(window->PaymentArrival->RecordCount(), 4);
     DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID = 'N'"));
+}
+
+TEST_F(AccountToolsTest, ColoursComeFromTheSchemeOfTheModeAndAreSavedOrCleared)
+{
+    DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 5002"));
+    DM->ExecSqlText(QStringLiteral("insert into CONST (ID, TEXT, VAL) values (5002, 'Лицевой счет 2', '1=255|65280|')"));
+    const auto window = Account();
+    window->resize(1000, 700);
+    window->LoadColors();
+    EXPECT_EQ(window->ColorMode, 2);
+    EXPECT_TRUE(window->LegendLabel->text().contains(QStringLiteral("дебет (начисления)")));
+    EXPECT_TRUE(window->LegendLabel->text().contains(QStringLiteral("color:#ff0000; background-color:#00ff00")));
+    EXPECT_EQ(AccountColorKey(2, QVariant(), 1, QString()), QStringLiteral("1"));
+    EXPECT_EQ(AccountColorKey(1, QVariant(), 1, QString()), QString());   // a row without status has no kind
+    EXPECT_EQ(AccountColorKey(3, 0, 1, QStringLiteral(" 04811201000012000120 ")), QStringLiteral("04811201000012000120"));
+    window->resize(600, 700);
+    window->LoadColors();
+    EXPECT_FALSE(window->LegendLabel->text().contains(QStringLiteral("дебет (начисления)")));   // too narrow
+
+    window->ColorMode = 3;
+    window->SaveColors();
+    EXPECT_TRUE(Value(QStringLiteral("select TEXT from CONST where ID = 5002")).endsWith(QLatin1Char('3')));
+    window->ClearColors();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from CONST where ID = 5002")), QStringLiteral("0"));
+    window->LegendAct->trigger();
+    EXPECT_EQ(window->LegendLabel->height(), 82);
+    EXPECT_EQ(window->LegendAct->text(), QStringLiteral("Показать легенду"));
 }

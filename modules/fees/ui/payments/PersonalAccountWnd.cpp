@@ -2,6 +2,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/AccountColors.h"
 #include "modules/fees/core/payments/AccountPrintData.h"
 #include "modules/fees/core/payments/AccountSettings.h"
 #include "modules/fees/core/payments/PaymentLedger.h"
@@ -20,6 +21,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/KVInformer.h"
+#include "shared/forms/ColorSetupWnd.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -133,6 +135,9 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     FineAct = action("FineAct", QStringLiteral("Расчет пени"));
     InfoAct = action("InfoAct", QStringLiteral("Доп. инф."));
     InfoAct->setCheckable(true);
+    ColorSetUpAct = action("ColorSetUpAct", QStringLiteral("Настройка цветового выделения"));
+    ColorClearAct = action("ColorClearAct", QStringLiteral("Очистить цветовое выделение"));
+    LegendAct = action("LegendAct", QStringLiteral("Скрыть легенду"));
     ChooseAct->setVisible(selectMode_);
     ChooseAct->setEnabled(selectMode_);
     for (QAction* change : {SaveAct, DeleteAct, StornoAct, CopyAct})
@@ -190,6 +195,9 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     bar->addAction(StatusMenu->menuAction());
     bar->addAction(SaveAct);
     bar->addAction(filterAct);
+    auto* viewMenu = new QMenu(QStringLiteral("Вид"), this);
+    viewMenu->addActions({ColorSetUpAct, ColorClearAct, LegendAct});
+    bar->addAction(viewMenu->menuAction());
     bar->addAction(InfoAct);
     bar->addAction(FineAct);
     bar->addAction(periodMenu->menuAction());
@@ -308,6 +316,24 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     addInfoLabel->hide();
     AddInfoMemo->hide();
 
+    LegendLabel = Named(new QLabel(this), "LegendLabel");
+    LegendLabel->setWordWrap(true);
+    LegendLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(LegendLabel);
+    SetLegendCollapsed(false);
+    CreateColorList();
+    Grid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor& background, bool highlight) {
+        if (highlight || !ColorList() || ColorMode == 0 || PaymentArrival->IsEmpty())
+            return;
+        const QString value = ColorValue(
+            *ColorList(), AccountColorKey(ColorMode, PaymentArrival->FieldByName(QStringLiteral("RETREC"))->AsVariant(),
+                                          PaymentArrival->FieldByName(QStringLiteral("DTURNS"))->AsInteger(),
+                                          PaymentArrival->FieldByName(QStringLiteral("KBK"))->AsString()));
+        if (const QColor font = FontColorOf(value); font.isValid())
+            fontColor = font;
+        if (const QColor back = BackgroundColorOf(value); back.isValid())
+            background = back;
+    };
     TotalsLabel = Named(new QLabel(this), "TotalsLabel");
     RestructuredLabel = Named(new QLabel(this), "RestructuredLabel");
     auto* totals = new QHBoxLayout;
@@ -345,6 +371,10 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     connect(SuccessorAct, &QAction::triggered, this, ShowingErrors(this, [this] { MoveAccountToSuccessor(); }));
     connect(RowSuccessorAct, &QAction::triggered, this, ShowingErrors(this, [this] { MoveRowToSuccessor(); }));
     connect(FineAct, &QAction::triggered, this, ShowingErrors(this, [this] { CalculateFine(); }));
+    connect(ColorSetUpAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetUpColors(); }));
+    connect(ColorClearAct, &QAction::triggered, this, ShowingErrors(this, [this] { ClearColors(); }));
+    connect(LegendAct, &QAction::triggered, this,
+            [this] { SetLegendCollapsed(LegendAct->text() == QStringLiteral("Скрыть легенду")); });
     Informer = new TKVInformer(this);
     Informer->Port = FS.NotifyPort;
     Informer->Events = {LedgerChangeEvent};
@@ -385,6 +415,11 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
         OKATOEdit->setText(territory);
 }
 
+TPersonalAccountWnd::~TPersonalAccountWnd()
+{
+    FreeColorList();
+}
+
 void TPersonalAccountWnd::SetYearPeriod(int year)
 {
     QuarterMode = false;
@@ -408,6 +443,8 @@ void TPersonalAccountWnd::SetUpParameters(bool full)
     if (full)
         OKATOEdit->setText(RegionOkato.isEmpty() ? QString() : OkatoSelectionText(RegionOkato, settings.OkatoMode));
     KppAnalysis = !settings.KppAnalysisOff;
+    InfoAct->setChecked(settings.ShowAddInfo);
+    SetLegendCollapsed(settings.HideLegend);
     KppAnalysisAct->setText(KppAnalysis ? QStringLiteral("Выключить анализ КПП") : QStringLiteral("Включить анализ КПП"));
 }
 
@@ -847,6 +884,63 @@ void TPersonalAccountWnd::SaveAddInfo()
     AddInfoMemo->document()->setModified(false);
 }
 
+void TPersonalAccountWnd::LoadColors()
+{
+    ColorMode = LoadColorSettings(DM->ExecQuery, AccountColorSettingsId);
+    fillLegend();
+}
+
+void TPersonalAccountWnd::SaveColors()
+{
+    SaveColorSettings(DM->ExecQuery, AccountColorSettingsId,
+                      QStringLiteral("Лицевой счет природопользователя ") + QString::number(ColorMode));
+    DM->MainTR.CommitRetaining();
+}
+
+void TPersonalAccountWnd::SetUpColors()
+{
+    ColorMode = ShowColorSetup(AccountColorDivisions(), ColorMode - 1);
+    fillLegend();
+    Grid->viewport()->update();
+}
+
+void TPersonalAccountWnd::ClearColors()
+{
+    DM->ExecSqlText(QStringLiteral("delete from CONST where ID = :pID"), {AccountColorSettingsId});
+    if (ColorList())
+        ColorList()->clear();
+    fillLegend();
+    Grid->viewport()->update();
+}
+
+void TPersonalAccountWnd::SetLegendCollapsed(bool collapsed)
+{
+    LegendLabel->setFixedHeight(collapsed ? 82 : 145);
+    LegendAct->setText(collapsed ? QStringLiteral("Показать легенду") : QStringLiteral("Скрыть легенду"));
+}
+
+void TPersonalAccountWnd::fillLegend()
+{
+    QStringList items;
+    for (const TStatusIcon& icon : StatusIcons())
+        items << icon.Legend.toHtmlEscaped();
+    items << QStringLiteral("- отмечен")
+          << QStringLiteral("- вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334")
+          << QStringLiteral("- не вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334");
+    // a narrow window leaves the colour kinds out
+    if (width() > 700 && ColorList())
+        for (const TColorCategory& kind : AccountColorCategories(ColorMode)) {
+            const QString value = ColorValue(*ColorList(), kind.Code);
+            const QColor font = FontColorOf(value);
+            const QColor back = BackgroundColorOf(value);
+            items << QStringLiteral("<span style=\"color:%1; background-color:%2\">%3</span>")
+                         .arg(font.isValid() ? font.name() : palette().color(QPalette::WindowText).name(),
+                              back.isValid() ? back.name() : palette().color(QPalette::Button).name(),
+                              kind.Name.toHtmlEscaped());
+        }
+    LegendLabel->setText(items.join(QStringLiteral("; ")));
+}
+
 void TPersonalAccountWnd::showEvent(QShowEvent* event)
 {
     TVestraForm::showEvent(event);
@@ -946,6 +1040,7 @@ void TPersonalAccountWnd::Choose()
     if (!selectMode_ || !PaymentArrival->Active() || PaymentArrival->IsEmpty())
         return;
     Result = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    SaveColors();
     accept();
 }
 
@@ -961,6 +1056,8 @@ void TPersonalAccountWnd::Exit()
         default: return;
         }
     }
+    // after the question, so that "Нет" does not roll the colours back nor commit the stornos
+    ShowingErrors(this, [this] { SaveColors(); })();
     reject();
 }
 
@@ -1012,6 +1109,7 @@ QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, cons
         window.RegionOkato = IsChosen(FS.Region) ? RegionOkatoForSelection() : QString();
         window.SetUpParameters(true);
     }
+    window.LoadColors();
     window.ActJournal = ActJournalOn(FS.WinUser);
     window.ActJournalAct->setChecked(window.ActJournal);
     window.SetStatusFilter(AllPayments);

@@ -30,6 +30,7 @@ class TPersonalAccountWnd : public TVestraForm
 
 public:
     TPersonalAccountWnd(QWidget* owner, bool selectMode, const QString& territory);
+    ~TPersonalAccountWnd() override;
 
     // The nature user's card (b0002).
     struct TCard
@@ -80,6 +81,10 @@ public:
     QToolButton* TerritoryButton;   // "..." of the territory field
     QPlainTextEdit* AddInfoMemo;    // "Дополнительная информация о плательщике:"
     TKVInformer* Informer;          // the change notices of the ledger
+    QAction* ColorSetUpAct;         // "Настройка цветового выделения"
+    QAction* ColorClearAct;         // "Очистить цветовое выделение"
+    QAction* LegendAct;             // "Скрыть легенду" / "Показать легенду"
+    QLabel* LegendLabel;            // the icons' texts and the colour kinds of the mode
     QMenu* FilterMenu;    // the status filters
     QMenu* EntryMenu;     // "Ввод"
     QMenu* StatusMenu;    // "Статус": the row's status
@@ -101,6 +106,7 @@ public:
     TAccountTotals Totals;
     QStringList TickedIds;     // the ticked rows in the order of ticking, for the claim and the letter
     bool ActJournal = false;   // the issued reconciliation acts are recorded
+    int ColorMode = 0;         // 0 none, 1 by status, 2 by side, 3 by KBK
 
     // The period of the whole year, in date mode.
     void SetYearPeriod(int year);
@@ -147,6 +153,14 @@ public:
     void PickTerritory(bool multiple, bool oktmo);
     // Posts a pending change of the additional information (committed).
     void SaveAddInfo();
+    // The colour list and mode of the account (CONST 5002), and saving them back (committed).
+    void LoadColors();
+    void SaveColors();
+    // The colour set-up of the three schemes; the scheme it returns becomes the mode.
+    void SetUpColors();
+    void ClearColors();
+    // The legend collapsed (82 pixels) or expanded (145).
+    void SetLegendCollapsed(bool collapsed);
     // The totals of the rows read (of the shown ones while a print narrows them).
     void CalcTotals();
     // The filter the controls make.
@@ -157,6 +171,7 @@ private:
     void afterPost();
     void readAddInfo();
     void updateActions();
+    void fillLegend();
     void refreshCountAndBalance();
     TLedgerRowText rowText() const;
     QString currentId() const;
