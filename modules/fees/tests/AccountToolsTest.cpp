@@ -1,6 +1,7 @@
 // The personal account's further operations offscreen: the set-up of the act by the 2019 order, the
 // transfers to a successor, the accrual from the nature user's fee calculation, the fine calculator
-// on a penalty row, the additional information, the territory picker and the change notices.
+// on a penalty row, the additional information, the territory picker, the change notices, the
+// colours and legend, and the links to other libraries.
 
 #include "AccountTestSupport.h"
 #include "FeeFixture.h"
@@ -14,6 +15,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/KVInformer.h"
 
+#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
@@ -235,4 +237,52 @@ TEST_F(AccountToolsTest, ColoursComeFromTheSchemeOfTheModeAndAreSavedOrCleared)
     window->LegendAct->trigger();
     EXPECT_EQ(window->LegendLabel->height(), 82);
     EXPECT_EQ(window->LegendAct->text(), QStringLiteral("Показать легенду"));
+}
+
+namespace {
+
+QString LibraryCall;   // what a stand-in library was asked
+
+void AnswerHistory(unsigned char*, const char*, const char*, const char*, const char* name, std::uint8_t, std::uint8_t,
+                   const char* filter, const unsigned char*)
+{
+    LibraryCall = FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter);
+}
+
+void EditCard(unsigned char*, const char*, const char*, std::uint8_t editable, const char* code)
+{
+    LibraryCall = FromWin1251(code) + QLatin1Char('|') + QString::number(editable);
+    DM->ExecSqlText(QStringLiteral("update B0002 set SNAZ = 'ООО \"Новое имя\"' where KOD = '0000003'"));
+}
+
+}   // namespace
+
+TEST_F(AccountToolsTest, LinksReachTheirLibrariesAndTellWhatIsMissing)
+{
+    const auto window = Account();
+    const auto act = [&window](const char* name) {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    Siblings.PaperShowKl = nullptr;
+    {
+        MessageBoxWatch watch;
+        act("DocumentsAct")->trigger();
+        EXPECT_EQ(watch.Boxes.value(0), QStringLiteral("Сообщение...|Модуль документооборота отсутствует или поврежден"));
+    }
+    Siblings.TattlerShowKl = nullptr;
+    LibraryCall.clear();
+    act("HistoryAct")->trigger();   // nothing without the library
+    EXPECT_TRUE(LibraryCall.isEmpty());
+    Siblings.TattlerShowKl = AnswerHistory;
+    act("HistoryAct")->trigger();
+    EXPECT_EQ(LibraryCall, QStringLiteral("rizozur_uvure|and TASK=5002 and KODP starting '0000003'"));
+    Siblings.TattlerShowKl = nullptr;
+
+    const BasicInfoShowKlFunc basic = Siblings.BasicShowKl;
+    Siblings.BasicShowKl = EditCard;
+    act("GeneralAct")->trigger();
+    Siblings.BasicShowKl = basic;
+    EXPECT_EQ(LibraryCall, QStringLiteral("0000003|1"));
+    EXPECT_EQ(window->NameLabel->text(), QStringLiteral("ООО \"Новое имя\""));
+    DM->ExecSqlText(QStringLiteral("update B0002 set SNAZ = null where KOD = '0000003'"));
 }

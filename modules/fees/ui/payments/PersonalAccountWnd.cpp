@@ -12,7 +12,9 @@
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/AccountLinks.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
+#include "modules/fees/ui/payments/AttribWnd.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
@@ -183,10 +185,28 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
     AddAccountPrintItems(*this, PrintMenu);
 
+    QAction* generalAct = action("GeneralAct", QStringLiteral("Общ. свед."));
+    generalAct->setToolTip(QStringLiteral("Общие сведения о природопользователе"));
+    QAction* documentsAct = action("DocumentsAct", QStringLiteral("Документооборот"));
+    QAction* declarationAct = action("DeclarationAct", QStringLiteral("Декларация"));
+    QAction* kbkAct = action("KbkAct", QStringLiteral("Справочник КБК"));
+    QAction* helpAct = action("HelpAct", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1));
+    QAction* regulationsAct = action("RegulationsAct", QStringLiteral("Нормативные документы"));
+    QAction* historyAct = action("HistoryAct", QStringLiteral("История"));
+    historyAct->setToolTip(QStringLiteral("Журнал регистрации действий пользователя"));
+    connect(generalAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowGeneralInformation(*this); }));
+    connect(documentsAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowDocumentFlow(*this); }));
+    connect(declarationAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowDeclaration(); }));
+    connect(kbkAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowKbkClassifier(); }));
+    connect(helpAct, &QAction::triggered, this, [] { ShowAccountHelp(); });
+    connect(regulationsAct, &QAction::triggered, this, [] { ShowRegulations(); });
+    connect(historyAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowAccountHistory(); }));
+
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
     file->addActions({CopyAct, DeleteAct, SaveAct, AccrueAct, TickAct, KppAnalysisAct, ActJournalAct, ActSetUpAct,
-                      SuccessorAct, RowSuccessorAct, moveAct, DatePeriodAct, SetUpAct, ExitAct});
+                      SuccessorAct, RowSuccessorAct, moveAct, kbkAct, DatePeriodAct, SetUpAct, ExitAct});
+    menu->addMenu(QStringLiteral("Помощь"))->addActions({helpAct, regulationsAct, historyAct});
     layout->setMenuBar(menu);
     bar->addAction(IncludeAllAct);
     bar->addAction(ExcludeAllAct);
@@ -199,11 +219,14 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     viewMenu->addActions({ColorSetUpAct, ColorClearAct, LegendAct});
     bar->addAction(viewMenu->menuAction());
     bar->addAction(InfoAct);
+    bar->addAction(generalAct);
     bar->addAction(FineAct);
     bar->addAction(periodMenu->menuAction());
     bar->addAction(scheduleAct);
     bar->addAction(saldoAct);
+    bar->addAction(documentsAct);
     bar->addAction(PrintMenu->menuAction());
+    bar->addAction(declarationAct);
     bar->addAction(SetUpAct);
     bar->addAction(ExitAct);
     layout->addWidget(bar);
@@ -242,7 +265,16 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     top->addWidget(new QLabel(QStringLiteral("ОКПO:"), this), 1, 7);
     top->addWidget(OKPOEdit, 1, 8);
     top->addWidget(new QLabel(QStringLiteral("Категория:"), this), 2, 2);
-    top->addWidget(KindListEdit, 2, 3, 1, 3);
+    top->addWidget(KindListEdit, 2, 3, 1, 2);
+    auto* kindButton = new QToolButton(this);
+    kindButton->setObjectName(QStringLiteral("KindButton"));
+    kindButton->setText(QStringLiteral("..."));
+    kindButton->setEnabled(!FS.ReadOnly);
+    top->addWidget(kindButton, 2, 5);
+    connect(kindButton, &QToolButton::clicked, this, ShowingErrors(this, [this] {
+                ShowPayerAttributes(FS.Kodp);
+                UpdateData();
+            }));
     top->addWidget(new QLabel(QStringLiteral("Код:"), this), 2, 6);
     top->addWidget(CodeEdit, 2, 7, 1, 2);
     top->addWidget(FilterCaption, 2, 0, 1, 2);
