@@ -14,11 +14,13 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/KVInformer.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -285,4 +287,27 @@ TEST_F(AccountToolsTest, LinksReachTheirLibrariesAndTellWhatIsMissing)
     EXPECT_EQ(LibraryCall, QStringLiteral("0000003|1"));
     EXPECT_EQ(window->NameLabel->text(), QStringLiteral("ООО \"Новое имя\""));
     DM->ExecSqlText(QStringLiteral("update B0002 set SNAZ = null where KOD = '0000003'"));
+}
+
+TEST_F(AccountToolsTest, ANarrowWindowHidesTheTerritoryAndTwoColumnsShareTheFreeWidth)
+{
+    const auto window = Account();
+    window->show();
+    window->resize(600, 600);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->OKATOEdit->isVisible());
+    EXPECT_FALSE(window->TerritoryButton->isVisible());
+    window->resize(1300, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->OKATOEdit->isVisible());
+    int purpose = 0, payer = 0, others = 0;
+    for (int i = 0; i < window->Grid->Columns().Count(); ++i) {
+        TColumn* column = window->Grid->Columns()[i];
+        (column->FieldName() == QLatin1String("PTYPE")  ? purpose
+         : column->FieldName() == QLatin1String("NAME") ? payer
+                                                        : others) += column->Width();
+    }
+    EXPECT_EQ(purpose, payer);
+    EXPECT_NEAR(purpose + payer + others + 26, window->Grid->viewport()->width(), 1);
+    window->hide();
 }

@@ -101,6 +101,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
 {
     setObjectName(QStringLiteral("PersonalAccountWnd"));
     setWindowTitle(QStringLiteral("Лицевой счет природопользователя"));
+    setMinimumSize(480, 400);   // narrower than its controls: the width rules make room
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -278,7 +279,8 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     top->addWidget(new QLabel(QStringLiteral("Код:"), this), 2, 6);
     top->addWidget(CodeEdit, 2, 7, 1, 2);
     top->addWidget(FilterCaption, 2, 0, 1, 2);
-    top->addWidget(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), 3, 2);
+    TerritoryLabel = Named(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), "TerritoryLabel");
+    top->addWidget(TerritoryLabel, 3, 2);
     top->addWidget(OKATOEdit, 3, 3, 1, 3);
     TerritoryButton = new QToolButton(this);
     TerritoryButton->setObjectName(QStringLiteral("TerritoryButton"));
@@ -594,6 +596,7 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
     CalcTotals();
     readAddInfo();
     updateActions();
+    ApplyWidthRules();
     return true;
 }
 
@@ -977,6 +980,38 @@ void TPersonalAccountWnd::showEvent(QShowEvent* event)
 {
     TVestraForm::showEvent(event);
     Informer->StartListener();
+}
+
+void TPersonalAccountWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ApplyWidthRules();
+}
+
+void TPersonalAccountWnd::ApplyWidthRules()
+{
+    const bool wide = width() > 700;
+    for (QWidget* control : std::initializer_list<QWidget*>{FilterCaption, TerritoryLabel, OKATOEdit, TerritoryButton})
+        control->setVisible(wide);
+    fillLegend();
+    TDBGridColumns& columns = Grid->Columns();
+    TColumn* purpose = nullptr;
+    TColumn* payer = nullptr;
+    int others = 0;
+    for (int i = 0; i < columns.Count(); ++i) {
+        TColumn* column = columns[i];
+        if (column->FieldName() == QLatin1String("PTYPE"))
+            purpose = column;
+        else if (column->FieldName() == QLatin1String("NAME"))
+            payer = column;
+        else
+            others += column->Width();
+    }
+    const int free = Grid->viewport()->width() - others - 26;
+    if (purpose && payer && free > 0) {
+        purpose->SetWidth(free / 2);
+        payer->SetWidth(free / 2);
+    }
 }
 
 void TPersonalAccountWnd::SetActJournal(bool on)

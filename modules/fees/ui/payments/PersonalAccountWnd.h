@@ -79,6 +79,7 @@ public:
     QAction* FineAct;         // "Расчет пени", on a penalty accrual
     QAction* InfoAct;         // "Доп. инф.": the additional information shown
     QToolButton* TerritoryButton;   // "..." of the territory field
+    QLabel* TerritoryLabel;         // "Отбор по ОКАТО/ ОКТМО:"
     QPlainTextEdit* AddInfoMemo;    // "Дополнительная информация о плательщике:"
     TKVInformer* Informer;          // the change notices of the ledger
     QAction* ColorSetUpAct;         // "Настройка цветового выделения"
@@ -122,9 +123,14 @@ public:
     // Asks about unsaved stornos and copies; stays open on "Отмена".
     void Exit();
 
+    // At 700 pixels or less the filter caption and the territory controls are hidden and the legend
+    // leaves its colour kinds out; "Назначение" and "Плательщик" share the grid's free width.
+    void ApplyWidthRules();
+
 protected:
     // The change notices are heard while the window shows.
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 public:
 
