@@ -365,5 +365,13 @@ TEST_F(PersonalAccountTest, BalanceManagerCopiesTheSourceAndPaintsAMismatch)
     EXPECT_TRUE(window.RedistributionTotal->styleSheet().contains(QStringLiteral("fuchsia")));
     EXPECT_EQ(window.RedistributionTotal->text(), QStringLiteral("1900.02"));
 
+    // "Выбор" replaces the target's territory (by its OKTMO) and its KBK
+    window.RedistributionGrid->setCurrentCell(0, 1);
+    window.SetTargetTerritory(QStringLiteral("46204501000"), true);
+    window.SetTargetKbk(QStringLiteral("04811201000012000120"));
+    EXPECT_EQ(window.Moves[district].Targets[0].Okato, QStringLiteral("46704501"));
+    EXPECT_EQ(window.RedistributionGrid->item(0, 0)->text(), QStringLiteral("04811201000012000120"));
+    EXPECT_EQ(window.RedistributionGrid->item(0, 1)->text(), QStringLiteral("46704501"));
+
     // the reorganisation itself: SaldoReorganisationTest
 }
