@@ -9,6 +9,7 @@
 #include "modules/fees/core/payments/AccountColors.h"
 #include "modules/fees/core/payments/AccountOperations.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/AccountDetails.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
@@ -20,6 +21,8 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,4 +313,33 @@ TEST_F(AccountToolsTest, ANarrowWindowHidesTheTerritoryAndTwoColumnsShareTheFree
     EXPECT_EQ(purpose, payer);
     EXPECT_NEAR(purpose + payer + others + 26, window->Grid->viewport()->width(), 1);
     window->hide();
+}
+
+TEST_F(AccountToolsTest, TheDetailsPagesFollowTheRowAndWriteWhatTheUserChanges)
+{
+    const auto window = Account();
+    window->InfoAct->trigger();
+    TAccountDetails* details = window->Details;
+    window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("B"), TLocateOptions());
+    EXPECT_EQ(details->PurposeLabel->text(), QStringLiteral("Основание для начисления пени:"));
+    EXPECT_EQ(details->KindBox->currentText(), QStringLiteral("пеня"));
+    EXPECT_FALSE(details->isTabVisible(1));   // "Реквизиты" only on payments
+    EXPECT_FALSE(details->OffsetBox->isVisibleTo(details));
+
+    window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+    EXPECT_TRUE(details->isTabVisible(1));
+    EXPECT_EQ(details->OrderLabel->text(), QStringLiteral("№ платежного поручения:"));
+    details->QuarterBox->setCurrentIndex(4);
+    emit details->QuarterBox->activated(4);
+    details->OffsetBox->click();
+    EXPECT_EQ(Value(QStringLiteral("select PQ || '/' || RETREC from PAYMENT_ARRIVAL where ID = 'C'")), QStringLiteral("5/5"));
+
+    // a split that does not add up to the amount paints it red
+    EXPECT_TRUE(details->SplitAddsUp());
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = 200 where ID = 'C'"));
+    window->UpdateData();
+    EXPECT_FALSE(details->SplitAddsUp());
+    EXPECT_TRUE(details->SplitAmount->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_EQ(details->SplitTotal->text(), QStringLiteral("200.00"));
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = null, PQ = 1, RETREC = null where ID = 'C'"));
 }

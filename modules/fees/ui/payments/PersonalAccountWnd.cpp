@@ -12,6 +12,7 @@
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/AccountDetails.h"
 #include "modules/fees/ui/payments/AccountLinks.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
 #include "modules/fees/ui/payments/AttribWnd.h"
@@ -342,13 +343,11 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     AddInfoMemo = new QPlainTextEdit(this);
     AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
     AddInfoMemo->setReadOnly(FS.ReadOnly);
-    auto* addInfoLabel = new QLabel(QStringLiteral("Дополнительная информация о плательщике:"), this);
-    layout->addWidget(addInfoLabel);
-    layout->addWidget(AddInfoMemo);
-    for (QWidget* details : std::initializer_list<QWidget*>{addInfoLabel, AddInfoMemo})
-        connect(InfoAct, &QAction::toggled, details, &QWidget::setVisible);
-    addInfoLabel->hide();
-    AddInfoMemo->hide();
+    AddInfoMemo->setMaximumHeight(60);
+    Details = new TAccountDetails(this, PaymentArrival, PaymentSource, AddInfoMemo);
+    layout->addWidget(Details);
+    connect(InfoAct, &QAction::toggled, Details, &QWidget::setVisible);
+    Details->hide();
 
     LegendLabel = Named(new QLabel(this), "LegendLabel");
     LegendLabel->setWordWrap(true);
@@ -396,7 +395,10 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
             }));
     connect(TickAct, &QAction::triggered, this, ShowingErrors(this, [this] { ToggleTick(); }));
     connect(ActJournalAct, &QAction::toggled, this, ShowingErrors(this, [this] { SetActJournal(ActJournalAct->isChecked()); }));
-    PaymentSource->OnDataChange = [this](TDataSource*, TField*) { updateActions(); };
+    PaymentSource->OnDataChange = [this](TDataSource*, TField*) {
+        updateActions();
+        Details->ShowRow();
+    };
     Grid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ToggleTick(); })(); };
     connect(ActSetUpAct, &QAction::toggled, this, [this] { updateActions(); });
     connect(IncludeAllAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAllIncluded(true); }));
@@ -1053,6 +1055,8 @@ void TPersonalAccountWnd::CalcTotals()
     TotalsLabel->setText(money(Totals.Debit) + QStringLiteral("   ") + money(Totals.Credit));
     RestructuredLabel->setText(money(Totals.RestructuredDebit) + QStringLiteral("   ") +
                                money(Totals.RestructuredCredit));
+    Details->ShowTotals(QStringLiteral("Всего: ") + TotalsLabel->text() +
+                        QStringLiteral("\nв т.ч.\n- реструктурированная\nзадолженность: ") + RestructuredLabel->text());
 }
 
 void TPersonalAccountWnd::askDatePeriod()

@@ -24,6 +24,8 @@ class TOpenerTable;
 
 namespace feecalc {
 
+class TAccountDetails;
+
 class TPersonalAccountWnd : public TVestraForm
 {
     Q_OBJECT
@@ -81,6 +83,7 @@ public:
     QToolButton* TerritoryButton;   // "..." of the territory field
     QLabel* TerritoryLabel;         // "Отбор по ОКАТО/ ОКТМО:"
     QPlainTextEdit* AddInfoMemo;    // "Дополнительная информация о плательщике:"
+    TAccountDetails* Details;       // the details pages, shown with "Доп. инф."
     TKVInformer* Informer;          // the change notices of the ledger
     QAction* ColorSetUpAct;         // "Настройка цветового выделения"
     QAction* ColorClearAct;         // "Очистить цветовое выделение"
