@@ -11,11 +11,14 @@
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/AccountDetails.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
+#include "modules/fees/ui/waste/AddFieldsWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/KVInformer.h"
 #include "shared/grids/KVGrid.h"
+
+#include "platform/ui/DBEdit.h"
 
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -342,4 +345,21 @@ TEST_F(AccountToolsTest, TheDetailsPagesFollowTheRowAndWriteWhatTheUserChanges)
     EXPECT_TRUE(details->SplitAmount->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(details->SplitTotal->text(), QStringLiteral("200.00"));
     DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = null, PQ = 1, RETREC = null where ID = 'C'"));
+}
+
+TEST_F(AccountToolsTest, TheSplitPageClearsAn3AndOpensTheAirFeeDetails)
+{
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AN3 = 12, AN4 = 3 where ID = 'C'"));
+    const auto window = Account();
+    window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+    window->Details->findChild<QToolButton*>(QStringLiteral("ClearAn3Button"))->click();
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(AN3, -1) from PAYMENT_ARRIVAL where ID = 'C'")), QStringLiteral("-1"));
+    QString shown;
+    WhenModal([&shown](QWidget* editor) {
+        shown = static_cast<TAddFieldsWnd*>(editor)->Edits[0]->text();
+        editor->close();
+    });
+    window->Details->findChild<QToolButton*>(QStringLiteral("WithinNormsDetails"))->click();
+    EXPECT_EQ(shown.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 3) << qPrintable(shown);
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AN4 = null where ID = 'C'"));
 }

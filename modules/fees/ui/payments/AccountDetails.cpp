@@ -6,6 +6,7 @@
 #include "modules/fees/core/payments/PaymentLedger.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/payments/PaymentPickers.h"
+#include "modules/fees/ui/waste/AddFieldsWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -137,6 +138,30 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
             split->addWidget(edit((QString::fromLatin1(PrivilegeColumns[column]) + number).toLatin1().constData()),
                              medium + 2, column + 4);
     }
+    // the stationary and mobile parts of the air fee within norms (AN4, AN5) and over limits (AS4, AS5)
+    const auto detailButton = [this, split](int kind, int column, const char* name) {
+        auto* button = Named(new QToolButton(this), name);
+        button->setText(QStringLiteral("Детализация"));
+        split->addWidget(button, 2, column);
+        connect(button, &QToolButton::clicked, this, ShowingErrors(this, [this, button, kind] {
+                    if (!rows_->Active() || rows_->IsEmpty())
+                        return;
+                    TAddFieldsWnd editor(this, kind, source_);
+                    editor.move(button->mapToGlobal(QPoint(button->width(), button->height() - 200)));
+                    editor.exec();
+                }));
+    };
+    detailButton(9, 7, "WithinNormsDetails");
+    detailButton(10, 8, "OverLimitDetails");
+    auto* clearAn3 = Named(new QToolButton(this), "ClearAn3Button");
+    clearAn3->setText(QStringLiteral("Х"));
+    clearAn3->setToolTip(QStringLiteral("Очистить"));
+    clearAn3->setEnabled(!FS.ReadOnly);
+    split->addWidget(clearAn3, 4, 7);
+    connect(clearAn3, &QToolButton::clicked, this, ShowingErrors(this, [this] {
+                if (rows_->Active() && !rows_->IsEmpty() && Money(rows_, QStringLiteral("AN3")) != Currency())
+                    writeRow([this] { rows_->FieldByName(QStringLiteral("AN3"))->Clear(); });
+            }));
     SplitTotal = Named(new QLabel(this), "SplitTotal");
     split->addWidget(new QLabel(QStringLiteral("Итого:"), this), 5, 0);
     split->addWidget(SplitTotal, 5, 1, 1, 3);
