@@ -293,6 +293,14 @@ TEST_F(AccountToolsTest, LinksReachTheirLibrariesAndTellWhatIsMissing)
     EXPECT_EQ(LibraryCall, QStringLiteral("0000003|1"));
     EXPECT_EQ(window->NameLabel->text(), QStringLiteral("ООО \"Новое имя\""));
     DM->ExecSqlText(QStringLiteral("update B0002 set SNAZ = null where KOD = '0000003'"));
+
+    QString search;
+    WhenModal([&search](QWidget* shown) {
+        search = shown->windowTitle();
+        shown->close();
+    });
+    act("FindAct")->trigger();
+    EXPECT_EQ(search, QStringLiteral("Поиск..."));
 }
 
 TEST_F(AccountToolsTest, ANarrowWindowHidesTheTerritoryAndTwoColumnsShareTheFreeWidth)

@@ -194,6 +194,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     QAction* kbkAct = action("KbkAct", QStringLiteral("Справочник КБК"));
     QAction* helpAct = action("HelpAct", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1));
     QAction* regulationsAct = action("RegulationsAct", QStringLiteral("Нормативные документы"));
+    QAction* findAct = action("FindAct", QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
     QAction* historyAct = action("HistoryAct", QStringLiteral("История"));
     historyAct->setToolTip(QStringLiteral("Журнал регистрации действий пользователя"));
     connect(generalAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowGeneralInformation(*this); }));
@@ -203,11 +204,12 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     connect(helpAct, &QAction::triggered, this, [] { ShowAccountHelp(); });
     connect(regulationsAct, &QAction::triggered, this, [] { ShowRegulations(); });
     connect(historyAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowAccountHistory(); }));
+    connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
 
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
     file->addActions({CopyAct, DeleteAct, SaveAct, AccrueAct, TickAct, KppAnalysisAct, ActJournalAct, ActSetUpAct,
-                      SuccessorAct, RowSuccessorAct, moveAct, kbkAct, DatePeriodAct, SetUpAct, ExitAct});
+                      SuccessorAct, RowSuccessorAct, moveAct, kbkAct, DatePeriodAct, findAct, SetUpAct, ExitAct});
     menu->addMenu(QStringLiteral("Помощь"))->addActions({helpAct, regulationsAct, historyAct});
     layout->setMenuBar(menu);
     bar->addAction(IncludeAllAct);
