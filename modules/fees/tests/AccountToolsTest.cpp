@@ -371,3 +371,15 @@ TEST_F(AccountToolsTest, TheSplitPageClearsAn3AndOpensTheAirFeeDetails)
     EXPECT_EQ(shown.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 3) << qPrintable(shown);
     DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AN4 = null where ID = 'C'"));
 }
+
+TEST_F(AccountToolsTest, EnterInTheTypedKppReadsTheRowsByIt)
+{
+    const auto window = Account();
+    EXPECT_EQ(window->PaymentArrival->RecordCount(), 3);
+    window->KppModeButton->click();
+    window->KPPEdit->setText(QStringLiteral("7701"));   // the rows have no KPP
+    emit window->KPPEdit->returnPressed();
+    EXPECT_TRUE(window->PaymentArrival->IsEmpty());
+    window->KppModeButton->click();
+    EXPECT_EQ(window->PaymentArrival->RecordCount(), 3);
+}

@@ -448,7 +448,12 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
         change->setEnabled(!FS.ReadOnly);
     IncludeAllAct->setVisible(false);
     ExcludeAllAct->setVisible(false);
-    connect(OKATOEdit, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] { UpdateData(); }));
+    // Enter in the territory field or the typed KPP reads the rows and moves on
+    for (QLineEdit* field : {OKATOEdit, KPPEdit})
+        connect(field, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] {
+                    UpdateData();
+                    focusNextChild();
+                }));
     if (territoryGiven_)
         OKATOEdit->setText(territory);
 }
