@@ -4,6 +4,7 @@
 
 #include "FeeFixture.h"
 
+#include "modules/fees/core/payments/AccountPrintData.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
@@ -268,6 +269,15 @@ TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
         EXPECT_GT(window->PaymentArrival->RecordCount(), 4);
         EXPECT_TRUE(window->Totals.Debit > Currency());
         EXPECT_TRUE(window->Totals.Credit > Currency());
+        // the act by the 2019 order names the region's authority and its official
+        TAccountPrintInput act;
+        act.Region = FS.Region;
+        act.Inn = window->Card.Inn;
+        act.Start = window->PeriodStart;
+        act.End = window->PeriodEnd;
+        const QStringList lines = Act2019Variables(act);
+        EXPECT_TRUE(lines.contains(QStringLiteral("_ДолдностноеЛицо=Руководитель департамента Смирнов Алексей Викторович")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("_РПН=Департамент Росприроднадзора по Центральному федеральному округу")));
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
             window->setWindowState(Qt::WindowNoState);
             window->resize(1280, 720);
