@@ -345,6 +345,9 @@ TEST_F(AccountToolsTest, TheDetailsPagesFollowTheRowAndWriteWhatTheUserChanges)
     details->OffsetBox->click();
     EXPECT_EQ(Value(QStringLiteral("select PQ || '/' || RETREC from PAYMENT_ARRIVAL where ID = 'C'")), QStringLiteral("5/5"));
 
+    details->ClearStatusButton->click();   // "Снять все отметки"
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(RETREC, -1) from PAYMENT_ARRIVAL where ID = 'C'")), QStringLiteral("-1"));
+
     // a split that does not add up to the amount paints it red
     EXPECT_TRUE(details->SplitAddsUp());
     DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = 200 where ID = 'C'"));
@@ -352,7 +355,7 @@ TEST_F(AccountToolsTest, TheDetailsPagesFollowTheRowAndWriteWhatTheUserChanges)
     EXPECT_FALSE(details->SplitAddsUp());
     EXPECT_TRUE(details->SplitAmount->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(details->SplitTotal->text(), QStringLiteral("200.00"));
-    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = null, PQ = 1, RETREC = null where ID = 'C'"));
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = null, PQ = 1 where ID = 'C'"));
 }
 
 TEST_F(AccountToolsTest, TheSplitPageClearsAn3AndOpensTheAirFeeDetails)

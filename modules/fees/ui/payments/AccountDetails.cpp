@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -182,6 +183,13 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     AdmLabel = Named(new QLabel(this), "AdmLabel");
     admin->addRow(AdmLabel, edit("ADMDATE"));
     admin->addRow(QStringLiteral("Основание:"), edit("ADMNOTE"));
+    ClearStatusButton = Named(new QPushButton(QStringLiteral("Снять все отметки"), this), "ClearStatusButton");
+    ClearStatusButton->setEnabled(!FS.ReadOnly);
+    admin->addRow(QString(), ClearStatusButton);
+    connect(ClearStatusButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
+                if (OnClearStatus)
+                    OnClearStatus();
+            }));
     Page(this, QStringLiteral("Администрирование"), admin);
 
     // "Итоги" and "Детализация"

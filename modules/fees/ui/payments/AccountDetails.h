@@ -9,11 +9,14 @@
 
 #include <QTabWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
 class TDataSource;
 class TDBEdit;
@@ -43,6 +46,8 @@ public:
     QLabel* NoticeLabel;
     QLabel* AdmLabel;         // "Приостановлено к взысканию до:" / "Отсрочено к взысканию до:"
     QLabel* TotalsLabel;      // the page "Итоги"
+    QPushButton* ClearStatusButton;   // "Снять все отметки": the status menu's first item
+    std::function<void()> OnClearStatus;
 
     // The pages follow the current row (labels, lists, what is shown); nothing is written.
     void ShowRow();

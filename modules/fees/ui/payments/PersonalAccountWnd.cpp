@@ -349,6 +349,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     Details = new TAccountDetails(this, PaymentArrival, PaymentSource, AddInfoMemo);
     layout->addWidget(Details);
     connect(InfoAct, &QAction::toggled, Details, &QWidget::setVisible);
+    Details->OnClearStatus = [this] { SetRowStatus(StatusItems().value(0)); };
     Details->hide();
 
     LegendLabel = Named(new QLabel(this), "LegendLabel");
