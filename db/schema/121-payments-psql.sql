@@ -118,16 +118,40 @@ BEGIN
   SUSPEND;
 END^
 
--- The reconciliation act's balance of one payer over the territory prefixes for a purpose (-1 all,
--- 1 fee, 2 penalty): one row, the act sums the rows.
+-- The reconciliation act's balance of one payer over the territory prefixes (none: every territory)
+-- for a purpose (-1 all, 1 fee, 2 penalty): one row per purpose with its debt (DEBET) or overpayment
+-- (CREDIT) before PBDATE and up to PEDATE, so that the act's sums add debts of different purposes
+-- without netting them. Rows marked NOTINCLUDE 1 and planned repayments (RETREC 10) stay out.
 CREATE PROCEDURE PAYMENT_NEWACT (PINN VARCHAR(12), POKATO VARCHAR(8000), PBDATE DATE, PEDATE DATE,
   PKIND INTEGER)
 RETURNS (BDEBET NUMERIC(18, 2), EDEBET NUMERIC(18, 2), BCREDIT NUMERIC(18, 2), ECREDIT NUMERIC(18, 2))
 AS
+DECLARE VARIABLE OPENING NUMERIC(18, 2);
+DECLARE VARIABLE CLOSING NUMERIC(18, 2);
 BEGIN
-  SELECT BDEBET, EDEBET, BCREDIT, ECREDIT FROM PAYMENT_BALANCE(:PINN, '1', :POKATO, '0', :PBDATE, :PEDATE, 1, :PKIND)
-    INTO :BDEBET, :EDEBET, :BCREDIT, :ECREDIT;
-  SUSPEND;
+  FOR SELECT
+      SUM(IIF(P.PDATE < :PBDATE, IIF(P.DTURNS = 1, P.AMOUNT, -P.AMOUNT), 0)),
+      SUM(IIF(P.DTURNS = 1, P.AMOUNT, -P.AMOUNT))
+    FROM PAYMENT_ARRIVAL P
+    WHERE P.INN = :PINN
+      AND P.DTURNS IN (1, 2)
+      AND (:PEDATE IS NULL OR P.PDATE <= :PEDATE)
+      AND COALESCE(P.RETREC, 0) <> 10
+      AND COALESCE(P.NOTINCLUDE, 0) <> 1
+      AND (COALESCE(:PKIND, -1) = -1 OR COALESCE(P.APPTYPE, 0) = :PKIND)
+      AND PAYMENT_TERRITORY_MATCH(P.OKATO, :POKATO) = 1
+    GROUP BY COALESCE(P.APPTYPE, 0)
+    INTO :OPENING, :CLOSING
+  DO
+  BEGIN
+    OPENING = COALESCE(OPENING, 0);
+    CLOSING = COALESCE(CLOSING, 0);
+    BDEBET = IIF(OPENING > 0, OPENING, 0);
+    BCREDIT = IIF(OPENING < 0, -OPENING, 0);
+    EDEBET = IIF(CLOSING > 0, CLOSING, 0);
+    ECREDIT = IIF(CLOSING < 0, -CLOSING, 0);
+    SUSPEND;
+  END
 END^
 
 -- Moves the ledger rows of a nature user's INN to its successor (INN, KPP and name of the
@@ -155,27 +179,58 @@ BEGIN
   SUSPEND;
 END^
 
--- The fee due of a nature user for a period by its fee calculations: mode 0 selects AMOUNT and
--- OKATO, mode 1 writes the accrual rows. The calculations it reads come with the accrual windows;
--- until then it finds nothing.
+-- The fee due of a nature user for a period (PQ 1 to 4 a quarter, 5 the year) by its waste placement
+-- fee calculation (WASTE_PAYMENT rows of the region and year, WASTE_FACT of the period), one row per
+-- territory: AMOUNT the whole fee, within the limits (AL3) and over them (AS3). Mode 0 selects AMOUNT
+-- and OKATO; mode 1 writes them as accrual rows dated PDATE, replacing the rows it wrote for the same
+-- period before (so running it twice does not accrue twice), and returns nothing.
 CREATE PROCEDURE PAYMENT_DEBET (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PQ INTEGER, PDATE DATE, PMODE INTEGER)
 RETURNS (AMOUNT NUMERIC(18, 2), OKATO VARCHAR(11))
 AS
+DECLARE VARIABLE VINN VARCHAR(12);
+DECLARE VARIABLE VKPP VARCHAR(9);
+DECLARE VARIABLE VNAME VARCHAR(160);
+DECLARE VARIABLE VLIMIT NUMERIC(18, 2);
+DECLARE VARIABLE VOVER NUMERIC(18, 2);
+DECLARE VARIABLE VNOTE VARCHAR(200) = 'Начислено по данным природопользователя';
 BEGIN
-  -- selectable, without rows for now
-  IF (1 = 0) THEN
-    SUSPEND;
+  SELECT INN, KPP, SUBSTRING(SNAZ FROM 1 FOR 160) FROM B0002 WHERE KOD = :PKODP INTO :VINN, :VKPP, :VNAME;
+  IF (PMODE = 1) THEN
+    DELETE FROM PAYMENT_ARRIVAL WHERE KODP = :PKODP AND PYEAR = :PYEAR AND PQ = :PQ AND DTURNS = 1
+      AND APPTYPE = 1 AND NOTE = :VNOTE;
+  FOR SELECT P.OKATO, SUM(COALESCE(F.ALLPLATA, 0)),
+      SUM(COALESCE(F.LIMPLATA, 0) + COALESCE(F.LIMPLATA_CP, 0)),
+      SUM(COALESCE(F.SVLIMPLATA, 0) + COALESCE(F.SVLIMPLATA_CP, 0))
+    FROM WASTE_PAYMENT P JOIN WASTE_FACT F ON F.IDM = P.ID
+    WHERE P.KODP = :PKODP AND P.REG = :PREG AND P.YEAR_ = :PYEAR AND F.PQ = :PQ
+    GROUP BY P.OKATO
+    INTO :OKATO, :AMOUNT, :VLIMIT, :VOVER
+  DO
+  BEGIN
+    IF (AMOUNT <> 0) THEN
+    BEGIN
+      IF (PMODE = 1) THEN
+        INSERT INTO PAYMENT_ARRIVAL (INN, KPP, NAME, KODP, OKATO, REG, KBK, PDATE, AMOUNT, DTURNS, APPTYPE, RETREC,
+            PQ, PYEAR, AL3, AS3, NOTE)
+          VALUES (:VINN, :VKPP, :VNAME, :PKODP, :OKATO, :PREG, '04811201000010000120', :PDATE, :AMOUNT, 1, 1, 0,
+            :PQ, :PYEAR, :VLIMIT, :VOVER, :VNOTE);
+      ELSE
+        SUSPEND;
+    END
+  END
 END^
 
--- The same for the calculations of 2012 and later.
+-- The same for the calculations of 2012 and later (the fee tables are the same ones).
 CREATE PROCEDURE PAYMENT_DEBET_NEW (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PQ INTEGER, PDATE DATE,
   PMODE INTEGER)
 RETURNS (AMOUNT NUMERIC(18, 2), OKATO VARCHAR(11))
 AS
 BEGIN
-  -- selectable, without rows for now
-  IF (1 = 0) THEN
-    SUSPEND;
+  IF (PMODE = 1) THEN
+    EXECUTE PROCEDURE PAYMENT_DEBET(:PKODP, :PREG, :PYEAR, :PQ, :PDATE, 1) RETURNING_VALUES :AMOUNT, :OKATO;
+  ELSE
+    FOR SELECT AMOUNT, OKATO FROM PAYMENT_DEBET(:PKODP, :PREG, :PYEAR, :PQ, :PDATE, 0) INTO :AMOUNT, :OKATO DO
+      SUSPEND;
 END^
 
 -- The shares of a payer's payment by medium (air stationary and mobile, water, waste, and the

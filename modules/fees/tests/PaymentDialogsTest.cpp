@@ -1,6 +1,7 @@
 // The payment administration's small dialogs offscreen: account settings, loading rules, the fine
 // calculator, the payment filter and the selection of treasury payments.
 
+#include "AccountTestSupport.h"
 #include "FeeFixture.h"
 
 #include "modules/fees/core/payments/FineCalc.h"
@@ -25,14 +26,6 @@
 using namespace feecalc;
 
 namespace {
-
-QString PickedKbkId;   // what the classifier picker answers
-
-void AnswerShowKl(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t, std::uint8_t,
-                  const char*, const unsigned char*)
-{
-    ToShortString(PickedKbkId, result);
-}
 
 class PaymentDialogsTest : public FeeFixture
 {
@@ -162,8 +155,8 @@ TEST_F(PaymentDialogsTest, PaymentFilterWritesBackOnlyAfterOk)
     EXPECT_FALSE(ShowPaymentFilter(filter));
     EXPECT_EQ(filter.Status, 3);
 
-    Siblings.CatShowKl = AnswerShowKl;
-    PickedKbkId = QStringLiteral("12");
+    Siblings.CatShowKl = AnswerPick;
+    PickedCode = QStringLiteral("12");
     OnWindow<TSuperSelectWnd>([](TSuperSelectWnd* window) {
         EXPECT_EQ(window->PurposeBox->currentText(), QStringLiteral("пеня"));
         window->KbkButton->click();
@@ -199,8 +192,8 @@ TEST_F(PaymentDialogsTest, SelectionDialogKeepsCategoryQuarterAndEmptyCodes)
     EXPECT_EQ(SelectorRec.KBK, QStringLiteral("-1"));
 
     // "Отмена" leaves the record; "Сохранить" stores the default and stays open
-    Siblings.CatShowKl = AnswerShowKl;
-    PickedKbkId = QStringLiteral("12");
+    Siblings.CatShowKl = AnswerPick;
+    PickedCode = QStringLiteral("12");
     OnWindow<TSelectorPAWnd>([](TSelectorPAWnd* window) {
         EXPECT_TRUE(window->CategoryEdit->isHidden());   // certificates: no category, no quarter
         window->KBKEmptyBox->setChecked(false);

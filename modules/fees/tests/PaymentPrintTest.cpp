@@ -153,8 +153,8 @@ TEST_F(PaymentPrintTest, EveryTemplateOfTheMenuBuilds)
     FS.Print.WasteId = QStringLiteral("71");
     FS.Print.Okato = QStringLiteral("46704000");
     LoadReportLibrary(FS.ModuleFolder);
-    QStringList templates = QDir(SourcePath(QStringLiteral("modules/fees/templates"))).entryList({"*.dbr"});
-    templates.removeOne(QStringLiteral("title_check.dbr"));   // the declaration's control protocol, not the menu's
+    // the waste fee's templates (the declaration's control protocol and the payment account's are not the menu's)
+    const QStringList templates = QDir(SourcePath(QStringLiteral("modules/fees/templates"))).entryList({"waste_*.dbr"});
     ASSERT_EQ(templates.size(), 17);
     for (const QString& name : templates) {
         const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));

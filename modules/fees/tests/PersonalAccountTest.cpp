@@ -4,6 +4,7 @@
 
 #include "FeeFixture.h"
 
+#include "modules/fees/core/payments/AccountPrintData.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
@@ -268,6 +269,15 @@ TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
         EXPECT_GT(window->PaymentArrival->RecordCount(), 4);
         EXPECT_TRUE(window->Totals.Debit > Currency());
         EXPECT_TRUE(window->Totals.Credit > Currency());
+        // the act by the 2019 order names the region's authority and its official
+        TAccountPrintInput act;
+        act.Region = FS.Region;
+        act.Inn = window->Card.Inn;
+        act.Start = window->PeriodStart;
+        act.End = window->PeriodEnd;
+        const QStringList lines = Act2019Variables(act);
+        EXPECT_TRUE(lines.contains(QStringLiteral("_ДолдностноеЛицо=Руководитель департамента Смирнов Алексей Викторович")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("_РПН=Департамент Росприроднадзора по Центральному федеральному округу")));
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
             window->setWindowState(Qt::WindowNoState);
             window->resize(1280, 720);
@@ -364,6 +374,14 @@ TEST_F(PersonalAccountTest, BalanceManagerCopiesTheSourceAndPaintsAMismatch)
     window.RedistributionGrid->item(0, 2)->setText(QStringLiteral("1900,02"));
     EXPECT_TRUE(window.RedistributionTotal->styleSheet().contains(QStringLiteral("fuchsia")));
     EXPECT_EQ(window.RedistributionTotal->text(), QStringLiteral("1900.02"));
+
+    // "Выбор" replaces the target's territory (by its OKTMO) and its KBK
+    window.RedistributionGrid->setCurrentCell(0, 1);
+    window.SetTargetTerritory(QStringLiteral("46204501000"), true);
+    window.SetTargetKbk(QStringLiteral("04811201000012000120"));
+    EXPECT_EQ(window.Moves[district].Targets[0].Okato, QStringLiteral("46704501"));
+    EXPECT_EQ(window.RedistributionGrid->item(0, 0)->text(), QStringLiteral("04811201000012000120"));
+    EXPECT_EQ(window.RedistributionGrid->item(0, 1)->text(), QStringLiteral("46704501"));
 
     // the reorganisation itself: SaldoReorganisationTest
 }

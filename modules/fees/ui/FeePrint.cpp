@@ -139,13 +139,15 @@ void ReportDrillDownCallback(std::int32_t, std::int32_t, const char* text)
         PrintReportTemplate(QStringLiteral("waste_details.dbr"));
 }
 
-void PrintReportTemplate(const QString& templateName)
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addReportData)
 {
     if (templateName.isEmpty() || NewReportForm() == 0)
         return;
     try {
         ::ReportQueryCallback = AnswerReportQuery;
         SetReportVariables();
+        if (addReportData)
+            addReportData();
         if (Repcore.SetExtFunc)
             Repcore.SetExtFunc(ReportDrillDownCallback);
         LoadReportTemplateFile(FS.ModuleFolder + QStringLiteral("шаблоны/") + templateName, -1);

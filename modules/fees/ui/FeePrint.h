@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class TParam;
 
@@ -22,8 +23,9 @@ void AnswerReportQuery(const char* queryText, std::int32_t linkId, std::int32_t 
 // A drill-down of the engine: "_WASTEID" sets the waste id, "_WASTEREP" 1 or 2 prints the details.
 void ReportDrillDownCallback(std::int32_t, std::int32_t, const char* text);
 // Builds and shows the template's report modally; nothing for an empty name or without the engine.
-// Errors are shown in a box "Ошибка печати".
-void PrintReportTemplate(const QString& templateName);
+// AddReportData adds the caller's variables and data sets after the standard variables. Errors are
+// shown in a box "Ошибка печати".
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addReportData = {});
 // "~name=value" of the region, enterprise and year and the extra lines, without empty values.
 QString JavaReportParams(const QStringList* variables);
 // True when the bridge printed the template.

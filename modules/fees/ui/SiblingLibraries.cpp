@@ -95,6 +95,8 @@ void LoadSiblingLibraries()
     }
     if (LibraryHandle limit = LoadSibling(QStringLiteral("limit.dll")))
         Bind(Siblings.LimitShowKl, limit, "ShowKl");
+    if (LibraryHandle tattler = LoadSibling(QStringLiteral("tattler.dll")))
+        Bind(Siblings.TattlerShowKl, tattler, "ShowKl");
     if (LibraryHandle paperflow = LoadSibling(QStringLiteral("paperflow.dll"))) {
         Bind(Siblings.PaperShow, paperflow, "Show");
         Bind(Siblings.PaperShowKl, paperflow, "ShowKl");

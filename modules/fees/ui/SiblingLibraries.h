@@ -2,7 +2,7 @@
 // The suite's libraries the fee module calls, bound at the start of every task from the module
 // folder and unloaded at its end: the classifier library catlib, the nature users' information
 // basicinfo, the waste module limit, the document flow paperflow, the personal account's history
-// zarodad, and the Java bridge. Every entry is callable or empty: a missing library or export leaves
+// zarodad, the event journal tattler, and the Java bridge. Every entry is callable or empty: a missing library or export leaves
 // its stand-by, which tells the user what is missing, or an empty entry that callers test.
 
 #include "platform/host/PluginExports.h"
@@ -32,6 +32,7 @@ struct TFeeSiblings
     ShowKlFunc LimitShowKl = nullptr;
     ShowFunc PaperShow = nullptr;
     ShowKlFunc PaperShowKl = nullptr;
+    ShowKlFunc TattlerShowKl = nullptr;   // the event journal; none without the library
 };
 extern TFeeSiblings Siblings;
 

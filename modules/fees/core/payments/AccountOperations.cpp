@@ -3,6 +3,8 @@
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/payments/PaymentLedger.h"
 
+#include "platform/text/PeriodCalendar.h"
+
 namespace feecalc {
 
 namespace {
@@ -192,6 +194,53 @@ QString DuplicateWarning(const QString& id)
         {id, row.value(4), row.value(1), row.value(3), row.value(2)});
     return sameQuarter.toInt() > 0 ? QStringLiteral("Платеж за данный квартал и год на такую сумму, возможно, уже есть")
                                    : QString();
+}
+
+void SetRowsIncluded(const QStringList& ids, bool included)
+{
+    for (const QString& id : ids)
+        DM->ExecQuerySQL(QStringLiteral("update PAYMENT_ARRIVAL set NOTINCLUDE = :pFLAG where ID = :pID"),
+                         {included ? 0 : 1, id});
+    DM->MainTR.CommitRetaining();
+}
+
+bool MoveAccountToSuccessor(const QString& kodp, const QString& successor)
+{
+    QString result;
+    DM->GetQuerySQL(QStringLiteral("select RES from PAYMENT_BALANCECARRY(:pKODP, :pSUCCESSOR, 1)"), result,
+                    {kodp, successor});
+    DM->MainTR.CommitRetaining();
+    return result.trimmed().toInt() != 0;
+}
+
+bool MoveRowToSuccessor(const QString& id, const QString& successor)
+{
+    const std::vector<QVariantList> card =
+        DM->QueryRows(QStringLiteral("select INN, KPP from B0002 where KOD = :pKOD"), {successor});
+    const QString inn = card.empty() ? QString() : card.front().value(0).toString().trimmed();
+    if (inn.isEmpty())
+        return false;
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set INN = :pINN, KPP = :pKPP where ID = :pID"),
+                    {inn, card.front().value(1).toString().trimmed(), id});
+    return true;
+}
+
+QString AccrualNote(int quarter, int year)
+{
+    return QStringLiteral("Начислена плата за негативное воздействие на окружающую среду по данным "
+                          "природопользователя за %1 кв. %2 г.")
+        .arg(quarter)
+        .arg(year);
+}
+
+void AccrueFeeFromCalculations(const QString& kodp, const QString& region, int quarter, int year)
+{
+    const QString procedure = year < 2012 ? QStringLiteral("PAYMENT_DEBET") : QStringLiteral("PAYMENT_DEBET_NEW");
+    DM->ExecSqlText(QStringLiteral("execute procedure ") + procedure +
+                        QStringLiteral("(:pKODP, :pREG, :pYEAR, :pQ, :pDATE, 1)"),
+                    {kodp, region, year, quarter, QuarterBoundaryDate(quarter, year, 2)});
+    DM->WriteJournalRecord(AccrualNote(quarter, year), QStringLiteral("5002"), QStringLiteral("PAYMENT_ARRIVAL"),
+                           QString(), 3);
 }
 
 }   // namespace feecalc

@@ -81,4 +81,21 @@ void CopyLedgerRow(const QString& id);
 // quarter and year); empty when none or the row has no ID or amount.
 QString DuplicateWarning(const QString& id);
 
+// The rows' NOTINCLUDE for the act by the 2019 order: 0 includes them, 1 leaves them out. Committed.
+void SetRowsIncluded(const QStringList& ids, bool included);
+
+// Moves every row of the nature user's INN to the successor's card (PAYMENT_BALANCECARRY); false
+// when the successor has no INN. Committed.
+bool MoveAccountToSuccessor(const QString& kodp, const QString& successor);
+// Moves one row to the successor's INN and KPP; false (nothing moved) when its card has no INN.
+// Committed.
+bool MoveRowToSuccessor(const QString& id, const QString& successor);
+
+// Accrues the nature user's fee for the period (PQ 1 to 4, 5 the year) from its own calculations,
+// dated the period's last day (PAYMENT_DEBET before 2012, PAYMENT_DEBET_NEW after), and writes the
+// journal row. Committed.
+void AccrueFeeFromCalculations(const QString& kodp, const QString& region, int quarter, int year);
+// "Начислена плата ... по данным природопользователя за <PQ> кв. <year> г."
+QString AccrualNote(int quarter, int year);
+
 }   // namespace feecalc

@@ -86,6 +86,7 @@ TCalcFineWnd::TCalcFineWnd(QWidget* owner, double debt) : TVestraForm(owner)
     });
     connect(CancelButton, &QPushButton::clicked, this, [this] {
         Result = 0;
+        Cancelled = true;
         reject();
     });
 }
@@ -104,8 +105,15 @@ void TCalcFineWnd::Calculate()
 
 double ShowFineCalculator(double debt)
 {
+    return AskFineAmount(debt).value_or(0);
+}
+
+std::optional<double> AskFineAmount(double debt)
+{
     TCalcFineWnd window(nullptr, debt);
     window.exec();
+    if (window.Cancelled)
+        return std::nullopt;
     return window.Result;
 }
 

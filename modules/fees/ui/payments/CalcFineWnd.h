@@ -4,6 +4,8 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <optional>
+
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -29,6 +31,7 @@ public:
     QPushButton* CancelButton;
 
     double Result = 0;
+    bool Cancelled = false;   // left with "Отмена"
 
     // Refuses a period that ends before it starts; else shows the fine and keeps it as the result.
     void Calculate();
@@ -36,6 +39,8 @@ public:
 
 // The fine confirmed with "Ok"; 0 after "Отмена"; the last calculated fine when closed otherwise.
 double ShowFineCalculator(double debt);
+// The same, with none after "Отмена", so that a cancel is told from a fine of 0.
+std::optional<double> AskFineAmount(double debt);
 
 struct TPaymentFilter
 {

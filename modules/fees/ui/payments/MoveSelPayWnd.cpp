@@ -5,8 +5,11 @@
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
 #include "shared/forms/FormControls.h"
+
+#include "platform/ui/MessageBoxes.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 

@@ -2,6 +2,8 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/AccountColors.h"
+#include "modules/fees/core/payments/AccountPrintData.h"
 #include "modules/fees/core/payments/AccountSettings.h"
 #include "modules/fees/core/payments/PaymentLedger.h"
 #include "modules/fees/ui/FeeMessages.h"
@@ -10,6 +12,10 @@
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/AccountDetails.h"
+#include "modules/fees/ui/payments/AccountLinks.h"
+#include "modules/fees/ui/payments/AccountPrints.h"
+#include "modules/fees/ui/payments/AttribWnd.h"
 #include "modules/fees/ui/payments/CalcFineWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
@@ -17,6 +23,8 @@
 #include "modules/fees/ui/payments/SetUpPAWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/KVInformer.h"
+#include "shared/forms/ColorSetupWnd.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -28,6 +36,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/text/TextRoutines.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,6 +47,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,8 +58,8 @@ namespace feecalc {
 namespace {
 
 const QString NoInnMessage = QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\"");
+const QString LedgerChangeEvent = QStringLiteral("PAYMENT_ARRIVAL_1");
 const QString CardMessage = QStringLiteral("Заполните поля ИНН и КПП в блоке \"Общие сведения о природопользователе\"");
-const QString AmountFormat = QStringLiteral("### ### ###.00");
 constexpr int KppLength = 9;
 
 bool Blank(const QString& code)
@@ -92,6 +102,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
 {
     setObjectName(QStringLiteral("PersonalAccountWnd"));
     setWindowTitle(QStringLiteral("Лицевой счет природопользователя"));
+    setMinimumSize(480, 400);   // narrower than its controls: the width rules make room
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -114,6 +125,23 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     DeleteAct = action("DeleteAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     StornoAct = action("StornoAct", QStringLiteral("Сторно"));
     CopyAct = action("CopyAct", QStringLiteral("Копировать"), QKeySequence(Qt::Key_F9));
+    TickAct = action("TickAct", QStringLiteral("Отметить"));
+    ActJournalAct = action("ActJournalAct", QStringLiteral("Отмечать в журнале выдачу акта сверки"));
+    ActJournalAct->setCheckable(true);
+    ActSetUpAct = action("ActSetUpAct", QStringLiteral("Настройка данных для акта сверки по Приказу "
+                                                       "Росприроднадзора от 20.06.2019 N 334"));
+    ActSetUpAct->setCheckable(true);
+    IncludeAllAct = action("IncludeAllAct", QStringLiteral("Выделить все"));
+    ExcludeAllAct = action("ExcludeAllAct", QStringLiteral("Снять отметку"));
+    AccrueAct = action("AccrueAct", QStringLiteral("Начислить плату"));
+    SuccessorAct = action("SuccessorAct", QStringLiteral("Перенос платежей на организацию-правопреемника"));
+    RowSuccessorAct = action("RowSuccessorAct", QStringLiteral("Перенести выделенный платеж на организацию-правопреемника"));
+    FineAct = action("FineAct", QStringLiteral("Расчет пени"));
+    InfoAct = action("InfoAct", QStringLiteral("Доп. инф."));
+    InfoAct->setCheckable(true);
+    ColorSetUpAct = action("ColorSetUpAct", QStringLiteral("Настройка цветового выделения"));
+    ColorClearAct = action("ColorClearAct", QStringLiteral("Очистить цветовое выделение"));
+    LegendAct = action("LegendAct", QStringLiteral("Скрыть легенду"));
     ChooseAct->setVisible(selectMode_);
     ChooseAct->setEnabled(selectMode_);
     for (QAction* change : {SaveAct, DeleteAct, StornoAct, CopyAct})
@@ -155,18 +183,54 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     auto* periodMenu = new QMenu(QStringLiteral("Период"), this);
     periodMenu->addActions({DatePeriodAct, QuarterPeriodAct});
 
+    PrintMenu = new QMenu(QStringLiteral("Печать"), this);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    AddAccountPrintItems(*this, PrintMenu);
+
+    QAction* generalAct = action("GeneralAct", QStringLiteral("Общ. свед."));
+    generalAct->setToolTip(QStringLiteral("Общие сведения о природопользователе"));
+    QAction* documentsAct = action("DocumentsAct", QStringLiteral("Документооборот"));
+    QAction* declarationAct = action("DeclarationAct", QStringLiteral("Декларация"));
+    QAction* kbkAct = action("KbkAct", QStringLiteral("Справочник КБК"));
+    QAction* helpAct = action("HelpAct", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1));
+    QAction* regulationsAct = action("RegulationsAct", QStringLiteral("Нормативные документы"));
+    QAction* findAct = action("FindAct", QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* historyAct = action("HistoryAct", QStringLiteral("История"));
+    historyAct->setToolTip(QStringLiteral("Журнал регистрации действий пользователя"));
+    connect(generalAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowGeneralInformation(*this); }));
+    connect(documentsAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowDocumentFlow(*this); }));
+    connect(declarationAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowDeclaration(); }));
+    connect(kbkAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowKbkClassifier(); }));
+    connect(helpAct, &QAction::triggered, this, [] { ShowAccountHelp(); });
+    connect(regulationsAct, &QAction::triggered, this, [] { ShowRegulations(); });
+    connect(historyAct, &QAction::triggered, this, ShowingErrors(this, [] { ShowAccountHistory(); }));
+    connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
+
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
-    file->addActions({CopyAct, DeleteAct, SaveAct, KppAnalysisAct, moveAct, DatePeriodAct, SetUpAct, ExitAct});
+    file->addActions({CopyAct, DeleteAct, SaveAct, AccrueAct, TickAct, KppAnalysisAct, ActJournalAct, ActSetUpAct,
+                      SuccessorAct, RowSuccessorAct, moveAct, kbkAct, DatePeriodAct, findAct, SetUpAct, ExitAct});
+    menu->addMenu(QStringLiteral("Помощь"))->addActions({helpAct, regulationsAct, historyAct});
     layout->setMenuBar(menu);
+    bar->addAction(IncludeAllAct);
+    bar->addAction(ExcludeAllAct);
     bar->addAction(ChooseAct);
     bar->addAction(EntryMenu->menuAction());
     bar->addAction(StatusMenu->menuAction());
     bar->addAction(SaveAct);
     bar->addAction(filterAct);
+    auto* viewMenu = new QMenu(QStringLiteral("Вид"), this);
+    viewMenu->addActions({ColorSetUpAct, ColorClearAct, LegendAct});
+    bar->addAction(viewMenu->menuAction());
+    bar->addAction(InfoAct);
+    bar->addAction(generalAct);
+    bar->addAction(FineAct);
     bar->addAction(periodMenu->menuAction());
     bar->addAction(scheduleAct);
     bar->addAction(saldoAct);
+    bar->addAction(documentsAct);
+    bar->addAction(PrintMenu->menuAction());
+    bar->addAction(declarationAct);
     bar->addAction(SetUpAct);
     bar->addAction(ExitAct);
     layout->addWidget(bar);
@@ -205,12 +269,37 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     top->addWidget(new QLabel(QStringLiteral("ОКПO:"), this), 1, 7);
     top->addWidget(OKPOEdit, 1, 8);
     top->addWidget(new QLabel(QStringLiteral("Категория:"), this), 2, 2);
-    top->addWidget(KindListEdit, 2, 3, 1, 3);
+    top->addWidget(KindListEdit, 2, 3, 1, 2);
+    auto* kindButton = new QToolButton(this);
+    kindButton->setObjectName(QStringLiteral("KindButton"));
+    kindButton->setText(QStringLiteral("..."));
+    kindButton->setEnabled(!FS.ReadOnly);
+    top->addWidget(kindButton, 2, 5);
+    connect(kindButton, &QToolButton::clicked, this, ShowingErrors(this, [this] {
+                ShowPayerAttributes(FS.Kodp);
+                UpdateData();
+            }));
     top->addWidget(new QLabel(QStringLiteral("Код:"), this), 2, 6);
     top->addWidget(CodeEdit, 2, 7, 1, 2);
     top->addWidget(FilterCaption, 2, 0, 1, 2);
-    top->addWidget(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), 3, 2);
+    TerritoryLabel = Named(new QLabel(QStringLiteral("Отбор по\nОКАТО/ ОКТМО:"), this), "TerritoryLabel");
+    top->addWidget(TerritoryLabel, 3, 2);
     top->addWidget(OKATOEdit, 3, 3, 1, 3);
+    TerritoryButton = new QToolButton(this);
+    TerritoryButton->setObjectName(QStringLiteral("TerritoryButton"));
+    TerritoryButton->setText(QStringLiteral("..."));
+    TerritoryButton->setPopupMode(QToolButton::InstantPopup);
+    auto* territoryMenu = new QMenu(TerritoryButton);
+    const auto picker = [this, territoryMenu](const QString& caption, bool multiple, bool oktmo) {
+        connect(territoryMenu->addAction(caption), &QAction::triggered, this,
+                ShowingErrors(this, [this, multiple, oktmo] { PickTerritory(multiple, oktmo); }));
+    };
+    picker(QStringLiteral("ОКАТО - одиночный выбор"), false, false);
+    picker(QStringLiteral("ОКАТО - множественный выбор"), true, false);
+    picker(QStringLiteral("ОКТМО - одиночный выбор"), false, true);
+    picker(QStringLiteral("ОКТМО - множественный выбор"), true, true);
+    TerritoryButton->setMenu(territoryMenu);
+    top->addWidget(TerritoryButton, 3, 6);
     TerritoryCaption = Named(new QLabel(this), "TerritoryCaption");
     TerritoryCaption->setWordWrap(true);
     layout->addWidget(TerritoryCaption);
@@ -227,7 +316,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     for (const char* name : {"PNAME", "PTYPE", "NRETREC"})
         PaymentArrival->AddField<TStringField>(QString::fromLatin1(name), fkCalculated)->Size = 40;
     for (const char* name : {"DEBET", "CREDIT"})
-        PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AmountFormat;
+        PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AccountAmountFormat;
     PaymentArrival->OnCalcFields = [](TDataSet* row) { ComputeRow(row); };
     PaymentArrival->BeforePost = [this](TDataSet* row) {
         TField* inq = row->FieldByName(QStringLiteral("INQ_ID"));
@@ -239,6 +328,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     PaymentArrival->AfterDelete = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
         refreshCountAndBalance();
+        Informer->SendEvent(LedgerChangeEvent);
     };
     PaymentSource = new TDataSource(PaymentArrival);
     Grid = new TKVGrid(this);
@@ -252,7 +342,34 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
             ShowingErrors(this, [this, field] { titleClick(field == QLatin1String("PNAME") ? QStringLiteral("PQ") : field); })();
     };
     layout->addWidget(Grid, 1);
+    AddInfoMemo = new QPlainTextEdit(this);
+    AddInfoMemo->setObjectName(QStringLiteral("AddInfoMemo"));
+    AddInfoMemo->setReadOnly(FS.ReadOnly);
+    AddInfoMemo->setMaximumHeight(60);
+    Details = new TAccountDetails(this, PaymentArrival, PaymentSource, AddInfoMemo);
+    layout->addWidget(Details);
+    connect(InfoAct, &QAction::toggled, Details, &QWidget::setVisible);
+    Details->OnClearStatus = [this] { SetRowStatus(StatusItems().value(0)); };
+    Details->hide();
 
+    LegendLabel = Named(new QLabel(this), "LegendLabel");
+    LegendLabel->setWordWrap(true);
+    LegendLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(LegendLabel);
+    SetLegendCollapsed(false);
+    CreateColorList();
+    Grid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor& background, bool highlight) {
+        if (highlight || !ColorList() || ColorMode == 0 || PaymentArrival->IsEmpty())
+            return;
+        const QString value = ColorValue(
+            *ColorList(), AccountColorKey(ColorMode, PaymentArrival->FieldByName(QStringLiteral("RETREC"))->AsVariant(),
+                                          PaymentArrival->FieldByName(QStringLiteral("DTURNS"))->AsInteger(),
+                                          PaymentArrival->FieldByName(QStringLiteral("KBK"))->AsString()));
+        if (const QColor font = FontColorOf(value); font.isValid())
+            fontColor = font;
+        if (const QColor back = BackgroundColorOf(value); back.isValid())
+            background = back;
+    };
     TotalsLabel = Named(new QLabel(this), "TotalsLabel");
     RestructuredLabel = Named(new QLabel(this), "RestructuredLabel");
     auto* totals = new QHBoxLayout;
@@ -279,6 +396,31 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
                 if (ShowMoveSelectedPayments(PaymentSource) == 1)
                     UpdateData();
             }));
+    connect(TickAct, &QAction::triggered, this, ShowingErrors(this, [this] { ToggleTick(); }));
+    connect(ActJournalAct, &QAction::toggled, this, ShowingErrors(this, [this] { SetActJournal(ActJournalAct->isChecked()); }));
+    PaymentSource->OnDataChange = [this](TDataSource*, TField*) {
+        updateActions();
+        Details->ShowRow();
+    };
+    Grid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ToggleTick(); })(); };
+    connect(ActSetUpAct, &QAction::toggled, this, [this] { updateActions(); });
+    connect(IncludeAllAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAllIncluded(true); }));
+    connect(ExcludeAllAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAllIncluded(false); }));
+    connect(AccrueAct, &QAction::triggered, this, ShowingErrors(this, [this] { AccrueFee(); }));
+    connect(SuccessorAct, &QAction::triggered, this, ShowingErrors(this, [this] { MoveAccountToSuccessor(); }));
+    connect(RowSuccessorAct, &QAction::triggered, this, ShowingErrors(this, [this] { MoveRowToSuccessor(); }));
+    connect(FineAct, &QAction::triggered, this, ShowingErrors(this, [this] { CalculateFine(); }));
+    connect(ColorSetUpAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetUpColors(); }));
+    connect(ColorClearAct, &QAction::triggered, this, ShowingErrors(this, [this] { ClearColors(); }));
+    connect(LegendAct, &QAction::triggered, this,
+            [this] { SetLegendCollapsed(LegendAct->text() == QStringLiteral("Скрыть легенду")); });
+    Informer = new TKVInformer(this);
+    Informer->Port = FS.NotifyPort;
+    Informer->Events = {LedgerChangeEvent};
+    Informer->OnEventAlert = [this](const QString&) {
+        if (PaymentArrival->State() != dsEdit && PaymentArrival->State() != dsInsert)
+            ShowingErrors(this, [this] { UpdateData(); })();
+    };
     connect(SaveAct, &QAction::triggered, this, ShowingErrors(this, [this] { Save(); }));
     connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteRow(); }));
     connect(StornoAct, &QAction::triggered, this, ShowingErrors(this, [this] { StornoRow(); }));
@@ -303,9 +445,23 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
                     UpdateData();
                 }
             }));
-    connect(OKATOEdit, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] { UpdateData(); }));
+    for (QAction* change : {AccrueAct, SuccessorAct, RowSuccessorAct, IncludeAllAct, ExcludeAllAct})
+        change->setEnabled(!FS.ReadOnly);
+    IncludeAllAct->setVisible(false);
+    ExcludeAllAct->setVisible(false);
+    // Enter in the territory field or the typed KPP reads the rows and moves on
+    for (QLineEdit* field : {OKATOEdit, KPPEdit})
+        connect(field, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] {
+                    UpdateData();
+                    focusNextChild();
+                }));
     if (territoryGiven_)
         OKATOEdit->setText(territory);
+}
+
+TPersonalAccountWnd::~TPersonalAccountWnd()
+{
+    FreeColorList();
 }
 
 void TPersonalAccountWnd::SetYearPeriod(int year)
@@ -331,6 +487,8 @@ void TPersonalAccountWnd::SetUpParameters(bool full)
     if (full)
         OKATOEdit->setText(RegionOkato.isEmpty() ? QString() : OkatoSelectionText(RegionOkato, settings.OkatoMode));
     KppAnalysis = !settings.KppAnalysisOff;
+    InfoAct->setChecked(settings.ShowAddInfo);
+    SetLegendCollapsed(settings.HideLegend);
     KppAnalysisAct->setText(KppAnalysis ? QStringLiteral("Выключить анализ КПП") : QStringLiteral("Включить анализ КПП"));
 }
 
@@ -445,7 +603,10 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
     if (!current.isEmpty())
         PaymentArrival->Locate(QStringLiteral("ID"), current, TLocateOptions());
     refreshCountAndBalance();
-    calcTotals();
+    CalcTotals();
+    readAddInfo();
+    updateActions();
+    ApplyWidthRules();
     return true;
 }
 
@@ -487,6 +648,7 @@ void TPersonalAccountWnd::afterPost()
         DM->WriteJournalRecord(EntryNote(rowText(), FS.Kodp, DM->GetFactoryShortName(FS.Kodp)), QStringLiteral("5002"),
                                QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 0);
     }
+    Informer->SendEvent(LedgerChangeEvent);
 }
 
 void TPersonalAccountWnd::AddEntry(TEntryKind kind)
@@ -602,6 +764,274 @@ void TPersonalAccountWnd::Save()
     Unsaved = false;
 }
 
+void TPersonalAccountWnd::ToggleTick()
+{
+    const QString id = currentId();
+    if (id.isEmpty())
+        return;
+    if (ActSetUpAct->isChecked()) {
+        if (FS.ReadOnly)
+            return;
+        PaymentArrival->Edit();
+        TField* excluded = PaymentArrival->FieldByName(QStringLiteral("NOTINCLUDE"));
+        excluded->SetAsInteger(excluded->AsInteger() != 0 ? 0 : 1);
+        PaymentArrival->Post();
+        return;
+    }
+    if (!TickedIds.removeOne(id))
+        TickedIds << id;
+    updateActions();
+}
+
+void TPersonalAccountWnd::updateActions()
+{
+    const bool setUp = ActSetUpAct->isChecked();
+    IncludeAllAct->setVisible(setUp);
+    ExcludeAllAct->setVisible(setUp);
+    TickAct->setText(!setUp && TickedIds.contains(currentId()) ? QStringLiteral("Снять отметку")
+                                                              : QStringLiteral("Отметить"));
+    const bool rows = PaymentArrival->Active() && !PaymentArrival->IsEmpty();
+    FineAct->setEnabled(!FS.ReadOnly && rows &&
+                        PaymentArrival->FieldByName(QStringLiteral("DTURNS"))->AsInteger() == DebitTurn &&
+                        PaymentArrival->FieldByName(QStringLiteral("APPTYPE"))->AsInteger() == PenaltyApp);
+}
+
+void TPersonalAccountWnd::SetAllIncluded(bool included)
+{
+    if (FS.ReadOnly)
+        return;
+    QStringList ids;
+    PaymentArrival->DisableControls();
+    for (PaymentArrival->First(); !PaymentArrival->Eof(); PaymentArrival->Next())
+        ids << PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    PaymentArrival->EnableControls();
+    SetRowsIncluded(ids, included);
+    UpdateData();
+}
+
+void TPersonalAccountWnd::AccrueFee()
+{
+    if (FS.ReadOnly)
+        return;
+    const QString answer = AskCalcInterval(QStringLiteral("Начислить плату за негативное воздействие на окружающую "
+                                                          "среду по данным природопользователя?"),
+                                           PeriodStart, PeriodEnd);
+    if (answer.isEmpty())
+        return;
+    const QStringList parts = answer.split(QLatin1Char(';'));
+    AccrueFeeFromCalculations(FS.Kodp, FS.Region, StrToIntDef(parts.value(0), 5),
+                              StrToIntDef(parts.value(1), PeriodEnd.year()));
+    UpdateData();
+}
+
+namespace {
+
+// The successor picked from the enterprise list; empty when none, "0" or the nature user itself.
+QString PickSuccessor()
+{
+    const QString code = PickFromClassifier(QStringLiteral("spisok")).trimmed();
+    CloseClassifier();
+    return code.isEmpty() || code == QLatin1String("0") || code == FS.Kodp ? QString() : code;
+}
+
+}   // namespace
+
+void TPersonalAccountWnd::MoveAccountToSuccessor()
+{
+    if (FS.ReadOnly ||
+        !AskYes(this, QStringLiteral("Перенести поступившие платежи и начисления на организацию-правопреемника?\n"
+                                     "Все платежи и начисления по ") +
+                          Card.Name + QStringLiteral(" будут удалены")))
+        return;
+    const QString successor = PickSuccessor();
+    if (successor.isEmpty()) {
+        Show(this, QMessageBox::Warning, QStringLiteral("Внимание..."),
+             QStringLiteral("Для переноса сальдовых остатков необходимо выбрать правопереемника"));
+        return;
+    }
+    if (!feecalc::MoveAccountToSuccessor(FS.Kodp, successor))
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
+             QStringLiteral("У выбранного предприятия не заполнено поле ИНН"));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::MoveRowToSuccessor()
+{
+    const QString id = currentId();
+    if (FS.ReadOnly || id.isEmpty() ||
+        !AskYes(this, QStringLiteral("Перенести выбранный платеж на организацию-правопреемника?\nИз лицевого счета ") +
+                          Card.Name + QStringLiteral(" он будет удален")))
+        return;
+    const QString successor = PickSuccessor();
+    if (successor.isEmpty()) {
+        // the text as users know it, a word short
+        Show(this, QMessageBox::Warning, QStringLiteral("Внимание..."), QStringLiteral("Для необходимо выбрать правопереемника"));
+        return;
+    }
+    if (!feecalc::MoveRowToSuccessor(id, successor))
+        Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), QStringLiteral("Поле ИНН не заполнено"));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::CalculateFine()
+{
+    updateActions();
+    if (!FineAct->isEnabled())
+        return;
+    const std::optional<double> fine = AskFineAmount(0);
+    if (!fine)
+        return;
+    PaymentArrival->Edit();
+    PaymentArrival->FieldByName(QStringLiteral("AMOUNT"))->SetAsFloat(*fine);
+    PaymentArrival->Post();
+}
+
+void TPersonalAccountWnd::PickTerritory(bool multiple, bool oktmo)
+{
+    QStringList codes;
+    if (multiple)
+        codes = PickManyFromClassifier(QStringLiteral("klokato"));
+    else if (const QString code = PickFromClassifier(QStringLiteral("klokato")).trimmed(); !code.isEmpty())
+        codes << code;
+    CloseClassifier();
+    if (oktmo)
+        for (QString& code : codes)
+            code = PeekFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code});
+    codes.removeAll(QString());
+    if (codes.isEmpty())
+        return;
+    OKATOEdit->setText(codes.join(QLatin1Char(';')));
+    UpdateData();
+}
+
+void TPersonalAccountWnd::readAddInfo()
+{
+    SaveAddInfo();
+    const std::vector<QVariantList> rows =
+        DM->QueryRows(QStringLiteral("select ID, NOTE from PAYMENT_ADDINFO where INN = :pINN"), {Card.Inn});
+    addInfoId_ = rows.empty() ? QString() : rows.front().value(0).toString();
+    AddInfoMemo->setPlainText(rows.empty() ? QString() : rows.front().value(1).toString());
+    AddInfoMemo->document()->setModified(false);
+}
+
+void TPersonalAccountWnd::SaveAddInfo()
+{
+    if (FS.ReadOnly || !AddInfoMemo->document()->isModified() || Card.Inn.isEmpty())
+        return;
+    if (addInfoId_.isEmpty()) {
+        addInfoId_ = DM->NewId();
+        DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ADDINFO (ID, INN, NOTE) values (:pID, :pINN, :pNOTE)"),
+                        {addInfoId_, Card.Inn, AddInfoMemo->toPlainText()});
+    } else {
+        DM->ExecSqlText(QStringLiteral("update PAYMENT_ADDINFO set NOTE = :pNOTE where ID = :pID"),
+                        {AddInfoMemo->toPlainText(), addInfoId_});
+    }
+    AddInfoMemo->document()->setModified(false);
+}
+
+void TPersonalAccountWnd::LoadColors()
+{
+    ColorMode = LoadColorSettings(DM->ExecQuery, AccountColorSettingsId);
+    fillLegend();
+}
+
+void TPersonalAccountWnd::SaveColors()
+{
+    SaveColorSettings(DM->ExecQuery, AccountColorSettingsId,
+                      QStringLiteral("Лицевой счет природопользователя ") + QString::number(ColorMode));
+    DM->MainTR.CommitRetaining();
+}
+
+void TPersonalAccountWnd::SetUpColors()
+{
+    ColorMode = ShowColorSetup(AccountColorDivisions(), ColorMode - 1);
+    fillLegend();
+    Grid->viewport()->update();
+}
+
+void TPersonalAccountWnd::ClearColors()
+{
+    DM->ExecSqlText(QStringLiteral("delete from CONST where ID = :pID"), {AccountColorSettingsId});
+    if (ColorList())
+        ColorList()->clear();
+    fillLegend();
+    Grid->viewport()->update();
+}
+
+void TPersonalAccountWnd::SetLegendCollapsed(bool collapsed)
+{
+    LegendLabel->setFixedHeight(collapsed ? 82 : 145);
+    LegendAct->setText(collapsed ? QStringLiteral("Показать легенду") : QStringLiteral("Скрыть легенду"));
+}
+
+void TPersonalAccountWnd::fillLegend()
+{
+    QStringList items;
+    for (const TStatusIcon& icon : StatusIcons())
+        items << icon.Legend.toHtmlEscaped();
+    items << QStringLiteral("- отмечен")
+          << QStringLiteral("- вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334")
+          << QStringLiteral("- не вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334");
+    // a narrow window leaves the colour kinds out
+    if (width() > 700 && ColorList())
+        for (const TColorCategory& kind : AccountColorCategories(ColorMode)) {
+            const QString value = ColorValue(*ColorList(), kind.Code);
+            const QColor font = FontColorOf(value);
+            const QColor back = BackgroundColorOf(value);
+            items << QStringLiteral("<span style=\"color:%1; background-color:%2\">%3</span>")
+                         .arg(font.isValid() ? font.name() : palette().color(QPalette::WindowText).name(),
+                              back.isValid() ? back.name() : palette().color(QPalette::Button).name(),
+                              kind.Name.toHtmlEscaped());
+        }
+    LegendLabel->setText(items.join(QStringLiteral("; ")));
+}
+
+void TPersonalAccountWnd::showEvent(QShowEvent* event)
+{
+    TVestraForm::showEvent(event);
+    Informer->StartListener();
+}
+
+void TPersonalAccountWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ApplyWidthRules();
+}
+
+void TPersonalAccountWnd::ApplyWidthRules()
+{
+    const bool wide = width() > 700;
+    for (QWidget* control : std::initializer_list<QWidget*>{FilterCaption, TerritoryLabel, OKATOEdit, TerritoryButton})
+        control->setVisible(wide);
+    fillLegend();
+    TDBGridColumns& columns = Grid->Columns();
+    TColumn* purpose = nullptr;
+    TColumn* payer = nullptr;
+    int others = 0;
+    for (int i = 0; i < columns.Count(); ++i) {
+        TColumn* column = columns[i];
+        if (column->FieldName() == QLatin1String("PTYPE"))
+            purpose = column;
+        else if (column->FieldName() == QLatin1String("NAME"))
+            payer = column;
+        else
+            others += column->Width();
+    }
+    const int free = Grid->viewport()->width() - others - 26;
+    if (purpose && payer && free > 0) {
+        purpose->SetWidth(free / 2);
+        payer->SetWidth(free / 2);
+    }
+}
+
+void TPersonalAccountWnd::SetActJournal(bool on)
+{
+    if (ActJournal == on)
+        return;
+    ActJournal = on;
+    SetActJournalOn(FS.WinUser, on);
+}
+
 void TPersonalAccountWnd::showBalance()
 {
     const auto show = [](QLabel* text, QLabel* amount, const TBalanceCaption& caption) {
@@ -615,7 +1045,7 @@ void TPersonalAccountWnd::showBalance()
     show(EndCaption, EndAmount, BalanceCaption(PeriodEnd, Balance.Closing));
 }
 
-void TPersonalAccountWnd::calcTotals()
+void TPersonalAccountWnd::CalcTotals()
 {
     Totals = {};
     const QString current = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
@@ -633,6 +1063,8 @@ void TPersonalAccountWnd::calcTotals()
     TotalsLabel->setText(money(Totals.Debit) + QStringLiteral("   ") + money(Totals.Credit));
     RestructuredLabel->setText(money(Totals.RestructuredDebit) + QStringLiteral("   ") +
                                money(Totals.RestructuredCredit));
+    Details->ShowTotals(QStringLiteral("Всего: ") + TotalsLabel->text() +
+                        QStringLiteral("\nв т.ч.\n- реструктурированная\nзадолженность: ") + RestructuredLabel->text());
 }
 
 void TPersonalAccountWnd::askDatePeriod()
@@ -687,6 +1119,7 @@ void TPersonalAccountWnd::Choose()
     if (!selectMode_ || !PaymentArrival->Active() || PaymentArrival->IsEmpty())
         return;
     Result = PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    SaveColors();
     accept();
 }
 
@@ -702,6 +1135,8 @@ void TPersonalAccountWnd::Exit()
         default: return;
         }
     }
+    // after the question, so that "Нет" does not roll the colours back nor commit the stornos
+    ShowingErrors(this, [this] { SaveColors(); })();
     reject();
 }
 
@@ -753,12 +1188,17 @@ QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, cons
         window.RegionOkato = IsChosen(FS.Region) ? RegionOkatoForSelection() : QString();
         window.SetUpParameters(true);
     }
+    window.LoadColors();
+    window.ActJournal = ActJournalOn(FS.WinUser);
+    window.ActJournalAct->setChecked(window.ActJournal);
     window.SetStatusFilter(AllPayments);
     if (!locateId.isEmpty())
         window.PaymentArrival->Locate(QStringLiteral("ID"), locateId, TLocateOptions());
     HideWaitWindow();
     window.setWindowState(Qt::WindowMaximized);
     window.exec();
+    window.Informer->StopListener();
+    ShowingErrors(&window, [&window] { window.SaveAddInfo(); })();
     return window.Result;
 }
 

@@ -13,6 +13,8 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
+class TKVInformer;
 class QToolButton;
 class TDataSource;
 class TDataSet;
@@ -22,12 +24,15 @@ class TOpenerTable;
 
 namespace feecalc {
 
+class TAccountDetails;
+
 class TPersonalAccountWnd : public TVestraForm
 {
     Q_OBJECT
 
 public:
     TPersonalAccountWnd(QWidget* owner, bool selectMode, const QString& territory);
+    ~TPersonalAccountWnd() override;
 
     // The nature user's card (b0002).
     struct TCard
@@ -65,9 +70,29 @@ public:
     QAction* DeleteAct;
     QAction* StornoAct;
     QAction* CopyAct;
+    QAction* TickAct;         // "Отметить" / "Снять отметку"
+    QAction* ActJournalAct;   // "Отмечать в журнале выдачу акта сверки"
+    QAction* ActSetUpAct;     // the set-up of the act by the 2019 order (NOTINCLUDE of the rows)
+    QAction* IncludeAllAct;   // "Выделить все", while the set-up is on
+    QAction* ExcludeAllAct;   // "Снять отметку", while the set-up is on
+    QAction* AccrueAct;       // "Начислить плату"
+    QAction* SuccessorAct;    // the whole account to a successor
+    QAction* RowSuccessorAct; // the current row to a successor
+    QAction* FineAct;         // "Расчет пени", on a penalty accrual
+    QAction* InfoAct;         // "Доп. инф.": the additional information shown
+    QToolButton* TerritoryButton;   // "..." of the territory field
+    QLabel* TerritoryLabel;         // "Отбор по ОКАТО/ ОКТМО:"
+    QPlainTextEdit* AddInfoMemo;    // "Дополнительная информация о плательщике:"
+    TAccountDetails* Details;       // the details pages, shown with "Доп. инф."
+    TKVInformer* Informer;          // the change notices of the ledger
+    QAction* ColorSetUpAct;         // "Настройка цветового выделения"
+    QAction* ColorClearAct;         // "Очистить цветовое выделение"
+    QAction* LegendAct;             // "Скрыть легенду" / "Показать легенду"
+    QLabel* LegendLabel;            // the icons' texts and the colour kinds of the mode
     QMenu* FilterMenu;    // the status filters
     QMenu* EntryMenu;     // "Ввод"
     QMenu* StatusMenu;    // "Статус": the row's status
+    QMenu* PrintMenu;     // "Печать"
 
     QDate PeriodStart, PeriodEnd;
     bool QuarterMode = false;
@@ -83,6 +108,9 @@ public:
     bool Unsaved = false;
     TAccountBalance Balance;
     TAccountTotals Totals;
+    QStringList TickedIds;     // the ticked rows in the order of ticking, for the claim and the letter
+    bool ActJournal = false;   // the issued reconciliation acts are recorded
+    int ColorMode = 0;         // 0 none, 1 by status, 2 by side, 3 by KBK
 
     // The period of the whole year, in date mode.
     void SetYearPeriod(int year);
@@ -98,6 +126,17 @@ public:
     // Asks about unsaved stornos and copies; stays open on "Отмена".
     void Exit();
 
+    // At 700 pixels or less the filter caption and the territory controls are hidden and the legend
+    // leaves its colour kinds out; "Назначение" and "Плательщик" share the grid's free width.
+    void ApplyWidthRules();
+
+protected:
+    // The change notices are heard while the window shows.
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+public:
+
     // One row of the kind, posted at once; its journal note follows at the next post.
     void AddEntry(TEntryKind kind);
     // The item's status on the current row, posted and journalled, unless it does not fit the row.
@@ -106,17 +145,47 @@ public:
     void StornoRow();
     void CopyRow();
     void Save();
+    // Ticks the current row or takes its tick away.
+    void ToggleTick();
+    // Switches the user's act journal on or off.
+    void SetActJournal(bool on);
+    // NOTINCLUDE 0 (included) or 1 on every row read, for the act by the 2019 order.
+    void SetAllIncluded(bool included);
+    // Asks the period and accrues the fee from the nature user's own calculations.
+    void AccrueFee();
+    // Moves the whole account, or the current row, to a successor picked from the enterprise list.
+    void MoveAccountToSuccessor();
+    void MoveRowToSuccessor();
+    // The fine calculator's fine becomes the penalty row's AMOUNT; a cancel leaves the row.
+    void CalculateFine();
+    // The territory pickers of "...": single or multiple, OKATO or OKTMO codes.
+    void PickTerritory(bool multiple, bool oktmo);
+    // Posts a pending change of the additional information (committed).
+    void SaveAddInfo();
+    // The colour list and mode of the account (CONST 5002), and saving them back (committed).
+    void LoadColors();
+    void SaveColors();
+    // The colour set-up of the three schemes; the scheme it returns becomes the mode.
+    void SetUpColors();
+    void ClearColors();
+    // The legend collapsed (82 pixels) or expanded (145).
+    void SetLegendCollapsed(bool collapsed);
+    // The totals of the rows read (of the shown ones while a print narrows them).
+    void CalcTotals();
     // The filter the controls make.
     TAccountFilter Filter() const;
 
 private:
     bool checkCard();
     void afterPost();
+    void readAddInfo();
+    void updateActions();
+    void fillLegend();
     void refreshCountAndBalance();
     TLedgerRowText rowText() const;
     QString currentId() const;
     void showBalance();
-    void calcTotals();
+    void updateTickCaption();
     void askDatePeriod();
     void askQuarterPeriod();
     void toggleKppMode();
@@ -129,8 +198,12 @@ private:
     QString orderField_;
     TAccountStatements statements_;
     bool journalPending_ = false;
+    QString addInfoId_;   // the payer's PAYMENT_ADDINFO row; empty: none yet
     bool descending_ = false;
 };
+
+// How the account shows its amounts.
+inline const QString AccountAmountFormat = QStringLiteral("### ### ###.00");
 
 // The columns of the account's rows, from "Дата" to "Кредит".
 void AddLedgerColumns(TKVGrid* grid);

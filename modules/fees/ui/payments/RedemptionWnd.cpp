@@ -22,6 +22,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/text/TextRoutines.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QGridLayout>

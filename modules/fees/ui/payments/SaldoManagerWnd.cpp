@@ -2,14 +2,19 @@
 
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/core/payments/AccountOperations.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/payments/PaymentPickers.h"
 
 #include "shared/forms/FormControls.h"
 
+#include "platform/ui/MessageBoxes.h"
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -87,9 +92,10 @@ TSaldoManagerWnd::TSaldoManagerWnd(QWidget* owner, const QString& inn, const QSt
     CopyButton = Named(new QPushButton(QStringLiteral("Копировать"), this), "CopyButton");
     AddButton = Named(new QPushButton(QStringLiteral("Ввод"), this), "AddButton");
     DeleteButton = Named(new QPushButton(QStringLiteral("Удалить"), this), "DeleteButton");
+    ChooseButton = Named(new QPushButton(QStringLiteral("Выбор"), this), "ChooseButton");
     ExecuteButton = Named(new QPushButton(QStringLiteral("Выполнить"), this), "ExecuteButton");
     BackButton = Named(new QPushButton(QStringLiteral("Назад"), this), "BackButton");
-    for (QPushButton* button : {CopyButton, AddButton, DeleteButton, ExecuteButton, BackButton})
+    for (QPushButton* button : {CopyButton, AddButton, DeleteButton, ChooseButton, ExecuteButton, BackButton})
         buttons->addWidget(button);
     layout->addLayout(buttons, 4, 0, 1, 2);
 
@@ -102,6 +108,7 @@ TSaldoManagerWnd::TSaldoManagerWnd(QWidget* owner, const QString& inn, const QSt
                     AddTarget(kbk);
             }));
     connect(DeleteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { DeleteTarget(); }));
+    connect(ChooseButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { ChooseForTarget(); }));
     connect(ExecuteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { Execute(); }));
     connect(BackButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -199,6 +206,54 @@ void TSaldoManagerWnd::DeleteTarget()
         return;
     Moves[source].Targets.removeAt(row);
     showTargets();
+}
+
+void TSaldoManagerWnd::ChooseForTarget()
+{
+    const int source = currentSource();
+    const int row = RedistributionGrid->currentRow();
+    if (source < 0 || row < 0 || row >= Moves[source].Targets.size())
+        return;
+    if (RedistributionGrid->currentColumn() == KbkColumn) {
+        if (const QString kbk = PickKbkCode(); !kbk.isEmpty())
+            SetTargetKbk(kbk);
+        return;
+    }
+    if (RedistributionGrid->currentColumn() != OkatoColumn)
+        return;
+    QMenu kinds(this);
+    QAction* okato = kinds.addAction(QStringLiteral("ОКАТО"));
+    QAction* oktmo = kinds.addAction(QStringLiteral("ОКТМО"));
+    QAction* chosen = kinds.exec(ChooseButton->mapToGlobal(QPoint(0, ChooseButton->height())));
+    if (chosen != okato && chosen != oktmo)
+        return;
+    const QString code = PickFromClassifier(QStringLiteral("klokato")).trimmed();
+    CloseClassifier();
+    if (!code.isEmpty())
+        SetTargetTerritory(code, chosen == oktmo);
+}
+
+void TSaldoManagerWnd::SetTargetKbk(const QString& kbk)
+{
+    const int source = currentSource();
+    const int row = RedistributionGrid->currentRow();
+    if (source < 0 || row < 0 || row >= Moves[source].Targets.size())
+        return;
+    Moves[source].Targets[row].Kbk = kbk;
+    showTargets();
+    RedistributionGrid->setCurrentCell(row, KbkColumn);
+}
+
+void TSaldoManagerWnd::SetTargetTerritory(const QString& code, bool oktmo)
+{
+    const int source = currentSource();
+    const int row = RedistributionGrid->currentRow();
+    if (source < 0 || row < 0 || row >= Moves[source].Targets.size())
+        return;
+    Moves[source].Targets[row].Okato =
+        oktmo ? PeekFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code}) : code;
+    showTargets();
+    RedistributionGrid->setCurrentCell(row, OkatoColumn);
 }
 
 void TSaldoManagerWnd::Execute()

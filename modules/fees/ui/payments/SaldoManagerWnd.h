@@ -31,6 +31,7 @@ public:
     QPushButton* CopyButton;
     QPushButton* AddButton;
     QPushButton* DeleteButton;
+    QPushButton* ChooseButton;   // "Выбор": the current target's KBK or territory
     QPushButton* ExecuteButton;
     QPushButton* BackButton;
 
@@ -42,6 +43,11 @@ public:
     // A target of the current balance on the KBK, on the balance's territory.
     void AddTarget(const QString& kbk);
     void DeleteTarget();
+    // "Выбор" on the current target: a KBK asked for on its KBK column; on its territory column the
+    // menu "ОКАТО" / "ОКТМО" and a territory of the klokato classifier (its code or its OKTMO).
+    void ChooseForTarget();
+    void SetTargetKbk(const QString& kbk);
+    void SetTargetTerritory(const QString& code, bool oktmo);
     // Asks, then writes the reorganisation and reads the balances again.
     void Execute();
 
