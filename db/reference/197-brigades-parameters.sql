@@ -2,6 +2,7 @@
 -- of every parameter the calculations read, in the grid's order, and the units they name (a chosen
 -- material's properties arrive in 42, 102, 160, 260 and 300). The user-given evacuation time of a
 -- fire source shows only while its mode (20) is "Задано пользователем".
+-- (м3, 113, comes with the water scripts.)
 
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (42, 'м/мин', 42);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (102, 'МДж/кг', 102);
@@ -11,7 +12,6 @@ INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (300, 'кг/(м2·с)', 300);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (355, 'мин', 355);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (333, 'км/ч', 333);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (55, 'м2', 55);
-INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (113, 'м3', 113);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (166, 'кг', 166);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (361, 'л/с', 361);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (362, 'л/(м2·с)', 362);

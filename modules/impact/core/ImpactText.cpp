@@ -59,20 +59,6 @@ TFilterText ExpandFilterParameters(const QString& text, const QString& factory, 
     return result;
 }
 
-QString OrderSelectByColumn(const QString& select, const QString& fieldName, int column, int& marker)
-{
-    QString clause = QStringLiteral(" order by ") + fieldName;
-    if (std::abs(marker) != column) {
-        marker = column;
-    } else {
-        if (marker > 0)
-            clause += QStringLiteral(" desc");
-        marker = -marker;
-    }
-    const qsizetype order = select.indexOf(QLatin1String(" order by"), 0, Qt::CaseInsensitive);
-    return (order < 0 ? select : select.left(order)) + clause;
-}
-
 QString FormatAddressLocality(const TDataSet& address)
 {
     QStringList parts;

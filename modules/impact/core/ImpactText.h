@@ -25,11 +25,6 @@ struct TFilterText
 };
 TFilterText ExpandFilterParameters(const QString& text, const QString& factory, const QString& region, int year);
 
-// A click on a grid's column title (Column from 1): the sort marker (the sorted column, negative
-// for descending, 0 unsorted) follows the click, a new column sorting ascending and the marked one
-// turning round, and the select text gets " order by " and the field in place of its own order.
-QString OrderSelectByColumn(const QString& select, const QString& fieldName, int column, int& marker);
-
 // The non-empty region, rayon, city and village of the current row, joined by ", ".
 QString FormatAddressLocality(const TDataSet& address);
 // The street, then "д. " house, "корп. " corpus and "кв. " apartment, the non-empty ones joined by ", ".

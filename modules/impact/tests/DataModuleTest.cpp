@@ -144,19 +144,8 @@ TEST_F(DataModuleTest, FilterTextsKeepTheModulesParametersBound)
               QStringLiteral("3"));
 }
 
-TEST_F(DataModuleTest, SortClicksAndAddresses)
+TEST_F(DataModuleTest, Addresses)
 {
-    int marker = 0;
-    QString select = QStringLiteral("select * from drist order by tip,kod");
-    QStringList orders;
-    for (int click = 0; click < 3; ++click) {
-        select = OrderSelectByColumn(select, QStringLiteral("name"), 2, marker);
-        orders << select.section(QStringLiteral(" order by "), 1) + QLatin1Char('/') + QString::number(marker);
-    }
-    EXPECT_EQ(orders, (QStringList{QStringLiteral("name/2"), QStringLiteral("name desc/-2"), QStringLiteral("name/2")}));
-    EXPECT_EQ(OrderSelectByColumn(QStringLiteral("select * from drist"), QStringLiteral("kod"), 1, marker),
-              QStringLiteral("select * from drist order by kod"));
-
     TkvIBDataSet address(&DM->MainDB, &DM->MainTR);
     address.SelectSQL().SetText(QStringLiteral("select * from addresses where nucode='0000009'"));
     address.Open();

@@ -64,23 +64,6 @@ bool ConfirmCancellation(QWidget* parent, const QString& caption)
     return box.exec() == QMessageBox::Ok;
 }
 
-void SortGridByColumn(TDBLocateGrid& grid, int columnIndex)
-{
-    if (columnIndex < 0)
-        columnIndex = grid.SelectedIndex();
-    auto* dataSet = grid.DataSource() ? dynamic_cast<TkvIBDataSet*>(grid.DataSource()->DataSet()) : nullptr;
-    if (!dataSet || columnIndex < 0 || columnIndex >= grid.Columns().Count())
-        return;
-    if (DM)
-        DM->PostAndCommit(*dataSet, true);
-    dataSet->Close();
-    int marker = grid.SortColumn;
-    dataSet->SelectSQL().SetText(
-        OrderSelectByColumn(dataSet->SelectSQL().Text(), grid.Columns()[columnIndex]->FieldName(), columnIndex + 1, marker));
-    grid.SortColumn = static_cast<qint16>(marker);
-    dataSet->Open();
-}
-
 void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth)
 {
     int width = grid.viewport()->width() - 13;

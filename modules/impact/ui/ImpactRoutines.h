@@ -20,9 +20,6 @@ void ConfirmAndDeleteRecord(TDataSet& dataSet);
 void TellWarning(QWidget* parent, const QString& text);
 // "Вы уверены, что желаете отменить регистрацию ?" under the caption, OK and Cancel, task-modal.
 bool ConfirmCancellation(QWidget* parent, const QString& caption);
-// Re-sorts the grid's data set by the column (a negative index: the selected column); the same
-// column again turns the order round.
-void SortGridByColumn(TDBLocateGrid& grid, int columnIndex);
 // The column takes the grid's client width less 13 pixels and less every other visible column (and
 // one pixel each), at least MinWidth.
 void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth);

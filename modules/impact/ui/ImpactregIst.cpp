@@ -11,6 +11,7 @@
 #include "modules/impact/ui/SiblingLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/GridSort.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace prodref;
 
 namespace {
@@ -108,6 +110,24 @@ TEST_F(EquipmentWindowTest, TheDesignLayoutShowsAndSavingOrdersByThePlacesInThei
     window.N9Click();
     EXPECT_EQ(window.CurrentOrder, QStringLiteral("IN_"));
     EXPECT_EQ(window.KVGrid1->Column(0)->FieldName(), QStringLiteral("IN_"));
+}
+
+TEST_F(EquipmentWindowTest, ATitleClickOrdersByAStoredColumnAndTheNextTurnsTheOrder)
+{
+    TFProdrefO window;
+    window.OpenForFactory();
+    TkvColumn* workshop = window.KVGrid1->FindColumnByField(QStringLiteral("NZ"));
+    ASSERT_TRUE(workshop);
+    window.KVGrid1->OnTitleClick(workshop);
+    EXPECT_TRUE(window.ob->SelectSQL().Text().endsWith(QStringLiteral(" order by NZ")));
+    const QStringList ascending = Units(*window.ob);
+    window.KVGrid1->OnTitleClick(workshop);
+    EXPECT_TRUE(window.ob->SelectSQL().Text().endsWith(QStringLiteral(" order by NZ desc")));
+    QStringList descending = Units(*window.ob);
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(descending.indexOf(QStringLiteral("И-3")) < descending.indexOf(QStringLiteral("И-4")),
+              ascending.indexOf(QStringLiteral("И-3")) < ascending.indexOf(QStringLiteral("И-4")));
+    EXPECT_LT(ascending.indexOf(QStringLiteral("И-3")), ascending.indexOf(QStringLiteral("И-2")));   // workshop 1 before 2
 }
 
 TEST_F(EquipmentWindowTest, SourcesOutletsAndWastesNeedAnInventoryNumber)

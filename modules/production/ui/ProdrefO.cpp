@@ -12,6 +12,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/grids/GridSort.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 
@@ -161,6 +162,18 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
     KVGrid1->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int, int) {
         if (button == Qt::LeftButton && modifiers == Qt::ShiftModifier && !Choices.isEmpty())
             MarkDownToCurrent();
+    };
+    // A click on the title of a stored column orders the list by it.
+    KVGrid1->OnTitleClick = [this](TColumn* column) {
+        const TField* field = ob->Active() ? ob->FindField(column->FieldName()) : nullptr;
+        if (!field || field->FieldKind != fkData)
+            return;
+        for (int i = 0; i < KVGrid1->Columns().Count(); ++i)
+            if (KVGrid1->Columns()[i] == column)
+                SortGridByColumn(*KVGrid1, i, [](TkvIBDataSet& list) {
+                    list.CheckBrowseMode();
+                    DM->MainTR.CommitRetaining();
+                });
     };
     data->addWidget(KVGrid1, 1);
     LowerPanel = new QWidget(DataPanel);
