@@ -6,6 +6,8 @@
 #include "modules/docflow/core/TaskString.h"
 #include "modules/docflow/core/Tasks.h"
 #include "modules/docflow/core/TemplateExchange.h"
+#include "modules/docflow/ui/DocsWnd.h"
+#include "modules/docflow/ui/MainDockWnd.h"
 #include "modules/docflow/ui/PaperflowModuleData.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
@@ -89,14 +91,37 @@ void CloseCallQuietly()
     }
 }
 
+// The window of enterprises (view 0) or of documents by kind (view 1) until the user leaves one
+// without switching. The documents by kind have no window yet: that view opens nothing.
+void RunViewLoop(QPointer<QWidget>& wait, int section)
+{
+    while (true) {
+        if (Paperflow.ViewMode == 1) {
+            FreeWaitForm(wait);
+            return;
+        }
+        const int next = ShowEnterpriseMainWindow(wait, section, 2);
+        if (next == Paperflow.ViewMode)
+            return;
+        Paperflow.ViewMode = next;
+        wait = BuildWaitWindow(SearchingDataText);
+    }
+}
+
 void RunTask(QPointer<QWidget>& wait, int task)
 {
-    if (!TaskSection(task))
+    const std::optional<int> section = TaskSection(task);
+    if (!section)
         return;
     if (TaskNeedsEnterprise(task) && (CurKODP.isEmpty() || CurRegion.isEmpty())) {
         FreeWaitForm(wait);
         ShowNoEnterprise();
+        return;
     }
+    if (TaskOpensCardForSingleEnterprise(task) && !CurKODP.isEmpty() && DM->CountChildFactories(CurKODP) == 0)
+        ShowDocumentCard(wait, *section);
+    else
+        RunViewLoop(wait, *section);
 }
 
 void JournalTemplateExchange(const QString& note, int task)
@@ -141,7 +166,6 @@ int RunShow(const QString& user, const QString& password, const QString& databas
 QString RunShowKl(const QString& user, const QString& password, const QString& database, const QString& table,
                   const QString& params, const QString& current)
 {
-    Q_UNUSED(current);
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
     QString chosen;
     try {
@@ -161,6 +185,8 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         if ((name == QStringLiteral("DOCS_MAIN") || name == QStringLiteral("DOCS_MAIN_BY_KIND")) && CurKODP.isEmpty()) {
             FreeWaitForm(wait);
             ShowNoEnterprise();
+        } else if (name == QStringLiteral("DOCS_MAIN")) {
+            chosen = PickDocumentCase(wait, StrToIntDef(ExtractDelimitedItem(params, Separator, 3).trimmed(), 0), current);
         }
         FreeWaitForm(wait);
         WritePaperflowIni();
