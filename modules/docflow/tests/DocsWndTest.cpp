@@ -9,11 +9,16 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
+#include "shared/report/ReportBinding.h"
+
+#include "platform/testing/PdfText.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 
 namespace paperflow {
 namespace {
@@ -186,6 +191,35 @@ TEST_F(DocsWndTest, TheJournalNumbersEveryLineAndACaseWithoutMaterialsHasItsLine
     // back on the case it was on, showing its other documents
     EXPECT_EQ(card.Cases->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("102"));
     EXPECT_EQ(card.ModeComboBox->currentIndex(), 2);
+}
+
+TEST_F(DocsWndTest, TheJournalIsPrintedWithTheCaseEnterpriseAndLeavesTheModuleNameAsItWas)
+{
+    AddCase(QStringLiteral("101"), QStringLiteral("0000011"), 0, QStringLiteral("З-15"));
+    AddMaterial(QStringLiteral("901"), QStringLiteral("101"), 2, 1);
+    QTemporaryDir folder;
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/docflow/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    ProgramPath = folder.path() + QLatin1Char('/');
+    const QString name = PredprName;
+    CurKODP = QStringLiteral("0000011");   // the subdivision's card
+    TDocsWnd card(0, QString());
+    const QString pdf = folder.filePath(QStringLiteral("journal.pdf"));
+    PrintShownReportInto(pdf);
+    card.PrintJornal();
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    for (const char* shown : {"Журнал документов", "Цех 1", "З-15", "Прочие", "Документ 901"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " in " << qPrintable(text);
+    EXPECT_EQ(PredprName, name);
+    // without the template the card says which one it misses
+    ProgramPath = QDir::tempPath() + QStringLiteral("/no-such-folder/");
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    card.PrintJornal();
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка..."));
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Отсутствует шаблон "))) << qPrintable(seen.Text);
 }
 
 }   // namespace
