@@ -1,4 +1,6 @@
-// The main window by enterprise: the enterprise tree, the docked card and the narrow window.
+// The main window by enterprise: the enterprise tree, the docked card, the narrow window and the
+// picture of the window on the demo database.
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/paperflow_tests --gtest_filter='*Picture*'
 
 #include "modules/docflow/tests/DocflowFixture.h"
 
@@ -7,6 +9,9 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/db/DatabaseSetup.h"
+
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace paperflow {
@@ -44,6 +49,25 @@ TEST_F(MainDockWndTest, TheDockedCardFollowsTheEnterpriseAndANarrowWindowHidesTh
     EXPECT_FALSE(window.LeftPanel->isVisible());
     window.resize(900, 700);
     EXPECT_TRUE(window.LeftPanel->isVisible());
+    window.close();
+}
+
+TEST_F(MainDockWndTest, PictureOnTheDemoDatabaseShowsTheEnterpriseCases)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    FreeDataModules();
+    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    DBName = demo;
+    CreateDataModules();
+    TMainDockWnd window(0, 2);
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_NE(window.Card, nullptr);
+    EXPECT_EQ(Rows(*window.Card->Cases), 3);
+    const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (!pictures.isEmpty())
+        EXPECT_TRUE(window.grab().save(pictures + QStringLiteral("/paperflow-main-window.png")));
     window.close();
 }
 
