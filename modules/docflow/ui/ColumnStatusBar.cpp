@@ -29,7 +29,7 @@ QString FocusedText(QWidget* window)
 
 }   // namespace
 
-QWidget* NewColumnStatusBar(QWidget* window, QLabel*& panel)
+QWidget* NewColumnStatusBar(QWidget* window, QLabel*& panel, QLabel** count)
 {
     auto* bar = new QWidget(window);
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -39,6 +39,14 @@ QWidget* NewColumnStatusBar(QWidget* window, QLabel*& panel)
     panel = new QLabel(bar);
     panel->setObjectName(QStringLiteral("ColumnNamePanel"));
     layout->addWidget(panel, 1);
+    if (count) {
+        layout->addWidget(new QLabel(QStringLiteral("  Всего записей:"), bar));
+        *count = new QLabel(bar);
+        (*count)->setObjectName(QStringLiteral("CountPanel"));
+        (*count)->setMinimumWidth(40);
+        (*count)->setAlignment(Qt::AlignCenter);
+        layout->addWidget(*count);
+    }
     auto* idle = new QTimer(bar);
     QLabel* label = panel;
     QObject::connect(idle, &QTimer::timeout, bar, [window, label] {

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace paperflow {
 
-// The bar of Window; Panel receives the text.
-QWidget* NewColumnStatusBar(QWidget* window, QLabel*& panel);
+// The bar of Window; Panel receives the text. With Count, "  Всего записей:" and the label its
+// owner fills with the number of rows.
+QWidget* NewColumnStatusBar(QWidget* window, QLabel*& panel, QLabel** count = nullptr);
 
 }   // namespace paperflow
