@@ -7,6 +7,8 @@
 #include "modules/docflow/ui/DocsWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
+#include "shared/forms/ColorSetupWnd.h"
 #include "shared/grids/KVGrid.h"
 
 #include "shared/report/ReportBinding.h"
@@ -19,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 namespace paperflow {
 namespace {
@@ -135,6 +138,21 @@ TEST_F(DocsWndTest, ClearingTheCaseFiltersKeepsTheMaterialConditions)
     card.FilterOff();
     EXPECT_TRUE(card.CaseFilters.IsEmpty());
     EXPECT_FALSE(card.MaterialFilters.IsEmpty());
+}
+
+TEST_F(DocsWndTest, TheLegendOfTheActionColumnSetsTheActionsColours)
+{
+    TDocsWnd card(0, QString());
+    card.ActiveGrid = card.KVGrid;
+    card.KVGrid->SetSelectedIndex(5);
+    WhenModal([](QWidget* window) {
+        auto* colours = static_cast<TColorSetupWnd*>(window);
+        EXPECT_EQ(colours->WorkTable->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Проверка"));
+        colours->SetBackgroundColor(QColor(255, 0, 0));
+        colours->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+    });
+    card.OpenLegend();
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select COLOR_VAL from DOCS_KLWORK where CODE = 7")), QStringLiteral("|255|"));
 }
 
 TEST_F(DocsWndTest, ASection404CaseUpdatesOnlyTheGivenFieldsOfItsWasteLimit)

@@ -17,6 +17,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/TableColorsWnd.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -592,8 +593,13 @@ void TDocsWnd::OpenLegend()
     if (ActiveGrid == DBGrid && DBGrid->SelectedIndex() == StatusColumn) {
         ShowSetUpActions();
         FillIcons();
-        DBGrid->viewport()->update();
+    } else if ((ActiveGrid == DBGrid && DBGrid->SelectedIndex() == WorkColumn) ||
+               (ActiveGrid == KVGrid && KVGrid->SelectedIndex() == ActionColumn)) {
+        ShowColorSettingsWindow(*DM, {QStringLiteral("DOCS_KLWORK"), QStringLiteral("Регламентированные операции над документами"),
+                                      QStringLiteral("CODE"), QStringLiteral("COLOR_VAL"), QStringLiteral("NAME")});
     }
+    KVGrid->viewport()->update();
+    DBGrid->viewport()->update();
 }
 
 void TDocsWnd::ShowHistory()
@@ -650,7 +656,9 @@ void TDocsWnd::updateActions()
     const bool inCases = ActiveGrid == KVGrid;
     for (QAction* action : PeriodItems)
         action->setEnabled(inCases);
-    LegendAct->setEnabled(ActiveGrid == DBGrid && DBGrid->SelectedIndex() == StatusColumn);
+    LegendAct->setEnabled(
+        (ActiveGrid == DBGrid && (DBGrid->SelectedIndex() == StatusColumn || DBGrid->SelectedIndex() == WorkColumn)) ||
+        (ActiveGrid == KVGrid && KVGrid->SelectedIndex() == ActionColumn));
     HistoryAct->setEnabled(!(ActiveGrid == DBGrid ? materialField("ID") : caseField("ID")).isEmpty());
 }
 
