@@ -5,6 +5,7 @@
 
 #include "modules/docflow/ui/CaseJournalPrint.h"
 #include "modules/docflow/ui/DocsWnd.h"
+#include "modules/docflow/ui/SiblingLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTableView>
 
 namespace paperflow {
 namespace {
@@ -138,6 +140,38 @@ TEST_F(DocsWndTest, ClearingTheCaseFiltersKeepsTheMaterialConditions)
     card.FilterOff();
     EXPECT_TRUE(card.CaseFilters.IsEmpty());
     EXPECT_FALSE(card.MaterialFilters.IsEmpty());
+}
+
+TEST_F(DocsWndTest, ANewActionWritesOneHistoryRowANewPersonNone)
+{
+    AddCase(QStringLiteral("101"), QStringLiteral("0000001"), 0);
+    QTemporaryDir folder;
+    QFile::link(BuildPath(QStringLiteral("bin/catlib.so")), folder.filePath(QStringLiteral("catlib.so")));
+    ProgramPath = folder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+    ASSERT_NE(Libraries.Catlib, nullptr);
+    {
+        TDocsWnd card(0, QString());
+        card.ActiveGrid = card.KVGrid;
+        for (int column : {5, 6}) {
+            card.KVGrid->SetSelectedIndex(column);
+            QString seen;
+            WhenModal([&seen](QWidget* picker) {
+                seen = picker->objectName();
+                auto* rows = picker->findChild<QTableView*>(QStringLiteral("Grid"));
+                rows->setCurrentIndex(rows->model()->index(0, 0));
+                picker->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+            });
+            EXPECT_TRUE(card.ClassifierEnabled()) << column;
+            card.RunClassifier();
+            EXPECT_EQ(seen, QStringLiteral("ClassifierDialog"));
+        }
+    }
+    FreeSiblingLibraries();
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select JOB_CODE || '|' || PERSON_CODE from DOCS_MAIN")), QStringLiteral("7|12"));
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select count(*) || '|' || min(LAST_VALUE) || '|' || min(CURRENT_VALUE) "
+                                                  "from DOCS_HISTORY where IDM = 101")),
+              QStringLiteral("1|не назначено|Проверка"));
 }
 
 TEST_F(DocsWndTest, TheLegendOfTheActionColumnSetsTheActionsColours)
