@@ -5,8 +5,8 @@
 #include "modules/docflow/core/PaperflowState.h"
 #include "modules/docflow/core/TaskString.h"
 #include "modules/docflow/core/Tasks.h"
-#include "modules/docflow/core/TemplateExchange.h"
 #include "modules/docflow/ui/DocsWnd.h"
+#include "modules/docflow/ui/ExpImpWnd.h"
 #include "modules/docflow/ui/MainDockWnd.h"
 #include "modules/docflow/ui/PaperflowModuleData.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
@@ -231,8 +231,8 @@ int RunExportData(const QString& user, const QString& password, const QString& d
     const int task = ClosedTaskNumber(taskText);
     int result = 0;
     try {
-        if (task == TemplateExchangeTask && TemplateExchange)
-            result = TemplateExchange(0, QString());
+        if (task == TemplateExchangeTask)
+            result = RunTemplateExchange(0, QString());
         JournalTemplateExchange(QStringLiteral("Выгрузка шаблонов документов"), task);
     } catch (...) {
         CloseCallQuietly();
@@ -257,8 +257,7 @@ std::optional<QString> RunImportData(const QString& user, const QString& passwor
     try {
         const int task = StrToInt(ExtractDelimitedItem(taskText, Separator, 1).trimmed());
         if (task == TemplateExchangeTask) {
-            if (TemplateExchange)
-                TemplateExchange(1, ExtractDelimitedItem(taskText + Separator, Separator, 2));
+            RunTemplateExchange(1, ExtractDelimitedItem(taskText + Separator, Separator, 2));
             result.reset();
         }
         JournalTemplateExchange(QStringLiteral("Загрузка шаблонов документов"), task);
