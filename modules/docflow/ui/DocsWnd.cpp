@@ -5,10 +5,12 @@
 #include "modules/docflow/core/Deadlines.h"
 #include "modules/docflow/core/DocumentHistory.h"
 #include "modules/docflow/core/PaperflowState.h"
+#include "modules/docflow/core/Tasks.h"
 #include "modules/docflow/ui/ActionColours.h"
 #include "modules/docflow/ui/CaseJournalPrint.h"
 #include "modules/docflow/ui/ColumnStatusBar.h"
 #include "modules/docflow/ui/HistoryWnd.h"
+#include "modules/docflow/ui/PendingEdits.h"
 #include "modules/docflow/ui/SectionPictures.h"
 #include "modules/docflow/ui/SetUpActionsWnd.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
@@ -53,7 +55,6 @@ constexpr int PersonColumn = 6;       // «Ответственное лицо»
 constexpr int StatusColumn = 0;       // the materials' status picture
 constexpr int WorkColumn = 4;         // the materials' «Действие»
 constexpr int MaterialsDeadColumn = 7;
-constexpr int PickerSectionBase = 100;
 const QString OtherDocuments = QStringLiteral("Прочие документы");
 
 std::optional<TActionTerms> ActionTerms(const QString& code)
@@ -97,12 +98,6 @@ void Open(TkvIBDataSet& data, const TCardStatement& statement)
     for (int i = 0; i < statement.Names.size(); ++i)
         data.Params().ParamByName(statement.Names.at(i)).SetValue(statement.Params.at(i));
     data.Open();
-}
-
-void Post(TDataSet& data)
-{
-    if (data.State() == dsEdit || data.State() == dsInsert)
-        data.Post();
 }
 
 void StretchColumn(TKVGrid* grid, int stretched, int margin)
@@ -366,8 +361,8 @@ void TDocsWnd::ChangeSelMode(int mode, int section)
 
 void TDocsWnd::SaveAll()
 {
-    Post(*Cases);
-    Post(*Materials);
+    PostPending(*Cases);
+    PostPending(*Materials);
 }
 
 int TDocsWnd::currentColumn(TKVGrid* grid) const

@@ -5,6 +5,7 @@
 #include "modules/docflow/core/PaperflowState.h"
 #include "modules/docflow/core/TaskString.h"
 #include "modules/docflow/core/Tasks.h"
+#include "modules/docflow/ui/DocsByModeWnd.h"
 #include "modules/docflow/ui/DocsWnd.h"
 #include "modules/docflow/ui/ExpImpWnd.h"
 #include "modules/docflow/ui/MainDockWnd.h"
@@ -92,15 +93,11 @@ void CloseCallQuietly()
 }
 
 // The window of enterprises (view 0) or of documents by kind (view 1) until the user leaves one
-// without switching. The documents by kind have no window yet: that view opens nothing.
+// without switching.
 void RunViewLoop(QPointer<QWidget>& wait, int section)
 {
     while (true) {
-        if (Paperflow.ViewMode == 1) {
-            FreeWaitForm(wait);
-            return;
-        }
-        const int next = ShowEnterpriseMainWindow(wait, section, 2);
+        const int next = Paperflow.ViewMode == 1 ? ShowDocsByMode(wait, section) : ShowEnterpriseMainWindow(wait, section, 2);
         if (next == Paperflow.ViewMode)
             return;
         Paperflow.ViewMode = next;
@@ -182,11 +179,14 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         }
         OpenCall(user, password, database);
         const QString name = table.toUpper();
+        const int section = StrToIntDef(ExtractDelimitedItem(params, Separator, 3).trimmed(), 0);
         if ((name == QStringLiteral("DOCS_MAIN") || name == QStringLiteral("DOCS_MAIN_BY_KIND")) && CurKODP.isEmpty()) {
             FreeWaitForm(wait);
             ShowNoEnterprise();
         } else if (name == QStringLiteral("DOCS_MAIN")) {
-            chosen = PickDocumentCase(wait, StrToIntDef(ExtractDelimitedItem(params, Separator, 3).trimmed(), 0), current);
+            chosen = PickDocumentCase(wait, section, current);
+        } else if (name == QStringLiteral("DOCS_MAIN_BY_KIND")) {
+            chosen = PickDocByMode(wait, section, current);
         }
         FreeWaitForm(wait);
         WritePaperflowIni();
