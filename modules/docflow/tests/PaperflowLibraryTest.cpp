@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -171,13 +173,24 @@ TEST_F(PaperflowLibraryTest, LeavingByTheInterfaceSwitchStoresTheOtherView)
 {
     writeIni();
     MessageBoxWatch yes(QMessageBox::Yes);
-    QString title;
-    WhenModal([&title](QWidget* window) {
-        title = window->objectName();
+    QStringList windows;
+    WhenModal([&windows](QWidget* window) {
+        windows << window->objectName();
         window->findChild<QAction*>(QStringLiteral("SwitchAct"))->trigger();
     });
+    // the view loop then opens the documents by direction, which is closed plainly
+    QTimer byDirection;
+    byDirection.setInterval(20);
+    QObject::connect(&byDirection, &QTimer::timeout, [&windows] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->objectName() == QLatin1String("DocsByModeWnd")) {
+                windows << window->objectName();
+                window->close();
+            }
+    });
+    byDirection.start();
     EXPECT_EQ(bound<ShowFunc>("Show")("SYSDBA", "", path.constData(), "0000001", "2024", "50", "2001;1;0"), 1);
-    EXPECT_EQ(title, QStringLiteral("MainDockWnd"));
+    EXPECT_EQ(windows, (QStringList{QStringLiteral("MainDockWnd"), QStringLiteral("DocsByModeWnd")}));
     EXPECT_EQ(yes.Boxes, QStringList{QStringLiteral("Вопрос...|Переключить интерфейс?")});
     EXPECT_EQ(iniValue("MAIN_VIEW_MODE"), QStringLiteral("1"));
 }

@@ -357,6 +357,12 @@ void TDocsByModeWnd::resizeEvent(QResizeEvent* event)
     ResizeColumns();
 }
 
+void TDocsByModeWnd::showEvent(QShowEvent* event)
+{
+    TVestraForm::showEvent(event);
+    ResizeColumns();   // the grid has its width only now
+}
+
 void TDocsByModeWnd::buildActions()
 {
     const auto on = [this](QAction* action, auto slot) {
