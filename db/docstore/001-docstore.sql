@@ -25,9 +25,9 @@ CREATE INDEX IDX_DOCS_STORAGE1 ON DOCS_STORAGE (IDM);
 
 CREATE TABLE DOCS_TEMPLATES (
   ID BIGINT NOT NULL,
-  KIND INTEGER,                    -- the section (DOCS_KINDS.ID of the main database)
+  KIND INTEGER NOT NULL,           -- the section (DOCS_KINDS.ID of the main database)
   MARK SMALLINT,                   -- 1 offered in the card's attach menu
   DESCRIPTION VARCHAR(250),
   FILE_BODY BLOB SUB_TYPE 0,
-  CONSTRAINT PK_DOCS_TEMPLATES PRIMARY KEY (ID)
+  CONSTRAINT PK_DOCS_TEMPLATES PRIMARY KEY (ID, KIND)   -- one template may serve several sections
 );

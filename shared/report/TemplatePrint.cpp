@@ -4,9 +4,12 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Params.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/PeriodCalendar.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
+#include <QDate>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -101,4 +104,27 @@ void PrintReportTemplate(const QString& templateName, TQueryCallback queries, co
         const QString message = ExceptionMessage(std::current_exception());
         QMessageBox::information(nullptr, errorCaption, message);
     }
+}
+
+QStringList StandardReportVariables(const QString& region, const std::function<QString()>& regionFullName,
+                                    const QDate& start, const QDate& end, const QString& enterprise, int year,
+                                    int reportType)
+{
+    const auto dateText = [](const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); };
+    QStringList lines;
+    if (!region.isEmpty()) {
+        try {
+            lines << QStringLiteral("_Регион=") + region << QStringLiteral("_РегионРайон=") + regionFullName()
+                  << QStringLiteral("Day=") + start.toString(QStringLiteral("dd"))
+                  << QStringLiteral("Month=") + GetMonthName(start.month())
+                  << QStringLiteral("YEAR=") + start.toString(QStringLiteral("yyyy")) + QStringLiteral(" г");
+        } catch (...) {
+            lines.clear();   // the region's group is left out
+        }
+    }
+    lines << QStringLiteral("_Период=") + DescribePeriodInWords(DateFromQt(start), DateFromQt(end))
+          << QStringLiteral("_Дата1=") + dateText(start) << QStringLiteral("_Дата2=") + dateText(end)
+          << QStringLiteral("_Предприятие=") + enterprise << QStringLiteral("_Год=%1").arg(year)
+          << QStringLiteral("_ТипОтчета=%1").arg(reportType);
+    return lines;
 }

@@ -42,5 +42,12 @@ struct TReportQueryValues
 // (the parameter stays unset).
 bool FillReportQueryParameter(TParam& param, const TReportQueryValues& values);
 
+// The standard variables of a module's print: with a region "_Регион", "_РегионРайон" (the name
+// RegionFullName reads; the five are left out together when that fails), "Day", "Month" and "YEAR"
+// of the period's start; then "_Период", "_Дата1", "_Дата2", "_Предприятие", "_Год", "_ТипОтчета".
+QStringList StandardReportVariables(const QString& region, const std::function<QString()>& regionFullName,
+                                    const QDate& start, const QDate& end, const QString& enterprise, int year,
+                                    int reportType);
+
 // The lines of a text with any line breaks, empty lines left out.
 QStringList ReportTextLines(const QString& text);

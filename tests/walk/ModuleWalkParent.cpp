@@ -2,10 +2,12 @@
 
 #include "tests/walk/ModuleWalk.h"
 
+#include "outside/host/HostDocumentStore.h"
 #include "outside/host/HostSettings.h"
 #include "outside/host/ModuleCatalog.h"
 
 #include "platform/db/DatabaseSetup.h"
+#include "platform/files/Folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -144,7 +146,11 @@ QString MakeDemoDatabase(const QString& path)
     QFile::remove(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const THostSettings settings = ReadHostSettings(HostIniFileName(), QString());
-    return EnsureDemoDatabase(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder());
+    const QString error = EnsureDemoDatabase(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder());
+    // as the host's first start: the document store beside it, named in the module folder's paperflow.ini
+    return error.isEmpty() ? EnsureDemoDocumentStore(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder(),
+                                                     HostProgramFolder())
+                           : error;
 }
 
 int WalkModule(const QString& library, const QString& demoDatabase)

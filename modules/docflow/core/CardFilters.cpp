@@ -2,6 +2,13 @@
 
 namespace paperflow {
 
+void TCardStatement::Add(const QString& text, const QString& name, const QVariant& value)
+{
+    Sql += text;
+    Names.append(name);
+    Params.append(value);
+}
+
 QString FilterColumn(TCardFilter filter)
 {
     switch (filter) {
@@ -32,14 +39,13 @@ void TFilterList::Set(TCardFilter filter, const QString& code)
     conditions_.append({filter, code});
 }
 
-TSqlCondition TFilterList::AndConditions() const
+void TFilterList::AddTo(TCardStatement& statement) const
 {
-    TSqlCondition result;
     for (const TCondition& condition : conditions_) {
-        result.Text += QStringLiteral(" and ") + FilterColumn(condition.Filter) + QStringLiteral(" = ?");
-        result.Params.append(condition.Code);
+        const QString column = FilterColumn(condition.Filter);
+        statement.Add(QStringLiteral("\n and ") + column + QStringLiteral(" = :F_") + column, QStringLiteral("F_") + column,
+                      condition.Code);
     }
-    return result;
 }
 
 }   // namespace paperflow

@@ -6,6 +6,8 @@
 namespace paperflow {
 
 inline constexpr int TemplateExchangeTask = 951;
+// A section value of a picker: the section plus this.
+inline constexpr int PickerSectionBase = 100;
 
 // 2001 and 2002 all sections (0), 2003 to 2005 the sections 1 to 3, 2006 section 4; none for any
 // other number.

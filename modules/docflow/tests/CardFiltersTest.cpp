@@ -13,11 +13,12 @@ TEST(CardFiltersTest, ASecondChoiceOnTheSameColumnReplacesTheFirst)
     cases.Set(TCardFilter::Person, QStringLiteral("1"));
     cases.Set(TCardFilter::CaseAction, QStringLiteral("7"));
     cases.Set(TCardFilter::Person, QStringLiteral("2' or 1=1"));
-    const TSqlCondition condition = cases.AndConditions();
-    EXPECT_EQ(condition.Text, QStringLiteral(" and PERSON_CODE = ? and JOB_CODE = ?"));
-    EXPECT_EQ(condition.Params, (QVariantList{QStringLiteral("2' or 1=1"), QStringLiteral("7")}));
+    TCardStatement statement;
+    cases.AddTo(statement);
+    EXPECT_EQ(statement.Sql, QStringLiteral("\n and PERSON_CODE = :F_PERSON_CODE\n and JOB_CODE = :F_JOB_CODE"));
+    EXPECT_EQ(statement.Params, (QVariantList{QStringLiteral("2' or 1=1"), QStringLiteral("7")}));
     cases.Clear();
-    EXPECT_TRUE(cases.AndConditions().IsEmpty());
+    EXPECT_TRUE(cases.IsEmpty());
 }
 
 TEST(CardFiltersTest, FiltersKnowTheirListAndColumn)

@@ -1,65 +1,15 @@
 // The data modules over a test database and a document store: the enterprise's name, the journal
 // row, and the names the database keeps beside the case's codes.
 
-#include "modules/docflow/core/DM.h"
+#include "modules/docflow/tests/DocflowFixture.h"
+
+#include "modules/docflow/core/CardQueries.h"
 #include "modules/docflow/core/DocumentHistory.h"
-#include "modules/docflow/core/PaperflowState.h"
-
-#include "shared/data/ModuleSettings.h"
-
-#include "platform/db/DatabaseSetup.h"
-#include "platform/db/testing/TempDatabase.h"
-#include "platform/testing/TestPaths.h"
-
-#include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 namespace paperflow {
 namespace {
 
-class DataModuleTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        Database = new TempDatabase;
-        for (const char* sql : {"insert into B0002 (KOD, SNAZ) values ('0000001', 'АО \"Демохимзавод\"')",
-                                "insert into DOCS_KLWORK (CODE, NAME, PERIOD) values (7, 'Проверка', 30)",
-                                "insert into DOCS_PERSON (CODE, NAME) values ('12', 'Соколова И. П.')"})
-            Database->Exec(QString::fromUtf8(sql));
-        Database->Transaction().Commit();
-        StoreFolder = new QTemporaryDir;
-        TIBDatabase store;
-        store.DatabaseName = StoreFolder->filePath(QStringLiteral("docstore.fdb"));
-        store.UserName = QStringLiteral("SYSDBA");
-        store.CreateDatabase();
-        RunScriptFolder(store, SourcePath(QStringLiteral("db/docstore")));
-        store.Close();
-    }
-    static void TearDownTestSuite()
-    {
-        FreeDataModules();
-        delete Database;
-        delete StoreFolder;
-    }
-    void SetUp() override
-    {
-        DBName = Database->Path();
-        DBUser = QStringLiteral("SYSDBA");
-        DBPassword.clear();
-        CurKODP = QStringLiteral("0000001");
-        Paperflow = TPaperflowState{};
-        Paperflow.DocsDatabasePath = StoreFolder->filePath(QStringLiteral("docstore.fdb"));
-        Paperflow.WinUser = QStringLiteral("ivanov");
-        Paperflow.AppType = 1;
-        CreateDataModules();
-    }
-    void TearDown() override { FreeDataModules(); }
-
-    static inline TempDatabase* Database = nullptr;
-    static inline QTemporaryDir* StoreFolder = nullptr;
-};
+using DataModuleTest = DocflowFixture;
 
 TEST_F(DataModuleTest, BothDatabasesOpenAndTheJournalRowCarriesTheModuleContext)
 {
@@ -70,7 +20,8 @@ TEST_F(DataModuleTest, BothDatabasesOpenAndTheJournalRowCarriesTheModuleContext)
                                              "|| SNAZ || '|' || TASK from RIZOZUR_UVURE where NOTE = ?"),
                               {QStringLiteral("Выгрузка шаблонов документов")}),
               QStringLiteral("ivanov|1|5|0000001|АО \"Демохимзавод\"|951"));
-    EXPECT_EQ(DM->CountChildFactories(QStringLiteral("0000001")), 0);
+    EXPECT_EQ(DM->CountChildFactories(QStringLiteral("0000001")), 1);
+    EXPECT_EQ(DM->CountChildFactories(QStringLiteral("0000002")), 0);
 }
 
 TEST_F(DataModuleTest, CaseKeepsTheNamesOfItsActionAndPerson)
@@ -110,6 +61,18 @@ TEST_F(DataModuleTest, HistoryOfACaseAndOfAMaterial)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].mid(2, 2), (QVariantList{NotAssigned, QStringLiteral("Проверка")}));
     EXPECT_TRUE(DM->GetRows(HistorySelectSql, {QStringLiteral("11"), QDate(2000, 1, 1), QDate(2000, 12, 31)}).empty());
+}
+
+TEST_F(DataModuleTest, AWasteLimitCaseSendsOnlyItsGivenFields)
+{
+    const QVariantMap fields{{QStringLiteral("ZNUM"), QStringLiteral("З-7")}, {QStringLiteral("INNMB"), QString()},
+                             {QStringLiteral("PERSON_CODE"), 3}};
+    const TCardStatement update = WasteLimitUpdate(5, [&](const QString& name) { return fields.value(name); });
+    EXPECT_EQ(update.Sql, QStringLiteral("update WASTE_PMAIN set ZNUM = :ZNUM, TPERSON4 = (select NAME from EXPERT_PERSON "
+                                         "where FKIND = 1 and ID = :TPERSON4) where ID = :ID"));
+    EXPECT_EQ(update.Params, (QVariantList{QStringLiteral("З-7"), 3, 5}));
+    DM->ExecSql(update.Sql, update.Params);   // the statement fits the tables
+    EXPECT_TRUE(WasteLimitUpdate(5, [](const QString&) { return QVariant(); }).Sql.isEmpty());
 }
 
 TEST_F(DataModuleTest, NewStatusCodeFollowsTheHighest)

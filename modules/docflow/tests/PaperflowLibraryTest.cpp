@@ -10,9 +10,13 @@
 #include "platform/host/PluginExports.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -144,6 +148,51 @@ TEST_F(PaperflowLibraryTest, CasePickerNeedsAnEnterprise)
     bound<ShowKlFunc>("ShowKl")(out, "SYSDBA", "", path.constData(), "docs_main", 1, 1, "77;", nullptr);
     EXPECT_EQ(out[0], 0);
     EXPECT_EQ(watch.Boxes, QStringList{NoEnterprise});
+}
+
+TEST_F(PaperflowLibraryTest, TheCasePickerOfSection4AnswersTheChosenCase)
+{
+    writeIni();
+    Database->Exec(QStringLiteral("update or insert into DOCS_KINDS (ID, NAME) values (4, 'Лимит на размещение отходов') matching (ID)"));
+    Database->Exec(QStringLiteral("insert into DOCS_MAIN (ID, NMB, KODP, REG, DOCK_KIND) values (7701, '1', '0000001', '77', 0)"));
+    Database->Exec(QStringLiteral("insert into DOCS_MAIN (ID, NMB, KODP, REG, DOCK_KIND) values (7702, '2', '0000001', '77', 4)"));
+    Database->Transaction().Commit();
+    QString title;
+    WhenModal([&title](QWidget* window) {
+        title = window->windowTitle();
+        window->findChild<QAction*>(QStringLiteral("SelectAct"))->trigger();
+    });
+    unsigned char out[ShortStringSize] = {3, 'a', 'b', 'c'};
+    const unsigned char current[] = {4, '7', '7', '0', '2'};
+    bound<ShowKlFunc>("ShowKl")(out, "SYSDBA", "", path.constData(), "docs_main", 1, 1, "77;0000001;4;", current);
+    EXPECT_EQ(title, QStringLiteral("Лимит на размещение отходов. Документооборот"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(out + 1), out[0]), QByteArray("7702"));
+}
+
+TEST_F(PaperflowLibraryTest, LeavingByTheInterfaceSwitchStoresTheOtherView)
+{
+    writeIni();
+    MessageBoxWatch yes(QMessageBox::Yes);
+    QStringList windows;
+    WhenModal([&windows](QWidget* window) {
+        windows << window->objectName();
+        window->findChild<QAction*>(QStringLiteral("SwitchAct"))->trigger();
+    });
+    // the view loop then opens the documents by direction, which is closed plainly
+    QTimer byDirection;
+    byDirection.setInterval(20);
+    QObject::connect(&byDirection, &QTimer::timeout, [&windows] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->objectName() == QLatin1String("DocsByModeWnd")) {
+                windows << window->objectName();
+                window->close();
+            }
+    });
+    byDirection.start();
+    EXPECT_EQ(bound<ShowFunc>("Show")("SYSDBA", "", path.constData(), "0000001", "2024", "50", "2001;1;0"), 1);
+    EXPECT_EQ(windows, (QStringList{QStringLiteral("MainDockWnd"), QStringLiteral("DocsByModeWnd")}));
+    EXPECT_EQ(yes.Boxes, QStringList{QStringLiteral("Вопрос...|Переключить интерфейс?")});
+    EXPECT_EQ(iniValue("MAIN_VIEW_MODE"), QStringLiteral("1"));
 }
 
 TEST_F(PaperflowLibraryTest, ExportDataJournalsTheTemplateExport)

@@ -5,7 +5,10 @@
 #include "modules/docflow/core/PaperflowState.h"
 #include "modules/docflow/core/TaskString.h"
 #include "modules/docflow/core/Tasks.h"
-#include "modules/docflow/core/TemplateExchange.h"
+#include "modules/docflow/ui/DocsByModeWnd.h"
+#include "modules/docflow/ui/DocsWnd.h"
+#include "modules/docflow/ui/ExpImpWnd.h"
+#include "modules/docflow/ui/MainDockWnd.h"
 #include "modules/docflow/ui/PaperflowModuleData.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
@@ -89,14 +92,33 @@ void CloseCallQuietly()
     }
 }
 
+// The window of enterprises (view 0) or of documents by kind (view 1) until the user leaves one
+// without switching.
+void RunViewLoop(QPointer<QWidget>& wait, int section)
+{
+    while (true) {
+        const int next = Paperflow.ViewMode == 1 ? ShowDocsByMode(wait, section) : ShowEnterpriseMainWindow(wait, section, 2);
+        if (next == Paperflow.ViewMode)
+            return;
+        Paperflow.ViewMode = next;
+        wait = BuildWaitWindow(SearchingDataText);
+    }
+}
+
 void RunTask(QPointer<QWidget>& wait, int task)
 {
-    if (!TaskSection(task))
+    const std::optional<int> section = TaskSection(task);
+    if (!section)
         return;
     if (TaskNeedsEnterprise(task) && (CurKODP.isEmpty() || CurRegion.isEmpty())) {
         FreeWaitForm(wait);
         ShowNoEnterprise();
+        return;
     }
+    if (TaskOpensCardForSingleEnterprise(task) && !CurKODP.isEmpty() && DM->CountChildFactories(CurKODP) == 0)
+        ShowDocumentCard(wait, *section);
+    else
+        RunViewLoop(wait, *section);
 }
 
 void JournalTemplateExchange(const QString& note, int task)
@@ -141,7 +163,6 @@ int RunShow(const QString& user, const QString& password, const QString& databas
 QString RunShowKl(const QString& user, const QString& password, const QString& database, const QString& table,
                   const QString& params, const QString& current)
 {
-    Q_UNUSED(current);
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
     QString chosen;
     try {
@@ -158,9 +179,14 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         }
         OpenCall(user, password, database);
         const QString name = table.toUpper();
+        const int section = StrToIntDef(ExtractDelimitedItem(params, Separator, 3).trimmed(), 0);
         if ((name == QStringLiteral("DOCS_MAIN") || name == QStringLiteral("DOCS_MAIN_BY_KIND")) && CurKODP.isEmpty()) {
             FreeWaitForm(wait);
             ShowNoEnterprise();
+        } else if (name == QStringLiteral("DOCS_MAIN")) {
+            chosen = PickDocumentCase(wait, section, current);
+        } else if (name == QStringLiteral("DOCS_MAIN_BY_KIND")) {
+            chosen = PickDocByMode(wait, section, current);
         }
         FreeWaitForm(wait);
         WritePaperflowIni();
@@ -205,8 +231,8 @@ int RunExportData(const QString& user, const QString& password, const QString& d
     const int task = ClosedTaskNumber(taskText);
     int result = 0;
     try {
-        if (task == TemplateExchangeTask && TemplateExchange)
-            result = TemplateExchange(0, QString());
+        if (task == TemplateExchangeTask)
+            result = RunTemplateExchange(0, QString());
         JournalTemplateExchange(QStringLiteral("Выгрузка шаблонов документов"), task);
     } catch (...) {
         CloseCallQuietly();
@@ -231,8 +257,7 @@ std::optional<QString> RunImportData(const QString& user, const QString& passwor
     try {
         const int task = StrToInt(ExtractDelimitedItem(taskText, Separator, 1).trimmed());
         if (task == TemplateExchangeTask) {
-            if (TemplateExchange)
-                TemplateExchange(1, ExtractDelimitedItem(taskText + Separator, Separator, 2));
+            RunTemplateExchange(1, ExtractDelimitedItem(taskText + Separator, Separator, 2));
             result.reset();
         }
         JournalTemplateExchange(QStringLiteral("Загрузка шаблонов документов"), task);

@@ -2,6 +2,7 @@
 
 #include "modules/docflow/core/DM.h"
 #include "modules/docflow/core/DocumentHistory.h"
+#include "modules/docflow/ui/ColumnStatusBar.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -16,6 +17,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QToolBar>
@@ -51,8 +54,14 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
     Data->PostAfterEdit = true;
     Data->ForcedRefresh = true;
     Data->OnNewRecord = [](TDataSet* d) { d->FieldByName(QStringLiteral("ID"))->SetAsInteger(NextStatusCode(*DM)); };
-    Data->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    Data->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    Data->AfterPost = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        CountPanel->setText(QString::number(Data->RecordCount()));
+    };
+    Data->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        CountPanel->setText(QString::number(Data->RecordCount()));
+    };
     DataSource = std::make_unique<TDataSource>(Data.get());
 
     const auto on = [this](QAction* action, auto slot) {
@@ -87,6 +96,17 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
 
     auto* column = new QVBoxLayout(this);
+    auto* top = new QToolBar(this);
+    top->setObjectName(QStringLiteral("TopBar"));
+    QMenu* file = AddMenuButton(this, top, QStringLiteral("Файл"));
+    file->addActions({AddAct, SelectAct});
+    file->addSeparator();
+    file->addAction(DelAct);
+    file->addSeparator();
+    file->addActions({PictureAct, FindAct});
+    file->addSeparator();
+    file->addAction(CloseAct);
+    column->addWidget(top);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -108,13 +128,18 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
             painter.drawImage(rect.topLeft() + QPoint(2, 1), picture);
     };
     const auto enablePicture = [this](TDataSet*) { PictureAct->setEnabled(!Data->IsEmpty() && !Field(Data.get(), "ID").isEmpty()); };
+    const auto countRows = [this](TDataSet*) { CountPanel->setText(QString::number(Data->RecordCount())); };
     Data->AfterScroll = enablePicture;
-    Data->AfterOpen = enablePicture;
+    Data->AfterOpen = [enablePicture, countRows](TDataSet* d) {
+        enablePicture(d);
+        countRows(d);
+    };
     connect(KVGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (SelectAct->isEnabled())
             SelectAct->trigger();
     });
     column->addWidget(KVGrid, 1);
+    column->addWidget(NewColumnStatusBar(this, ColumnPanel, &CountPanel));
     Data->SelectSQL().SetText(QStringLiteral("select * from DOCS_ACTIONS order by ID"));
     Data->Open();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -24,6 +25,7 @@ public:
     std::unique_ptr<TkvIBDataSet> Data;
     std::unique_ptr<TDataSource> DataSource;
     TKVGrid* KVGrid;
+    QLabel *ColumnPanel, *CountPanel;
     QString ChosenCode;
     QAction *SelectAct, *AddAct, *DelAct, *PictureAct, *FindAct, *CloseAct;
 

@@ -5,7 +5,6 @@
 
 #include "platform/host/WindowHandle.h"
 
-
 namespace paperflow {
 
 TSiblingLibraries Libraries;
@@ -62,6 +61,19 @@ void CloseClassifiers()
 {
     if (Libraries.CatCloseKl)
         Libraries.CatCloseKl();
+}
+
+QString PickClassifier(const QString& table, int flag1, int flag2, const QString& current)
+{
+    const QString chosen =
+        PickWithShowKl(Libraries.CatShowKl, table, std::uint8_t(flag1), std::uint8_t(flag2), QString(), current.left(255));
+    CloseClassifiers();
+    return chosen.trimmed();
+}
+
+void ShowNatureUser(const QString& kodp)
+{
+    PickWithShowKl(Libraries.BasicShowKl, QString(), 1, 0, QStringLiteral("kod='%1'").arg(kodp), QString());
 }
 
 }   // namespace paperflow

@@ -35,5 +35,9 @@ void BindSiblingLibraries();
 void FreeSiblingLibraries();
 // Ends catlib's work when it is bound.
 void CloseClassifiers();
+// The code chosen in catlib's classifier Table from Current (empty when none); catlib's work ends.
+QString PickClassifier(const QString& table, int flag1, int flag2, const QString& current);
+// basicinfo's general information of the enterprise.
+void ShowNatureUser(const QString& kodp);
 
 }   // namespace paperflow

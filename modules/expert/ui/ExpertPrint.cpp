@@ -7,9 +7,6 @@
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
 
-#include "platform/text/DateTime.h"
-#include "platform/text/PeriodCalendar.h"
-
 namespace expert {
 
 namespace {
@@ -34,34 +31,13 @@ void QueryTemplateDataSet(const char* sqlText, std::int32_t linkId, std::int32_t
                      FillParameter);
 }
 
-QString DateText(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 }   // namespace
 
 QStringList ReportVariables()
 {
-    QStringList lines;
-    if (!CurRegion.isEmpty()) {
-        try {
-            const QDate start = Expert.PeriodStart;
-            lines << QStringLiteral("_Регион=") + CurRegion
-                  << QStringLiteral("_РегионРайон=") + (DM ? DM->GetRegionFullName(CurRegion) : QString())
-                  << QStringLiteral("Day=") + start.toString(QStringLiteral("dd"))
-                  << QStringLiteral("Month=") + GetMonthName(start.month())
-                  << QStringLiteral("YEAR=") + start.toString(QStringLiteral("yyyy")) + QStringLiteral(" г");
-        } catch (...) {
-            lines.clear();   // the region's group is left out
-        }
-    }
-    lines << QStringLiteral("_Период=") +
-                 DescribePeriodInWords(DateFromQt(Expert.PeriodStart), DateFromQt(Expert.PeriodEnd))
-          << QStringLiteral("_Дата1=") + DateText(Expert.PeriodStart)
-          << QStringLiteral("_Дата2=") + DateText(Expert.PeriodEnd) << QStringLiteral("_Предприятие=") + PredprName
-          << QStringLiteral("_Год=%1").arg(CurYear) << QStringLiteral("_ТипОтчета=%1").arg(Expert.ReportType);
-    return lines;
+    return StandardReportVariables(
+        CurRegion, [] { return DM ? DM->GetRegionFullName(CurRegion) : QString(); }, Expert.PeriodStart, Expert.PeriodEnd,
+        PredprName, CurYear, Expert.ReportType);
 }
 
 void ShowEngineReport(const QString& templateName)

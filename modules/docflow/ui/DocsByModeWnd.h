@@ -1,0 +1,91 @@
+#pragma once
+// The register of documents by direction («Документооборот»): the store's incoming, outgoing or
+// other documents of a period, with the case of the current document under the list. The by-kind
+// view of the module (view mode 1) and the picker of "DOCS_MAIN_BY_KIND".
+
+#include "modules/docflow/core/CardFilters.h"
+
+#include "shared/forms/VestraForm.h"
+
+#include <QDate>
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <memory>
+
+class QAction;
+class QLabel;
+class TDataSet;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace paperflow {
+
+class TDocsByModeWnd : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    // SectionValue above 99 opens a picker of the section less 100; LocateId is returned to after
+    // every reload.
+    TDocsByModeWnd(int sectionValue, const QString& locateId);
+    ~TDocsByModeWnd() override;
+
+    int ViewResult = 1;     // 0 when the user switched to the interface by enterprise
+    QString SelectedId;
+    int DocsType = 1;
+    QDate PeriodStart, PeriodEnd;
+    bool ByDocumentDate = false;
+    TFilterList StorageFilter, CaseFilter;
+    QList<QPair<QString, QImage>> StatusImages;
+    QString LocateId;
+    int Section = 0;
+    QString SortOrder;
+
+    std::unique_ptr<TkvIBDataSet> Documents;   // DOCS_STORAGE of the store
+    std::unique_ptr<TDataSource> DocumentsSource;
+    std::unique_ptr<TkvIBDataSet> Case;        // DOCS_MAIN of the current document
+    std::unique_ptr<TDataSource> CaseSource;
+    TKVGrid* DBGrid;
+    QLabel *TitlePanel, *StatusPanel;
+    QList<QAction*> Directions;   // «Входящие», «Исходящие», «Прочие»
+    QAction *SelectAct, *InsertAct, *DeleteAct, *FindAct, *InfoAct, *HistoryAct, *SwitchAct, *ExitAct, *RegDateAct,
+        *DocDateAct;
+
+    void UpdateData(bool showWait, const QString& sort);
+    // Direction 0, 1 or 2: the list again by NPP.
+    void SetDirection(int direction);
+    // «Ввод»: a document with its case.
+    void InsertDocument();
+    // «Удалить»: the document and its case.
+    void DeleteDocument();
+    // A period item (on the document date or not); a cancelled dialog changes nothing.
+    void ChoosePeriod(bool byDocumentDate);
+    void SwitchInterface();
+    // Posts the case, then the document, when edited.
+    void SaveAll();
+    void FillIcons();
+    void ResizeColumns();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setUpData();
+    void buildActions();
+    void buildWindow();
+    void retitle();
+    void openCase();
+    void documentCalc(TDataSet* d);
+    QString documentField(const char* name) const;
+    QString moduleKodp() const;
+};
+
+// The window modally for the section: 1 for a plain close, 0 for a switch to the interface by enterprise.
+int ShowDocsByMode(QPointer<QWidget>& wait, int section);
+// The window as a picker when SectionValue is above 99: the chosen document's ID, empty without one.
+QString PickDocByMode(QPointer<QWidget>& wait, int sectionValue, const QString& currentId);
+
+}   // namespace paperflow
