@@ -1070,6 +1070,7 @@ void TFImpactregZ::pickSourcePollutant(bool add)
         SetValue(DS16, "REG", Text(DS15, "REG"));
         SetValue(DS16, "NIZ", Text(DS15, "NIZ"));
         SetValue(DS16, "YEAR_", 0);
+        SetValue(DS16, "KV", -1);
     } else {
         DM->StartEdit(*DS16);
     }
@@ -1188,8 +1189,8 @@ void TFImpactregZ::showTechnologyChoice(bool choosing)
     PageControl2->tabBar()->setVisible(!choosing);
     ProductsPanel->setVisible(!choosing);
     MeansPanel->setVisible(!choosing);
-    ToolButton20->setVisible(choosing);
-    ToolButton21->setVisible(choosing);
+    SetBarButtonVisible(ToolButton20, choosing);
+    SetBarButtonVisible(ToolButton21, choosing);
 }
 
 void TFImpactregZ::startTechnologyChoice()
