@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString Shop = QStringLiteral("0000001001");
-
 class ApplicationImpactPages : public DemoApplication
 {
 protected:

@@ -15,6 +15,9 @@
 #include <QCheckBox>
 #include <QTest>
 
+// The demo ammonia shop, the object of the application.
+inline const QString Shop = QStringLiteral("0000001001");
+
 // The classifier library's picker: each call takes the next answer and keeps "name|filter".
 // Editable keeps the second flag of each call.
 inline QStringList Answers;
@@ -35,7 +38,7 @@ protected:
     void SetUp() override
     {
         ImpactDemoTest::SetUp();
-        IR.Factory = QStringLiteral("0000001001");
+        IR.Factory = Shop;
         Catlib = TCatlib();
         Catlib.ShowKl = AnswerShowKl;
         Answers.clear();

@@ -157,6 +157,7 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     N3 = PopupMenu1->addMenu(QStringLiteral("Печать заявки"));
     XML2 = PopupMenu1->addAction(QStringLiteral("Загрузка из XML"));
     N21 = PopupMenu1->addAction(QStringLiteral("Загрузка  координат"));
+    fillPrintMenu();
     MapMenu = new QMenu(this);
     const QString maps[] = {QStringLiteral("Карты Yandex"), QStringLiteral("Карты Google"), QStringLiteral("Кадастровая карта")};
     for (int i = 0; i < 3; ++i)

@@ -58,6 +58,10 @@ public:
     // Position of the current source's (permit's) key in MarkedSources (MarkedPermits), -1 when absent.
     int IndexOfMarkedSource() const;
     int IndexOfMarkedPermit() const;
+    // "Печать заявки": the part of the menu item's tag (TApplicationPart) to the Java report.
+    void N3Click(int tag);
+    QString PrintMedium;   // the medium whose technical means the print shows last
+
     // "Назад" of the technology choice: the pages as they were, back on the page it started from.
     void LeaveTechnologyChoice();
 
@@ -265,6 +269,7 @@ private:
     void markPermit();
     void showTechnologyChoice(bool choosing);
     void postAndEditLater(TDataSet* data);
+    void fillPrintMenu();
     TDataSource* source(TkvIBDataSet* data);
     QString objectCode() const;
     void readApplicantAttributes();
