@@ -568,7 +568,10 @@ void TFImpactregZ::connectImpactActions()
 
 QVariantList TFImpactregZ::yearBounds() const
 {
-    return {QDate(IR.Year, 1, 1), QDate(IR.Year, 12, 31)};
+    const QDate first(IR.Year, 1, 1);
+    if (!first.isValid())
+        return {QVariant(), QVariant()};   // no work year: no document is valid
+    return {first, QDate(IR.Year, 12, 31)};
 }
 
 void TFImpactregZ::openPermits(TkvIBDataSet* data, bool unique)
