@@ -269,6 +269,7 @@ void TFImpactregZ::buildSourcesPage()
                     2, 0);
 
     QGroupBox* details = Group(TabSheet3, QString(), form);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     SpeedButton17 = Button(details, "SpeedButton17");
     auto* techproc = Named(new TKVDBMemo(details), "TECHPROC");
     techproc->SetDataSource(s15);
@@ -308,6 +309,8 @@ void TFImpactregZ::buildSourcesPage()
     page->addWidget(ListPanel(TabSheet3, QStringLiteral("Количество и состав выбросов"), KVGrid7,
                               {ToolButton16, ToolButton17, ToolButton18}),
                     3, 0, 1, 2);
+    page->setColumnStretch(0, 3);
+    page->setColumnStretch(1, 2);
     for (TKVGrid* grid : {KVGrid14, KVGrid6})
         grid->OnGetCellParams = [this, grid](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool) {
             if ((grid == KVGrid6 ? IndexOfMarkedSource() : IndexOfMarkedPermit()) >= 0)
@@ -390,6 +393,8 @@ void TFImpactregZ::buildOutletsPage()
     page->addWidget(ListPanel(TabSheet4, QStringLiteral("Загрязняющие вещества"), KVGrid10,
                               {ToolButton30, ToolButton31, ToolButton33}),
                     3, 0, 1, 2);
+    page->setColumnStretch(0, 3);
+    page->setColumnStretch(1, 2);
 }
 
 void TFImpactregZ::buildDisposalPage()
