@@ -6,6 +6,7 @@
 -- installations, the efficiency of treatment plants, the loss catalogue and values of circulating
 -- systems, the equipment with its calibrations, the map pictures, and the yearly volumes of the
 -- register's water objects.
+-- WATER_OBJ_VOLUME is created by 135-impact-sources.sql, whose outlets use it first.
 
 CREATE TABLE WP_SYS (
   ID VARCHAR(20) NOT NULL,
@@ -163,18 +164,6 @@ CREATE TABLE WATER_MAP (
   MAPTYPE SMALLINT,
   MAP BLOB SUB_TYPE 0,
   CONSTRAINT PK_WATER_MAP PRIMARY KEY (ID)
-);
-
--- The volumes of a register's water object (ID as in WATER_OBJ) by year and month (MONTHID 0 the
--- year) and statistic (N_STAT 0 the measured one), FACT in m3.
-CREATE TABLE WATER_OBJ_VOLUME (
-  KODP D_KODP NOT NULL,
-  ID INTEGER NOT NULL,
-  YEAR_ D_YEAR NOT NULL,
-  MONTHID SMALLINT NOT NULL,
-  N_STAT SMALLINT NOT NULL,
-  FACT DOUBLE PRECISION,
-  CONSTRAINT PK_WATER_OBJ_VOLUME PRIMARY KEY (KODP, ID, YEAR_, MONTHID, N_STAT)
 );
 
 SET TERM ^ ;

@@ -4,7 +4,7 @@
 // are entered with clicks and the classifier library's answers.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/impactreg_tests --gtest_filter='DemoApplication*'
 
-#include "ImpactDemoTest.h"
+#include "ApplicationWindowFixture.h"
 
 #include "modules/impact/ui/ImpactregKoor.h"
 #include "modules/impact/ui/ImpactregZ.h"
@@ -33,51 +33,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The classifier library's picker: each call takes the next answer and keeps "name|filter".
-QStringList Answers;
-QStringList PickerCalls;
-
-void AnswerShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
-                  std::uint8_t, const char* filter, const unsigned char*)
-{
-    PickerCalls.append(FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter));
-    ToShortString(Answers.isEmpty() ? QString() : Answers.takeFirst(), result);
-}
-
-class DemoApplication : public ImpactDemoTest
-{
-protected:
-    void SetUp() override
-    {
-        ImpactDemoTest::SetUp();
-        IR.Factory = QStringLiteral("0000001001");
-        Catlib = TCatlib();
-        Catlib.ShowKl = AnswerShowKl;
-        Answers.clear();
-        PickerCalls.clear();
-    }
-    void TearDown() override
-    {
-        Catlib = TCatlib();
-        ImpactDemoTest::TearDown();
-    }
-    static QString sql(const QString& text, const QVariantList& params = {}) { return DM->GetSQL(text, params); }
-    static bool attribute(const QString& code, int id)
-    {
-        return !sql(QStringLiteral("select id from nu_attr where code=:c and id=:i"), {code, id}).isEmpty();
-    }
-    static void setAddressCity(TFImpactregZ& window, const QString& city)
-    {
-        window.DS6->Edit();
-        window.DS6->FieldByName(QStringLiteral("CITY"))->SetAsString(city);
-        window.DS6->Post();
-    }
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    // A check box is hit on its box, at its left.
-    static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
-    static void clickItem(TRadioGroup* group, int item) { QTest::mouseClick(group->Item(item), Qt::LeftButton, {}, QPoint(5, 5)); }
-};
 
 TEST_F(DemoApplication, ShowsTheObjectPageDockedInTheNavigator)
 {

@@ -75,7 +75,7 @@ TEST_F(DemoMainWindow, ObjectsShowDockedInTheNavigatorByOrder)
         EXPECT_EQ(text(window, "KODP"), QStringLiteral("0000001001"));
         EXPECT_EQ(text(window, "SREGN"), QStringLiteral("71101000012"));
         EXPECT_EQ(text(window, "NAMEREG"), QStringLiteral("г. Дзержинский"));
-        EXPECT_EQ(window.raz->RecordCount(), 1);   // the demo's permit of its own
+        EXPECT_EQ(window.raz->RecordCount(), 4);   // its own permit and the application's air, water and waste ones
         EXPECT_EQ(window.StatusPanels[8]->text(), QStringLiteral("2"));
         EXPECT_TRUE(shown(window, "SREGN") && !shown(window, "SREGNINN") && !shown(window, "ISKI"));
         click(window.ToolBar3, window.Order545Act);

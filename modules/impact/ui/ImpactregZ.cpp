@@ -1,5 +1,6 @@
 #include "modules/impact/ui/ImpactregZ.h"
 
+#include "modules/impact/ui/ApplicationPanels.h"
 #include "modules/impact/ui/ImpactWidgets.h"
 
 #include "modules/impact/core/ApplicationAttributes.h"
@@ -54,93 +55,6 @@ const QString ProductsSelect = QStringLiteral(
 const QString SectionSelect = QStringLiteral(
     "select * from pek where kodp=:kodp and reg=:reg and nt=%1 and year_=0 order by num");
 
-QToolButton* Button(QWidget* parent, const char* name, const QString& caption = QStringLiteral("..."))
-{
-    auto* button = Named(new QToolButton(parent), name);
-    button->setText(caption);
-    return button;
-}
-
-void SetParam(TkvIBDataSet* data, const char* name, const QVariant& value)
-{
-    if (TParam* param = data->Params().FindParam(QString::fromLatin1(name)))
-        param->SetValue(value);
-}
-
-// A row of a form: an edit of the field with its buttons after it.
-TDBEdit* EditRow(QFormLayout* form, TDataSource* source, const char* field, const QString& caption,
-                 std::initializer_list<QWidget*> buttons = {}, bool readOnly = false)
-{
-    TDBEdit* edit = BoundEdit(form->parentWidget(), source, QString::fromLatin1(field), readOnly);
-    if (buttons.size() == 0) {
-        form->addRow(caption, edit);
-        return edit;
-    }
-    auto* row = new QHBoxLayout;
-    row->addWidget(edit, 1);
-    for (QWidget* button : buttons)
-        row->addWidget(button);
-    form->addRow(caption, row);
-    return edit;
-}
-
-TKVDBMemo* MemoRow(QFormLayout* form, TDataSource* source, const char* field, const QString& caption)
-{
-    auto* memo = Named(new TKVDBMemo(form->parentWidget()), field);
-    memo->SetDataSource(source);
-    memo->SetDataField(QString::fromLatin1(field));
-    memo->setMaximumHeight(44);
-    form->addRow(caption, memo);
-    return memo;
-}
-
-QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form)
-{
-    auto* group = new QGroupBox(caption, parent);
-    form = new QFormLayout(group);
-    form->setContentsMargins(4, 2, 4, 2);
-    form->setVerticalSpacing(2);
-    return group;
-}
-
-// A list with its tool bar above it.
-QWidget* ListPanel(QWidget* parent, const QString& caption, TKVGrid* grid, std::initializer_list<QToolButton*> buttons)
-{
-    auto* panel = new QGroupBox(caption, parent);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    auto* bar = new QToolBar(panel);
-    for (QToolButton* button : buttons) {
-        button->setParent(bar);
-        bar->addWidget(button);
-    }
-    layout->addWidget(bar);
-    grid->setParent(panel);
-    layout->addWidget(grid, 1);
-    return panel;
-}
-
-TKVGrid* Grid(const char* name, TDataSource* source,
-              std::initializer_list<std::pair<const char*, const char*>> columns)
-{
-    auto* grid = Named(new TKVGrid, name);
-    for (const auto& [field, title] : columns)
-        AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(110);
-    grid->SetDataSource(source);
-    return grid;
-}
-
-QWidget* Scrolled(QWidget* page, QWidget* content)
-{
-    auto* scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
-    return content;
-}
-
 }   // namespace
 
 TkvIBDataSet* TFImpactregZ::dataSet(const char* name, const char* table, const QString& select)
@@ -192,12 +106,8 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     DS11 = dataSet("DS11", "PEK", SectionSelect.arg(2));
     DS12 = dataSet("DS12", "PEK", SectionSelect.arg(52));
     DS13 = dataSet("DS13", "PEK", SectionSelect.arg(53));
-    DS15 = dataSet("DS15", nullptr,
-                   QStringLiteral("select a.*,p.id,p.num,p.p3,p.p4,p.p5,p.p6 from b0302 a left join pek p on "
-                                  "p.kodp=a.kodp and p.nt=54 and p.year_=0 and p.num=cast(a.niz as varchar(40)) where ") +
-                       ObjectGroupCondition(QStringLiteral("a.kodp")) +
-                       QStringLiteral(" and a.reg starting with :reg and a.year_=0 order by a.niz"));
-    for (TkvIBDataSet* list : {DS8, DS9, DS1a, DS10, DS11, DS12, DS13, DS15})
+    createImpactDataSets();
+    for (TkvIBDataSet* list : {DS8, DS9, DS1a, DS10, DS11, DS12, DS13})
         list->CanInsert = false;
     for (TkvIBDataSet* address : {DS2, DS3, DS6})
         address->BeforePost = [](TDataSet* data) {
@@ -225,16 +135,29 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     TabSheet2 = Named(new QWidget, "TabSheet2");
     PageControl1->addTab(TabSheet1, QStringLiteral("о заявителе"));
     PageControl1->addTab(TabSheet2, QStringLiteral("об объекте"));
+    TabSheet3 = Named(new QWidget, "TabSheet3");
+    TabSheet4 = Named(new QWidget, "TabSheet4");
+    TabSheet5 = Named(new QWidget, "TabSheet5");
+    PageControl1->addTab(TabSheet3, QStringLiteral("об источниках ЗВ "));
+    PageControl1->addTab(TabSheet4, QStringLiteral("о выпусках"));
+    PageControl1->addTab(TabSheet5, QStringLiteral("об объектах размещения"));
 
     buildApplicantPage();
     buildObjectPage();
     buildProductsPage();
     buildMeasuresPage();
+    buildSourcesPage();
+    buildOutletsPage();
+    buildDisposalPage();
 
     // ---- the service menu ----
     PopupMenu1 = new QMenu(QStringLiteral("Сервис"), this);
     N1 = PopupMenu1->addAction(QStringLiteral("Общие сведения"));
+    xml1 = PopupMenu1->addAction(QStringLiteral("Выгрузка в xml-файл"));
+    N3 = PopupMenu1->addMenu(QStringLiteral("Печать заявки"));
+    XML2 = PopupMenu1->addAction(QStringLiteral("Загрузка из XML"));
     N21 = PopupMenu1->addAction(QStringLiteral("Загрузка  координат"));
+    fillPrintMenu();
     MapMenu = new QMenu(this);
     const QString maps[] = {QStringLiteral("Карты Yandex"), QStringLiteral("Карты Google"), QStringLiteral("Кадастровая карта")};
     for (int i = 0; i < 3; ++i)
@@ -244,6 +167,11 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
     PageControl2->setCurrentIndex(0);
 
     connectActions();
+    connectImpactActions();
+    for (TKVGrid* grid : PageControl1->findChildren<TKVGrid*>()) {
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+    }
     for (QWidget* edit : PageControl1->findChildren<TDBEdit*>())
         edit->installEventFilter(this);
     for (QWidget* memo : PageControl1->findChildren<TDBMemo*>())
@@ -493,17 +421,25 @@ void TFImpactregZ::buildProductsPage()
     for (int column : {0, 1, 2})
         KVGrid1->Columns()[column]->ButtonStyle = cbsEllipsis;
     KVGrid1->Columns()[1]->SetReadOnly(true);
-    goods->addWidget(ListPanel(TabSheet7, QStringLiteral("Наименование и объем производимой продукции"), KVGrid1,
-                               {ToolButton2, ToolButton3, ToolButton11}),
-                     0, 0);
+    ProductsPanel = ListPanel(TabSheet7, QStringLiteral("Наименование и объем производимой продукции"), KVGrid1,
+                              {ToolButton2, ToolButton3, ToolButton11});
+    goods->addWidget(ProductsPanel, 0, 0);
     ToolButton4 = Button(nullptr, "ToolButton4", QStringLiteral("Ввод"));
     ToolButton6 = Button(nullptr, "ToolButton6", QStringLiteral("Удалить"));
     KVGrid2 = Grid("KVGrid2", source(DS11), {{"P4", "Наименование"}, {"P5", "Начало"}, {"P7", "Конец"},
                                              {"P6", "Наилучшим технологиям"}});
     KVGrid2->Columns()[3]->PickList = {QStringLiteral("соответствует"), QStringLiteral("не соответствует")};
+    ToolButton20 = Button(nullptr, "ToolButton20", QStringLiteral("Выбор"));
+    ToolButton21 = Button(nullptr, "ToolButton21", QStringLiteral("Назад"));
     goods->addWidget(ListPanel(TabSheet7, QStringLiteral("Применяемые на объектах технологии"), KVGrid2,
-                               {ToolButton4, ToolButton6}),
+                               {ToolButton4, ToolButton6, ToolButton20, ToolButton21}),
                      0, 1);
+    SetBarButtonVisible(ToolButton20, false);
+    SetBarButtonVisible(ToolButton21, false);
+    MeansPanel = new QWidget(TabSheet7);
+    auto* means = new QHBoxLayout(MeansPanel);
+    means->setContentsMargins(0, 0, 0, 0);
+    goods->addWidget(MeansPanel, 1, 0, 1, 2);
     ToolButton7 = Button(nullptr, "ToolButton7", QStringLiteral("Ввод"));
     ToolButton8 = Button(nullptr, "ToolButton8", QStringLiteral("Удалить"));
     ToolButton13 = Button(nullptr, "ToolButton13", QStringLiteral("Классификатор"));
@@ -511,18 +447,16 @@ void TFImpactregZ::buildProductsPage()
                                              {"P7", "Мощность"}, {"P4", "Ед.изм."}, {"P5", "Эффективность,%"}});
     KVGrid4->Columns()[0]->PickList = {QStringLiteral("воздух"), QStringLiteral("вода"), QStringLiteral("отходы")};
     KVGrid4->Columns()[4]->ButtonStyle = cbsEllipsis;
-    goods->addWidget(ListPanel(TabSheet7, QStringLiteral("Технические средства по обезвреживанию"), KVGrid4,
-                               {ToolButton7, ToolButton8, ToolButton13}),
-                     1, 0);
+    means->addWidget(ListPanel(MeansPanel, QStringLiteral("Технические средства по обезвреживанию"), KVGrid4,
+                               {ToolButton7, ToolButton8, ToolButton13}));
     ToolButton9 = Button(nullptr, "ToolButton9", QStringLiteral("Ввод"));
     ToolButton10 = Button(nullptr, "ToolButton10", QStringLiteral("Удалить"));
     KVGrid5 = Grid("KVGrid5", source(DS13), {{"P2", "Вид ЗВ"}, {"P3", "Наименование"}, {"P6", "Тип, модель"},
                                              {"P4", "Год уст."}});
     KVGrid5->Columns()[0]->PickList = {QStringLiteral("воздух"), QStringLiteral("водоснабжение"),
                                        QStringLiteral("водоотведение")};
-    goods->addWidget(ListPanel(TabSheet7, QStringLiteral("Технические средства измерения и учета"), KVGrid5,
-                               {ToolButton9, ToolButton10}),
-                     1, 1);
+    means->addWidget(ListPanel(MeansPanel, QStringLiteral("Технические средства измерения и учета"), KVGrid5,
+                               {ToolButton9, ToolButton10}));
 
 }
 
@@ -560,6 +494,14 @@ void TFImpactregZ::connectActions()
         RFOpenBase();
     });
     connect(N21, &QAction::triggered, this, &TFImpactregZ::loadCoordinates);
+    connect(xml1, &QAction::triggered, this, [this] {
+        QMessageBox::information(this, ModuleCaption,
+                                 QStringLiteral("Выгрузка заявки в XML-документ в модуле пока недоступна."));
+    });
+    connect(XML2, &QAction::triggered, this, [this] {
+        QMessageBox::information(this, ModuleCaption,
+                                 QStringLiteral("Загрузка заявки из XML-документа в модуле пока недоступна."));
+    });
     connect(ComboBox2, &QComboBox::activated, this, [this](int kind) {
         DM->StartEdit(*DS7);
         DS7->FieldByName(QStringLiteral("PRIZAY"))->SetAsInteger(kind);
@@ -576,18 +518,15 @@ void TFImpactregZ::connectActions()
         const QString basis =
             ComboBox2->currentIndex() == 1
                 ? SelectManyFromClassifier(QStringLiteral("NSI_BASIS_FOR_NVOS_CHANGE"), QStringLiteral("id<100"),
-                                           QString(), false, false, true)
+                                           QString(), false, PickersMayEdit(), true)
                       .join(QStringLiteral("; "))
                 : SelectFromClassifier(QStringLiteral("NSI_BASIS_FOR_NVOS_CHANGE"), QStringLiteral("id>100"), QString(),
-                                       false, false, true);
+                                       false, PickersMayEdit(), true);
         if (!basis.isEmpty())
             setText(DS7, "PRICI", basis);
     });
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
-        const QString id = SelectFromClassifier(QStringLiteral("klrpn"), QString(), QString(), false, false, true);
-        if (id.isEmpty())
-            return;
-        setText(DS5, "KODRPN", DM->GetSQL(QStringLiteral("select rpn_code from klrpn where id=:id"), {id}));
+        SelectIssuingBody(DS5, "KODRPN", nullptr);
         DS5->Refresh();
     });
     connect(SpeedButton6, &QToolButton::clicked, this, &TFImpactregZ::chooseApplicant);
@@ -657,7 +596,7 @@ void TFImpactregZ::connectActions()
     connect(SpeedButton10, &QToolButton::clicked, this, &TFImpactregZ::pickSea);
     connect(SpeedButton28, &QToolButton::clicked, this, [this] {
         const QString kind = SelectFromClassifier(QStringLiteral("NSI_ORO_MONITIRING"), QString(),
-                                                  DS7->FieldByName(QStringLiteral("VIDMON"))->AsString(), false, false, true);
+                                                  DS7->FieldByName(QStringLiteral("VIDMON"))->AsString(), false, PickersMayEdit(), true);
         if (kind.isEmpty())
             return;
         setText(DS7, "VIDMON", kind);
@@ -685,6 +624,12 @@ void TFImpactregZ::connectActions()
 
 bool TFImpactregZ::eventFilter(QObject* watched, QEvent* event)
 {
+    // The cell editor of a grid is made on its first use: it gets the filter too.
+    if (event->type() == QEvent::ChildAdded && watched->parent() && qobject_cast<TKVGrid*>(watched->parent())) {
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->installEventFilter(this);
+        return TVestraForm::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return TVestraForm::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -697,6 +642,15 @@ bool TFImpactregZ::eventFilter(QObject* watched, QEvent* event)
     } else if (auto* memo = qobject_cast<TDBMemo*>(watched)) {
         memo->UpdateRecord();
         source = memo->DataSource();
+    } else {
+        // A grid writes the cell on Enter itself; the row is posted once it has.
+        for (QObject* parent = watched; parent; parent = parent->parent())
+            if (auto* grid = qobject_cast<TKVGrid*>(parent)) {
+                if (grid->DataSource())
+                    postAndEditLater(grid->DataSource()->DataSet());
+                break;
+            }
+        return TVestraForm::eventFilter(watched, event);
     }
     TDataSet* data = source ? source->DataSet() : nullptr;
     if (data && (data->State() == dsEdit || data->State() == dsInsert)) {
@@ -704,6 +658,20 @@ bool TFImpactregZ::eventFilter(QObject* watched, QEvent* event)
         data->Edit();
     }
     return true;
+}
+
+void TFImpactregZ::postAndEditLater(TDataSet* data)
+{
+    QPointer<TFImpactregZ> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, data] {
+            if (self && DM && data->Active() && (data->State() == dsEdit || data->State() == dsInsert)) {
+                DM->PostAndCommit(*data, false);
+                data->Edit();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 TFImpactregZ::~TFImpactregZ()
@@ -740,13 +708,16 @@ void TFImpactregZ::setText(TkvIBDataSet* data, const char* field, const QString&
 
 void TFImpactregZ::CloseDataSets()
 {
-    TkvIBDataSet* const sets[] = {DS15, DS13, DS12, DS11, DS10, DS9, DS8, DS7, DS6, ds5a, DS5, DS4, DS3, DS2, DS1a};
+    TkvIBDataSet* const sets[] = {DS22, DS21, DS20, DS19, DS18a, DS18, DS17, DS16, DS15, DS14, DS13, DS12,
+                                  DS11, DS10, DS9,  DS8,  DS7,   DS6,  ds5a, DS5,  DS4,  DS3,  DS2,  DS1a};
+    scrolling_ = false;
     for (TkvIBDataSet* data : sets)
         DM->PostAndCommit(*data, false);
     DM->PostAndCommit(*DS1, true);
     for (TkvIBDataSet* data : sets)
         data->Close();
     DS1->Close();
+    scrolling_ = true;
 }
 
 void TFImpactregZ::RFOpenBase()
@@ -764,7 +735,7 @@ void TFImpactregZ::RFOpenBase()
     ApplicantCode = ApplicantCodeOf(*DM, code);
     const auto open = [](TkvIBDataSet* data, std::initializer_list<std::pair<const char*, QVariant>> params) {
         for (const auto& [name, value] : params)
-            SetParam(data, name, value);
+            SetSelectParam(data, name, value);
         data->Open();
     };
     // An empty data set gets its row at once.
@@ -802,7 +773,7 @@ void TFImpactregZ::RFOpenBase()
         open(section, {{"KODP", code}, {"REG", IR.Region}});
     open(DS10, {{"KODP", code}, {"YEAR_", IR.Year}});
     Koor->OpenPoints(code);
-    open(DS15, {{"KODP", code}, {"KODP1", code}, {"USERNAME", IR.glUser}, {"REG", IR.Region}});
+    openImpactLists(code);
 }
 
 void TFImpactregZ::readApplicantAttributes()
@@ -863,7 +834,7 @@ bool TFImpactregZ::RFGetHasData(const QString& factory)
 void TFImpactregZ::pickLocality(TkvIBDataSet* address)
 {
     const QString code = SelectFromClassifier(QStringLiteral("klcity"), QString(),
-                                              address->FieldByName(QStringLiteral("CODE"))->AsString(), false, false, true);
+                                              address->FieldByName(QStringLiteral("CODE"))->AsString(), false, PickersMayEdit(), true);
     if (code.isEmpty())
         return;
     DM->StartEdit(*address);
@@ -875,7 +846,7 @@ void TFImpactregZ::pickActivity(TkvIBDataSet* data, bool many)
 {
     if (!many) {
         const QString code = SelectFromClassifier(QStringLiteral("klok29"), QString(),
-                                                  data->FieldByName(QStringLiteral("OK29"))->AsString(), false, false, true);
+                                                  data->FieldByName(QStringLiteral("OK29"))->AsString(), false, PickersMayEdit(), true);
         if (!code.isEmpty()) {
             setText(data, "OK29", code);
             data->Refresh();
@@ -883,7 +854,7 @@ void TFImpactregZ::pickActivity(TkvIBDataSet* data, bool many)
         return;
     }
     const QStringList codes =
-        SelectManyFromClassifier(QStringLiteral("klok29"), QString(), QString(), false, false, true);
+        SelectManyFromClassifier(QStringLiteral("klok29"), QString(), QString(), false, PickersMayEdit(), true);
     if (codes.isEmpty())
         return;
     QString okveds = data->FieldByName(QStringLiteral("OKVEDS"))->AsString();
@@ -894,7 +865,7 @@ void TFImpactregZ::pickActivity(TkvIBDataSet* data, bool many)
 
 void TFImpactregZ::pickCategoryCriterion()
 {
-    const QString id = SelectFromClassifier(QStringLiteral("ATTR_ONV"), QString(), QString(), false, false, true);
+    const QString id = SelectFromClassifier(QStringLiteral("ATTR_ONV"), QString(), QString(), false, PickersMayEdit(), true);
     if (id.isEmpty())
         return;
     const TCategoryCriterion result = StoreCategoryCriterion(*DM, objectCode(), id.toInt());
@@ -912,7 +883,7 @@ void TFImpactregZ::pickSupervisionCriterion()
 {
     if (RadioGroup5->ItemIndex() != 0)
         return;
-    const QString id = SelectFromClassifier(QStringLiteral("NU_UR"), QString(), QString(), false, false, true);
+    const QString id = SelectFromClassifier(QStringLiteral("NU_UR"), QString(), QString(), false, PickersMayEdit(), true);
     if (id.isEmpty())
         return;
     const TAttributeNode criterion = StoreSupervisionCriterion(*DM, objectCode(), id.toInt());
@@ -949,7 +920,7 @@ void TFImpactregZ::chooseApplicant()
     const QString region = IR.Region;
     if (own)
         IR.Region = IR.Region.left(2);
-    const QString chosen = SelectFromClassifier(QStringLiteral("spisok"), filter, ApplicantCode, false, false, true);
+    const QString chosen = SelectFromClassifier(QStringLiteral("spisok"), filter, ApplicantCode, false, PickersMayEdit(), true);
     IR.Region = region;
     if (chosen.isEmpty())
         return;
@@ -988,7 +959,7 @@ void TFImpactregZ::pickProductCode(bool unit)
         return;
     const char* field = unit ? "KEI" : "KOD34";
     const QString code = SelectFromClassifier(unit ? QStringLiteral("kleik") : QStringLiteral("KLOK034"), QString(),
-                                              DS10->FieldByName(QString::fromLatin1(field))->AsString(), false, false, true);
+                                              DS10->FieldByName(QString::fromLatin1(field))->AsString(), false, PickersMayEdit(), true);
     if (!code.isEmpty())
         setText(DS10, field, code);
 }
@@ -998,7 +969,7 @@ void TFImpactregZ::pickMeansUnit()
     if (DS12->IsEmpty())
         return;
     const QString unit = SelectFromClassifier(QStringLiteral("kleik"), QString(),
-                                              DS12->FieldByName(QStringLiteral("P6"))->AsString(), false, false, true);
+                                              DS12->FieldByName(QStringLiteral("P6"))->AsString(), false, PickersMayEdit(), true);
     if (unit.isEmpty())
         return;
     DM->StartEdit(*DS12);
@@ -1025,11 +996,13 @@ void TFImpactregZ::deleteRow(TkvIBDataSet* data)
         return;
     ConfirmAndDeleteRecord(*data);
     FitGridColumnToWidth(*KVGrid15, 2, 100);
+    afterImpactRowDeleted(data);
 }
 
 void TFImpactregZ::openWebMap(int which)
 {
-    const TGeoPoint centre = Koor->ComputeObjectCentre();
+    const TGeoPoint centre = mapPoint_ ? *mapPoint_ : Koor->ComputeObjectCentre();
+    mapPoint_.reset();
     if (centre.Latitude == 0 && centre.Longitude == 0)
         return;
     const QString keys[] = {YandexMapKey, GoogleMapKey, CadastralMapKey};

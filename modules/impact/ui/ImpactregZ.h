@@ -3,16 +3,22 @@
 // объекта на государственный учет"), docked in the enterprise navigator: the applicant with its
 // registration data, addresses, head and bank details, and the object with its attributes,
 // category and supervision criteria, address, activities, expertise conclusions, points, products,
-// technologies, technical means, measures and control programmes. Every action writes at once.
+// technologies, technical means, measures and control programmes, and the object's impact: air
+// permits and emission sources with their pollutants, water permits and outlets with theirs, waste
+// documents and disposal objects with their wastes. Every action writes at once.
 
+#include "modules/impact/core/ObjectCoordinates.h"
 #include "modules/impact/ui/ImpactOpeners.h"
 
 #include "shared/forms/VestraForm.h"
 
 #include <QStringList>
+#include <QVariant>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
+class TDataSet;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -49,17 +55,34 @@ public:
     void SetAttributeFlag(bool present, int attributeId);
     // The enterprise has sources, outlets or disposal objects.
     bool RFGetHasData(const QString& factory);
+    // Position of the current source's (permit's) key in MarkedSources (MarkedPermits), -1 when absent.
+    int IndexOfMarkedSource() const;
+    int IndexOfMarkedPermit() const;
+    // "Печать заявки": the part of the menu item's tag (TApplicationPart) to the Java report.
+    void N3Click(int tag);
+    QString PrintMedium;   // the medium whose technical means the print shows last
+
+    // "Назад" of the technology choice: the pages as they were, back on the page it started from.
+    void LeaveTechnologyChoice();
 
     QString ApplicantCode;
+    QStringList MarkedSources;   // "kodp;niz" of the marked sources
+    QStringList MarkedPermits;   // "numreg;datev;datebegin;dateend;organ;id" of the marked air permits
 
     TRFormObj* RF = nullptr;
     QMenu* PopupMenu1;      // "Сервис"
     QAction* N1;            // "Общие сведения"
     QAction* N21;           // "Загрузка  координат"
+    QAction* xml1;          // "Выгрузка в xml-файл"
+    QMenu* N3;              // "Печать заявки"
+    QAction* XML2;          // "Загрузка из XML"
     QMenu* MapMenu;         // "Карты Yandex", "Карты Google", "Кадастровая карта"
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    QWidget* TabSheet5;
     QTabWidget* PageControl2;
     QWidget* TabSheet6;
     QWidget* TabSheet7;
@@ -126,6 +149,10 @@ public:
     TKVGrid* KVGrid2;           // technologies
     QToolButton* ToolButton4;
     QToolButton* ToolButton6;
+    QToolButton* ToolButton20;  // "Выбор" of the technology choice
+    QToolButton* ToolButton21;  // "Назад"
+    QWidget* ProductsPanel;
+    QWidget* MeansPanel;
     TKVGrid* KVGrid4;           // technical means of neutralisation
     QToolButton* ToolButton7;
     QToolButton* ToolButton8;
@@ -141,8 +168,50 @@ public:
     QToolButton* ToolButton58;
     QToolButton* SpeedButton28;
 
+    // "об источниках ЗВ "
+    TKVGrid* KVGrid14;          // air-emission permits
+    QToolButton *ToolButton39, *ToolButton43, *ToolButton54, *ToolButton49, *ToolButton53;
+    TKVGrid* KVGrid6;           // sources
+    QToolButton *ToolButton14, *ToolButton15, *ToolButton19, *ToolButton22, *ToolButton51, *ToolButton52;
+    QToolButton *SpeedButton16, *SpeedButton17, *SpeedButton18, *SpeedButton19;
+    QCheckBox* CheckBox8;       // harms the urban air
+    TKVGrid* KVGrid7;           // pollutants of the source
+    QToolButton *ToolButton16, *ToolButton17, *ToolButton18;
+
+    // "о выпусках"
+    TKVGrid* KVGrid8;           // water-use permits
+    QToolButton *ToolButton23, *ToolButton24, *ToolButton55, *ToolButton50;
+    TKVGrid* KVGrid9;           // outlets
+    QToolButton *ToolButton25, *ToolButton28, *ToolButton29, *SpeedButton21, *SpeedButton22;
+    TRadioGroup* RadioGroup7;   // operation
+    TRadioGroup* RadioGroup8;   // fishery category
+    TRadioGroup* RadioGroup9;   // kind of water body
+    QCheckBox* CheckBox7;       // used within populated areas
+    TKVGrid* KVGrid10;          // pollutants of the outlet
+    QToolButton *ToolButton30, *ToolButton31, *ToolButton33;
+
+    // "об объектах размещения"
+    TKVGrid* KVGrid11;          // waste documents
+    QToolButton *ToolButton34, *ToolButton35, *ToolButton56, *ToolButton48;
+    TKVGrid* KVGrid13;          // disposal objects
+    QToolButton *ToolButton40, *ToolButton41, *ToolButton42;
+    QCheckBox* CheckBox10;      // indus
+    QCheckBox* CheckBox11;      // spec
+    TKVGrid* KVGrid12;          // wastes of the object
+    QToolButton *ToolButton36, *ToolButton37, *ToolButton47;
+    QMenu* FillMenu;            // "из лимитов", "из ГРОРО"
+
     TkvIBDataSet *DS1, *DS2, *DS3, *DS4, *DS5, *ds5a, *DS6, *DS7, *DS8, *DS9, *DS1a, *DS10, *DS11, *DS12, *DS13;
+    TkvIBDataSet* DS14;   // air-emission permits of the object group valid in the work year
     TkvIBDataSet* DS15;   // the stationary sources of the object group with their section 54 data
+    TkvIBDataSet* DS16;   // pollutants of the current source
+    TkvIBDataSet* DS17;   // water-use permits
+    TkvIBDataSet* DS18;   // outlets with their volume of the work year
+    TkvIBDataSet* DS18a;  // section 55 row of the current outlet
+    TkvIBDataSet* DS19;   // pollutants of the current outlet
+    TkvIBDataSet* DS20;   // documents on waste standards and limits
+    TkvIBDataSet* DS21;   // disposal objects
+    TkvIBDataSet* DS22;   // wastes of the current disposal object
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -156,6 +225,51 @@ private:
     void buildProductsPage();
     void buildMeasuresPage();
     void connectActions();
+    // The three impact pages: their data sets, controls and actions.
+    void createImpactDataSets();
+    void buildSourcesPage();
+    void buildOutletsPage();
+    void buildDisposalPage();
+    void connectImpactActions();
+    void openImpactLists(const QString& code);
+    void openPermits(TkvIBDataSet* data, bool unique);
+    void switchUniqueDocuments(TkvIBDataSet* data, QToolButton* button, QToolButton* add, QToolButton* remove);
+    QVariantList yearBounds() const;
+    // The enterprise and region of a new source (Kind 0), outlet (1), disposal object (2) or permit
+    // (3); none when the user cancels or picks a unit with units of its own.
+    std::optional<std::pair<QString, QString>> newRowOwner(int kind);
+    void addPermit();
+    void addSource();
+    void addOutlet();
+    void addWaterPermit();
+    void addWasteDocument();
+    void addDisposalObject();
+    void afterImpactRowDeleted(TkvIBDataSet* data);
+    void sourceScrolled();
+    void outletScrolled();
+    void disposalObjectScrolled();
+    void storeOutletSection(const char* field, int value, std::optional<int> wind);
+    void storeOutletCoordinate(bool latitude, const QString& text);
+    void storeWasteMass(const QString& text);
+    void addOutletPollutant();
+    void switchTreatment();
+    void addWastes();
+    void fillWastes(bool fromRegister);
+    void pickSourceType();
+    void pickSourcePollutant(bool add);
+    void pickOutletTerritory();
+    void pickDisposalObjectColumn();
+    void pickOutletPurpose(bool kind);
+    void pickPermitColumn(TkvIBDataSet* data, TKVGrid* grid, const char* codeField, const char* nameField);
+    void SelectPermitDocumentType(TkvIBDataSet* data, const char* field);
+    void SelectIssuingBody(TkvIBDataSet* data, const char* codeField, const char* nameField);
+    void startTechnologyChoice();
+    void chooseTechnology();
+    void markSource(bool all);
+    void markPermit();
+    void showTechnologyChoice(bool choosing);
+    void postAndEditLater(TDataSet* data);
+    void fillPrintMenu();
     TDataSource* source(TkvIBDataSet* data);
     QString objectCode() const;
     void readApplicantAttributes();
@@ -180,6 +294,12 @@ private:
     void setText(TkvIBDataSet* data, const char* field, const QString& text);
 
     QList<TDataSource*> sources_;
+    std::optional<TGeoPoint> mapPoint_;   // a source's point for the web-map menu, else the object's centre
+    int returnPage_ = 0;                  // the page the technology choice returns to
+    bool uniquePermits_ = false, uniqueWaterPermits_ = false, uniqueWasteDocuments_ = false;
+    bool waterPermitsOfRegion_ = false;   // once switched, the water permits keep to the region's outlets
+    bool scrolling_ = true;               // the scroll handlers of the master lists run
+    bool storing_ = false;                // a typed coordinate or mass is being stored
 };
 
 // Registers the window's opener (tasks 9 and 100) with the module's windows.

@@ -160,6 +160,33 @@ QStringList SelectManyFromClassifier(const QString& tableName, const QString& fi
     return chosen ? BufferLines(buffer) : QStringList();
 }
 
+bool PickersMayEdit()
+{
+    return !IR.ReadOnly;
+}
+
+QStringList SelectManyWithSelection(const QString& kodp, const QString& tableName, const QStringList& selected,
+                                    bool editable, const QString& filter)
+{
+    if (!Catlib.ShowKlMs)
+        return {};
+    if (Catlib.SetFactory)
+        Catlib.SetFactory(ToWin1251(kodp).constData());
+    const TConnection connection = Connection();
+    std::vector<char> buffer(ShowKlMBufferSize, '\0');
+    const QByteArray initial = ToWin1251(selected.join(QLatin1Char('\n'))).left(ShowKlMBufferSize - 1);
+    std::copy(initial.begin(), initial.end(), buffer.begin());
+    const QByteArray position = ShortString(QString());
+    const int count = Catlib.ShowKlMs(connection.User.constData(), connection.Password.constData(),
+                                      connection.Database.constData(), ToWin1251(tableName).constData(), buffer.data(),
+                                      false, editable, false, ToWin1251(filter).constData(),
+                                      reinterpret_cast<const unsigned char*>(position.constData()));
+    if (Catlib.CloseKl)
+        Catlib.CloseKl();
+    buffer.back() = '\0';
+    return count > 0 ? BufferLines(buffer) : QStringList();
+}
+
 std::optional<QString> SelectFromModule(const QString& libraryName, const QString& tableName, const QString& filter,
                                         const QString& initialCode, bool flag6, bool flag7)
 {

@@ -24,12 +24,20 @@ void BindCatlib();
 // Hands catlib no window, frees it and forgets its entries.
 void FreeCatlib();
 
+// The pickers' second flag: the classifier may be edited unless the module runs read-only.
+bool PickersMayEdit();
+
 // One value from a catlib classifier (empty when nothing was chosen or catlib is missing).
 QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool flag6,
                              bool flag7, bool closeAfter);
 // Several values; the enterprise, region and year are restored afterwards.
 QStringList SelectManyFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode,
                                      bool flag6, bool flag7, bool closeAfter);
+
+// catlib's multiple pick that starts with Selected chosen (ShowKlMs), for the enterprise Kodp;
+// CloseKl afterwards in every case. Empty when nothing was chosen or catlib is missing.
+QStringList SelectManyWithSelection(const QString& kodp, const QString& tableName, const QStringList& selected,
+                                    bool editable, const QString& filter);
 
 // One value from a sibling library's ShowKl; none when the library does not load, an empty code
 // (after "Ошибка в DLL") when it has no ShowKl.

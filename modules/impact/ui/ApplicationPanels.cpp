@@ -1,0 +1,118 @@
+#include "modules/impact/ui/ApplicationPanels.h"
+
+#include "modules/impact/ui/ImpactWidgets.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/ui/DBEdit.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace impactreg {
+
+QToolButton* Button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = Named(new QToolButton(parent), name);
+    button->setText(caption);
+    return button;
+}
+
+void SetSelectParam(TkvIBDataSet* data, const char* name, const QVariant& value)
+{
+    if (TParam* param = data->Params().FindParam(QString::fromLatin1(name)))
+        param->SetValue(value);
+}
+
+TDBEdit* EditRow(QFormLayout* form, TDataSource* source, const char* field, const QString& caption,
+                 std::initializer_list<QWidget*> buttons, bool readOnly)
+{
+    TDBEdit* edit = BoundEdit(form->parentWidget(), source, QString::fromLatin1(field), readOnly);
+    if (buttons.size() == 0) {
+        form->addRow(caption, edit);
+        return edit;
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    form->addRow(caption, row);
+    return edit;
+}
+
+TKVDBMemo* MemoRow(QFormLayout* form, TDataSource* source, const char* field, const QString& caption)
+{
+    auto* memo = Named(new TKVDBMemo(form->parentWidget()), field);
+    memo->SetDataSource(source);
+    memo->SetDataField(QString::fromLatin1(field));
+    memo->setMaximumHeight(44);
+    form->addRow(caption, memo);
+    return memo;
+}
+
+QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form)
+{
+    auto* group = new QGroupBox(caption, parent);
+    form = new QFormLayout(group);
+    form->setContentsMargins(4, 2, 4, 2);
+    form->setVerticalSpacing(2);
+    return group;
+}
+
+QWidget* ListPanel(QWidget* parent, const QString& caption, TKVGrid* grid, std::initializer_list<QToolButton*> buttons)
+{
+    auto* panel = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QToolBar(panel);
+    for (QToolButton* button : buttons) {
+        button->setParent(bar);
+        bar->addWidget(button);
+    }
+    layout->addWidget(bar);
+    grid->setParent(panel);
+    layout->addWidget(grid, 1);
+    return panel;
+}
+
+TKVGrid* Grid(const char* name, TDataSource* source,
+              std::initializer_list<std::pair<const char*, const char*>> columns)
+{
+    auto* grid = Named(new TKVGrid, name);
+    for (const auto& [field, title] : columns)
+        AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(110);
+    grid->SetDataSource(source);
+    return grid;
+}
+
+void SetBarButtonVisible(QToolButton* button, bool visible)
+{
+    auto* bar = qobject_cast<QToolBar*>(button->parentWidget());
+    if (!bar) {
+        button->setVisible(visible);
+        return;
+    }
+    for (QAction* action : bar->actions())
+        if (bar->widgetForAction(action) == button)
+            action->setVisible(visible);
+}
+
+QWidget* Scrolled(QWidget* page, QWidget* content)
+{
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return content;
+}
+
+}   // namespace impactreg
