@@ -2,7 +2,7 @@
 -- of every parameter the calculations read, in the grid's order, and the units they name (a chosen
 -- material's properties arrive in 42, 102, 160, 260 and 300). The user-given evacuation time of a
 -- fire source shows only while its mode (20) is "Задано пользователем".
--- (м3, 113, comes with the water scripts.)
+-- (м3, 113, comes with the water units.)
 
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (42, 'м/мин', 42);
 INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (102, 'МДж/кг', 102);

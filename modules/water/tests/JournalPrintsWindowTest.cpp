@@ -41,8 +41,11 @@ protected:
     void SetUp() override
     {
         SystemsWindow::SetUp();
-        fill({"POD11POK", "POD11", "POD11_M", "B0002"},
-             {"insert into B0002 (KOD, PNAZ) values ('0000077', 'АО \"Водоканал\"')",
+        fill({"POD11POK", "POD11", "POD11_M", "B0002", "KLEI"},
+             {"insert into KLEI (KOD, NAME, BASEKOD) values (113, 'м3', 113)",
+              "insert into KLEI (KOD, NAME, BASEKOD) values (114, 'тыс.м3', 113)",
+              "insert into KLEI (KOD, NAME, BASEKOD) values (596, 'м3/сут', 596)",
+              "insert into B0002 (KOD, PNAZ) values ('0000077', 'АО \"Водоканал\"')",
               "insert into WP_SYS (ID, TIP, NUM, KODP, NAME) values ('S', 0, '1', '0000077', 'Сист')",
               "insert into WP_SYS11 (ID, ID1, NIZ) values ('W', 'S', '7')",
               "insert into WATER_OBJ (KODP, ID, NAIM) values ('0000077', 70, 'Река Ока')",

@@ -29,8 +29,11 @@ protected:
     void SetUp() override
     {
         SystemsWindow::SetUp();
-        fill({"JUW_JOURNAL", "JUW_POK", "JUW_DEVICE", "JUW_OBJ"},
-             {"insert into WP_SYS (ID, TIP, NUM, KODP, NAME) values ('S', 0, '1', '0000077', 'Сист 1')",
+        fill({"JUW_JOURNAL", "JUW_POK", "JUW_DEVICE", "JUW_OBJ", "KLEI"},
+             {"insert into KLEI (KOD, NAME, BASEKOD) values (113, 'м3', 113)",
+              "insert into KLEI (KOD, NAME, BASEKOD) values (114, 'тыс.м3', 113)",
+              "insert into KLEI (KOD, NAME, BASEKOD) values (596, 'м3/сут', 596)",
+              "insert into WP_SYS (ID, TIP, NUM, KODP, NAME) values ('S', 0, '1', '0000077', 'Сист 1')",
               "insert into WP_SYS (ID, TIP, NUM, KODP, NAME) values ('O', 4, '5', '0000077', 'Вып 5')",
               "insert into WP_SYS (ID, TIP, KODP, NAME) values ('O2', 4, '0000077', 'Вып без номера')",
               "insert into WP_SYS11 (ID, ID1, NIZ, NAMEIZ) values ('W', 'S', '7', '7')",

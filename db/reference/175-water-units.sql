@@ -1,0 +1,4 @@
+-- The units of the water journals' volumes.
+INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (113, 'м3', 113);
+INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (114, 'тыс.м3', 113);
+INSERT INTO KLEI (KOD, NAME, BASEKOD) VALUES (596, 'м3/сут', 596);
