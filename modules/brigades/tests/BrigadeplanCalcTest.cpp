@@ -424,15 +424,30 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         const QString distance = printed(w.actPrintDistance, "distance.pdf");
         EXPECT_TRUE(distance.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(distance);
         EXPECT_TRUE(distance.contains(QStringLiteral("1811010"))) << qPrintable(distance);
+        // Each print lays out its result rows: the building's distances, the task's depots, the room.
+        const QString lmin = mdm::DM->GetSQL(QStringLiteral("select first 1 cast(LMIN as numeric(15, 3)) from FIRE_DEPO_BUILD "
+                                                            "where TASKID = ? and IDO = 1811010"),
+                                             {w.CurrentTaskID()});
+        ASSERT_FALSE(lmin.isEmpty());
+        EXPECT_TRUE(distance.contains(QStringLiteral("ПЧ-1")) && distance.contains(lmin)) << qPrintable(lmin + '\n' + distance);
         const QString map = printed(w.actPrintMap, "map.pdf");
         EXPECT_TRUE(map.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(map);
         EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Map.bmp"))));
+        const QString depotLmin = mdm::DM->GetSQL(QStringLiteral("select first 1 L_MIN from FIRE_DEPO_DEPO where TASKID = ? and NAME = 'ПЧ-1'"),
+                                                  {w.CurrentTaskID()});
+        ASSERT_FALSE(depotLmin.isEmpty());
+        EXPECT_TRUE(map.contains(QStringLiteral("ПЧ-1")) && map.contains(depotLmin)) << qPrintable(depotLmin + '\n' + map);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811012")));
         EXPECT_EQ(w.Results->Page(), TDepotResultPages::RoomPage);
         w.UpdatePrintMenu();
         ASSERT_TRUE(w.actPrintRoom->isEnabled());
         const QString room = printed(w.actPrintRoom, "room.pdf");
         EXPECT_TRUE(room.contains(QStringLiteral("Базовый (Депо у перекрестка)"))) << qPrintable(room);
+        const QString roomRow = w.Room->FieldByName(QStringLiteral("ID"))->AsString();
+        const QString roomName = mdm::DM->GetSQL(QStringLiteral("select NAME from FIRE_DEPO_ROOM where ID = ?"), {roomRow});
+        const QString roomTime = mdm::DM->GetSQL(QStringLiteral("select TAUNB from FIRE_DEPO_ROOM where ID = ?"), {roomRow});
+        ASSERT_FALSE(roomName.isEmpty() || roomTime.isEmpty());
+        EXPECT_TRUE(room.contains(roomName) && room.contains(roomTime)) << qPrintable(roomName + ' ' + roomTime + '\n' + room);
 
         w.PageControl->setCurrentWidget(w.MapPage);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811001")));
