@@ -448,6 +448,17 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         const QString roomTime = mdm::DM->GetSQL(QStringLiteral("select TAUNB from FIRE_DEPO_ROOM where ID = ?"), {roomRow});
         ASSERT_FALSE(roomName.isEmpty() || roomTime.isEmpty());
         EXPECT_TRUE(room.contains(roomName) && room.contains(roomTime)) << qPrintable(roomName + ' ' + roomTime + '\n' + room);
+        // A saved variant row marks the current object's stored results to be recalculated.
+        const QString roomState = QStringLiteral("select CALC from FIRE_DEPO_ROOM where ID = ?");
+        ASSERT_NE(mdm::DM->GetIntSQL(roomState, 0, {roomRow}), 0);
+        const QString remark = w.OBJ_Var->FieldByName(QStringLiteral("REM"))->AsString();
+        w.OBJ_Var->Edit();
+        w.OBJ_Var->FieldByName(QStringLiteral("REM"))->SetAsString(remark + QLatin1Char(' '));
+        w.OBJ_Var->Post();
+        EXPECT_EQ(mdm::DM->GetIntSQL(roomState, -1, {roomRow}), 0);
+        w.OBJ_Var->Edit();
+        w.OBJ_Var->FieldByName(QStringLiteral("REM"))->SetAsString(remark);
+        w.OBJ_Var->Post();
 
         w.PageControl->setCurrentWidget(w.MapPage);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811001")));

@@ -152,7 +152,11 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     OBJ_Var->SetTablename(QStringLiteral("FIRE_DEPO_CALC_VAR"));
     OBJ_Var->AutoGen = true;
     OBJ_Var->CanInsert = false;
-    OBJ_Var->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
+    OBJ_Var->AfterPost = [this](TDataSet*) {
+        if (updateLock_ == 0)
+            Params->ObjectChanged();
+        mdm::DM->MainTR.CommitRetaining();
+    };
     OBJ_Var->BeforeScroll = [this](TDataSet*) {
         ++updateLock_;
         if (OBJ_Var->State() == dsEdit || OBJ_Var->State() == dsInsert)
