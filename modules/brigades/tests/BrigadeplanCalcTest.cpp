@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -479,9 +480,17 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_EQ(depotZones->text(0), QStringLiteral("ПЧ-1"));
         ASSERT_GT(depotZones->childCount(), 0);
         ASSERT_GT(depotZones->child(0)->childCount(), 0);
+        // One level of zones here: the depth controls stay at it.
+        w.Results->AllZones->click();
+        EXPECT_EQ(w.Results->ZoneDepth(), 1);
+        EXPECT_TRUE(w.Results->MaxZones->isChecked());
+        depotZones = w.Results->ZoneTree->topLevelItem(0);
+        const int largestZones = depotZones->child(0)->childCount();
+        ASSERT_EQ(depotZones->childCount(), 1);
         w.Results->ZoneTree->setCurrentItem(depotZones->child(0)->child(0));
         w.Results->actToMap->trigger();
         EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 33"), 0), 1);
+        EXPECT_EQ(depotZones->child(0)->childCount(), largestZones - 1);
         // The stored zone lists its objects in place of the parameters.
         const QString zone = mdm::DM->GetSQL(QStringLiteral("select ID from OBJSTR where CALCID = 1811000 and TYP = 33"));
         ASSERT_NE(w.FindNode(zone), nullptr);
