@@ -1,13 +1,19 @@
-// The possible-zones page widens and narrows the levels it shows of each depot.
+// The result pages scroll by the wheel; the possible-zones page widens and narrows the levels it
+// shows of each depot.
 
 #include "modules/brigades/core/PossibleZones.h"
 #include "modules/brigades/ui/DepotResultPages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +82,25 @@ TEST(PossibleZonesPage, DepthControlsWidenAndNarrowTheLevels)
     pages.AddLevel->click();
     pages.RemoveLevel->click();
     EXPECT_EQ(pages.ZoneTree->topLevelItem(0)->child(0)->childCount(), 1);
+}
+
+TEST(ResultPages, WheelScrollsFiveUnitsANotch)
+{
+    TDepotResultPages pages(nullptr);
+    pages.SetPage(TDepotResultPages::BuildingPage);
+    pages.resize(400, 150);
+    pages.show();
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(pages.Pages->currentWidget());
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 3 * ResultPageWheelStep);
+    const auto turn = [&](int angle) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+        return scroll->verticalScrollBar()->value();
+    };
+    EXPECT_EQ(turn(-2 * QWheelEvent::DefaultDeltasPerStep), 2 * ResultPageWheelStep);
+    EXPECT_EQ(turn(QWheelEvent::DefaultDeltasPerStep / 2), 2 * ResultPageWheelStep);   // half a notch waits
+    EXPECT_EQ(turn(QWheelEvent::DefaultDeltasPerStep / 2), ResultPageWheelStep);
 }

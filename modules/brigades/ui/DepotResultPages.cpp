@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace brigadeplan {
@@ -107,9 +109,29 @@ const TPanelDef InstallationPanelDefs[] = {
     {"HPanel", "h, м", "H"},
 };
 
+// A result page scrolls by 5 units a wheel notch; parts of a notch add up.
+class TResultPageScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        delta_ += event->angleDelta().y();
+        const int notches = delta_ / QWheelEvent::DefaultDeltasPerStep;
+        delta_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - notches * ResultPageWheelStep);
+        event->accept();
+    }
+
+private:
+    int delta_ = 0;
+};
+
 QWidget* scrollPage(QStackedWidget* pages, const char* name, QVBoxLayout*& layout)
 {
-    auto* scroll = new QScrollArea(pages);
+    auto* scroll = new TResultPageScroll(pages);
     scroll->setObjectName(QLatin1String(name));
     scroll->setWidgetResizable(true);
     auto* inner = new QWidget(scroll);

@@ -23,6 +23,9 @@ namespace brigadeplan {
 struct TPossibleZones;
 struct TZoneCombination;
 
+// Scroll-bar units a wheel notch moves a result page.
+inline constexpr int ResultPageWheelStep = 5;
+
 class TDepotResultPages : public QWidget
 {
     Q_OBJECT
