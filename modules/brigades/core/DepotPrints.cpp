@@ -43,4 +43,26 @@ QStringList ZoneMapPrintLines(const QString& buildingName, const QString& pictur
            QStringList{width > height ? QStringLiteral("P1=F") : QStringLiteral("P2=F")};
 }
 
+TPrintRows RoomPrintRows()
+{
+    return {QStringLiteral("ROOM"),
+            QStringLiteral("select NAME, H, S, V, TAUMIN, TAUNB from FIRE_DEPO_ROOM where TASKID = :TASKID and ID = :ROOMID")};
+}
+
+TPrintRows DistancePrintRows()
+{
+    return {QStringLiteral("BUILD"),
+            QStringLiteral("select d.NAME DEPO, b.NAME, cast(b.L1 as numeric(15, 3)) L1, cast(b.L2 as numeric(15, 3)) L2, "
+                           "cast(b.L3 as numeric(15, 3)) L3, cast(b.LMIN as numeric(15, 3)) LMIN, "
+                           "cast(b.MAXLENGTH as numeric(15, 3)) MAXLENGTH from FIRE_DEPO_BUILD b "
+                           "join FIRE_DEPO_DEPO d on d.ID = b.ID1 where b.TASKID = :TASKID and b.IDO = :ID "
+                           "order by d.WEIGHT, d.ID")};
+}
+
+TPrintRows ZoneMapPrintRows()
+{
+    return {QStringLiteral("DEPO"),
+            QStringLiteral("select NAME, L_MIN, TMIN from FIRE_DEPO_DEPO where TASKID = :TASKID order by WEIGHT, ID")};
+}
+
 }   // namespace brigadeplan

@@ -34,4 +34,15 @@ QStringList DistancePrintLines(const QString& task, const QString& object, const
 QStringList ZoneMapPrintLines(const QString& buildingName, const QString& picture, int width, int height,
                               const TPrintHeader& header);
 
+// The result rows a template lays out: the data set of that name, selected by the statement whose
+// parameters are named as the print's lines (TASKID, ROOMID, ID).
+struct TPrintRows
+{
+    QString Name;
+    QString SQL;
+};
+TPrintRows RoomPrintRows();       // the room's evacuation row
+TPrintRows DistancePrintRows();   // the object's distances (km to 3 places), one row per depot
+TPrintRows ZoneMapPrintRows();    // the depots of the task with their least distance and time
+
 }   // namespace brigadeplan

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -424,15 +425,41 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         const QString distance = printed(w.actPrintDistance, "distance.pdf");
         EXPECT_TRUE(distance.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(distance);
         EXPECT_TRUE(distance.contains(QStringLiteral("1811010"))) << qPrintable(distance);
+        // Each print lays out its result rows: the building's distances, the task's depots, the room.
+        const QString lmin = mdm::DM->GetSQL(QStringLiteral("select first 1 cast(LMIN as numeric(15, 3)) from FIRE_DEPO_BUILD "
+                                                            "where TASKID = ? and IDO = 1811010"),
+                                             {w.CurrentTaskID()});
+        ASSERT_FALSE(lmin.isEmpty());
+        EXPECT_TRUE(distance.contains(QStringLiteral("ПЧ-1")) && distance.contains(lmin)) << qPrintable(lmin + '\n' + distance);
         const QString map = printed(w.actPrintMap, "map.pdf");
         EXPECT_TRUE(map.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(map);
         EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Map.bmp"))));
+        const QString depotLmin = mdm::DM->GetSQL(QStringLiteral("select first 1 L_MIN from FIRE_DEPO_DEPO where TASKID = ? and NAME = 'ПЧ-1'"),
+                                                  {w.CurrentTaskID()});
+        ASSERT_FALSE(depotLmin.isEmpty());
+        EXPECT_TRUE(map.contains(QStringLiteral("ПЧ-1")) && map.contains(depotLmin)) << qPrintable(depotLmin + '\n' + map);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811012")));
         EXPECT_EQ(w.Results->Page(), TDepotResultPages::RoomPage);
         w.UpdatePrintMenu();
         ASSERT_TRUE(w.actPrintRoom->isEnabled());
         const QString room = printed(w.actPrintRoom, "room.pdf");
         EXPECT_TRUE(room.contains(QStringLiteral("Базовый (Депо у перекрестка)"))) << qPrintable(room);
+        const QString roomRow = w.Room->FieldByName(QStringLiteral("ID"))->AsString();
+        const QString roomName = mdm::DM->GetSQL(QStringLiteral("select NAME from FIRE_DEPO_ROOM where ID = ?"), {roomRow});
+        const QString roomTime = mdm::DM->GetSQL(QStringLiteral("select TAUNB from FIRE_DEPO_ROOM where ID = ?"), {roomRow});
+        ASSERT_FALSE(roomName.isEmpty() || roomTime.isEmpty());
+        EXPECT_TRUE(room.contains(roomName) && room.contains(roomTime)) << qPrintable(roomName + ' ' + roomTime + '\n' + room);
+        // A saved variant row marks the current object's stored results to be recalculated.
+        const QString roomState = QStringLiteral("select CALC from FIRE_DEPO_ROOM where ID = ?");
+        ASSERT_NE(mdm::DM->GetIntSQL(roomState, 0, {roomRow}), 0);
+        const QString remark = w.OBJ_Var->FieldByName(QStringLiteral("REM"))->AsString();
+        w.OBJ_Var->Edit();
+        w.OBJ_Var->FieldByName(QStringLiteral("REM"))->SetAsString(remark + QLatin1Char(' '));
+        w.OBJ_Var->Post();
+        EXPECT_EQ(mdm::DM->GetIntSQL(roomState, -1, {roomRow}), 0);
+        w.OBJ_Var->Edit();
+        w.OBJ_Var->FieldByName(QStringLiteral("REM"))->SetAsString(remark);
+        w.OBJ_Var->Post();
 
         w.PageControl->setCurrentWidget(w.MapPage);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811001")));
@@ -453,9 +480,17 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_EQ(depotZones->text(0), QStringLiteral("ПЧ-1"));
         ASSERT_GT(depotZones->childCount(), 0);
         ASSERT_GT(depotZones->child(0)->childCount(), 0);
+        // One level of zones here: the depth controls stay at it.
+        w.Results->AllZones->click();
+        EXPECT_EQ(w.Results->ZoneDepth(), 1);
+        EXPECT_TRUE(w.Results->MaxZones->isChecked());
+        depotZones = w.Results->ZoneTree->topLevelItem(0);
+        const int largestZones = depotZones->child(0)->childCount();
+        ASSERT_EQ(depotZones->childCount(), 1);
         w.Results->ZoneTree->setCurrentItem(depotZones->child(0)->child(0));
         w.Results->actToMap->trigger();
         EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 33"), 0), 1);
+        EXPECT_EQ(depotZones->child(0)->childCount(), largestZones - 1);
         // The stored zone lists its objects in place of the parameters.
         const QString zone = mdm::DM->GetSQL(QStringLiteral("select ID from OBJSTR where CALCID = 1811000 and TYP = 33"));
         ASSERT_NE(w.FindNode(zone), nullptr);

@@ -25,6 +25,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/data/Params.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -43,6 +44,7 @@
 #include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brigadeplan {
 
@@ -150,7 +152,11 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     OBJ_Var->SetTablename(QStringLiteral("FIRE_DEPO_CALC_VAR"));
     OBJ_Var->AutoGen = true;
     OBJ_Var->CanInsert = false;
-    OBJ_Var->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
+    OBJ_Var->AfterPost = [this](TDataSet*) {
+        if (updateLock_ == 0)
+            Params->ObjectChanged();
+        mdm::DM->MainTR.CommitRetaining();
+    };
     OBJ_Var->BeforeScroll = [this](TDataSet*) {
         ++updateLock_;
         if (OBJ_Var->State() == dsEdit || OBJ_Var->State() == dsInsert)
@@ -900,22 +906,37 @@ TPrintHeader PrintHeader(TkvIBDataSet* scenario, TkvIBDataSet* variant)
     return {text(scenario, "NUM"), text(scenario, "REM"), text(variant, "NAME"), text(variant, "REM")};
 }
 
-void PrintLines(const QString& templateName, const QStringList& lines)
+}   // namespace
+
+// The template gets the lines and the result rows it lays out; each parameter of the rows' statement
+// takes the value of the line of its name, TASKID the variant's task.
+void TBrigadeplanCalcWnd::PrintLines(const QString& templateName, const QStringList& lines, const TPrintRows& rows)
 {
+    if (!printRows_)
+        printRows_ = CreateDataSet();
+    TkvIBDataSet* data = printRows_;
+    data->Close();
+    data->SelectSQL().SetText(rows.SQL);
+    TParams& params = data->Params();
+    for (int i = 0; i < params.Count(); ++i) {
+        const QString prefix = params[i].Name.toUpper() + QLatin1Char('=');
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); });
+        params[i].SetValue(line != lines.end() ? line->mid(prefix.size()) : CurrentTaskID());
+    }
+    data->Open();
     QList<mdm::TReportDataSet> items;
     for (const QString& line : lines)
         items.append({line, nullptr});
+    items.append({rows.Name, data});
     mdm::JReportShowList(GetTemplatesFolder() + templateName, items);
 }
-
-}   // namespace
 
 void TBrigadeplanCalcWnd::PrintRoom()
 {
     const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
     const QStringList lines = RoomPrintLines(CurrentTaskID(), Room->FieldByName(QStringLiteral("ID"))->AsString(), PrintHeader(CalcList, OBJ_Var));
     FreeWaitWindow(wait);
-    PrintLines(RoomPrintTemplate, lines);
+    PrintLines(RoomPrintTemplate, lines, RoomPrintRows());
 }
 
 void TBrigadeplanCalcWnd::PrintDistance()
@@ -923,7 +944,7 @@ void TBrigadeplanCalcWnd::PrintDistance()
     const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
     const QStringList lines = DistancePrintLines(CurrentTaskID(), CurrentObjectID(), PrintHeader(CalcList, OBJ_Var));
     FreeWaitWindow(wait);
-    PrintLines(DistancePrintTemplate, lines);
+    PrintLines(DistancePrintTemplate, lines, DistancePrintRows());
 }
 
 void TBrigadeplanCalcWnd::PrintZoneMap()
@@ -943,7 +964,7 @@ void TBrigadeplanCalcWnd::PrintZoneMap()
     const QStringList lines = ZoneMapPrintLines(building, picture, plan.width(), plan.height(),
                                                 PrintHeader(CalcList, OBJ_Var));
     FreeWaitWindow(wait);
-    PrintLines(ZoneMapTemplate, lines);
+    PrintLines(ZoneMapTemplate, lines, ZoneMapPrintRows());
     if (TFireObjNode* node = FindNode(object))
         node->setExpanded(true);
 }

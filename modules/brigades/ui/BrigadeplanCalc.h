@@ -28,6 +28,7 @@ namespace brigadeplan {
 
 class TDepotParamPanel;
 class TDepotResultPages;
+struct TPrintRows;
 
 // What a tree node knows of its object.
 struct TFireObj
@@ -212,6 +213,8 @@ private:
     void updateSummary();
     QString buildingAbove(TFireObjNode* node) const;
     void openResultRow(TkvIBDataSet* set, const QString& table, const QString& parentRow, const QString& object);
+    void PrintLines(const QString& templateName, const QStringList& lines, const TPrintRows& rows);
+    TkvIBDataSet* printRows_ = nullptr;   // the rows of the last print, made at the first
     // The results page in place of the placeholder, once a calculation ran for the variant.
     void setResultsShown(bool shown);
     void showSchemeAction(QAction* action);

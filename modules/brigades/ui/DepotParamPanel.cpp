@@ -218,6 +218,7 @@ void TDepotParamPanel::reopenKeeping()
 void TDepotParamPanel::Close()
 {
     OBJ_PAR->Close();
+    object_.clear();
     Memo->clear();
     actSprav->setEnabled(false);
 }
@@ -321,11 +322,19 @@ void TDepotParamPanel::store(const QString& value)
 {
     if (value != text("VAL")) {
         StoreParValue(*mdm::DM, object_, number("LINKID"), number("LINKTYP"), variant_, value);
-        // The object's stored results are to be recalculated.
-        mdm::DM->ExecSQL(QStringLiteral("execute procedure FIRE_DEPO_SETOBJSTATE(?, 0, ?, 0)"), {object_, kind_});
+        ObjectChanged();
     }
     // Not from inside the field's own handler: the reopen reads the rows under it.
     QMetaObject::invokeMethod(this, [this] { reopenKeeping(); }, Qt::QueuedConnection);
+}
+
+void TDepotParamPanel::ObjectChanged()
+{
+    if (object_.isEmpty())
+        return;
+    mdm::DM->ExecSQL(QStringLiteral("execute procedure FIRE_DEPO_SETOBJSTATE(?, 0, ?, 0)"), {object_, kind_});
+    if (kind_ == RoomKind)
+        FillRoomParameters(*mdm::DM, object_, variant_, FigureArea ? FigureArea() : 0);
 }
 
 void TDepotParamPanel::PickReference()

@@ -37,6 +37,9 @@ public:
     void EnterValue(const QString& typed);
     // The reference cell's button: picks the code through the classifier library and stores it.
     void PickReference();
+    // After a stored value or a saved variant row: the object's stored results are to be
+    // recalculated and a room takes again what its figure gives.
+    void ObjectChanged();
 
     TkvIBDataSet* OBJ_PAR;
     TObjParGrid* ParGrid;

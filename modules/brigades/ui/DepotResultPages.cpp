@@ -6,14 +6,21 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace brigadeplan {
 
@@ -102,9 +109,29 @@ const TPanelDef InstallationPanelDefs[] = {
     {"HPanel", "h, м", "H"},
 };
 
+// A result page scrolls by 5 units a wheel notch; parts of a notch add up.
+class TResultPageScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        delta_ += event->angleDelta().y();
+        const int notches = delta_ / QWheelEvent::DefaultDeltasPerStep;
+        delta_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - notches * ResultPageWheelStep);
+        event->accept();
+    }
+
+private:
+    int delta_ = 0;
+};
+
 QWidget* scrollPage(QStackedWidget* pages, const char* name, QVBoxLayout*& layout)
 {
-    auto* scroll = new QScrollArea(pages);
+    auto* scroll = new TResultPageScroll(pages);
     scroll->setObjectName(QLatin1String(name));
     scroll->setWidgetResizable(true);
     auto* inner = new QWidget(scroll);
@@ -178,7 +205,35 @@ TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
         StoreZone(node->parent()->parent()->data(0, Qt::UserRole + 1).toString(), *zone);
         delete node;
     });
+    actMoreLevels = zonesBar->addAction(QStringLiteral("+"), this, [this] { SetZoneDepth(depth_ + 1); });
+    actFewerLevels = zonesBar->addAction(QStringLiteral("-"), this, [this] { SetZoneDepth(depth_ - 1); });
     zonesLayout->addWidget(zonesBar);
+    MaxZonesOnly = new QCheckBox(QStringLiteral("Отображать только зоны обеспечивающие защиту максимально числа объектов"), zonesPage);
+    connect(MaxZonesOnly, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            SetZoneDepth(1);
+    });
+    zonesLayout->addWidget(MaxZonesOnly);
+    auto* depthRow = new QHBoxLayout;
+    AddLevel = new QPushButton(QStringLiteral("Добавить"), zonesPage);
+    connect(AddLevel, &QPushButton::clicked, this, [this] { SetZoneDepth(depth_ + 1); });
+    RemoveLevel = new QPushButton(QStringLiteral("Убавить"), zonesPage);
+    connect(RemoveLevel, &QPushButton::clicked, this, [this] { SetZoneDepth(depth_ - 1); });
+    MaxZones = new QRadioButton(QStringLiteral("Зоны с максимальным числом объектов"), zonesPage);
+    connect(MaxZones, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            SetZoneDepth(1);
+    });
+    MiddleZones = new QRadioButton(QStringLiteral("промежуточные варианты"), zonesPage);
+    AllZones = new QRadioButton(QStringLiteral("Все зоны"), zonesPage);
+    connect(AllZones, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            SetZoneDepth(largestLevel_);
+    });
+    for (QWidget* control : std::initializer_list<QWidget*>{AddLevel, RemoveLevel, MaxZones, MiddleZones, AllZones})
+        depthRow->addWidget(control);
+    depthRow->addStretch(1);
+    zonesLayout->addLayout(depthRow);
     ZoneTree = new QTreeWidget(zonesPage);
     ZoneTree->setObjectName(QStringLiteral("ZoneTree"));
     ZoneTree->setHeaderLabels({QStringLiteral("Возможные зоны расположения депо"), QStringLiteral("Объекты")});
@@ -313,12 +368,39 @@ void TDepotResultPages::ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* r
 
 void TDepotResultPages::ShowPossibleZones(const TPossibleZones& found)
 {
-    ZoneTree->clear();
     zones_ = std::make_shared<TPossibleZones>(found);
+    largestLevel_ = 1;
+    for (const TDepotZones& depot : zones_->Depots)
+        largestLevel_ = std::max(largestLevel_, depot.LargestLevel());
+    depth_ = 0;   // so that depth 1 always rebuilds
+    SetZoneDepth(1);
+}
+
+void TDepotResultPages::SetZoneDepth(int depth)
+{
+    depth = std::clamp(depth, 1, largestLevel_);
+    const bool changed = depth != depth_;
+    depth_ = depth;
+    // A clicked radio button may name another depth than the one it led to (all zones of one level).
+    const QSignalBlocker maxBlock(MaxZones), middleBlock(MiddleZones), allBlock(AllZones);
+    MaxZones->setChecked(depth_ == 1);
+    MiddleZones->setChecked(depth_ > 1 && depth_ < largestLevel_);
+    AllZones->setChecked(depth_ > 1 && depth_ == largestLevel_);
+    if (changed)
+        refreshZoneTree();
+}
+
+// The full tree of the last search, shown to the current depth; zones carried onto the plan come
+// back, as the search still holds them.
+void TDepotResultPages::refreshZoneTree()
+{
+    ZoneTree->clear();
+    if (!zones_)
+        return;
     for (const TDepotZones& depot : zones_->Depots) {
         auto* depotNode = new QTreeWidgetItem(ZoneTree, {depot.Name});
         depotNode->setData(0, Qt::UserRole + 1, depot.Depot);
-        for (const TZoneLevel* level : depot.ShownLevels(1)) {
+        for (const TZoneLevel* level : depot.ShownLevels(depth_)) {
             auto* levelNode = new QTreeWidgetItem(depotNode, {level->Text});
             for (const TZoneCombination& zone : level->Zones) {
                 QStringList names;
@@ -331,6 +413,9 @@ void TDepotResultPages::ShowPossibleZones(const TPossibleZones& found)
         }
         depotNode->setExpanded(true);
     }
+    if (QTreeWidgetItem* first = ZoneTree->topLevelItem(0))
+        ZoneTree->setCurrentItem(first);
+    actToMap->setEnabled(ZoneTree->topLevelItemCount() > 0);
 }
 
 }   // namespace brigadeplan

@@ -10,7 +10,10 @@
 #include <QWidget>
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
 class TDataSet;
@@ -19,6 +22,9 @@ namespace brigadeplan {
 
 struct TPossibleZones;
 struct TZoneCombination;
+
+// Scroll-bar units a wheel notch moves a result page.
+inline constexpr int ResultPageWheelStep = 5;
 
 class TDepotResultPages : public QWidget
 {
@@ -46,6 +52,18 @@ public:
     void ShowPossibleZones(const TPossibleZones& zones);
     std::function<void(const QString& depot, const TZoneCombination& zone)> StoreZone;
     QAction* actToMap;
+    // How many levels of each depot the tree shows, from its largest down: 1 to the largest level
+    // found over all depots; the radio buttons follow it.
+    void SetZoneDepth(int depth);
+    int ZoneDepth() const { return depth_; }
+    QCheckBox* MaxZonesOnly;
+    QPushButton* AddLevel;
+    QPushButton* RemoveLevel;
+    QAction* actMoreLevels;
+    QAction* actFewerLevels;
+    QRadioButton* MaxZones;
+    QRadioButton* MiddleZones;
+    QRadioButton* AllZones;
 
     // A panel of the pages by its name ("S1L1Panel").
     QWidget* Panel(const QString& name) const { return panels_.value(name); }
@@ -55,6 +73,7 @@ public:
 
 private:
     QWidget* addPanel(QWidget* page, const QString& name, const QString& caption, const QString& column);
+    void refreshZoneTree();
 
     QHash<QString, QWidget*> panels_;
     QHash<QString, QLabel*> values_;     // a panel's value
@@ -63,6 +82,8 @@ private:
     QHash<QString, QLabel*> verdicts_;   // texts the choice sets: time limit, g check, fire danger
     QHash<QString, QWidget*> pageOf_;
     std::shared_ptr<TPossibleZones> zones_;   // the last search, which the zone nodes point into
+    int depth_ = 1;
+    int largestLevel_ = 1;
 };
 
 }   // namespace brigadeplan
