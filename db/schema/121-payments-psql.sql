@@ -179,41 +179,74 @@ BEGIN
   SUSPEND;
 END^
 
--- The fee due of a nature user for a period (PQ 1 to 4 a quarter, 5 the year) by its waste placement
--- fee calculation (WASTE_PAYMENT rows of the region and year, WASTE_FACT of the period), one row per
--- territory: AMOUNT the whole fee, within the limits (AL3) and over them (AS3). Mode 0 selects AMOUNT
--- and OKATO; mode 1 writes them as accrual rows dated PDATE, replacing the rows it wrote for the same
--- period before (so running it twice does not accrue twice), and returns nothing.
+-- The fee due of a nature user for a period (PQ 1 to 4 a quarter, 5 the year) by its own fee
+-- calculations of the region and year, one row per territory: the air fee of stationary sources
+-- (PAYMENT_AIR_POLL of the PAYMENT_AIR calculations of the period, KV 0 standing for the year) and the
+-- water fee (PLATA_WATER_SUM) on the nature user's territory (B0002.OKCM, else the region's OKATO),
+-- the waste placement fee (WASTE_PAYMENT, WASTE_FACT of the period) on the territory of each
+-- calculation. AMOUNT is the whole fee, split by medium and band: air AN1 (its stationary part AN4),
+-- AL1, AS1 (AS4); water AN2, AL2, AS2; waste within the limits AL3 and over them AS3. Privileges are
+-- left to the calculations. Mode 0 selects AMOUNT and OKATO; mode 1 writes them as accrual rows dated
+-- PDATE, replacing the rows it wrote for the same period before (so running it twice does not accrue
+-- twice), and returns nothing.
 CREATE PROCEDURE PAYMENT_DEBET (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PQ INTEGER, PDATE DATE, PMODE INTEGER)
 RETURNS (AMOUNT NUMERIC(18, 2), OKATO VARCHAR(11))
 AS
 DECLARE VARIABLE VINN VARCHAR(12);
 DECLARE VARIABLE VKPP VARCHAR(9);
 DECLARE VARIABLE VNAME VARCHAR(160);
+DECLARE VARIABLE VOKATO VARCHAR(11);
+DECLARE VARIABLE VAN1 NUMERIC(18, 2);
+DECLARE VARIABLE VAL1 NUMERIC(18, 2);
+DECLARE VARIABLE VAS1 NUMERIC(18, 2);
+DECLARE VARIABLE VAN2 NUMERIC(18, 2);
+DECLARE VARIABLE VAL2 NUMERIC(18, 2);
+DECLARE VARIABLE VAS2 NUMERIC(18, 2);
 DECLARE VARIABLE VLIMIT NUMERIC(18, 2);
 DECLARE VARIABLE VOVER NUMERIC(18, 2);
 DECLARE VARIABLE VNOTE VARCHAR(200) = 'Начислено по данным природопользователя';
 BEGIN
-  SELECT INN, KPP, SUBSTRING(SNAZ FROM 1 FOR 160) FROM B0002 WHERE KOD = :PKODP INTO :VINN, :VKPP, :VNAME;
+  SELECT INN, KPP, SUBSTRING(SNAZ FROM 1 FOR 160), NULLIF(TRIM(OKCM), '') FROM B0002 WHERE KOD = :PKODP
+    INTO :VINN, :VKPP, :VNAME, :VOKATO;
+  IF (VOKATO IS NULL) THEN
+    SELECT OKATO FROM KLREG WHERE KOD = :PREG INTO :VOKATO;
   IF (PMODE = 1) THEN
     DELETE FROM PAYMENT_ARRIVAL WHERE KODP = :PKODP AND PYEAR = :PYEAR AND PQ = :PQ AND DTURNS = 1
       AND APPTYPE = 1 AND NOTE = :VNOTE;
-  FOR SELECT P.OKATO, SUM(COALESCE(F.ALLPLATA, 0)),
-      SUM(COALESCE(F.LIMPLATA, 0) + COALESCE(F.LIMPLATA_CP, 0)),
-      SUM(COALESCE(F.SVLIMPLATA, 0) + COALESCE(F.SVLIMPLATA_CP, 0))
-    FROM WASTE_PAYMENT P JOIN WASTE_FACT F ON F.IDM = P.ID
-    WHERE P.KODP = :PKODP AND P.REG = :PREG AND P.YEAR_ = :PYEAR AND F.PQ = :PQ
-    GROUP BY P.OKATO
-    INTO :OKATO, :AMOUNT, :VLIMIT, :VOVER
+  FOR SELECT F.OKATO, SUM(F.AN1), SUM(F.AL1), SUM(F.AS1), SUM(F.AN2), SUM(F.AL2), SUM(F.AS2), SUM(F.AL3),
+      SUM(F.AS3), SUM(F.ALLFEE)
+    FROM (
+      SELECT :VOKATO AS OKATO, CAST(COALESCE(P.SUM_PDV, 0) AS NUMERIC(18, 2)) AS AN1,
+          CAST(COALESCE(P.SUM_VSV, 0) AS NUMERIC(18, 2)) AS AL1, CAST(COALESCE(P.SUM_SLIM, 0) AS NUMERIC(18, 2)) AS AS1,
+          CAST(0 AS NUMERIC(18, 2)) AS AN2, CAST(0 AS NUMERIC(18, 2)) AS AL2, CAST(0 AS NUMERIC(18, 2)) AS AS2,
+          CAST(0 AS NUMERIC(18, 2)) AS AL3, CAST(0 AS NUMERIC(18, 2)) AS AS3,
+          CAST(COALESCE(P.SUM_PDV, 0) AS NUMERIC(18, 2)) + CAST(COALESCE(P.SUM_VSV, 0) AS NUMERIC(18, 2))
+            + CAST(COALESCE(P.SUM_SLIM, 0) AS NUMERIC(18, 2)) AS ALLFEE
+        FROM PAYMENT_AIR A JOIN PAYMENT_AIR_POLL P ON P.ID = A.ID
+        WHERE A.KODP = :PKODP AND A.REG = :PREG AND A.YEAR_ = :PYEAR
+          AND ((:PQ BETWEEN 1 AND 4 AND A.KV = :PQ) OR (:PQ = 5 AND A.KV = 0))
+      UNION ALL
+      SELECT :VOKATO, 0, 0, 0, COALESCE(W.PDC, 0), COALESCE(W.WSS, 0), COALESCE(W.SVER, 0), 0, 0,
+          COALESCE(W.PDC, 0) + COALESCE(W.WSS, 0) + COALESCE(W.SVER, 0)
+        FROM PLATA_WATER_SUM W
+        WHERE W.KODP = :PKODP AND W.REG = :PREG AND W.YEAR_ = :PYEAR AND W.QUART = :PQ
+      UNION ALL
+      SELECT P.OKATO, 0, 0, 0, 0, 0, 0, COALESCE(F.LIMPLATA, 0) + COALESCE(F.LIMPLATA_CP, 0),
+          COALESCE(F.SVLIMPLATA, 0) + COALESCE(F.SVLIMPLATA_CP, 0), COALESCE(F.ALLPLATA, 0)
+        FROM WASTE_PAYMENT P JOIN WASTE_FACT F ON F.IDM = P.ID
+        WHERE P.KODP = :PKODP AND P.REG = :PREG AND P.YEAR_ = :PYEAR AND F.PQ = :PQ
+    ) F
+    GROUP BY F.OKATO
+    INTO :OKATO, :VAN1, :VAL1, :VAS1, :VAN2, :VAL2, :VAS2, :VLIMIT, :VOVER, :AMOUNT
   DO
   BEGIN
     IF (AMOUNT <> 0) THEN
     BEGIN
       IF (PMODE = 1) THEN
         INSERT INTO PAYMENT_ARRIVAL (INN, KPP, NAME, KODP, OKATO, REG, KBK, PDATE, AMOUNT, DTURNS, APPTYPE, RETREC,
-            PQ, PYEAR, AL3, AS3, NOTE)
+            PQ, PYEAR, AN1, AN4, AL1, AS1, AS4, AN2, AL2, AS2, AL3, AS3, NOTE)
           VALUES (:VINN, :VKPP, :VNAME, :PKODP, :OKATO, :PREG, '04811201000010000120', :PDATE, :AMOUNT, 1, 1, 0,
-            :PQ, :PYEAR, :VLIMIT, :VOVER, :VNOTE);
+            :PQ, :PYEAR, :VAN1, :VAN1, :VAL1, :VAS1, :VAS1, :VAN2, :VAL2, :VAS2, :VLIMIT, :VOVER, :VNOTE);
       ELSE
         SUSPEND;
     END

@@ -160,6 +160,37 @@ TEST_F(AccountToolsTest, TheAccrualWritesTheCalculatedFeeOncePerTerritory)
     DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where KODP = '0000003'"));
 }
 
+TEST_F(AccountToolsTest, TheAccrualAddsTheAirAndWaterFeesOnThePayersTerritoryWithTheirSplit)
+{
+    for (const char* statement : {
+             "delete from WASTE_FACT", "delete from WASTE_PAYMENT",   // the waste fee has a test of its own
+             "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV) values (81, '0000003', '46', 2020, 2)",
+             "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV) values (82, '0000003', '46', 2020, 0)",
+             "insert into PAYMENT_AIR_POLL (ID, CODE, SUM_PDV, SUM_VSV, SUM_SLIM) values (81, 301, 10, 5, 1)",
+             "insert into PAYMENT_AIR_POLL (ID, CODE, SUM_PDV) values (81, 337, 2)",
+             "insert into PAYMENT_AIR_POLL (ID, CODE, SUM_PDV) values (82, 301, 7)",
+             "insert into PLATA_WATER_SUM (ID, KODP, REG, YEAR_, QUART, PDC, WSS) values (91, '0000003', '46', 2020, 2, "
+             "20, 3)",
+         })
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    AccrueFeeFromCalculations(QStringLiteral("0000003"), QStringLiteral("46"), 2, 2020);
+    // no territory on the card: the region's
+    const std::vector<QVariantList> rows = DM->QueryRows(QStringLiteral(
+        "select OKATO, AMOUNT, AN1, AN4, AL1, AS1, AS4, AN2, AL2, AS2 from PAYMENT_ARRIVAL where KODP = '0000003'"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("46000000000"));
+    const double expected[] = {41, 12, 12, 5, 1, 1, 20, 3, 0};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(rows[0].value(i + 1).toDouble(), expected[i]) << i;
+    // the year takes the air calculations of the whole year (KV 0) only
+    EXPECT_EQ(
+        Value(QStringLiteral("select sum(AMOUNT) from PAYMENT_DEBET('0000003', '46', 2020, 5, '2020-12-31', 0)")).toDouble(),
+        7);
+    for (const char* statement : {"delete from PAYMENT_ARRIVAL where KODP = '0000003'", "delete from PAYMENT_AIR",
+                                  "delete from PLATA_WATER_SUM"})
+        DM->ExecSqlText(QString::fromUtf8(statement));
+}
+
 TEST_F(AccountToolsTest, TheFineCalculatorSetsThePenaltyAndACancelLeavesIt)
 {
     const auto window = Account();

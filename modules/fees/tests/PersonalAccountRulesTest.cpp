@@ -72,3 +72,28 @@ TEST(PersonalAccountRules, StatementsBindEveryValueAndOrderByMode)
     EXPECT_TRUE(select.contains(QStringLiteral(" and (GetNumValue(RETREC)=4) and (GetNumValue(RETREC)<>10)")));
     EXPECT_TRUE(select.endsWith(QStringLiteral("order by PQ DESC")));
 }
+
+TEST(PersonalAccountRules, TheFirstColumnShowsTheStatusAndTickOrOnlyTheActMark)
+{
+    struct Case
+    {
+        QVariant Retrec;
+        bool Ticked, ActSetUp, Included;
+        std::optional<int> Icon;
+        TAccountMark Mark;
+    };
+    const Case cases[] = {
+        {QVariant(), false, false, true, 0, NoMark},
+        {QStringLiteral(" 2 "), true, false, true, 2, TickedMark},
+        {5, false, false, true, 0, NoMark},                // offsets show the credited icon
+        {15, true, false, true, std::nullopt, TickedMark}, // no writer sets 15: no status icon
+        {18, false, false, true, 18, NoMark},
+        {2, true, true, true, std::nullopt, InActMark},    // the set-up hides status and tick
+        {2, false, true, false, std::nullopt, OutOfActMark},
+    };
+    for (const Case& c : cases) {
+        const TRowPictures pictures = AccountRowPictures(c.Retrec, c.Ticked, c.ActSetUp, c.Included);
+        EXPECT_EQ(pictures.StatusIcon, c.Icon) << c.Retrec.toString().toStdString();
+        EXPECT_EQ(pictures.Mark, c.Mark) << c.Retrec.toString().toStdString();
+    }
+}

@@ -10,6 +10,8 @@
 #include "modules/fees/ui/payments/RedemptionWnd.h"
 #include "modules/fees/ui/payments/SaldoManagerWnd.h"
 
+#include "modules/waste/tests/MessageBoxWatch.h"
+
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/db/DatabaseSetup.h"
@@ -383,5 +385,27 @@ TEST_F(PersonalAccountTest, BalanceManagerCopiesTheSourceAndPaintsAMismatch)
     EXPECT_EQ(window.RedistributionGrid->item(0, 0)->text(), QStringLiteral("04811201000012000120"));
     EXPECT_EQ(window.RedistributionGrid->item(0, 1)->text(), QStringLiteral("46704501"));
 
-    // the reorganisation itself: SaldoReorganisationTest
+    // "Выполнить" still runs with the mismatch and reads the balances again: the district's balance
+    // now stands on the target (its rows the reorganisation's own, SaldoReorganisationTest)
+    const auto ledgerIds = [] {
+        QStringList ids;
+        for (const QVariantList& row : DM->QueryRows(QStringLiteral("select ID from PAYMENT_ARRIVAL")))
+            ids << row.value(0).toString();
+        return ids;
+    };
+    const QStringList rowsBefore = ledgerIds();
+    {
+        MessageBoxWatch watch(QMessageBox::Yes);
+        window.ExecuteButton->click();
+        EXPECT_TRUE(watch.Boxes.contains(QStringLiteral(
+            "Сообщение...|Реорганизация начального сальдо по КБК, ОКАТО/ОКТМО выполнена")));
+    }
+    bool moved = false;
+    for (const TRedistribution& move : window.Moves)
+        if (move.Source.Kbk == QLatin1String("04811201000012000120") && move.Source.Okato == QLatin1String("46704501"))
+            moved = move.Source.Debet - move.Source.Credit == Currency::FromDouble(1900.02);
+    EXPECT_TRUE(moved);
+    for (const QString& id : ledgerIds())
+        if (!rowsBefore.contains(id))
+            DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID = :pID"), {id});
 }

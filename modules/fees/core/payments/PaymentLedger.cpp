@@ -139,4 +139,18 @@ bool SplitConsistent(Currency amount, const TAmountSplit& split)
     return (difference < 0 ? -difference : difference) <= SplitTolerance;
 }
 
+TSplitTotals SplitTotals(const std::function<Currency(const QString& column)>& column)
+{
+    TSplitTotals totals;
+    const char* const bands[] = {"AN", "AL", "AS"};
+    for (int band = 0; band < 3; ++band)
+        for (int medium = 0; medium < 3; ++medium) {
+            const Currency value = column(QString::fromLatin1(bands[band]) + QString::number(medium + 1));
+            totals.Band[band] += value;
+            totals.Medium[medium] += value;
+            totals.All += value;
+        }
+    return totals;
+}
+
 }   // namespace feecalc

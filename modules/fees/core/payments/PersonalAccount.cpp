@@ -213,6 +213,14 @@ TBalanceCaption BalanceCaption(const QDate& date, Currency balance)
     return caption;
 }
 
+TRowPictures AccountRowPictures(const QVariant& retrec, bool ticked, bool actSetUp, bool included)
+{
+    if (actSetUp)
+        return {std::nullopt, included ? InActMark : OutOfActMark};
+    const std::optional<TStatusIcon> icon = StatusIcon(retrec);
+    return {icon ? std::optional<int>(icon->Icon) : std::nullopt, ticked ? TickedMark : NoMark};
+}
+
 void TAccountTotals::Add(int dturns, const QVariant& retrec, Currency amount)
 {
     const bool restructured = StatusCode(retrec) == StatusRestructured;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,17 @@ struct TBalanceCaption
     bool Debt = false;
 };
 TBalanceCaption BalanceCaption(const QDate& date, Currency balance);
+
+// What the first column of a row draws: while the set-up of the act by the 2019 order is on only the
+// act's mark (in or out of the act); otherwise the status icon (none for codes no writer sets) with
+// the tick over it on a ticked row.
+enum TAccountMark { NoMark, TickedMark, InActMark, OutOfActMark };
+struct TRowPictures
+{
+    std::optional<int> StatusIcon;
+    TAccountMark Mark = NoMark;
+};
+TRowPictures AccountRowPictures(const QVariant& retrec, bool ticked, bool actSetUp, bool included);
 
 // The period's totals of the page "Итоги".
 struct TAccountTotals

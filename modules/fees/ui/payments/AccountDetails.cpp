@@ -277,11 +277,7 @@ bool TAccountDetails::SplitAddsUp() const
 {
     if (!rows_->Active() || rows_->IsEmpty())
         return true;
-    Currency all;
-    for (const char* band : SplitColumns)
-        for (int medium = 1; medium <= 3; ++medium)
-            all += Money(rows_, QString::fromLatin1(band) + QString::number(medium));
-    if (all == Currency())
+    if (Money(rows_, QStringLiteral("SUM_ALL")) == Currency())
         return true;
     const auto money = [this](const char* name) { return Money(rows_, QString::fromLatin1(name)); };
     return SplitConsistent(money("AMOUNT"), {money("AN2"), money("AN4"), money("AN5"), money("AL1"), money("AL2"),
@@ -307,9 +303,7 @@ void TAccountDetails::ShowRow()
                           : appType == FineApp  ? QStringLiteral("Основание для начисления штрафа:")
                                                 : QStringLiteral("Назначение платежа:"));
     OrderLabel->setText(payment ? QStringLiteral("№ платежного поручения:") : QStringLiteral("Рег. номер:"));
-    const QString kbk = rows ? rows_->FieldByName(QStringLiteral("KBK"))->AsString().trimmed() : QString();
-    KbkName->setText(kbk.isEmpty() ? QString()
-                                   : PeekFirstValue(QStringLiteral("select first 1 NAME from klkbk where KBK = :pKBK"), {kbk}));
+    KbkName->setText(rows ? rows_->FieldByName(QStringLiteral("KBKDet"))->AsString() : QString());
     KbkButton->setEnabled(!FS.ReadOnly && rows && !rows_->FieldByName(QStringLiteral("ID"))->AsString().isEmpty());
     const QVariant payerStatus = rows ? rows_->FieldByName(QStringLiteral("PSTATUS"))->AsVariant() : QVariant();
     PayerStatusBox->setCurrentIndex(payerStatus.isNull() ? 0 : std::max(0, PayerStatusBox->findData(payerStatus.toInt())));
@@ -321,11 +315,7 @@ void TAccountDetails::ShowRow()
     AdmLabel->setText(status == SuspendedStatus  ? QStringLiteral("Приостановлено к взысканию до:")
                       : status == DeferredStatus ? QStringLiteral("Отсрочено к взысканию до:")
                                                  : QString());
-    Currency all;
-    if (rows)
-        for (const char* band : SplitColumns)
-            for (int medium = 1; medium <= 3; ++medium)
-                all += Money(rows_, QString::fromLatin1(band) + QString::number(medium));
+    const Currency all = rows ? Money(rows_, QStringLiteral("SUM_ALL")) : Currency();
     SplitTotal->setText(QString::number(all.ToDouble(), 'f', 2));
     SplitAmount->setStyleSheet(SplitAddsUp() ? QString() : QStringLiteral("background-color: red"));
 }

@@ -13,6 +13,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/AccountDetails.h"
+#include "modules/fees/ui/payments/AccountIcons.h"
 #include "modules/fees/ui/payments/AccountLinks.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
 #include "modules/fees/ui/payments/AttribWnd.h"
@@ -75,6 +76,18 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
     return edit;
 }
 
+const char* const SplitTotalFields[] = {"SUM_1", "SUM_2", "SUM_3", "SUM_AN", "SUM_AL", "SUM_AS", "SUM_ALL"};
+
+void ComputeSplitTotals(TDataSet* row)
+{
+    const TSplitTotals totals = SplitTotals(
+        [row](const QString& column) { return Currency::FromDouble(row->FieldByName(column)->AsFloat()); });
+    const Currency values[] = {totals.Medium[0], totals.Medium[1], totals.Medium[2], totals.Band[0],
+                               totals.Band[1],   totals.Band[2],   totals.All};
+    for (int i = 0; i < 7; ++i)
+        row->FieldByName(QString::fromLatin1(SplitTotalFields[i]))->SetAsFloat(values[i].ToDouble());
+}
+
 void ComputeRow(TDataSet* row)
 {
     const auto field = [row](const char* name) { return row->FieldByName(QString::fromLatin1(name)); };
@@ -93,6 +106,8 @@ void ComputeRow(TDataSet* row)
     else
         field("CREDIT")->SetAsFloat(amount->AsFloat());
     field("NRETREC")->SetAsString(StatusWord(field("RETREC")->AsVariant()));
+    field("INCLUDE")->SetAsInteger(field("NOTINCLUDE")->AsInteger() != 0 ? 0 : 1);
+    ComputeSplitTotals(row);
 }
 
 }   // namespace
@@ -317,7 +332,14 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
         PaymentArrival->AddField<TStringField>(QString::fromLatin1(name), fkCalculated)->Size = 40;
     for (const char* name : {"DEBET", "CREDIT"})
         PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AccountAmountFormat;
-    PaymentArrival->OnCalcFields = [](TDataSet* row) { ComputeRow(row); };
+    for (const char* name : SplitTotalFields)
+        PaymentArrival->AddField<TFloatField>(QString::fromLatin1(name), fkCalculated)->DisplayFormat = AccountAmountFormat;
+    PaymentArrival->AddField<TStringField>(QStringLiteral("KBKDet"), fkCalculated)->Size = 250;
+    PaymentArrival->AddField<TIntegerField>(QStringLiteral("INCLUDE"), fkCalculated);
+    PaymentArrival->OnCalcFields = [this](TDataSet* row) {
+        ComputeRow(row);
+        row->FieldByName(QStringLiteral("KBKDet"))->SetAsString(kbkName(row->FieldByName(QStringLiteral("KBK"))->AsString()));
+    };
     PaymentArrival->BeforePost = [this](TDataSet* row) {
         TField* inq = row->FieldByName(QStringLiteral("INQ_ID"));
         if (inq->AsString().trimmed().isEmpty())
@@ -334,8 +356,14 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     Grid = new TKVGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->ReadOnly = FS.ReadOnly;
+    AddGridColumns(Grid, {{"", "  ", "Статус платежа", AccountIconSize + 6}});
     AddLedgerColumns(Grid);
     Grid->SetDataSource(PaymentSource);
+    Grid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                    TGridDrawState) {
+        if (dataCol == 0 && PaymentArrival->Active() && !PaymentArrival->IsEmpty())
+            DrawRowPictures(painter, rect, rowPictures());
+    };
     Grid->OnTitleClick = [this](TColumn* column) {
         const QString field = column->FieldName();
         if (field == QLatin1String("PDATE") || field == QLatin1String("PNAME") || field == QLatin1String("PYEAR"))
@@ -403,7 +431,10 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
         Details->ShowRow();
     };
     Grid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ToggleTick(); })(); };
-    connect(ActSetUpAct, &QAction::toggled, this, [this] { updateActions(); });
+    connect(ActSetUpAct, &QAction::toggled, this, [this] {
+        updateActions();
+        Grid->viewport()->update();
+    });
     connect(IncludeAllAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAllIncluded(true); }));
     connect(ExcludeAllAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetAllIncluded(false); }));
     connect(AccrueAct, &QAction::triggered, this, ShowingErrors(this, [this] { AccrueFee(); }));
@@ -455,8 +486,38 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
                     UpdateData();
                     focusNextChild();
                 }));
+    // leaving the KPP or "Код:" field reads the rows again while a territory is chosen
+    KPPEdit->installEventFilter(this);
+    CodeEdit->installEventFilter(this);
     if (territoryGiven_)
         OKATOEdit->setText(territory);
+}
+
+bool TPersonalAccountWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && (watched == KPPEdit || watched == CodeEdit) &&
+        !OKATOEdit->text().isEmpty())
+        ShowingErrors(this, [this] { UpdateData(); })();
+    return TVestraForm::eventFilter(watched, event);
+}
+
+TRowPictures TPersonalAccountWnd::rowPictures() const
+{
+    return AccountRowPictures(PaymentArrival->FieldByName(QStringLiteral("RETREC"))->AsVariant(),
+                              TickedIds.contains(currentId()), ActSetUpAct->isChecked(),
+                              PaymentArrival->FieldByName(QStringLiteral("INCLUDE"))->AsInteger() == 1);
+}
+
+QString TPersonalAccountWnd::kbkName(const QString& kbk)
+{
+    const QString code = kbk.trimmed();
+    if (code.isEmpty())
+        return {};
+    auto known = kbkNames_.constFind(code);
+    if (known == kbkNames_.constEnd())
+        known = kbkNames_.insert(code, DM->QueryFirstValue(QStringLiteral("select first 1 NAME from klkbk where KBK = :pKBK"),
+                                                           {code}));
+    return *known;
 }
 
 TPersonalAccountWnd::~TPersonalAccountWnd()
@@ -781,6 +842,7 @@ void TPersonalAccountWnd::ToggleTick()
     if (!TickedIds.removeOne(id))
         TickedIds << id;
     updateActions();
+    Grid->viewport()->update();
 }
 
 void TPersonalAccountWnd::updateActions()
@@ -968,10 +1030,12 @@ void TPersonalAccountWnd::fillLegend()
 {
     QStringList items;
     for (const TStatusIcon& icon : StatusIcons())
-        items << icon.Legend.toHtmlEscaped();
-    items << QStringLiteral("- отмечен")
-          << QStringLiteral("- вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334")
-          << QStringLiteral("- не вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334");
+        items << PixmapHtml(StatusPixmap(icon.Icon)) + icon.Legend.toHtmlEscaped();
+    items << PixmapHtml(MarkPixmap(TickedMark)) + QStringLiteral("- отмечен")
+          << PixmapHtml(MarkPixmap(InActMark)) +
+                 QStringLiteral("- вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334")
+          << PixmapHtml(MarkPixmap(OutOfActMark)) +
+                 QStringLiteral("- не вкл. в акт сверки по Приказу Росприроднадзора от 20.06.2019 N 334");
     // a narrow window leaves the colour kinds out
     if (width() > 700 && ColorList())
         for (const TColorCategory& kind : AccountColorCategories(ColorMode)) {

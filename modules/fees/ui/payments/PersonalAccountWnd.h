@@ -9,6 +9,8 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QHash>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -134,6 +136,7 @@ protected:
     // The change notices are heard while the window shows.
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
 
@@ -192,6 +195,9 @@ private:
     void toggleKppAnalysis();
     void titleClick(const QString& field);
     QString territoryNames() const;
+    TRowPictures rowPictures() const;
+    // The KBK's name in klkbk, read once a KBK while the window lives.
+    QString kbkName(const QString& kbk);
 
     bool selectMode_;
     bool territoryGiven_;
@@ -200,6 +206,7 @@ private:
     bool journalPending_ = false;
     QString addInfoId_;   // the payer's PAYMENT_ADDINFO row; empty: none yet
     bool descending_ = false;
+    QHash<QString, QString> kbkNames_;
 };
 
 // How the account shows its amounts.
