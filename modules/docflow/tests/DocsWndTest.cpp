@@ -7,6 +7,7 @@
 #include "modules/docflow/ui/DocsWnd.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
+#include "shared/data/RaisingModuleData.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/ColorSetupWnd.h"
@@ -15,15 +16,21 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/testing/PdfText.h"
+#include "platform/text/DateTime.h"
+#include "platform/ui/InplaceEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <QToolButton>
 
 namespace paperflow {
 namespace {
@@ -272,6 +279,104 @@ TEST_F(DocsWndTest, TheJournalIsPrintedWithTheCaseEnterpriseAndLeavesTheModuleNa
     card.PrintJornal();
     EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка..."));
     EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Отсутствует шаблон "))) << qPrintable(seen.Text);
+}
+
+TEST_F(DocsWndTest, ACalendarButtonPutsTheChosenDayIntoItsDateFieldAndEscChangesNothing)
+{
+    AddCase(QStringLiteral("101"), QStringLiteral("0000001"), 0);
+    AddMaterial(QStringLiteral("901"), QStringLiteral("101"), 1, 1);
+    DM->ExecSql(QStringLiteral("update DOCS_MAIN set EDATE='2024-07-01'"));
+    TDocsWnd card(0, QString());
+    card.show();
+    card.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
+    const auto stored = [](TRaisingModuleData& data, const char* table, const char* field) {
+        return data.GetRows(QStringLiteral("select %1 from %2").arg(QString::fromLatin1(field), QString::fromLatin1(table)))
+            .front().value(0).toDate();
+    };
+    const auto openCalendar = [](TKVGrid* grid, int column) {
+        grid->setFocus();
+        grid->SetSelectedIndex(column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        for (QToolButton* button : grid->InplaceEditor()->findChildren<QToolButton*>())
+            if (button->isVisible())
+                QTest::mouseClick(button, Qt::LeftButton);
+        return grid->findChild<QCalendarWidget*>(QStringLiteral("MonthCalendar"));
+    };
+    struct Button
+    {
+        TKVGrid* Grid;
+        int Column, LeftColumn;
+        TRaisingModuleData* Data;
+        const char *Table, *Field;
+        QDate Opened;   // the field's date, today when empty
+    };
+    const QDate today = QDate::currentDate();
+    const QList<Button> buttons{{card.KVGrid, 2, 2, DM, "DOCS_MAIN", "ZDATE", today},
+                                {card.KVGrid, 4, 4, DM, "DOCS_MAIN", "BDATE", today},
+                                {card.KVGrid, 8, 6, DM, "DOCS_MAIN", "EDATE", QDate(2024, 7, 1)},
+                                {card.DBGrid, 2, 2, DataModuleDocs, "DOCS_STORAGE", "OUTDATE", today},
+                                {card.DBGrid, 5, 5, DataModuleDocs, "DOCS_STORAGE", "INDATE", today}};
+    QDate day(2025, 3, 1);
+    for (const Button& button : buttons) {
+        SCOPED_TRACE(button.Field);
+        QCalendarWidget* calendar = openCalendar(button.Grid, button.Column);
+        ASSERT_NE(calendar, nullptr);
+        ASSERT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), button.Opened);
+        int left = 0;
+        for (int i = 0; i <= button.LeftColumn; ++i)
+            left += button.Grid->ColumnWidth(i);
+        EXPECT_EQ(calendar->x(), left);
+        day = day.addDays(1);
+        calendar->setSelectedDate(day);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // as a double click on the day
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(stored(*button.Data, button.Table, button.Field), day);
+    }
+    // Esc leaves the field as it was
+    QCalendarWidget* calendar = openCalendar(card.KVGrid, 2);
+    EXPECT_EQ(calendar->selectedDate(), day.addDays(-4));
+    calendar->setSelectedDate(QDate(2020, 1, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(stored(*DM, "DOCS_MAIN", "ZDATE"), day.addDays(-4));
+    // a column without a button opens nothing
+    EXPECT_EQ(openCalendar(card.KVGrid, 1)->isVisible(), false);
+}
+
+TEST_F(DocsWndTest, TheHiddenReviewPageHoldsTheMeasuresOfTheCurrentCaseByNumber)
+{
+    AddCase(QStringLiteral("101"), QStringLiteral("0000001"), 0);
+    AddCase(QStringLiteral("102"), QStringLiteral("0000001"), 0);
+    for (const auto& [id, idm, nmb, name] : {std::tuple{"1", "101", 2, "Проверка"}, std::tuple{"2", "101", 1, "Осмотр"},
+                                            std::tuple{"3", "102", 1, "Заключение"}})
+        DM->ExecSql(QStringLiteral("insert into DOCS_OPERATIONS (ID, IDM, NMB, NAME) values (?, ?, ?, ?)"),
+                    {QString::fromLatin1(id), QString::fromLatin1(idm), nmb, QString::fromUtf8(name)});
+    const auto names = [](TDataSet& data) {
+        QStringList list;
+        for (data.First(); !data.Eof(); data.Next())
+            list << data.FieldByName(QStringLiteral("NAME"))->AsString();
+        return list;
+    };
+    TDocsWnd card(0, QStringLiteral("101"));
+    EXPECT_EQ(card.PageControl->tabText(2), QStringLiteral("Рассмотрение"));
+    EXPECT_FALSE(card.PageControl->isTabVisible(2));
+    EXPECT_EQ(names(*card.Measures), (QStringList{QStringLiteral("Осмотр"), QStringLiteral("Проверка")}));
+    card.Cases->Locate(QStringLiteral("ID"), QStringLiteral("102"), {});
+    EXPECT_EQ(names(*card.Measures), QStringList{QStringLiteral("Заключение")});
+    // a new measure gets its key and the current case
+    card.Measures->Append();
+    card.Measures->FieldByName(QStringLiteral("NMB"))->SetAsInteger(2);
+    card.Measures->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Ответ"));
+    card.Measures->FieldByName(QStringLiteral("PDATE8"))->SetAsDateTime(DateFromQt(QDate(2025, 5, 6)));
+    card.Measures->Post();
+    const std::vector<QVariantList> rows =
+        DM->GetRows(QStringLiteral("select ID, IDM, PDATE8 from DOCS_OPERATIONS where NAME=?"), {QStringLiteral("Ответ")});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows.front().value(0).toString().isEmpty());
+    EXPECT_EQ(rows.front().value(1).toString(), QStringLiteral("102"));
+    EXPECT_EQ(rows.front().value(2).toDate(), QDate(2025, 5, 6));
 }
 
 }   // namespace

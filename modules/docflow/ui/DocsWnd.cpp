@@ -9,6 +9,7 @@
 #include "modules/docflow/ui/ActionColours.h"
 #include "modules/docflow/ui/CaseJournalPrint.h"
 #include "modules/docflow/ui/ColumnStatusBar.h"
+#include "modules/docflow/ui/GridCalendar.h"
 #include "modules/docflow/ui/HistoryWnd.h"
 #include "modules/docflow/ui/PendingEdits.h"
 #include "modules/docflow/ui/SectionPictures.h"
@@ -100,6 +101,17 @@ void Open(TkvIBDataSet& data, const TCardStatement& statement)
     data.Open();
 }
 
+// A short memo bound to a text column of the card's data.
+TDBMemo* NoteMemo(QWidget* parent, TDataSource* source, const QString& field, const QString& name)
+{
+    auto* memo = new TDBMemo(parent);
+    memo->setObjectName(name);
+    memo->SetDataSource(source);
+    memo->SetDataField(field);
+    memo->setMaximumHeight(48);
+    return memo;
+}
+
 void StretchColumn(TKVGrid* grid, int stretched, int margin)
 {
     int others = 0;
@@ -150,6 +162,7 @@ TDocsWnd::~TDocsWnd()
     }
     KVGrid->SetDataSource(nullptr);
     DBGrid->SetDataSource(nullptr);
+    MeasuresGrid->SetDataSource(nullptr);
 }
 
 // ---- data ----
@@ -201,6 +214,8 @@ void TDocsWnd::setUpData()
                                QStringLiteral("2002"), QStringLiteral("DOCS_MAIN"), d->FieldByName(QStringLiteral("ID"))->AsString(), 1);
     };
     Cases->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    // a measure being typed belongs to the case it was begun on
+    Cases->BeforeScroll = [this](TDataSet*) { PostPending(*Measures); };
     Cases->AfterScroll = [this](TDataSet*) { caseMoved(); };
     CasesSource = std::make_unique<TDataSource>(Cases.get());
 
@@ -241,6 +256,21 @@ void TDocsWnd::setUpData()
     Materials->AfterDelete = [](TDataSet*) { DataModuleDocs->MainTR.CommitRetaining(); };
     Materials->AfterScroll = [this](TDataSet*) { updateActions(); };
     MaterialsSource = std::make_unique<TDataSource>(Materials.get());
+
+    Measures = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Measures->SetTablename(QStringLiteral("DOCS_OPERATIONS"));
+    Measures->AutoGen = true;
+    Measures->ForcedRefresh = true;
+    Measures->Tag = 2;
+    Measures->SelectSQL().SetText(QStringLiteral("select * from DOCS_OPERATIONS where IDM=:ID order by NMB"));
+    Measures->BeforePost = [this](TDataSet* d) {
+        if (!d->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
+            return;
+        d->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+        d->FieldByName(QStringLiteral("IDM"))->SetAsString(caseField("ID"));
+    };
+    Measures->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    MeasuresSource = std::make_unique<TDataSource>(Measures.get());
 
     Enterprise = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     Enterprise->SelectSQL().SetText(QStringLiteral("select * from b0002 where kod=:kodp"));
@@ -334,6 +364,12 @@ void TDocsWnd::caseMoved()
     Enterprise->Close();
     Enterprise->Params().ParamByName(QStringLiteral("KODP")).SetValue(caseField("KODP"));
     Enterprise->Open();
+    Measures->Close();
+    const QString id = caseField("ID");   // no case: no measures (an empty text is no identifier)
+    Measures->Params().ParamByName(QStringLiteral("ID")).SetValue(id.isEmpty() ? QVariant() : QVariant(id));
+    Measures->Open();
+    for (int i = 1; i <= 8; ++i)
+        Measures->FieldByName(QStringLiteral("PDATE%1").arg(i))->DisplayFormat = QStringLiteral("dd.MM.yyyy");
     ConnectStorage(false);
     updateActions();
 }
@@ -363,6 +399,7 @@ void TDocsWnd::SaveAll()
 {
     PostPending(*Cases);
     PostPending(*Materials);
+    PostPending(*Measures);
 }
 
 int TDocsWnd::currentColumn(TKVGrid* grid) const
@@ -778,6 +815,8 @@ void TDocsWnd::buildWindow()
                             {"DEAD_LINE", "Осталось дней", "Количество дней оставшихся на отработку регламентируемого действия", 90}});
     for (int column : {ActionColumn, PersonColumn, 9})
         KVGrid->Columns()[column]->SetReadOnly(true);
+    // EDATE's calendar stands two columns further left, inside the grid
+    new TGridCalendar(KVGrid, {{2, 2}, {4, 4}, {8, 6}});
     KVGrid->SetDataSource(CasesSource.get());
     KVGrid->OnTitleClick = [this](TColumn* column) {
         for (int i = 0; i < KVGrid->Columns().Count(); ++i)
@@ -819,12 +858,7 @@ void TDocsWnd::buildWindow()
             }));
     legendLayout->addWidget(StateButton, 0, 2);
     legendLayout->addWidget(new QLabel(QStringLiteral("Примечание:"), legend), 1, 0);
-    auto* note = new TDBMemo(legend);
-    note->setObjectName(QStringLiteral("NOTEMemo"));
-    note->SetDataSource(CasesSource.get());
-    note->SetDataField(QStringLiteral("NOTE"));
-    note->setMaximumHeight(48);
-    legendLayout->addWidget(note, 1, 1, 1, 2);
+    legendLayout->addWidget(NoteMemo(legend, CasesSource.get(), QStringLiteral("NOTE"), QStringLiteral("NOTEMemo")), 1, 1, 1, 2);
     auto* pictures = new QGridLayout;
     int place = 0;
     for (int section : {1, 2, 3, 4, 5, 0}) {
@@ -844,6 +878,9 @@ void TDocsWnd::buildWindow()
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->addTab(buildGeneralPage(), QStringLiteral("Общие сведения"));
     PageControl->addTab(buildMaterialsPage(), QStringLiteral("Дополнительные материалы"));
+    // the measures of a case are kept, but the card offers no way to this page
+    PageControl->addTab(buildMeasuresPage(), QStringLiteral("Рассмотрение"));
+    PageControl->setTabVisible(2, false);
     splitter->addWidget(top);
     splitter->addWidget(PageControl);
     splitter->setStretchFactor(0, 1);
@@ -909,6 +946,7 @@ QWidget* TDocsWnd::buildMaterialsPage()
                             {"DEAD_LINE", "Осталось, дней", "", 90}});
     for (int column : {StatusColumn, WorkColumn, MaterialsDeadColumn})
         DBGrid->Columns()[column]->SetReadOnly(true);
+    new TGridCalendar(DBGrid, {{2, 2}, {5, 5}});
     DBGrid->SetDataSource(MaterialsSource.get());
     DBGrid->OnTitleClick = [this](TColumn* column) {
         for (int i = 0; i < DBGrid->Columns().Count(); ++i)
@@ -935,16 +973,30 @@ QWidget* TDocsWnd::buildMaterialsPage()
     };
     layout->addWidget(DBGrid, 1);
     layout->addWidget(new QLabel(QStringLiteral("Примечание:"), page));
-    auto* note = new TDBMemo(page);
-    note->setObjectName(QStringLiteral("StorageNoteMemo"));
-    note->SetDataSource(MaterialsSource.get());
-    note->SetDataField(QStringLiteral("NOTE"));
-    note->setMaximumHeight(48);
-    layout->addWidget(note);
+    layout->addWidget(NoteMemo(page, MaterialsSource.get(), QStringLiteral("NOTE"), QStringLiteral("StorageNoteMemo")));
     connect(ModeComboBox, &QComboBox::currentIndexChanged, this, [this] {
         if (Materials)
             ShowingErrors(this, [this] { ConnectStorage(true); })();
     });
+    return page;
+}
+
+QWidget* TDocsWnd::buildMeasuresPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    MeasuresGrid = new TKVGrid(page);
+    MeasuresGrid->setObjectName(QStringLiteral("MeasuresGrid"));
+    AddGridColumns(MeasuresGrid, {{"NMB", "№", "", 30}, {"NAME", "Мероприятие", "", 200}});
+    for (int i = 1; i <= 8; ++i)
+        MeasuresGrid->Columns().Add(QStringLiteral("PDATE%1").arg(i));
+    for (int i = 2; i < MeasuresGrid->Columns().Count(); ++i) {
+        MeasuresGrid->Columns()[i]->SetTitle(QStringLiteral("Дата"));
+        MeasuresGrid->Columns()[i]->SetWidth(70);
+    }
+    MeasuresGrid->SetDataSource(MeasuresSource.get());
+    layout->addWidget(MeasuresGrid, 1);
+    layout->addWidget(NoteMemo(page, MeasuresSource.get(), QStringLiteral("NAME"), QStringLiteral("MeasureNameMemo")));
     return page;
 }
 
@@ -961,6 +1013,7 @@ void TDocsWnd::ResizeColumns()
 {
     StretchColumn(KVGrid, PersonColumn, 22);
     StretchColumn(DBGrid, 3, 20);
+    StretchColumn(MeasuresGrid, 1, 22);   // the eight dates share one width
 }
 
 void TDocsWnd::resizeEvent(QResizeEvent* event)

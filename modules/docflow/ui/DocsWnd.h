@@ -53,6 +53,8 @@ public:
     std::unique_ptr<TDataSource> CasesSource;
     std::unique_ptr<TkvIBDataSet> Materials;   // DOCS_STORAGE of the document store
     std::unique_ptr<TDataSource> MaterialsSource;
+    std::unique_ptr<TkvIBDataSet> Measures;   // DOCS_OPERATIONS of the current case
+    std::unique_ptr<TDataSource> MeasuresSource;
     std::unique_ptr<TkvIBDataSet> Enterprise;   // b0002 of the current case
     std::unique_ptr<TDataSource> EnterpriseSource;
 
@@ -60,6 +62,7 @@ public:
     QLabel* TitlePanel;
     TKVGrid* KVGrid;    // the cases
     TKVGrid* DBGrid;    // the materials
+    TKVGrid* MeasuresGrid;   // the measures on the hidden page «Рассмотрение»
     QWidget* ActiveGrid = nullptr;   // the grid the user worked in last
     QComboBox* ModeComboBox;
     QTabWidget* PageControl;
@@ -80,7 +83,7 @@ public:
     // The main window's reload: mode, section, and the cases again.
     void ChangeSelMode(int mode, int section);
     void ResizeColumns();
-    // Posts pending edits of cases and materials.
+    // Posts pending edits of cases, materials and measures.
     void SaveAll();
 
     // «Ввод» in the grid worked in: a case (refused without an enterprise) or a material.
@@ -122,6 +125,7 @@ private:
     void buildWindow();
     QWidget* buildGeneralPage();
     QWidget* buildMaterialsPage();
+    QWidget* buildMeasuresPage();
     void setCaption();
     void updateActions();
     void caseMoved();
