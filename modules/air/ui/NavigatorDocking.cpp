@@ -2,10 +2,9 @@
 
 #include "modules/air/core/DM.h"
 
-#include "shared/data/ModuleSettings.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/Templ.h"
-#include "shared/nav/RForm.h"
+#include "shared/nav/DockingNavigator.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/ui/MessageBoxes.h"
@@ -18,19 +17,7 @@ void RunWindowDockedInNavigator(TVestraForm* form, const std::function<void(TRFo
                                 const std::function<void(TRFormObj& navigator)>& openBase)
 {
     QPointer<TVestraForm> docked = form;
-    // The window owns the navigator component.
-    TRFormObj& navigator = *new TRFormObj(form);
-    navigator.Transaction = &DM->MainTR;
-    navigator.Factory = CurKODP;
-    navigator.Region = CurRegion;
-    navigator.RegionFilterStr = RegionFilter;
-    navigator.Year = QString::number(CurYear);
-    navigator.VILLAGE = Village;
-    navigator.MaxFetch = MaxFetch;
-    navigator.OnBeforeShow = [docked](TRFormObj* sender) {
-        if (docked && sender->Window())
-            docked->ManualDock(sender->Window()->Panel70);
-    };
+    TRFormObj& navigator = NewDockingNavigator(form, &DM->MainTR);
     navigator.OnOpenBase = [docked, &navigator, openBase] {
         if (docked)
             ShowingErrors(docked, [&navigator, openBase] { openBase(navigator); })();
