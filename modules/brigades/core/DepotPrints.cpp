@@ -49,14 +49,21 @@ TPrintRows RoomPrintRows()
             QStringLiteral("select NAME, H, S, V, TAUMIN, TAUNB from FIRE_DEPO_ROOM where TASKID = :TASKID and ID = :ROOMID")};
 }
 
+// The distances are stored per building or outdoor installation: a floor, room, work place or fire
+// source prints those of the building it lies in.
 TPrintRows DistancePrintRows()
 {
     return {QStringLiteral("BUILD"),
-            QStringLiteral("select d.NAME DEPO, b.NAME, cast(b.L1 as numeric(15, 3)) L1, cast(b.L2 as numeric(15, 3)) L2, "
+            QStringLiteral("with recursive UP (ID, ID1, TYP) as (select ID, ID1, TYP from OBJSTR where ID = :ID "
+                           "union all select o.ID, o.ID1, o.TYP from OBJSTR o join UP u on o.ID = u.ID1 "
+                           "where u.TYP not in (%1, %2)) "
+                           "select d.NAME DEPO, b.NAME, cast(b.L1 as numeric(15, 3)) L1, cast(b.L2 as numeric(15, 3)) L2, "
                            "cast(b.L3 as numeric(15, 3)) L3, cast(b.LMIN as numeric(15, 3)) LMIN, "
                            "cast(b.MAXLENGTH as numeric(15, 3)) MAXLENGTH from FIRE_DEPO_BUILD b "
-                           "join FIRE_DEPO_DEPO d on d.ID = b.ID1 where b.TASKID = :TASKID and b.IDO = :ID "
-                           "order by d.WEIGHT, d.ID")};
+                           "join FIRE_DEPO_DEPO d on d.ID = b.ID1 where b.TASKID = :TASKID "
+                           "and b.IDO in (select ID from UP where TYP in (%1, %2)) order by d.WEIGHT, d.ID")
+                .arg(BuildingKind)
+                .arg(InstallationKind)};
 }
 
 TPrintRows ZoneMapPrintRows()

@@ -1,5 +1,7 @@
 #include "modules/brigades/core/ResultPanels.h"
 
+#include <algorithm>
+
 namespace brigadeplan {
 
 int SchemeGroup(int fireShema)
@@ -151,6 +153,27 @@ QSet<QString> InstallationPanels(int scheme)
     for (const char* panel : {"MPanel", "NPanel"})
         show(panel, has("T4Panel") || has("T5Panel"));
     return shown;
+}
+
+QString GasPanelOfColumn(const QString& field)
+{
+    const QString name = field.toUpper();
+    if (name == QLatin1String("L") || name == QLatin1String("B"))
+        return QStringLiteral("GasComplexPanel");
+    if (name == QLatin1String("XK") || name == QLatin1String("XI") || name == QLatin1String("C"))
+        return QStringLiteral("GasHazardPanel");
+    if (name == QLatin1String("RI"))
+        return QStringLiteral("GasIntegralPanel");
+    return {};
+}
+
+TGasColumnWidths GasColumnWidths(int clientWidth, int indicatorWidth)
+{
+    const int room = std::max(0, clientWidth - indicatorWidth - 7);
+    TGasColumnWidths widths;
+    widths.Other = room / 9;
+    widths.Gas = room - 6 * widths.Other;
+    return widths;
 }
 
 }   // namespace brigadeplan

@@ -48,4 +48,16 @@ QString FirePagePanel(int tauNbCalc);
 // The panels of the page "Наружные установки" for the installation's scheme v (parameter 1).
 QSet<QString> InstallationPanels(int scheme);
 
+// The formula panel a click in a column of the fire-source page's gas grid shows: "GasComplexPanel"
+// for L and B, "GasHazardPanel" for XK, XI and C, "GasIntegralPanel" for RI; none for the gas name.
+QString GasPanelOfColumn(const QString& field);
+// The gas grid's widths: six equal columns of (client − indicator − 7)/9, and the gas name column
+// what they leave.
+struct TGasColumnWidths
+{
+    int Gas = 0;
+    int Other = 0;
+};
+TGasColumnWidths GasColumnWidths(int clientWidth, int indicatorWidth);
+
 }   // namespace brigadeplan

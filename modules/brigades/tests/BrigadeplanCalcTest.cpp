@@ -16,6 +16,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/objpar/ObjParGrid.h"
 
 #include "platform/data/Field.h"
@@ -396,6 +397,33 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         w.actGoFire->trigger();
         EXPECT_EQ(w.CurrentObjectID(), QStringLiteral("1811013"));
         EXPECT_EQ(w.Results->Page(), TDepotResultPages::FirePage);
+        // The fire source's gases (the demo source has a given time, so its work place is stored
+        // here): a click in a value column shows that column's formula panel, one in the gas column none.
+        const QString fireRow = w.Fire->FieldByName(QStringLiteral("ID"))->AsString();
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_WORK (ID, ID1, IDO, TASKID, NAME) values (9811001, ?, 1811013, ?, 'Пост')"),
+                         {fireRow, w.CurrentTaskID()});
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_GAZDATA (ID, ID1, TASKID, NGAZ, L, RI) values (1, 9811001, ?, 'СО', 0.02, 3.5)"),
+                         {w.CurrentTaskID()});
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_GAZDATA (ID, ID1, TASKID, NGAZ, L) values (2, 9811001, ?, 'HCl', 0)"),
+                         {w.CurrentTaskID()});
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811012")));
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811013")));
+        ASSERT_EQ(w.GazData->RecordCount(), 2);
+        EXPECT_EQ(w.GazData->FieldByName(QStringLiteral("NGAZ"))->AsString(), QStringLiteral("СО"));
+        TKVGrid* gases = w.Results->GasGrid;
+        const auto clickGas = [&](int column) {
+            const QRect cell = gases->GetCellRect(gases->IndicatorOffset() + column, gases->TitleOffset());
+            QTest::mouseClick(gases->viewport(), Qt::LeftButton, {}, gases->viewport()->mapFrom(gases, cell.center()));
+        };
+        const auto gasPanelShown = [&](const char* name) { return !w.Results->Panel(QLatin1String(name))->isHidden(); };
+        clickGas(1);
+        EXPECT_TRUE(gasPanelShown("GasComplexPanel"));
+        clickGas(6);
+        EXPECT_TRUE(gasPanelShown("GasIntegralPanel"));
+        EXPECT_FALSE(gasPanelShown("GasComplexPanel"));
+        clickGas(0);
+        for (const char* panel : {"GasComplexPanel", "GasHazardPanel", "GasIntegralPanel"})
+            EXPECT_FALSE(gasPanelShown(panel)) << panel;
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
         // The panels collapse and come back.
         w.actCalcListShow->trigger();
@@ -449,6 +477,9 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         const QString roomTime = mdm::DM->GetSQL(QStringLiteral("select TAUNB from FIRE_DEPO_ROOM where ID = ?"), {roomRow});
         ASSERT_FALSE(roomName.isEmpty() || roomTime.isEmpty());
         EXPECT_TRUE(room.contains(roomName) && room.contains(roomTime)) << qPrintable(roomName + ' ' + roomTime + '\n' + room);
+        // A room's distances are its building's.
+        const QString roomDistance = printed(w.actPrintDistance, "room-distance.pdf");
+        EXPECT_TRUE(roomDistance.contains(QStringLiteral("ПЧ-1")) && roomDistance.contains(lmin)) << qPrintable(roomDistance);
         // A saved variant row marks the current object's stored results to be recalculated.
         const QString roomState = QStringLiteral("select CALC from FIRE_DEPO_ROOM where ID = ?");
         ASSERT_NE(mdm::DM->GetIntSQL(roomState, 0, {roomRow}), 0);

@@ -117,3 +117,21 @@ TEST(ResultPanels, RoomFireAndInstallationPages)
                                                     "RoPanel HPanel MPanel NPanel"));
     EXPECT_EQ(sorted(InstallationPanels(3)), namesOf("OSS4Panel QctPanel JtpPanel"));
 }
+
+TEST(ResultPanels, GasGridColumnsAndTheirPanels)
+{
+    const std::pair<const char*, const char*> cases[] = {{"NGAZ", ""},
+                                                         {"L", "GasComplexPanel"},
+                                                         {"B", "GasComplexPanel"},
+                                                         {"XK", "GasHazardPanel"},
+                                                         {"XI", "GasHazardPanel"},
+                                                         {"C", "GasHazardPanel"},
+                                                         {"RI", "GasIntegralPanel"}};
+    for (const auto& [field, panel] : cases)
+        EXPECT_EQ(GasPanelOfColumn(QLatin1String(field)), QLatin1String(panel)) << field;
+    // 907 − 11 − 7 = 889: six columns of 98, the gas name the 301 left.
+    const TGasColumnWidths widths = GasColumnWidths(907, 11);
+    EXPECT_EQ(widths.Other, 98);
+    EXPECT_EQ(widths.Gas, 301);
+    EXPECT_EQ(GasColumnWidths(10, 11).Gas, 0);
+}

@@ -173,11 +173,13 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     };
 
     // The result rows of the current variant's task for the selected object.
-    const std::pair<TkvIBDataSet**, const char*> results[] = {{&Depo, "Depo"}, {&Build, "Build"}, {&Room, "Room"}, {&Fire, "Fire"}};
+    const std::pair<TkvIBDataSet**, const char*> results[] = {{&Depo, "Depo"}, {&Build, "Build"}, {&Room, "Room"},
+                                                              {&Fire, "Fire"}, {&Work, "Work"}, {&GazData, "GazData"}};
     for (const auto& [set, name] : results) {
         *set = CreateDataSet();
         (*set)->Name = QLatin1String(name);
     }
+    Results->SetGasData(GazData);
     for (QAction* action : {actLoadFile, actLoadInternet, actClearScheme})
         connect(action, &QAction::triggered, this, [this, action] { showSchemeAction(action); });
 }
@@ -814,6 +816,18 @@ void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QStri
     };
     openResultRow(Room, QStringLiteral("FIRE_DEPO_ROOM"), column(Build, "ID"), room.isEmpty() ? column(Build, "ROOMKR") : room);
     openResultRow(Fire, QStringLiteral("FIRE_DEPO_FIRE"), column(Room, "ID"), fire.isEmpty() ? column(Build, "FIREKR") : fire);
+    // The fire source's work place and its gases.
+    const QString fireRow = column(Fire, "ID");
+    Work->Close();
+    Work->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_WORK where TASKID = :TASKID and ID1 = :ID1 order by ID"));
+    Work->Params().ParamByName(QStringLiteral("TASKID")).SetValue(CurrentTaskID());
+    Work->Params().ParamByName(QStringLiteral("ID1")).SetValue(fireRow.isEmpty() ? QStringLiteral("0") : fireRow);
+    Work->Open();
+    const QString workRow = column(Work, "ID");
+    GazData->Close();
+    GazData->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_GAZDATA where ID1 = :ID1 order by ID"));
+    GazData->Params().ParamByName(QStringLiteral("ID1")).SetValue(workRow.isEmpty() ? QStringLiteral("0") : workRow);
+    GazData->Open();
 }
 
 void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
@@ -1346,7 +1360,7 @@ void TBrigadeplanCalcWnd::closeEvent(QCloseEvent* event)
 {
     postPending();
     Params->Close();
-    for (TkvIBDataSet* set : {Fire, Room, Build, Depo})
+    for (TkvIBDataSet* set : {GazData, Work, Fire, Room, Build, Depo})
         set->Close();
     OBJ_Var->Close();
     CalcList->Close();

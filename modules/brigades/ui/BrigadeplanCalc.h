@@ -192,6 +192,8 @@ public:
     TkvIBDataSet* Build;
     TkvIBDataSet* Room;
     TkvIBDataSet* Fire;
+    TkvIBDataSet* Work;      // the fire source's work place
+    TkvIBDataSet* GazData;   // the work place's gas indicators
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,7 +3,12 @@
 #include "modules/brigades/core/PossibleZones.h"
 #include "modules/brigades/core/ResultPanels.h"
 
+#include "shared/forms/FormControls.h"
+#include "shared/grids/HeaderPanels.h"
+#include "shared/grids/KVGrid.h"
+
 #include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 
 #include <QCheckBox>
@@ -170,6 +175,32 @@ TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
     addPanel(fire, QStringLiteral("IntegralPanel"),
              QStringLiteral("Интегральная методика определения необходимого времения эвакуации из помещения при пожаре"), {});
     addPanel(fire, QStringLiteral("MassPanel"), QStringLiteral("Критическая масса горючего материала"), QStringLiteral("MKR"));
+    GasGrid = new TKVGrid(fire);
+    GasGrid->setObjectName(QStringLiteral("KVGrid1"));
+    GasGrid->setMinimumHeight(120);
+    for (const auto& [field, title] : {std::pair{"NGAZ", "Газ"}, {"L", "Li, кг/кг"}, {"B", "Bi, кг/м3"}, {"XK", "Xkpi, кг/м3"},
+                                       {"XI", "Xmoi, кг/м3"}, {"C", "Ci"}, {"RI", "Ri"}})
+        AddGridColumn(GasGrid, QLatin1String(field), QString::fromUtf8(title), {}, true);
+    // A gas the work place's air holds (l not 0) stands out from the others.
+    GasGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {
+        if (highlight || !field || !field->DataSet())
+            return;
+        const TField* l = field->DataSet()->FindField(QStringLiteral("L"));
+        background = palette().color(l && l->AsFloat() != 0 ? QPalette::Midlight : QPalette::Button);
+    };
+    GasGrid->OnMouseDown = [this](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int, int) {
+        if (button == Qt::LeftButton && GasGrid->SelectedField())
+            showGasPanel(GasGrid->SelectedField()->FieldName);
+    };
+    GasGrid->installEventFilter(this);
+    fire->layout()->addWidget(GasGrid);
+    addPanel(fire, QStringLiteral("GasComplexPanel"), QStringLiteral("Комплексный показатель по газу"), {});
+    addPanel(fire, QStringLiteral("GasHazardPanel"),
+             QStringLiteral("Безразмерный показатель опасности токсичных продуктов горения или кислорода"), {});
+    addPanel(fire, QStringLiteral("GasIntegralPanel"),
+             QStringLiteral("Интегральный показатель опасности токсичных продуктов горения или кислорода "), {});
+    for (const char* name : {"GasComplexPanel", "GasHazardPanel", "GasIntegralPanel"})
+        panels_.value(QLatin1String(name))->hide();
     column->addStretch(1);
 
     QWidget* room = scrollPage(Pages, "RoomPage", column);
@@ -247,6 +278,11 @@ TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
     choice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Pages->addWidget(choice);
     Pages->setCurrentIndex(ChoicePage);
+}
+
+TDepotResultPages::~TDepotResultPages()
+{
+    delete GasGrid;   // before its data source
 }
 
 QWidget* TDepotResultPages::addPanel(QWidget* page, const QString& name, const QString& caption, const QString& column)
@@ -350,7 +386,7 @@ void TDepotResultPages::ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* r
     if (auto* scroll = qobject_cast<QScrollArea*>(page))
         page = scroll->widget();
     for (auto it = panels_.begin(); it != panels_.end(); ++it) {
-        if (pageOf_.value(it.key()) != page)
+        if (pageOf_.value(it.key()) != page || it.key().startsWith(QLatin1String("Gas")))
             continue;
         it.value()->setVisible(shown.contains(it.key()));
         if (QLabel* value = values_.value(it.key())) {
@@ -364,6 +400,40 @@ void TDepotResultPages::ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* r
             value->setText(QString::number(numberOf(set, column.section(QLatin1Char('.'), -1)), 'g', 5));
         }
     }
+}
+
+void TDepotResultPages::SetGasData(TDataSet* gases)
+{
+    if (!gasSource_)
+        gasSource_ = std::make_unique<TDataSource>(gases);
+    else
+        gasSource_->SetDataSet(gases);
+    GasGrid->SetDataSource(gasSource_.get());
+    fitGasColumns();
+}
+
+void TDepotResultPages::showGasPanel(const QString& field)
+{
+    const QString shown = GasPanelOfColumn(field);
+    for (const char* name : {"GasComplexPanel", "GasHazardPanel", "GasIntegralPanel"})
+        panels_.value(QLatin1String(name))->setVisible(shown == QLatin1String(name));
+}
+
+void TDepotResultPages::fitGasColumns()
+{
+    if (GasGrid->Columns().Count() < 7)
+        return;
+    const TGasColumnWidths widths = GasColumnWidths(ClientWidthOf(GasGrid), IndicatorWidthOf(GasGrid));
+    GasGrid->Column(0)->SetWidth(widths.Gas);
+    for (int i = 1; i < 7; ++i)
+        GasGrid->Column(i)->SetWidth(widths.Other);
+}
+
+bool TDepotResultPages::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == GasGrid && event->type() == QEvent::Resize)
+        fitGasColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TDepotResultPages::ShowPossibleZones(const TPossibleZones& found)

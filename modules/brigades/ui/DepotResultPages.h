@@ -17,6 +17,8 @@ class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
 class TDataSet;
+class TDataSource;
+class TKVGrid;
 
 namespace brigadeplan {
 
@@ -32,6 +34,7 @@ class TDepotResultPages : public QWidget
 
 public:
     explicit TDepotResultPages(QWidget* parent);
+    ~TDepotResultPages() override;
 
     enum TPage
     {
@@ -47,6 +50,11 @@ public:
 
     // The panels of the current page from the rows (any may be null or closed).
     void ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* room, TDataSet* fire, int installationScheme);
+    // The gas rows of the fire source's work place, shown in the fire-source page's grid; a click in
+    // a cell shows the formula panel of its column.
+    void SetGasData(TDataSet* gases);
+    TKVGrid* GasGrid = nullptr;
+
     // The zones with the largest number of objects of each depot; "Перенести на карту" stores the
     // selected one through StoreZone and drops it from the tree.
     void ShowPossibleZones(const TPossibleZones& zones);
@@ -74,6 +82,9 @@ public:
 private:
     QWidget* addPanel(QWidget* page, const QString& name, const QString& caption, const QString& column);
     void refreshZoneTree();
+    void showGasPanel(const QString& field);
+    void fitGasColumns();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QHash<QString, QWidget*> panels_;
     QHash<QString, QLabel*> values_;     // a panel's value
@@ -84,6 +95,7 @@ private:
     std::shared_ptr<TPossibleZones> zones_;   // the last search, which the zone nodes point into
     int depth_ = 1;
     int largestLevel_ = 1;
+    std::unique_ptr<TDataSource> gasSource_;
 };
 
 }   // namespace brigadeplan
