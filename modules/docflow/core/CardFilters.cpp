@@ -20,13 +20,15 @@ QString FilterColumn(TCardFilter filter)
         return QStringLiteral("JOB_CODE");
     case TCardFilter::MaterialAction:
         return QStringLiteral("WORK_CODE");
+    case TCardFilter::Department:
+        return QStringLiteral("DEPT_ID");
     }
     return QString();
 }
 
 bool FiltersCases(TCardFilter filter)
 {
-    return filter == TCardFilter::Person || filter == TCardFilter::CaseAction;
+    return filter == TCardFilter::Person || filter == TCardFilter::CaseAction || filter == TCardFilter::Department;
 }
 
 void TFilterList::Set(TCardFilter filter, const QString& code)

@@ -20,7 +20,7 @@ struct TCardStatement
     void Add(const QString& text, const QString& name, const QVariant& value);
 };
 
-enum class TCardFilter { Person = 1, Status = 2, CaseAction = 3, MaterialAction = 4 };
+enum class TCardFilter { Person = 1, Status = 2, CaseAction = 3, MaterialAction = 4, Department = 5 };
 QString FilterColumn(TCardFilter filter);
 bool FiltersCases(TCardFilter filter);
 

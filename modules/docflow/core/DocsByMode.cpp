@@ -26,6 +26,41 @@ TCardStatement DocumentListStatement(const TDocumentListRequest& request)
     return statement;
 }
 
+TCardStatement DocumentSelectorStatement(int direction, const QDate& first, const QDate& last)
+{
+    TCardStatement statement;
+    statement.Add(QStringLiteral("select * from DOCS_STORAGE where DOCS_TYPE = :DOCS_TYPE"), QStringLiteral("DOCS_TYPE"), direction);
+    statement.Add(QStringLiteral("\n and OUTDATE between :PFIRST"), QStringLiteral("PFIRST"), first);
+    statement.Add(QStringLiteral(" and :PLAST"), QStringLiteral("PLAST"), last);
+    statement.Sql += QStringLiteral("\n order by NPP, OUTDATE");
+    return statement;
+}
+
+QString CaseDocumentTypeName(TDM& dm, const QString& idm)
+{
+    if (idm.isEmpty())
+        return {};
+    return dm.GetSqlValue(QStringLiteral("select T.NAME from DOCS_MAIN M join DOCS_DOCTYPE T on T.CODE = M.DOC_TYPE where M.ID = ?"), {idm});
+}
+
+QString CaseOrganisationName(TDM& dm, const QString& idm)
+{
+    if (idm.isEmpty())
+        return {};
+    return dm.GetSqlValue(QStringLiteral("select I.NAIP from DOCS_MAIN M join INVDOG I on I.ID = M.ID_IND where M.ID = ?"), {idm});
+}
+
+bool CaseMeetsFilter(TDM& dm, const QString& idm, const TFilterList& caseFilter)
+{
+    if (caseFilter.IsEmpty() || idm.isEmpty())
+        return true;
+    TCardStatement statement;
+    statement.Add(QStringLiteral("select ID from DOCS_MAIN where ID = :IDM"), QStringLiteral("IDM"), idm);
+    caseFilter.AddTo(statement);
+    const QString found = dm.GetSqlValue(statement.Sql, statement.Params);
+    return !found.isEmpty() && found != QLatin1String("0");
+}
+
 QDate NewDocumentDate(int year, const QDate& today)
 {
     const QDate date(year, today.month(), today.day());

@@ -25,6 +25,18 @@ struct TDocumentListRequest
     bool Descending = false;
 };
 TCardStatement DocumentListStatement(const TDocumentListRequest& request);
+// The documents of the direction registered from First to Last, both days in, by NPP and OUTDATE.
+TCardStatement DocumentSelectorStatement(int direction, const QDate& first, const QDate& last);
+
+// The document type's name and the organisation's short name of the case IDM; empty without a case
+// or without its DOC_TYPE or ID_IND.
+QString CaseDocumentTypeName(TDM& dm, const QString& idm);
+QString CaseOrganisationName(TDM& dm, const QString& idm);
+// Whether a document of the case IDM passes the case conditions: always without conditions or
+// without a case, else when the case meets them all.
+bool CaseMeetsFilter(TDM& dm, const QString& idm, const TFilterList& caseFilter);
+// The direction whose documents answer one of this direction: incoming and outgoing swap.
+inline int CounterpartDirection(int direction) { return direction == 0 ? 1 : direction == 1 ? 0 : direction; }
 
 // Today's month and day in the module's year; today when that day does not exist in it.
 QDate NewDocumentDate(int year, const QDate& today);

@@ -18,6 +18,7 @@
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -36,6 +37,7 @@
 #include <QPainter>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace paperflow {
@@ -142,6 +144,7 @@ void TDocsByModeWnd::setUpData()
                                QStringLiteral("2002"), QStringLiteral("DOCS_STORAGE"), d->FieldByName(QStringLiteral("ID"))->AsString(), 0);
     };
     Documents->AfterScroll = [this](TDataSet*) { openCase(); };
+    Documents->SetOnFilterRecord([this](TDataSet* d, bool& accept) { accept = caseRowAccepted(d); });
     DocumentsSource = std::make_unique<TDataSource>(Documents.get());
 
     Case = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
@@ -162,14 +165,8 @@ void TDocsByModeWnd::setUpData()
 void TDocsByModeWnd::documentCalc(TDataSet* d)
 {
     const QString idm = d->FieldByName(QStringLiteral("IDM"))->AsString();
-    if (!idm.isEmpty()) {
-        d->FieldByName(QStringLiteral("DOCS_TN"))
-            ->SetAsString(DM->GetSqlValue(
-                QStringLiteral("select T.NAME from DOCS_MAIN M join DOCS_DOCTYPE T on T.CODE = M.DOC_TYPE where M.ID = ?"), {idm}));
-        d->FieldByName(QStringLiteral("SNAME"))
-            ->SetAsString(DM->GetSqlValue(
-                QStringLiteral("select I.NAIP from DOCS_MAIN M join INVDOG I on I.ID = M.ID_IND where M.ID = ?"), {idm}));
-    }
+    d->FieldByName(QStringLiteral("DOCS_TN"))->SetAsString(CaseDocumentTypeName(*DM, idm));
+    d->FieldByName(QStringLiteral("SNAME"))->SetAsString(CaseOrganisationName(*DM, idm));
     const QString code = d->FieldByName(QStringLiteral("WORK_CODE"))->AsString();
     const QString name =
         MaterialWorkName(code.isEmpty() ? QString() : DM->GetSqlValue(QStringLiteral("select NAME from DOCS_KLWORK where CODE=?"), {code}));
@@ -197,6 +194,9 @@ void TDocsByModeWnd::openCase()
     if (!CurKODP.isEmpty())
         Case->Params().ParamByName(QStringLiteral("KODP")).SetValue(CurKODP);
     Case->Open();
+    for (QToolButton* picker : PanelPickers)
+        if (picker->toolTip() == QLatin1String("Выбор резолюции"))
+            picker->setEnabled(!caseField("ID").isEmpty());
 }
 
 void TDocsByModeWnd::UpdateData(bool showWait, const QString& sort)
@@ -344,11 +344,7 @@ void TDocsByModeWnd::FillIcons()
 
 void TDocsByModeWnd::ResizeColumns()
 {
-    int others = 0;
-    for (int i = 0; i < DBGrid->Columns().Count(); ++i)
-        if (i != StretchedColumn && DBGrid->Columns()[i]->Visible())
-            others += DBGrid->Columns()[i]->Width();
-    DBGrid->Columns()[StretchedColumn]->SetWidth(qMax(80, DBGrid->viewport()->width() - others - 20));
+    FitColumnToGrid(DBGrid, StretchedColumn, 80);
 }
 
 void TDocsByModeWnd::resizeEvent(QResizeEvent* event)
@@ -427,6 +423,7 @@ void TDocsByModeWnd::buildWindow()
     bar->addActions({SelectAct, InsertAct});
     QMenu* period = AddMenuButton(this, bar, QStringLiteral("Период"));
     period->addActions({RegDateAct, DocDateAct});
+    buildChoices(bar);
     bar->addActions({FindAct, InfoAct, HistoryAct});
     bar->addSeparator();
     bar->addActions(Directions);
@@ -480,13 +477,34 @@ void TDocsByModeWnd::buildWindow()
     note->SetDataSource(CaseSource.get());
     note->SetDataField(QStringLiteral("NOTE"));
     note->setMaximumHeight(60);
-    form->addRow(QStringLiteral("Содержание документа:"), note);
-    form->addRow(QStringLiteral("Ответственное лицо:"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("PERSON_NAME")));
-    form->addRow(QStringLiteral("Принадлежность (отдел):"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("DEPT_NAME")));
-    form->addRow(QStringLiteral("Место хранения документа:"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("STORE_NAME")));
-    form->addRow(QStringLiteral("Резолюция:"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("RESOL_NAME")));
+    form->addRow(QStringLiteral("Содержание документа:"),
+                 pickerRow(casePanel, note, QStringLiteral("Выбор из справочника"), [this] { pickContents(); }));
+    form->addRow(QStringLiteral("Вид документа:"),
+                 pickerRow(casePanel, BoundEdit(casePanel, DocumentsSource.get(), QStringLiteral("DOCS_TN")),
+                           QStringLiteral("Выбор вида документа"), [this] { chooseDocumentType(); }));
+    form->addRow(QStringLiteral("Действие над документом:"),
+                 pickerRow(casePanel, BoundEdit(casePanel, DocumentsSource.get(), QStringLiteral("WORK_NAME")),
+                           QStringLiteral("Выбор действия с документом"), [this] { pickAction(); }));
+    form->addRow(QStringLiteral("Ответственное лицо:"),
+                 pickerRow(casePanel, BoundEdit(casePanel, CaseSource.get(), QStringLiteral("PERSON_NAME")),
+                           QStringLiteral("Выбор ответственного исполнителя"), [this] { pickPerson(); }));
+    form->addRow(QStringLiteral("Принадлежность (отдел):"),
+                 pickerRow(casePanel, BoundEdit(casePanel, CaseSource.get(), QStringLiteral("DEPT_NAME")),
+                           QStringLiteral("Выбор отдела, подразделения"),
+                           [this] { pickIntoCase(QStringLiteral("DOCS_DEPT"), caseField("DEPT_ID"), QStringLiteral("DEPT_ID")); }));
+    form->addRow(QStringLiteral("Место хранения документа:"),
+                 pickerRow(casePanel, BoundEdit(casePanel, CaseSource.get(), QStringLiteral("STORE_NAME")),
+                           QStringLiteral("Выбрать место хранения документа"),
+                           [this] { pickIntoCase(QStringLiteral("DOCS_STORAGE"), caseField("STORE_ID"), QStringLiteral("STORE_ID")); }));
+    form->addRow(QStringLiteral("Резолюция:"),
+                 pickerRow(casePanel, BoundEdit(casePanel, CaseSource.get(), QStringLiteral("RESOL_NAME")), QStringLiteral("Выбор резолюции"),
+                           [this] { pickIntoCase(QStringLiteral("DOCS_RESOL"), caseField("RESOL_ID"), QStringLiteral("RESOL_ID")); }));
     form->addRow(QStringLiteral("Дата исполнения:"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("EXDATE"), false));
     form->addRow(QStringLiteral("Ф.И.О. адресата:"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("ORG_NAME"), false));
+    DBGrid->OnDblClick = [this](QObject*) {
+        if (DBGrid->SelectedIndex() == 0 && ClassifierEnabled())
+            ShowingErrors(this, [this] { RunClassifier(); })();
+    };
     splitter->addWidget(DBGrid);
     splitter->addWidget(casePanel);
     splitter->setStretchFactor(0, 1);

@@ -11,10 +11,14 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <functional>
 #include <memory>
 
 class QAction;
+class QToolBar;
 class QLabel;
+class QMenu;
+class QToolButton;
 class TDataSet;
 class TDataSource;
 class TKVGrid;
@@ -31,6 +35,9 @@ public:
     // every reload.
     TDocsByModeWnd(int sectionValue, const QString& locateId);
     ~TDocsByModeWnd() override;
+
+    // Grid columns the choices act on.
+    static constexpr int StatusCol = 0, FileCol = 1, TypeCol = 4, OrganisationCol = 5;
 
     int ViewResult = 1;     // 0 when the user switched to the interface by enterprise
     QString SelectedId;
@@ -51,7 +58,11 @@ public:
     QLabel *TitlePanel, *StatusPanel;
     QList<QAction*> Directions;   // «Входящие», «Исходящие», «Прочие»
     QAction *SelectAct, *InsertAct, *DeleteAct, *FindAct, *InfoAct, *HistoryAct, *SwitchAct, *ExitAct, *RegDateAct,
-        *DocDateAct;
+        *DocDateAct, *ClassifierAct, *LegendAct, *ClearAct;
+    QToolButton* FilterButton;
+    QMenu* FilterMenu;   // «Отбор»: status, action, executor, department, off
+    // The "..." pickers of the case panel by their hints.
+    QList<QToolButton*> PanelPickers;
 
     void UpdateData(bool showWait, const QString& sort);
     // Direction 0, 1 or 2: the list again by NPP.
@@ -68,6 +79,25 @@ public:
     void FillIcons();
     void ResizeColumns();
 
+    // «Отбор»: a status or an action of the documents, an executor or a department of their cases;
+    // a cancelled choice adds nothing.
+    void FilterByStatus();
+    void FilterByAction();
+    void FilterByCase(TCardFilter filter);
+    void FilterOff();
+    // «Классификатор» for the grid's column: status, document type, organisation, counterpart.
+    bool ClassifierEnabled() const;
+    void RunClassifier();
+    // The organisation of the current document's case, among the enterprise's.
+    void ChooseOrganisation();
+    // «Очистить»: the value of the grid's column.
+    void ClearColumnValue();
+    // «Легенда»: the statuses, or the colours of the actions.
+    bool LegendEnabled() const;
+    void OpenLegend();
+    // A history row of the current document.
+    void WriteHistory(const QString& oldValue, const QString& newValue);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -78,6 +108,20 @@ private:
     void buildWindow();
     void retitle();
     void openCase();
+    void buildChoices(QToolBar* bar);
+    QWidget* pickerRow(QWidget* parent, QWidget* field, const QString& hint, std::function<void()> pick);
+    void afterFilter();
+    void chooseStatus();
+    void chooseDocumentType();
+    void chooseCounterpart();
+    bool pickIntoCase(const QString& table, const QString& current, const QString& column);
+    void pickAction();
+    void pickPerson();
+    void pickContents();
+    bool ensureCase();
+    void returnToDocument(const QString& id);
+    QString caseField(const char* name) const;
+    bool caseRowAccepted(TDataSet* d);
     void documentCalc(TDataSet* d);
     QString documentField(const char* name) const;
     QString moduleKodp() const;

@@ -10,6 +10,7 @@
 #include "modules/docflow/ui/CaseJournalPrint.h"
 #include "modules/docflow/ui/ColumnStatusBar.h"
 #include "modules/docflow/ui/GridCalendar.h"
+#include "modules/docflow/ui/FilterChoice.h"
 #include "modules/docflow/ui/HistoryWnd.h"
 #include "modules/docflow/ui/PendingEdits.h"
 #include "modules/docflow/ui/SectionPictures.h"
@@ -565,19 +566,7 @@ void TDocsWnd::SetFilter(TCardFilter filter)
     const bool cases = FiltersCases(filter);
     const QString current = cases ? caseField(FilterColumn(filter).toLatin1().constData())
                                   : materialField(FilterColumn(filter).toLatin1().constData());
-    QString code;
-    switch (filter) {
-    case TCardFilter::Person:
-        code = PickClassifier(QStringLiteral("DOCS_PERSON"), 0, 1, current);
-        break;
-    case TCardFilter::Status:
-        code = PickSetUpAction(current);
-        break;
-    case TCardFilter::CaseAction:
-    case TCardFilter::MaterialAction:
-        code = PickClassifier(QStringLiteral("DOCS_KLWORK"), 1, 1, current);
-        break;
-    }
+    const QString code = PickFilterCode(filter, current);
     if (!code.isEmpty())
         (cases ? CaseFilters : MaterialFilters).Set(filter, code);
 }

@@ -4,6 +4,7 @@
 #include "shared/forms/SiblingStandBys.h"
 
 #include "platform/host/WindowHandle.h"
+#include "platform/text/Encoding.h"
 
 namespace paperflow {
 
@@ -63,12 +64,22 @@ void CloseClassifiers()
         Libraries.CatCloseKl();
 }
 
-QString PickClassifier(const QString& table, int flag1, int flag2, const QString& current)
+QString PickClassifier(const QString& table, int flag1, int flag2, const QString& current, const QString& condition)
 {
     const QString chosen =
-        PickWithShowKl(Libraries.CatShowKl, table, std::uint8_t(flag1), std::uint8_t(flag2), QString(), current.left(255));
+        PickWithShowKl(Libraries.CatShowKl, table, std::uint8_t(flag1), std::uint8_t(flag2), condition, current.left(255));
     CloseClassifiers();
     return chosen.trimmed();
+}
+
+QString PickOrganisation(const QString& kodp)
+{
+    if (Libraries.CatSetFactory)
+        Libraries.CatSetFactory(ToWin1251(kodp).constData());
+    // catlib reads the condition and binds its value; a quote in the code stays inside the text.
+    QString code = kodp;
+    const QString condition = kodp == QLatin1String("0") ? QString() : QStringLiteral("kodp='%1'").arg(code.replace(QLatin1Char('\''), QStringLiteral("''")));
+    return PickClassifier(QStringLiteral("invdog"), 1, 1, kodp, condition);
 }
 
 void ShowNatureUser(const QString& kodp)

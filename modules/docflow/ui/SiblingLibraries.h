@@ -35,8 +35,12 @@ void BindSiblingLibraries();
 void FreeSiblingLibraries();
 // Ends catlib's work when it is bound.
 void CloseClassifiers();
-// The code chosen in catlib's classifier Table from Current (empty when none); catlib's work ends.
-QString PickClassifier(const QString& table, int flag1, int flag2, const QString& current);
+// The code chosen in catlib's classifier Table from Current (empty when none), rows narrowed by
+// Condition when given; catlib's work ends.
+QString PickClassifier(const QString& table, int flag1, int flag2, const QString& current, const QString& condition = {});
+// The INVDOG row chosen among the organisations of the enterprise Kodp ("0": of every enterprise);
+// catlib learns the enterprise first when it offers SetFactory.
+QString PickOrganisation(const QString& kodp);
 // basicinfo's general information of the enterprise.
 void ShowNatureUser(const QString& kodp);
 
