@@ -11,8 +11,6 @@
 #include "shared/report/ReportBinding.h"
 
 #include <QComboBox>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QSignalBlocker>
 
 namespace paperflow {
@@ -71,13 +69,8 @@ void PrintCaseJournal(TDocsWnd& card)
     const QList<TJournalLine> lines = CollectCaseJournal(card);
     if (lines.isEmpty())
         return;
-    const QString path = GetTemplatesFolder() + TemplateName;
-    if (!QFileInfo::exists(path)) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path,
-                        QMessageBox::Ok, &card);
-        box.exec();
+    if (TemplateMissing(&card, TemplateName))
         return;
-    }
     TkvMemoryData table;
     MakeJournalTable(table);
     table.Open();

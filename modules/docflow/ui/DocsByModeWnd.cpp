@@ -240,6 +240,7 @@ void TDocsByModeWnd::retitle()
         DocDateAct->setText(QStringLiteral("По дате входящего документа"));
     }
     DBGrid->Columns()[ControlColumn]->SetVisible(DocsType != 1);
+    RegisterPrintAct->setEnabled(DocsType != 2);
     if (DocsType != 1)
         DBGrid->Columns()[ControlColumn]->SetWidth(90);
     ResizeColumns();
@@ -424,7 +425,9 @@ void TDocsByModeWnd::buildWindow()
     QMenu* period = AddMenuButton(this, bar, QStringLiteral("Период"));
     period->addActions({RegDateAct, DocDateAct});
     buildChoices(bar);
-    bar->addActions({FindAct, InfoAct, HistoryAct});
+    bar->addAction(FindAct);
+    buildPrints(bar);
+    bar->addActions({InfoAct, HistoryAct});
     bar->addSeparator();
     bar->addActions(Directions);
     content->addWidget(bar);

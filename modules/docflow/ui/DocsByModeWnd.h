@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -95,6 +96,15 @@ public:
     // «Легенда»: the statuses, or the colours of the actions.
     bool LegendEnabled() const;
     void OpenLegend();
+    // «Печать»: the register of the listed documents (incoming or outgoing), the documents under
+    // control by executor (tag 1) or department (2), the overdue ones (3, 4), the count of incoming
+    // and executed documents.
+    void PrintDicsRegistry();
+    void PrintDocsOnControl(int tag);
+    void PrintInpReport();
+    QMenu* PrintMenu;
+    QAction* RegisterPrintAct;
+
     // A history row of the current document.
     void WriteHistory(const QString& oldValue, const QString& newValue);
 
@@ -109,6 +119,9 @@ private:
     void retitle();
     void openCase();
     void buildChoices(QToolBar* bar);
+    void buildPrints(QToolBar* bar);
+    QList<QVariantMap> listedDocuments();
+    void showPrint(const QString& templateName, const QList<QVariantMap>& rows, const QString& reportKind = {});
     QWidget* pickerRow(QWidget* parent, QWidget* field, const QString& hint, std::function<void()> pick);
     void afterFilter();
     void chooseStatus();

@@ -7,6 +7,9 @@
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
 
+#include <QFileInfo>
+#include <QMessageBox>
+
 namespace paperflow {
 
 namespace {
@@ -49,6 +52,17 @@ void PrintPaperflowTemplate(const QString& templateName, const QString& enterpri
             addDataSets();
         },
         QStringLiteral("Ошибка..."));
+}
+
+bool TemplateMissing(QWidget* parent, const QString& templateName)
+{
+    const QString path = GetTemplatesFolder() + templateName;
+    if (QFileInfo::exists(path))
+        return false;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path, QMessageBox::Ok,
+                    parent);
+    box.exec();
+    return true;
 }
 
 }   // namespace paperflow

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace paperflow {
 
 // Loads the template of the module's templates folder with the variables; "_Предприятие" is
@@ -12,5 +14,9 @@ namespace paperflow {
 // show under "Ошибка...".
 void PrintPaperflowTemplate(const QString& templateName, const QString& enterprise,
                             const std::function<void()>& addDataSets);
+
+// True, after "Отсутствует шаблон " and the path under "Ошибка...", when the module's templates
+// folder lacks the template.
+bool TemplateMissing(QWidget* parent, const QString& templateName);
 
 }   // namespace paperflow
