@@ -8,7 +8,6 @@
 #include "modules/docflow/core/Tasks.h"
 #include "modules/docflow/ui/ActionColours.h"
 #include "modules/docflow/ui/CaseJournalPrint.h"
-#include "modules/docflow/ui/ColumnStatusBar.h"
 #include "modules/docflow/ui/GridCalendar.h"
 #include "modules/docflow/ui/HistoryWnd.h"
 #include "modules/docflow/ui/PendingEdits.h"
@@ -16,6 +15,7 @@
 #include "modules/docflow/ui/SetUpActionsWnd.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"

@@ -2,8 +2,8 @@
 
 #include "modules/docflow/core/DM.h"
 #include "modules/docflow/core/DocumentHistory.h"
-#include "modules/docflow/ui/ColumnStatusBar.h"
 
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/WaitWindow.h"
