@@ -12,6 +12,7 @@
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/TreeNodes.h"
 
+#include "platform/sheet/XlsxWriter.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
 
@@ -34,6 +35,30 @@ void WriteWin1251(const QString& path, const QString& text)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ToWin1251(text));
 }
+
+// A workbook member of the frame: column 1 the code, column 2 the name.
+class TWorkbookMember : public TClassifierLoaderWnd
+{
+public:
+    TWorkbookMember()
+        : TClassifierLoaderWnd(QStringLiteral("Книга"), QString(), QStringLiteral("xls-файлы (*.xls)"), {{"KOD", 10}, {"NAME", 50}})
+    {
+    }
+    TWorkbookErrorLine ErrorLine = TWorkbookErrorLine::Message;
+    bool Read(const QString& fileName)
+    {
+        return LoadFromExcel(fileName, {{1}, 1, 1, 6}, ErrorLine, [this](const TWorksheet& sheet, int row) {
+            Staging->Append();
+            Staging->FieldByName(QStringLiteral("KOD"))->SetAsString(sheet.CellText(row, 1));
+            Staging->FieldByName(QStringLiteral("NAME"))->SetAsString(sheet.CellText(row, 2));
+            Staging->Post();
+        });
+    }
+
+protected:
+    void ReadFile(const QString& fileName) override { Read(fileName); }
+    void WriteRows() override {}
+};
 
 class LoaderWindowsTest : public TattlerFixture
 {
@@ -75,6 +100,42 @@ TEST_F(LoaderWindowsTest, OkatoFileIsReadShownByDifferenceAndLoadedOnce)
     EXPECT_EQ(Count("select count(*) from KLOKATO where KOD starting '03'"), 2);
     window.LoadButton->click();
     EXPECT_EQ(Count("select count(*) from KLOKATO where KOD starting '03'"), 2);
+}
+
+TEST_F(LoaderWindowsTest, WorkbookSheetEndsAtItsRunOfEmptyRows)
+{
+    const QString path = folder.filePath(QStringLiteral("book.xlsx"));
+    {
+        TXlsxWriter writer(path);
+        writer.AddSheet(QStringLiteral("Лист1"));
+        for (int row : {1, 2, 4})
+            writer.WriteText(row, 1, QStringLiteral("К%1").arg(row));
+        writer.WriteText(5, 2, QStringLiteral("без кода"));
+        writer.WriteText(11, 1, QStringLiteral("за пустыми"));
+        writer.Close();
+    }
+    TWorkbookMember window;
+    EXPECT_TRUE(window.Read(path));
+    EXPECT_EQ(window.Staging->RecordCount(), 3);   // rows 5 to 10 are six empty keys: row 11 is not read
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Чтение файла завершено"));
+    {
+        MessageBoxWatch watch(QMessageBox::No);
+        EXPECT_FALSE(window.Read(path));
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Загрузить данные заново? Текущая таблица будет очищена")});
+    }
+    EXPECT_EQ(window.Staging->RecordCount(), 3);
+
+    const QString broken = folder.filePath(QStringLiteral("broken.xls"));
+    WriteWin1251(broken, QStringLiteral("не книга"));
+    window.Staging->EmptyTable();
+    EXPECT_FALSE(window.Read(broken));
+    EXPECT_TRUE(window.StateLabel->text().startsWith(QStringLiteral("Ошибка: "))) << qPrintable(window.StateLabel->text());
+    window.ErrorLine = TWorkbookErrorLine::ExcelConnection;
+    EXPECT_FALSE(window.Read(broken));
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Ошибка подключения к Excel"));
+    MessageBoxWatch watch;
+    EXPECT_FALSE(window.Read(folder.filePath(QStringLiteral("нет.xls"))));
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Предупреждение...|Файл не найден")});
 }
 
 TEST_F(LoaderWindowsTest, TnvedGroupsFileLoadsItsEntries)

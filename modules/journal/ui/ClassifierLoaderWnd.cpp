@@ -5,6 +5,8 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
@@ -147,6 +149,42 @@ void TClassifierLoaderWnd::ForEachStagingRow(const std::function<void(TDataSet& 
     }
     ProgressBar->setValue(0);
     SetState(finalText);
+}
+
+bool TClassifierLoaderWnd::LoadFromExcel(const QString& fileName, const TSheetReading& reading,
+                                         TWorkbookErrorLine errorLine,
+                                         const std::function<void(const TWorksheet& sheet, int row)>& rowReader)
+{
+    if (!QFileInfo::exists(fileName)) {
+        ShowFileNotFound(this, QStringLiteral("Предупреждение..."));
+        return false;
+    }
+    if (Staging->Active() && !Staging->IsEmpty()) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."),
+                        QStringLiteral("Загрузить данные заново? Текущая таблица будет очищена"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+        Staging->EmptyTable();
+    }
+    try {
+        TWorkbook book;
+        book.Open(fileName);
+        ReadWorkbookSheets(book, reading, rowReader, [this](int sheet, int row, int lastRow) {
+            ProcessMessages();
+            ProgressBar->setRange(0, lastRow + 1);
+            ProgressBar->setValue(row);
+            SetState(QStringLiteral("Чтение листа %1 строка %2 из %3").arg(sheet).arg(row).arg(lastRow));
+        });
+    } catch (const Exception& error) {
+        ProgressBar->setValue(0);
+        SetState(errorLine == TWorkbookErrorLine::ExcelConnection ? QStringLiteral("Ошибка подключения к Excel")
+                                                                   : QStringLiteral("Ошибка: ") + error.Message);
+        return false;
+    }
+    ProgressBar->setValue(0);
+    SetState(QStringLiteral("Чтение файла завершено"));
+    return true;
 }
 
 void TClassifierLoaderWnd::FitColumns()

@@ -3,6 +3,8 @@
 // set shown in a grid, the staging rows written into the member's tables, a progress bar and a
 // state line. Each member names its staging fields and brings its reader and writer.
 
+#include "modules/journal/core/WorkbookReading.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
@@ -17,6 +19,7 @@ class QVBoxLayout;
 class TDataSet;
 class TDataSource;
 class TKVGrid;
+class TWorksheet;
 class TkvMemoryData;
 
 namespace tattler {
@@ -29,6 +32,13 @@ struct TStagingField
     const char* Name;
     int Size;
     char Kind = 'C';   // C text, I integer, D date
+};
+
+// What a workbook member's state line says when the workbook cannot be read.
+enum class TWorkbookErrorLine
+{
+    ExcelConnection,   // "Ошибка подключения к Excel"
+    Message,           // "Ошибка: " and the reader's message
 };
 
 class TClassifierLoaderWnd : public TVestraForm
@@ -58,6 +68,12 @@ public:
     void OpenFile();
     // Writes the staging rows (nothing for an empty set).
     void LoadAct();
+    // A workbook member's reading: "Файл не найден" for a missing file; with rows staged already,
+    // only when the user agrees to read anew; then RowReader takes the sheets' rows, the state line
+    // and the progress bar following them. A workbook that cannot be read leaves the rows read so
+    // far and says so on the state line. True when the whole workbook was read.
+    bool LoadFromExcel(const QString& fileName, const TSheetReading& reading, TWorkbookErrorLine errorLine,
+                       const std::function<void(const TWorksheet& sheet, int row)>& rowReader);
     void FitColumns();
     void SetState(const QString& text);
 
