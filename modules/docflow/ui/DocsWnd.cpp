@@ -12,7 +12,7 @@
 #include "modules/docflow/ui/HistoryWnd.h"
 #include "modules/docflow/ui/PendingEdits.h"
 #include "modules/docflow/ui/SectionPictures.h"
-#include "modules/docflow/ui/SetUpActionsWnd.h"
+#include "modules/docflow/ui/DocumentStatuses.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
 #include "shared/forms/ColumnStatusBar.h"
@@ -542,7 +542,7 @@ void TDocsWnd::RunClassifier()
     }
     if (DBGrid->SelectedIndex() == StatusColumn) {
         const QString oldName = StatusName(*DM, materialField("WORK_MARK"));
-        const QString code = PickSetUpAction(materialField("WORK_MARK"));
+        const QString code = PickSetUpAction(DocumentStatusSetUp(), materialField("WORK_MARK"));
         if (code.isEmpty())
             return;
         assign(*Materials, "WORK_MARK", code);
@@ -571,7 +571,7 @@ void TDocsWnd::SetFilter(TCardFilter filter)
         code = PickClassifier(QStringLiteral("DOCS_PERSON"), 0, 1, current);
         break;
     case TCardFilter::Status:
-        code = PickSetUpAction(current);
+        code = PickSetUpAction(DocumentStatusSetUp(), current);
         break;
     case TCardFilter::CaseAction:
     case TCardFilter::MaterialAction:
@@ -623,7 +623,7 @@ void TDocsWnd::FilterOff()
 void TDocsWnd::OpenLegend()
 {
     if (ActiveGrid == DBGrid && DBGrid->SelectedIndex() == StatusColumn) {
-        ShowSetUpActions();
+        ShowSetUpActions(DocumentStatusSetUp());
         FillIcons();
     } else if ((ActiveGrid == DBGrid && DBGrid->SelectedIndex() == WorkColumn) ||
                (ActiveGrid == KVGrid && KVGrid->SelectedIndex() == ActionColumn)) {

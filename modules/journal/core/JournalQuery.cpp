@@ -100,6 +100,11 @@ QStringList JournalListValues(TDM& dm, TJournalList list, const QDate& start, co
     return values;
 }
 
+int NextJournalActionCode(TDM& dm)
+{
+    return dm.GetSqlValue(QStringLiteral("select coalesce(max(ID) + 1, 0) from ZARODAD_ACTIONS")).toInt();
+}
+
 void ClearJournalPeriod(TDM& dm, const QDate& start, const QDate& end)
 {
     dm.ExecSql(QStringLiteral("delete from RIZOZUR_UVURE where PDATE between ? and ?"), {start, end});

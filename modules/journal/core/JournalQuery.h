@@ -52,6 +52,10 @@ enum class TJournalList { Users, Computers, Tasks, Tables, Kodps, Actions };
 // actions give the value, a blank and its name.
 QStringList JournalListValues(TDM& dm, TJournalList list, const QDate& start, const QDate& end);
 
+// The code a new action type proposes: one above the highest (0 for the first), so that a deleted
+// code leaves no proposal that is taken already.
+int NextJournalActionCode(TDM& dm);
+
 // Deletes every row of the period, then writes the row that says so (task 6001, action 1).
 void ClearJournalPeriod(TDM& dm, const QDate& start, const QDate& end);
 

@@ -8,6 +8,7 @@
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/SetUpActionsWnd.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -16,7 +17,9 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -137,6 +140,31 @@ TEST_F(JournalWndTest, ThePrintCarriesTheUnsetFiltersAsMinusOne)
     EXPECT_EQ(Tattler.ReportPid, QStringLiteral("-1"));
     EXPECT_EQ(Tattler.ReportPidm, QStringLiteral("-1"));
     EXPECT_EQ(Tattler.MainKodp, QStringLiteral("5002"));
+}
+
+TEST_F(JournalWndTest, ActionTypesGetTheirPicturesInTheirList)
+{
+    auto window = open();
+    EXPECT_TRUE(window->ActionImages.isEmpty());
+    WhenModal([](QWidget* list) {
+        auto* actions = static_cast<TSetUpActionsWnd*>(list);
+        EXPECT_FALSE(actions->SelectAct->isVisible());
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Действия производимые над базой данных"));
+        actions->AddAct->trigger();
+        actions->Data->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Изменение"));
+        actions->Data->Post();
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("tattler-action.bmp"));
+        ASSERT_TRUE(picture.save(file, "BMP"));
+        actions->SetPicture(file);
+        QFile::remove(file);
+        actions->CloseAct->trigger();
+    });
+    window->SetUpActionsAct->trigger();
+    ASSERT_EQ(window->ActionImages.size(), 1);
+    EXPECT_EQ(window->ActionImages.front().first, QStringLiteral("0"));
+    EXPECT_EQ(NextJournalActionCode(*DM), 1);
 }
 
 }   // namespace tattler

@@ -10,6 +10,7 @@
 #include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/SetUpActionsWnd.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/forms/about.h"
@@ -122,10 +123,8 @@ void TMainWnd::buildWindow()
     FilterAct = on(AddFormAction(this, "FilterAct", QStringLiteral("Отбор")), [this] { FilterActExecute(true); });
     ClearFilterAct =
         on(AddFormAction(this, "ClearFilterAct", QStringLiteral("Отключить отбор")), [this] { FilterActExecute(false); });
-    // The statuses' set-up window of the document flow edits another table; the journal's action
-    // names and pictures have no window here yet.
-    SetUpActionsAct = AddFormAction(this, "SetUpActionsAct", QStringLiteral("Действия"));
-    SetUpActionsAct->setEnabled(false);
+    SetUpActionsAct =
+        on(AddFormAction(this, "SetUpActionsAct", QStringLiteral("Действия")), [this] { SetUpActionsActExecute(); });
     ClearJornalAct = on(AddFormAction(this, "ClearJornalAct", QStringLiteral("Очистить журнал")),
                         [this] { ClearJornalActExecute(); });
 
@@ -362,6 +361,22 @@ void TMainWnd::EditListTNActExecute()
     const QString task =
         RIZOZUR_UVURE->Active() && !RIZOZUR_UVURE->IsEmpty() ? RIZOZUR_UVURE->FieldByName(QStringLiteral("TASK"))->AsString() : QString();
     PickClassifier(QStringLiteral("ZARODAD_TASKS"), 1, 0, task);
+    RIZOZUR_UVURE->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TMainWnd::SetUpActionsActExecute()
+{
+    TActionSetUp setUp;
+    setUp.Table = QStringLiteral("ZARODAD_ACTIONS");
+    setUp.Caption = QStringLiteral("Действия производимые над базой данных");
+    setUp.Picker = false;
+    setUp.TitledCode = false;
+    setUp.Database = &DM->MainDB;
+    setUp.Transaction = &DM->MainTR;
+    setUp.NextCode = [] { return NextJournalActionCode(*DM); };
+    ShowSetUpActions(setUp);
+    ActionImages.clear();
+    readActionImages();
     RIZOZUR_UVURE->ReQueryAndRelocate(QStringLiteral("ID"));
 }
 

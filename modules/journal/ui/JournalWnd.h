@@ -58,6 +58,8 @@ public:
     void ClearJornalActExecute();
     void PrintActExecute();
     void EditListTNActExecute();
+    // The action types' names and pictures, edited in their list; the pictures are read anew.
+    void SetUpActionsActExecute();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
