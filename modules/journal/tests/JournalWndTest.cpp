@@ -17,6 +17,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -85,6 +86,28 @@ TEST_F(JournalWndTest, TheVariantFilterStandsAndComesBack)
     window->ClearFilterAct->trigger();
     EXPECT_EQ(window->Filter.AppType, 2);
     EXPECT_EQ(ids(*window), (QStringList{"902", "903"}));
+}
+
+TEST_F(JournalWndTest, TheFilterDialogOffersThePeriodsValuesAndCancelResetsWithoutReading)
+{
+    auto window = open();
+    WhenModal([](QWidget* dialog) {
+        auto* tasks = dialog->findChild<QComboBox*>(QStringLiteral("TaskBox"));
+        EXPECT_EQ(tasks->itemText(0), QStringLiteral("Все приложения"));
+        EXPECT_EQ(tasks->findText(QStringLiteral("2001 ")), 1);   // a task without a name
+        tasks->setCurrentIndex(1);
+        dialog->findChild<QAction*>(QStringLiteral("OkAct"))->trigger();
+    });
+    window->FilterAct->trigger();
+    EXPECT_EQ(window->Filter.Task, QStringLiteral("2001"));
+    EXPECT_EQ(ids(*window), QStringList{"903"});
+    WhenModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("TaskBox"))->currentText(), QStringLiteral("2001 "));
+        dialog->findChild<QAction*>(QStringLiteral("CancelAct"))->trigger();
+    });
+    window->FilterAct->trigger();
+    EXPECT_EQ(window->Filter.Task, QString());
+    EXPECT_EQ(ids(*window), QStringList{"903"});   // not read again
 }
 
 TEST_F(JournalWndTest, TwoClicksOnTimeSortDescending)

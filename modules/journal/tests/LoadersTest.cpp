@@ -5,7 +5,11 @@
 
 #include "modules/journal/core/KladrImport.h"
 #include "modules/journal/core/KlregCompare.h"
+#include "modules/journal/core/NatureUserList.h"
 #include "modules/journal/core/TerritoryLoaders.h"
+
+#include "shared/data/DSToXML.h"
+#include "shared/data/kvMemoryData.h"
 
 #include "platform/dbf/DbfTable.h"
 
@@ -190,6 +194,40 @@ TEST_F(LoadersTest, TnvedCodesLevelsAndSections)
     EXPECT_FALSE(WriteTnvedEntry(*DM, groups.at(0)));
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select PRIM from KLTNVED where KOD = '0100009999'")), QStringLiteral("примечание"));
     EXPECT_EQ(TnvedRazdelOf(*DM, QStringLiteral("01")), QStringLiteral("01"));
+}
+
+TEST_F(LoadersTest, NatureUsersTheRegisterLacksAreAddedWithTheirRegion)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.xml"));
+    {
+        TkvMemoryData list;
+        for (const char* field : {"KOD", "INN", "SNAZ", "ADR"})
+            list.FieldDefs().Add(QString::fromLatin1(field), ftString, 60);
+        list.Open();
+        const char* rows[][3] = {{"0000001", "7701000001", "Известное по ИНН"},
+                                 {"0000077", "", "Без ИНН"},
+                                 {"5001123456", "5001123456", "Новое в районе"},
+                                 {"6100000001", "6100000001", "Новое в области"}};
+        for (const auto& row : rows) {
+            list.Append();
+            list.FieldByName(QStringLiteral("KOD"))->SetAsString(QString::fromUtf8(row[0]));
+            list.FieldByName(QStringLiteral("INN"))->SetAsString(QString::fromUtf8(row[1]));
+            list.FieldByName(QStringLiteral("SNAZ"))->SetAsString(QString::fromUtf8(row[2]));
+            list.Post();
+        }
+        SaveDataSetAsXmlPacket(&list, path, false, 1, false, false);
+    }
+    TDataPacket packet(path);
+    const TNatureUserCounts counts = LoadNatureUsers(*DM, packet);
+    EXPECT_EQ(counts.Read, 4);
+    EXPECT_EQ(counts.Matches, 2);
+    EXPECT_EQ(counts.Added, 2);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NGDU from SPISOKKR where KODP = '5001123456'")), QStringLiteral("5001"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NGDU from SPISOKKR where KODP = '6100000001'")), QStringLiteral("61"));
+    EXPECT_EQ(Count("select count(*) from B0002 where KOD = '0000077'"), 0);
+    TDataPacket again(path);
+    EXPECT_EQ(LoadNatureUsers(*DM, again).Added, 0);
 }
 
 TEST_F(LoadersTest, ComparisonLines)
