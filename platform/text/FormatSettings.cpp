@@ -34,3 +34,10 @@ TFormatSettings& FormatSettings()
     static TFormatSettings settings = TFormatSettings::Russian();
     return settings;
 }
+
+void UseDottedDates()
+{
+    FormatSettings().DateSeparator = QLatin1Char('.');
+    FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
+    FormatSettings().LongDateFormat = QStringLiteral("dd.mm.yyyy");
+}

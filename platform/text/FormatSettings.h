@@ -37,6 +37,9 @@ struct TFormatSettings
 // The one global record (initialised to TFormatSettings::Russian()).
 TFormatSettings& FormatSettings();
 
+// Dates as the older modules show them: "dd.mm.yyyy", short and long.
+void UseDottedDates();
+
 // Saves the global record and restores it when the scope ends.
 class TFormatSettingsScope
 {

@@ -99,6 +99,28 @@ protected:
     bool RefuseUnboundValues = false;
 };
 
+// The data module of one call of an older module: made when there is none, then the Opened hook
+// runs; freed after the Releasing hook.
+template <class DataModule>
+void CreateCallDataModule(DataModule*& dm, const TModuleDataHooks& hooks)
+{
+    if (dm)
+        return;
+    dm = new DataModule;
+    if (hooks.Opened)
+        hooks.Opened();
+}
+template <class DataModule>
+void FreeCallDataModule(DataModule*& dm, const TModuleDataHooks& hooks)
+{
+    if (!dm)
+        return;
+    if (hooks.Releasing)
+        hooks.Releasing();
+    delete dm;
+    dm = nullptr;
+}
+
 // One more use of the module's data module (made when there is none); the first one opens it
 // (OpenFirstUse). A failed use leaves no data module it made.
 template <class DataModule>

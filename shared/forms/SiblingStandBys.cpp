@@ -15,3 +15,9 @@ void StandByCatlibPicker(unsigned char* result, const char*, const char*, const 
 {
     ShowStandByError(result, QStringLiteral("Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
 }
+
+void StandByMethods(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                    std::uint8_t, const char*, const unsigned char*)
+{
+    ShowStandByError(result, QStringLiteral("Библиотека работы с матодиками расчетов отсутствует или повреждена"));
+}

@@ -10,3 +10,6 @@ void ShowStandByError(unsigned char* result, const QString& text);
 // catlib's ShowKl while catlib is missing.
 void StandByCatlibPicker(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                          std::uint8_t, const char*, const unsigned char*);
+// The monitoring library's ShowKl while watchpost is missing.
+void StandByMethods(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                    std::uint8_t, const char*, const unsigned char*);

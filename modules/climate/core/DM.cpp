@@ -10,9 +10,7 @@ TModuleDataHooks ModuleDataHooks;
 
 TDM::TDM() : PipesData(std::make_unique<TkvIBDataSet>(&MainDB, &MainTR))
 {
-    FormatSettings().DateSeparator = QLatin1Char('.');
-    FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
-    FormatSettings().LongDateFormat = QStringLiteral("dd.mm.yyyy");
+    UseDottedDates();
     if (!DBName.isEmpty()) {
         Connect();
         MainTR.StartTransaction();
@@ -32,21 +30,12 @@ void TDM::ReadEnterpriseName()
 
 void CreateDM()
 {
-    if (DM)
-        return;
-    DM = new TDM;
-    if (ModuleDataHooks.Opened)
-        ModuleDataHooks.Opened();
+    CreateCallDataModule(DM, ModuleDataHooks);
 }
 
 void FreeDM()
 {
-    if (!DM)
-        return;
-    if (ModuleDataHooks.Releasing)
-        ModuleDataHooks.Releasing();
-    delete DM;
-    DM = nullptr;
+    FreeCallDataModule(DM, ModuleDataHooks);
 }
 
 }   // namespace climate

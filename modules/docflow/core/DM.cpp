@@ -13,9 +13,7 @@ TModuleDataHooks ModuleDataHooks;
 
 TDM::TDM()
 {
-    FormatSettings().DateSeparator = QLatin1Char('.');
-    FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
-    FormatSettings().LongDateFormat = QStringLiteral("dd.mm.yyyy");
+    UseDottedDates();
     if (!DBName.isEmpty()) {
         Connect();
         MainTR.EnsureStarted();

@@ -5,7 +5,7 @@
 
 #include "modules/docflow/ui/DocSelectorWnd.h"
 #include "modules/docflow/ui/DocsByModeWnd.h"
-#include "modules/docflow/ui/SetUpActionsWnd.h"
+#include "modules/docflow/ui/DocumentStatuses.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"

@@ -3,7 +3,7 @@
 
 #include "modules/docflow/core/DM.h"
 #include "modules/docflow/core/PaperflowState.h"
-#include "modules/docflow/ui/SetUpActionsWnd.h"
+#include "modules/docflow/ui/DocumentStatuses.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -60,16 +60,16 @@ TEST_F(SetUpActionsTest, NewStatusesAndThePicker)
         QFile::remove(file);
         list->CloseAct->trigger();
     });
-    EXPECT_EQ(ShowSetUpActions(), 0);
+    EXPECT_EQ(ShowSetUpActions(DocumentStatusSetUp()), 0);
     EXPECT_EQ(Database->FirstValue(QStringLiteral("select list(ID || ':' || NAME, ',') from "
                                                   "(select ID, NAME from DOCS_ACTIONS order by ID)")),
               QStringLiteral("0:Принят,1:Исполнен"));
     EXPECT_EQ(Database->FirstValue(QStringLiteral("select ID from DOCS_ACTIONS where IMAGE is not null")), QStringLiteral("1"));
 
     WhenModal([](QWidget* window) { static_cast<TSetUpActionsWnd*>(window)->SelectAct->trigger(); });
-    EXPECT_EQ(PickSetUpAction(QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_EQ(PickSetUpAction(DocumentStatusSetUp(), QStringLiteral("1")), QStringLiteral("1"));
     WhenModal([](QWidget* window) { static_cast<TSetUpActionsWnd*>(window)->CloseAct->trigger(); });
-    EXPECT_EQ(PickSetUpAction(QStringLiteral("1")), QString());
+    EXPECT_EQ(PickSetUpAction(DocumentStatusSetUp(), QStringLiteral("1")), QString());
 }
 
 }   // namespace

@@ -2,10 +2,10 @@
 
 #include "modules/docflow/core/DM.h"
 #include "modules/docflow/core/DocsByMode.h"
-#include "modules/docflow/ui/ColumnStatusBar.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/WaitWindow.h"

@@ -10,7 +10,7 @@
 #include "modules/docflow/ui/DocSelectorWnd.h"
 #include "modules/docflow/ui/FilterChoice.h"
 #include "modules/docflow/ui/PendingEdits.h"
-#include "modules/docflow/ui/SetUpActionsWnd.h"
+#include "modules/docflow/ui/DocumentStatuses.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -173,7 +173,7 @@ void TDocsByModeWnd::WriteHistory(const QString& oldValue, const QString& newVal
 void TDocsByModeWnd::chooseStatus()
 {
     const QString former = documentField("WORK_MARK");
-    const QString code = PickSetUpAction(former);
+    const QString code = PickSetUpAction(DocumentStatusSetUp(), former);
     if (code.isEmpty())
         return;
     Documents->Edit();
@@ -291,7 +291,7 @@ bool TDocsByModeWnd::LegendEnabled() const
 void TDocsByModeWnd::OpenLegend()
 {
     if (DBGrid->SelectedIndex() == StatusCol) {
-        ShowSetUpActions();
+        ShowSetUpActions(DocumentStatusSetUp());
         FillIcons();
     } else {
         ShowColorSettingsWindow(*DM, {QStringLiteral("DOCS_KLWORK"), QStringLiteral("Регламентированные операции над документами"),

@@ -7,11 +7,11 @@
 #include "modules/docflow/core/PaperflowState.h"
 #include "modules/docflow/core/Tasks.h"
 #include "modules/docflow/ui/ActionColours.h"
-#include "modules/docflow/ui/ColumnStatusBar.h"
 #include "modules/docflow/ui/HistoryWnd.h"
 #include "modules/docflow/ui/PendingEdits.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"

@@ -8,15 +8,15 @@
 #include "modules/docflow/core/Tasks.h"
 #include "modules/docflow/ui/ActionColours.h"
 #include "modules/docflow/ui/CaseJournalPrint.h"
-#include "modules/docflow/ui/ColumnStatusBar.h"
 #include "modules/docflow/ui/GridCalendar.h"
 #include "modules/docflow/ui/FilterChoice.h"
 #include "modules/docflow/ui/HistoryWnd.h"
 #include "modules/docflow/ui/PendingEdits.h"
 #include "modules/docflow/ui/SectionPictures.h"
-#include "modules/docflow/ui/SetUpActionsWnd.h"
+#include "modules/docflow/ui/DocumentStatuses.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -543,7 +543,7 @@ void TDocsWnd::RunClassifier()
     }
     if (DBGrid->SelectedIndex() == StatusColumn) {
         const QString oldName = StatusName(*DM, materialField("WORK_MARK"));
-        const QString code = PickSetUpAction(materialField("WORK_MARK"));
+        const QString code = PickSetUpAction(DocumentStatusSetUp(), materialField("WORK_MARK"));
         if (code.isEmpty())
             return;
         assign(*Materials, "WORK_MARK", code);
@@ -612,7 +612,7 @@ void TDocsWnd::FilterOff()
 void TDocsWnd::OpenLegend()
 {
     if (ActiveGrid == DBGrid && DBGrid->SelectedIndex() == StatusColumn) {
-        ShowSetUpActions();
+        ShowSetUpActions(DocumentStatusSetUp());
         FillIcons();
     } else if ((ActiveGrid == DBGrid && DBGrid->SelectedIndex() == WorkColumn) ||
                (ActiveGrid == KVGrid && KVGrid->SelectedIndex() == ActionColumn)) {

@@ -1,6 +1,6 @@
 #include "modules/docflow/ui/FilterChoice.h"
 
-#include "modules/docflow/ui/SetUpActionsWnd.h"
+#include "modules/docflow/ui/DocumentStatuses.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
 namespace paperflow {
@@ -13,7 +13,7 @@ QString PickFilterCode(TCardFilter filter, const QString& current)
     case TCardFilter::Department:
         return PickClassifier(QStringLiteral("DOCS_DEPT"), 0, 1, current);
     case TCardFilter::Status:
-        return PickSetUpAction(current);
+        return PickSetUpAction(DocumentStatusSetUp(), current);
     case TCardFilter::CaseAction:
     case TCardFilter::MaterialAction:
         return PickClassifier(QStringLiteral("DOCS_KLWORK"), 1, 1, current);

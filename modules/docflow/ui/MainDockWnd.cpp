@@ -2,10 +2,10 @@
 
 #include "modules/docflow/core/DM.h"
 #include "modules/docflow/core/PaperflowState.h"
-#include "modules/docflow/ui/ColumnStatusBar.h"
 #include "modules/docflow/ui/DocsWnd.h"
 #include "modules/docflow/ui/SiblingLibraries.h"
 
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/RegionTrees.h"
 #include "shared/data/kvIBDataSet.h"

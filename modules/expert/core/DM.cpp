@@ -13,9 +13,7 @@ TModuleDataHooks ModuleDataHooks;
 
 TDM::TDM()
 {
-    FormatSettings().DateSeparator = QLatin1Char('.');
-    FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
-    FormatSettings().LongDateFormat = QStringLiteral("dd.mm.yyyy");
+    UseDottedDates();
     if (!DBName.isEmpty()) {
         Connect();
         PredprName = GetSqlValue(QStringLiteral("select NAIP from SPISOK where KODP=?"), {CurKODP});
@@ -38,21 +36,12 @@ QString TDM::RunBookmarkQuery(const QString& key, const QString& caseId, const Q
 
 void CreateDM()
 {
-    if (DM)
-        return;
-    DM = new TDM;
-    if (ModuleDataHooks.Opened)
-        ModuleDataHooks.Opened();
+    CreateCallDataModule(DM, ModuleDataHooks);
 }
 
 void FreeDM()
 {
-    if (!DM)
-        return;
-    if (ModuleDataHooks.Releasing)
-        ModuleDataHooks.Releasing();
-    delete DM;
-    DM = nullptr;
+    FreeCallDataModule(DM, ModuleDataHooks);
 }
 
 }   // namespace expert

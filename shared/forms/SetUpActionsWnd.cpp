@@ -1,16 +1,14 @@
-#include "modules/docflow/ui/SetUpActionsWnd.h"
-
-#include "modules/docflow/core/DM.h"
-#include "modules/docflow/core/DocumentHistory.h"
-#include "modules/docflow/ui/ColumnStatusBar.h"
+#include "shared/forms/SetUpActionsWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/db/IBTransaction.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -23,8 +21,6 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace paperflow {
 
 namespace {
 
@@ -44,22 +40,28 @@ constexpr int PictureColumn = 0;
 
 }   // namespace
 
-TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
+TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(nullptr)
 {
+    // The table names the caller's variant; no other table is opened.
+    if (setUp.Table != QLatin1String("DOCS_ACTIONS") && setUp.Table != QLatin1String("ZARODAD_ACTIONS"))
+        throw Exception(QStringLiteral("Неизвестная таблица действий ") + setUp.Table);
     setObjectName(QStringLiteral("SetUpActionsWnd"));
-    setWindowTitle(QStringLiteral("Статус документа"));
-    Data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    Data->SetTablename(QStringLiteral("DOCS_ACTIONS"));
+    setWindowTitle(setUp.Caption);
+    Data = std::make_unique<TkvIBDataSet>(setUp.Database, setUp.Transaction);
+    Data->SetTablename(setUp.Table);
     Data->AutoGen = true;
     Data->PostAfterEdit = true;
     Data->ForcedRefresh = true;
-    Data->OnNewRecord = [](TDataSet* d) { d->FieldByName(QStringLiteral("ID"))->SetAsInteger(NextStatusCode(*DM)); };
-    Data->AfterPost = [this](TDataSet*) {
-        DM->MainTR.CommitRetaining();
+    Data->OnNewRecord = [next = setUp.NextCode](TDataSet* d) {
+        d->FieldByName(QStringLiteral("ID"))->SetAsInteger(next ? next() : 0);
+    };
+    TIBTransaction* transaction = setUp.Transaction;
+    Data->AfterPost = [this, transaction](TDataSet*) {
+        transaction->CommitRetaining();
         CountPanel->setText(QString::number(Data->RecordCount()));
     };
-    Data->AfterDelete = [this](TDataSet*) {
-        DM->MainTR.CommitRetaining();
+    Data->AfterDelete = [this, transaction](TDataSet*) {
+        transaction->CommitRetaining();
         CountPanel->setText(QString::number(Data->RecordCount()));
     };
     DataSource = std::make_unique<TDataSource>(Data.get());
@@ -115,7 +117,7 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
     KVGrid = new TKVGrid(this);
     KVGrid->setObjectName(QStringLiteral("KVGrid"));
     AddGridColumns(KVGrid, {{"", "", "Условное изображение", 20},
-                            {"ID", "Код", "Код операции", 80},
+                            {"ID", setUp.TitledCode ? "Код" : "ID", "Код операции", 80},
                             {"NAME", "Наименование", "Наименование операции", 300}});
     KVGrid->SetDataSource(DataSource.get());
     // a picture that cannot be read leaves its cell blank
@@ -140,7 +142,11 @@ TSetUpActionsWnd::TSetUpActionsWnd() : TVestraForm(nullptr)
     });
     column->addWidget(KVGrid, 1);
     column->addWidget(NewColumnStatusBar(this, ColumnPanel, &CountPanel));
-    Data->SelectSQL().SetText(QStringLiteral("select * from DOCS_ACTIONS order by ID"));
+    if (!setUp.Picker) {
+        SelectAct->setVisible(false);
+        SelectAct->setEnabled(false);
+    }
+    Data->SelectSQL().SetText(QStringLiteral("select * from %1 order by ID").arg(setUp.Table));
     Data->Open();
 }
 
@@ -163,10 +169,10 @@ TSetUpActionsWnd::~TSetUpActionsWnd()
     KVGrid->SetDataSource(nullptr);
 }
 
-int ShowSetUpActions()
+int ShowSetUpActions(const TActionSetUp& setUp)
 {
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
-    TSetUpActionsWnd window;
+    TSetUpActionsWnd window(setUp);
     window.SelectAct->setVisible(false);
     window.SelectAct->setEnabled(false);
     FreeWaitForm(wait);
@@ -174,15 +180,13 @@ int ShowSetUpActions()
     return 0;
 }
 
-QString PickSetUpAction(const QString& currentCode)
+QString PickSetUpAction(const TActionSetUp& setUp, const QString& currentCode)
 {
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
-    TSetUpActionsWnd window;
+    TSetUpActionsWnd window(setUp);
     if (!currentCode.isEmpty())
         window.Data->Locate(QStringLiteral("ID"), currentCode, {});
     FreeWaitForm(wait);
     window.ShowModal();
     return window.ChosenCode;
 }
-
-}   // namespace paperflow

@@ -1,4 +1,4 @@
-#include "modules/docflow/ui/ColumnStatusBar.h"
+#include "shared/forms/ColumnStatusBar.h"
 
 #include "shared/grids/KVGrid.h"
 
@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QTreeWidget>
-
-namespace paperflow {
 
 namespace {
 
@@ -59,5 +57,3 @@ QWidget* NewColumnStatusBar(QWidget* window, QLabel*& panel, QLabel** count)
     idle->start(IdleUpdateMs);
     return bar;
 }
-
-}   // namespace paperflow
