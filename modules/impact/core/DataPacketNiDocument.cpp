@@ -93,41 +93,23 @@ private:
         w_.Open(QStringLiteral("ORG_INFO"));
         w_.Element(QStringLiteral("ID_ORG"), MakeDocumentId(a.Text(QStringLiteral("KOD"))));
         w_.Required(QStringLiteral("FNAME"), a.Text(QStringLiteral("PNAZ")),
-                 QStringLiteral("Не задано Полное наименование природопользователя"));
+                    QStringLiteral("Не задано Полное наименование природопользователя"));
         w_.Required(QStringLiteral("SNAME"), a.Text(QStringLiteral("SNAZ")),
-                 QStringLiteral("Не задано Краткое наименование природопользователя"));
+                    QStringLiteral("Не задано Краткое наименование природопользователя"));
         w_.Element(QStringLiteral("FINDIVID"), BoolToXmlText(in_.Foreigner));
         w_.Required(QStringLiteral("INN"), a.Text(QStringLiteral("INN")), QStringLiteral("Не задано ИНН"));
         w_.Required(QStringLiteral("OGRN"), a.Text(QStringLiteral("REGR")), QStringLiteral("Не задано ОГРН"));
         w_.Require(!a.IsNull(QStringLiteral("DATEREGINN")), QStringLiteral("Не задана Дата регистрации природопользователя"));
         w_.Element(QStringLiteral("REG_DATE"), FormatIsoDate(a.Date(QStringLiteral("DATEREGINN"))));
         w_.Optional(QStringLiteral("KPP"), a.Text(QStringLiteral("KPP")));
-        w_.Required(QStringLiteral("ADDJ_OKATO"), legal.Text(v18_ ? QStringLiteral("OKTMO") : QStringLiteral("OKATO")),
-                 QStringLiteral("Не задано ОКАТО юридического адреса природопользователя"));
-        w_.Required(QStringLiteral("ADDJ_INDEX"), legal.Text(QStringLiteral("POSTCODE")),
-                 QStringLiteral("Не задан почтовый индекс юридического адреса природопользователя"));
-        const QString legalLocality = locality(legal);
-        w_.Require(legalLocality != QStringLiteral("РФ"),
-                   QStringLiteral("Не задано Район, населенный пункт юридического адреса природопользователя"));
-        w_.Required(QStringLiteral("ADDR_JUR"), legalLocality,
-                 QStringLiteral("Не задано Район, населенный пункт юридического адреса природопользователя"));
-        w_.Required(QStringLiteral("ADDJ_STREET"), street(legal),
-                 QStringLiteral("Не задано Улица, номер дома, корпус (строение) юридического адреса природопользователя"));
-        w_.Required(QStringLiteral("ADDF_OKATO"), actual.Text(QStringLiteral("OKTMO")),
-                 QStringLiteral("Не задано ОКАТО фактического адреса природопользователя"));
-        w_.Required(QStringLiteral("ADDF_INDEX"), actual.Text(QStringLiteral("POSTCODE")),
-                 QStringLiteral("Не задан почтовый индекс фактического адреса природопользователя"));
-        const QString actualLocality = locality(actual);
-        w_.Require(actualLocality != QStringLiteral("РФ"),
-                   QStringLiteral("Не задано Район, населенный пункт фактического адреса природопользователя"));
-        w_.Required(QStringLiteral("ADDR_FACT"), actualLocality,
-                 QStringLiteral("Не задано Район, населенный пункт фактического адреса природопользователя"));
-        w_.Required(QStringLiteral("ADDF_STREET"), street(actual),
-                 QStringLiteral("Не задано Улица, номер дома, корпус (строение) фактического адреса природопользователя"));
+        writeAddress(legal, QStringLiteral("ADDJ"), QStringLiteral("ADDR_JUR"), v18_ ? QStringLiteral("OKTMO") : QStringLiteral("OKATO"),
+                     QStringLiteral("юридического"));
+        writeAddress(actual, QStringLiteral("ADDF"), QStringLiteral("ADDR_FACT"), QStringLiteral("OKTMO"),
+                     QStringLiteral("фактического"));
         w_.Element(QStringLiteral("ORG_SCALE"),
                    QString::number(in_.OrgScale == 0 ? 0 : in_.OrgScale < 0 ? 1 : in_.OrgScale + 2));
         w_.Required(QStringLiteral("CHIEF"), head.Text(QStringLiteral("FIO")),
-                 QStringLiteral("Не задано ФИО руководителя организации природопользователя"));
+                    QStringLiteral("Не задано ФИО руководителя организации природопользователя"));
         w_.Optional(QStringLiteral("CHIEF_POST"), head.Text(QStringLiteral("NDOLJ")));
         if (v18_) {
             w_.Optional(QStringLiteral("PHONE_CHIEF"), head.Text(QStringLiteral("PHONE")));
@@ -150,6 +132,23 @@ private:
         if (v18_)
             writeLists();
         w_.Close();
+    }
+
+    // The code, postcode, locality (neither empty nor "РФ") and street of one of the applicant's
+    // addresses, all required; Which is the address's word in the messages.
+    void writeAddress(const TDocRow& address, const QString& prefix, const QString& localityElement,
+                      const QString& codeField, const QString& which)
+    {
+        const QString tail = QLatin1Char(' ') + which + QStringLiteral(" адреса природопользователя");
+        w_.Required(prefix + QStringLiteral("_OKATO"), address.Text(codeField), QStringLiteral("Не задано ОКАТО") + tail);
+        w_.Required(prefix + QStringLiteral("_INDEX"), address.Text(QStringLiteral("POSTCODE")),
+                    QStringLiteral("Не задан почтовый индекс") + tail);
+        const QString place = locality(address);
+        const QString noPlace = QStringLiteral("Не задано Район, населенный пункт") + tail;
+        w_.Require(place != QStringLiteral("РФ"), noPlace);
+        w_.Required(localityElement, place, noPlace);
+        w_.Required(prefix + QStringLiteral("_STREET"), street(address),
+                    QStringLiteral("Не задано Улица, номер дома, корпус (строение)") + tail);
     }
 
     void writeOkvedList(const TDocRow& card, const QString& message)
@@ -198,12 +197,12 @@ private:
             w_.Require(!name.isEmpty(), QStringLiteral("Не задано наименование производственной территории"));
         w_.Element(QStringLiteral("NAME_EO"), name);
         w_.Required(QStringLiteral("OKATO"), place.Text(v18_ ? QStringLiteral("OKTMO") : QStringLiteral("OKATO")),
-                 v18_ ? QStringLiteral("Не задано ОКТМО фактического адреса объекта")
+                    v18_ ? QStringLiteral("Не задано ОКТМО фактического адреса объекта")
                       : QStringLiteral("Не задано ОКАТО фактического адреса объекта"));
         w_.Required(QStringLiteral("ADDR_EO"), place.Text(QStringLiteral("ADDRESS")),
-                 QStringLiteral("Не задан фактический адрес объекта"));
+                    QStringLiteral("Не задан фактический адрес объекта"));
         w_.Required(QStringLiteral("OBJ_EXPLOITATION"), firstCharacter(in_.Operation),
-                 QStringLiteral("Не задан вид эксплуатации объекта"));
+                    QStringLiteral("Не задан вид эксплуатации объекта"));
         w_.Optional(QStringLiteral("WM_POOL"), app.Text(QStringLiteral("KBAS")));
         w_.Optional(QStringLiteral("FISH_CAT"), firstCharacter(in_.Fishery));
         w_.Element(QStringLiteral("POPUL_LOC"), BoolToXmlText(in_.PopulatedArea));

@@ -123,9 +123,9 @@ private:
         const TDocRow& head = in_.Head;
         w_.Open(QStringLiteral("applicant_information"), Object(QStringLiteral("App.Models.ApplicantInformation")));
         w_.Required(QStringLiteral("full_name_organization"), a.Text(QStringLiteral("PNAZ")),
-                 QStringLiteral("Не задано Полное наименование природопользователя"));
+                    QStringLiteral("Не задано Полное наименование природопользователя"));
         w_.Required(QStringLiteral("short_name_organization"), a.Text(QStringLiteral("SNAZ")),
-                 QStringLiteral("Не задано Краткое наименование природопользователя"));
+                    QStringLiteral("Не задано Краткое наименование природопользователя"));
         w_.Required(QStringLiteral("inn"), a.Text(QStringLiteral("INN")), QStringLiteral("Не задано ИНН"));
         w_.Optional(QStringLiteral("kpp"), a.Text(QStringLiteral("KPP")));
         w_.Required(QStringLiteral("ogrn"), a.Text(QStringLiteral("REGR")), QStringLiteral("Не задано ОГРН"));
@@ -145,9 +145,9 @@ private:
         w_.Element(QStringLiteral("oktmo"), legal.Text(QStringLiteral("OKTMO")));
         w_.Close();
         w_.Required(QStringLiteral("post_address_street"), actual.Text(QStringLiteral("ADDRESS")),
-                 QStringLiteral("Не задано Фактический адрес природопользователя"));
+                    QStringLiteral("Не задано Фактический адрес природопользователя"));
         w_.Required(QStringLiteral("post_address_post"), actual.Text(QStringLiteral("POSTCODE")),
-                 QStringLiteral("Не задан почтовый индекс фактического адреса природопользователя"));
+                    QStringLiteral("Не задан почтовый индекс фактического адреса природопользователя"));
         w_.Require(!actual.Text(QStringLiteral("OKTMO")).isEmpty(),
                    QStringLiteral("Не задано ОКТМО фактического адреса природопользователя"));
         w_.Open(QStringLiteral("post_address_municipality"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
@@ -203,7 +203,7 @@ private:
         w_.Open(QStringLiteral("request_organization"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.OnvOrganization")));
         w_.Required(QStringLiteral("short_name"), o.Text(QStringLiteral("SNAZ")), QStringLiteral("Не задано Краткое наименование объекта"));
         w_.Required(QStringLiteral("full_name"), o.Text(QStringLiteral("TERRITORY")),
-                 QStringLiteral("Не задано Полное наименование территории объекта"));
+                    QStringLiteral("Не задано Полное наименование территории объекта"));
         requiredDate(QStringLiteral("registration_date"), o, QStringLiteral("DATEREGINN"),
                      QStringLiteral("Не задана Дата регистрации природопользователя объекта"));
         w_.Required(QStringLiteral("inn"), o.Text(QStringLiteral("INN")), QStringLiteral("Не задано ИНН природопользователя объекта"));

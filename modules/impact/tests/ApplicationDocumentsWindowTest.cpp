@@ -87,6 +87,7 @@ TEST_F(ApplicationDocuments, TheServiceRequestGoesIntoTheChosenFolderUnderItsOwn
              "<oktmo>46000000</oktmo>", "<name>Центральный федеральный округ</name>",
              "<name>Объекты I категории, подлежащие федеральному государственному экологическому надзору</name>",
              "<index_number>2</index_number>", "<air_pollutant_code>0303</air_pollutant_code>",
+             "<source_facts_annual_value_sum>11.8</source_facts_annual_value_sum>",
              "<water_pollutant_code>0203</water_pollutant_code>", "<code>3 12 112 01 39 4</code>",
              "<name>Тонна (метрическая)</name>", "<name>50-0263/Р</name>", "<okved>20.14</okved>",
              "<is_best_practices type=\"boolean\">true</is_best_practices>"})
