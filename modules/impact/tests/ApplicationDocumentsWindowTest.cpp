@@ -71,10 +71,13 @@ TEST_F(ApplicationDocuments, TheServiceRequestGoesIntoTheChosenFolderUnderItsOwn
         proposed = name;
         return folder.filePath(QStringLiteral("typed.xml"));
     };
+    window.ToolButton49->click();   // the air permits' unique-documents view
+    ASSERT_TRUE(window.DS14->FieldByName(QStringLiteral("NORGAN"))->IsNull());
     TMessageBoxSeen told;
     WhenMessageBox(told);   // none is expected; a box would otherwise hold the test
     window.xml1->trigger();
     EXPECT_EQ(told.Text, QString());
+    EXPECT_TRUE(window.DS14->FieldByName(QStringLiteral("NORGAN"))->IsNull());   // the view is back
     EXPECT_TRUE(proposed.startsWith(QStringLiteral("46_онв_АО Демохимзавод_"))) << qPrintable(proposed);
     QString name;
     const QByteArray bytes = onlyFile(folder, name);
@@ -92,6 +95,8 @@ TEST_F(ApplicationDocuments, TheServiceRequestGoesIntoTheChosenFolderUnderItsOwn
              "<name>Тонна (метрическая)</name>", "<name>50-0263/Р</name>", "<okved>20.14</okved>",
              "<is_best_practices type=\"boolean\">true</is_best_practices>"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+    // the permit with its issuing body, read with every document
+    EXPECT_TRUE(text.contains(QStringLiteral("ref=\"Rpn.Services.Nsi.Models.TerritoryOrg\" readonly=\"true\">\r\n<code>50</code>")));
     // the outlet's controls are those of its own row
     EXPECT_TRUE(text.contains(QStringLiteral("<name>Вторая категория</name>")));
 }
