@@ -127,7 +127,7 @@ private:
         optionalDate(QStringLiteral("EGRULIP_DATE"), a, QStringLiteral("DATEINN"));
         w_.Element(QStringLiteral("MANUFACTURER"), BoolToXmlText(in_.Manufacturer));
         w_.Element(QStringLiteral("IMPORTER"), BoolToXmlText(in_.Importer));
-        writeOkvedList(a, QStringLiteral("Не задан ОКВЭД"));
+        WriteOkvedList(a, QStringLiteral("Не задан ОКВЭД"));
         writeObject();
         if (v18_)
             writeLists();
@@ -151,7 +151,7 @@ private:
                     QStringLiteral("Не задано Улица, номер дома, корпус (строение)") + tail);
     }
 
-    void writeOkvedList(const TDocRow& card, const QString& message)
+    void WriteOkvedList(const TDocRow& card, const QString& message)
     {
         const QString main = card.Text(QStringLiteral("OK29"));
         w_.Require(!main.isEmpty(), message);
@@ -228,7 +228,7 @@ private:
                      kt.mid(1, 1));
         w_.ElementIf(in_.Sea == 1 || in_.Sea == 2, QStringLiteral("SEA_TYPE"), QString::number(in_.Sea));
         w_.Element(QStringLiteral("IS_BOAT"), BoolToXmlText(in_.Boat));
-        writeOkvedList(o, QStringLiteral("Не задан ОКВЭД объекта!"));
+        WriteOkvedList(o, QStringLiteral("Не задан ОКВЭД объекта!"));
         const std::optional<QString> criterion =
             c_.CategoryCriterionName(v18_ ? QStringLiteral("1.8") : QStringLiteral("1.6"));
         w_.Require(criterion.has_value(), QStringLiteral("Не заданы критерии отнесения объектов к 1-4 категории!"));
@@ -261,7 +261,7 @@ private:
     }
 
     // 1.6: the product's kei and nkei; 1.8: the unit classifier's letter code and name of kei.
-    void writeUnit(const TDocRow& product, const QString& prefix)
+    void WriteUnitOfMeasure(const TDocRow& product, const QString& prefix)
     {
         if (!v18_) {
             w_.ElementIf(!product.IsNull(QStringLiteral("KEI")), prefix + QStringLiteral("UM_CODE"), product.Text(QStringLiteral("KEI")));
@@ -287,7 +287,7 @@ private:
             w_.Open(QStringLiteral("PRODUCTION_VALUE"));
             w_.Element(QStringLiteral("OKPD_CODE"), p.Text(QStringLiteral("KOD34")));
             w_.Element(QStringLiteral("OKPD_NAME"), p.Text(QStringLiteral("NAME34")));
-            writeUnit(p, QString());
+            WriteUnitOfMeasure(p, QString());
             w_.ElementIf(!p.IsNull(QStringLiteral("VIP")), QStringLiteral("VALUE"), PointText(p.Text(QStringLiteral("VIP"))));
             w_.ElementIf(!p.IsNull(QStringLiteral("PRMOSH")), QStringLiteral("PROJ_VALUE"),
                          PointText(p.Text(QStringLiteral("PRMOSH"))));
@@ -296,7 +296,7 @@ private:
                     w_.Element(QStringLiteral("PROJ_UM_CODE"), p.Text(QStringLiteral("KEI")));
                     w_.Element(QStringLiteral("PROJ_UM_NAME"), p.Text(QStringLiteral("NKEI")));
                 } else {
-                    writeUnit(p, QStringLiteral("PROJ_"));
+                    WriteUnitOfMeasure(p, QStringLiteral("PROJ_"));
                 }
             }
             w_.Close();

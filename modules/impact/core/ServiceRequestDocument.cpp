@@ -82,7 +82,7 @@ public:
         writeObjectOrganization();
         writeObject();
         if (in_.Kind < 2)
-            writeAppliedTechnologies();
+            WriteAppliedTechnologies();
         w_.CloseAll();
     }
 
@@ -153,7 +153,7 @@ private:
         w_.Open(QStringLiteral("post_address_municipality"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
         w_.Element(QStringLiteral("oktmo"), actual.Text(QStringLiteral("OKTMO")));
         w_.Close();
-        writeOkvedBlock(a, false, QStringLiteral("Не задан ОКВЭД"));
+        WriteOkvedBlock(a, false, QStringLiteral("Не задан ОКВЭД"));
         if (const std::optional<TDocRow> signer = c_.Official(in_.Application.Text(QStringLiteral("PODPIS")))) {
             const QString fio = signer->Text(QStringLiteral("FIO"));
             w_.Optional(QStringLiteral("name"), NameWord(fio, 2));
@@ -192,7 +192,7 @@ private:
         w_.Element(QStringLiteral("actual_address_post_index"), actual.Text(QStringLiteral("POSTCODE")));
         w_.Element(QStringLiteral("actual_address_address"), actual.Text(QStringLiteral("ADDRESS")));
         w_.Element(QStringLiteral("actual_address_oktmo"), actual.Text(QStringLiteral("OKTMO")));
-        writeOkvedBlock(a, true, QStringLiteral("Не задан ОКВЭД"));
+        WriteOkvedBlock(a, true, QStringLiteral("Не задан ОКВЭД"));
         w_.Close();
     }
 
@@ -210,7 +210,7 @@ private:
         w_.Optional(QStringLiteral("kpp"), o.Text(QStringLiteral("KPP")));
         w_.Required(QStringLiteral("ogrn"), o.Text(QStringLiteral("REGR")), QStringLiteral("Не задано ОГРН природопользователя объекта"));
         w_.Optional(QStringLiteral("okpo"), o.Text(QStringLiteral("OKPO")));
-        writeOkvedBlock(o, false, QStringLiteral("Не задан ОКВЭД природопользователя объекта"));
+        WriteOkvedBlock(o, false, QStringLiteral("Не задан ОКВЭД природопользователя объекта"));
         date(QStringLiteral("egrul_registration_date"), o, QStringLiteral("DATEINN"));   // empty for a null date
         boolean(QStringLiteral("is_resident"), !c_.HasAttribute(in_.ObjectCode, 61));
         if (const std::optional<TDocRow> legal = c_.LegalAddress(in_.Applicant.Text(QStringLiteral("KOD")))) {
@@ -229,7 +229,7 @@ private:
         w_.Close();
     }
 
-    void writeOkvedBlock(const TDocRow& card, bool withClassifier, const QString& message)
+    void WriteOkvedBlock(const TDocRow& card, bool withClassifier, const QString& message)
     {
         const QString main = card.Text(QStringLiteral("OK29"));
         w_.Require(!main.isEmpty(), message);
@@ -278,7 +278,7 @@ private:
         w_.Element(QStringLiteral("name"), c_.EmissionObjectTypeName(in_.TerritoryType + 1));
         w_.Close();
         writePolygon();
-        writeOkvedBlock(o, false, QString());
+        WriteOkvedBlock(o, false, QString());
         writeProducts();
         w_.Open(QStringLiteral("object_declared_category"), Object(QStringLiteral("Rpn.Services.Nsi.Models.ObjectsDeclaredCategory")));
         w_.Element(QStringLiteral("id"), QString::number(in_.Category + 1), IntegerType);
@@ -292,7 +292,7 @@ private:
                            QStringLiteral("Не задано обоснование присвоения уровня государственного экологического надзора"),
                            QStringLiteral("Неполное обоснование присвоения уровня государственного экологического надзора"));
         if (in_.Kind < 2)
-            writeImpactSections();
+            WriteImpactSections();
         boolean(QStringLiteral("is_secret"), in_.Secret);
         boolean(QStringLiteral("popul_loc"), in_.InSettlement);
         boolean(QStringLiteral("drink_wts"), in_.DrinkingWater);
@@ -388,7 +388,7 @@ private:
 
     // ---- the impact sections ----
 
-    void writeImpactSections()
+    void WriteImpactSections()
     {
         boolean(QStringLiteral("has_stationary_sources"), !in_.Sources.isEmpty());
         const std::optional<double> emissions = c_.GroupEmissionSum();
@@ -724,7 +724,7 @@ private:
         w_.Close();
     }
 
-    void writeAppliedTechnologies()
+    void WriteAppliedTechnologies()
     {
         if (in_.Technologies.isEmpty())
             return;
