@@ -466,6 +466,13 @@ QString FloatToStrPoint(double value)
     return FloatToStr(value, settings);
 }
 
+QString FloatToStrFPoint(double value, TFloatFormat format, int precision, int digits)
+{
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = QLatin1Char('.');
+    return FloatToStrF(value, format, precision, digits, settings);
+}
+
 QString CurrToStrF(Currency value, TFloatFormat format, int digits, const TFormatSettings& settings)
 {
     // Every digit of a currency value counts: 19 significant digits cover the whole range.

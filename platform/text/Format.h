@@ -31,6 +31,8 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
                     const TFormatSettings& settings);
 // FloatToStr with a point as decimal separator whatever the settings say (numbers in files).
 QString FloatToStrPoint(double value);
+// FloatToStrF with a point as decimal separator whatever the settings say.
+QString FloatToStrFPoint(double value, TFloatFormat format, int precision, int digits);
 QString CurrToStr(Currency value);
 // Currency text from the exact four decimals (no binary rounding).
 QString CurrToStrF(Currency value, TFloatFormat format, int digits);

@@ -1,5 +1,7 @@
 #include "platform/xml/XmlPieces.h"
 
+#include <QUuid>
+
 namespace {
 
 QString OpenTag(const QString& name, const TXmlAttributes& attributes)
@@ -43,9 +45,10 @@ QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout)
     if (layout.Signature)
         bytes += QByteArray("\xEF\xBB\xBF");
     const QByteArray end = layout.CrLfLines ? QByteArray("\r\n") : QByteArray();
-    bytes += layout.BlankBeforeClose ? QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?>")
-                                     : QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
-    if (!layout.RootOnFirstLine)
+    if (layout.Declaration)
+        bytes += layout.BlankBeforeClose ? QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?>")
+                                         : QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    if (layout.Declaration && !layout.RootOnFirstLine)
         bytes += end;
     int depth = 0;
     for (const QString& piece : pieces) {
@@ -109,7 +112,26 @@ QString FormatXmlDate(const QDateTime& date, int mode)
     return text;
 }
 
-QString IsoDate(const QDate& date)
+QString FormatIsoDate(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QDate IsoTextToDate(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('-'));
+    bool okYear = false, okMonth = false, okDay = false;
+    const QDate date = parts.size() == 3 ? QDate(parts[0].toInt(&okYear), parts[1].toInt(&okMonth), parts[2].toInt(&okDay))
+                                         : QDate();
+    return okYear && okMonth && okDay && date.isValid() ? date : QDate(1899, 12, 30);
+}
+
+QString MakeDocumentId(const QString& text)
+{
+    if (text.isEmpty())
+        return QUuid::createUuid().toString(QUuid::Id128).left(32);
+    QString id = text;
+    while (id.size() < 32)
+        id += text;
+    return id.left(32);
 }

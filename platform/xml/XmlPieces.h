@@ -39,6 +39,7 @@ struct TXmlLayout
     bool CrLfLines = false;          // every piece a line ended by CR LF; else all on one line
     bool RootOnFirstLine = false;    // with CrLfLines: the first piece on the declaration's line
     const char* Indent = "";         // with CrLfLines: put before a piece once per enclosing element
+    bool Declaration = true;         // the XML declaration first (a document stopped early may lack it)
 };
 
 QByteArray XmlDocumentBytes(const QStringList& pieces, const TXmlLayout& layout);
@@ -53,4 +54,13 @@ int AddXmlElement(QStringList& lines, const QString& name, const QString& value)
 // yyyy-mm-dd, with mode 1 followed by "Thh:mm:ssZ".
 QString FormatXmlDate(const QDateTime& date, int mode);
 // yyyy-mm-dd; empty for an invalid date.
-QString IsoDate(const QDate& date);
+QString FormatIsoDate(const QDate& date);
+// The date of a yyyy-mm-dd text; the zero date 30 December 1899 when the text is no valid date.
+QDate IsoTextToDate(const QString& text);
+// The text repeated end to end until it has 32 characters, cut there; a new identifier (Qt's uuid
+// without its braces and dashes) for an empty text.
+QString MakeDocumentId(const QString& text);
+inline QString BoolToXmlText(bool flag)
+{
+    return flag ? QStringLiteral("true") : QStringLiteral("false");
+}

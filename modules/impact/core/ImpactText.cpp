@@ -2,7 +2,6 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
-#include "platform/text/FormatSettings.h"
 
 #include <QStringList>
 #include <cstdlib>
@@ -16,10 +15,12 @@ bool IsNameEnd(QChar c)
     return QStringLiteral(" .,<>=-+*/()';:|").contains(c);
 }
 
-QString FieldText(const TDataSet& dataSet, const char* name)
+TAddressField FieldsOf(const TDataSet& dataSet)
 {
-    const TField* field = dataSet.FindField(QString::fromLatin1(name));
-    return field ? field->AsString().trimmed() : QString();
+    return [&dataSet](const QString& name) {
+        const TField* field = dataSet.FindField(name);
+        return field ? field->AsString() : QString();
+    };
 }
 
 }   // namespace
@@ -61,29 +62,32 @@ TFilterText ExpandFilterParameters(const QString& text, const QString& factory, 
 
 QString FormatAddressLocality(const TDataSet& address)
 {
+    return FormatAddressLocality(FieldsOf(address));
+}
+
+QString FormatAddressLocality(const TAddressField& address)
+{
     QStringList parts;
     for (const char* name : {"region", "rayon", "city", "village"})
-        if (const QString value = FieldText(address, name); !value.isEmpty())
+        if (const QString value = address(QString::fromLatin1(name)).trimmed(); !value.isEmpty())
             parts.append(value);
     return parts.join(QStringLiteral(", "));
 }
 
 QString FormatAddressStreet(const TDataSet& address)
 {
+    return FormatAddressStreet(FieldsOf(address));
+}
+
+QString FormatAddressStreet(const TAddressField& address)
+{
     QStringList parts;
     const struct { const char* Prefix; const char* Field; } items[] = {
         {"", "street"}, {"д. ", "house"}, {"корп. ", "corpus"}, {"кв. ", "APARTMENT"}};
     for (const auto& item : items)
-        if (const QString value = FieldText(address, item.Field); !value.isEmpty())
+        if (const QString value = address(QString::fromLatin1(item.Field)).trimmed(); !value.isEmpty())
             parts.append(QString::fromUtf8(item.Prefix) + value);
     return parts.join(QStringLiteral(", "));
-}
-
-QString FloatToStrFPoint(double value, TFloatFormat format, int precision, int digits)
-{
-    TFormatSettings settings = FormatSettings();
-    settings.DecimalSeparator = QLatin1Char('.');
-    return FloatToStrF(value, format, precision, digits, settings);
 }
 
 }   // namespace impactreg

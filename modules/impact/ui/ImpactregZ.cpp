@@ -494,10 +494,7 @@ void TFImpactregZ::connectActions()
         RFOpenBase();
     });
     connect(N21, &QAction::triggered, this, &TFImpactregZ::loadCoordinates);
-    connect(xml1, &QAction::triggered, this, [this] {
-        QMessageBox::information(this, ModuleCaption,
-                                 QStringLiteral("Выгрузка заявки в XML-документ в модуле пока недоступна."));
-    });
+    connect(xml1, &QAction::triggered, this, &TFImpactregZ::N16Click);
     connect(XML2, &QAction::triggered, this, [this] {
         QMessageBox::information(this, ModuleCaption,
                                  QStringLiteral("Загрузка заявки из XML-документа в модуле пока недоступна."));

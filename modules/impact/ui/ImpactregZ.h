@@ -7,6 +7,7 @@
 // permits and emission sources with their pollutants, water permits and outlets with theirs, waste
 // documents and disposal objects with their wastes. Every action writes at once.
 
+#include "modules/impact/core/ApplicationDocumentInput.h"
 #include "modules/impact/core/ObjectCoordinates.h"
 #include "modules/impact/ui/ImpactOpeners.h"
 
@@ -17,6 +18,7 @@
 #include <optional>
 
 class QCheckBox;
+class TXmlPieces;
 class QComboBox;
 class TDataSet;
 class QGroupBox;
@@ -33,6 +35,7 @@ class TkvIBDataSet;
 
 namespace impactreg {
 
+struct TDocumentResult;
 class TFImpactregKoor;
 class TRadioGroup;
 
@@ -61,6 +64,19 @@ public:
     // "Печать заявки": the part of the menu item's tag (TApplicationPart) to the Java report.
     void N3Click(int tag);
     QString PrintMedium;   // the medium whose technical means the print shows last
+
+    // "Выгрузка в xml-файл": the service request into a folder the user picks.
+    void N16Click() { WriteServiceRequestDocument(); }
+    void WriteServiceRequestDocument();
+    // The DATA_PACKET_NI document 1.8, the longitude (N15Click) or the latitude (N17Click) first.
+    void N15Click() { WriteApplicationDocument(true); }
+    void N17Click() { WriteApplicationDocument(false); }
+    void WriteApplicationDocument(bool longitudeFirst);
+    // What the documents read of the window now (its edits posted); the lists end on their last rows.
+    TApplicationInput DocumentInput();
+    // The save dialog "Выберите папку для xml-файла" with the proposed name; only the folder of the
+    // chosen file counts, empty when cancelled. Tests replace it.
+    std::function<QString(const QString& proposed)> ChooseDocumentFile;
 
     // "Назад" of the technology choice: the pages as they were, back on the page it started from.
     void LeaveTechnologyChoice();
@@ -292,6 +308,14 @@ private:
     void openWebMap(int which);
     void loadCoordinates();
     void setText(TkvIBDataSet* data, const char* field, const QString& text);
+    // The folder of the file the user picks for a document named from the territory code; empty
+    // when cancelled.
+    QString chooseDocumentFolder(const QString& territoryCode);
+    // Builds a document into the folder the user picks, under its name from the applicant's actual
+    // address code TerritoryField (NoTerritory shown when it is empty), with the messages shown over
+    // the window.
+    void writeDocument(const char* territoryField, const QString& noTerritory,
+                       const std::function<TDocumentResult(TXmlPieces&, const TApplicationInput&, TDocumentContext&)>& build);
 
     QList<TDataSource*> sources_;
     std::optional<TGeoPoint> mapPoint_;   // a source's point for the web-map menu, else the object's centre

@@ -44,6 +44,12 @@ void TRadioGroup::SetItemIndex(int index)
     buttons_->setExclusive(true);
 }
 
+QString TRadioGroup::ItemText() const
+{
+    const QAbstractButton* chosen = buttons_->checkedButton();
+    return chosen ? chosen->text() : QString();
+}
+
 QWidget* TRadioGroup::Item(int index) const
 {
     return buttons_->button(index);

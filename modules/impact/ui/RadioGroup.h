@@ -18,6 +18,8 @@ public:
 
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // The chosen item's caption; empty when none is chosen.
+    QString ItemText() const;
     // The item's button (tests click it).
     QWidget* Item(int index) const;
     std::function<void(int index)> OnClick;

@@ -10,14 +10,13 @@
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/dbf/DbfTable.h"
-#include "platform/testing/TestPaths.h"
+#include "platform/testing/GoldenDocument.h"
 #include "platform/text/FormatSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -85,35 +84,7 @@ public:
         return c;
     }
 
-    static QByteArray Golden(const char* name)
-    {
-        QFile file(SourcePath(QStringLiteral("modules/waste/tests/golden/")) + QString::fromLatin1(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-        return file.readAll();
-    }
-
-    // Compares, and writes the bytes beside the golden file for a look when they differ.
-    static void ExpectGolden(const QByteArray& bytes, const char* name)
-    {
-        const QByteArray golden = Golden(name);
-        if (bytes != golden) {
-            QFile out(QDir::temp().filePath(QString::fromLatin1(name)));
-            if (out.open(QIODevice::WriteOnly))
-                out.write(bytes);
-        }
-        EXPECT_EQ(bytes, golden) << name;
-        ExpectWellFormed(bytes, name);
-    }
-
-    // The document parses as XML 1.0 to its end.
-    static void ExpectWellFormed(const QByteArray& bytes, const char* name)
-    {
-        QXmlStreamReader reader(bytes);
-        while (!reader.atEnd())
-            reader.readNext();
-        EXPECT_FALSE(reader.hasError()) << name << ": " << qPrintable(reader.errorString()) << " at line "
-                                        << reader.lineNumber();
-    }
+    static inline const QString Golden = QStringLiteral("modules/waste/tests/golden");
 };
 
 TEST_F(F2tpXmlTest, ReportPacketOfTwoSubdivisionsIsByteExact)
@@ -124,7 +95,7 @@ TEST_F(F2tpXmlTest, ReportPacketOfTwoSubdivisionsIsByteExact)
     TF2tpXmlWriter writer(c);
     const QStringList pieces = writer.ReportPacket(
         QStringLiteral("ГО"), {QStringLiteral("7700001"), QString(), QStringLiteral("7700002")});
-    ExpectGolden(XmlDocumentBytes(pieces, TF2tpXmlWriter::ReportPacketLayout), "report-packet.xml");
+    ExpectGolden(XmlDocumentBytes(pieces, TF2tpXmlWriter::ReportPacketLayout), Golden, "report-packet.xml");
     EXPECT_EQ(warnings, QStringList({QStringLiteral("Не заполнено обязательное поле \"Дата регистрации\""),
                                      QStringLiteral("У природопользователя 7700002 Цех 2 не заполнен фактический адрес")}));
     EXPECT_TRUE(writer.WarningFlag);
@@ -150,7 +121,7 @@ TEST_F(F2tpXmlTest, SingleReportPacketIsByteExact)
     lines.SelectSQL().SetText(QStringLiteral("select * from O2TPR1 where ID = 503"));
     lines.Open();
     TF2tpXmlWriter writer(Context(QStringLiteral("7700002"), QLatin1Char('.')));
-    ExpectGolden(XmlDocumentBytes(writer.SingleReportPacket(&lines), TF2tpXmlWriter::SingleReportLayout),
+    ExpectGolden(XmlDocumentBytes(writer.SingleReportPacket(&lines), TF2tpXmlWriter::SingleReportLayout), Golden,
                  "single-report.xml");
 }
 
@@ -163,7 +134,7 @@ TEST_F(F2tpXmlTest, ServiceRequestIsByteExact)
     TF2tpXmlWriter writer(c);
     const QByteArray bytes = XmlDocumentBytes(writer.ServiceRequest(QStringLiteral("7700001")),
                                               TF2tpXmlWriter::ServiceRequestLayout);
-    ExpectGolden(bytes, "service-request.xml");
+    ExpectGolden(bytes, Golden, "service-request.xml");
     // the uuid asked with 36 characters has 32
     EXPECT_TRUE(bytes.contains("<uuid type=\"object\" ref=\"Uuid\">0000000000757E210000000000757E21</uuid>"));
     // a report without lines still has both collections

@@ -62,6 +62,27 @@ TEST(XmlPieces, Dates)
     const QDateTime moment(QDate(2024, 3, 7), QTime(9, 5, 1));
     EXPECT_EQ(FormatXmlDate(moment, 0), QStringLiteral("2024-03-07"));
     EXPECT_EQ(FormatXmlDate(moment, 1), QStringLiteral("2024-03-07T09:05:01Z"));
-    EXPECT_EQ(IsoDate(QDate(2024, 3, 7)), QStringLiteral("2024-03-07"));
-    EXPECT_EQ(IsoDate(QDate()), QString());
+    EXPECT_EQ(FormatIsoDate(QDate(2024, 3, 7)), QStringLiteral("2024-03-07"));
+    EXPECT_EQ(FormatIsoDate(QDate()), QString());
+    EXPECT_EQ(FormatIsoDate(QDate(2019, 3, 7)), QStringLiteral("2019-03-07"));
+    EXPECT_EQ(IsoTextToDate(QStringLiteral("2019-03-07")), QDate(2019, 3, 7));
+    for (const char* text : {"2019-02-31", "07.03.2019", "", "2019-03"})
+        EXPECT_EQ(IsoTextToDate(QString::fromLatin1(text)), QDate(1899, 12, 30)) << text;
+}
+
+TEST(XmlPieces, DocumentIdsAndFlags)
+{
+    EXPECT_EQ(MakeDocumentId(QStringLiteral("12345")), QStringLiteral("12345123451234512345123451234512"));
+    EXPECT_EQ(MakeDocumentId(QString(40, QLatin1Char('7'))), QString(32, QLatin1Char('7')));
+    // an empty text gets a new identifier of its own each time
+    const QString fresh = MakeDocumentId(QString());
+    EXPECT_EQ(fresh.size(), 32);
+    EXPECT_NE(fresh, MakeDocumentId(QString()));
+    EXPECT_EQ(BoolToXmlText(true), QStringLiteral("true"));
+    EXPECT_EQ(BoolToXmlText(false), QStringLiteral("false"));
+    // a document stopped before its declaration
+    TXmlLayout layout;
+    layout.CrLfLines = true;
+    layout.Declaration = false;
+    EXPECT_EQ(XmlDocumentBytes({QStringLiteral("</a>")}, layout), QByteArray("</a>\r\n"));
 }

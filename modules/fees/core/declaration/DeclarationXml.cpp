@@ -56,7 +56,7 @@ QString Cleaned(const QVariant& value)
 
 QString XmlDateOf(const QVariant& value)
 {
-    return IsoDate(value.toDate());
+    return FormatIsoDate(value.toDate());
 }
 
 TDeclarationXml::TDeclarationXml(TIBSQL& query, TTitleSheet& sheet) : query_(query), sheet_(sheet) {}

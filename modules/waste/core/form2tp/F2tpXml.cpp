@@ -264,7 +264,7 @@ void TF2tpXmlWriter::Save_ORG_INFO(const QString& code, QStringList& lines)
     p.Element(QStringLiteral("FINDIVID"), QStringLiteral("false"));
     p.Element(QStringLiteral("INN"), card.Inn);
     p.Optional(QStringLiteral("OGRN"), card.Regr);
-    regDate(p, IsoDate(card.DateRegInn));
+    regDate(p, FormatIsoDate(card.DateRegInn));
     p.Optional(QStringLiteral("KPP"), card.Kpp);
     addressElements(p, code, 0, LegalAddress, QStringLiteral("OKATO"), false);
     addressElements(p, code, 2, ActualAddress, QStringLiteral("OKATO"), true);
@@ -508,8 +508,8 @@ void TF2tpXmlWriter::Save_ORG_INFO22(const QString& code, QStringList& lines)
     p.Element(QStringLiteral("phone"), Text(signatory, "PHONE"));
     p.Element(QStringLiteral("email"), Text(signatory, "EMAIL"));
     p.Element(QStringLiteral("is_non_resident"), QStringLiteral("false"), boolean);
-    p.Element(QStringLiteral("register_date"), IsoDate(card.DateInn));
-    p.Element(QStringLiteral("egrul_egrip_date"), IsoDate(card.DateRegInn));
+    p.Element(QStringLiteral("register_date"), FormatIsoDate(card.DateInn));
+    p.Element(QStringLiteral("egrul_egrip_date"), FormatIsoDate(card.DateRegInn));
     p.Element(QStringLiteral("attorney_details"), Text(signatory, "ATTORNEY_DETAILS"));
     p.End(QStringLiteral("applicant_information"));
     lines += p.Pieces;

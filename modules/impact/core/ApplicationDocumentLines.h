@@ -1,0 +1,96 @@
+#pragma once
+// The lines the application's XML documents are written in: an element a line, the open elements
+// kept so a stopped document can close them, the value forms both documents use, the stop of a
+// document at a missing value and its file name.
+
+#include "modules/impact/core/ApplicationDocumentInput.h"
+
+#include "platform/xml/XmlPieces.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace impactreg {
+
+// A document stopped at a check: the message has been shown (Message empty when the user stopped it).
+struct TDocumentStop
+{
+    QString Message;
+};
+
+// How a document ended: the message of the check that stopped it (empty when complete) and
+// whether its pieces begin after an XML declaration.
+struct TDocumentResult
+{
+    QString Stop;
+    bool Stopped = false;
+    bool Declared = false;
+};
+
+class TDocumentLines
+{
+public:
+    TDocumentLines(TXmlPieces& pieces, TDocumentContext& context) : p_(pieces), c_(context) {}
+
+    void Open(const QString& name, const TXmlAttributes& attributes = {});
+    void Close();   // the innermost open element
+    void CloseAll();
+    // <name>value</name> with the value escaped, written also when empty.
+    void Element(const QString& name, const QString& value, const TXmlAttributes& attributes = {});
+    void ElementIf(bool condition, const QString& name, const QString& value, const TXmlAttributes& attributes = {})
+    {
+        if (condition)
+            Element(name, value, attributes);
+    }
+    // A required text: the message when it is empty.
+    void Required(const QString& name, const QString& value, const QString& message)
+    {
+        Require(!value.isEmpty(), message);
+        Element(name, value);
+    }
+    // Left out when empty.
+    void Optional(const QString& name, const QString& value) { ElementIf(!value.isEmpty(), name, value); }
+    // A fixed line (a closing tag written without its opening).
+    void Line(const QString& text) { p_.Pieces.append(text); }
+    // Shows the message and stops the document.
+    [[noreturn]] void Stop(const QString& message);
+    void Require(bool condition, const QString& message)
+    {
+        if (!condition)
+            Stop(message);
+    }
+
+    TDocumentContext& Context() { return c_; }
+
+private:
+    TXmlPieces& p_;
+    TDocumentContext& c_;
+    QStringList open_;
+};
+
+inline const TXmlAttributes BooleanType{{QStringLiteral("type"), QStringLiteral("boolean")}};
+inline const TXmlAttributes IntegerType{{QStringLiteral("type"), QStringLiteral("integer")}};
+inline const TXmlAttributes DoubleType{{QStringLiteral("type"), QStringLiteral("double")}};
+
+// A text typed as a date in the short date format (day.month.year); none when it is no date.
+std::optional<QDate> DateOfText(const QString& text);
+// A number typed with a point or a comma; 0 when the text is none.
+double NumberOfText(const QString& text);
+// Every comma a point.
+inline QString PointText(const QString& text)
+{
+    return QString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+// Fixed-point text with D decimals and at most P significant digits, a point as separator.
+QString FixText(double value, int precision, int digits);
+
+// The file's bytes: an element a line ended by CR LF, no indentation, UTF-8 without signature.
+QByteArray ApplicationDocumentBytes(const TXmlPieces& pieces, const TDocumentResult& result);
+
+// The document's file name: the first two characters of the territory code, "_онв_", the
+// applicant's short name, the date and the time (hour-minute-second without leading zeros), every
+// quote, apostrophe and character a file name cannot hold dropped.
+QString ApplicationDocumentFileName(const QString& territoryCode, const QString& shortName, const QDateTime& now);
+
+}   // namespace impactreg
