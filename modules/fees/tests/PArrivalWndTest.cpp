@@ -1,20 +1,25 @@
 // The payment arrivals window offscreen on the fixture database: the territory of a region given as
 // OKATO, the OKATO control, the title sort, the export's period rule, the notices of another copy;
 // the editing commands (date of a new row, the payment kind, the distribution, the personal
-// account of an unknown payer, clearing a view); the registration certificate printed; and the
-// window on the demo database (its picture for docs/).
+// account of an unknown payer, clearing a view); the registration certificate printed; the window
+// on the demo database (its picture for docs/); the statement import and the certificates loaded
+// through their windows.
 
 #include "FeeFixture.h"
 
+#include "modules/fees/ui/payments/AdminWRWnd.h"
 #include "modules/fees/ui/payments/CertifWnd.h"
+#include "modules/fees/ui/payments/ExelImportWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
 #include "shared/forms/KVInformer.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/sheet/testing/TestWorkbook.h"
 #include "platform/testing/PdfText.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -24,6 +29,8 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
@@ -254,6 +261,76 @@ TEST_F(PArrivalWndTest, DemoRegionArrivalsShow)
             window.hide();
         }
     });
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(PArrivalWndTest, TheStatementWindowReadsMarksAndImportsAndTellsWhyABookFails)
+{
+    QTemporaryDir folder;
+    QStringList header(13);
+    header[12] = QStringLiteral("0512088");
+    const QStringList line{QStringLiteral("Платежное поручение"), QStringLiteral("16.06.2020"), QStringLiteral("21"),
+                           QStringLiteral("7707000001"), QStringLiteral("770701001"), QStringLiteral("ООО \"Невыясненный\""),
+                           QString(), QString(), QStringLiteral("46204000000"), QStringLiteral("10011701010010000180"),
+                           QString(), QString(), QStringLiteral("250")};
+    const QString book = folder.filePath(QStringLiteral("statement.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(book, {QStringList{QStringLiteral("Выписка")}, header, line}));
+    QFile bad(folder.filePath(QStringLiteral("bad.xls")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a workbook");
+    bad.close();
+
+    TExelImportWnd window(nullptr, 0);
+    EXPECT_EQ(window.KbkEdit->text(), QStringLiteral("10011701010010000180"));
+    window.FileEdit->setText(bad.fileName());
+    {
+        MessageBoxWatch watch;
+        window.LoadFile();
+        ASSERT_EQ(watch.Boxes.size(), 1);
+        EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Предупреждение...|Не удалось прочитать книгу: ")))
+            << qPrintable(watch.Boxes[0]);
+    }
+    window.FileEdit->setText(book);
+    window.LoadFile();
+    ASSERT_EQ(window.Lines->RecordCount(), 1);
+    window.ToggleMarkAll();
+    EXPECT_EQ(window.MarkAllAct->text(), QStringLiteral("Снять все отм."));
+    MessageBoxWatch yes(QMessageBox::Yes);
+    window.Import();
+    EXPECT_EQ(window.Imported, 1);
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select RETREC from PAYMENT_ARRIVAL where INN = '7707000001'")),
+              QStringLiteral("2"));
+
+    WhenModal([](QWidget* shown) {
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Результаты импорта данных"));
+        EXPECT_EQ(shown->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->document()->blockCount(), 2);
+        shown->close();
+    });
+    ShowImportResult(QStringLiteral("Загружено: 1\nПропущено: 0"));
+}
+
+TEST_F(PArrivalWndTest, TheCertificateWindowLoadsAFolderAndAsksBeforeAReload)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("00000009.WR1")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("WR|W-9|15.05.2020|16.05.2020|\r\nWR1|7705000000|770501001|46204000000|1|04811201010016000120||10|\r\n");
+    file.close();
+    TAdminWRwnd window;
+    window.PeriodStart = QDate(2020, 5, 1);
+    window.PeriodEnd = QDate(2020, 5, 31);
+    window.LoadFromFolder(folder.path());
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("1"));
+    MessageBoxWatch no(QMessageBox::No);
+    window.LoadFromFolder(folder.path());
+    EXPECT_EQ(no.Boxes, (QStringList{QStringLiteral("Вопрос...|Файл 00000009.WR1 уже был загружен. Перезагрузить? "
+                                                    "Результат предыдущей загрузки будет удален."),
+                                     QStringLiteral("Сообщение...|Выбранные файлы не содержат информации которую можно "
+                                                    "загрузить или были загружены ранее")}));
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("1"));
 }
 
 }   // namespace

@@ -318,7 +318,7 @@ void TExelImportWnd::ToggleMark()
 
 void TExelImportWnd::ToggleMarkAll()
 {
-    const bool mark = MarkAllAct->text() == QLatin1String("Отметить все");
+    const bool mark = MarkAllAct->text() == QStringLiteral("Отметить все");
     TDataSet* rows = Lines.get();
     rows->DisableControls();
     for (rows->First(); !rows->Eof(); rows->Next()) {
