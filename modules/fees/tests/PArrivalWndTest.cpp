@@ -126,6 +126,20 @@ TEST_F(PArrivalWndTest, OkatoControlTitleSortAndTheExportsPeriod)
     EXPECT_TRUE(window->ExportAct->isEnabled());
 }
 
+TEST_F(PArrivalWndTest, ReadOnlyModeChangesNothing)
+{
+    FS.ReadOnly = true;
+    auto window = MayWindow();
+    for (QAction* change : {window->AddAct, window->SelectAct, window->Ch1Act, window->Ch3Act, window->ClearAllAct,
+                            window->FillCustomerListAct, window->ExcelAct, window->DelAct, window->CopyAct})
+        EXPECT_FALSE(change->isEnabled()) << qPrintable(change->text());
+    EXPECT_FALSE(window->PaymentArrival->CanEdit || window->PaymentArrival->CanInsert || window->PaymentArrival->CanDelete);
+    window->AddPayment();
+    window->SetStatus(2);
+    EXPECT_EQ(window->PaymentArrival->State(), dsBrowse);
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select GS(RETREC) from PAYMENT_ARRIVAL where ID = 'W1'")), QString());
+}
+
 TEST_F(PArrivalWndTest, ANoticeOfAnotherCopyReReadsExceptDuringAnEdit)
 {
     auto window = MayWindow();

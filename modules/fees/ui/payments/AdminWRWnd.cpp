@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -281,6 +282,20 @@ void TAdminWRwnd::LoadFromFolder(const QString& folder)
     else
         Show(this, QMessageBox::Information, QStringLiteral("Сообщение..."),
              QStringLiteral("Выбранные файлы не содержат информации которую можно загрузить или были загружены ранее"));
+}
+
+void TAdminWRwnd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        TVestraForm::keyPressEvent(event);
+        return;
+    }
+    if (Grid->hasFocus()) {
+        if (PaymentWR->State() == dsEdit || PaymentWR->State() == dsInsert)
+            ShowingErrors(this, [this] { PaymentWR->Post(); })();
+    } else {
+        focusNextChild();
+    }
 }
 
 void TAdminWRwnd::DeleteLine()

@@ -53,6 +53,10 @@ public:
     // перечислении поступлений в бюджеты".
     void Print(int number);
 
+protected:
+    // Enter moves on from an edit box and posts a pending edit in the grid.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString title() const;
     QString selectionOkato() const;

@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -135,7 +136,13 @@ TCertifWnd::TCertifWnd(QWidget* owner) : TVestraForm(owner)
     status->addWidget(new QLabel(QStringLiteral("Всего записей:"), this));
     CountLabel = Named(new QLabel(this), "CountLabel");
     status->addWidget(CountLabel);
+    NameCaption = Named(new QLabel(this), "NameCaption");
+    NameLabel = Named(new QLabel(this), "NameLabel");
+    status->addWidget(NameCaption);
+    status->addWidget(NameLabel, 1);
     layout->addWidget(status);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { showFocusedName(); });
+    CertificateSource->OnDataChange = [this](TDataSource*, TField*) { showFocusedName(); };
 
     connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(exitAct, &QAction::triggered, this, &QDialog::reject);
@@ -170,6 +177,31 @@ TCertifWnd::TCertifWnd(QWidget* owner) : TVestraForm(owner)
         if (RegionTree->currentItem())
             emit RegionTree->currentItemChanged(RegionTree->currentItem(), nullptr);
     });
+}
+
+TCertifWnd::~TCertifWnd()
+{
+    // the controls go before the data set closes and before the focus leaves them
+    disconnect(focusWatch_);
+    CertificateSource->OnDataChange = nullptr;
+    Certificates->Close();
+}
+
+void TCertifWnd::showFocusedName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == Grid) {
+        NameCaption->setText(QStringLiteral("Наименование организации:"));
+        NameLabel->setText(Certificates->Active() && !Certificates->IsEmpty()
+                               ? Certificates->FieldByName(QStringLiteral("PNAZ"))->AsString().trimmed()
+                               : QString());
+    } else if (focused == RegionTree) {
+        NameCaption->setText(QStringLiteral("Наименование организации:"));
+        NameLabel->setText(RegionTree->currentItem() ? RegionTree->currentItem()->text(0) : QString());
+    } else if (focused && isAncestorOf(focused)) {
+        NameCaption->setText(QStringLiteral("Наименование графы:"));
+        NameLabel->setText(focused->toolTip());
+    }
 }
 
 void TCertifWnd::SetYear(int year)

@@ -26,6 +26,7 @@ class TCertifWnd : public TVestraForm
 
 public:
     explicit TCertifWnd(QWidget* owner = nullptr);
+    ~TCertifWnd() override;
 
     TkvIBDataSet* Certificates;
     TDataSource* CertificateSource;
@@ -34,6 +35,8 @@ public:
     QWidget* TreePanel;
     QLabel* TitleLabel;
     QLabel* CountLabel;
+    QLabel* NameCaption;   // "Наименование организации" or "Наименование графы"
+    QLabel* NameLabel;
     QAction* NotRegisteredAct;   // "Только не поставленные на учет"
     QAction* RegisteredAct;      // "Только состоящие на учете"
     QAction* AllAct;             // "Все"
@@ -65,6 +68,9 @@ private:
     QString orderField_ = QStringLiteral("INN");
     bool descending_ = false;
     bool treeConnected_ = false;
+
+    void showFocusedName();
+    QMetaObject::Connection focusWatch_;
 };
 
 int ShowCertifWindow();

@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -384,12 +385,18 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     connect(ExitAct, &QAction::triggered, this, [this] { Exit(); });
     connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(helpAct, &QAction::triggered, this, [] { ShowPaymentHelp(QStringLiteral("p080.htm")); });
+    // the second panel names the grid's column, or tells the hint of another focused control
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != Grid && isAncestorOf(now))
+            ColumnName->setText(now->toolTip());
+    });
     Informer->StartListener();
 }
 
 TPArrivalWnd::~TPArrivalWnd()
 {
     // the data set closes with the form, after the controls its notices reach
+    disconnect(focusWatch_);
     PaymentSource->OnDataChange = nullptr;
     PaymentSource->OnStateChange = nullptr;
     PaymentArrival->Close();

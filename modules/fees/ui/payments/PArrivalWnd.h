@@ -141,6 +141,7 @@ private:
     QString orderField_ = QStringLiteral("INN");
     bool showing_ = false;
     bool closing_ = false;
+    QMetaObject::Connection focusWatch_;
 };
 
 // Task 5004: the window modally, maximised; always 1.
