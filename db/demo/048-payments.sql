@@ -1,5 +1,5 @@
 -- The payment administration of the demo region: payer categories (14 to 17 the categories of an
--- object of negative impact the demo enterprise's attributes use), the fee's budget codes, payer
+-- object of negative impact the demo enterprise's attributes use), payer
 -- statuses, budget codes of the distribution, and the demo enterprise's ledger of last year and
 -- this year: quarterly accruals, payments, a penalty, and the arrears carried in.
 
@@ -13,13 +13,6 @@ INSERT INTO PAYMENT_KIND (ID, NAME, GRP) VALUES (17, 'Объект НВОС IV �
 UPDATE B0002 SET PKIND = 1, OKVED = '20.15' WHERE KOD = '0000001';
 UPDATE B0002 SET PKIND = 2, OKVED = '35.30' WHERE KOD = '0000002';
 INSERT INTO NU_ATTR (CODE, ID) VALUES ('0000001', 1);
-
-INSERT INTO KLKBK (ID, KBK, NAME, PKIND) VALUES (1, '04811201010016000120', 'Плата за выбросы загрязняющих веществ в атмосферный воздух стационарными объектами', 0);
-INSERT INTO KLKBK (ID, KBK, NAME, PKIND) VALUES (2, '04811201030016000120', 'Плата за сбросы загрязняющих веществ в водные объекты', 0);
-INSERT INTO KLKBK (ID, KBK, NAME, PKIND) VALUES (3, '04811201041016000120', 'Плата за размещение отходов производства', 0);
-INSERT INTO KLKBK (ID, KBK, NAME, PKIND) VALUES (4, '04811201010012100120', 'Пени по плате за выбросы загрязняющих веществ', 2);
-INSERT INTO KLKBK (ID, KBK, NAME, PKIND) VALUES (5, '04811610123010000140', 'Денежные взыскания (штрафы) за нарушение законодательства', 3);
-INSERT INTO KLKBK (ID, KBK, NAME, PKIND) VALUES (6, '04811701010010000180', 'Невыясненные поступления', 4);
 
 INSERT INTO KLSNP (ID, NAME) VALUES (1, 'налогоплательщик (плательщик сборов) - юридическое лицо');
 INSERT INTO KLSNP (ID, NAME) VALUES (8, 'плательщик - юридическое лицо, уплачивающий иные платежи');

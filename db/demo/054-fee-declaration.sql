@@ -2,7 +2,7 @@
 -- authority of the Moscow region, two advance payments for the air, the waste placement's budget code
 -- and the authority's full name.
 
-UPDATE KLKBK SET PTYPE = 4, YEAR_ = 2016 WHERE ID = 3;
+UPDATE KLKBK SET PTYPE = 4, YEAR_ = 2016 WHERE ID = 5;
 UPDATE KLRPN SET FNAME = 'Департамент Росприроднадзора по Центральному федеральному округу' WHERE RPN_CODE = '050';
 
 INSERT INTO PAYMENT_TITLE (ID, KODP, REG, YEAR_, PQ, FORMTYPE, RPN_CODE, PAGENMB, NAME, VAL141_1, VAL141_2)

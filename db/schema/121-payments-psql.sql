@@ -266,14 +266,31 @@ BEGIN
       SUSPEND;
 END^
 
--- The shares of a payer's payment by medium (air stationary and mobile, water, waste, and the
--- bands) from its calculations for the period; none known yet: all 0.
+-- The shares of a payer's payment by medium and band from its fee accruals of the year and quarter
+-- in the territory (an OKATO or OKTMO prefix; none: every territory): AN1, AS1, AN2, AS2, AL3 and
+-- AS3 of those rows, each as its part of their sum; all 0 when the accruals split nothing.
 CREATE PROCEDURE PAYMENT_GETINFO (PINN VARCHAR(12), POKATO VARCHAR(11), PYEAR INTEGER, PQ INTEGER)
 RETURNS (SHARE1 DOUBLE PRECISION, SHARE2 DOUBLE PRECISION, SHARE3 DOUBLE PRECISION, SHARE4 DOUBLE PRECISION,
   SHARE5 DOUBLE PRECISION, SHARE6 DOUBLE PRECISION)
 AS
+DECLARE VARIABLE TOTAL DOUBLE PRECISION;
 BEGIN
-  SHARE1 = 0; SHARE2 = 0; SHARE3 = 0; SHARE4 = 0; SHARE5 = 0; SHARE6 = 0;
+  SELECT COALESCE(SUM(AN1), 0), COALESCE(SUM(AS1), 0), COALESCE(SUM(AN2), 0), COALESCE(SUM(AS2), 0),
+         COALESCE(SUM(AL3), 0), COALESCE(SUM(AS3), 0)
+    FROM PAYMENT_ARRIVAL
+   WHERE INN = :PINN AND DTURNS = 1 AND COALESCE(APPTYPE, 0) = 1 AND PYEAR = :PYEAR AND PQ = :PQ
+     AND COALESCE(RETREC, 0) <> 10 AND COALESCE(OKATO, '') STARTING WITH COALESCE(TRIM(:POKATO), '')
+    INTO :SHARE1, :SHARE2, :SHARE3, :SHARE4, :SHARE5, :SHARE6;
+  TOTAL = SHARE1 + SHARE2 + SHARE3 + SHARE4 + SHARE5 + SHARE6;
+  IF (TOTAL = 0) THEN
+  BEGIN
+    SHARE1 = 0; SHARE2 = 0; SHARE3 = 0; SHARE4 = 0; SHARE5 = 0; SHARE6 = 0;
+  END
+  ELSE
+  BEGIN
+    SHARE1 = SHARE1 / TOTAL; SHARE2 = SHARE2 / TOTAL; SHARE3 = SHARE3 / TOTAL;
+    SHARE4 = SHARE4 / TOTAL; SHARE5 = SHARE5 / TOTAL; SHARE6 = SHARE6 / TOTAL;
+  END
   SUSPEND;
 END^
 

@@ -8,8 +8,12 @@
 
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/db/DatabaseSetup.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/TestPaths.h"
 
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 class FeeFixture : public ::testing::Test
@@ -63,6 +67,23 @@ public:
         DBUser = QStringLiteral("SYSDBA");
         DBPassword = QStringLiteral("masterkey");
         feecalc::OpenFeeData();
+    }
+
+    // Runs Body with the data module on a fresh demo database, then goes back to the test database.
+    static void OnDemoDatabase(const std::function<void()>& body)
+    {
+        QTemporaryDir folder;
+        const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+        ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+        while (feecalc::DM)
+            feecalc::CloseFeeData();
+        const QString testDatabase = DBName;
+        DBName = demo;
+        feecalc::OpenFeeData();
+        body();
+        while (feecalc::DM)
+            feecalc::CloseFeeData();
+        DBName = testDatabase;
     }
 
     static TempDatabase* Database;

@@ -311,35 +311,26 @@ TEST_F(PaymentFormTest, CalculationPeriodDialog)
 // The demo enterprise's fee of this year: its two wastes, the movement of the year and the totals.
 TEST_F(PaymentFormTest, DemoEnterpriseFeeShows)
 {
-    QTemporaryDir folder;
-    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
-    while (DM)
-        CloseFeeData();
-    const QString testDatabase = DBName;
-    DBName = demo;
-    OpenFeeData();
-    FS.Kodp = QStringLiteral("0000001");
-    FS.Region = QStringLiteral("50");
-    FS.Year = QString::number(QDate::currentDate().year());
-    {
-        TPaymentForm form(nullptr, 0, 5);
-        form.resize(1280, 800);
-        form.show();
-        QApplication::processEvents();
-        EXPECT_EQ(form.Permits->FieldByName(QStringLiteral("LIMN"))->AsString(), QStringLiteral("50-0116-Л"));
-        EXPECT_EQ(form.Payments->RecordCount(), 2);
-        EXPECT_EQ(form.Payments->FieldByName(QStringLiteral("KTV"))->AsString(), QStringLiteral("30531101424"));
-        EXPECT_EQ(form.Facts->RecordCount(), 1);
-        EXPECT_EQ(form.WasteTotals.value(12)->text(), QStringLiteral("9749,04"));   // the fabric cuttings' year
-        EXPECT_EQ(form.FactoryTotals.value(12)->text(), QStringLiteral("25400,56"));   // with the office waste
-        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
-            form.grab().save(shots + QStringLiteral("/fees-waste-payment.png"));
-        form.close();
-    }
-    while (DM)
-        CloseFeeData();
-    DBName = testDatabase;
+    OnDemoDatabase([] {
+        FS.Kodp = QStringLiteral("0000001");
+        FS.Region = QStringLiteral("50");
+        FS.Year = QString::number(QDate::currentDate().year());
+        {
+            TPaymentForm form(nullptr, 0, 5);
+            form.resize(1280, 800);
+            form.show();
+            QApplication::processEvents();
+            EXPECT_EQ(form.Permits->FieldByName(QStringLiteral("LIMN"))->AsString(), QStringLiteral("50-0116-Л"));
+            EXPECT_EQ(form.Payments->RecordCount(), 2);
+            EXPECT_EQ(form.Payments->FieldByName(QStringLiteral("KTV"))->AsString(), QStringLiteral("30531101424"));
+            EXPECT_EQ(form.Facts->RecordCount(), 1);
+            EXPECT_EQ(form.WasteTotals.value(12)->text(), QStringLiteral("9749,04"));   // the fabric cuttings' year
+            EXPECT_EQ(form.FactoryTotals.value(12)->text(), QStringLiteral("25400,56"));   // with the office waste
+            if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
+                form.grab().save(shots + QStringLiteral("/fees-waste-payment.png"));
+            form.close();
+        }
+    });
 }
 
 }   // namespace

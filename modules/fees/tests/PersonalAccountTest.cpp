@@ -255,41 +255,32 @@ TEST_F(PersonalAccountTest, CopyWarnsOfTheRepeatedPayment)
 // The demo enterprise's account of this year on the demo database (and its picture for docs/).
 TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
 {
-    QTemporaryDir folder;
-    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
-    while (DM)
-        CloseFeeData();
-    const QString testDatabase = DBName;
-    DBName = demo;
-    OpenFeeData();
-    FS.Kodp = QStringLiteral("0000001");
-    FS.Region = QStringLiteral("50");
-    FS.Year = QString::number(QDate::currentDate().year());
-    OpenAccount([](TPersonalAccountWnd* window) {
-        EXPECT_EQ(window->OKATOEdit->text(), QStringLiteral("46"));
-        EXPECT_GT(window->PaymentArrival->RecordCount(), 4);
-        EXPECT_TRUE(window->Totals.Debit > Currency());
-        EXPECT_TRUE(window->Totals.Credit > Currency());
-        // the act by the 2019 order names the region's authority and its official
-        TAccountPrintInput act;
-        act.Region = FS.Region;
-        act.Inn = window->Card.Inn;
-        act.Start = window->PeriodStart;
-        act.End = window->PeriodEnd;
-        const QStringList lines = Act2019Variables(act);
-        EXPECT_TRUE(lines.contains(QStringLiteral("_ДолдностноеЛицо=Руководитель департамента Смирнов Алексей Викторович")));
-        EXPECT_TRUE(lines.contains(QStringLiteral("_РПН=Департамент Росприроднадзора по Центральному федеральному округу")));
-        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
-            window->setWindowState(Qt::WindowNoState);
-            window->resize(1280, 720);
-            QApplication::processEvents();
-            window->grab().save(shots + QStringLiteral("/fees-personal-account.png"));
-        }
+    OnDemoDatabase([] {
+        FS.Kodp = QStringLiteral("0000001");
+        FS.Region = QStringLiteral("50");
+        FS.Year = QString::number(QDate::currentDate().year());
+        OpenAccount([](TPersonalAccountWnd* window) {
+            EXPECT_EQ(window->OKATOEdit->text(), QStringLiteral("46"));
+            EXPECT_GT(window->PaymentArrival->RecordCount(), 4);
+            EXPECT_TRUE(window->Totals.Debit > Currency());
+            EXPECT_TRUE(window->Totals.Credit > Currency());
+            // the act by the 2019 order names the region's authority and its official
+            TAccountPrintInput act;
+            act.Region = FS.Region;
+            act.Inn = window->Card.Inn;
+            act.Start = window->PeriodStart;
+            act.End = window->PeriodEnd;
+            const QStringList lines = Act2019Variables(act);
+            EXPECT_TRUE(lines.contains(QStringLiteral("_ДолдностноеЛицо=Руководитель департамента Смирнов Алексей Викторович")));
+            EXPECT_TRUE(lines.contains(QStringLiteral("_РПН=Департамент Росприроднадзора по Центральному федеральному округу")));
+            if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+                window->setWindowState(Qt::WindowNoState);
+                window->resize(1280, 720);
+                QApplication::processEvents();
+                window->grab().save(shots + QStringLiteral("/fees-personal-account.png"));
+            }
+        });
     });
-    while (DM)
-        CloseFeeData();
-    DBName = testDatabase;
 }
 
 TEST_F(PersonalAccountTest, ScheduleDatesNewRowsInThePeriodAndKeepsActualRepaymentsReadOnly)

@@ -1,6 +1,9 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/payments/AdminWRWnd.h"
+#include "modules/fees/ui/payments/CertifWnd.h"
+#include "modules/fees/ui/payments/PArrivalWnd.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/AddFieldsWnd.h"
@@ -26,6 +29,9 @@ TOpenerTable& FeeOpeners()
         RegisterIndexationWindow(built);
         RegisterAddFieldsWindow(built);
         RegisterPersonalAccountWindow(built);
+        RegisterPArrivalWindow(built);
+        RegisterAdminWRWindow(built);
+        RegisterCertifWindow(built);
         return built;
     }();
     return table;

@@ -10,8 +10,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/sheet/Workbook.h"
-#include "platform/sheet/XlsxWriter.h"
-#include "platform/sheet/testing/XlsTestWriter.h"
+#include "platform/sheet/testing/TestWorkbook.h"
 #include "platform/text/Exception.h"
 
 #include <QTemporaryDir>
@@ -47,17 +46,7 @@ protected:
     const TWorksheet& sheet(const TRows& rows)
     {
         const QString file = folder.filePath(QStringLiteral("sheet%1").arg(++files) + Extension);
-        if (Extension == QLatin1String(".xls")) {
-            EXPECT_TRUE(WriteXlsWorkbook(file, {{QStringLiteral("Лист1"), rows}}));
-        } else {
-            TXlsxWriter writer(file);
-            writer.AddSheet(QStringLiteral("Лист1"));
-            for (size_t r = 0; r < rows.size(); ++r)
-                for (int c = 0; c < rows[r].size(); ++c)
-                    if (!rows[r][c].isEmpty())
-                        writer.WriteText(int(r) + 1, c + 1, rows[r][c]);
-            writer.Close();
-        }
+        EXPECT_TRUE(WriteTestWorkbook(file, rows));
         workbook = std::make_unique<TWorkbook>();
         workbook->Open(file);
         return workbook->ActiveSheet();

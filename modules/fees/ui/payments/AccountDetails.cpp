@@ -41,14 +41,6 @@ const char* const Media[] = {"Плата за выбросы ЗВ, руб.:", "�
 const char* const SplitColumns[] = {"AN", "AL", "AS"};   // within norms, within limits, over limits
 const char* const PrivilegeColumns[] = {"PRLG", "SUMMLG", "SUMMFB"};
 
-QWidget* Page(QTabWidget* tabs, const QString& caption, QLayout* layout)
-{
-    auto* page = new QWidget(tabs);
-    page->setLayout(layout);
-    tabs->addTab(page, caption);
-    return page;
-}
-
 Currency Money(TkvIBDataSet* rows, const QString& field)
 {
     return Currency::FromDouble(rows->FieldByName(field)->AsFloat());
@@ -97,7 +89,7 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     purpose->addRow(QStringLiteral("Примечание:"), edit("NOTE"));
     if (addInfo)
         purpose->addRow(QStringLiteral("Дополнительная информация о плательщике:"), addInfo);
-    Page(this, QStringLiteral("Назначение"), purpose);
+    AddTabPage(this, QStringLiteral("Назначение"), purpose);
 
     // "Реквизиты"
     auto* details = new QFormLayout;
@@ -116,7 +108,7 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     details->addRow(QStringLiteral("Счет получателя:"), edit("ACOUNTP"));
     details->addRow(QStringLiteral("БИК получателя:"), edit("BIKP"));
     details->addRow(QStringLiteral("Корр. счет получателя:"), edit("AKCOUNTP"));
-    Page(this, QStringLiteral("Реквизиты"), details);
+    AddTabPage(this, QStringLiteral("Реквизиты"), details);
 
     // "Распределение по средам"
     auto* split = new QGridLayout;
@@ -166,7 +158,7 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     SplitTotal = Named(new QLabel(this), "SplitTotal");
     split->addWidget(new QLabel(QStringLiteral("Итого:"), this), 5, 0);
     split->addWidget(SplitTotal, 5, 1, 1, 3);
-    Page(this, QStringLiteral("Распределение по средам"), split);
+    AddTabPage(this, QStringLiteral("Распределение по средам"), split);
 
     // "Администрирование"
     auto* admin = new QFormLayout;
@@ -190,20 +182,20 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
                 if (OnClearStatus)
                     OnClearStatus();
             }));
-    Page(this, QStringLiteral("Администрирование"), admin);
+    AddTabPage(this, QStringLiteral("Администрирование"), admin);
 
     // "Итоги" and "Детализация"
     auto* totals = new QVBoxLayout;
     TotalsLabel = Named(new QLabel(this), "DetailsTotals");
     totals->addWidget(TotalsLabel);
     totals->addStretch(1);
-    Page(this, QStringLiteral("Итоги"), totals);
+    AddTabPage(this, QStringLiteral("Итоги"), totals);
     auto* dates = new QFormLayout;
     dates->addRow(QStringLiteral("Дата транзакции:"), edit("PDATE", true));
     dates->addRow(QStringLiteral("Дата выписки:"), edit("ZF_DATE", true));
     dates->addRow(QStringLiteral("Дата уведомления:"), edit("UF_DATE", true));
     dates->addRow(QStringLiteral("Дата выгрузки:"), edit("VT_DATE", true));
-    Page(this, QStringLiteral("Детализация"), dates);
+    AddTabPage(this, QStringLiteral("Детализация"), dates);
 
     const bool editable = !FS.ReadOnly;
     for (QWidget* editor : std::initializer_list<QWidget*>{KindBox, QuarterBox, OffsetBox, NoticeBox, PayerStatusBox})

@@ -1,7 +1,10 @@
 #pragma once
-// A child widget of a dialog named after its component, so tests and screenshots find it.
+// A child widget of a dialog named after its component, so tests and screenshots find it, and the
+// pages of tab widgets.
 
+#include <QLayout>
 #include <QString>
+#include <QTabWidget>
 
 namespace feecalc {
 
@@ -10,6 +13,15 @@ Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+// A page of the tab widget laid out by Layout.
+inline QWidget* AddTabPage(QTabWidget* tabs, const QString& caption, QLayout* layout)
+{
+    auto* page = new QWidget(tabs);
+    page->setLayout(layout);
+    tabs->addTab(page, caption);
+    return page;
 }
 
 }   // namespace feecalc
