@@ -48,8 +48,8 @@ TEST_F(HydrouseLibrary, ShowDispatchesTheTaskString)
     bound<SetParamFunc>("SetParam")("YEAR", "2021");
     show(QStringLiteral("4;1;0"));
     EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("PickSystemForWaterUse(0, 3, , 0000009, 77, 2021)")});
-    show(QStringLiteral("5"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowPrMain(0000001, 50, 2024)")});
+    show(QStringLiteral("1"));
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterUse()")});
 
     for (const char* nothing : {"218", "261"}) {
         EXPECT_EQ(show(QString::fromLatin1(nothing)), 0);

@@ -5,6 +5,7 @@
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrJUW_N.h"
+#include "modules/water/ui/WPrMain.h"
 #include "modules/water/ui/WPrV.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -69,6 +70,10 @@ TOpenerTable& Openers()
         });
         openers.Register(QStringLiteral("ShowJournals903"), [](const QVariantList& args) {
             ShowWaterJournals903(args.value(0).toInt(), args.value(3).toString(), args.value(2).toInt() != 0);
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowPrMain"), [](const QVariantList& args) {
+            ShowPrMain(args.value(0).toString(), args.value(1).toString(), args.value(2).toInt());
             return QVariant(1);
         });
         for (const char* name : {"ShowBaths", "PrintBaths"})
@@ -187,7 +192,7 @@ void PrintTemplate(const QString& templateName, const QStringList* variables, co
             const QStringList lines = ReportTextLines(variablesText);
             AddContextReportVariables(PredprName, &lines);
         }
-    });
+    }, QStringLiteral("Сообщение"), -1, rows ? QStringLiteral("Отсутствует файл шаблона: ") : QString());
 }
 
 void ShowOtherModuleTask(const QString& libraryName, const QString& task, bool readOnly, const QString& extra)
