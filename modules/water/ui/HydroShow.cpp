@@ -6,6 +6,7 @@
 #include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrJUW_N.h"
 #include "modules/water/ui/WPrMain.h"
+#include "modules/water/ui/WPrN.h"
 #include "modules/water/ui/WPrV.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -74,6 +75,14 @@ TOpenerTable& Openers()
         });
         openers.Register(QStringLiteral("ShowPrMain"), [](const QVariantList& args) {
             ShowPrMain(args.value(0).toString(), args.value(1).toString(), args.value(2).toInt());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowProductNorms"), [](const QVariantList&) {
+            ShowProductNorms(2);
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("PrintProductNormTable"), [](const QVariantList& args) {
+            ShowProductNorms(args.value(0).toInt());
             return QVariant(1);
         });
         for (const char* name : {"ShowBaths", "PrintBaths"})
@@ -182,10 +191,17 @@ void SendChangeNotice(const QString& table, const QString& kodp, const QString& 
 void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,
                    TDataSet* rows)
 {
+    PrintTemplate(templateName, variables, variablesText, rows ? QList<TDataSet*>{rows} : QList<TDataSet*>{});
+}
+
+void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,
+                   const QList<TDataSet*>& dataSets)
+{
+    const bool rows = !dataSets.isEmpty();
     PrintReportTemplate(templateName, TemplateQueries, [&] {
-        if (rows) {
-            rows->First();
-            AddReportDataSet(rows, 1, false);
+        for (int i = 0; i < dataSets.size(); ++i) {
+            dataSets[i]->First();
+            AddReportDataSet(dataSets[i], i + 1, false);
         }
         AddContextReportVariables(PredprName, variables);
         if (!variablesText.isEmpty()) {

@@ -45,6 +45,9 @@ void SendChangeNotice(const QString& table, const QString& kodp, const QString& 
 // path, whatever the engine's error was.
 void PrintTemplate(const QString& templateName, const QStringList* variables = nullptr,
                    const QString& variablesText = QString(), TDataSet* rows = nullptr);
+// The same with the data sets 1, 2, ... of the template.
+void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,
+                   const QList<TDataSet*>& dataSets);
 
 // Runs Task of another module library (loaded from the module folder for the call; nothing when it
 // is missing) with the module's account and context.
