@@ -7,6 +7,7 @@
 #include "modules/water/ui/WPrJUW_N.h"
 #include "modules/water/ui/WPrMain.h"
 #include "modules/water/ui/WPrN.h"
+#include "modules/water/ui/WPrP.h"
 #include "modules/water/ui/WPrV.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -83,6 +84,10 @@ TOpenerTable& Openers()
         });
         openers.Register(QStringLiteral("PrintProductNormTable"), [](const QVariantList& args) {
             ShowProductNorms(args.value(0).toInt());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowWaterPassport"), [](const QVariantList& args) {
+            ShowWaterPassport(args.value(0).toInt());
             return QVariant(1);
         });
         for (const char* name : {"ShowBaths", "PrintBaths"})

@@ -256,12 +256,7 @@ TFWPrN::TFWPrN(QObject* caller) : TVestraForm(caller)
 TFWPrN::~TFWPrN()
 {
     try {
-        PostAndCommit(*potr, false);
-        PostAndCommit(*otv, false);
-        PostAndCommit(*prod);
-        otv->Close();
-        potr->Close();
-        prod->Close();
+        closeData();
         prod1->Close();
     } catch (...) {
     }
@@ -269,6 +264,16 @@ TFWPrN::~TFWPrN()
     for (TDataSource* source : {prodSource_, balanceSource_, potrSource_, otvSource_})
         delete source;
     delete prod1;
+}
+
+void TFWPrN::closeData()
+{
+    PostAndCommit(*potr, false);
+    PostAndCommit(*otv, false);
+    PostAndCommit(*prod);
+    otv->Close();
+    potr->Close();
+    prod->Close();
 }
 
 bool TFWPrN::balanceShown() const
@@ -284,12 +289,7 @@ QString TFWPrN::currentProduct() const
 
 void TFWPrN::OpenEnterprise(const QString& kodp, const QString& region)
 {
-    PostAndCommit(*potr, false);
-    PostAndCommit(*otv, false);
-    PostAndCommit(*prod);
-    otv->Close();
-    potr->Close();
-    prod->Close();
+    closeData();
     SetWorkContext(kodp, region, Year());
     CurKODP = kodp;
     CurRegion = region;
@@ -552,18 +552,7 @@ void ShowProductNorms(int task)
         delete window;
         return;
     }
-    QPointer<TFWPrN> docked = window;
-    TRFormObj& navigator = DockingNavigator(window);
-    auto* service = new QMenu(QStringLiteral("Сервис"), window);
-    QAction* transfer = service->addAction(QStringLiteral("Перенос"));
-    transfer->setToolTip(QStringLiteral("Перенос данных прошлого года"));
-    QObject::connect(transfer, &QAction::triggered, window, ShowingErrors(window, [docked] {
-                         if (docked)
-                             docked->Transfer();
-                     }));
-    navigator.DropDownMenu = service;
-    navigator.Execute();
-    delete docked.data();
+    RunDockedWithTransfer(window);
 }
 
 }   // namespace hydrouse

@@ -60,6 +60,7 @@ public:
     QPlainTextEdit* GostName;
 
 private:
+    void closeData();
     void openNorms();
     void normsAfterScroll(TkvIBDataSet* norms, TKVGrid* grid);
     QString currentProduct() const;
