@@ -10,6 +10,7 @@
 #include "platform/text/Exception.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -81,14 +82,21 @@ QStringList ReportTextLines(const QString& text)
 }
 
 void PrintReportTemplate(const QString& templateName, TQueryCallback queries, const std::function<void()>& addVariables,
-                         const QString& errorCaption, int sheetIndex)
+                         const QString& errorCaption, int sheetIndex, const QString& failureText)
 {
     if (!ReportLibraryHandle)
         LoadReportLibrary(ProgramPath);
-    if (templateName.isEmpty() || NewReportForm() == 0)
+    if (templateName.isEmpty())
+        return;
+    const QString fileName = GetTemplatesFolder() + templateName;
+    // the engine would open an empty report over a missing file
+    if (!failureText.isEmpty() && !QFileInfo::exists(fileName)) {
+        QMessageBox::information(nullptr, errorCaption, failureText + fileName);
+        return;
+    }
+    if (NewReportForm() == 0)
         return;
     try {
-        const QString fileName = GetTemplatesFolder() + templateName;
         ReportQueryCallback = queries;
         auto unregister = qScopeGuard([] {
             ReportQueryCallback = nullptr;
@@ -101,7 +109,7 @@ void PrintReportTemplate(const QString& templateName, TQueryCallback queries, co
         ReleaseReportForm(true);
     } catch (...) {
         ReleaseReportForm(true);
-        const QString message = ExceptionMessage(std::current_exception());
+        const QString message = failureText.isEmpty() ? ExceptionMessage(std::current_exception()) : failureText + fileName;
         QMessageBox::information(nullptr, errorCaption, message);
     }
 }

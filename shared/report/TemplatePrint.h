@@ -17,10 +17,13 @@ class TParam;
 // Binds the engine when needed; nothing more for an empty name. Otherwise a report form is made
 // (the engine's own message when it is missing), Queries answers the template's queries while
 // AddVariables and the loading run, and the report is shown modally and freed. Errors are shown in
-// a box captioned ErrorCaption, not raised. A sheet index from 0 loads only that sheet.
+// a box captioned ErrorCaption, not raised: as their message, or with a FailureText as that text
+// followed by the template's full path (a missing file then also, before the engine makes a form).
+// A sheet index from 0 loads only that sheet.
 void PrintReportTemplate(const QString& templateName, TQueryCallback queries,
                          const std::function<void()>& addVariables,
-                         const QString& errorCaption = QStringLiteral("Сообщение"), int sheetIndex = -1);
+                         const QString& errorCaption = QStringLiteral("Сообщение"), int sheetIndex = -1,
+                         const QString& failureText = QString());
 // "_Предприятие" = Enterprise, "_Год", "KODP", "YEAR_" and "REG" of the module's context, then the
 // Name=Value lines of Variables.
 void AddContextReportVariables(const QString& enterprise, const QStringList* variables);

@@ -8,10 +8,14 @@
 #include "modules/water/ui/WPrV.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/testing/TestPaths.h"
 
 #include "platform/data/Field.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QToolButton>
 
 using namespace hydrouse;
@@ -124,6 +128,20 @@ TEST_F(BathsWindow, TransferCopiesTheLatestEarlierYear)
                                  0),
               3);
     EXPECT_EQ(BathPrintRows(kodp, QStringLiteral("5001"), 2025), BathPrintRows(kodp, QStringLiteral("5001"), 2023));
+}
+
+TEST_F(BathsWindow, AMissingTemplateIsNamed)
+{
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    TFWPrV& w = open();
+    answering([&] {
+        w.Print();
+        return 0;
+    });
+    UnloadReportLibrary();
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes[0].startsWith(QStringLiteral("Сообщение|Отсутствует файл шаблона: "))) << qPrintable(Boxes[0]);
+    EXPECT_TRUE(Boxes[0].endsWith(QStringLiteral("EP_T44.dbr"))) << qPrintable(Boxes[0]);
 }
 
 }   // namespace

@@ -40,16 +40,16 @@ TEST_F(HydrouseLibrary, TaskNumbersAndYears)
 
 TEST_F(HydrouseLibrary, ShowDispatchesTheTaskString)
 {
-    EXPECT_EQ(show(QStringLiteral("4201;1;1;X;Y")), 0);
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterPassport(2024)")});
+    EXPECT_EQ(show(QStringLiteral("1;1;1;X;Y")), 0);
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterUse()")});
 
     bound<SetFactoryFunc>("SetFactory")("0000009");
     bound<SetParamFunc>("SetParam")("reg", "77");
     bound<SetParamFunc>("SetParam")("YEAR", "2021");
     show(QStringLiteral("4;1;0"));
     EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("PickSystemForWaterUse(0, 3, , 0000009, 77, 2021)")});
-    show(QStringLiteral("5"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowPrMain(0000001, 50, 2024)")});
+    show(QStringLiteral("3;1;0;R"));   // not task 4: the call's own context
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("PickSystemForWaterUse(3, 2, R, 0000001, 50, 2024)")});
 
     for (const char* nothing : {"218", "261"}) {
         EXPECT_EQ(show(QString::fromLatin1(nothing)), 0);
@@ -65,8 +65,8 @@ TEST_F(HydrouseLibrary, FailuresAreShownAndTheModuleDataClosed)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes.first().startsWith(QStringLiteral("Ошибка|"))) << qPrintable(Boxes.first());
     // the failed use was given back: the next Show connects to the right database
-    show(QStringLiteral("4201"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterPassport(2024)")});
+    show(QStringLiteral("1"));
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterUse()")});
     EXPECT_EQ(bound<SetHandleFunc>("SetHandle")(nullptr), 0);
 }
 

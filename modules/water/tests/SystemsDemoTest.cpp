@@ -1,14 +1,17 @@
-// The water windows on the demo database: the demo enterprise's systems, its journal and its
-// journal of order No. 903 (their pictures go under docs/ with VESTRA_SCREENSHOTS=docs).
+// The water windows on the demo database: the demo enterprise's systems, its journal, its journal
+// of order No. 903 and its structure (their pictures go under docs/ with VESTRA_SCREENSHOTS=docs).
 
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrJUW_N.h"
+#include "modules/water/ui/WPrMain.h"
 #include "modules/water/ui/WPrS.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
+#include "shared/forms/DTree.h"
 
 #include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -127,6 +131,34 @@ TEST_F(SystemsDemo, TheDemoEnterprisesJournalOfOrder903IsFormed)
             window.resize(1100, 680);
             QApplication::processEvents();
             window.grab().save(shots + QStringLiteral("/water-journals-903.png"));
+        }
+    }
+}
+
+TEST_F(SystemsDemo, TheDemoEnterprisesStructureIsShown)
+{
+    {
+        TWPrMain window;
+        window.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), QDate::currentDate().year());
+        window.SchemaSync();
+        QTreeWidgetItem* root = window.PR->topLevelItem(0);
+        ASSERT_EQ(root->childCount(), 3);
+        EXPECT_EQ(root->child(0)->child(0)->text(0), QStringLiteral("Хозяйственно-бытовые нужды"));
+        QTreeWidgetItem* workshop = root->child(2);
+        EXPECT_EQ(workshop->text(0), QStringLiteral("Механический цех"));
+        window.PR->setCurrentItem(workshop);
+        window.TabControl1->setCurrentIndex(1);
+        QStringList names;
+        for (window.WP_POTR->First(); !window.WP_POTR->Eof(); window.WP_POTR->Next())
+            names << window.WP_POTR->FieldByName(QStringLiteral("OBJNAME"))->DisplayText();
+        EXPECT_EQ(names, (QStringList{"Ванна обезжиривания ВО-1 Инв №701", "Ванна промывки ВП-2 Инв №702"}));
+        window.WP_POTR->First();
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            root->setExpanded(true);
+            window.showNormal();
+            window.resize(1280, 720);
+            QApplication::processEvents();
+            window.grab().save(shots + QStringLiteral("/water-structure.png"));
         }
     }
 }

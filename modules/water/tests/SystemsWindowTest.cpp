@@ -15,6 +15,7 @@
 #include "platform/data/Field.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
 

@@ -5,6 +5,9 @@
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrJUW_N.h"
+#include "modules/water/ui/WPrMain.h"
+#include "modules/water/ui/WPrN.h"
+#include "modules/water/ui/WPrP.h"
 #include "modules/water/ui/WPrV.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -69,6 +72,22 @@ TOpenerTable& Openers()
         });
         openers.Register(QStringLiteral("ShowJournals903"), [](const QVariantList& args) {
             ShowWaterJournals903(args.value(0).toInt(), args.value(3).toString(), args.value(2).toInt() != 0);
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowPrMain"), [](const QVariantList& args) {
+            ShowPrMain(args.value(0).toString(), args.value(1).toString(), args.value(2).toInt());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowProductNorms"), [](const QVariantList&) {
+            ShowProductNorms(2);
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("PrintProductNormTable"), [](const QVariantList& args) {
+            ShowProductNorms(args.value(0).toInt());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowWaterPassport"), [](const QVariantList& args) {
+            ShowWaterPassport(args.value(0).toInt());
             return QVariant(1);
         });
         for (const char* name : {"ShowBaths", "PrintBaths"})
@@ -177,17 +196,24 @@ void SendChangeNotice(const QString& table, const QString& kodp, const QString& 
 void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,
                    TDataSet* rows)
 {
+    PrintTemplate(templateName, variables, variablesText, rows ? QList<TDataSet*>{rows} : QList<TDataSet*>{});
+}
+
+void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,
+                   const QList<TDataSet*>& dataSets)
+{
+    const bool rows = !dataSets.isEmpty();
     PrintReportTemplate(templateName, TemplateQueries, [&] {
-        if (rows) {
-            rows->First();
-            AddReportDataSet(rows, 1, false);
+        for (int i = 0; i < dataSets.size(); ++i) {
+            dataSets[i]->First();
+            AddReportDataSet(dataSets[i], i + 1, false);
         }
         AddContextReportVariables(PredprName, variables);
         if (!variablesText.isEmpty()) {
             const QStringList lines = ReportTextLines(variablesText);
             AddContextReportVariables(PredprName, &lines);
         }
-    });
+    }, QStringLiteral("Сообщение"), -1, rows ? QStringLiteral("Отсутствует файл шаблона: ") : QString());
 }
 
 void ShowOtherModuleTask(const QString& libraryName, const QString& task, bool readOnly, const QString& extra)

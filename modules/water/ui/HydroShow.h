@@ -41,9 +41,13 @@ void SendChangeNotice(const QString& table, const QString& kodp, const QString& 
 // A report-engine template of the templates folder, with the module's standard variables, then the
 // lines of Variables and of VariablesText; the template's queries take YEAR_, KODP and REG of the
 // module and any other parameter from the report variable of its name. Rows, when given, is the
-// template's data set 1.
+// template's data set 1; such a print fails with "Отсутствует файл шаблона: " and the template's
+// path, whatever the engine's error was.
 void PrintTemplate(const QString& templateName, const QStringList* variables = nullptr,
                    const QString& variablesText = QString(), TDataSet* rows = nullptr);
+// The same with the data sets 1, 2, ... of the template.
+void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,
+                   const QList<TDataSet*>& dataSets);
 
 // Runs Task of another module library (loaded from the module folder for the call; nothing when it
 // is missing) with the module's account and context.

@@ -493,19 +493,7 @@ void ShowBaths(int task)
         delete window;
         return;
     }
-    QPointer<TFWPrV> docked = window;
-    TRFormObj& navigator = DockingNavigator(window);
-    navigator.ShowFactory = true;
-    auto* service = new QMenu(QStringLiteral("Сервис"), window);
-    QAction* transfer = service->addAction(QStringLiteral("Перенос"));
-    transfer->setToolTip(QStringLiteral("Перенос данных прошлого года"));
-    QObject::connect(transfer, &QAction::triggered, window, ShowingErrors(window, [docked] {
-                         if (docked)
-                             docked->Transfer();
-                     }));
-    navigator.DropDownMenu = service;
-    navigator.Execute();
-    delete docked.data();
+    RunDockedWithTransfer(window, true);
 }
 
 }   // namespace hydrouse

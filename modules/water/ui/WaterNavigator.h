@@ -6,6 +6,9 @@
 #include "shared/nav/DockingNavigator.h"
 #include "shared/nav/RFormObj.h"
 
+#include "platform/ui/MessageBoxes.h"
+
+#include <QMenu>
 #include <QPointer>
 
 namespace hydrouse {
@@ -22,6 +25,26 @@ TRFormObj& DockingNavigator(Window* window)
             docked->OpenEnterprise(navigator.Factory, navigator.Region);
     };
     return navigator;
+}
+
+// Runs the window docked in its navigator, the navigator's menu "Сервис" holding "Перенос" (the
+// window's Transfer), and frees the window when the navigator closes.
+template <class Window>
+void RunDockedWithTransfer(Window* window, bool showFactory = false)
+{
+    QPointer<Window> docked = window;
+    TRFormObj& navigator = DockingNavigator(window);
+    navigator.ShowFactory = showFactory;
+    auto* service = new QMenu(QStringLiteral("Сервис"), window);
+    QAction* transfer = service->addAction(QStringLiteral("Перенос"));
+    transfer->setToolTip(QStringLiteral("Перенос данных прошлого года"));
+    QObject::connect(transfer, &QAction::triggered, window, ShowingErrors(window, [docked] {
+                         if (docked)
+                             docked->Transfer();
+                     }));
+    navigator.DropDownMenu = service;
+    navigator.Execute();
+    delete docked.data();
 }
 
 }   // namespace hydrouse

@@ -1,0 +1,22 @@
+-- The indicators of the product norm tables of water consumption (TIP 0) and discharge (TIP 1).
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (1, 0, 'Водопотребление, всего', 2, '0123');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (10, 0, 'Свежая вода', 1, '');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (20, 0, 'из поверхностных водных объектов', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (30, 0, 'из подземных водных объектов', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (60, 0, 'из систем водоснабжения других предприятий', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (70, 0, 'из городского водопровода', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (100, 0, 'Шахтные и карьерные воды', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (120, 0, 'Сточные воды других предприятий', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (130, 0, 'Ливневые и талые воды', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (600, 0, 'Оборотное водоснабжение', 2, '4');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (700, 0, 'Повторно-последовательное водоснабжение', 2, '4');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (1, 1, 'Водоотведение, всего', 2, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (10, 1, 'Сброс сточных вод', 1, '');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (20, 1, 'в системы канализации других предприятий', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (30, 1, 'в городскую канализацию', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (70, 1, 'в поверхностные водные объекты', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (80, 1, 'в том числе нормативно чистых', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (90, 1, 'нормативно очищенных', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (110, 1, 'недостаточно очищенных', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (140, 1, 'на рельеф местности и в накопители', 0, '012');
+INSERT INTO WP_VVPTO (ID, TIP, NAME, ZG, CHTO) VALUES (620, 1, 'Безвозвратные потери', 2, '4');

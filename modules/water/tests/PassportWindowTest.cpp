@@ -1,0 +1,113 @@
+// The water-management passport window on an embedded database: its one title row per enterprise
+// and region, and the section the tree's node prints, after the typed data are saved.
+
+#include "modules/water/tests/SystemsFixture.h"
+#include "modules/water/ui/WPrP.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/data/Field.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+using namespace hydrouse;
+
+namespace {
+
+class PassportWindow : public SystemsWindow
+{
+protected:
+    void SetUp() override
+    {
+        SystemsWindow::SetUp();
+        fill({"WP_TIT"}, {});
+        PassportSectionPrint() = [this](const QString& templateName, const QString& variable) {
+            printed << templateName + QLatin1Char('|') + variable;
+            contract = value("select NDOG from WP_TIT where KODP = '0000077' and REG = '5001'");
+        };
+    }
+    void TearDown() override
+    {
+        passport.reset();
+        PassportSectionPrint() = nullptr;
+        SystemsWindow::TearDown();
+    }
+    TFWPrP& open(const QString& kodp = QStringLiteral("0000077"), const QString& region = QStringLiteral("5001"))
+    {
+        passport = std::make_unique<TFWPrP>();
+        passport->SetWorkContext(kodp, region, 2024);
+        passport->OpenEnterprise(kodp, region);
+        return *passport;
+    }
+    // Prints the node with the absolute index, as a double click does.
+    void printNode(int index)
+    {
+        QTreeWidgetItemIterator it(passport->Sections);
+        for (int i = 0; i < index; ++i)
+            ++it;
+        passport->Sections->setCurrentItem(*it);
+        passport->actPrintExecute();
+    }
+    std::unique_ptr<TFWPrP> passport;
+    QStringList printed;
+    QString contract;
+};
+
+TEST_F(PassportWindow, OneTitleRowPerEnterpriseAndRegion)
+{
+    open();
+    EXPECT_EQ(value("select count(*) from WP_TIT"), QStringLiteral("1"));
+    EXPECT_EQ(value("select coalesce(NDOG, '') || coalesce(PNAZ_ISP, '') || KODP || REG from WP_TIT"),
+              QStringLiteral("00000775001"));
+    open();
+    open(QStringLiteral("0000077"), QStringLiteral("5002"));
+    EXPECT_EQ(value("select count(*) from WP_TIT where KODP = '0000077'"), QStringLiteral("2"));
+
+    TFWPrP& none = open(QString(), QStringLiteral("5001"));
+    EXPECT_FALSE(none.PageControl1->isEnabled());
+    EXPECT_FALSE(none.Title->Active());
+    EXPECT_EQ(value("select count(*) from WP_TIT"), QStringLiteral("2"));
+}
+
+TEST_F(PassportWindow, TheNodePrintsItsSectionAfterSaving)
+{
+    TFWPrP& w = open();
+    EXPECT_EQ(w.Sections->topLevelItemCount(), 9);
+    printNode(5);    // the group "Водопотребление"
+    EXPECT_TRUE(printed.isEmpty());
+    printNode(17);
+    EXPECT_EQ(printed, QStringList{QStringLiteral("Pvx_46.dbr|")});
+    printNode(25);
+    EXPECT_EQ(printed.last(), QStringLiteral("Pvx_Text.dbr|TITUL=Литература"));
+
+    w.Title->FieldByName(QStringLiteral("NDOG"))->SetText(QStringLiteral("17/24"));
+    printNode(0);
+    EXPECT_EQ(printed.last(), QStringLiteral("Pvx_Titl.dbr|"));
+    EXPECT_EQ(contract, QStringLiteral("17/24"));
+}
+
+TEST_F(PassportWindow, TheTitlePageReadsTheSavedRow)
+{
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    QFile::link(SourcePath(QStringLiteral("modules/water/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    PassportSectionPrint() = nullptr;
+    TFWPrP& w = open();
+    CurYear = 2024;
+    w.Title->FieldByName(QStringLiteral("NDOG"))->SetText(QStringLiteral("17/24"));
+    const QString pdf = folder.filePath(QStringLiteral("title.pdf"));
+    PrintShownReportInto(pdf);
+    printNode(0);
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    EXPECT_TRUE(PdfTextLines(pdf).join(QLatin1Char(' ')).contains(QStringLiteral("17/24")))
+        << qPrintable(PdfTextLines(pdf).join(QLatin1Char('\n')));
+}
+
+}   // namespace
