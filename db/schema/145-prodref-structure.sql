@@ -1,11 +1,15 @@
 -- The object structure of the production reference: the nodes' order among their siblings
--- (SPRSTRUC, in 066-waste-technology.sql; IDP the parent node), the names of processes and
--- operations (SPRTPRIO), what a raw material of a unit is used for, and the other flows of an
--- equipment unit: products, parts and semi-finished products, energy, discharges and waste.
+-- (SPRSTRUC, in 066-waste-technology.sql; IDP the parent node), the short names of objects and
+-- sections (KLOBJ), the names of processes and operations (SPRTPRIO), what a raw material of a
+-- unit is used for, and the other flows of an equipment unit: products, parts and semi-finished
+-- products, energy, discharges and waste.
 
 -- NUM: the node's position among its siblings, 0 for the first.
 ALTER TABLE SPRSTRUC ADD NUM INTEGER;
 CREATE INDEX IDX_SPRSTRUC2 ON SPRSTRUC (IDP);
+
+-- The short name of an object or section.
+ALTER TABLE KLOBJ ADD NAME VARCHAR(100);
 
 -- The process's or operation's name by its code.
 ALTER TABLE SPRTPRIO ADD NKTP COMPUTED BY ((SELECT FIRST 1 K.NAME FROM KLTO K WHERE K.KTP = SPRTPRIO.KTP));

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh database per test with one enterprise's object structure: site 9001, production 101 with
+// A database (one per suite, its rows written again for each test) with one enterprise's object
+// structure: site 9001, production 101 with
 // workshop 3 (units 12 and 13) and process 55 (Синтез), the free units 14 (no workshop) and 15
 // (workshop 4), and raw materials and products of units 12 and 13; another enterprise has a unit 12
 // of its own.
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 
 // Readable failure messages for texts.
@@ -25,12 +25,21 @@ class StructureFixture : public ::testing::Test
 public:
     static inline const QString K = QStringLiteral("0000009");
 
-protected:
-    std::unique_ptr<TempDatabase> Database;
+    static inline TempDatabase* Database = nullptr;
 
+    static void SetUpTestSuite() { Database = new TempDatabase; }
+    static void TearDownTestSuite()
+    {
+        delete Database;
+        Database = nullptr;
+    }
+
+protected:
     void SetUp() override
     {
-        Database = std::make_unique<TempDatabase>();
+        for (const char* table : {"B0002", "LIM_PROM", "PRODREF", "B0100", "KLOBJ", "KLTO", "SPRTPRIO", "SPRINV",
+                                  "SPRSTRUC", "SPRPSR", "SPRINVPS", "SPRRSY", "SPRPPR", "SPRPPRS", "RIZOZUR_UVURE"})
+            Database->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         for (const char* statement : {
                  "insert into B0002 (KOD, SNAZ, PNAZ) values ('0000009', 'Комбинат', 'АО \"Комбинат\"')",
                  "insert into B0002 (KOD, SNAZ) values ('0000008', 'Соседи')",
@@ -66,7 +75,7 @@ protected:
         Database->Transaction().Commit();
         prodref::MS = prodref::TModuleState();
         prodref::MS.Factory = K;
-        prodref::AcquireDataModule([this](prodref::TDM& dm) {
+        prodref::AcquireDataModule([](prodref::TDM& dm) {
             dm.ConnectAs(QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path());
         });
     }
@@ -74,7 +83,6 @@ protected:
     {
         while (prodref::DM)
             prodref::ReleaseDataModule();
-        Database.reset();
     }
 
     // The first value of the statement, through the module's own connection.
