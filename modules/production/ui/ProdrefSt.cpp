@@ -267,24 +267,24 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
           SrJumpAct);
     strip(QStringLiteral("Продукция:"), "Pr", pr, PrGrid, PrCaption, PrMarkAct, PrMarkAllAct, PrEnterAct, PrDeleteAct,
           PrJumpAct);
-    const std::pair<const char*, const char*> rawColumns[] = {
-        {"OKPS", "ОКП сырья"},     {"KOD34", "ОКПД2 сырья"},
-        {"KODTNVED", "Код ТН ВЭД"}, {"GOST", "ТУ, ГОСТ"},
-        {"NAMEGOST", "Наименование по ТУ, ГОСТ"}, {"NKEI", "Ед.изм."},
-        {"KL_OP", "Кл.оп."},       {"KOD_OV", "Код оп.в-ва"},
-        {"AGR", "Агр.сост."},      {"PRESS", "Давление,МПа"},
-        {"TEMPL", "Темп-ра,°С"},   {"KOLT", "К-во  в произ-ве"},
-        {"KOLS", "К-во  на складе"}, {"KOLTY", "Годовой расход"}};
-    for (const auto& [field, title] : rawColumns)
-        AddGridColumn(SrGrid, QLatin1String(field), QString::fromUtf8(title), QString(),
-                      QByteArray(field) != "AGR" && QByteArray(field) != "PRESS" && QByteArray(field) != "TEMPL" &&
-                          !QByteArray(field).startsWith("KOL"));
-    const std::pair<const char*, const char*> productColumns[] = {
-        {"OKP", "ОКП"},       {"KOD34", "ОКПД2"},   {"KODTNVED", "Код ТН ВЭД"}, {"GOST", "ТУ, ГОСТ"},
-        {"NAMEGOST", "Наименование по ТУ, ГОСТ"}, {"NKEI", "Ед.изм."}, {"PRMOSH", "Пр.мощность"},
-        {"KOLT", "Факт.выпуск"}};
-    for (const auto& [field, title] : productColumns)
-        AddGridColumn(PrGrid, QLatin1String(field), QString::fromUtf8(title), QString(), QByteArray(field) != "KOLT");
+    // Field, title, width; the quantities and the state of the material are what the user edits.
+    const std::tuple<const char*, const char*, int, bool> rawColumns[] = {
+        {"OKPS", "ОКП сырья", 70, true},          {"KOD34", "ОКПД2 сырья", 90, true},
+        {"KODTNVED", "Код ТН ВЭД", 80, true},     {"GOST", "ТУ, ГОСТ", 90, true},
+        {"NAMEGOST", "Наименование по ТУ, ГОСТ", 200, true}, {"NKEI", "Ед.изм.", 60, true},
+        {"KL_OP", "Кл.оп.", 45, true},            {"KOD_OV", "Код оп.в-ва", 70, true},
+        {"AGR", "Агр.сост.", 70, false},          {"PRESS", "Давление,МПа", 80, false},
+        {"TEMPL", "Темп-ра,°С", 75, false},       {"KOLT", "К-во  в произ-ве", 90, false},
+        {"KOLS", "К-во  на складе", 90, false},   {"KOLTY", "Годовой расход", 90, false}};
+    for (const auto& [field, title, width, readOnly] : rawColumns)
+        AddGridColumn(SrGrid, QLatin1String(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(width);
+    const std::tuple<const char*, const char*, int> productColumns[] = {
+        {"OKP", "ОКП", 70},         {"KOD34", "ОКПД2", 90},        {"KODTNVED", "Код ТН ВЭД", 80},
+        {"GOST", "ТУ, ГОСТ", 90},   {"NAMEGOST", "Наименование по ТУ, ГОСТ", 200}, {"NKEI", "Ед.изм.", 60},
+        {"PRMOSH", "Пр.мощность", 80}, {"KOLT", "Факт.выпуск", 90}};
+    for (const auto& [field, title, width] : productColumns)
+        AddGridColumn(PrGrid, QLatin1String(field), QString::fromUtf8(title), QString(), QByteArray(field) != "KOLT")
+            ->SetWidth(width);
     // The classification columns by the year: OKP up to 2015, OKPD2 from 2014.
     const int year = MS.CalendarYear();
     for (TKVGrid* grid : {SrGrid, PrGrid}) {
@@ -321,6 +321,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     splitter->addWidget(TR);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({340, 860});
     content->addWidget(splitter, 1);
 
     MarkAct->setVisible(MS.MultiSelect);
