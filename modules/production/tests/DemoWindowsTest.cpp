@@ -163,6 +163,12 @@ TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)
         window->SelectIndex(window->Tree.IndexOfId(QStringLiteral("907013")));   // the shop
         ASSERT_TRUE(window->sr->Locate(QStringLiteral("IDS"), QStringLiteral("907201"), {}));
         EXPECT_EQ(window->sr->FieldByName(QStringLiteral("KOLTY"))->AsFloat(), 48535);
+        // Deleting the site deletes the whole structure: the shop has no data for the navigator.
+        window->SelectIndex(1);
+        WhenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->done(QMessageBox::Ok); });
+        window->ToolButton16Click();
+        EXPECT_EQ(window->TR->Count(), 1);
+        EXPECT_FALSE(window->HasData(QStringLiteral("0000001002")));
         navigator->close();
     });
     delete OpenReferenceForm(QStringLiteral("SPRSTRUC"), QString(), QString(), false, false);
