@@ -2,8 +2,8 @@
 // A database (one per suite, its rows written again for each test) with one enterprise's object
 // structure: site 9001, production 101 with
 // workshop 3 (units 12 and 13) and process 55 (Синтез), the free units 14 (no workshop) and 15
-// (workshop 4), and raw materials and products of units 12 and 13; another enterprise has a unit 12
-// of its own.
+// (workshop 4), raw materials and products of units 12 and 13, a second material and a kind of
+// equipment; another enterprise has a unit 12 of its own.
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
@@ -38,7 +38,8 @@ protected:
     void SetUp() override
     {
         for (const char* table : {"B0002", "LIM_PROM", "PRODREF", "B0100", "KLOBJ", "KLTO", "SPRTPRIO", "SPRINV",
-                                  "SPRSTRUC", "SPRPSR", "SPRINVPS", "SPRRSY", "SPRPPR", "SPRPPRS", "RIZOZUR_UVURE"})
+                                  "SPRSTRUC", "SPRPSR", "SPRINVPS", "SPRRSY", "SPRPPR", "SPRPPRS", "KLOBOB",
+                                  "RIZOZUR_UVURE"})
             Database->Exec(QStringLiteral("delete from ") + QLatin1String(table));
         for (const char* statement : {
                  "insert into B0002 (KOD, SNAZ, PNAZ) values ('0000009', 'Комбинат', 'АО \"Комбинат\"')",
@@ -63,6 +64,8 @@ protected:
                  "insert into SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) values (9205, '0000009', 9203, 6, '13', 1)",
                  "insert into SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) values (9206, '0000009', 9202, 5, '9101', 1)",
                  "insert into SPRPSR (ID, KODP, OKP, GOST, NAMEGOST, VES) values (9301, '0000009', '027110', 'ГОСТ 5542', 'Газ природный', 0.5)",
+                 "insert into SPRPSR (ID, KODP, GOST, NAMEGOST) values (9302, '0000009', 'ГОСТ 9293', 'Азот')",
+                 "insert into KLOBOB (KODP, KOB, NAME, MAR) values ('0000009', 5, 'Реактор', 'Р-5')",
                  "insert into SPRINVPS (ID, ID1, KODP, IN_, IDS, AGR, PRESS, TEMPL, KOLT, KOLS) values (9311, 9204, '0000009', '12', 9301, 'газ', 3, 10, 1, 4)",
                  "insert into SPRINVPS (ID, ID1, KODP, IN_, IDS, AGR, PRESS, TEMPL, KOLT, KOLS) values (9312, 9205, '0000009', '13', 9301, 'газ', 5, 20, 2, 6)",
                  "insert into SPRRSY (ID, YEAR_, KOLT, KOLS) values (9311, 2019, 30, 40)",

@@ -5,6 +5,8 @@
 #include "StructureFixture.h"
 
 #include "modules/production/ui/ProdrefO.h"
+#include "modules/production/ui/ProdrefOb.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefWt.h"
 
@@ -208,6 +210,30 @@ TEST_F(StructureWindowTest, UnitsChosenInTheEquipmentPickerHangUnderTheNodeWithT
     EXPECT_EQ(window.TR->Item(7)->parent(), window.TR->Item(6));
     EXPECT_EQ(Value(QStringLiteral("select kpp||'|'||idktp||'|'||idpp from sprinv where kodp=? and in_='14'"), {K}),
               QStringLiteral("101|9101|9001"));
+}
+
+TEST_F(StructureWindowTest, AtAUnitTheClassifiersChooseTheRowsMaterialAndTheUnitsKind)
+{
+    TFProdrefSt window;
+    window.OpenForFactory();
+    Show(window);
+    ClickItem(window, 4);   // unit 12
+    WhenModal([](QWidget*) {
+        auto* materials = Find<TFProdrefSr>();
+        ASSERT_NE(materials, nullptr);
+        ASSERT_TRUE(materials->sr->Locate(QStringLiteral("ID"), QStringLiteral("9302"), {}));
+        materials->ToolButton10Click();
+    });
+    Press(window.SrClassifierAct);
+    EXPECT_EQ(Value(QStringLiteral("select ids from sprinvps where id=9311")), QStringLiteral("9302"));
+    EXPECT_EQ(window.sr->FieldByName(QStringLiteral("NAMEGOST"))->AsString(), QStringLiteral("Азот"));
+    WhenModal([](QWidget*) {
+        auto* kinds = Find<TFProdrefOb>();
+        ASSERT_NE(kinds, nullptr);
+        kinds->ToolButton2Click();
+    });
+    QTest::mouseClick(window.SourceButton, Qt::LeftButton);
+    EXPECT_EQ(window.TR->Item(4)->text(0), QStringLiteral("Реактор Р-5 Инв.№ 12"));
 }
 
 TEST_F(StructureWindowTest, TheWeightIsTheUnitWeightTimesTheCountTyped)

@@ -394,26 +394,11 @@ void TFProdrefO::MarkDownToCurrent()
     RepaintMarks();
 }
 
-std::optional<int> TFProdrefO::pickKind(const QString& kob)
-{
-    const QString chosen = PickInReferenceWindow(
-                               [] {
-                                   auto* kinds = new TFProdrefOb;
-                                   kinds->FileAct->setEnabled(!MS.ReadOnly);
-                                   return kinds;
-                               },
-                               false, kob == QLatin1String("0") ? QString() : kob)
-                               .value(0);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.section(QLatin1Char(';'), 0, 0).toInt();
-}
-
 void TFProdrefO::ToolButton6Click()
 {
     if (!ob->Active())
         return;
-    const std::optional<int> kob = pickKind(QString());
+    const std::optional<int> kob = PickEquipmentKind(QString());
     if (!kob)
         return;
     const std::optional<QString> unit =
@@ -523,7 +508,7 @@ void TFProdrefO::ToolButton8Click()
     const bool editable = !MS.ReadOnly;
     const auto current = [this](const char* name) { return ob->FieldByName(QLatin1String(name))->AsString(); };
     if (field == QLatin1String("nkob") || field == QLatin1String("mar") || field == QLatin1String("okdpob")) {
-        if (const std::optional<int> kob = pickKind(current("KOB")))
+        if (const std::optional<int> kob = PickEquipmentKind(current("KOB")))
             writePlace(QStringLiteral("KOB"), *kob, std::nullopt);
         return;
     }

@@ -114,8 +114,6 @@ private:
     // The place chosen for the column's field, when the object structure agrees, into the marked
     // units or the current one.
     void writePlace(const QString& field, const QVariant& value, std::optional<TPlaceKind> kind);
-    // The kind chosen in the kinds-of-equipment picker, positioned on Kob; none when nothing was chosen.
-    std::optional<int> pickKind(const QString& kob);
     void askPost();
 };
 

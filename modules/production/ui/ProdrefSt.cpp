@@ -3,6 +3,7 @@
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/ui/ProdrefO.h"
+#include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSr.h"
@@ -23,12 +24,14 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -168,6 +171,19 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     BalanceAct = AddOwnAction("BalanceAct", QStringLiteral("Мат.баланс"));
     BalanceAct->setToolTip(QStringLiteral("Материальный баланс структурной единицы объекта"));
     BalanceAct->setVisible(tableName.size() <= 8);
+    const std::tuple<QAction**, const char*, const char*, const char*> references[] = {
+        {&SitesAct, "SitesAct", "Промплощадки", "Справочник промплощадок"},
+        {&WorkshopsAct, "WorkshopsAct", "Цеха", "Справочник цехов"},
+        {&SectionsAct, "SectionsAct", "Участки", "Справочник участков"},
+        {&ProcessesAct, "ProcessesAct", "Техпроцессы", "Справочник процессов и операций природопользователя"},
+        {&ProductionsAct, "ProductionsAct", "Производства", "Справочник производств природопользователя"},
+        {&EquipmentAct, "EquipmentAct", "Оборудование", "Справочник оборудования"},
+        {&MaterialsAct, "MaterialsAct", "Материалы", "Справочник опасных материалов, обращающихся в производстве"},
+        {&ProductsAct, "ProductsAct", "Продукция", "Справочник выпускаемой продукции"}};
+    for (const auto& [action, name, caption, hint] : references) {
+        *action = AddOwnAction(name, QString::fromUtf8(caption));
+        (*action)->setToolTip(QString::fromUtf8(hint));
+    }
     PrintAct->setEnabled(false);   // the structure's prints have their own window
     ServiceMenu = new QMenu(QStringLiteral("Сервис"), this);
     CopyMenu = new QMenu(QStringLiteral("Копировать данные о количестве"), this);
@@ -190,7 +206,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     Memo1 = new QPlainTextEdit(right);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setFixedHeight(80);
+    Memo1->setFixedHeight(64);
     rightLayout->addWidget(Memo1);
     PageControl = new QStackedWidget(right);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -209,9 +225,25 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         auto* source = new TDataSource(detail);
         auto* panel = new QWidget(PageControl);
         auto* form = new QFormLayout(panel);
-        for (const TDetailField& field : page.Fields)
-            form->addRow(QString::fromUtf8(field.Caption),
-                         BoundEdit(panel, source, QLatin1String(field.Field), field.ReadOnly || !editable));
+        form->setContentsMargins(4, 2, 4, 2);
+        form->setVerticalSpacing(2);
+        for (const TDetailField& field : page.Fields) {
+            TDBEdit* edit = BoundEdit(panel, source, QLatin1String(field.Field), field.ReadOnly || !editable);
+            if (kind != nkEquipment || QByteArray(field.Field) != "NKOB") {
+                form->addRow(QString::fromUtf8(field.Caption), edit);
+                continue;
+            }
+            // The unit's kind of equipment and emission source is chosen by the button beside its name.
+            auto* row = new QHBoxLayout;
+            row->addWidget(edit, 1);
+            SourceButton = new QPushButton(QStringLiteral("..."), panel);
+            SourceButton->setObjectName(QStringLiteral("SourceButton"));
+            SourceButton->setToolTip(QStringLiteral("Вид оборудования, источник выделения"));
+            SourceButton->setFixedWidth(30);
+            SourceButton->setEnabled(editable);
+            row->addWidget(SourceButton);
+            form->addRow(QString::fromUtf8(field.Caption), row);
+        }
         PageControl->addWidget(panel);
         // A site's or workshop's name, an object's or section's full name, is the node's text.
         const char* nameField = kind == nkSite || kind == nkWorkshop ? "NAME"
@@ -234,7 +266,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     pr = new TkvIBDataSet(DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr);
     pr->Name = QStringLiteral("pr");
     const auto strip = [&](const QString& title, const char* prefix, TkvIBDataSet* data, TKVGrid*& grid, QLabel*& caption,
-                           QAction*& mark, QAction*& markAll, QAction*& enter, QAction*& remove, QAction*& jump) {
+                           QAction*& mark, QAction*& markAll, QAction*& enter, QAction*& remove, QAction*& jump,
+                           QAction*& classifier) {
         auto* bar = new QToolBar(right);
         bar->setObjectName(QLatin1String(prefix) + QStringLiteral("Bar"));
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -250,6 +283,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         enter = add("EnterAct", QStringLiteral("Ввод"));
         remove = add("DeleteAct", QStringLiteral("Удалить"));
         jump = add("JumpAct", QStringLiteral("Переход"));
+        classifier = add("ClassifierAct", QStringLiteral("Классификатор"));
         for (QAction* action : {mark, markAll})
             action->setVisible(MS.MultiSelect);
         for (QAction* action : {enter, remove})
@@ -257,6 +291,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         rightLayout->addWidget(bar);
         grid = new TKVGrid(right);
         grid->setObjectName(QLatin1String(prefix) + QStringLiteral("Grid"));
+        grid->setMinimumHeight(50);
         grid->SetDataSource(new TDataSource(data));
         rightLayout->addWidget(grid, 1);
         caption = new QLabel(right);
@@ -264,9 +299,12 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         rightLayout->addWidget(caption);
     };
     strip(QStringLiteral("Сырье:"), "Sr", sr, SrGrid, SrCaption, SrMarkAct, SrMarkAllAct, SrEnterAct, SrDeleteAct,
-          SrJumpAct);
+          SrJumpAct, SrClassifierAct);
     strip(QStringLiteral("Продукция:"), "Pr", pr, PrGrid, PrCaption, PrMarkAct, PrMarkAllAct, PrEnterAct, PrDeleteAct,
-          PrJumpAct);
+          PrJumpAct, PrClassifierAct);
+    SrFilterAct = AddFormAction(this, "SrFilterAct", QStringLiteral("Фильтр"), QStringLiteral("Фильтр по опасным веществам"));
+    SrFilterAct->setCheckable(true);
+    findChild<QToolBar*>(QStringLiteral("SrBar"))->addAction(SrFilterAct);
     // Field, title, width; the quantities and the state of the material are what the user edits.
     const std::tuple<const char*, const char*, int, bool> rawColumns[] = {
         {"OKPS", "ОКП сырья", 70, true},          {"KOD34", "ОКПД2 сырья", 90, true},
@@ -346,15 +384,53 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     for (QAction* back : {BackAct, TopBackAct})
         connect(back, &QAction::triggered, this, [this] { ToolButton4Click(); });
     const auto openWindow = [this](const QString& table) {
-        const bool canSelect = MS.CanSelect, multiSelect = MS.MultiSelect;
-        MS.CanSelect = false;
         const int index = SelectedIndex();
-        delete OpenReferenceForm(table, HazardFilter ? QStringLiteral("*") : QString(),
-                                 index > 0 ? Tree.Items[index].Id : QString(), false, false);
-        MS.CanSelect = canSelect;
-        MS.MultiSelect = multiSelect;
+        openModuleWindow(table, index > 0 ? Tree.Items[index].Id : QString());
     };
     connect(TableAct, &QAction::triggered, this, slot([openWindow] { openWindow(QStringLiteral("SPRINVP")); }));
+    const std::tuple<QAction*, const char*, int> lists[] = {{SitesAct, "LIM_PROM", nkSite},
+                                                            {WorkshopsAct, "b0100", nkWorkshop},
+                                                            {SectionsAct, "klobj", nkSection},
+                                                            {ProcessesAct, "sprtpr", nkProcess}};
+    for (const auto& [action, classifier, kind] : lists)
+        connect(action, &QAction::triggered, this, slot([this, classifier = classifier, kind = kind] {
+                    SelectFromClassifier(QLatin1String(classifier), EnterpriseFilter(), nearestCode(kind), !MS.ReadOnly,
+                                         !MS.ReadOnly, true);
+                }));
+    connect(ProductionsAct, &QAction::triggered, this,
+            slot([this] { openModuleWindow(QStringLiteral("PRODREF"), nearestCode(nkProduction)); }));
+    connect(MaterialsAct, &QAction::triggered, this, slot([this] {
+                openModuleWindow(QStringLiteral("SPRPSR"),
+                                 sr->Active() && !sr->IsEmpty() ? sr->FieldByName(QStringLiteral("IDS"))->AsString() : QString());
+            }));
+    connect(ProductsAct, &QAction::triggered, this, slot([this] {
+                openModuleWindow(QStringLiteral("SPRPPR"),
+                                 pr->Active() && !pr->IsEmpty() ? pr->FieldByName(QStringLiteral("ID2"))->AsString() : QString());
+            }));
+    connect(EquipmentAct, &QAction::triggered, this, slot([this] {
+                const int index = SelectedIndex();
+                LeaveNode();
+                {
+                    const TPickerFlagsKept kept;
+                    MS.CanSelect = MS.MultiSelect = false;
+                    TFProdrefO equipment;
+                    equipment.InitialCode = index > 0 && Tree.Items[index].Kind == nkEquipment ? Tree.Items[index].Kod
+                                                                                               : QString();
+                    equipment.OpenForFactory();
+                    if (HazardFilter)
+                        equipment.ToolButton16Click();
+                    equipment.exec();
+                }
+                selectNode(index);
+            }));
+    connect(SourceButton, &QPushButton::clicked, this, slot([this] { SourceClick(); }));
+    connect(SrFilterAct, &QAction::triggered, this, [this] { applyStripFilter(); });
+    connect(SrClassifierAct, &QAction::triggered, this, slot([this] { StripClassifierClick(false); }));
+    connect(PrClassifierAct, &QAction::triggered, this, slot([this] { StripClassifierClick(true); }));
+    for (TKVGrid* grid : {SrGrid, PrGrid})
+        grid->OnEditButtonClick = [this, grid](QObject*) {
+            ShowingErrors(this, [this, grid] { StripClassifierClick(grid == PrGrid); })();
+        };
     connect(BalanceAct, &QAction::triggered, this, slot([openWindow] { openWindow(QStringLiteral("SPRBALS")); }));
     connect(SrEnterAct, &QAction::triggered, this, slot([this] { RawEnterClick(); }));
     connect(PrEnterAct, &QAction::triggered, this, slot([this] { ProductEnterClick(); }));
@@ -430,7 +506,8 @@ void TFProdrefSt::RFOpenBase()
     const bool leaf = DM->CurrentEnterpriseIsLeaf();
     if (!leaf)
         LeaveNode();
-    for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, TableAct})
+    for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, TableAct, SitesAct,
+                            WorkshopsAct, SectionsAct, ProcessesAct, EquipmentAct})
         action->setVisible(leaf);
     for (QAction* action : {EnterAct, DeleteAct})
         action->setVisible(leaf && !MS.ReadOnly);
@@ -528,6 +605,7 @@ void TFProdrefSt::selectNode(int index)
     const bool equipment = index > 0 && Tree.Items[index].Kind == nkEquipment;
     PageControl->setVisible(index > 0);
     PageControl->setCurrentIndex(index > 0 ? Tree.Items[index].Kind : RootPage);
+    PageControl->setFixedHeight(PageControl->currentWidget()->sizeHint().height());
     if (index > 0)
         openDetail(index);
     for (QAction* action : {SrEnterAct, SrDeleteAct, PrEnterAct, PrDeleteAct})
@@ -567,8 +645,8 @@ void TFProdrefSt::loadStrips(int index)
             "insert into sprinvps (id,id1,ids,agr,templ,press,kolt,kols,in_,kodp,idp,typp)values(:id,:id1,:ids,:agr,"
             ":templ,:press,:kolt,:kols,:in_,:kodp,:idp,:typp)"));
         sr->ModifySQL().SetText(QStringLiteral(
-            "update sprinvps set agr=:agr,templ=:templ,press=:press,kolt=:kolt,kols=:kols,idp=:idp,typp=:typp where "
-            "id=:id"));
+            "update sprinvps set ids=:ids,agr=:agr,templ=:templ,press=:press,kolt=:kolt,kols=:kols,idp=:idp,typp=:typp "
+            "where id=:id"));
         sr->DeleteSQL().SetText(QStringLiteral("delete from sprinvps where id=:id"));
         const QString productHead = QStringLiteral("select a.*,b.kolt,b.kols,c.ves from sprpprs a left join sprrsy b on "
                                                    "a.id=b.id and b.year_=") +
@@ -599,9 +677,101 @@ void TFProdrefSt::loadStrips(int index)
     sr->SetOnFilterRecord([](TDataSet* row, bool& accept) {
         accept = !row->FieldByName(QStringLiteral("KOD_OV"))->IsNull();
     });
-    sr->SetFiltered(HazardFilter);
     sr->Open();
+    applyStripFilter();
     pr->Open();
+}
+
+void TFProdrefSt::applyStripFilter()
+{
+    SrFilterAct->setVisible(!HazardFilter);
+    sr->SetFiltered(HazardFilter || SrFilterAct->isChecked());
+}
+
+QString TFProdrefSt::nearestCode(int kind) const
+{
+    const int nearest = Tree.NearestOfKinds(qMax(0, SelectedIndex()), {kind});
+    return nearest < 0 ? QString() : Tree.Items[nearest].Kod;
+}
+
+void TFProdrefSt::openModuleWindow(const QString& table, const QString& initial)
+{
+    const TPickerFlagsKept kept;
+    MS.CanSelect = MS.MultiSelect = false;
+    delete OpenReferenceForm(table, HazardFilter ? QStringLiteral("*") : EnterpriseFilter(), initial, false, false);
+}
+
+void TFProdrefSt::SourceClick()
+{
+    TkvIBDataSet* unit = Details[nkEquipment];
+    if (!unit->Active() || unit->IsEmpty())
+        return;
+    std::optional<int> kob;
+    {
+        const TPickerFlagsKept kept;
+        MS.MultiSelect = false;
+        kob = PickEquipmentKind(unit->FieldByName(QStringLiteral("KOB"))->AsString());
+    }
+    if (!kob)
+        return;
+    DM->StartEdit(*unit);
+    unit->FieldByName(QStringLiteral("KOB"))->SetAsInteger(*kob);
+    DM->PostAndCommit(*unit, true);
+    unit->Refresh();
+    const int index = SelectedIndex();
+    Tree.Items[index].Text = NodeText(*DM, nkEquipment, Tree.Items[index].Kod, MS.Factory);
+    TR->Item(index)->setText(0, Tree.Items[index].Text);
+}
+
+void TFProdrefSt::StripClassifierClick(bool products)
+{
+    TkvIBDataSet* data = products ? pr : sr;
+    TKVGrid* grid = products ? PrGrid : SrGrid;
+    if (!data->Active() || data->IsEmpty())
+        return;
+    const int index = SelectedIndex();
+    if (index > 0 && Tree.Items[index].Kind == nkEquipment && !MS.ReadOnly) {
+        const QString key = products ? QStringLiteral("ID2") : QStringLiteral("IDS");
+        const QString current = data->FieldByName(key)->AsString();
+        // Products not used in the structure yet, and the row's own.
+        const QString chosen =
+            products ? PickInReferenceWindow([] { return new TFProdrefP; }, false, current).value(0)
+                     : PickInReferenceWindow([] { return new TFProdrefSr; }, false, current).value(0);
+        if (chosen.isEmpty() || chosen == current)
+            return;
+        if (products && !DM->GetSQL(QStringLiteral("select first 1 a.id from sprpprs a join sprstruc s on s.id=a.id1 "
+                                                   "where s.kodp=? and a.id2=?"),
+                                    {MS.Factory, chosen})
+                             .isEmpty()) {
+            ShowError(QStringLiteral("Эта продукция уже указана в структуре предприятия."), this);
+            return;
+        }
+        DM->StartEdit(*data);
+        data->FieldByName(key)->SetAsString(chosen);
+        DM->PostAndCommit(*data, true);
+        data->Refresh();
+        return;
+    }
+    // The sums show the classifier's entry behind the cell.
+    const int column = grid->SelectedIndex();
+    const QString field = column >= 0 && column < grid->Columns().Count() ? grid->Column(column)->FieldName().toUpper()
+                                                                          : QString();
+    const auto text = [data](const char* name) { return data->FieldByName(QLatin1String(name))->AsString(); };
+    QString classifier, code;
+    if (field == QLatin1String("OKPS") || field == QLatin1String("OKP"))
+        classifier = QStringLiteral("okp_pol"), code = text(products ? "OKP" : "OKPS");
+    else if (field == QLatin1String("KOD34"))
+        classifier = QStringLiteral("KLOK034"), code = text("KOD34");
+    else if (field == QLatin1String("KODTNVED"))
+        classifier = QStringLiteral("kltnved"), code = text("KODTNVED");
+    else if (field == QLatin1String("NKEI"))
+        classifier = QStringLiteral("kleik"), code = text("KEI");
+    else if (field == QLatin1String("KOD_OV") && !products && !text("KOD_OV").isEmpty())
+        classifier = QStringLiteral("klsv_"),
+        code = text("PRIZ_OV") == QLatin1String("1") ? QLatin1Char(' ') + text("KOD_OV")
+                                                      : QLatin1Char('*') + text("KOD_OV") + QLatin1Char(';') + MS.Factory;
+    if (!classifier.isEmpty())
+        SelectFromClassifier(classifier, QString(), code, false, false, true);
 }
 
 void TFProdrefSt::fitStrips()

@@ -11,6 +11,7 @@
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QSplitter;
 class QStackedWidget;
 class QTreeWidgetItem;
@@ -56,6 +57,17 @@ public:
     QAction* FindAct;             // "Поиск"
     QAction* TableAct;            // "Таблица"
     QAction* BalanceAct;          // "Мат.баланс"
+    // The references of the enterprise: sites, workshops, sections, processes (catlib's lists),
+    // productions, equipment, raw materials and products (the module's windows).
+    QAction* SitesAct;
+    QAction* WorkshopsAct;
+    QAction* SectionsAct;
+    QAction* ProcessesAct;
+    QAction* ProductionsAct;
+    QAction* EquipmentAct;
+    QAction* MaterialsAct;
+    QAction* ProductsAct;
+    QPushButton* SourceButton;    // the equipment page's kind of equipment and source
     QMenu* ServiceMenu;           // "Сервис" of the navigator
     QMenu* CopyMenu;              // "Копировать данные о количестве"
     QAction* CopyAct;
@@ -65,11 +77,14 @@ public:
     QAction* SrEnterAct;
     QAction* SrDeleteAct;
     QAction* SrJumpAct;           // "Переход"
+    QAction* SrFilterAct;         // "Фильтр": the hazardous materials only
+    QAction* SrClassifierAct;
     QAction* PrMarkAct;
     QAction* PrMarkAllAct;
     QAction* PrEnterAct;
     QAction* PrDeleteAct;
     QAction* PrJumpAct;
+    QAction* PrClassifierAct;
 
     TStructureTree Tree;          // parallel to TR's items by absolute index
     TRowMarks RawMarks, ProductMarks;
@@ -115,6 +130,11 @@ public:
     void ProductEnterClick();
     void ToggleRowMark(bool products);
     void MarkAllRows(bool products);
+    // "Классификатор" of a strip: at a unit the material (product) of the row chosen again, else the
+    // classifier's entry behind the cell shown.
+    void StripClassifierClick(bool products);
+    // The equipment page's button: the unit's kind chosen in the kinds picker.
+    void SourceClick();
     // The units that use the strip's current material or product; choosing one selects its node.
     QStringList JumpTargets(bool products) const;
     void JumpTo(bool products, const QString& unit);
@@ -136,6 +156,11 @@ private:
     QString pickCode(int kind, const QString& current);
     QStringList pickUnits(const TBoundSql& offer, bool many, const QString& current, const TBranchCodes& codes);
     void fitStrips();
+    // The code of the nearest node of the kind on the selected node's path; empty when none.
+    QString nearestCode(int kind) const;
+    // Runs the module's window of the table (no picker) on the enterprise, positioned on Initial.
+    void openModuleWindow(const QString& table, const QString& initial);
+    void applyStripFilter();
     // Rows for the materials (products) chosen in their picker, under the selected equipment node.
     void appendFlowRows(bool products);
 };
