@@ -20,6 +20,7 @@
 #include "platform/ui/testing/TypeText.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,6 +235,23 @@ TEST_F(StructureWindowTest, AtAUnitTheClassifiersChooseTheRowsMaterialAndTheUnit
     });
     QTest::mouseClick(window.SourceButton, Qt::LeftButton);
     EXPECT_EQ(window.TR->Item(4)->text(0), QStringLiteral("Реактор Р-5 Инв.№ 12"));
+}
+
+TEST_F(StructureWindowTest, TheProductionPageShowsAndWritesTheConformityToTheBestTechnology)
+{
+    Database->Exec(QStringLiteral("update PRODREF set SOOT=1, PRIZ=0 where KODP='0000009'"));
+    Database->Transaction().Commit();
+    TFProdrefSt window;
+    window.OpenForFactory();
+    Show(window);
+    ClickItem(window, 2);
+    auto* conformity = window.findChild<QComboBox*>(QStringLiteral("SOOTBox"));
+    ASSERT_NE(conformity, nullptr);
+    EXPECT_EQ(conformity->currentText(), QStringLiteral("соответствует"));
+    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("PRIZBox"))->currentText(), QStringLiteral("основное"));
+    conformity->setCurrentIndex(0);
+    emit conformity->activated(0);
+    EXPECT_EQ(Value(QStringLiteral("select soot from prodref where kodp=? and kp='101'"), {K}), QStringLiteral("0"));
 }
 
 TEST_F(StructureWindowTest, TheWeightIsTheUnitWeightTimesTheCountTyped)

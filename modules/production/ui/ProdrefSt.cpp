@@ -21,8 +21,10 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -244,6 +246,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
             row->addWidget(SourceButton);
             form->addRow(QString::fromUtf8(field.Caption), row);
         }
+        if (kind == nkProduction)
+            addProductionChoices(*detail, *source, *form, editable);
         PageControl->addWidget(panel);
         // A site's or workshop's name, an object's or section's full name, is the node's text.
         const char* nameField = kind == nkSite || kind == nkWorkshop ? "NAME"
@@ -473,9 +477,47 @@ TFProdrefSt::~TFProdrefSt()
     }
     MS.Year = SavedYear;
     for (TkvIBDataSet* data : Details)
-        data->AfterPost = nullptr;
+        data->AfterPost = data->AfterOpen = nullptr;
     for (TKVGrid* grid : {SrGrid, PrGrid})
         grid->OnGetCellParams = nullptr;
+}
+
+void TFProdrefSt::addProductionChoices(TkvIBDataSet& production, TDataSource& source, QFormLayout& form,
+                                       bool editable)
+{
+    // Field, caption, the words of 0 and 1.
+    const std::tuple<const char*, const char*, QStringList> choices[] = {
+        {"SOOT", "Наилучшей технологии", {QStringLiteral("не соответствует"), QStringLiteral("соответствует")}},
+        {"PRIZ", "", {QStringLiteral("основное"), QStringLiteral("вспомогательное")}}};
+    QList<std::pair<QComboBox*, QString>> boxes;
+    for (const auto& [field, caption, words] : choices) {
+        auto* box = new QComboBox(form.parentWidget());
+        box->setObjectName(QLatin1String(field) + QStringLiteral("Box"));
+        box->addItems(words);
+        box->setEnabled(editable);
+        form.addRow(QString::fromUtf8(caption), box);
+        boxes << std::pair{box, QString::fromLatin1(field)};
+        connect(box, &QComboBox::activated, this, [this, &production, box, name = QString::fromLatin1(field)](int index) {
+            ShowingErrors(this, [&production, index, name] {
+                DM->StartEdit(production);
+                production.FieldByName(name)->SetAsInteger(index);
+                DM->PostAndCommit(production, true);
+            })();
+        });
+    }
+    production.AfterOpen = [boxes](TDataSet* row) {
+        for (const auto& [box, field] : boxes) {
+            const TField* value = row->FieldByName(field);
+            box->setCurrentIndex(value->IsNull() ? -1 : value->AsInteger());
+        }
+    };
+    auto* memo = new TDBMemo(form.parentWidget());
+    memo->setObjectName(QStringLiteral("PRODMemo"));
+    memo->SetDataSource(&source);
+    memo->SetDataField(QStringLiteral("PROD"));
+    memo->setReadOnly(!editable);
+    memo->setFixedHeight(48);
+    form.addRow(QStringLiteral("Описание продукции"), memo);
 }
 
 void TFProdrefSt::buildPeriodMenu()

@@ -8,6 +8,7 @@
 #include "modules/production/core/ObjectStructure.h"
 #include "modules/production/ui/ReferenceForm.h"
 
+class QFormLayout;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -146,6 +147,8 @@ private:
     bool building_ = false;
 
     void buildPeriodMenu();
+    // The production page's conformity to the best technology, kind and description of products.
+    void addProductionChoices(TkvIBDataSet& production, TDataSource& source, QFormLayout& form, bool editable);
     void nodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void selectNode(int index);
     void openDetail(int index);
