@@ -9,6 +9,7 @@
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefWt.h"
+#include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/kvTreeView.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace prodref;
 
@@ -119,6 +122,27 @@ TEST_F(StructureWindowTest, ChoosingAUnitGivesItsPathAndTheMoveButtonsFollowTheP
     EXPECT_TRUE(window.SrEnterAct->isEnabled());
     Press(window.SelectAct);
     EXPECT_EQ(window.Choices, QStringList{"ID='9204';TYP=6;KODP='0000009';IN_='12';NZ='3';KPP='101';NPL='9001'"});
+}
+
+TEST_F(StructureWindowTest, TheDispatcherOpensTheStructureAsAPickerWithTheCallersCaption)
+{
+    MS.CanSelect = true;
+    QString caption;
+    bool balanceShown = true;
+    WhenModal([&](QWidget* dialog) {
+        auto* window = qobject_cast<TFProdrefSt*>(dialog);
+        ASSERT_NE(window, nullptr);
+        caption = window->windowTitle();
+        balanceShown = window->BalanceAct->isVisible();
+        window->SelectIndex(5);
+        window->ToolButton10Click();
+    });
+    std::unique_ptr<TReferenceForm> form(
+        OpenReferenceForm(QStringLiteral("SPRSTRUC0`Выбор оборудования"), QString(), QString(), false, false));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(caption, QStringLiteral("Выбор оборудования"));
+    EXPECT_FALSE(balanceShown);
+    EXPECT_EQ(form->Choices, QStringList{"ID='9205';TYP=6;KODP='0000009';IN_='13';NZ='3';KPP='101';NPL='9001'"});
 }
 
 TEST_F(StructureWindowTest, StripsSumAtAWorkshopAndJumpToTheUnitsOfAMaterial)
