@@ -195,8 +195,20 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
 
     auto* splitter = Splitter = new QSplitter(DocPanel);
     splitter->setObjectName(QStringLiteral("Splitter"));
-    TR = new TkvTreeView(splitter);
+    auto* treePanel = new QWidget(splitter);
+    treePanel->setObjectName(QStringLiteral("TreePanel"));
+    auto* treeLayout = new QVBoxLayout(treePanel);
+    treeLayout->setContentsMargins(0, 0, 0, 0);
+    auto* treeBar = new QToolBar(treePanel);
+    treeBar->setObjectName(QStringLiteral("TreeBar"));
+    treeLayout->addWidget(treeBar);
+    TR = new TkvTreeView(treePanel);
     TR->setObjectName(QStringLiteral("TR"));
+    treeLayout->addWidget(TR, 1);
+    connect(treeBar->addAction(QStringLiteral("+")), &QAction::triggered, TR, &QTreeWidget::expandAll);
+    treeBar->actions().constLast()->setToolTip(QStringLiteral("Развернуть дерево"));
+    connect(treeBar->addAction(QStringLiteral("−")), &QAction::triggered, TR, &QTreeWidget::collapseAll);
+    treeBar->actions().constLast()->setToolTip(QStringLiteral("Свернуть дерево"));
     TR->SetMultiSelect(MS.MultiSelect);
     TR->Images = QList<QIcon>(97);
     TR->Images[MarkedImage] = SquareIcon(Qt::red);
@@ -360,7 +372,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
                 if (auto* field = dynamic_cast<TFloatField*>(opened->FindField(QLatin1String(name))))
                     field->DisplayFormat = QStringLiteral("#######0.######");
         };
-    splitter->addWidget(TR);
+    splitter->addWidget(treePanel);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({340, 860});
