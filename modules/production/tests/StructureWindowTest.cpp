@@ -186,6 +186,23 @@ TEST_F(StructureWindowTest, StripsSumAtAWorkshopAndJumpToTheUnitsOfAMaterial)
     EXPECT_EQ(value(window.sr, "KOLTY"), QStringLiteral("7"));
 }
 
+TEST_F(StructureWindowTest, TheServiceMenuCopiesTheQuantitiesOfAnotherYear)
+{
+    TFProdrefSt window;   // the project year
+    window.OpenForFactory();
+    QStringList items;
+    for (QAction* action : window.CopyMenu->actions())
+        items << action->text();
+    EXPECT_EQ(items, QStringList{"из 2019 года"});
+    QStringList years;
+    for (QAction* action : window.PeriodMenu->actions())
+        years << action->text();
+    EXPECT_EQ(years, (QStringList{"Проектный год", "2019", "Новый"}));
+    window.CopyMenu->actions().front()->trigger();
+    EXPECT_EQ(Value(QStringLiteral("select list(cast(kolt as integer)) from (select kolt from sprrsy where year_=0 order by id)")),
+              QStringLiteral("30,0,100"));
+}
+
 TEST_F(StructureWindowTest, DeletingAndMovingChangeTheTreeInPlace)
 {
     TFProdrefSt window;

@@ -659,7 +659,7 @@ void TFProdrefSt::selectNode(int index)
     const bool equipment = index > 0 && Tree.Items[index].Kind == nkEquipment;
     PageControl->setVisible(index > 0);
     PageControl->setCurrentIndex(index > 0 ? Tree.Items[index].Kind : RootPage);
-    PageControl->setFixedHeight(PageControl->currentWidget()->sizeHint().height());
+    PageControl->setFixedHeight(qMax(0, PageControl->currentWidget()->sizeHint().height()));
     if (index > 0)
         openDetail(index);
     for (QAction* action : {SrEnterAct, SrDeleteAct, PrEnterAct, PrDeleteAct})
