@@ -156,6 +156,10 @@ TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(navigator->isAncestorOf(window->TR));
         ASSERT_EQ(window->TR->Count(), 10);
+        for (int i = 0; i < window->TR->Count(); ++i) {   // every kind's page and the strips open
+            window->SelectIndex(i);
+            EXPECT_TRUE(window->sr->Active() && window->pr->Active()) << i;
+        }
         window->SelectIndex(window->Tree.IndexOfId(QStringLiteral("907016")));
         EXPECT_EQ(window->sr->RecordCount(), 2);
         EXPECT_EQ(window->pr->FieldByName(QStringLiteral("KOLT"))->AsFloat(), 365000);

@@ -606,9 +606,15 @@ void TFProdrefSt::BuildTree()
     PageControl->setCurrentIndex(RootPage);
     building_ = false;
     const int initial = Tree.IndexOfId(InitialCode);
-    SelectIndex(initial > 0 ? initial : 0);
-    if (TR->currentItem() == TR->Item(initial > 0 ? initial : 0))
-        selectNode(SelectedIndex());
+    showNode(initial > 0 ? initial : 0);
+}
+
+void TFProdrefSt::showNode(int index)
+{
+    building_ = true;
+    SelectIndex(index);
+    building_ = false;
+    selectNode(index);
 }
 
 void TFProdrefSt::LeaveNode()
@@ -919,8 +925,7 @@ void TFProdrefSt::ToolButton16Click()
     building_ = false;
     if (Tree.Count() < 2)
         RF->SetHasData(MS.Factory, false);
-    SelectIndex(parent);
-    selectNode(parent);
+    showNode(parent);
 }
 
 void TFProdrefSt::MoveNode(int step)

@@ -151,6 +151,8 @@ private:
     void addProductionChoices(TkvIBDataSet& production, TDataSource& source, QFormLayout& form, bool editable);
     void nodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void selectNode(int index);
+    // Selects the item and shows its node once, whether the selection moved or not.
+    void showNode(int index);
     void openDetail(int index);
     void loadStrips(int index);
     void AddNodeOfKind(int kind);
