@@ -161,9 +161,13 @@ TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)
             EXPECT_TRUE(window->sr->Active() && window->pr->Active()) << i;
         }
         window->SelectIndex(window->Tree.IndexOfId(QStringLiteral("907016")));
-        EXPECT_EQ(window->sr->RecordCount(), 2);
+        QStringList materials;   // every row, fetched or not
+        for (window->sr->First(); !window->sr->Eof(); window->sr->Next())
+            materials << window->sr->FieldByName(QStringLiteral("IDS"))->AsString();
+        EXPECT_EQ(materials, (QStringList{"907201", "907202"}));
+        window->sr->First();
         EXPECT_EQ(window->pr->FieldByName(QStringLiteral("KOLT"))->AsFloat(), 365000);
-        SaveScreenshot(navigator, QStringLiteral("prodref-structure-window.png"), QSize(1280, 800));
+        SaveScreenshot(navigator, QStringLiteral("prodref-structure-window.png"), QSize(1280, 1000));
         window->SelectIndex(window->Tree.IndexOfId(QStringLiteral("907013")));   // the shop
         ASSERT_TRUE(window->sr->Locate(QStringLiteral("IDS"), QStringLiteral("907201"), {}));
         EXPECT_EQ(window->sr->FieldByName(QStringLiteral("KOLTY"))->AsFloat(), 48535);

@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -213,7 +215,12 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     TR->Images = QList<QIcon>(97);
     TR->Images[MarkedImage] = SquareIcon(Qt::red);
     TR->Images[ItemImage] = SquareIcon(QColor(0x80, 0xa0, 0xc0));
-    auto* right = new QWidget(splitter);
+    // The right side scrolls when the window is too low for the pages and both strips.
+    auto* rightScroll = new QScrollArea(splitter);
+    rightScroll->setObjectName(QStringLiteral("RightScroll"));
+    rightScroll->setWidgetResizable(true);
+    rightScroll->setFrameShape(QFrame::NoFrame);
+    auto* right = new QWidget(rightScroll);
     right->setObjectName(QStringLiteral("RightPanel"));
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -310,6 +317,27 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         grid->setMinimumHeight(50);
         grid->SetDataSource(new TDataSource(data));
         rightLayout->addWidget(grid, 1);
+        // The names behind the row's codes, two a line.
+        const bool products = data == pr;
+        const bool byOkpd2 = MS.CalendarYear() > 2015;
+        const std::pair<const char*, const char*> names[] = {
+            {byOkpd2 ? "Наименование по ОКПД2" : "Наименование по ОКП", byOkpd2 ? "NAME34" : products ? "NKOB" : "NKOBS"},
+            {"Наименование по ТН ВЭД", "NAMETNVED"},
+            {"Наименование по ТУ, ГОСТ", "NAMEGOST"},
+            {"Наименование по справочнику опасных веществ", "NAME_OV"}};
+        auto* boxes = new QGridLayout;
+        boxes->setVerticalSpacing(1);
+        boxes->setColumnStretch(1, 1);
+        boxes->setColumnStretch(3, 1);
+        int place = 0;
+        for (const auto& [label, field] : names) {
+            if (products && QByteArray(field) == "NAME_OV")
+                continue;
+            boxes->addWidget(new QLabel(QString::fromUtf8(label), right), place / 2, (place % 2) * 2);
+            boxes->addWidget(BoundEdit(right, grid->DataSource(), QLatin1String(field)), place / 2, (place % 2) * 2 + 1);
+            ++place;
+        }
+        rightLayout->addLayout(boxes);
         caption = new QLabel(right);
         caption->setObjectName(QLatin1String(prefix) + QStringLiteral("Caption"));
         rightLayout->addWidget(caption);
@@ -373,7 +401,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
                     field->DisplayFormat = QStringLiteral("#######0.######");
         };
     splitter->addWidget(treePanel);
-    splitter->addWidget(right);
+    rightScroll->setWidget(right);
+    splitter->addWidget(rightScroll);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({340, 860});
     content->addWidget(splitter, 1);
