@@ -276,6 +276,13 @@ TEST_F(StructureWindowTest, AtAUnitTheClassifiersChooseTheRowsMaterialAndTheUnit
     });
     QTest::mouseClick(window.SourceButton, Qt::LeftButton);
     EXPECT_EQ(window.TR->Item(4)->text(0), QStringLiteral("Реактор Р-5 Инв.№ 12"));
+    // "Продукт,п/ф": the row's material goes into the product, and the field is cleared again.
+    window.SetRawPurpose(0, QStringLiteral("9401"));
+    EXPECT_EQ(window.sr->FieldByName(QStringLiteral("OBOZN"))->AsString(), QStringLiteral("214110 ГОСТ 6221"));
+    EXPECT_EQ(Value(QStringLiteral("select idp||'|'||typp from sprinvps where id=9311")), QStringLiteral("9401|0"));
+    window.SetRawPurpose(-1, QString());
+    EXPECT_EQ(Value(QStringLiteral("select coalesce(idp, typp, 'none') from sprinvps where id=9311")),
+              QStringLiteral("none"));
 }
 
 TEST_F(StructureWindowTest, TheProductionPageShowsAndWritesTheConformityToTheBestTechnology)

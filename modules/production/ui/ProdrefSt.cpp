@@ -25,6 +25,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -357,9 +358,38 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         {"KL_OP", "Кл.оп.", 45, true},            {"KOD_OV", "Код оп.в-ва", 70, true},
         {"AGR", "Агр.сост.", 70, false},          {"PRESS", "Давление,МПа", 80, false},
         {"TEMPL", "Темп-ра,°С", 75, false},       {"KOLT", "К-во  в произ-ве", 90, false},
-        {"KOLS", "К-во  на складе", 90, false},   {"KOLTY", "Годовой расход", 90, false}};
+        {"KOLS", "К-во  на складе", 90, false},   {"KOLTY", "Годовой расход", 90, false},
+        {"OBOZN", "Продукт,п/ф", 150, true}};
     for (const auto& [field, title, width, readOnly] : rawColumns)
         AddGridColumn(SrGrid, QLatin1String(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(width);
+    SrGrid->Column(SrGrid->Columns().Count() - 1)->ButtonStyle = cbsEllipsis;
+    // What a unit's raw material is used for: a product (typp 0) or a part or semi-finished product.
+    sr->AddField<TStringField>(QStringLiteral("OBOZN"), fkCalculated)->Size = 500;
+    sr->OnCalcFields = [](TDataSet* row) {
+        const TField* idp = row->FindField(QStringLiteral("IDP"));
+        if (!idp || idp->IsNull())
+            return;
+        const bool part = row->FieldByName(QStringLiteral("TYPP"))->AsInteger() != 0;
+        row->FieldByName(QStringLiteral("OBOZN"))->SetAsString(DM->GetSQL(
+            part ? QStringLiteral("select kod from sprdet where id=?")
+                 : QStringLiteral("select gs(okp||' ')||gs(gost) from sprppr where id=?"),
+            {idp->AsString()}));
+    };
+    PurposeMenu = new QMenu(this);
+    connect(PurposeMenu->addAction(QStringLiteral("на выпуск продукции")), &QAction::triggered, this,
+            ShowingErrors(this, [this] {
+                SetRawPurpose(0, PickInReferenceWindow([] { return new TFProdrefP; }, false,
+                                                       sr->FieldByName(QStringLiteral("IDP"))->AsString())
+                                     .value(0));
+            }));
+    connect(PurposeMenu->addAction(QStringLiteral("на выпуск деталей, полуфабрикатов, промежуточных продуктов")),
+            &QAction::triggered, this, ShowingErrors(this, [this] {
+                SetRawPurpose(1, SelectFromClassifier(QStringLiteral("sprdet"), EnterpriseFilter(),
+                                                      sr->FieldByName(QStringLiteral("IDP"))->AsString(), !MS.ReadOnly,
+                                                      !MS.ReadOnly, true));
+            }));
+    connect(PurposeMenu->addAction(QStringLiteral("очистить поле")), &QAction::triggered, this,
+            ShowingErrors(this, [this] { SetRawPurpose(-1, QString()); }));
     const std::tuple<const char*, const char*, int> productColumns[] = {
         {"OKP", "ОКП", 70},         {"KOD34", "ОКПД2", 90},        {"KODTNVED", "Код ТН ВЭД", 80},
         {"GOST", "ТУ, ГОСТ", 90},   {"NAMEGOST", "Наименование по ТУ, ГОСТ", 200}, {"NKEI", "Ед.изм.", 60},
@@ -820,6 +850,10 @@ void TFProdrefSt::StripClassifierClick(bool products)
         return;
     const int index = SelectedIndex();
     if (index > 0 && Tree.Items[index].Kind == nkEquipment && !MS.ReadOnly) {
+        if (!products && grid->SelectedIndex() == grid->Columns().Count() - 1) {   // "Продукт,п/ф"
+            PurposeMenu->popup(QCursor::pos());
+            return;
+        }
         const QString key = products ? QStringLiteral("ID2") : QStringLiteral("IDS");
         const QString current = data->FieldByName(key)->AsString();
         // Products not used in the structure yet, and the row's own.
@@ -861,6 +895,22 @@ void TFProdrefSt::StripClassifierClick(bool products)
                                                       : QLatin1Char('*') + text("KOD_OV") + QLatin1Char(';') + MS.Factory;
     if (!classifier.isEmpty())
         SelectFromClassifier(classifier, QString(), code, false, false, true);
+}
+
+void TFProdrefSt::SetRawPurpose(int typp, const QString& idp)
+{
+    if (!sr->Active() || sr->IsEmpty() || (typp >= 0 && idp.isEmpty()))
+        return;
+    DM->StartEdit(*sr);
+    if (typp < 0) {
+        sr->FieldByName(QStringLiteral("IDP"))->Clear();
+        sr->FieldByName(QStringLiteral("TYPP"))->Clear();
+    } else {
+        sr->FieldByName(QStringLiteral("IDP"))->SetAsString(idp);
+        sr->FieldByName(QStringLiteral("TYPP"))->SetAsInteger(typp);
+    }
+    DM->PostAndCommit(*sr, true);
+    sr->Refresh();
 }
 
 void TFProdrefSt::fitStrips()

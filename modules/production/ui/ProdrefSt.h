@@ -80,6 +80,7 @@ public:
     QAction* SrJumpAct;           // "Переход"
     QAction* SrFilterAct;         // "Фильтр": the hazardous materials only
     QAction* SrClassifierAct;
+    QMenu* PurposeMenu;           // what the row's material is used for ("Продукт,п/ф")
     QAction* PrMarkAct;
     QAction* PrMarkAllAct;
     QAction* PrEnterAct;
@@ -134,6 +135,8 @@ public:
     // "Классификатор" of a strip: at a unit the material (product) of the row chosen again, else the
     // classifier's entry behind the cell shown.
     void StripClassifierClick(bool products);
+    // The current raw-material row is used for the product (typp 0) or part (1) Idp; -1 clears both.
+    void SetRawPurpose(int typp, const QString& idp);
     // The equipment page's button: the unit's kind chosen in the kinds picker.
     void SourceClick();
     // The units that use the strip's current material or product; choosing one selects its node.
