@@ -1,6 +1,7 @@
 // The products, productions and equipment windows on the demo database as the host's tasks open
 // them: docked in the navigator on the demo enterprise's ammonia shop, whose products are deleted at
-// the end; the equipment with the hazardous materials of the synthesis column.
+// the end; the equipment with the hazardous materials of the synthesis column; the object structure
+// of the nitric acid shop.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/prodref_tests --gtest_filter='DemoWindows*'
 
 #include "modules/production/core/DM.h"
@@ -9,9 +10,11 @@
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefVV.h"
 #include "modules/production/ui/ProdrefPr.h"
+#include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/kvTreeView.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -50,6 +53,27 @@ public:
 
 protected:
     static QString path() { return Folder->filePath(QStringLiteral("demo.fdb")); }
+    template <typename Window>
+    static Window* Find()
+    {
+        Window* found = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* window = qobject_cast<Window*>(widget))
+                found = window;
+        return found;
+    }
+    // With VESTRA_SCREENSHOTS set, the navigator's picture of the size into that folder.
+    static void SaveScreenshot(QWidget* navigator, const QString& name, const QSize& size)
+    {
+        const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+        if (shots.isEmpty())
+            return;
+        navigator->setWindowState(Qt::WindowNoState);
+        navigator->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        navigator->grab().save(shots + QLatin1Char('/') + name);
+    }
 
     void SetUp() override
     {
@@ -72,10 +96,7 @@ TEST_F(DemoWindows, ProductsShowDockedInTheNavigator)
     WhenModal([&](QWidget* navigator) {
         visited = true;
         QApplication::processEvents();
-        TFProdrefP* window = nullptr;
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* products = qobject_cast<TFProdrefP*>(widget))
-                window = products;
+        auto* window = Find<TFProdrefP>();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(navigator->isAncestorOf(window->KVGrid6));
         QStringList names;
@@ -86,13 +107,7 @@ TEST_F(DemoWindows, ProductsShowDockedInTheNavigator)
         window->prody->Last();
         EXPECT_EQ(window->prody->FieldByName(QStringLiteral("YEAR_"))->AsInteger(), QDate::currentDate().year());
         EXPECT_EQ(window->prod->FieldByName(QStringLiteral("NAME34"))->AsString(), QStringLiteral("Аммиак безводный"));
-        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
-            navigator->setWindowState(Qt::WindowNoState);
-            navigator->resize(1280, 720);
-            QApplication::processEvents();
-            QApplication::processEvents();
-            navigator->grab().save(shots + QStringLiteral("/prodref-products-window.png"));
-        }
+        SaveScreenshot(navigator, QStringLiteral("prodref-products-window.png"), QSize(1280, 720));
         // The user deletes both products, each after the question.
         for (int i = 0; i < 2; ++i) {
             WhenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->done(QMessageBox::Ok); });
@@ -112,10 +127,7 @@ TEST_F(DemoWindows, EquipmentShowsTheHazardousMaterialsOfAUnit)
     WhenModal([&](QWidget* navigator) {
         visited = true;
         QApplication::processEvents();
-        TFProdrefO* window = nullptr;
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* equipment = qobject_cast<TFProdrefO*>(widget))
-                window = equipment;
+        auto* window = Find<TFProdrefO>();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(navigator->isAncestorOf(window->KVGrid1));
         ASSERT_TRUE(window->ob->Locate(QStringLiteral("IN_"), QStringLiteral("1001-01"), {}));
@@ -126,16 +138,48 @@ TEST_F(DemoWindows, EquipmentShowsTheHazardousMaterialsOfAUnit)
         TkvIBDataSet& materials = *window->HazardWindow->vv;
         EXPECT_EQ(materials.FieldByName(QStringLiteral("NAME_OV"))->AsString(), QStringLiteral("Аммиак"));
         EXPECT_EQ(materials.FieldByName(QStringLiteral("KOLTY"))->AsFloat(), 38);
-        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
-            navigator->setWindowState(Qt::WindowNoState);
-            navigator->resize(1280, 800);
-            QApplication::processEvents();
-            QApplication::processEvents();
-            navigator->grab().save(shots + QStringLiteral("/prodref-equipment-window.png"));
-        }
+        SaveScreenshot(navigator, QStringLiteral("prodref-equipment-window.png"), QSize(1280, 800));
         navigator->close();
     });
     delete OpenReferenceForm(QStringLiteral("SPRINV"), QString(), QString(), false, false);
+    EXPECT_TRUE(visited);
+}
+
+TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)
+{
+    MS.Factory = QStringLiteral("0000001002");
+    bool visited = false;
+    WhenModal([&](QWidget* navigator) {
+        visited = true;
+        QApplication::processEvents();
+        auto* window = Find<TFProdrefSt>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(navigator->isAncestorOf(window->TR));
+        ASSERT_EQ(window->TR->Count(), 10);
+        for (int i = 0; i < window->TR->Count(); ++i) {   // every kind's page and the strips open
+            window->SelectIndex(i);
+            EXPECT_TRUE(window->sr->Active() && window->pr->Active()) << i;
+        }
+        window->SelectIndex(window->Tree.IndexOfId(QStringLiteral("907016")));
+        QStringList materials;   // every row, fetched or not
+        for (window->sr->First(); !window->sr->Eof(); window->sr->Next())
+            materials << window->sr->FieldByName(QStringLiteral("IDS"))->AsString();
+        EXPECT_EQ(materials, (QStringList{"907201", "907202"}));
+        window->sr->First();
+        EXPECT_EQ(window->pr->FieldByName(QStringLiteral("KOLT"))->AsFloat(), 365000);
+        SaveScreenshot(navigator, QStringLiteral("prodref-structure-window.png"), QSize(1280, 1000));
+        window->SelectIndex(window->Tree.IndexOfId(QStringLiteral("907013")));   // the shop
+        ASSERT_TRUE(window->sr->Locate(QStringLiteral("IDS"), QStringLiteral("907201"), {}));
+        EXPECT_EQ(window->sr->FieldByName(QStringLiteral("KOLTY"))->AsFloat(), 48535);
+        // Deleting the site deletes the whole structure: the shop has no data for the navigator.
+        window->SelectIndex(1);
+        WhenModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->done(QMessageBox::Ok); });
+        window->ToolButton16Click();
+        EXPECT_EQ(window->TR->Count(), 1);
+        EXPECT_FALSE(window->HasData(QStringLiteral("0000001002")));
+        navigator->close();
+    });
+    delete OpenReferenceForm(QStringLiteral("SPRSTRUC"), QString(), QString(), false, false);
     EXPECT_TRUE(visited);
 }
 

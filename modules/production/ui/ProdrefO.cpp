@@ -1,6 +1,7 @@
 #include "modules/production/ui/ProdrefO.h"
 
 #include "modules/production/core/DM.h"
+#include "modules/production/core/ObjectStructure.h"
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/core/SubstanceReports.h"
 #include "modules/production/ui/ProdrefOb.h"
@@ -19,6 +20,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QHeaderView>
 #include <QInputDialog>
@@ -41,18 +43,6 @@ QString JoinedValues(const QString& sql, const QString& enterprise, const QStrin
     for (const QVariantList& row : DM->QueryRows(sql, {enterprise, inventoryNumber}))
         values << row.value(0).toString();
     return values.join(QLatin1Char(';'));
-}
-
-// The text the user enters in the box; none when cancelled.
-std::optional<QString> AskText(QWidget* owner, const QString& caption, const QString& prompt)
-{
-    QInputDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("InputQuery"));
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.textValue();
 }
 
 }   // namespace
@@ -81,6 +71,8 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
     ServiceMenu = new QMenu(this);
     N7 = ServiceMenu->addAction(QStringLiteral("Сохранить настройки"));
     N9 = ServiceMenu->addAction(QStringLiteral("Восстановить настройки по умолчанию"));
+    N6 = ServiceMenu->addAction(QStringLiteral("Восстановить структуру предприятия"));
+    N8 = ServiceMenu->addAction(QStringLiteral("Удалить структуру предприятия"));
     ServiceAct->setMenu(ServiceMenu);
     FileAct->setMenu(ServiceMenu);
     FileAct->setEnabled(true);
@@ -206,6 +198,8 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
     connect(TopBackAct, &QAction::triggered, this, &TFProdrefO::ToolButton4Click);
     connect(N7, &QAction::triggered, this, &TFProdrefO::N7Click);
     connect(N9, &QAction::triggered, this, &TFProdrefO::N9Click);
+    connect(N6, &QAction::triggered, this, ShowingErrors(this, [this] { N6Click(); }));
+    connect(N8, &QAction::triggered, this, ShowingErrors(this, [this] { N8Click(); }));
 }
 
 TFProdrefO::~TFProdrefO()
@@ -280,7 +274,7 @@ void TFProdrefO::afterScroll()
         HazardWindow->OpenForUnit();
 }
 
-void TFProdrefO::OpenEquipmentList(const QString& filter)
+void TFProdrefO::OpenEquipmentList(const QString& filter, const QVariantMap& params)
 {
     InNavigator = RF->Window() != nullptr;
     postUnit(true);
@@ -303,6 +297,7 @@ void TFProdrefO::OpenEquipmentList(const QString& filter)
                             (filter.isEmpty() ? QString() : QStringLiteral(" and (") + filter + QLatin1Char(')')) +
                             QStringLiteral(" order by ") + CurrentOrder);
     ob->Params().ParamByName(QStringLiteral("kodp")).SetAsString(MS.Factory);
+    SetDataSetParams(*ob, params);
     ob->Open();
     if (!InitialCode.isEmpty())
         ob->Locate(QStringLiteral("IN_"), InitialCode, {});
@@ -399,26 +394,11 @@ void TFProdrefO::MarkDownToCurrent()
     RepaintMarks();
 }
 
-std::optional<int> TFProdrefO::pickKind(const QString& kob)
-{
-    const QString chosen = PickInReferenceWindow(
-                               [] {
-                                   auto* kinds = new TFProdrefOb;
-                                   kinds->FileAct->setEnabled(!MS.ReadOnly);
-                                   return kinds;
-                               },
-                               false, kob == QLatin1String("0") ? QString() : kob)
-                               .value(0);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return chosen.section(QLatin1Char(';'), 0, 0).toInt();
-}
-
 void TFProdrefO::ToolButton6Click()
 {
     if (!ob->Active())
         return;
-    const std::optional<int> kob = pickKind(QString());
+    const std::optional<int> kob = PickEquipmentKind(QString());
     if (!kob)
         return;
     const std::optional<QString> unit =
@@ -528,7 +508,7 @@ void TFProdrefO::ToolButton8Click()
     const bool editable = !MS.ReadOnly;
     const auto current = [this](const char* name) { return ob->FieldByName(QLatin1String(name))->AsString(); };
     if (field == QLatin1String("nkob") || field == QLatin1String("mar") || field == QLatin1String("okdpob")) {
-        if (const std::optional<int> kob = pickKind(current("KOB")))
+        if (const std::optional<int> kob = PickEquipmentKind(current("KOB")))
             writePlace(QStringLiteral("KOB"), *kob, std::nullopt);
         return;
     }
@@ -622,13 +602,58 @@ void TFProdrefO::N7Click()
         widths << column->Width();
     }
     WriteEquipmentLayout(MS.IniFileName, LayoutOfColumns(fields, captions, widths));
-    OpenEquipmentList(QString());
+    OpenEquipmentList(Restriction, RestrictionParams);
 }
 
 void TFProdrefO::N9Click()
 {
     WriteEquipmentLayout(MS.IniFileName, DesignEquipmentLayout());
-    OpenEquipmentList(QString());
+    OpenEquipmentList(Restriction, RestrictionParams);
+}
+
+namespace {
+
+bool AskOkCancel(QWidget* owner, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Ok;
+}
+
+}   // namespace
+
+void TFProdrefO::N6Click()
+{
+    if (HasStructure(*DM, MS.Factory)) {
+        if (!AskOkCancel(this, QStringLiteral("Запрос на удаление"),
+                         QStringLiteral("Структура предприятия уже описана. Вы уверены в удалении данной структуры и "
+                                        "замены на новую?")))
+            return;
+        DeleteStructure(*DM, MS.Factory);
+    }
+    QList<TDerivedLevel> levels = DefaultDerivedLevels();
+    if (CurrentOrder.compare(QLatin1String("IN_"), Qt::CaseInsensitive) != 0) {   // the grid's order of columns
+        QStringList fields;
+        QHeaderView* header = KVGrid1->horizontalHeader();
+        for (int visual = 0; visual < header->count(); ++visual)
+            fields << KVGrid1->Column(header->logicalIndex(visual))->FieldName();
+        levels = DerivedLevelsOfFields(fields);
+    }
+    DeriveStructure(*DM, MS.Factory, levels);
+    DM->MainTR.CommitRetaining();
+    if (!AskOkCancel(this, QStringLiteral("Запрос на переход"),
+                     QStringLiteral("Структура предприятия восстановлена. Перейти к структуре предприятия?")))
+        return;
+    MS.TaskNumber = 406;
+    CloseWindowOrNavigator(RF->Window() != nullptr);
+}
+
+void TFProdrefO::N8Click()
+{
+    if (!AskOkCancel(this, QStringLiteral("Запрос на удаление"), QStringLiteral("Вы уверены в удалении структуры предприятия?")))
+        return;
+    DeleteStructure(*DM, MS.Factory);
+    DM->MainTR.CommitRetaining();
 }
 
 void TFProdrefO::RepaintMarks()

@@ -52,6 +52,8 @@ public:
     QMenu* PrintMenu;
     QAction* N7;              // "Сохранить настройки"
     QAction* N9;              // "Восстановить настройки по умолчанию"
+    QAction* N6;              // "Восстановить структуру предприятия"
+    QAction* N8;              // "Удалить структуру предприятия"
     TEquipmentLayout Layout;  // as read when the list opened
     QString CurrentOrder;
     int StretchedColumn = 1;
@@ -59,14 +61,18 @@ public:
     QString DefaultWorkshop, DefaultProduction, DefaultProcess, DefaultSite;
     int DefaultSection = -1;
 
-    void OpenForFactory() override { OpenEquipmentList(QString()); }
+    // The units a calling window offers: a condition on sprinv with its parameters.
+    QString Restriction;
+    QVariantMap RestrictionParams;
+
+    void OpenForFactory() override { OpenEquipmentList(Restriction, RestrictionParams); }
     void RFOpenBase() override;
     bool HasData(const QString& factory) override;
     QString HelpTopic() const override { return QStringLiteral("oborud.htm"); }
 
     // Opens the enterprise's units (also meeting Filter, a condition on sprinv's columns that the
-    // calling code gives) in the stored layout.
-    void OpenEquipmentList(const QString& filter);
+    // calling code gives with its Params) in the stored layout.
+    void OpenEquipmentList(const QString& filter, const QVariantMap& params = {});
     QString CurrentInventoryNumber() const;
 
     void ToolButton2Click();    // "Выбор"
@@ -88,6 +94,10 @@ public:
     void N3Click();             // "Данные о распределении опасных веществ по оборудованию"
     void N7Click();             // "Сохранить настройки"
     void N9Click();             // "Восстановить настройки по умолчанию"
+    // The enterprise's object structure replaced by the tree of the units' places (after the
+    // question when there is one); then, when the user wants, the structure window next.
+    void N6Click();
+    void N8Click();             // "Удалить структуру предприятия"
 
 protected:
     void RepaintMarks() override;
@@ -104,8 +114,6 @@ private:
     // The place chosen for the column's field, when the object structure agrees, into the marked
     // units or the current one.
     void writePlace(const QString& field, const QVariant& value, std::optional<TPlaceKind> kind);
-    // The kind chosen in the kinds-of-equipment picker, positioned on Kob; none when nothing was chosen.
-    std::optional<int> pickKind(const QString& kob);
     void askPost();
 };
 

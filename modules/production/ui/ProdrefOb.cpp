@@ -428,6 +428,21 @@ void TFProdrefOb::RepaintMarks()
     KVGrid1->viewport()->update();
 }
 
+std::optional<int> PickEquipmentKind(const QString& kob)
+{
+    const QString chosen = PickInReferenceWindow(
+                               [] {
+                                   auto* kinds = new TFProdrefOb;
+                                   kinds->FileAct->setEnabled(!MS.ReadOnly);
+                                   return kinds;
+                               },
+                               false, kob == QLatin1String("0") ? QString() : kob)
+                               .value(0);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.section(QLatin1Char(';'), 0, 0).toInt();
+}
+
 void RegisterKindsWindow()
 {
     TReferenceWindow window;

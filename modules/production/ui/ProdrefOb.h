@@ -5,6 +5,8 @@
 
 #include "modules/production/ui/ReferenceForm.h"
 
+#include <optional>
+
 class QComboBox;
 class QMenu;
 class QToolButton;
@@ -78,6 +80,10 @@ private:
     void fitNameColumn();
     void bindObl();
 };
+
+// The kind chosen in the kinds picker positioned on Kob (its "Ввод" only when editable); none when
+// nothing was chosen.
+std::optional<int> PickEquipmentKind(const QString& kob);
 
 // Registers the window with the dispatcher under "KLOBOB".
 void RegisterKindsWindow();

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace prodref {
@@ -60,9 +61,15 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
                   ToWin1251(DM->MainDB.DatabaseName).constData(), ToWin1251(tableName).constData(), editable ? 1 : 0,
                   canSelect ? 1 : 0, ToWin1251(filter).constData(), initial);
     const QString code = FromShortString(result);
-    if (closeAfter && Catlib.CloseKl)
-        Catlib.CloseKl();
+    if (closeAfter)
+        CloseClassifier();
     return code;
+}
+
+void CloseClassifier()
+{
+    if (Catlib.CloseKl)
+        Catlib.CloseKl();
 }
 
 void ShowSubstanceInfo(const QString& ref)
@@ -148,6 +155,18 @@ void ShowHelpTopic(const QString& helpName, const QString& topic)
     if (helpName.isEmpty())
         return;
     OpenHelpFile(ResolveHelpFile(MS.ProgramFolder + QStringLiteral("/help/") + helpName + QStringLiteral(".chm")), topic);
+}
+
+std::optional<QString> AskText(QWidget* owner, const QString& caption, const QString& prompt, const QString& text)
+{
+    QInputDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("InputQuery"));
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 void ShowWaitWindow()

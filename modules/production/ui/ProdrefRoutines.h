@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
+class QWidget;
 class TKVGrid;
 class TkvIBDataSet;
 
@@ -24,6 +26,8 @@ void FreeCatlib();
 // follows.
 QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool editable,
                              bool canSelect, bool closeAfter);
+// catlib's CloseKl, when bound.
+void CloseClassifier();
 
 // Every named value into the data set's parameter of that name.
 void SetDataSetParams(TkvIBDataSet& dataSet, const QVariantMap& params);
@@ -44,6 +48,10 @@ void FitGridColumnToWidth(TKVGrid& grid, int columnIndex, int minWidth);
 void KeepGridColumnFitted(TKVGrid& grid, const std::function<int()>& column, int minWidth);
 // The help file HelpName (".chm" added) of the program folder's help at the topic.
 void ShowHelpTopic(const QString& helpName, const QString& topic);
+
+// The text the user enters in the box (dialog "InputQuery") starting from Text; none when cancelled.
+std::optional<QString> AskText(QWidget* owner, const QString& caption, const QString& prompt,
+                               const QString& text = QString());
 
 // The wait window "Подождите, идет чтение данных..." with the hourglass, and its end.
 void ShowWaitWindow();

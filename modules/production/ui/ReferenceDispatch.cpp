@@ -7,6 +7,7 @@
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSr.h"
+#include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceForm.h"
 
@@ -32,6 +33,7 @@ QHash<QString, TReferenceWindow>& Windows()
         RegisterKindsWindow();
         RegisterRawMaterialsWindow();
         RegisterEquipmentWindow();
+        RegisterStructureWindow();
     }
     return windows;
 }
@@ -158,7 +160,8 @@ TReferenceForm* OpenReferenceForm(const QString& tableName, const QString& filte
         return nullptr;
     }
     TReferenceForm* form = window->Make(tableName);
-    form->setWindowTitle(window->Caption);
+    // A caller's caption follows a grave accent in the table name ("SPRSTRUC0`caption").
+    form->setWindowTitle(tableName.contains(QLatin1Char('`')) ? tableName.section(QLatin1Char('`'), 1) : window->Caption);
     form->SetPickerButtons(MS.CanSelect, returnMode);
     if (initial.Placement.width() != 0) {
         form->setWindowState(Qt::WindowNoState);
@@ -180,6 +183,11 @@ TReferenceForm* OpenReferenceForm(const QString& tableName, const QString& filte
         return form;
     }
     form->RF->Execute();
+    // The equipment window's "Восстановить структуру предприятия" goes on to the structure.
+    if (kind == QLatin1String("SPRINV") && MS.TaskNumber == 406) {
+        delete form;
+        return OpenReferenceForm(QStringLiteral("SPRSTRUC"), QString(), QString(), false, false);
+    }
     return form;
 }
 

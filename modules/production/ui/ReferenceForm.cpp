@@ -223,27 +223,25 @@ void TReferenceForm::CloseWindowOrNavigator(bool navigator)
         close();
 }
 
+TPickerFlagsKept::TPickerFlagsKept() : canSelect_(MS.CanSelect), multiSelect_(MS.MultiSelect) {}
+
+TPickerFlagsKept::~TPickerFlagsKept()
+{
+    MS.CanSelect = canSelect_;
+    MS.MultiSelect = multiSelect_;
+}
+
 QStringList PickInReferenceWindow(const std::function<TReferenceForm*()>& make, bool many, const QString& initial)
 {
-    const bool canSelect = MS.CanSelect, multiSelect = MS.MultiSelect;
+    const TPickerFlagsKept kept;
     MS.CanSelect = !MS.ReadOnly;
     MS.MultiSelect = many;
-    QStringList choices;
-    try {
-        std::unique_ptr<TReferenceForm> picker(make());
-        picker->InitialCode = initial;
-        picker->SetPickerButtons(true, false);
-        picker->OpenForFactory();
-        picker->exec();
-        choices = picker->Choices;
-    } catch (...) {
-        MS.CanSelect = canSelect;
-        MS.MultiSelect = multiSelect;
-        throw;
-    }
-    MS.CanSelect = canSelect;
-    MS.MultiSelect = multiSelect;
-    return choices;
+    std::unique_ptr<TReferenceForm> picker(make());
+    picker->InitialCode = initial;
+    picker->SetPickerButtons(true, false);
+    picker->OpenForFactory();
+    picker->exec();
+    return picker->Choices;
 }
 
 }   // namespace prodref

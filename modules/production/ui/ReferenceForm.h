@@ -108,6 +108,19 @@ protected:
     virtual void RepaintMarks() {}
 };
 
+// The module's CanSelect and MultiSelect as they were when it was made, given back when it goes.
+class TPickerFlagsKept
+{
+public:
+    TPickerFlagsKept();
+    ~TPickerFlagsKept();
+    TPickerFlagsKept(const TPickerFlagsKept&) = delete;
+    TPickerFlagsKept& operator=(const TPickerFlagsKept&) = delete;
+
+private:
+    bool canSelect_, multiSelect_;
+};
+
 // The window Make gives, run as a modal picker for the module's enterprise (CanSelect unless
 // read-only, marking with Many) positioned on Initial; answers its choices. The module's picker
 // flags come back after.
