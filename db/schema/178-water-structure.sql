@@ -30,24 +30,3 @@ ALTER TABLE WP_POTR
   ADD SLIVFACTG DOUBLE PRECISION,
   ADD VOLVANN DOUBLE PRECISION;
 CREATE INDEX IDX_WP_POTR5 ON WP_POTR (IDSTRUC, YEAR_);
-
--- The products a structure element makes (ID1: SPRSTRUC.ID, ID2: the enterprise's SPRPPR row) with
--- their classifier and standard names.
-CREATE TABLE SPRPPRS (
-  ID D_ID NOT NULL,
-  ID1 D_ID,
-  ID2 D_ID,
-  OKP VARCHAR(20),
-  NKOB VARCHAR(500),
-  GOST VARCHAR(250),
-  NAMEGOST VARCHAR(1000),
-  NAME VARCHAR(500),
-  CONSTRAINT PK_SPRPPRS PRIMARY KEY (ID)
-);
-CREATE INDEX IDX_SPRPPRS1 ON SPRPPRS (ID1);
-
--- The name of a technological process or operation of the structure.
-ALTER TABLE SPRTPRIO ADD NKTP VARCHAR(500);
-
--- The order of the elements of one kind within the structure.
-ALTER TABLE SPRSTRUC ADD NUM INTEGER;
