@@ -145,3 +145,83 @@ TEST_F(ZemGrafTest, ImportStoresJpegsInThePictureFolder)
 }
 
 }   // namespace
+
+#include "LanduseFixture.h"
+
+#include "modules/landuse/ui/ZemGrafView.h"
+
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/data/Field.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+
+class ZemGrafViewTest : public LanduseFixture
+{
+protected:
+    void SetUp() override
+    {
+        LanduseFixture::SetUp();
+        LS.DataFolder = data.path();
+        panel.resize(300, 200);
+        horz.setParent(&panel);
+        vert.setParent(&panel);
+    }
+
+    QTemporaryDir data;
+    QWidget panel;
+    QLabel* image = new QLabel(&panel);
+    QScrollBar horz{Qt::Horizontal};
+    QScrollBar vert{Qt::Vertical};
+};
+
+TEST_F(ZemGrafViewTest, ThePanelShowsThePictureAtItsOffsetAndAnUnsupportedFileIsRefused)
+{
+    QTemporaryDir source;
+    QImage picture(1000, 150, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(source.filePath(QStringLiteral("план.jpg")), "JPEG"));
+    ASSERT_TRUE(picture.save(source.filePath(QStringLiteral("фото.png")), "PNG"));
+    TZemGrafView view(&panel, image, &horz, &vert);
+    view.ImportFile(source.filePath(QStringLiteral("план.jpg")), JpgFilter);
+    EXPECT_EQ(image->size(), QSize(1000, 150));
+    EXPECT_TRUE(horz.isEnabled());
+    EXPECT_FALSE(vert.isEnabled());
+    horz.setValue(10);
+    EXPECT_EQ(image->pos(), QPoint(-80, 0));
+
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    view.ImportFile(source.filePath(QStringLiteral("фото.png")), AllFilesFilter);
+    EXPECT_EQ(seen.Caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Данный формат файла не поддерживается программой."));
+    EXPECT_EQ(view.Graf.PicturePath, view.Graf.Folder() + QStringLiteral("/план.jpg"));
+}
+
+TEST_F(ZemGrafViewTest, APickedPointIsStoredInTheRecordAndMarked)
+{
+    TZemGrafView view(&panel, image, &horz, &vert);
+    view.Graf.Picture = QImage(200, 200, QImage::Format_RGB32);
+    view.Graf.Picture.fill(Qt::green);
+    view.Graf.PickMode = true;
+    TkvIBDataSet map(&DM->MainDB, &DM->MainTR);
+    map.SetTablename(QStringLiteral("zemkart"));
+    map.AutoGen = true;
+    map.SelectSQL().SetText(QStringLiteral("select id, masht, lshirm from zemkart where id = 1"));
+    map.Open();
+    view.Graf.StorePoint(map, QStringLiteral("masht"), QStringLiteral("lshirm"), 40, 60);
+    EXPECT_FALSE(view.Graf.PickMode);
+    EXPECT_TRUE(view.Graf.MarkDrawn());
+    EXPECT_EQ(view.Graf.Picture.pixelColor(40, 60), QColor(Qt::red));
+    EXPECT_EQ(Database->FirstValue(QStringLiteral("select masht || ' ' || lshirm from zemkart where id = 1")),
+              QStringLiteral("40 60"));
+    view.Graf.StorePoint(map, QStringLiteral("masht"), QStringLiteral("lshirm"), 100, 100);
+    EXPECT_EQ(view.Graf.Picture.pixelColor(40, 60), QColor(Qt::green));   // the old mark is gone
+    map.Close();
+}
+
+}   // namespace
