@@ -7,6 +7,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/FormatSettings.h"
@@ -95,6 +96,32 @@ void TModuleData::PostAndCommit(TDataSet& dataSet, bool commit)
         dataSet.Post();
     if (commit && MainTR.InTransaction())
         MainTR.CommitRetaining();
+}
+
+void TModuleData::AppendCopyOfRecord(TDataSet& dataSet)
+{
+    PostAndCommit(dataSet, true);
+    const QHash<QString, QString> kept = DataFieldTexts(dataSet);
+    dataSet.Append();
+    FillEmptyFields(dataSet, kept);
+}
+
+QHash<QString, QString> TModuleData::DataFieldTexts(TDataSet& dataSet)
+{
+    QHash<QString, QString> texts;
+    for (int i = 0; i < dataSet.FieldCount(); ++i)
+        if (const TField* field = dataSet.Fields()[i]; field->FieldKind == fkData)
+            texts.insert(field->FieldName, field->AsString());
+    return texts;
+}
+
+void TModuleData::FillEmptyFields(TDataSet& dataSet, const QHash<QString, QString>& texts)
+{
+    for (int i = 0; i < dataSet.FieldCount(); ++i) {
+        TField* field = dataSet.Fields()[i];
+        if (field->FieldKind == fkData && !field->ReadOnly && field->IsNull() && texts.contains(field->FieldName))
+            field->SetAsString(texts.value(field->FieldName));
+    }
 }
 
 void TModuleData::StartEdit(TDataSet& dataSet)

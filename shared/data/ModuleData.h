@@ -9,6 +9,7 @@
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -79,6 +80,13 @@ public:
     void CloseConnection();
     // Posts a data set that edits or inserts; with Commit the active transaction commits retaining.
     void PostAndCommit(TDataSet& dataSet, bool commit);
+    // Posts and commits, then appends a record that takes every field the new-record handler left
+    // empty from the record that was current.
+    void AppendCopyOfRecord(TDataSet& dataSet);
+    // The text of every data field of the current record, by field name.
+    static QHash<QString, QString> DataFieldTexts(TDataSet& dataSet);
+    // Every data field of the current record that is empty and writable takes the text of its name.
+    static void FillEmptyFields(TDataSet& dataSet, const QHash<QString, QString>& texts);
     // Nothing for a closed data set or one already editing; a silent abort when its master is
     // empty; otherwise appends to an empty data set or edits the current record.
     static void StartEdit(TDataSet& dataSet);

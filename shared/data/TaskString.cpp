@@ -18,10 +18,20 @@ std::optional<TTaskString> ReadTaskString(const QString& text)
     task.Variant = StrToInt(items.at(0));
     if (items.size() > 1) {
         const QString& readOnly = items.at(1);
-        if (items.size() > 2)
+        if (items.size() > 2) {
             task.ReadOnly = StrToInt(readOnly) == 1;
+            task.Rest = items.mid(2).join(QLatin1Char(';'));
+        }
         else
             task.ReadOnly = StrToIntDef(readOnly, 0) == 1;
     }
     return task;
+}
+
+QString OtherModuleTaskString(const QString& task, bool readOnly, const QString& extra)
+{
+    QString text = task + QStringLiteral(";1") + (readOnly ? QStringLiteral(";1") : QStringLiteral(";0"));
+    if (!extra.isNull())
+        text += QLatin1Char(';') + extra;
+    return text;
 }

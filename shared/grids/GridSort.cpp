@@ -30,12 +30,13 @@ void SortGridByColumn(TDBLocateGrid& grid, int columnIndex, const std::function<
     if (!dataSet || columnIndex < 0 || columnIndex >= grid.Columns().Count() ||
         grid.Columns()[columnIndex]->FieldName().trimmed().isEmpty())
         return;
+    // Columns made from the fields go when the data set closes: the field name is taken first.
+    const QString fieldName = grid.Columns()[columnIndex]->FieldName();
     if (save)
         save(*dataSet);
     dataSet->Close();
     int marker = grid.SortColumn;
-    dataSet->SelectSQL().SetText(
-        OrderSelectByColumn(dataSet->SelectSQL().Text(), grid.Columns()[columnIndex]->FieldName(), columnIndex + 1, marker));
+    dataSet->SelectSQL().SetText(OrderSelectByColumn(dataSet->SelectSQL().Text(), fieldName, columnIndex + 1, marker));
     grid.SortColumn = static_cast<qint16>(marker);
     dataSet->Open();
 }

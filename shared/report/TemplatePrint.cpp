@@ -67,11 +67,12 @@ bool FillReportQueryParameter(TParam& param, const TReportQueryValues& values)
     return true;
 }
 
-void AddContextReportVariables(const QString& enterprise, const QStringList* variables)
+void AddContextReportVariables(const QString& enterprise, const QStringList* variables, bool regionZeroEmpty)
 {
+    const QString region = regionZeroEmpty && CurRegion == QLatin1String("0") ? QString() : CurRegion;
     AddReportVariables({QStringLiteral("_Предприятие=") + enterprise, QStringLiteral("_Год=%1").arg(CurYear),
                         QStringLiteral("KODP=") + CurKODP, QStringLiteral("YEAR_=%1").arg(CurYear),
-                        QStringLiteral("REG=") + CurRegion});
+                        QStringLiteral("REG=") + region});
     if (variables)
         AddReportVariables(*variables);
 }

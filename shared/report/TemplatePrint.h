@@ -25,8 +25,8 @@ void PrintReportTemplate(const QString& templateName, TQueryCallback queries,
                          const QString& errorCaption = QStringLiteral("Сообщение"), int sheetIndex = -1,
                          const QString& failureText = QString());
 // "_Предприятие" = Enterprise, "_Год", "KODP", "YEAR_" and "REG" of the module's context, then the
-// Name=Value lines of Variables.
-void AddContextReportVariables(const QString& enterprise, const QStringList* variables);
+// Name=Value lines of Variables. With RegionZeroEmpty the region "0" (none) gives an empty "REG".
+void AddContextReportVariables(const QString& enterprise, const QStringList* variables, bool regionZeroEmpty = false);
 // A template query's parameter from the module's context (YEAR_, KODP, REG), for any other name
 // the report's variable of that name when it is not empty.
 void FillTemplateParameter(TParam& param);

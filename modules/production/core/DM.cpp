@@ -73,32 +73,6 @@ void TDM::DeleteRecordLogged(TkvIBDataSet& dataSet)
         MainTR.CommitRetaining();
 }
 
-void TDM::AppendCopyOfRecord(TDataSet& dataSet)
-{
-    PostAndCommit(dataSet, true);
-    const QHash<QString, QString> kept = DataFieldTexts(dataSet);
-    dataSet.Append();
-    FillEmptyFields(dataSet, kept);
-}
-
-QHash<QString, QString> TDM::DataFieldTexts(TDataSet& dataSet)
-{
-    QHash<QString, QString> texts;
-    for (int i = 0; i < dataSet.FieldCount(); ++i)
-        if (const TField* field = dataSet.Fields()[i]; field->FieldKind == fkData)
-            texts.insert(field->FieldName, field->AsString());
-    return texts;
-}
-
-void TDM::FillEmptyFields(TDataSet& dataSet, const QHash<QString, QString>& texts)
-{
-    for (int i = 0; i < dataSet.FieldCount(); ++i) {
-        TField* field = dataSet.Fields()[i];
-        if (field->FieldKind == fkData && !field->ReadOnly && field->IsNull() && texts.contains(field->FieldName))
-            field->SetAsString(texts.value(field->FieldName));
-    }
-}
-
 bool TDM::CurrentEnterpriseIsLeaf()
 {
     if (MS.Factory.isEmpty())

@@ -38,13 +38,6 @@ public:
     // Journals the deletion of the current record (note, task "50", action 1), deletes it and
     // commits retaining; nothing for an empty data set.
     void DeleteRecordLogged(TkvIBDataSet& dataSet);
-    // Posts and commits, then appends a record that takes every field the new-record handler left
-    // empty from the record that was current.
-    void AppendCopyOfRecord(TDataSet& dataSet);
-    // The text of every data field of the current record, by field name.
-    static QHash<QString, QString> DataFieldTexts(TDataSet& dataSet);
-    // Every data field of the current record that is empty and writable takes the text of its name.
-    static void FillEmptyFields(TDataSet& dataSet, const QHash<QString, QString>& texts);
     // Whether the module's enterprise is set and owns no other enterprise.
     bool CurrentEnterpriseIsLeaf();
     // Replaces the emissions (sprvibin) of the equipment with the sums over its emission sources of

@@ -1,7 +1,7 @@
 #include "modules/production/core/ProdrefState.h"
 
 #include "shared/data/ModuleSettings.h"
-#include "shared/data/Regions.h"
+#include "shared/data/OlderModuleSettings.h"
 
 #include "platform/files/Folders.h"
 #include "platform/files/IniFile.h"
@@ -9,27 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QSysInfo>
 
 namespace prodref {
 
 TModuleState MS;
-
-namespace {
-
-QString InProgramFolder(const QString& folder, const QString& name)
-{
-    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
-}
-
-QString SettingName(const QString& line)
-{
-    return line.section(QLatin1Char('='), 0, 0);
-}
-
-}   // namespace
 
 int TModuleState::CalendarYear() const
 {
@@ -70,37 +54,20 @@ QString ReferenceTableOfTask(int task)
 
 void SetModuleParam(const QString& name, const std::optional<QString>& value)
 {
-    if (name.toUpper() == QLatin1String("ID_WASTE")) {
+    if (name.toUpper() == QLatin1String("ID_WASTE"))
         MS.IdWaste = value.value_or(QString());
-        return;
-    }
-    for (qsizetype i = 0; i < MS.Settings.size(); ++i) {
-        if (SettingName(MS.Settings.at(i)) != name)
-            continue;
-        if (value)
-            MS.Settings[i] = name + QLatin1Char('=') + *value;
-        else
-            MS.Settings.removeAt(i);
-        return;
-    }
-    if (value)
-        MS.Settings.append(name + QLatin1Char('=') + *value);
+    else
+        SetSettingLine(MS.Settings, name, value);
 }
 
 std::optional<QString> SettingValue(const QString& name)
 {
-    for (const QString& line : MS.Settings)
-        if (SettingName(line) == name)
-            return line.section(QLatin1Char('='), 1);
-    return std::nullopt;
+    return SettingLineValue(MS.Settings, name);
 }
 
 void AddDefaultMarkSettings(const QString& tableName)
 {
-    if (!MS.Settings.isEmpty())
-        return;
-    MS.Settings = {QStringLiteral("TableBird=") + tableName, QStringLiteral("BirdFac=Kodp"),
-                   QStringLiteral("BirdField=flag"), QStringLiteral("BirdUField=username")};
+    AddMarkSettingDefaults(MS.Settings, tableName);
 }
 
 QRect DockPlacement(const QString& value)
@@ -123,20 +90,6 @@ TInitialCode ReadInitialCode(const QString& text)
     const auto item = [&](int i) { return StrToIntDef(items.value(i).trimmed(), 0); };
     initial.Placement = QRect(item(0), item(1), item(2), item(3));
     return initial;
-}
-
-QString StartupIniFileName(const QString& programFolder, const QString& hostProgramName, const QStringList& arguments)
-{
-    QString name = InProgramFolder(programFolder, QFileInfo(hostProgramName).completeBaseName() + QStringLiteral(".ini"));
-    for (const QString& argument : arguments) {
-        if (argument.compare(QLatin1String("-tarvik"), Qt::CaseInsensitive) == 0)
-            name = InProgramFolder(programFolder, QStringLiteral("tarvik.ini"));
-        else if (argument.compare(QLatin1String("-vestra"), Qt::CaseInsensitive) == 0)
-            name = InProgramFolder(programFolder, QStringLiteral("vestra.ini"));
-        else if (argument.left(5).compare(QLatin1String("/ini="), Qt::CaseInsensitive) == 0)
-            return argument.mid(5);
-    }
-    return name;
 }
 
 void InitializeModuleSettings()
@@ -181,17 +134,7 @@ void ReadNavigatorSettings()
 
 QString GetRegionFilter()
 {
-    const QString conf = HomeFolder() + QStringLiteral(".korveco/") +
-                         (MS.AppType == 2 ? QStringLiteral("mossgate.conf") : QStringLiteral("vestra.conf"));
-    QString ini = InProgramFolder(MS.ProgramFolder, MS.AppType == 1 ? QStringLiteral("vestra.ini") : QStringLiteral("tarvik.ini"));
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    for (auto argument = arguments.crbegin(); argument != arguments.crend(); ++argument)
-        if (argument->contains(QStringLiteral("ini"))) {
-            const QString named = argument->section(QLatin1Char('='), 1);
-            ini = QFileInfo(named).fileName() == named ? InProgramFolder(MS.ProgramFolder, named) : named;
-            break;
-        }
-    MS.RegionFilter = ReadNavigatorRegionFilter(conf, ini);
+    MS.RegionFilter = OlderModuleRegionFilter(MS.AppType, MS.ProgramFolder, QCoreApplication::arguments().mid(1));
     return MS.RegionFilter;
 }
 

@@ -3,6 +3,7 @@
 // variant, read-only and picker flags, the settings list), the settings read when the library loads,
 // and the windows left open in dock mode. One set per loaded library; every window reads it.
 
+#include "shared/data/OlderModuleSettings.h"
 #include "shared/data/TaskString.h"
 
 #include <QRect>
@@ -76,9 +77,6 @@ struct TInitialCode
 };
 TInitialCode ReadInitialCode(const QString& text);
 
-// The ini file at library load: the host program's name with ".ini" in the program folder, changed
-// by the arguments "-tarvik", "-vestra" and "/ini=..." (which ends the scan).
-QString StartupIniFileName(const QString& programFolder, const QString& hostProgramName, const QStringList& arguments);
 // When the library loads: the folder, the ini file and its keys, the user and computer names.
 void InitializeModuleSettings();
 // VILLAGE and MAXFETCH again from the ini file; nothing while it has no name.

@@ -41,14 +41,6 @@ void ReadHydroSettings()
     NoticePort = ReadSettingInteger(QStringLiteral("DBPARAMS"), QStringLiteral("PORT"), IniSource, 30009);
 }
 
-QString OtherModuleTaskString(const QString& task, bool readOnly, const QString& extra)
-{
-    QString text = task + QStringLiteral(";1") + (readOnly ? QStringLiteral(";1") : QStringLiteral(";0"));
-    if (!extra.isNull())
-        text += QLatin1Char(';') + extra;
-    return text;
-}
-
 QString CalendarTaskYears()
 {
     const int year = QDate::currentDate().year();

@@ -3,6 +3,8 @@
 // (enterprise, region, year, account, region filter, village, fetch limit): the task of the current
 // Show, its variant, read-only flag and rest, and the change-notice port.
 
+#include "shared/data/TaskString.h"
+
 #include <QString>
 
 namespace hydrouse {
@@ -23,9 +25,6 @@ void SetHydroParam(const QString& name, const QString& value);
 // (ending with ';' when not empty) and PORT (30009).
 void ReadHydroSettings();
 
-// "Show" task string of another module's task: Task, ";1", ";1" or ";0" by ReadOnly, and ";" with
-// Extra when one is given.
-QString OtherModuleTaskString(const QString& task, bool readOnly, const QString& extra);
 
 // A region code data may be entered for: longer than two characters, or 77, 78, 99 (the cities).
 bool IsFullRegion(const QString& region);

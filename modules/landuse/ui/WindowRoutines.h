@@ -1,0 +1,24 @@
+#pragma once
+// What the land-use windows share about their grids, records and help: sorting by a click on a
+// column title, the column that takes the rest of a grid's width, the confirmed deletion of a
+// record and help links.
+
+#include <QString>
+
+class TDBLocateGrid;
+class TDataSet;
+
+namespace landuse {
+
+// Posts and commits what is pending, then reopens the grid's data set ordered by the column's
+// field: ascending, the next click on the same column descending, the next ascending again.
+void SortGridByColumn(TDBLocateGrid& grid, int columnIndex);
+// The column takes the grid's client width less the other visible columns, at least MinWidth.
+void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth);
+// A pending insert is cancelled; otherwise, after OK to "Вы уверены в удалении данной записи?",
+// the current record is deleted and the transaction committed retaining. Nothing when empty.
+void ConfirmAndDeleteRecord(TDataSet& dataSet);
+// A help file, "`" and a topic, or the file alone (opened at its start); nothing for an empty link.
+void ShowHelpLink(const QString& link);
+
+}   // namespace landuse
