@@ -1,14 +1,19 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/declaration/PaymentTitleWnd.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/AddFieldsWnd.h"
+#include "modules/fees/ui/waste/FeeReports.h"
 #include "modules/fees/ui/waste/KindForm.h"
+#include "modules/fees/ui/waste/ONVListWnd.h"
 #include "modules/fees/ui/waste/ObjectInfoWnd.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
 #include "modules/fees/ui/waste/PermissionsWnd.h"
 #include "modules/fees/ui/waste/PlataKoef.h"
 #include "modules/fees/ui/waste/SelKlWnd.h"
+#include "modules/fees/ui/waste/SetUpPaymentWnd.h"
 
 namespace feecalc {
 
@@ -26,6 +31,12 @@ TOpenerTable& FeeOpeners()
         RegisterIndexationWindow(built);
         RegisterAddFieldsWindow(built);
         RegisterPersonalAccountWindow(built);
+        RegisterFeeReports(built);
+        RegisterPaymentTitleWindow(built);
+        RegisterOtxPlataWindow(built);
+        RegisterONVListWindow(built);
+        built.Register(QStringLiteral("ShowPaymentSetupWindow"),
+                       [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;
     }();
     return table;
