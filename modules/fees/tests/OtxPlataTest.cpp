@@ -12,9 +12,14 @@
 #include "shared/forms/DTree.h"
 #include "shared/forms/TreeNodes.h"
 
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,6 +188,60 @@ TEST_F(OtxPlataTest, TheSettingOfMultiLevelEnterprises)
     first.Apply();
     EXPECT_EQ(stored(), QString());
     DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
+}
+
+}   // namespace
+
+namespace {
+
+// The demo enterprise's declaration of last year: its title sheet with the advance payments made,
+// and its production structure with the title sheet docked, summing the two workshops. Its pictures:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/feecalc_tests --gtest_filter='*DemoDeclaration*'
+TEST_F(OtxPlataTest, DemoDeclarationShows)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    while (DM)
+        CloseFeeData();
+    const QString testDatabase = DBName;
+    DBName = demo;
+    OpenFeeData();
+    const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    FS.Kodp = QStringLiteral("0000001");
+    FS.Region = QStringLiteral("46");
+    FS.Year = QString::number(QDate::currentDate().year() - 1);
+    {
+        TPaymentTitleWnd title(nullptr, 1);
+        title.PeriodBox->setCurrentIndex(5);
+        title.PrepareData(FS.Kodp, {});
+        title.UpdateData(FS.Kodp);
+        title.resize(1280, 800);
+        title.show();
+        title.PageControl->setCurrentIndex(title.PageControl->indexOf(title.Page3b->parentWidget()->parentWidget()));
+        QApplication::processEvents();
+        EXPECT_EQ(title.LineEdits.value(QStringLiteral("171"))->text(), QStringLiteral("3000,00"));
+        EXPECT_EQ(title.AuthorityEdit->text(), QStringLiteral("Департамент Росприроднадзора по Центральному федеральному округу"));
+        if (!shots.isEmpty())
+            title.grab().save(shots + QStringLiteral("/fees-title-sheet.png"));
+        title.close();
+    }
+    FS.Region = QStringLiteral("50");
+    {
+        TOtxPlata window(3);
+        window.resize(1280, 800);
+        window.show();
+        window.SummPayment({QStringLiteral("0000001001"), QStringLiteral("0000001002")}, 1);
+        QApplication::processEvents();
+        ASSERT_NE(window.TitleWindow, nullptr);
+        EXPECT_EQ(window.TitleWindow->LineEdits.value(QStringLiteral("024"))->text(), QStringLiteral("6000,75"));
+        if (!shots.isEmpty())
+            window.grab().save(shots + QStringLiteral("/fees-structure-title-sheet.png"));
+        window.close();
+    }
+    while (DM)
+        CloseFeeData();
+    DBName = testDatabase;
 }
 
 }   // namespace

@@ -677,10 +677,10 @@ void TOtxPlata::SaveAsOneActExecute(int itemTag)
 
 void TOtxPlata::FormResize()
 {
-    auto* left = findChild<QWidget*>(QStringLiteral("LeftPanel"));
-    const bool wide = width() >= 900;
-    if (left)
-        left->setMinimumWidth(wide ? 260 : 150);
+    // the left panel keeps its width, the docked window takes the rest
+    const int leftWidth = width() >= 900 ? 260 : 150;
+    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter")))
+        splitter->setSizes({leftWidth, std::max(0, width() - leftWidth)});
     if (DBGrid->Columns().Count() > 0)
         DBGrid->Columns()[0]->SetWidth(std::max(40, DBGrid->viewport()->width() - 14));
     if (FeeWindow)
