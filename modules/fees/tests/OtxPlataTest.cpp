@@ -2,6 +2,7 @@
 // user, the walk over marked leaves, the summation into the docked title sheet, the export's flag
 // and the setting of CONST row 9001.
 
+#include "FeeDemoDatabase.h"
 #include "FeeFixture.h"
 
 #include "modules/fees/ui/declaration/PaymentTitleWnd.h"
@@ -199,14 +200,8 @@ namespace {
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/feecalc_tests --gtest_filter='*DemoDeclaration*'
 TEST_F(OtxPlataTest, DemoDeclarationShows)
 {
-    QTemporaryDir folder;
-    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
-    while (DM)
-        CloseFeeData();
-    const QString testDatabase = DBName;
-    DBName = demo;
-    OpenFeeData();
+    FeeDemoDatabase demo;
+    ASSERT_EQ(demo.Error, QString());
     const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
     FS.Kodp = QStringLiteral("0000001");
     FS.Region = QStringLiteral("46");
@@ -239,9 +234,6 @@ TEST_F(OtxPlataTest, DemoDeclarationShows)
             window.grab().save(shots + QStringLiteral("/fees-structure-title-sheet.png"));
         window.close();
     }
-    while (DM)
-        CloseFeeData();
-    DBName = testDatabase;
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 // The waste placement fee window: opened through the task dispatch, its layout by mode, year and
 // product variant, the calculation period dialog, and the demo enterprise's fee on the demo database.
 
+#include "FeeDemoDatabase.h"
 #include "FeeFixture.h"
 
 #include "modules/fees/ui/FeeOpeners.h"
@@ -311,14 +312,8 @@ TEST_F(PaymentFormTest, CalculationPeriodDialog)
 // The demo enterprise's fee of this year: its two wastes, the movement of the year and the totals.
 TEST_F(PaymentFormTest, DemoEnterpriseFeeShows)
 {
-    QTemporaryDir folder;
-    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
-    while (DM)
-        CloseFeeData();
-    const QString testDatabase = DBName;
-    DBName = demo;
-    OpenFeeData();
+    FeeDemoDatabase demo;
+    ASSERT_EQ(demo.Error, QString());
     FS.Kodp = QStringLiteral("0000001");
     FS.Region = QStringLiteral("50");
     FS.Year = QString::number(QDate::currentDate().year());
@@ -337,9 +332,6 @@ TEST_F(PaymentFormTest, DemoEnterpriseFeeShows)
             form.grab().save(shots + QStringLiteral("/fees-waste-payment.png"));
         form.close();
     }
-    while (DM)
-        CloseFeeData();
-    DBName = testDatabase;
 }
 
 }   // namespace

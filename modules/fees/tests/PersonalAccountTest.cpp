@@ -2,6 +2,7 @@
 // territory derived from the region by the settings, the balance by status filter and the quarter
 // mode, the picker's result, the entries and operations, and the demo enterprise's account.
 
+#include "FeeDemoDatabase.h"
 #include "FeeFixture.h"
 
 #include "modules/fees/core/payments/AccountPrintData.h"
@@ -255,14 +256,8 @@ TEST_F(PersonalAccountTest, CopyWarnsOfTheRepeatedPayment)
 // The demo enterprise's account of this year on the demo database (and its picture for docs/).
 TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
 {
-    QTemporaryDir folder;
-    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
-    while (DM)
-        CloseFeeData();
-    const QString testDatabase = DBName;
-    DBName = demo;
-    OpenFeeData();
+    FeeDemoDatabase demo;
+    ASSERT_EQ(demo.Error, QString());
     FS.Kodp = QStringLiteral("0000001");
     FS.Region = QStringLiteral("50");
     FS.Year = QString::number(QDate::currentDate().year());
@@ -287,9 +282,6 @@ TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
             window->grab().save(shots + QStringLiteral("/fees-personal-account.png"));
         }
     });
-    while (DM)
-        CloseFeeData();
-    DBName = testDatabase;
 }
 
 TEST_F(PersonalAccountTest, ScheduleDatesNewRowsInThePeriodAndKeepsActualRepaymentsReadOnly)
