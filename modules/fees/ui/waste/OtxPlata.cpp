@@ -24,6 +24,7 @@
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -152,6 +153,13 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     info->addAction(ByUsersAct);
     info->addAction(ByRegionsAct);
     bar->addAction(NormsAct);
+    auto* findAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    findAct->setVisible(Mode == 1);
+    bar->addAction(findAct);
+    connect(findAct, &QAction::triggered, this, [this] {
+        if (DBGrid->isVisible())
+            DBGrid->ShowFindDialog(QStringLiteral("Поиск..."));
+    });
     CollectButton = AddBarButton(bar, "CollectButton", QStringLiteral("Собрать отходы"));
     CollectButton->setDefaultAction(GetVasteAct);
     SummationMenu = new QMenu(this);
@@ -261,8 +269,30 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     splitter->setStretchFactor(1, 1);
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->showMessage(QStringLiteral("Наименование графы:"));
+    auto* columnCaption = new QLabel(QStringLiteral("Наименование графы:"), StatusBar);
+    auto* columnText = new QLabel(StatusBar);
+    columnText->setObjectName(QStringLiteral("StatusText"));
+    StatusBar->addWidget(columnCaption);
+    StatusBar->addWidget(columnText, 1);
+    StatusBar->addWidget(new QLabel(QStringLiteral("  Всего отходов:"), StatusBar));
     layout->addWidget(StatusBar);
+    // the row's or the node's name, else the hint of the control with the focus
+    const auto showStatus = [this, columnCaption, columnText] {
+        QWidget* focus = focusWidget();
+        if (focus == DBGrid && spisok->Active() && !spisok->IsEmpty()) {
+            columnCaption->setText(QStringLiteral("Наименование графы:"));
+            columnText->setText(spisok->FieldByName(QStringLiteral("NAIP"))->AsString());
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(focus); tree && tree->currentItem()) {
+            columnCaption->setText(QStringLiteral("Наименование организации"));
+            columnText->setText(tree->currentItem()->text(0));
+        } else {
+            columnCaption->setText(QStringLiteral("Наименование графы"));
+            columnText->setText(focus ? focus->toolTip() : QString());
+        }
+    };
+    connect(qApp, &QApplication::focusChanged, this, showStatus);
+    connect(FactoryTreeView, &QTreeWidget::currentItemChanged, this, showStatus);
+    connect(SubjView, &QTreeWidget::currentItemChanged, this, showStatus);
 
     // visibility by mode; the year tests read the year before the shell's replaces it
     DBGrid->setVisible(Mode == 1);
@@ -326,6 +356,7 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
 
 TOtxPlata::~TOtxPlata()
 {
+    disconnect(qApp, nullptr, this, nullptr);   // no status while the window comes apart
     spisok->AfterScroll = nullptr;
     DBGrid->SetDataSource(nullptr);
     delete FeeWindow;
