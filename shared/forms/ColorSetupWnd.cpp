@@ -70,7 +70,10 @@ TColorSetupWnd::TColorSetupWnd(const QList<TColorDivision>& divisions, int divis
     });
     buttons->addStretch(1);
     button(QStringLiteral("Ок"), "OkButton", QStringLiteral("Применить"), [this] { Apply(); });
-    button(QStringLiteral("Отмена"), "CancelButton", QStringLiteral("Не применять"), [this] { close(); });
+    button(QStringLiteral("Отмена"), "CancelButton", QStringLiteral("Не применять"), [this] {
+        Answered = true;
+        close();
+    });
     column->addLayout(buttons);
     FillTable();
 }
@@ -98,6 +101,8 @@ void TColorSetupWnd::FillTable()
     }
     WorkTable->SortOnFields(QStringLiteral("CODE"));
     WorkTable->First();
+    if (ClearsList && ColorList())
+        ColorList()->clear();
 }
 
 void TColorSetupWnd::SetFontColor(const QColor& colour)
@@ -124,6 +129,7 @@ void TColorSetupWnd::Apply()
             list->append(WorkTable->FieldByName(QStringLiteral("CODE"))->AsString() + QLatin1Char('=') +
                          WorkTable->FieldByName(QStringLiteral("FColor"))->AsString());
     }
+    Answered = true;
     close();
 }
 

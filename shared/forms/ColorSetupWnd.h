@@ -24,6 +24,9 @@ public:
     TDataSource* DataSource;
     QComboBox* DivisionBox;
     TKVGrid* Grid;
+    // The list is emptied by every fill until "Ок" writes it again, so "Отмена" leaves no colours.
+    bool ClearsList = false;
+    bool Answered = false;   // "Ок" or "Отмена" was pressed
 
     // Fills the working table with the chosen division's kinds and their colours from the list.
     void FillTable();

@@ -1,6 +1,7 @@
 #include "modules/fees/core/FeeText.h"
 
 #include "platform/text/Convert.h"
+#include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 #include "platform/text/Exception.h"
 
@@ -106,6 +107,11 @@ QString SqlNumberOrNull(const QString& text, bool quote)
     if (quote && !result.contains(QLatin1String("null")))
         result = QLatin1Char('\'') + result + QLatin1Char('\'');
     return result;
+}
+
+QString MoneyText(Currency value)
+{
+    return QString::number(value.ToDouble(), 'f', 2);
 }
 
 bool IsZeroNumberText(const QString& text)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Currency;
+
 namespace feecalc {
 
 // ---- texts ----
@@ -33,6 +35,8 @@ QString FloatToPointText(int precision, int digits, double value);
 // "null" for an empty text or a single blank; else the first ',' made '.', in apostrophes with
 // Quote. Statements take the result as a bound value, "null" standing for none.
 QString SqlNumberOrNull(const QString& text, bool quote);
+// Two decimals with a point, as the payment windows show amounts.
+QString MoneyText(Currency value);
 // Every character is '0', ',' or '.' (true for an empty text).
 bool IsZeroNumberText(const QString& text);
 // The non-negative number in digits 0-9 and A-Z, at least two of them.

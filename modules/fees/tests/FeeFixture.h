@@ -5,6 +5,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/tests/FeeDemoDatabase.h"
 
 #include "shared/data/ModuleSettings.h"
 
@@ -72,18 +73,9 @@ public:
     // Runs Body with the data module on a fresh demo database, then goes back to the test database.
     static void OnDemoDatabase(const std::function<void()>& body)
     {
-        QTemporaryDir folder;
-        const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-        ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
-        while (feecalc::DM)
-            feecalc::CloseFeeData();
-        const QString testDatabase = DBName;
-        DBName = demo;
-        feecalc::OpenFeeData();
+        FeeDemoDatabase demo;
+        ASSERT_EQ(demo.Error, QString());
         body();
-        while (feecalc::DM)
-            feecalc::CloseFeeData();
-        DBName = testDatabase;
     }
 
     static TempDatabase* Database;

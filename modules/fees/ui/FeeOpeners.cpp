@@ -4,14 +4,19 @@
 #include "modules/fees/ui/payments/AdminWRWnd.h"
 #include "modules/fees/ui/payments/CertifWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
+#include "modules/fees/ui/declaration/PaymentTitleWnd.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/AddFieldsWnd.h"
+#include "modules/fees/ui/waste/FeeReports.h"
 #include "modules/fees/ui/waste/KindForm.h"
+#include "modules/fees/ui/waste/ONVListWnd.h"
 #include "modules/fees/ui/waste/ObjectInfoWnd.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
 #include "modules/fees/ui/waste/PermissionsWnd.h"
 #include "modules/fees/ui/waste/PlataKoef.h"
 #include "modules/fees/ui/waste/SelKlWnd.h"
+#include "modules/fees/ui/waste/SetUpPaymentWnd.h"
 
 namespace feecalc {
 
@@ -32,6 +37,12 @@ TOpenerTable& FeeOpeners()
         RegisterPArrivalWindow(built);
         RegisterAdminWRWindow(built);
         RegisterCertifWindow(built);
+        RegisterFeeReports(built);
+        RegisterPaymentTitleWindow(built);
+        RegisterOtxPlataWindow(built);
+        RegisterONVListWindow(built);
+        built.Register(QStringLiteral("ShowPaymentSetupWindow"),
+                       [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;
     }();
     return table;

@@ -133,8 +133,12 @@ int ShellPeriod()
 
 int ShellYear()
 {
-    if (JavaBridge.getShellYear)
-        return JavaBridge.getShellYear();
+    // a host without a year answers -1: the module's year serves then
+    if (JavaBridge.getShellYear) {
+        const int shell = JavaBridge.getShellYear();
+        if (shell > 0)
+            return shell;
+    }
     bool number = false;
     const int year = FS.Year.toInt(&number);
     return number && year > 0 ? year : QDate::currentDate().year();

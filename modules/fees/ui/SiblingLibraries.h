@@ -45,7 +45,7 @@ void FreeSiblingLibraries();
 
 // The host's period (1 to 4 quarter, 5 year); without the bridge the quarter of today.
 int ShellPeriod();
-// The host's year; without the bridge the module's year, else this year.
+// The host's year; without the bridge or its year the module's year, else this year.
 int ShellYear();
 // The bridge's answer to the request ("name=value;..."); empty without the bridge.
 QString MPXml(const QString& request);

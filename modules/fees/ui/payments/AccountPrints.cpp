@@ -4,6 +4,7 @@
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/payments/AccountPrintData.h"
 #include "modules/fees/core/payments/PaymentLedger.h"
+#include "modules/fees/core/FeeText.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/FeeWait.h"
@@ -184,11 +185,6 @@ private:
     const QString current_;
 };
 
-QString Money(Currency value)
-{
-    return QString::number(value.ToDouble(), 'f', 2);
-}
-
 void PrintWindowRows(TPersonalAccountWnd& window, const TAccountPrint& print)
 {
     const TPlainRowsForPrint plain(window);
@@ -207,7 +203,7 @@ void PrintWindowRows(TPersonalAccountWnd& window, const TAccountPrint& print)
         lines << QStringLiteral("_СальдоН=") +
                      ActBalanceText(BalanceCaption(window.PeriodStart, window.Balance.Opening))
               << QStringLiteral("_СальдоК=") + ActBalanceText(BalanceCaption(window.PeriodEnd, window.Balance.Closing))
-              << QStringLiteral("_ДО=") + Money(window.Totals.Debit) << QStringLiteral("_КО=") + Money(window.Totals.Credit)
+              << QStringLiteral("_ДО=") + MoneyText(window.Totals.Debit) << QStringLiteral("_КО=") + MoneyText(window.Totals.Credit)
               << QStringLiteral("_КБК=") + window.KbkFilter;
     }
     const int link = print.Number == 9 ? WindowRowsLink : NewActRowsLink;

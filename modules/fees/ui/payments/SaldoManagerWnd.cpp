@@ -1,5 +1,6 @@
 #include "modules/fees/ui/payments/SaldoManagerWnd.h"
 
+#include "modules/fees/core/FeeText.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/core/payments/AccountOperations.h"
@@ -36,14 +37,9 @@ QTableWidget* BalanceTable(QWidget* parent, const char* name)
     return table;
 }
 
-QString Money(Currency value)
-{
-    return QString::number(value.ToDouble(), 'f', 2);
-}
-
 void FillRow(QTableWidget* table, int row, const TKbkBalance& balance, bool amountsEditable)
 {
-    const QStringList texts = {balance.Kbk, balance.Okato, Money(balance.Debet), Money(balance.Credit)};
+    const QStringList texts = {balance.Kbk, balance.Okato, MoneyText(balance.Debet), MoneyText(balance.Credit)};
     for (int column = 0; column < texts.size(); ++column) {
         auto* item = new QTableWidgetItem(texts[column]);
         if (!amountsEditable || column < DebetColumn)
@@ -55,7 +51,7 @@ void FillRow(QTableWidget* table, int row, const TKbkBalance& balance, bool amou
 // |debit - credit| in red for a debt.
 void ShowTotal(QLabel* label, Currency net, bool mismatch = false)
 {
-    label->setText(Money(net < Currency() ? -net : net));
+    label->setText(MoneyText(net < Currency() ? -net : net));
     QString style = net > Currency() ? QStringLiteral("color: red;") : QString();
     if (mismatch)
         style += QStringLiteral("background-color: fuchsia;");

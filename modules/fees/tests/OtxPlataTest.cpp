@@ -1,0 +1,239 @@
+// The fee over a production structure: the list of a region, the marks of the structure per host
+// user, the walk over marked leaves, the summation into the docked title sheet, the export's flag
+// and the setting of CONST row 9001.
+
+#include "FeeDemoDatabase.h"
+#include "FeeFixture.h"
+
+#include "modules/fees/ui/declaration/PaymentTitleWnd.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
+#include "modules/fees/ui/waste/SetUpPaymentWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/DTree.h"
+#include "shared/forms/TreeNodes.h"
+
+#include "platform/db/DatabaseSetup.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+using namespace feecalc;
+
+namespace {
+
+class OtxPlataTest : public FeeFixture
+{
+protected:
+    void SetUp() override
+    {
+        OpenData();
+        for (const char* table : {"WASTE_FACTORYLIST", "WASTE_PAY", "PAYMENT_TITLE"})
+            DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+        FS.Kodp = QStringLiteral("0000001");
+        FS.Region = QStringLiteral("46");
+        FS.Year = QStringLiteral("2019");
+        FS.AppType = 1;
+        FS.WinUser = QStringLiteral("engineer");
+    }
+    void TearDown() override
+    {
+        while (DM)
+            CloseFeeData();
+    }
+    static QTreeWidgetItem* Node(const TOtxPlata& window, const QString& code)
+    {
+        for (QTreeWidgetItemIterator it(window.FactoryTreeView); *it; ++it)
+            if (window.NodeCode(*it) == code)
+                return *it;
+        return nullptr;
+    }
+    static int Image(const QTreeWidgetItem* node) { return node->data(0, NodeImageIndexRole).toInt(); }
+    // A node of the structure with its code's position.
+    static QTreeWidgetItem* AddNode(TOtxPlata& window, QTreeWidgetItem* parent, const QString& code, bool marked)
+    {
+        auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(window.FactoryTreeView);
+        node->setText(0, code);
+        node->setData(0, NodeStateIndexRole, window.StructureCodes.size());
+        node->setData(0, NodeImageIndexRole, marked ? 147 : 146);
+        window.StructureCodes << code;
+        return node;
+    }
+};
+
+TEST_F(OtxPlataTest, WithoutARegionTheListIsEmpty)
+{
+    FS.Kodp = QStringLiteral("0000002");
+    FS.Region = QStringLiteral("0");
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_) values (1901, '0000002', '46', 2019)"));
+    TOtxPlata window(1);
+    EXPECT_TRUE(window.NatureUserView);
+    EXPECT_TRUE(window.spisok->Active());
+    EXPECT_EQ(window.spisok->RecordCount(), 0);
+    DM->ExecSqlText(QStringLiteral("delete from WASTE_PAYMENT where ID = 1901"));
+}
+
+TEST_F(OtxPlataTest, LeafMarksStayWithTheirUserBranchMarksDoNot)
+{
+    {
+        TOtxPlata window(3);
+        QTreeWidgetItem* head = Node(window, QStringLiteral("0000001"));
+        QTreeWidgetItem* leaf = Node(window, QStringLiteral("0000001001"));
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(leaf, nullptr);
+        window.ToggleMark(leaf);
+        EXPECT_EQ(Image(leaf), 147);
+        window.ToggleMark(head);
+        EXPECT_GE(head->data(0, NodeStateIndexRole).toInt(), 100000);
+    }
+    {
+        TOtxPlata again(3);
+        EXPECT_EQ(Image(Node(again, QStringLiteral("0000001001"))), 147);
+        EXPECT_LT(Node(again, QStringLiteral("0000001"))->data(0, NodeStateIndexRole).toInt(), 100000);
+        EXPECT_EQ(again.MarkedCodes, QStringList{QStringLiteral("0000001001")});
+    }
+    FS.WinUser = QStringLiteral("somebody else");
+    TOtxPlata other(3);
+    EXPECT_EQ(Image(Node(other, QStringLiteral("0000001001"))), 146);
+    EXPECT_TRUE(other.MarkedCodes.isEmpty());
+}
+
+TEST_F(OtxPlataTest, DepthOneTakesTheFollowingBranches)
+{
+    TOtxPlata window(3);
+    window.FactoryTreeView->clear();
+    window.StructureCodes.clear();
+    QTreeWidgetItem* head = AddNode(window, nullptr, QStringLiteral("H"), false);
+    QTreeWidgetItem* first = AddNode(window, head, QStringLiteral("A"), false);
+    AddNode(window, first, QStringLiteral("a1"), true);
+    AddNode(window, first, QStringLiteral("a2"), false);
+    QTreeWidgetItem* second = AddNode(window, head, QStringLiteral("B"), false);
+    AddNode(window, second, QStringLiteral("b1"), true);
+    QStringList list;
+    window.GetChecked(list, first, 0);
+    EXPECT_EQ(list, QStringList{QStringLiteral("a1")});
+    list.clear();
+    window.GetChecked(list, first, 1);
+    EXPECT_EQ(list, (QStringList{QStringLiteral("a1"), QStringLiteral("b1")}));
+    list.clear();
+    window.GetChecked(list, head, 1);
+    EXPECT_EQ(list, (QStringList{QStringLiteral("a1"), QStringLiteral("b1")}));
+}
+
+TEST_F(OtxPlataTest, SummingTwoSubdivisionsAddsTheirFees)
+{
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAY (KODP, REG, YEAR_, PQ, LTPLATA) values ('0000001001', '46', 2019, "
+                                   "17, 100)"));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAY (KODP, REG, YEAR_, PQ, LTPLATA) values ('0000002', '46', 2019, "
+                                   "17, 60)"));
+    TOtxPlata window(3);
+    ASSERT_NE(window.TitleWindow, nullptr);
+    window.SummPayment({QStringLiteral("0000001001"), QStringLiteral("0000002")}, 1);
+    EXPECT_EQ(window.TitleWindow->LineEdits.value(QStringLiteral("020"))->text(), QStringLiteral("160,00"));
+    EXPECT_EQ(window.TitleWindow->LineEdits.value(QStringLiteral("100"))->text(), QStringLiteral("160,00"));
+    EXPECT_TRUE(window.ProgressStrip->isHidden());
+}
+
+TEST_F(OtxPlataTest, ExportFrom2018SetsTheInversionFlag)
+{
+    FS.Year = QStringLiteral("2018");
+    TOtxPlata window(3);
+    EXPECT_FALSE(window.ExportInvertedItem->isVisible());
+    EXPECT_EQ(window.ExportDescribedItem->text(), QStringLiteral("Фактический формат версия 1.8"));
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.ExportDescribedItem->trigger();   // nothing marked: the message, but the flag is set
+    EXPECT_EQ(seen.Text, QStringLiteral("Необходимо отметить одно или несолько подразделений уровня"));
+    EXPECT_TRUE(window.TitleWindow->InvertLines130And150);
+
+    FS.Year = QStringLiteral("2017");
+    TOtxPlata older(3);
+    TMessageBoxSeen again;
+    WhenMessageBox(again);
+    older.ExportDescribedItem->trigger();
+    EXPECT_FALSE(older.TitleWindow->InvertLines130And150);
+}
+
+TEST_F(OtxPlataTest, TheSettingOfMultiLevelEnterprises)
+{
+    const auto stored = [] {
+        return DM->QueryFirstValue(QStringLiteral("select TEXT || '/' || VAL from CONST where ID = 9001"));
+    };
+    DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
+    DM->ExecSqlText(QStringLiteral("insert into CONST (ID, TEXT, VAL) values (9001, '1', '2')"));
+    WhenModal([](QWidget* dialog) {
+        auto* window = static_cast<TSetUpPaymentWnd*>(dialog);
+        EXPECT_TRUE(window->SubdivisionsOnly->isChecked());   // a VAL other than 1
+        window->EveryLevel->setChecked(true);
+        window->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+    });
+    EXPECT_FALSE(ShowPaymentSetupWindow());
+    EXPECT_EQ(stored(), QStringLiteral("1/2"));
+
+    TSetUpPaymentWnd second(nullptr);
+    second.EveryLevel->setChecked(true);
+    second.Apply();
+    EXPECT_TRUE(second.Confirmed);
+    EXPECT_EQ(stored(), QStringLiteral("1/1"));
+    TSetUpPaymentWnd first(nullptr);
+    EXPECT_TRUE(first.EveryLevel->isChecked());
+    first.SubdivisionsOnly->setChecked(true);
+    first.Apply();
+    EXPECT_EQ(stored(), QString());
+    DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
+}
+
+}   // namespace
+
+namespace {
+
+// The demo enterprise's declaration of last year: its title sheet with the advance payments made,
+// and its production structure with the title sheet docked, summing the two workshops. Its pictures:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/feecalc_tests --gtest_filter='*DemoDeclaration*'
+TEST_F(OtxPlataTest, DemoDeclarationShows)
+{
+    FeeDemoDatabase demo;
+    ASSERT_EQ(demo.Error, QString());
+    const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    FS.Kodp = QStringLiteral("0000001");
+    FS.Region = QStringLiteral("46");
+    FS.Year = QString::number(QDate::currentDate().year() - 1);
+    {
+        TPaymentTitleWnd title(nullptr, 1);
+        title.PeriodBox->setCurrentIndex(5);
+        title.PrepareData(FS.Kodp, {});
+        title.UpdateData(FS.Kodp);
+        title.resize(1280, 800);
+        title.show();
+        title.PageControl->setCurrentIndex(title.PageControl->indexOf(title.Page3b->parentWidget()->parentWidget()));
+        QApplication::processEvents();
+        EXPECT_EQ(title.LineEdits.value(QStringLiteral("171"))->text(), QStringLiteral("3000,00"));
+        EXPECT_EQ(title.AuthorityEdit->text(), QStringLiteral("Департамент Росприроднадзора по Центральному федеральному округу"));
+        if (!shots.isEmpty())
+            title.grab().save(shots + QStringLiteral("/fees-title-sheet.png"));
+        title.close();
+    }
+    FS.Region = QStringLiteral("50");
+    {
+        TOtxPlata window(3);
+        window.resize(1280, 800);
+        window.show();
+        window.SummPayment({QStringLiteral("0000001001"), QStringLiteral("0000001002")}, 1);
+        QApplication::processEvents();
+        ASSERT_NE(window.TitleWindow, nullptr);
+        EXPECT_EQ(window.TitleWindow->LineEdits.value(QStringLiteral("024"))->text(), QStringLiteral("6000,75"));
+        if (!shots.isEmpty())
+            window.grab().save(shots + QStringLiteral("/fees-structure-title-sheet.png"));
+        window.close();
+    }
+}
+
+}   // namespace
