@@ -2,10 +2,14 @@
 
 #include "modules/impact/ui/ImpactWidgets.h"
 
+#include "modules/impact/core/DM.h"
+
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/VestraForm.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QFormLayout>
@@ -29,6 +33,40 @@ void SetSelectParam(TkvIBDataSet* data, const char* name, const QVariant& value)
 {
     if (TParam* param = data->Params().FindParam(QString::fromLatin1(name)))
         param->SetValue(value);
+}
+
+TkvIBDataSet* WindowDataSet(TVestraForm* window, const char* name, const char* table)
+{
+    TkvIBDataSet* data = window->CreateDataSet();
+    data->SetDatabase(&DM->MainDB);
+    data->SetTransaction(&DM->MainTR);
+    data->Name = QString::fromLatin1(name);
+    if (table) {
+        data->SetTablename(QString::fromLatin1(table));
+        data->OnlyDataField = true;
+    }
+    return data;
+}
+
+void OpenWithSelect(TkvIBDataSet* data, const QString& sql, const QVariantMap& params, bool autoGen)
+{
+    data->CloseAndClearSql();
+    data->AutoGen = autoGen;
+    data->SelectSQL().SetText(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        if (TParam* param = data->Params().FindParam(it.key()))
+            param->SetValue(it.value());
+    data->Open();
+}
+
+void EnsureRow(TkvIBDataSet* data, std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    if (!data->IsEmpty())
+        return;
+    data->Append();
+    for (const auto& [name, value] : values)
+        data->FieldByName(QString::fromLatin1(name))->SetAsVariant(value);
+    DM->PostAndCommit(*data, true);
 }
 
 TDBEdit* EditRow(QFormLayout* form, TDataSource* source, const char* field, const QString& caption,
