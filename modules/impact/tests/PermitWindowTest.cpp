@@ -10,12 +10,15 @@
 #include "modules/impact/ui/ImpactregZk.h"
 #include "modules/impact/ui/ImpactregZk16.h"
 
+#include "shared/data/JbridgeFunc.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
+#include "platform/host/Library.h"
+#include "platform/testing/PdfText.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
@@ -23,6 +26,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -178,6 +184,33 @@ TEST_F(PermitWindow, WaterYearsStoreAPointAndAProductYearIsRefusedTwice)
     click(window.ProductDelete);
 }
 
+TEST_F(PermitWindow, ARawMaterialsKnownBalanceAnchorsTheBalancesOfItsYears)
+{
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    const int year = IR.Year;
+    open(window, window.SectionI, 1);
+    click(window.RawAdd);
+    click(window.RawYearAdd);
+    window.sry->Edit();
+    window.sry->FieldByName(QStringLiteral("POST"))->SetAsFloat(30);
+    window.sry->FieldByName(QStringLiteral("RASX"))->SetAsFloat(10);
+    window.sry->Post();
+    EXPECT_EQ(window.StartLabel->text(), QStringLiteral("Остаток на начало %1 года").arg(year + 1));
+    EXPECT_EQ(window.StartBalance->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.EndBalance->text(), QStringLiteral("20"));
+    click(window.BalanceEdit);
+    window.StartBalance->setText(QStringLiteral("100,5"));
+    click(window.BalanceStore);
+    EXPECT_EQ(window.sr->FieldByName(QStringLiteral("YEAR_"))->AsInteger(), year + 1);
+    EXPECT_EQ(window.EndBalance->text(), QStringLiteral("120.5"));
+    click(window.RawYearAdd);
+    EXPECT_EQ(window.StartBalance->text(), QStringLiteral("120.5"));
+    answerBox(QMessageBox::Ok);
+    click(window.RawDelete);
+}
+
 TEST_F(PermitWindow, AGroupAllowsNoEntryAndEnterInAMemoAddsNoLine)
 {
     IR.Factory = QStringLiteral("0000001");
@@ -296,6 +329,43 @@ TEST_F(PermitWindow, TheDeclarationsAnnexesAndPrintVariablesFollowItsControlPage
     EXPECT_EQ(window.Ds6->FieldByName(QStringLiteral("PDVS"))->AsString(), QStringLiteral("0.05000000000"));
     EXPECT_EQ(window.Ds6->FieldByName(QStringLiteral("KLOP"))->AsInteger(), 2);
     EXPECT_EQ(window.DS10->RecordCount(), 1);
+}
+
+TEST_F(PermitWindow, TheDeclarationPrintsItsYearsAndLeavesOutOldAccidents)
+{
+    QTemporaryDir folder;
+    QFile::link(SourcePath(QStringLiteral("modules/impact/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    IR.ModuleFolder = folder.path();
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    IR.Year = QDate::currentDate().year();
+    DM->ExecQuerySQL(QStringLiteral("insert into pek (id,kodp,reg,year_,nt,num,p1,p2,p3) values "
+                                    "('906998',:k,'50',:y,64,'2','Old spill','2',:d)"),
+                     {Shop, IR.Year, QStringLiteral("01.02.%1").arg(IR.Year - 9)});
+    DM->MainTR.CommitRetaining();
+    TFImpactregD window;
+    window.RFOpenBase();
+    EXPECT_EQ(window.DS10->RecordCount(), 2);
+    const QString pdf = folder.filePath(QStringLiteral("declaration.pdf"));
+    PrintShownReportInto(pdf);
+    window.ToolButton7Click();
+    for (int wait = 0; wait < 100 && !QFile::exists(pdf); ++wait)
+        QTest::qWait(20);
+    StopPrintingShownReports();
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    const auto lastReport = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport");
+    ASSERT_TRUE(lastCall && lastReport);
+    const QStringList call = FromWin1251(lastCall()).split(QLatin1Char('|'));
+    EXPECT_TRUE(call.value(1).endsWith(QStringLiteral("DeclVozOS.jdbr"))) << call.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(call.value(2).startsWith(QStringLiteral("godi=за %1 - %2").arg(IR.Year - 7).arg(IR.Year)));
+    const QString report = FromWin1251(lastReport());
+    EXPECT_TRUE(report.contains(QStringLiteral("Разгерметизация фланца")));
+    EXPECT_FALSE(report.contains(QStringLiteral("Old spill")));
+    EXPECT_EQ(window.DS10->RecordCount(), 2);   // the grid keeps it
+    const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    EXPECT_TRUE(text.contains(QStringLiteral("ДЕКЛАРАЦИЯ"))) << qPrintable(text);
+    DM->ExecQuerySQL(QStringLiteral("delete from pek where id='906998'"));
+    DM->MainTR.CommitRetaining();
 }
 
 TEST_F(PermitWindow, BothWindowsDockInTheNavigator)

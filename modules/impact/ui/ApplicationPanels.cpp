@@ -3,6 +3,7 @@
 #include "modules/impact/ui/ImpactWidgets.h"
 
 #include "modules/impact/core/DM.h"
+#include "modules/impact/ui/ImpactRoutines.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/VestraForm.h"
@@ -12,6 +13,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,6 +130,38 @@ TKVGrid* Grid(const char* name, TDataSource* source,
         AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(110);
     grid->SetDataSource(source);
     return grid;
+}
+
+namespace {
+
+class TColumnStretch : public QObject
+{
+public:
+    // The grid's viewport is watched: it has its new size when its resize event comes.
+    TColumnStretch(TKVGrid* grid, int column, int minWidth)
+        : QObject(grid), grid_(grid), column_(column), minWidth_(minWidth)
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            FitGridColumnToWidth(*grid_, column_, minWidth_);
+        return false;
+    }
+
+private:
+    TKVGrid* grid_;
+    int column_, minWidth_;
+};
+
+}   // namespace
+
+void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth)
+{
+    new TColumnStretch(grid, column, minWidth);
 }
 
 void SetBarButtonVisible(QToolButton* button, bool visible)

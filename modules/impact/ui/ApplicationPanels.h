@@ -40,6 +40,8 @@ QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form);
 // A list with its tool bar above it.
 QWidget* ListPanel(QWidget* parent, const QString& caption, TKVGrid* grid, std::initializer_list<QToolButton*> buttons);
 TKVGrid* Grid(const char* name, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> columns);
+// The column takes the grid's free width (at least MinWidth) whenever the grid is resized.
+void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth);
 // A button of a list's tool bar shown or hidden (through its tool bar action).
 void SetBarButtonVisible(QToolButton* button, bool visible);
 // The page shows the content in a scroll area; returns the content.

@@ -32,6 +32,15 @@ TRFormObj* CreateTaskNavigator(TVestraForm* owner, const TImpactTask& task)
     return &navigator;
 }
 
+void TakeNavigatorChoice(const TRFormObj* navigator)
+{
+    if (!navigator)
+        return;
+    IR.Factory = navigator->Factory;
+    IR.Region = navigator->Region;
+    IR.RegionPrefix = IR.Region.left(2);
+}
+
 TRFormObj* CreateApplicationNavigator(TVestraForm* owner, const TImpactTask& task, QMenu* menu, const QString& userField,
                                       std::function<void()> openBase)
 {

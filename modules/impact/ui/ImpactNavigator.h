@@ -16,6 +16,8 @@ struct TImpactTask;
 // region, users, region filter, list limit and help, and the module's work year; the window docks
 // into its frame when it shows, and the module's wait window closes then.
 TRFormObj* CreateTaskNavigator(TVestraForm* owner, const TImpactTask& task);
+// The enterprise and region the navigator chose become the module's (nothing without a navigator).
+void TakeNavigatorChoice(const TRFormObj* navigator);
 // The navigator of an application window: the user's marks of the group's units in
 // ZAYA_FACTORYLIST (its user column named UserField), the window's "Сервис" menu, tree and
 // enterprise list shown; OpenBase runs on every choice while the window lives, and the window takes

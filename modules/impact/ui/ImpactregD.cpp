@@ -66,11 +66,6 @@ const char* const AnnexCaptions[] = {"расчет нормативов допу
 
 }   // namespace
 
-TkvIBDataSet* TFImpactregD::dataSet(const char* name, const char* table)
-{
-    return WindowDataSet(this, name, table);
-}
-
 TDataSource* TFImpactregD::source(TDataSet* data)
 {
     sources_.append(new TDataSource(data));
@@ -87,16 +82,16 @@ TFImpactregD::TFImpactregD(QWidget* parent) : TVestraForm(parent)
     setObjectName(QStringLiteral("FImpactregD"));
     setWindowTitle(QStringLiteral("Декларация о воздействии на окружающую среду"));
     resize(1100, 720);
-    DS = dataSet("DS", "EREN16");
-    DS1 = dataSet("DS1", "B0002");
-    DS2 = dataSet("DS2", "ADDRESSES");
-    DS3 = dataSet("DS3", "PEK");
-    DS4 = dataSet("DS4", "SPRDOLJ");
-    DS5 = dataSet("DS5", "B0002");
-    prod = dataSet("prod", "SPRPPR");
-    DS10 = dataSet("DS10", "PEK");
-    DS11 = dataSet("DS11", "PEK");
-    DS12 = dataSet("DS12", "PEK");
+    DS = WindowDataSet(this, "DS", "EREN16");
+    DS1 = WindowDataSet(this, "DS1", "B0002");
+    DS2 = WindowDataSet(this, "DS2", "ADDRESSES");
+    DS3 = WindowDataSet(this, "DS3", "PEK");
+    DS4 = WindowDataSet(this, "DS4", "SPRDOLJ");
+    DS5 = WindowDataSet(this, "DS5", "B0002");
+    prod = WindowDataSet(this, "prod", "SPRPPR");
+    DS10 = WindowDataSet(this, "DS10", "PEK");
+    DS11 = WindowDataSet(this, "DS11", "PEK");
+    DS12 = WindowDataSet(this, "DS12", "PEK");
     for (TkvIBDataSet* list : {prod, DS10, DS11, DS12})
         list->CanInsert = false;
     DS2->BeforePost = [](TDataSet* data) {
@@ -152,6 +147,11 @@ TFImpactregD::TFImpactregD(QWidget* parent) : TVestraForm(parent)
     PopupMenu1 = new QMenu(QStringLiteral("Сервис"), this);
     PageControl1->setCurrentWidget(TitlePage);
     connectActions();
+    const std::tuple<TKVGrid*, int, int> stretched[] = {{KVGrid1, 3, 150}, {KVGrid12, 1, 150}, {KVGrid10, 3, 200},
+                                                        {KVGrid11, 3, 200}, {KVGrid6, 3, 200}, {KVGrid7, 3, 200},
+                                                        {KVGrid8, 1, 200}, {KVGrid9, 1, 200}};
+    for (const auto& [grid, column, minWidth] : stretched)
+        StretchColumnOnResize(grid, column, minWidth);
     new TEnterPostsRecord(PageControl1);
 }
 
@@ -486,11 +486,7 @@ void TFImpactregD::CloseAll()
 void TFImpactregD::RFOpenBase()
 {
     CloseAll();
-    if (RF) {
-        IR.Factory = RF->Factory;
-        IR.Region = RF->Region;
-        IR.RegionPrefix = IR.Region.left(2);
-    }
+    TakeNavigatorChoice(RF);
     const bool chosen = !IR.Factory.isEmpty();
     PageControl1->setVisible(chosen);
     ToolBar1->setVisible(chosen);

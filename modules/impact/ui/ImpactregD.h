@@ -69,7 +69,6 @@ public:
     std::unique_ptr<TkvMemoryData> Ds6, DS7, DS8, DS9;
 
 private:
-    TkvIBDataSet* dataSet(const char* name, const char* table);
     TDataSource* source(TDataSet* data);
     void buildTitlePage();
     void buildListPages();

@@ -659,11 +659,7 @@ void TFImpactregZ::CloseDataSets()
 void TFImpactregZ::RFOpenBase()
 {
     CloseDataSets();
-    if (RF) {
-        IR.Factory = RF->Factory;
-        IR.Region = RF->Region;
-        IR.RegionPrefix = IR.Region.left(2);
-    }
+    TakeNavigatorChoice(RF);
     const QString code = objectCode();
     PageControl1->setVisible(!code.isEmpty());
     if (code.isEmpty())

@@ -75,11 +75,6 @@ const QString AccidentYears = QStringLiteral(" and year_>=:y0 and year_<:y2");
 
 }   // namespace
 
-TkvIBDataSet* TFImpactregZk::dataSet(const char* name, const char* table)
-{
-    return WindowDataSet(this, name, table);
-}
-
 TDataSource* TFImpactregZk::source(TkvIBDataSet* data)
 {
     sources_.append(new TDataSource(data));
@@ -97,18 +92,18 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     setWindowTitle(QStringLiteral("Заявка на получение комплексного экологического разрешения"));
     resize(1100, 720);
 
-    ker = dataSet("ker", "KER");
-    DS1 = dataSet("DS1", "B0002");
-    DS2 = dataSet("DS2", "ADDRESSES");
-    DS4 = dataSet("DS4", "SPRDOLJ");
-    DS5 = dataSet("DS5", "B0002");
-    DS7 = dataSet("DS7", "EREN16");
-    prod = dataSet("prod", "SPRPPR");
-    prody = dataSet("prody", "SPRPPRY");
-    sr = dataSet("sr", "SPRPSR");
-    sry = dataSet("sry", "SPRPSRY");
+    ker = WindowDataSet(this, "ker", "KER");
+    DS1 = WindowDataSet(this, "DS1", "B0002");
+    DS2 = WindowDataSet(this, "DS2", "ADDRESSES");
+    DS4 = WindowDataSet(this, "DS4", "SPRDOLJ");
+    DS5 = WindowDataSet(this, "DS5", "B0002");
+    DS7 = WindowDataSet(this, "DS7", "EREN16");
+    prod = WindowDataSet(this, "prod", "SPRPPR");
+    prody = WindowDataSet(this, "prody", "SPRPPRY");
+    sr = WindowDataSet(this, "sr", "SPRPSR");
+    sry = WindowDataSet(this, "sry", "SPRPSRY");
     for (TkvIBDataSet** data : {&DS3, &DS3a, &DS8, &DS8a, &DS9, &DS9a, &DS10, &DS11, &DS12, &DS23, &DS24})
-        *data = dataSet("pek", "PEK");
+        *data = WindowDataSet(this, "pek", "PEK");
     for (TkvIBDataSet* list : {prod, prody, sr, sry, DS3, DS3a, DS8a, DS9, DS9a, DS10, DS11, DS12, DS24})
         list->CanInsert = false;
     prody->PostAfterEdit = true;
@@ -196,6 +191,12 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
         pages->tabBar()->hide();
     PageControl1->setCurrentWidget(TabSheet1);
     connectActions();
+    const std::tuple<TKVGrid*, int, int> stretched[] = {{KVGrid1, 3, 150}, {KVGrid3, 2, 150}, {KVGrid5, 0, 50},
+                                                        {KVGrid6, 1, 50},  {KVGrid7, 1, 50},  {KVGrid8, 0, 50},
+                                                        {KVGrid9, 1, 50},  {KVGrid10, 4, 250}, {KVGrid11, 4, 250},
+                                                        {KVGrid12, 1, 150}, {KVGrid39, 1, 200}};
+    for (const auto& [grid, column, minWidth] : stretched)
+        StretchColumnOnResize(grid, column, minWidth);
     new TEnterPostsRecord(PageControl1);
     KVDBEdit57->installEventFilter(this);
 }
@@ -634,7 +635,6 @@ void TFImpactregZk::connectActions()
     connect(ToolButton84, &QToolButton::clicked, this, &TFImpactregZk::addAttachment);
     connect(ToolButton86, &QToolButton::clicked, this, [this] {
         ConfirmAndDeleteRecord(*DS24);
-        FitGridColumnToWidth(*KVGrid39, 1, 200);
     });
     connect(ToolButton87, &QToolButton::clicked, this, &TFImpactregZk::changeAttachment);
 }
@@ -700,11 +700,7 @@ void TFImpactregZk::CloseAll()
 void TFImpactregZk::RFOpenBase()
 {
     CloseAll();
-    if (RF) {
-        IR.Factory = RF->Factory;
-        IR.Region = RF->Region;
-        IR.RegionPrefix = IR.Region.left(2);
-    }
+    TakeNavigatorChoice(RF);
     const bool chosen = !IR.Factory.isEmpty();
     PageControl1->setVisible(chosen);
     ToolBar2->setVisible(chosen && PageControl3->tabBar()->isHidden());
@@ -1175,7 +1171,6 @@ void TFImpactregZk::addAttachment()
         SetPermitText(DS24, "P3", DM->GetSQL(QStringLiteral("select name from objdoc_link where id=:id"), {document}));
         DM->PostAndCommit(*DS24, true);
     }
-    FitGridColumnToWidth(*KVGrid39, 1, 200);
 }
 
 void TFImpactregZk::changeAttachment()

@@ -99,7 +99,6 @@ public:
     TkvIBDataSet *DS23, *DS24;
 
 private:
-    TkvIBDataSet* dataSet(const char* name, const char* table);
     TDataSource* source(TkvIBDataSet* data);
     void buildTitlePage();
     void buildProductsPage(QWidget* page);
