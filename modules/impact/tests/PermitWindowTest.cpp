@@ -6,6 +6,7 @@
 
 #include "ApplicationWindowFixture.h"
 
+#include "modules/impact/ui/ImpactNavigator.h"
 #include "modules/impact/ui/ImpactregD.h"
 #include "modules/impact/ui/ImpactregZk.h"
 #include "modules/impact/ui/ImpactregZk16.h"
@@ -13,7 +14,9 @@
 #include "shared/data/JbridgeFunc.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
+#include "shared/forms/CBTreeView.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RForm.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
@@ -36,6 +39,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -405,6 +409,51 @@ TEST_F(PermitWindow, BothWindowsDockInTheNavigator)
         declaration.PageControl1->setCurrentWidget(declaration.EmissionsPage);
         EXPECT_GT(declaration.Ds6->RecordCount(), 0);
     });
+}
+
+// Last in the suite: it deletes the demo workshop's products.
+TEST_F(PermitWindow, DeletingTheLastProductClearsTheNavigatorsMark)
+{
+    TFImpactregZk window;
+    TImpactTask task;
+    task.Caption = window.windowTitle();
+    task.Navigator.Factory = QStringLiteral("0000001");
+    task.Navigator.Region = IR.Region;
+    bool visited = false;
+    WhenModal([&](QWidget* navigator) {
+        visited = true;
+        QApplication::processEvents();
+        auto* frame = window.RF->Window();
+        ASSERT_NE(frame, nullptr);
+        TCBTreeNode* workshop = nullptr;
+        for (QTreeWidgetItemIterator it(frame->PRTreeView); *it && !workshop; ++it)
+            if (TCBTreeNode* node = TCBTreeNode::From(*it); node && node->Code == QStringLiteral("0000001002"))
+                workshop = node;
+        if (!workshop) {
+            ADD_FAILURE() << "no workshop node";
+            navigator->close();
+            return;
+        }
+        window.RF->Factory = workshop->Code;
+        window.RFOpenBase();
+        open(window, window.SectionI, 0);
+        window.RF->SetHasData(workshop->Code, true);
+        while (!window.prod->IsEmpty()) {
+            answerBox(QMessageBox::Ok);
+            click(window.ProductDelete);
+        }
+        EXPECT_FALSE(workshop->DataExists);
+        click(window.ProductAdd);
+        EXPECT_TRUE(workshop->DataExists);
+        navigator->close();
+    });
+    IR.Factory = QStringLiteral("0000001");
+    // As ExecuteDocked, with the enterprises in the tree.
+    window.RF = CreateApplicationNavigator(&window, task, window.PopupMenu1, QStringLiteral("username"),
+                                           [&window] { window.RFOpenBase(); });
+    window.RF->SetViewMode(vmTree);
+    window.RF->Execute();
+    EXPECT_TRUE(visited);
 }
 
 }   // namespace
