@@ -43,11 +43,16 @@ DUMPSITES_EXPORT void ShowKl(unsigned char* result, const char* user, const char
         result);
 }
 
-// The disposal objects of the region, for looking through; 1 when they were shown.
-DUMPSITES_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char*,
-                                    const char*, const char* region, const char*)
+// The disposal objects of the region, for looking through; task 51142 (the enterprise's waste
+// journal) shows the enterprise's own objects. 1 when they were shown.
+DUMPSITES_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char* factory,
+                                    const char*, const char* region, const char* task)
 {
-    PickObjects(user, password, database, QStringLiteral("POLIGORG"), ExportText(region), nullptr);
+    if (ExportText(task).section(QLatin1Char(';'), 0, 0).trimmed() == QLatin1String("51142"))
+        PickObjects(user, password, database, QStringLiteral("POLIGONS"),
+                    ExportText(region) + QLatin1Char(';') + ExportText(factory), nullptr);
+    else
+        PickObjects(user, password, database, QStringLiteral("POLIGORG"), ExportText(region), nullptr);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "modules/impact/core/ApplicationRows.h"
 
 #include "modules/impact/core/DM.h"
+#include "modules/impact/core/PermitScope.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -34,9 +35,7 @@ void StoreApplicant(TDM& dm, const QString& objectCode, const QString& applicant
 
 QString ObjectGroupCondition(const QString& column)
 {
-    return QStringLiteral("%1 in (select kodp from spisokallprname(:kodp)) and (%1=:kodp1 or exists(select kodp from "
-                          "zaya_factorylist z where z.kodp=%1 and z.username=:username))")
-        .arg(column);
+    return GroupEnterpriseCondition(column);
 }
 
 QString AddSectionRow(TDM& dm, const QString& kodp, const QString& reg, int nt)

@@ -40,11 +40,10 @@ TDM::~TDM()
     CloseConnection();
 }
 
-QList<QVariantList> TDM::SelectRows(const QString& sql, const QVariantList& params)
+namespace {
+
+QList<QVariantList> ReadRows(TIBSQL& query)
 {
-    TIBSQL query(&MainDB, &MainTR);
-    MainTR.EnsureStarted();
-    Run(query, sql, params);
     QList<QVariantList> rows;
     for (; !query.Eof(); query.Next()) {
         QVariantList row;
@@ -54,6 +53,28 @@ QList<QVariantList> TDM::SelectRows(const QString& sql, const QVariantList& para
     }
     query.Close();
     return rows;
+}
+
+}   // namespace
+
+QList<QVariantList> TDM::SelectRows(const QString& sql, const QVariantList& params)
+{
+    TIBSQL query(&MainDB, &MainTR);
+    MainTR.EnsureStarted();
+    Run(query, sql, params);
+    return ReadRows(query);
+}
+
+QList<QVariantList> TDM::SelectRows(const QString& sql, const QVariantMap& params)
+{
+    TIBSQL query(&MainDB, &MainTR);
+    MainTR.EnsureStarted();
+    query.SetSQL(sql);
+    query.Prepare();
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.ParamByName(it.key()).SetAsVariant(it.value());
+    query.ExecQuery();
+    return ReadRows(query);
 }
 
 void TDM::WriteJournalRecord(const QString& note, const QString& task, const QString& tableName, const QString& wid,

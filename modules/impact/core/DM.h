@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +56,8 @@ public:
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override { return QuietFirstValue(sql, params); }
     // Every row of the select, as lists of values; errors reach the caller.
     QList<QVariantList> SelectRows(const QString& sql, const QVariantList& params = {});
+    // The same with the select's named parameters bound from Params.
+    QList<QVariantList> SelectRows(const QString& sql, const QVariantMap& params);
 
     // One row of the journal of user actions; Snaz is cut to 60 characters and trimmed.
     void WriteJournalRecord(const QString& note, const QString& task, const QString& tableName, const QString& wid,

@@ -86,9 +86,11 @@ TEST_F(LibraryTest, ShowAnswersZeroAlsoWhenTheTaskFails)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("x"))) << boxes[0].toStdString();
     boxes.clear();
-    EXPECT_EQ(show(path.constData(), "12;1"), 0);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral(
-                         "Окно «Декларация о воздействии на окружающую среду» в модуле пока недоступно.")});
+    // A window not built yet: the reference of best available techniques.
+    unsigned char result[256] = {};
+    const unsigned char initial[256] = {};
+    bound<ShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "sprndtA", 1, 0, "", initial);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Окно «Справочник наилучших доступных технологий» в модуле пока недоступно.")});
     EXPECT_EQ(bound<ExportDataFunc>("ExportData")("", "", "", "", "", "", "101;1"), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "ImpactFixture.h"
 
 #include "modules/impact/ui/ImpactOpeners.h"
+#include "modules/impact/ui/ImpactregD.h"
 #include "modules/impact/ui/ImpactRoutines.h"
 #include "modules/impact/ui/ImpactShow.h"
 #include "modules/impact/ui/SiblingLibraries.h"
@@ -128,9 +129,11 @@ TEST_F(ShowDispatchTest, RegistrationDialogsOnlyForAnObjectAndAPayerWithItsNumbe
 
 TEST_F(ShowDispatchTest, UnbuiltWindowsSayTheyAreNotAvailableAndReferencesNeedTheirTable)
 {
+    UnregisterOpener(QStringLiteral("TFImpactregD"));   // as a window not built yet
     EXPECT_EQ(RunTask("0000001001", "46", "12;1"),
               QStringList{QStringLiteral("Объекты негативного воздействия|Окно «Декларация о воздействии на окружающую "
                                          "среду» в модуле пока недоступно.")});
+    RegisterDeclarationWindow();
     QStringList boxes;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {

@@ -2,12 +2,18 @@
 
 #include "modules/impact/ui/ImpactWidgets.h"
 
+#include "modules/impact/core/DM.h"
+#include "modules/impact/ui/ImpactRoutines.h"
+
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/VestraForm.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,6 +35,40 @@ void SetSelectParam(TkvIBDataSet* data, const char* name, const QVariant& value)
 {
     if (TParam* param = data->Params().FindParam(QString::fromLatin1(name)))
         param->SetValue(value);
+}
+
+TkvIBDataSet* WindowDataSet(TVestraForm* window, const char* name, const char* table)
+{
+    TkvIBDataSet* data = window->CreateDataSet();
+    data->SetDatabase(&DM->MainDB);
+    data->SetTransaction(&DM->MainTR);
+    data->Name = QString::fromLatin1(name);
+    if (table) {
+        data->SetTablename(QString::fromLatin1(table));
+        data->OnlyDataField = true;
+    }
+    return data;
+}
+
+void OpenWithSelect(TkvIBDataSet* data, const QString& sql, const QVariantMap& params, bool autoGen)
+{
+    data->CloseAndClearSql();
+    data->AutoGen = autoGen;
+    data->SelectSQL().SetText(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        if (TParam* param = data->Params().FindParam(it.key()))
+            param->SetValue(it.value());
+    data->Open();
+}
+
+void EnsureRow(TkvIBDataSet* data, std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    if (!data->IsEmpty())
+        return;
+    data->Append();
+    for (const auto& [name, value] : values)
+        data->FieldByName(QString::fromLatin1(name))->SetAsVariant(value);
+    DM->PostAndCommit(*data, true);
 }
 
 TDBEdit* EditRow(QFormLayout* form, TDataSource* source, const char* field, const QString& caption,
@@ -90,6 +130,38 @@ TKVGrid* Grid(const char* name, TDataSource* source,
         AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(110);
     grid->SetDataSource(source);
     return grid;
+}
+
+namespace {
+
+class TColumnStretch : public QObject
+{
+public:
+    // The grid's viewport is watched: it has its new size when its resize event comes.
+    TColumnStretch(TKVGrid* grid, int column, int minWidth)
+        : QObject(grid), grid_(grid), column_(column), minWidth_(minWidth)
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            FitGridColumnToWidth(*grid_, column_, minWidth_);
+        return false;
+    }
+
+private:
+    TKVGrid* grid_;
+    int column_, minWidth_;
+};
+
+}   // namespace
+
+void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth)
+{
+    new TColumnStretch(grid, column, minWidth);
 }
 
 void SetBarButtonVisible(QToolButton* button, bool visible)

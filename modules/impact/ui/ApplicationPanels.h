@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <initializer_list>
 #include <utility>
 
@@ -16,12 +17,21 @@ class TDBEdit;
 class TKVDBMemo;
 class TKVGrid;
 class TkvIBDataSet;
+class TVestraForm;
 
 namespace impactreg {
 
 QToolButton* Button(QWidget* parent, const char* name, const QString& caption = QStringLiteral("..."));
 // The select's parameter takes the value when the select has it.
 void SetSelectParam(TkvIBDataSet* data, const char* name, const QVariant& value);
+// A data set of the window on the data module's connection; given a table, its statements are
+// written for the table from the stored columns (the computed names a select reads are not written).
+TkvIBDataSet* WindowDataSet(TVestraForm* window, const char* name, const char* table);
+// The data set closed, given the select with its named values (AutoGen writing its table's
+// statements), and opened.
+void OpenWithSelect(TkvIBDataSet* data, const QString& sql, const QVariantMap& params, bool autoGen);
+// An empty data set gets its row with the values at once (posted with a commit).
+void EnsureRow(TkvIBDataSet* data, std::initializer_list<std::pair<const char*, QVariant>> values);
 // A row of a form: an edit of the field with its buttons after it.
 TDBEdit* EditRow(QFormLayout* form, TDataSource* source, const char* field, const QString& caption,
                  std::initializer_list<QWidget*> buttons = {}, bool readOnly = false);
@@ -30,6 +40,8 @@ QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form);
 // A list with its tool bar above it.
 QWidget* ListPanel(QWidget* parent, const QString& caption, TKVGrid* grid, std::initializer_list<QToolButton*> buttons);
 TKVGrid* Grid(const char* name, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> columns);
+// The column takes the grid's free width (at least MinWidth) whenever the grid is resized.
+void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth);
 // A button of a list's tool bar shown or hidden (through its tool bar action).
 void SetBarButtonVisible(QToolButton* button, bool visible);
 // The page shows the content in a scroll area; returns the content.

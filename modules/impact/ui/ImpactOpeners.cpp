@@ -1,9 +1,11 @@
 #include "modules/impact/ui/ImpactOpeners.h"
 
+#include "modules/impact/ui/ImpactregD.h"
 #include "modules/impact/ui/ImpactregGnd.h"
 #include "modules/impact/ui/ImpactregM.h"
 #include "modules/impact/ui/ImpactregReg.h"
 #include "modules/impact/ui/ImpactregZ.h"
+#include "modules/impact/ui/ImpactregZk.h"
 
 #include "shared/forms/MessageForm.h"
 
@@ -24,6 +26,8 @@ void EnsureModuleWindows()
         RegisterMainWindow();
         RegisterRegisterWindow();
         RegisterApplicationWindow();
+        RegisterPermitWindow();
+        RegisterDeclarationWindow();
     }
 }
 

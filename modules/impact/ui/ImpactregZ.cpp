@@ -1,6 +1,8 @@
 #include "modules/impact/ui/ImpactregZ.h"
 
+#include "modules/impact/ui/ApplicantPickers.h"
 #include "modules/impact/ui/ApplicationPanels.h"
+#include "modules/impact/ui/EnterPostsRecord.h"
 #include "modules/impact/ui/ImpactWidgets.h"
 
 #include "modules/impact/core/ApplicationAttributes.h"
@@ -59,15 +61,8 @@ const QString SectionSelect = QStringLiteral(
 
 TkvIBDataSet* TFImpactregZ::dataSet(const char* name, const char* table, const QString& select)
 {
-    TkvIBDataSet* data = CreateDataSet();
-    data->SetDatabase(&DM->MainDB);
-    data->SetTransaction(&DM->MainTR);
-    data->Name = QString::fromLatin1(name);
-    if (table) {
-        data->SetTablename(QString::fromLatin1(table));
-        data->AutoGen = true;
-        data->OnlyDataField = true;   // the hand-written selects read the computed names, never written
-    }
+    TkvIBDataSet* data = WindowDataSet(this, name, table);
+    data->AutoGen = table != nullptr;
     data->SelectSQL().SetText(select);
     return data;
 }
@@ -168,14 +163,7 @@ TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
 
     connectActions();
     connectImpactActions();
-    for (TKVGrid* grid : PageControl1->findChildren<TKVGrid*>()) {
-        grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
-    }
-    for (QWidget* edit : PageControl1->findChildren<TDBEdit*>())
-        edit->installEventFilter(this);
-    for (QWidget* memo : PageControl1->findChildren<TDBMemo*>())
-        memo->installEventFilter(this);
+    new TEnterPostsRecord(PageControl1);
 }
 
 void TFImpactregZ::buildApplicantPage()
@@ -619,58 +607,6 @@ void TFImpactregZ::connectActions()
     connect(ToolButton58, &QToolButton::clicked, this, [this] { deleteRow(DS1a); });
 }
 
-bool TFImpactregZ::eventFilter(QObject* watched, QEvent* event)
-{
-    // The cell editor of a grid is made on its first use: it gets the filter too.
-    if (event->type() == QEvent::ChildAdded && watched->parent() && qobject_cast<TKVGrid*>(watched->parent())) {
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
-            child->installEventFilter(this);
-        return TVestraForm::eventFilter(watched, event);
-    }
-    if (event->type() != QEvent::KeyPress)
-        return TVestraForm::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return TVestraForm::eventFilter(watched, event);
-    TDataSource* source = nullptr;
-    if (auto* edit = qobject_cast<TDBEdit*>(watched)) {
-        edit->UpdateRecord();
-        source = edit->DataSource();
-    } else if (auto* memo = qobject_cast<TDBMemo*>(watched)) {
-        memo->UpdateRecord();
-        source = memo->DataSource();
-    } else {
-        // A grid writes the cell on Enter itself; the row is posted once it has.
-        for (QObject* parent = watched; parent; parent = parent->parent())
-            if (auto* grid = qobject_cast<TKVGrid*>(parent)) {
-                if (grid->DataSource())
-                    postAndEditLater(grid->DataSource()->DataSet());
-                break;
-            }
-        return TVestraForm::eventFilter(watched, event);
-    }
-    TDataSet* data = source ? source->DataSet() : nullptr;
-    if (data && (data->State() == dsEdit || data->State() == dsInsert)) {
-        DM->PostAndCommit(*data, false);
-        data->Edit();
-    }
-    return true;
-}
-
-void TFImpactregZ::postAndEditLater(TDataSet* data)
-{
-    QPointer<TFImpactregZ> self(this);
-    QMetaObject::invokeMethod(
-        this,
-        [self, data] {
-            if (self && DM && data->Active() && (data->State() == dsEdit || data->State() == dsInsert)) {
-                DM->PostAndCommit(*data, false);
-                data->Edit();
-            }
-        },
-        Qt::QueuedConnection);
-}
-
 TFImpactregZ::~TFImpactregZ()
 {
     if (DM)
@@ -720,11 +656,7 @@ void TFImpactregZ::CloseDataSets()
 void TFImpactregZ::RFOpenBase()
 {
     CloseDataSets();
-    if (RF) {
-        IR.Factory = RF->Factory;
-        IR.Region = RF->Region;
-        IR.RegionPrefix = IR.Region.left(2);
-    }
+    TakeNavigatorChoice(RF);
     const QString code = objectCode();
     PageControl1->setVisible(!code.isEmpty());
     if (code.isEmpty())
@@ -735,29 +667,20 @@ void TFImpactregZ::RFOpenBase()
             SetSelectParam(data, name, value);
         data->Open();
     };
-    // An empty data set gets its row at once.
-    const auto ensure = [](TkvIBDataSet* data, std::initializer_list<std::pair<const char*, QVariant>> values) {
-        if (!data->IsEmpty())
-            return;
-        data->Append();
-        for (const auto& [name, value] : values)
-            data->FieldByName(QString::fromLatin1(name))->SetAsVariant(value);
-        DM->PostAndCommit(*data, true);
-    };
     open(DS1, {{"KOD", ApplicantCode}});
     open(DS1a, {{"KODP", code}});
     open(DS2, {{"NUCODE", ApplicantCode}});
-    ensure(DS2, {{"NUCODE", ApplicantCode}, {"ID", 0}});
+    EnsureRow(DS2, {{"NUCODE", ApplicantCode}, {"ID", 0}});
     open(DS3, {{"NUCODE", ApplicantCode}});
-    ensure(DS3, {{"NUCODE", ApplicantCode}, {"ID", 2}});
+    EnsureRow(DS3, {{"NUCODE", ApplicantCode}, {"ID", 2}});
     open(DS4, {{"KODP", ApplicantCode}});
-    ensure(DS4, {{"ID", DM->NewId()}, {"KODP", ApplicantCode}, {"KODD", 1}});
+    EnsureRow(DS4, {{"ID", DM->NewId()}, {"KODP", ApplicantCode}, {"KODD", 1}});
     open(DS5, {{"KOD", code}});
     open(ds5a, {{"KODP", code}});
-    ensure(ds5a, {{"KODP", code}, {"REG", IR.Region}, {"ID", DM->NewId()}});
+    EnsureRow(ds5a, {{"KODP", code}, {"REG", IR.Region}, {"ID", DM->NewId()}});
     readApplicantAttributes();
     open(DS6, {{"NUCODE", code}});
-    ensure(DS6, {{"NUCODE", code}, {"ID", 2}});
+    EnsureRow(DS6, {{"NUCODE", code}, {"ID", 2}});
     readObjectAttributes();
     EnsureApplicationRow(*DM, code);
     open(DS7, {{"KODP", code}});
@@ -830,13 +753,7 @@ bool TFImpactregZ::RFGetHasData(const QString& factory)
 
 void TFImpactregZ::pickLocality(TkvIBDataSet* address)
 {
-    const QString code = SelectFromClassifier(QStringLiteral("klcity"), QString(),
-                                              address->FieldByName(QStringLiteral("CODE"))->AsString(), false, PickersMayEdit(), true);
-    if (code.isEmpty())
-        return;
-    DM->StartEdit(*address);
-    FillAddressLocality(*DM, *address, code);
-    DM->PostAndCommit(*address, true);
+    PickAddressLocality(*address);
 }
 
 void TFImpactregZ::pickActivity(TkvIBDataSet* data, bool many)
@@ -910,19 +827,10 @@ void TFImpactregZ::pickSea()
 
 void TFImpactregZ::chooseApplicant()
 {
-    const bool own = IR.StartFactory.isEmpty() || IR.StartFactory == objectCode();
-    const QString filter =
-        own ? DM->GetSQL(QStringLiteral("select first 1 kodp from getmainpr(:kodp)"), {objectCode()}).trimmed()
-            : IR.StartFactory;
-    const QString region = IR.Region;
-    if (own)
-        IR.Region = IR.Region.left(2);
-    const QString chosen = SelectFromClassifier(QStringLiteral("spisok"), filter, ApplicantCode, false, PickersMayEdit(), true);
-    IR.Region = region;
+    const QString chosen = ChooseApplicant(ApplicantCode);
     if (chosen.isEmpty())
         return;
     ApplicantCode = chosen;
-    StoreApplicant(*DM, objectCode(), chosen);
     RFOpenBase();
 }
 
@@ -1034,31 +942,10 @@ void TFImpactregZ::loadCoordinates()
 void TFImpactregZ::ExecuteDocked(const TImpactTask& task)
 {
     setWindowTitle(task.Caption);
-    RF = CreateTaskNavigator(this, task);
-    RF->TableBird = QStringLiteral("ZAYA_FACTORYLIST");
-    RF->BirdField = QStringLiteral("FLAG");
-    RF->BirdUField = QStringLiteral("USERNAME");
-    RF->BirdFac = QStringLiteral("KODP");
-    RF->DropDownMenu = PopupMenu1;
-    RF->MenuCaption = QStringLiteral("Сервис");
-    RF->ShowTree = true;
-    RF->ShowFactory = true;
+    RF = CreateApplicationNavigator(this, task, PopupMenu1, QStringLiteral("USERNAME"), [this] { RFOpenBase(); });
     QPointer<TFImpactregZ> self(this);
-    RF->OnOpenBase = [self] {
-        if (self)
-            self->RFOpenBase();
-    };
-    RF->OnResizeDockWindow = [self](QWidget* panel) {
-        if (self)
-            self->resize(panel->size());
-    };
     RF->OnGetHasData = [self](const QString&, const QString& factory, const QString&, bool& hasData) {
         hasData = self && self->RFGetHasData(factory);
-    };
-    RF->OnBeforeShow = [self](TRFormObj* sender) {
-        if (self && sender->Window())
-            self->ManualDock(sender->Window()->Panel70);
-        HideWaitWindow();
     };
     RF->Execute();
 }

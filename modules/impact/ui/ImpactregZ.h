@@ -231,8 +231,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Enter in an edit or memo of the pages posts its data set and puts it back into edit.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TkvIBDataSet* dataSet(const char* name, const char* table, const QString& select);
@@ -284,7 +282,6 @@ private:
     void markSource(bool all);
     void markPermit();
     void showTechnologyChoice(bool choosing);
-    void postAndEditLater(TDataSet* data);
     void fillPrintMenu();
     TDataSource* source(TkvIBDataSet* data);
     QString objectCode() const;

@@ -6,6 +6,7 @@
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
+#include "shared/data/ProductGroups.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/grids/KVGrid.h"
@@ -237,22 +238,7 @@ void TFProdrefP::prodAfterScroll()
         prody->AutoGen = false;
         QVariantMap params;
         const QString where = GroupEnterprises(params, QStringLiteral("p"));
-        QStringList same;
-        for (const char* name : {"okp", "kod34", "name34", "gost", "namegost", "nkei"}) {
-            const QString column = QString::fromLatin1(name);
-            same << QStringLiteral("gs(p.%1)=:%1").arg(column);
-            params.insert(column, prod->FieldByName(column)->AsString());
-        }
-        for (const char* name : {"prmosh", "ves"}) {
-            const QString column = QString::fromLatin1(name);
-            same << QStringLiteral("gnv(p.%1)=:%1").arg(column);
-            params.insert(column, prod->FieldByName(column)->AsFloat());
-        }
-        prody->SelectSQL().SetText(
-            QStringLiteral("select y.year_,avg(y.pvrg) pvrg,sum(y.plan_) plan_,sum(y.psumm) psumm,avg(y.vrg) vrg,"
-                           "sum(y.vip) vip,sum(y.summ) summ from sprppry y join sprppr p on p.id=y.id1 where ") +
-            where + QStringLiteral(" and ") + same.join(QStringLiteral(" and ")) +
-            QStringLiteral(" group by y.year_ order by y.year_"));
+        prody->SelectSQL().SetText(ProductYearsSelect(where + QStringLiteral(" and ") + SameProductCondition(*prod, params)));
         SetDataSetParams(*prody, params);
     }
     prody->Open();

@@ -1,0 +1,149 @@
+#pragma once
+// The application for a complex environmental permit ("Заявка на получение комплексного
+// экологического разрешения") of an object for the application year Y, docked in the enterprise
+// navigator: the title page with the applicant, its address and head, the object's code and the
+// authority; Section I with the products and their yearly output, the raw materials with their
+// turnover and balances, the water, electricity and heat, accidents, incidents and the programme;
+// Sections VI and VIII with the expertise conclusion, the contact person and the attachments. For
+// an enterprise with units the pages show read-only sums over the units the user marked.
+
+#include "modules/impact/core/PermitScope.h"
+#include "modules/impact/ui/ImpactOpeners.h"
+
+#include "shared/forms/VestraForm.h"
+
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TDataSet;
+class TDataSource;
+class TDBEdit;
+class TKVGrid;
+class TRFormObj;
+class TkvIBDataSet;
+
+namespace impactreg {
+
+class TFImpactregZk : public TVestraForm
+{
+    Q_OBJECT
+
+public:
+    explicit TFImpactregZk(QWidget* parent = nullptr);
+    ~TFImpactregZk() override;
+
+    // Runs the window docked in the navigator; task 111 (PageMode) is Section II alone.
+    void ExecuteDocked(const TImpactTask& task);
+    // The load sequence: saves, reads the navigator's enterprise, its application year and the
+    // data sets of the active page.
+    void RFOpenBase();
+    // Posts what is being edited (the last with a commit) and closes every data set.
+    void CloseAll();
+    void OpenActivePage();
+    // Task 111: the tool bar hidden, Section II active with its sub-pages' tabs.
+    void ShowSectionTwoOnly();
+
+protected:
+    // Enter in the application year asks before moving the application to it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
+    TPermitScope Scope() const;
+
+    QString ApplicantCode;
+    bool IsLeaf = true;
+    QStringList SelectedSources;
+
+    TRFormObj* RF = nullptr;
+    QMenu* PopupMenu1;   // "Сервис"
+    QToolBar* ToolBar2;
+    QToolButton *TitleButton, *SectionIButton, *SectionIIButton, *SectionVIButton, *SectionVIIIButton;
+    QMenu* SectionIMenu;
+    QTabWidget* PageControl1;
+    QWidget *TabSheet1, *SectionI, *SectionII, *SectionIII, *SectionIV, *QuotasPage, *TabSheet9, *TabSheet10;
+    QTabWidget* PageControl2;   // Section I
+    QTabWidget* PageControl3;   // Section II
+
+    // title page
+    TDBEdit* KVDBEdit57;   // the application year
+    QToolButton *SpeedButton1, *SpeedButton4, *SpeedButton5, *SpeedButton6, *SpeedButton23;
+
+    // Section I
+    TKVGrid *KVGrid1, *KVGrid2;   // products, their years
+    QToolButton *ProductAdd, *ProductDelete, *ProductPick, *ProductYearAdd, *ProductYearDelete;
+    QCheckBox* ProsnBox;
+    TKVGrid *KVGrid3, *KVGrid4;   // raw materials, their turnover
+    QToolButton *RawAdd, *RawDelete, *RawPick, *RawYearAdd, *RawYearDelete, *BalanceEdit, *BalanceStore;
+    QLabel *StartLabel, *EndLabel;
+    QLineEdit *StartBalance, *EndBalance;
+    TKVGrid *KVGrid5, *KVGrid6, *KVGrid7, *KVGrid8, *KVGrid9;   // water sources, water years, electricity years, heat, heat years
+    QToolButton *WaterAdd, *WaterDelete, *WaterYearAdd, *WaterYearDelete, *PowerUnit, *PowerYearAdd, *PowerYearDelete,
+        *HeatYearAdd, *HeatYearDelete;
+    TKVGrid *KVGrid10, *KVGrid11, *KVGrid12;   // accidents, incidents, programme
+    QToolButton *AccidentAdd, *AccidentDelete, *IncidentAdd, *IncidentDelete, *MeasureAdd, *MeasureDelete;
+
+    // Sections VI and VIII
+    QToolButton *SpeedButton9, *ToolButton84, *ToolButton86, *ToolButton87;
+    TKVGrid* KVGrid39;
+
+    TkvIBDataSet *ker, *DS1, *DS2, *DS4, *DS5, *DS7;
+    TkvIBDataSet *prod, *prody, *sr, *sry;
+    TkvIBDataSet *DS3, *DS3a, *DS8, *DS8a, *DS9, *DS9a, *DS10, *DS11, *DS12;
+    TkvIBDataSet *DS23, *DS24;
+
+private:
+    TDataSource* source(TkvIBDataSet* data);
+    void buildTitlePage();
+    void buildProductsPage(QWidget* page);
+    void buildRawPage(QWidget* page);
+    void buildEnergyPage(QWidget* page);
+    void buildAccidentsPage(QWidget* page);
+    void buildProgrammePage(QWidget* page);
+    void buildSectionVI();
+    void buildSectionVIII();
+    void buildToolBar();
+    void connectActions();
+    void showPage(QWidget* page, QWidget* subPage = nullptr);
+
+    void openTitle();
+    void OpenProducts();
+    void prodAfterScroll();
+    void openRawMaterials();
+    void srAfterScroll();
+    void showBalances();
+    void openEnergy();
+    void DS3AfterScroll();
+    void DS9AfterScroll();
+    void openAccidents();
+    void openOtherInformation();
+    void setEntry(std::initializer_list<QToolButton*> buttons, std::initializer_list<TKVGrid*> grids, bool shown);
+
+    void addProduct();
+    void deleteProduct();
+    void pickColumn(TkvIBDataSet* data, TKVGrid* grid);
+    void addDetailYear(TkvIBDataSet* master, TkvIBDataSet* years, const QString& table);
+    void AddYearRow(TkvIBDataSet* data, TkvIBDataSet* parent, const std::optional<QString>& name, int nt);
+    void AppendNumberedRow(TkvIBDataSet* data, int nt);
+    void PickUnitOfMeasure(TkvIBDataSet* data);
+    void addWaterYear();
+    void editBalance(bool editing);
+    void chooseApplicant();
+    void changeYear();
+    void addAttachment();
+    void changeAttachment();
+    QString pickDocument(const QString& rowId, const QString& initial);
+
+    QList<TDataSource*> sources_;
+    bool balanceEditing_ = false;
+};
+
+void RegisterPermitWindow();
+
+}   // namespace impactreg
