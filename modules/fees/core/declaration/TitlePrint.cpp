@@ -6,15 +6,6 @@
 
 namespace feecalc {
 
-namespace {
-
-QString Line(int number)
-{
-    return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
-}
-
-}   // namespace
-
 QString ProjectTitleTemplate(const QString& yearText)
 {
     const int year = StrToIntDef(yearText.trimmed(), 0);
@@ -74,7 +65,7 @@ QStringList ProjectTitleVariables(const TTitleSheet& sheet, const TTitleHeader& 
     // a variable of the line code (before 2019 / from 2019); a line of the newer layout only is blank before 2019
     const auto line = [&](const QString& name, int before, int from) {
         const int code = from2019 ? from : before;
-        list << name + QLatin1Char('=') + TitleLineValue(code > 0 ? sheet.Text(Line(code)) : QString());
+        list << name + QLatin1Char('=') + TitleLineValue(code > 0 ? sheet.Text(TitleLineCode(code)) : QString());
     };
     const auto quarters = [&](const QString& name, const QString& column, bool shown) {
         for (int q = 1; q <= 3; ++q)
@@ -84,11 +75,11 @@ QStringList ProjectTitleVariables(const TTitleSheet& sheet, const TTitleHeader& 
     };
     const auto same = [&](int first, int last) {
         for (int code = first; code <= last; ++code)
-            line(QStringLiteral("st") + Line(code), code, code);
+            line(QStringLiteral("st") + TitleLineCode(code), code, code);
     };
     const auto moved = [&](int first, int last, int shift) {
         for (int code = first; code <= last; ++code)
-            line(QStringLiteral("st") + Line(code), code, code + shift);
+            line(QStringLiteral("st") + TitleLineCode(code), code, code + shift);
     };
     const auto newer = [&](const QString& name, int code) { line(name, 0, code); };
 
@@ -98,18 +89,18 @@ QStringList ProjectTitleVariables(const TTitleSheet& sheet, const TTitleHeader& 
     same(80, 83);
     same(100, 102);
     for (int code = 120; code <= 123; ++code)
-        newer(QStringLiteral("stn") + Line(code), code);
+        newer(QStringLiteral("stn") + TitleLineCode(code), code);
     moved(110, 114, 20);
     newer(QStringLiteral("stn134"), 135);
     moved(120, 124, 20);
     newer(QStringLiteral("stn145"), 145);
     for (int code = 160; code <= 165; ++code)
-        newer(QStringLiteral("stn") + Line(code), code);
+        newer(QStringLiteral("stn") + TitleLineCode(code), code);
     moved(130, 134, 20);
     newer(QStringLiteral("stn155"), 155);
     line(QStringLiteral("st140"), 140, 170);
     for (int kind = 0; kind < 4; ++kind) {
-        const QString name = QStringLiteral("st") + Line(141 + kind);
+        const QString name = QStringLiteral("st") + TitleLineCode(141 + kind);
         line(name, 141 + kind, 171 + kind);
         quarters(name, TTitleSheet::AdvanceColumn(kind), true);
     }

@@ -13,11 +13,6 @@ namespace {
 const char* const AdvanceColumns[FeeKindCount] = {"VAL141", "VAL142", "VAL143", "VAL144", "VAL175"};
 const char* const PreviousColumns[FeeKindCount] = {"VAL161", "VAL162", "VAL163", "VAL164", "VAL165"};
 
-QString Line(int number)
-{
-    return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
-}
-
 // The amount columns of PAYMENT_TITLE the sheet reads.
 QString TitleAmountColumns()
 {
@@ -37,12 +32,12 @@ TTitleSheet::TTitleSheet(TIBSQL& query, const TDeclarationContext& context) : Co
 
 QString TTitleSheet::Code(int before2019, int from2019) const
 {
-    return Line(Context.From2019() ? from2019 : before2019);
+    return TitleLineCode(Context.From2019() ? from2019 : before2019);
 }
 
 QString TTitleSheet::PayableLine(int kind) const { return Code(131 + kind, 151 + kind); }
 QString TTitleSheet::AdvanceLine(int kind) const { return Code(141 + kind, 171 + kind); }
-QString TTitleSheet::PreviousLine(int kind) const { return Line(161 + kind); }
+QString TTitleSheet::PreviousLine(int kind) const { return TitleLineCode(161 + kind); }
 QString TTitleSheet::ToPayLine(int kind) const { return Code(151 + kind, 181 + kind); }
 QString TTitleSheet::RefundLine(int kind) const { return Code(161 + kind, 191 + kind); }
 QString TTitleSheet::AdvanceColumn(int kind) { return QLatin1String(AdvanceColumns[kind]); }
@@ -274,7 +269,7 @@ void TTitleSheet::clcTotalSumm()
 {
     if (Context.IsQuarter()) {
         for (int i = 0; i <= 4; ++i)
-            Lines[Code(150 + i, 180 + i)] = Text(Line(20 + i));
+            Lines[Code(150 + i, 180 + i)] = Text(TitleLineCode(20 + i));
         return;
     }
     double toPay = 0;
@@ -366,6 +361,11 @@ void TTitleSheet::UpdateOKATOCombo(const QStringList& subdivisions, bool docked)
     if (!own.isEmpty() && OktmoList.isEmpty())
         addOktmo(Context.Kodp, own);
     Context.Oktmo = OktmoList.value(0);
+}
+
+QString TitleLineCode(int number)
+{
+    return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
 }
 
 }   // namespace feecalc

@@ -22,6 +22,9 @@ namespace feecalc {
 // The kinds of the fee in the sheet's order.
 enum EFeeKind { fkAir = 0, fkGas, fkWater, fkWaste, fkTko, FeeKindCount };
 
+// The sheet's code of a line number: three digits, "020".
+QString TitleLineCode(int number);
+
 struct TWastePay
 {
     double LTPLATA = 0;
