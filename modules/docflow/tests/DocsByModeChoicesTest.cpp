@@ -112,6 +112,23 @@ TEST_F(DocsByModeChoicesTest, FiltersKeepOneConditionAColumnAndTheCaseFiltersRep
     FreeSiblingLibraries();
 }
 
+TEST_F(DocsByModeChoicesTest, TitleClicksOrderByTheStoredColumnsAndTurnTheOrderRound)
+{
+    AddDocument(QStringLiteral("101"), 1, QStringLiteral("12"), 3);
+    AddDocument(QStringLiteral("102"), 2, QStringLiteral("12"), 3);
+    DataModuleDocs->ExecSql(QStringLiteral("update DOCS_STORAGE set INNUMBER = iif(NPP = 1, 'Б-1', 'А-2')"));
+    TDocsByModeWnd window(0, QString());
+    window.SortByTitle(6);   // «№ док.»
+    EXPECT_EQ(Numbers(*window.Documents), (QList<int>{2, 1}));
+    window.SortByTitle(6);
+    EXPECT_EQ(Numbers(*window.Documents), (QList<int>{1, 2}));
+    EXPECT_EQ(window.DBGrid->SortColumn, -7);
+    window.SortByTitle(4);   // the document type has no stored column: by NPP
+    EXPECT_EQ(Numbers(*window.Documents), (QList<int>{1, 2}));
+    window.SortByTitle(4);
+    EXPECT_EQ(Numbers(*window.Documents), (QList<int>{2, 1}));
+}
+
 TEST_F(DocsByModeChoicesTest, AFirstStatusWritesAHistoryRowFromNotAssigned)
 {
     AddDocument(QStringLiteral("101"), 1, QStringLiteral("12"), 3);

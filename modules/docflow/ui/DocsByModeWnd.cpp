@@ -254,6 +254,17 @@ void TDocsByModeWnd::SetDirection(int direction)
     UpdateData(false, QStringLiteral("NPP"));
 }
 
+void TDocsByModeWnd::SortByTitle(int column)
+{
+    const int position = column + 1;
+    DBGrid->SortColumn = std::abs(DBGrid->SortColumn) == position ? qint16(-DBGrid->SortColumn) : qint16(position);
+    static const QStringList Stored{QStringLiteral("NPP"), QStringLiteral("OUTDATE"), QStringLiteral("INNUMBER"),
+                                    QStringLiteral("INDATE")};
+    const QString field = DBGrid->Columns()[column]->FieldName();
+    UpdateData(false, (Stored.contains(field) ? field : QStringLiteral("NPP")) +
+                          (DBGrid->SortColumn < 0 ? QStringLiteral(" desc") : QString()));
+}
+
 void TDocsByModeWnd::SaveAll()
 {
     if (Case->Active() && !Case->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
@@ -504,6 +515,11 @@ void TDocsByModeWnd::buildWindow()
                            [this] { pickIntoCase(QStringLiteral("DOCS_RESOL"), caseField("RESOL_ID"), QStringLiteral("RESOL_ID")); }));
     form->addRow(QStringLiteral("Дата исполнения:"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("EXDATE"), false));
     form->addRow(QStringLiteral("Ф.И.О. адресата:"), BoundEdit(casePanel, CaseSource.get(), QStringLiteral("ORG_NAME"), false));
+    DBGrid->OnTitleClick = [this](TColumn* column) {
+        for (int i = 0; i < DBGrid->Columns().Count(); ++i)
+            if (DBGrid->Columns()[i] == column)
+                ShowingErrors(this, [this, i] { SortByTitle(i); })();
+    };
     DBGrid->OnDblClick = [this](QObject*) {
         if (DBGrid->SelectedIndex() == 0 && ClassifierEnabled())
             ShowingErrors(this, [this] { RunClassifier(); })();

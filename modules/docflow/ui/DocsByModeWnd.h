@@ -68,6 +68,9 @@ public:
     void UpdateData(bool showWait, const QString& sort);
     // Direction 0, 1 or 2: the list again by NPP.
     void SetDirection(int direction);
+    // A title click: the stored columns order by their field, the others by NPP; the same column
+    // again turns the order round.
+    void SortByTitle(int column);
     // «Ввод»: a document with its case.
     void InsertDocument();
     // «Удалить»: the document and its case.
