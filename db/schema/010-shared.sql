@@ -149,7 +149,8 @@ CREATE TABLE KLOKTMO (
   LEVEL_NMB SMALLINT,
   RAZDEL SMALLINT,
   TER D_OKATO,
-  CONSTRAINT PK_KLOKTMO PRIMARY KEY (KOD)
+  ORDER_NMB SMALLINT DEFAULT 1 NOT NULL,   -- the load generation of the code (1 the first)
+  CONSTRAINT PK_KLOKTMO PRIMARY KEY (KOD, ORDER_NMB)
 );
 
 -- Regions in which each enterprise is listed (NGDU: the region code).

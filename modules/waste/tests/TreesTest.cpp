@@ -77,9 +77,9 @@ TEST_F(TreesTest, EnterprisesAreTickedPerHostUserAndFoundByText)
 TEST_F(TreesTest, MunicipalNodesCarryTheirCodeAsStateIndex)
 {
     DM->ExecSql(QStringLiteral("update or insert into KLOKTMO (KOD, NAME, LEVEL_NMB, RAZDEL, TER) values "
-                               "('46704000', 'Балашиха', 2, 1, '46')"));
+                               "('46704000', 'Балашиха', 2, 1, '46') matching (KOD)"));
     DM->ExecSql(QStringLiteral("update or insert into KLOKTMO (KOD, NAME, LEVEL_NMB, RAZDEL, TER) values "
-                               "('46000000', 'Московская область', 1, 1, '46')"));
+                               "('46000000', 'Московская область', 1, 1, '46') matching (KOD)"));
     FillOktmoTreeView(&tree, {QStringLiteral("46")});
     QTreeWidgetItem* town = tree.topLevelItem(0)->child(0)->child(0);
     EXPECT_EQ(town->text(0), QStringLiteral("Балашиха"));

@@ -50,7 +50,7 @@ TEST_F(ClassifierTest, ReadsAKnownTableInKeyOrderWithTheConditionsItHasColumnsFo
     ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral(" klreg "),
                                {{QStringLiteral("KODP"), QStringLiteral("0001")}}, QString(), regions));
     EXPECT_EQ(regions.TableName, QStringLiteral("KLREG"));
-    EXPECT_EQ(regions.Columns, QStringList({"KOD", "NAME", "LEV", "TIP", "OKATO"}));
+    EXPECT_EQ(regions.Columns, QStringList({"KOD", "NAME", "LEV", "TIP", "OKATO", "POSTCODE"}));
     ASSERT_EQ(regions.Rows.size(), 3u);   // KLREG has no KODP: the condition does not apply
     EXPECT_EQ(regions.Code(1), QStringLiteral("50201"));
     EXPECT_EQ(regions.Rows[2][1], QStringLiteral("г. Дзержинский"));
