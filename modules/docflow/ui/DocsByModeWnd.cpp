@@ -195,7 +195,7 @@ void TDocsByModeWnd::openCase()
         Case->Params().ParamByName(QStringLiteral("KODP")).SetValue(CurKODP);
     Case->Open();
     for (QToolButton* picker : PanelPickers)
-        if (picker->toolTip() == QLatin1String("Выбор резолюции"))
+        if (picker->toolTip() == QStringLiteral("Выбор резолюции"))
             picker->setEnabled(!caseField("ID").isEmpty());
 }
 

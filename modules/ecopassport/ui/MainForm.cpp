@@ -341,7 +341,7 @@ void TMainForm::FreeDockPanel()
 
 void TMainForm::ExpandActExecute()
 {
-    if (ExpandAct->text() == QLatin1String("Развернуть дерево")) {
+    if (ExpandAct->text() == QStringLiteral("Развернуть дерево")) {
         ExpandAct->setText(QStringLiteral("Свернуть дерево"));
         ExpandAct->setIcon(StandardIcon(QStyle::SP_ArrowUp));
         TreeView->expandAll();

@@ -154,7 +154,7 @@ QString CertificateParameters(TDM& dm, const QString& kodp, const QString& regio
         const QString reason = Text(e[5]);
         text += QStringLiteral("~osn=") + reason + QStringLiteral("~sved=Рег.№ заявления ") + e[6].toString()
                 + QStringLiteral(" от ") + ShortDate(e[7]) + QStringLiteral("; № ")
-                + (reason == QLatin1String("ликвидацией") ? QStringLiteral("акта на ликвидацию")
+                + (reason == QStringLiteral("ликвидацией") ? QStringLiteral("акта на ликвидацию")
                                                           : QStringLiteral("акта на консервацию"))
                 + QStringLiteral(": ") + e[8].toString() + QStringLiteral(" от ") + ShortDate(e[9]);
     }

@@ -391,7 +391,7 @@ TFImpactregUReg16::TFImpactregUReg16(QWidget* parent) : QDialog(parent)
                                                            : QStringLiteral("Реквизиты акта на консервацию"));
     };
     const std::optional<TRemoval553> stored = ReadRemoval553(*DM, IR.Factory);
-    ReasonBox->setCurrentIndex(stored && stored->Reason == QLatin1String("ликвидацией") ? 0 : 1);
+    ReasonBox->setCurrentIndex(stored && stored->Reason == QStringLiteral("ликвидацией") ? 0 : 1);
     if (stored) {
         AppNumberEdit->setText(stored->Nzay);
         if (stored->Dzay.isValid())

@@ -90,7 +90,7 @@ void TMassAndRadiusCalcV2Wnd::BuildPages()
     for (QToolBar* bar : findChildren<QToolBar*>())
         for (QAction* action : bar->actions())
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-                button && button->text() == QLatin1String("Доп. инф."))
+                button && button->text() == QStringLiteral("Доп. инф."))
                 action->setVisible(false);
     // The prints: the full calculation, then the damage factors.
     PrintCalcAct = PrintAct;

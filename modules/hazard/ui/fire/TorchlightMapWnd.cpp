@@ -252,7 +252,7 @@ void TTorchlightMapWnd::BuildPages()
     heatRow->addWidget(new QLabel(QStringLiteral("- зона с q=10 кВт/м2"), HeatZoneLegend));
     auto* caption = static_cast<QHBoxLayout*>(ObjectCodeLabel->parentWidget()->layout());
     for (int i = 0; i < caption->count(); ++i)
-        if (auto* mark = qobject_cast<QLabel*>(caption->itemAt(i)->widget()); mark && mark->text() == QLatin1String("- место аварии")) {
+        if (auto* mark = qobject_cast<QLabel*>(caption->itemAt(i)->widget()); mark && mark->text() == QStringLiteral("- место аварии")) {
             caption->insertWidget(i + 1, HeatZoneLegend);
             break;
         }
