@@ -2,6 +2,8 @@
 
 #include "platform/files/Folders.h"
 #include "platform/files/IniFile.h"
+#include "platform/office/DocumentConverter.h"
+#include "platform/office/DocxDocument.h"
 #include "platform/office/StoredDocument.h"
 
 #include <QCryptographicHash>
@@ -54,6 +56,47 @@ QString TDocumentHandOver::Write(const QString& name, const QByteArray& content)
     return path;
 }
 
+TDocumentHandOver::TOpened TDocumentHandOver::OpenStored(const QByteArray& blob, const TBookmarkText& bookmarkText)
+{
+    const TStoredDocument document = UnpackDocument(blob);
+    if (Write(document.Name, document.Content).isEmpty())
+        return TOpened::NotCreated;
+    TOpened result = TOpened::Opened;
+    if (bookmarkText) {
+        if (IsBinaryWordDocument(path_)) {
+            const QString converted = ConvertToDocx(path_);
+            if (converted.isEmpty()) {
+                result = TOpened::OpenedUnfilled;
+            } else {
+                QFile::remove(path_);
+                path_ = converted;
+            }
+        }
+        if (result == TOpened::Opened)
+            fill(bookmarkText);
+    }
+    Open(path_);
+    return result;
+}
+
+void TDocumentHandOver::fill(const TBookmarkText& bookmarkText)
+{
+    try {
+        TDocxDocument document(path_);
+        try {
+            for (const QString& bookmark : document.Bookmarks())
+                document.WriteBookmark(bookmark, bookmarkText(bookmark));
+        } catch (...) {   // the filling ends; what was filled stays
+        }
+        document.Save();
+    } catch (...) {   // a document that cannot be filled opens as it is
+    }
+    // The filled document is what the editor receives: only its own changes count as saving.
+    QFile file(path_);
+    if (file.open(QIODevice::ReadOnly))
+        writtenHash_ = HashOf(file.readAll());
+}
+
 void TDocumentHandOver::Open(const QString& path)
 {
     const QStringList command = QProcess::splitCommand(EditorCommand);
@@ -103,6 +146,7 @@ void TDocumentHandOver::End()
     path_.clear();
     if (Ended)
         Ended();
+    emit HandOverEnded();
 }
 
 void TDocumentHandOver::documentClosed()

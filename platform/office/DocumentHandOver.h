@@ -41,6 +41,14 @@ public:
     // Writes the document under its bare name into the window's folder, replacing the one written
     // before; the file's path, or empty when it cannot be created.
     QString Write(const QString& name, const QByteArray& content);
+    enum class TOpened { Opened, NotCreated, OpenedUnfilled };
+    using TBookmarkText = std::function<QString(const QString& bookmark)>;
+    // Unpacks the stored archive into the folder, fills every bookmark with BookmarkText (when
+    // given) and hands the file over. NotCreated: the file could not be written and nothing opens;
+    // OpenedUnfilled: an old .doc opened as stored, no converter being installed. Filling stops
+    // silently at an error, leaving the document filled so far. EOfficeError when the archive cannot
+    // be unpacked or the editor not started.
+    TOpened OpenStored(const QByteArray& blob, const TBookmarkText& bookmarkText = {});
     // Hands the written file to the editor: clears DocumentClosed, sets WordInUse. EOfficeError when
     // the editor cannot be started.
     void Open(const QString& path);
@@ -51,10 +59,15 @@ public:
     bool Followed() const { return process_ != nullptr; }
     const QString& FileName() const { return path_; }
 
+signals:
+    // Emitted after Ended has run, for windows that watch the hand-over.
+    void HandOverEnded();
+
 private:
     void documentClosed();
     void stopEditor();
     bool saved() const;
+    void fill(const TBookmarkText& bookmarkText);
 
     std::unique_ptr<QTemporaryDir> folder_;
     QString path_;

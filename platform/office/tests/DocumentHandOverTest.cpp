@@ -1,7 +1,10 @@
 // The hand-over followed through fake editors: shell scripts that save the document (copy another
 // file over it) and exit, exit without saving, or keep running until they are stopped.
 #include "platform/office/DocumentHandOver.h"
+#include "platform/office/DocxDocument.h"
 #include "platform/office/StoredDocument.h"
+
+#include "platform/testing/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -111,4 +114,35 @@ TEST_F(DocumentHandOverTest, AnEditorThatCannotStartIsAnError)
     EXPECT_THROW(handOver.Open(handOver.Write(QStringLiteral("акт.docx"), "x")), EOfficeError);
     EXPECT_FALSE(handOver.WordInUse);
     EXPECT_TRUE(handOver.DocumentClosed);
+}
+
+TEST_F(DocumentHandOverTest, StoredDocumentOpensFilled)
+{
+    QFile fixture(SourcePath(QStringLiteral("platform/office/tests/fixtures/template.docx")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    TDocumentHandOver handOver;
+    handOver.EditorCommand = Editor(QStringLiteral("idle.sh"), "exec sleep 60");
+    bool stored = false;
+    handOver.StoreBack = [&](const QString&) { stored = true; };
+    QStringList asked;
+    const auto text = [&](const QString& bookmark) {
+        asked << bookmark;
+        if (bookmark == QLatin1String("PERIOD_0"))
+            throw EOfficeError(QStringLiteral("запрос не выполнен"));
+        return bookmark.toLower();
+    };
+    EXPECT_EQ(handOver.OpenStored(PackDocument(QStringLiteral("шаблон.docx"), fixture.readAll()), text),
+              TDocumentHandOver::TOpened::Opened);
+    EXPECT_TRUE(handOver.WordInUse);
+    // The filling stopped at the failing query, and what was filled stays.
+    EXPECT_EQ(asked, QStringList({"NAME_001", "FIO_2", "FIO_X", "PERIOD_0"}));
+    TDocxDocument filled(handOver.FileName());
+    EXPECT_EQ(filled.BookmarkText(QStringLiteral("FIO_X")), QStringLiteral("fio_x"));
+    EXPECT_EQ(filled.BookmarkText(QStringLiteral("A_B_3")), QStringLiteral("первый абзацвторой абзац"));
+    // Filling is not saving: ending the hand-over stores nothing.
+    handOver.End();
+    EXPECT_FALSE(stored);
+
+    EXPECT_THROW(handOver.OpenStored(QByteArray("damaged")), EOfficeError);
+    EXPECT_FALSE(handOver.WordInUse);
 }
