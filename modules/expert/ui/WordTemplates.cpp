@@ -4,6 +4,7 @@
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/ExpertPictures.h"
 #include "modules/expert/ui/ExpertWidgets.h"
+#include "modules/expert/ui/JournalledList.h"
 #include "modules/expert/ui/SiblingLibraries.h"
 #include "modules/expert/ui/WordHandOver.h"
 
@@ -66,22 +67,14 @@ TWodrTemplatesWnd::TWodrTemplatesWnd(const TTemplatesTable& table, int mode)
     Data->ForcedRefresh = true;
     Data->PostAfterEdit = true;
     Data->OnNewRecord = [](TDataSet* d) { d->FieldByName(QStringLiteral("ID"))->SetAsInteger(NewTemplateId()); };
-    const auto journal = [this](TDataSet* d, const QString& note, int action) {
-        DM->WriteJournalRecord(Settings + note + Description(d), TemplatesTable.JournalTask, TemplatesTable.Table,
-                               d->FieldByName(QStringLiteral("ID"))->AsString(), action);
-    };
-    Data->AfterPost = [this, journal](TDataSet* d) {
-        DM->MainTR.CommitRetaining();
-        journal(d, QStringLiteral("Добавлен или изменен шаблон: "), 0);
-        if (d->RecordCount() == 2)
-            ResizeColumns();
-    };
-    Data->BeforeDelete = [journal](TDataSet* d) { journal(d, QStringLiteral("Удален шаблон: "), 1); };
-    Data->AfterDelete = [this](TDataSet* d) {
-        DM->MainTR.CommitRetaining();
-        if (d->RecordCount() == 1)
-            ResizeColumns();
-    };
+    SetJournalledListEvents(
+        *Data,
+        [this](TDataSet* d, int action) {
+            const QString note = action ? QStringLiteral("Удален шаблон: ") : QStringLiteral("Добавлен или изменен шаблон: ");
+            DM->WriteJournalRecord(Settings + note + Description(d), TemplatesTable.JournalTask, TemplatesTable.Table,
+                                   d->FieldByName(QStringLiteral("ID"))->AsString(), action);
+        },
+        [this] { ResizeColumns(); });
     DataSource = std::make_unique<TDataSource>(Data.get());
 
     const auto on = [this](QAction* action, auto slot) {
