@@ -61,6 +61,8 @@ TkvIBDataSet* TMainForm::focusedDocuments() const
 
 void TMainForm::UpdateDocumentActions()
 {
+    if (!PageControl)   // focus may move before the window is built
+        return;
     TkvIBDataSet* documents = focusedDocuments();
     const bool free = !HandOver->WordInUse;
     OpenDocAct->setEnabled(free && documents && HasDocument(*documents));
