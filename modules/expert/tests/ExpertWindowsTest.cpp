@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QFile>
 #include <QTabWidget>
@@ -398,3 +399,37 @@ TEST_F(ExpertWindowsTest, RegisterPictureOnTheDemoDatabaseShowsItsCases)
 }
 
 }   // namespace
+
+TEST_F(ExpertWindowsTest, CommissionAndAppendixSixPrintTheirValues)
+{
+    Exec({"update EXPERT_OBJECT set EDATE='2024-03-10' where ID=502",
+          "update or insert into EXPERT_COM_CONSIST (ID, IDM, SOTR_KOD, JOB_TITLE_COM) values (801, 501, 2, 'Председатель')"});
+    TMainForm window;
+    locate(window, "501");
+    window.PageControl->setCurrentIndex(1);
+    EXPECT_FALSE(window.PrintAct->isEnabled());
+    EXPECT_EQ(window.PrintMenu(), nullptr);
+    window.PageControl->setCurrentIndex(0);
+    QMenu* menu = window.PrintMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().front()->text().startsWith(QStringLiteral("Приложение 6 к приказу")));
+    delete menu;
+
+    window.PageControl->setCurrentIndex(3);
+    MessageBoxWatch boxes;
+    const QString commission = Printed([&] { window.PrintCommission(); }).join(QLatin1Char(' '));
+    EXPECT_EQ(Expert.ReportType, 1);
+    EXPECT_EQ(Expert.ReportCaseId, QStringLiteral("501"));
+    EXPECT_TRUE(commission.contains(QStringLiteral("Макаров О. В.")) && commission.contains(QStringLiteral("Председатель")) &&
+                commission.contains(QStringLiteral("Цех")))
+        << qPrintable(commission);
+
+    // The period as the list has it when printing.
+    window.PeriodFirst = QDate(2024, 3, 1);
+    window.PeriodLast = QDate(2024, 3, 31);
+    const QString appendix = Printed([&] { window.PrintAppendix6(); }).join(QLatin1Char(' '));
+    EXPECT_TRUE(appendix.contains(QStringLiteral("Склад"))) << qPrintable(appendix);
+    EXPECT_FALSE(appendix.contains(QStringLiteral("Котельная"))) << qPrintable(appendix);
+    EXPECT_EQ(boxes.Boxes, QStringList());
+    Exec({"update EXPERT_OBJECT set EDATE=null where ID=502", "delete from EXPERT_COM_CONSIST where ID=801"});
+}

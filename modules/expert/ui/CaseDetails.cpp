@@ -5,11 +5,13 @@
 
 #include "modules/expert/core/CaseRegister.h"
 #include "modules/expert/core/DM.h"
+#include "modules/expert/core/ExpertDocuments.h"
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/CaseTables.h"
 #include "modules/expert/ui/ExpertPictures.h"
 #include "modules/expert/ui/ExpertWidgets.h"
 #include "modules/expert/ui/PersonList.h"
+#include "modules/expert/ui/PersonalTasks.h"
 #include "modules/expert/ui/SiblingLibraries.h"
 
 #include "shared/forms/FormControls.h"
@@ -18,6 +20,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/office/DocumentHandOver.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -211,8 +214,14 @@ QWidget* TMainForm::buildDetailTab(int tab)
     case 1: {
         column->addLayout(caseFields(page, {{"Уведомление о приеме №", "NOTICEY_NMB", false}, {"от", "NOTICEY_DATE", false},
                                             {"Уведомление о возврате №", "NOTICEN_NMB", false}, {"от", "NOTICEN_DATE", false}}));
-        grid(MaterialsTag, {{"ID", "№ п/п", "Номер п/п", 50}, {"DESCRIPTION", "Описание", "", 300},
+        TKVGrid* materials = grid(MaterialsTag, {{"ID", "№ п/п", "Номер п/п", 50}, {"DESCRIPTION", "Описание", "", 300},
                             {"PAGECNT", "Кол-во стр.", "Количество страниц", 80}, {"STATUS_NAME", "Статус", "", 120}});
+        materials->OnDblClick = [this](QObject*) {
+            ShowingErrors(this, [this] {
+                HandOver->TakeBack = true;
+                OpenWordDoc(false);
+            })();
+        };
         auto* flags = new QHBoxLayout;
         ComplFlagBox = new QCheckBox(QStringLiteral("Комплектность материалов"), page);
         ComplFlagBox->setObjectName(QStringLiteral("ComplFlagBox"));
@@ -268,6 +277,10 @@ QWidget* TMainForm::buildDetailTab(int tab)
                     ShowPersonAddInfo(members.FieldByName(QStringLiteral("SOTR_KOD"))->AsString());
                     members.ReQueryAndRelocate(QStringLiteral("ID"));
                 }));
+        connect(memberBar->addAction(QStringLiteral("Задание")), &QAction::triggered, this, ShowingErrors(this, [this] {
+                    ShowPersonalTasks(memberAddId());
+                }));
+        AddFreshMenuButton(memberBar, QStringLiteral("Договор"), "ContractButton", [this] { return PrintListMenu(ContractPrintMode); });
         column->addWidget(memberBar);
         grid(MembersTag, {{"FIO", "Ф. И. О.", "", 200}, {"JOB_TITLE_COM", "Должность", "Должность, в комиссии", 150},
                           {"PAY_SUMM", "Сумма, руб.", "Сумма по договору, руб.", 90}, {"BDATE", "Дата начала", "", 80},
@@ -280,10 +293,12 @@ QWidget* TMainForm::buildDetailTab(int tab)
         plan->setText(QStringLiteral("Календ. план"));
         plan->setObjectName(QStringLiteral("PlanButton"));
         auto* menu = new QMenu(plan);
-        menu->addActions({PlanFromSampleAct, PlanAsSampleAct});
+        menu->addActions({PlanFromSampleAct, PlanAsSampleAct, PlanPrintAct});
         plan->setMenu(menu);
         plan->setPopupMode(QToolButton::InstantPopup);
         bar->addWidget(plan);
+        AddFreshMenuButton(bar, QStringLiteral("Протокол"), "ProtocolButton", [this] { return PrintListMenu(ProtocolPrintMode); });
+        AddFreshMenuButton(bar, QStringLiteral("Уведомление"), "NoticeButton", [this] { return PrintListMenu(NoticePrintMode); });
         column->addWidget(bar);
         column->addLayout(caseFields(page, {{"Дата утверждения календарного плана:", "CPLAN_DATA", false}}));
         grid(PlanTag, {{"NMB", "№", "Порядковый номер", 40}, {"NAME", "Мероприятие", "Наименование мероприятия", 250},
@@ -357,6 +372,7 @@ QWidget* TMainForm::buildDetailTab(int tab)
 void TMainForm::OpenTab(int tab)
 {
     setProperty("firstHelp", false);
+    UpdatePrintAction();
     for (int tag = PaymentsTag; tag <= ConclusionsTag; ++tag)
         Details[tag]->Close();
     // The tab's data sets by tag, each with its own select unless another is given.

@@ -3,6 +3,7 @@
 #include "modules/expert/core/CaseRegister.h"
 #include "modules/expert/core/DM.h"
 #include "modules/expert/core/ExpertColors.h"
+#include "modules/expert/core/ExpertDocuments.h"
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/CaseTables.h"
 #include "modules/expert/ui/CostEstimate.h"
@@ -23,12 +24,14 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/office/DocumentHandOver.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -56,6 +59,8 @@ TMainForm::TMainForm() : TVestraForm(nullptr)
     PeriodLast = QDate(CurYear, 12, 31);
     setUpCases();
     setUpDetails();
+    buildDocumentActions();
+    buildPrintActions();
     buildActions();
     buildWindow();
     CreateColorList();
@@ -67,6 +72,8 @@ TMainForm::TMainForm() : TVestraForm(nullptr)
 
 TMainForm::~TMainForm()
 {
+    disconnect(focusWatch_);
+    CloseWord();
     CaseGrid->SetDataSource(nullptr);
     FinalDocumentsGrid->SetDataSource(nullptr);
     for (TKVGrid* grid : DetailGrids)
@@ -201,7 +208,7 @@ void TMainForm::buildWindow()
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions({InsertAct, SelectAct});
+    toolBar->addActions({InsertAct, SelectAct, OpenDocAct, FillDocAct, PrintAct});
     const auto menuButton = [this, toolBar](const QString& caption, const char* name, QList<QAction*> actions) {
         auto* menu = new QMenu(this);
         menu->addActions(actions);
@@ -306,6 +313,12 @@ void TMainForm::keyPressEvent(QKeyEvent* event)
     TVestraForm::keyPressEvent(event);
 }
 
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    CloseWord();
+    TVestraForm::closeEvent(event);
+}
+
 void TMainForm::fitColumns()
 {
     StretchColumn(CaseGrid, QStringLiteral("NAME"), DetailSpecs[CasesTag].Margin);
@@ -394,6 +407,15 @@ void TMainForm::InsertRow()
         members.FieldByName(QStringLiteral("SOTR_KOD"))->SetAsString(person);
         members.Post();
         members.ReQueryAndRelocate(QStringLiteral("ID"));
+        return;
+    }
+    if (tag == MaterialsTag && !caseId().isEmpty()) {
+        QMenu* menu = PageControl->currentIndex() == 5 ? PrintListMenu(FinalDocumentPrintMode) : AddMaterialMenu();
+        menu->popup(QCursor::pos());
+        return;
+    }
+    if (tag == ConclusionsTag && !caseId().isEmpty()) {
+        PrintListMenu(ConclusionPrintMode)->popup(QCursor::pos());
         return;
     }
     if (tag > CasesTag && Details[tag]->Active())

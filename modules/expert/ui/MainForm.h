@@ -8,16 +8,21 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 class QAction;
+class QMenu;
+class TDocumentHandOver;
 class QComboBox;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QTabWidget;
+class QToolBar;
 class TDataSet;
 class TDataSource;
 class TKVGrid;
@@ -103,11 +108,64 @@ public:
     // The state of the focused grid: its data set's tag, or -1.
     int FocusedTag() const;
 
+    // ---- the case's Word documents (CaseDocuments.cpp) ----
+    // The row whose document is in the editor: table, ID and, for a material, its mode.
+    struct TOpenedDocument
+    {
+        QString Table, Id, Mode;
+    };
+    std::unique_ptr<TDocumentHandOver> HandOver;
+    TOpenedDocument OpenedDocument;
+    QAction *OpenDocAct, *FillDocAct;
+    // The template IDs of the items of the print menu built last, by item.
+    QStringList PrintTemplateIds;
+    // The Word file «Готовый документ Word» stores; the open-file dialog unless replaced.
+    std::function<QString()> ChooseWordFile;
+
+    // "Ввод" on the materials: one item per template, then «Готовый документ Word».
+    QMenu* AddMaterialMenu();
+    void MenuAddClick(const QString& templateId, const QString& caption);
+    void MenuWordClick();
+    // «Открыть» on the focused materials, final-conclusion documents or experts' conclusions.
+    void OpenDocument();
+    // «Заполнить»: the material's document made afresh from its template and opened filled.
+    void FillWordDoc();
+    void OpenWordDoc(bool fill);
+    void OpenWordDocN(bool fill, const QString& table, const QString& field, const QString& id, const QString& caption);
+    // The Word print list of the mode, ending with «Настройка».
+    QMenu* PrintListMenu(int mode);
+    void PrintItemClick(int mode, const QString& templateId, const QString& caption);
+    void UpdateDocumentActions();
+    // Ends the hand-over (a saved document goes back).
+    void CloseWord();
+
+    // ---- the report-engine prints (CasePrints.cpp) ----
+    QAction *PrintAct, *PlanPrintAct;
+    // The «Печать» menu of the tab: none where the tab prints nothing.
+    QMenu* PrintMenu();
+    void UpdatePrintAction();
+    // «Состав экспертной комиссии» of the current case (report type 1).
+    void PrintCommission();
+    // «Календ. план» → «Печать» of the current case.
+    void PrintPlan();
+    // Appendix 6 over the register's period.
+    void PrintAppendix6();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ends the hand-over of a document.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildDocumentActions();
+    // Focus moves while the window's children go: the watch ends first.
+    QMetaObject::Connection focusWatch_;
+    void buildPrintActions();
+    TkvIBDataSet* focusedDocuments() const;
+    QString memberAddId() const;
+    void openStored(const QByteArray& stored, bool fill);
+    void storeDocumentBack(const TOpenedDocument& opened, const QString& path);
     // The column of each open grid that takes the width the others leave.
     void fitColumns();
     void buildActions();
@@ -123,6 +181,9 @@ private:
     void caseMoved();
     QString caseId() const;
 };
+
+// A toolbar button whose menu Build makes afresh on each press, shown under the button.
+void AddFreshMenuButton(QToolBar* bar, const QString& caption, const char* name, const std::function<QMenu*()>& build);
 
 // Opens the register modally for Show; the wait window goes once the list is read.
 void ShowRegisterWindow(QPointer<QWidget>& wait);

@@ -3,6 +3,7 @@
 #include "modules/expert/core/DM.h"
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/ExpertWidgets.h"
+#include "modules/expert/ui/JournalledList.h"
 
 #include "shared/forms/FormControls.h"
 #include "shared/data/kvIBDataSet.h"
@@ -130,18 +131,12 @@ TPersonListWnd::TPersonListWnd() : TVestraForm(nullptr)
         d->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
         d->FieldByName(QStringLiteral("FKIND"))->SetAsInteger(0);
     };
-    Data->AfterPost = [this](TDataSet* d) {
-        JournalPerson(d, QStringLiteral("Добавлен или изменен член комиссии: "), 0);
-        DM->MainTR.CommitRetaining();
-        if (d->RecordCount() == 2)
-            ResizeColumns();
-    };
-    Data->BeforeDelete = [](TDataSet* d) { JournalPerson(d, QStringLiteral("Удален : "), 1); };
-    Data->AfterDelete = [this](TDataSet* d) {
-        DM->MainTR.CommitRetaining();
-        if (d->RecordCount() == 1)
-            ResizeColumns();
-    };
+    SetJournalledListEvents(
+        *Data,
+        [](TDataSet* d, int action) {
+            JournalPerson(d, action ? QStringLiteral("Удален : ") : QStringLiteral("Добавлен или изменен член комиссии: "), action);
+        },
+        [this] { ResizeColumns(); });
     DataSource = std::make_unique<TDataSource>(Data.get());
 
     const auto on = [this](QAction* action, auto slot) {

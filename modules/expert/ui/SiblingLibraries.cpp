@@ -77,6 +77,13 @@ QString PickClassifier(const QString& table, int mode, const QString& current)
     return chosen.trimmed();
 }
 
+void EditClassifierTable(const QString& table)
+{
+    PickWithShowKl(Libraries.CatShowKl, table, 1, 0, QString(), QString());
+    if (Libraries.CatCloseKl)
+        Libraries.CatCloseKl();
+}
+
 QString PickNatureUser()
 {
     return PickWithShowKl(Libraries.BasicShowKl, QString(), 1, 1, QString(), QString()).trimmed();

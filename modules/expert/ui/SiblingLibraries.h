@@ -36,6 +36,8 @@ void FreeSiblingLibraries();
 // A code of the classifier table picked over catlib (mode 0 the public classifiers, 1 the
 // register's own), starting on Current; empty when nothing was chosen.
 QString PickClassifier(const QString& table, int mode, const QString& current);
+// catlib's editor of one table of the register (the bookmark queries); its answer is not used.
+void EditClassifierTable(const QString& table);
 // A nature user's code picked in basicinfo; empty when nothing was chosen.
 QString PickNatureUser();
 // The general information of one nature user in basicinfo.

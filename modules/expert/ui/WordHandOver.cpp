@@ -1,0 +1,35 @@
+#include "modules/expert/ui/WordHandOver.h"
+
+#include "modules/expert/ui/ExpertWidgets.h"
+
+#include "shared/forms/WaitWindow.h"
+
+#include "platform/office/ui/HandOverBox.h"
+#include "platform/text/Exception.h"
+#include "platform/ui/MessageBoxes.h"
+
+namespace expert {
+
+bool OpenWordDocument(QWidget* window, TDocumentHandOver& handOver, const QByteArray& stored,
+                      const TDocumentHandOver::TBookmarkText& bookmarkText, const QString& errorText)
+{
+    QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, открывается шаблон..."));
+    TDocumentHandOver::TOpened opened;
+    try {
+        opened = handOver.OpenStored(stored, bookmarkText);
+    } catch (...) {
+        FreeWaitForm(wait);
+        ShowFailure(window, errorText + QStringLiteral("\r\n") + ExceptionMessage(std::current_exception()));
+        return false;
+    }
+    FreeWaitForm(wait);
+    if (opened == TDocumentHandOver::TOpened::NotCreated)
+        return false;
+    if (opened == TDocumentHandOver::TOpened::OpenedUnfilled)
+        ShowInformation(QStringLiteral("Документ в формате .doc открыт без заполнения: не установлен конвертер документов (LibreOffice)."),
+                        window);
+    ShowHandOverBox(window, handOver);
+    return true;
+}
+
+}   // namespace expert
