@@ -194,4 +194,40 @@ std::optional<double> BuildingsPlanArea(mdm::TDM& dm, const QString& calcId)
     return rows.front()[0].toDouble();
 }
 
+void RecalcEnterpriseStaffing(mdm::TDM& dm, const QString& kodp)
+{
+    for (const QVariantList& row : dm.QueryRows(QStringLiteral("select ID from FDEPO_LIST where KODP = ? order by ID"), {kodp}))
+        RecalcStaffing(dm, row[0].toString());
+}
+
+void FillTypeRows(mdm::TDM& dm, const QString& calcId, const QString& kodp)
+{
+    for (int param = 1; param <= 3; ++param)
+        dm.ExecSQL(QStringLiteral("insert into FDEPO_ROOM_TYPE (TYP, PARAM, ID1, Q, P) "
+                                  "select distinct a.ID, a.KL_ID, ?, a.PARAM1, iif(a.KL_ID = 3, 1, null) from KL_OBJ_PAR a "
+                                  "where a.KL_ID = ? and (a.KODP = '0' or a.KODP = ?) and not exists "
+                                  "(select * from FDEPO_ROOM_TYPE b where b.TYP = a.ID and b.PARAM = a.KL_ID and b.ID1 = ?)"),
+                   {calcId, param, kodp, calcId});
+    dm.ExecSQL(QStringLiteral("update FDEPO_ROOM_TYPE set P = 1 where PARAM = 3 and ID1 = ? and P is null"), {calcId});
+    RecalcStaffing(dm, calcId);
+}
+
+bool IsPlainInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && QString::number(value) == text;
+}
+
+int AddTerritoryType(mdm::TDM& dm, const QString& calcId, const QString& kodp, const QString& name, int features)
+{
+    const int id = dm.GetIntSQL(
+        QStringLiteral("select coalesce(max(ID), 0) + 1 from KL_OBJ_PAR where KL_ID = 4 and (KODP = '0' or KODP = ?)"), 1, {kodp});
+    dm.ExecSQL(QStringLiteral("insert into KL_OBJ_PAR (KL_ID, ID, KODP, NAME, PARAM1) values (4, ?, ?, ?, ?)"),
+               {id, kodp, name, features});
+    dm.ExecSQL(QStringLiteral("update FDEPO_LIST set TER_TYPE = ?, Q_TER = ? where ID = ?"), {id, features, calcId});
+    RecalcStaffing(dm, calcId);
+    return id;
+}
+
 }   // namespace brigadeplan

@@ -105,3 +105,55 @@ TEST_F(StaffingCalcStore, PlanAreaOfTheBuildings)
     exec(QStringLiteral("update FDEPO_BUILD set SQ_P = 1250.5"));
     EXPECT_EQ(BuildingsPlanArea(*mdm::DM, Calc), 1250.5);
 }
+
+TEST_F(StaffingCalcStore, TypeRowsFollowTheReferenceAndKeepTheirValues)
+{
+    exec(QStringLiteral("delete from KL_OBJ_PAR"));
+    const struct { int Kind; int Id; const char* Kodp; double Features; } reference[] = {
+        {1, 1, "0", 11}, {1, 2, "0", 22}, {1, 3, "0000001", 33}, {1, 4, "0000002", 44}, {2, 1, "0", 5}, {3, 1, "0", 6}, {3, 2, "0", 7},
+    };
+    for (const auto& r : reference)
+        exec(QStringLiteral("insert into KL_OBJ_PAR (KL_ID, ID, KODP, NAME, PARAM1) values (?, ?, ?, 'Тип', ?)"),
+             {r.Kind, r.Id, QLatin1String(r.Kodp), r.Features});
+    exec(QStringLiteral("update FDEPO_ROOM_TYPE set Q = 99, P = 3, M = 7, M_TYPED = 1 where ID1 = ? and PARAM = 2"), {Calc});
+    FillTypeRows(*mdm::DM, Calc, QStringLiteral("0000001"));
+
+    const auto q = [&](int param, int typ) {
+        return value(QStringLiteral("select cast(Q as integer) || '/' || coalesce(cast(P as integer), '-') from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = ? and TYP = ?"),
+                     {Calc, param, typ});
+    };
+    EXPECT_EQ(q(1, 1), QStringLiteral("10/1")) << "an existing row keeps its values";
+    EXPECT_EQ(q(1, 3), QStringLiteral("33/-")) << "the enterprise's own type";
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = 4"), {Calc}), 0)
+        << "another enterprise's type";
+    EXPECT_EQ(q(2, 1), QStringLiteral("99/3"));
+    EXPECT_EQ(number(QStringLiteral("select M from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 2 and TYP = 1"), {Calc}), 7);
+    EXPECT_EQ(q(3, 2), QStringLiteral("7/1")) << "a new control unit is checked once a shift";
+    EXPECT_EQ(list("V_OP"), 99 * 3 * 7) << "the calculation is recomputed";
+}
+
+TEST_F(StaffingCalcStore, NewTerritoryTypeBecomesTheCalculations)
+{
+    const struct { const char* Typed; bool Plain; } counts[] = {
+        {"5", true}, {"0", true}, {"-3", true}, {"05", false}, {"5 ", false}, {" 5", false}, {"5,0", false}, {"", false}, {"x", false},
+    };
+    for (const auto& c : counts)
+        EXPECT_EQ(IsPlainInteger(QLatin1String(c.Typed)), c.Plain) << c.Typed;
+
+    exec(QStringLiteral("delete from KL_OBJ_PAR"));
+    exec(QStringLiteral("insert into KL_OBJ_PAR (KL_ID, ID, KODP, NAME, PARAM1) values (4, 2, '0', 'Общая', 30)"));
+    exec(QStringLiteral("insert into KL_OBJ_PAR (KL_ID, ID, KODP, NAME, PARAM1) values (4, 7, '0000002', 'Чужая', 30)"));
+    EXPECT_EQ(AddTerritoryType(*mdm::DM, Calc, QStringLiteral("0000001"), QString(), 17), 3);
+    EXPECT_EQ(count(QStringLiteral("select TER_TYPE from FDEPO_LIST where ID = ?"), {Calc}), 3);
+    EXPECT_EQ(list("V_T"), 17) << "q_тер is the new type's number";
+}
+
+TEST_F(StaffingCalcStore, OpeningRecomputesEveryCalculationOfTheEnterprise)
+{
+    exec(QStringLiteral("insert into FDEPO_LIST (ID, KODP, NUM, S_PRED) values (700002, '0000001', '2', 300)"));
+    exec(QStringLiteral("insert into FDEPO_LIST (ID, KODP, NUM, S_PRED) values (700003, '0000002', '1', 300)"));
+    RecalcEnterpriseStaffing(*mdm::DM, QStringLiteral("0000001"));
+    EXPECT_EQ(list("N_LC"), 5);
+    EXPECT_EQ(number(QStringLiteral("select S_TERR from FDEPO_LIST where ID = 700002")), 300);
+    EXPECT_EQ(value(QStringLiteral("select S_TERR from FDEPO_LIST where ID = 700003")), QString()) << "another enterprise";
+}
