@@ -13,11 +13,6 @@ namespace {
 
 const QString Calc = QStringLiteral("700001");
 
-void exec(const QString& sql, const QVariantList& params = {})
-{
-    mdm::DM->ExecSQL(sql, params);
-}
-
 }   // namespace
 
 class StaffingCalcStore : public DepotCalcFixture
