@@ -1,0 +1,66 @@
+#pragma once
+// The staffing calculation window of an enterprise (task 1832): the list of its calculations, the
+// built-area and territory choices, the extinguishing agent pages and the total. Every write is
+// followed by the recalculation of the calculation (StaffingCalcStore) and a re-read of its row.
+
+#include "shared/forms/VestraForm.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
+
+namespace brigadeplan {
+
+class TFDepoCalcWnd : public TVestraForm
+{
+public:
+    explicit TFDepoCalcWnd(QObject* caller = nullptr);
+    ~TFDepoCalcWnd() override;
+
+    // Opens the calculations of the enterprise, recomputing each of them first.
+    void SchemaSync() override;
+    QString CurrentCalc() const;
+    void NewCalc();
+    void DeleteCalc();
+    // The built area S_зас: 1 the sum of the buildings' plan areas, 0 typed by the user.
+    void SetBuiltAreaMode(int tag);
+    // "+": a territory type of the enterprise's own, made the calculation's.
+    void NewTerritoryType();
+
+    TkvIBDataSet* CalcList = nullptr;
+    TKVGrid* CalcGrid = nullptr;
+    QPushButton* InsCalcButton = nullptr;
+    QPushButton* DelCalcButton = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QRadioButton* SZasAuto = nullptr;
+    QRadioButton* SZasManual = nullptr;
+    QLineEdit* SZasEdit = nullptr;
+    QComboBox* TerTypeCombo = nullptr;
+    QToolButton* AddTerTypeButton = nullptr;
+    QStackedWidget* AgentPages = nullptr;
+    QWidget* WaterPage = nullptr;
+    QWidget* PowderPage = nullptr;
+    QLabel* TotalLabel = nullptr;
+
+private:
+    void buildLayout();
+    void calcChanged();
+    void reopenList(const QString& id);
+    void SetState();
+    void fillTerritoryTypes();
+
+    TDataSource* calcSource_ = nullptr;
+};
+
+// Opens the window of the enterprise (one at a time), modally.
+void ShowFDepoCalcWindow(const QString& kodp, const QString& region, int year);
+
+}   // namespace brigadeplan
