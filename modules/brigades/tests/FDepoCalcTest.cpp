@@ -72,7 +72,7 @@ protected:
         DBUser = QStringLiteral("SYSDBA");
         InstallModuleHooks();
         mdm::OpenModuleData();
-        for (const char* table : {"FDEPO_LIST", "FDEPO_BUILD", "FDEPO_OV", "FDEPO_ROOM_TYPE"})
+        for (const char* table : {"FDEPO_LIST", "FDEPO_BUILD", "FDEPO_FLOOR", "FDEPO_ROOM", "FDEPO_OV", "FDEPO_ROOM_TYPE"})
             mdm::DM->ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table)));
         mdm::DM->ExecSQL(QStringLiteral("delete from KL_OBJ_PAR where KODP <> '0'"));
     }
@@ -158,4 +158,29 @@ TEST_F(FDepoCalcWindow, NewTerritoryTypeAsksUntilAPlainInteger)
               QStringLiteral("7"));
     EXPECT_EQ(value(QStringLiteral("select cast(V_T as integer) from FDEPO_LIST where ID = 800001")), QStringLiteral("7"));
     EXPECT_EQ(w.TerTypeCombo->currentData().toString(), type);
+}
+
+TEST_F(FDepoCalcWindow, PreventionPageAddsNewTypesAndTheRoomsNotServed)
+{
+    TFDepoCalcWnd& w = open();
+    w.InsCalcButton->click();
+    const QString calc = w.CurrentCalc();
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_ROOM_TYPE set Q = 99, P = 3 where ID1 = ? and PARAM = 1 and TYP = 1"), {calc});
+    mdm::DM->ExecSQL(QStringLiteral("insert into KL_OBJ_PAR (KL_ID, ID, KODP, NAME, PARAM1) values (1, 77, ?, 'Своя', 4)"), {StaffKodp});
+    w.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(value(QStringLiteral("select cast(Q as integer) || '/' || cast(P as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = 1"),
+                    {calc}),
+              QStringLiteral("99/3"));
+    EXPECT_EQ(value(QStringLiteral("select cast(Q as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = 77"), {calc}),
+              QStringLiteral("4"));
+
+    // A room not served counts in S_н.пом once its mode is automatic.
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_BUILD (ID, ID1) values (800011, ?)"), {calc});
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_FLOOR (ID, ID1, NUM) values (800012, 800011, 1)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_ROOM (ID, ID1, SQ, CHK) values (800013, 800012, 35, 0)"));
+    w.SNonChkManual->click();
+    EXPECT_FALSE(w.SNonChkEdit->isReadOnly());
+    w.SNonChkAuto->click();
+    EXPECT_EQ(w.SNonChkEdit->text(), QStringLiteral("35"));
+    EXPECT_TRUE(w.SNonChkEdit->isReadOnly());
 }

@@ -119,20 +119,24 @@ void TFDepoCalcWnd::buildLayout()
     SZasEdit->setObjectName(QStringLiteral("SZasEdit"));
     connect(SZasAuto, &QRadioButton::clicked, this, [this] { SetBuiltAreaMode(1); });
     connect(SZasManual, &QRadioButton::clicked, this, [this] { SetBuiltAreaMode(0); });
-    connect(SZasEdit, &QLineEdit::editingFinished, this, [this] {
-        if (SZasEdit->isReadOnly() || CurrentCalc().isEmpty())
-            return;
-        const QString text = SZasEdit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double value = text.toDouble(&ok);
-        mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set S_ZAS = ? where ID = ?"),
-                         {ok ? QVariant(value) : QVariant(), CurrentCalc()});
-        RecalcStaffing(*mdm::DM, CurrentCalc());
-        calcChanged();
-    });
+    connect(SZasEdit, &QLineEdit::editingFinished, this, [this] { storeTypedArea(SZasEdit, "S_ZAS"); });
     for (QWidget* w : {static_cast<QWidget*>(SZasAuto), static_cast<QWidget*>(SZasManual), static_cast<QWidget*>(SZasEdit)})
         builtArea->addWidget(w);
     sourceLayout->addLayout(builtArea);
+    sourceLayout->addWidget(new QLabel(QStringLiteral("Площадь помещений, не обслуживаемая при осуществлении \r\n"
+                                                      "пожарно-профилактической работы"),
+                                       source));
+    auto* nonServed = new QHBoxLayout;
+    SNonChkAuto = new QRadioButton(QStringLiteral("автоматически"), source);
+    SNonChkManual = new QRadioButton(QStringLiteral("вручную"), source);
+    SNonChkEdit = new QLineEdit(source);
+    SNonChkEdit->setObjectName(QStringLiteral("SNonChkEdit"));
+    connect(SNonChkAuto, &QRadioButton::clicked, this, [this] { SetNonServedMode(1); });
+    connect(SNonChkManual, &QRadioButton::clicked, this, [this] { SetNonServedMode(0); });
+    connect(SNonChkEdit, &QLineEdit::editingFinished, this, [this] { storeTypedArea(SNonChkEdit, "S_NONCHK"); });
+    for (QWidget* w : {static_cast<QWidget*>(SNonChkAuto), static_cast<QWidget*>(SNonChkManual), static_cast<QWidget*>(SNonChkEdit)})
+        nonServed->addWidget(w);
+    sourceLayout->addLayout(nonServed);
     auto* territory = new QHBoxLayout;
     territory->addWidget(new QLabel(QStringLiteral("Тип территории"), source));
     TerTypeCombo = new QComboBox(source);
@@ -175,6 +179,13 @@ void TFDepoCalcWnd::buildLayout()
     totalLayout->addWidget(TotalLabel);
     totalLayout->addStretch(1);
     PageControl1->addTab(total, QStringLiteral("Численность пожарной охраны"));
+    // Entering the prevention page gives the calculation the rows of reference types added since.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1 && !CurrentCalc().isEmpty()) {
+            FillTypeRows(*mdm::DM, CurrentCalc(), KODP());
+            calcChanged();
+        }
+    });
 }
 
 QString TFDepoCalcWnd::CurrentCalc() const
@@ -221,14 +232,20 @@ void TFDepoCalcWnd::calcChanged()
     const QString id = CurrentCalc();
     const auto rows = id.isEmpty() ? std::vector<QVariantList>{} : mdm::DM->QueryRows(
         QStringLiteral("select M_SZAS, S_ZAS, TER_TYPE, N_LCP, (select count(*) from FDEPO_OV where ID1 = FDEPO_LIST.ID), "
-                       "(select first 1 TYP_OV from FDEPO_OV where ID1 = FDEPO_LIST.ID order by N, ID) from FDEPO_LIST where ID = ?"),
+                       "(select first 1 TYP_OV from FDEPO_OV where ID1 = FDEPO_LIST.ID order by N, ID), M_S_NONCHK, S_NONCHK "
+                       "from FDEPO_LIST where ID = ?"),
         {id});
-    const QVariantList row = rows.empty() ? QVariantList(6) : rows.front();
+    const QVariantList row = rows.empty() ? QVariantList(8) : rows.front();
     const bool automatic = row[0].toInt() == 1;
     SZasAuto->setChecked(automatic);
     SZasManual->setChecked(!automatic);
     SZasEdit->setReadOnly(automatic);
     SZasEdit->setText(row[1].isNull() ? QString() : QString::number(row[1].toDouble()));
+    const bool automaticNonServed = row[6].toInt() == 1;
+    SNonChkAuto->setChecked(automaticNonServed);
+    SNonChkManual->setChecked(!automaticNonServed);
+    SNonChkEdit->setReadOnly(automaticNonServed);
+    SNonChkEdit->setText(row[7].isNull() ? QString() : QString::number(row[7].toDouble()));
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(row[2]));
     TotalLabel->setText(QStringLiteral("N_ИЛС = %1").arg(row[3].isNull() ? QString() : QString::number(row[3].toDouble())));
     // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
@@ -277,6 +294,29 @@ void TFDepoCalcWnd::SetBuiltAreaMode(int tag)
     } else {
         mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_SZAS = 0 where ID = ?"), {id});
     }
+    RecalcStaffing(*mdm::DM, id);
+    calcChanged();
+}
+
+void TFDepoCalcWnd::storeTypedArea(QLineEdit* edit, const char* column)
+{
+    if (edit->isReadOnly() || CurrentCalc().isEmpty())
+        return;
+    bool ok = false;
+    const double value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    // The column is one of the window's two fixed names.
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(QLatin1String(column)),
+                     {ok ? QVariant(value) : QVariant(), CurrentCalc()});
+    RecalcStaffing(*mdm::DM, CurrentCalc());
+    calcChanged();
+}
+
+void TFDepoCalcWnd::SetNonServedMode(int tag)
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_S_NONCHK = ? where ID = ?"), {tag, id});
     RecalcStaffing(*mdm::DM, id);
     calcChanged();
 }

@@ -32,6 +32,8 @@ public:
     void DeleteCalc();
     // The built area S_зас: 1 the sum of the buildings' plan areas, 0 typed by the user.
     void SetBuiltAreaMode(int tag);
+    // The area of rooms not served S_н.пом: 1 derived from the rooms, 0 typed by the user.
+    void SetNonServedMode(int tag);
     // "+": a territory type of the enterprise's own, made the calculation's.
     void NewTerritoryType();
 
@@ -43,6 +45,9 @@ public:
     QRadioButton* SZasAuto = nullptr;
     QRadioButton* SZasManual = nullptr;
     QLineEdit* SZasEdit = nullptr;
+    QRadioButton* SNonChkAuto = nullptr;
+    QRadioButton* SNonChkManual = nullptr;
+    QLineEdit* SNonChkEdit = nullptr;
     QComboBox* TerTypeCombo = nullptr;
     QToolButton* AddTerTypeButton = nullptr;
     QStackedWidget* AgentPages = nullptr;
@@ -56,6 +61,8 @@ private:
     void reopenList(const QString& id);
     void SetState();
     void fillTerritoryTypes();
+    // Stores a typed area of the calculation (S_ZAS or S_NONCHK) and recomputes.
+    void storeTypedArea(QLineEdit* edit, const char* column);
 
     TDataSource* calcSource_ = nullptr;
 };
