@@ -109,34 +109,13 @@ void TFDepoCalcWnd::buildLayout()
 
     auto* source = new QWidget(PageControl1);
     auto* sourceLayout = new QVBoxLayout(source);
-    sourceLayout->addWidget(new QLabel(QStringLiteral("Площадь застройки предприятия в плане, с учетом площади открытых технологических \r\n"
-                                                      "установок в пределах защитных стенок, отбортовок и обвалований"),
-                                       source));
-    auto* builtArea = new QHBoxLayout;
-    SZasAuto = new QRadioButton(QStringLiteral("автоматически"), source);
-    SZasManual = new QRadioButton(QStringLiteral("вручную"), source);
-    SZasEdit = new QLineEdit(source);
-    SZasEdit->setObjectName(QStringLiteral("SZasEdit"));
-    connect(SZasAuto, &QRadioButton::clicked, this, [this] { SetBuiltAreaMode(1); });
-    connect(SZasManual, &QRadioButton::clicked, this, [this] { SetBuiltAreaMode(0); });
-    connect(SZasEdit, &QLineEdit::editingFinished, this, [this] { storeTypedArea(SZasEdit, "S_ZAS"); });
-    for (QWidget* w : {static_cast<QWidget*>(SZasAuto), static_cast<QWidget*>(SZasManual), static_cast<QWidget*>(SZasEdit)})
-        builtArea->addWidget(w);
-    sourceLayout->addLayout(builtArea);
-    sourceLayout->addWidget(new QLabel(QStringLiteral("Площадь помещений, не обслуживаемая при осуществлении \r\n"
-                                                      "пожарно-профилактической работы"),
-                                       source));
-    auto* nonServed = new QHBoxLayout;
-    SNonChkAuto = new QRadioButton(QStringLiteral("автоматически"), source);
-    SNonChkManual = new QRadioButton(QStringLiteral("вручную"), source);
-    SNonChkEdit = new QLineEdit(source);
-    SNonChkEdit->setObjectName(QStringLiteral("SNonChkEdit"));
-    connect(SNonChkAuto, &QRadioButton::clicked, this, [this] { SetNonServedMode(1); });
-    connect(SNonChkManual, &QRadioButton::clicked, this, [this] { SetNonServedMode(0); });
-    connect(SNonChkEdit, &QLineEdit::editingFinished, this, [this] { storeTypedArea(SNonChkEdit, "S_NONCHK"); });
-    for (QWidget* w : {static_cast<QWidget*>(SNonChkAuto), static_cast<QWidget*>(SNonChkManual), static_cast<QWidget*>(SNonChkEdit)})
-        nonServed->addWidget(w);
-    sourceLayout->addLayout(nonServed);
+    addAreaChoice(sourceLayout,
+                  QStringLiteral("Площадь застройки предприятия в плане, с учетом площади открытых технологических \r\n"
+                                 "установок в пределах защитных стенок, отбортовок и обвалований"),
+                  SZasAuto, SZasManual, SZasEdit, "SZasEdit", "S_ZAS", [this](int tag) { SetBuiltAreaMode(tag); });
+    addAreaChoice(sourceLayout,
+                  QStringLiteral("Площадь помещений, не обслуживаемая при осуществлении \r\nпожарно-профилактической работы"),
+                  SNonChkAuto, SNonChkManual, SNonChkEdit, "SNonChkEdit", "S_NONCHK", [this](int tag) { SetNonServedMode(tag); });
     auto* territory = new QHBoxLayout;
     territory->addWidget(new QLabel(QStringLiteral("Тип территории"), source));
     TerTypeCombo = new QComboBox(source);
@@ -296,6 +275,26 @@ void TFDepoCalcWnd::SetBuiltAreaMode(int tag)
     }
     RecalcStaffing(*mdm::DM, id);
     calcChanged();
+}
+
+void TFDepoCalcWnd::addAreaChoice(QVBoxLayout* layout, const QString& caption, QRadioButton*& automatic, QRadioButton*& manual,
+                                  QLineEdit*& edit, const char* editName, const char* column, const std::function<void(int)>& setMode)
+{
+    QWidget* page = layout->parentWidget();
+    layout->addWidget(new QLabel(caption, page));
+    auto* row = new QHBoxLayout;
+    automatic = new QRadioButton(QStringLiteral("автоматически"), page);
+    manual = new QRadioButton(QStringLiteral("вручную"), page);
+    edit = new QLineEdit(page);
+    edit->setObjectName(QLatin1String(editName));
+    connect(automatic, &QRadioButton::clicked, this, [setMode] { setMode(1); });
+    connect(manual, &QRadioButton::clicked, this, [setMode] { setMode(0); });
+    QLineEdit* typed = edit;
+    connect(edit, &QLineEdit::editingFinished, this, [this, typed, column] { storeTypedArea(typed, column); });
+    row->addWidget(automatic);
+    row->addWidget(manual);
+    row->addWidget(edit);
+    layout->addLayout(row);
 }
 
 void TFDepoCalcWnd::storeTypedArea(QLineEdit* edit, const char* column)

@@ -5,6 +5,8 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -13,6 +15,7 @@ class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -61,6 +64,9 @@ private:
     void reopenList(const QString& id);
     void SetState();
     void fillTerritoryTypes();
+    // The caption, the "автоматически" and "вручную" choices and the edit of a calculation's area.
+    void addAreaChoice(QVBoxLayout* layout, const QString& caption, QRadioButton*& automatic, QRadioButton*& manual,
+                       QLineEdit*& edit, const char* editName, const char* column, const std::function<void(int)>& setMode);
     // Stores a typed area of the calculation (S_ZAS or S_NONCHK) and recomputes.
     void storeTypedArea(QLineEdit* edit, const char* column);
 
