@@ -106,6 +106,11 @@ void DepotCalcFixture::street(const QString& id, const QVector<QPoint>& line)
     points(id, line);
 }
 
+void DepotCalcFixture::exec(const QString& sql, const QVariantList& params)
+{
+    mdm::DM->ExecSQL(sql, params);
+}
+
 QString DepotCalcFixture::value(const QString& sql, const QVariantList& params)
 {
     return mdm::DM->GetSQL(sql, params);

@@ -38,6 +38,8 @@ protected:
     // A street of the plan.
     static void street(const QString& id, const QVector<QPoint>& line);
 
+    // A statement run on the data module.
+    static void exec(const QString& sql, const QVariantList& params = {});
     static QString value(const QString& sql, const QVariantList& params = {});
     // A number read with either decimal separator.
     static double number(const QString& sql, const QVariantList& params = {});

@@ -2,6 +2,7 @@
 
 #include "modules/brigades/core/BrigadeTasks.h"
 #include "modules/brigades/ui/BrigadeplanCalc.h"
+#include "modules/brigades/ui/FDepoCalc.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -23,6 +24,11 @@ void InstallModuleHooks()
     if (!Openers().Has(QStringLiteral("ShowBrigadeplanCalcWindow")))
         Openers().Register(QStringLiteral("ShowBrigadeplanCalcWindow"), [](const QStringList& args) {
             ShowBrigadeplanCalcWindow(args.value(0), args.value(1), args.value(2).toInt());
+            return true;
+        });
+    if (!Openers().Has(QStringLiteral("ShowFDepoCalcWindow")))
+        Openers().Register(QStringLiteral("ShowFDepoCalcWindow"), [](const QStringList& args) {
+            ShowFDepoCalcWindow(args.value(0), args.value(1), args.value(2).toInt());
             return true;
         });
 }

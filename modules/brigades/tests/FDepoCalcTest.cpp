@@ -1,0 +1,186 @@
+// The staffing calculation window offscreen: opening recomputes every calculation, the buttons
+// without a calculation, the automatic built area, the agent pages and the new territory type.
+
+#include "modules/brigades/ui/BrigadeShow.h"
+#include "modules/brigades/ui/FDepoCalc.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+
+#include "platform/db/SqlScript.h"
+#include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace brigadeplan;
+
+namespace {
+
+const QString StaffKodp = QStringLiteral("7000001");
+
+// Answers the next input box with the text, or cancels it when the text is null.
+void AnswerInput(const QString& text, QStringList& asked, const std::function<void()>& then)
+{
+    WhenModal([text, &asked, then](QWidget* window) {
+        auto* dialog = qobject_cast<QInputDialog*>(window);
+        if (!dialog)
+            return;
+        asked << dialog->labelText() + QLatin1Char('|') + dialog->textValue();
+        if (then)
+            then();
+        if (text.isNull()) {
+            dialog->reject();
+        } else {
+            dialog->setTextValue(text);
+            dialog->accept();
+        }
+    });
+}
+
+}   // namespace
+
+class FDepoCalcWindow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new TempDatabase;
+        TSqlScript(db->Database()).ExecuteFile(SourcePath(QStringLiteral("db/reference/225-brigades-staffing.sql")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete db;
+        db = nullptr;
+    }
+    void SetUp() override
+    {
+        DBName = db->Path();
+        DBUser = QStringLiteral("SYSDBA");
+        InstallModuleHooks();
+        mdm::OpenModuleData();
+        for (const char* table : {"FDEPO_LIST", "FDEPO_BUILD", "FDEPO_FLOOR", "FDEPO_ROOM", "FDEPO_OV", "FDEPO_ROOM_TYPE"})
+            mdm::DM->ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        mdm::DM->ExecSQL(QStringLiteral("delete from KL_OBJ_PAR where KODP <> '0'"));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        while (mdm::ModuleDataUseCount > 0)
+            mdm::CloseModuleData();
+    }
+    TFDepoCalcWnd& open()
+    {
+        window = std::make_unique<TFDepoCalcWnd>();
+        window->SetWorkContext(StaffKodp, QStringLiteral("50"), 2026);
+        window->SchemaSync();
+        window->show();
+        return *window;
+    }
+    static QString value(const QString& sql, const QVariantList& params = {}) { return mdm::DM->GetSQL(sql, params); }
+
+    static inline TempDatabase* db = nullptr;
+    std::unique_ptr<TFDepoCalcWnd> window;
+};
+
+TEST_F(FDepoCalcWindow, WithoutCalculationOnlyInsertWorks)
+{
+    TFDepoCalcWnd& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Свод правил СП 232.1311500.2015 \"Пожарная охрана предприятий. Общие требования\" "));
+    EXPECT_TRUE(w.InsCalcButton->isEnabled());
+    EXPECT_FALSE(w.DelCalcButton->isEnabled());
+    EXPECT_FALSE(w.PageControl1->isEnabled());
+    EXPECT_EQ(w.AgentPages->currentWidget(), w.PowderPage) << "no agent shows the powder page";
+
+    w.InsCalcButton->click();
+    EXPECT_TRUE(w.DelCalcButton->isEnabled());
+    EXPECT_TRUE(w.PageControl1->isEnabled());
+    EXPECT_EQ(value(QStringLiteral("select count(*) from FDEPO_ROOM_TYPE where ID1 = ?"), {w.CurrentCalc()}),
+              value(QStringLiteral("select count(*) from KL_OBJ_PAR where KL_ID between 1 and 3")))
+        << "a new calculation has a row for every type";
+}
+
+TEST_F(FDepoCalcWindow, OpeningRecomputesAndShowsTheCalculation)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_LIST (ID, KODP, NUM, S_PRED, M_SZAS, S_ZAS, N_OD) values (800001, ?, '1', 300, 0, 50, 2)"),
+                     {StaffKodp});
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_OV (ID, ID1, N, TYP_OV) values (800002, 800001, 1, 1)"));
+    TFDepoCalcWnd& w = open();
+    EXPECT_EQ(value(QStringLiteral("select cast(S_TERR as integer) from FDEPO_LIST where ID = 800001")), QStringLiteral("250"));
+    EXPECT_EQ(w.TotalLabel->text(), QStringLiteral("N_ИЛС = 2"));
+    EXPECT_EQ(w.AgentPages->currentWidget(), w.WaterPage) << "foam solution has the water page";
+    EXPECT_EQ(w.SZasEdit->text(), QStringLiteral("50"));
+    EXPECT_FALSE(w.SZasEdit->isReadOnly());
+
+    // Automatic without building areas leaves S_зас empty.
+    w.SZasAuto->click();
+    EXPECT_EQ(value(QStringLiteral("select coalesce(cast(S_ZAS as varchar(20)), 'null') from FDEPO_LIST where ID = 800001")),
+              QStringLiteral("null"));
+    EXPECT_TRUE(w.SZasEdit->isReadOnly());
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_BUILD (ID, ID1, SQ_P) values (800003, 800001, 120)"));
+    w.SZasManual->click();
+    w.SZasAuto->click();
+    EXPECT_EQ(w.SZasEdit->text(), QStringLiteral("120"));
+}
+
+TEST_F(FDepoCalcWindow, NewTerritoryTypeAsksUntilAPlainInteger)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_LIST (ID, KODP, NUM, P_TER) values (800001, ?, '1', 1)"), {StaffKodp});
+    TFDepoCalcWnd& w = open();
+    QStringList asked;
+    // The name cancelled, then "05", "5 " and a cancel (its default "5 " again) before "7".
+    AnswerInput(QString(), asked, [&] {
+        AnswerInput(QStringLiteral("05"), asked, [&] {
+            AnswerInput(QStringLiteral("5 "), asked, [&] {
+                AnswerInput(QString(), asked, [&] { AnswerInput(QStringLiteral("7"), asked, {}); });
+            });
+        });
+    });
+    w.AddTerTypeButton->click();
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Наименование нового типа территории|"), QStringLiteral("Число контролируемых признаков|0"),
+                                  QStringLiteral("Число контролируемых признаков|05"), QStringLiteral("Число контролируемых признаков|5 "),
+                                  QStringLiteral("Число контролируемых признаков|5 ")}));
+    const QString type = value(QStringLiteral("select TER_TYPE from FDEPO_LIST where ID = 800001"));
+    EXPECT_EQ(value(QStringLiteral("select cast(PARAM1 as integer) from KL_OBJ_PAR where KL_ID = 4 and ID = ? and KODP = ?"), {type, StaffKodp}),
+              QStringLiteral("7"));
+    EXPECT_EQ(value(QStringLiteral("select cast(V_T as integer) from FDEPO_LIST where ID = 800001")), QStringLiteral("7"));
+    EXPECT_EQ(w.TerTypeCombo->currentData().toString(), type);
+}
+
+TEST_F(FDepoCalcWindow, PreventionPageAddsNewTypesAndTheRoomsNotServed)
+{
+    TFDepoCalcWnd& w = open();
+    w.InsCalcButton->click();
+    const QString calc = w.CurrentCalc();
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_ROOM_TYPE set Q = 99, P = 3 where ID1 = ? and PARAM = 1 and TYP = 1"), {calc});
+    mdm::DM->ExecSQL(QStringLiteral("insert into KL_OBJ_PAR (KL_ID, ID, KODP, NAME, PARAM1) values (1, 77, ?, 'Своя', 4)"), {StaffKodp});
+    w.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(value(QStringLiteral("select cast(Q as integer) || '/' || cast(P as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = 1"),
+                    {calc}),
+              QStringLiteral("99/3"));
+    EXPECT_EQ(value(QStringLiteral("select cast(Q as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = 77"), {calc}),
+              QStringLiteral("4"));
+
+    // A room not served counts in S_н.пом once its mode is automatic.
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_BUILD (ID, ID1) values (800011, ?)"), {calc});
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_FLOOR (ID, ID1, NUM) values (800012, 800011, 1)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_ROOM (ID, ID1, SQ, CHK) values (800013, 800012, 35, 0)"));
+    w.SNonChkManual->click();
+    EXPECT_FALSE(w.SNonChkEdit->isReadOnly());
+    w.SNonChkAuto->click();
+    EXPECT_EQ(w.SNonChkEdit->text(), QStringLiteral("35"));
+    EXPECT_TRUE(w.SNonChkEdit->isReadOnly());
+}

@@ -1,0 +1,351 @@
+#include "modules/brigades/ui/FDepoCalc.h"
+
+#include "modules/brigades/core/StaffingCalcStore.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/ShowHelp.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brigadeplan {
+
+namespace {
+
+QPointer<TFDepoCalcWnd> OpenWindow;
+
+// An answer of an input box; a cancelled question answers its default.
+QString Ask(QWidget* parent, const QString& caption, const QString& question, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, caption, question, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : defaultText;
+}
+
+}   // namespace
+
+TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
+{
+    setObjectName(QStringLiteral("FDepoCalcWnd"));
+    setWindowTitle(QStringLiteral("Свод правил СП 232.1311500.2015 \"Пожарная охрана предприятий. Общие требования\" "));
+    buildLayout();
+    CalcList = CreateDataSet();
+    CalcList->Name = QStringLiteral("CalcList");
+    CalcList->SetTablename(QStringLiteral("FDEPO_LIST"));
+    CalcList->CanInsert = false;
+    CalcList->AfterPost = [this](TDataSet*) {
+        mdm::DM->MainTR.CommitRetaining();
+        RecalcStaffing(*mdm::DM, CurrentCalc());
+    };
+    calcSource_ = new TDataSource(CalcList);
+    CalcGrid->SetDataSource(calcSource_);
+    AddGridColumn(CalcGrid, QStringLiteral("NUM"), QStringLiteral("Расчет"));
+    AddGridColumn(CalcGrid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
+    AddGridColumn(CalcGrid, QStringLiteral("REM"), QStringLiteral("Описание"));
+}
+
+TFDepoCalcWnd::~TFDepoCalcWnd()
+{
+    delete DocPanel.data();   // the grid goes before its data source
+    delete calcSource_;
+}
+
+void TFDepoCalcWnd::buildLayout()
+{
+    QVBoxLayout* layout = CreateDocPanel();
+    auto* top = new QToolBar(DocPanel);
+    top->setObjectName(QStringLiteral("ToolBar1"));
+    AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"))->setEnabled(false);
+    QToolButton* help = AddBarButton(top, "HelpButton", QStringLiteral("Помощь"));
+    auto* helpMenu = new QMenu(help);
+    helpMenu->addAction(QStringLiteral("Инструкция пользователя"), this,
+                        [] { ShowHelp(QStringLiteral("Brigadeplan.chm"), QStringLiteral("p341.1.htm")); });
+    helpMenu->addAction(QStringLiteral("Нормативная документация"), this,
+                        [] { ShowHelp(QStringLiteral("Brigadeplan_Norm.chm"), QStringLiteral("NormDoc\\p341.htm")); });
+    help->setMenu(helpMenu);
+    help->setPopupMode(QToolButton::InstantPopup);
+    connect(AddBarButton(top, "ExitButton", QStringLiteral("Выход")), &QToolButton::clicked, this, [this] { close(); });
+    layout->addWidget(top);
+
+    layout->addWidget(new QLabel(QStringLiteral("Перечень расчетов"), DocPanel));
+    auto* listButtons = new QHBoxLayout;
+    InsCalcButton = new QPushButton(QStringLiteral("Ввод"), DocPanel);
+    InsCalcButton->setObjectName(QStringLiteral("InsCalcButton"));
+    DelCalcButton = new QPushButton(QStringLiteral("Удаление"), DocPanel);
+    DelCalcButton->setObjectName(QStringLiteral("DelCalcButton"));
+    connect(InsCalcButton, &QPushButton::clicked, this, [this] { NewCalc(); });
+    connect(DelCalcButton, &QPushButton::clicked, this, [this] { DeleteCalc(); });
+    listButtons->addWidget(InsCalcButton);
+    listButtons->addWidget(DelCalcButton);
+    listButtons->addStretch(1);
+    layout->addLayout(listButtons);
+    CalcGrid = new TKVGrid(DocPanel);
+    CalcGrid->setObjectName(QStringLiteral("CalcGrid"));
+    layout->addWidget(CalcGrid);
+
+    PageControl1 = new QTabWidget(DocPanel);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+
+    auto* source = new QWidget(PageControl1);
+    auto* sourceLayout = new QVBoxLayout(source);
+    addAreaChoice(sourceLayout,
+                  QStringLiteral("Площадь застройки предприятия в плане, с учетом площади открытых технологических \r\n"
+                                 "установок в пределах защитных стенок, отбортовок и обвалований"),
+                  SZasAuto, SZasManual, SZasEdit, "SZasEdit", "S_ZAS", [this](int tag) { SetBuiltAreaMode(tag); });
+    addAreaChoice(sourceLayout,
+                  QStringLiteral("Площадь помещений, не обслуживаемая при осуществлении \r\nпожарно-профилактической работы"),
+                  SNonChkAuto, SNonChkManual, SNonChkEdit, "SNonChkEdit", "S_NONCHK", [this](int tag) { SetNonServedMode(tag); });
+    auto* territory = new QHBoxLayout;
+    territory->addWidget(new QLabel(QStringLiteral("Тип территории"), source));
+    TerTypeCombo = new QComboBox(source);
+    TerTypeCombo->setObjectName(QStringLiteral("TerTypeCombo"));
+    connect(TerTypeCombo, &QComboBox::activated, this, [this](int index) {
+        if (CurrentCalc().isEmpty())
+            return;
+        mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set TER_TYPE = ? where ID = ?"), {TerTypeCombo->itemData(index), CurrentCalc()});
+        RecalcStaffing(*mdm::DM, CurrentCalc());
+    });
+    territory->addWidget(TerTypeCombo, 1);
+    AddTerTypeButton = new QToolButton(source);
+    AddTerTypeButton->setObjectName(QStringLiteral("AddTerTypeButton"));
+    AddTerTypeButton->setText(QStringLiteral("+"));
+    connect(AddTerTypeButton, &QToolButton::clicked, this, [this] { NewTerritoryType(); });
+    territory->addWidget(AddTerTypeButton);
+    sourceLayout->addLayout(territory);
+    sourceLayout->addStretch(1);
+    PageControl1->addTab(source, QStringLiteral("Исходные данные"));
+    PageControl1->addTab(new QWidget(PageControl1), QStringLiteral("Профилактические работы"));
+
+    auto* fighting = new QWidget(PageControl1);
+    auto* fightingLayout = new QVBoxLayout(fighting);
+    fightingLayout->addWidget(new QLabel(QStringLiteral("Расчеты требуемого числа личного состава и техники для тушения пожара"), fighting));
+    AgentPages = new QStackedWidget(fighting);
+    AgentPages->setObjectName(QStringLiteral("AgentPages"));
+    WaterPage = new QWidget(AgentPages);
+    WaterPage->setObjectName(QStringLiteral("WaterPage"));
+    PowderPage = new QWidget(AgentPages);
+    PowderPage->setObjectName(QStringLiteral("PowderPage"));
+    AgentPages->addWidget(WaterPage);
+    AgentPages->addWidget(PowderPage);
+    fightingLayout->addWidget(AgentPages, 1);
+    PageControl1->addTab(fighting, QStringLiteral("Организация тушения пожаров"));
+
+    auto* total = new QWidget(PageControl1);
+    auto* totalLayout = new QVBoxLayout(total);
+    TotalLabel = new QLabel(total);
+    TotalLabel->setObjectName(QStringLiteral("TotalLabel"));
+    totalLayout->addWidget(TotalLabel);
+    totalLayout->addStretch(1);
+    PageControl1->addTab(total, QStringLiteral("Численность пожарной охраны"));
+    // Entering the prevention page gives the calculation the rows of reference types added since.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1 && !CurrentCalc().isEmpty()) {
+            FillTypeRows(*mdm::DM, CurrentCalc(), KODP());
+            calcChanged();
+        }
+    });
+}
+
+QString TFDepoCalcWnd::CurrentCalc() const
+{
+    if (!CalcList->Active() || CalcList->IsEmpty())
+        return {};
+    return CalcList->FieldByName(QStringLiteral("ID"))->AsString();
+}
+
+void TFDepoCalcWnd::SchemaSync()
+{
+    CalcList->Close();
+    CalcList->SelectSQL().SetText(QStringLiteral("select * from FDEPO_LIST where KODP = :KODP order by ID"));
+    CalcList->Params().ParamByName(QStringLiteral("KODP")).SetAsString(KODP());
+    RecalcEnterpriseStaffing(*mdm::DM, KODP());
+    CalcList->AfterScroll = nullptr;
+    CalcList->Open();
+    CalcList->AfterScroll = [this](TDataSet*) { calcChanged(); };
+    fillTerritoryTypes();
+    calcChanged();
+}
+
+void TFDepoCalcWnd::reopenList(const QString& id)
+{
+    CalcList->AfterScroll = nullptr;
+    CalcList->Close();
+    CalcList->Open();
+    if (!id.isEmpty())
+        CalcList->Locate(QStringLiteral("ID"), id, {});
+    CalcList->AfterScroll = [this](TDataSet*) { calcChanged(); };
+    calcChanged();
+}
+
+void TFDepoCalcWnd::fillTerritoryTypes()
+{
+    TerTypeCombo->clear();
+    for (const QVariantList& row : mdm::DM->QueryRows(
+             QStringLiteral("select ID, NAME from KL_OBJ_PAR where KL_ID = 4 and (KODP = '0' or KODP = ?) order by ID"), {KODP()}))
+        TerTypeCombo->addItem(row[1].toString(), row[0]);
+}
+
+void TFDepoCalcWnd::calcChanged()
+{
+    const QString id = CurrentCalc();
+    const auto rows = id.isEmpty() ? std::vector<QVariantList>{} : mdm::DM->QueryRows(
+        QStringLiteral("select M_SZAS, S_ZAS, TER_TYPE, N_LCP, (select count(*) from FDEPO_OV where ID1 = FDEPO_LIST.ID), "
+                       "(select first 1 TYP_OV from FDEPO_OV where ID1 = FDEPO_LIST.ID order by N, ID), M_S_NONCHK, S_NONCHK "
+                       "from FDEPO_LIST where ID = ?"),
+        {id});
+    const QVariantList row = rows.empty() ? QVariantList(8) : rows.front();
+    const bool automatic = row[0].toInt() == 1;
+    SZasAuto->setChecked(automatic);
+    SZasManual->setChecked(!automatic);
+    SZasEdit->setReadOnly(automatic);
+    SZasEdit->setText(row[1].isNull() ? QString() : QString::number(row[1].toDouble()));
+    const bool automaticNonServed = row[6].toInt() == 1;
+    SNonChkAuto->setChecked(automaticNonServed);
+    SNonChkManual->setChecked(!automaticNonServed);
+    SNonChkEdit->setReadOnly(automaticNonServed);
+    SNonChkEdit->setText(row[7].isNull() ? QString() : QString::number(row[7].toDouble()));
+    TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(row[2]));
+    TotalLabel->setText(QStringLiteral("N_ИЛС = %1").arg(row[3].isNull() ? QString() : QString::number(row[3].toDouble())));
+    // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
+    const bool water = row[4].toInt() > 0 && !row[5].isNull() && (row[5].toInt() == 0 || row[5].toInt() == 1);
+    AgentPages->setCurrentWidget(water ? WaterPage : PowderPage);
+    SetState();
+}
+
+void TFDepoCalcWnd::SetState()
+{
+    const bool any = !CurrentCalc().isEmpty();
+    DelCalcButton->setEnabled(any);
+    PageControl1->setEnabled(any);
+}
+
+void TFDepoCalcWnd::NewCalc()
+{
+    const QString id = mdm::DM->GetNewId();
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_LIST (ID, KODP) values (?, ?)"), {id, KODP()});
+    FillTypeRows(*mdm::DM, id, KODP());
+    reopenList(id);
+}
+
+void TFDepoCalcWnd::DeleteCalc()
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    if (QMessageBox::question(this, QStringLiteral("Предупреждение"), QStringLiteral("Удалить запись?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    mdm::DM->ExecSQL(QStringLiteral("delete from FDEPO_LIST where ID = ?"), {id});
+    reopenList({});
+    activateWindow();
+}
+
+void TFDepoCalcWnd::SetBuiltAreaMode(int tag)
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    if (tag == 1) {
+        const std::optional<double> area = BuildingsPlanArea(*mdm::DM, id);
+        mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_SZAS = 1, S_ZAS = ? where ID = ?"),
+                         {area ? QVariant(*area) : QVariant(), id});
+    } else {
+        mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_SZAS = 0 where ID = ?"), {id});
+    }
+    RecalcStaffing(*mdm::DM, id);
+    calcChanged();
+}
+
+void TFDepoCalcWnd::addAreaChoice(QVBoxLayout* layout, const QString& caption, QRadioButton*& automatic, QRadioButton*& manual,
+                                  QLineEdit*& edit, const char* editName, const char* column, const std::function<void(int)>& setMode)
+{
+    QWidget* page = layout->parentWidget();
+    layout->addWidget(new QLabel(caption, page));
+    auto* row = new QHBoxLayout;
+    automatic = new QRadioButton(QStringLiteral("автоматически"), page);
+    manual = new QRadioButton(QStringLiteral("вручную"), page);
+    edit = new QLineEdit(page);
+    edit->setObjectName(QLatin1String(editName));
+    connect(automatic, &QRadioButton::clicked, this, [setMode] { setMode(1); });
+    connect(manual, &QRadioButton::clicked, this, [setMode] { setMode(0); });
+    QLineEdit* typed = edit;
+    connect(edit, &QLineEdit::editingFinished, this, [this, typed, column] { storeTypedArea(typed, column); });
+    row->addWidget(automatic);
+    row->addWidget(manual);
+    row->addWidget(edit);
+    layout->addLayout(row);
+}
+
+void TFDepoCalcWnd::storeTypedArea(QLineEdit* edit, const char* column)
+{
+    if (edit->isReadOnly() || CurrentCalc().isEmpty())
+        return;
+    bool ok = false;
+    const double value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    // The column is one of the window's two fixed names.
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(QLatin1String(column)),
+                     {ok ? QVariant(value) : QVariant(), CurrentCalc()});
+    RecalcStaffing(*mdm::DM, CurrentCalc());
+    calcChanged();
+}
+
+void TFDepoCalcWnd::SetNonServedMode(int tag)
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_S_NONCHK = ? where ID = ?"), {tag, id});
+    RecalcStaffing(*mdm::DM, id);
+    calcChanged();
+}
+
+void TFDepoCalcWnd::NewTerritoryType()
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    const QString caption = QStringLiteral("Ввод дополнений в перечень типов территории предприятия");
+    const QString name = Ask(this, caption, QStringLiteral("Наименование нового типа территории"), QString());
+    QString count = QStringLiteral("0");
+    do
+        count = Ask(this, caption, QStringLiteral("Число контролируемых признаков"), count);
+    while (!IsPlainInteger(count));
+    const int type = AddTerritoryType(*mdm::DM, id, KODP(), name, count.toInt());
+    fillTerritoryTypes();
+    TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(type));
+    calcChanged();
+}
+
+void ShowFDepoCalcWindow(const QString& kodp, const QString& region, int year)
+{
+    if (OpenWindow)
+        return;
+    TFDepoCalcWnd window;
+    OpenWindow = &window;
+    window.SetWorkContext(kodp, region, year);
+    window.SchemaSync();
+    window.ShowModal();
+}
+
+}   // namespace brigadeplan
