@@ -3,11 +3,13 @@
 
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/WprM1.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace hydrouse;
@@ -92,6 +95,30 @@ TEST_F(WaterUseWindow, TheEquipmentRowIsRecalculatedInEdit)
     EXPECT_EQ(value(QStringLiteral("select cast(PFACT as integer) || ' ' || cast(VRG as integer) from WP_POTR where "
                                    "ID = 'e1'")),
               QStringLiteral("4 250"));
+}
+
+TEST_F(WaterUseWindow, TheDialogRecalculatesTheActualValuesOfTheEquipment)
+{
+    openUse();
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, IDM, KODP, YEAR_, TIP, NORM, VRSNORM, FACT, VRS, VRG, PNORM) "
+                                    "values ('e1', :S, :KODP, 2024, 3, 500, 8, 250, 8, 200, 9)"),
+                     {use->cx->FieldByName(QStringLiteral("ID"))->AsString(), kodp});
+    openUse();
+    TWprM1 dialog(use->Pages[WaterUseEquipment].FactGrid->DataSource(), use.get());
+    dialog.Recalculate(RecalcFromHourly);
+    EXPECT_EQ(use->ob->State(), dsEdit);
+    EXPECT_DOUBLE_EQ(number(use->ob, "PFACT"), 2);
+    EXPECT_DOUBLE_EQ(number(use->ob, "PGFACT"), 0.4);
+    EXPECT_DOUBLE_EQ(number(use->ob, "PNORM"), 9);   // the permitted side stays
+    dialog.OFact->selectAll();
+    QTest::keyClicks(dialog.OFact, QStringLiteral("5"));
+    dialog.Recalculate(RecalcDischargeFromDaily);
+    EXPECT_DOUBLE_EQ(number(use->ob, "OGFACT"), 1);
+    dialog.PGFact->selectAll();
+    QTest::keyClicks(dialog.PGFact, QStringLiteral("2"));
+    dialog.Recalculate(RecalcFromAnnual);
+    EXPECT_DOUBLE_EQ(number(use->ob, "PFACT"), 10);
+    EXPECT_DOUBLE_EQ(number(use->ob, "FACT"), 1250);
 }
 
 TEST_F(WaterUseWindow, EachPageOffersItsMenu)

@@ -3,6 +3,7 @@
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseEnterprise.h"
 #include "modules/water/ui/WaterRecords.h"
+#include "modules/water/ui/WprM1.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/debugUnit.h"
@@ -111,6 +112,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     addConsumerPage(QStringLiteral("Вода в продукции"), {pr}, pr);
     addConsumerPage(QStringLiteral("Другие организации"), {DrOrg}, DrOrg);
     addConsumerPage(QStringLiteral("Нужды населения"), {NNasg, NNRasp}, NNRasp);
+    Pages[WaterUseEquipment].FactGrid->OnDblClick = [this](QObject*) { ShowRecalculationDialog(); };
     CalcMenu = new QMenu(this);
     CalcMenu->setObjectName(QStringLiteral("CalcMenu"));
 }
@@ -289,6 +291,14 @@ void TFWPrM::P3Click()
     for (const auto& [norm, fact] : FactFromNormColumns)
         row->FieldByName(QLatin1String(fact))->SetAsString(row->FieldByName(QLatin1String(norm))->AsString());
     row->Post();
+}
+
+void TFWPrM::ShowRecalculationDialog()
+{
+    if (!ob->Active() || ob->IsEmpty())
+        return;
+    TWprM1 dialog(Pages[WaterUseEquipment].FactGrid->DataSource(), this);
+    dialog.exec();
 }
 
 void TFWPrM::N1Click()

@@ -43,6 +43,8 @@ public:
     void CalcClick(int tag);
     // "Заполнить фактические из разрешенных": copied and posted.
     void P3Click();
+    // The equipment's recalculation dialog on its current row (a double click on its actual grid).
+    void ShowRecalculationDialog();
     // "Перенос данных с предыдущего года".
     void N1Click();
 
