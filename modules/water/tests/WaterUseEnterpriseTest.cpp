@@ -1,7 +1,9 @@
 // The water-use records of an enterprise on an embedded database: the enterprise-level shop made
-// once, the regions that allow input, taken shop numbers and the carry-over from an earlier year.
+// once, the regions that allow input, taken shop numbers, the carry-over from an earlier year and
+// the summary's texts and discharge kinds.
 
 #include "modules/water/core/WaterUseEnterprise.h"
+#include "modules/water/core/WaterUseSummary.h"
 #include "modules/water/tests/SystemsFixture.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,25 @@ TEST_F(WaterUseEnterprise, TheCarryOverCopiesTheTreeOfTheLatestEarlierYear)
                                                      "b.YEAR_ = 2024")),
                      2.5);
     EXPECT_EQ(count(QStringLiteral("select count(*) from WP_POTR where YEAR_ = 2022")), 5);
+}
+
+TEST_F(WaterUseEnterprise, SummaryTextsAndTheSevenDischargeKinds)
+{
+    EXPECT_EQ(SummaryLossText(0, 5.0), QStringLiteral("0"));
+    EXPECT_EQ(SummaryLossText(8, 6.0).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("25.00"));
+    EXPECT_EQ(SummaryUseName(QString(), QStringLiteral("Питьевые")), QStringLiteral("Не указан"));
+    EXPECT_EQ(SummaryUseName(QStringLiteral("1"), QStringLiteral("Питьевые")), QStringLiteral("Питьевые"));
+    fill({"WP_POTR"},
+         {"insert into WP_SYS (ID, KODP, TIP, NUM) values ('out', '0000077', 4, '1')",
+          "insert into WP_POTR (ID, KODP, YEAR_, TIP, KWI, OID, OFACT) values ('a', '0000077', 2024, 3, '1', 'out', 2)",
+          "insert into WP_POTR (ID, KODP, YEAR_, TIP, KWI, OID, OFACT) values ('b', '0000077', 2024, 6, '1', 'out', 5)"});
+    const QList<TDischargeKindRow> rows = DischargeByKindOfSystem(kodp, 2024, QStringLiteral("1"));
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[0].Name, QStringLiteral("Неорганизованный сток"));
+    EXPECT_FALSE(rows[0].OFact);
+    EXPECT_EQ(rows[1].Number, 1);
+    EXPECT_DOUBLE_EQ(*rows[1].OFact, 2);   // the product row is left out
+    EXPECT_EQ(rows[6].Name, QStringLiteral("Безвозвратные потери"));
 }
 
 }   // namespace
