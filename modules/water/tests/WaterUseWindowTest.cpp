@@ -121,6 +121,27 @@ TEST_F(WaterUseWindow, TheDialogRecalculatesTheActualValuesOfTheEquipment)
     EXPECT_DOUBLE_EQ(number(use->ob, "FACT"), 1250);
 }
 
+TEST_F(WaterUseWindow, AnOrganisationReportingIn2TPLosesItsDischargeSystem)
+{
+    openUse();
+    const QString shop = use->cx->FieldByName(QStringLiteral("ID"))->AsString();
+    for (const char* id : {"o1", "o2"})
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, IDM, KODP, YEAR_, TIP, OID) values (:ID, :S, :KODP, 2024, 10, "
+                                        "'out')"),
+                         {QLatin1String(id), shop, kodp});
+    openUse();
+    use->DrOrg->FetchAll();
+    for (const auto& [id, answer] : {std::pair{"o1", "да"}, {"o2", "Нет"}}) {
+        ASSERT_TRUE(use->DrOrg->Locate(QStringLiteral("ID"), QLatin1String(id), {}));
+        use->DrOrg->Edit();
+        use->DrOrg->FieldByName(QStringLiteral("NAME2"))->SetAsString(QString::fromUtf8(answer));
+        use->DrOrg->Post();
+    }
+    EXPECT_EQ(value(QStringLiteral("select list(ID || '=' || coalesce(OID, '-')) from (select ID, OID from WP_POTR where "
+                                   "TIP = 10 order by ID)")),
+              QStringLiteral("o1=-,o2=out"));
+}
+
 TEST_F(WaterUseWindow, EachPageOffersItsMenu)
 {
     openUse();

@@ -112,6 +112,11 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     addConsumerPage(QStringLiteral("Вода в продукции"), {pr}, pr);
     addConsumerPage(QStringLiteral("Другие организации"), {DrOrg}, DrOrg);
     addConsumerPage(QStringLiteral("Нужды населения"), {NNasg, NNRasp}, NNRasp);
+    // an organisation reporting in form 2-TP discharges through no system of the enterprise
+    DrOrg->BeforePost = [this](TDataSet*) {
+        if (DrOrg->FieldByName(QStringLiteral("NAME2"))->AsString().trimmed().toUpper() == QStringLiteral("ДА"))
+            DrOrg->FieldByName(QStringLiteral("OID"))->Clear();
+    };
     Pages[WaterUseEquipment].FactGrid->OnDblClick = [this](QObject*) { ShowRecalculationDialog(); };
     CalcMenu = new QMenu(this);
     CalcMenu->setObjectName(QStringLiteral("CalcMenu"));
