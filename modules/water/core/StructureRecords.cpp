@@ -1,5 +1,6 @@
 #include "modules/water/core/StructureRecords.h"
 
+#include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterStructure.h"
 
 #include "shared/data/MDM.h"
@@ -126,12 +127,12 @@ namespace {
 
 std::optional<double> Product(std::optional<double> a, std::optional<double> b)
 {
-    return a && b ? std::optional<double>(*a * *b / 1000) : std::nullopt;
+    return ProductForm(a, b, 1000);
 }
 
 std::optional<double> Quotient(std::optional<double> a, std::optional<double> divisor)
 {
-    return a && divisor && *divisor != 0 ? std::optional<double>(*a / *divisor * 1000) : std::nullopt;
+    return QuotientForm(a, divisor, 1000);
 }
 
 }   // namespace

@@ -1,0 +1,343 @@
+#include "modules/water/ui/WPrM.h"
+
+#include "modules/water/core/NullableNumbers.h"
+#include "modules/water/core/WaterUseEnterprise.h"
+#include "modules/water/ui/WaterRecords.h"
+#include "modules/water/ui/WprM1.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/debugUnit.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/KLUnit.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace hydrouse {
+
+namespace {
+
+struct TFigureColumn
+{
+    const char* Norm;
+    const char* Fact;
+    const char* Title;
+};
+
+// The norm and fact grids of every consumer page: rate, hours, days, consumption, discharge, losses.
+constexpr TFigureColumn FigureColumns[] = {
+    {"NORM", "FACT", "Расход"},          {"VRSNORM", "VRS", "ч/сут"},           {"VRGNORM", "VRG", "дн/год"},
+    {"PNORM", "PFACT", "м3/сут"},        {"PGNORM", "PGFACT", "тыс.м3/год"},    {"ONORM", "OFACT", "м3/сут"},
+    {"OGNORM", "OGFACT", "тыс.м3/год"},  {"NPOT", "FPOT", "%"},
+};
+
+const QString ShopSelect = QStringLiteral("select * from wp_potr where kodp=:kodp and year_=:year_ and tip=0 order by nz");
+
+void PostPending(TDataSet& dataSet)
+{
+    if (dataSet.Active() && (dataSet.State() == dsEdit || dataSet.State() == dsInsert))
+        dataSet.Post();
+}
+
+}   // namespace
+
+TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
+{
+    setObjectName(QStringLiteral("FWPrM"));
+    setWindowTitle(QStringLiteral("Водопотребление и водоотведение на предприятии"));
+    cx = CreateDataSet();
+    cx->SetTablename(QStringLiteral("WP_POTR"));
+    cx->AutoGen = true;
+    cx->SelectSQL().SetText(ShopSelect);
+    cx->CanInsert = false;
+    cxSource_ = new TDataSource(cx);
+    gr = detail(QStringLiteral("select * from wp_potr where tip=1 and idm=:id order by id"), cxSource_);
+    pt = detail(QStringLiteral("select * from wp_potr where tip=2 and idm=:id order by id"), new TDataSource(gr));
+    ob = detail(QStringLiteral("select * from wp_potr where tip=3 and idm=:id order by id"), cxSource_);
+    vn = detail(QStringLiteral("select * from wp_potr where tip in (4,5) and idm=:id order by id"), cxSource_);
+    pr = detail(QStringLiteral("select * from wp_potr where tip=6 and idm=:id order by id"), cxSource_);
+    DrOrg = detail(QStringLiteral("select * from wp_potr where tip=10 and idm=:id order by id"), cxSource_);
+    NNasg = detail(QStringLiteral("select * from wp_potr where tip=8 and idm=:id order by id"), cxSource_);
+    NNRasp = detail(QStringLiteral("select * from wp_potr where tip=9 and idm=:id order by id"), new TDataSource(NNasg));
+
+    QVBoxLayout* layout = CreateDocPanel();
+    auto* sections = new QToolBar(DocPanel);
+    for (const char* caption : {"Потребители", "Водопотребление", "Водоотведение", "Поверхностные стоки", "Сводные данные"})
+        AddBarButton(sections, "SectionButton", QString::fromUtf8(caption))->setCheckable(true);
+    QToolButton* carryOver = AddBarButton(sections, "N1", QStringLiteral("Перенос данных с предыдущего года"));
+    connect(carryOver, &QToolButton::clicked, this, ShowingErrors(this, [this] { N1Click(); }));
+    layout->addWidget(sections);
+
+    auto* split = new QSplitter(Qt::Vertical, DocPanel);
+    layout->addWidget(split, 1);
+    auto* shopPanel = new QWidget(split);
+    auto* shopLayout = new QVBoxLayout(shopPanel);
+    shopLayout->setContentsMargins(0, 0, 0, 0);
+    auto* shopBar = new QToolBar(shopPanel);
+    ShopInput = AddBarButton(shopBar, "ShopInput", QStringLiteral("Ввод"));
+    connect(ShopInput, &QToolButton::clicked, this, ShowingErrors(this, [this] { actInputExecute(); }));
+    shopLayout->addWidget(shopBar);
+    KVGrid1 = new TKVGrid(shopPanel);
+    KVGrid1->setObjectName(QStringLiteral("KVGrid1"));
+    KVGrid1->SetDataSource(cxSource_);
+    for (const auto& [field, title, readOnly] :
+         {std::tuple{"NZ", "№ цеха", false}, {"NNZ", "Наименование", true}, {"VRG", "дн/год", false},
+          {"KWI", "исп.", false}, {"PNAME", "№ системы", true}, {"PFACT", "Фактич.", false}, {"PNORM", "Разреш.", false},
+          {"ONAME", "№ системы", true}, {"OFACT", "Фактич.", false}, {"ONORM", "Разреш.", false},
+          {"FPOT", "Фактич.", true}, {"NPOT", "Разреш.", true}})
+        AddGridColumn(KVGrid1, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
+    KVGrid1->Columns()[1]->SetWidth(250);
+    shopLayout->addWidget(KVGrid1, 1);
+
+    PageControl1 = new QTabWidget(split);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // in the order of TWaterUsePage
+    // in the order of TWaterUsePage
+    addConsumerPage(QStringLiteral("Оборудование"), {ob}, ob);
+    addConsumerPage(QStringLiteral("Технол. и промыв. ванны"), {vn}, vn);
+    addConsumerPage(QStringLiteral("Прочие потребители"), {gr, pt}, pt);
+    addConsumerPage(QStringLiteral("Вода в продукции"), {pr}, pr);
+    addConsumerPage(QStringLiteral("Другие организации"), {DrOrg}, DrOrg);
+    addConsumerPage(QStringLiteral("Нужды населения"), {NNasg, NNRasp}, NNRasp);
+    // an organisation reporting in form 2-TP discharges through no system of the enterprise
+    DrOrg->BeforePost = [this](TDataSet*) {
+        if (DrOrg->FieldByName(QStringLiteral("NAME2"))->AsString().trimmed().toUpper() == QStringLiteral("ДА"))
+            DrOrg->FieldByName(QStringLiteral("OID"))->Clear();
+    };
+    Pages[WaterUseEquipment].FactGrid->OnDblClick = [this](QObject*) { ShowRecalculationDialog(); };
+    CalcMenu = new QMenu(this);
+    CalcMenu->setObjectName(QStringLiteral("CalcMenu"));
+}
+
+TFWPrM::~TFWPrM()
+{
+    CloseBase();
+}
+
+TkvIBDataSet* TFWPrM::detail(const QString& select, TDataSource* master)
+{
+    TkvIBDataSet* dataSet = CreateDataSet();
+    dataSet->SetTablename(QStringLiteral("WP_POTR"));
+    dataSet->AutoGen = true;
+    dataSet->SelectSQL().SetText(select);
+    dataSet->SetDataSource(master);
+    dataSet->CanInsert = false;
+    details_ << dataSet;
+    return dataSet;
+}
+
+void TFWPrM::addConsumerPage(const QString& caption, QList<TkvIBDataSet*> primary,
+                             TkvIBDataSet* figures)
+{
+    auto* panel = new QWidget(PageControl1);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (TkvIBDataSet* dataSet : primary) {
+        auto* grid = new TKVGrid(panel);
+        grid->SetDataSource(new TDataSource(dataSet));
+        AddGridColumn(grid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(250);
+        AddGridColumn(grid, QStringLiteral("KWI"), QStringLiteral("исп."));
+        AddGridColumn(grid, QStringLiteral("PNAME"), QStringLiteral("водопотребления"), QString(), true);
+        AddGridColumn(grid, QStringLiteral("ONAME"), QStringLiteral("водоотведения"), QString(), true);
+        layout->addWidget(grid, 1);
+    }
+    auto* source = new TDataSource(figures);
+    const auto figureGrid = [&](bool norm) {
+        auto* grid = new TKVGrid(panel);
+        grid->setObjectName(norm ? QStringLiteral("NormGrid") : QStringLiteral("FactGrid"));
+        grid->SetDataSource(source);
+        for (const TFigureColumn& column : FigureColumns)
+            AddGridColumn(grid, QString::fromLatin1(norm ? column.Norm : column.Fact), QString::fromUtf8(column.Title),
+                          QString(), QLatin1String(column.Norm) == QLatin1String("NPOT"));
+        grid->viewport()->installEventFilter(this);
+        layout->addWidget(new QLabel(norm ? QStringLiteral("Разрешенные") : QStringLiteral("Фактические"), panel));
+        layout->addWidget(grid, 1);
+        return grid;
+    };
+    TKVGrid* normGrid = figureGrid(true);
+    TKVGrid* factGrid = figureGrid(false);
+    Pages << TConsumerPage{figures, normGrid, factGrid};
+    PageControl1->addTab(panel, caption);
+}
+
+void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
+{
+    TraceLog(QStringLiteral("TFWPrM.RFOpenBase ") + kodp);
+    CloseBase();
+    SetWorkContext(kodp, region, Year());
+    ShopInput->setEnabled(RegionAllowsInput(region));
+    if (kodp.isEmpty())
+        return;
+    EnsureEnterpriseShop(kodp, region, Year());
+    cx->Params().ParamByName(QStringLiteral("kodp")).SetAsString(kodp);
+    cx->Params().ParamByName(QStringLiteral("year_")).SetAsInteger(Year());
+    cx->Open();
+    cx->FetchAll();
+    for (TkvIBDataSet* dataSet : details_)
+        dataSet->Open();
+}
+
+void TFWPrM::checkall()
+{
+    for (TkvIBDataSet* dataSet : {NNRasp, NNasg, DrOrg, pr, vn, ob, pt, gr})
+        PostPending(*dataSet);
+    if (cx->Active())
+        PostAndCommit(*cx);
+}
+
+void TFWPrM::CloseBase()
+{
+    checkall();
+    for (TkvIBDataSet* dataSet : {pr, vn, ob, pt, gr, DrOrg, NNRasp, NNasg, cx})
+        dataSet->Close();
+}
+
+void TFWPrM::actInputExecute()
+{
+    const QString code = klunit::SelectClassifierCode(
+        QStringLiteral("B0100"), QStringLiteral("kodp='%1' and nz<>'0' and nz<>'0.0' and nz<>'0.00'").arg(KODP()),
+        QString(), QStringLiteral("KODP=") + KODP(), nullptr, true, true);
+    if (code.isEmpty() || code == QLatin1String("0"))
+        return;
+    if (ShopNumberTaken(KODP(), Year(), code)) {
+        ShowInformation(QStringLiteral("Такой цех уже есть!"), this);
+        return;
+    }
+    cx->CanInsert = true;
+    cx->Append();
+    cx->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
+    cx->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP());
+    cx->FieldByName(QStringLiteral("REG"))->SetAsString(Reg());
+    cx->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Year());
+    cx->FieldByName(QStringLiteral("TIP"))->SetAsInteger(0);
+    cx->FieldByName(QStringLiteral("NZ"))->SetAsString(code);
+    cx->Post();
+    cx->CanInsert = false;
+}
+
+void TFWPrM::buildCalcMenu(TWaterUsePage page)
+{
+    CalcMenu->clear();
+    const TRecalcMenu menu = RecalcMenuFor(page);
+    const auto item = [this](QMenu* into, const QString& caption, int tag) {
+        connect(into->addAction(caption), &QAction::triggered, this, ShowingErrors(this, [this, tag] { CalcClick(tag); }));
+    };
+    if (!menu.Consumption.isEmpty()) {
+        QMenu* consumption = CalcMenu->addMenu(QStringLiteral("Пересчет водопотребления"));
+        for (const TRecalcMenuItem& entry : menu.Consumption)
+            item(consumption, entry.Caption, entry.Tag);
+    }
+    if (menu.SingleConsumption)
+        item(CalcMenu, QStringLiteral("Пересчет водопотребления"), RecalcFromHourly);
+    if (menu.Discharge) {
+        QMenu* discharge = CalcMenu->addMenu(QStringLiteral("Пересчет водоотведения"));
+        item(discharge, QStringLiteral("Пересчет от суточного водоотведения"), RecalcDischargeFromDaily);
+        item(discharge, QStringLiteral("Пересчет от годового водоотведения"), RecalcDischargeFromAnnual);
+    }
+    connect(CalcMenu->addAction(QStringLiteral("Заполнить фактические из разрешенных")), &QAction::triggered, this,
+            ShowingErrors(this, [this] { P3Click(); }));
+}
+
+void TFWPrM::T3NormGridMouseUp(TKVGrid* grid, Qt::MouseButton button, const QPoint& at)
+{
+    lastGrid_ = grid;
+    buildCalcMenu(TWaterUsePage(PageControl1->currentIndex()));
+    if (button == Qt::RightButton)
+        CalcMenu->popup(at);
+}
+
+TDataSet* TFWPrM::editedRow()
+{
+    if (!lastGrid_)
+        return nullptr;
+    TDataSet* row = lastGrid_->DataSource()->DataSet();
+    if (!row->Active() || row->IsEmpty())
+        return nullptr;
+    PostPending(*row);
+    row->Edit();
+    return row;
+}
+
+void TFWPrM::CalcClick(int tag)
+{
+    TDataSet* edited = editedRow();
+    if (!edited)
+        return;
+    TDataSet& row = *edited;
+    TWaterUseRow figures;
+    for (int i = 0; i < row.Fields().Count(); ++i)
+        if (TField* field = row.Fields()[i]; field->DataType() == ftFloat)
+            figures[field->FieldName.toLower()] = OptionalNumber(field->AsVariant());
+    const TWaterUseRow before = figures;
+    RecalculateWaterUse(TWaterUsePage(PageControl1->currentIndex()), tag, figures);
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        if (before.value(it.key()) != it.value())
+            row.FieldByName(it.key())->SetAsVariant(NullableNumber(it.value()));
+}
+
+void TFWPrM::P3Click()
+{
+    TDataSet* row = editedRow();
+    if (!row)
+        return;
+    for (const auto& [norm, fact] : FactFromNormColumns)
+        row->FieldByName(QLatin1String(fact))->SetAsString(row->FieldByName(QLatin1String(norm))->AsString());
+    row->Post();
+}
+
+void TFWPrM::ShowRecalculationDialog()
+{
+    if (!ob->Active() || ob->IsEmpty())
+        return;
+    TWprM1 dialog(Pages[WaterUseEquipment].FactGrid->DataSource(), this);
+    dialog.exec();
+}
+
+void TFWPrM::N1Click()
+{
+    const std::optional<int> from = LatestEarlierYear(KODP(), Year());
+    if (!from) {
+        ShowInformation(QStringLiteral("Нет данных за прошлый период!"), this);
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Запрос на удаление"),
+                         QStringLiteral("Ранее введенные данные будут удалены. Вы уверены в удалении данных?"),
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    const QString nz = cx->Active() && !cx->IsEmpty() ? cx->FieldByName(QStringLiteral("NZ"))->AsString() : QString();
+    checkall();
+    CarryOverYear(KODP(), Reg(), *from, Year());
+    cx->Close();
+    cx->Open();
+    cx->FetchAll();
+    if (!nz.isEmpty())
+        cx->Locate(QStringLiteral("NZ"), nz, {});
+}
+
+bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (const TConsumerPage& page : Pages)
+            for (TKVGrid* grid : {page.NormGrid, page.FactGrid})
+                if (watched == grid->viewport()) {
+                    auto* mouse = static_cast<QMouseEvent*>(event);
+                    T3NormGridMouseUp(grid, mouse->button(), mouse->globalPosition().toPoint());
+                }
+    return TVestraForm::eventFilter(watched, event);
+}
+
+}   // namespace hydrouse
