@@ -31,7 +31,9 @@ void WhenModal(std::function<void(QWidget* window)> handle)
 
 void WhenMessageBox(TMessageBoxSeen& seen)
 {
-    WhenModal([&seen](QWidget* window) {
+    WhenModal([&seen, alive = seen.Alive](QWidget* window) {
+        if (!*alive)
+            return;
         seen.Caption = window->windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(window))
             seen.Text = box->text();

@@ -3,6 +3,7 @@
 // be handled (looked at, filled in, closed) as soon as it is up; the code under test then goes on.
 
 #include <QString>
+#include <memory>
 #include <functional>
 
 class QWidget;
@@ -11,10 +12,25 @@ class QWidget;
 void WhenModal(std::function<void(QWidget* window)> handle);
 
 // Closes the next modal message box, noting its caption and text.
+// A watch whose box never showed lapses with its TMessageBoxSeen: a later box is left to its own
+// handler.
 struct TMessageBoxSeen
 {
     QString Caption;
     QString Text;
+
+    TMessageBoxSeen() = default;
+    TMessageBoxSeen(QString caption, QString text) : Caption(std::move(caption)), Text(std::move(text)) {}
+    // A copy takes the texts; each object keeps its own watch.
+    TMessageBoxSeen(const TMessageBoxSeen& other) : Caption(other.Caption), Text(other.Text) {}
+    TMessageBoxSeen& operator=(const TMessageBoxSeen& other)
+    {
+        Caption = other.Caption;
+        Text = other.Text;
+        return *this;
+    }
+    ~TMessageBoxSeen() { *Alive = false; }
+    std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
 };
 void WhenMessageBox(TMessageBoxSeen& seen);
 
