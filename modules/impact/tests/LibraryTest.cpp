@@ -89,7 +89,7 @@ TEST_F(LibraryTest, ShowAnswersZeroAlsoWhenTheTaskFails)
     EXPECT_EQ(show(path.constData(), "12;1"), 0);
     EXPECT_EQ(boxes, QStringList{QStringLiteral(
                          "Окно «Декларация о воздействии на окружающую среду» в модуле пока недоступно.")});
-    EXPECT_EQ(bound<ExportDataFunc>("ExportData")("", "", "", "", "", "", "101;1"), 0);
+    EXPECT_EQ(bound<ExportDataFunc>("ExportData")("", "", "", "", "", "", "100;1"), 0);   // not the export's task
 }
 
 TEST_F(LibraryTest, ShowKlOfAnotherTableLeavesTheResult)
