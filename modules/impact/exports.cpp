@@ -111,10 +111,16 @@ IMPACTREG_EXPORT void ShowKl(unsigned char* result, const char* user, const char
 }
 
 // The state-registration application's export of its data; nothing to do for the other tasks.
-IMPACTREG_EXPORT std::int32_t ExportData(const char*, const char*, const char*, const char*, const char*, const char*,
-                                         const char*)
+IMPACTREG_EXPORT std::int32_t ExportData(const char* user, const char* password, const char* database,
+                                         const char* factory, const char* year, const char* region, const char* task)
 {
-    return 0;
+    return GuardedExport<std::int32_t>(
+        [&] {
+            EnsureStarted();
+            return RunExportData(ExportText(user), ExportText(password), ExportText(database), ExportText(factory),
+                                 ExportText(year), ExportText(region), ExportText(task));
+        },
+        1, [] { ShowCurrentException(); });
 }
 
 static_assert(std::is_same_v<decltype(&SetHandle), SetHandleFunc>);

@@ -6,13 +6,18 @@
 #include "ApplicationWindowFixture.h"
 
 #include "modules/impact/core/ApplicationDocumentLines.h"
+#include "modules/impact/ui/ImpactShow.h"
 
 #include "platform/testing/GoldenDocument.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -147,4 +152,75 @@ TEST_F(ApplicationDocuments, TheApplicationDocumentWritesTheLatitudeFirstWhenAsk
     window.ChooseDocumentFile = [](const QString&) { return QString(); };
     window.N15Click();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+}
+
+namespace {
+
+// The next save dialog answers the file (an empty one cancels).
+void AnswerSaveDialog(const QString& file)
+{
+    ForgetModalWatches();
+    WhenModal([file](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        if (file.isEmpty())
+            return dialog->reject();
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+QString OnlyDocumentText(const QTemporaryDir& folder)
+{
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 1);
+    QFile file(folder.filePath(files.value(0)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}   // namespace
+
+TEST_F(ApplicationDocuments, ExportDataWritesTheApplicationOfVersion16ForTask101Only)
+{
+    for (const char* task : {"101", "101;x"}) {
+        QTemporaryDir folder;
+        AnswerSaveDialog(folder.filePath(QStringLiteral("a.xml")));
+        EXPECT_EQ(RunExportData({}, {}, {}, Shop, QStringLiteral("2024"), QStringLiteral("46"), QString::fromLatin1(task)), 1);
+        const QString text = OnlyDocumentText(folder);
+        EXPECT_TRUE(text.contains(QStringLiteral("<DATA_PACKET_NI Version=\"1.6\""))) << task;
+        EXPECT_TRUE(text.endsWith(QStringLiteral("</DATA_PACKET_NI>\r\n"))) << task;
+        EXPECT_EQ(TFImpactregZ::Existing(), nullptr);   // the window of the call is gone
+    }
+    // another task: nothing read, not even the database named
+    TMessageBoxSeen told;
+    WhenMessageBox(told);
+    EXPECT_EQ(RunExportData({}, {}, QStringLiteral("/nowhere/none.fdb"), Shop, {}, {}, QStringLiteral("100")), 0);
+    EXPECT_EQ(RunExportData({}, {}, {}, Shop, {}, {}, QStringLiteral("x;1")), 0);
+    EXPECT_EQ(told.Text, QString());
+    // a cancelled dialog still answers 1; an empty year is year 0
+    AnswerSaveDialog(QString());
+    EXPECT_EQ(RunExportData({}, {}, {}, Shop, QString(), QStringLiteral("46"), QStringLiteral("101")), 1);
+    EXPECT_EQ(IR.Year, 0);
+}
+
+TEST_F(ApplicationDocuments, ExportDataWritesFromTheOpenWindowWhateverTheTask)
+{
+    TFImpactregZ window;
+    window.show();
+    window.RFOpenBase();
+    QTemporaryDir folder;
+    window.ChooseDocumentFile = [&](const QString&) { return folder.filePath(QStringLiteral("x.xml")); };
+    // the 1.6 document's own notes on the shop's sources are not what is tested here
+    QTimer closeBoxes;
+    closeBoxes.setInterval(10);
+    QObject::connect(&closeBoxes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->done(QMessageBox::Ok);
+    });
+    closeBoxes.start();
+    EXPECT_EQ(RunExportData({}, {}, {}, QStringLiteral("nobody"), {}, {}, QStringLiteral("5")), 1);
+    closeBoxes.stop();
+    EXPECT_TRUE(OnlyDocumentText(folder).contains(QStringLiteral("<DATA_PACKET_NI Version=\"1.6\"")));
+    EXPECT_EQ(TFImpactregZ::Existing(), &window);
+    EXPECT_TRUE(window.isVisible());
 }

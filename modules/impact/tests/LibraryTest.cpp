@@ -91,7 +91,7 @@ TEST_F(LibraryTest, ShowAnswersZeroAlsoWhenTheTaskFails)
     const unsigned char initial[256] = {};
     bound<ShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "sprndtA", 1, 0, "", initial);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Окно «Справочник наилучших доступных технологий» в модуле пока недоступно.")});
-    EXPECT_EQ(bound<ExportDataFunc>("ExportData")("", "", "", "", "", "", "101;1"), 0);
+    EXPECT_EQ(bound<ExportDataFunc>("ExportData")("", "", "", "", "", "", "100;1"), 0);   // not the export's task
 }
 
 TEST_F(LibraryTest, ShowKlOfAnotherTableLeavesTheResult)

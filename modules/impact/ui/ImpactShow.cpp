@@ -4,6 +4,7 @@
 #include "modules/impact/core/ImpactSettings.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/ui/ImpactOpeners.h"
+#include "modules/impact/ui/ImpactregZ.h"
 #include "modules/impact/ui/SiblingLibraries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -11,11 +12,13 @@
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/report/ReportBinding.h"
 
+#include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QSysInfo>
+#include <memory>
 
 namespace impactreg {
 
@@ -283,6 +286,31 @@ std::optional<QString> RunShowKl(const QString& user, const QString& password, c
     HideWaitWindow();
     ReleaseModule();
     return chosen;
+}
+
+int RunExportData(const QString& user, const QString& password, const QString& database, const QString& factory,
+                  const QString& year, const QString& region, const QString& taskText)
+{
+    if (TFImpactregZ* open = TFImpactregZ::Existing()) {
+        open->WriteApplicationDocumentV16();
+        return 1;
+    }
+    if (StrToIntDef(taskText.section(QLatin1Char(';'), 0, 0), 0) != 101)
+        return 0;
+    SetModuleFolder();
+    AcquireModule(user, password, database);
+    // The window and the use of the data module go at the end, also when the writing raises.
+    const std::unique_ptr<TFImpactregZ, void (*)(TFImpactregZ*)> window(new TFImpactregZ, [](TFImpactregZ* w) {
+        delete w;
+        ReleaseModule();
+    });
+    if (DM->MainTR.InTransaction())
+        DM->MainTR.CommitRetaining();
+    SetTaskContext(factory, region, year);
+    window->setWindowState(Qt::WindowMaximized);
+    window->RFOpenBase();
+    window->WriteApplicationDocumentV16();
+    return 1;
 }
 
 void ReleaseTask()

@@ -16,6 +16,11 @@ void RunShow(const QString& user, const QString& password, const QString& databa
 std::optional<QString> RunShowKl(const QString& user, const QString& password, const QString& database,
                                  const QString& tableName, bool editable, bool selectMode, const QString& filter,
                                  const QString& initialCode);
+// The host's export of an enterprise's application: task 101 writes its DATA_PACKET_NI document 1.6
+// (into the folder the user picks) and answers 1, other tasks answer 0 and touch nothing. While the
+// application window is open the arguments are not read: the document is written from that window.
+int RunExportData(const QString& user, const QString& password, const QString& database, const QString& factory,
+                  const QString& year, const QString& region, const QString& taskText);
 // What a task left behind when it failed: the wait window and its use of the data module.
 void ReleaseTask();
 

@@ -6,6 +6,7 @@
 #include "modules/impact/ui/ImpactWidgets.h"
 
 #include "modules/impact/core/ApplicationAttributes.h"
+#include "modules/impact/core/ApplicationDocumentReading.h"
 #include "modules/impact/core/ApplicationRows.h"
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
@@ -73,8 +74,18 @@ TDataSource* TFImpactregZ::source(TkvIBDataSet* data)
     return sources_.last();
 }
 
+namespace {
+TFImpactregZ* ExistingWindow = nullptr;   // the latest application window still open
+}
+
+TFImpactregZ* TFImpactregZ::Existing()
+{
+    return ExistingWindow;
+}
+
 TFImpactregZ::TFImpactregZ(QWidget* parent) : TVestraForm(parent)
 {
+    ExistingWindow = this;
     setObjectName(QStringLiteral("FImpactregZ"));
     setWindowTitle(QStringLiteral("Заявка о постановке объекта на государственный учет"));
     resize(1100, 720);
@@ -291,8 +302,7 @@ void TFImpactregZ::buildObjectPage()
     SpeedButton26 = Button(main, "SpeedButton26");
     EditRow(form, s5, "TERRITORY", QStringLiteral("Наименование производственной территории"), {SpeedButton7, SpeedButton26});
     RadioGroup2 = new TRadioGroup(main, "RadioGroup2", QStringLiteral("Эксплуатация"),
-                                  {QStringLiteral("1 - действующий"), QStringLiteral("2 - недействующий"),
-                                   QStringLiteral("4 - строящийся"), QStringLiteral("5 - законсервированный")}, 2);
+                                  ExploitationItems(), 2);
     form->addRow(RadioGroup2);
     RadioGroup3 = new TRadioGroup(main, "RadioGroup3", QStringLiteral("Категория рыбохозяйственного значения:"),
                                   {QStringLiteral("0 - высшая категория"), QStringLiteral("1 - первая категория"),
@@ -609,6 +619,8 @@ void TFImpactregZ::connectActions()
 
 TFImpactregZ::~TFImpactregZ()
 {
+    if (ExistingWindow == this)
+        ExistingWindow = nullptr;
     if (DM)
         CloseDataSets();
     Koor->DocPanel->layout()->addWidget(Koor->GridPanel);   // the panel goes back with its window

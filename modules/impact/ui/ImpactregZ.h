@@ -72,6 +72,13 @@ public:
     void N15Click() { WriteApplicationDocument(true); }
     void N17Click() { WriteApplicationDocument(false); }
     void WriteApplicationDocument(bool longitudeFirst);
+    // The DATA_PACKET_NI document 1.6, which the host's ExportData asks for.
+    void WriteApplicationDocumentV16();
+    // Runs the module's ExportData while this window is open (it writes 1.6 from here), then
+    // brings the window to the front.
+    void xml1Click();
+    // The application window that exists now, none when there is none.
+    static TFImpactregZ* Existing();
     // What the documents read of the window now (its edits posted); the lists end on their last rows.
     TApplicationInput DocumentInput();
     // The save dialog "Выберите папку для xml-файла" with the proposed name; only the folder of the

@@ -5,6 +5,7 @@
 
 #include "modules/impact/ui/ImpactregZ.h"
 
+#include "modules/impact/core/ApplicationDocumentReading.h"
 #include "modules/impact/core/ApplicationImpactRows.h"
 #include "modules/impact/core/ApplicationRows.h"
 #include "modules/impact/core/DM.h"
@@ -358,8 +359,7 @@ void TFImpactregZ::buildOutletsPage()
     EditRow(form, s18a, "P2", QStringLiteral("Цель водопользования"), {SpeedButton21}, true);
     EditRow(form, s18a, "P3", QStringLiteral("Вид водопользования"), {SpeedButton22}, true);
     RadioGroup7 = new TRadioGroup(details, "RadioGroup7", QStringLiteral("Эксплуатация"),
-                                  {QStringLiteral("1 - действующий"), QStringLiteral("2 - недействующий"),
-                                   QStringLiteral("4 - строящийся"), QStringLiteral("5 - законсервированный")}, 2);
+                                  ExploitationItems(), 2);
     form->addRow(RadioGroup7);
     RadioGroup8 = new TRadioGroup(details, "RadioGroup8", QStringLiteral("Категория рыбохозяйственного значения:"),
                                   {QStringLiteral("0 - Высшая категория"), QStringLiteral("1 - Первая категория"),

@@ -8,6 +8,7 @@
 #include "modules/impact/core/DataPacketNiDocument.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/ServiceRequestDocument.h"
+#include "modules/impact/ui/ImpactShow.h"
 #include "modules/impact/ui/ImpactregKoor.h"
 #include "modules/impact/ui/RadioGroup.h"
 
@@ -202,6 +203,21 @@ void TFImpactregZ::WriteApplicationDocument(bool longitudeFirst)
                   [longitudeFirst](TXmlPieces& pieces, const TApplicationInput& input, TDocumentContext& context) {
                       return BuildDataPacketNi(pieces, input, context, {true, longitudeFirst});
                   });
+}
+
+void TFImpactregZ::WriteApplicationDocumentV16()
+{
+    writeDocument("OKATO", QStringLiteral("Не задано ОКАТО"),
+                  [](TXmlPieces& pieces, const TApplicationInput& input, TDocumentContext& context) {
+                      return BuildDataPacketNi(pieces, input, context, {false, true});
+                  });
+}
+
+void TFImpactregZ::xml1Click()
+{
+    RunExportData({}, {}, {}, {}, {}, {}, {});
+    raise();
+    activateWindow();
 }
 
 }   // namespace impactreg

@@ -8,17 +8,21 @@
 
 namespace {
 
+int WatchGeneration = 0;   // the watches of older generations were forgotten
+
 // Looks for the modal window every few milliseconds, for a few seconds at most.
-void poll(std::function<void(QWidget*)> handle, QWidget* before, int triesLeft)
+void poll(std::function<void(QWidget*)> handle, QWidget* before, int triesLeft, int generation = WatchGeneration)
 {
+    if (generation != WatchGeneration)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != before && modal->isVisible()) {
         handle(modal);
         return;
     }
     if (triesLeft > 0)
-        QTimer::singleShot(5, [handle = std::move(handle), before, triesLeft] {
-            poll(handle, before, triesLeft - 1);
+        QTimer::singleShot(5, [handle = std::move(handle), before, triesLeft, generation] {
+            poll(handle, before, triesLeft - 1, generation);
         });
 }
 
@@ -27,6 +31,11 @@ void poll(std::function<void(QWidget*)> handle, QWidget* before, int triesLeft)
 void WhenModal(std::function<void(QWidget* window)> handle)
 {
     poll(std::move(handle), QApplication::activeModalWidget(), 1000);
+}
+
+void ForgetModalWatches()
+{
+    ++WatchGeneration;
 }
 
 void WhenMessageBox(TMessageBoxSeen& seen)

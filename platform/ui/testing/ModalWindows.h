@@ -11,6 +11,10 @@ class QWidget;
 // Runs handle on the next modal window once it shows (within a few seconds; else nothing runs).
 void WhenModal(std::function<void(QWidget* window)> handle);
 
+// Drops the watches still waiting: a test whose earlier watch (for a box that never came) would
+// otherwise take the next test's window.
+void ForgetModalWatches();
+
 // Closes the next modal message box, noting its caption and text.
 // A watch whose box never showed lapses with its TMessageBoxSeen: a later box is left to its own
 // handler.
