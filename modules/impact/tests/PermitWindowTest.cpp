@@ -12,6 +12,7 @@
 #include "modules/impact/ui/ImpactregZk16.h"
 
 #include "shared/data/JbridgeFunc.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/CBTreeView.h"
@@ -29,8 +30,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
