@@ -56,10 +56,11 @@ QString TDocumentHandOver::Write(const QString& name, const QByteArray& content)
     return path;
 }
 
-TDocumentHandOver::TOpened TDocumentHandOver::OpenStored(const QByteArray& blob, const TBookmarkText& bookmarkText)
+TDocumentHandOver::TOpened TDocumentHandOver::OpenStored(const QByteArray& blob, const TBookmarkText& bookmarkText,
+                                                          const QString& fileName)
 {
     const TStoredDocument document = UnpackDocument(blob);
-    if (Write(document.Name, document.Content).isEmpty())
+    if (Write(fileName.isEmpty() ? document.Name : fileName, document.Content).isEmpty())
         return TOpened::NotCreated;
     TOpened result = TOpened::Opened;
     if (bookmarkText) {

@@ -47,8 +47,9 @@ public:
     // given) and hands the file over. NotCreated: the file could not be written and nothing opens;
     // OpenedUnfilled: an old .doc opened as stored, no converter being installed. Filling stops
     // silently at an error, leaving the document filled so far. EOfficeError when the archive cannot
-    // be unpacked or the editor not started.
-    TOpened OpenStored(const QByteArray& blob, const TBookmarkText& bookmarkText = {});
+    // be unpacked or the editor not started. FileName, when given, names the written file in place of
+    // the entry's name (its bare name only).
+    TOpened OpenStored(const QByteArray& blob, const TBookmarkText& bookmarkText = {}, const QString& fileName = {});
     // Hands the written file to the editor: clears DocumentClosed, sets WordInUse. EOfficeError when
     // the editor cannot be started.
     void Open(const QString& path);

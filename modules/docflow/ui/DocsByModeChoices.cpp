@@ -265,7 +265,7 @@ void TDocsByModeWnd::ClearColumnValue()
         clear(*Documents, "WORK_MARK");
         break;
     case FileCol:
-        clear(*Documents, "FILE_BODY");
+        Files->RemoveFile();
         break;
     case TypeCol:
         if (Case->Active() && !Case->IsEmpty())

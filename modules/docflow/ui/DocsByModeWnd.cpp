@@ -65,6 +65,7 @@ TDocsByModeWnd::TDocsByModeWnd(int sectionValue, const QString& locateId) : TVes
     setUpData();
     buildActions();
     buildWindow();
+    Files->CreateDocsMenu();
     SelectAct->setVisible(picker);
     SelectAct->setEnabled(picker);
     Directions[1]->setChecked(true);
@@ -91,6 +92,7 @@ TDocsByModeWnd::TDocsByModeWnd(int sectionValue, const QString& locateId) : TVes
 
 TDocsByModeWnd::~TDocsByModeWnd()
 {
+    Files->CloseWord();
     try {
         SaveAll();
     } catch (...) {
@@ -160,6 +162,20 @@ void TDocsByModeWnd::setUpData()
                                QStringLiteral("2002"), QStringLiteral("DOCS_MAIN"), d->FieldByName(QStringLiteral("ID"))->AsString(), 0);
     };
     CaseSource = std::make_unique<TDataSource>(Case.get());
+
+    TAttachedFilesOwner files;
+    files.Window = this;
+    files.Documents = Documents.get();
+    files.Section = Section;
+    files.CaseNumber = [this] { return caseField("NMB"); };
+    files.Requery = [this](const QString& id) { returnToDocument(id); };
+    files.RemoveQuestion = [] {
+        return QStringLiteral("Удалить прикрепленный файл?\r\n"
+                              "Данная операция удалит файл только из базы, но не затронет его на других носителях информации");
+    };
+    Files = std::make_unique<TAttachedFiles>(files);
+    connect(Files.get(), &TAttachedFiles::HandOverChanged, this, [this] { UpdateFileActions(); });
+    DocumentsSource->OnDataChange = [this](TDataSource*, TField*) { UpdateFileActions(); };
 }
 
 void TDocsByModeWnd::documentCalc(TDataSet* d)
@@ -359,6 +375,12 @@ void TDocsByModeWnd::ResizeColumns()
     FitColumnToGrid(DBGrid, StretchedColumn, 80);
 }
 
+void TDocsByModeWnd::closeEvent(QCloseEvent* event)
+{
+    Files->CloseWord();
+    TVestraForm::closeEvent(event);
+}
+
 void TDocsByModeWnd::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
@@ -399,6 +421,7 @@ void TDocsByModeWnd::buildActions()
     SwitchAct = on(AddFormAction(this, "SwitchAct", QStringLiteral("Переключить на интерфейс \"По природопользователям\"")),
                    [this] { SwitchInterface(); });
     ExitAct = on(AddFormAction(this, "ExitAct", QStringLiteral("Выход"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4)), [this] { close(); });
+    TemplatesAct = on(AddFormAction(this, "TemplatesAct", QStringLiteral("Настройка шаблонов документов")), [this] { SetUpTemplates(); });
     auto* directions = new QActionGroup(this);
     int direction = 0;
     for (const char* caption : {"Входящие", "Исходящие", "Прочие"}) {
@@ -425,6 +448,8 @@ void TDocsByModeWnd::buildWindow()
     QMenu* file = AddMenuButton(this, smallBar, QStringLiteral("Файл"));
     file->addActions({InsertAct, DeleteAct, FindAct, InfoAct, HistoryAct});
     file->addSeparator();
+    file->addAction(TemplatesAct);
+    file->addSeparator();
     file->addAction(SwitchAct);
     file->addSeparator();
     file->addAction(ExitAct);
@@ -438,6 +463,7 @@ void TDocsByModeWnd::buildWindow()
     buildChoices(bar);
     bar->addAction(FindAct);
     buildPrints(bar);
+    buildFiles(bar);
     bar->addActions({InfoAct, HistoryAct});
     bar->addSeparator();
     bar->addActions(Directions);
@@ -523,6 +549,8 @@ void TDocsByModeWnd::buildWindow()
     DBGrid->OnDblClick = [this](QObject*) {
         if (DBGrid->SelectedIndex() == 0 && ClassifierEnabled())
             ShowingErrors(this, [this] { RunClassifier(); })();
+        else if (DBGrid->SelectedIndex() == FileCol)
+            ShowingErrors(this, [this] { Files->OpenFile(); })();
     };
     splitter->addWidget(DBGrid);
     splitter->addWidget(casePanel);

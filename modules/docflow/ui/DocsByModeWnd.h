@@ -4,6 +4,7 @@
 // view of the module (view mode 1) and the picker of "DOCS_MAIN_BY_KIND".
 
 #include "modules/docflow/core/CardFilters.h"
+#include "modules/docflow/ui/AttachedFiles.h"
 
 #include "shared/forms/VestraForm.h"
 
@@ -55,11 +56,12 @@ public:
     std::unique_ptr<TDataSource> DocumentsSource;
     std::unique_ptr<TkvIBDataSet> Case;        // DOCS_MAIN of the current document
     std::unique_ptr<TDataSource> CaseSource;
+    std::unique_ptr<TAttachedFiles> Files;     // the documents' attached files
     TKVGrid* DBGrid;
     QLabel *TitlePanel, *StatusPanel;
     QList<QAction*> Directions;   // «Входящие», «Исходящие», «Прочие»
     QAction *SelectAct, *InsertAct, *DeleteAct, *FindAct, *InfoAct, *HistoryAct, *SwitchAct, *ExitAct, *RegDateAct,
-        *DocDateAct, *ClassifierAct, *LegendAct, *ClearAct;
+        *DocDateAct, *ClassifierAct, *LegendAct, *ClearAct, *DocsAct, *OpenAct, *FillAct, *TemplatesAct;
     QToolButton* FilterButton;
     QMenu* FilterMenu;   // «Отбор»: status, action, executor, department, off
     // The "..." pickers of the case panel by their hints.
@@ -108,10 +110,16 @@ public:
     QMenu* PrintMenu;
     QAction* RegisterPrintAct;
 
+    // «Открыть», «Заполнить» and «Документы» for the current document and the hand-over.
+    void UpdateFileActions();
+    // «Настройка шаблонов документов»: the section's templates, then the «Документы» menu anew.
+    void SetUpTemplates();
+
     // A history row of the current document.
     void WriteHistory(const QString& oldValue, const QString& newValue);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -123,6 +131,7 @@ private:
     void openCase();
     void buildChoices(QToolBar* bar);
     void buildPrints(QToolBar* bar);
+    void buildFiles(QToolBar* bar);
     QList<QVariantMap> listedDocuments();
     void showPrint(const QString& templateName, const QList<QVariantMap>& rows, const QString& reportKind = {});
     QWidget* pickerRow(QWidget* parent, QWidget* field, const QString& hint, std::function<void()> pick);

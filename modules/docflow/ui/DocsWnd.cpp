@@ -8,6 +8,7 @@
 #include "modules/docflow/core/Tasks.h"
 #include "modules/docflow/ui/ActionColours.h"
 #include "modules/docflow/ui/CaseJournalPrint.h"
+#include "modules/docflow/ui/DocumentTemplates.h"
 #include "modules/docflow/ui/GridCalendar.h"
 #include "modules/docflow/ui/FilterChoice.h"
 #include "modules/docflow/ui/HistoryWnd.h"
@@ -55,6 +56,7 @@ namespace {
 constexpr int ActionColumn = 5;       // «Действие» of the cases
 constexpr int PersonColumn = 6;       // «Ответственное лицо»
 constexpr int StatusColumn = 0;       // the materials' status picture
+constexpr int RegistrationColumn = 2; // the materials' «Дата рег.»
 constexpr int WorkColumn = 4;         // the materials' «Действие»
 constexpr int MaterialsDeadColumn = 7;
 const QString OtherDocuments = QStringLiteral("Прочие документы");
@@ -139,6 +141,7 @@ TDocsWnd::TDocsWnd(int sectionValue, const QString& locateId, TkvIBDataSet* mast
     setUpData();
     buildActions();
     buildWindow();
+    Files->CreateDocsMenu();
     FillIcons();
     setCaption();
     PageControl->setCurrentIndex(docked() ? 0 : 1);
@@ -156,6 +159,7 @@ TDocsWnd::TDocsWnd(int sectionValue, const QString& locateId, TkvIBDataSet* mast
 
 TDocsWnd::~TDocsWnd()
 {
+    Files->CloseWord();
     try {
         SaveAll();
     } catch (...) {
@@ -257,6 +261,24 @@ void TDocsWnd::setUpData()
     Materials->AfterDelete = [](TDataSet*) { DataModuleDocs->MainTR.CommitRetaining(); };
     Materials->AfterScroll = [this](TDataSet*) { updateActions(); };
     MaterialsSource = std::make_unique<TDataSource>(Materials.get());
+    MaterialsSource->OnDataChange = [this](TDataSource*, TField*) { UpdateFileActions(); };
+
+    TAttachedFilesOwner files;
+    files.Window = this;
+    files.Documents = Materials.get();
+    files.Section = Section;
+    files.CaseNumber = [this] { return caseField("NMB"); };
+    files.Requery = [this](const QString& id) {
+        ConnectStorage(false);
+        Materials->Locate(QStringLiteral("ID"), id, {});
+    };
+    files.ReplaceQuestion = QStringLiteral("Замениеть прикрепленный файл ");
+    files.RemoveQuestion = [this] {
+        return QStringLiteral("Удалить прикрепленный файл из ") + materialField("DOCDESCRIPTOR") +
+               QStringLiteral("?\r\nДанная операция удалит файл только из базы, но не затронет его на других носителях информации");
+    };
+    Files = std::make_unique<TAttachedFiles>(files);
+    connect(Files.get(), &TAttachedFiles::HandOverChanged, this, [this] { UpdateFileActions(); });
 
     Measures = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     Measures->SetTablename(QStringLiteral("DOCS_OPERATIONS"));
@@ -391,6 +413,8 @@ void TDocsWnd::ChangeSelMode(int mode, int section)
 {
     Mode = mode;
     Section = section;
+    Files->Owner.Section = section;
+    Files->CreateDocsMenu();
     UpdateData(true, SortColumn);
     ResizeColumns();
     InsertAct->setEnabled(!Paperflow.ReadOnly && mode == 0);
@@ -671,6 +695,21 @@ void TDocsWnd::setCaption()
     TitlePanel->setText(title + QLatin1Char(' ') + GetNameCaption());
 }
 
+void TDocsWnd::SetUpTemplates()
+{
+    ShowDocumentTemplatesWindow(Section);
+    Files->CreateDocsMenu();
+}
+
+void TDocsWnd::UpdateFileActions()
+{
+    if (!DocsAct)
+        return;
+    DocsAct->setEnabled(Files->HasDocument());
+    OpenAct->setEnabled(Files->HasFile() && !Files->HandOver->WordInUse);
+    ClearFileAct->setEnabled(Files->HasFile());
+}
+
 void TDocsWnd::updateActions()
 {
     ClassifierAct->setEnabled(ClassifierEnabled());
@@ -714,8 +753,12 @@ void TDocsWnd::buildActions()
     HistoryAct = on(AddFormAction(this, "HistoryAct", QStringLiteral("История")), [this] { ShowHistory(); });
     LegendAct = on(AddFormAction(this, "LegendAct", QStringLiteral("Легенда"), QStringLiteral("Настройка выделения информации")),
                    [this] { OpenLegend(); });
-    TemplatesAct = AddFormAction(this, "TemplatesAct", QStringLiteral("Настройка шаблонов документов"));
-    TemplatesAct->setEnabled(false);
+    TemplatesAct = on(AddFormAction(this, "TemplatesAct", QStringLiteral("Настройка шаблонов документов")), [this] { SetUpTemplates(); });
+    DocsAct = AddFormAction(this, "DocsAct", QStringLiteral("Документы"), QStringLiteral("Прикрепить документы"));
+    DocsAct->setMenu(Files->DocsMenu);
+    OpenAct = on(AddFormAction(this, "OpenAct", QStringLiteral("Открыть"), QStringLiteral("Открыть файл")), [this] { Files->OpenFile(); });
+    ClearFileAct = on(AddFormAction(this, "ClearFileAct", QStringLiteral("Очистить"), QStringLiteral("Удалить прикрепленный файл")),
+                      [this] { Files->RemoveFile(); });
     SwitchAct = AddFormAction(this, "SwitchAct",
                               QStringLiteral("Переключить на интерфейс \"По видам документов\""));
     SwitchAct->setEnabled(false);
@@ -935,6 +978,14 @@ QWidget* TDocsWnd::buildMaterialsPage()
                             {"DEAD_LINE", "Осталось, дней", "", 90}});
     for (int column : {StatusColumn, WorkColumn, MaterialsDeadColumn})
         DBGrid->Columns()[column]->SetReadOnly(true);
+    auto* fileBar = new QToolBar(page);
+    fileBar->setObjectName(QStringLiteral("FileBar"));
+    fileBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    fileBar->addAction(DocsAct);
+    if (auto* button = qobject_cast<QToolButton*>(fileBar->widgetForAction(DocsAct)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    fileBar->addActions({OpenAct, ClearFileAct});
+    kindLine->addWidget(fileBar);
     new TGridCalendar(DBGrid, {{2, 2}, {5, 5}});
     DBGrid->SetDataSource(MaterialsSource.get());
     DBGrid->OnTitleClick = [this](TColumn* column) {
@@ -959,6 +1010,8 @@ QWidget* TDocsWnd::buildMaterialsPage()
     DBGrid->OnDblClick = [this](QObject*) {
         if (DBGrid->SelectedIndex() == StatusColumn)
             ShowingErrors(this, [this] { RunClassifier(); })();
+        else if (DBGrid->SelectedIndex() == RegistrationColumn)
+            ShowingErrors(this, [this] { Files->OpenFile(); })();
     };
     layout->addWidget(DBGrid, 1);
     layout->addWidget(new QLabel(QStringLiteral("Примечание:"), page));
@@ -987,6 +1040,12 @@ QWidget* TDocsWnd::buildMeasuresPage()
     layout->addWidget(MeasuresGrid, 1);
     layout->addWidget(NoteMemo(page, MeasuresSource.get(), QStringLiteral("NAME"), QStringLiteral("MeasureNameMemo")));
     return page;
+}
+
+void TDocsWnd::closeEvent(QCloseEvent* event)
+{
+    Files->CloseWord();
+    TVestraForm::closeEvent(event);
 }
 
 bool TDocsWnd::eventFilter(QObject* watched, QEvent* event)

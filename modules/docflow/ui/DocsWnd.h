@@ -5,6 +5,7 @@
 // docked into the main window by enterprise, or as a picker of a case.
 
 #include "modules/docflow/core/CardFilters.h"
+#include "modules/docflow/ui/AttachedFiles.h"
 
 #include "shared/forms/VestraForm.h"
 
@@ -53,6 +54,7 @@ public:
     std::unique_ptr<TDataSource> CasesSource;
     std::unique_ptr<TkvIBDataSet> Materials;   // DOCS_STORAGE of the document store
     std::unique_ptr<TDataSource> MaterialsSource;
+    std::unique_ptr<TAttachedFiles> Files;   // the materials' attached files
     std::unique_ptr<TkvIBDataSet> Measures;   // DOCS_OPERATIONS of the current case
     std::unique_ptr<TDataSource> MeasuresSource;
     std::unique_ptr<TkvIBDataSet> Enterprise;   // b0002 of the current case
@@ -74,6 +76,7 @@ public:
     QAction *OpenTreeAct, *SelectAct, *InsertAct, *ClassifierAct, *DeleteAct, *DeleteButtonAct, *FilterOnAct,
         *FilterOffAct, *FindAct, *PrintJournalAct, *InfoAct, *HistoryAct, *LegendAct, *TemplatesAct, *SwitchAct,
         *HelpAct, *ExitAct;
+    QAction *DocsAct = nullptr, *OpenAct = nullptr, *ClearFileAct = nullptr;   // the materials' file bar
     std::function<void()> OnShowTree;   // the main window shows its tree again
 
     // Reloads the cases in the section, mode, filters and period, ordered by Column.
@@ -111,6 +114,10 @@ public:
     void PrintJornal();
     // DOCS_ACTIONS' pictures by ID.
     void FillIcons();
+    // «Настройка шаблонов документов»: the section's templates, then the attach menu anew.
+    void SetUpTemplates();
+    // The file bar of the materials for the current material and the hand-over.
+    void UpdateFileActions();
     // The enterprise's short name, the region and the period, for the title.
     QString GetNameCaption();
 
@@ -118,6 +125,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setUpData();

@@ -15,11 +15,6 @@ QByteArray StoredDocumentOf(const QString& table, const QString& field, const QS
     return rows.empty() ? QByteArray() : rows.front().value(0).toByteArray();
 }
 
-int NewTemplateId()
-{
-    return DM->GetSqlValue(QStringLiteral("select coalesce(max(ID), 0) + 1 from EXPERT_TEMPLATES")).toInt();
-}
-
 std::vector<TPrintItem> PrintList(int mode)
 {
     std::vector<TPrintItem> items;
@@ -42,12 +37,6 @@ void WritePrintList(int mode, const QStringList& templateIds)
     DM->ExecSql(QStringLiteral("delete from EXPERT_PRINT_LIST where MODE=?"), {mode});
     for (const QString& id : templateIds)
         DM->ExecSql(QStringLiteral("insert into EXPERT_PRINT_LIST (ID, IDREP, MODE) values (?, ?, ?)"), {DM->NewId(), id, mode});
-}
-
-void TTemplateMarks::Toggle(const QString& id)
-{
-    if (!Ids.removeAll(id))
-        Ids << id;
 }
 
 QString RegisterBookmarkText(const QString& bookmark, const QString& caseId, const QString& addId)

@@ -1,7 +1,6 @@
 #pragma once
-// The register's Word documents on the database side: the stored document of a row, the template
-// identifiers, the print lists of the menus and the marks of the templates window, and the bookmark
-// texts of a case.
+// The register's Word documents on the database side: the stored document of a row, the print lists
+// of the menus and the bookmark texts of a case.
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +24,6 @@ extern bool FilledDocumentOpen;
 // empty when the row or its document is missing.
 QByteArray StoredDocumentOf(const QString& table, const QString& field, const QString& id);
 
-// The next free template identifier: one above the highest, so that a deleted template's number is
-// never given twice.
-int NewTemplateId();
-
 struct TPrintItem
 {
     QString Caption;    // the template's description
@@ -40,14 +35,6 @@ std::vector<TPrintItem> PrintList(int mode);
 QStringList PrintListTemplates(int mode);
 // Replaces the print list of the mode by one row per ID, in the list's order, each with a new ID.
 void WritePrintList(int mode, const QStringList& templateIds);
-
-// The templates marked for a print list: marking twice keeps one entry, the order is the marking's.
-struct TTemplateMarks
-{
-    QStringList Ids;
-    bool IsMarked(const QString& id) const { return Ids.contains(id); }
-    void Toggle(const QString& id);
-};
 
 // The text of a bookmark of a case document by the register's rule (FIO_2 reads FIO) and by the
 // tasks' rule (NAME_001 reads NAME).

@@ -6,9 +6,9 @@
 
 #include "modules/expert/core/ExpertDocuments.h"
 #include "modules/expert/ui/ExpertModuleData.h"
+#include "modules/expert/ui/ExpertTemplates.h"
 #include "modules/expert/ui/MainForm.h"
 #include "modules/expert/ui/PersonalTasks.h"
-#include "modules/expert/ui/WordTemplates.h"
 
 #include "modules/waste/tests/MessageBoxWatch.h"
 
@@ -17,33 +17,17 @@
 #include "platform/office/DocumentHandOver.h"
 #include "platform/office/DocxDocument.h"
 #include "platform/office/StoredDocument.h"
-#include "platform/testing/TestPaths.h"
+#include "platform/office/tests/FakeEditor.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 namespace {
 
 using namespace expert;
 
-QString Fixture(const char* name)
-{
-    return SourcePath(QStringLiteral("platform/office/tests/fixtures/") + QLatin1String(name));
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-class ExpertDocumentsTest : public ExpertFixture
+class ExpertDocumentsTest : public ExpertFixture, protected TFakeEditor
 {
 protected:
     void SetUp() override
@@ -56,25 +40,6 @@ protected:
     }
     void TearDown() override { UseTestConnection(); }
 
-    // A fake editor: keeps a copy of the document it received as Seen, then copies Source over the
-    // document (saving it), or only exits when Source is empty.
-    QString Editor(const QString& source)
-    {
-        const QString path = scripts.filePath(QStringLiteral("editor%1.sh").arg(++editors));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("cp \"$1\" '" + Seen().toUtf8() + "'\n");
-        if (!source.isEmpty())
-            file.write("cp '" + source.toUtf8() + "' \"$1\"\n");
-        return QStringLiteral("/bin/sh ") + path;
-    }
-    QString Seen() const { return scripts.filePath(QStringLiteral("seen.docx")); }
-    static void WaitForEditor(const TDocumentHandOver& handOver)
-    {
-        const QDeadlineTimer deadline(10000);
-        while (handOver.WordInUse && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
     static void AddTemplate(int id, const char* description, const QString& file = {})
     {
         DM->ExecSql(QStringLiteral("insert into EXPERT_TEMPLATES (ID, DESCRIPTION, FILE_BODY) values (?, ?, ?)"),
@@ -89,9 +54,6 @@ protected:
             rows << row.value(1).toString() + QLatin1Char(':') + row.value(2).toString();
         return rows;
     }
-
-    QTemporaryDir scripts;
-    int editors = 0;
 };
 
 TEST_F(ExpertDocumentsTest, MarksWriteThePrintListOfTheMode)
@@ -147,18 +109,18 @@ TEST_F(ExpertDocumentsTest, TemplatesAreStoredFromFilesAndTakenBackWhenSaved)
     AddTemplate(3, "Протокол");
     DM->ExecSql(QStringLiteral("delete from EXPERT_TEMPLATES where ID=2"));
     TWodrTemplatesWnd window(ExpertTemplates(), -1);
-    window.ChooseFile = [] { return Fixture("template.docx"); };
+    window.ChooseFile = [] { return OfficeFixture("template.docx"); };
     // A template added after a delete gets a free ID, and its file at once.
     window.AddActExecute();
     EXPECT_EQ(Value("select count(*) from EXPERT_TEMPLATES where ID=4"), QStringLiteral("1"));
     const TStoredDocument added = UnpackDocument(StoredDocumentOf(QStringLiteral("EXPERT_TEMPLATES"), QStringLiteral("FILE_BODY"), "4"));
     EXPECT_EQ(added.Name, QStringLiteral("template.docx"));
-    EXPECT_EQ(added.Content, FileBytes(Fixture("template.docx")));
+    EXPECT_EQ(added.Content, FileBytes(OfficeFixture("template.docx")));
     EXPECT_EQ(Value("select count(*) from RIZOZUR_UVURE where TABLE_NAME='EXPERT_TEMPLATES' and WID='4'"),
               QStringLiteral("1"));
 
     // Replacing a stored file answered No keeps it.
-    window.ChooseFile = [] { return Fixture("edited.docx"); };
+    window.ChooseFile = [] { return OfficeFixture("edited.docx"); };
     {
         MessageBoxWatch no(QMessageBox::No);
         window.SelectFileActExecute();
@@ -170,22 +132,22 @@ TEST_F(ExpertDocumentsTest, TemplatesAreStoredFromFilesAndTakenBackWhenSaved)
     // Opened and closed unsaved: nothing stored. «Открыть» stays disabled until the editor ends.
     ASSERT_TRUE(window.Data->Locate(QStringLiteral("ID"), 4, {}));
     EXPECT_TRUE(window.ShowTemplateAct->isEnabled());
-    window.HandOver->EditorCommand = Editor(QString());
+    window.HandOver->EditorCommand = Command(QString());
     window.ShowTemplateActExecute();
     EXPECT_FALSE(window.ShowTemplateAct->isEnabled());
     WaitForEditor(*window.HandOver);
     EXPECT_TRUE(window.ShowTemplateAct->isEnabled());
     EXPECT_EQ(UnpackDocument(StoredDocumentOf(QStringLiteral("EXPERT_TEMPLATES"), QStringLiteral("FILE_BODY"), "4")).Content,
-              FileBytes(Fixture("template.docx")));
+              FileBytes(OfficeFixture("template.docx")));
 
     // Saved: stored back into the template opened, although the grid moved on meanwhile.
-    window.HandOver->EditorCommand = Editor(Fixture("edited.docx"));
+    window.HandOver->EditorCommand = Command(OfficeFixture("edited.docx"));
     window.ShowTemplateActExecute();
     ASSERT_TRUE(window.Data->Locate(QStringLiteral("ID"), 1, {}));
     WaitForEditor(*window.HandOver);
     const TStoredDocument back = UnpackDocument(StoredDocumentOf(QStringLiteral("EXPERT_TEMPLATES"), QStringLiteral("FILE_BODY"), "4"));
     EXPECT_EQ(back.Name, QStringLiteral("template.docx"));
-    EXPECT_EQ(back.Content, FileBytes(Fixture("edited.docx")));
+    EXPECT_EQ(back.Content, FileBytes(OfficeFixture("edited.docx")));
     EXPECT_TRUE(Value("select FILE_BODY from EXPERT_TEMPLATES where ID=1").isEmpty());
 
     // A template without a file cannot be opened.
@@ -210,8 +172,8 @@ protected:
               "insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values ('FIO_X', 'select ''икс'' from RDB$DATABASE')",
               "insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values ('A_B', 'select NMB from EXPERT_OBJECT where ID = :EXPERT_MAINID "
               "union all select ''строка 2'' from RDB$DATABASE')"});
-        AddTemplate(1, "Договор", Fixture("template.docx"));
-        AddTemplate(2, "Протокол", Fixture("edited.docx"));
+        AddTemplate(1, "Договор", OfficeFixture("template.docx"));
+        AddTemplate(2, "Протокол", OfficeFixture("edited.docx"));
     }
     // The case leaves the database as other suites' lists expect it.
     void TearDown() override
@@ -249,7 +211,7 @@ TEST_F(CaseDocumentsTest, FillReplacesTheDocumentByItsTemplateAndFillsIt)
     DM->ExecSql(QStringLiteral("update EXPERT_MATERIALS set FILE_BODY=? where IDM=601"),
                 {PackDocument(QStringLiteral("правка.docx"), "edited")});
     materials.ReQueryAndRelocate(QStringLiteral("ID"));
-    window.HandOver->EditorCommand = Editor(QString());
+    window.HandOver->EditorCommand = Command(QString());
     {
         MessageBoxWatch yes(QMessageBox::Yes);
         window.FillWordDoc();
@@ -271,38 +233,38 @@ TEST_F(CaseDocumentsTest, SavedDocumentsGoBackFilledCopiesNever)
     TMainForm window;
     ShowCase(window, 1);
     // A file from disk: its full path as description, no template.
-    window.ChooseWordFile = [] { return Fixture("template.docx"); };
+    window.ChooseWordFile = [] { return OfficeFixture("template.docx"); };
     window.MenuWordClick();
     TkvIBDataSet& materials = Materials(window);
     ASSERT_EQ(materials.RecordCount(), 1);
-    EXPECT_EQ(materials.FieldByName(QStringLiteral("DESCRIPTION"))->AsString(), Fixture("template.docx"));
+    EXPECT_EQ(materials.FieldByName(QStringLiteral("DESCRIPTION"))->AsString(), OfficeFixture("template.docx"));
     EXPECT_TRUE(materials.FieldByName(QStringLiteral("IDT"))->IsNull());
     window.UpdateDocumentActions();
     EXPECT_FALSE(window.FillDocAct->isEnabled());
 
     // A material saved in the editor gets the new archive and its page count.
-    window.HandOver->EditorCommand = Editor(Fixture("edited.docx"));
+    window.HandOver->EditorCommand = Command(OfficeFixture("edited.docx"));
     window.HandOver->TakeBack = true;
     window.OpenWordDoc(false);
     WaitForEditor(*window.HandOver);
     materials.ReQueryAndRelocate(QStringLiteral("ID"));
     EXPECT_EQ(UnpackDocument(materials.FieldByName(QStringLiteral("FILE_BODY"))->AsBytes()).Content,
-              FileBytes(Fixture("edited.docx")));
+              FileBytes(OfficeFixture("edited.docx")));
     EXPECT_EQ(materials.FieldByName(QStringLiteral("PAGECNT"))->AsInteger(), 2);
 
     // Mode 11 makes a conclusion from a template without a journal row; saved, only FILE_BODY changes
     // (its post writes the one journal row).
     ShowCase(window, 5);
     const int journal = Value("select count(*) from RIZOZUR_UVURE").toInt();
-    window.HandOver->EditorCommand = Editor(Fixture("edited.docx"));
+    window.HandOver->EditorCommand = Command(OfficeFixture("edited.docx"));
     window.PrintItemClick(ConclusionPrintMode, QStringLiteral("1"), QStringLiteral("Заключение"));
     WaitForEditor(*window.HandOver);
     EXPECT_EQ(Value("select count(*) from EXPERT_CONCLUSIONS where IDM=601"), QStringLiteral("1"));
     EXPECT_EQ(Hex(UnpackDocument(StoredDocumentOf(QStringLiteral("EXPERT_CONCLUSIONS"), QStringLiteral("FILE_BODY"),
                                                   Value("select ID from EXPERT_CONCLUSIONS where IDM=601"))).Content),
-              Hex(FileBytes(Fixture("edited.docx"))));
+              Hex(FileBytes(OfficeFixture("edited.docx"))));
     // Mode 12 makes a final-conclusion document with the template's description.
-    window.HandOver->EditorCommand = Editor(QString());
+    window.HandOver->EditorCommand = Command(QString());
     window.PrintItemClick(FinalDocumentPrintMode, QStringLiteral("2"), QStringLiteral("Протокол"));
     WaitForEditor(*window.HandOver);
     EXPECT_EQ(Value("select DESCRIPTION from EXPERT_MATERIALS where IDM=601 and MODE=3"), QStringLiteral("Протокол"));
@@ -310,7 +272,7 @@ TEST_F(CaseDocumentsTest, SavedDocumentsGoBackFilledCopiesNever)
 
     // A filled copy from a print list is saved in the editor but never stored.
     const QString before = TemplateBody(1);
-    window.HandOver->EditorCommand = Editor(Fixture("edited.docx"));
+    window.HandOver->EditorCommand = Command(OfficeFixture("edited.docx"));
     window.PrintItemClick(ProtocolPrintMode, QStringLiteral("1"), QStringLiteral("Договор"));
     WaitForEditor(*window.HandOver);
     EXPECT_EQ(TemplateBody(1), before);
@@ -343,13 +305,13 @@ TEST_F(CaseDocumentsTest, PrintListsByMode)
     ASSERT_TRUE(members.Active());
     ASSERT_FALSE(members.IsEmpty());
     QMenu* contract = window.PrintListMenu(ContractPrintMode);
-    window.HandOver->EditorCommand = Editor(QString());
+    window.HandOver->EditorCommand = Command(QString());
     contract->actions().front()->trigger();
     WaitForEditor(*window.HandOver);
     EXPECT_EQ(TDocxDocument(Seen()).BookmarkText(QStringLiteral("FIO_2")), QStringLiteral("Соколова И. П."));
     delete contract;
     QMenu* order = window.PrintListMenu(OrderPrintMode);
-    window.HandOver->EditorCommand = Editor(QString());
+    window.HandOver->EditorCommand = Command(QString());
     order->actions().at(1)->trigger();
     WaitForEditor(*window.HandOver);
     EXPECT_EQ(DocxPageCount(Seen()), 2);   // the second item's template, edited.docx
@@ -370,7 +332,7 @@ TEST_F(CaseDocumentsTest, TasksPrintTheirTemplatesFilledForTheMember)
     // NAME_001 reads NAME by the tasks' rule: whether ADDID names the member.
     DM->ExecSql(QStringLiteral("update EXPERT_BOOKNARKS set SELECT_TEXT='select count(*) from EXPERT_COM_CONSIST "
                                "where cast(ID as varchar(20)) = :ADDID' where ID='NAME'"));
-    AddTemplate(3, "Акт", Fixture("template.docx"));
+    AddTemplate(3, "Акт", OfficeFixture("template.docx"));
     WritePrintList(TasksPrintMode, {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2")});
     TPersonalTasksWnd window(QStringLiteral("701"));
     EXPECT_EQ(window.CaseId, QStringLiteral("601"));
@@ -383,7 +345,7 @@ TEST_F(CaseDocumentsTest, TasksPrintTheirTemplatesFilledForTheMember)
 
     // A member without tasks: the queries receive an empty ADDID.
     const QString stored = TemplateBody(3);
-    window.HandOver->EditorCommand = Editor(Fixture("edited.docx"));
+    window.HandOver->EditorCommand = Command(OfficeFixture("edited.docx"));
     menu->actions().at(0)->trigger();
     EXPECT_TRUE(FilledDocumentOpen);
     WaitForEditor(*window.HandOver);
@@ -393,11 +355,11 @@ TEST_F(CaseDocumentsTest, TasksPrintTheirTemplatesFilledForTheMember)
     window.Data->Append();
     window.Data->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Раздел ОВОС"));
     window.Data->Post();
-    window.HandOver->EditorCommand = Editor(QString());
+    window.HandOver->EditorCommand = Command(QString());
     menu->actions().at(2)->trigger();
     WaitForEditor(*window.HandOver);
     EXPECT_EQ(DocxPageCount(Seen()), 2);   // the third item's template, edited.docx
-    window.HandOver->EditorCommand = Editor(QString());
+    window.HandOver->EditorCommand = Command(QString());
     menu->actions().at(1)->trigger();
     WaitForEditor(*window.HandOver);
     EXPECT_EQ(TDocxDocument(Seen()).BookmarkText(QStringLiteral("NAME_001")), QStringLiteral("1"));

@@ -7,12 +7,12 @@
 #include "modules/expert/core/DM.h"
 #include "modules/expert/core/ExpertDocuments.h"
 #include "modules/expert/ui/CaseTables.h"
+#include "modules/expert/ui/ExpertTemplates.h"
 #include "modules/expert/ui/ExpertWidgets.h"
-#include "modules/expert/ui/WordHandOver.h"
-#include "modules/expert/ui/WordTemplates.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/WordHandOver.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/office/DocumentConverter.h"
@@ -164,7 +164,7 @@ void TMainForm::openStored(const QByteArray& stored, bool fill)
         text = [caseNumber, addId](const QString& bookmark) { return RegisterBookmarkText(bookmark, caseNumber, addId); };
     const TOpenedDocument opened = OpenedDocument;
     HandOver->StoreBack = [this, opened](const QString& path) { storeDocumentBack(opened, path); };
-    OpenWordDocument(this, *HandOver, stored, text, ShowFailed);
+    OpenWordDocument(this, *HandOver, stored, text, ShowFailed, OpeningTemplateText);
     UpdateDocumentActions();
 }
 

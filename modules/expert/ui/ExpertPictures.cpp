@@ -32,15 +32,4 @@ QPixmap PayrollPicture(int useEsn)
     return picture;
 }
 
-QPixmap MarkPicture()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 140, 0), 2.5));
-    painter.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(7, 12), QPointF(13, 4)}));
-    return picture;
-}
-
 }   // namespace expert

@@ -10,7 +10,4 @@ QPixmap ConclusionPicture(int result);
 // An article of the estimate with (1: a filled coin) or without (0: an empty ring) payroll charges.
 QPixmap PayrollPicture(int useEsn);
 
-// A template marked for the print menu: a green tick.
-QPixmap MarkPicture();
-
 }   // namespace expert

@@ -4,15 +4,15 @@
 #include "modules/expert/core/ExpertDocuments.h"
 #include "modules/expert/core/ExpertState.h"
 #include "modules/expert/ui/CaseTables.h"
+#include "modules/expert/ui/ExpertTemplates.h"
 #include "modules/expert/ui/ExpertWidgets.h"
 #include "modules/expert/ui/JournalledList.h"
 #include "modules/expert/ui/PersonList.h"
-#include "modules/expert/ui/WordHandOver.h"
-#include "modules/expert/ui/WordTemplates.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/forms/WordHandOver.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -181,7 +181,7 @@ void TPersonalTasksWnd::PrintItemClick(int position, const QString& caption)
     OpenWordDocument(this, *HandOver,
                      StoredDocumentOf(QStringLiteral("EXPERT_TEMPLATES"), QStringLiteral("FILE_BODY"), PrintTemplateIds.at(position)),
                      [caseId, addId](const QString& bookmark) { return TasksBookmarkText(bookmark, caseId, addId); },
-                     QStringLiteral("Документ не может быть показан"));
+                     QStringLiteral("Документ не может быть показан"), OpeningTemplateText);
 }
 
 void TPersonalTasksWnd::CloseWord()

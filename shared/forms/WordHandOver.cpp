@@ -1,22 +1,20 @@
-#include "modules/expert/ui/WordHandOver.h"
+#include "shared/forms/WordHandOver.h"
 
-#include "modules/expert/ui/ExpertWidgets.h"
-
+#include "shared/forms/QuestionBoxes.h"
 #include "shared/forms/WaitWindow.h"
 
 #include "platform/office/ui/HandOverBox.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
-namespace expert {
-
 bool OpenWordDocument(QWidget* window, TDocumentHandOver& handOver, const QByteArray& stored,
-                      const TDocumentHandOver::TBookmarkText& bookmarkText, const QString& errorText)
+                      const TDocumentHandOver::TBookmarkText& bookmarkText, const QString& errorText, const QString& waitText,
+                      const QString& fileName)
 {
-    QPointer<QWidget> wait = BuildWaitWindow(QStringLiteral("Подождите, открывается шаблон..."));
+    QPointer<QWidget> wait = BuildWaitWindow(waitText);
     TDocumentHandOver::TOpened opened;
     try {
-        opened = handOver.OpenStored(stored, bookmarkText);
+        opened = handOver.OpenStored(stored, bookmarkText, fileName);
     } catch (...) {
         FreeWaitForm(wait);
         ShowFailure(window, errorText + QStringLiteral("\r\n") + ExceptionMessage(std::current_exception()));
@@ -31,5 +29,3 @@ bool OpenWordDocument(QWidget* window, TDocumentHandOver& handOver, const QByteA
     ShowHandOverBox(window, handOver);
     return true;
 }
-
-}   // namespace expert

@@ -1,18 +1,14 @@
-#include "modules/expert/ui/WordTemplates.h"
-
-#include "modules/expert/core/DM.h"
-#include "modules/expert/core/ExpertState.h"
-#include "modules/expert/ui/ExpertPictures.h"
-#include "modules/expert/ui/ExpertWidgets.h"
-#include "modules/expert/ui/JournalledList.h"
-#include "modules/expert/ui/SiblingLibraries.h"
-#include "modules/expert/ui/WordHandOver.h"
+#include "shared/forms/WordTemplates.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/RaisingModuleData.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/QuestionBoxes.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/forms/WordHandOver.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -30,10 +26,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-namespace expert {
 
 namespace {
 
@@ -44,13 +37,24 @@ QString Description(TDataSet* d)
     return d->FieldByName(QStringLiteral("DESCRIPTION"))->AsString();
 }
 
+// A template marked for a menu: a green tick.
+QPixmap MarkPicture()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 140, 0), 2.5));
+    painter.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(7, 12), QPointF(13, 4)}));
+    return picture;
+}
+
 }   // namespace
 
-TTemplatesTable ExpertTemplates()
+void TTemplateMarks::Toggle(const QString& id)
 {
-    return {QStringLiteral("EXPERT_TEMPLATES"), JournalTask,
-            QStringLiteral("- присутствует в пункте меню \"Печать\""), QStringLiteral("help/gosexp.chm"),
-            QStringLiteral("Dop_1.html")};
+    if (!Ids.removeAll(id))
+        Ids << id;
 }
 
 TWodrTemplatesWnd::TWodrTemplatesWnd(const TTemplatesTable& table, int mode)
@@ -61,20 +65,34 @@ TWodrTemplatesWnd::TWodrTemplatesWnd(const TTemplatesTable& table, int mode)
     ChooseFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Документы Word (*.docx *.doc)"));
     };
-    Data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Data = std::make_unique<TkvIBDataSet>(&table.Data->MainDB, &table.Data->MainTR);
     Data->SetTablename(table.Table);
     Data->AutoGen = true;
     Data->ForcedRefresh = true;
     Data->PostAfterEdit = true;
-    Data->OnNewRecord = [](TDataSet* d) { d->FieldByName(QStringLiteral("ID"))->SetAsInteger(NewTemplateId()); };
-    SetJournalledListEvents(
-        *Data,
-        [this](TDataSet* d, int action) {
-            const QString note = action ? QStringLiteral("Удален шаблон: ") : QStringLiteral("Добавлен или изменен шаблон: ");
-            DM->WriteJournalRecord(Settings + note + Description(d), TemplatesTable.JournalTask, TemplatesTable.Table,
-                                   d->FieldByName(QStringLiteral("ID"))->AsString(), action);
-        },
-        [this] { ResizeColumns(); });
+    Data->OnNewRecord = [this](TDataSet* d) {
+        // One above the highest, so that a deleted template's number is never given twice.
+        QString sql = QStringLiteral("select coalesce(max(ID), 0) + 1 from ") + TemplatesTable.Table;
+        QVariantList params;
+        if (TemplatesTable.Kind) {
+            sql += QStringLiteral(" where KIND=?");
+            params << *TemplatesTable.Kind;
+            d->FieldByName(QStringLiteral("KIND"))->SetAsInteger(*TemplatesTable.Kind);
+        }
+        d->FieldByName(QStringLiteral("ID"))->SetAsInteger(TemplatesTable.Data->GetSqlValue(sql, params).toInt());
+    };
+    Data->AfterPost = [this](TDataSet* d) {
+        journal(d, 0);
+        TemplatesTable.Data->MainTR.CommitRetaining();
+        if (d->RecordCount() == 2)
+            ResizeColumns();
+    };
+    Data->BeforeDelete = [this](TDataSet* d) { journal(d, 1); };
+    Data->AfterDelete = [this](TDataSet* d) {
+        TemplatesTable.Data->MainTR.CommitRetaining();
+        if (d->RecordCount() == 1)
+            ResizeColumns();
+    };
     DataSource = std::make_unique<TDataSource>(Data.get());
 
     const auto on = [this](QAction* action, auto slot) {
@@ -108,13 +126,7 @@ TWodrTemplatesWnd::TWodrTemplatesWnd(const TTemplatesTable& table, int mode)
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addActions({SelectAct, CheckAct, AddAct, SelectFileAct, ShowTemplateAct, FindAct, CloseAct});
-    auto* fileMenu = new QMenu(this);
-    fileMenu->addActions({AddAct, DelAct, EditSQLAct, HelpAct, CloseAct});
-    auto* fileButton = new QToolButton(bar);
-    fileButton->setText(QStringLiteral("Файл"));
-    fileButton->setMenu(fileMenu);
-    fileButton->setPopupMode(QToolButton::InstantPopup);
-    bar->addWidget(fileButton);
+    AddMenuButton(this, bar, QStringLiteral("Файл"))->addActions({AddAct, DelAct, EditSQLAct, HelpAct, CloseAct});
     column->addWidget(bar);
 
     KVGrid = new TKVGrid(this);
@@ -124,7 +136,7 @@ TWodrTemplatesWnd::TWodrTemplatesWnd(const TTemplatesTable& table, int mode)
                             {"DESCRIPTION", "Наименование", "Описание шаблона", 300}});
     KVGrid->SetDataSource(DataSource.get());
     KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
-        if (dataCol == 0 && MarkedTemplates && !Data->IsEmpty() && MarkedTemplates->IsMarked(currentId()))
+        if (dataCol == 0 && !Data->IsEmpty() && CurrentMarked())
             painter.drawPixmap(rect.left() + 2, rect.top() + 1, MarkPicture());
     };
     KVGrid->OnDblClick = [this](QObject*) {
@@ -145,24 +157,22 @@ TWodrTemplatesWnd::TWodrTemplatesWnd(const TTemplatesTable& table, int mode)
     column->addWidget(LegendPanel);
 
     QLabel* columnName = nullptr;
-    QHBoxLayout* status = ColumnNameBar(this, columnName);
-    status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
-    CountPanel = new QLabel(this);
-    CountPanel->setObjectName(QStringLiteral("CountPanel"));
-    status->addWidget(CountPanel);
-    column->addLayout(status);
-    ShowColumnNames(KVGrid, columnName);
+    column->addWidget(NewColumnStatusBar(this, columnName, &CountPanel));
 
-    const bool marking = mode >= 0;
-    for (QAction* action : {SelectAct, CheckAct}) {
-        action->setVisible(marking);
-        action->setEnabled(marking);
-    }
-    LegendPanel->setVisible(marking);
-    if (marking)
-        MarkedTemplates = std::make_unique<TTemplateMarks>(TTemplateMarks{PrintListTemplates(mode)});
+    // The section's templates mark themselves in MARK and make no print list.
+    const bool printList = !table.Kind && mode >= 0;
+    SelectAct->setVisible(printList);
+    SelectAct->setEnabled(printList);
+    CheckAct->setVisible(printList || table.Kind);
+    CheckAct->setEnabled(printList || table.Kind);
+    LegendPanel->setVisible(printList || table.Kind);
+    if (printList)
+        MarkedTemplates = std::make_unique<TTemplateMarks>(TTemplateMarks{table.ReadPrintList(mode)});
 
-    Data->SelectSQL().SetText(QStringLiteral("select * from ") + table.Table + QStringLiteral(" order by ID"));
+    Data->SelectSQL().SetText(QStringLiteral("select * from ") + table.Table +
+                              (table.Kind ? QStringLiteral(" where KIND=:KIND order by ID") : QStringLiteral(" order by ID")));
+    if (table.Kind)
+        Data->Params().ParamByName(QStringLiteral("KIND")).SetValue(*table.Kind);
     Data->Open();
     DataSource->OnDataChange = [this](TDataSource*, TField*) { UpdateActions(); };
     DataSource->OnStateChange = [this](TDataSource*) { UpdateActions(); };
@@ -181,16 +191,28 @@ QString TWodrTemplatesWnd::currentId() const
     return Data->FieldByName(QStringLiteral("ID"))->AsString();
 }
 
+bool TWodrTemplatesWnd::CurrentMarked() const
+{
+    if (TemplatesTable.Kind)
+        return Data->FieldByName(QStringLiteral("MARK"))->AsInteger() == 1;
+    return MarkedTemplates && MarkedTemplates->IsMarked(currentId());
+}
+
+void TWodrTemplatesWnd::journal(TDataSet* d, int action)
+{
+    const QString note = action ? QStringLiteral("Удален шаблон: ") : QStringLiteral("Добавлен или изменен шаблон: ");
+    TemplatesTable.WriteJournal(Settings + note + Description(d), TemplatesTable.JournalTask, TemplatesTable.Table,
+                                d->FieldByName(QStringLiteral("ID"))->AsString(), action);
+}
+
 void TWodrTemplatesWnd::UpdateActions()
 {
     const bool row = Data->Active() && !Data->IsEmpty();
     const bool hasId = row && !Data->FieldByName(QStringLiteral("ID"))->IsNull();
     SelectFileAct->setEnabled(hasId);
     ShowTemplateAct->setEnabled(row && !Data->FieldByName(QStringLiteral("FILE_BODY"))->IsNull() && !HandOver->WordInUse);
-    if (MarkedTemplates) {
-        const bool marked = row && MarkedTemplates->IsMarked(currentId());
-        CheckAct->setText(marked ? QStringLiteral("Очистить") : QStringLiteral("Отметить"));
-    }
+    if (CheckAct->isVisible() || MarkedTemplates)
+        CheckAct->setText(row && CurrentMarked() ? QStringLiteral("Очистить") : QStringLiteral("Отметить"));
     CountPanel->setText(QString::number(Data->Active() ? Data->RecordCount() : 0));
 }
 
@@ -198,15 +220,29 @@ void TWodrTemplatesWnd::SelectActExecute()
 {
     if (!MarkedTemplates)
         return;
-    WritePrintList(Mode, MarkedTemplates->Ids);
+    TemplatesTable.WritePrintList(Mode, MarkedTemplates->Ids);
     close();
 }
 
 void TWodrTemplatesWnd::CheckActExecute()
 {
-    if (!MarkedTemplates || Data->IsEmpty())
+    if (Data->IsEmpty())
         return;
-    MarkedTemplates->Toggle(currentId());
+    if (TemplatesTable.Kind) {
+        const bool marked = CurrentMarked();
+        if (Data->State() != dsEdit && Data->State() != dsInsert)
+            Data->Edit();
+        TField* mark = Data->FieldByName(QStringLiteral("MARK"));
+        if (marked)
+            mark->Clear();
+        else
+            mark->SetAsInteger(1);
+        Data->Post();
+    } else if (MarkedTemplates) {
+        MarkedTemplates->Toggle(currentId());
+    } else {
+        return;
+    }
     UpdateActions();
     KVGrid->viewport()->update();
 }
@@ -239,22 +275,35 @@ void TWodrTemplatesWnd::SelectFileActExecute()
     UpdateActions();
 }
 
+QByteArray TWodrTemplatesWnd::storedTemplate(const QString& id) const
+{
+    QString sql = QStringLiteral("select FILE_BODY from ") + TemplatesTable.Table + QStringLiteral(" where ID=?");
+    QVariantList params{id};
+    if (TemplatesTable.Kind) {
+        sql += QStringLiteral(" and KIND=?");
+        params << *TemplatesTable.Kind;
+    }
+    const std::vector<QVariantList> rows = TemplatesTable.Data->GetRows(sql, params);
+    return rows.empty() ? QByteArray() : rows.front().value(0).toByteArray();
+}
+
 void TWodrTemplatesWnd::ShowTemplateActExecute()
 {
     if (Data->IsEmpty() || HandOver->WordInUse)
         return;
-    FilledDocumentOpen = false;
+    if (TemplatesTable.TemplateOpening)
+        TemplatesTable.TemplateOpening();
     const QString id = currentId();
     HandOver->TakeBack = true;
     HandOver->StoreBack = [this, id](const QString& path) { storeBack(id, path); };
-    OpenWordDocument(this, *HandOver, StoredDocumentOf(TemplatesTable.Table, QStringLiteral("FILE_BODY"), id), {},
-                     QStringLiteral("Шаблон не может быть показан"));
+    OpenWordDocument(this, *HandOver, storedTemplate(id), {}, QStringLiteral("Шаблон не может быть показан"),
+                     QStringLiteral("Подождите, открывается шаблон..."));
     UpdateActions();
 }
 
 void TWodrTemplatesWnd::storeBack(const QString& id, const QString& path)
 {
-    if (FilledDocumentOpen)
+    if (TemplatesTable.MayStoreBack && !TemplatesTable.MayStoreBack())
         return;
     const QByteArray stored = PackDocumentFile(path);
     if (Data->State() == dsEdit || Data->State() == dsInsert)
@@ -281,7 +330,8 @@ void TWodrTemplatesWnd::EditSQLActExecute()
                                      "а так же к сбоям в работе программы\r\n"
                                      "Вы уверены что сможите правильно настроить запросы?")))
         return;
-    EditClassifierTable(QStringLiteral("EXPERT_BOOKNARKS"));
+    if (TemplatesTable.EditBookmarkQueries)
+        TemplatesTable.EditBookmarkQueries();
 }
 
 void TWodrTemplatesWnd::CloseWord()
@@ -307,13 +357,11 @@ void TWodrTemplatesWnd::resizeEvent(QResizeEvent* event)
     ResizeColumns();
 }
 
-void ShowTemplatesWindow(int mode)
+void ShowTemplatesWindow(const TTemplatesTable& table, int mode)
 {
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
-    TWodrTemplatesWnd window(ExpertTemplates(), mode);
+    TWodrTemplatesWnd window(table, mode);
     window.setWindowState(Qt::WindowMaximized);
     FreeWaitForm(wait);
     window.ShowModal();
 }
-
-}   // namespace expert
