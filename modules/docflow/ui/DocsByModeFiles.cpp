@@ -5,7 +5,6 @@
 
 #include "modules/docflow/ui/DocumentTemplates.h"
 
-#include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 
 #include "platform/office/DocumentHandOver.h"
@@ -36,6 +35,8 @@ void TDocsByModeWnd::buildFiles(QToolBar* bar)
 
 void TDocsByModeWnd::UpdateFileActions()
 {
+    if (!DocsAct)
+        return;
     const bool free = !Files->HandOver->WordInUse;
     DocsAct->setEnabled(Files->HasDocument());
     OpenAct->setEnabled(Files->HasFile() && free);

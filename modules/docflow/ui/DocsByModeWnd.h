@@ -61,7 +61,8 @@ public:
     QLabel *TitlePanel, *StatusPanel;
     QList<QAction*> Directions;   // «Входящие», «Исходящие», «Прочие»
     QAction *SelectAct, *InsertAct, *DeleteAct, *FindAct, *InfoAct, *HistoryAct, *SwitchAct, *ExitAct, *RegDateAct,
-        *DocDateAct, *ClassifierAct, *LegendAct, *ClearAct, *DocsAct, *OpenAct, *FillAct, *TemplatesAct;
+        *DocDateAct, *ClassifierAct, *LegendAct, *ClearAct, *TemplatesAct;
+    QAction *DocsAct = nullptr, *OpenAct = nullptr, *FillAct = nullptr;   // the attached file
     QToolButton* FilterButton;
     QMenu* FilterMenu;   // «Отбор»: status, action, executor, department, off
     // The "..." pickers of the case panel by their hints.
