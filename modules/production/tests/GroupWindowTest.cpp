@@ -14,11 +14,16 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/host/Library.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -182,6 +187,38 @@ TEST_F(GroupWindowTest, ATemplateGeneratesMembersWithTheFirstMembersFlows)
     QTest::mouseClick(group.Button1, Qt::LeftButton);
     EXPECT_EQ(seen.Text, QStringLiteral("Данный инв.№ уже описан!"));
     EXPECT_EQ(group.ListBox1->count(), 4);
+}
+
+TEST_F(GroupWindowTest, TheEmissionSourceOpensInTheAirModuleOfTheYear)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_RECORDING)), folder.filePath(QStringLiteral("airguard.so"))));
+    const LibraryHandle recording = LoadLibraryFile(folder.filePath(QStringLiteral("airguard.so")));
+    ASSERT_NE(recording, nullptr);
+    LibraryFunction<void (*)()>(recording, "ClearRecordedCalls")();
+    const auto recorded = [recording] {
+        return QString::fromUtf8(LibraryFunction<const char* (*)()>(recording, "RecordedCalls")());
+    };
+    MS.ProgramFolder = folder.path();
+    DM->ExecQuerySQL(QStringLiteral("insert into B0101 (ID, KODP, YEAR_, NIZ, IN_) values (9601, '0000009', 0, 7, '12')"));
+    TFProdrefSt structure;
+    structure.OpenForFactory();
+    ClickItem(structure, 4);
+    TFProdrefStD group(structure);
+    group.SetMember(4, QStringLiteral("12"));
+    group.LoadEquipmentFlows();
+    QList<QAction*> items = group.InfoAct->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    items[0]->trigger();   // the reporting year 0 of the fixture has the source too
+    items[1]->trigger();
+    for (const char* task : {"|0000009|0||3061;1;0;7;modal=1\n", "|0000009|0||3030;1;0;7;modal=1\n"})
+        EXPECT_TRUE(recorded().contains(QLatin1String(task))) << recorded().toStdString();
+    MS.Year = 2020;   // no source in that year: nothing runs
+    LibraryFunction<void (*)()>(recording, "ClearRecordedCalls")();
+    items[0]->trigger();
+    EXPECT_TRUE(recorded().isEmpty()) << recorded().toStdString();
+    DM->ExecSQL(QStringLiteral("delete from B0101"));
+    FreeLibraryHandle(recording);
 }
 
 }   // namespace

@@ -777,7 +777,7 @@ void TFProdrefSt::selectNode(int index)
         action->setEnabled(equipment);
     SrEnterAct->setEnabled(equipment && !HazardFilter);
     InfoAct->setEnabled(equipment);
-    PageControl->setVisible(index > 0 && !ShowDetailsButton->isVisible());
+    PageControl->setVisible(index > 0 && ShowDetailsButton->isHidden());
     loadStrips(index);
     fitStrips();
     if (OwnGroupWindow && OwnGroupWindow->Docked && equipment)

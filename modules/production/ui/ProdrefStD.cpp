@@ -6,6 +6,7 @@
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefWt.h"
+#include "modules/production/ui/SubstanceLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -223,13 +225,30 @@ TFProdrefStD::TFProdrefStD(TFProdrefSt& structure, QWidget* owner) : TVestraForm
     };
     side(QStringLiteral("Вход"), false);
     side(QStringLiteral("Выход"), true);
-    QAction* transfer = Blocks[flEmissionsOut]->Bar->addAction(QStringLiteral("Перенос"));
+    // The output emissions: the unit's emission source in the air module, and the transfer of its
+    // emissions from the inventory.
+    QToolBar* emissionsBar = Blocks[flEmissionsOut]->Bar;
+    InfoAct = emissionsBar->addAction(QStringLiteral("Доп.инф."));
+    InfoAct->setObjectName(QStringLiteral("InfoAct"));
+    auto* infoMenu = new QMenu(this);
+    connect(infoMenu->addAction(QStringLiteral("из отчетного года")), &QAction::triggered, this,
+            ShowingErrors(this, [this] { ShowEmissionSource(QStringLiteral("3061"), MS.Year); }));
+    connect(infoMenu->addAction(QStringLiteral("из проектного года")), &QAction::triggered, this,
+            ShowingErrors(this, [this] { ShowEmissionSource(QStringLiteral("3030"), 0); }));
+    InfoAct->setMenu(infoMenu);
+    QAction* transfer = emissionsBar->addAction(QStringLiteral("Перенос"));
     transfer->setObjectName(QStringLiteral("TransferAct"));
     const auto fill = [this](int year) {
         TFlowBlock* emissions = Blocks[flEmissionsOut];
         if (emissions->AtUnit() && !MS.ReadOnly && emissions->Data->Active())
             DM->FillEquipmentEmissions(*emissions->Data, emissions->Unit, year);
     };
+    auto* transferMenu = new QMenu(this);
+    connect(transferMenu->addAction(QStringLiteral("из отчетного года")), &QAction::triggered, this,
+            ShowingErrors(this, [fill] { fill(MS.Year); }));
+    connect(transferMenu->addAction(QStringLiteral("из проектного года")), &QAction::triggered, this,
+            ShowingErrors(this, [fill] { fill(0); }));
+    transfer->setMenu(transferMenu);
     connect(transfer, &QAction::triggered, this, ShowingErrors(this, [fill] { fill(0); }));
     for (TFlowBlock* block : Blocks)
         if (block)
@@ -249,6 +268,7 @@ TFProdrefStD::~TFProdrefStD()
     for (TFlowBlock* block : Blocks)
         if (block)
             block->Data->Close();
+    Structure.sr->AfterScroll = Structure.pr->AfterScroll = nullptr;
     RawGrid->SetDataSource(nullptr);
     ProductGrid->SetDataSource(nullptr);
     for (QWidget* edit : findChildren<TDBEdit*>())
@@ -283,12 +303,14 @@ void TFProdrefStD::LoadEquipmentFlows()
             block->PostAndClose(false);
             block->Load(unit == QLatin1String("*") ? QString() : unit, node, MS.Year, {});
         }
-    const auto weighs = [](TkvIBDataSet* data) {
-        const TField* ves = data->Active() && !data->IsEmpty() ? data->FindField(QStringLiteral("VES")) : nullptr;
-        return ves && ves->AsFloat() != 0;
-    };
-    RawCalcAct->setEnabled(weighs(Structure.sr));
-    ProductCalcAct->setEnabled(weighs(Structure.pr));
+    // This window's "Расчет" follows the structure window's rows while it is the current one.
+    for (const auto& [data, calc] : {std::pair{Structure.sr, RawCalcAct}, std::pair{Structure.pr, ProductCalcAct}}) {
+        data->AfterScroll = [calc = calc](TDataSet* row) {
+            const TField* ves = row->Active() && !row->IsEmpty() ? row->FindField(QStringLiteral("VES")) : nullptr;
+            calc->setEnabled(ves && ves->AsFloat() != 0);
+        };
+        data->AfterScroll(data);
+    }
 }
 
 void TFProdrefStD::PostAllFlows()
@@ -378,6 +400,18 @@ void TFProdrefStD::Button3Click()
     Docked = false;
     ListBox1->clear();
     Structure.ShowFirstPage();
+}
+
+void TFProdrefStD::ShowEmissionSource(const QString& task, int year)
+{
+    const QString unit = selectedUnit();
+    const std::vector<QVariantList> sources =
+        DM->QueryRows(QStringLiteral("select niz from b0101 where kodp=? and year_=? and in_=?"), {MS.Factory, year, unit});
+    if (unit.isEmpty() || sources.empty())
+        return;
+    const QVariant niz = sources.front().value(0);
+    ShowOtherModuleTask(QStringLiteral("airguard.dll"), task,
+                        (niz.isNull() ? QStringLiteral("0") : niz.toString()) + QStringLiteral(";modal=1"));
 }
 
 void TFProdrefStD::showWeightDialog(bool products)

@@ -56,6 +56,7 @@ public:
     TKVGrid* ProductGrid;
     QAction* RawCalcAct;
     QAction* ProductCalcAct;
+    QAction* InfoAct;             // "Доп.инф." of the output emissions
     TFlowBlock* Blocks[flCount] = {};   // the ten other lists (raw materials and products stay empty)
     QStatusBar* StatusBar;
 
@@ -72,6 +73,8 @@ public:
     void Button2Click();
     void SpeedButton1Click();
     void Button3Click();
+    // The air module's task for the member's emission source of the year (none without a source).
+    void ShowEmissionSource(const QString& task, int year);
     // Adds the member Unit: its equipment record, its node under the group's parent and a copy of
     // the selected member's flows; false (after the message) when it is described already. A
     // generated number names itself in the message and skips a record standing elsewhere quietly.
