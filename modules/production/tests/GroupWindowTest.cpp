@@ -14,6 +14,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/files/IniFile.h"
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/DBGridColumns.h"
@@ -123,6 +124,9 @@ TEST_F(GroupWindowTest, TheClassificationColumnsFollowTheYear)
 
 TEST_F(GroupWindowTest, PodrobnoDocksTheFlowsOnTheSecondPageAndKratkoReturns)
 {
+    QTemporaryDir folder;
+    MS.IniFileName = folder.filePath(QStringLiteral("vestra.ini"));
+    const auto docking = [] { return TIniFile(MS.IniFileName).ReadString(QStringLiteral("PARAMS"), QStringLiteral("PRODREF_5"), {}); };
     TFProdrefSt structure;
     structure.OpenForFactory();
     Show(structure);
@@ -131,11 +135,20 @@ TEST_F(GroupWindowTest, PodrobnoDocksTheFlowsOnTheSecondPageAndKratkoReturns)
     ASSERT_NE(structure.OwnGroupWindow, nullptr);
     EXPECT_EQ(structure.RightSide->currentIndex(), 1);
     EXPECT_EQ(structure.OwnGroupWindow->Blocks[flEmissionsOut]->Data->RecordCount(), 3);
+    EXPECT_EQ(docking(), QStringLiteral("1"));
+    {   // The setting docks the flows in the next structure window at its first unit.
+        TFProdrefSt next;
+        next.OpenForFactory();
+        ASSERT_NE(next.OwnGroupWindow, nullptr);
+        next.SelectIndex(4);
+        EXPECT_EQ(next.RightSide->currentIndex(), 1);
+    }
     ClickItem(structure, 5);   // unit 13 follows
     EXPECT_EQ(structure.OwnGroupWindow->ListBox1->item(0)->text(), QStringLiteral("13"));
     EXPECT_EQ(structure.OwnGroupWindow->Blocks[flEmissionsOut]->Data->RecordCount(), 0);
     QTest::mouseClick(structure.OwnGroupWindow->Button3, Qt::LeftButton);
     EXPECT_EQ(structure.RightSide->currentIndex(), 0);
+    EXPECT_EQ(docking(), QStringLiteral("0"));
     // The tree and the detail pages hide and show again.
     QTest::mouseClick(structure.HideTreeButton, Qt::LeftButton);
     EXPECT_FALSE(structure.TreePanel->isVisible());

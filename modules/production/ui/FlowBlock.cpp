@@ -140,7 +140,7 @@ TFlowBlock::TFlowBlock(int list, const QString& caption, const QString& receiver
             added->ButtonStyle = cbsEllipsis;
     }
     Grid->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { ClassifierClick(); })(); };
-    KeepGridColumnFitted(*Grid, [] { return 1; }, 100);
+    KeepGridColumnFitted(*Grid, [list] { return IsEnergy(list) ? 0 : 1; }, 100);
     if (HasProductLink(list)) {
         Data->AddField<TStringField>(QStringLiteral("OBOZN"), fkCalculated)->Size = 500;
         Data->AddField<TStringField>(QStringLiteral("NAMEPROD"), fkCalculated)->Size = 256;
@@ -244,6 +244,7 @@ void TFlowBlock::Load(const QString& unit, const QString& unitNode, int year, co
     }
     Data->Open();
     Data->FetchAll();
+    FitGridColumnToWidth(*Grid, IsEnergy(List) ? 0 : 1, 100);
     updateControls();
 }
 
@@ -265,6 +266,9 @@ bool TFlowBlock::RowEditable() const
 void TFlowBlock::updateControls()
 {
     const bool atUnit = AtUnit();
+    // A row another unit sends here is changed on the sending unit.
+    if (Data->State() != dsEdit && Data->State() != dsInsert)
+        Data->CanEdit = atUnit && !MS.ReadOnly && RowEditable();
     EnterAct->setVisible(atUnit && !MS.ReadOnly);
     DeleteAct->setVisible(atUnit && !MS.ReadOnly);
     ClassifierAct->setText(atUnit ? QStringLiteral("Классификатор") : QStringLiteral("Доп.инф."));
