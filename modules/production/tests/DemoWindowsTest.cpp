@@ -1,11 +1,13 @@
 // The products, productions and equipment windows on the demo database as the host's tasks open
 // them: docked in the navigator on the demo enterprise's ammonia shop, whose products are deleted at
 // the end; the equipment with the hazardous materials of the synthesis column; the object structure
-// of the nitric acid shop.
+// of the nitric acid shop and the material balance of its absorption column.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/prodref_tests --gtest_filter='DemoWindows*'
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
+#include "modules/production/ui/FlowBlock.h"
+#include "modules/production/ui/ProdrefB.h"
 #include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefVV.h"
@@ -142,6 +144,41 @@ TEST_F(DemoWindows, EquipmentShowsTheHazardousMaterialsOfAUnit)
         navigator->close();
     });
     delete OpenReferenceForm(QStringLiteral("SPRINV"), QString(), QString(), false, false);
+    EXPECT_TRUE(visited);
+}
+
+TEST_F(DemoWindows, BalanceShowsWhatTheAbsorptionColumnTakesInAndPutsOut)
+{
+    MS.Factory = QStringLiteral("0000001002");
+    bool visited = false;
+    WhenModal([&](QWidget* navigator) {
+        visited = true;
+        QApplication::processEvents();
+        auto* window = Find<TFProdrefB>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(navigator->isAncestorOf(window->KVGrid1));
+        for (const char* node : {"907011", "907012", "907013", "907017"}) {
+            ASSERT_TRUE(window->pr->Locate(QStringLiteral("ID"), QLatin1String(node), {})) << node;
+            window->ToolButton1Click();
+        }
+        ASSERT_TRUE(window->pr->Locate(QStringLiteral("ID"), QStringLiteral("907018"), {}));
+        const auto ids = [window](int list) {
+            QStringList rows;
+            TkvIBDataSet& data = *window->Blocks[list]->Data;
+            for (data.First(); !data.Eof(); data.Next())
+                rows << data.FieldByName(QStringLiteral("ID"))->AsString();
+            data.First();
+            return rows;
+        };
+        EXPECT_EQ(ids(flPartsIn), QStringList{"907412"});        // sent by the converter
+        EXPECT_EQ(ids(flEmissionsIn), QStringList{"907431"});
+        EXPECT_EQ(ids(flWasteOut), QStringList{"907451"});
+        EXPECT_EQ(window->Blocks[flWasteOut]->Data->FieldByName(QStringLiteral("NAME"))->AsString(),
+                  QStringLiteral("Шлам нефтеотделителей"));
+        SaveScreenshot(navigator, QStringLiteral("prodref-balance-window.png"), QSize(1400, 900));
+        navigator->close();
+    });
+    delete OpenReferenceForm(QStringLiteral("SPRBAL"), QString(), QString(), false, false);
     EXPECT_TRUE(visited);
 }
 

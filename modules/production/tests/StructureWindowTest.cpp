@@ -3,6 +3,7 @@
 // units added through the equipment picker; the weight dialog; the equipment window's rebuild.
 
 #include "StructureFixture.h"
+#include "WindowActions.h"
 
 #include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefOb.h"
@@ -41,38 +42,13 @@ namespace {
 class StructureWindowTest : public StructureFixture
 {
 protected:
-    // Clicks the item of the tree as the user does.
-    static void ClickItem(TFProdrefSt& window, int index)
-    {
-        window.TR->scrollToItem(window.TR->Item(index));
-        QTest::mouseClick(window.TR->viewport(), Qt::LeftButton, {},
-                          window.TR->visualItemRect(window.TR->Item(index)).center());
-    }
-    // Presses the action's button on its tool bar.
-    static void Press(QAction* action)
-    {
-        for (QObject* object : action->associatedObjects())
-            if (auto* bar = qobject_cast<QToolBar*>(object))
-                if (QWidget* button = bar->widgetForAction(action); button && button->isVisible()) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return;
-                }
-        action->trigger();
-    }
-    static void Show(TFProdrefSt& window)
-    {
-        window.setWindowState(Qt::WindowNoState);
-        window.resize(1100, 700);
-        window.show();
-        QApplication::processEvents();
-    }
+    static void ClickItem(TFProdrefSt& window, int index) { ClickTreeItem(*window.TR, index); }
+    static void Press(QAction* action) { PressAction(action); }
+    static void Show(TFProdrefSt& window) { ShowWindowAt(window, QSize(1100, 700)); }
     template <typename Window>
     static Window* Find()
     {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-                return window;
-        return nullptr;
+        return ShownWindow<Window>();
     }
 };
 

@@ -201,8 +201,13 @@ void TFProdrefP::openProducts()
     DM->MainTR.EnsureStarted();
     if (Leaf) {
         prod->AutoGen = true;
-        prod->SelectSQL().SetText(QStringLiteral("select * from sprppr where kodp=:kodp order by id"));
+        prod->SelectSQL().SetText(
+            UnusedOnly ? QStringLiteral("select * from sprppr where kodp=:kodp and id not in (select id2 from sprpprs "
+                                        "where id1 in (select id from sprstruc where kodp=:kodp) and id2<>:own) order by id")
+                       : QStringLiteral("select * from sprppr where kodp=:kodp order by id"));
         prod->Params().ParamByName(QStringLiteral("kodp")).SetAsString(MS.Factory);
+        if (UnusedOnly)
+            prod->Params().ParamByName(QStringLiteral("own")).SetValue(OwnProduct.isEmpty() ? QVariant() : QVariant(OwnProduct));
     } else {
         prod->AutoGen = false;
         QVariantMap params;

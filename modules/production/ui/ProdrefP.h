@@ -43,6 +43,10 @@ public:
     QAction* YearEnterAct;    // "Ввод" of years
     QAction* YearDeleteAct;   // "Удалить" of years
     bool Leaf = true;
+    // With UnusedOnly the list holds only the products no node of the enterprise's structure puts
+    // out yet, besides OwnProduct (the row being changed).
+    bool UnusedOnly = false;
+    QString OwnProduct;
 
     void OpenForFactory() override;
     void RFOpenBase() override;

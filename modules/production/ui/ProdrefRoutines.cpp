@@ -66,6 +66,12 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
     return code;
 }
 
+QString EnterpriseFilter()
+{
+    return QStringLiteral("kodp='") + QString(MS.Factory).replace(QLatin1Char('\''), QLatin1String("''")) +
+           QLatin1Char('\'');
+}
+
 void CloseClassifier()
 {
     if (Catlib.CloseKl)

@@ -26,6 +26,8 @@ void FreeCatlib();
 // follows.
 QString SelectFromClassifier(const QString& tableName, const QString& filter, const QString& initialCode, bool editable,
                              bool canSelect, bool closeAfter);
+// The classifiers' filter text of the module's enterprise, "kodp='…'" (quotes doubled).
+QString EnterpriseFilter();
 // catlib's CloseKl, when bound.
 void CloseClassifier();
 

@@ -10,6 +10,7 @@
 #include "modules/production/ui/ReferenceForm.h"
 
 #include "shared/forms/ErrorMessageBox.h"
+#include "shared/nav/RFormObj.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/text/Convert.h"

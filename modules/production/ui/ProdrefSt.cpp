@@ -7,6 +7,7 @@
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSr.h"
+#include "modules/production/ui/ProdrefStD.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
@@ -20,6 +21,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/files/IniFile.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
@@ -119,12 +121,6 @@ TKindClassifier KindClassifier(int kind)
     }
 }
 
-QString EnterpriseFilter()
-{
-    return QStringLiteral("kodp='") + QString(MS.Factory).replace(QLatin1Char('\''), QLatin1String("''")) +
-           QLatin1Char('\'');
-}
-
 QIcon SquareIcon(const QColor& color)
 {
     QPixmap pixmap(12, 12);
@@ -156,7 +152,6 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     auto* equipmentMenu = new QMenu(this);
     N7 = equipmentMenu->addAction(QStringLiteral("Добавить единицу оборудования"));
     N19 = equipmentMenu->addAction(QStringLiteral("Добавить группу однотипного оборудования"));
-    N19->setVisible(false);   // the group of like equipment has its own window, not built yet
     EnterItems[nkEquipment]->setMenu(equipmentMenu);
     EnterAct->setMenu(enterMenu);
     DeleteAct = AddOwnAction("DeleteAct", QStringLiteral("Удалить"));
@@ -171,6 +166,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     FilterAct->setCheckable(true);
     FindAct = AddOwnAction("FindAct", QStringLiteral("Поиск"));
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    InfoAct = AddOwnAction("InfoAct", QStringLiteral("Доп.инф."));
+    InfoAct->setEnabled(false);
     TableAct = AddOwnAction("TableAct", QStringLiteral("Таблица"));
     TableAct->setToolTip(QStringLiteral("Организационная и производственная структура предприятия в виде таблицы"));
     BalanceAct = AddOwnAction("BalanceAct", QStringLiteral("Мат.баланс"));
@@ -198,7 +195,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
 
     auto* splitter = Splitter = new QSplitter(DocPanel);
     splitter->setObjectName(QStringLiteral("Splitter"));
-    auto* treePanel = new QWidget(splitter);
+    auto* treePanel = TreePanel = new QWidget(splitter);
     treePanel->setObjectName(QStringLiteral("TreePanel"));
     auto* treeLayout = new QVBoxLayout(treePanel);
     treeLayout->setContentsMargins(0, 0, 0, 0);
@@ -225,6 +222,30 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     right->setObjectName(QStringLiteral("RightPanel"));
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    // Over the right side: hiding the tree and the main toolbar (a short toolbar prints meanwhile),
+    // and hiding the detail pages.
+    auto* sideBar = new QHBoxLayout;
+    const auto smallButton = [&](QPushButton*& button, const char* name, const char* text, const char* hint) {
+        button = new QPushButton(QString::fromUtf8(text), right);
+        button->setObjectName(QLatin1String(name));
+        button->setToolTip(QString::fromUtf8(hint));
+        button->setFixedWidth(28);
+        sideBar->addWidget(button);
+    };
+    smallButton(HideTreeButton, "HideTreeButton", "◄", "Скрыть дерево");
+    smallButton(ShowTreeButton, "ShowTreeButton", "►", "Показать дерево");
+    ShowTreeButton->setVisible(false);
+    ShortBar = new QToolBar(right);
+    ShortBar->setObjectName(QStringLiteral("ShortBar"));
+    ShortBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ShortBar->addAction(PrintAct);
+    ShortBar->setVisible(false);
+    sideBar->addWidget(ShortBar);
+    sideBar->addStretch(1);
+    smallButton(HideDetailsButton, "HideDetailsButton", "▲", "Скрыть сведения об узле");
+    smallButton(ShowDetailsButton, "ShowDetailsButton", "▼", "Показать сведения об узле");
+    ShowDetailsButton->setVisible(false);
+    rightLayout->addLayout(sideBar);
     Memo1 = new QPlainTextEdit(right);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -264,6 +285,9 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
             SourceButton->setFixedWidth(30);
             SourceButton->setEnabled(editable);
             row->addWidget(SourceButton);
+            DetailButton = new QPushButton(QStringLiteral("Подробно"), panel);
+            DetailButton->setObjectName(QStringLiteral("DetailButton"));
+            row->addWidget(DetailButton);
             form->addRow(QString::fromUtf8(field.Caption), row);
         }
         if (kind == nkProduction)
@@ -432,7 +456,14 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         };
     splitter->addWidget(treePanel);
     rightScroll->setWidget(right);
-    splitter->addWidget(rightScroll);
+    RightSide = new QStackedWidget(splitter);
+    RightSide->setObjectName(QStringLiteral("RightSide"));
+    RightSide->addWidget(rightScroll);
+    auto* groupPage = new QWidget(RightSide);
+    groupPage->setObjectName(QStringLiteral("GroupPage"));
+    (new QVBoxLayout(groupPage))->setContentsMargins(0, 0, 0, 0);
+    RightSide->addWidget(groupPage);
+    splitter->addWidget(RightSide);
     splitter->setStretchFactor(1, 2);
     splitter->setSizes({340, 860});
     content->addWidget(splitter, 1);
@@ -499,6 +530,13 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
                 selectNode(index);
             }));
     connect(SourceButton, &QPushButton::clicked, this, slot([this] { SourceClick(); }));
+    connect(DetailButton, &QPushButton::clicked, this, slot([this] { DetailClick(); }));
+    connect(InfoAct, &QAction::triggered, this, slot([this] { InfoClick(); }));
+    connect(N19, &QAction::triggered, this, slot([this] { N19Click(); }));
+    connect(HideTreeButton, &QPushButton::clicked, this, [this] { SetTreeHidden(true); });
+    connect(ShowTreeButton, &QPushButton::clicked, this, [this] { SetTreeHidden(false); });
+    connect(HideDetailsButton, &QPushButton::clicked, this, [this] { SetDetailsHidden(true); });
+    connect(ShowDetailsButton, &QPushButton::clicked, this, [this] { SetDetailsHidden(false); });
     connect(SrFilterAct, &QAction::triggered, this, [this] { applyStripFilter(); });
     connect(SrClassifierAct, &QAction::triggered, this, slot([this] { StripClassifierClick(false); }));
     connect(PrClassifierAct, &QAction::triggered, this, slot([this] { StripClassifierClick(true); }));
@@ -546,6 +584,7 @@ TFProdrefSt::~TFProdrefSt()
         LeaveNode();
     } catch (...) {
     }
+    delete OwnGroupWindow;
     MS.Year = SavedYear;
     for (TkvIBDataSet* data : Details)
         data->AfterPost = data->AfterOpen = nullptr;
@@ -664,6 +703,13 @@ void TFProdrefSt::BuildTree()
     TR->setUpdatesEnabled(true);
     PageControl->setCurrentIndex(RootPage);
     building_ = false;
+    // The setting docks the group window, which the next equipment node shows.
+    if (!OwnGroupWindow && !MS.IniFileName.isEmpty() &&
+        TIniFile(MS.IniFileName).ReadString(QStringLiteral("PARAMS"), QStringLiteral("PRODREF_5"), QStringLiteral("0")) ==
+            QLatin1String("1")) {
+        OwnGroupWindow = new TFProdrefStD(*this);
+        OwnGroupWindow->Docked = true;
+    }
     const int initial = Tree.IndexOfId(InitialCode);
     showNode(initial > 0 ? initial : 0);
 }
@@ -730,8 +776,14 @@ void TFProdrefSt::selectNode(int index)
     for (QAction* action : {SrEnterAct, SrDeleteAct, PrEnterAct, PrDeleteAct})
         action->setEnabled(equipment);
     SrEnterAct->setEnabled(equipment && !HazardFilter);
+    InfoAct->setEnabled(equipment);
+    PageControl->setVisible(index > 0 && ShowDetailsButton->isHidden());
     loadStrips(index);
     fitStrips();
+    if (OwnGroupWindow && OwnGroupWindow->Docked && equipment)
+        dockGroupWindow();
+    else
+        RightSide->setCurrentIndex(0);
 }
 
 void TFProdrefSt::openDetail(int index)
@@ -954,7 +1006,7 @@ void TFProdrefSt::AddNodeOfKind(int kind)
     RF->SetHasData(MS.Factory, true);
 }
 
-QStringList TFProdrefSt::pickUnits(const TBoundSql& offer, bool many, const QString& current, const TBranchCodes& codes)
+QStringList TFProdrefSt::PickUnits(const TBoundSql& offer, bool many, const QString& current, const TBranchCodes& codes)
 {
     return PickInReferenceWindow(
         [&] {
@@ -971,20 +1023,113 @@ QStringList TFProdrefSt::pickUnits(const TBoundSql& offer, bool many, const QStr
         many, current);
 }
 
+int TFProdrefSt::AddEquipmentNode(int parent, const QString& unit, const TBranchCodes& codes)
+{
+    WriteEquipmentLinks(*DM, MS.Factory, unit, codes, true);
+    const int index =
+        AddStructureNode(*DM, Tree, parent, nkEquipment, unit, NodeText(*DM, nkEquipment, unit, MS.Factory));
+    DM->MainTR.CommitRetaining();
+    addItem(parent, index);
+    RF->SetHasData(MS.Factory, true);
+    return index;
+}
+
 void TFProdrefSt::N7Click()
 {
     const int parent = qMax(0, SelectedIndex());
     const TBranchCodes codes = BranchCodes(Tree, parent);
-    const QStringList units = pickUnits(EquipmentOffer(*DM, MS.Factory, codes), !MS.ReadOnly, QString(), codes);
-    for (const QString& unit : units) {
-        const int index =
-            AddStructureNode(*DM, Tree, parent, nkEquipment, unit, NodeText(*DM, nkEquipment, unit, MS.Factory));
-        WriteEquipmentLinks(*DM, MS.Factory, unit, codes, true);
-        DM->MainTR.CommitRetaining();
-        addItem(parent, index);
+    for (const QString& unit : PickUnits(EquipmentOffer(*DM, MS.Factory, codes), !MS.ReadOnly, QString(), codes))
+        AddEquipmentNode(parent, unit, codes);
+}
+
+void TFProdrefSt::N19Click()
+{
+    const int parent = qMax(0, SelectedIndex());
+    const TBranchCodes codes = BranchCodes(Tree, parent);
+    const QString unit = PickUnits(EquipmentOffer(*DM, MS.Factory, codes), false, QString(), codes).value(0);
+    if (unit.isEmpty())
+        return;
+    const int index = AddEquipmentNode(parent, unit, codes);
+    TFProdrefStD group(*this);
+    group.Place = {codes.Workshop, codes.Section, codes.Production, codes.Process, codes.Site, Tree.Items[parent].Id};
+    group.Memo1->setPlainText(Memo1->toPlainText());
+    group.SetMember(index, unit);
+    group.ListBox1Click();
+    group.exec();
+}
+
+void TFProdrefSt::DetailClick()
+{
+    const int index = SelectedIndex();
+    if (index <= 0 || Tree.Items[index].Kind != nkEquipment)
+        return;
+    if (!OwnGroupWindow)
+        OwnGroupWindow = new TFProdrefStD(*this);
+    OwnGroupWindow->Docked = true;
+    dockGroupWindow();
+    if (!MS.IniFileName.isEmpty())
+        TIniFile(MS.IniFileName).WriteString(QStringLiteral("PARAMS"), QStringLiteral("PRODREF_5"), QStringLiteral("1"));
+}
+
+void TFProdrefSt::dockGroupWindow()
+{
+    QWidget* page = RightSide->widget(1);
+    if (OwnGroupWindow->parentWidget() != page) {
+        OwnGroupWindow->MemberPanel->hide();
+        OwnGroupWindow->TopBar->hide();
+        OwnGroupWindow->Button3->show();
+        OwnGroupWindow->setParent(page, Qt::Widget);
+        page->layout()->addWidget(OwnGroupWindow);
+        OwnGroupWindow->show();
     }
-    if (!units.isEmpty())
-        RF->SetHasData(MS.Factory, true);
+    RightSide->setCurrentIndex(1);
+    const int index = SelectedIndex();
+    OwnGroupWindow->SetMember(index, Tree.Items[index].Kod);
+    OwnGroupWindow->LoadEquipmentFlows();
+}
+
+void TFProdrefSt::ShowFirstPage()
+{
+    RightSide->setCurrentIndex(0);
+    for (TkvIBDataSet* strip : {sr, pr, Details[nkEquipment]})
+        if (strip->Active())
+            strip->Refresh();
+    if (!MS.IniFileName.isEmpty())
+        TIniFile(MS.IniFileName).WriteString(QStringLiteral("PARAMS"), QStringLiteral("PRODREF_5"), QStringLiteral("0"));
+}
+
+void TFProdrefSt::InfoClick()
+{
+    const int index = SelectedIndex();
+    if (index <= 0 || Tree.Items[index].Kind != nkEquipment)
+        return;
+    {
+        TFProdrefStD group(*this);
+        group.setWindowTitle(QStringLiteral("Сведения о ресурсах, поступающих и производимых оборудованием"));
+        group.MemberPanel->hide();
+        group.SetMember(index, Tree.Items[index].Kod);
+        group.LoadEquipmentFlows();
+        group.exec();
+    }
+    for (TkvIBDataSet* strip : {sr, pr, Details[nkEquipment]})
+        if (strip->Active())
+            strip->Refresh();
+}
+
+void TFProdrefSt::SetTreeHidden(bool hidden)
+{
+    TreePanel->setVisible(!hidden);
+    ToolBar->setVisible(!hidden);
+    ShortBar->setVisible(hidden);
+    HideTreeButton->setVisible(!hidden);
+    ShowTreeButton->setVisible(hidden);
+}
+
+void TFProdrefSt::SetDetailsHidden(bool hidden)
+{
+    PageControl->setVisible(!hidden && SelectedIndex() > 0);
+    HideDetailsButton->setVisible(!hidden);
+    ShowDetailsButton->setVisible(hidden);
 }
 
 void TFProdrefSt::ToolButton16Click()
@@ -1037,7 +1182,7 @@ void TFProdrefSt::ToolButton17Click()
         TBranchCodes codes = BranchCodes(Tree, index);
         codes.Process.clear();
         codes.Site.clear();
-        code = pickUnits(RepointOffer(*DM, MS.Factory, codes, node.Kod), false, node.Kod, codes).value(0);
+        code = PickUnits(RepointOffer(*DM, MS.Factory, codes, node.Kod), false, node.Kod, codes).value(0);
         if (!code.isEmpty())
             WriteEquipmentLinks(*DM, MS.Factory, code, codes, false);
     } else if (node.Kind == nkProduction) {

@@ -20,8 +20,11 @@ class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
 class TkvTreeView;
+class QToolBar;
 
 namespace prodref {
+
+class TFProdrefStD;
 
 class TFProdrefSt : public TReferenceForm
 {
@@ -69,6 +72,16 @@ public:
     QAction* MaterialsAct;
     QAction* ProductsAct;
     QPushButton* SourceButton;    // the equipment page's kind of equipment and source
+    QPushButton* DetailButton;    // "Подробно": the unit's flows on the second page
+    QAction* InfoAct;             // "Доп.инф.": the unit's flows in a window of their own
+    QStackedWidget* RightSide;    // the node's page and strips; the docked group window
+    QWidget* TreePanel;
+    QToolBar* ShortBar;           // "Печать" while the tree and the toolbar are hidden
+    QPushButton* HideTreeButton;
+    QPushButton* ShowTreeButton;
+    QPushButton* HideDetailsButton;
+    QPushButton* ShowDetailsButton;
+    TFProdrefStD* OwnGroupWindow = nullptr;
     QMenu* ServiceMenu;           // "Сервис" of the navigator
     QMenu* CopyMenu;              // "Копировать данные о количестве"
     QAction* CopyAct;
@@ -114,6 +127,18 @@ public:
     void N6Click() { AddNodeOfKind(nkProcess); }
     void N8Click() { AddNodeOfKind(nkOperation); }
     void N7Click();               // equipment units
+    void N19Click();              // a group of like equipment
+    void DetailClick();           // "Подробно"
+    void InfoClick();             // "Доп.инф."
+    // The right side's first page again; the setting remembers it.
+    void ShowFirstPage();
+    // Hides (shows) the tree with the main toolbar, the short toolbar shown meanwhile.
+    void SetTreeHidden(bool hidden);
+    void SetDetailsHidden(bool hidden);
+    // Adds the unit's node as the parent's last child, the branch's codes written into its record.
+    int AddEquipmentNode(int parent, const QString& unit, const TBranchCodes& codes);
+    // The units chosen in the equipment window over the offer, preset to the branch's codes.
+    QStringList PickUnits(const TBoundSql& offer, bool many, const QString& current, const TBranchCodes& codes);
     void ToolButton16Click();     // "Удалить"
     void ToolButton2Click() { MoveNode(-1); }   // "Вверх"
     void ToolButton21Click() { MoveNode(1); }   // "Вниз"
@@ -162,7 +187,8 @@ private:
     void addItem(int parentIndex, int treeIndex);
     void MoveNode(int step);
     QString pickCode(int kind, const QString& current);
-    QStringList pickUnits(const TBoundSql& offer, bool many, const QString& current, const TBranchCodes& codes);
+    // Docks the group window on the second page for the selected unit.
+    void dockGroupWindow();
     void fitStrips();
     // The code of the nearest node of the kind on the selected node's path; empty when none.
     QString nearestCode(int kind) const;

@@ -47,10 +47,12 @@ TFProdrefWt::TFProdrefWt(QWidget* owner) : QDialog(owner)
     connect(BitBtn1, &QPushButton::clicked, this, ShowingErrors(this, [this] { BitBtn1Click(); }));
 }
 
-void TFProdrefWt::SetDataSource(TDataSource* source)
+void TFProdrefWt::SetDataSource(TDataSource* source, const QString& countField, const QString& weightField)
 {
     if (!source || !dynamic_cast<TkvIBDataSet*>(source->DataSet()))
         throw std::invalid_argument("TFProdrefWt: the data source's data set is not a TkvIBDataSet");
+    KVDBEdit2->SetDataField(countField);
+    KVDBEdit3->SetDataField(weightField);
     for (TKVDBEdit* edit : {KVDBEdit1, KVDBEdit2, KVDBEdit3})
         edit->SetDataSource(source);
 }

@@ -3,6 +3,7 @@
 // caller's data set as the weight of one unit times the count the user types.
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -26,8 +27,10 @@ public:
     TKVDBEdit* KVDBEdit3;   // the weight (KOLT)
     QPushButton* BitBtn1;
 
-    // Binds the three edits to the source, whose data set must be a TkvIBDataSet.
-    void SetDataSource(TDataSource* source);
+    // Binds the three edits to the source, whose data set must be a TkvIBDataSet: the unit weight
+    // ves and the count and weight fields (a raw-material row's yearly kolsy and kolty).
+    void SetDataSource(TDataSource* source, const QString& countField = QStringLiteral("kols"),
+                       const QString& weightField = QStringLiteral("kolt"));
 
     // "Выход": weight := unit weight × count (an empty field counts as 0), posted, then closes.
     void BitBtn1Click();

@@ -2,6 +2,7 @@
 
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
+#include "modules/production/ui/ProdrefB.h"
 #include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefP.h"
@@ -34,6 +35,7 @@ QHash<QString, TReferenceWindow>& Windows()
         RegisterRawMaterialsWindow();
         RegisterEquipmentWindow();
         RegisterStructureWindow();
+        RegisterBalanceWindow();
     }
     return windows;
 }

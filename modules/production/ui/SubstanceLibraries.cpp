@@ -3,6 +3,7 @@
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/core/RawMaterials.h"
+#include "modules/production/ui/ProdrefRoutines.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -26,6 +27,8 @@ std::function<TSubstanceLibrary(const QString& fileName)> LoadSubstanceLibrary =
     library.SetHandle = LibraryFunction<SetHandleFunc>(library.Handle, "SetHandle");
     library.ShowKl = LibraryFunction<ShowKlFunc>(library.Handle, "ShowKl");
     library.ShowKlM = LibraryFunction<ShowKlMFunc>(library.Handle, "ShowKlM");
+    library.Show = LibraryFunction<ShowFunc>(library.Handle, "Show");
+    library.SetParam = LibraryFunction<SetParamFunc>(library.Handle, "SetParam");
     return library;
 };
 
@@ -131,6 +134,26 @@ void AddChosenSubstances(TkvIBDataSet& composition, QWidget& owner, bool editabl
     }
     DM->MainTR.CommitRetaining();
     owner.setEnabled(true);
+}
+
+void ShowOtherModuleTask(const QString& libraryName, const QString& task, const QString& extra, const QString& params)
+{
+    WithLibrary(libraryName, [&](TSubstanceLibrary& library) {
+        if (library.SetParam)
+            for (const QString& item : params.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                library.SetParam(ToWin1251(item.section(QLatin1Char('='), 0, 0)).constData(),
+                                 ToWin1251(item.section(QLatin1Char('='), 1)).constData());
+        CloseClassifier();
+        if (!library.Show)
+            return SayErrorInLibrary();
+        QString taskText = task + QStringLiteral(";1") + (MS.ReadOnly ? QStringLiteral(";1") : QStringLiteral(";0"));
+        if (!extra.isEmpty())
+            taskText += QLatin1Char(';') + extra;
+        library.Show(ToWin1251(DM->MainDB.UserName).constData(), ToWin1251(DM->MainDB.Password).constData(),
+                     ToWin1251(DM->MainDB.DatabaseName).constData(), ToWin1251(MS.Factory).constData(),
+                     QByteArray::number(MS.Year).constData(), ToWin1251(MS.Region).constData(),
+                     ToWin1251(taskText).constData());
+    });
 }
 
 }   // namespace prodref

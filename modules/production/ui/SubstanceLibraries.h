@@ -1,6 +1,7 @@
 #pragma once
 // The substance list of the outside library wastecat and the substance card of substinfo, each
-// loaded for one call, and the composition rows the substances chosen in the list add.
+// loaded for one call, the composition rows the substances chosen in the list add, and the tasks
+// of other module libraries.
 
 #include "platform/host/Library.h"
 #include "platform/host/PluginExports.h"
@@ -21,6 +22,8 @@ struct TSubstanceLibrary
     SetHandleFunc SetHandle = nullptr;
     ShowKlFunc ShowKl = nullptr;
     ShowKlMFunc ShowKlM = nullptr;
+    ShowFunc Show = nullptr;
+    SetParamFunc SetParam = nullptr;
 };
 // Loads the library file (from the program folder, else by its bare name) and binds its exports;
 // tests put doubles in its place.
@@ -40,5 +43,12 @@ void ShowSubstanceCard(const QString& code, bool catalogue, bool editable, const
 // substance chosen in wastecat's list that it does not hold yet, posted and committed; the owner
 // is disabled meanwhile.
 void AddChosenSubstances(TkvIBDataSet& composition, QWidget& owner, bool editable, const QString& enterprise);
+
+// Runs the task of another module library: Params ("name=value;…") to its SetParam, catlib closed,
+// then Show with the module's connection, enterprise, year and region and the task string Task,
+// ";1", ";1" or ";0" by ReadOnly, and ";" with Extra when given. A library that does not load does
+// nothing; one without Show says "Ошибка в DLL".
+void ShowOtherModuleTask(const QString& libraryName, const QString& task, const QString& extra,
+                         const QString& params = QString());
 
 }   // namespace prodref

@@ -1,0 +1,98 @@
+#pragma once
+// "Материальный баланс производства": the structural units of one level of an enterprise's object
+// structure, and for the unit chosen what goes in and what comes out in the balance year: at an
+// equipment unit its own rows, entered and changed here, elsewhere the sums over the equipment
+// below. The three panels (inputs, units, outputs) keep the order the user gives them.
+
+#include "modules/production/core/MaterialFlows.h"
+#include "modules/production/ui/ReferenceForm.h"
+
+class QLabel;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+class TDataSource;
+
+namespace prodref {
+
+class TFlowBlock;
+
+class TFProdrefB : public TReferenceForm
+{
+    Q_OBJECT
+
+public:
+    // TableName as the dispatcher got it: "SPRBALS" (from the structure window) hides "Изменить".
+    explicit TFProdrefB(const QString& tableName = QStringLiteral("SPRBAL"), QWidget* owner = nullptr);
+    ~TFProdrefB() override;
+
+    // An element of the path down to the level shown; element 0 is the enterprise.
+    struct TPathElement
+    {
+        QString Id, Key, Code, KindName, Name;
+    };
+
+    QLabel* Panel4;               // the path of the level
+    QLabel* Label4;               // the balance year
+    QSplitter* Panels;
+    QWidget* InputsPanel;
+    QWidget* CenterPanel;
+    QWidget* OutputsPanel;
+    QToolButton* Arrows[3][2];    // by panel (inputs, centre, outputs): towards the left, the right
+    QLabel* UnitsCaption;         // "Структурные единицы": the chosen row's kind
+    QAction* EditAct;             // "Изменить"
+    QAction* UnitInfoAct;         // "Доп.инф." of the units
+    QAction* OpenAct;             // "Открыть"
+    QAction* UpAct;               // "Назад"
+    TkvIBDataSet* pr;             // the structural units of the level
+    TDataSource* DSUnits;
+    TKVGrid* KVGrid1;
+    TFlowBlock* Blocks[flCount];
+    QTabWidget* InputTabs;
+    QTabWidget* OutputTabs;
+    QAction* TransferAct;         // "Перенос" of the output emissions
+    QStatusBar* StatusBar;
+
+    QString EnterpriseName;
+    QString StartNodeId;
+    QList<TPathElement> Path;
+    int CurrentKind = -1;
+    QString PanelOrder;
+
+    void OpenForFactory() override;
+    void RFOpenBase() override;
+    bool HasData(const QString& factory) override;
+    QString HelpTopic() const override { return QStringLiteral("struct.htm"); }
+
+    void ToolButton1Click();      // "Открыть"
+    void ToolButton30Click();     // "Назад"
+    void ToolButton26Click();     // "Изменить"
+    void ToolButton28Click();     // "Доп.инф." of the units
+    // "Перенос": the unit's emissions from the inventory of the year.
+    void TransferEmissions(int year);
+    // Moves the panel (0 inputs, 1 centre, 2 outputs) one place to the left (-1) or right (1).
+    void MovePanel(int panel, int step);
+    // The structure filter of the chosen row and the path.
+    QList<TFilterTerm> StructureFilter() const;
+    // Posts the lists (the last with a commit) and closes them and the units.
+    void CloseBalanceSets();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool scrolling_ = false;
+
+    void openEnterprise();
+    void openLevel(const QString& parentId);
+    void prAfterScroll();
+    void writePathBar();
+    void applyPanelOrder();
+    TPathElement pathElementOfRow() const;
+};
+
+// Registers the window with the dispatcher under "SPRBAL".
+void RegisterBalanceWindow();
+
+}   // namespace prodref
