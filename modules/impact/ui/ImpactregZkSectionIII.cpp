@@ -224,6 +224,12 @@ void TFImpactregZk::buildProductSourcesPage(QWidget* page)
                      {"PRMOSH", "Пр.мощность"}});
     KVGrid21->ReadOnly = true;
     layout->addWidget(KVGrid21, 1);
+    auto* names = new QFormLayout;
+    layout->addLayout(names);
+    TDataSource* products = source(prod);
+    for (const auto& [field, caption] :
+         {std::pair{"NAMEGOST", "Наименование по ТУ, ГОСТ"}, std::pair{"NAME34", "Наименование по ОКПД2"}})
+        MemoRow(names, products, field, QString::fromUtf8(caption))->setReadOnly(true);
     ToolButton54 = Button(nullptr, "ToolButton54", QStringLiteral("Ввод"));
     ToolButton54->setToolTip(QStringLiteral("При вводе источника выберите вещества I-II классов опасности"));
     ToolButton55 = Button(nullptr, "ToolButton55", QStringLiteral("Удалить"));
