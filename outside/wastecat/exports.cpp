@@ -1,6 +1,7 @@
 // Stand-in of the waste directory wastecat: an enterprise's wastes (KLOTX) picked by identifier,
 // one or several, whose key text is the enterprise code, ";" and a date; pickers over the suite's
-// classifiers for other names; and its window, the waste catalogue (KLO786) to browse.
+// classifiers for other names; and its windows: the waste catalogue (KLO786) to browse, and for task
+// 51304 the enterprise's wastes.
 
 #include "outside/catlib/ClassifierEntries.h"
 #include "outside/wastecat/SubstanceList.h"
@@ -72,9 +73,15 @@ WASTECAT_EXPORT std::int32_t ShowKlM(const char* user, const char* password, con
     return PickIntoLines(user, password, database, "KLOTX", buffer, "", position);
 }
 
-WASTECAT_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char*,
-                                   const char*, const char*, const char*)
+WASTECAT_EXPORT std::intptr_t Show(const char* user, const char* password, const char* database, const char* kodp,
+                                   const char*, const char*, const char* task)
 {
+    // Task 51304: the enterprise's own wastes with their cards; any other task the catalogue.
+    if (ExportText(task).section(QLatin1Char(';'), 0, 0).trimmed() == QLatin1String("51304")) {
+        LibraryPicker().SetFactory(ExportText(kodp).trimmed());
+        PickCodes(user, password, database, "KLOTX", QString(), nullptr, false);
+        return 1;
+    }
     PickCodes(user, password, database, "KLO786", QString(), nullptr, false);
     return 1;
 }

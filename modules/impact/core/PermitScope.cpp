@@ -18,18 +18,23 @@ QString GroupEnterpriseCondition(const QString& column)
         .arg(column);
 }
 
-QString ScopeCondition(const TPermitScope& scope, const QString& alias, QVariantMap& params, bool withRegion)
+QString ScopeCodeCondition(const TPermitScope& scope, const QString& column, QVariantMap& params)
 {
     params.insert(QStringLiteral("kodp"), scope.Kodp);
-    if (withRegion)
-        params.insert(QStringLiteral("reg"), scope.Reg);
     if (scope.Leaf)
-        return withRegion ? QStringLiteral("%1.kodp=:kodp and %1.reg=:reg").arg(alias)
-                          : QStringLiteral("%1.kodp=:kodp").arg(alias);
+        return column + QStringLiteral("=:kodp");
     params.insert(QStringLiteral("kodp1"), scope.Kodp);
     params.insert(QStringLiteral("username"), scope.User);
-    const QString group = GroupEnterpriseCondition(alias + QStringLiteral(".kodp"));
-    return withRegion ? group + QStringLiteral(" and %1.reg starting with :reg").arg(alias) : group;
+    return GroupEnterpriseCondition(column);
+}
+
+QString ScopeCondition(const TPermitScope& scope, const QString& alias, QVariantMap& params, bool withRegion)
+{
+    const QString codes = ScopeCodeCondition(scope, alias + QStringLiteral(".kodp"), params);
+    if (!withRegion)
+        return codes;
+    params.insert(QStringLiteral("reg"), scope.Reg);
+    return codes + (scope.Leaf ? QStringLiteral(" and %1.reg=:reg") : QStringLiteral(" and %1.reg starting with :reg")).arg(alias);
 }
 
 }   // namespace impactreg

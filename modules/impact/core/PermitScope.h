@@ -30,6 +30,10 @@ TPermitScope ModuleScope(bool leaf);
 // the caller): its units the user (:USERNAME) marked, or the enterprise itself (:KODP1).
 QString GroupEnterpriseCondition(const QString& column);
 
+// The condition on a column of enterprise codes (a fixed name of the caller): the enterprise in
+// leaf mode, its group otherwise; its values put into Params.
+QString ScopeCodeCondition(const TPermitScope& scope, const QString& column, QVariantMap& params);
+
 // The condition on the rows of alias (its kodp, and its reg unless WithRegion is false), with its
 // values put into Params.
 QString ScopeCondition(const TPermitScope& scope, const QString& alias, QVariantMap& params, bool withRegion = true);

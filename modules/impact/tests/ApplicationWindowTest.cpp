@@ -121,7 +121,8 @@ TEST_F(DemoApplication, AUnitsSourceIsListedOnlyWhenTheUserTickedTheUnit)
         window.RFOpenBase();
         QStringList codes;
         for (window.DS15->First(); !window.DS15->Eof(); window.DS15->Next())
-            codes << window.DS15->FieldByName(QStringLiteral("KODP"))->AsString();
+            if (window.DS15->FieldByName(QStringLiteral("NIZ"))->AsInteger() == 901)
+                codes << window.DS15->FieldByName(QStringLiteral("KODP"))->AsString();
         return codes;
     };
     EXPECT_EQ(listed(), QStringList{QStringLiteral("0000001")});

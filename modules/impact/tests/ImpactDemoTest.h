@@ -1,5 +1,6 @@
 #pragma once
-// The window tests' demo database, made once a suite, and the module's state on the demo
+// The window tests' demo database, a copy for each suite of the one made in the run, and the module's
+// state on the demo
 // enterprise of region 50 with its data module connected.
 
 #include "modules/impact/core/DM.h"
@@ -9,6 +10,7 @@
 #include "platform/testing/TestPaths.h"
 
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,12 +22,17 @@ class ImpactDemoTest : public ::testing::Test
 public:
     static inline QTemporaryDir* Folder = nullptr;
 
+    // The demo database is made once a run and copied for each suite.
     static void SetUpTestSuite()
     {
-        Folder = new QTemporaryDir;
-        ASSERT_EQ(EnsureDemoDatabase(path(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey"),
+        static QTemporaryDir made;
+        const QString original = made.filePath(QStringLiteral("demo.fdb"));
+        ASSERT_EQ(EnsureDemoDatabase(original, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"),
                                      SourcePath(QStringLiteral("db"))),
                   QString());
+        Folder = new QTemporaryDir;
+        ASSERT_TRUE(QFile::copy(original, path()));
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     }
     static void TearDownTestSuite()
     {

@@ -1,7 +1,8 @@
 // The permit application and the declaration on the demo database as a user works them: the
 // application year, the title page's rows, the year question, Section II alone, memos and Enter,
 // group mode; Section I's water, products and years; the contact person and attachments; the new
-// emission source dialog; the declaration's annexes and print variables; and both windows docked.
+// emission source dialog; the declaration's annexes and print variables; and both windows docked
+// (the application also on its Section III.I).
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/impactreg_tests --gtest_filter='Permit*'
 
 #include "ApplicationWindowFixture.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -407,6 +409,14 @@ TEST_F(PermitWindow, BothWindowsDockInTheNavigator)
         permit.OpenActivePage();
         EXPECT_TRUE(permit.DS3->Active());
     });
+    // Section III.I on the acid shop, whose sources emit class I-II substances.
+    IR.Factory = QStringLiteral("0000001002");
+    TFImpactregZk sections;
+    docked(sections, "impact-permit-sections.png", [&] {
+        sections.SectionIIIMenu->actions().at(0)->trigger();
+        EXPECT_GT(sections.DS16->RecordCount(), 0);
+    });
+    IR.Factory = Shop;
     TFImpactregD declaration;
     docked(declaration, "impact-declaration-window.png", [&] {
         declaration.PageControl1->setCurrentWidget(declaration.EmissionsPage);

@@ -164,6 +164,14 @@ void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth)
     new TColumnStretch(grid, column, minWidth);
 }
 
+void ConnectDeleteButton(QToolButton* button, TkvIBDataSet* data)
+{
+    QObject::connect(button, &QToolButton::clicked, button, [data] {
+        if (data->Active() && !data->IsEmpty())
+            ConfirmAndDeleteRecord(*data);
+    });
+}
+
 void SetBarButtonVisible(QToolButton* button, bool visible)
 {
     auto* bar = qobject_cast<QToolBar*>(button->parentWidget());

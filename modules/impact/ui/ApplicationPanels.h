@@ -42,6 +42,8 @@ QWidget* ListPanel(QWidget* parent, const QString& caption, TKVGrid* grid, std::
 TKVGrid* Grid(const char* name, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> columns);
 // The column takes the grid's free width (at least MinWidth) whenever the grid is resized.
 void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth);
+// The list's "Удалить": its current row deleted after the question, when it has one.
+void ConnectDeleteButton(QToolButton* button, TkvIBDataSet* data);
 // A button of a list's tool bar shown or hidden (through its tool bar action).
 void SetBarButtonVisible(QToolButton* button, bool visible);
 // The page shows the content in a scroll area; returns the content.

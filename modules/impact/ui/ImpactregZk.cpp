@@ -12,6 +12,7 @@
 #include "modules/impact/ui/ImpactRoutines.h"
 #include "modules/impact/ui/ImpactShow.h"
 #include "modules/impact/ui/ImpactWidgets.h"
+#include "modules/impact/ui/PermitFields.h"
 #include "modules/impact/ui/SiblingLibraries.h"
 
 #include "shared/data/ProductGroups.h"
@@ -43,27 +44,6 @@
 namespace impactreg {
 
 namespace {
-
-
-QString PermitText(TDataSet* data, const char* field)
-{
-    return data->FieldByName(QString::fromLatin1(field))->AsString();
-}
-
-void SetPermitText(TDataSet* data, const char* field, const QString& text)
-{
-    TField* target = data->FieldByName(QString::fromLatin1(field));
-    if (text.isEmpty())
-        target->Clear();
-    else
-        target->SetAsString(text);
-}
-
-void Relocate(TkvIBDataSet* data, const QString& id)
-{
-    data->ReQuery();
-    data->Locate(QStringLiteral("ID"), id, {});
-}
 
 bool Editing(TDataSet* data)
 {
@@ -133,10 +113,7 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     };
 
     QVBoxLayout* content = CreateDocPanel();
-    buildToolBar();
-    content->addWidget(ToolBar2);
     PageControl1 = Named(new QTabWidget(DocPanel), "PageControl1");
-    content->addWidget(PageControl1, 1);
     TabSheet1 = Named(new QWidget, "TabSheet1");
     SectionI = Named(new QWidget, "SectionI");
     SectionII = Named(new QWidget, "SectionII");
@@ -175,8 +152,13 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
                                 "Технологические нормативы выбросов", "Данные для расчета нормативов сбросов",
                                 "Технологические нормативы сбросов", "Технологические нормативы физических воздействий"})
         PageControl3->addTab(new QWidget, QString::fromUtf8(caption));
+    buildSectionIII();
+    buildSectionIV();
     buildSectionVI();
     buildSectionVIII();
+    buildToolBar();
+    content->addWidget(ToolBar2);
+    content->addWidget(PageControl1, 1);
 
     PopupMenu1 = new QMenu(QStringLiteral("Сервис"), this);
     QAction* general = PopupMenu1->addAction(QStringLiteral("Общие сведения"));
@@ -187,10 +169,12 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     });
 
     // Tabs stay hidden: the tool bar moves between the pages.
-    for (QTabWidget* pages : {PageControl1, PageControl2, PageControl3})
+    for (QTabWidget* pages : {PageControl1, PageControl2, PageControl3, PageControl4, PageControl5})
         pages->tabBar()->hide();
     PageControl1->setCurrentWidget(TabSheet1);
     connectActions();
+    connectSectionIII();
+    connectSectionIV();
     const std::tuple<TKVGrid*, int, int> stretched[] = {{KVGrid1, 3, 150}, {KVGrid3, 2, 150}, {KVGrid5, 0, 50},
                                                         {KVGrid6, 1, 50},  {KVGrid7, 1, 50},  {KVGrid8, 0, 50},
                                                         {KVGrid9, 1, 50},  {KVGrid10, 4, 250}, {KVGrid11, 4, 250},
@@ -241,7 +225,8 @@ void TFImpactregZk::buildToolBar()
     QToolButton* third = button("SectionIIIButton", QStringLiteral("Раздел III.I"),
                                 QStringLiteral("Расчеты  нормативов допустимых выбросов высокотоксичных веществ I, II "
                                                "классов опасности"));
-    connect(third, &QToolButton::clicked, this, [this] { showPage(SectionIII); });
+    third->setMenu(SectionIIIMenu);
+    third->setPopupMode(QToolButton::InstantPopup);
     QToolButton* discharges = button("SectionIIIIIButton", QStringLiteral("Раздел III.II"),
                                      QStringLiteral("Расчеты  нормативов допустимых сбросов высокотоксичных веществ I, II "
                                                     "классов опасности"));
@@ -253,7 +238,8 @@ void TFImpactregZk::buildToolBar()
     QToolButton* waste = button("SectionIVButton", QStringLiteral("Раздел IV"),
                                 QStringLiteral("Обоснование нормативов образования отходов производства и потребления и "
                                                "лимитов на их размещение"));
-    connect(waste, &QToolButton::clicked, this, [this] { showPage(SectionIV); });
+    waste->setMenu(SectionIVMenu);
+    waste->setPopupMode(QToolButton::InstantPopup);
     QToolButton* control = button("SectionVButton", QStringLiteral("Раздел V"),
                                   QStringLiteral("Проект программы производственного экологического контроля"));
     connect(control, &QToolButton::clicked, this,
@@ -374,8 +360,9 @@ void TFImpactregZk::buildRawPage(QWidget* page)
 
 void TFImpactregZk::buildEnergyPage(QWidget* page)
 {
+    // Water, electricity and heat take a third of the page's width each.
     auto* layout = new QHBoxLayout(page);
-    auto* water = new QGroupBox(QStringLiteral("1.3. Информация об использовании воды"), page);
+    auto* water = Named(new QGroupBox(QStringLiteral("1.3. Информация об использовании воды"), page), "WaterPanel");
     auto* waterLayout = new QVBoxLayout(water);
     WaterAdd = Button(nullptr, "WaterAdd", QStringLiteral("Ввод"));
     WaterDelete = Button(nullptr, "WaterDelete", QStringLiteral("Удалить"));
@@ -401,7 +388,7 @@ void TFImpactregZk::buildEnergyPage(QWidget* page)
     powerLayout->addWidget(ListPanel(power, QString(), KVGrid7, {PowerYearAdd, PowerYearDelete}));
     layout->addWidget(power, 1);
 
-    auto* heat = new QGroupBox(QStringLiteral("1.5. Информация об использовании тепловой энергии"), page);
+    auto* heat = Named(new QGroupBox(QStringLiteral("1.5. Информация об использовании тепловой энергии"), page), "HeatPanel");
     auto* heatLayout = new QVBoxLayout(heat);
     KVGrid8 = Grid("KVGrid8", source(DS9), {{"P4", "Вид энергии"}, {"P3", "Ед.изм."}, {"P2", "Макс.кол-во"}});
     KVGrid8->Columns()[1]->ButtonStyle = cbsEllipsis;
@@ -428,16 +415,19 @@ void TFImpactregZk::buildAccidentsPage(QWidget* page)
     AccidentAdd = Button(nullptr, "AccidentAdd", QStringLiteral("Ввод"));
     AccidentDelete = Button(nullptr, "AccidentDelete", QStringLiteral("Удалить"));
     KVGrid10 = Grid("KVGrid10", source(DS10), columns);
+    // The accidents and the incidents take half of the page each.
     layout->addWidget(ListPanel(page,
                                 QStringLiteral("1.6.1. Данные об авариях, повлекших негативное воздействие на окружающую среду"),
-                                KVGrid10, {AccidentAdd, AccidentDelete}));
+                                KVGrid10, {AccidentAdd, AccidentDelete}),
+                      1);
     IncidentAdd = Button(nullptr, "IncidentAdd", QStringLiteral("Ввод"));
     IncidentDelete = Button(nullptr, "IncidentDelete", QStringLiteral("Удалить"));
     KVGrid11 = Grid("KVGrid11", source(DS11), columns);
     layout->addWidget(ListPanel(page,
                                 QStringLiteral("1.6.2. Данные об инцидентах, повлекших негативное воздействие на окружающую "
                                                "среду"),
-                                KVGrid11, {IncidentAdd, IncidentDelete}));
+                                KVGrid11, {IncidentAdd, IncidentDelete}),
+                      1);
 }
 
 void TFImpactregZk::buildProgrammePage(QWidget* page)
@@ -687,8 +677,10 @@ void TFImpactregZk::ShowSectionTwoOnly()
 
 void TFImpactregZk::CloseAll()
 {
-    TkvIBDataSet* const sets[] = {DS24, DS23, DS12, DS11, DS10, DS9a, DS9, DS8a, DS8, DS3a, DS3, sry,
-                                  sr,   prody, prod, DS7, DS5, DS4, DS2, ker};
+    TkvIBDataSet* const sets[] = {DS24,  DS23,  DS22,  DS21b1, DS21b, DS21a1, DS21a, DS21, RegimeData[2], RegimeData[1],
+                                  RegimeData[0], DS19b, DS19a, DS19, DS18, DS18a, DS17b, DS17a, DS17, DS16c, DS16b,
+                                  DS16a, DS16,  DS12,  DS11,  DS10,  DS9a,  DS9,  DS8a, DS8, DS3a, DS3, sry,
+                                  sr,    prody, prod,  DS7,   DS5,   DS4,   DS2,  ker};
     for (TkvIBDataSet* data : sets)
         DM->PostAndCommit(*data, false);
     DM->PostAndCommit(*DS1, true);
@@ -724,6 +716,10 @@ void TFImpactregZk::setEntry(std::initializer_list<QToolButton*> buttons, std::i
 
 void TFImpactregZk::OpenActivePage()
 {
+    // Any page change ends the look of the selection mode; its ticks and target stay.
+    SetBarButtonVisible(SourcesPrint, true);
+    for (QToolButton* button : {ToolButton56, ToolButton57, ToolButton58, ToolButton64})
+        SetBarButtonVisible(button, false);
     if (IR.Factory.isEmpty())
         return;
     QWidget* page = PageControl1->currentWidget();
@@ -739,6 +735,10 @@ void TFImpactregZk::OpenActivePage()
             openEnergy();
         else if ((sub == 3 || sub == 4) && !DS10->Active())
             openAccidents();
+    } else if (page == SectionIII) {
+        openSectionIII();
+    } else if (page == SectionIV) {
+        openWastes();
     } else if ((page == TabSheet9 || page == TabSheet10 || page == QuotasPage) && !DS23->Active()) {
         openOtherInformation();
     }
@@ -779,6 +779,8 @@ void TFImpactregZk::OpenProducts()
 
 void TFImpactregZk::prodAfterScroll()
 {
+    if (DS16->Active())
+        productSources();
     prody->Close();
     if (!prod->Active() || prod->IsEmpty())
         return;

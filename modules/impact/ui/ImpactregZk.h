@@ -4,7 +4,10 @@
 // navigator: the title page with the applicant, its address and head, the object's code and the
 // authority; Section I with the products and their yearly output, the raw materials with their
 // turnover and balances, the water, electricity and heat, accidents, incidents and the programme;
-// Sections VI and VIII with the expertise conclusion, the contact person and the attachments. For
+// Section III.I with the class I-II sources, their products, the site's meteorology, the main
+// contributors, the measures and the adverse-weather regimes (sources taken through one selection
+// mode); Section IV with the wastes, their calculations and disposal limits; Sections VI and VIII
+// with the expertise conclusion, the contact person and the attachments. For
 // an enterprise with units the pages show read-only sums over the units the user marked.
 
 #include "modules/impact/core/PermitScope.h"
@@ -24,6 +27,7 @@ class QToolButton;
 class TDataSet;
 class TDataSource;
 class TDBEdit;
+class TKVDBMemo;
 class TKVGrid;
 class TRFormObj;
 class TkvIBDataSet;
@@ -70,6 +74,9 @@ public:
     QWidget *TabSheet1, *SectionI, *SectionII, *SectionIII, *SectionIV, *QuotasPage, *TabSheet9, *TabSheet10;
     QTabWidget* PageControl2;   // Section I
     QTabWidget* PageControl3;   // Section II
+    QTabWidget* PageControl4;   // Section III.I
+    QTabWidget* PageControl5;   // Section IV
+    QMenu *SectionIIIMenu, *SectionIVMenu;
 
     // title page
     TDBEdit* KVDBEdit57;   // the application year
@@ -89,6 +96,38 @@ public:
     TKVGrid *KVGrid10, *KVGrid11, *KVGrid12;   // accidents, incidents, programme
     QToolButton *AccidentAdd, *AccidentDelete, *IncidentAdd, *IncidentDelete, *MeasureAdd, *MeasureDelete;
 
+    // Section III.I: sources and their pollutants, the selection mode
+    TKVGrid *KVGrid19, *KVGrid20;
+    QToolButton *ToolButton56, *ToolButton51, *ToolButton52, *ToolButton53, *ToolButton57, *ToolButton58, *SourcesPrint,
+        *ToolButton64, *ToolButton48, *ToolButton49, *ToolButton50;
+    TDBEdit *SourceX1, *SourceY1, *SourceX2, *SourceY2;
+    TKVDBMemo* SourcesWhere;
+    int SelectionTarget = 0;       // 1 products, 2 quotas, 3 contributions, 4 measures, 5 regimes
+    int SelectionTargetGrid = 0;   // the regime (1 to 3) of target 5
+    // products and their sources
+    TKVGrid *KVGrid21, *KVGrid22, *KVGrid23;
+    QToolButton *ToolButton54, *ToolButton55;
+    // meteorology, posts and background
+    TKVGrid *KVGrid24, *KVGrid25;
+    QToolButton *ToolButton62, *ToolButton63, *ToolButton59, *ToolButton60, *ToolButton61;
+    // substances and contributors
+    TKVGrid *KVGrid26, *KVGrid27;
+    QToolButton *ToolButton65, *ToolButton66, *ToolButton68;
+    // measures, financing, evaluation
+    TKVGrid *KVGrid28, *KVGrid29, *KVGrid30;
+    QToolButton *ToolButton67, *ToolButton69, *ToolButton70, *ToolButton71, *ToolButton73;
+    // adverse-weather regimes
+    QLabel* EnterpriseTotal;
+    TKVGrid* RegimeGrid[3];
+    QToolButton *RegimeAdd[3], *RegimeDelete[3];
+    QLabel *RegimeEfficiency[3], *RegimeBefore[3], *RegimeAfter[3];
+
+    // Section IV
+    TKVGrid *KvGrid33, *KVGrid34, *KVGrid35, *KVGrid36, *KVGrid37, *KVGrid38;
+    QToolButton *ToolButton85, *ToolButton80, *ToolButton79, *ToolButton81, *ToolButton82, *ToolButton83;
+    QMenu* PopupMenu5;
+    TKVDBMemo *KVDBMemo20, *KVDBMemo21;
+
     // Sections VI and VIII
     QToolButton *SpeedButton9, *ToolButton84, *ToolButton86, *ToolButton87;
     TKVGrid* KVGrid39;
@@ -96,7 +135,18 @@ public:
     TkvIBDataSet *ker, *DS1, *DS2, *DS4, *DS5, *DS7;
     TkvIBDataSet *prod, *prody, *sr, *sry;
     TkvIBDataSet *DS3, *DS3a, *DS8, *DS8a, *DS9, *DS9a, *DS10, *DS11, *DS12;
+    TkvIBDataSet *DS16, *DS16a, *DS16b, *DS16c, *DS17, *DS17a, *DS17b, *DS18, *DS18a, *DS19, *DS19a, *DS19b;
+    TkvIBDataSet* RegimeData[3];   // DS20, DS20a, DS20b
+    TkvIBDataSet *DS21, *DS21a, *DS21a1, *DS21b, *DS21b1, *DS22;
     TkvIBDataSet *DS23, *DS24;
+
+    // The selection mode for a target page: sub-page 0 with the selection buttons and no ticks.
+    void EnterSelection(int target, int regime = 0);
+    // "Выбор": the ticked sources (or the current one) go to the target page.
+    void TakeSelectedSources();
+    // "Назад": the ticks cleared, back to the target page.
+    void LeaveSelection();
+    int IndexOfSelectedSource() const;
 
 private:
     TDataSource* source(TkvIBDataSet* data);
@@ -106,6 +156,16 @@ private:
     void buildEnergyPage(QWidget* page);
     void buildAccidentsPage(QWidget* page);
     void buildProgrammePage(QWidget* page);
+    void buildSectionIII();
+    void buildSourcesPage(QWidget* page);
+    void buildProductSourcesPage(QWidget* page);
+    void buildMeteorologyPage(QWidget* page);
+    void buildContributionsPage(QWidget* page);
+    void buildMeasuresPage(QWidget* page);
+    void buildRegimesPage(QWidget* page);
+    void connectSectionIII();
+    void buildSectionIV();
+    void connectSectionIV();
     void buildSectionVI();
     void buildSectionVIII();
     void buildToolBar();
@@ -123,6 +183,29 @@ private:
     void DS9AfterScroll();
     void openAccidents();
     void openOtherInformation();
+    void openSectionIII();
+    void openSources();
+    void DS16AfterScroll();
+    void productSources();
+    void showEnterpriseTotal();
+    void DS17aAfterScroll();
+    void DS18aAfterScroll();
+    void DS19AfterScroll();
+    void regimeAfterScroll(int regime);
+    void regimeEfficiency(int regime);
+    void openWastes();
+    void DS21AfterScroll();
+    void facilityAfterScroll(TkvIBDataSet* list, TkvIBDataSet* years);
+    void yearlyAfterPost(TkvIBDataSet* list, TkvIBDataSet* years);
+    void copyYearLeft(TKVGrid* grid, TkvIBDataSet* years);
+    void calculateWaste(const QString& table, bool mark);
+    void viewWasteCalculation();
+    void addFacility(int nt, TkvIBDataSet* list, TkvIBDataSet* years);
+    void addSource();
+    void addSourcePollutants();
+    void replaceSourcePollutant();
+    void addBackground();
+    void replaceBackground();
     void setEntry(std::initializer_list<QToolButton*> buttons, std::initializer_list<TKVGrid*> grids, bool shown);
 
     void addProduct();

@@ -1,5 +1,7 @@
 #include "modules/impact/ui/ImpactregZk16.h"
 
+#include "modules/impact/core/ApplicationImpactRows.h"
+
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/ObjectCoordinates.h"
@@ -160,11 +162,7 @@ QVariantMap TFImpactregZk16::SourceValues() const
 QStringList ShowNewEmissionSourceDialog(std::unique_ptr<TFImpactregZk16>& dialog)
 {
     dialog = std::make_unique<TFImpactregZk16>();
-    const int largest =
-        DM->GetSQL(QStringLiteral("select max(niz) from b0302 where kodp=:kodp and reg=:reg and year_=0"),
-                   {IR.Factory, IR.Region})
-            .toInt();
-    dialog->Edit1->setText(QString::number(largest + 1));
+    dialog->Edit1->setText(QString::number(NextSourceNumber(*DM, IR.Factory, IR.Region)));
     while (dialog->ShowModal() == QDialog::Accepted) {
         const QStringList pollutants = SelectManyFromClassifier(QStringLiteral("klzav"), QStringLiteral("kop between 1 and 2"),
                                                                 QString(), false, true, true);
