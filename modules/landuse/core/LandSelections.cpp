@@ -2,34 +2,63 @@
 
 #include "modules/landuse/core/LanduseDM.h"
 
+#include "shared/data/kvIBDataSet.h"
+
 #include <QStringList>
 
 namespace landuse {
 
 TBoundWhere TopLevelCondition(const TLandScope& scope, bool withYear)
 {
-    TBoundWhere where{QStringLiteral("a.KODP in (select KODP from SPISOKALLPRNAME(?))"), {scope.Kodp}};
+    TBoundWhere where{QStringLiteral("a.KODP in (select KODP from SPISOKALLPRNAME(:KODP))"),
+                      {{QStringLiteral("KODP"), scope.Kodp}}};
     if (scope.Project) {
-        where.Sql += QStringLiteral(" and a.ID1 = ?");
-        where.Params << *scope.Project;
+        where.Sql += QStringLiteral(" and a.ID1 = :PROJECT");
+        where.Params.insert(QStringLiteral("PROJECT"), *scope.Project);
         return where;
     }
     if (scope.Marks) {
         const TMarkTable& marks = *scope.Marks;
         where.Sql += QStringLiteral(" and (exists (select 1 from ") + marks.Table + QStringLiteral(" m where m.") +
                      marks.CodeField + QStringLiteral(" = a.KODP and m.") + marks.UserField +
-                     QStringLiteral(" = ?) or a.KODP = ?) and a.REG starting with ?");
-        where.Params << marks.User << scope.Kodp << scope.Reg;
+                     QStringLiteral(" = :MARKUSER) or a.KODP = :KODP) and a.REG starting with :REG");
+        where.Params.insert(QStringLiteral("MARKUSER"), marks.User);
     } else {
-        where.Sql += QStringLiteral(" and a.REG = ?");
-        where.Params << scope.Reg;
+        where.Sql += QStringLiteral(" and a.REG = :REG");
     }
+    where.Params.insert(QStringLiteral("REG"), scope.Reg);
     where.Sql += QStringLiteral(" and a.ID1 is null");
     if (withYear) {
-        where.Sql += QStringLiteral(" and a.YEAR_ = ?");
-        where.Params << scope.Year;
+        where.Sql += QStringLiteral(" and a.YEAR_ = :YEAR_");
+        where.Params.insert(QStringLiteral("YEAR_"), scope.Year);
     }
     return where;
+}
+
+void OpenSelection(TkvIBDataSet& dataSet, const QString& select, const QVariantMap& params)
+{
+    dataSet.Close();
+    dataSet.SelectSQL().SetText(select);
+    for (auto param = params.cbegin(); param != params.cend(); ++param)
+        dataSet.Params().ParamByName(param.key()).SetValue(param.value());
+    dataSet.Open();
+}
+
+std::optional<qlonglong> FindPlot(TDM& dm, const TLandScope& scope, const QString& kadnum)
+{
+    if (kadnum.isEmpty())
+        return std::nullopt;
+    const QString found =
+        scope.Project
+            ? dm.GetSQL(QStringLiteral("select first 1 ID from ZEMUCH where KODP in (select KODP from "
+                                       "SPISOKALLPRNAME(?)) and ID1 = ? and KADNUM = ?"),
+                        {scope.Kodp, *scope.Project, kadnum})
+            : dm.GetSQL(QStringLiteral("select first 1 ID from ZEMUCH where KODP in (select KODP from "
+                                       "SPISOKALLPRNAME(?)) and REG = ? and YEAR_ = ? and ID1 is null and KADNUM = ?"),
+                        {scope.Kodp, scope.Reg, scope.Year, kadnum});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.toLongLong();
 }
 
 std::optional<TMarkTable> CheckedMarkTable(TDM& dm, const TMarkTable& marks)

@@ -5,8 +5,10 @@
 // whether an enterprise has land data of a year.
 
 #include <QString>
-#include <QVariantList>
+#include <QVariantMap>
 #include <optional>
+
+class TkvIBDataSet;
 
 namespace landuse {
 
@@ -26,15 +28,23 @@ struct TLandScope
     std::optional<TMarkTable> Marks;    // only the ticked enterprises and the chosen one
 };
 
-// A condition on the rows of alias "a" with its bound values, in their order.
+// A condition on the rows of alias "a" with its named parameters (KODP, REG, YEAR_, PROJECT,
+// MARKUSER) and their values.
 struct TBoundWhere
 {
     QString Sql;
-    QVariantList Params;
+    QVariantMap Params;
 };
 
 // The top-level rows of the scope; WithYear also asks for the scope's year (not in project mode).
 TBoundWhere TopLevelCondition(const TLandScope& scope, bool withYear);
+
+// The select with the condition's parameters set, opened.
+void OpenSelection(TkvIBDataSet& dataSet, const QString& select, const QVariantMap& params);
+
+// The plot with the cadastral number among the scope's plots of the year (marks aside; in project
+// mode the project's plots); none for an empty number or none found.
+std::optional<qlonglong> FindPlot(TDM& dm, const TLandScope& scope, const QString& kadnum);
 
 // The mark table when it and both columns are in the database's catalogue; none otherwise.
 std::optional<TMarkTable> CheckedMarkTable(TDM& dm, const TMarkTable& marks);

@@ -54,6 +54,10 @@ QString PlanLinkKindText(int kind)
 QString PlanLinkObjectName(TDM& dm, int kind, const QString& id2, const QString& kodp)
 {
     std::vector<QVariantList> rows;
+    bool numeric = false;
+    id2.toLongLong(&numeric);
+    if (!numeric)   // every kind's objects are numbered
+        return PlanLinkKindText(kind).isEmpty() ? QString() : ObjectNotFoundText;
     switch (kind) {
     case plEquipment:
         rows = dm.QueryRows(QStringLiteral("select NZ, NNZ, KOBJ, NKOBJ, KPP, NAME, IN_, NOB, MAR from "

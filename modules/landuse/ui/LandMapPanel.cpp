@@ -1,6 +1,7 @@
 #include "modules/landuse/ui/LandMapPanel.h"
 
 #include "modules/landuse/core/LanduseDM.h"
+#include "modules/landuse/ui/OutsideStarters.h"
 #include "modules/landuse/ui/ZemGrafView.h"
 #include "modules/landuse/ui/ZemMap.h"
 
@@ -21,23 +22,12 @@ namespace landuse {
 
 namespace {
 
-TProgramStarter& programStarter()
-{
-    static TProgramStarter starter;
-    return starter;
-}
-
 QString MapText(TDataSet& maps, const char* field)
 {
     return maps.Active() && !maps.IsEmpty() ? maps.FieldByName(QLatin1String(field))->AsString() : QString();
 }
 
 }   // namespace
-
-void SetProgramStarter(TProgramStarter starter)
-{
-    programStarter() = std::move(starter);
-}
 
 TLandMapPanel::TLandMapPanel(QWidget* parent, const QString& name, const QString& placeText) : QWidget(parent)
 {
@@ -56,20 +46,26 @@ TLandMapPanel::TLandMapPanel(QWidget* parent, const QString& name, const QString
     ExternalAct->setObjectName(QStringLiteral("ExternalAct"));
     layout->addWidget(Bar);
     auto* grid = new QGridLayout;
-    auto* host = new QWidget(this);
-    host->setObjectName(QStringLiteral("MapHost"));
-    host->setMinimumSize(200, 150);
-    Image = new QLabel(host);
+    host_ = new QWidget(this);
+    host_->setObjectName(QStringLiteral("MapHost"));
+    host_->setMinimumSize(200, 150);
+    Image = new QLabel(host_);
     Image->setObjectName(QStringLiteral("MapImage"));
-    auto* horz = new QScrollBar(Qt::Horizontal, this);
-    auto* vert = new QScrollBar(Qt::Vertical, this);
-    grid->addWidget(host, 0, 0);
-    grid->addWidget(vert, 0, 1);
-    grid->addWidget(horz, 1, 0);
+    horz_ = new QScrollBar(Qt::Horizontal, this);
+    vert_ = new QScrollBar(Qt::Vertical, this);
+    grid->addWidget(host_, 0, 0);
+    grid->addWidget(vert_, 0, 1);
+    grid->addWidget(horz_, 1, 0);
     layout->addLayout(grid, 1);
-    View = new TZemGrafView(host, Image, horz, vert);
-    View->setParent(this);
     Image->installEventFilter(this);
+    Reset();
+}
+
+void TLandMapPanel::Reset()
+{
+    delete View;
+    View = new TZemGrafView(host_, Image, horz_, vert_);
+    View->setParent(this);
 }
 
 TZemGraf& TLandMapPanel::Graf() const
@@ -116,12 +112,7 @@ void TLandMapPanel::RunExternal(TDataSet& maps)
     const QStringList parts = QProcess::splitCommand(MapText(maps, "VKART"));
     if (parts.isEmpty())
         return;
-    const QString program = parts.constFirst();
-    const QStringList arguments = parts.mid(1);
-    if (programStarter())
-        programStarter()(program, arguments);
-    else
-        QProcess::startDetached(program, arguments);   // a failure to start is not reported
+    StartProgram(parts.constFirst(), parts.mid(1));
 }
 
 }   // namespace landuse

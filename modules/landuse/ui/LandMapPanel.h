@@ -6,12 +6,12 @@
 
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 
 class QAction;
 class QLabel;
+class QScrollBar;
 class QToolBar;
 class TDataSet;
 
@@ -19,11 +19,6 @@ namespace landuse {
 
 class TZemGraf;
 class TZemGrafView;
-
-// Starts a program with its arguments, never through a shell; the default starts it detached.
-using TProgramStarter = std::function<void(const QString& program, const QStringList& arguments)>;
-// Replaces the starter (an empty one restores the default).
-void SetProgramStarter(TProgramStarter starter);
 
 class TLandMapPanel : public QWidget
 {
@@ -44,6 +39,8 @@ public:
     // The release of a mouse button over the picture in pick mode, in picture pixels.
     std::function<void(QPoint)> OnPick;
 
+    // A new viewer over the current enterprise's picture folder (each enterprise opened).
+    void Reset();
     // The picture of the map record's NFILE; none without a record.
     void ShowMap(TDataSet* maps);
     // Asks for a picture and, when the viewer then has one, stores its file name in NFILE (posted
@@ -56,6 +53,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* host_ = nullptr;
+    QScrollBar *horz_ = nullptr, *vert_ = nullptr;
 };
 
 }   // namespace landuse

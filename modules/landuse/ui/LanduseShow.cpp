@@ -4,6 +4,7 @@
 #include "modules/landuse/core/LanduseState.h"
 #include "modules/landuse/core/LanduseTasks.h"
 #include "modules/landuse/nav/LandRFormObj.h"
+#include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -80,7 +81,15 @@ void Dispatch(const TTaskString& task, const QString& callerKodp)
 
 TOpenerTable& Openers()
 {
-    static TOpenerTable openers(ModuleCaption);
+    static TOpenerTable openers = [] {
+        TOpenerTable table(ModuleCaption);
+        table.Register(QStringLiteral("ShowLanduseMain"), [](const QVariantList& args) -> QVariant {
+            ShowLanduseMain(args.value(0).toInt(), args.value(1).toString(), args.value(2).toInt(),
+                            args.value(3).toString());
+            return {};
+        });
+        return table;
+    }();
     return openers;
 }
 
