@@ -426,3 +426,54 @@ TEST_F(LanduseMnTest, GeneralPlanPicture)
         EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/landuse-general-plan.png")));
     }
 }
+
+TEST_F(LanduseMnTest, MonitoringRunsTheMonitoringTaskForTheEnterprise)
+{
+    LS.ModuleFolder = folder.path();
+    QFile::link(BuildPath(QStringLiteral("modules/air/tests/recording.so")), folder.filePath(QStringLiteral("watchpost.so")));
+    LibraryHandle watchpost = LoadLibraryFile(folder.filePath(QStringLiteral("watchpost.so")));
+    ASSERT_NE(watchpost, nullptr);
+    LibraryFunction<void (*)()>(watchpost, "ClearRecordedCalls")();
+    TFLanduseMn& window = open(1, QStringLiteral("0000001001"), QStringLiteral("45201"));
+    window.MonitoringAct->trigger();
+    const QString calls = QString::fromUtf8(LibraryFunction<const char* (*)()>(watchpost, "RecordedCalls")());
+    const QString task = QStringLiteral("|0000001001|2024|45201|5319;");
+    EXPECT_TRUE(calls.contains(task)) << calls.toStdString();
+    FreeLibraryHandle(watchpost);
+}
+
+TEST_F(LanduseMnTest, AProjectedPlotNamesItsCurrentHolders)
+{
+    DM->ExecQuerySQL(QStringLiteral("insert into ZEMUCH (ID, ID1, KODP, REG, YEAR_, KADNUM, VIDUCH) values "
+                                    "(550, 900, '0000001001', '45201', 2024, '86:07:1', 1)"));
+    TTestProject project(900, QStringLiteral("7"));
+    TFLanduseMn& window = open(2, QStringLiteral("0000001001"), QStringLiteral("45201"), false, &project);
+    window.ShowPage(lpAllotment);
+    TLandAllotmentPage& page = *window.Allotment;
+    EXPECT_EQ(page.HolderGroup->title(), QStringLiteral("Текущий собственник участка"));
+    EXPECT_EQ(page.PriceLabel->text(), QStringLiteral("Рыночная цена"));
+    EXPECT_TRUE(page.ContractFields->isHidden());
+    page.PlotKindBox->Choose(0);
+    EXPECT_EQ(page.HoldersTitle->text(), QStringLiteral("Кадастровые номера участков предыдущих владельцев"));
+    EXPECT_FALSE(page.ContractFields->isHidden());
+}
+
+// Last: the deleted plot is gone for the tests after it.
+TEST_F(LanduseMnTest, APlotDeletedWhileThePlanIsOpenLeavesItsItemsWithoutPlot)
+{
+    DM->ExecQuerySQL(QStringLiteral("update ZEMEXP set IDUCH = 510 where ID = 501"));
+    DM->MainTR.CommitRetaining();
+    TFLanduseMn& window = open(1, QStringLiteral("0000001001"), QStringLiteral("45201"));
+    window.ShowPage(lpAllotment);
+    TLandAllotmentPage& page = *window.Allotment;
+    ASSERT_EQ(page.suchi->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("510"));
+    WhenModal([](QWidget* box) {
+        if (auto* question = qobject_cast<QMessageBox*>(box))
+            question->button(QMessageBox::Ok)->click();
+    });
+    page.PlotDeleteAct->trigger();
+    EXPECT_EQ(value("select count(*) from ZEMUCH where ID = 510"), QStringLiteral("0"));
+    EXPECT_EQ(value("select count(*) from ZEMKART where ID = 520"), QStringLiteral("0"));   // its map sheet too
+    EXPECT_EQ(value("select coalesce(IDUCH, 0) from ZEMEXP where ID = 501"), QStringLiteral("0"));
+    EXPECT_EQ(window.Genplan->ItemGrid->Column(7)->PickList, QStringList{QStringLiteral("86:01:2")});
+}

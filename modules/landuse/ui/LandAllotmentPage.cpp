@@ -65,6 +65,7 @@ const QList<QPair<int, QString>> RightStates = {
     {1, QStringLiteral("сдан в аренду (субаренду)")},
     {2, QStringLiteral("не используется")},
 };
+const QList<QPair<int, QString>> PlotKinds = {{0, QStringLiteral("существующий")}, {1, QStringLiteral("проектируемый")}};
 const QList<QPair<int, QString>> Bases = {
     {0, QStringLiteral("Разрешение")}, {1, QStringLiteral("Распоряжение")}, {2, QStringLiteral("Акт")}};
 
@@ -239,11 +240,16 @@ QWidget* TLandAllotmentPage::buildGeneral()
     auto* form = new QFormLayout(page);
     const bool readOnly = owner_.ReadOnly;
     AddEdit(form, QStringLiteral("Кадастровый № участка, части участка"), "KADNUM", &PlotsSource, readOnly);
+    PlotKindBox = new TLandCodeBox(page, QStringLiteral("VIDUCH"), PlotKinds);
+    PlotKindBox->setVisible(owner_.ProjectMode());
+    if (owner_.ProjectMode())
+        form->addRow(QStringLiteral("Тип участка"), PlotKindBox);
     auto* basis = new QGroupBox(QStringLiteral("Основание права"), page);
     auto* basisForm = new QFormLayout(basis);
     BasisBox = new TLandCodeBox(basis, QStringLiteral("KAKRAZ"), Bases, true);
     basisForm->addRow(QStringLiteral("Наименование разрешительного документа"), BasisBox);
     AddEdit(basisForm, QStringLiteral("№"), "NUMRAZ", &PlotsSource, readOnly);
+    AddEdit(basisForm, QStringLiteral("Дата"), "DATRAZ", &PlotsSource, readOnly);
     AddEdit(basisForm, QStringLiteral("Кем выдан"), "KEMRAZ", &PlotsSource, readOnly);
     form->addRow(basis);
     auto* purpose = new QGroupBox(QStringLiteral("Назначение земельного отвода"), page);
@@ -254,38 +260,20 @@ QWidget* TLandAllotmentPage::buildGeneral()
     auto* useForm = new QFormLayout(UseGroup);
     PermittedLabel = new QLabel(QStringLiteral("разрешенный"), UseGroup);
     ActualLabel = new QLabel(QStringLiteral("фактический"), UseGroup);
-    const auto usePicker = [this](QWidget* parent, const char* name, const char* shown, const char* code) {
-        auto* row = new QWidget(parent);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto* edit = new TDBEdit(row);
-        edit->setObjectName(QLatin1String(shown) + QStringLiteral("Edit"));
-        edit->SetDataSource(&PlotsSource);
-        edit->SetDataField(QLatin1String(shown));
-        edit->setReadOnly(true);
-        rowLayout->addWidget(edit, 1);
-        auto* button = new QToolButton(row);
-        button->setObjectName(QLatin1String(name));
-        button->setText(QStringLiteral("..."));
-        connect(button, &QToolButton::clicked, this, ShowingErrors(this, [this, code] {
-                    if (HasRows(*suchi))
-                        SelectLandUseKind(*suchi, QLatin1String(code), !owner_.ReadOnly);
-                }));
-        rowLayout->addWidget(button);
-        return std::pair{row, button};
-    };
-    const auto [permitted, permittedPicker] = usePicker(UseGroup, "SpeedButton1", "SVIDISP", "VIDISP");
-    PermittedPicker = permittedPicker;
-    useForm->addRow(PermittedLabel, permitted);
-    useForm->addRow(ActualLabel, usePicker(UseGroup, "SpeedButton2", "RSVIDISP", "RVIDISP").first);
+    useForm->addRow(PermittedLabel, usePicker(UseGroup, *suchi, "SpeedButton1", "SVIDISP", "VIDISP", &PermittedPicker));
+    useForm->addRow(ActualLabel, usePicker(UseGroup, *suchi, "SpeedButton2", "RSVIDISP", "RVIDISP"));
     purposeForm->addRow(UseGroup);
     form->addRow(purpose);
     auto* right = new QGroupBox(QStringLiteral("Объект права"), page);
     auto* rightForm = new QFormLayout(right);
     AddEdit(rightForm, QStringLiteral("№ регистрации"), "NREG", &PlotsSource, readOnly);
+    AddEdit(rightForm, QStringLiteral("Дата регистрации"), "DATREG", &PlotsSource, readOnly);
+    AddEdit(rightForm, QStringLiteral("Свидетельство: серия"), "SER", &PlotsSource, readOnly);
+    AddEdit(rightForm, QStringLiteral("номер"), "NUM", &PlotsSource, readOnly);
     RightKindBox = new TLandCodeBox(right, QStringLiteral("VIDSOB"), RightKinds);
     rightForm->addRow(QStringLiteral("Вид права"), RightKindBox);
     AddEdit(rightForm, QStringLiteral("Общая площадь участка, м2"), "PLOSH", &PlotsSource, readOnly);
+    AddEdit(rightForm, QStringLiteral("Доля собственности"), "DOLYA", &PlotsSource, readOnly);
     RightStateBox = new TLandCodeBox(right, QStringLiteral("SOSTSOB"), RightStates);
     rightForm->addRow(QStringLiteral("Состояние права"), RightStateBox);
     AddEdit(rightForm, QStringLiteral("Срок до"), "SROK", &PlotsSource, readOnly);
@@ -302,7 +290,7 @@ QWidget* TLandAllotmentPage::buildGeneral()
     form->addRow(DescriptionGroup);
     AddEdit(form, QStringLiteral("Нормативная цена земли, руб/м2"), "NORMZEM", &PlotsSource, readOnly);
     AddEdit(form, QStringLiteral("Ставка земельного налога,%"), "STAVZEM", &PlotsSource, readOnly);
-    for (TLandCodeBox* box : {BasisBox, CategoryBox, RightKindBox, RightStateBox}) {
+    for (TLandCodeBox* box : {PlotKindBox, BasisBox, CategoryBox, RightKindBox, RightStateBox}) {
         box->SetDataSource(&PlotsSource);
         box->setEnabled(!readOnly);
     }
@@ -310,6 +298,7 @@ QWidget* TLandAllotmentPage::buildGeneral()
     BasisBox->OnChosen = [this] { ApplyCategory(); };
     RightKindBox->OnChosen = [this] { ApplyRightKind(); };
     RightStateBox->OnChosen = [this] { ApplyRightState(); };
+    PlotKindBox->OnChosen = [this] { ApplyPlotKind(); };
     return page;
 }
 
@@ -317,7 +306,8 @@ QWidget* TLandAllotmentPage::buildPrevious()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Кадастровые номера участков предыдущих владельцев"), page));
+    HoldersTitle = new QLabel(QStringLiteral("Кадастровые номера участков предыдущих владельцев"), page);
+    layout->addWidget(HoldersTitle);
     QToolBar* bar = NewTextBar(page);
     HolderInputAct = AddBarAction(this, bar, QStringLiteral("Ввод"), "HolderInputAct");
     HolderDeleteAct = AddBarAction(this, bar, QStringLiteral("Удалить"), "HolderDeleteAct");
@@ -328,6 +318,7 @@ QWidget* TLandAllotmentPage::buildPrevious()
     SetGridColumns(HolderGrid, {{"PREDKAD", "№ участка", "Кадастровый № участка", 150}});
     layout->addWidget(HolderGrid);
     auto* group = new QGroupBox(QStringLiteral("Предыдущий собственник участка"), page);
+    HolderGroup = group;
     auto* form = new QFormLayout(group);
     AddEdit(form, QStringLiteral("ИНН"), "PREDINN", &HoldersSource, owner_.ReadOnly);
     AddEdit(form, QStringLiteral("Наименование"), "PREDNAME", &HoldersSource, owner_.ReadOnly);
@@ -336,8 +327,28 @@ QWidget* TLandAllotmentPage::buildPrevious()
     kind->SetDataSource(&HoldersSource);
     kind->setEnabled(!owner_.ReadOnly);
     form->addRow(QStringLiteral("Вид права"), kind);
-    AddEdit(form, QStringLiteral("Договорная цена"), "DOGCEN", &HoldersSource, owner_.ReadOnly);
+    ContractFields = new QWidget(group);
+    auto* contract = new QFormLayout(ContractFields);
+    contract->setContentsMargins(0, 0, 0, 0);
+    AddEdit(contract, QStringLiteral("№ договора"), "NDOGPOK", &HoldersSource, owner_.ReadOnly);
+    AddEdit(contract, QStringLiteral("Дата договора"), "DADOGPOK", &HoldersSource, owner_.ReadOnly);
+    form->addRow(ContractFields);
+    PriceLabel = new QLabel(QStringLiteral("Договорная цена"), group);
+    auto* price = new TDBEdit(group);
+    price->setObjectName(QStringLiteral("DOGCENEdit"));
+    price->SetDataSource(&HoldersSource);
+    price->SetDataField(QStringLiteral("DOGCEN"));
+    price->setReadOnly(owner_.ReadOnly);
+    form->addRow(PriceLabel, price);
     AddEdit(form, QStringLiteral("Площадь, м2"), "PREDPLOSH", &HoldersSource, owner_.ReadOnly);
+    auto* before = new QGroupBox(QStringLiteral("Свойства земли до передачи в собственность"), group);
+    auto* beforeForm = new QFormLayout(before);
+    auto* category = new TLandCodeBox(before, QStringLiteral("KATPRED"), Categories);
+    category->SetDataSource(&HoldersSource);
+    category->setEnabled(!owner_.ReadOnly);
+    beforeForm->addRow(QStringLiteral("Категория земли"), category);
+    beforeForm->addRow(QStringLiteral("Вид использования"), usePicker(before, *pruchi, "SpeedButton5", "SVIDPRED", "VIDPRED"));
+    form->addRow(before);
     layout->addWidget(group, 1);
     return page;
 }
@@ -352,6 +363,7 @@ QWidget* TLandAllotmentPage::buildHolder(bool tenant)
     auto* form = new QFormLayout(lease);
     const bool readOnly = owner_.ReadOnly;
     AddEdit(form, QStringLiteral("№ договора"), name("NDOG").constData(), &PlotsSource, readOnly);
+    AddEdit(form, QStringLiteral("Дата договора"), name("DADOG").constData(), &PlotsSource, readOnly);
     auto* term = new QLabel(QStringLiteral("Срок аренды"), lease);
     auto* termEdit = new TDBEdit(lease);
     termEdit->setObjectName(QString::fromLatin1(name("SROK")) + QStringLiteral("Edit"));
@@ -362,6 +374,12 @@ QWidget* TLandAllotmentPage::buildHolder(bool tenant)
     AddEdit(form, QStringLiteral("ИНН"), name("SOBINN").constData(), &PlotsSource, readOnly);
     AddEdit(form, QStringLiteral("Наименование"), name("SOBNAME").constData(), &PlotsSource, readOnly);
     AddEdit(form, QStringLiteral("Юридический адрес"), name("SOBADDR").constData(), &PlotsSource, readOnly);
+    if (!tenant) {
+        auto* kind = new TLandCodeBox(lease, QStringLiteral("SOBVIDSOB"), RightKinds.mid(0, 5));
+        kind->SetDataSource(&PlotsSource);
+        kind->setEnabled(!readOnly);
+        form->addRow(QStringLiteral("Вид права"), kind);
+    }
     layout->addWidget(lease);
     auto* before = new QGroupBox(QStringLiteral("Свойства земли до передачи в аренду"), page);
     auto* beforeForm = new QFormLayout(before);
@@ -369,6 +387,9 @@ QWidget* TLandAllotmentPage::buildHolder(bool tenant)
     category->SetDataSource(&PlotsSource);
     category->setEnabled(!readOnly);
     beforeForm->addRow(QStringLiteral("Категория земли"), category);
+    beforeForm->addRow(QStringLiteral("Вид использования"),
+                       usePicker(before, *suchi, tenant ? "SpeedButton6" : "SpeedButton3", name("SVIDDO").constData(),
+                                 name("VIDDO").constData()));
     layout->addWidget(before);
     auto* after = new QGroupBox(QStringLiteral("Свойства земли после возврата"), page);
     auto* afterForm = new QFormLayout(after);
@@ -376,6 +397,9 @@ QWidget* TLandAllotmentPage::buildHolder(bool tenant)
     afterCategory->SetDataSource(&PlotsSource);
     afterCategory->setEnabled(!readOnly);
     afterForm->addRow(QStringLiteral("Категория земли"), afterCategory);
+    afterForm->addRow(QStringLiteral("Вид использования"),
+                      usePicker(after, *suchi, tenant ? "SpeedButton7" : "SpeedButton4", name("SVIDPOSLE").constData(),
+                                name("VIDPOSLE").constData()));
     AddEdit(afterForm, QStringLiteral("Срок рекультивации"), name("SROKREC").constData(), &PlotsSource, readOnly);
     auto* rate = new QWidget(after);
     auto* rateForm = new QFormLayout(rate);
@@ -453,6 +477,45 @@ QWidget* TLandAllotmentPage::buildMaps()
     Map = new TLandMapPanel(page, QStringLiteral("PlotMap"), QStringLiteral("Привязать точки"));
     layout->addWidget(Map, 1);
     return page;
+}
+
+QWidget* TLandAllotmentPage::usePicker(QWidget* parent, TkvIBDataSet& data, const char* name, const char* shown,
+                                       const char* code, QToolButton** picker)
+{
+    auto* row = new QWidget(parent);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* edit = new TDBEdit(row);
+    edit->setObjectName(QLatin1String(shown) + QStringLiteral("Edit"));
+    edit->SetDataSource(&data == suchi.get() ? &PlotsSource : &HoldersSource);
+    edit->SetDataField(QLatin1String(shown));
+    edit->setReadOnly(true);
+    rowLayout->addWidget(edit, 1);
+    auto* button = new QToolButton(row);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    const QString field = QLatin1String(code);
+    connect(button, &QToolButton::clicked, this, ShowingErrors(this, [this, &data, field] {
+                if (HasRows(*suchi) && data.Active())
+                    SelectLandUseKind(data, field, !owner_.ReadOnly);
+            }));
+    rowLayout->addWidget(button);
+    if (picker)
+        *picker = button;
+    return row;
+}
+
+void TLandAllotmentPage::ApplyPlotKind()
+{
+    if (!owner_.ProjectMode())
+        return;
+    const bool projected = PlotKindBox->Code() == 1;
+    HoldersTitle->setText(projected ? QStringLiteral("Кадастровые номера участков текущих владельцев")
+                                    : QStringLiteral("Кадастровые номера участков предыдущих владельцев"));
+    HolderGroup->setTitle(projected ? QStringLiteral("Текущий собственник участка")
+                                    : QStringLiteral("Предыдущий собственник участка"));
+    PriceLabel->setText(projected ? QStringLiteral("Рыночная цена") : QStringLiteral("Договорная цена"));
+    ContractFields->setVisible(!projected);
 }
 
 bool TLandAllotmentPage::IsOpen() const
@@ -543,6 +606,7 @@ bool TLandAllotmentPage::LocatePlot(const QString& kadnum)
 
 void TLandAllotmentPage::plotScrolled()
 {
+    ApplyPlotKind();
     ApplyRightKind();
     ApplyCategory();
     ApplyRightState();

@@ -46,6 +46,7 @@ public:
     TKVGrid* SegmentGrid = nullptr;
     QTabWidget* PageControl2 = nullptr;
     TLandMapPanel* Map = nullptr;
+    TLandCodeBox* PlotKindBox = nullptr;     // viduch ("Тип участка", project mode)
     TLandCodeBox* CategoryBox = nullptr;     // katzem
     TLandCodeBox* BasisBox = nullptr;        // kakraz
     TLandCodeBox* RightKindBox = nullptr;    // vidsob
@@ -56,6 +57,10 @@ public:
     QToolButton* PermittedPicker = nullptr;  // SpeedButton1
     QGroupBox* DescriptionGroup = nullptr;
     QWidget* ProtectedFields = nullptr;      // the protected object's name and status decision
+    QLabel* HoldersTitle = nullptr;          // "Кадастровые номера участков предыдущих владельцев" ...
+    QGroupBox* HolderGroup = nullptr;        // "Предыдущий собственник участка" ...
+    QLabel* PriceLabel = nullptr;            // "Договорная цена" / "Рыночная цена"
+    QWidget* ContractFields = nullptr;       // the transfer contract's number and date
     QGroupBox* LeaseGroup = nullptr;         // "Данные об аренде" ...
     QGroupBox* BeforeGroup = nullptr;        // "Свойства земли до передачи в аренду" ...
     QLabel* TermLabel = nullptr;             // "Срок аренды" / "Срок передачи"
@@ -92,6 +97,7 @@ public:
     void PlacePoints(QPoint at);
 
     // The list handlers of the current plot.
+    void ApplyPlotKind();
     void ApplyRightKind();
     void ApplyCategory();
     void ApplyRightState();
@@ -102,6 +108,9 @@ private:
     QWidget* buildHolder(bool tenant);
     QWidget* buildRestrictions();
     QWidget* buildMaps();
+    // A use kind's name with the picker of its code on the data set.
+    QWidget* usePicker(QWidget* parent, TkvIBDataSet& data, const char* name, const char* shown, const char* code,
+                       QToolButton** picker = nullptr);
     void plotScrolled();
     void sheetScrolled();
     void openDetails();

@@ -13,6 +13,7 @@
 #include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/LandusePriv.h"
 #include "modules/landuse/ui/SiblingLibraries.h"
+#include "modules/landuse/ui/WindowRoutines.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -72,6 +73,17 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
         connect(action, &QAction::triggered, this, ShowingErrors(this, [this, page] { ShowPage(page); }));
         PageButtons << action;
     }
+    ToolBar17->addSeparator();
+    MonitoringAct = ToolBar17->addAction(QStringLiteral("Мониторинг"));
+    MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
+    connect(MonitoringAct, &QAction::triggered, this,
+            ShowingErrors(this, [] { ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319")); }));
+    HelpAct = ToolBar17->addAction(QStringLiteral("Помощь"));
+    HelpAct->setObjectName(QStringLiteral("ToolButton5"));
+    connect(HelpAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (RF)
+                    ShowHelpLink(RF->Help_Form);
+            }));
     layout->addWidget(ToolBar17);
     PageControl1 = new QStackedWidget(DocPanel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -124,6 +136,20 @@ void TFLanduseMn::buildMenu()
     N36->setChecked(true);
     connect(N35, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseWhichPlots(true); }));
     connect(N36, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseWhichPlots(false); }));
+}
+
+void TFLanduseMn::FormResize()
+{
+    FitGridColumnToWidth(*Genplan->ItemGrid, 1, 100);
+    FitGridColumnToWidth(*Construction->ItemGrid, 1, 100);
+    FitGridColumnToWidth(*Allotment->SegmentGrid, 9, 100);
+    FitGridColumnToWidth(*Allotment->RestrictionGrid, 4, 100);
+}
+
+void TFLanduseMn::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    FormResize();
 }
 
 void TFLanduseMn::SetStatusText(const QString& text)
@@ -181,6 +207,7 @@ void TFLanduseMn::RFOpenBase()
     Y = RF && !RF->Year.isEmpty() ? RF->Year.toInt() : CurYear;
     CurKODP = KODP;
     CurRegion = REG;
+    CurYear = Y;
     SetWorkContext(KODP, REG, Y);
     const bool chosen = !KODP.isEmpty();
     PageControl1->setVisible(chosen);

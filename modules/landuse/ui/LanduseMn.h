@@ -53,6 +53,8 @@ public:
 
     QToolBar* ToolBar17 = nullptr;   // the page bar
     QList<QAction*> PageButtons;     // "Генеральный план", "Землеотвод", "Строительство", ...
+    QAction* MonitoringAct = nullptr;   // "Мониторинг": the monitoring module's task 5319
+    QAction* HelpAct = nullptr;         // "Помощь": the navigator's form help
     QStackedWidget* PageControl1 = nullptr;
     TLandPlanPage* Genplan = nullptr;
     TLandPlanPage* Construction = nullptr;
@@ -101,6 +103,12 @@ public:
     void N2Click();
     // "все" (all=true) or "предприятий, отмеченных галочкой".
     void ChooseWhichPlots(bool all);
+
+    // The stretching column of each grid takes the rest of its width.
+    void FormResize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMenu();
