@@ -4,7 +4,6 @@
 #include "modules/landuse/core/LandNumbering.h"
 #include "modules/landuse/core/LandSelections.h"
 #include "modules/landuse/core/LanduseDM.h"
-#include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/core/LanduseState.h"
 #include "modules/landuse/ui/LandCodeBox.h"
 #include "modules/landuse/ui/LandMapPanel.h"
@@ -124,29 +123,17 @@ bool HasRows(TkvIBDataSet& data)
 TLandAllotmentPage::TLandAllotmentPage(TFLanduseMn& owner) : QWidget(owner.PageControl1), owner_(owner)
 {
     setObjectName(QStringLiteral("AllotmentPage"));
-    suchi = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    suchi->SetTablename(QStringLiteral("ZEMUCH"));
-    suchi->AutoGen = !owner.ReadOnly;
-    suchi->ForcedRefresh = true;
-    suchi->CanInsert = false;
-    suchi->OnNewRecord = [this](TDataSet* row) {
-        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
-        row->FieldByName(QStringLiteral("KODP"))->SetAsString(owner_.KODP);
-        row->FieldByName(QStringLiteral("REG"))->SetAsString(owner_.REG);
-        row->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(owner_.Y);
-        if (owner_.ProjectMode())
-            row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(owner_.Project->ProjectId());
-    };
+    suchi = owner.NewTopLevelData(QStringLiteral("ZEMUCH"));
     PlotsSource.SetDataSet(suchi.get());
-    pruchi.reset(newDetail(QStringLiteral("ZEMUCHPRED"), &PlotsSource,
-                           QStringLiteral("select * from ZEMUCHPRED where ID1 = :ID order by ID")));
-    ogri.reset(newDetail(QStringLiteral("ZEMOGR"), &PlotsSource,
-                         QStringLiteral("select * from ZEMOGR where ID1 = :ID order by ID")));
-    karti.reset(newDetail(QStringLiteral("ZEMKART"), &PlotsSource,
-                          QStringLiteral("select * from ZEMKART where ID1 = :ID order by ID")));
+    pruchi = owner.NewDetailData(QStringLiteral("ZEMUCHPRED"), &PlotsSource,
+                                 QStringLiteral("select * from ZEMUCHPRED where ID1 = :ID order by ID"));
+    ogri = owner.NewDetailData(QStringLiteral("ZEMOGR"), &PlotsSource,
+                               QStringLiteral("select * from ZEMOGR where ID1 = :ID order by ID"));
+    karti = owner.NewDetailData(QStringLiteral("ZEMKART"), &PlotsSource,
+                                QStringLiteral("select * from ZEMKART where ID1 = :ID order by ID"));
     SheetsSource.SetDataSet(karti.get());
-    privi.reset(newDetail(QStringLiteral("LANDUSERIV"), &SheetsSource,
-                          QStringLiteral("select * from LANDUSERIV where ID1 = :ID order by NPOZ")));
+    privi = owner.NewDetailData(QStringLiteral("LANDUSERIV"), &SheetsSource,
+                                QStringLiteral("select * from LANDUSERIV where ID1 = :ID order by NPOZ"));
     HoldersSource.SetDataSet(pruchi.get());
     RestrictionsSource.SetDataSet(ogri.get());
     SegmentsSource.SetDataSet(privi.get());
@@ -217,21 +204,6 @@ TLandAllotmentPage::TLandAllotmentPage(TFLanduseMn& owner) : QWidget(owner.PageC
 TLandAllotmentPage::~TLandAllotmentPage()
 {
     Close();
-}
-
-TkvIBDataSet* TLandAllotmentPage::newDetail(const QString& table, TDataSource* master, const QString& select)
-{
-    auto* data = new TkvIBDataSet(&DM->MainDB, &DM->MainTR);
-    data->SetTablename(table);
-    data->AutoGen = !owner_.ReadOnly;
-    data->ForcedRefresh = true;
-    data->SelectSQL().SetText(select);
-    data->SetDataSource(master);
-    data->OnNewRecord = [master](TDataSet* row) {
-        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
-        row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(master->DataSet()->FieldByName(QStringLiteral("ID"))->AsVariant());
-    };
-    return data;
 }
 
 QWidget* TLandAllotmentPage::buildGeneral()

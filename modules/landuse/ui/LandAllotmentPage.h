@@ -117,7 +117,6 @@ private:
     void hookPointFields();
     void showSegmentMark(bool show);
     int selectedPointColumn() const;
-    TkvIBDataSet* newDetail(const QString& table, TDataSource* master, const QString& select);
 
     TFLanduseMn& owner_;
     bool typing_ = false;   // guards the typed point numbers against re-entry

@@ -57,19 +57,7 @@ TLandPlanPage::TLandPlanPage(TFLanduseMn& owner, TPlanKind kind)
         BaseAct = AddBarAction(this, sheetBar, QStringLiteral("База данных"), "BaseAct");
     }
     listsLayout->addWidget(sheetBar);
-    Sheets = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    Sheets->SetTablename(QStringLiteral("ZEMKART"));
-    Sheets->AutoGen = !owner.ReadOnly;
-    Sheets->ForcedRefresh = true;
-    Sheets->CanInsert = false;
-    Sheets->OnNewRecord = [this](TDataSet* row) {
-        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
-        row->FieldByName(QStringLiteral("KODP"))->SetAsString(owner_.KODP);
-        row->FieldByName(QStringLiteral("REG"))->SetAsString(owner_.REG);
-        row->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(owner_.Y);
-        if (owner_.ProjectMode())
-            row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(owner_.Project->ProjectId());
-    };
+    Sheets = owner.NewTopLevelData(QStringLiteral("ZEMKART"));
     SheetsSource.SetDataSet(Sheets.get());
     SheetGrid = new TKVGrid(lists);
     SheetGrid->setObjectName(QStringLiteral("SheetGrid"));
@@ -93,17 +81,9 @@ TLandPlanPage::TLandPlanPage(TFLanduseMn& owner, TPlanKind kind)
     KlAct = AddBarAction(this, itemBar, QStringLiteral("Классификатор"), "KlAct");
     FindAct = AddBarAction(this, itemBar, QStringLiteral("Поиск"), "FindAct");
     listsLayout->addWidget(itemBar);
-    Items = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
-    Items->SetTablename(QStringLiteral("ZEMEXP"));
-    Items->AutoGen = !owner.ReadOnly;
-    Items->ForcedRefresh = true;
+    Items = owner.NewDetailData(QStringLiteral("ZEMEXP"), &SheetsSource,
+                                QStringLiteral("select * from ZEMEXP where ID1 = :ID order by NPOZ"));
     Items->CanInsert = false;
-    Items->SelectSQL().SetText(QStringLiteral("select * from ZEMEXP where ID1 = :ID order by NPOZ"));
-    Items->SetDataSource(&SheetsSource);
-    Items->OnNewRecord = [this](TDataSet* row) {
-        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
-        row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(Sheets->FieldByName(QStringLiteral("ID"))->AsVariant());
-    };
     ItemsSource.SetDataSet(Items.get());
     ItemGrid = new TKVGrid(lists);
     ItemGrid->setObjectName(QStringLiteral("ItemGrid"));

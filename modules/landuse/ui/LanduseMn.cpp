@@ -18,6 +18,9 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "shared/nav/RForm.h"
 
 #include "platform/ui/MessageBoxes.h"
@@ -299,6 +302,39 @@ void TFLanduseMn::RefreshHasDataMark()
     RFGetHasData(REG, KODP, has, Y);
     if (!has && RF)
         RF->SetHasData(KODP, false);
+}
+
+std::unique_ptr<TkvIBDataSet> TFLanduseMn::NewTopLevelData(const QString& table)
+{
+    auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    data->SetTablename(table);
+    data->AutoGen = !ReadOnly;
+    data->ForcedRefresh = true;
+    data->CanInsert = false;
+    data->OnNewRecord = [this](TDataSet* row) {
+        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
+        row->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP);
+        row->FieldByName(QStringLiteral("REG"))->SetAsString(REG);
+        row->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Y);
+        if (ProjectMode())
+            row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(Project->ProjectId());
+    };
+    return data;
+}
+
+std::unique_ptr<TkvIBDataSet> TFLanduseMn::NewDetailData(const QString& table, TDataSource* master, const QString& select)
+{
+    auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    data->SetTablename(table);
+    data->AutoGen = !ReadOnly;
+    data->ForcedRefresh = true;
+    data->SelectSQL().SetText(select);
+    data->SetDataSource(master);
+    data->OnNewRecord = [master](TDataSet* row) {
+        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
+        row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(master->DataSet()->FieldByName(QStringLiteral("ID"))->AsVariant());
+    };
+    return data;
 }
 
 QStringList TFLanduseMn::PlotNumbers()

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -18,6 +19,8 @@ class QActionGroup;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
+class TDataSource;
+class TkvIBDataSet;
 
 namespace landuse {
 
@@ -92,6 +95,13 @@ public:
     // a deletion, cleared when nothing is left; neither in project mode.
     void SetHasDataMark();
     void RefreshHasDataMark();
+
+    // A top-level data set of the table: editable unless read-only, inserting only when a "Ввод"
+    // allows it; a new row gets its identifier, the enterprise, region, year and project.
+    std::unique_ptr<TkvIBDataSet> NewTopLevelData(const QString& table);
+    // A detail of the master's current row (":ID" of the select); a new row gets its identifier
+    // and ID1 = the master row.
+    std::unique_ptr<TkvIBDataSet> NewDetailData(const QString& table, TDataSource* master, const QString& select);
 
     // The cadastral numbers of the window's plots for the explication's pick lists.
     QStringList PlotNumbers();
