@@ -14,6 +14,7 @@
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/LandusePriv.h"
+#include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/OutsideStarters.h"
 #include "modules/landuse/ui/ZemGrafView.h"
 
@@ -456,6 +457,23 @@ TEST_F(LanduseMnTest, AProjectedPlotNamesItsCurrentHolders)
     page.PlotKindBox->Choose(0);
     EXPECT_EQ(page.HoldersTitle->text(), QStringLiteral("Кадастровые номера участков предыдущих владельцев"));
     EXPECT_FALSE(page.ContractFields->isHidden());
+}
+
+TEST_F(LanduseMnTest, ShowOfTaskThreeDocksTheWindowInTheNavigatorOnThePlotOfItsNumber)
+{
+    QString located;
+    bool pageBarShown = true;
+    WhenModal([&](QWidget* navigator) {
+        if (auto* page = navigator->findChild<TLandAllotmentPage*>(); page && page->IsOpen())
+            located = page->suchi->FieldByName(QStringLiteral("KADNUM"))->AsString();
+        if (auto* bar = navigator->findChild<QToolBar*>(QStringLiteral("ToolBar17")))
+            pageBarShown = bar->isVisible();
+        navigator->close();
+    });
+    RunShow({QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), QStringLiteral("0000001001"),
+             QStringLiteral("2024"), QStringLiteral("45201"), QStringLiteral("3;1;0;86:01:2")});
+    EXPECT_EQ(located, QStringLiteral("86:01:2"));
+    EXPECT_FALSE(pageBarShown);
 }
 
 // Last: the deleted plot is gone for the tests after it.

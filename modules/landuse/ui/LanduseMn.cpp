@@ -16,6 +16,7 @@
 #include "modules/landuse/ui/WindowRoutines.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/OpenerTable.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
@@ -425,6 +426,14 @@ void ShowLanduseMain(int task, const QString& caption, int page, const QString& 
     navigator->TaskNumber = task;
     window.RF = navigator;
     window.Execute();
+}
+
+void RegisterMainWindowOpener(TOpenerTable& openers)
+{
+    openers.Register(QStringLiteral("ShowLanduseMain"), [](const QVariantList& args) -> QVariant {
+        ShowLanduseMain(args.value(0).toInt(), args.value(1).toString(), args.value(2).toInt(), args.value(3).toString());
+        return {};
+    });
 }
 
 }   // namespace landuse

@@ -19,6 +19,7 @@ class QActionGroup;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
+class TOpenerTable;
 class TDataSource;
 class TkvIBDataSet;
 
@@ -128,5 +129,7 @@ private:
 // The main window's opener of tasks 1 and 3 to 6: caption, first page and extra text (task 3: a
 // cadastral number) as Show gives them.
 void ShowLanduseMain(int task, const QString& caption, int page, const QString& extra);
+// Registers it in the table as "ShowLanduseMain".
+void RegisterMainWindowOpener(TOpenerTable& openers);
 
 }   // namespace landuse

@@ -81,15 +81,12 @@ void Dispatch(const TTaskString& task, const QString& callerKodp)
 
 TOpenerTable& Openers()
 {
-    static TOpenerTable openers = [] {
-        TOpenerTable table(ModuleCaption);
-        table.Register(QStringLiteral("ShowLanduseMain"), [](const QVariantList& args) -> QVariant {
-            ShowLanduseMain(args.value(0).toInt(), args.value(1).toString(), args.value(2).toInt(),
-                            args.value(3).toString());
-            return {};
-        });
-        return table;
+    static TOpenerTable openers(ModuleCaption);
+    static const bool registered = [] {
+        RegisterMainWindowOpener(openers);
+        return true;
     }();
+    Q_UNUSED(registered);
     return openers;
 }
 
