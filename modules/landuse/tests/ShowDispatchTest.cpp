@@ -5,6 +5,7 @@
 
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
+#include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/LanduseShow.h"
 
 #include "shared/data/OlderModuleSettings.h"
@@ -37,6 +38,7 @@ protected:
     {
         for (const char* name : {"ShowLanduse2tp", "ShowLanduseMain"})
             Openers().Unregister(QString::fromLatin1(name));
+        RegisterMainWindowOpener(Openers());
         qputenv("HOME", savedHome);
         LanduseFixture::TearDown();
     }

@@ -4,6 +4,7 @@
 #include "modules/landuse/core/LanduseState.h"
 #include "modules/landuse/core/LanduseTasks.h"
 #include "modules/landuse/nav/LandRFormObj.h"
+#include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -81,6 +82,11 @@ void Dispatch(const TTaskString& task, const QString& callerKodp)
 TOpenerTable& Openers()
 {
     static TOpenerTable openers(ModuleCaption);
+    static const bool registered = [] {
+        RegisterMainWindowOpener(openers);
+        return true;
+    }();
+    Q_UNUSED(registered);
     return openers;
 }
 

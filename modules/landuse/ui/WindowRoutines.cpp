@@ -1,14 +1,18 @@
 #include "modules/landuse/ui/WindowRoutines.h"
 
 #include "modules/landuse/core/LanduseDM.h"
+#include "modules/landuse/ui/SiblingLibraries.h"
 
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/GridSort.h"
 #include "shared/grids/HeaderPanels.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 
+#include <QAction>
 #include <QMessageBox>
+#include <QToolBar>
 #include <QPushButton>
 
 namespace landuse {
@@ -43,6 +47,35 @@ void ConfirmAndDeleteRecord(TDataSet& dataSet)
     dataSet.Delete();
     if (DM && DM->MainTR.InTransaction())
         DM->MainTR.CommitRetaining();
+}
+
+bool SelectLandUseKind(TDataSet& dataSet, const QString& fieldName, bool editable)
+{
+    if (!dataSet.Active())
+        return false;
+    const QString current = dataSet.IsEmpty() ? QString() : dataSet.FieldByName(fieldName)->AsString();
+    const QString code = SelectFromClassifier(QStringLiteral("klzem"), QString(), current, editable, editable);
+    if (code.isEmpty())
+        return false;
+    TModuleData::StartEdit(dataSet);
+    dataSet.FieldByName(fieldName)->SetAsString(code);
+    DM->PostAndCommit(dataSet, true);
+    return true;
+}
+
+QAction* AddBarAction(QWidget* owner, QToolBar* bar, const QString& text, const char* name)
+{
+    auto* action = bar->addAction(text);
+    action->setParent(owner);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+QToolBar* NewTextBar(QWidget* parent)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return bar;
 }
 
 void ShowHelpLink(const QString& link)

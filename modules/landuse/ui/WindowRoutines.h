@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QAction;
+class QToolBar;
+class QWidget;
 class TDBLocateGrid;
 class TDataSet;
 
@@ -18,6 +21,12 @@ void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth);
 // A pending insert is cancelled; otherwise, after OK to "Вы уверены в удалении данной записи?",
 // the current record is deleted and the transaction committed retaining. Nothing when empty.
 void ConfirmAndDeleteRecord(TDataSet& dataSet);
+// The land-use classifier's picker on the field's code (edit flags Editable); a chosen code is
+// stored and posted. False when nothing was chosen.
+bool SelectLandUseKind(TDataSet& dataSet, const QString& fieldName, bool editable);
+// A tool bar of text buttons, and an action of Owner on it with the object name.
+QToolBar* NewTextBar(QWidget* parent);
+QAction* AddBarAction(QWidget* owner, QToolBar* bar, const QString& text, const char* name);
 // A help file, "`" and a topic, or the file alone (opened at its start); nothing for an empty link.
 void ShowHelpLink(const QString& link);
 

@@ -1,0 +1,27 @@
+-- The land records of the demo enterprise's ammonia shop for the last year: a sheet of the site's
+-- general plan with its explication on the shop's cadastral plot, the plot leased with one
+-- encumbrance, and the plot's map sheet with its boundary segments.
+
+INSERT INTO ZEMKART (ID, KODP, REG, YEAR_, TYP, NLIST)
+  VALUES (908001, '0000001001', '5020101', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 0, '1');
+INSERT INTO ZEMUCH (ID, KODP, REG, YEAR_, KADNUM, VIDUCH, KAKRAZ, NUMRAZ, KATZEM, VIDISP, RVIDISP, VIDSOB, PLOSH,
+                    SOSTSOB, OPIS, NORMZEM, STAVZEM, SOBINN, SOBNAME, SOBVIDSOB, STAVAP, NDOG, DADOG, SROK)
+  VALUES (908010, '0000001001', '5020101', EXTRACT(YEAR FROM CURRENT_DATE) - 1, '50:46:0010101:15', 0, 'Распоряжение',
+          '112-р', 3, 1000, 1100, 5, 48200, 0, 'Промплощадка цеха аммиака', 310.5, 1.5, '5000000099',
+          'Администрация городского округа', 1, 2.4, '17/08', '2008-04-01', '2057-04-01');
+INSERT INTO ZEMEXP (ID, ID1, NPOZ, NAME, VIDISP, PLOSH, IDUCH)
+  VALUES (908002, 908001, 1, 'Корпус синтеза аммиака', 1100, 5400, 908010);
+INSERT INTO ZEMEXP (ID, ID1, NPOZ, NAME, VIDISP, PLOSH, IDUCH)
+  VALUES (908003, 908001, 2, 'Склад жидкого аммиака', 1200, 2100, 908010);
+INSERT INTO ZEMEXP (ID, ID1, NPOZ, NAME, VIDISP, PLOSH, IDUCH)
+  VALUES (908004, 908001, 3, 'Заводская автодорога', 2000, 3600, 908010);
+INSERT INTO ZEMOGR (ID, ID1, UCHN, PLOSH, DAFROM, OBREM)
+  VALUES (908011, 908010, '1', 620, '2012-06-01', 'Охранная зона газопровода высокого давления');
+INSERT INTO ZEMKART (ID, ID1, KODP, REG, TYP, NLIST)
+  VALUES (908020, 908010, '0000001001', '5020101', 5, '1');
+INSERT INTO LANDUSERIV (ID, ID1, NPOZ, P1, P2, GRADS, MINS, SEKS, DLINA, SMEJKAD)
+  VALUES (908021, 908020, 1, 1, 2, 87, 14, 20, 241.5, '50:46:0010101:3');
+INSERT INTO LANDUSERIV (ID, ID1, NPOZ, P1, P2, GRADS, MINS, SEKS, DLINA, SMEJKAD)
+  VALUES (908022, 908020, 2, 2, 3, 177, 40, 5, 199.6, '50:46:0010101:4');
+INSERT INTO LANDUSERIV (ID, ID1, NPOZ, P1, P2, GRADS, MINS, SEKS, DLINA)
+  VALUES (908023, 908020, 3, 3, 1, 312, 5, 0, 312.8);

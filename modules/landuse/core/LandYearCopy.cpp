@@ -1,0 +1,234 @@
+#include "modules/landuse/core/LandYearCopy.h"
+
+#include "modules/landuse/core/LanduseDM.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
+namespace landuse {
+
+namespace {
+
+using TIdMap = QHash<qlonglong, qlonglong>;
+
+class TYearCopy
+{
+public:
+    TYearCopy(TDM& dm, const TYearCopyScope& scope) : dm_(dm), scope_(scope) {}
+
+    void Run()
+    {
+        copyMaps();
+        copyPlots();
+        copyYearlyRows(QStringLiteral("ZEMUCHSX"), QStringLiteral("ZEMUCHSXTEK"), false);
+        copyYearlyRows(QStringLiteral("ZEMUCHLS"), QStringLiteral("ZEMUCHLSTEK"), false);
+        copyContaminationPlots();
+        copyReclamationRows();
+    }
+
+private:
+    // Step 3: the enterprise's top-level maps with their explication and its links.
+    void copyMaps()
+    {
+        copyTopLevel(QStringLiteral("ZEMKART"), [this](qlonglong map, qlonglong newMap) {
+            for (const qlonglong item : childRows(QStringLiteral("ZEMEXP"), map)) {
+                const qlonglong newItem = copyRow(QStringLiteral("ZEMEXP"), item, {{QStringLiteral("ID1"), newMap}});
+                copyChildren(QStringLiteral("ZEMEXPRIV"), item, newItem);
+            }
+        });
+    }
+
+    // Step 4: the plots; the explication items of any year follow each plot to its copy.
+    void copyPlots()
+    {
+        copyTopLevel(QStringLiteral("ZEMUCH"), [this](qlonglong plot, qlonglong newPlot) {
+            exec(QStringLiteral("update ZEMEXP set IDUCH = ? where IDUCH = ?"), {newPlot, plot});
+            for (const qlonglong map : childRows(QStringLiteral("ZEMKART"), plot)) {
+                const qlonglong newMap = copyRow(QStringLiteral("ZEMKART"), map, {{QStringLiteral("ID1"), newPlot}});
+                copyChildren(QStringLiteral("LANDUSERIV"), map, newMap);
+            }
+            copyChildren(QStringLiteral("ZEMUCHPRED"), plot, newPlot);
+            copyChildren(QStringLiteral("ZEMOGR"), plot, newPlot);
+        });
+    }
+
+    // Step 7: the contamination plots with their maps, indicator values and monitoring points.
+    void copyContaminationPlots()
+    {
+        copyTopLevel(QStringLiteral("ZEMUCHZAG"), [this](qlonglong plot, qlonglong newPlot) {
+            contaminationPlots_.insert(plot, newPlot);
+            for (const char* child : {"ZEMKART", "ZEMSDEGPOK", "ZEMMONT"})
+                copyChildren(QLatin1String(child), plot, newPlot);
+        });
+    }
+
+    // The rows of the table's latest earlier year, each copied into the year and given to
+    // CopyBelow with its copy's identifier, after the year's own rows went.
+    template <typename CopyBelow>
+    void copyTopLevel(const QString& table, CopyBelow copyBelow)
+    {
+        const QVariant previous = previousTopYear(table);
+        if (previous.isNull())
+            return;
+        deleteTopRows(table);
+        for (const qlonglong row : topRows(table, previous))
+            copyBelow(row, copyRow(table, row, {{QStringLiteral("YEAR_"), scope_.Year}}));
+    }
+
+    // Step 8: the first yearly row and every measure of each reclamation plot's latest earlier
+    // year, their contamination plot following its copy.
+    void copyReclamationRows()
+    {
+        copyYearlyRows(QStringLiteral("ZEMUCHREC"), QStringLiteral("ZEMUCHRECT"), true);
+        for (const qlonglong plot : enterpriseRows(QStringLiteral("ZEMUCHREC"))) {
+            const QVariant previous = previousChildYear(QStringLiteral("ZEMUCHRECM"), plot);
+            if (previous.isNull())
+                continue;
+            deleteChildYear(QStringLiteral("ZEMUCHRECM"), plot);
+            for (const qlonglong measure : childYearRows(QStringLiteral("ZEMUCHRECM"), plot, previous))
+                copyRow(QStringLiteral("ZEMUCHRECM"), measure, withContaminationPlot(QStringLiteral("ZEMUCHRECM"), measure));
+        }
+    }
+
+    // Steps 5, 6 and 8.1: the first row of each plot's latest earlier year.
+    void copyYearlyRows(const QString& plots, const QString& yearly, bool remapPlot)
+    {
+        for (const qlonglong plot : enterpriseRows(plots)) {
+            const QVariant previous = previousChildYear(yearly, plot);
+            if (previous.isNull())
+                continue;
+            deleteChildYear(yearly, plot);
+            const QList<qlonglong> rows = childYearRows(yearly, plot, previous);
+            if (!rows.isEmpty())
+                copyRow(yearly, rows.first(), remapPlot ? withContaminationPlot(yearly, rows.first())
+                                                         : QHash<QString, QVariant>{{QStringLiteral("YEAR_"), scope_.Year}});
+        }
+    }
+
+    QHash<QString, QVariant> withContaminationPlot(const QString& table, qlonglong row)
+    {
+        const QVariant plot = value(QStringLiteral("select IDUCH from ") + table + QStringLiteral(" where ID = ?"), {row});
+        const auto copied = contaminationPlots_.constFind(plot.toLongLong());
+        return {{QStringLiteral("YEAR_"), scope_.Year},
+                {QStringLiteral("IDUCH"), !plot.isNull() && copied != contaminationPlots_.cend() ? QVariant(*copied) : QVariant()}};
+    }
+
+    QString topCondition() const { return QStringLiteral(" where ID1 is null and KODP = ? and REG = ?"); }
+
+    QVariant previousTopYear(const QString& table)
+    {
+        return value(QStringLiteral("select max(YEAR_) from ") + table + topCondition() + QStringLiteral(" and YEAR_ < ?"),
+                     {scope_.Kodp, scope_.Reg, scope_.Year});
+    }
+    void deleteTopRows(const QString& table)
+    {
+        exec(QStringLiteral("delete from ") + table + topCondition() + QStringLiteral(" and YEAR_ = ?"),
+             {scope_.Kodp, scope_.Reg, scope_.Year});
+    }
+    QList<qlonglong> topRows(const QString& table, const QVariant& year)
+    {
+        return ids(QStringLiteral("select ID from ") + table + topCondition() + QStringLiteral(" and YEAR_ = ? order by ID"),
+                   {scope_.Kodp, scope_.Reg, year});
+    }
+    QList<qlonglong> enterpriseRows(const QString& table)
+    {
+        return ids(QStringLiteral("select ID from ") + table + topCondition() + QStringLiteral(" order by ID"),
+                   {scope_.Kodp, scope_.Reg});
+    }
+    QList<qlonglong> childRows(const QString& table, qlonglong parent)
+    {
+        return ids(QStringLiteral("select ID from ") + table + QStringLiteral(" where ID1 = ? order by ID"), {parent});
+    }
+    QVariant previousChildYear(const QString& table, qlonglong parent)
+    {
+        return value(QStringLiteral("select max(YEAR_) from ") + table + QStringLiteral(" where ID1 = ? and YEAR_ < ?"),
+                     {parent, scope_.Year});
+    }
+    void deleteChildYear(const QString& table, qlonglong parent)
+    {
+        exec(QStringLiteral("delete from ") + table + QStringLiteral(" where ID1 = ? and YEAR_ = ?"), {parent, scope_.Year});
+    }
+    QList<qlonglong> childYearRows(const QString& table, qlonglong parent, const QVariant& year)
+    {
+        return ids(QStringLiteral("select ID from ") + table + QStringLiteral(" where ID1 = ? and YEAR_ = ? order by ID"),
+                   {parent, year});
+    }
+    void copyChildren(const QString& table, qlonglong parent, qlonglong newParent)
+    {
+        for (const qlonglong row : childRows(table, parent))
+            copyRow(table, row, {{QStringLiteral("ID1"), newParent}});
+    }
+
+    // A new row of the table with the stored columns of row Source, a new identifier and the
+    // changed values.
+    qlonglong copyRow(const QString& table, qlonglong source, const QHash<QString, QVariant>& changed)
+    {
+        const QStringList& names = columns(table);
+        const std::vector<QVariantList> rows =
+            dm_.QueryRows(QStringLiteral("select ") + names.join(QLatin1Char(',')) + QStringLiteral(" from ") + table +
+                              QStringLiteral(" where ID = ?"),
+                          {source});
+        const qlonglong id = dm_.NewId().toLongLong();
+        QVariantList values;
+        for (int i = 0; i < names.size(); ++i)
+            values << (names[i] == QLatin1String("ID") ? QVariant(id) : changed.value(names[i], rows.front().value(i)));
+        exec(QStringLiteral("insert into ") + table + QLatin1Char('(') + names.join(QLatin1Char(',')) +
+                 QStringLiteral(") values (") + QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                 QLatin1Char(')'),
+             values);
+        return id;
+    }
+
+    // The table's stored (not computed) columns in table order.
+    const QStringList& columns(const QString& table)
+    {
+        auto found = columns_.find(table);
+        if (found == columns_.end()) {
+            QStringList names;
+            for (const QVariantList& row : dm_.QueryRows(
+                     QStringLiteral("select trim(r.RDB$FIELD_NAME) from RDB$RELATION_FIELDS r join RDB$FIELDS f on "
+                                    "f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = ? and "
+                                    "f.RDB$COMPUTED_BLR is null order by r.RDB$FIELD_POSITION"),
+                     {table}))
+                names << row.value(0).toString();
+            found = columns_.insert(table, names);
+        }
+        return *found;
+    }
+
+    QVariant value(const QString& sql, const QVariantList& params)
+    {
+        const std::vector<QVariantList> rows = dm_.QueryRows(sql, params);
+        return rows.empty() ? QVariant() : rows.front().value(0);
+    }
+    QList<qlonglong> ids(const QString& sql, const QVariantList& params)
+    {
+        QList<qlonglong> found;
+        for (const QVariantList& row : dm_.QueryRows(sql, params))
+            found << row.value(0).toLongLong();
+        return found;
+    }
+    void exec(const QString& sql, const QVariantList& params) { dm_.ExecQuerySQL(sql, params); }
+
+    TDM& dm_;
+    const TYearCopyScope& scope_;
+    TIdMap contaminationPlots_;
+    QHash<QString, QStringList> columns_;
+};
+
+}   // namespace
+
+void CopyPreviousYear(TDM& dm, const TYearCopyScope& scope)
+{
+    dm.MainTR.EnsureStarted();
+    try {
+        TYearCopy(dm, scope).Run();
+        dm.MainTR.CommitRetaining();
+    } catch (...) {
+        dm.MainTR.RollbackRetaining();
+        throw;
+    }
+}
+
+}   // namespace landuse

@@ -1,0 +1,439 @@
+#include "modules/landuse/ui/LanduseMn.h"
+
+#include "modules/landuse/core/LandNumbering.h"
+#include "modules/landuse/core/LandYearCopy.h"
+#include "modules/landuse/core/LanduseDM.h"
+#include "modules/landuse/core/LanduseProject.h"
+#include "modules/landuse/core/LanduseState.h"
+#include "modules/landuse/nav/LandRFormObj.h"
+#include "modules/landuse/nav/RegionMapScheme.h"
+#include "modules/landuse/ui/LandAllotmentPage.h"
+#include "modules/landuse/ui/LandMapPanel.h"
+#include "modules/landuse/ui/LandPlanPage.h"
+#include "modules/landuse/ui/LanduseShow.h"
+#include "modules/landuse/ui/LandusePriv.h"
+#include "modules/landuse/ui/SiblingLibraries.h"
+#include "modules/landuse/ui/WindowRoutines.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/forms/OpenerTable.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "shared/nav/RForm.h"
+
+#include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace landuse {
+
+namespace {
+
+// A page not built yet in this window: its caption alone.
+QWidget* PlaceholderPage(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* page = new QLabel(caption, parent);
+    page->setObjectName(name);
+    page->setAlignment(Qt::AlignCenter);
+    return page;
+}
+
+}   // namespace
+
+TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(owner), Task(task), ReadOnly(readOnly)
+{
+    setObjectName(QStringLiteral("FLanduseMn"));
+    QVBoxLayout* layout = CreateDocPanel();
+    ToolBar17 = new QToolBar(DocPanel);
+    ToolBar17->setObjectName(QStringLiteral("ToolBar17"));
+    ToolBar17->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* pages = new QActionGroup(this);
+    const struct
+    {
+        const char *Name, *Text;
+        int Page;
+    } buttons[] = {{"ToolButton66", "Генеральный план", lpGenplan},
+                   {"ToolButton67", "Землеотвод", lpAllotment},
+                   {"ToolButton6", "Строительство", lpConstruction},
+                   {"ToolButton7", "Рекультивация и улучшение", lpReclamation},
+                   {"ToolButton41", "Загрязнение и деградация", lpContamination}};
+    for (const auto& button : buttons) {
+        QAction* action = ToolBar17->addAction(QString::fromUtf8(button.Text));
+        action->setObjectName(QLatin1String(button.Name));
+        action->setCheckable(true);
+        pages->addAction(action);
+        const int page = button.Page;
+        connect(action, &QAction::triggered, this, ShowingErrors(this, [this, page] { ShowPage(page); }));
+        PageButtons << action;
+    }
+    ToolBar17->addSeparator();
+    MonitoringAct = ToolBar17->addAction(QStringLiteral("Мониторинг"));
+    MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
+    connect(MonitoringAct, &QAction::triggered, this,
+            ShowingErrors(this, [] { ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319")); }));
+    HelpAct = ToolBar17->addAction(QStringLiteral("Помощь"));
+    HelpAct->setObjectName(QStringLiteral("ToolButton5"));
+    connect(HelpAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (RF)
+                    ShowHelpLink(RF->Help_Form);
+            }));
+    layout->addWidget(ToolBar17);
+    PageControl1 = new QStackedWidget(DocPanel);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    Genplan = new TLandPlanPage(*this, TPlanKind::Genplan);
+    Allotment = new TLandAllotmentPage(*this);
+    Construction = new TLandPlanPage(*this, TPlanKind::Construction);
+    PageControl1->addWidget(Genplan);
+    PageControl1->addWidget(Allotment);
+    PageControl1->addWidget(Construction);
+    PageControl1->addWidget(PlaceholderPage(PageControl1, QStringLiteral("ReclamationPage"),
+                                            QStringLiteral("Рекультивация и улучшение")));
+    PageControl1->addWidget(PlaceholderPage(PageControl1, QStringLiteral("ContaminationPage"),
+                                            QStringLiteral("Загрязнение и деградация")));
+    layout->addWidget(PageControl1, 1);
+    StatusBar1 = new QLabel(DocPanel);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    layout->addWidget(StatusBar1);
+    Priv = new TFLandusePriv(this, &Genplan->ItemsSource, ReadOnly);
+    buildMenu();
+    ToolBar17->setVisible(Task == 1 || Task == 2);
+    PageControl1->hide();
+}
+
+TFLanduseMn::~TFLanduseMn()
+{
+    FormDestroy();
+    delete Priv;
+}
+
+void TFLanduseMn::buildMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N2 = PopupMenu1->addAction(QStringLiteral("Копировать данные предыдущего года"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N2->setVisible(!ReadOnly);
+    connect(N2, &QAction::triggered, this, ShowingErrors(this, [this] { N2Click(); }));
+    N34 = PopupMenu1->addSeparator();
+    auto* which = new QMenu(QStringLiteral("Какие участки показывать?"), PopupMenu1);
+    WhichPlotsItem = PopupMenu1->addMenu(which);
+    auto* choice = new QActionGroup(which);
+    N35 = which->addAction(QStringLiteral("все"));
+    N36 = which->addAction(QStringLiteral("предприятий, отмеченных галочкой"));
+    for (QAction* item : {N35, N36}) {
+        item->setCheckable(true);
+        choice->addAction(item);
+    }
+    N35->setObjectName(QStringLiteral("N35"));
+    N36->setObjectName(QStringLiteral("N36"));
+    N36->setChecked(true);
+    connect(N35, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseWhichPlots(true); }));
+    connect(N36, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseWhichPlots(false); }));
+}
+
+void TFLanduseMn::FormResize()
+{
+    FitGridColumnToWidth(*Genplan->ItemGrid, 1, 100);
+    FitGridColumnToWidth(*Construction->ItemGrid, 1, 100);
+    FitGridColumnToWidth(*Allotment->SegmentGrid, 9, 100);
+    FitGridColumnToWidth(*Allotment->RestrictionGrid, 4, 100);
+}
+
+void TFLanduseMn::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    FormResize();
+}
+
+void TFLanduseMn::SetStatusText(const QString& text)
+{
+    StatusBar1->setText(text);
+}
+
+void TFLanduseMn::Execute()
+{
+    QPointer<TFLanduseMn> self = this;
+    RF->DropDownMenu = PopupMenu1;
+    RF->MenuCaption = QStringLiteral("Сервис");
+    RF->OnBeforeShow = [self](::TRFormObj* sender) {
+        if (self && sender->Window())
+            self->ManualDock(sender->Window()->Panel70);
+        HideWaitWindow();
+    };
+    RF->OnResizeDockWindow = [self](QWidget* panel) {
+        if (self && panel)
+            self->ManualDock(panel);
+    };
+    RF->OnOpenBase = [self] {
+        if (self)
+            ShowingErrors(self, [self] { self->RFOpenBase(); })();
+    };
+    RF->OnGetHasData = [self](const QString& region, const QString& factory, const QString& year, bool& has) {
+        if (self)
+            self->RFGetHasData(region, factory, has, year.toInt());
+    };
+    RF->Execute();
+}
+
+TLandScope TFLanduseMn::Scope() const
+{
+    TLandScope scope{KODP, REG, Y, std::nullopt, std::nullopt};
+    if (ProjectMode()) {
+        scope.Project = Project->ProjectId();
+        return scope;
+    }
+    if (!Leaf && RF && !RF->TableBird.isEmpty())
+        scope.Marks = CheckedMarkTable(*DM, {RF->TableBird, RF->BirdFac, RF->BirdUField, LS.WindowsUser});
+    return scope;
+}
+
+bool TFLanduseMn::EntryEnabled() const
+{
+    return EntryAllowed(Leaf, REG);
+}
+
+void TFLanduseMn::RFOpenBase()
+{
+    FormDestroy();
+    KODP = RF ? RF->Factory.trimmed() : CurKODP;
+    REG = RF ? RF->Region.trimmed() : CurRegion;
+    Y = RF && !RF->Year.isEmpty() ? RF->Year.toInt() : CurYear;
+    CurKODP = KODP;
+    CurRegion = REG;
+    CurYear = Y;
+    SetWorkContext(KODP, REG, Y);
+    const bool chosen = !KODP.isEmpty();
+    PageControl1->setVisible(chosen);
+    ToolBar17->setVisible(chosen && (Task == 1 || Task == 2));
+    if (!chosen)
+        return;
+    for (TLandMapPanel* map : {Genplan->Map, Construction->Map, Allotment->Map})
+        map->Reset();
+    Leaf = DM->CurrentEnterpriseIsLeaf();
+    const bool entry = EntryEnabled();
+    for (QAction* action : {Genplan->SheetInputAct, Construction->SheetInputAct, Allotment->PlotInputAct})
+        action->setEnabled(entry);
+    N34->setVisible(!Leaf);
+    WhichPlotsItem->setVisible(!Leaf);
+    opened_ = true;
+    ShowPage(ActivePage());
+    if (!LocateKadnum.isEmpty()) {
+        Allotment->LocatePlot(LocateKadnum);
+        LocateKadnum.clear();
+    }
+}
+
+void TFLanduseMn::RFGetHasData(const QString& region, const QString& factory, bool& hasData, int year)
+{
+    if (const std::optional<bool> has = LandHasData(*DM, Task, region, factory, year)) {
+        hasData = *has;
+        HasData = *has;
+    }
+}
+
+int TFLanduseMn::ActivePage() const
+{
+    return PageControl1->currentIndex();
+}
+
+void TFLanduseMn::ShowPage(int index)
+{
+    if (index >= 0 && index < PageButtons.size())
+        PageButtons[index]->setChecked(true);
+    static const char* topics[] = {nullptr, "zemobsh.htm", "stroy.htm", "recul.htm", "svezagr.htm"};
+    if (RF && index > 0 && index < 5)
+        RF->SetHelp(LS.ModuleFolder + QStringLiteral("/help/zem_help.chm`") + QLatin1String(topics[index]), false);
+    if (opened_ && !KODP.isEmpty()) {
+        if (index == lpGenplan && !Genplan->IsOpen()) {
+            Genplan->Open();
+            Priv->Open();
+        } else if (index == lpAllotment) {
+            Allotment->Open();
+        } else if (index == lpConstruction) {
+            Construction->Open();
+        }
+    }
+    PageControl1->setCurrentIndex(index);
+}
+
+void TFLanduseMn::PostAll()
+{
+    Construction->Post();
+    Genplan->Post();
+    Allotment->Post();
+    if (DM && DM->MainTR.InTransaction())
+        DM->MainTR.CommitRetaining();
+}
+
+void TFLanduseMn::FormDestroy()
+{
+    if (!DM)
+        return;
+    PostAll();
+    if (Priv)
+        Priv->Close();
+    Construction->Close();
+    Genplan->Close();
+    Allotment->Close();
+    opened_ = false;
+}
+
+void TFLanduseMn::SetHasDataMark()
+{
+    if (!ProjectMode() && RF)
+        RF->SetHasData(KODP, true);
+}
+
+void TFLanduseMn::RefreshHasDataMark()
+{
+    if (ProjectMode())
+        return;
+    bool has = false;
+    RFGetHasData(REG, KODP, has, Y);
+    if (!has && RF)
+        RF->SetHasData(KODP, false);
+}
+
+std::unique_ptr<TkvIBDataSet> TFLanduseMn::NewTopLevelData(const QString& table)
+{
+    auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    data->SetTablename(table);
+    data->AutoGen = !ReadOnly;
+    data->ForcedRefresh = true;
+    data->CanInsert = false;
+    data->OnNewRecord = [this](TDataSet* row) {
+        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
+        row->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP);
+        row->FieldByName(QStringLiteral("REG"))->SetAsString(REG);
+        row->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Y);
+        if (ProjectMode())
+            row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(Project->ProjectId());
+    };
+    return data;
+}
+
+std::unique_ptr<TkvIBDataSet> TFLanduseMn::NewDetailData(const QString& table, TDataSource* master, const QString& select)
+{
+    auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    data->SetTablename(table);
+    data->AutoGen = !ReadOnly;
+    data->ForcedRefresh = true;
+    data->SelectSQL().SetText(select);
+    data->SetDataSource(master);
+    data->OnNewRecord = [master](TDataSet* row) {
+        row->FieldByName(QStringLiteral("ID"))->SetAsVariant(DM->NewId().toLongLong());
+        row->FieldByName(QStringLiteral("ID1"))->SetAsVariant(master->DataSet()->FieldByName(QStringLiteral("ID"))->AsVariant());
+    };
+    return data;
+}
+
+QStringList TFLanduseMn::PlotNumbers()
+{
+    QStringList numbers;
+    TkvIBDataSet& plots = *Allotment->suchi;
+    if (!plots.Active())
+        Allotment->Open();
+    const TBookmark current = plots.GetBookmark();
+    plots.DisableControls();
+    for (plots.First(); !plots.Eof(); plots.Next())
+        if (const QString number = plots.FieldByName(QStringLiteral("KADNUM"))->AsString(); !number.isEmpty())
+            numbers << number;
+    if (!current.isEmpty())
+        plots.GotoBookmark(current);
+    plots.EnableControls();
+    return numbers;
+}
+
+void TFLanduseMn::RefillPickLists()
+{
+    const QStringList numbers = PlotNumbers();
+    Genplan->SetPickList(numbers);
+    Construction->SetPickList(numbers);
+}
+
+void TFLanduseMn::AddToPickLists(const QString& kadnum)
+{
+    if (kadnum.isEmpty() || !(Genplan->IsOpen() || Construction->IsOpen()))
+        return;
+    for (TLandPlanPage* page : {Genplan, Construction}) {
+        QStringList numbers = page->ItemGrid->Column(7)->PickList;
+        if (!numbers.contains(kadnum))
+            page->SetPickList(numbers << kadnum);
+    }
+}
+
+void TFLanduseMn::RemoveFromPickLists(const QString& kadnum)
+{
+    for (TLandPlanPage* page : {Genplan, Construction}) {
+        QStringList numbers = page->ItemGrid->Column(7)->PickList;
+        numbers.removeAll(kadnum);
+        page->SetPickList(numbers);
+    }
+}
+
+void TFLanduseMn::N2Click()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос на удаление"),
+                    QStringLiteral("При копировании данных все ранее введенные в данном году данные будут уничтожены. "
+                                   "Выполнить операцию?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    if (box.exec() != QMessageBox::Ok)
+        return;
+    FormDestroy();
+    try {
+        CopyPreviousYear(*DM, {KODP, REG, Y});
+    } catch (...) {
+        RFOpenBase();
+        throw;
+    }
+    RFOpenBase();
+}
+
+void TFLanduseMn::ChooseWhichPlots(bool all)
+{
+    if (!RF)
+        return;
+    if (all) {
+        if (SavedMarkTable.isEmpty())
+            SavedMarkTable = RF->TableBird;
+        RF->TableBird.clear();
+    } else if (!SavedMarkTable.isEmpty()) {
+        RF->TableBird = SavedMarkTable;
+    }
+    RFOpenBase();
+}
+
+void ShowLanduseMain(int task, const QString& caption, int page, const QString& extra)
+{
+    TFLanduseMn window(nullptr, task, LS.ReadOnly);
+    window.setWindowTitle(caption);
+    window.LocateKadnum = task == 3 ? extra.trimmed() : QString();
+    window.PageControl1->setCurrentIndex(page < 0 ? lpGenplan : page);
+    auto* navigator = new TRFormObj(&window);
+    ApplyTaskNavigator(*navigator);
+    navigator->TaskNumber = task;
+    window.RF = navigator;
+    window.Execute();
+}
+
+void RegisterMainWindowOpener(TOpenerTable& openers)
+{
+    openers.Register(QStringLiteral("ShowLanduseMain"), [](const QVariantList& args) -> QVariant {
+        ShowLanduseMain(args.value(0).toInt(), args.value(1).toString(), args.value(2).toInt(), args.value(3).toString());
+        return {};
+    });
+}
+
+}   // namespace landuse
