@@ -5,6 +5,7 @@
 
 #include "FeeFixture.h"
 
+#include "modules/fees/core/payments/ArrivalExport.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
 #include "modules/fees/core/payments/ClarificationNotices.h"
 #include "modules/fees/core/payments/FixedWidthPayments.h"
@@ -14,10 +15,12 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 
@@ -112,6 +115,8 @@ protected:
                                        QStringLiteral(" as varchar(500)) from PAYMENT_ARRIVAL where INQ_ID = :pID order by ID"),
                                    {inqId});
     }
+
+    QString Folder() const { return folder_.path(); }
 
     TTreasuryLoad load;
 
@@ -660,6 +665,55 @@ TEST_F(TreasuryFilesTest, CsvRegisterLines)
     }
     LoadCsvRegister(Write(QStringLiteral("register.csv"), {QString::fromUtf8(cases[0].line)}), day, load);
     EXPECT_EQ(Count(QStringLiteral("APPTYPE = 2 and PDATE = '2020-06-03'")), 1);
+}
+
+// ---- the export ----
+
+TEST_F(TreasuryFilesTest, ExportMatchesTheGoldenFile)
+{
+    // an order number of five characters, a payment without INQ_ID, a null period and kind, a penalty
+    for (const char* row : {
+             "'E1', 'INQ0001', '2015-04-03', '12345', 1, '7701000001', '770101001', 'АО Демохимзавод', '40702', '044525', "
+             "'7701999999', 'Управление', 2, '46204000000', 5, 2015, 'Плата за НВОС', 1234.5",
+             "'E2', null, '2015-01-09', '7', null, '7701000002', null, 'ООО Полигон', null, null, null, null, 4, null, "
+             "null, null, null, 10",
+             "'E3', 'INQ0003', '2015-06-30', '45', 8, '7701000003', null, 'Плательщик', null, null, null, null, 1, "
+             "'46204501000', 2, 2015, 'Пеня', -5.25",
+         })
+        DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (ID, INQ_ID, PDATE, NMB_PAYORDER, PSTATUS, INN, KPP, "
+                                       "NAME, ACOUNT, BIK, INNP, NAMEP, APPTYPE, OKATO, PQ, PYEAR, APPOINTMENT, AMOUNT) "
+                                       "values (") +
+                        QString::fromUtf8(row) + QLatin1Char(')'));
+    TkvIBDataSet listed(&DM->MainDB, &DM->MainTR);
+    listed.SelectSQL().SetText(QStringLiteral("select * from PAYMENT_ARRIVAL order by ID"));
+    listed.Open();
+    int shown = 0;
+    const QString path =
+        WriteArrivalExport(&listed, Folder(), QDate(2020, 6, 15), [&shown](int row, int) { shown = row; });
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("V10615.TXT"));
+    QFile written(path), golden(SourcePath(QStringLiteral("modules/fees/tests/golden/V10615.TXT")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly) && golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), golden.readAll());
+
+    // an empty list has the trailer alone; 10000 payments keep the count's first four digits
+    EXPECT_EQ(ArrivalExportBytes({}), ToCp866(QStringLiteral("СТР   0")) + "\r\n");
+    EXPECT_TRUE(ArrivalExportBytes(QStringList(10000, QStringLiteral("x"))).endsWith(ToCp866(QStringLiteral("СТР1000")) + "\r\n"));
+}
+
+TEST_F(TreasuryFilesTest, RegisterTitlesAndSelectionText)
+{
+    EXPECT_EQ(RegisterTypeTitle(1), QStringLiteral("Реестр платежей подлежащих уточнению"));
+    EXPECT_EQ(RegisterTypeTitle(9), QStringLiteral("Реестр платежей."));
+    TSelectorRec selection;
+    selection.INN = QStringLiteral("77");
+    selection.KBK = QStringLiteral("-1");
+    selection.FileName = QStringLiteral("*.BD1");
+    selection.OKATO = QStringLiteral("46");
+    selection.Category = 3;
+    selection.AllButCategory = true;
+    EXPECT_EQ(SelectionText(selection, QStringLiteral("Бюджетные")),
+              QStringLiteral(" ИНН: 77. Без КБК. Загружены из файлов вида: *.BD1. ОКАТО: 46. кроме Бюджетные"));
 }
 
 }   // namespace

@@ -98,7 +98,11 @@ QString WriteArrivalExport(TDataSet* rows, const QString& folder, const QDate& t
     const int count = rows->RecordCount();
     rows->First();
     while (!rows->Eof()) {
-        lines << ArrivalExportLine([rows](const QString& name) { return rows->FieldByName(name)->AsVariant(); });
+        lines << ArrivalExportLine([rows](const QString& name) {
+            // money fields keep their own value type; the line takes numbers
+            const TField* field = rows->FieldByName(name);
+            return name == QLatin1String("AMOUNT") && !field->IsNull() ? QVariant(field->AsFloat()) : field->AsVariant();
+        });
         if (progress)
             progress(lines.size(), count);
         rows->Next();

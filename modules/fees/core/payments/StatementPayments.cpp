@@ -92,8 +92,8 @@ TArrivalRecord ReadDocument(const TRecordItems& items, const TDocumentItems& at,
         ReadTaxPeriod2009(period, record);
     else
         ReadTaxPeriod(period, currentYear, record);
-    const bool taxBasis = at.Basis > 0 && item(at.Basis).toUpper() == QStringLiteral("ТП");
-    record.Set(QStringLiteral("APPTYPE"), taxBasis ? int(FeeApp) : AppTypeOfKbk(kbk.trimmed()));
+    if (at.Basis > 0 && item(at.Basis).toUpper() == QStringLiteral("ТП"))
+        record.Set(QStringLiteral("APPTYPE"), int(FeeApp));
     const std::pair<const char*, int> accounts[] = {{"ACOUNT", at.Acount}, {"BIK", at.Bik},   {"AKCOUNT", at.Akcount},
                                                     {"INNP", at.Innp},     {"KPPP", at.Kppp}, {"NAMEP", at.Namep},
                                                     {"ACOUNTP", at.Acountp}, {"BIKP", at.Bikp}, {"AKCOUNTP", at.Akcountp}};
@@ -171,6 +171,8 @@ QString LoadStatement(const QString& fileName, TStatementVersion version, TTreas
         if (secondLayout && items(at.Kpp).size() > 9)
             continue;
         TArrivalRecord record = ReadDocument(items, at, version, secondLayout, load.Today().year());
+        if (record.Value(QStringLiteral("APPTYPE")).isNull())
+            record.Set(QStringLiteral("APPTYPE"), AppTypeOfKbk(record.Text(QStringLiteral("KBK")).trimmed()));
         record.Set(QStringLiteral("LOADED_FROM"), loadedFrom);
         if (first)
             PostThroughRows(load.Rows, record);

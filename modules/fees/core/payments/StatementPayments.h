@@ -14,7 +14,8 @@ enum class TStatementVersion { V2009, V2010, V2013, V2017, V2019 };
 TStatementVersion StatementVersionOfTag(int tag);
 
 // A payment document record (BDPD, or BDPL of 2019) read into columns, with the errors of its
-// date and tax period; the amount raises EConvertError when it does not read.
+// date and tax period; the amount raises EConvertError when it does not read. APPTYPE is set only
+// for the tax basis "ТП" of 2009: the KBK's kind is the classifier's.
 TArrivalRecord ReadStatementDocument(const TRecordItems& items, TStatementVersion version, int currentYear);
 
 QString Load2009Payments(const QString& fileName, TTreasuryLoad& load);

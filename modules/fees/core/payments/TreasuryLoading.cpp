@@ -5,12 +5,14 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/files/FileMask.h"
 #include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 #include "platform/text/Format.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -121,6 +123,15 @@ QStringList ReadTreasuryLines(const QString& path, bool oem)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+QStringList FolderFiles(const QString& folder, const QString& mask)
+{
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (MatchesMask(name, mask))
+            names << name;
+    return names;
 }
 
 QString LoadedFromName(const QString& path)

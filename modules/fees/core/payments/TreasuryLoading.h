@@ -75,6 +75,8 @@ QString PaymentOrderLine(const QString& number, const QString& name, const QStri
 // The lines of a file as the platform's string list reads them (CR LF, LF or CR ending a line);
 // Oem for the DOS code page, else Windows-1251. A file that cannot be read raises.
 QStringList ReadTreasuryLines(const QString& path, bool oem = false);
+// The names of the folder's files that match the mask, in name order.
+QStringList FolderFiles(const QString& folder, const QString& mask);
 // The file's name without its folder.
 QString LoadedFromName(const QString& path);
 
