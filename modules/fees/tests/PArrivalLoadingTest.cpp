@@ -117,12 +117,24 @@ TEST_F(PArrivalLoadingTest, TheListedPaymentsExportAndTheRegisterPrints)
     const QString pdf = FS.ModuleFolder + QStringLiteral("register.pdf");
     PrintShownReportInto(pdf);
     window->Print1Act->trigger();
-    StopPrintingShownReports();
-    UnloadReportLibrary();
     const QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
     EXPECT_TRUE(text.contains(QStringLiteral("Полный реестр платежей ИНН: 7701."))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("ООО \"Первый\""))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("ООО \"Второй\""))) << qPrintable(text);
+
+    // by dates without the OKATO control: the region's two digits, for this print only
+    window->OkatoControlAct->setChecked(true);
+    window->SelectionActive = false;
+    const QString byDates = FS.ModuleFolder + QStringLiteral("dates.pdf");
+    PrintShownReportInto(byDates);
+    window->Print2Act->trigger();
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    EXPECT_EQ(FS.Print.Okato, QStringLiteral("46"));
+    EXPECT_EQ(FS.Print.OrderType, 2);
+    EXPECT_EQ(FS.Region, QStringLiteral("46"));
+    const QString dates = PdfTextLines(byDates).join(QLatin1Char(' '));
+    EXPECT_TRUE(dates.contains(QStringLiteral("Поступление платежей за период по датам"))) << qPrintable(dates);
 }
 
 }   // namespace

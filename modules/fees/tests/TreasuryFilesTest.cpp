@@ -360,6 +360,9 @@ TEST_F(TreasuryFilesTest, StatementsOf2009And2017)
                  {32, QStringLiteral("467040001239")}, {34, QStringLiteral("КВ.04.2019")}, {45, QStringLiteral("U2")}},
                 45)});
     Load2017Payments(path2017, load);
+    Load2009Payments(path2009, load);
+    Load2017Payments(path2017, load);
+    EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Column(QStringLiteral("U2"), QStringLiteral("OKATO")), QStringLiteral("46704000123"));
     EXPECT_EQ(Column(QStringLiteral("U2"), QStringLiteral("PQ")), QStringLiteral("4"));
     EXPECT_EQ(Column(QStringLiteral("U2"), QStringLiteral("APPTYPE")), QStringLiteral("4"));
@@ -451,6 +454,8 @@ TEST_F(TreasuryFilesTest, NoticesKnownAsUnidentifiedOrWithoutTheClarifyStatus)
     EXPECT_TRUE(Load2009Notes(path2009, load).startsWith(
         QStringLiteral("Файл 00000002.UF1\r\nУведомление № 1 от 01.06.2020\r\nУведомление № 2 от 02.06.2020\r\n"
                        "загружено 2 уведомление, на сумму 22.00\r\n")));
+    EXPECT_EQ(Count(QStringLiteral("INQ_ID in ('M1', 'M2')")), 2);
+    Load2009Notes(path2009, load);
     EXPECT_EQ(Count(QStringLiteral("INQ_ID in ('M1', 'M2')")), 2);
 }
 
@@ -560,6 +565,8 @@ TEST_F(TreasuryFilesTest, RefundRequestsAddOneNegativeRow)
     EXPECT_EQ(Column(QStringLiteral("Z1"), QStringLiteral("OKATO")), QStringLiteral("46204000000"));
     EXPECT_EQ(Column(QStringLiteral("Z1"), QStringLiteral("APPTYPE")), QStringLiteral("4"));
     EXPECT_EQ(Column(QStringLiteral("Z1"), QStringLiteral("PYEAR")), QStringLiteral("2020"));
+    EXPECT_TRUE(LoadRevPayments2019(path, load).contains(QStringLiteral("загружено документов 0 на сумму 0.00")));
+    EXPECT_EQ(Count(), 1);
 }
 
 // ---- XML and CSV ----
