@@ -3,11 +3,10 @@
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeText.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
+#include "modules/fees/core/payments/TreasuryLoading.h"
 
-#include "platform/files/FileMask.h"
 #include "platform/text/Encoding.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,11 +54,7 @@ const QStringList& SumColumns()
 
 QStringList WrFilesInFolder(const QString& folder)
 {
-    QStringList names;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (MatchesMask(name, WrFileMask))
-            names << name;
-    return names;
+    return FolderFiles(folder, WrFileMask);
 }
 
 const QStringList& WrLineColumns()

@@ -85,8 +85,24 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     GetKBKListAct = action("GetKBKListAct", QStringLiteral("Справочник КБК"));
     PersAccountAct = action("PersAccountAct", QStringLiteral("Лиц. счет"), QStringLiteral("Лицевой счет природопользователя"));
     SaveAct = action("SaveAct", QStringLiteral("Сохранить"), {}, QKeySequence(Qt::CTRL | Qt::Key_S));
-    // the export of a day's payments comes with the export and print commands
-    ExportAct = action("ExportAct", QStringLiteral("Выгрузить данные"));
+    ExportAct = action("ExportAct", QStringLiteral("Выгрузить данные"),
+                       QStringLiteral("Выгрузить иформацию о поступлении платежей"));
+    LoadCSVAct = action("LoadCSVAct", QStringLiteral("Загрузить данные из Excel"),
+                        QStringLiteral("Загрузить информацию о поступлении платежей из таблицы CSV"));
+    LoadingRulesAct = action("LoadingRulesAct", QStringLiteral("Правила загрузки"),
+                             QStringLiteral("Настройка условий загрузки"));
+    SaveLogAct = action("SaveLogAct", QStringLiteral("Вести историю загрузок"),
+                        QStringLiteral("Сохранять в файле информацию о загрузке платежных попучений"));
+    SaveLogAct->setCheckable(true);
+    SaveLogAct->setChecked(true);
+    Print1Act = action("Print1Act", QStringLiteral("Поступление платежей за период по природопользователям"));
+    Print7Act = action("Print7Act", QStringLiteral("Поступление платежей за период по природопользователям, с "
+                                                   "расшифровкой по невыясненным"));
+    Print2Act = action("Print2Act", QStringLiteral("Поступление платежей за период по датам"));
+    Print3Act = action("Print3Act", QStringLiteral("Уведомление администратора поступлений в бюджет об уточнении вида "
+                                                   "и принадлежности поступлений"));
+    Print4Act = action("Print4Act", QStringLiteral("Уведомление администратора поступлений в бюджет о возврате "
+                                                   "поступлений"));
     OkatoControlAct = action("OkatoControlAct", QStringLiteral("Отключить контроль ОКАТО"),
                              QStringLiteral("Отключить контроль ОКАТО (анализ только первых 2-х цыфр)"));
     OkatoControlAct->setCheckable(true);
@@ -103,7 +119,7 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     QAction* findAct = action("FindAct", QStringLiteral("Поиск"), {}, QKeySequence(Qt::CTRL | Qt::Key_F));
     QAction* helpAct = action("HelpAct", QStringLiteral("Помощь"), {}, QKeySequence(Qt::Key_F1));
     // read-only: every command that writes into the ledger
-    for (QAction* change : {SelectAct, Ch1Act, Ch2Act, Ch3Act, Ch4Act, ClearAllAct, FillCustomerListAct, ExcelAct})
+    for (QAction* change : {SelectAct, Ch1Act, Ch2Act, Ch3Act, Ch4Act, ClearAllAct, FillCustomerListAct, ExcelAct, LoadCSVAct})
         change->setEnabled(!FS.ReadOnly);
 
     auto* menu = new QMenuBar(this);
@@ -113,6 +129,9 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     file->addActions({ClearAllAct, FillCustomerListAct, OkatoControlAct, SaveAct});
     file->addSeparator();
     file->addActions({ExcelAct, GetKBKListAct, ExportAct});
+    file->addSeparator();
+    addLoadingMenus(file);
+    file->addActions({LoadCSVAct, LoadingRulesAct, SaveLogAct});
     file->addSeparator();
     file->addActions({PeriodAct, ExitAct});
     QMenu* selection = menu->addMenu(QStringLiteral("Отбор"));
@@ -138,6 +157,11 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     QMenu* status = menu->addMenu(QStringLiteral("Статус"));
     status->addActions({Ch3Act, Ch2Act, Ch1Act, Ch4Act});
     QMenu* print = menu->addMenu(QStringLiteral("Печать"));
+    print->addActions({Print1Act, Print7Act, Print2Act, Print3Act, Print4Act});
+    for (int form : {0, 1}) {
+        QAction* item = print->addAction(form == 0 ? QStringLiteral("форма УТЭ-АПЛ") : QStringLiteral("форма УТЭ-ОС"));
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, form] { AdditionalPtrintClick(form); }));
+    }
     print->addAction(PrintOrdersAct);
     menu->addAction(helpAct);
     menu->addAction(ExitAct);
@@ -382,6 +406,13 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     on(FillCustomerListAct, [this] { FillCustomerList(); });
     on(ClearAllAct, [this] { ClearList(); });
     on(PrintOrdersAct, [this] { PrintOrders(); });
+    on(ExportAct, [this] { UnLoadActExecute(); });
+    on(LoadCSVAct, [this] { LoadCSVActExecute(); });
+    on(LoadingRulesAct, [this] { EditLoadingRules(); });
+    on(Print1Act, [this] { NewPrintActExecute(1); });
+    on(Print7Act, [this] { NewPrintActExecute(7); });
+    for (int tag : {2, 3, 4})
+        on(tag == 2 ? Print2Act : tag == 3 ? Print3Act : Print4Act, [this, tag] { PrintActExecute(tag); });
     connect(ExitAct, &QAction::triggered, this, [this] { Exit(); });
     connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(helpAct, &QAction::triggered, this, [] { ShowPaymentHelp(QStringLiteral("p080.htm")); });

@@ -3,10 +3,12 @@
 // the register of payments that arrived (task 5004) in eleven views over a period, narrowed by the
 // payment selection or the region's territory; hand entry, statuses, the payment kind, quarter and
 // KBK of a row, its distribution by medium, the payer's personal account, the registration of the
-// period's payers and the clearing of the list. Changes are announced to the other copies.
+// period's payers and the clearing of the list; the treasury files loaded from a folder, the export
+// of the listed payments and the registers' prints. Changes are announced to the other copies.
 
 #include "modules/fees/core/payments/ArrivalRegistry.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
+#include "modules/fees/core/payments/TreasuryLoading.h"
 
 #include "shared/forms/VestraForm.h"
 
@@ -77,13 +79,23 @@ public:
     QAction* ClearAllAct;
     QAction* PrintOrdersAct;   // "Платежные поручения"
     QAction* ExitAct;
+    QAction* LoadCSVAct;        // "Загрузить данные из Excel"
+    QAction* LoadingRulesAct;   // "Правила загрузки"
+    QAction* SaveLogAct;        // "Вести историю загрузок"
+    QAction* Print1Act;         // the registers by nature user (Print7Act with the unidentified payments)
+    QAction* Print7Act;
+    QAction* Print2Act;         // arrivals by date
+    QAction* Print3Act;         // the notice of clarification
+    QAction* Print4Act;         // the notice of refund
     QMenu* ViewMenu;
+    QMenu* ArchiveMenu;         // "Архив форматов"
 
     int RegistryView = 0;
     QDate PeriodStart, PeriodEnd;
     QString WindowOkato;
     bool SelectionActive = false;
     bool LoadEmptyKbk = false, LoadKbk180 = false;
+    int LoadedCount = 0;   // ledger rows the refund and revision files of the last batch added or changed
     int SortIndicator = 0;   // 0 none; n sorted ascending by grid column n (from 1); -n descending
 
     // The module's region as the window works with it: the OKATO of new rows and the period of the
@@ -122,6 +134,25 @@ public:
     // ---- the commands of the whole list ----
     void FillCustomerList();
     void ClearList();
+    // ---- treasury files (the tags of their kinds): the question and folder, then the folder ----
+    void LoadActExecute(int tag);
+    void LoadFolder(int tag, const QString& folder);
+    void LoadRActExecute(int tag);
+    void LoadRFolder(int tag, const QString& folder);
+    void LoadXMLActExecute(int tag);
+    void LoadXmlFolder(int tag, const QString& folder);
+    void LoadCSVActExecute();
+    void LoadCsvFile(const QString& path, const QDate& day);
+    void EditLoadingRules();
+    // ---- the export and the prints ----
+    void UnLoadActExecute();
+    // The listed payments into the folder's export file; its path.
+    QString UnloadInto(const QString& folder);
+    void NewPrintActExecute(int tag);
+    void PrintActExecute(int tag);
+    void AdditionalPtrintClick(int tag);
+    // The selection's criteria as the register prints name them; empty without a selection.
+    QString GetSelValues() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +167,14 @@ private:
     void showRow();
     void writeRow(const std::function<void()>& change);
     void askPeriod();
+    TTreasuryLoad treasuryLoad();
+    void showLoading(bool visible);
+    void showFileNumber(int file, int files);
+    // The folder's files of the mask, each loaded with LoadInProgress set and the controls stopped,
+    // then the list read again and the joined results shown; the results.
+    QString loadFileBatch(const QString& folder, const QString& mask,
+                          const std::function<QString(const QString& path)>& loadFile);
+    void addLoadingMenus(QMenu* file);
 
     TAccountStatements statements_;
     QString orderField_ = QStringLiteral("INN");
