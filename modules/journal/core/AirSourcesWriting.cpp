@@ -7,11 +7,6 @@ namespace tattler {
 
 namespace {
 
-QVariant TextOrNull(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
 QVariant WorkshopOf(const TEmissionSource& source)
 {
     const QString nz = source.Nz.left(22);
@@ -54,7 +49,7 @@ void WriteEmissionSources(TDM& dm, const TAirSourceTables& tables, const TAirWri
 {
     TTableProgress step(progress, QStringLiteral("Загрузка источников выбросов..."), tables.Emission.size());
     for (const TEmissionSource& s : tables.Emission) {
-        const QVariantList values = {s.Tiz, TextOrNull(s.Nkiz), s.Vs, s.Di, s.Dl, s.Sh, s.Kn1, s.Kn2, s.Kk1, s.Kk2,
+        const QVariantList values = {s.Tiz, EmptyAsNull(s.Nkiz), s.Vs, s.Di, s.Dl, s.Sh, s.Kn1, s.Kn2, s.Kk1, s.Kk2,
                                      s.Gn1, s.Gn2, s.Gk1, s.Gk2, s.Pl, s.Sk, s.Te, ParseNumberText(s.Ob), WorkshopOf(s)};
         const QVariantList key = {w.Year, w.Kodp, w.Region, s.Niz};
         if (Counted(dm, QStringLiteral("select count(*) from B0302 where YEAR_ = ? and KODP = ? and REG = ? and NIZ = ?"), key)) {
@@ -67,7 +62,7 @@ void WriteEmissionSources(TDM& dm, const TAirSourceTables& tables, const TAirWri
             const QVariant nz = WorkshopOf(s);
             if (!nz.isNull() && !Counted(dm, QStringLiteral("select count(*) from B0100 where KODP = ? and NZ = ?"), {w.Kodp, nz}))
                 dm.ExecSQL(QStringLiteral("insert into B0100 (NAMEK, NAME, KODP, NZ) values (?, ?, ?, ?)"),
-                           {TextOrNull(s.Nnz.left(20)), TextOrNull(s.Nnz), w.Kodp, nz});
+                           {EmptyAsNull(s.Nnz.left(20)), EmptyAsNull(s.Nnz), w.Kodp, nz});
             dm.ExecSQL(QStringLiteral("insert into B0302 (TIZ, NKIZ, VS, DI, DL, SH, KN1, KN2, KK1, KK2, GN1, GN2, GK1, "
                                       "GK2, PL, SK, TE, OB, NZ, YEAR_, KODP, REG, NIZ) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -50,4 +50,18 @@ void ForEachRuleRow(const TWorksheet& sheet, int firstRow, const QString& text, 
     }
 }
 
+int AddStagedRows(int count, const std::function<bool(int n)>& add, const TLoaderProgress& progress)
+{
+    int added = 0;
+    for (int n = 0; n < count; ++n) {
+        if (add(n))
+            ++added;
+        if (progress)
+            progress(QStringLiteral("Загружена строка %1 из %2 добавлено %3").arg(n + 1).arg(count).arg(added), n + 1, count);
+    }
+    if (progress)
+        progress(QStringLiteral("Загрузка классификатора завершена"), 0, count);
+    return added;
+}
+
 }   // namespace tattler

@@ -49,4 +49,8 @@ void ForEachRuleRow(const TWorksheet& sheet, int firstRow, const QString& text, 
 
 inline constexpr int EmptyRowsThatEndASheet = 30;
 
+// The classifier loaders' writing: Add is given each staged row's number from 0 and tells whether
+// it added the row; the state line counts the rows and the additions. The number added.
+int AddStagedRows(int count, const std::function<bool(int n)>& add, const TLoaderProgress& progress = {});
+
 }   // namespace tattler
