@@ -3,16 +3,19 @@
 
 #include "TattlerFixture.h"
 
+#include "modules/journal/ui/GroroLoaderWnd.h"
 #include "modules/journal/ui/KladrWindows.h"
 #include "modules/journal/ui/RegManageWnd.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
+#include "modules/journal/ui/WorkbookLoaderWindows.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/TreeNodes.h"
 
 #include "platform/sheet/XlsxWriter.h"
+#include "platform/sheet/testing/TestWorkbook.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
 
@@ -218,6 +221,74 @@ TEST_F(LoaderWindowsTest, RegionManagerMovesADraggedNode)
     EXPECT_EQ(moscow->child(0)->childCount(), 0);   // its children go from the view
     EXPECT_GT(before, 0);
     EXPECT_EQ(moscow->data(0, NodeImageIndexRole).toInt(), 43);
+}
+
+TEST_F(LoaderWindowsTest, WasteCatalogueWindowStagesLoadsAndBuildsTheRegionalCatalogue)
+{
+    const QString path = folder.filePath(QStringLiteral("fkko.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, {{"1", {{"4 62 200 01 51 5", "Лом меди"}, {"46220002515", "Лом латуни"}}},
+                                         {"2", {}},
+                                         {"3", {}}}));
+    TLoadFKKOWnd window;
+    EXPECT_TRUE(window.OnlyMissingBox->isChecked());
+    window.FileEdit->setText(path);
+    window.OpenFileButton->click();
+    ASSERT_EQ(window.Staging->RecordCount(), 2);
+    window.LoadButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка классификатора завершена"));
+    EXPECT_EQ(Count("select count(*) from KLO786 where KTV in ('46220001515', '46220002515') and ISNEW = 1"), 2);
+    window.StartEdit->setText(QStringLiteral(" 5000 "));
+    window.DoRKKOButton->click();
+    EXPECT_EQ(window.StartEdit->text(), QStringLiteral("5000"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NAME from KLOR where KTV = '5000'")), QStringLiteral("NKTVName"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KTV786 from KLOR where KTV = '5002'")), QStringLiteral("46220002515"));
+    MessageBoxWatch watch;
+    window.PrintButton->click();
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(watch.Boxes[0]);
+}
+
+TEST_F(LoaderWindowsTest, CommodityAndRecodingWindowsReadTheirModes)
+{
+    const QString path = folder.filePath(QStringLiteral("ok.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, TXlsSheetRows{{"Изделия", "200.10.10", "Прим."}}));
+    TLoadOKDP2Wnd window(TCommodityClassifier::Ok0132014);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Загрузка ОК 013-2014 "));
+    window.FileEdit->setText(path);
+    window.OpenFileButton->click();
+    window.LoadButton->click();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select BKOD from OK0132014 where KOD = '200.10.10'")), QStringLiteral("200"));
+
+    const QString table = folder.filePath(QStringLiteral("conv.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(table, TXlsSheetRows{{"ОКПД 2", "", "ТН ВЭД"}, {"27.11", "Двигатели", "8501 10"}}));
+    Exec({"insert into KLOK034 (KOD, NAME) values ('27.11.10', 'Двигатели')"});
+    TLoadConvWnd conv;
+    conv.DirectionBox->setCurrentIndex(1);
+    conv.FileEdit->setText(table);
+    conv.OpenFileButton->click();
+    ASSERT_EQ(conv.Staging->RecordCount(), 1);
+    conv.LoadButton->click();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOD_TNVED from KLOK034 where KOD = '27.11.10'")), QStringLiteral("850110"));
+}
+
+TEST_F(LoaderWindowsTest, DisposalObjectWindowShowsObjectsAndLinksAndWritesThem)
+{
+    const QString path = folder.filePath(QStringLiteral("groro.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, TXlsSheetRows{{"63-00010-Х-00100-010120", "Полигон ТКО", "хранение",
+                                                       "7 33 100 01 72 4 Мусор"},
+                                                      {"", "", "", "4 05 122 02 60 5 Бумага"}}));
+    TGROROLoaderWnd window;
+    window.FileEdit->setText(path);
+    window.OpenFileButton->click();
+    EXPECT_EQ(window.Staging->RecordCount(), 1);
+    EXPECT_EQ(window.LinkStaging->RecordCount(), 2);
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загружено 1 строк"));
+    window.KindBox->setCurrentIndex(2);
+    window.LoadButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка классификатора отходоп по ГРОРО завершена"));
+    EXPECT_EQ(Count("select count(*) from KLGRORO_WASTES where GRORO = '63-00010-Х-00100-010120'"), 2);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOR from KLGRORO where GRORO = '63-00010-Х-00100-010120'")),
+              QStringLiteral("8"));
 }
 
 }   // namespace tattler

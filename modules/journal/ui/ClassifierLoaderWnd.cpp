@@ -32,6 +32,7 @@ TFieldType StagingType(char kind)
     switch (kind) {
     case 'I': return ftInteger;
     case 'D': return ftDate;
+    case 'F': return ftFloat;
     default: return ftString;
     }
 }
@@ -155,6 +156,16 @@ bool TClassifierLoaderWnd::LoadFromExcel(const QString& fileName, const TSheetRe
                                          TWorkbookErrorLine errorLine,
                                          const std::function<void(const TWorksheet& sheet, int row)>& rowReader)
 {
+    return LoadWorkbook(fileName, errorLine, [&](const TWorkbook& book) {
+        ReadWorkbookSheets(book, reading, rowReader, [this](int sheet, int row, int lastRow) {
+            Progress()(QStringLiteral("Чтение листа %1 строка %2 из %3").arg(sheet).arg(row).arg(lastRow), row, lastRow + 1);
+        });
+    });
+}
+
+bool TClassifierLoaderWnd::LoadWorkbook(const QString& fileName, TWorkbookErrorLine errorLine,
+                                        const std::function<void(const TWorkbook& book)>& reader)
+{
     if (!QFileInfo::exists(fileName)) {
         ShowFileNotFound(this, QStringLiteral("Предупреждение..."));
         return false;
@@ -170,12 +181,7 @@ bool TClassifierLoaderWnd::LoadFromExcel(const QString& fileName, const TSheetRe
     try {
         TWorkbook book;
         book.Open(fileName);
-        ReadWorkbookSheets(book, reading, rowReader, [this](int sheet, int row, int lastRow) {
-            ProcessMessages();
-            ProgressBar->setRange(0, lastRow + 1);
-            ProgressBar->setValue(row);
-            SetState(QStringLiteral("Чтение листа %1 строка %2 из %3").arg(sheet).arg(row).arg(lastRow));
-        });
+        reader(book);
     } catch (const Exception& error) {
         ProgressBar->setValue(0);
         SetState(errorLine == TWorkbookErrorLine::ExcelConnection ? QStringLiteral("Ошибка подключения к Excel")
@@ -185,6 +191,17 @@ bool TClassifierLoaderWnd::LoadFromExcel(const QString& fileName, const TSheetRe
     ProgressBar->setValue(0);
     SetState(QStringLiteral("Чтение файла завершено"));
     return true;
+}
+
+TLoaderProgress TClassifierLoaderWnd::Progress()
+{
+    return [this](const QString& state, int position, int maximum) {
+        ProcessMessages();
+        if (maximum > 0)
+            ProgressBar->setRange(0, maximum);
+        ProgressBar->setValue(position);
+        SetState(state);
+    };
 }
 
 void TClassifierLoaderWnd::FitColumns()
@@ -226,6 +243,17 @@ void RunLoaderWindow(TVestraForm& window, QPointer<QWidget>& wait)
     FreeWaitForm(wait);
     window.activateWindow();
     window.ShowModal();
+}
+
+QString StagingText(TDataSet& row, const char* field)
+{
+    return row.FieldByName(QString::fromLatin1(field))->AsString();
+}
+
+void SetStagingValue(TDataSet& row, const char* field, const QVariant& value)
+{
+    if (!value.isNull())
+        row.FieldByName(QString::fromLatin1(field))->SetAsVariant(value);
 }
 
 void ShowFileNotFound(QWidget* parent, const QString& caption)
