@@ -61,6 +61,40 @@ void EnsureRuleRow(TDM& dm, int formatId)
     dm.ExecSql(QStringLiteral("insert into PAYMENT_XLS_RULES (ID, IDM, MODE) values (?, ?, 0)"), {LoaderRuleId, formatId});
 }
 
+QList<std::pair<int, QString>> ListLoadFormats(TDM& dm, TFormatKind kind)
+{
+    const TFormatRange range = FormatRange(kind);
+    QList<std::pair<int, QString>> formats;
+    for (const QVariantList& row :
+         dm.GetRows(QStringLiteral("select ID, NAME from PAYMENT_XLS_FORMATS where ID between ? and ? order by ID"),
+                    {range.Low, range.High}))
+        formats.append({row[0].toInt(), row[1].toString()});
+    return formats;
+}
+
+void RenameLoadFormat(TDM& dm, int formatId, const QString& name)
+{
+    dm.ExecSql(QStringLiteral("update PAYMENT_XLS_FORMATS set NAME = ? where ID = ?"), {name, formatId});
+}
+
+void DeleteLoadFormat(TDM& dm, int formatId)
+{
+    dm.ExecSql(QStringLiteral("delete from PAYMENT_XLS_FORMATS where ID = ?"), {formatId});
+}
+
+void SetRuleValue(TDM& dm, int formatId, const QString& field, int value)
+{
+    static const QStringList fixed = {QStringLiteral("MODE"), QStringLiteral("WORKSHEET"), QStringLiteral("ROW"),
+                                      QStringLiteral("CNT"), QStringLiteral("COL")};
+    bool column = false;
+    const int n = field.startsWith(QLatin1String("COL")) && field.size() == 5 ? field.mid(3).toInt(&column) : 0;
+    if (!fixed.contains(field) && !(column && n >= 1 && n <= 33))
+        throw Exception(QStringLiteral("Неизвестная графа правила загрузки: ") + field);
+    EnsureRuleRow(dm, formatId);
+    dm.ExecSql(QStringLiteral("update PAYMENT_XLS_RULES set \"%1\" = ? where IDM = ? and ID = ?").arg(field),
+               {value, formatId, LoaderRuleId});
+}
+
 QString LoadFormatName(TDM& dm, const QString& formatId)
 {
     bool number = false;

@@ -4,10 +4,12 @@
 // which row the data stand and in which column each item is; the format a loader used last, kept in
 // CONST; and the reading of a rule's cells.
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class TWorksheet;
 
@@ -36,6 +38,14 @@ int NextFormatId(TDM& dm, TFormatKind kind);
 int CreateLoadFormat(TDM& dm, TFormatKind kind, const QString& name = NewFormatName);
 // Inserts the rule row (ID 55, MODE 0) when the format has none.
 void EnsureRuleRow(TDM& dm, int formatId);
+// The formats of the kind, by ID.
+QList<std::pair<int, QString>> ListLoadFormats(TDM& dm, TFormatKind kind);
+void RenameLoadFormat(TDM& dm, int formatId, const QString& name);
+// The format; its rule rows go with it.
+void DeleteLoadFormat(TDM& dm, int formatId);
+// One value of the format's rule row 55; Field is MODE, WORKSHEET, ROW, CNT, COL or COL01 to COL33
+// (Exception for any other).
+void SetRuleValue(TDM& dm, int formatId, const QString& field, int value);
 // The format's name; empty when there is no such format.
 QString LoadFormatName(TDM& dm, const QString& formatId);
 

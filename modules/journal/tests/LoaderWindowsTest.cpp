@@ -5,9 +5,12 @@
 
 #include "modules/journal/ui/GroroLoaderWnd.h"
 #include "modules/journal/ui/KladrWindows.h"
+#include "modules/journal/ui/PermitloadWnd.h"
 #include "modules/journal/ui/RegManageWnd.h"
+#include "modules/journal/ui/RulesWnd.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
+#include "modules/journal/ui/ZLoaderWnd.h"
 #include "modules/journal/ui/WorkbookLoaderWindows.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
@@ -25,6 +28,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -289,6 +296,108 @@ TEST_F(LoaderWindowsTest, DisposalObjectWindowShowsObjectsAndLinksAndWritesThem)
     EXPECT_EQ(Count("select count(*) from KLGRORO_WASTES where GRORO = '63-00010-Х-00100-010120'"), 2);
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOR from KLGRORO where GRORO = '63-00010-Х-00100-010120'")),
               QStringLiteral("8"));
+}
+
+TEST_F(LoaderWindowsTest, RulesWindowCreatesFormatsOfItsKindAndStoresTheirColumns)
+{
+    Exec({"delete from PAYMENT_XLS_FORMATS"});
+    TRulesWnd window(TFormatKind::AirSources, QStringLiteral("-1"));
+    EXPECT_FALSE(window.ModeBox->isHidden());
+    window.InsertButton->click();
+    window.InsertButton->click();
+    ASSERT_EQ(window.FormatGrid->rowCount(), 2);
+    EXPECT_EQ(window.CurrentFormat(), 5001);
+    // MODE 0: the release-source page alone, without tabs.
+    EXPECT_TRUE(window.Pages->isTabVisible(0));
+    EXPECT_FALSE(window.Pages->isTabVisible(1));
+    EXPECT_TRUE(window.Pages->tabBar()->isHidden());
+    window.FieldEdit(0, QStringLiteral("COL07"))->setValue(7);
+    window.FormatGrid->item(1, 0)->setText(QStringLiteral("Инвентаризация"));
+    window.ModeBox->setCurrentIndex(0);
+    emit window.ModeBox->activated(0);
+    EXPECT_TRUE(window.Pages->isTabVisible(1));
+    EXPECT_FALSE(window.Pages->tabBar()->isHidden());
+    const std::optional<TLoadRules> rules = ReadLoadRules(*DM, QStringLiteral("5001"));
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->Column(7), 7);
+    EXPECT_EQ(rules->Mode, 1);
+    EXPECT_EQ(LoadFormatName(*DM, QStringLiteral("5001")), QStringLiteral("Инвентаризация"));
+    window.ChooseButton->click();
+    EXPECT_EQ(window.ChosenId, QStringLiteral("5001"));
+
+    TRulesWnd schedules(TFormatKind::EmissionSchedule, QString());
+    EXPECT_TRUE(schedules.ModeBox->isHidden());
+    EXPECT_EQ(schedules.FormatGrid->rowCount(), 0);
+    schedules.InsertButton->click();
+    EXPECT_EQ(schedules.CurrentFormat(), 4000);
+    EXPECT_TRUE(schedules.Pages->isTabVisible(4));
+    {
+        MessageBoxWatch watch(QMessageBox::Yes);
+        schedules.DeleteButton->click();
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Удалить Укажите наименование формата")});
+    }
+    EXPECT_EQ(Count("select count(*) from PAYMENT_XLS_RULES where IDM = 4000"), 0);
+    schedules.BackButton->click();
+    EXPECT_EQ(schedules.ChosenId, QStringLiteral("-1"));
+}
+
+TEST_F(LoaderWindowsTest, AirSourcesWindowReadsThroughItsFormatAndWritesTheInventory)
+{
+    const int format = CreateLoadFormat(*DM, TFormatKind::AirSources, QStringLiteral("Инвентаризация"));
+    DM->ExecSql(QStringLiteral("update PAYMENT_XLS_RULES set MODE = 1, WORKSHEET = 1, \"ROW\" = 1, CNT = 2, COL = 1, "
+                               "COL11 = 1, COL12 = 2, COL03 = 1, COL04 = 2, COL07 = 3, COL09 = 4, COL26 = 5 where IDM = ?"),
+                {format});
+    const QString path = folder.filePath(QStringLiteral("sources.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, {{"Выделение", {{"0001", "Котел", "0301", "2", "1"}, {"0002", "Печь", "0337", "1", "2"}}},
+                                         {"Выбросы", {{"1", "Труба"}, {"2", "Дефлектор"}}}}));
+    TPermitloadWnd window;
+    EXPECT_EQ(window.NatureUserLabel->text(), QStringLiteral("АО \"Демохимзавод\""));
+    EXPECT_FALSE(window.ExtendedBox->isEnabled());   // no extended project
+    EXPECT_TRUE(window.ClearBox->isChecked());
+    EXPECT_FALSE(window.WriteButton->isEnabled());
+    window.FormatId = QString::number(format);
+    window.FileEdit->setText(path);
+    window.LoadFileButton->click();
+    EXPECT_EQ(window.EmissionGrid->rowCount(), 2);
+    EXPECT_EQ(window.ReleaseGrid->rowCount(), 2);
+    EXPECT_TRUE(window.ReleaseGrid->isRowHidden(1));   // linked to source 1
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загружено окончена"));
+    ASSERT_TRUE(window.WriteButton->isEnabled());
+    window.WriteButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка данных в базу завершена"));
+    EXPECT_EQ(Count("select count(*) from B0302 where KODP = '0000001' and YEAR_ = 0"), 2);
+    EXPECT_EQ(Count("select count(*) from B03011 where KODP = '0000001'"), 2);
+    MessageBoxWatch watch(QMessageBox::No);
+    window.WriteButton->click();
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Вопрос...|У природопользователя уже заполнен раздел")));
+    EXPECT_EQ(Count("select count(*) from B0302 where KODP = '0000001' and YEAR_ = 0"), 2);
+}
+
+TEST_F(LoaderWindowsTest, ApplicationsWindowReadsAFolderAndAddsTheNatureUsers)
+{
+    QTemporaryDir applications;
+    TXlsSheetRows form(19, QStringList(21));
+    form[9][5] = QStringLiteral("ООО \"Заявитель\"");
+    form[18][20] = QStringLiteral("7710000009");
+    ASSERT_TRUE(WriteTestWorkbook(applications.filePath(QStringLiteral("1.xlsx")), form));
+    TZLoaderWnd window;
+    EXPECT_EQ(window.RegionLabel->text(), QStringLiteral("г. Москва"));
+    EXPECT_FALSE(window.ReadButton->isEnabled());
+    window.FolderEdit->setText(applications.filePath(QStringLiteral("нет")));
+    {
+        MessageBoxWatch watch;
+        window.ReadButton->click();
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Внимание...|Файл не найден")});
+    }
+    window.FolderEdit->setText(applications.path());
+    window.ReadButton->click();
+    ASSERT_EQ(window.Grid->rowCount(), 1);
+    EXPECT_EQ(window.Grid->item(0, 2)->text(), QStringLiteral("ООО \"Заявитель\""));
+    ASSERT_TRUE(window.WriteButton->isEnabled());
+    window.WriteButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка данных в базу завершена"));
+    EXPECT_EQ(Count("select count(*) from SPISOKKR where KODP = '7710000009' and NGDU = '77'"), 1);
 }
 
 }   // namespace tattler

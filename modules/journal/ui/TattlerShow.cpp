@@ -8,11 +8,13 @@
 #include "modules/journal/ui/JournalWnd.h"
 #include "modules/journal/ui/KladrWindows.h"
 #include "modules/journal/ui/LoadB0002Wnd.h"
+#include "modules/journal/ui/PermitloadWnd.h"
 #include "modules/journal/ui/RegManageWnd.h"
 #include "modules/journal/ui/SiblingLibraries.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
 #include "modules/journal/ui/WorkbookLoaderWindows.h"
+#include "modules/journal/ui/ZLoaderWnd.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/WaitWindow.h"
@@ -81,6 +83,8 @@ void Dispatch(int task, QPointer<QWidget>& wait)
     case 6015: ShowOktmoLoaderWindow(wait); break;
     case 6016: ShowGroroLoaderWindow(wait); break;
     case 6017: ShowFkkoLoaderWindow(wait); break;
+    case 6018: ShowAirSourcesLoader(wait); break;
+    case 6019: ShowNatureUserLoader(wait); break;
     case 6022: ShowCommodityLoaderWindow(wait, TCommodityClassifier::Okpd2); break;
     case 6023: ShowTnvedLoaderWindow(wait, TTnvedKind::Sections); break;
     case 6024: ShowCommodityLoaderWindow(wait, TCommodityClassifier::GoodsList); break;

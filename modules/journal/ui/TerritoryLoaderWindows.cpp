@@ -6,9 +6,12 @@
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 
+#include "platform/ui/MessageBoxes.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QProgressBar>
 
 namespace tattler {
