@@ -1,5 +1,7 @@
 #include "modules/journal/ui/ClassifierLoaderWnd.h"
 
+#include "modules/journal/ui/LoaderFooter.h"
+
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
@@ -71,25 +73,13 @@ TClassifierLoaderWnd::TClassifierLoaderWnd(const QString& caption, const QString
     KVGrid->ReadOnly = true;
     KVGrid->SetDataSource(StagingSource.get());
     column->addWidget(KVGrid, 1);
-    StateLabel = new QLabel(this);
-    StateLabel->setObjectName(QStringLiteral("StateLabel"));
-    column->addWidget(StateLabel);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setValue(0);
-    column->addWidget(ProgressBar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-        return b;
-    };
-    OpenFileButton = button("OpenFileButton", QStringLiteral("Открыть файл"));
-    LoadButton = button("LoadButton", QStringLiteral("Загрузить"));
-    CloseButton = button("CloseButton", QStringLiteral("Выход"));
-    column->addLayout(buttons);
+    const TLoaderFooter footer(this, column);
+    StateLabel = footer.StateLabel;
+    ProgressBar = footer.ProgressBar;
+    progress_ = footer.Progress();
+    OpenFileButton = footer.AddButton("OpenFileButton", QStringLiteral("Открыть файл"));
+    LoadButton = footer.AddButton("LoadButton", QStringLiteral("Загрузить"));
+    CloseButton = footer.AddButton("CloseButton", QStringLiteral("Выход"));
 
     connect(SelectButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { SelectFile(); }));
     connect(OpenFileButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { OpenFile(); }));
@@ -195,13 +185,7 @@ bool TClassifierLoaderWnd::LoadWorkbook(const QString& fileName, TWorkbookErrorL
 
 TLoaderProgress TClassifierLoaderWnd::Progress()
 {
-    return [this](const QString& state, int position, int maximum) {
-        ProcessMessages();
-        if (maximum > 0)
-            ProgressBar->setRange(0, maximum);
-        ProgressBar->setValue(position);
-        SetState(state);
-    };
+    return progress_;
 }
 
 void TClassifierLoaderWnd::FitColumns()

@@ -100,6 +100,7 @@ protected:
 
 private:
     QString fileFilter_;
+    TLoaderProgress progress_;
 };
 
 // A staging row's field as text.

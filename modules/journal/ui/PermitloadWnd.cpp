@@ -4,6 +4,7 @@
 #include "modules/journal/core/DM.h"
 #include "modules/journal/core/LoadFormats.h"
 #include "modules/journal/ui/ClassifierLoaderWnd.h"
+#include "modules/journal/ui/LoaderFooter.h"
 #include "modules/journal/ui/RulesWnd.h"
 
 #include "shared/data/ModuleQueries.h"
@@ -13,7 +14,6 @@
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -137,27 +137,15 @@ TPermitloadWnd::TPermitloadWnd() : TVestraForm(nullptr)
                                                   QStringLiteral("Количество ЗВ, г/с"), QStringLiteral("Количество ЗВ, т/год"),
                                                   QStringLiteral("Концентрация")});
     column->addWidget(grids, 1);
-    StateLabel = new QLabel(this);
-    StateLabel->setObjectName(QStringLiteral("StateLabel"));
-    column->addWidget(StateLabel);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setValue(0);
-    column->addWidget(ProgressBar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-        return b;
-    };
-    LoadFileButton = button("LoadFileButton", QStringLiteral("Загрузить файл"));
-    WriteButton = button("WriteButton", QStringLiteral("Загрузить в базу"));
-    HelpButton = button("HelpButton", QStringLiteral("Помощь"));
+    const TLoaderFooter footer(this, column);
+    StateLabel = footer.StateLabel;
+    ProgressBar = footer.ProgressBar;
+    progress_ = footer.Progress();
+    LoadFileButton = footer.AddButton("LoadFileButton", QStringLiteral("Загрузить файл"));
+    WriteButton = footer.AddButton("WriteButton", QStringLiteral("Загрузить в базу"));
+    HelpButton = footer.AddButton("HelpButton", QStringLiteral("Помощь"));
     HelpButton->setShortcut(QKeySequence(Qt::Key_F1));
-    CloseButton = button("CloseButton", QStringLiteral("Выход"));
-    column->addLayout(buttons);
+    CloseButton = footer.AddButton("CloseButton", QStringLiteral("Выход"));
 
     // The entry state: the nature user's own region when it has one.
     Kodp = CurKODP;
@@ -243,21 +231,10 @@ void TPermitloadWnd::SetLoadYearVisible()
     YearEdit->setVisible(!ProjectYearBox->isChecked());
 }
 
-TLoaderProgress TPermitloadWnd::progress()
-{
-    return [this](const QString& state, int position, int maximum) {
-        QApplication::processEvents();
-        if (maximum > 0)
-            ProgressBar->setRange(0, maximum);
-        ProgressBar->setValue(position);
-        StateLabel->setText(state);
-    };
-}
-
 void TPermitloadWnd::LoadFile()
 {
     const TAirSourcesReading reading{Kodp, ExtendedBox->isChecked() && PeriodBox->currentIndex() > 0, RegionLabel->text()};
-    switch (LoadAirSourcesFile(*DM, FileEdit->text(), FormatId, reading, Tables, progress())) {
+    switch (LoadAirSourcesFile(*DM, FileEdit->text(), FormatId, reading, Tables, progress_)) {
     case TFormatLoadOutcome::FileMissing: Warn(this, QStringLiteral("Файл не найден")); return;
     case TFormatLoadOutcome::NoFormat: Warn(this, QStringLiteral("Не выбран формат загрузки")); return;
     case TFormatLoadOutcome::Refused: Warn(this, QStringLiteral("Первыми загружаются источники выбросов")); return;
@@ -286,7 +263,7 @@ void TPermitloadWnd::WriteToDatabase()
         return answer == QMessageBox::Yes ? TClearAnswer::Yes : answer == QMessageBox::No ? TClearAnswer::No
                                                                                            : TClearAnswer::Cancel;
     };
-    const TAirWriteOutcome outcome = WriteAirSources(*DM, Tables, writing, ask, progress());
+    const TAirWriteOutcome outcome = WriteAirSources(*DM, Tables, writing, ask, progress_);
     ProgressBar->setValue(0);
     if (outcome == TAirWriteOutcome::Closed) {
         close();

@@ -56,7 +56,7 @@ private:
     void showTables();
     void filterReleases();
     void filterPollutants();
-    TLoaderProgress progress();
+    TLoaderProgress progress_;
 };
 
 void ShowAirSourcesLoader(QPointer<QWidget>& wait);

@@ -1,6 +1,7 @@
 #include "modules/journal/ui/RulesWnd.h"
 
 #include "modules/journal/core/DM.h"
+#include "modules/journal/ui/LoaderFooter.h"
 
 #include "platform/ui/MessageBoxes.h"
 
@@ -146,12 +147,7 @@ TRulesWnd::TRulesWnd(TFormatKind kind, const QString& currentId) : TVestraForm(n
     column->addLayout(body, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-        return b;
-    };
+    const auto button = [&](const char* name, const QString& text) { return AddNamedButton(this, buttons, name, text); };
     InsertButton = button("InsertButton", QStringLiteral("Ввод"));
     DeleteButton = button("DeleteButton", QStringLiteral("Удалить"));
     buttons->addStretch();

@@ -2,6 +2,7 @@
 
 #include "modules/journal/core/DM.h"
 #include "modules/journal/core/WasteCatalogueLoading.h"
+#include "modules/journal/ui/LoaderFooter.h"
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
@@ -27,14 +28,6 @@ namespace tattler {
 namespace {
 
 const QString XlsFilter = QStringLiteral("xls-файлы (*.xls)");
-
-QPushButton* AddButton(QWidget* owner, QHBoxLayout* row, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, owner);
-    button->setObjectName(QString::fromLatin1(name));
-    row->addWidget(button);
-    return button;
-}
 
 QList<TCatalogueEntry> CatalogueStaging(TDataSet& staging)
 {
@@ -66,9 +59,9 @@ TLoadFKKOWnd::TLoadFKKOWnd()
     HeadingEdit = new QLineEdit(QStringLiteral("NKTVName"), this);
     HeadingEdit->setObjectName(QStringLiteral("HeadingEdit"));
     row->addWidget(HeadingEdit, 1);
-    DoRKKOButton = AddButton(this, row, "DoRKKOButton", QStringLiteral("Сформировать РККО"));
-    LikeFKKOButton = AddButton(this, row, "LikeFKKOButton", QStringLiteral("ФККО -> РККО"));
-    PrintButton = AddButton(this, row, "PrintButton", QStringLiteral("Печать"));
+    DoRKKOButton = AddNamedButton(this, row, "DoRKKOButton", QStringLiteral("Сформировать РККО"));
+    LikeFKKOButton = AddNamedButton(this, row, "LikeFKKOButton", QStringLiteral("ФККО -> РККО"));
+    PrintButton = AddNamedButton(this, row, "PrintButton", QStringLiteral("Печать"));
     PrintButton->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     Options->addLayout(row);
     connect(DoRKKOButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { DoRKKOAct(); }));

@@ -3,6 +3,7 @@
 #include "modules/journal/core/AirSourcesWriting.h"
 #include "modules/journal/core/DM.h"
 #include "modules/journal/ui/ClassifierLoaderWnd.h"
+#include "modules/journal/ui/LoaderFooter.h"
 #include "modules/journal/ui/SiblingLibraries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -10,7 +11,6 @@
 
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -59,27 +59,15 @@ TZLoaderWnd::TZLoaderWnd() : TVestraForm(nullptr)
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     column->addWidget(Grid, 1);
-    StateLabel = new QLabel(this);
-    StateLabel->setObjectName(QStringLiteral("StateLabel"));
-    column->addWidget(StateLabel);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setValue(0);
-    column->addWidget(ProgressBar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-        return b;
-    };
-    ReadButton = button("ReadButton", QStringLiteral("Загрузить файлы"));
-    WriteButton = button("WriteButton", QStringLiteral("Загрузить в базу"));
-    HelpButton = button("HelpButton", QStringLiteral("Помощь"));
+    const TLoaderFooter footer(this, column);
+    StateLabel = footer.StateLabel;
+    ProgressBar = footer.ProgressBar;
+    progress_ = footer.Progress();
+    ReadButton = footer.AddButton("ReadButton", QStringLiteral("Загрузить файлы"));
+    WriteButton = footer.AddButton("WriteButton", QStringLiteral("Загрузить в базу"));
+    HelpButton = footer.AddButton("HelpButton", QStringLiteral("Помощь"));
     HelpButton->setShortcut(QKeySequence(Qt::Key_F1));
-    CloseButton = button("CloseButton", QStringLiteral("Выход"));
-    column->addLayout(buttons);
+    CloseButton = footer.AddButton("CloseButton", QStringLiteral("Выход"));
     ReadButton->setEnabled(false);
     WriteButton->setEnabled(false);
     showRegion();
@@ -107,17 +95,6 @@ void TZLoaderWnd::showRegion()
     RegionLabel->setText(name.isEmpty() ? QStringLiteral("Не выбран") : name);
 }
 
-TLoaderProgress TZLoaderWnd::progress()
-{
-    return [this](const QString& state, int position, int maximum) {
-        QApplication::processEvents();
-        if (maximum > 0)
-            ProgressBar->setRange(0, maximum);
-        ProgressBar->setValue(position);
-        StateLabel->setText(state);
-    };
-}
-
 void TZLoaderWnd::ReadFiles()
 {
     if (!QDir(FolderEdit->text()).exists()) {
@@ -133,7 +110,7 @@ void TZLoaderWnd::ReadFiles()
         if (box.exec() != QMessageBox::Yes)
             return;
     }
-    ReadApplicationFolder(FolderEdit->text(), Applicants, progress());
+    ReadApplicationFolder(FolderEdit->text(), Applicants, progress_);
     ProgressBar->setValue(0);
     showApplicants();
     WriteButton->setEnabled(!Applicants.isEmpty());
@@ -153,7 +130,7 @@ void TZLoaderWnd::showApplicants()
 void TZLoaderWnd::WriteToDatabase()
 {
     QString message;
-    WriteApplicants(*DM, Applicants, CurRegion, message, progress());
+    WriteApplicants(*DM, Applicants, CurRegion, message, progress_);
     ProgressBar->setValue(0);
     if (!message.isEmpty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Предупреждение..."), message, QMessageBox::Ok, this);

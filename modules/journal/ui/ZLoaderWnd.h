@@ -38,7 +38,7 @@ public:
 private:
     void showRegion();
     void showApplicants();
-    TLoaderProgress progress();
+    TLoaderProgress progress_;
 };
 
 void ShowNatureUserLoader(QPointer<QWidget>& wait);

@@ -1,0 +1,34 @@
+#pragma once
+// What the loader windows share below their grids: the state line, the progress bar and the row
+// of buttons, and the progress of a long run of the core routines shown in them.
+
+#include "modules/journal/core/FormatLoading.h"
+
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace tattler {
+
+// A button named for tests and screenshots, appended to the row.
+QPushButton* AddNamedButton(QWidget* owner, QHBoxLayout* row, const char* name, const QString& text);
+
+struct TLoaderFooter
+{
+    // The state line, the progress bar and a button row (right-aligned) appended to Column.
+    TLoaderFooter(QWidget* owner, QVBoxLayout* column);
+
+    QWidget* Owner;
+    QLabel* StateLabel;
+    QProgressBar* ProgressBar;
+    QHBoxLayout* Buttons;
+
+    QPushButton* AddButton(const char* name, const QString& text) const;
+    // Shows the state and the position, letting the window answer between steps.
+    TLoaderProgress Progress() const;
+};
+
+}   // namespace tattler
