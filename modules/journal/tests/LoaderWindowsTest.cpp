@@ -8,6 +8,7 @@
 #include "modules/journal/ui/PermitloadWnd.h"
 #include "modules/journal/ui/RegManageWnd.h"
 #include "modules/journal/ui/RulesWnd.h"
+#include "modules/journal/ui/ScheduleLoaderWindows.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
 #include "modules/journal/ui/ZLoaderWnd.h"
@@ -398,6 +399,59 @@ TEST_F(LoaderWindowsTest, ApplicationsWindowReadsAFolderAndAddsTheNatureUsers)
     window.WriteButton->click();
     EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка данных в базу завершена"));
     EXPECT_EQ(Count("select count(*) from SPISOKKR where KODP = '7710000009' and NGDU = '77'"), 1);
+}
+
+TEST_F(LoaderWindowsTest, ScheduleWindowsWriteTheScheduleOfTheStoredSources)
+{
+    Exec({"insert into B0002 (KOD, SNAZ) values ('0000031', 'Котельная 31')",
+          "insert into B0302 (KODP, YEAR_, NIZ, REG) values ('0000031', 0, 1, '77')",
+          "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_) values (93101, '0000031', 0, 1, '0001')",
+          "insert into B03011 (KODP, ID, KV, KDZV) values ('0000031', 93101, -1, '301')"});
+    CurKODP = QStringLiteral("0000031");
+    // A: source, B: its name, C: release source, D: method, E: pollutant, F: periodicity.
+    const QString book = folder.filePath(QStringLiteral("schedule.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(book, TXlsSheetRows{{"1", "Труба", "0001", "12", "0301", "раз в год"}}));
+
+    const int airFormat = CreateLoadFormat(*DM, TFormatKind::AirSchedule, QStringLiteral("График"));
+    DM->ExecSql(QStringLiteral("update PAYMENT_XLS_RULES set WORKSHEET = 1, COL = 1, COL11 = 1, COL12 = 2, COL03 = 3, "
+                               "COL02 = 4, COL07 = 5, COL01 = 6 where IDM = ?"),
+                {airFormat});
+    TPermitloadPGWnd air;
+    EXPECT_EQ(air.NatureUserLabel->text(), QStringLiteral("Котельная 31"));
+    EXPECT_FALSE(air.UnionBox->isChecked());
+    air.FormatId = QString::number(airFormat);
+    air.FileEdit->setText(book);
+    air.LoadFileButton->click();
+    EXPECT_EQ(air.ReleaseGrid->rowCount(), 1);
+    ASSERT_TRUE(air.WriteButton->isEnabled());
+    air.WriteButton->click();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOD || '/' || KODR from B0101 where ID = 93101")), QStringLiteral("4/12"));
+
+    const int pdvFormat = CreateLoadFormat(*DM, TFormatKind::EmissionSchedule, QStringLiteral("ПДВ"));
+    DM->ExecSql(QStringLiteral("update PAYMENT_XLS_RULES set WORKSHEET = 1, COL = 1, COL11 = 1, COL12 = 2, COL02 = 4, "
+                               "COL07 = 5, COL01 = 6 where IDM = ?"),
+                {pdvFormat});
+    TPDVPlanLoaderWnd pdv;
+    EXPECT_EQ(pdv.LaboratoryLabel->text(), QStringLiteral("Выберите лабораторию"));
+    pdv.Laboratory = QStringLiteral("7");
+    pdv.FormatId = QString::number(pdvFormat);
+    pdv.FileEdit->setText(book);
+    pdv.LoadFileButton->click();
+    EXPECT_EQ(pdv.ControlGrid->rowCount(), 1);
+    pdv.WriteButton->click();
+    EXPECT_EQ(Count("select count(*) from MONTLAB where KODP = '0000031' and NSVID = 7"), 1);
+    EXPECT_EQ(Count("select KHA from B0302 where KODP = '0000031' and NIZ = 1"), 1);
+    EXPECT_EQ(GetPrevLaboratory(*DM), QStringLiteral("7"));
+
+    CurKODP = QStringLiteral("0000039");
+    TPDVPlanLoaderWnd stranger;
+    stranger.show();
+    stranger.Schedule = pdv.Schedule;
+    MessageBoxWatch watch;
+    stranger.WriteButton->click();
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Вопрос...|У природопользователя не заполнен раздел")));
+    EXPECT_FALSE(stranger.isVisible());
 }
 
 }   // namespace tattler

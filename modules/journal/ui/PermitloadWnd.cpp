@@ -36,29 +36,6 @@ namespace {
 
 const QString NotChosen = QStringLiteral("Не выбран");
 
-QTableWidget* Grid(QWidget* owner, const char* name, const QStringList& titles)
-{
-    auto* grid = new QTableWidget(0, int(titles.size()), owner);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    return grid;
-}
-
-void SetRow(QTableWidget* grid, int row, const QStringList& cells)
-{
-    for (int c = 0; c < cells.size(); ++c)
-        grid->setItem(row, c, new QTableWidgetItem(cells[c]));
-}
-
-void Warn(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Внимание..."), text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
 }   // namespace
 
 TPermitloadWnd::TPermitloadWnd() : TVestraForm(nullptr)
@@ -126,14 +103,14 @@ TPermitloadWnd::TPermitloadWnd() : TVestraForm(nullptr)
     column->addWidget(UpdateBox);
 
     auto* grids = new QSplitter(Qt::Vertical, this);
-    EmissionGrid = Grid(grids, "EmissionGrid", {QStringLiteral("№ ист."), QStringLiteral("Источник выброса"),
+    EmissionGrid = MakeLoaderGrid(grids, "EmissionGrid", {QStringLiteral("№ ист."), QStringLiteral("Источник выброса"),
                                                 QStringLiteral("Тип"), QStringLiteral("№ цеха"), QStringLiteral("Наим. цеха"),
                                                 QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"),
                                                 QStringLiteral("Y2")});
-    ReleaseGrid = Grid(grids, "ReleaseGrid", {QStringLiteral("Номер источника"),
+    ReleaseGrid = MakeLoaderGrid(grids, "ReleaseGrid", {QStringLiteral("Номер источника"),
                                               QStringLiteral("Наименование источника выделения"), QStringLiteral("№ ист."),
                                               QStringLiteral("Час. в сут."), QStringLiteral("Дн. в год")});
-    PollutantGrid = Grid(grids, "PollutantGrid", {QStringLiteral("Код"), QStringLiteral("Наименование"),
+    PollutantGrid = MakeLoaderGrid(grids, "PollutantGrid", {QStringLiteral("Код"), QStringLiteral("Наименование"),
                                                   QStringLiteral("Количество ЗВ, г/с"), QStringLiteral("Количество ЗВ, т/год"),
                                                   QStringLiteral("Концентрация")});
     column->addWidget(grids, 1);
@@ -235,9 +212,9 @@ void TPermitloadWnd::LoadFile()
 {
     const TAirSourcesReading reading{Kodp, ExtendedBox->isChecked() && PeriodBox->currentIndex() > 0, RegionLabel->text()};
     switch (LoadAirSourcesFile(*DM, FileEdit->text(), FormatId, reading, Tables, progress_)) {
-    case TFormatLoadOutcome::FileMissing: Warn(this, QStringLiteral("Файл не найден")); return;
-    case TFormatLoadOutcome::NoFormat: Warn(this, QStringLiteral("Не выбран формат загрузки")); return;
-    case TFormatLoadOutcome::Refused: Warn(this, QStringLiteral("Первыми загружаются источники выбросов")); return;
+    case TFormatLoadOutcome::FileMissing: ShowLoaderWarning(this, QStringLiteral("Файл не найден")); return;
+    case TFormatLoadOutcome::NoFormat: ShowLoaderWarning(this, QStringLiteral("Не выбран формат загрузки")); return;
+    case TFormatLoadOutcome::Refused: ShowLoaderWarning(this, QStringLiteral("Первыми загружаются источники выбросов")); return;
     case TFormatLoadOutcome::Read:
     case TFormatLoadOutcome::Failed: break;
     }
@@ -278,18 +255,18 @@ void TPermitloadWnd::showTables()
     EmissionGrid->setRowCount(int(Tables.Emission.size()));
     for (int r = 0; r < Tables.Emission.size(); ++r) {
         const TEmissionSource& s = Tables.Emission[r];
-        SetRow(EmissionGrid, r, {QString::number(s.Niz), s.Nkiz, s.FullTiz, s.Nz, s.Nnz, FloatToStr(s.Kn1),
+        SetLoaderGridRow(EmissionGrid, r, {QString::number(s.Niz), s.Nkiz, s.FullTiz, s.Nz, s.Nnz, FloatToStr(s.Kn1),
                                  FloatToStr(s.Kn2), FloatToStr(s.Kk1), FloatToStr(s.Kk2)});
     }
     ReleaseGrid->setRowCount(int(Tables.Release.size()));
     for (int r = 0; r < Tables.Release.size(); ++r) {
         const TReleaseSource& s = Tables.Release[r];
-        SetRow(ReleaseGrid, r, {s.In, s.Nkob, QString::number(s.Niz), FloatToStr(s.Vrs), QString::number(s.Vrg)});
+        SetLoaderGridRow(ReleaseGrid, r, {s.In, s.Nkob, QString::number(s.Niz), FloatToStr(s.Vrs), QString::number(s.Vrg)});
     }
     PollutantGrid->setRowCount(int(Tables.Pollutants.size()));
     for (int r = 0; r < Tables.Pollutants.size(); ++r) {
         const TReleasePollutant& p = Tables.Pollutants[r];
-        SetRow(PollutantGrid, r, {QString::number(p.Kdzv), p.Nzv, FloatToStr(p.Mos), FloatToStr(p.Mog), FloatToStr(p.Konc)});
+        SetLoaderGridRow(PollutantGrid, r, {QString::number(p.Kdzv), p.Nzv, FloatToStr(p.Mos), FloatToStr(p.Mog), FloatToStr(p.Konc)});
     }
     EmissionGrid->setCurrentCell(Tables.Emission.isEmpty() ? -1 : 0, 0);
     filterReleases();

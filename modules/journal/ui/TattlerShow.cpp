@@ -10,6 +10,7 @@
 #include "modules/journal/ui/LoadB0002Wnd.h"
 #include "modules/journal/ui/PermitloadWnd.h"
 #include "modules/journal/ui/RegManageWnd.h"
+#include "modules/journal/ui/ScheduleLoaderWindows.h"
 #include "modules/journal/ui/SiblingLibraries.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
@@ -85,6 +86,8 @@ void Dispatch(int task, QPointer<QWidget>& wait)
     case 6017: ShowFkkoLoaderWindow(wait); break;
     case 6018: ShowAirSourcesLoader(wait); break;
     case 6019: ShowNatureUserLoader(wait); break;
+    case 6020: ShowControlScheduleLoader(wait); break;
+    case 6021: ShowPdvPlanLoader(wait); break;
     case 6022: ShowCommodityLoaderWindow(wait, TCommodityClassifier::Okpd2); break;
     case 6023: ShowTnvedLoaderWindow(wait, TTnvedKind::Sections); break;
     case 6024: ShowCommodityLoaderWindow(wait, TCommodityClassifier::GoodsList); break;
