@@ -128,6 +128,27 @@ void TScheduleLoaderWnd::ShowRegion()
     RegionLabel->setText(name.isEmpty() ? NotChosen : name);
 }
 
+void TScheduleLoaderWnd::AddGridsAndFooter(QWidget* grids, bool withHelp)
+{
+    Column->addWidget(grids, 1);
+    const TLoaderFooter footer(this, Column);
+    StateLabel = footer.StateLabel;
+    ProgressBar = footer.ProgressBar;
+    Progress = footer.Progress();
+    LoadFileButton = footer.AddButton("LoadFileButton", QStringLiteral("Загрузить файл"));
+    WriteButton = footer.AddButton("WriteButton", QStringLiteral("Загрузить в базу"));
+    if (withHelp) {
+        auto* help = footer.AddButton("HelpButton", QStringLiteral("Помощь"));
+        help->setShortcut(QKeySequence(Qt::Key_F1));
+        connect(help, &QPushButton::clicked, this,
+                [] { ShowHelp(QStringLiteral("zarodad.chm"), QStringLiteral("permitload.htm")); });
+    }
+    CloseButton = footer.AddButton("CloseButton", QStringLiteral("Выход"));
+    connect(LoadFileButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { LoadFile(); }));
+    connect(WriteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { WriteToDatabase(); }));
+    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
+}
+
 bool TScheduleLoaderWnd::ReportLoad(TFormatLoadOutcome outcome)
 {
     ProgressBar->setValue(0);
@@ -172,21 +193,8 @@ TPermitloadPGWnd::TPermitloadPGWnd()
                                                         QStringLiteral("№ ист."), QStringLiteral("Код методики")});
     PollutantGrid = MakeLoaderGrid(grids, "PollutantGrid", {QStringLiteral("Код"), QStringLiteral("Наименование"),
                                                             QStringLiteral("Периодичность"), QStringLiteral("контроля")});
-    Column->addWidget(grids, 1);
-    const TLoaderFooter footer(this, Column);
-    StateLabel = footer.StateLabel;
-    ProgressBar = footer.ProgressBar;
-    Progress = footer.Progress();
-    LoadFileButton = footer.AddButton("LoadFileButton", QStringLiteral("Загрузить файл"));
-    WriteButton = footer.AddButton("WriteButton", QStringLiteral("Загрузить в базу"));
-    auto* help = footer.AddButton("HelpButton", QStringLiteral("Помощь"));
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    CloseButton = footer.AddButton("CloseButton", QStringLiteral("Выход"));
+    AddGridsAndFooter(grids, true);
     WriteButton->setEnabled(false);
-    connect(LoadFileButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { LoadFile(); }));
-    connect(WriteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { WriteToDatabase(); }));
-    connect(help, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("zarodad.chm"), QStringLiteral("permitload.htm")); });
-    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TPermitloadPGWnd::LoadFile()
@@ -233,14 +241,7 @@ TPDVPlanLoaderWnd::TPDVPlanLoaderWnd()
     ControlGrid = MakeLoaderGrid(grids, "ControlGrid", {QStringLiteral("Код"), QStringLiteral("Наименование"),
                                                         QStringLiteral("Периодичность"), QStringLiteral("контроля"),
                                                         QStringLiteral("Методика контроля"), QStringLiteral("Объем ГВС, м3/с")});
-    Column->addWidget(grids, 1);
-    const TLoaderFooter footer(this, Column);
-    StateLabel = footer.StateLabel;
-    ProgressBar = footer.ProgressBar;
-    Progress = footer.Progress();
-    LoadFileButton = footer.AddButton("LoadFileButton", QStringLiteral("Загрузить файл"));
-    WriteButton = footer.AddButton("WriteButton", QStringLiteral("Загрузить в базу"));
-    CloseButton = footer.AddButton("CloseButton", QStringLiteral("Выход"));
+    AddGridsAndFooter(grids, false);
     connect(NatureUserButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
                 CurKODP = PickClassifier(QStringLiteral("spisok"), 0, 0, CurKODP);
                 ShowNatureUser();
@@ -252,9 +253,6 @@ TPDVPlanLoaderWnd::TPDVPlanLoaderWnd()
                 Laboratory = chosen.isEmpty() ? QStringLiteral("-1") : chosen;
                 showLaboratory(true);
             }));
-    connect(LoadFileButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { LoadFile(); }));
-    connect(WriteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { WriteToDatabase(); }));
-    connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TPDVPlanLoaderWnd::showLaboratory(bool chosen)

@@ -39,8 +39,12 @@ public:
     QString FormatId;
 
     TScheduleContext Context() const;
+    virtual void LoadFile() = 0;
+    virtual void WriteToDatabase() = 0;
 
 protected:
+    // The grids below the controls, then the state line, the progress bar and the buttons.
+    void AddGridsAndFooter(QWidget* grids, bool withHelp);
     // The outcome of a file load told to the user; true when the file was read.
     bool ReportLoad(TFormatLoadOutcome outcome);
     // Closed: the box of no emission sources and the window closes; the refusals in a box.
@@ -66,8 +70,8 @@ public:
     QTableWidget *EmissionGrid, *ReleaseGrid, *PollutantGrid;
     TAirSourceTables Tables;
 
-    void LoadFile();
-    void WriteToDatabase();
+    void LoadFile() override;
+    void WriteToDatabase() override;
 };
 
 class TPDVPlanLoaderWnd : public TScheduleLoaderWnd
@@ -83,8 +87,8 @@ public:
     QTableWidget *EmissionGrid, *ControlGrid;
     TEmissionSchedule Schedule;
 
-    void LoadFile();
-    void WriteToDatabase();
+    void LoadFile() override;
+    void WriteToDatabase() override;
 
 private:
     void showLaboratory(bool chosen);
