@@ -114,4 +114,9 @@ int ParseSamplePeriod(const QString& text)
     return 0;
 }
 
+QVariant EmptyAsNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 }   // namespace tattler

@@ -5,11 +5,14 @@
 // ExtractDigits, ReplaceChar and TrimOrNull.
 
 #include <QString>
+#include <QVariant>
 
 namespace tattler {
 
 // The first character as it is, the rest in lower case.
 QString CapitalizeFirst(const QString& text);
+// The text, or null for an empty one, as a statement's value.
+QVariant EmptyAsNull(const QString& text);
 // Trimmed; Latin "p" becomes Cyrillic "р" and Latin "H" Cyrillic "Н".
 QString LatinLookalikesToCyrillic(const QString& text);
 // Exactly four "-" in the text.

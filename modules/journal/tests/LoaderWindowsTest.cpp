@@ -3,16 +3,23 @@
 
 #include "TattlerFixture.h"
 
+#include "modules/journal/ui/GroroLoaderWnd.h"
 #include "modules/journal/ui/KladrWindows.h"
+#include "modules/journal/ui/PermitloadWnd.h"
 #include "modules/journal/ui/RegManageWnd.h"
+#include "modules/journal/ui/RulesWnd.h"
+#include "modules/journal/ui/ScheduleLoaderWindows.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
+#include "modules/journal/ui/ZLoaderWnd.h"
+#include "modules/journal/ui/WorkbookLoaderWindows.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/TreeNodes.h"
 
 #include "platform/sheet/XlsxWriter.h"
+#include "platform/sheet/testing/TestWorkbook.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
 
@@ -22,6 +29,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -218,6 +229,229 @@ TEST_F(LoaderWindowsTest, RegionManagerMovesADraggedNode)
     EXPECT_EQ(moscow->child(0)->childCount(), 0);   // its children go from the view
     EXPECT_GT(before, 0);
     EXPECT_EQ(moscow->data(0, NodeImageIndexRole).toInt(), 43);
+}
+
+TEST_F(LoaderWindowsTest, WasteCatalogueWindowStagesLoadsAndBuildsTheRegionalCatalogue)
+{
+    const QString path = folder.filePath(QStringLiteral("fkko.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, {{"1", {{"4 62 200 01 51 5", "Лом меди"}, {"46220002515", "Лом латуни"}}},
+                                         {"2", {}},
+                                         {"3", {}}}));
+    TLoadFKKOWnd window;
+    EXPECT_TRUE(window.OnlyMissingBox->isChecked());
+    window.FileEdit->setText(path);
+    window.OpenFileButton->click();
+    ASSERT_EQ(window.Staging->RecordCount(), 2);
+    window.LoadButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка классификатора завершена"));
+    EXPECT_EQ(Count("select count(*) from KLO786 where KTV in ('46220001515', '46220002515') and ISNEW = 1"), 2);
+    window.StartEdit->setText(QStringLiteral(" 5000 "));
+    window.DoRKKOButton->click();
+    EXPECT_EQ(window.StartEdit->text(), QStringLiteral("5000"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NAME from KLOR where KTV = '5000'")), QStringLiteral("NKTVName"));
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KTV786 from KLOR where KTV = '5002'")), QStringLiteral("46220002515"));
+    MessageBoxWatch watch;
+    window.PrintButton->click();
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(watch.Boxes[0]);
+}
+
+TEST_F(LoaderWindowsTest, CommodityAndRecodingWindowsReadTheirModes)
+{
+    const QString path = folder.filePath(QStringLiteral("ok.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, TXlsSheetRows{{"Изделия", "200.10.10", "Прим."}}));
+    TLoadOKDP2Wnd window(TCommodityClassifier::Ok0132014);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Загрузка ОК 013-2014 "));
+    window.FileEdit->setText(path);
+    window.OpenFileButton->click();
+    window.LoadButton->click();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select BKOD from OK0132014 where KOD = '200.10.10'")), QStringLiteral("200"));
+
+    const QString table = folder.filePath(QStringLiteral("conv.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(table, TXlsSheetRows{{"ОКПД 2", "", "ТН ВЭД"}, {"27.11", "Двигатели", "8501 10"}}));
+    Exec({"insert into KLOK034 (KOD, NAME) values ('27.11.10', 'Двигатели')"});
+    TLoadConvWnd conv;
+    conv.DirectionBox->setCurrentIndex(1);
+    conv.FileEdit->setText(table);
+    conv.OpenFileButton->click();
+    ASSERT_EQ(conv.Staging->RecordCount(), 1);
+    conv.LoadButton->click();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOD_TNVED from KLOK034 where KOD = '27.11.10'")), QStringLiteral("850110"));
+}
+
+TEST_F(LoaderWindowsTest, DisposalObjectWindowShowsObjectsAndLinksAndWritesThem)
+{
+    const QString path = folder.filePath(QStringLiteral("groro.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, TXlsSheetRows{{"63-00010-Х-00100-010120", "Полигон ТКО", "хранение",
+                                                       "7 33 100 01 72 4 Мусор"},
+                                                      {"", "", "", "4 05 122 02 60 5 Бумага"}}));
+    TGROROLoaderWnd window;
+    window.FileEdit->setText(path);
+    window.OpenFileButton->click();
+    EXPECT_EQ(window.Staging->RecordCount(), 1);
+    EXPECT_EQ(window.LinkStaging->RecordCount(), 2);
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загружено 1 строк"));
+    window.KindBox->setCurrentIndex(2);
+    window.LoadButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка классификатора отходоп по ГРОРО завершена"));
+    EXPECT_EQ(Count("select count(*) from KLGRORO_WASTES where GRORO = '63-00010-Х-00100-010120'"), 2);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOR from KLGRORO where GRORO = '63-00010-Х-00100-010120'")),
+              QStringLiteral("8"));
+}
+
+TEST_F(LoaderWindowsTest, RulesWindowCreatesFormatsOfItsKindAndStoresTheirColumns)
+{
+    Exec({"delete from PAYMENT_XLS_FORMATS"});
+    TRulesWnd window(TFormatKind::AirSources, QStringLiteral("-1"));
+    EXPECT_FALSE(window.ModeBox->isHidden());
+    window.InsertButton->click();
+    window.InsertButton->click();
+    ASSERT_EQ(window.FormatGrid->rowCount(), 2);
+    EXPECT_EQ(window.CurrentFormat(), 5001);
+    // MODE 0: the release-source page alone, without tabs.
+    EXPECT_TRUE(window.Pages->isTabVisible(0));
+    EXPECT_FALSE(window.Pages->isTabVisible(1));
+    EXPECT_TRUE(window.Pages->tabBar()->isHidden());
+    window.FieldEdit(0, QStringLiteral("COL07"))->setValue(7);
+    window.FormatGrid->item(1, 0)->setText(QStringLiteral("Инвентаризация"));
+    window.ModeBox->setCurrentIndex(0);
+    emit window.ModeBox->activated(0);
+    EXPECT_TRUE(window.Pages->isTabVisible(1));
+    EXPECT_FALSE(window.Pages->tabBar()->isHidden());
+    const std::optional<TLoadRules> rules = ReadLoadRules(*DM, QStringLiteral("5001"));
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->Column(7), 7);
+    EXPECT_EQ(rules->Mode, 1);
+    EXPECT_EQ(LoadFormatName(*DM, QStringLiteral("5001")), QStringLiteral("Инвентаризация"));
+    window.ChooseButton->click();
+    EXPECT_EQ(window.ChosenId, QStringLiteral("5001"));
+
+    TRulesWnd schedules(TFormatKind::EmissionSchedule, QString());
+    EXPECT_TRUE(schedules.ModeBox->isHidden());
+    EXPECT_EQ(schedules.FormatGrid->rowCount(), 0);
+    schedules.InsertButton->click();
+    EXPECT_EQ(schedules.CurrentFormat(), 4000);
+    EXPECT_TRUE(schedules.Pages->isTabVisible(4));
+    {
+        MessageBoxWatch watch(QMessageBox::Yes);
+        schedules.DeleteButton->click();
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Удалить Укажите наименование формата")});
+    }
+    EXPECT_EQ(Count("select count(*) from PAYMENT_XLS_RULES where IDM = 4000"), 0);
+    schedules.BackButton->click();
+    EXPECT_EQ(schedules.ChosenId, QStringLiteral("-1"));
+}
+
+TEST_F(LoaderWindowsTest, AirSourcesWindowReadsThroughItsFormatAndWritesTheInventory)
+{
+    const int format = CreateLoadFormat(*DM, TFormatKind::AirSources, QStringLiteral("Инвентаризация"));
+    DM->ExecSql(QStringLiteral("update PAYMENT_XLS_RULES set MODE = 1, WORKSHEET = 1, \"ROW\" = 1, CNT = 2, COL = 1, "
+                               "COL11 = 1, COL12 = 2, COL03 = 1, COL04 = 2, COL07 = 3, COL09 = 4, COL26 = 5 where IDM = ?"),
+                {format});
+    const QString path = folder.filePath(QStringLiteral("sources.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(path, {{"Выделение", {{"0001", "Котел", "0301", "2", "1"}, {"0002", "Печь", "0337", "1", "2"}}},
+                                         {"Выбросы", {{"1", "Труба"}, {"2", "Дефлектор"}}}}));
+    TPermitloadWnd window;
+    EXPECT_EQ(window.NatureUserLabel->text(), QStringLiteral("АО \"Демохимзавод\""));
+    EXPECT_FALSE(window.ExtendedBox->isEnabled());   // no extended project
+    EXPECT_TRUE(window.ClearBox->isChecked());
+    EXPECT_FALSE(window.WriteButton->isEnabled());
+    window.FormatId = QString::number(format);
+    window.FileEdit->setText(path);
+    window.LoadFileButton->click();
+    EXPECT_EQ(window.EmissionGrid->rowCount(), 2);
+    EXPECT_EQ(window.ReleaseGrid->rowCount(), 2);
+    EXPECT_TRUE(window.ReleaseGrid->isRowHidden(1));   // linked to source 1
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загружено окончена"));
+    ASSERT_TRUE(window.WriteButton->isEnabled());
+    window.WriteButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка данных в базу завершена"));
+    EXPECT_EQ(Count("select count(*) from B0302 where KODP = '0000001' and YEAR_ = 0"), 2);
+    EXPECT_EQ(Count("select count(*) from B03011 where KODP = '0000001'"), 2);
+    MessageBoxWatch watch(QMessageBox::No);
+    window.WriteButton->click();
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Вопрос...|У природопользователя уже заполнен раздел")));
+    EXPECT_EQ(Count("select count(*) from B0302 where KODP = '0000001' and YEAR_ = 0"), 2);
+}
+
+TEST_F(LoaderWindowsTest, ApplicationsWindowReadsAFolderAndAddsTheNatureUsers)
+{
+    QTemporaryDir applications;
+    TXlsSheetRows form(19, QStringList(21));
+    form[9][5] = QStringLiteral("ООО \"Заявитель\"");
+    form[18][20] = QStringLiteral("7710000009");
+    ASSERT_TRUE(WriteTestWorkbook(applications.filePath(QStringLiteral("1.xlsx")), form));
+    TZLoaderWnd window;
+    EXPECT_EQ(window.RegionLabel->text(), QStringLiteral("г. Москва"));
+    EXPECT_FALSE(window.ReadButton->isEnabled());
+    window.FolderEdit->setText(applications.filePath(QStringLiteral("нет")));
+    {
+        MessageBoxWatch watch;
+        window.ReadButton->click();
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Внимание...|Файл не найден")});
+    }
+    window.FolderEdit->setText(applications.path());
+    window.ReadButton->click();
+    ASSERT_EQ(window.Grid->rowCount(), 1);
+    EXPECT_EQ(window.Grid->item(0, 2)->text(), QStringLiteral("ООО \"Заявитель\""));
+    ASSERT_TRUE(window.WriteButton->isEnabled());
+    window.WriteButton->click();
+    EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка данных в базу завершена"));
+    EXPECT_EQ(Count("select count(*) from SPISOKKR where KODP = '7710000009' and NGDU = '77'"), 1);
+}
+
+TEST_F(LoaderWindowsTest, ScheduleWindowsWriteTheScheduleOfTheStoredSources)
+{
+    Exec({"insert into B0002 (KOD, SNAZ) values ('0000031', 'Котельная 31')",
+          "insert into B0302 (KODP, YEAR_, NIZ, REG) values ('0000031', 0, 1, '77')",
+          "insert into B0101 (ID, KODP, YEAR_, NIZ, IN_) values (93101, '0000031', 0, 1, '0001')",
+          "insert into B03011 (KODP, ID, KV, KDZV) values ('0000031', 93101, -1, '301')"});
+    CurKODP = QStringLiteral("0000031");
+    // A: source, B: its name, C: release source, D: method, E: pollutant, F: periodicity.
+    const QString book = folder.filePath(QStringLiteral("schedule.xlsx"));
+    ASSERT_TRUE(WriteTestWorkbook(book, TXlsSheetRows{{"1", "Труба", "0001", "12", "0301", "раз в год"}}));
+
+    const int airFormat = CreateLoadFormat(*DM, TFormatKind::AirSchedule, QStringLiteral("График"));
+    DM->ExecSql(QStringLiteral("update PAYMENT_XLS_RULES set WORKSHEET = 1, COL = 1, COL11 = 1, COL12 = 2, COL03 = 3, "
+                               "COL02 = 4, COL07 = 5, COL01 = 6 where IDM = ?"),
+                {airFormat});
+    TPermitloadPGWnd air;
+    EXPECT_EQ(air.NatureUserLabel->text(), QStringLiteral("Котельная 31"));
+    EXPECT_FALSE(air.UnionBox->isChecked());
+    air.FormatId = QString::number(airFormat);
+    air.FileEdit->setText(book);
+    air.LoadFileButton->click();
+    EXPECT_EQ(air.ReleaseGrid->rowCount(), 1);
+    ASSERT_TRUE(air.WriteButton->isEnabled());
+    air.WriteButton->click();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOD || '/' || KODR from B0101 where ID = 93101")), QStringLiteral("4/12"));
+
+    const int pdvFormat = CreateLoadFormat(*DM, TFormatKind::EmissionSchedule, QStringLiteral("ПДВ"));
+    DM->ExecSql(QStringLiteral("update PAYMENT_XLS_RULES set WORKSHEET = 1, COL = 1, COL11 = 1, COL12 = 2, COL02 = 4, "
+                               "COL07 = 5, COL01 = 6 where IDM = ?"),
+                {pdvFormat});
+    TPDVPlanLoaderWnd pdv;
+    EXPECT_EQ(pdv.LaboratoryLabel->text(), QStringLiteral("Выберите лабораторию"));
+    pdv.Laboratory = QStringLiteral("7");
+    pdv.FormatId = QString::number(pdvFormat);
+    pdv.FileEdit->setText(book);
+    pdv.LoadFileButton->click();
+    EXPECT_EQ(pdv.ControlGrid->rowCount(), 1);
+    pdv.WriteButton->click();
+    EXPECT_EQ(Count("select count(*) from MONTLAB where KODP = '0000031' and NSVID = 7"), 1);
+    EXPECT_EQ(Count("select KHA from B0302 where KODP = '0000031' and NIZ = 1"), 1);
+    EXPECT_EQ(GetPrevLaboratory(*DM), QStringLiteral("7"));
+
+    CurKODP = QStringLiteral("0000039");
+    TPDVPlanLoaderWnd stranger;
+    stranger.show();
+    stranger.Schedule = pdv.Schedule;
+    MessageBoxWatch watch;
+    stranger.WriteButton->click();
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Вопрос...|У природопользователя не заполнен раздел")));
+    EXPECT_FALSE(stranger.isVisible());
 }
 
 }   // namespace tattler

@@ -1,5 +1,7 @@
 #include "modules/journal/ui/ClassifierLoaderWnd.h"
 
+#include "modules/journal/ui/LoaderFooter.h"
+
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
@@ -32,6 +34,7 @@ TFieldType StagingType(char kind)
     switch (kind) {
     case 'I': return ftInteger;
     case 'D': return ftDate;
+    case 'F': return ftFloat;
     default: return ftString;
     }
 }
@@ -70,25 +73,13 @@ TClassifierLoaderWnd::TClassifierLoaderWnd(const QString& caption, const QString
     KVGrid->ReadOnly = true;
     KVGrid->SetDataSource(StagingSource.get());
     column->addWidget(KVGrid, 1);
-    StateLabel = new QLabel(this);
-    StateLabel->setObjectName(QStringLiteral("StateLabel"));
-    column->addWidget(StateLabel);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    ProgressBar->setValue(0);
-    column->addWidget(ProgressBar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-        return b;
-    };
-    OpenFileButton = button("OpenFileButton", QStringLiteral("Открыть файл"));
-    LoadButton = button("LoadButton", QStringLiteral("Загрузить"));
-    CloseButton = button("CloseButton", QStringLiteral("Выход"));
-    column->addLayout(buttons);
+    const TLoaderFooter footer(this, column);
+    StateLabel = footer.StateLabel;
+    ProgressBar = footer.ProgressBar;
+    progress_ = footer.Progress();
+    OpenFileButton = footer.AddButton("OpenFileButton", QStringLiteral("Открыть файл"));
+    LoadButton = footer.AddButton("LoadButton", QStringLiteral("Загрузить"));
+    CloseButton = footer.AddButton("CloseButton", QStringLiteral("Выход"));
 
     connect(SelectButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { SelectFile(); }));
     connect(OpenFileButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { OpenFile(); }));
@@ -155,6 +146,16 @@ bool TClassifierLoaderWnd::LoadFromExcel(const QString& fileName, const TSheetRe
                                          TWorkbookErrorLine errorLine,
                                          const std::function<void(const TWorksheet& sheet, int row)>& rowReader)
 {
+    return LoadWorkbook(fileName, errorLine, [&](const TWorkbook& book) {
+        ReadWorkbookSheets(book, reading, rowReader, [this](int sheet, int row, int lastRow) {
+            Progress()(QStringLiteral("Чтение листа %1 строка %2 из %3").arg(sheet).arg(row).arg(lastRow), row, lastRow + 1);
+        });
+    });
+}
+
+bool TClassifierLoaderWnd::LoadWorkbook(const QString& fileName, TWorkbookErrorLine errorLine,
+                                        const std::function<void(const TWorkbook& book)>& reader)
+{
     if (!QFileInfo::exists(fileName)) {
         ShowFileNotFound(this, QStringLiteral("Предупреждение..."));
         return false;
@@ -170,12 +171,7 @@ bool TClassifierLoaderWnd::LoadFromExcel(const QString& fileName, const TSheetRe
     try {
         TWorkbook book;
         book.Open(fileName);
-        ReadWorkbookSheets(book, reading, rowReader, [this](int sheet, int row, int lastRow) {
-            ProcessMessages();
-            ProgressBar->setRange(0, lastRow + 1);
-            ProgressBar->setValue(row);
-            SetState(QStringLiteral("Чтение листа %1 строка %2 из %3").arg(sheet).arg(row).arg(lastRow));
-        });
+        reader(book);
     } catch (const Exception& error) {
         ProgressBar->setValue(0);
         SetState(errorLine == TWorkbookErrorLine::ExcelConnection ? QStringLiteral("Ошибка подключения к Excel")
@@ -185,6 +181,11 @@ bool TClassifierLoaderWnd::LoadFromExcel(const QString& fileName, const TSheetRe
     ProgressBar->setValue(0);
     SetState(QStringLiteral("Чтение файла завершено"));
     return true;
+}
+
+TLoaderProgress TClassifierLoaderWnd::Progress()
+{
+    return progress_;
 }
 
 void TClassifierLoaderWnd::FitColumns()
@@ -226,6 +227,17 @@ void RunLoaderWindow(TVestraForm& window, QPointer<QWidget>& wait)
     FreeWaitForm(wait);
     window.activateWindow();
     window.ShowModal();
+}
+
+QString StagingText(TDataSet& row, const char* field)
+{
+    return row.FieldByName(QString::fromLatin1(field))->AsString();
+}
+
+void SetStagingValue(TDataSet& row, const char* field, const QVariant& value)
+{
+    if (!value.isNull())
+        row.FieldByName(QString::fromLatin1(field))->SetAsVariant(value);
 }
 
 void ShowFileNotFound(QWidget* parent, const QString& caption)

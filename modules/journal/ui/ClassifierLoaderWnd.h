@@ -3,6 +3,7 @@
 // set shown in a grid, the staging rows written into the member's tables, a progress bar and a
 // state line. Each member names its staging fields and brings its reader and writer.
 
+#include "modules/journal/core/FormatLoading.h"
 #include "modules/journal/core/WorkbookReading.h"
 
 #include "shared/forms/VestraForm.h"
@@ -19,6 +20,7 @@ class QVBoxLayout;
 class TDataSet;
 class TDataSource;
 class TKVGrid;
+class TWorkbook;
 class TWorksheet;
 class TkvMemoryData;
 
@@ -31,7 +33,7 @@ struct TStagingField
 {
     const char* Name;
     int Size;
-    char Kind = 'C';   // C text, I integer, D date
+    char Kind = 'C';   // C text, I integer, F floating point, D date
 };
 
 // What a workbook member's state line says when the workbook cannot be read.
@@ -74,6 +76,12 @@ public:
     // far and says so on the state line. True when the whole workbook was read.
     bool LoadFromExcel(const QString& fileName, const TSheetReading& reading, TWorkbookErrorLine errorLine,
                        const std::function<void(const TWorksheet& sheet, int row)>& rowReader);
+    // The same for a member whose reader takes the whole workbook, following the reading through
+    // Progress().
+    bool LoadWorkbook(const QString& fileName, TWorkbookErrorLine errorLine,
+                      const std::function<void(const TWorkbook& book)>& reader);
+    // The state line and the progress bar of a long run of the member's core routines.
+    TLoaderProgress Progress();
     void FitColumns();
     void SetState(const QString& text);
 
@@ -92,7 +100,13 @@ protected:
 
 private:
     QString fileFilter_;
+    TLoaderProgress progress_;
 };
+
+// A staging row's field as text.
+QString StagingText(TDataSet& row, const char* field);
+// Sets the field unless the value is null.
+void SetStagingValue(TDataSet& row, const char* field, const QVariant& value);
 
 // Centres the loader, takes over the wait window and runs it modal.
 void RunLoaderWindow(TVestraForm& window, QPointer<QWidget>& wait);

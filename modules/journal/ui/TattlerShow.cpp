@@ -4,13 +4,18 @@
 #include "modules/journal/core/TaskString.h"
 #include "modules/journal/core/TattlerState.h"
 #include "modules/journal/core/TerritoryLoaders.h"
+#include "modules/journal/ui/GroroLoaderWnd.h"
 #include "modules/journal/ui/JournalWnd.h"
 #include "modules/journal/ui/KladrWindows.h"
 #include "modules/journal/ui/LoadB0002Wnd.h"
+#include "modules/journal/ui/PermitloadWnd.h"
 #include "modules/journal/ui/RegManageWnd.h"
+#include "modules/journal/ui/ScheduleLoaderWindows.h"
 #include "modules/journal/ui/SiblingLibraries.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
+#include "modules/journal/ui/WorkbookLoaderWindows.h"
+#include "modules/journal/ui/ZLoaderWnd.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/WaitWindow.h"
@@ -77,7 +82,18 @@ void Dispatch(int task, QPointer<QWidget>& wait)
     case 6006: ShowXmlKladrWindow(wait); break;
     case 6007: ShowRegManageWindow(wait); break;
     case 6015: ShowOktmoLoaderWindow(wait); break;
+    case 6016: ShowGroroLoaderWindow(wait); break;
+    case 6017: ShowFkkoLoaderWindow(wait); break;
+    case 6018: ShowAirSourcesLoader(wait); break;
+    case 6019: ShowNatureUserLoader(wait); break;
+    case 6020: ShowControlScheduleLoader(wait); break;
+    case 6021: ShowPdvPlanLoader(wait); break;
+    case 6022: ShowCommodityLoaderWindow(wait, TCommodityClassifier::Okpd2); break;
     case 6023: ShowTnvedLoaderWindow(wait, TTnvedKind::Sections); break;
+    case 6024: ShowCommodityLoaderWindow(wait, TCommodityClassifier::GoodsList); break;
+    case 6025: ShowCommodityLoaderWindow(wait, TCommodityClassifier::CollectionRates); break;
+    case 6026: ShowCommodityLoaderWindow(wait, TCommodityClassifier::Ok0132014); break;
+    case 6027: ShowRecodingLoaderWindow(wait); break;
     default: break;
     }
     FreeWaitForm(wait);

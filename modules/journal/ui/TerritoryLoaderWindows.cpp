@@ -6,19 +6,17 @@
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 
+#include "platform/ui/MessageBoxes.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QProgressBar>
 
 namespace tattler {
 
 namespace {
-
-QString Text(TDataSet& row, const char* field)
-{
-    return row.FieldByName(QString::fromLatin1(field))->AsString();
-}
 
 void SetText(TDataSet& row, const char* field, const QString& value)
 {
@@ -57,7 +55,7 @@ TLoadOKATOWnd::TLoadOKATOWnd()
     Options->addWidget(DifferencesBox);
     StateLabel->hide();
     Staging->SetOnFilterRecord([this](TDataSet* row, bool& accept) {
-        accept = !DifferencesBox->isChecked() || !OkatoHeld(*DM, Text(*row, "KOD"));
+        accept = !DifferencesBox->isChecked() || !OkatoHeld(*DM, StagingText(*row, "KOD"));
     });
     connect(DifferencesBox, &QCheckBox::toggled, this, ShowingErrors(this, [this] {
                 Staging->SetFiltered(false);
@@ -82,8 +80,9 @@ void TLoadOKATOWnd::ReadFile(const QString& fileName)
 void TLoadOKATOWnd::WriteRows()
 {
     ProgressBar->setValue(1);
-    ForEachStagingRow([](TDataSet& row, int, int) { WriteOkatoEntry(*DM, {Text(row, "KOD"), Text(row, "NAME")}); },
-                      QString());
+    ForEachStagingRow(
+        [](TDataSet& row, int, int) { WriteOkatoEntry(*DM, {StagingText(row, "KOD"), StagingText(row, "NAME")}); },
+        QString());
 }
 
 // ---- OKTMO ----
@@ -147,15 +146,15 @@ void TOKTMOLoaderWnd::WriteRows()
 {
     ForEachStagingRow([this](TDataSet& row, int number, int count) {
         TOktmoEntry e;
-        e.Oktmo = Text(row, "OKTMO");
+        e.Oktmo = StagingText(row, "OKTMO");
         if (!e.Oktmo.isEmpty()) {
-            e.Okato = Text(row, "OKATO");
-            e.Name = Text(row, "NAME");
-            e.Centrum = Text(row, "CENTRUM");
-            e.Ter = Text(row, "TER");
-            e.Kod1 = Text(row, "KOD1");
-            e.Kod2 = Text(row, "KOD2");
-            e.Kod3 = Text(row, "KOD3");
+            e.Okato = StagingText(row, "OKATO");
+            e.Name = StagingText(row, "NAME");
+            e.Centrum = StagingText(row, "CENTRUM");
+            e.Ter = StagingText(row, "TER");
+            e.Kod1 = StagingText(row, "KOD1");
+            e.Kod2 = StagingText(row, "KOD2");
+            e.Kod3 = StagingText(row, "KOD3");
             e.Razdel = row.FieldByName(QStringLiteral("RAZDEL"))->AsInteger();
             e.DateIn = Date(row, "DATE_IN");
             e.DateUpd = Date(row, "DATE_UPD");
@@ -229,14 +228,14 @@ void TTNVEDLoaderWnd::WriteRows()
 {
     ForEachStagingRow([this](TDataSet& row, int number, int count) {
         TTnvedEntry e;
-        e.Kod = Text(row, "KOD");
-        e.Name = Text(row, "NAME");
-        e.Prim = Text(row, "PRIM");
-        e.Razdel = Text(row, "RAZDEL");
+        e.Kod = StagingText(row, "KOD");
+        e.Name = StagingText(row, "NAME");
+        e.Prim = StagingText(row, "PRIM");
+        e.Razdel = StagingText(row, "RAZDEL");
         e.CodeLevel = row.FieldByName(QStringLiteral("CODE_LEVEL"))->AsInteger();
-        e.Gruppa = Text(row, "GRUPPA");
-        e.TovPoz = Text(row, "TOV_POZ");
-        e.SubPoz = Text(row, "SUB_POZ");
+        e.Gruppa = StagingText(row, "GRUPPA");
+        e.TovPoz = StagingText(row, "TOV_POZ");
+        e.SubPoz = StagingText(row, "SUB_POZ");
         WriteTnvedEntry(*DM, e);
         SetState(QStringLiteral("Загружена %1 запись из %2").arg(number).arg(count));
     });

@@ -1,0 +1,135 @@
+-- The event journal's spreadsheet loaders: the load formats and their rule rows, the control
+-- schedule's laboratories and control points, the per-year counts of release sources, the columns
+-- the air, waste and commodity loaders fill in tables other modules made, and the commodity
+-- classifiers they add.
+
+-- A load format: its ID range tells its kind (4000-4999 emission-control schedules, 5000-5999 air
+-- sources, 6000-6999 nature-user applications, 7000-7999 air control schedules; 3000-3999 belong to
+-- the fee module).
+CREATE TABLE PAYMENT_XLS_FORMATS (
+  ID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  CONSTRAINT PK_PAYMENT_XLS_FORMATS PRIMARY KEY (ID)
+);
+
+-- The rule row of a format (the loaders' row has ID 55): the sheet and first row of each kind of
+-- data and the column (1 = A, 0 = not in the file) of every item.
+CREATE TABLE PAYMENT_XLS_RULES (
+  ID INTEGER NOT NULL,
+  IDM INTEGER NOT NULL,
+  MODE SMALLINT,
+  WORKSHEET INTEGER,
+  "ROW" INTEGER,
+  CNT INTEGER,
+  COL INTEGER,
+  COL01 INTEGER, COL02 INTEGER, COL03 INTEGER, COL04 INTEGER, COL05 INTEGER, COL06 INTEGER,
+  COL07 INTEGER, COL08 INTEGER, COL09 INTEGER, COL10 INTEGER, COL11 INTEGER, COL12 INTEGER,
+  COL13 INTEGER, COL14 INTEGER, COL15 INTEGER, COL16 INTEGER, COL17 INTEGER, COL18 INTEGER,
+  COL19 INTEGER, COL20 INTEGER, COL21 INTEGER, COL22 INTEGER, COL23 INTEGER, COL24 INTEGER,
+  COL25 INTEGER, COL26 INTEGER, COL27 INTEGER, COL28 INTEGER, COL29 INTEGER, COL30 INTEGER,
+  COL31 INTEGER, COL32 INTEGER, COL33 INTEGER,
+  CONSTRAINT PK_PAYMENT_XLS_RULES PRIMARY KEY (IDM, ID),
+  CONSTRAINT FK_PAYMENT_XLS_RULES FOREIGN KEY (IDM) REFERENCES PAYMENT_XLS_FORMATS (ID) ON DELETE CASCADE
+);
+
+-- The count of a release source in one project year KV (0 the second year, 1 the third, ...).
+CREATE TABLE B0101P (
+  KODP D_KODP NOT NULL,
+  ID D_ID NOT NULL,
+  KV SMALLINT NOT NULL,
+  CNT INTEGER,
+  INUSE SMALLINT,
+  CONSTRAINT PK_B0101P PRIMARY KEY (KODP, ID, KV)
+);
+
+-- Laboratories of the environmental control; NSVID their code.
+CREATE TABLE SPRLAB (
+  NSVID INTEGER NOT NULL,
+  NAME VARCHAR(250),
+  CONSTRAINT PK_SPRLAB PRIMARY KEY (NSVID)
+);
+
+-- The laboratories that control a nature user in a region; IDPOL "-" for the air.
+CREATE TABLE MONTLAB (
+  KODP D_KODP NOT NULL,
+  REG D_REG NOT NULL,
+  IDPOL VARCHAR(20) NOT NULL,
+  NSVID INTEGER NOT NULL,
+  CONSTRAINT PK_MONTLAB PRIMARY KEY (KODP, REG, IDPOL, NSVID)
+);
+
+-- A control point of a laboratory: medium SREDA (4 the air), emission source NT and pollutant KODZW.
+CREATE TABLE MONTPOK (
+  KODP D_KODP NOT NULL,
+  REG D_REG NOT NULL,
+  IDPOL VARCHAR(20) NOT NULL,
+  SREDA SMALLINT NOT NULL,
+  KSR SMALLINT NOT NULL,
+  NT INTEGER NOT NULL,
+  KODZW VARCHAR(10) NOT NULL,
+  NSVID INTEGER NOT NULL,
+  CONSTRAINT PK_MONTPOK PRIMARY KEY (KODP, REG, IDPOL, SREDA, KSR, NT, KODZW, NSVID)
+);
+
+-- Goods and packaging subject to recycling: their TN VED code, category and group.
+CREATE TABLE KLPERTOVUP (
+  KOD VARCHAR(15) NOT NULL,
+  NAME VARCHAR(1000),
+  KOD_TNVED VARCHAR(15),
+  CATEGORY SMALLINT,
+  GROUP_ID SMALLINT,
+  CONSTRAINT PK_KLPERTOVUP PRIMARY KEY (KOD)
+);
+
+-- The collection rate of each group of goods or packaging.
+CREATE TABLE KLPRODGROUP (
+  KOD VARCHAR(15) NOT NULL,
+  NAME VARCHAR(1000),
+  PAYMENT DOUBLE PRECISION,
+  CONSTRAINT PK_KLPRODGROUP PRIMARY KEY (KOD)
+);
+
+-- The classifier OK 013-2014; BKOD the first three characters of the code.
+CREATE TABLE OK0132014 (
+  KOD VARCHAR(15) NOT NULL,
+  NAME VARCHAR(1000),
+  NOTE VARCHAR(2000),
+  BKOD VARCHAR(3),
+  CONSTRAINT PK_OK0132014 PRIMARY KEY (KOD)
+);
+
+-- The start year and length of a nature user's extended emission project.
+ALTER TABLE INVENTORY
+  ADD STARTYEAR INTEGER,
+  ADD PROJLENGTH INTEGER;
+
+-- KHA 1: the emission source is under control.
+ALTER TABLE B0302
+  ADD KHA SMALLINT;
+
+-- INUSE 1 once the loader has written the release source's count.
+ALTER TABLE B0101
+  ADD INUSE SMALLINT;
+
+-- The sampling of a pollutant: the period (SPR01 list 43) and the samples per period.
+ALTER TABLE B03011
+  ADD CONTROLPERIOD SMALLINT,
+  ADD CONTROLPERIODN SMALLINT;
+
+ALTER TABLE B0002
+  ADD NUMBERINN VARCHAR(50);
+
+-- ISNEW 1 for catalogue codes added from a workbook.
+ALTER TABLE KLO786
+  ADD ISNEW SMALLINT;
+
+ALTER TABLE KLOKPD2
+  ADD NOTE VARCHAR(2000);
+
+-- The unit code of a TN VED entry and the OKPD 2 code it corresponds to.
+ALTER TABLE KLTNVED
+  ADD KOD_EI INTEGER,
+  ADD KOD_OKDP2 VARCHAR(300);
+
+ALTER TABLE KLOK034
+  ADD KOD_TNVED VARCHAR(300);

@@ -1,0 +1,44 @@
+#pragma once
+// What the loader windows share: their read-only grids and warning box, and below the grids the
+// state line, the progress bar and the row of buttons, with the progress of a long run of the
+// core routines shown in them.
+
+#include "modules/journal/core/FormatLoading.h"
+
+#include <QStringList>
+
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace tattler {
+
+// A read-only grid of rows of texts under the titles, its second column taking the free width.
+QTableWidget* MakeLoaderGrid(QWidget* owner, const char* name, const QStringList& titles);
+void SetLoaderGridRow(QTableWidget* grid, int row, const QStringList& cells);
+// The loaders' warning box, captioned "Внимание...".
+void ShowLoaderWarning(QWidget* parent, const QString& text);
+
+// A button named for tests and screenshots, appended to the row.
+QPushButton* AddNamedButton(QWidget* owner, QHBoxLayout* row, const char* name, const QString& text);
+
+struct TLoaderFooter
+{
+    // The state line, the progress bar and a button row (right-aligned) appended to Column.
+    TLoaderFooter(QWidget* owner, QVBoxLayout* column);
+
+    QWidget* Owner;
+    QLabel* StateLabel;
+    QProgressBar* ProgressBar;
+    QHBoxLayout* Buttons;
+
+    QPushButton* AddButton(const char* name, const QString& text) const;
+    // Shows the state and the position, letting the window answer between steps.
+    TLoaderProgress Progress() const;
+};
+
+}   // namespace tattler
