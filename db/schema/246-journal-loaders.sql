@@ -98,11 +98,6 @@ CREATE TABLE OK0132014 (
   CONSTRAINT PK_OK0132014 PRIMARY KEY (KOD)
 );
 
--- The start year and length of a nature user's extended emission project.
-ALTER TABLE INVENTORY
-  ADD STARTYEAR INTEGER,
-  ADD PROJLENGTH INTEGER;
-
 -- KHA 1: the emission source is under control.
 ALTER TABLE B0302
   ADD KHA SMALLINT;

@@ -252,9 +252,9 @@ Q_DECL_EXPORT const char* editNu(const char* text)
     return nullptr;
 }
 
-Q_DECL_EXPORT void changeNu(const char* text)
+Q_DECL_EXPORT void changeNu(const char* enterpriseCode, const char* region)
 {
-    Record({"changeNu", Text(text)});
+    Record({"changeNu", Text(enterpriseCode), Text(region)});
 }
 
 // The nature user's general information: the host's list of nature users (the classifier library's

@@ -30,7 +30,8 @@ using JavaShellValueFunc = std::int32_t (*)();
 // The host's card of a nature user for a text of Name=Value lines ("id=<enterprise code>" opens an
 // existing one); the code of an enterprise the card created, or null.
 using JavaEditNuFunc = const char* (*)(const char* text);
-using JavaChangeNuFunc = void (*)(const char* text);
+// The data of an enterprise of a region changed (an application document was loaded into it).
+using JavaChangeNuFunc = void (*)(const char* enterpriseCode, const char* region);
 // The nature user's general information for an enterprise of a region; the code of the nature user
 // the user chose there, or null.
 using JavaShowNuFunc = const char* (*)(const char* enterpriseCode, const char* region, std::int32_t mode,

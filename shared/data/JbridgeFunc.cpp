@@ -53,7 +53,7 @@ TJavaBridge::TJavaBridge()
                        Trace("function ShowJavaForm not found");
                        return -1;
                    }),
-      changeNu("changeNu", [](const char*) { Trace("procedure ChangeNu not found"); }),
+      changeNu("changeNu", [](const char*, const char*) { Trace("procedure ChangeNu not found"); }),
       showNu("showNu",
              [](const char*, const char*, std::int32_t, std::uint8_t) -> const char* {
                  Trace("function showNu not found");

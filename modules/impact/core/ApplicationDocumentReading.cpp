@@ -144,7 +144,7 @@ int SeaItem(const QString& objectCodeFirstPart)
     return 0;
 }
 
-std::optional<int> EmissionSourceType(const QDomElement& source, const QDomElement& object)
+std::optional<int> EmissionSourceType(const QDomElement& source)
 {
     const QDomElement type = DocumentChild(source, QStringLiteral("EO_TYPE"));
     if (type.isNull())
@@ -152,7 +152,7 @@ std::optional<int> EmissionSourceType(const QDomElement& source, const QDomEleme
     if (type.text() == QLatin1String("2"))
         return 3;
     bool ok = false;
-    int area = DocumentChild(object, QStringLiteral("OBJ_AREA_TYPE")).text().toInt(&ok);
+    int area = DocumentChild(source, QStringLiteral("OBJ_AREA_TYPE")).text().toInt(&ok);
     if (!ok)
         area = 3;
     const int tiz = area - 2;

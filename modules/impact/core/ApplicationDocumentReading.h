@@ -55,8 +55,8 @@ TAddressParts SplitStreet(const QString& text);
 int EnterpriseScaleItem(const QString& text);
 // The item of "Море или шельф" the first letter of the object code's first part selects.
 int SeaItem(const QString& objectCodeFirstPart);
-// The type of an emission source (tiz) from EO_TYPE and OBJ_AREA_TYPE; none without EO_TYPE.
-std::optional<int> EmissionSourceType(const QDomElement& source, const QDomElement& object);
+// The type of an emission source (tiz) from its EO_TYPE and OBJ_AREA_TYPE; none without EO_TYPE.
+std::optional<int> EmissionSourceType(const QDomElement& source);
 // The use of an outlet's water body (wind) from DRINK_WTS and FISH_CAT.
 int WaterBodyUse(bool drinking, std::optional<int> fishery);
 // The concentration of an outlet's pollutant from its mass (t a year) and the outlet's volumes (m³

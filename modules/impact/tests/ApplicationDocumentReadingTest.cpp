@@ -84,15 +84,16 @@ TEST(ApplicationDocumentReading, ChoicesAndColumns)
     EXPECT_EQ(SeaItem(QStringLiteral("Ш")), 2);
     EXPECT_EQ(SeaItem(QStringLiteral("46")), 0);
 
-    const auto tiz = [](const QString& source, const QString& object) {
-        TXmlDocument s, o;
-        return EmissionSourceType(Parsed(s, source), Parsed(o, object));
+    const auto tiz = [](const QString& source) {
+        TXmlDocument s;
+        return EmissionSourceType(Parsed(s, QStringLiteral("<S>") + source + QStringLiteral("</S>")));
     };
-    EXPECT_EQ(tiz(QStringLiteral("<S><EO_TYPE>2</EO_TYPE></S>"), QStringLiteral("<O/>")), 3);
-    EXPECT_EQ(tiz(QStringLiteral("<S><EO_TYPE>1</EO_TYPE></S>"), QStringLiteral("<O><OBJ_AREA_TYPE>5</OBJ_AREA_TYPE></O>")), 4);
-    EXPECT_EQ(tiz(QStringLiteral("<S><EO_TYPE>1</EO_TYPE></S>"), QStringLiteral("<O><OBJ_AREA_TYPE>4</OBJ_AREA_TYPE></O>")), 2);
-    EXPECT_EQ(tiz(QStringLiteral("<S><EO_TYPE>1</EO_TYPE></S>"), QStringLiteral("<O/>")), 1);
-    EXPECT_EQ(tiz(QStringLiteral("<S/>"), QStringLiteral("<O><OBJ_AREA_TYPE>5</OBJ_AREA_TYPE></O>")), std::nullopt);
+    EXPECT_EQ(tiz(QStringLiteral("<EO_TYPE>2</EO_TYPE><OBJ_AREA_TYPE>5</OBJ_AREA_TYPE>")), 3);
+    EXPECT_EQ(tiz(QStringLiteral("<EO_TYPE>1</EO_TYPE><OBJ_AREA_TYPE>5</OBJ_AREA_TYPE>")), 4);
+    EXPECT_EQ(tiz(QStringLiteral("<EO_TYPE>1</EO_TYPE><OBJ_AREA_TYPE>4</OBJ_AREA_TYPE>")), 2);
+    EXPECT_EQ(tiz(QStringLiteral("<EO_TYPE>1</EO_TYPE><OBJ_AREA_TYPE>3</OBJ_AREA_TYPE>")), 1);
+    EXPECT_EQ(tiz(QStringLiteral("<EO_TYPE>1</EO_TYPE>")), 1);
+    EXPECT_EQ(tiz(QStringLiteral("<OBJ_AREA_TYPE>5</OBJ_AREA_TYPE>")), std::nullopt);
 
     EXPECT_EQ(WaterBodyUse(true, std::nullopt), 0);
     EXPECT_EQ(WaterBodyUse(false, 1), 1);

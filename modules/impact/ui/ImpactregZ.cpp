@@ -493,10 +493,7 @@ void TFImpactregZ::connectActions()
     });
     connect(N21, &QAction::triggered, this, &TFImpactregZ::loadCoordinates);
     connect(xml1, &QAction::triggered, this, &TFImpactregZ::N16Click);
-    connect(XML2, &QAction::triggered, this, [this] {
-        QMessageBox::information(this, ModuleCaption,
-                                 QStringLiteral("Загрузка заявки из XML-документа в модуле пока недоступна."));
-    });
+    connect(XML2, &QAction::triggered, this, &TFImpactregZ::XML2Click);
     connect(ComboBox2, &QComboBox::activated, this, [this](int kind) {
         DM->StartEdit(*DS7);
         DS7->FieldByName(QStringLiteral("PRIZAY"))->SetAsInteger(kind);
@@ -967,9 +964,7 @@ void RegisterApplicationWindow()
     RegisterOpener(QStringLiteral("TFImpactregZ"), [](const TImpactTask& task) {
         TFImpactregZ window;
         if (task.Values.value(QStringLiteral("FromXml")).toBool()) {
-            HideWaitWindow();
-            QMessageBox::information(nullptr, ModuleCaption,
-                                     QStringLiteral("Загрузка заявок из XML-документов в модуле пока недоступна."));
+            window.LoadApplicationsFromFiles();
             return QString();
         }
         window.ExecuteDocked(task);

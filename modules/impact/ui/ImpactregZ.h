@@ -85,6 +85,22 @@ public:
     // chosen file counts, empty when cancelled. Tests replace it.
     std::function<QString(const QString& proposed)> ChooseDocumentFile;
 
+    // "Загрузка из XML": a document the user picks into the enterprise with the restore list.
+    void XML2Click() { LoadApplicationFromXml(false); }
+    // Loads an application document into the window's enterprise: interactive with the file and the
+    // restore list the user picks, batch the file PrepareEnterpriseForDocument accepted, wholly and
+    // with deletion. The host hears of the change afterwards.
+    void LoadApplicationFromXml(bool batch);
+    // Task 100: documents file by file or every XML file of a folder, each into its enterprise.
+    void LoadApplicationsFromFiles();
+    // Finds or creates the enterprise of the document, switches the window to it and loads the
+    // document there; false when the document was not accepted.
+    bool PrepareEnterpriseForDocument(const QString& fileName);
+    // The file the open dialog asks for and the folder of the folder mode; empty when cancelled.
+    // Tests replace them.
+    std::function<QString()> ChooseLoadFile;
+    std::function<QString()> ChooseLoadFolder;
+
     // "Назад" of the technology choice: the pages as they were, back on the page it started from.
     void LeaveTechnologyChoice();
 
@@ -320,6 +336,9 @@ private:
     // the window.
     void writeDocument(const char* territoryField, const QString& noTerritory,
                        const std::function<TDocumentResult(TXmlPieces&, const TApplicationInput&, TDocumentContext&)>& build);
+
+    friend class TApplicationLoading;
+    QString batchFile_;                   // the document a batch loading reads
 
     QList<TDataSource*> sources_;
     std::optional<TGeoPoint> mapPoint_;   // a source's point for the web-map menu, else the object's centre

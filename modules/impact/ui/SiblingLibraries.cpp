@@ -275,4 +275,15 @@ void ShowJavaTaskForm(const QString& task)
                             ToWin1251(task).constData(), 1);
 }
 
+void NotifyNatureUserChanged(const QString& enterpriseCode, const QString& region)
+{
+    BindJavaBridge();
+    if (!JavaBridge.changeNu) {
+        if (JbridgeHandle)
+            ShowError(DllError);
+        return;
+    }
+    JavaBridge.changeNu(ToWin1251(enterpriseCode).constData(), ToWin1251(region).constData());
+}
+
 }   // namespace impactreg

@@ -51,5 +51,7 @@ QStringList SelectManyFromModule(const QString& libraryName, const QString& tabl
 void ShowOtherModuleTask(const QString& libraryName, const QString& task);
 // A Java form of the host for the enterprise, region and year.
 void ShowJavaTaskForm(const QString& task);
+// Tells the host through the Java bridge that the enterprise's data changed.
+void NotifyNatureUserChanged(const QString& enterpriseCode, const QString& region);
 
 }   // namespace impactreg

@@ -115,7 +115,7 @@ TEST_F(JbridgeTest, TheBindingCallsEveryExportOfTheStandIn)
     } cases[] = {
         {"getShellPeriod", [] { EXPECT_EQ(JavaBridge.getShellPeriod(), -1); }, "getShellPeriod"},
         {"getShellYear", [] { EXPECT_EQ(JavaBridge.getShellYear(), 2024); }, "getShellYear"},
-        {"changeNu", [] { JavaBridge.changeNu("id=1"); }, "changeNu|id=1"},
+        {"changeNu", [] { JavaBridge.changeNu("123", "50"); }, "changeNu|123|50"},
         {"showNu", [] { EXPECT_STREQ(JavaBridge.showNu("123", "50", 1, 0), "K123"); }, "showNu|123|50|1|0"},   // catlib's pick
         {"WriteLog", [] { JavaBridge.WriteLog("line"); }, "WriteLog|line"},
         {"WriteKorvecoLog", [] { JavaBridge.WriteKorvecoLog("info", "line"); }, "WriteKorvecoLog|info|line"},
@@ -232,7 +232,7 @@ TEST_F(JbridgeTest, AMissingLibraryOrExportGetsItsOwnStandBy)
         {[] { return (JavaBridge.SetFactory("1"), 0); }, 0, "procedure KLSetFactorya not found"},
         {[] { return (JavaBridge.SetParam("n", "v"), 0); }, 0, "procedure KLSetParama not found"},
         {[] { return (JavaBridge.SetProperty("s", "n", "v"), 0); }, 0, "procedure SetProperty not found"},
-        {[] { return (JavaBridge.changeNu("x"), 0); }, 0, "procedure ChangeNu not found"},
+        {[] { return (JavaBridge.changeNu("x", "y"), 0); }, 0, "procedure ChangeNu not found"},
         {[] { return (JavaBridge.AddDataSet("x", nullptr), 0); }, 0, "procedure AddDataSet not found"},
         {[] { return (JavaBridge.WriteLog("x"), 0); }, 0, "procedure WriteKorvecoLog not found"},
         {[] { return (JavaBridge.getAdminState("a", "b"), 0); }, 0, "function getAdminState not found"},
