@@ -7,6 +7,7 @@
 
 #include "modules/fees/ui/declaration/PaymentTitleWnd.h"
 #include "modules/fees/ui/waste/OtxPlata.h"
+#include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/SetUpPaymentWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 using namespace feecalc;
@@ -188,6 +191,71 @@ TEST_F(OtxPlataTest, TheSettingOfMultiLevelEnterprises)
     first.SubdivisionsOnly->setChecked(true);
     first.Apply();
     EXPECT_EQ(stored(), QString());
+    DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
+}
+
+TEST_F(OtxPlataTest, TheLayoutFollowsTheViewTheWidthAndTheHiddenPanel)
+{
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_) values (1902, '0000001', '46', 2019)"));
+    {
+        TOtxPlata window(1);
+        EXPECT_FALSE(window.InfoButton->isVisibleTo(&window));   // a nature user is chosen
+        ASSERT_FALSE(window.spisok->IsEmpty());
+        EXPECT_GT(window.spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger(), 0);   // drawn as a folder
+        EXPECT_TRUE(window.ExpandAct->isEnabled());
+
+        window.show();
+        window.resize(2000, 1000);
+        EXPECT_EQ(window.DBGrid->parentWidget(), window.ListStrip);
+        EXPECT_TRUE(window.ListStrip->isVisibleTo(&window));
+        EXPECT_TRUE(window.SubjView->isVisibleTo(&window));
+        EXPECT_FALSE(window.TreeHeader->isVisibleTo(&window));   // no structure tree
+        EXPECT_EQ(window.DBGrid->Column(1)->Title(), QStringLiteral("Природопользователь"));
+        EXPECT_EQ(window.Splitter->sizes().value(0), 260);
+
+        window.resize(700, 500);
+        EXPECT_EQ(window.DBGrid->parentWidget()->objectName(), QStringLiteral("LeftPanel"));
+        EXPECT_FALSE(window.ListStrip->isVisibleTo(&window));
+        EXPECT_FALSE(window.SubjView->isVisibleTo(&window));
+        EXPECT_EQ(window.DBGrid->Column(1)->Title(), QStringLiteral("Природопольз."));
+    }
+    {
+        TOtxPlata structure(2);
+        structure.show();
+        structure.resize(2000, 1000);
+        EXPECT_TRUE(structure.TreeHeader->isVisibleTo(&structure));
+        structure.HideLeftButton->click();
+        EXPECT_EQ(structure.Splitter->sizes().value(0), 0);
+        EXPECT_TRUE(structure.ShowLeftButton->isVisibleTo(&structure));
+        EXPECT_FALSE(structure.HideLeftButton->isVisibleTo(&structure));
+        structure.resize(1900, 1000);   // stays hidden
+        EXPECT_EQ(structure.Splitter->sizes().value(0), 0);
+        structure.ShowLeftButton->click();
+        EXPECT_EQ(structure.Splitter->sizes().value(0), 250);
+        EXPECT_TRUE(structure.HideLeftButton->isVisibleTo(&structure));
+    }
+    FS.Kodp = QStringLiteral("0");
+    TOtxPlata regions(1);
+    EXPECT_TRUE(regions.InfoButton->isVisibleTo(&regions));
+    EXPECT_FALSE(regions.NatureUserView);
+    regions.show();
+    regions.resize(1000, 700);
+    EXPECT_FALSE(regions.ListStrip->isVisibleTo(&regions));
+    EXPECT_TRUE(regions.SubjView->isVisibleTo(&regions));
+    DM->ExecSqlText(QStringLiteral("delete from WASTE_PAYMENT where ID = 1902"));
+}
+
+TEST_F(OtxPlataTest, TheFeeWindowsSettingOfAGroupAsksForTheNextEntry)
+{
+    TOtxPlata window(2);
+    ASSERT_NE(window.FeeWindow, nullptr);
+    ASSERT_TRUE(window.FeeWindow->SetupAct->isEnabled());   // 0000001 has subdivisions
+    WhenModal([](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.FeeWindow->SetupAct->trigger();
+    EXPECT_EQ(seen.Caption, QStringLiteral("Внимание!"));
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Изменен способ начисления платы")));
     DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
 }
 
