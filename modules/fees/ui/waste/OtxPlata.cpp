@@ -2,6 +2,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/FeeTrees.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeTrees.h"
@@ -657,20 +658,11 @@ void TOtxPlata::PrepareBases()
     const QString head = NodeCode(FactoryTreeView->topLevelItem(0));
     if (head.isEmpty())
         return;
-    const int year = YearNumber();
-    const auto codes = [&](const QString& condition) {
-        QStringList list;
-        for (const QVariantList& row :
-             DM->QueryRows(QStringLiteral("select distinct s.KODP from SPISOKPRNAME(:pHEAD) s join ") + condition,
-                           {head, year}))
-            list << row.value(0).toString().trimmed();
-        return list;
-    };
-    waste_list = codes(QStringLiteral("WASTE_PAYMENT d on d.KODP = s.KODP where d.YEAR_ = :pYEAR"));
-    air_list = codes(QStringLiteral("PAYMENT_AIR_DECL d on d.KODP = s.KODP where d.KV = 0 and d.REG <> '' and "
-                                    "d.YEAR_ = :pYEAR"));
-    png_list = codes(QStringLiteral("PAYMENT_FLAM d on d.KODP = s.KODP where d.KV = 0 and d.YEAR_ = :pYEAR"));
-    water_list = codes(QStringLiteral("PLATA_WATER_DATA d on d.KODP = s.KODP where d.QUART = 5 and d.YEAR_ = :pYEAR"));
+    const auto lists = GroupCodesWithData(head, YearNumber());
+    air_list = lists[0];
+    png_list = lists[1];
+    water_list = lists[2];
+    waste_list = lists[3];
 }
 
 void TOtxPlata::paintNodes()
