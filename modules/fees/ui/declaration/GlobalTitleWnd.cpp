@@ -132,16 +132,7 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
     Tree->setObjectName(QStringLiteral("Tree"));
     Tree->setHeaderHidden(true);
     leftLayout->addWidget(Tree, 1);
-    Legend = new QWidget(left);
-    auto* legend = new QVBoxLayout(Legend);
-    legend->addWidget(new QLabel(QStringLiteral("Выделить:"), Legend));
-    for (const char* caption : {"плата за загрязнение атмосферного воздуха", "плата за сжигание ПНГ",
-                                "плата за загрязнение водной среды", "плата за размещение отходов"}) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), Legend);
-        LegendBoxes << box;
-        legend->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] { paintTree(); });
-    }
+    Legend = KindLegend(left, LegendBoxes, [this] { paintTree(); });
     leftLayout->addWidget(Legend);
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);

@@ -263,17 +263,7 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
             ExpandAct->trigger();
     };
     leftLayout->addWidget(DBGrid, 1);
-    Legend = new QWidget(left);
-    Legend->setObjectName(QStringLiteral("Legend"));
-    auto* legend = new QVBoxLayout(Legend);
-    legend->addWidget(new QLabel(QStringLiteral("Выделить:"), Legend));
-    for (const char* caption : {"плата за загрязнение атмосферного воздуха", "плата за сжигание ПНГ",
-                                "плата за загрязнение водной среды", "плата за размещение отходов"}) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), Legend);
-        LegendBoxes << box;
-        legend->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] { paintNodes(); });
-    }
+    Legend = KindLegend(left, LegendBoxes, [this] { paintNodes(); });
     leftLayout->addWidget(Legend);
 
     RightPanel = new QWidget(Splitter);
