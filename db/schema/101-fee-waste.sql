@@ -255,6 +255,21 @@ CREATE TABLE PNG_SOURCE (
   REG D_REG,
   YEAR_ D_YEAR,
   PQ SMALLINT,
+  NIZ INTEGER,                     -- the flare's number, its name, workshop (B0100), site and type (KLTIZ)
+  NKIZ VARCHAR(100),
+  NZ VARCHAR(20),
+  NMB_PLACE INTEGER,
+  TIZ INTEGER,
+  NTIZ VARCHAR(100),
+  HEIGHT DOUBLE PRECISION,
+  V DOUBLE PRECISION,
+  SPEED DOUBLE PRECISION,
+  X1 DOUBLE PRECISION,
+  Y1 DOUBLE PRECISION,
+  DS DOUBLE PRECISION,             -- the nozzle's diameter
+  SVAL SMALLINT,                   -- the installation: 1 high, 2 horizontal
+  H DOUBLE PRECISION,
+  L DOUBLE PRECISION,              -- from the nozzle to the opposite wall of the pit
   TIME_WORK DOUBLE PRECISION,
   D DOUBLE PRECISION,
   P DOUBLE PRECISION,

@@ -78,6 +78,8 @@ CREATE TABLE PAYMENT_PREPAID (
   DPP DATE,
   SUMM D_MONEY,
   KBK VARCHAR(20),
+  NPP VARCHAR(20),                 -- the number of the payment order
+  NAME VARCHAR(250),               -- the payer's name as the order gives it
   CONSTRAINT PK_PAYMENT_PREPAID PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_PAYMENT_PREPAID1 ON PAYMENT_PREPAID (KODP, DPP);

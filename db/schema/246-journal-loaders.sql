@@ -1,36 +1,7 @@
--- The event journal's spreadsheet loaders: the load formats and their rule rows, the control
--- schedule's laboratories and control points, the per-year counts of release sources, the columns
--- the air, waste and commodity loaders fill in tables other modules made, and the commodity
--- classifiers they add.
-
--- A load format: its ID range tells its kind (4000-4999 emission-control schedules, 5000-5999 air
--- sources, 6000-6999 nature-user applications, 7000-7999 air control schedules; 3000-3999 belong to
--- the fee module).
-CREATE TABLE PAYMENT_XLS_FORMATS (
-  ID INTEGER NOT NULL,
-  NAME VARCHAR(250),
-  CONSTRAINT PK_PAYMENT_XLS_FORMATS PRIMARY KEY (ID)
-);
-
--- The rule row of a format (the loaders' row has ID 55): the sheet and first row of each kind of
--- data and the column (1 = A, 0 = not in the file) of every item.
-CREATE TABLE PAYMENT_XLS_RULES (
-  ID INTEGER NOT NULL,
-  IDM INTEGER NOT NULL,
-  MODE SMALLINT,
-  WORKSHEET INTEGER,
-  "ROW" INTEGER,
-  CNT INTEGER,
-  COL INTEGER,
-  COL01 INTEGER, COL02 INTEGER, COL03 INTEGER, COL04 INTEGER, COL05 INTEGER, COL06 INTEGER,
-  COL07 INTEGER, COL08 INTEGER, COL09 INTEGER, COL10 INTEGER, COL11 INTEGER, COL12 INTEGER,
-  COL13 INTEGER, COL14 INTEGER, COL15 INTEGER, COL16 INTEGER, COL17 INTEGER, COL18 INTEGER,
-  COL19 INTEGER, COL20 INTEGER, COL21 INTEGER, COL22 INTEGER, COL23 INTEGER, COL24 INTEGER,
-  COL25 INTEGER, COL26 INTEGER, COL27 INTEGER, COL28 INTEGER, COL29 INTEGER, COL30 INTEGER,
-  COL31 INTEGER, COL32 INTEGER, COL33 INTEGER,
-  CONSTRAINT PK_PAYMENT_XLS_RULES PRIMARY KEY (IDM, ID),
-  CONSTRAINT FK_PAYMENT_XLS_RULES FOREIGN KEY (IDM) REFERENCES PAYMENT_XLS_FORMATS (ID) ON DELETE CASCADE
-);
+-- The event journal's spreadsheet loaders: the control schedule's laboratories and control points,
+-- the per-year counts of release sources, the columns the air, waste and commodity loaders fill in
+-- tables other modules made, and the commodity classifiers they add. Their load formats and rule
+-- rows are PAYMENT_XLS_FORMATS and PAYMENT_XLS_RULES, kept with the fee module's.
 
 -- The count of a release source in one project year KV (0 the second year, 1 the third, ...).
 CREATE TABLE B0101P (

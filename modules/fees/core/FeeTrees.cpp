@@ -164,4 +164,21 @@ TTreeText RegionTreeText()
     });
 }
 
+std::array<QStringList, 4> GroupCodesWithData(const QString& head, int year)
+{
+    const auto codes = [&](const QString& condition) {
+        QStringList list;
+        for (const QVariantList& row :
+             DM->QueryRows(QStringLiteral("select distinct s.KODP from SPISOKPRNAME(:pHEAD) s join ") + condition,
+                           {head, year}))
+            list << row.value(0).toString().trimmed();
+        return list;
+    };
+    return {codes(QStringLiteral("PAYMENT_AIR_DECL d on d.KODP = s.KODP where d.KV = 0 and d.REG <> '' and "
+                                 "d.YEAR_ = :pYEAR")),
+            codes(QStringLiteral("PAYMENT_FLAM d on d.KODP = s.KODP where d.KV = 0 and d.YEAR_ = :pYEAR")),
+            codes(QStringLiteral("PLATA_WATER_DATA d on d.KODP = s.KODP where d.QUART = 5 and d.YEAR_ = :pYEAR")),
+            codes(QStringLiteral("WASTE_PAYMENT d on d.KODP = s.KODP where d.YEAR_ = :pYEAR"))};
+}
+
 }   // namespace feecalc

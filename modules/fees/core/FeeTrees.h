@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace feecalc {
 
 struct TTreeText
@@ -41,5 +43,9 @@ TTreeText FactoryTreeText();
 TTreeText OkatoTreeText(QStringList& codes);
 // The same over the municipal territories (KLOKTMO): captions "name (code)", codes their codes.
 TTreeText OktmoTreeText(QStringList& codes);
+
+// The codes of the head enterprise's group (SPISOKPRNAME) with data of the year, per fee kind in
+// the order of the structure legends: air emissions, associated-gas flaring, water, waste placement.
+std::array<QStringList, 4> GroupCodesWithData(const QString& head, int year);
 
 }   // namespace feecalc

@@ -5,25 +5,42 @@
 #include "FeeDemoDatabase.h"
 #include "FeeFixture.h"
 
+#include "modules/fees/ui/declaration/GlobalTitleWnd.h"
 #include "modules/fees/ui/declaration/PaymentTitleWnd.h"
+#include "modules/fees/ui/flaring/MainPNG.h"
 #include "modules/fees/ui/waste/OtxPlata.h"
+#include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/SetUpPaymentWnd.h"
+#include "modules/waste/tests/MessageBoxWatch.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
+#include "shared/forms/CBTreeView.h"
 #include "shared/forms/DTree.h"
 #include "shared/forms/TreeNodes.h"
 
+#include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
+#include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 using namespace feecalc;
@@ -191,12 +208,79 @@ TEST_F(OtxPlataTest, TheSettingOfMultiLevelEnterprises)
     DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
 }
 
+TEST_F(OtxPlataTest, TheLayoutFollowsTheViewTheWidthAndTheHiddenPanel)
+{
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_) values (1902, '0000001', '46', 2019)"));
+    {
+        TOtxPlata window(1);
+        EXPECT_FALSE(window.InfoButton->isVisibleTo(&window));   // a nature user is chosen
+        ASSERT_FALSE(window.spisok->IsEmpty());
+        EXPECT_GT(window.spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger(), 0);   // drawn as a folder
+        EXPECT_TRUE(window.ExpandAct->isEnabled());
+
+        window.show();
+        window.resize(2000, 1000);
+        EXPECT_EQ(window.DBGrid->parentWidget(), window.ListStrip);
+        EXPECT_TRUE(window.ListStrip->isVisibleTo(&window));
+        EXPECT_TRUE(window.SubjView->isVisibleTo(&window));
+        EXPECT_FALSE(window.TreeHeader->isVisibleTo(&window));   // no structure tree
+        EXPECT_EQ(window.DBGrid->Column(1)->Title(), QStringLiteral("Природопользователь"));
+        EXPECT_EQ(window.Splitter->sizes().value(0), 260);
+
+        window.resize(700, 500);
+        EXPECT_EQ(window.DBGrid->parentWidget()->objectName(), QStringLiteral("LeftPanel"));
+        EXPECT_FALSE(window.ListStrip->isVisibleTo(&window));
+        EXPECT_FALSE(window.SubjView->isVisibleTo(&window));
+        EXPECT_EQ(window.DBGrid->Column(1)->Title(), QStringLiteral("Природопольз."));
+    }
+    {
+        TOtxPlata structure(2);
+        structure.show();
+        structure.resize(2000, 1000);
+        EXPECT_TRUE(structure.TreeHeader->isVisibleTo(&structure));
+        structure.HideLeftButton->click();
+        EXPECT_EQ(structure.Splitter->sizes().value(0), 0);
+        EXPECT_TRUE(structure.ShowLeftButton->isVisibleTo(&structure));
+        EXPECT_FALSE(structure.HideLeftButton->isVisibleTo(&structure));
+        structure.resize(1900, 1000);   // stays hidden
+        EXPECT_EQ(structure.Splitter->sizes().value(0), 0);
+        structure.ShowLeftButton->click();
+        EXPECT_EQ(structure.Splitter->sizes().value(0), 250);
+        EXPECT_TRUE(structure.HideLeftButton->isVisibleTo(&structure));
+    }
+    FS.Kodp = QStringLiteral("0");
+    TOtxPlata regions(1);
+    EXPECT_TRUE(regions.InfoButton->isVisibleTo(&regions));
+    EXPECT_FALSE(regions.NatureUserView);
+    regions.show();
+    regions.resize(1000, 700);
+    EXPECT_FALSE(regions.ListStrip->isVisibleTo(&regions));
+    EXPECT_TRUE(regions.SubjView->isVisibleTo(&regions));
+    DM->ExecSqlText(QStringLiteral("delete from WASTE_PAYMENT where ID = 1902"));
+}
+
+TEST_F(OtxPlataTest, TheFeeWindowsSettingOfAGroupAsksForTheNextEntry)
+{
+    TOtxPlata window(2);
+    ASSERT_NE(window.FeeWindow, nullptr);
+    ASSERT_TRUE(window.FeeWindow->SetupAct->isEnabled());   // 0000001 has subdivisions
+    WhenModal([](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->click(); });
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    window.FeeWindow->SetupAct->trigger();
+    EXPECT_EQ(seen.Caption, QStringLiteral("Внимание!"));
+    EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Изменен способ начисления платы")));
+    DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
+}
+
 }   // namespace
 
 namespace {
 
 // The demo enterprise's declaration of last year: its title sheet with the advance payments made,
-// and its production structure with the title sheet docked, summing the two workshops. Its pictures:
+// its production structure with the title sheet docked, summing the two workshops, the analysis of
+// the workshops by OKTMO and KBK (printed with its rows as DS1) and the ammonia workshop's flaring
+// fee. Its pictures:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/feecalc_tests --gtest_filter='*DemoDeclaration*'
 TEST_F(OtxPlataTest, DemoDeclarationShows)
 {
@@ -233,6 +317,82 @@ TEST_F(OtxPlataTest, DemoDeclarationShows)
         if (!shots.isEmpty())
             window.grab().save(shots + QStringLiteral("/fees-structure-title-sheet.png"));
         window.close();
+    }
+    // the analysis of the workshops' declaration by OKTMO and KBK
+    {
+        FS.WinUser = QStringLiteral("engineer");
+        for (const char* code : {"0000001001", "0000001002"})
+            DM->ExecSqlText(QStringLiteral("update or insert into WASTE_FACTORYLIST (KODP, FLAG, COMPUTER) values (:pKODP, 1, "
+                                           "'engineer') matching (KODP, COMPUTER)"),
+                            {QLatin1String(code)});
+        TGlobalTitleWnd analysis(nullptr, 0);
+        EXPECT_EQ(analysis.MarkedCodes.size(), 2);
+        analysis.PeriodBox->setCurrentIndex(4);
+        analysis.UpdateSpisok(FS.Kodp);
+        analysis.PrepareBases();
+        EXPECT_EQ(analysis.SelectionLabel->text(), QStringLiteral("Без отбора"));
+        EXPECT_EQ(analysis.Result->RecordCount(), 2);
+        EXPECT_DOUBLE_EQ(analysis.Totals.Bsaldo, 6000.75);
+        EXPECT_DOUBLE_EQ(analysis.Totals.Avans, 4500);
+        EXPECT_DOUBLE_EQ(analysis.Totals.EsaldoD, 1500.75);
+        analysis.Result->Last();
+        EXPECT_EQ(analysis.Result->FieldByName(QStringLiteral("kbk"))->AsString(), QStringLiteral("ИТОГО:"));
+
+        analysis.SummActExecute();   // by workshop: the acid workshop paid more than it owes
+        EXPECT_EQ(analysis.Result->RecordCount(), 3);
+        bool refunded = false;
+        for (analysis.Result->First(); !analysis.Result->Eof(); analysis.Result->Next())
+            if (analysis.Result->FieldByName(QStringLiteral("kodp"))->AsString() == QLatin1String("0000001002"))
+                refunded = analysis.Result->FieldByName(QStringLiteral("esaldo_k"))->AsFloat() > 699.74;
+        EXPECT_TRUE(refunded);
+        // the print hands the rows to the Java bridge as DS1
+        QTemporaryDir folder;
+        ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/шаблоны")), folder.filePath(QStringLiteral("шаблоны"))));
+        FS.ModuleFolder = folder.path() + QLatin1Char('/');
+        ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+        {
+            MessageBoxWatch watch(QMessageBox::Ok, true);
+            analysis.Print();
+        }
+        const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+        const auto lastReport = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport");
+        ASSERT_NE(lastCall, nullptr);
+        ASSERT_NE(lastReport, nullptr);
+        const QString call = FromWin1251(lastCall());
+        EXPECT_TRUE(call.contains(QStringLiteral("шаблоны/PaymentAnalyzeF.jdbr|"))) << qPrintable(call);
+        EXPECT_TRUE(call.contains(QStringLiteral("~_ИтогоКУплате=1500.75~"))) << qPrintable(call);
+        const QString report = FromWin1251(lastReport());
+        EXPECT_TRUE(report.contains(QStringLiteral("ИТОГО:"))) << qPrintable(report);
+
+        analysis.resize(1280, 800);
+        analysis.show();
+        QApplication::processEvents();
+        if (!shots.isEmpty())
+            analysis.grab().save(shots + QStringLiteral("/fees-declaration-analysis.png"));
+        analysis.close();
+        DM->ExecSqlText(QStringLiteral("delete from WASTE_FACTORYLIST"));
+    }
+    // the ammonia workshop's flaring fee of the first quarter
+    FS.Year = QString::number(QDate::currentDate().year() - 1);
+    {
+        TMainPNGwnd flaring(nullptr);
+        flaring.YearEdit->setText(FS.Year);
+        flaring.ShowTree();
+        ASSERT_GE(flaring.Tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* workshop = nullptr;
+        for (QTreeWidgetItemIterator it(flaring.Tree); *it; ++it)
+            if (TCBTreeNode::From(*it)->Code == QLatin1String("0000001001"))
+                workshop = *it;
+        ASSERT_NE(workshop, nullptr);
+        flaring.Tree->setCurrentItem(workshop);
+        EXPECT_TRUE(flaring.SourcePage->isVisibleTo(&flaring));
+        EXPECT_EQ(flaring.ZLabel->text(), QStringLiteral("Z = S / V * 100% = 120.00 / 4800.00 * 100% = 2.50"));
+        flaring.resize(1280, 800);
+        flaring.show();
+        QApplication::processEvents();
+        if (!shots.isEmpty())
+            flaring.grab().save(shots + QStringLiteral("/fees-flaring.png"));
+        flaring.close();
     }
 }
 

@@ -167,6 +167,27 @@ TEST_F(PaymentTitleWndTest, TheMeasuresEditorSetsTheirSum)
     EXPECT_EQ(window->LineEdits.value(QStringLiteral("040"))->text(), QStringLiteral("100,00"));
 }
 
+TEST_F(PaymentTitleWndTest, TheAdvanceLinesFillFromThePaymentsOfTheOktmo)
+{
+    DM->ExecSqlText(QStringLiteral("delete from PAYMENT_PREPAID"));
+    DM->ExecSqlText(QStringLiteral("insert into ADDRESSES (NUCODE, ID, OKTMO) values ('0000002', 2, '46704000')"));
+    for (const char* row : {"'0000002', '2019-04-30', 10", "'0000002', '2019-05-01', 20", "'0000002', '2019-10-31', 30",
+                            "'0000002', '2019-11-01', 40", "'0000003', '2019-02-01', 5"})
+        DM->ExecSqlText(QStringLiteral("insert into PAYMENT_PREPAID (KODP, DPP, SUMM, OKTMO, KBK) values (") +
+                        QString::fromUtf8(row) + QStringLiteral(", '46704000', '04811201010016000120')"));
+    const auto window = open(1);
+    ASSERT_EQ(window->OktmoBox->currentText(), QStringLiteral("46704000"));
+    const auto stored = [] {
+        return DM->QueryFirstValue(QStringLiteral("select VAL141_1 || '/' || VAL141_2 || '/' || VAL141_3 from "
+                                                  "PAYMENT_TITLE where KODP = '0000002'"));
+    };
+    window->FillPrepaid(1, QStringLiteral("0000002"));
+    EXPECT_EQ(stored(), QStringLiteral("10.00/20.00/30.00"));
+    window->FillPrepaid(0, QStringLiteral("0000002"));   // every payer of the OKTMO
+    EXPECT_EQ(stored(), QStringLiteral("15.00/20.00/30.00"));
+    DM->ExecSqlText(QStringLiteral("delete from PAYMENT_PREPAID"));
+}
+
 TEST_F(PaymentTitleWndTest, WithoutTerritoriesTheFormPrintsForTheAddressOktmo)
 {
     link("bin/repcore.so", "repcore.so");

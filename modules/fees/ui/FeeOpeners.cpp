@@ -1,10 +1,15 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/flaring/MainPNG.h"
 #include "modules/fees/ui/payments/AdminWRWnd.h"
 #include "modules/fees/ui/payments/CertifWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
+#include "modules/fees/ui/declaration/AdvancePaymentCalcWnd.h"
+#include "modules/fees/ui/declaration/GlobalTitleWnd.h"
 #include "modules/fees/ui/declaration/PaymentTitleWnd.h"
+#include "modules/fees/ui/declaration/PrepaidWnd.h"
+#include "modules/fees/ui/declaration/ProductDeclWnd.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/AddFieldsWnd.h"
@@ -41,6 +46,11 @@ TOpenerTable& FeeOpeners()
         RegisterPaymentTitleWindow(built);
         RegisterOtxPlataWindow(built);
         RegisterONVListWindow(built);
+        RegisterPrepaidWindow(built);
+        RegisterProductDeclWindow(built);
+        RegisterFlaringWindows(built);
+        RegisterGlobalTitleWindow(built);
+        RegisterAdvancePaymentCalcWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;

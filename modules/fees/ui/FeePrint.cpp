@@ -2,6 +2,8 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/ui/FeeMessages.h"
+#include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 
 #include "shared/data/JavaReport.h"
@@ -12,6 +14,7 @@
 #include "platform/text/Exception.h"
 #include "platform/text/Format.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -190,6 +193,27 @@ bool JavaPrintTemplate(const QString& templateName, const QStringList* variables
     if (Siblings.CatCloseKl)
         Siblings.CatCloseKl();
     return PrintJavaTemplate(templateName, JavaReportParams(variables), restoreFocus) == 1;
+}
+
+}   // namespace feecalc
+
+namespace feecalc {
+
+void PrintJavaTemplateOrSay(QWidget* parent, const QString& templateName, const QStringList& variables)
+{
+    ShowWaitWindow();
+    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + templateName;
+    if (!QFile::exists(path)) {
+        HideWaitWindow();
+        Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
+        return;
+    }
+    HideWaitWindow();
+    try {
+        JavaPrintTemplate(path, &variables, false);
+    } catch (const std::exception& error) {
+        Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()));
+    }
 }
 
 }   // namespace feecalc

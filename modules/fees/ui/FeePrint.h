@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
 class TParam;
 
 namespace feecalc {
@@ -30,5 +31,8 @@ void PrintReportTemplate(const QString& templateName, const std::function<void()
 QString JavaReportParams(const QStringList* variables);
 // True when the bridge printed the template.
 bool JavaPrintTemplate(const QString& templateName, const QStringList* variables, bool restoreFocus);
+// The Java template of the templates folder ("Prepaid.jdbr") printed with the variables, the wait
+// window shown meanwhile; a missing template or a failing print is told under "Ошибка...".
+void PrintJavaTemplateOrSay(QWidget* parent, const QString& templateName, const QStringList& variables);
 
 }   // namespace feecalc

@@ -7,7 +7,10 @@
 #include "shared/forms/TreeNodes.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QLabel>
 #include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace feecalc {
@@ -76,6 +79,22 @@ void FillOktmoTreeView(TDataTree* tree, QStringList& codes)
     if (!DM)
         return;
     Load(tree, OktmoTreeText(codes), codes, [](const QTreeWidgetItem*) { return PlainImage; });
+}
+
+QWidget* KindLegend(QWidget* parent, QList<QCheckBox*>& boxes, const std::function<void()>& repaint)
+{
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("Legend"));
+    auto* layout = new QVBoxLayout(legend);
+    layout->addWidget(new QLabel(QStringLiteral("Выделить:"), legend));
+    for (const char* caption : {"плата за загрязнение атмосферного воздуха", "плата за сжигание ПНГ",
+                                "плата за загрязнение водной среды", "плата за размещение отходов"}) {
+        auto* box = new QCheckBox(QString::fromUtf8(caption), legend);
+        boxes << box;
+        layout->addWidget(box);
+        QObject::connect(box, &QCheckBox::toggled, legend, repaint);
+    }
+    return legend;
 }
 
 }   // namespace feecalc

@@ -4,8 +4,13 @@
 // caption, the first node selected and expanded. Nothing happens without a data module; database
 // errors reach the caller.
 
+#include <QList>
 #include <QStringList>
 
+#include <functional>
+
+class QCheckBox;
+class QWidget;
 class TDataTree;
 
 namespace feecalc {
@@ -17,5 +22,9 @@ void FillRegionTreeView(TDataTree* tree, QStringList& codes);
 // Every node 146. Codes holding an entry narrows the tree to that code (and is cleared).
 void FillOkatoTreeView(TDataTree* tree, QStringList& codes);
 void FillOktmoTreeView(TDataTree* tree, QStringList& codes);
+
+// The legend "Выделить:" of the structure trees: a box per fee kind (air, associated gas, water,
+// waste) into Boxes; a tick runs Repaint.
+QWidget* KindLegend(QWidget* parent, QList<QCheckBox*>& boxes, const std::function<void()>& repaint);
 
 }   // namespace feecalc

@@ -4,6 +4,7 @@
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/declaration/DeclarationXml.h"
 #include "modules/fees/core/declaration/PaymentMove.h"
+#include "modules/fees/core/declaration/Prepaid.h"
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeOpeners.h"
@@ -456,8 +457,7 @@ void TPaymentTitleWnd::buildHeader()
             return;
         ShowingErrors(this, [this] {
             UpdateData(Kodp);
-            if (FeeOpeners().Has(QStringLiteral("FillPrepaid")))
-                RunFeeOpener(QStringLiteral("FillPrepaid"), {1, Kodp});
+            FillPrepaid(1, Kodp);
         })();
     });
 }
@@ -603,14 +603,12 @@ void TPaymentTitleWnd::buildPages()
         const QString oktmo = OktmoBox->currentText();
         if (Sheet.Context.Year() < 2018)
             fillMenu->addAction(QStringLiteral("по ОКТМО: ") + oktmo, this, [this] {
-                if (FeeOpeners().Has(QStringLiteral("FillPrepaid")))
-                    RunFeeOpener(QStringLiteral("FillPrepaid"), {0, Kodp});
+                ShowingErrors(this, [this] { FillPrepaid(0, FS.Kodp); })();
             });
         fillMenu->addAction(QStringLiteral("по ") + Kodp + QLatin1Char(' ') + DM->GetFactoryShortName(Kodp) +
                                 QStringLiteral(" и ОКТМО: ") + oktmo,
                             this, [this] {
-                                if (FeeOpeners().Has(QStringLiteral("FillPrepaid")))
-                                    RunFeeOpener(QStringLiteral("FillPrepaid"), {1, Kodp});
+                                ShowingErrors(this, [this] { FillPrepaid(1, FS.Kodp); })();
                             });
     });
     block("Advance")->Box->layout()->addWidget(FillButton);
@@ -1133,6 +1131,20 @@ void TPaymentTitleWnd::ShowMeasures()
     PaymentTitle->FieldByName(QStringLiteral("VAL050"))->SetAsFloat(sum);
     postRow();
     UpdateData(Kodp);
+}
+
+void TPaymentTitleWnd::FillPrepaid(int scope, const QString& code)
+{
+    if (FS.ReadOnly || !PaymentTitle->Active())
+        return;
+    const TPrepaidSums sums =
+        PrepaidQuarterSums(StrToIntDef(FS.Year, Sheet.Context.Year()), OktmoBox->currentText(), scope, code);
+    editRow();
+    for (int line = 0; line < 4; ++line)
+        for (int quarter = 0; quarter < 3; ++quarter)
+            PaymentTitle->FieldByName(QStringLiteral("VAL14%1_%2").arg(line + 1).arg(quarter + 1))
+                ->SetAsFloat(sums[line][quarter]);
+    postRow();   // the sheet's sums follow the row
 }
 
 void TPaymentTitleWnd::ClearFormRecord()

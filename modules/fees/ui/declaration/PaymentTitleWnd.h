@@ -133,6 +133,9 @@ public:
     void ShowLines();
     void ShowDeclarationValues();
     void ClearFormRecord();
+    // Lines 141 to 144 from the advance payments of the year to the chosen OKTMO: scope 0 of every
+    // payer, 1 of Code.
+    void FillPrepaid(int scope, const QString& code);
     void GetDataForFactory(const QString& code, const QString& region, bool usePrepaidTable, bool accumulate,
                            int period, int year);
     void TotallDownload(const QString& code, const QStringList& subdivisions);

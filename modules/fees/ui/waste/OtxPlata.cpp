@@ -2,6 +2,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/FeeTrees.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeTrees.h"
@@ -33,7 +34,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPainter>
 #include <QSplitter>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,6 +77,12 @@ QTreeWidgetItem* NextSibling(QTreeWidgetItem* node)
     QTreeWidget* tree = node->treeWidget();
     const int index = parent ? parent->indexOfChild(node) : tree->indexOfTopLevelItem(node);
     return parent ? parent->child(index + 1) : tree->topLevelItem(index + 1);
+}
+
+// The number of subdivisions of the list's row, which the first column draws as a folder.
+QString ChildCount(const char* code)
+{
+    return QStringLiteral("(select count(c.KOD) from B0002 c where c.OWNERID = %1) as PRFLAG").arg(QLatin1String(code));
 }
 
 // The year as the opening's year tests read it: 0 when it is not a number.
@@ -129,10 +138,10 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     NamePanel->setObjectName(QStringLiteral("NamePanel"));
     layout->addWidget(NamePanel);
 
-    auto* splitter = new QSplitter(this);
-    splitter->setObjectName(QStringLiteral("Splitter"));
-    layout->addWidget(splitter, 1);
-    auto* left = new QWidget(splitter);
+    Splitter = new QSplitter(this);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    layout->addWidget(Splitter, 1);
+    auto* left = new QWidget(Splitter);
     left->setObjectName(QStringLiteral("LeftPanel"));
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +159,7 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     bar->addAction(ExpandAct);
     bar->addAction(CollapceAct);
     QMenu* info = AddMenuButton(this, bar, QStringLiteral("Информация"));
+    InfoButton = qobject_cast<QToolButton*>(bar->widgetForAction(bar->actions().constLast()));
     info->addAction(ByUsersAct);
     info->addAction(ByRegionsAct);
     bar->addAction(NormsAct);
@@ -210,10 +220,18 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
         }
     }));
 
-    auto* header = new QLabel(left);
-    header->setObjectName(QStringLiteral("TreeHeader"));
-    header->setText(Mode == 1 ? QStringLiteral("Субъекты РФ") : QStringLiteral("Производственная структура"));
-    leftLayout->addWidget(header);
+    TreeHeader = new QWidget(left);
+    TreeHeader->setObjectName(QStringLiteral("TreeHeader"));
+    auto* headerLayout = new QHBoxLayout(TreeHeader);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    headerLayout->addWidget(
+        new QLabel(Mode == 1 ? QStringLiteral("Субъекты РФ") : QStringLiteral("Производственная структура"), TreeHeader), 1);
+    HideLeftButton = new QToolButton(TreeHeader);
+    HideLeftButton->setObjectName(QStringLiteral("HideLeftButton"));
+    HideLeftButton->setArrowType(Qt::LeftArrow);
+    HideLeftButton->setToolTip(QStringLiteral("Скрыть панель"));
+    headerLayout->addWidget(HideLeftButton);
+    leftLayout->addWidget(TreeHeader);
     SubjView = new TDataTree(left);
     SubjView->setObjectName(QStringLiteral("SubjView"));
     SubjView->setHeaderHidden(true);
@@ -225,30 +243,46 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     DBGrid = new TKVGrid(left);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
     DBGrid->ReadOnly = true;
-    AddGridColumns(DBGrid, {{"NAIP", "Природопользователь", "Наименование природопользователя", 200}});
+    AddGridColumns(DBGrid, {{"PRFLAG", "", "", 24}, {"NAIP", "Природопользователь", "Наименование природопользователя", 200}});
+    DBGrid->Column(0)->SetReadOnly(true);
+    // a nature user with subdivisions shows a closed folder in the first column
+    DBGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                      TGridDrawState) {
+        if (dataCol != 0)
+            return;
+        painter.fillRect(rect, painter.brush());
+        if (spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger() != 0) {
+            const int side = std::min(rect.height(), 16);
+            painter.drawPixmap(rect.x() + 2, rect.y() + (rect.height() - side) / 2,
+                               style()->standardIcon(QStyle::SP_DirClosedIcon).pixmap(side, side));
+        }
+    };
     DBGrid->SetDataSource(SpisokSource);
     DBGrid->OnDblClick = [this](QObject*) {
         if (ExpandAct->isEnabled())
             ExpandAct->trigger();
     };
     leftLayout->addWidget(DBGrid, 1);
-    Legend = new QWidget(left);
-    Legend->setObjectName(QStringLiteral("Legend"));
-    auto* legend = new QVBoxLayout(Legend);
-    legend->addWidget(new QLabel(QStringLiteral("Выделить:"), Legend));
-    for (const char* caption : {"плата за загрязнение атмосферного воздуха", "плата за сжигание ПНГ",
-                                "плата за загрязнение водной среды", "плата за размещение отходов"}) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), Legend);
-        LegendBoxes << box;
-        legend->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] { paintNodes(); });
-    }
+    Legend = KindLegend(left, LegendBoxes, [this] { paintNodes(); });
     leftLayout->addWidget(Legend);
 
-    auto* right = new QWidget(splitter);
-    auto* rightLayout = new QVBoxLayout(right);
+    RightPanel = new QWidget(Splitter);
+    auto* rightLayout = new QVBoxLayout(RightPanel);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    ProgressStrip = new QWidget(right);
+    ShowLeftButton = new QToolButton(RightPanel);
+    ShowLeftButton->setObjectName(QStringLiteral("ShowLeftButton"));
+    ShowLeftButton->setArrowType(Qt::RightArrow);
+    ShowLeftButton->setToolTip(QStringLiteral("Показать панель"));
+    ShowLeftButton->hide();
+    rightLayout->addWidget(ShowLeftButton, 0, Qt::AlignLeft);
+    connect(HideLeftButton, &QToolButton::clicked, this, [this] { SetLeftPanelShown(false); });
+    connect(ShowLeftButton, &QToolButton::clicked, this, [this] { SetLeftPanelShown(true); });
+    ListStrip = new QWidget(RightPanel);
+    ListStrip->setObjectName(QStringLiteral("ListStrip"));
+    auto* listLayout = new QVBoxLayout(ListStrip);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(ListStrip);
+    ProgressStrip = new QWidget(RightPanel);
     ProgressStrip->setObjectName(QStringLiteral("ProgressStrip"));
     auto* strip = new QHBoxLayout(ProgressStrip);
     strip->addWidget(new QLabel(QStringLiteral("Количество предприятий:"), ProgressStrip));
@@ -258,7 +292,7 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
     strip->addWidget(ProgressBar, 1);
     rightLayout->addWidget(ProgressStrip);
-    PDVPanel = new QWidget(right);
+    PDVPanel = new QWidget(RightPanel);
     PDVPanel->setObjectName(QStringLiteral("PDVPanel"));
     auto* dock = new QVBoxLayout(PDVPanel);
     dock->setContentsMargins(0, 0, 0, 0);
@@ -266,7 +300,8 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     EmptyDockLabel->setAlignment(Qt::AlignCenter);
     dock->addWidget(EmptyDockLabel);
     rightLayout->addWidget(PDVPanel, 1);
-    splitter->setStretchFactor(1, 1);
+    Splitter->setStretchFactor(1, 1);
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { ResizeColumns(); });
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     auto* columnCaption = new QLabel(QStringLiteral("Наименование графы:"), StatusBar);
@@ -338,10 +373,8 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
             [this](QTreeWidgetItem* node) { ShowingErrors(this, [this, node] { ToggleMark(node); })(); });
 
     spisok->AfterScroll = [this](TDataSet*) { rowChanged(); };
-    if (EnterpriseChosen())
-        KindActExecute(0);
-    else
-        KindActExecute(1);
+    InfoButton->setVisible(!EnterpriseChosen());
+    KindActExecute(EnterpriseChosen() ? 0 : 1);
     NormsAct->setVisible(!NatureUserView);
     QTreeWidget* changing = FactoryTreeView->isVisibleTo(this) ? static_cast<QTreeWidget*>(FactoryTreeView)
                           : RegionTreeFilled                   ? static_cast<QTreeWidget*>(SubjView)
@@ -426,20 +459,23 @@ void TOtxPlata::UpdateSpisok(const QString& code, QTreeWidgetItem* node)
             params << code;
         }
         const QVariant region = withRegion ? QVariant(FS.Region) : QVariant();
-        sql = QStringLiteral("select b.KOD as KODP, b.SNAZ as NAIP, b.OWNERID as NGDU from B0002 b where ") + who +
+        sql = QStringLiteral("select b.KOD as KODP, b.SNAZ as NAIP, b.OWNERID as NGDU, ") + ChildCount("b.KOD") +
+              QStringLiteral(" from B0002 b where ") + who +
               QStringLiteral(" and exists (select 1 from SPISOKKR s where s.KODP = b.KOD and s.NGDU starting with "
                              ":pREG) and exists (select 1 from WASTE_PAYMENT w where w.KODP starting "
                              "with b.KOD and w.REG starting with :pREG2) order by 1");
         params << region << region;
     } else if (!code.isEmpty()) {
-        sql = QStringLiteral("select b.KOD as KODP, b.SNAZ as NAIP, b.OWNERID as NGDU from B0002 b where b.KOD = :pKODP");
+        sql = QStringLiteral("select b.KOD as KODP, b.SNAZ as NAIP, b.OWNERID as NGDU, ") + ChildCount("b.KOD") +
+              QStringLiteral(" from B0002 b where b.KOD = :pKODP");
         params << FS.Kodp;
         if (withRegion) {
             sql += QStringLiteral(" and exists (select 1 from SPISOKKR s where s.KODP = b.KOD and s.NGDU starting with :pREG)");
             params << FS.Region;
         }
     } else {
-        sql = QStringLiteral("select KODP, NAIP, OWNER as NGDU from SPISOKLEVREG_NEW(:pKODP, :pREG) order by KODP");
+        sql = QStringLiteral("select b.KODP, b.NAIP, b.OWNER as NGDU, ") + ChildCount("b.KODP") +
+              QStringLiteral(" from SPISOKLEVREG_NEW(:pKODP, :pREG) b order by b.KODP");
         params << FS.Kodp << (withRegion ? FS.Region : QString());
     }
     spisok->SelectSQL().SetText(sql);
@@ -466,7 +502,7 @@ void TOtxPlata::UpdateSpisok(const QString& code, QTreeWidgetItem* node)
         TitleWindow->UpdateData(rowCode);
     }
     NamePanel->setText(DM->GetDataCaption());
-    ExpandAct->setEnabled(!spisok->IsEmpty() && DM->CountChildFactories(rowCode) > 0);
+    ExpandAct->setEnabled(!spisok->IsEmpty() && spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger() != 0);
     CollapceAct->setEnabled(Expanded);
 }
 
@@ -475,6 +511,7 @@ void TOtxPlata::rowChanged()
     if (spisok->IsEmpty())
         return;
     const QString code = spisok->FieldByName(QStringLiteral("KODP"))->AsString();
+    ExpandAct->setEnabled(spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger() != 0);
     if (FeeWindow) {
         FS.Kodp = code;
         FeeWindow->show();
@@ -611,20 +648,11 @@ void TOtxPlata::PrepareBases()
     const QString head = NodeCode(FactoryTreeView->topLevelItem(0));
     if (head.isEmpty())
         return;
-    const int year = YearNumber();
-    const auto codes = [&](const QString& condition) {
-        QStringList list;
-        for (const QVariantList& row :
-             DM->QueryRows(QStringLiteral("select distinct s.KODP from SPISOKPRNAME(:pHEAD) s join ") + condition,
-                           {head, year}))
-            list << row.value(0).toString().trimmed();
-        return list;
-    };
-    waste_list = codes(QStringLiteral("WASTE_PAYMENT d on d.KODP = s.KODP where d.YEAR_ = :pYEAR"));
-    air_list = codes(QStringLiteral("PAYMENT_AIR_DECL d on d.KODP = s.KODP where d.KV = 0 and d.REG <> '' and "
-                                    "d.YEAR_ = :pYEAR"));
-    png_list = codes(QStringLiteral("PAYMENT_FLAM d on d.KODP = s.KODP where d.KV = 0 and d.YEAR_ = :pYEAR"));
-    water_list = codes(QStringLiteral("PLATA_WATER_DATA d on d.KODP = s.KODP where d.QUART = 5 and d.YEAR_ = :pYEAR"));
+    const auto lists = GroupCodesWithData(head, YearNumber());
+    air_list = lists[0];
+    png_list = lists[1];
+    water_list = lists[2];
+    waste_list = lists[3];
 }
 
 void TOtxPlata::paintNodes()
@@ -706,18 +734,70 @@ void TOtxPlata::SaveAsOneActExecute(int itemTag)
     ProgressStrip->hide();
 }
 
+bool TOtxPlata::WideLayout() const
+{
+    const bool districtChosen = FS.Region.size() > 7;
+    const bool groupOrNone = FS.Kodp.size() < 8 || DM->CountChildFactories(FS.Kodp) > 0;
+    return width() > 770 && groupOrNone && !districtChosen;
+}
+
+void TOtxPlata::placeList(QWidget* area)
+{
+    if (DBGrid->parentWidget() == area)
+        return;
+    DBGrid->setParent(area);
+    if (area == ListStrip)
+        ListStrip->layout()->addWidget(DBGrid);
+    else
+        static_cast<QVBoxLayout*>(area->layout())->insertWidget(area->layout()->indexOf(Legend), DBGrid, 1);
+    DBGrid->setVisible(Mode == 1);
+}
+
 void TOtxPlata::FormResize()
 {
-    // the left panel keeps its width, the docked window takes the rest
-    const int leftWidth = width() >= 900 ? 260 : 150;
-    if (auto* splitter = findChild<QSplitter*>(QStringLiteral("Splitter")))
-        splitter->setSizes({leftWidth, std::max(0, width() - leftWidth)});
-    if (DBGrid->Columns().Count() > 0)
-        DBGrid->Columns()[0]->SetWidth(std::max(40, DBGrid->viewport()->width() - 14));
+    QWidget* left = findChild<QWidget*>(QStringLiteral("LeftPanel"));
+    const bool wide = NatureUserView && WideLayout();
+    SubjView->setVisible(Mode == 1 && (!NatureUserView || wide));
+    ListStrip->setVisible(NatureUserView && wide && Mode == 1);
+    placeList(!NatureUserView || wide ? ListStrip : left);
+    if (NatureUserView)
+        TreeHeader->setVisible(FactoryTreeView->isVisibleTo(this));
+    if (ListStrip->isVisibleTo(this))
+        ListStrip->setFixedHeight(RightPanel->contentsRect().height() / 3);
+
+    const bool roomy = width() >= 900;
+    if (!ShowLeftButton->isVisibleTo(this))
+        setLeftWidth(roomy ? 260 : 150);
+    DBGrid->Column(1)->SetTitle(roomy ? QStringLiteral("Природопользователь") : QStringLiteral("Природопольз."));
+    findChild<QToolBar*>(QStringLiteral("ToolBar"))
+        ->setToolButtonStyle(roomy ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    ResizeColumns();
     if (FeeWindow)
         FeeWindow->resize(PDVPanel->size());
     if (TitleWindow)
         TitleWindow->resize(PDVPanel->size());
+}
+
+void TOtxPlata::ResizeColumns()
+{
+    DBGrid->Columns()[1]->SetWidth(std::max(40, DBGrid->viewport()->width() - DBGrid->ColumnWidth(0) - 14));
+}
+
+void TOtxPlata::SetLeftPanelShown(bool shown)
+{
+    HideLeftButton->setVisible(shown);
+    ShowLeftButton->setVisible(!shown);
+    setLeftWidth(shown ? 250 : 0);
+    ResizeColumns();
+    if (FeeWindow)
+        FeeWindow->resize(PDVPanel->size());
+    if (TitleWindow)
+        TitleWindow->resize(PDVPanel->size());
+}
+
+void TOtxPlata::setLeftWidth(int left)
+{
+    Splitter->setSizes({left, std::max(0, Splitter->width() - Splitter->handleWidth() - left)});
 }
 
 void TOtxPlata::resizeEvent(QResizeEvent* event)

@@ -14,6 +14,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QSplitter;
 class QStatusBar;
 class QToolButton;
 class QTreeWidgetItem;
@@ -54,6 +55,13 @@ public:
     QStringList waste_list, air_list, png_list, water_list;
 
     QLabel* NamePanel;
+    QSplitter* Splitter;
+    QWidget* TreeHeader;
+    QToolButton* HideLeftButton;
+    QToolButton* ShowLeftButton;   // stands on the right while the left panel is hidden
+    QToolButton* InfoButton;       // "Информация", the menu of the two views
+    QWidget* RightPanel;
+    QWidget* ListStrip;            // the list above the docked window in the wide layouts
     TDataTree* SubjView;
     TKVGrid* DBGrid;
     TDataTree* FactoryTreeView;
@@ -101,6 +109,11 @@ public:
     void ToggleMark(QTreeWidgetItem* node);
     void KindActExecute(int tag);
     void FormResize();
+    // The name column takes the grid's width beside the picture column.
+    void ResizeColumns();
+    void SetLeftPanelShown(bool shown);
+    // The nature-user view keeps the list on the right above the docked window.
+    bool WideLayout() const;
     QString NodeCode(const QTreeWidgetItem* node) const;
 
 protected:
@@ -112,6 +125,8 @@ private:
     void paintNodes();
     void rowChanged();
     void setMarked(QTreeWidgetItem* node, bool marked);
+    void placeList(QWidget* area);
+    void setLeftWidth(int left);
     bool changingNodes_ = false;
 };
 

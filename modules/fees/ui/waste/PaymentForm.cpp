@@ -11,6 +11,7 @@
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
+#include "modules/fees/ui/waste/SetUpPaymentWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -171,6 +172,11 @@ void TPaymentForm::buildWindow()
     CarryOverAct = AddFormAction(this, "CarryOverAct", QStringLiteral("Откл. автоматический перенос остатков"));
     CarryOverAct->setCheckable(true);
     ExemptionsAct = action("ExemptionsAct", QStringLiteral("Льготы"));
+    // the group fee setting, for a nature user with subdivisions only
+    SetupAct = AddFormAction(this, "SetupAct", QStringLiteral("Настройка"));
+    const bool group = DM->CountChildFactories(FS.Kodp) > 0;
+    SetupAct->setVisible(group);
+    SetupAct->setEnabled(group);
     Create2tpAct = AddFormAction(this, "Create2tpAct",
                                  QStringLiteral("Сформировать отчет 2-тп(отходы) на основании расчета платы"));
 
@@ -515,6 +521,13 @@ void TPaymentForm::buildWindow()
     connect(Create2tpAct, &QAction::triggered, this, guarded([this] {
                 postPending();
                 Create2tpLines(Calc);
+            }));
+    connect(SetupAct, &QAction::triggered, this, guarded([this] {
+                if (ShowPaymentSetupWindow())
+                    Show(this, QMessageBox::Information, QStringLiteral("Внимание!"),
+                         QStringLiteral("Изменен способ начисления платы за размещение отходов для многоуровневых "
+                                        "предприятий.\r\nИзменения вступят в силу при следующем входе в блок "
+                                        "\"Расчет размера платы за размещение отходов\".\r\nПодробнее см. Помощь"));
             }));
     connect(CarryOverAct, &QAction::triggered, this, guarded([this] {
                 Calc.SetCarryOverOff(CarryOverAct->isChecked());
@@ -1008,7 +1021,7 @@ void TPaymentForm::Dock(QWidget* panel)
     // the tool bar's own menus stand in for the hidden top bar
     auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar"));
     QMenu* file = AddMenuButton(this, bar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, ChooseAct, CalcAct, PropCalcAct, CarryOverAct, Create2tpAct})
+    for (QAction* action : {AddAct, ChooseAct, CalcAct, PropCalcAct, CarryOverAct, SetupAct, Create2tpAct})
         file->addAction(action);
     QMenu* help = AddMenuButton(this, bar, QStringLiteral("Помощь"));
     help->addAction(HelpAct);

@@ -84,6 +84,7 @@ public:
     QAction* PropCalcAct;
     QAction* PrintAct;
     QAction* Create2tpAct;
+    QAction* SetupAct;
     QAction* ExemptionsAct;
     QAction* HelpAct;
     QAction* DocsAct;
