@@ -18,14 +18,17 @@
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/TreeNodes.h"
 
+#include "platform/host/Library.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/sheet/testing/TestWorkbook.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -254,6 +257,15 @@ TEST_F(LoaderWindowsTest, WasteCatalogueWindowStagesLoadsAndBuildsTheRegionalCat
     window.PrintButton->click();
     ASSERT_EQ(watch.Boxes.size(), 1);
     EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(watch.Boxes[0]);
+    // Beside the built module's templates and the bridge the staged list is printed.
+    const QString programPath = ProgramPath;
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    window.PrintButton->click();
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const QString call = FromWin1251(LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall")());
+    EXPECT_TRUE(call.startsWith(QStringLiteral("print|") + ProgramPath + QStringLiteral("шаблоны/fkko.jdbr|"))) << qPrintable(call);
+    EXPECT_EQ(watch.Boxes.size(), 1);
+    ProgramPath = programPath;
 }
 
 TEST_F(LoaderWindowsTest, CommodityAndRecodingWindowsReadTheirModes)
