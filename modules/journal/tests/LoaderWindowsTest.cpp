@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tattler {
@@ -253,18 +254,25 @@ TEST_F(LoaderWindowsTest, WasteCatalogueWindowStagesLoadsAndBuildsTheRegionalCat
     EXPECT_EQ(window.StartEdit->text(), QStringLiteral("5000"));
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NAME from KLOR where KTV = '5000'")), QStringLiteral("NKTVName"));
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KTV786 from KLOR where KTV = '5002'")), QStringLiteral("46220002515"));
-    MessageBoxWatch watch;
-    window.PrintButton->click();
-    ASSERT_EQ(watch.Boxes.size(), 1);
-    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(watch.Boxes[0]);
+    {
+        MessageBoxWatch watch;
+        window.PrintButton->click();
+        ASSERT_EQ(watch.Boxes.size(), 1);
+        EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(watch.Boxes[0]);
+    }
     // Beside the built module's templates and the bridge the staged list is printed.
     const QString programPath = ProgramPath;
     ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
-    window.PrintButton->click();
+    {
+        MessageBoxWatch watch(QMessageBox::Ok, true);
+        window.PrintButton->click();
+        QTest::qWait(50);
+        // the bridge shows the report under the template's title
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("window|Федеральный классификационный каталог отходов")});
+    }
     ASSERT_NE(JbridgeHandle, nullptr);
     const QString call = FromWin1251(LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall")());
     EXPECT_TRUE(call.startsWith(QStringLiteral("print|") + ProgramPath + QStringLiteral("шаблоны/fkko.jdbr|"))) << qPrintable(call);
-    EXPECT_EQ(watch.Boxes.size(), 1);
     ProgramPath = programPath;
 }
 

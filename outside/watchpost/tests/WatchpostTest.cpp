@@ -22,9 +22,6 @@ protected:
     static void SetUpTestSuite()
     {
         db = new TempDatabase;
-        // The laboratory list belongs to the journal's schema; the test brings its own.
-        db->Exec("create table SPRLAB (NSVID integer not null primary key, NAME varchar(250))");
-        db->Transaction().Commit();
         db->Exec("insert into SPRLAB (NSVID, NAME) values (1, 'Лаборатория цеха № 1')");
         db->Exec("insert into SPRLAB (NSVID, NAME) values (2, 'Центральная заводская лаборатория')");
         db->Exec("insert into MONTPOKREZ (SREDA, KODP, YEAR_, NPER, NT, KODZW, MKZW, SKZW, POKM) "
