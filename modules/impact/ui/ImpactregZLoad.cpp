@@ -419,15 +419,21 @@ private:
         FitGridColumnToWidth(*grid, column, 150);
     }
 
+    // A row keyed by the text of one element; a row without it is skipped.
+    static std::function<std::optional<QStringList>(const QDomElement&)> nameKey(const char* element)
+    {
+        return [element](const QDomElement& e) -> std::optional<QStringList> {
+            const auto name = value(e, element);
+            return name ? std::optional<QStringList>({*name}) : std::nullopt;
+        };
+    }
+
     void measures()
     {
         TkvIBDataSet* ds = w_.DS9;
         sectionList(
             ds, 51, TLoadedRows::Measures, "OBJ_REDUCE_ACTION", {QStringLiteral("P2")},
-            [](const QDomElement& e) -> std::optional<QStringList> {
-                const auto name = value(e, "ORA_PROG_NAME");
-                return name ? std::optional<QStringList>({*name}) : std::nullopt;
-            },
+            nameKey("ORA_PROG_NAME"),
             [ds](const QDomElement& e) {
                 dateText(ds, "P14", e, "ORA_PLAN_DATE_BEGIN");
                 dateText(ds, "P3", e, "ORA_PLAN_DATE_END");
@@ -446,10 +452,7 @@ private:
         TkvIBDataSet* ds = w_.DS11;
         sectionList(
             ds, 2, TLoadedRows::Technologies, "OBJ_TECH_USE", {QStringLiteral("P4")},
-            [](const QDomElement& e) -> std::optional<QStringList> {
-                const auto name = value(e, "OTU_NAME");
-                return name ? std::optional<QStringList>({*name}) : std::nullopt;
-            },
+            nameKey("OTU_NAME"),
             [ds](const QDomElement& e) {
                 dateText(ds, "P5", e, "OTU_DATE");
                 text(ds, "P6", e, "OTU_BEST_TECH");
