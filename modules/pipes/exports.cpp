@@ -5,6 +5,12 @@
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SeffCalcWnd.h"
+#include "modules/pipes/ui/VuraCalc.h"
+#include "modules/pipes/ui/VuraCalck01.h"
+#include "modules/pipes/ui/VuraCalck02.h"
+#include "modules/pipes/ui/VuraCalck03.h"
+#include "modules/pipes/ui/VuraCalck04.h"
+#include "modules/pipes/ui/VuraCalck05.h"
 #include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
@@ -37,6 +43,12 @@ void registerWindowEntries()
     pipes::RegisterWindow31Entry();
     pipes::RegisterWindow35Entry();
     pipes::RegisterWindow42Entry();
+    pipes::RegisterVuraCalck01Entry();
+    pipes::RegisterVuraCalck02Entry();
+    pipes::RegisterVuraCalck03Entry();
+    pipes::RegisterVuraCalck04Entry();
+    pipes::RegisterVuraCalck05Entry();
+    pipes::RegisterVuraCalcEntry();
 }
 
 }   // namespace

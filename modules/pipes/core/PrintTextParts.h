@@ -5,6 +5,7 @@
 #include "platform/text/Format.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace pipes {
 
@@ -20,6 +21,15 @@ inline QString F(double value, int digits = 12, int decimals = 6)
 inline QString Html(const QString& body)
 {
     return HtmlHead + body + HtmlTail;
+}
+
+// The report variables _Стр01, _Стр02, ... of the lines in order.
+inline QStringList NumberedLines(const QStringList& lines)
+{
+    QStringList variables;
+    for (int n = 0; n < lines.size(); ++n)
+        variables << QStringLiteral("_Стр%1=").arg(n + 1, 2, 10, QLatin1Char('0')) + lines[n];
+    return variables;
 }
 
 }   // namespace pipes

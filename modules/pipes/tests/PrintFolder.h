@@ -22,7 +22,7 @@ public:
         const QDir folder(host_.path());
         folder.mkpath(QStringLiteral("шаблоны"));
         const QDir templates(BuildPath(QStringLiteral(TEST_PIPES_FOLDER)) + QStringLiteral("/шаблоны"));
-        for (const QString& name : templates.entryList({QStringLiteral("CalcBlank*")}, QDir::Files))
+        for (const QString& name : templates.entryList(QDir::Files))
             QFile::copy(templates.filePath(name), folder.filePath(QStringLiteral("шаблоны/") + name));
         QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so")));
         releaseBridge();

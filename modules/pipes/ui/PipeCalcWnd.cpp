@@ -242,6 +242,7 @@ void TPipeCalcWnd::OpenData()
         act->setVisible(!ReadOnly);
     }
     DrowImage();
+    Opened();
 }
 
 void TPipeCalcWnd::openSection()
@@ -340,6 +341,13 @@ void TPipeCalcWnd::Sel01ActExecute()
 
 void TPipeCalcWnd::SetPlace(const QString& sectionId)
 {
+    StorePlace(sectionId);
+    openSection();
+    DrowImage();
+}
+
+void TPipeCalcWnd::StorePlace(const QString& sectionId)
+{
     HELDRA_INFO->Edit();
     HELDRA_INFO->FieldByName(QStringLiteral("IDT"))->SetAsString(sectionId);
     HELDRA_INFO->Post();
@@ -348,8 +356,6 @@ void TPipeCalcWnd::SetPlace(const QString& sectionId)
     HELDRA_FAILURE->FieldByName(QStringLiteral("PLACE"))
         ->SetAsString(DM->GetSqlValue(QStringLiteral("select FDIRECT from b3009 where ID=?"), {sectionId}));
     HELDRA_FAILURE->Post();
-    openSection();
-    DrowImage();
 }
 
 void TPipeCalcWnd::TPActExecute()
@@ -366,13 +372,13 @@ void TPipeCalcWnd::TPActExecute()
 
 void TPipeCalcWnd::ShowMetActExecute()
 {
-    ShowHelp(QStringLiteral("met1996.chm"), MethodPage());
+    ShowHelp(HelpFile(), MethodPage());
 }
 
 void TPipeCalcWnd::HelpActExecute()
 {
     if (!HelpPage().isEmpty())
-        ShowHelp(QStringLiteral("met1996.chm"), HelpPage());
+        ShowHelp(HelpFile(), HelpPage());
 }
 
 void TPipeCalcWnd::CloseActExecute()

@@ -44,10 +44,13 @@ public:
     void SaveAll();
     // Replaces the record's descriptor rows by the window's lines.
     void AddDescriptor();
-    void Sel01ActExecute();
-    // The accident lies on the section: the parameter row's IDT, the record's ADD_ID and PLACE.
+    virtual void Sel01ActExecute();
+    // The accident lies on the section: the parameter row's IDT, the record's ADD_ID and PLACE;
+    // then the section and the profile follow.
     void SetPlace(const QString& sectionId);
-    void TPActExecute();
+    // The same without the section and the profile.
+    void StorePlace(const QString& sectionId);
+    virtual void TPActExecute();
     void ShowMetActExecute();
     virtual void HelpActExecute();
     void CloseActExecute();
@@ -97,11 +100,14 @@ protected:
     // The window's detail data sets: opened with the rest and told the rights of the task variant.
     virtual void OpenDetails() {}
     virtual void SetDetailRights(bool) {}
+    // The last opening step: the window's own rights of its actions.
+    virtual void Opened() {}
     // Posts what is pending, in the window's order; by default section, parameter row, record.
     virtual void PostPending();
     // The descriptor rows; none writes none.
     virtual QList<TResultLine> DescriptorLines() const { return {}; }
-    // The help pages of met1996.chm; an empty help page leaves "Помощь" without effect.
+    // The help pages of the help file; an empty help page leaves "Помощь" without effect.
+    virtual QString HelpFile() const { return QStringLiteral("met1996.chm"); }
     virtual QString MethodPage() const { return QStringLiteral("met1996_1.htm"); }
     virtual QString HelpPage() const { return QString(); }
 
