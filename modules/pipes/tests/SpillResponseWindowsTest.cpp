@@ -247,6 +247,12 @@ TEST_F(SpillResponseWindows, DriftBoomsAndTravel)
         booms.CalckActExecute();
         EXPECT_EQ(boxes.Texts.size(), 1);
         EXPECT_EQ(booms.Param(QStringLiteral("QE2")), 0);
+        // the risk library's place choice gets a region; without the library nothing is chosen
+        const QString savedRegion = CurRegion;
+        CurRegion.clear();
+        booms.Sel01ActExecute();
+        EXPECT_EQ(CurRegion, QStringLiteral("0"));
+        CurRegion = savedRegion;
     }
     TVuraCalck05Wnd travel(68, QStringLiteral("C1"), QString());
     travel.OpenData();
@@ -321,6 +327,7 @@ TEST_F(SpillResponseWindows, ResponseForcesLocaliseTheSpill)
     window.ComboBoxChange(1);
     EXPECT_EQ(window.FsLabel->text(), QStringLiteral("Fs= ((a + b) : 2) х Hд - площадь поперечного сечения дамбы, м2"));
     window.CalckActExecute();
+    EXPECT_DOUBLE_EQ(window.Param(QStringLiteral("DT")), 1);
     EXPECT_DOUBLE_EQ(window.Param(QStringLiteral("METEO_PMM")), 3);
     EXPECT_NEAR(window.Param(QStringLiteral("WIND_SPEED")), 5.3, 1e-12);
     EXPECT_NE(window.TotalEdit->palette().color(QPalette::Text), QColor(Qt::red));

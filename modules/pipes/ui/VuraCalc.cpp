@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -308,7 +309,8 @@ QPixmap TVuraCalcWnd::ProfilePicture() const
 
 void TVuraCalcWnd::ResizeColumns()
 {
-    Grid->setColumnWidth(0, std::max(40, Grid->viewport()->width() - Grid->columnWidth(1) - Grid->columnWidth(2) - 16));
+    // the name takes what the other two columns leave
+    Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void TVuraCalcWnd::resizeEvent(QResizeEvent* event)

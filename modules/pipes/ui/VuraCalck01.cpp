@@ -90,6 +90,7 @@ void TVuraCalck01Wnd::buildBody()
         siteGrid->addWidget(RB[tag], tag, 0, Qt::AlignTop);
         siteGrid->addWidget(caption, tag, 1);
     }
+    siteGrid->setColumnStretch(1, 1);
     connect(group_, &QButtonGroup::idClicked, this, ShowingErrors(this, [this] { RBClick(group_->checkedId()); }));
     row->addWidget(sites, 2);
 

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -121,7 +122,8 @@ void TVuraCalck02Wnd::ChangeChart()
 
 void TVuraCalck02Wnd::ResizeColumns()
 {
-    Grid->setColumnWidth(1, std::max(20, Grid->viewport()->width() - Grid->columnWidth(0) - 14));
+    // the radius takes what the time column leaves
+    Grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void TVuraCalck02Wnd::resizeEvent(QResizeEvent* event)
