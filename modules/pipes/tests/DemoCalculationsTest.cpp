@@ -5,6 +5,8 @@
 
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/DamageSteps.h"
+#include "modules/pipes/ui/VuraCalc.h"
+#include "modules/pipes/ui/VuraCalck01.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
 #include "modules/pipes/ui/Window10.h"
@@ -149,4 +151,35 @@ TEST_F(DemoCalculations, TheDamageAssessmentOfTheDemoSpillIsWhatTheStepsCompute)
     EXPECT_FALSE(window.WatercourseBox->isChecked());
     // a card of task 1024 has no accident of its own to carry the payment line
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from HELDRA_DESCR where NAME=?"), {PaymentLineName}), QStringLiteral("0"));
+}
+
+TEST_F(DemoCalculations, TheResponseCalculationsOfTheDemoSectionAreWhatTheMethodsCompute)
+{
+    TBoxAnswers boxes;
+    const auto descriptors = [](const QString& record) {
+        return DM->GetSQL(QStringLiteral("select list(VAL, '|') from (select VAL from HELDRA_DESCR where IDM=? order by ID)"), {record});
+    };
+    {
+        TVuraCalck01Wnd area(1064, QStringLiteral("3002005"), QString());
+        area.OpenData();
+        const QString stored = descriptors(QStringLiteral("3002005"));
+        const double bund = area.Param(QStringLiteral("G1_1"));
+        area.CalckActExecute();
+        EXPECT_EQ(descriptors(QStringLiteral("3002005")), stored);
+        EXPECT_NEAR(area.Param(QStringLiteral("G1_1")), bund, 1e-9);
+    }
+    TVuraCalcWnd forces(1069, QStringLiteral("3002006"), QString());
+    forces.OpenData();
+    EXPECT_TRUE(forces.CheckBox->isChecked());
+    const QString stored = descriptors(QStringLiteral("3002006"));
+    const QStringList columns = {"DT", "Z1", "HISP", "METEO_PMM", "WIND_SPEED", "SF", "X", "V", "MAP_STEP", "KATM"};
+    std::map<QString, double> before;
+    for (const QString& column : columns)
+        before[column] = forces.Param(column);
+    forces.CalckActExecute();
+    EXPECT_TRUE(boxes.Texts.isEmpty()) << qPrintable(boxes.Texts.join(QLatin1Char('\n')));
+    for (const QString& column : columns)
+        EXPECT_NEAR(forces.Param(column), before[column], 1e-9) << qPrintable(column);
+    EXPECT_EQ(descriptors(QStringLiteral("3002006")), stored);
+    EXPECT_DOUBLE_EQ(before["HISP"], 2);   // the longer of the two machines
 }

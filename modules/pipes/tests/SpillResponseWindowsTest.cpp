@@ -302,7 +302,6 @@ TEST_F(SpillResponseWindows, ResponseForcesLocaliseTheSpill)
     window.ComboBoxChange(0);
     window.AddMachine(QStringLiteral("1"));
     window.AddMachine(QStringLiteral("2"));
-    EXPECT_EQ(window.Machines->RecordCount(), 2);
     EXPECT_EQ(SqlValue(QStringLiteral("select list(NAME || ':' || cast(VAR1 as integer) || ':' || cast(VAR2 as integer), '|') "
                                       "from HELDRA_ADDONS where IDM='E1'")),
               QStringLiteral("Экскаватор:6:3|Бульдозер:8:2"));

@@ -102,6 +102,11 @@ TVuraCalcWnd::TVuraCalcWnd(int methodCode, const QString& recordId, const QStrin
                          ShowingErrors(this, [this] { PrintItemClick(); }));
     LocalPrintAct = printMenu->addAction(QStringLiteral("Локализация разлива"), this, ShowingErrors(this, [this] { LocalPrintClick(); }));
     PrintAct->setMenu(printMenu);
+    // the window's "Файл" menu holds "Назад" alone
+    if (auto* file = findChild<QToolButton*>(QStringLiteral("FileButton")))
+        for (QAction* act : file->menu()->actions())
+            if (act != CloseAct)
+                file->menu()->removeAction(act);
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
