@@ -5,6 +5,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/ui/DBGridColumns.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QToolBar>
@@ -27,13 +28,30 @@ TBATSPR1F::TBATSPR1F(QWidget* owner)
                              {QStringLiteral("IDTO"), Processes->FieldByName(QStringLiteral("IDTO"))->AsVariant()}});
     };
     auto* body = new QSplitter(Qt::Vertical, this);
-    DataSource = NewSource(Processes);
+    TDataSource* processes = NewSource(Processes);
+    DataSource = processes;
     KindGrid = NewGrid(body, "KindGrid", NewSource(Kinds), {{QStringLiteral("NAME"), QStringLiteral("Вид работы ")}});
-    ProcessGrid = NewGrid(body, "ProcessGrid", DataSource,
-                          {{QStringLiteral("NAME"), QStringLiteral("Технологический процесс ")},
-                           {QStringLiteral("NAME2"), QStringLiteral("Применяемые материалы ")},
-                           {QStringLiteral("NAME3"), QStringLiteral("Темпера- тура, °С")}});
+    KindGrid->Column(0)->FullName = QStringLiteral("Вид работы ");
+    // The processes have no title row: three header panels stand above them.
+    auto* processBox = new QWidget(body);
+    auto* processLayout = new QVBoxLayout(processBox);
+    processLayout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
+    auto* temperature = new QLabel(QStringLiteral("Темпера- тура, °С"), processBox);
+    temperature->setFixedWidth(58);
+    header->addWidget(new QLabel(QStringLiteral("Технологический процесс "), processBox), 1);
+    header->addWidget(new QLabel(QStringLiteral("Применяемые материалы "), processBox), 1);
+    header->addWidget(temperature);
+    processLayout->addLayout(header);
+    ProcessGrid = NewGrid(processBox, "ProcessGrid", processes,
+                          {{QStringLiteral("NAME"), QString()}, {QStringLiteral("NAME2"), QString()}, {QStringLiteral("NAME3"), QString()}});
+    ProcessGrid->SetOptions(ProcessGrid->Options() & ~TGridOptions(dgTitles));
+    const QString processCaptions[] = {QStringLiteral("Технологический процесс "), QStringLiteral("Применяемые материалы"),
+                                       QStringLiteral("Температура, °С")};
+    for (int c = 0; c < 3; ++c)
+        ProcessGrid->Column(c)->FullName = processCaptions[c];
     ProcessGrid->Column(2)->SetWidth(58);
+    processLayout->addWidget(ProcessGrid, 1);
     auto* emissions = new QWidget(body);
     auto* layout = new QVBoxLayout(emissions);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,6 +61,13 @@ TBATSPR1F::TBATSPR1F(QWidget* owner)
                             {QStringLiteral("NAMEZV"), QStringLiteral("Наименование ЗВ")},
                             {QStringLiteral("UDEL"), QStringLiteral("Удельный показатель выделения ЗВ")}});
     EmissionGrid->Column(0)->FullName = QStringLiteral("Код ЗВ по классификатору ");
+    EmissionGrid->Column(1)->FullName = QStringLiteral("Наименование ЗВ");
+    EmissionGrid->Column(2)->FullName = QStringLiteral("Удельный показатель выделения ЗВ ");
+    // The status bar counts the emission rows while their grid has the focus, else the processes.
+    TDataSource* emissionRows = EmissionGrid->DataSource();
+    CountedList = [this, processes, emissionRows](QWidget* focused) {
+        return focused == EmissionGrid ? emissionRows : processes;
+    };
     layout->addWidget(EmissionGrid, 1);
     Content->addWidget(body, 1);
     // "Ввод" is in the menu only, and the read-only lists refuse it.

@@ -202,9 +202,9 @@ void TOlderBookForm::CountRecActUpdate()
 {
     QWidget* focused = focusWidget();
     HintPanel->setText(QLatin1Char(' ') + (focused ? focused->toolTip() : QString()));
-    if (StatusBar->property("tag").toInt() == 0 && DataSource && DataSource->DataSet() &&
-        DataSource->DataSet()->Active())
-        CountPanel->setText(QString::number(DataSource->DataSet()->RecordCount()));
+    TDataSource* counted = CountedList ? CountedList(focused) : DataSource;
+    if (StatusBar->property("tag").toInt() == 0 && counted && counted->DataSet() && counted->DataSet()->Active())
+        CountPanel->setText(QString::number(counted->DataSet()->RecordCount()));
     auto* grid = qobject_cast<TKVGrid*>(focused);
     AddAct2->setEnabled(OnAdd && (!AddNeedsFocusedGrid || grid));
     TDataSet* focusedRows = grid && grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;

@@ -38,6 +38,8 @@ public:
     QStatusBar* StatusBar;
     QLabel *HintPanel, *CountPanel;
     TDataSource* DataSource = nullptr;   // the main list, counted in the status bar
+    // A book whose counted list follows the focus names it here; it then replaces DataSource.
+    std::function<TDataSource*(QWidget* focused)> CountedList;
     const int IstInfCode;
 
     // What "Ввод" and "Печать" do; without one the action stays disabled. AppendToFocusedGrid is
