@@ -292,8 +292,10 @@ TAVT_GORF::TAVT_GORF(QWidget* owner)
     AddAct2->setText(QStringLiteral("  Ввод  "));
     ToolBar2->insertAction(ToolBar2->actions().value(1), DelAct);
     ToolBar2->removeAction(CopyAct);
-    for (QToolButton* button : {DopInfButton, CodeButton, SortButton, OsnObButton, VubButton})
-        button->hide();
+    for (QAction* action : ToolBar2->actions())
+        for (QToolButton* button : {DopInfButton, CodeButton, SortButton, OsnObButton, VubButton})
+            if (ToolBar2->widgetForAction(action) == button)
+                action->setVisible(false);
     connect(FindButton, &QToolButton::clicked, this, [this] { Grid->ShowFindDialog(); });
     OpenWith(Settlements, {});
 }
