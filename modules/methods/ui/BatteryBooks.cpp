@@ -1,11 +1,12 @@
 #include "modules/methods/ui/BatteryBooks.h"
 
+#include "modules/methods/ui/OlderGrid.h"
+
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/ui/DBGridColumns.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
 #include <QToolBar>
@@ -32,26 +33,19 @@ TBATSPR1F::TBATSPR1F(QWidget* owner)
     DataSource = processes;
     KindGrid = NewGrid(body, "KindGrid", NewSource(Kinds), {{QStringLiteral("NAME"), QStringLiteral("Вид работы ")}});
     KindGrid->Column(0)->FullName = QStringLiteral("Вид работы ");
-    // The processes have no title row: three header panels stand above them.
-    auto* processBox = new QWidget(body);
-    auto* processLayout = new QVBoxLayout(processBox);
-    processLayout->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QHBoxLayout;
-    auto* temperature = new QLabel(QStringLiteral("Темпера- тура, °С"), processBox);
-    temperature->setFixedWidth(58);
-    header->addWidget(new QLabel(QStringLiteral("Технологический процесс "), processBox), 1);
-    header->addWidget(new QLabel(QStringLiteral("Применяемые материалы "), processBox), 1);
-    header->addWidget(temperature);
-    processLayout->addLayout(header);
-    ProcessGrid = NewGrid(processBox, "ProcessGrid", processes,
+    ProcessGrid = NewGrid(body, "ProcessGrid", processes,
                           {{QStringLiteral("NAME"), QString()}, {QStringLiteral("NAME2"), QString()}, {QStringLiteral("NAME3"), QString()}});
+    // The processes have no title row: three header panels stand over their columns.
     ProcessGrid->SetOptions(ProcessGrid->Options() & ~TGridOptions(dgTitles));
     const QString processCaptions[] = {QStringLiteral("Технологический процесс "), QStringLiteral("Применяемые материалы"),
                                        QStringLiteral("Температура, °С")};
     for (int c = 0; c < 3; ++c)
         ProcessGrid->Column(c)->FullName = processCaptions[c];
     ProcessGrid->Column(2)->SetWidth(58);
-    processLayout->addWidget(ProcessGrid, 1);
+    body->addWidget(ColumnHeaderPanels(body, ProcessGrid,
+                                       {{QStringLiteral("Технологический процесс "), 1},
+                                        {QStringLiteral("Применяемые материалы "), 1},
+                                        {QStringLiteral("Темпера- тура, °С"), 1}}));
     auto* emissions = new QWidget(body);
     auto* layout = new QVBoxLayout(emissions);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -166,7 +166,8 @@ TGALV_SPR3F::TGALV_SPR3F(QWidget* owner)
     for (int i = 0; i < 6; ++i)
         Grid->Column(i + 1)->FullName =
             QStringLiteral("Значение коэффициента К7 при температуре в помещении %1 °С").arg(temperatures[i].second);
-    Content->addWidget(CaptionedPanel(this, QStringLiteral("Значение коэффициента К7 в зависимости от температуры"), Grid), 1);
+    Content->addWidget(
+        ColumnHeaderPanels(this, Grid, {{QStringLiteral("Значение коэффициента К7 в зависимости от температуры"), 6}}, 1), 1);
     OpenWith(Values, {});
 }
 

@@ -127,26 +127,6 @@ void TDER_SPMEXF::SelectProduction(int production)
 
 // ---- resins ----
 
-namespace {
-
-// The home resins' substances under two header panels: the substance over the code and name, the
-// mass share over the interval, minimum and maximum.
-QWidget* substanceHeader(QWidget* parent, QWidget* grid)
-{
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* header = new QHBoxLayout;
-    header->addWidget(new QLabel(QStringLiteral("ЗВ,содержащиеся  в смоле"), box), 2);
-    header->addWidget(new QLabel(QStringLiteral("Массовая доля, % "), box), 3);
-    layout->addLayout(header);
-    grid->setParent(box);
-    layout->addWidget(grid, 1);
-    return box;
-}
-
-}   // namespace
-
 TDerResinBook::TDerResinBook(QWidget* owner, const QString& caption, int istInfCode, int origin)
     : TOlderBookForm(owner, caption, istInfCode), Origin(origin)
 {
@@ -195,7 +175,9 @@ TDerResinBook::TDerResinBook(QWidget* owner, const QString& caption, int istInfC
                              {QStringLiteral("PRMIN"), QString()},
                              {QStringLiteral("PRMAX"), QString()}});
     SubstanceGrid->Column(2)->FullName = QStringLiteral("Интервал возможного процентного содержания ЗВ в смоле");
-    body->addWidget(origin == 1 ? substanceHeader(body, SubstanceGrid)
+    body->addWidget(origin == 1 ? ColumnHeaderPanels(body, SubstanceGrid,
+                                                     {{QStringLiteral("ЗВ,содержащиеся  в смоле"), 2},
+                                                      {QStringLiteral("Массовая доля, % "), 3}})
                                 : CaptionedPanel(body, QStringLiteral("Содержание свободного формальдегида и фенола в смоле"),
                                                  SubstanceGrid));
     Content->addWidget(body, 1);
