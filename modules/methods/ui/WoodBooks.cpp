@@ -322,7 +322,7 @@ TDER_SPFAMF::TDER_SPFAMF(QWidget* owner)
                     {QStringLiteral("KL2"), QStringLiteral("Аммиак")}});
     Grid->Column(1)->FullName = QStringLiteral("Удельные выделения формальдегида, г/кг ");
     Grid->Column(2)->FullName = QStringLiteral("Удельные выделения аммиака, г/кг ");
-    Content->addWidget(CaptionedPanel(this, QStringLiteral("Удельные выделения ЗВ в смоле г/кг "), Grid), 1);
+    Content->addWidget(ColumnHeaderPanels(this, Grid, {{QStringLiteral("Удельные выделения ЗВ в смоле г/кг "), 2}}, 1), 1);
     OnAdd = [this] { Contents->Append(); };
     connect(VubButton, &QToolButton::clicked, this, [this] { Action1Execute(); });
     ReturnAct->disconnect();
