@@ -108,6 +108,11 @@ void ReadConnectionFromIni()
     ReadConnectionSettings(SettingsFileName);
 }
 
+QVariant IdParam(std::int64_t id)
+{
+    return QVariant::fromValue<qlonglong>(id);
+}
+
 QString GetMethodStoredData(int num, std::int64_t calculationId)
 {
     QString data;

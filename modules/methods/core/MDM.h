@@ -70,5 +70,7 @@ void ResolveSettingsFile();
 void ReadConnectionFromIni();
 // DATA of the METODICS row of the calculation and list number; empty when there is none.
 QString GetMethodStoredData(int num, std::int64_t calculationId);
+// A 64-bit calculation identifier as a statement parameter.
+QVariant IdParam(std::int64_t id);
 
 }   // namespace methodbook

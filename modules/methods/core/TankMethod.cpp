@@ -54,11 +54,6 @@ double RowNumber(const QVariantMap& row, const QString& column)
     return value.isNull() ? 0 : value.toDouble();
 }
 
-QVariant IdParam(std::int64_t id)
-{
-    return QVariant::fromValue<qlonglong>(id);
-}
-
 TTankField EditField(const char* column, const QString& label, int page)
 {
     return {QLatin1String(column), label, ETankControl::Edit, page, {}, {}, {}, {}};

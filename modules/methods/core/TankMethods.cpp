@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/TankMethods.h"
 
+#include "modules/methods/core/MDM.h"
 #include "modules/methods/core/TankCalc.h"
 #include "modules/methods/core/TransportTankCalc.h"
 

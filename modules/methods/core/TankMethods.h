@@ -14,7 +14,6 @@ const TTankMethod& DrainTankMethod();       // drain tanks
 
 // Numbers of a row or reference column; 0 for an empty one.
 double RowNumber(const QVariantMap& row, const QString& column);
-QVariant IdParam(std::int64_t id);
 TTankField EditField(const char* column, const QString& label, int page = -1);
 TTankField ChoiceField(const char* column, const QString& label, const QStringList& items, int page = -1);
 // A whole number above 0.

@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/TankMethods.h"
 
+#include "modules/methods/core/MDM.h"
 #include "modules/methods/core/VesselCalc.h"
 
 namespace methodbook {

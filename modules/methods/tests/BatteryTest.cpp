@@ -128,6 +128,19 @@ TEST_F(BatteryTest, TheBookShowsOnly)
     EXPECT_EQ(Number(QStringLiteral("select KOL from METBAT_ZV where IDTP=2")), 0.5);
 }
 
+// The status bar counts the processes, or the emission rows while their grid has the focus.
+TEST_F(BatteryTest, TheBookCountsTheListOfTheFocusedGrid)
+{
+    Exec({"insert into METBAT_ZV1 (ID, IDTO, KDZV, UDEL) values (1, 1, 184, 0.2)"});
+    TBATSPR1F book(nullptr);
+    book.KindGrid->setFocus();
+    book.CountRecActUpdate();
+    EXPECT_EQ(book.CountPanel->text(), "1");
+    book.EmissionGrid->setFocus();
+    book.CountRecActUpdate();
+    EXPECT_EQ(book.CountPanel->text(), "2");
+}
+
 TEST_F(BatteryTest, CopperSmithKindsAndEngineModels)
 {
     Exec({"insert into MEDNSPR (KIND, ID, NAME) values (0, 1, 'Припой ПОС-40')",

@@ -82,6 +82,10 @@ TEST_F(BookTasksTest, TasksOpenBooksAndCalculationListsAndMarkTankCalculations)
     EXPECT_EQ(seen, "Нормативы естественной убыли (потерь) дорожно-строительных материалов, % ");
     EXPECT_EQ(Show("119", seen), 0);   // a woodworking book with its own opener
     EXPECT_EQ(seen, "Оборудование и удельные выбросы от него при механической обработке древесины");
+    EXPECT_EQ(Show("114", seen), 0);   // the welding and machining books open as their method windows open them
+    EXPECT_EQ(seen, "Удельные показатели выделения ЗВ при сварке, наплавке, резке металлов ");
+    EXPECT_EQ(Show("131", seen), 0);
+    EXPECT_EQ(seen, "Удельные показатели выделения ЗВ при механической обработке металлов");
     EXPECT_EQ(Show("150", seen), 0);   // a table of specific emissions of vehicles
     EXPECT_EQ(seen, "Удельные выбросы ЗВ при прогреве двигателя грузовыми а/м, произведенными в странах СНГ");
     EXPECT_EQ(show("SYSDBA", "", ToWin1251(db->Path()).constData(), "1", "2024", "", "177"), 0);   // opens nothing

@@ -11,9 +11,11 @@
 
 #include "shared/grids/KVGrid.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace carpark_window {
 
@@ -245,6 +247,28 @@ TEST_F(CarParkWindowTest, FirstSettlementIsNumberedOne)
     book.Settlements->Post();
     EXPECT_EQ(Value(QStringLiteral("select ID || ' ' || NAME from METAVT_GOR")), "1 Тула");
     EXPECT_EQ(book.Grid->Columns()[12]->FieldName(), "TE12");
+}
+
+// The settlements take and lose rows only from their grid, and not from an empty one.
+TEST_F(CarParkWindowTest, SettlementsAreAddedAndDeletedOnlyThroughTheGrid)
+{
+    TAVT_GORF book(nullptr);
+    book.FindButton->setFocus();
+    book.CountRecActUpdate();
+    EXPECT_FALSE(book.AddAct2->isEnabled());
+    EXPECT_FALSE(book.DelAct->isEnabled());
+    book.Grid->setFocus();
+    book.CountRecActUpdate();
+    EXPECT_TRUE(book.AddAct2->isEnabled());
+    EXPECT_TRUE(book.DelAct->isEnabled());
+
+    db->Exec(QStringLiteral("delete from METAVT_GOR"));
+    db->Transaction().Commit();
+    TAVT_GORF empty(nullptr);
+    empty.Grid->setFocus();
+    empty.CountRecActUpdate();
+    EXPECT_TRUE(empty.AddAct2->isEnabled());
+    EXPECT_FALSE(empty.DelAct->isEnabled());
 }
 
 }   // namespace carpark_window

@@ -23,11 +23,13 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/host/Library.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 #include "platform/text/Encoding.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -190,6 +192,35 @@ TEST_F(FlareWindowTest, CandleWritesItsComponentsAndRefusesWithoutHours)
     EXPECT_EQ(Value(QStringLiteral("select M from DISPCANDLEZV where ID = %1 and KOD = 1").arg(Calculation)).replace(',', '.').toDouble(),
               0.6453);
     EXPECT_EQ(Value(QStringLiteral("select count(*) from CALC_POLLUTANT where ID = %1").arg(Calculation)), QStringLiteral("2"));
+}
+
+// The shipped components let a new candle calculation run at once; the two butanes add up under one code.
+TEST_F(FlareWindowTest, TheShippedCandleComponentsCalculateOnTheFirstStart)
+{
+    QFile script(SourcePath(QStringLiteral("db/reference/163-methods-candle.sql")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("INSERT")))
+            db->Exec(line.chopped(1));
+    db->Transaction().Commit();
+    TDispCandleForm window(nullptr, Calculation);
+    ASSERT_EQ(window.Components->rowCount(), 9);
+    EXPECT_EQ(window.Components->item(8, 0)->text(), QStringLiteral("Сероводород (H2S)"));
+    window.Components->Enter(0, QStringLiteral("90"));
+    window.Components->Enter(3, QStringLiteral("4"));
+    window.Components->Enter(4, QStringLiteral("6"));
+    window.SetValue(QStringLiteral("V"), 31.536);
+    window.SetValue(QStringLiteral("T"), 8760);
+    window.PostRow();
+    window.CalcAct->trigger();
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
+    EXPECT_EQ(Value(QStringLiteral("select list(CODE, ',') from (select CODE from CALC_POLLUTANT where ID = %1 and SS > 0 "
+                                   "order by CODE)").arg(Calculation)),
+              QStringLiteral("402,410"));
+    // 0.4 % of 2.668 and 0.6 % of 2.703 kg/m3 at 0.001 m3/s
+    EXPECT_NEAR(Value(QStringLiteral("select SS from CALC_POLLUTANT where ID = %1 and CODE = 402").arg(Calculation))
+                    .replace(',', '.').toDouble(),
+                (4 * 10 * 2.668 + 6 * 10 * 2.703) * 0.001, 1e-7);
 }
 
 // Sets the content of the pollutant in the rows, as typed in the grid.

@@ -10,11 +10,13 @@
 #include "platform/data/DataSource.h"
 #include "platform/db/IBTransaction.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace methodbook {
@@ -285,6 +287,16 @@ TAVT_GORF::TAVT_GORF(QWidget* owner)
     Grid->Column(1)->FullName = QStringLiteral("Среднемесячная температура  января");
     Content->addWidget(Grid, 1);
     OnAdd = [this] { Settlements->Append(); };
+    AddNeedsFocusedGrid = DeleteNeedsFocusedRows = true;
+    // Its lower bar holds "  Ввод  ", "Удалить", "Поиск" and "Источники" only.
+    AddAct2->setText(QStringLiteral("  Ввод  "));
+    ToolBar2->insertAction(ToolBar2->actions().value(1), DelAct);
+    ToolBar2->removeAction(CopyAct);
+    for (QAction* action : ToolBar2->actions())
+        for (QToolButton* button : {DopInfButton, CodeButton, SortButton, OsnObButton, VubButton})
+            if (ToolBar2->widgetForAction(action) == button)
+                action->setVisible(false);
+    connect(FindButton, &QToolButton::clicked, this, [this] { Grid->ShowFindDialog(); });
     OpenWith(Settlements, {});
 }
 

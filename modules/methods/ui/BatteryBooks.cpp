@@ -1,5 +1,7 @@
 #include "modules/methods/ui/BatteryBooks.h"
 
+#include "modules/methods/ui/OlderGrid.h"
+
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -27,13 +29,23 @@ TBATSPR1F::TBATSPR1F(QWidget* owner)
                              {QStringLiteral("IDTO"), Processes->FieldByName(QStringLiteral("IDTO"))->AsVariant()}});
     };
     auto* body = new QSplitter(Qt::Vertical, this);
-    DataSource = NewSource(Processes);
+    TDataSource* processes = NewSource(Processes);
+    DataSource = processes;
     KindGrid = NewGrid(body, "KindGrid", NewSource(Kinds), {{QStringLiteral("NAME"), QStringLiteral("Вид работы ")}});
-    ProcessGrid = NewGrid(body, "ProcessGrid", DataSource,
-                          {{QStringLiteral("NAME"), QStringLiteral("Технологический процесс ")},
-                           {QStringLiteral("NAME2"), QStringLiteral("Применяемые материалы ")},
-                           {QStringLiteral("NAME3"), QStringLiteral("Темпера- тура, °С")}});
+    KindGrid->Column(0)->FullName = QStringLiteral("Вид работы ");
+    ProcessGrid = NewGrid(body, "ProcessGrid", processes,
+                          {{QStringLiteral("NAME"), QString()}, {QStringLiteral("NAME2"), QString()}, {QStringLiteral("NAME3"), QString()}});
+    // The processes have no title row: three header panels stand over their columns.
+    ProcessGrid->SetOptions(ProcessGrid->Options() & ~TGridOptions(dgTitles));
+    const QString processCaptions[] = {QStringLiteral("Технологический процесс "), QStringLiteral("Применяемые материалы"),
+                                       QStringLiteral("Температура, °С")};
+    for (int c = 0; c < 3; ++c)
+        ProcessGrid->Column(c)->FullName = processCaptions[c];
     ProcessGrid->Column(2)->SetWidth(58);
+    body->addWidget(ColumnHeaderPanels(body, ProcessGrid,
+                                       {{QStringLiteral("Технологический процесс "), 1},
+                                        {QStringLiteral("Применяемые материалы "), 1},
+                                        {QStringLiteral("Темпера- тура, °С"), 1}}));
     auto* emissions = new QWidget(body);
     auto* layout = new QVBoxLayout(emissions);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,6 +55,13 @@ TBATSPR1F::TBATSPR1F(QWidget* owner)
                             {QStringLiteral("NAMEZV"), QStringLiteral("Наименование ЗВ")},
                             {QStringLiteral("UDEL"), QStringLiteral("Удельный показатель выделения ЗВ")}});
     EmissionGrid->Column(0)->FullName = QStringLiteral("Код ЗВ по классификатору ");
+    EmissionGrid->Column(1)->FullName = QStringLiteral("Наименование ЗВ");
+    EmissionGrid->Column(2)->FullName = QStringLiteral("Удельный показатель выделения ЗВ ");
+    // The status bar counts the emission rows while their grid has the focus, else the processes.
+    TDataSource* emissionRows = EmissionGrid->DataSource();
+    CountedList = [this, processes, emissionRows](QWidget* focused) {
+        return focused == EmissionGrid ? emissionRows : processes;
+    };
     layout->addWidget(EmissionGrid, 1);
     Content->addWidget(body, 1);
     // "Ввод" is in the menu only, and the read-only lists refuse it.

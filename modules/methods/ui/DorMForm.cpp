@@ -28,11 +28,6 @@ namespace methodbook {
 
 namespace {
 
-QVariant Id(std::int64_t id)
-{
-    return QVariant::fromValue<qlonglong>(id);
-}
-
 bool IsEmpty(TDataSet* row, const char* column)
 {
     return row->FieldByName(QLatin1String(column))->IsNull();
@@ -327,7 +322,7 @@ void TDorMForm::UpdateActions()
 
 std::vector<TMachineGroup> TDorMForm::groups() const
 {
-    const QVariant id = Id(CalculationId());
+    const QVariant id = IdParam(CalculationId());
     std::vector<TMachineGroup> result;
     for (const QVariantMap& row : QueryRows(QStringLiteral("select * from dorm where id=:ID order by idm"), {id})) {
         TMachineGroup& group = result.emplace_back();

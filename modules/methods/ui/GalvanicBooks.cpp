@@ -45,6 +45,15 @@ TDBMemo* newMemo(QWidget* parent, TDataSource* source, const QString& hint)
     return memo;
 }
 
+// The coefficient books take no rows: their "Ввод " has neither a key nor a hint, and "Выход" says so.
+void takeCoefficientBookActions(TOlderBookForm* book)
+{
+    book->AddAct2->setText(QStringLiteral("Ввод "));
+    book->AddAct2->setShortcut(QKeySequence());
+    book->AddAct2->setToolTip(QString());
+    book->ReturnAct->setToolTip(QStringLiteral("Выход "));
+}
+
 }   // namespace
 
 // ---- specific emissions ----
@@ -56,6 +65,7 @@ TGALV_SPRF::TGALV_SPRF(QWidget* owner)
 {
     setObjectName(QStringLiteral("GALV_SPRF"));
     Action1->setText(QStringLiteral("Источники "));
+    AddAct2->setToolTip(QString());
     Types = NewDataSet(QStringLiteral("select ID, NAME from METGAL_TEX order by ID"));
     Operations = NewDataSet(QStringLiteral("select * from METGAL_TO where IDTP=:IDTP order by ID"), QStringLiteral("METGAL_TO"));
     Materials = NewDataSet(QStringLiteral("select * from METGAL_MAT where IDTP=:IDTP and IDTO=:IDTO order by ID"),
@@ -117,6 +127,7 @@ TGALV_SPRF::TGALV_SPRF(QWidget* owner)
     body->addWidget(CaptionedPanel(body, QStringLiteral("Удельные выделения ЗВ, мг/(с*м2)"), EmissionGrid));
     Content->addWidget(body, 1);
     OnAdd = [this] { AppendToFocusedGrid(); };
+    AddNeedsFocusedGrid = true;
 
     OpenWith(Types, {});
     for (; !Types->Eof(); Types->Next())
@@ -144,6 +155,7 @@ TGALV_SPR3F::TGALV_SPR3F(QWidget* owner)
                      112)
 {
     setObjectName(QStringLiteral("GALV_SPR3F"));
+    takeCoefficientBookActions(this);
     Values = NewDataSet(QStringLiteral("select * from METGAL_SK3 order by ID"));
     DataSource = NewSource(Values);
     std::vector<std::pair<QString, QString>> columns{{QStringLiteral("SK1"), QStringLiteral("Скорость воздушного потока, м/c")}};
@@ -154,7 +166,8 @@ TGALV_SPR3F::TGALV_SPR3F(QWidget* owner)
     for (int i = 0; i < 6; ++i)
         Grid->Column(i + 1)->FullName =
             QStringLiteral("Значение коэффициента К7 при температуре в помещении %1 °С").arg(temperatures[i].second);
-    Content->addWidget(CaptionedPanel(this, QStringLiteral("Значение коэффициента К7 в зависимости от температуры"), Grid), 1);
+    Content->addWidget(
+        ColumnHeaderPanels(this, Grid, {{QStringLiteral("Значение коэффициента К7 в зависимости от температуры"), 6}}, 1), 1);
     OpenWith(Values, {});
 }
 
@@ -162,6 +175,7 @@ TGALV_SPR4F::TGALV_SPR4F(QWidget* owner)
     : TOlderBookForm(owner, QStringLiteral("Коэффициент K6, зависящий от площади испарения"), 114)
 {
     setObjectName(QStringLiteral("GALV_SPR4F"));
+    takeCoefficientBookActions(this);
     Values = NewDataSet(QStringLiteral("select * from METGAL_PL order by ID"));
     DataSource = NewSource(Values);
     Grid = NewGrid(this, "Grid", DataSource,

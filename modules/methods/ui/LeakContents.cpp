@@ -14,8 +14,6 @@ namespace methodbook {
 
 namespace {
 
-QVariant Id(std::int64_t id) { return QVariant::fromValue<qlonglong>(id); }
-
 }   // namespace
 
 bool TakeOverStoredList(int storedNumber, std::int64_t calculationId, const QString& table, const QStringList& columns)
@@ -29,14 +27,14 @@ bool TakeOverStoredList(int storedNumber, std::int64_t calculationId, const QStr
     const QString insert = QStringLiteral("insert into %1 (ID, %2) values (:ID, :%3)")
                                .arg(table, columns.join(QStringLiteral(", ")), columns.join(QStringLiteral(", :")));
     for (packet.First(); !packet.Eof(); packet.Next()) {
-        QVariantList values{Id(calculationId)};
+        QVariantList values{IdParam(calculationId)};
         for (const QString& column : columns) {
             TField* field = packet.FindField(column);
             values << (field && !field->IsNull() ? field->AsVariant() : QVariant());
         }
         DM->ExecSQL(insert, values);
     }
-    DM->ExecSQL(QStringLiteral("delete from METODICS where ID = :ID and NUM = :NUM"), {Id(calculationId), storedNumber});
+    DM->ExecSQL(QStringLiteral("delete from METODICS where ID = :ID and NUM = :NUM"), {IdParam(calculationId), storedNumber});
     return true;
 }
 
@@ -63,9 +61,9 @@ TLeakContents::TLeakContents(QWidget* owner, const QString& caption, const QStri
 void TLeakContents::Load(int storedNumber)
 {
     if (!TakeOverStoredList(storedNumber, id_, table_, {QStringLiteral("KDZV"), QStringLiteral("NZV"), QStringLiteral("PR")}) &&
-        DM->GetIntSQL(QStringLiteral("select count(*) from %1 where ID = :ID").arg(table_), 0, {Id(id_)}) == 0) {
+        DM->GetIntSQL(QStringLiteral("select count(*) from %1 where ID = :ID").arg(table_), 0, {IdParam(id_)}) == 0) {
         for (int code : DefaultLeakPollutants())
-            DM->ExecSQL(QStringLiteral("insert into %1 (ID, KDZV) values (:ID, :KDZV)").arg(table_), {Id(id_), code});
+            DM->ExecSQL(QStringLiteral("insert into %1 (ID, KDZV) values (:ID, :KDZV)").arg(table_), {IdParam(id_), code});
     }
     Rows->Open(id_);
     Rows->Data->FieldByName(QStringLiteral("NZV"))->ReadOnly = true;
@@ -82,7 +80,7 @@ std::vector<TLeakContent> TLeakContents::Contents() const
         Rows->Data->Post();
     std::vector<TLeakContent> list;
     for (const QVariantMap& row : TMethodRowForm::QueryRows(
-             QStringLiteral("select KDZV, PR from %1 where ID = :ID order by KDZV").arg(table_), {Id(id_)}))
+             QStringLiteral("select KDZV, PR from %1 where ID = :ID order by KDZV").arg(table_), {IdParam(id_)}))
         list.push_back({row.value(QStringLiteral("KDZV")).toInt(), row.value(QStringLiteral("PR")).toDouble()});
     return list;
 }

@@ -27,11 +27,6 @@ namespace {
 
 const QString RepeatedKind = QStringLiteral("\"Вид автомобиля\"");
 
-QVariant Id(std::int64_t id)
-{
-    return QVariant::fromValue<qlonglong>(id);
-}
-
 void CommitDetail(TDataSet* data)
 {
     static_cast<TkvIBDataSet*>(data)->Transaction()->CommitRetaining();
@@ -147,7 +142,7 @@ std::unique_ptr<TDetailList> TMaintenanceForm::NewDetailList(QWidget* parent, co
     data->SelectSQL().SetText(select);
     data->BeforeOpen = [this](TDataSet* dataSet) {
         if (TParam* id = static_cast<TkvIBDataSet*>(dataSet)->Params().FindParam(QStringLiteral("ID")))
-            id->SetValue(Id(CalculationId()));
+            id->SetValue(IdParam(CalculationId()));
     };
     data->BeforePost = [this](TDataSet* dataSet) {
         if (TField* id = dataSet->FindField(QStringLiteral("ID")); id && id->IsNull())
@@ -190,7 +185,7 @@ void TMaintenanceForm::MakeVehicleList(TDetailList& list, std::initializer_list<
         const auto free = QueryRows(QStringLiteral("select tipdv from totrzvspr where cat=:CAT and not exists(select tipdv from "
                                                    "%1 where id=:ID and cat=totrzvspr.cat and tipdv=totrzvspr.tipdv)")
                                         .arg(table),
-                                    {row->FieldByName(QStringLiteral("CAT"))->AsInteger(), Id(CalculationId())});
+                                    {row->FieldByName(QStringLiteral("CAT"))->AsInteger(), IdParam(CalculationId())});
         if (free.empty())
             throw EDatabaseError(QStringLiteral("Повторяющееся значение ") + RepeatedKind);
         engine->SetAsInteger(free.front().value(QStringLiteral("TIPDV")).toInt());
@@ -214,7 +209,7 @@ TLookupList* TMaintenanceForm::VehiclePicker(TDetailList& list)
                                          "where a.cat>10 and not exists(select * from %1 where id=:ID and cat=a.cat and "
                                          "tipdv=a.tipdv) order by a.cat")
                               .arg(list.Table),
-                          QStringLiteral("\"Вид атомобиля\""), {{QStringLiteral("ID"), Id(CalculationId())}});
+                          QStringLiteral("\"Вид атомобиля\""), {{QStringLiteral("ID"), IdParam(CalculationId())}});
     if (column == 1) {
         const QVariant category = list.Data->FieldByName(QStringLiteral("CAT"))->AsVariant();
         return PickerList(list.Source.get(), QStringLiteral("TIPDV,TIPDV"), QStringLiteral("NAME"),
@@ -223,7 +218,7 @@ TLookupList* TMaintenanceForm::VehiclePicker(TDetailList& list)
                                          "and tipdv=totrdvspr.tipdv) order by tipdv")
                               .arg(list.Table),
                           QStringLiteral("\"Тип ДВС\""),
-                          {{QStringLiteral("CAT1"), category}, {QStringLiteral("ID"), Id(CalculationId())},
+                          {{QStringLiteral("CAT1"), category}, {QStringLiteral("ID"), IdParam(CalculationId())},
                            {QStringLiteral("CAT2"), category}});
     }
     return nullptr;

@@ -51,7 +51,7 @@ TOlderBookForm::TOlderBookForm(QWidget* owner, const QString& caption, int istIn
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    AddAct2 = newAction(this, "AddAct2", QStringLiteral("Ввод"), Qt::Key_Insert, QString());
+    AddAct2 = newAction(this, "AddAct2", QStringLiteral("Ввод"), Qt::Key_Insert, QStringLiteral("Ввести запись"));
     DelAct = newAction(this, "DelAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                        QStringLiteral("Удалить запись"));
     CopyAct = newAction(this, "CopyAct", QStringLiteral("Печать"), QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -59,7 +59,7 @@ TOlderBookForm::TOlderBookForm(QWidget* owner, const QString& caption, int istIn
     ReturnAct = newAction(this, "ReturnAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4),
                           QStringLiteral("Назад"));
     HelpAct = newAction(this, "HelpAct", QStringLiteral("Помощь"), Qt::Key_F1, QStringLiteral("Помощь"));
-    Action1 = newAction(this, "Action1", QStringLiteral("Источники "), QKeySequence(), QString());
+    Action1 = newAction(this, "Action1", QStringLiteral("Источники"), QKeySequence(), QString());
     Action1->setVisible(istInfCode != 0);
 
     ToolBar1 = new QToolBar(this);
@@ -202,10 +202,13 @@ void TOlderBookForm::CountRecActUpdate()
 {
     QWidget* focused = focusWidget();
     HintPanel->setText(QLatin1Char(' ') + (focused ? focused->toolTip() : QString()));
-    if (StatusBar->property("tag").toInt() == 0 && DataSource && DataSource->DataSet() &&
-        DataSource->DataSet()->Active())
-        CountPanel->setText(QString::number(DataSource->DataSet()->RecordCount()));
-    AddAct2->setEnabled(bool(OnAdd));
+    TDataSource* counted = CountedList ? CountedList(focused) : DataSource;
+    if (StatusBar->property("tag").toInt() == 0 && counted && counted->DataSet() && counted->DataSet()->Active())
+        CountPanel->setText(QString::number(counted->DataSet()->RecordCount()));
+    auto* grid = qobject_cast<TKVGrid*>(focused);
+    AddAct2->setEnabled(OnAdd && (!AddNeedsFocusedGrid || grid));
+    TDataSet* focusedRows = grid && grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
+    DelAct->setEnabled(!DeleteNeedsFocusedRows || (focusedRows && focusedRows->Active() && focusedRows->RecordCount() > 0));
 }
 
 bool TOlderBookForm::event(QEvent* event)

@@ -38,11 +38,15 @@ public:
     QStatusBar* StatusBar;
     QLabel *HintPanel, *CountPanel;
     TDataSource* DataSource = nullptr;   // the main list, counted in the status bar
+    // A book whose counted list follows the focus names it here; it then replaces DataSource.
+    std::function<TDataSource*(QWidget* focused)> CountedList;
     const int IstInfCode;
 
     // What "Ввод" and "Печать" do; without one the action stays disabled. AppendToFocusedGrid is
     // the usual "Ввод": a new row in the data set of the focused grid.
     std::function<void()> OnAdd, OnPrint;
+    // "Ввод" only while a grid has the focus; "Удалить" only while a grid with rows has it.
+    bool AddNeedsFocusedGrid = false, DeleteNeedsFocusedRows = false;
     void AppendToFocusedGrid();
     // Asks "Удалить запись?" and deletes the current row of the focused grid's data set.
     void DelActExecute();

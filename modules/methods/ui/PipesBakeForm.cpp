@@ -24,8 +24,6 @@ constexpr int GasFuel = 0, LiquidFuel = 1, FlueGasRows = 3, ResultRows = 5;
 const QString GasMassSumSql = QStringLiteral("select sum(DOLYA) from PIPESBAKEZV where ID = :ID and TYPEFUEL = 0 and "
                                              "coalesce(TYPEDOL, 0) = 0");
 
-QVariant Id(std::int64_t id) { return QVariant::fromValue<qlonglong>(id); }
-
 }   // namespace
 
 TPipesBakeForm::TPipesBakeForm(TListRastForm* list, std::int64_t calculationId)
@@ -87,7 +85,7 @@ void TPipesBakeForm::refill()
                                              "L.FUELTYPE and Z.ID = :ID where L.TASK = :TASK and L.FUELTYPE = :TYPE %2 "
                                              "order by L.NUM, L.KOD")
                                   .arg(values.join(QStringLiteral(", Z.")), filter),
-                              {Id(CalculationId()), SmokeOvenMethod, type});
+                              {IdParam(CalculationId()), SmokeOvenMethod, type});
         for (QVariantMap& row : list)
             for (const QString& value : values)
                 if (value != QLatin1String("TYPEDOL") && !row.value(value).isNull())
@@ -122,13 +120,13 @@ void TPipesBakeForm::SetShare(int typeFuel, int kod, double value)
 {
     DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, DOLYA) values (:ID, :TF, :KOD, :V) "
                                "matching (ID, TYPEFUEL, KOD)"),
-                {Id(CalculationId()), typeFuel, kod, value});
+                {IdParam(CalculationId()), typeFuel, kod, value});
     if (typeFuel != GasFuel)
         return;
     // a gas row without a kind of share counts by mass
     DM->ExecSQL(QStringLiteral("update PIPESBAKEZV set TYPEDOL = 0 where ID = :ID and TYPEFUEL = 0 and KOD = :KOD and "
                                "TYPEDOL is null"),
-                {Id(CalculationId()), kod});
+                {IdParam(CalculationId()), kod});
     showMassSum();
 }
 
@@ -136,7 +134,7 @@ void TPipesBakeForm::SetShareKind(int kod, int kind)
 {
     DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, TYPEDOL) values (:ID, 0, :KOD, :KIND) "
                                "matching (ID, TYPEFUEL, KOD)"),
-                {Id(CalculationId()), kod, kind});
+                {IdParam(CalculationId()), kod, kind});
     showMassSum();
 }
 
@@ -146,12 +144,12 @@ void TPipesBakeForm::SetFlueGas(int kod, const QString& column, double value)
     DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, %1) values (:ID, 3, :KOD, :V) matching "
                                "(ID, TYPEFUEL, KOD)")
                     .arg(column == QLatin1String("MASS") ? QStringLiteral("MASS") : QStringLiteral("VOL")),
-                {Id(CalculationId()), kod, value});
+                {IdParam(CalculationId()), kod, value});
 }
 
 double TPipesBakeForm::sum(const QString& select) const
 {
-    return DM->GetFSQL(select, {Id(CalculationId())});
+    return DM->GetFSQL(select, {IdParam(CalculationId())});
 }
 
 void TPipesBakeForm::Calculate()
@@ -169,15 +167,15 @@ void TPipesBakeForm::Calculate()
     const QString refused = SmokeOvenShareErrors(shares);
     if (!refused.isEmpty())
         throw ECalcInput(refused, QString(), 0, QStringLiteral("Некорректные данные"));
-    DM->ExecSQL(QStringLiteral("execute procedure PIPESBAKE_CALC(:ID)"), {Id(CalculationId())});
+    DM->ExecSQL(QStringLiteral("execute procedure PIPESBAKE_CALC(:ID)"), {IdParam(CalculationId())});
     TSmokeOvenInput input;
     input.Row = InputRow();
     for (int i = 0; i < 6; ++i)
         input.Fuel[i] = DM->GetFSQL(QStringLiteral("select MASS from PIPESBAKEZV where ID = :ID and TYPEFUEL = 2 and KOD = :KOD"),
-                                    {Id(CalculationId()), 100 + i});
+                                    {IdParam(CalculationId()), 100 + i});
     const auto flue = [this](int kod) {
         return DM->GetFSQL(QStringLiteral("select VOL from PIPESBAKEZV where ID = :ID and TYPEFUEL = 3 and KOD = :KOD"),
-                           {Id(CalculationId()), kod});
+                           {IdParam(CalculationId()), kod});
     };
     input.N2 = flue(11), input.O2 = flue(18), input.H2 = flue(24), input.CO = flue(13), input.CH4 = flue(1), input.NO = flue(27);
     const TSmokeOvenResult result = CalculateSmokeOven(input);
@@ -190,7 +188,7 @@ void TPipesBakeForm::Calculate()
     for (const TSmokeOvenPollutant& flow : result.Flows)
         DM->ExecSQL(QStringLiteral("update or insert into PIPESBAKEZV (ID, TYPEFUEL, KOD, DOLYA, VOL, MASS) values (:ID, :TF, "
                                    ":KOD, :DOLYA, :VOL, :MASS) matching (ID, TYPEFUEL, KOD)"),
-                    {Id(CalculationId()), ResultRows, flow.Kod, flow.Flow, flow.Concentration, flow.TonnesPerYear});
+                    {IdParam(CalculationId()), ResultRows, flow.Kod, flow.Flow, flow.Concentration, flow.TonnesPerYear});
     for (const TPollutantRow& row : result.Pollutants)
         AddPollutant(row.Code, row.GramsPerSecond, row.TonnesPerYear);
     refill();

@@ -33,8 +33,6 @@ namespace methodbook {
 
 namespace {
 
-QVariant Id(std::int64_t id) { return QVariant::fromValue<qlonglong>(id); }
-
 // A typed number with either decimal separator; none for an empty text.
 QVariant TypedNumber(QString text)
 {
@@ -300,7 +298,7 @@ int TTankForm::CurrentListCode() const
 
 std::vector<QVariantMap> TTankForm::ListRows() const
 {
-    return Method.List() ? QueryRows(Method.List()->Sql, {Id(CalculationId())}) : std::vector<QVariantMap>{};
+    return Method.List() ? QueryRows(Method.List()->Sql, {IdParam(CalculationId())}) : std::vector<QVariantMap>{};
 }
 
 void TTankForm::RefillList()
@@ -318,7 +316,7 @@ void TTankForm::RefillList()
             ListTable->setItem(line, column, item);
         }
     PickBox->clear();
-    for (const QVariantMap& row : QueryRows(spec.PickSql, spec.PickSql.contains(QLatin1String(":ID")) ? QVariantList{Id(CalculationId())}
+    for (const QVariantMap& row : QueryRows(spec.PickSql, spec.PickSql.contains(QLatin1String(":ID")) ? QVariantList{IdParam(CalculationId())}
                                                                                                       : QVariantList{}))
         PickBox->addItem(row.value(QStringLiteral("NAME")).toString(), row.value(QStringLiteral("KDZV")));
     DeleteButton->setEnabled(!rows.empty());
@@ -328,7 +326,7 @@ void TTankForm::RefillList()
 void TTankForm::EnterListValue(int kdzv, const QString& column, const QString& text)
 {
     DM->ExecSQL(QStringLiteral("update %1 set %2 = :V where ID = :ID and KDZV = :KDZV").arg(Method.List()->Table, column),
-                {TypedNumber(text), Id(CalculationId()), kdzv});
+                {TypedNumber(text), IdParam(CalculationId()), kdzv});
     listEdited(kdzv);
     RefillList();
 }
@@ -337,14 +335,14 @@ void TTankForm::AddListRow(int kdzv)
 {
     const TTankList& spec = *Method.List();
     if (spec.PickedName.isEmpty()) {
-        DM->ExecSQL(QStringLiteral("insert into %1 (ID, KDZV) values (:ID, :KDZV)").arg(spec.Table), {Id(CalculationId()), kdzv});
+        DM->ExecSQL(QStringLiteral("insert into %1 (ID, KDZV) values (:ID, :KDZV)").arg(spec.Table), {IdParam(CalculationId()), kdzv});
     } else {
         DM->ExecSQL(QStringLiteral("insert into %1 (ID, KDZV, %2) select :ID, KDZV, NAME from (%3) where KDZV = :KDZV")
                         .arg(spec.Table, spec.PickedName, spec.PickSql),
-                    {Id(CalculationId()), kdzv});
+                    {IdParam(CalculationId()), kdzv});
         if (DM->GetIntSQL(QStringLiteral("select count(*) from %1 where ID = :ID and KDZV = :KDZV").arg(spec.Table), 0,
-                          {Id(CalculationId()), kdzv}) == 0)
-            DM->ExecSQL(QStringLiteral("insert into %1 (ID, KDZV) values (:ID, :KDZV)").arg(spec.Table), {Id(CalculationId()), kdzv});
+                          {IdParam(CalculationId()), kdzv}) == 0)
+            DM->ExecSQL(QStringLiteral("insert into %1 (ID, KDZV) values (:ID, :KDZV)").arg(spec.Table), {IdParam(CalculationId()), kdzv});
     }
     listEdited(kdzv);
     RefillList();
@@ -352,7 +350,7 @@ void TTankForm::AddListRow(int kdzv)
 
 void TTankForm::DeleteListRow(int kdzv)
 {
-    DM->ExecSQL(QStringLiteral("delete from %1 where ID = :ID and KDZV = :KDZV").arg(Method.List()->Table), {Id(CalculationId()), kdzv});
+    DM->ExecSQL(QStringLiteral("delete from %1 where ID = :ID and KDZV = :KDZV").arg(Method.List()->Table), {IdParam(CalculationId()), kdzv});
     listEdited(-1);
     RefillList();
 }
@@ -368,7 +366,7 @@ void TTankForm::applyListChanges(const QHash<int, QHash<QString, QVariant>>& cha
     for (auto row = changes.begin(); row != changes.end(); ++row)
         for (auto value = row.value().begin(); value != row.value().end(); ++value)
             DM->ExecSQL(QStringLiteral("update %1 set %2 = :V where ID = :ID and KDZV = :KDZV").arg(Method.List()->Table, value.key()),
-                        {value.value(), Id(CalculationId()), row.key()});
+                        {value.value(), IdParam(CalculationId()), row.key()});
 }
 
 // A list an older version kept as a data packet moves into the table once; a new calculation
@@ -382,7 +380,7 @@ void TTankForm::takeStoredList()
         packet.LoadFromText(ToWin1251(stored));
         for (packet.First(); !packet.Eof(); packet.Next()) {
             QStringList columns{QStringLiteral("ID")}, params{QStringLiteral(":ID")};
-            QVariantList values{Id(CalculationId())};
+            QVariantList values{IdParam(CalculationId())};
             for (int i = 0; i < packet.FieldCount(); ++i) {
                 TField* field = packet.Fields()[i];
                 const QString name = field->FieldName.toUpper();
@@ -394,7 +392,7 @@ void TTankForm::takeStoredList()
             }
             DM->ExecSQL(QStringLiteral("insert into %1 (%2) values (%3)").arg(spec.Table, columns.join(','), params.join(',')), values);
         }
-        DM->ExecSQL(QStringLiteral("delete from METODICS where ID = :ID and NUM = :NUM"), {Id(CalculationId()), spec.StoredNumber});
+        DM->ExecSQL(QStringLiteral("delete from METODICS where ID = :ID and NUM = :NUM"), {IdParam(CalculationId()), spec.StoredNumber});
     } else if (ListRows().empty()) {
         for (int kdzv : spec.NewRows)
             AddListRow(kdzv);
@@ -449,7 +447,7 @@ void TTankForm::PrintResults()
             auto data = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
             data->SelectSQL().SetText(query.Sql);
             if (TParam* id = data->Params().FindParam(QStringLiteral("ID")))
-                id->SetValue(Id(CalculationId()));
+                id->SetValue(IdParam(CalculationId()));
             if (TParam* product = data->Params().FindParam(QStringLiteral("P")); product && !query.Params.isEmpty())
                 product->SetValue(input.Has(query.Params[0]) ? QVariant::fromValue<qlonglong>(static_cast<qlonglong>(input(query.Params[0])))
                                                               : QVariant());

@@ -2,6 +2,7 @@
 
 #include "modules/methods/core/EmissionFactorCodes.h"
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/OlderGrid.h"
 #include "modules/methods/ui/ReportInterface.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -55,6 +56,8 @@ TSVARK2F::TSVARK2F(QWidget* owner)
     : TOlderBookForm(owner, QStringLiteral("Удельные показатели выделения ЗВ при сварке, наплавке, резке металлов "), 100)
 {
     setObjectName(QStringLiteral("SVARK2F"));
+    Action1->setText(QStringLiteral("Источники "));
+    AddAct2->setToolTip(QString());
     DelAct->disconnect();   // the book changes nothing
     OnPrint = [this] { PrintTechnology(); };
     Technologies = NewDataSet(QStringLiteral("select ID, NAME from METSVAR_TEX order by ID"));
@@ -133,6 +136,18 @@ TSVARK2F::TSVARK2F(QWidget* owner)
                      {{"KDZV", QStringLiteral("Код ЗВ")}, {"NAME", QStringLiteral("Наименование ЗВ")},
                       {"KOL", QStringLiteral("Уд.кол,г/кг")}});
     Panels->addWidget(material);
+
+    ProcGrid->Column(0)->FullName = QStringLiteral("Технологический процесс (операция) ");
+    TolGrid->Column(0)->FullName = QStringLiteral("Толщина разрезаемых листов, мм");
+    Zv52Grid->Column(2)->FullName = QStringLiteral("Удельные количества выделяемых ЗВ, г/м");
+    Zv52Grid->Column(3)->FullName = QStringLiteral("Удельные количества выделяемых ЗВ, г/ч");
+    const QString zv53Captions[] = {QStringLiteral("Код ЗВ"), QStringLiteral("Наименование ЗВ"),
+                                    QStringLiteral("Удельное количество выделяемых ЗВ"),
+                                    QStringLiteral("Примечание (ед.измерения уд.количества)")};
+    for (int c = 0; c < 4; ++c)
+        Zv53Grid->Column(c)->FullName = zv53Captions[c];
+    SostGrid->Column(0)->FullName = QStringLiteral("Состав газовой среды, режим работы");
+    ZvGrid->Column(2)->FullName = QStringLiteral("Удельные количества выделяемых ЗВ, г/кг");
 
     Thicknesses->AfterOpen = [](TDataSet* dataSet) {
         dataSet->FieldByName(QStringLiteral("NAME"))->OnGetText = [](TField* field, QString& text, bool) {
@@ -245,7 +260,7 @@ TMEXANSPRF::TMEXANSPRF(QWidget* owner)
 {
     setObjectName(QStringLiteral("MEXANSPRF"));
     DelAct->disconnect();   // only the emission values change, in place
-    Action1->setText(QStringLiteral("Источники"));
+    AddAct2->setToolTip(QString());
     AddAct2->setVisible(false);
     VubButton->hide();
     Equipment = NewDataSet(QStringLiteral("select * from METMEX_TP where IDT=:IDT order by ID"));
@@ -308,18 +323,28 @@ TMEXANSPRF::TMEXANSPRF(QWidget* owner)
         if (page <= 3)
             DiamGrid[page - 1] = NewGrid(box, ("DiamGrid" + QByteArray::number(page)).constData(), diameters,
                                          {{"NAME", QStringLiteral("Диаметр круга, мм")}});
-        if (page <= 4)
+        if (page <= 4) {
+            const QString title = page == 1   ? QStringLiteral("Уд.выделение,г/с ")
+                                  : page == 2 ? QStringLiteral("Уд.выделение, г/с")
+                                              : QStringLiteral("Удельное выделение, г/с ");
             ZvGrid[page - 1] = NewGrid(box, ("ZvGrid" + QByteArray::number(page)).constData(), emissions,
                                        {{"KDZV", QStringLiteral("Код ЗВ")},
                                         {"NAME", QStringLiteral("Наимнование ЗВ ")},
-                                        {"KOL", page <= 2 ? QStringLiteral("Уд.выделение,г/с ")
-                                                          : QStringLiteral("Удельное выделение, г/с ")}});
-        else
+                                        {"KOL", title}});
+            if (page <= 2) {
+                ZvGrid[page - 1]->Column(0)->FullName = QStringLiteral("Код загрязняющего вещества ");
+                ZvGrid[page - 1]->Column(2)->FullName = QStringLiteral("Удельное выделение ЗВ, г/с ");
+                box->addWidget(CaptionedPanel(
+                    box, QStringLiteral("Выделяющиеся загрязняющие вещества на единицу оборудования "), ZvGrid[page - 1]));
+            }
+        } else {
             VidoxGrid = NewGrid(box, "VidoxGrid", NewSource(Cooling),
                                 {{"NAME", QStringLiteral("Вид охлаждения ")},
                                  {"KDZV", QStringLiteral("Код ЗВ")},
                                  {"NAMEZV", QStringLiteral("Наимнование ЗВ ")},
                                  {"KOL", QStringLiteral("Удельное выделение, г/с ")}});
+            box->addWidget(CaptionedPanel(box, QStringLiteral("Удельные выделения аэрозолей масла и эмульсона, г/с"), VidoxGrid));
+        }
         PageControl1->addTab(box, kinds[page - 1]);
     }
     for (TKVGrid* grid : ZvGrid)

@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace methodbook {
@@ -174,6 +175,11 @@ TDerResinBook::TDerResinBook(QWidget* owner, const QString& caption, int istInfC
                              {QStringLiteral("PRMIN"), QString()},
                              {QStringLiteral("PRMAX"), QString()}});
     SubstanceGrid->Column(2)->FullName = QStringLiteral("Интервал возможного процентного содержания ЗВ в смоле");
+    body->addWidget(origin == 1 ? ColumnHeaderPanels(body, SubstanceGrid,
+                                                     {{QStringLiteral("ЗВ,содержащиеся  в смоле"), 2},
+                                                      {QStringLiteral("Массовая доля, % "), 3}})
+                                : CaptionedPanel(body, QStringLiteral("Содержание свободного формальдегида и фенола в смоле"),
+                                                 SubstanceGrid));
     Content->addWidget(body, 1);
     OnAdd = [this] { AppendToFocusedGrid(); };
     OpenWith(Resins, {{QStringLiteral("IDT"), Origin}});
@@ -316,7 +322,7 @@ TDER_SPFAMF::TDER_SPFAMF(QWidget* owner)
                     {QStringLiteral("KL2"), QStringLiteral("Аммиак")}});
     Grid->Column(1)->FullName = QStringLiteral("Удельные выделения формальдегида, г/кг ");
     Grid->Column(2)->FullName = QStringLiteral("Удельные выделения аммиака, г/кг ");
-    Content->addWidget(CaptionedPanel(this, QStringLiteral("Удельные выделения ЗВ в смоле г/кг "), Grid), 1);
+    Content->addWidget(ColumnHeaderPanels(this, Grid, {{QStringLiteral("Удельные выделения ЗВ в смоле г/кг "), 2}}, 1), 1);
     OnAdd = [this] { Contents->Append(); };
     connect(VubButton, &QToolButton::clicked, this, [this] { Action1Execute(); });
     ReturnAct->disconnect();
