@@ -3,6 +3,7 @@
 // transfer into the payment ledger and the list's conditions.
 
 #include "FeeFixture.h"
+#include "TreasuryRecord.h"
 
 #include "modules/fees/core/payments/NonIdentList.h"
 #include "modules/fees/core/payments/NoticeClarification.h"
@@ -22,17 +23,6 @@
 using namespace feecalc;
 
 namespace {
-
-// Items 1 to Count, each followed by '|'; those not given are empty.
-QString Record(const std::map<int, QString>& items, int count)
-{
-    QString line;
-    for (int n = 1; n <= count; ++n) {
-        const auto found = items.find(n);
-        line += (found == items.end() ? QString() : found->second) + QLatin1Char('|');
-    }
-    return line;
-}
 
 QString PaymentOrder(const QString& number, const QString& date, const QString& period, const QString& basis,
                      const QString& inqId, const QString& kbk = QStringLiteral("04811201010016000120"))

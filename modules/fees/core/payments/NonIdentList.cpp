@@ -40,14 +40,7 @@ QString Conditions(const TNonIdentFilter& filter, bool withListStates, TAccountS
     };
     if (filter.SelectionActive) {
         const TSelectorRec& s = filter.Selection;
-        if (!s.INN.trimmed().isEmpty())
-            add(QStringLiteral(" and INN starting :pINN"), QStringLiteral("pINN"), s.INN.trimmed());
-        if (!s.KPP.trimmed().isEmpty())
-            add(QStringLiteral(" and KPP starting :pKPP"), QStringLiteral("pKPP"), s.KPP.trimmed());
-        if (s.KBK.trimmed() == QLatin1String("-1"))
-            where += QStringLiteral(" and GS(KBK)=''");
-        else if (!s.KBK.trimmed().isEmpty())
-            add(QStringLiteral(" and KBK starting :pKBK"), QStringLiteral("pKBK"), s.KBK.trimmed());
+        where += SelectionPrefixConditions(s, statements.Values);
         if (!s.FileName.trimmed().isEmpty())
             add(QStringLiteral(" and LOADED_FROM=:pFILE"), QStringLiteral("pFILE"), s.FileName.trimmed());
         if (s.OKATO.trimmed() == QLatin1String("-1"))

@@ -262,20 +262,10 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
 
     // "Детализация платежа"
     auto* detail = new QGridLayout;
-    detail->addWidget(new QLabel(QStringLiteral("Сумма:"), this), 0, 0);
-    detail->addWidget(edit("AMOUNT", true), 0, 1);
-    detail->addWidget(new QLabel(QStringLiteral("Платеж за:"), this), 1, 0);
-    KindBox = Named(new QComboBox(this), "KindBox");
-    KindBox->addItems(ArrivalKindItems());
-    detail->addWidget(KindBox, 1, 1);
-    QuarterLabel = Named(new QLabel(QStringLiteral("квартал:"), this), "QuarterLabel");
-    detail->addWidget(QuarterLabel, 1, 2);
-    QuarterBox = Named(new QComboBox(this), "QuarterBox");
-    QuarterBox->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                          QStringLiteral("год")});
-    detail->addWidget(QuarterBox, 1, 3);
-    detail->addWidget(edit("PYEAR"), 1, 4);
-    detail->addWidget(new QLabel(QStringLiteral("г."), this), 1, 5);
+    const TPaymentKindRows kindRows = AddPaymentKindRows(this, detail, PaymentSource);
+    KindBox = kindRows.KindBox;
+    QuarterLabel = kindRows.QuarterLabel;
+    QuarterBox = kindRows.QuarterBox;
     detail->addWidget(new QLabel(QStringLiteral("ОКАТО/ ОКТМО:"), this), 2, 0);
     detail->addWidget(edit("OKATO", true), 2, 1);
     detail->addWidget(new QLabel(QStringLiteral("Уточненное ОКАТО/ ОКТМО:"), this), 2, 2);
@@ -296,13 +286,7 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
 
     // "Платежные реквизиты"
     auto* requisitesPage = new QHBoxLayout;
-    auto* payer = new QGroupBox(QStringLiteral("Плательщик"), this);
-    auto* payerForm = new QFormLayout(payer);
-    payerForm->addRow(QStringLiteral("№ счета:"), edit("ACOUNT"));
-    payerForm->addRow(QStringLiteral("БИК:"), edit("BIK"));
-    payerForm->addRow(QStringLiteral("№ корреспондентского счета или субсчета:"), edit("AKCOUNT"));
-    payerForm->addRow(QStringLiteral("Статус налогоплательщика:"), edit("PSTATUS", true));
-    payerForm->addRow(QStringLiteral("№ платежного поручения:"), edit("NMB_PAYORDER"));
+    QGroupBox* payer = PayerRequisitesGroup(this, PaymentSource);
     auto* recipient = new QGroupBox(QStringLiteral("Получатель"), this);
     auto* recipientGrid = new QGridLayout(recipient);
     const std::pair<const char*, const char*> given[] = {
@@ -507,22 +491,10 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
     legend->setWordWrap(true);
     layout->addWidget(legend);
 
-    auto* bottom = new QStatusBar(this);
-    bottom->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    ColumnName = Named(new QLineEdit(this), "ColumnName");
-    ColumnName->setReadOnly(true);
-    ColumnName->setFrame(false);
-    Grid->SetColumnLabel(ColumnName);
-    bottom->addWidget(ColumnName, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
-    CountLabel = Named(new QLabel(this), "CountLabel");
-    CountLabel->setMinimumWidth(80);
-    bottom->addWidget(CountLabel);
-    bottom->addWidget(new QLabel(QStringLiteral("На сумму:"), this));
-    SumLabel = Named(new QLabel(this), "SumLabel");
-    SumLabel->setMinimumWidth(150);
-    bottom->addWidget(SumLabel);
-    layout->addWidget(bottom);
+    const TListStatusBar statusBar = AddListStatusBar(this, layout, Grid);
+    ColumnName = statusBar.ColumnName;
+    CountLabel = statusBar.CountLabel;
+    SumLabel = statusBar.SumLabel;
 
     // the rules of posting a request, a KBK line and the requisites
     PaymentNonIdent->BeforeInsert = [this](TDataSet*) {
@@ -689,9 +661,7 @@ void TNonIdentPaymentsWnd::Prepare()
     // a prefix of the territory: the classifier's code without its trailing zeros
     while (!FS.RegionFromOkato && RegionOkato.endsWith(QLatin1Char('0')))
         RegionOkato.chop(1);
-    const int year = FS.Year.toInt() > 0 ? FS.Year.toInt() : QDate::currentDate().year();
-    PeriodStart = QDate(year, QDate::currentDate().month(), 1);
-    PeriodEnd = PeriodStart.addMonths(1).addDays(-1);
+    CurrentMonthOfModuleYear(PeriodStart, PeriodEnd);
     PeriodKind = 0;
     StatusFilter = -1;
     EditAllAct->setChecked(false);
@@ -877,13 +847,7 @@ void TNonIdentPaymentsWnd::reopenKeeping(const QString& id)
 
 void TNonIdentPaymentsWnd::ResizeColumns()
 {
-    int others = 0;
-    for (int i = 0; i < Grid->Columns().Count(); ++i)
-        if (i != RequestNameColumn)
-            others += Grid->Columns()[i]->Width();
-    const int free = Grid->viewport()->width() - others - 24;
-    if (free > 0)
-        Grid->Columns()[RequestNameColumn]->SetWidth(free);
+    FitColumnToFreeWidth(Grid, RequestNameColumn);
     const auto share = [](TKVGrid* grid, std::initializer_list<int> columns) {
         int fixed = 0;
         for (int i = 0; i < grid->Columns().Count(); ++i)
@@ -1016,20 +980,9 @@ void TNonIdentPaymentsWnd::OpenPersonalAccount()
 {
     if (!hasRows())
         return;
-    const QString code = DM->FindFactoryByInn(RowField(PaymentNonIdent, "INN")->AsString().trimmed(), QString());
-    if (code.isEmpty()) {
-        Show(this, QMessageBox::Warning, QStringLiteral("Внимание..."),
-             RowField(PaymentNonIdent, "NAME")->AsString().trimmed() +
-                 QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
-        return;
-    }
-    const QString previous = FS.Kodp;
-    const auto restore = qScopeGuard([this, previous] {
-        FS.Kodp = previous;
-        raise();
-    });
-    FS.Kodp = code;
-    ShowPersonalAccountWindow(CurrentId(), false, QString());
+    OpenPayerAccount(this, RowField(PaymentNonIdent, "INN")->AsString(), RowField(PaymentNonIdent, "NAME")->AsString(),
+                     CurrentId());
+    raise();
 }
 
 void TNonIdentPaymentsWnd::ChoosePeriod(int kind)
