@@ -246,6 +246,23 @@ TEST_F(NonIdentPaymentsTest, WritingIsRefusedWithTheReasons)
     EXPECT_EQ(Text(RequestRow(request), "INQ_VT"), QString());
 }
 
+TEST_F(NonIdentPaymentsTest, WritingAllMarksWhatWasWrittenBeforeOrIsIncomplete)
+{
+    const TRowValues requisites = Requisites(folder_.path());
+    const QString before = AddRequest({{QStringLiteral("DOWNLOADED_TO"), QStringLiteral("04801V0Z.UFC")}});
+    const QString incomplete = AddRequest({{QStringLiteral("NOM_UF"), 36}, {QStringLiteral("KPP"), QString()}});
+    const QString ready = AddRequest({{QStringLiteral("NOM_UF"), 37}});
+    int told = 0;
+    EXPECT_EQ(UnloadAll({before, incomplete, ready}, requisites, QDate(2016, 12, 31), {}, [&told] { ++told; }),
+              TDownload::Written);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(Text(RequestRow(before), "FPAG_01"), QStringLiteral("1"));
+    EXPECT_EQ(Text(RequestRow(before), "DOWNLOADED_TO"), QStringLiteral("04801V0Z.UFC"));
+    EXPECT_EQ(Text(RequestRow(incomplete), "FPAG_01"), QStringLiteral("1"));
+    EXPECT_EQ(Text(RequestRow(ready), "DOWNLOADED_TO"), QStringLiteral("04801V11.UFC"));
+    EXPECT_EQ(Text(RequestRow(ready), "FPAG_01"), QString());
+}
+
 TEST_F(NonIdentPaymentsTest, TheNoticeLinesFollowTheLayout)
 {
     TRowValues request = RequestRow(AddRequest({{QStringLiteral("AMOUNT_NEW"), 1000.0}}));

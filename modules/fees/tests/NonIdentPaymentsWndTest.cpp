@@ -163,6 +163,31 @@ TEST_F(NonIdentPaymentsWndTest, RequestFilesLoadOnceAndANoticeIsRefusedThenWritt
     FS.AutoCreateVTSettings = 0;
 }
 
+TEST_F(NonIdentPaymentsWndTest, TitleClicksOrderTheListAndTheKindSetsItsKbk)
+{
+    for (const char* row : {"'R1', '7701000001', '770101002'", "'R2', '7701000002', '770101001'"})
+        DM->ExecSqlText(QStringLiteral("insert into PAYMENT_NONIDENT (ID, INN, KPP, PDATE, AMOUNT, DTURNS) values (") +
+                        QString::fromUtf8(row) + QStringLiteral(", '2014-03-10', 1, 2)"));
+    auto window = MarchWindow();
+    const auto first = [&window] { return window->PaymentNonIdent->FieldByName(QStringLiteral("ID"))->AsString(); };
+    window->TitleClick(1);
+    EXPECT_EQ(first(), QStringLiteral("R1"));
+    window->TitleClick(1);
+    EXPECT_EQ(first(), QStringLiteral("R2"));
+    window->TitleClick(1);
+    EXPECT_EQ(first(), QStringLiteral("R1"));
+    window->TitleClick(2);   // another title: ascending
+    EXPECT_EQ(first(), QStringLiteral("R2"));
+
+    window->ChooseKind(1);
+    EXPECT_EQ(window->PaymentNonIdent->FieldByName(QStringLiteral("KBK"))->AsString(),
+              QStringLiteral("04811201000012000120"));
+    window->ChooseKind(3);   // "прочие платежи"
+    EXPECT_TRUE(window->PaymentNonIdent->FieldByName(QStringLiteral("APPTYPE"))->IsNull());
+    EXPECT_TRUE(window->PaymentNonIdent->FieldByName(QStringLiteral("KBK"))->AsString().isEmpty());
+    EXPECT_TRUE(window->Modified);
+}
+
 TEST_F(NonIdentPaymentsWndTest, TheFourPrintsBuildIntoPdf)
 {
     DM->ExecSqlText(QStringLiteral("insert into PAYMENT_NONIDENT (ID, INN, KPP, NAME, OKATO, PDATE, AMOUNT, DTURNS, "

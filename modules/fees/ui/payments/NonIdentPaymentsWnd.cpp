@@ -194,7 +194,8 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
     };
     menuButton(QStringLiteral("Загрузить"), "LoadMenu", {Load2010Act, Load2013Act});
     menuButton(QStringLiteral("Выгрузить"), "UnloadMenu", {UnloadAct, UnloadAllAct});
-    menuButton(QStringLiteral("Отбор"), "SelectionMenu", {SelectionAct, StatusSelectionAct, SelectionOffAct});
+    SelectionMenu = menuButton(QStringLiteral("Отбор"), "SelectionMenu", {SelectionAct, StatusSelectionAct, SelectionOffAct});
+    SelectionMenu->menuAction()->setCheckable(true);
     bar->addActions({SaveAct, PersAccountAct});
     QMenu* fillAll = menuButton(QStringLiteral("Заполнить"), "FillAllMenu", {FillAllByKbkAct, FillAllByMediaAct});
     fillAll->menuAction()->setToolTip(QStringLiteral("Заполнить из начислений за данный период по всем заявкам"));
@@ -442,6 +443,7 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
                                                        {"NEW", "Уточненное значение", "Уточненное значение", 250}});
     ValuesGrid->setObjectName(QStringLiteral("ValuesGrid"));
     ValuesGrid->Column(0)->SetReadOnly(true);
+    ValuesGrid->Column(1)->ButtonStyle = cbsEllipsis;
     analysis->addWidget(ValuesGrid, 1);
     AddTabPage(Pages, QStringLiteral("Анализ"), analysis);
 
@@ -576,8 +578,13 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
     connect(RequisiteBox, &QComboBox::activated, this, ShowingErrors(this, [this] {
                 Values->EmptyTable();
                 MarkedIds.clear();
+                const int item = RequisiteBox->currentIndex();
+                ValuesGrid->Column(1)->ButtonStyle = item == 0 || item == 4 ? cbsEllipsis : cbsNone;
                 ResizeColumns();
             }));
+    ValuesGrid->OnEditButtonClick = [this](QObject*) {
+        ShowingErrors(this, [this] { SelectFromKL(RequisiteBox->currentIndex()); })();
+    };
     const auto on = [this](QAction* act, const std::function<void()>& body) {
         connect(act, &QAction::triggered, this, ShowingErrors(this, body));
     };
@@ -708,6 +715,7 @@ void TNonIdentPaymentsWnd::UpdateData(const QString& orderField, int periodKind)
     orderField_ = orderField;
     const TNonIdentFilter filter = Filter();
     Caption->setText(NonIdentCaption(filter, PeriodText()));
+    SelectionMenu->menuAction()->setChecked(SelectionActive || StatusFilter >= 0);
     statements_ = NonIdentStatements(filter);
     PaymentNonIdent->CanEdit = PaymentNonIdent->CanInsert = PaymentNonIdent->CanDelete = !FS.ReadOnly;
     {
@@ -893,8 +901,23 @@ void TNonIdentPaymentsWnd::UpdateActions()
 void TNonIdentPaymentsWnd::TitleClick(int index)
 {
     const QString field = Grid->Columns()[index]->FieldName();
-    Descending = field == orderField_ && !Descending;
+    // a second click on the same title turns the order round, another title starts ascending
+    Descending = index == clickedColumn_ && !Descending;
+    clickedColumn_ = index;
     UpdateData(field, PeriodKind);
+}
+
+void TNonIdentPaymentsWnd::SelectFromKL(int kind)
+{
+    if (kind != 0 && kind != 4)
+        return;
+    const QString value = kind == 0 ? PickKbkCode() : PickFromClassifier(QStringLiteral("KLOKATO"));
+    if (value.isEmpty() || Values->IsEmpty())
+        return;
+    if (Values->State() != dsEdit)
+        Values->Edit();
+    RowField(Values.get(), "NEW")->SetAsString(value);
+    Values->Post();
 }
 
 void TNonIdentPaymentsWnd::postRequest(const std::function<void()>& change)

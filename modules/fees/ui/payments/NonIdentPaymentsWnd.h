@@ -118,6 +118,7 @@ public:
     QAction* Print3Act;       // the breakdown by KBK
     QAction* Print4Act;       // the register
     QMenu* PeriodMenu;
+    QMenu* SelectionMenu;     // "Отбор", shown ticked while a selection or status filter is on
 
     QString RegionOkato;     // the region's OKATO prefix
     QDate PeriodStart, PeriodEnd;
@@ -178,6 +179,8 @@ public:
     // ---- the page "Анализ" ----
     void Analyse();
     void Clarify();
+    // The picker of a clarified value: 0 the KBK, 4 the OKATO; nothing for the other requisites.
+    void SelectFromKL(int kind);
     // ---- the transfer ----
     void TransferAll();
     void TransferCurrent();
@@ -209,6 +212,7 @@ private:
     bool showing_ = false;
     bool closing_ = false;
     bool addingRule_ = false;
+    int clickedColumn_ = -1;
 };
 
 // Task 5007: the window modally, maximised; 1 when it closes.
