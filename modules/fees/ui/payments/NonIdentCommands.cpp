@@ -71,13 +71,17 @@ QString TNonIdentPaymentsWnd::LoadFolder(int format, const QString& folder)
     ProgressLabel->clear();
     PaymentNonIdent->DisableControls();
     Loading = true;
+    // also after a file that stops (an order before its request): the rows posted before it listed
+    const auto finish = [this] {
+        Loading = false;
+        PaymentNonIdent->EnableControls();
+        reopenKeeping(CurrentId());
+        ProgressLabel->hide();
+        Progress->hide();
+    };
     QString report;
     int added = 0;
-    {
-        const auto restore = qScopeGuard([this] {
-            Loading = false;
-            PaymentNonIdent->EnableControls();
-        });
+    try {
         TRequestLoad load;
         load.Region = FS.Region;
         load.Progress = [this](int line, int lines) { runProgress(line, lines); };
@@ -88,12 +92,13 @@ QString TNonIdentPaymentsWnd::LoadFolder(int format, const QString& folder)
             report += result.Report;
             added += result.Count;
         }
+    } catch (...) {
+        finish();
+        throw;
     }
-    reopenKeeping(CurrentId());
+    finish();
     if (added == 0)
         Show(this, QMessageBox::Information, QStringLiteral("Сообщение..."), NoRequestsLoaded);
-    ProgressLabel->hide();
-    Progress->hide();
     ResizeColumns();
     if (!report.isEmpty())
         ShowImportResult(report);

@@ -6,6 +6,7 @@
 #include "modules/fees/core/payments/NoticeClarification.h"
 #include "modules/fees/core/payments/NoticeNumbering.h"
 #include "modules/fees/core/payments/PaymentLedger.h"
+#include "modules/fees/core/payments/RegistrationCertificates.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
@@ -730,6 +731,9 @@ void TNonIdentPaymentsWnd::UpdateData(const QString& orderField, int periodKind)
     ProgressLabel->hide();
     Progress->hide();
     RowField(PaymentNonIdent, "PDATE")->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    // day and month are typed, the module's year stands
+    RowField(PaymentNonIdent, "PDATE")->EditMask =
+        CertificateDateMask(FS.Year.toInt() > 0 ? FS.Year.toInt() : PeriodEnd.year());
     RowField(PaymentNonIdent, "AMOUNT")->DisplayFormat = QStringLiteral("### ### ##0.00");
     showRow();
     UpdateActions();
