@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as one line of every treasury layout the payment ledger loads: the
 // fixed-width orders of 2003 and 2005, the payment documents of the statements of 2009 to 2019
-// (both layouts of 2019), the CSV register, and the export line written back from what was read.
+// (both layouts of 2019), the CSV register, the payment orders of the requests to clarify
+// unidentified payments, and the export line written back from what was read.
 // A short line or a bad value may leave a field empty or give an error text; an amount that does not
 // read raises EConvertError; nothing else may happen. corpus/ holds a line of each layout.
 
@@ -8,6 +9,7 @@
 
 #include "modules/fees/core/payments/ArrivalExport.h"
 #include "modules/fees/core/payments/FixedWidthPayments.h"
+#include "modules/fees/core/payments/NonIdentRequests.h"
 #include "modules/fees/core/payments/PaymentOrderFiles.h"
 #include "modules/fees/core/payments/StatementPayments.h"
 
@@ -40,5 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const EConvertError&) {
         }
     Export(ReadCsvPaymentOrder(line, QDate(2020, 6, 1)));
+    try {
+        Export(ReadRequestOrder(items, QStringLiteral("1"), QDate(2020, 6, 1), QDate(2020, 6, 2)).Record);
+    } catch (const EConvertError&) {
+    }
     return 0;
 }

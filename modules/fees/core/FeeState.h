@@ -11,10 +11,10 @@ namespace feecalc {
 // The fill rules of the unidentified payments ([PAYMENT] isKPP, isOKATO, isAMOUNT, defKBK).
 struct TSetRes
 {
-    bool UseKpp = true;
-    bool UseOkato = true;
-    bool UseAmount = true;
-    bool RulesDialogFlag = false;   // only the rules dialog uses it
+    bool CheckKpp = true;
+    bool CheckOkato = true;
+    bool CheckTotal = true;
+    bool Cancelled = false;   // the settings dialog was left with "Отмена"
     QString DefaultKbk;
 };
 

@@ -25,9 +25,9 @@ void ReadModuleSettings()
         FS.ProjectMode = ini.ReadInteger(QStringLiteral("APPPARAMS"), QStringLiteral("PROJECT"), 0);
         FS.NotifyPort = ini.ReadInteger(QStringLiteral("DBPARAMS"), QStringLiteral("PORT"), 30009);
         FS.NoSetStatus02 = ini.ReadInteger(Payment, QStringLiteral("NoSetStatus02"), 0) == 1;
-        FS.PaymentFillRules.UseKpp = ini.ReadInteger(Payment, QStringLiteral("isKPP"), 1) == 1;
-        FS.PaymentFillRules.UseOkato = ini.ReadInteger(Payment, QStringLiteral("isOKATO"), 1) == 1;
-        FS.PaymentFillRules.UseAmount = ini.ReadInteger(Payment, QStringLiteral("isAMOUNT"), 1) == 1;
+        FS.PaymentFillRules.CheckKpp = ini.ReadInteger(Payment, QStringLiteral("isKPP"), 1) == 1;
+        FS.PaymentFillRules.CheckOkato = ini.ReadInteger(Payment, QStringLiteral("isOKATO"), 1) == 1;
+        FS.PaymentFillRules.CheckTotal = ini.ReadInteger(Payment, QStringLiteral("isAMOUNT"), 1) == 1;
         FS.PaymentFillRules.DefaultKbk = ini.ReadString(Payment, QStringLiteral("defKBK"), QString());
         FS.AutoCreateVTSettings = ini.ReadInteger(Payment, QStringLiteral("AutoCreateVTSettings"), 0);
         FS.ShowNote = 0;
@@ -45,9 +45,9 @@ void WriteModuleSettings()
         const auto flag = [](bool value) { return value ? 1 : 0; };
         ini.WriteInteger(Payment, QStringLiteral("SHOWNOTE"), FS.ShowNote);
         ini.WriteInteger(Payment, QStringLiteral("NoSetStatus02"), flag(FS.NoSetStatus02));
-        ini.WriteInteger(Payment, QStringLiteral("isKPP"), flag(FS.PaymentFillRules.UseKpp));
-        ini.WriteInteger(Payment, QStringLiteral("isOKATO"), flag(FS.PaymentFillRules.UseOkato));
-        ini.WriteInteger(Payment, QStringLiteral("isAMOUNT"), flag(FS.PaymentFillRules.UseAmount));
+        ini.WriteInteger(Payment, QStringLiteral("isKPP"), flag(FS.PaymentFillRules.CheckKpp));
+        ini.WriteInteger(Payment, QStringLiteral("isOKATO"), flag(FS.PaymentFillRules.CheckOkato));
+        ini.WriteInteger(Payment, QStringLiteral("isAMOUNT"), flag(FS.PaymentFillRules.CheckTotal));
         ini.WriteString(Payment, QStringLiteral("defKBK"), FS.PaymentFillRules.DefaultKbk);
         ini.WriteInteger(Payment, QStringLiteral("AutoCreateVTSettings"), FS.AutoCreateVTSettings);
     } catch (...) {

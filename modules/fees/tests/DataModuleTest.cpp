@@ -100,8 +100,8 @@ TEST_F(DataModuleTest, SettingsFromTheIniAndTheUserFile)
     EXPECT_EQ(FS.RegionList, QStringLiteral("77;78;"));
     EXPECT_EQ(FS.NotifyPort, 30100);
     EXPECT_EQ(FS.VillageLevel, 1);
-    EXPECT_FALSE(FS.PaymentFillRules.UseKpp);
-    EXPECT_TRUE(FS.PaymentFillRules.UseOkato);
+    EXPECT_FALSE(FS.PaymentFillRules.CheckKpp);
+    EXPECT_TRUE(FS.PaymentFillRules.CheckOkato);
     writeIni("[DBPARAMS]\nREGIONS=;\n");
     feecalc::ReadModuleSettings();
     EXPECT_EQ(FS.RegionList, QStringLiteral(";"));

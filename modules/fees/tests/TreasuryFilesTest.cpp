@@ -4,6 +4,7 @@
 // and notices and the CSV register; the duplicate test of a second load and of the previous year.
 
 #include "FeeFixture.h"
+#include "TreasuryRecord.h"
 
 #include "modules/fees/core/payments/ArrivalExport.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
@@ -36,17 +37,6 @@ QString FixedLine(std::initializer_list<std::pair<int, QString>> fields)
         if (line.size() < from - 1 + text.size())
             line = line.leftJustified(from - 1 + text.size(), QLatin1Char(' '));
         line.replace(from - 1, text.size(), text);
-    }
-    return line;
-}
-
-// Items 1 to Count, each followed by '|'; those not given are empty.
-QString Record(const std::map<int, QString>& items, int count)
-{
-    QString line;
-    for (int n = 1; n <= count; ++n) {
-        const auto found = items.find(n);
-        line += (found == items.end() ? QString() : found->second) + QLatin1Char('|');
     }
     return line;
 }

@@ -5,6 +5,7 @@
 #include "modules/fees/ui/payments/AdminWRWnd.h"
 #include "modules/fees/ui/payments/CertifWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
+#include "modules/fees/ui/payments/NonIdentPaymentsWnd.h"
 #include "modules/fees/ui/declaration/AdvancePaymentCalcWnd.h"
 #include "modules/fees/ui/declaration/GlobalTitleWnd.h"
 #include "modules/fees/ui/declaration/PaymentTitleWnd.h"
@@ -40,6 +41,7 @@ TOpenerTable& FeeOpeners()
         RegisterAddFieldsWindow(built);
         RegisterPersonalAccountWindow(built);
         RegisterPArrivalWindow(built);
+        RegisterNonIdentPaymentsWindow(built);
         RegisterAdminWRWindow(built);
         RegisterCertifWindow(built);
         RegisterFeeReports(built);

@@ -110,16 +110,9 @@ TAccountStatements ArrivalStatements(const TArrivalFilter& filter)
     bool territoryGiven = false;
     if (filter.SelectionActive) {
         const TSelectorRec& s = filter.Selection;
-        if (!s.INN.trimmed().isEmpty())
-            add(QStringLiteral(" and INN starting :pINN"), QStringLiteral("pINN"), s.INN.trimmed());
-        if (!s.KPP.trimmed().isEmpty())
-            add(QStringLiteral(" and KPP starting :pKPP"), QStringLiteral("pKPP"), s.KPP.trimmed());
+        where += SelectionPrefixConditions(s, statements.Values);
         if (!s.OrderNumber.trimmed().isEmpty())
             add(QStringLiteral(" and NMB_PAYORDER=:pNMB"), QStringLiteral("pNMB"), s.OrderNumber.trimmed());
-        if (s.KBK.trimmed() == QLatin1String("-1"))
-            where += QStringLiteral(" and GS(KBK)=''");
-        else if (!s.KBK.trimmed().isEmpty())
-            add(QStringLiteral(" and KBK starting :pKBK"), QStringLiteral("pKBK"), s.KBK.trimmed());
         const QString file = s.FileName.trimmed();
         if (file.startsWith(QLatin1Char('*'))) {
             // the name ends with the rest and one more character, in either letter case

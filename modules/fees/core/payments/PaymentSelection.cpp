@@ -74,4 +74,22 @@ void SavePaymentSelectionDefault(const QString& text)
                     {SelectionDefaultId, SelectionDefaultName, text});
 }
 
+QString SelectionPrefixConditions(const TSelectorRec& selection, std::vector<std::pair<QString, QVariant>>& values)
+{
+    QString where;
+    const auto add = [&](const QString& condition, const QString& name, const QString& value) {
+        where += condition;
+        values.emplace_back(name, value);
+    };
+    if (!selection.INN.trimmed().isEmpty())
+        add(QStringLiteral(" and INN starting :pINN"), QStringLiteral("pINN"), selection.INN.trimmed());
+    if (!selection.KPP.trimmed().isEmpty())
+        add(QStringLiteral(" and KPP starting :pKPP"), QStringLiteral("pKPP"), selection.KPP.trimmed());
+    if (selection.KBK.trimmed() == QLatin1String("-1"))
+        where += QStringLiteral(" and GS(KBK)=''");
+    else if (!selection.KBK.trimmed().isEmpty())
+        add(QStringLiteral(" and KBK starting :pKBK"), QStringLiteral("pKBK"), selection.KBK.trimmed());
+    return where;
+}
+
 }   // namespace feecalc

@@ -4,6 +4,9 @@
 // (CONST 7561: INN, KPP, KBK, file, OKATO, the notices, the category and the quarter joined by "|").
 
 #include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
 
 namespace feecalc {
 
@@ -40,5 +43,9 @@ bool ReadPaymentSelectionDefault(const QString& text, TSelectorRec& record);
 QString PaymentSelectionDefaultText(const TSelectorRec& values);
 // Replaces the default row by one with the text; each statement is committed.
 void SavePaymentSelectionDefault(const QString& text);
+
+// " and INN starting :pINN", " and KPP starting :pKPP" and " and KBK starting :pKBK" (" and
+// GS(KBK)=''" for the KBK "-1") for the criteria given, their values appended to Values.
+QString SelectionPrefixConditions(const TSelectorRec& selection, std::vector<std::pair<QString, QVariant>>& values);
 
 }   // namespace feecalc

@@ -50,6 +50,11 @@ bool CheckID_NI(const QString& inqId, const QString& kbk, const QDate& date)
     return !KnownInYear(QStringLiteral("PAYMENT_NONIDENT"), QStringLiteral("INQ_VT"), inqId, kbk, date);
 }
 
+bool CheckRequestID(const QString& inqId, const QString& kbk, const QDate& date)
+{
+    return !KnownInYear(QStringLiteral("PAYMENT_NONIDENT"), QStringLiteral("INQ_ID"), inqId, kbk, date);
+}
+
 void TArrivalRecord::Set(const QString& column, const QVariant& value)
 {
     for (auto& [name, stored] : Columns)
@@ -83,7 +88,12 @@ void PostThroughRows(TDataSet* rows, const TArrivalRecord& record)
 
 QString InsertArrivalRecord(const TArrivalRecord& record, const QString& region)
 {
-    const QString id = DM->NewId();
+    return InsertTableRecord(QStringLiteral("PAYMENT_ARRIVAL"), record, region);
+}
+
+QString InsertTableRecord(const QString& table, const TArrivalRecord& record, const QString& region, const QString& given)
+{
+    const QString id = given.isEmpty() ? DM->NewId() : given;
     QStringList columns{QStringLiteral("ID"), QStringLiteral("REG")};
     QStringList marks{QStringLiteral(":pID"), QStringLiteral(":pREG")};
     QVariantList values{id, region};
@@ -92,7 +102,7 @@ QString InsertArrivalRecord(const TArrivalRecord& record, const QString& region)
         marks << QStringLiteral(":p") + name;
         values << value;
     }
-    DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (") + columns.join(QLatin1Char(',')) +
+    DM->ExecSqlText(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(',')) +
                         QStringLiteral(") values (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                     values);
     return id;

@@ -46,6 +46,8 @@ struct TTreasuryLoad
 bool CheckID(const QString& inqId, const QString& kbk, const QDate& date);
 // The same over the unidentified payments' notice identifiers (PAYMENT_NONIDENT.INQ_VT).
 bool CheckID_NI(const QString& inqId, const QString& kbk, const QDate& date);
+// The same over the payment orders of the treasury's requests (PAYMENT_NONIDENT.INQ_ID).
+bool CheckRequestID(const QString& inqId, const QString& kbk, const QDate& date);
 
 // One ledger row as a loader reads it from a record: the columns in their order and the error
 // texts of fields that could not be read (", ошибка в дате - " and the reason).
@@ -64,6 +66,9 @@ struct TArrivalRecord
 void PostThroughRows(TDataSet* rows, const TArrivalRecord& record);
 // Inserts the record with a new identifier and the region, and commits retaining; the identifier.
 QString InsertArrivalRecord(const TArrivalRecord& record, const QString& region);
+// The same into the table (a fixed name of the caller's), under the identifier when given.
+QString InsertTableRecord(const QString& table, const TArrivalRecord& record, const QString& region,
+                          const QString& id = {});
 
 // An OKATO/OKTMO that names no territory: empty, a blank, "0" or beginning with "00".
 bool IsBadOkato(const QString& code);

@@ -13,6 +13,7 @@
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/PaymentPickers.h"
+#include "modules/fees/ui/payments/PaymentWindowParts.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
 #include "shared/data/JavaReport.h"
@@ -153,19 +154,9 @@ void TPArrivalWnd::ChooseKbk()
 
 void TPArrivalWnd::OpenPersonalAccount()
 {
-    if (!hasRows())
-        return;
-    const QString code = DM->FindFactoryByInn(Field(PaymentArrival, "INN")->AsString().trimmed(), QString());
-    if (code.isEmpty()) {
-        Show(this, QMessageBox::Warning, QStringLiteral("Внимание..."),
-             Field(PaymentArrival, "NAME")->AsString().trimmed() +
-                 QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
-        return;
-    }
-    const QString previous = FS.Kodp;
-    const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
-    FS.Kodp = code;
-    ShowPersonalAccountWindow(currentId(), false, QString());
+    if (hasRows())
+        OpenPayerAccount(this, Field(PaymentArrival, "INN")->AsString(), Field(PaymentArrival, "NAME")->AsString(),
+                         currentId());
 }
 
 void TPArrivalWnd::PrintOrders()

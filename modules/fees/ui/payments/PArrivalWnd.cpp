@@ -237,20 +237,10 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
         return BoundEdit(this, PaymentSource, QString::fromLatin1(field), readOnly || FS.ReadOnly);
     };
     auto* detail = new QGridLayout;
-    detail->addWidget(new QLabel(QStringLiteral("Сумма:"), this), 0, 0);
-    detail->addWidget(edit("AMOUNT", true), 0, 1);
-    detail->addWidget(new QLabel(QStringLiteral("Платеж за:"), this), 1, 0);
-    KindBox = Named(new QComboBox(this), "KindBox");
-    KindBox->addItems(ArrivalKindItems());
-    detail->addWidget(KindBox, 1, 1);
-    QuarterLabel = Named(new QLabel(QStringLiteral("квартал:"), this), "QuarterLabel");
-    detail->addWidget(QuarterLabel, 1, 2);
-    QuarterBox = Named(new QComboBox(this), "QuarterBox");
-    QuarterBox->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                          QStringLiteral("год")});
-    detail->addWidget(QuarterBox, 1, 3);
-    detail->addWidget(edit("PYEAR"), 1, 4);
-    detail->addWidget(new QLabel(QStringLiteral("г."), this), 1, 5);
+    const TPaymentKindRows kindRows = AddPaymentKindRows(this, detail, PaymentSource);
+    KindBox = kindRows.KindBox;
+    QuarterLabel = kindRows.QuarterLabel;
+    QuarterBox = kindRows.QuarterBox;
     auto* distribute = Named(new QPushButton(QStringLiteral("Распределить"), this), "DistributeButton");
     distribute->setVisible(false);
     connect(distribute, &QPushButton::clicked, AutoDistribAct, &QAction::trigger);
@@ -277,13 +267,7 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     AddTabPage(Pages, QStringLiteral("Детализация платежа"), detail);
 
     auto* requisites = new QHBoxLayout;
-    auto* payer = new QGroupBox(QStringLiteral("Плательщик"), this);
-    auto* payerForm = new QFormLayout(payer);
-    payerForm->addRow(QStringLiteral("№ счета:"), edit("ACOUNT"));
-    payerForm->addRow(QStringLiteral("БИК:"), edit("BIK"));
-    payerForm->addRow(QStringLiteral("№ корреспондентского счета или субсчета:"), edit("AKCOUNT"));
-    payerForm->addRow(QStringLiteral("Статус налогоплательщика:"), edit("PSTATUS", true));
-    payerForm->addRow(QStringLiteral("№ платежного поручения:"), edit("NMB_PAYORDER"));
+    QGroupBox* payer = PayerRequisitesGroup(this, PaymentSource);
     auto* recipient = new QGroupBox(QStringLiteral("Получатель"), this);
     auto* recipientForm = new QFormLayout(recipient);
     recipientForm->addRow(QStringLiteral("ИНН:"), edit("INNP"));
@@ -336,23 +320,10 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     Pages->setMaximumHeight(250);   // the grid takes the height left
     layout->addWidget(Pages);
 
-    auto* bottom = new QStatusBar(this);
-    bottom->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    ColumnName = Named(new QLineEdit(this), "ColumnName");
-    ColumnName->setReadOnly(true);
-    ColumnName->setFrame(false);
-    Grid->SetColumnLabel(ColumnName);
-    bottom->addWidget(ColumnName, 1);
-    bottom->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
-    CountLabel = Named(new QLabel(this), "CountLabel");
-    CountLabel->setMinimumWidth(80);
-    CountLabel->setAlignment(Qt::AlignCenter);
-    bottom->addWidget(CountLabel);
-    bottom->addWidget(new QLabel(QStringLiteral("На сумму:"), this));
-    SumLabel = Named(new QLabel(this), "SumLabel");
-    SumLabel->setMinimumWidth(150);
-    bottom->addWidget(SumLabel);
-    layout->addWidget(bottom);
+    const TListStatusBar statusBar = AddListStatusBar(this, layout, Grid);
+    ColumnName = statusBar.ColumnName;
+    CountLabel = statusBar.CountLabel;
+    SumLabel = statusBar.SumLabel;
 
     Informer = new TKVInformer(this);
     Informer->Port = FS.NotifyPort;
@@ -416,18 +387,12 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     connect(ExitAct, &QAction::triggered, this, [this] { Exit(); });
     connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(helpAct, &QAction::triggered, this, [] { ShowPaymentHelp(QStringLiteral("p080.htm")); });
-    // the second panel names the grid's column, or tells the hint of another focused control
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now != Grid && isAncestorOf(now))
-            ColumnName->setText(now->toolTip());
-    });
     Informer->StartListener();
 }
 
 TPArrivalWnd::~TPArrivalWnd()
 {
     // the data set closes with the form, after the controls its notices reach
-    disconnect(focusWatch_);
     PaymentSource->OnDataChange = nullptr;
     PaymentSource->OnStateChange = nullptr;
     PaymentArrival->Close();
@@ -438,10 +403,7 @@ void TPArrivalWnd::Prepare()
     WindowOkato = FS.RegionFromOkato ? FS.Region
                                      : DM->QueryFirstValue(QStringLiteral("select OKATO from klreg where KOD = :pKOD"),
                                                            {FS.Region}).trimmed();
-    const int year = FS.Year.toInt() > 0 ? FS.Year.toInt() : QDate::currentDate().year();
-    const QDate today = QDate::currentDate();
-    PeriodStart = QDate(year, today.month(), 1);
-    PeriodEnd = PeriodStart.addMonths(1).addDays(-1);
+    CurrentMonthOfModuleYear(PeriodStart, PeriodEnd);
 }
 
 bool TPArrivalWnd::hasRows() const
@@ -530,13 +492,7 @@ void TPArrivalWnd::SetView(int viewMode)
 
 void TPArrivalWnd::ResizeColumns()
 {
-    int others = 0;
-    for (int i = 0; i < Grid->Columns().Count(); ++i)
-        if (i != NameColumn)
-            others += Grid->Columns()[i]->Width();
-    const int free = Grid->viewport()->width() - others - 24;
-    if (free > 0)
-        Grid->Columns()[NameColumn]->SetWidth(free);
+    FitColumnToFreeWidth(Grid, NameColumn);
 }
 
 void TPArrivalWnd::UpdateActions()

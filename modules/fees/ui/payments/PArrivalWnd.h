@@ -180,7 +180,6 @@ private:
     QString orderField_ = QStringLiteral("INN");
     bool showing_ = false;
     bool closing_ = false;
-    QMetaObject::Connection focusWatch_;
 };
 
 // Task 5004: the window modally, maximised; always 1.

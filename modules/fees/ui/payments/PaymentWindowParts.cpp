@@ -2,13 +2,29 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/ArrivalWriter.h"
+#include "modules/fees/ui/FeeMessages.h"
+#include "modules/fees/ui/payments/NamedWidget.h"
+#include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/VestraForm.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/text/DateTime.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace feecalc {
 
@@ -58,6 +74,102 @@ bool AskListPeriod(QDate& start, QDate& end)
     end = DateToQt(last);
     FS.Year = QString::number(end.year());
     return true;
+}
+
+TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* grid)
+{
+    auto* bottom = new QStatusBar(form);
+    bottom->addWidget(new QLabel(QStringLiteral("Наименование графы:"), form));
+    TListStatusBar bar{Named(new QLineEdit(form), "ColumnName"), Named(new QLabel(form), "CountLabel"),
+                       Named(new QLabel(form), "SumLabel")};
+    bar.ColumnName->setReadOnly(true);
+    bar.ColumnName->setFrame(false);
+    grid->SetColumnLabel(bar.ColumnName);
+    bottom->addWidget(bar.ColumnName, 1);
+    bottom->addWidget(new QLabel(QStringLiteral("  Всего записей:"), form));
+    bar.CountLabel->setMinimumWidth(80);
+    bar.CountLabel->setAlignment(Qt::AlignCenter);
+    bottom->addWidget(bar.CountLabel);
+    bottom->addWidget(new QLabel(QStringLiteral("На сумму:"), form));
+    bar.SumLabel->setMinimumWidth(150);
+    bottom->addWidget(bar.SumLabel);
+    layout->addWidget(bottom);
+    QLineEdit* columnName = bar.ColumnName;
+    QObject::connect(qApp, &QApplication::focusChanged, columnName, [form, grid, columnName](QWidget*, QWidget* now) {
+        if (now && now != grid && form->isAncestorOf(now))
+            columnName->setText(now->toolTip());
+    });
+    return bar;
+}
+
+TPaymentKindRows AddPaymentKindRows(QWidget* form, QGridLayout* grid, TDataSource* source)
+{
+    const auto edit = [form, source](const char* field, bool readOnly = false) {
+        return BoundEdit(form, source, QString::fromLatin1(field), readOnly || FS.ReadOnly);
+    };
+    grid->addWidget(new QLabel(QStringLiteral("Сумма:"), form), 0, 0);
+    grid->addWidget(edit("AMOUNT", true), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Платеж за:"), form), 1, 0);
+    TPaymentKindRows rows{Named(new QComboBox(form), "KindBox"),
+                          Named(new QLabel(QStringLiteral("квартал:"), form), "QuarterLabel"),
+                          Named(new QComboBox(form), "QuarterBox")};
+    rows.KindBox->addItems(ArrivalKindItems());
+    grid->addWidget(rows.KindBox, 1, 1);
+    grid->addWidget(rows.QuarterLabel, 1, 2);
+    rows.QuarterBox->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                               QStringLiteral("год")});
+    grid->addWidget(rows.QuarterBox, 1, 3);
+    grid->addWidget(edit("PYEAR"), 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("г."), form), 1, 5);
+    return rows;
+}
+
+QGroupBox* PayerRequisitesGroup(QWidget* form, TDataSource* source)
+{
+    const auto edit = [form, source](const char* field, bool readOnly = false) {
+        return BoundEdit(form, source, QString::fromLatin1(field), readOnly || FS.ReadOnly);
+    };
+    auto* payer = new QGroupBox(QStringLiteral("Плательщик"), form);
+    auto* payerForm = new QFormLayout(payer);
+    payerForm->addRow(QStringLiteral("№ счета:"), edit("ACOUNT"));
+    payerForm->addRow(QStringLiteral("БИК:"), edit("BIK"));
+    payerForm->addRow(QStringLiteral("№ корреспондентского счета или субсчета:"), edit("AKCOUNT"));
+    payerForm->addRow(QStringLiteral("Статус налогоплательщика:"), edit("PSTATUS", true));
+    payerForm->addRow(QStringLiteral("№ платежного поручения:"), edit("NMB_PAYORDER"));
+    return payer;
+}
+
+void FitColumnToFreeWidth(TKVGrid* grid, int column)
+{
+    int others = 0;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (i != column)
+            others += grid->Columns()[i]->Width();
+    const int free = grid->viewport()->width() - others - 24;
+    if (free > 0)
+        grid->Columns()[column]->SetWidth(free);
+}
+
+void CurrentMonthOfModuleYear(QDate& start, QDate& end)
+{
+    const int year = FS.Year.toInt() > 0 ? FS.Year.toInt() : QDate::currentDate().year();
+    start = QDate(year, QDate::currentDate().month(), 1);
+    end = start.addMonths(1).addDays(-1);
+}
+
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+{
+    const QString code = DM->FindFactoryByInn(inn.trimmed(), QString());
+    if (code.isEmpty()) {
+        Show(parent, QMessageBox::Warning, QStringLiteral("Внимание..."),
+             name.trimmed() +
+                 QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
+        return;
+    }
+    const QString previous = FS.Kodp;
+    const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
+    FS.Kodp = code;
+    ShowPersonalAccountWindow(rowId, false, QString());
 }
 
 }   // namespace feecalc

@@ -9,6 +9,12 @@
 #include <QDate>
 #include <initializer_list>
 
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
 class QWidget;
 class TDataSource;
 class TKVGrid;
@@ -28,5 +34,34 @@ void OpenWithStatements(TkvIBDataSet* rows, const TAccountStatements& statements
 // The period dialog preset with the dates; after "ОК" the dates and the module's year (of the end)
 // are taken and true is returned.
 bool AskListPeriod(QDate& start, QDate& end);
+
+// The status bar of a payment list: "Наименование графы:" with the grid's column name (or the
+// hint of another focused control), "  Всего записей:" and "На сумму:".
+struct TListStatusBar
+{
+    QLineEdit* ColumnName;
+    QLabel* CountLabel;
+    QLabel* SumLabel;
+};
+TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* grid);
+// The rows "Сумма:" and "Платеж за:", "квартал:" with the year and "г." of a payment's detail
+// page, in rows 0 and 1 of the grid.
+struct TPaymentKindRows
+{
+    QComboBox* KindBox;
+    QLabel* QuarterLabel;
+    QComboBox* QuarterBox;
+};
+TPaymentKindRows AddPaymentKindRows(QWidget* form, QGridLayout* grid, TDataSource* source);
+// The group "Плательщик" of a payment's requisites: account, BIK, correspondent account, payer
+// status (read-only) and payment order number.
+QGroupBox* PayerRequisitesGroup(QWidget* form, TDataSource* source);
+// The column takes the width the grid's other columns leave.
+void FitColumnToFreeWidth(TKVGrid* grid, int column);
+// The first and last day of the current month in the module's year.
+void CurrentMonthOfModuleYear(QDate& start, QDate& end);
+// The payer's personal account positioned on the row, the payer found by INN made the module's
+// enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId);
 
 }   // namespace feecalc

@@ -1,0 +1,43 @@
+-- The notices on unidentified payments: the sender's (the revenue administrator's budget-receiving
+-- unit) and the treasury body's details per OKATO/OKTMO, kept in CONST 5007 as the one in use, and
+-- the KBK lines over which a request spreads its clarified payment.
+
+CREATE TABLE PAYMENT_ADDREQ (
+  OKATO VARCHAR(11) NOT NULL,
+  BUDG_LEVEL SMALLINT,
+  KOD_UBP VARCHAR(5),
+  NAME_UBP VARCHAR(250),
+  INN_UBP VARCHAR(12),
+  KPP_UBP VARCHAR(9),
+  LS_UBP VARCHAR(30),
+  NAME_GRS VARCHAR(250),
+  GLAVA_GRS VARCHAR(10),
+  NAME_UBP_FO VARCHAR(250),
+  OKPO_FO VARCHAR(10),
+  DOL_ISP VARCHAR(100),
+  NAME_ISP VARCHAR(100),
+  TEL_ISP VARCHAR(40),
+  DOL_RUK VARCHAR(100),
+  NAME_RUK VARCHAR(100),
+  KOD_TOFK VARCHAR(4),
+  NAME_TOFK VARCHAR(250),
+  INN_TOFK VARCHAR(12),
+  KPP_TOFK VARCHAR(9),
+  FOLDER VARCHAR(500),
+  CONSTRAINT PK_PAYMENT_ADDREQ PRIMARY KEY (OKATO)
+);
+
+-- One KBK line of a request (IDM = PAYMENT_NONIDENT.ID): the territory, code and amount as the payer
+-- gave them (_FACT) and as clarified. The lines go with their request.
+CREATE TABLE PAYMENT_NIADDITIONAL (
+  ID VARCHAR(40) NOT NULL,
+  IDM VARCHAR(40) NOT NULL,
+  OKATO_FACT VARCHAR(11),
+  OKATO VARCHAR(11),
+  KBK_FACT VARCHAR(20),
+  KBK VARCHAR(20),
+  AMOUNT_FACT NUMERIC(15, 2),
+  AMOUNT NUMERIC(15, 2),
+  CONSTRAINT PK_PAYMENT_NIADDITIONAL PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_PAYMENT_NIADDITIONAL1 ON PAYMENT_NIADDITIONAL (IDM);
