@@ -40,11 +40,6 @@ namespace feecalc {
 
 namespace {
 
-TField* RowField(TDataSet* rows, const char* name)
-{
-    return rows->FieldByName(QString::fromLatin1(name));
-}
-
 std::optional<int> NumberIn(const QLineEdit* edit)
 {
     bool ok = false;
@@ -233,7 +228,10 @@ void TNonIdentPaymentsWnd::Split()
                          RowField(Rules.get(), "MAXNMB")->AsInteger()});
     SaveAll();
     int moved = 0;
-    Renumber(day, lower, upper, rules, [this, &moved] { runProgress(++moved, moved + 1); });
+    Renumber(day, lower, upper, rules, [this, &moved] {
+        ++moved;
+        runProgress(moved, moved + 1);
+    });
     Progress->reset();
     UpdateData(QStringLiteral("INN"), PeriodKind);
 }

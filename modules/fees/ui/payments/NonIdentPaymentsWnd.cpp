@@ -61,16 +61,16 @@
 
 namespace feecalc {
 
+TField* RowField(TDataSet* rows, const char* name)
+{
+    return rows->FieldByName(QString::fromLatin1(name));
+}
+
 namespace {
 
 constexpr int RequestNameColumn = 4;
 const QDate EarliestDate(1900, 1, 1);
 const QColor Teal(0, 128, 128);
-
-TField* RowField(TDataSet* rows, const char* name)
-{
-    return rows->FieldByName(QString::fromLatin1(name));
-}
 
 // A sheet with a folded corner, with a tick when the notice was written.
 QPixmap NoticePixmap(bool written)

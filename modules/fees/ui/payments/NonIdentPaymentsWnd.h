@@ -25,12 +25,17 @@ class QMenu;
 class QProgressBar;
 class QTabWidget;
 class TDataSource;
+class TDataSet;
+class TField;
 class TKVGrid;
 class TkvIBDataSet;
 class TkvMemoryData;
 class TOpenerTable;
 
 namespace feecalc {
+
+// The field of the window's data sets by its ASCII name.
+TField* RowField(TDataSet* rows, const char* name);
 
 class TNonIdentPaymentsWnd : public TVestraForm
 {
