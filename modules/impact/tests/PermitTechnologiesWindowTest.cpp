@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +36,13 @@ const QString AcidShopSite = QStringLiteral("5020101");
 class PermitTechnologiesWindow : public DemoApplication
 {
 protected:
+    // The acid shop on its site, as the navigator hands it over.
+    void SetUp() override
+    {
+        DemoApplication::SetUp();
+        IR.Factory = AcidShop;
+        IR.Region = AcidShopSite;
+    }
     static QStringList column(TDataSet* data, const char* field)
     {
         QStringList values;
@@ -110,6 +118,26 @@ TEST_F(PermitTechnologiesWindow, TheReferenceOpensForAirOrWaterAndListsTheLatest
     QTest::keyClick(window.KVGrid3, Qt::Key_Return);
     EXPECT_EQ(window.EnvironmentMode, 1);
     EXPECT_EQ(column(window.DS, "ID"), (QStringList{QStringLiteral("ИТС2-А1"), QStringLiteral("ИТС2-А2")}));
+    // "Ввод" of the indicators makes a group per pollutant chosen; "Классификатор" adds to the group.
+    Catlib.ShowKlM = [](const char*, const char*, const char*, const char* table, char* buffer, std::uint8_t,
+                        std::uint8_t, const char*, const unsigned char*) -> std::int32_t {
+        PickerCalls << FromWin1251(table);
+        const QByteArray lines = Answers.isEmpty() ? QByteArray() : ToWin1251(Answers.takeFirst());
+        std::strcpy(buffer, lines.constData());
+        return lines.isEmpty() ? 0 : static_cast<std::int32_t>(lines.count('\n') + 1);
+    };
+    window.DS->Locate(QStringLiteral("ID"), QStringLiteral("ИТС2-А2"), {});
+    Answers << QStringLiteral("0301\r\n0303");
+    click(window.ToolButton15);
+    EXPECT_EQ(column(window.DS1, "KODZW"), (QStringList{QStringLiteral("0301"), QStringLiteral("0303")}));
+    EXPECT_EQ(column(window.DS1, "NAMEZV"), (QStringList{QStringLiteral("Азота диоксид"), QStringLiteral("Аммиак")}));
+    Answers << QStringLiteral("0303\r\n0301");
+    click(window.ToolButton8);
+    EXPECT_EQ(window.DS1->FieldByName(QStringLiteral("KODZW"))->AsString(), QStringLiteral("0301,0303"));
+    EXPECT_EQ(window.DS1->FieldByName(QStringLiteral("NAMEZV"))->AsString(), QStringLiteral("Азота диоксид"));
+    EXPECT_EQ(PickerCalls, (QStringList{QStringLiteral("klzav"), QStringLiteral("klzav")}));
+    DM->ExecQuerySQL(QStringLiteral("delete from sprndtvp where idm='ИТС2-А2'"));
+    DM->MainTR.CommitRetaining();
     // A new document gets the next code.
     click(window.ToolButton38);
     click(window.ToolButton20);
@@ -120,8 +148,6 @@ TEST_F(PermitTechnologiesWindow, TheReferenceOpensForAirOrWaterAndListsTheLatest
 
 TEST_F(PermitTechnologiesWindow, ATechnologyTakesItsTechniqueAndTheListIsRenumberedAndExported)
 {
-    IR.Factory = AcidShop;
-    IR.Region = AcidShopSite;
     TFImpactregZk window;
     window.show();
     window.RFOpenBase();
@@ -157,6 +183,19 @@ TEST_F(PermitTechnologiesWindow, ATechnologyTakesItsTechniqueAndTheListIsRenumbe
     EXPECT_EQ(window.DS25->FieldByName(QStringLiteral("C5"))->AsString(), QString());
     EXPECT_TRUE(window.ToolButton120->isChecked());
     EXPECT_FALSE(window.N39->isChecked());
+
+    // The reference opens on the row's ITS and technique; "Назад" leaves the row as it was.
+    window.DS25->Locate(QStringLiteral("P2"), QStringLiteral("1"), {});
+    WhenModal([](QWidget* shown) {
+        auto* reference = qobject_cast<TFImpactregNDT*>(shown);
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(reference->DS2->FieldByName(QStringLiteral("KOD"))->AsString(), QStringLiteral("2"));
+        EXPECT_EQ(reference->DS->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("ИТС2-В1"));
+        click(reference->ToolButton11);
+    });
+    window.N39->trigger();
+    EXPECT_EQ(window.DS25->FieldByName(QStringLiteral("P11"))->AsString(), QStringLiteral("ИТС2-В1"));
+    EXPECT_TRUE(window.N39->isChecked());
 
     // Deleting row 2, then a click on the number's title closes the gap.
     window.DS25->Locate(QStringLiteral("P2"), QStringLiteral("2"), {});
@@ -215,8 +254,6 @@ TEST_F(PermitTechnologiesWindow, ATechnologyTakesItsTechniqueAndTheListIsRenumbe
 
 TEST_F(PermitTechnologiesWindow, QuotasOfTheClassOneOrTwoSourcesKeepWhatWasTyped)
 {
-    IR.Factory = AcidShop;
-    IR.Region = AcidShopSite;
     TFImpactregZk window;
     window.show();
     window.RFOpenBase();
