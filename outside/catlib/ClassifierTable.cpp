@@ -87,6 +87,16 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
     static const QHash<QString, QString> codeColumns{{QStringLiteral("PRODREF"), QStringLiteral("KP")}};
     const QString codeColumn = codeColumns.value(classifier.TableName, Column(key).value(0));
     classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(codeColumn)));
+    // The air inventory's source picker offers the enterprise's current sources (year 0) of all its
+    // sites (the caller's region is a prefix of theirs), each answered as "niz;kodp".
+    static const QHash<QString, QStringList> composedCodes{{QStringLiteral("B0302"), {QStringLiteral("NIZ"), QStringLiteral("KODP")}}};
+    const QStringList composed = composedCodes.value(classifier.TableName);
+    TClassifierConditions allConditions;
+    for (const auto& condition : conditions)
+        if (composed.isEmpty() || condition.first.toUpper() != QLatin1String("REG"))
+            allConditions << condition;
+    if (!composed.isEmpty())
+        allConditions << qMakePair(QStringLiteral("YEAR_"), QStringLiteral("0"));
 
     // Every name in the text below comes from the database's own lists.
     QStringList quoted;
@@ -94,7 +104,7 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
         quoted << QuotedName(column);
     QStringList where;
     QStringList values;
-    for (const auto& [column, value] : conditions)
+    for (const auto& [column, value] : allConditions)
         if (classifier.Columns.contains(column.toUpper())) {
             where << QuotedName(column.toUpper()) + QStringLiteral(" = :P%1").arg(values.size());
             values << value;
@@ -120,6 +130,16 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
         for (int i = 0; i < rows.FieldCount(); ++i)
             row << rows.Fields(i).AsString();
         classifier.Rows.push_back(row);
+    }
+    if (!composed.isEmpty()) {
+        for (QStringList& row : classifier.Rows) {
+            QStringList parts;
+            for (const QString& column : composed)
+                parts << row.value(classifier.Columns.indexOf(column)).trimmed();
+            row << parts.join(QLatin1Char(';'));
+        }
+        classifier.Columns << QStringLiteral("CODE");
+        classifier.KeyColumn = classifier.Columns.size() - 1;
     }
     return true;
 }

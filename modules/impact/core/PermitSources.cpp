@@ -193,7 +193,7 @@ QString SourceDescription(const QString& name, double height, double diameter, d
     return text;
 }
 
-void TakeSourcesIntoQuotas(TDM& dm, const TPermitScope& scope, const QList<TSourceKey>& sources)
+void TakeSourcesIntoQuotas(TDM& dm, const TPermitScope& scope, const QList<TSourceKey>& sources, bool anyClass)
 {
     int number = dm.GetSQL(QStringLiteral("select max(cast(num as integer)) from pek where nt=8 and kodp=:kodp and "
                                           "reg=:reg and year_=:year_"),
@@ -208,7 +208,7 @@ void TakeSourcesIntoQuotas(TDM& dm, const TPermitScope& scope, const QList<TSour
                              source.ShopName;
         const QString description =
             SourceDescription(source.Name, source.Height, source.Diameter, source.Speed, source.Temperature);
-        for (const QVariantList& pollutant : SourcePollutants(dm, key, false)) {
+        for (const QVariantList& pollutant : SourcePollutants(dm, key, anyClass)) {
             const QString kdzv = pollutant[0].toString();
             QString sql = QStringLiteral("select first 1 id from pek where nt=8 and kodp=:kodp and reg=:reg and year_=:year_ "
                                          "and p14=:p14 and p4=:p4 and p15=:p15");

@@ -55,7 +55,8 @@ QString SourceDescription(const QString& name, double height, double diameter, d
 // Target 2: a quota row (pek 8 of the application's enterprise, region and year) per class I-II
 // pollutant of each source: an existing one (by p14, p4, p15, and p2 when the source has a shop
 // number) keeps its number, new ones are numbered on from the largest; p3, p5, p7 renewed. Committed.
-void TakeSourcesIntoQuotas(TDM& dm, const TPermitScope& scope, const QList<TSourceKey>& sources);
+// AnyClass takes every pollutant of the sources.
+void TakeSourcesIntoQuotas(TDM& dm, const TPermitScope& scope, const QList<TSourceKey>& sources, bool anyClass = false);
 // Target 3: each pollutant of each source as a substance (b0304map) and the source under it
 // (b0302max); committed.
 void TakeSourcesIntoContributions(TDM& dm, const QList<TSourceKey>& sources);

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -86,12 +88,35 @@ TEST_F(LibraryTest, ShowAnswersZeroAlsoWhenTheTaskFails)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("x"))) << boxes[0].toStdString();
     boxes.clear();
-    // A window not built yet: the reference of best available techniques.
-    unsigned char result[256] = {};
-    const unsigned char initial[256] = {};
-    bound<ShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "sprndtA", 1, 0, "", initial);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Окно «Справочник наилучших доступных технологий» в модуле пока недоступно.")});
     EXPECT_EQ(bound<ExportDataFunc>("ExportData")("", "", "", "", "", "", "100;1"), 0);   // not the export's task
+}
+
+// The equipment list through ShowKl: "Выбор" answers the item's number, "Назад" nothing.
+TEST_F(LibraryTest, ShowKlOfTheEquipmentListAnswersTheChosenItem)
+{
+    Database->Exec(QStringLiteral("insert into SPRNDTR (NPP, KOD, NAME) values (5, '330.28.25', 'Установка')"));
+    Database->Transaction().Commit();
+    QString button = QStringLiteral("ToolButton32");
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout, [&button] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QLatin1String("FImpactregNDT"))
+            if (auto* command = modal->findChild<QToolButton*>(button); command && command->isVisible())
+                QTest::mouseClick(command, Qt::LeftButton);
+    });
+    chooser.start();
+    const QByteArray path = ToWin1251(Database->Path());
+    unsigned char result[256] = {};
+    const unsigned char initial[256] = {1, '5'};
+    bound<ShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "SPRNDTR", 0, 1, "", initial);
+    EXPECT_EQ(FromShortString(result), QStringLiteral("5"));
+    button = QStringLiteral("ToolButton35");
+    bound<ShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "SPRNDTR", 0, 1, "", initial);
+    EXPECT_EQ(FromShortString(result), QString());
+    EXPECT_TRUE(boxes.isEmpty());
+    Database->Exec(QStringLiteral("delete from SPRNDTR"));
+    Database->Transaction().Commit();
 }
 
 TEST_F(LibraryTest, ShowKlOfAnotherTableLeavesTheResult)

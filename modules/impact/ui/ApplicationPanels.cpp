@@ -132,6 +132,14 @@ TKVGrid* Grid(const char* name, TDataSource* source,
     return grid;
 }
 
+int ColumnIndex(TKVGrid* grid, const void* column)
+{
+    for (int index = 0; index < grid->Columns().Count(); ++index)
+        if (grid->Columns()[index] == column)
+            return index;
+    return -1;
+}
+
 namespace {
 
 class TColumnStretch : public QObject

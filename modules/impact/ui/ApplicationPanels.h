@@ -40,6 +40,8 @@ QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form);
 // A list with its tool bar above it.
 QWidget* ListPanel(QWidget* parent, const QString& caption, TKVGrid* grid, std::initializer_list<QToolButton*> buttons);
 TKVGrid* Grid(const char* name, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> columns);
+// The index of the grid's column; -1 when it is none of them.
+int ColumnIndex(TKVGrid* grid, const void* column);
 // The column takes the grid's free width (at least MinWidth) whenever the grid is resized.
 void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth);
 // The list's "Удалить": its current row deleted after the question, when it has one.

@@ -3,6 +3,7 @@
 #include "modules/impact/ui/ImpactregD.h"
 #include "modules/impact/ui/ImpactregGnd.h"
 #include "modules/impact/ui/ImpactregM.h"
+#include "modules/impact/ui/ImpactregNDT.h"
 #include "modules/impact/ui/ImpactregReg.h"
 #include "modules/impact/ui/ImpactregZ.h"
 #include "modules/impact/ui/ImpactregZk.h"
@@ -28,6 +29,7 @@ void EnsureModuleWindows()
         RegisterApplicationWindow();
         RegisterPermitWindow();
         RegisterDeclarationWindow();
+        RegisterBatReferenceWindow();
     }
 }
 

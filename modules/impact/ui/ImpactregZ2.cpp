@@ -2,6 +2,7 @@
 
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
+#include "modules/impact/ui/ImpactOpeners.h"
 #include "modules/impact/ui/RadioGroup.h"
 #include "modules/impact/ui/SiblingLibraries.h"
 

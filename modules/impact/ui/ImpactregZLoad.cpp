@@ -19,10 +19,12 @@
 #include "modules/impact/ui/ImpactregZ1.h"
 #include "modules/impact/ui/ImpactregZ2.h"
 #include "modules/impact/ui/RadioGroup.h"
+#include "modules/impact/ui/PermitFields.h"
 #include "modules/impact/ui/SiblingLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 #include "platform/files/FileMask.h"
@@ -40,11 +42,6 @@
 namespace impactreg {
 
 namespace {
-
-QString Text(TDataSet* data, const char* field)
-{
-    return data->FieldByName(QString::fromLatin1(field))->AsString();
-}
 
 void Set(TDataSet* data, const char* field, const QVariant& value)
 {
@@ -253,7 +250,7 @@ private:
         TkvIBDataSet* ds5 = w_.DS5;
         DM->StartEdit(*ds5);
         text(ds5, "TERRITORY", o, "NAME_EO");
-        if (!ownApplicant && Text(ds5, "PNAZ").isEmpty())
+        if (!ownApplicant && PermitText(ds5, "PNAZ").isEmpty())
             text(ds5, "PNAZ", o, "NAME_EO");
         date(ds5, "DATEVE", o, "EXPL_DATE");
         activities(ds5, o);
@@ -288,7 +285,7 @@ private:
         text(ds7, "OBOR", o, "OBJ_USE_WATER_REC");
         text(ds7, "MONIT", o, "ENV_MONITOR");
         DM->PostAndCommit(*ds7, true);
-        w_.RadioGroup6->SetItemIndex(SeaItem(Text(ds7, "KT")));
+        w_.RadioGroup6->SetItemIndex(SeaItem(PermitText(ds7, "KT")));
 
         choose(w_.RadioGroup3, strict(o, "FISH_CAT"), 3);
         flag(o, "POPUL_LOC", 65, w_.CheckBox9);
@@ -716,9 +713,9 @@ private:
             if (!ds16->Locate(QStringLiteral("KDZV"), kdzv, {})) {
                 ds16->Append();
                 Set(ds16, "KDZV", kdzv);
-                Set(ds16, "KODP", Text(ds15, "KODP"));
+                Set(ds16, "KODP", PermitText(ds15, "KODP"));
                 Set(ds16, "REG", region_);
-                Set(ds16, "NIZ", Text(ds15, "NIZ"));
+                Set(ds16, "NIZ", PermitText(ds15, "NIZ"));
                 Set(ds16, "YEAR_", 0);
                 Set(ds16, "KV", -1);
                 Set(ds16, "NZV", DM->GetSQL(QStringLiteral("select namek from klzav where kdzv=:kdzv"), {kdzv}));
@@ -832,11 +829,11 @@ private:
                 ds19->Append();
                 Set(ds19, "ID", DM->NewId());
                 Set(ds19, "KZW", *kzw);
-                Set(ds19, "KODP", Text(ds18, "KODP"));
-                Set(ds19, "IDWO", Text(ds18, "ID"));
+                Set(ds19, "KODP", PermitText(ds18, "KODP"));
+                Set(ds19, "IDWO", PermitText(ds18, "ID"));
                 Set(ds19, "YEAR_", IR.Year);
                 Set(ds19, "BP", 0);
-                Set(ds19, "MONID", Text(ds18, "NUM"));
+                Set(ds19, "MONID", PermitText(ds18, "NUM"));
             } else {
                 DM->StartEdit(*ds19);
             }
@@ -887,7 +884,7 @@ private:
     void wastes(const QDomElement& object)
     {
         TkvIBDataSet *ds21 = w_.DS21, *ds22 = w_.DS22;
-        const QString objectId = Text(ds21, "ID");
+        const QString objectId = PermitText(ds21, "ID");
         TAppending appending(ds22);
         for (const QDomElement& fact : DocumentList(object, QStringLiteral("OREG_WASTE_FACT"))) {
             const auto ktv786 = value(fact, "ID_WASTE");
@@ -899,7 +896,7 @@ private:
                                "k.ktv786=:ktv786 and p.kl_op=:klop order by p.id"),
                 {objectId, *ktv786, *klop});
             if (present.isEmpty() || !ds22->Locate(QStringLiteral("ID"), present, {})) {
-                const auto waste = AddDocumentWaste(*DM, Text(ds21, "KODP"), *ktv786, *klop);
+                const auto waste = AddDocumentWaste(*DM, PermitText(ds21, "KODP"), *ktv786, *klop);
                 if (!waste)
                     continue;
                 ds22->Append();

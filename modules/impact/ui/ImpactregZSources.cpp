@@ -17,6 +17,7 @@
 #include "modules/impact/ui/ImpactregKoor.h"
 #include "modules/impact/ui/RadioGroup.h"
 #include "modules/impact/ui/SiblingLibraries.h"
+#include "modules/impact/ui/PermitFields.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -68,11 +69,6 @@ QString OutletsSelect(const QString& where)
            where;
 }
 
-QString Text(TDataSet* data, const char* field)
-{
-    return data->FieldByName(QString::fromLatin1(field))->AsString();
-}
-
 void SetValue(TDataSet* data, const char* field, const QVariant& value)
 {
     TField* target = data->FieldByName(QString::fromLatin1(field));
@@ -85,14 +81,14 @@ void SetValue(TDataSet* data, const char* field, const QVariant& value)
 // The keys of the marks: a source's "kodp;niz", a permit's "numreg;datev;datebegin;dateend;organ;id".
 QString SourceKey(TDataSet* sources)
 {
-    return Text(sources, "KODP") + QLatin1Char(';') + Text(sources, "NIZ");
+    return PermitText(sources, "KODP") + QLatin1Char(';') + PermitText(sources, "NIZ");
 }
 
 QString PermitKey(TDataSet* permits)
 {
     QStringList key;
     for (const char* field : {"NUMREG", "DATEV", "DATEBEGIN", "DATEEND", "ORGAN", "ID"})
-        key << Text(permits, field);
+        key << PermitText(permits, field);
     return key.join(QLatin1Char(';'));
 }
 
@@ -150,12 +146,12 @@ void TFImpactregZ::createImpactDataSets()
     DS15->BeforePost = [](TDataSet* data) {
         if (data->State() != dsEdit)
             return;
-        const QString id = StoreSourceExtraData(*DM, Text(data, "KODP"), Text(data, "REG"),
-                                                data->FieldByName(QStringLiteral("NIZ"))->AsInteger(), Text(data, "ID"),
-                                                Text(data, "P4"), Text(data, "P5"), Text(data, "P6"));
-        if (!id.isEmpty() && Text(data, "NUM").isEmpty()) {
+        const QString id = StoreSourceExtraData(*DM, PermitText(data, "KODP"), PermitText(data, "REG"),
+                                                data->FieldByName(QStringLiteral("NIZ"))->AsInteger(), PermitText(data, "ID"),
+                                                PermitText(data, "P4"), PermitText(data, "P5"), PermitText(data, "P6"));
+        if (!id.isEmpty() && PermitText(data, "NUM").isEmpty()) {
             data->FieldByName(QStringLiteral("ID"))->SetAsString(id);
-            data->FieldByName(QStringLiteral("NUM"))->SetAsString(Text(data, "NIZ"));
+            data->FieldByName(QStringLiteral("NUM"))->SetAsString(PermitText(data, "NIZ"));
         }
     };
     DS15->AfterPost = [](TDataSet* data) { data->Refresh(); };
@@ -185,8 +181,8 @@ void TFImpactregZ::createImpactDataSets()
     DS18->BeforePost = [](TDataSet* data) {
         if (data->State() != dsEdit)
             return;
-        const QString bid = StoreOutletVolume(*DM, Text(data, "KODP"), data->FieldByName(QStringLiteral("ID"))->AsInteger(),
-                                              Text(data, "BID"), data->FieldByName(QStringLiteral("LIM"))->AsVariant(),
+        const QString bid = StoreOutletVolume(*DM, PermitText(data, "KODP"), data->FieldByName(QStringLiteral("ID"))->AsInteger(),
+                                              PermitText(data, "BID"), data->FieldByName(QStringLiteral("LIM"))->AsVariant(),
                                               data->FieldByName(QStringLiteral("SLIM"))->AsVariant(), IR.Year);
         data->FieldByName(QStringLiteral("BID"))->SetAsString(bid);
     };
@@ -200,9 +196,9 @@ void TFImpactregZ::createImpactDataSets()
     DS19->AddField<TStringField>(QStringLiteral("KOP"), fkCalculated)->Size = 10;
     DS19->AddField<TFloatField>(QStringLiteral("TG"), fkCalculated);
     DS19->OnCalcFields = [this](TDataSet* data) {
-        data->FieldByName(QStringLiteral("KOP"))->SetAsString(WaterHazardClass(Text(data, "RKLOH"), Text(data, "RKLOR")));
+        data->FieldByName(QStringLiteral("KOP"))->SetAsString(WaterHazardClass(PermitText(data, "RKLOH"), PermitText(data, "RKLOR")));
         TField* mass = data->FieldByName(QStringLiteral("TG"));
-        if (Text(data, "KZW").toInt() < 9000 && DS18->Active() && !DS18->IsEmpty())
+        if (PermitText(data, "KZW").toInt() < 9000 && DS18->Active() && !DS18->IsEmpty())
             mass->SetAsFloat(OutletPollutantMass(DS18->FieldByName(QStringLiteral("LIM"))->AsFloat(),
                                                  DS18->FieldByName(QStringLiteral("SLIM"))->AsFloat(),
                                                  data->FieldByName(QStringLiteral("CY"))->AsFloat()));
@@ -214,7 +210,7 @@ void TFImpactregZ::createImpactDataSets()
     DS21->AfterScroll = [this](TDataSet*) { disposalObjectScrolled(); };
     DS22->AddField<TStringField>(QStringLiteral("TG"), fkCalculated)->Size = 30;
     DS22->OnCalcFields = [this](TDataSet* data) {
-        if (Text(data, "KOLT").isEmpty())
+        if (PermitText(data, "KOLT").isEmpty())
             return;
         data->FieldByName(QStringLiteral("TG"))->SetAsString(
             QString::number(WasteYearlyMass(data->FieldByName(QStringLiteral("KOLT"))->AsFloat(),
@@ -530,7 +526,7 @@ void TFImpactregZ::connectImpactActions()
         if (DS18->IsEmpty())
             return;
         DM->ExecQuerySQL(QStringLiteral("update water_obj_char set worktime=:w where kodp=:kodp and id=:id and year_=:y"),
-                         {checked ? 1 : 0, Text(DS18, "KODP"), Text(DS18, "ID"), IR.Year});
+                         {checked ? 1 : 0, PermitText(DS18, "KODP"), PermitText(DS18, "ID"), IR.Year});
         DM->MainTR.CommitRetaining();
     });
     connect(ToolButton30, &QToolButton::clicked, this, &TFImpactregZ::addOutletPollutant);
@@ -539,7 +535,7 @@ void TFImpactregZ::connectImpactActions()
     KVGrid10->OnEditButtonClick = [this](QObject*) {
         if (DS19->IsEmpty())
             return;
-        const QString kzw = SelectFromClassifier(QStringLiteral("KLzw"), QString(), Text(DS19, "KZW"), false, PickersMayEdit(), true);
+        const QString kzw = SelectFromClassifier(QStringLiteral("KLzw"), QString(), PermitText(DS19, "KZW"), false, PickersMayEdit(), true);
         if (!kzw.isEmpty())
             setText(DS19, "KZW", kzw);
     };
@@ -838,22 +834,22 @@ void TFImpactregZ::sourceScrolled()
 {
     if (!scrolling_ || !DS15->Active())
         return;
-    if (!DS15->IsEmpty() && Text(DS15, "TECHPROC").isEmpty() && !Text(DS15, "P3").isEmpty()) {
+    if (!DS15->IsEmpty() && PermitText(DS15, "TECHPROC").isEmpty() && !PermitText(DS15, "P3").isEmpty()) {
         DM->StartEdit(*DS15);
-        SetValue(DS15, "TECHPROC", Text(DS15, "P3"));
+        SetValue(DS15, "TECHPROC", PermitText(DS15, "P3"));
         DS15->Post();
     }
     if (DS16->Active())
         DM->PostAndCommit(*DS16, true);
     DS16->CloseAndClearSql();
-    CheckBox8->setChecked(!DS15->IsEmpty() && !Text(DS15, "P6").isEmpty());
+    CheckBox8->setChecked(!DS15->IsEmpty() && !PermitText(DS15, "P6").isEmpty());
     if (DS15->IsEmpty())
         return;
     DS16->SelectSQL().SetText(QStringLiteral(
         "select a.*,(select z.kop from klzav z where z.kdzv=a.kdzv) kop from b0304 a where a.year_=0 and "
         "a.kodp=:KODP and a.reg=:REG and a.niz=:NIZ order by a.kdzv"));
-    SetSelectParam(DS16, "KODP", Text(DS15, "KODP"));
-    SetSelectParam(DS16, "REG", Text(DS15, "REG"));
+    SetSelectParam(DS16, "KODP", PermitText(DS15, "KODP"));
+    SetSelectParam(DS16, "REG", PermitText(DS15, "REG"));
     SetSelectParam(DS16, "NIZ", DS15->FieldByName(QStringLiteral("NIZ"))->AsInteger());
     DS16->Open();
 }
@@ -874,15 +870,15 @@ void TFImpactregZ::outletScrolled()
         CheckBox7->setChecked(false);
         return;
     }
-    const QString kodp = Text(DS18, "KODP");
-    const QString id = Text(DS18, "ID");
+    const QString kodp = PermitText(DS18, "KODP");
+    const QString id = PermitText(DS18, "ID");
     SetSelectParam(DS19, "YEAR_", IR.Year);
     SetSelectParam(DS19, "KODP", kodp);
     SetSelectParam(DS19, "IDWO", id);
-    SetSelectParam(DS19, "MONID", Text(DS18, "NUM"));
+    SetSelectParam(DS19, "MONID", PermitText(DS18, "NUM"));
     DS19->Open();
     SetSelectParam(DS18a, "KODP", kodp);
-    SetSelectParam(DS18a, "REG", Text(DS18, "REG"));
+    SetSelectParam(DS18a, "REG", PermitText(DS18, "REG"));
     SetSelectParam(DS18a, "P10", id);
     DS18a->Open();
     if (DS18a->IsEmpty()) {
@@ -890,7 +886,7 @@ void TFImpactregZ::outletScrolled()
         DS18a->Append();
         SetValue(DS18a, "ID", DM->NewId());
         SetValue(DS18a, "KODP", kodp);
-        SetValue(DS18a, "REG", Text(DS18, "REG"));
+        SetValue(DS18a, "REG", PermitText(DS18, "REG"));
         SetValue(DS18a, "P10", id);
         SetValue(DS18a, "NT", 55);
         SetValue(DS18a, "YEAR_", 0);
@@ -899,9 +895,9 @@ void TFImpactregZ::outletScrolled()
         SetValue(DS18a, "P9", kinds.WaterBody);
         DM->PostAndCommit(*DS18a, true);
     }
-    RadioGroup7->SetItemIndex(Text(DS18a, "P7").toInt() - 1);
-    RadioGroup8->SetItemIndex(Text(DS18a, "P8").toInt() - 1);
-    RadioGroup9->SetItemIndex(Text(DS18a, "P9").toInt() - 1);
+    RadioGroup7->SetItemIndex(PermitText(DS18a, "P7").toInt() - 1);
+    RadioGroup8->SetItemIndex(PermitText(DS18a, "P8").toInt() - 1);
+    RadioGroup9->SetItemIndex(PermitText(DS18a, "P9").toInt() - 1);
     const auto character = DM->QueryRows(
         QStringLiteral("select worktime from water_obj_char where kodp=:kodp and id=:id and year_=:y"), {kodp, id, IR.Year});
     if (character.empty()) {
@@ -921,11 +917,11 @@ void TFImpactregZ::disposalObjectScrolled()
     if (DS22->Active())
         DM->PostAndCommit(*DS22, true);
     DS22->Close();
-    CheckBox10->setChecked(!DS21->IsEmpty() && Text(DS21, "INDUS") == QStringLiteral("1"));
-    CheckBox11->setChecked(!DS21->IsEmpty() && Text(DS21, "SPEC") == QStringLiteral("1"));
+    CheckBox10->setChecked(!DS21->IsEmpty() && PermitText(DS21, "INDUS") == QStringLiteral("1"));
+    CheckBox11->setChecked(!DS21->IsEmpty() && PermitText(DS21, "SPEC") == QStringLiteral("1"));
     if (DS21->IsEmpty())
         return;
-    SetSelectParam(DS22, "ID1", Text(DS21, "ID"));
+    SetSelectParam(DS22, "ID1", PermitText(DS21, "ID"));
     DS22->Open();
 }
 
@@ -984,7 +980,7 @@ void TFImpactregZ::addOutletPollutant()
     if (kzw.isEmpty())
         return;
     DM->PostAndCommit(*DS19, true);
-    if (AddOutletPollutant(*DM, {Text(DS18, "KODP"), DS18->FieldByName(QStringLiteral("ID"))->AsInteger(),
+    if (AddOutletPollutant(*DM, {PermitText(DS18, "KODP"), DS18->FieldByName(QStringLiteral("ID"))->AsInteger(),
                                  DS18->FieldByName(QStringLiteral("NUM"))->AsInteger(), IR.Year},
                            kzw))
         DS19->ReQuery();
@@ -998,11 +994,11 @@ void TFImpactregZ::switchTreatment()
     }
     const int bp = DS19->FieldByName(QStringLiteral("BP"))->AsInteger();
     const std::optional<int> other =
-        SwitchedTreatmentMark(*DM, {Text(DS18, "KODP"), DS18->FieldByName(QStringLiteral("ID"))->AsInteger(),
+        SwitchedTreatmentMark(*DM, {PermitText(DS18, "KODP"), DS18->FieldByName(QStringLiteral("ID"))->AsInteger(),
                                     DS18->FieldByName(QStringLiteral("NUM"))->AsInteger(), IR.Year},
-                              Text(DS19, "KZW"), bp);
+                              PermitText(DS19, "KZW"), bp);
     if (other) {
-        const QString id = Text(DS19, "ID");
+        const QString id = PermitText(DS19, "ID");
         setText(DS19, "BP", QString::number(*other));
         DS19->ReQuery();
         DS19->Locate(QStringLiteral("ID"), id, {});
@@ -1017,21 +1013,21 @@ void TFImpactregZ::addWastes()
     DM->PostAndCommit(*DS22, true);
     QStringList selected;
     for (const QVariantList& row :
-         DM->QueryRows(QStringLiteral("select id2 from poligonso where id1=:id1 order by id"), {Text(DS21, "ID")}))
+         DM->QueryRows(QStringLiteral("select id2 from poligonso where id1=:id1 order by id"), {PermitText(DS21, "ID")}))
         selected << row.value(0).toString();
     const QVariantList bounds = yearBounds();
     const QString filter = QStringLiteral("kodp='%1' and (daten is null or daten<='%2') and (datek is null or datek>'%3')")
-                               .arg(Text(DS21, "KODP"), bounds[1].toDate().toString(Qt::ISODate),
+                               .arg(PermitText(DS21, "KODP"), bounds[1].toDate().toString(Qt::ISODate),
                                     bounds[0].toDate().toString(Qt::ISODate));
     const QStringList chosen =
-        SelectManyWithSelection(Text(DS21, "KODP"), QStringLiteral("klotx"), selected, PickersMayEdit(), filter);
+        SelectManyWithSelection(PermitText(DS21, "KODP"), QStringLiteral("klotx"), selected, PickersMayEdit(), filter);
     if (chosen.isEmpty())
         return;
     DS22->CanInsert = true;
     for (const QString& waste : chosen) {
         DS22->Append();
         SetValue(DS22, "ID", DM->NewId());
-        SetValue(DS22, "ID1", Text(DS21, "ID"));
+        SetValue(DS22, "ID1", PermitText(DS21, "ID"));
         SetValue(DS22, "ID2", waste);
         SetValue(DS22, "KL_OP", DM->GetSQL(QStringLiteral("select kl_op from klotx where id=:id"), {waste}));
         DS22->Post();
@@ -1047,9 +1043,9 @@ void TFImpactregZ::fillWastes(bool fromRegister)
         return;
     DM->PostAndCommit(*DS22, true);
     if (fromRegister)
-        FillWastesFromRegister(*DM, Text(DS21, "ID"), Text(DS21, "KODP"), Text(DS21, "GRORO"));
+        FillWastesFromRegister(*DM, PermitText(DS21, "ID"), PermitText(DS21, "KODP"), PermitText(DS21, "GRORO"));
     else
-        FillWastesFromLimits(*DM, Text(DS21, "ID"));
+        FillWastesFromLimits(*DM, PermitText(DS21, "ID"));
     DS22->ReQuery();
 }
 
@@ -1057,7 +1053,7 @@ void TFImpactregZ::pickSourceType()
 {
     if (!DS15->Active() || DS15->IsEmpty())
         return;
-    const QString tiz = SelectFromClassifier(QStringLiteral("KLtiz"), QString(), Text(DS15, "TIZ"), false, PickersMayEdit(), true);
+    const QString tiz = SelectFromClassifier(QStringLiteral("KLtiz"), QString(), PermitText(DS15, "TIZ"), false, PickersMayEdit(), true);
     if (!tiz.isEmpty())
         setText(DS15, "TIZ", tiz);
 }
@@ -1066,7 +1062,7 @@ void TFImpactregZ::pickSourcePollutant(bool add)
 {
     if (!DS15->Active() || DS15->IsEmpty() || (!add && DS16->IsEmpty()))
         return;
-    const QString kdzv = SelectFromClassifier(QStringLiteral("KLzav"), QString(), add ? QString() : Text(DS16, "KDZV"),
+    const QString kdzv = SelectFromClassifier(QStringLiteral("KLzav"), QString(), add ? QString() : PermitText(DS16, "KDZV"),
                                               false, PickersMayEdit(), true);
     if (kdzv.isEmpty())
         return;
@@ -1074,9 +1070,9 @@ void TFImpactregZ::pickSourcePollutant(bool add)
     if (add) {
         DS16->CanInsert = true;
         DS16->Append();
-        SetValue(DS16, "KODP", Text(DS15, "KODP"));
-        SetValue(DS16, "REG", Text(DS15, "REG"));
-        SetValue(DS16, "NIZ", Text(DS15, "NIZ"));
+        SetValue(DS16, "KODP", PermitText(DS15, "KODP"));
+        SetValue(DS16, "REG", PermitText(DS15, "REG"));
+        SetValue(DS16, "NIZ", PermitText(DS15, "NIZ"));
         SetValue(DS16, "YEAR_", 0);
         SetValue(DS16, "KV", -1);
     } else {
@@ -1095,7 +1091,7 @@ void TFImpactregZ::pickOutletTerritory()
     if (!DS18->Active() || DS18->IsEmpty())
         return;
     const std::optional<QString> okato = SelectFromModule(QStringLiteral("limit.dll"), QStringLiteral("KLoktmo"), QString(),
-                                                          Text(DS18, "OKATO"), false, PickersMayEdit());
+                                                          PermitText(DS18, "OKATO"), false, PickersMayEdit());
     if (okato && !okato->isEmpty()) {
         scrolling_ = false;
         setText(DS18, "OKATO", *okato);
@@ -1109,7 +1105,7 @@ void TFImpactregZ::pickDisposalObjectColumn()
         return;
     const QString column = KVGrid13->SelectedField() ? KVGrid13->SelectedField()->FieldName : QString();
     if (column == QStringLiteral("SOST")) {
-        const QString kos = SelectFromClassifier(QStringLiteral("KLOS"), QString(), Text(DS21, "KOS"), false, PickersMayEdit(), true);
+        const QString kos = SelectFromClassifier(QStringLiteral("KLOS"), QString(), PermitText(DS21, "KOS"), false, PickersMayEdit(), true);
         if (!kos.isEmpty()) {
             setText(DS21, "KOS", kos);
             DS21->Refresh();
@@ -1121,7 +1117,7 @@ void TFImpactregZ::pickDisposalObjectColumn()
         return;
     const std::optional<QString> chosen =
         SelectFromModule(QStringLiteral("limit.dll"), register_ ? QStringLiteral("KLgroro") : QStringLiteral("KLoktmo"),
-                         QString(), register_ ? QString() : Text(DS21, "OKATON"), false, PickersMayEdit());
+                         QString(), register_ ? QString() : PermitText(DS21, "OKATON"), false, PickersMayEdit());
     if (!chosen || chosen->isEmpty())
         return;
     DM->StartEdit(*DS21);
@@ -1131,9 +1127,9 @@ void TFImpactregZ::pickDisposalObjectColumn()
         const auto rows = DM->QueryRows(QStringLiteral("select groro,name,oktmo from klgroro where id=:id"), {*chosen});
         if (!rows.empty()) {
             SetValue(DS21, "GRORO", rows.front().value(0));
-            if (Text(DS21, "PNAME").isEmpty())
+            if (PermitText(DS21, "PNAME").isEmpty())
                 SetValue(DS21, "PNAME", rows.front().value(1));
-            if (Text(DS21, "OKATON").isEmpty())
+            if (PermitText(DS21, "OKATON").isEmpty())
                 SetValue(DS21, "OKATON", rows.front().value(2));
         }
     }
@@ -1146,7 +1142,7 @@ void TFImpactregZ::pickOutletPurpose(bool kind)
         return;
     const char* codeField = kind ? "P12" : "P11";
     const QString id = SelectFromClassifier(kind ? QStringLiteral("NSI_WATER_USE_KINDS") : QStringLiteral("NSI_WATER_USE_PURPOSES"),
-                                            QString(), Text(DS18a, codeField), false, PickersMayEdit(), true);
+                                            QString(), PermitText(DS18a, codeField), false, PickersMayEdit(), true);
     if (id.isEmpty())
         return;
     DM->StartEdit(*DS18a);
@@ -1168,7 +1164,7 @@ void TFImpactregZ::pickPermitColumn(TkvIBDataSet* data, TKVGrid* grid, const cha
 
 void TFImpactregZ::SelectPermitDocumentType(TkvIBDataSet* data, const char* field)
 {
-    const QString code = SelectFromClassifier(QStringLiteral("NSI_PERMITTING_DOC_TYPES"), QString(), Text(data, field), false,
+    const QString code = SelectFromClassifier(QStringLiteral("NSI_PERMITTING_DOC_TYPES"), QString(), PermitText(data, field), false,
                                               PickersMayEdit(), true);
     if (code.isEmpty())
         return;
@@ -1218,7 +1214,7 @@ void TFImpactregZ::LeaveTechnologyChoice()
 
 void TFImpactregZ::chooseTechnology()
 {
-    const QString technology = DS11->IsEmpty() ? QString() : Text(DS11, "P4");
+    const QString technology = DS11->IsEmpty() ? QString() : PermitText(DS11, "P4");
     LeaveTechnologyChoice();
     if (DS15->IsEmpty())
         return;
@@ -1227,8 +1223,8 @@ void TFImpactregZ::chooseTechnology()
         return;
     }
     DM->PostAndCommit(*DS15, true);
-    const QString kodp = Text(DS15, "KODP");
-    const QString niz = Text(DS15, "NIZ");
+    const QString kodp = PermitText(DS15, "KODP");
+    const QString niz = PermitText(DS15, "NIZ");
     scrolling_ = false;
     DS15->DisableControls();
     for (DS15->First(); !DS15->Eof(); DS15->Next()) {
@@ -1268,8 +1264,8 @@ void TFImpactregZ::markSource(bool all)
         ToggleMark(MarkedSources, SourceKey(DS15));
     } else {
         MarkedSources.clear();
-        const QString niz = Text(DS15, "NIZ");
-        const QString kodp = Text(DS15, "KODP");
+        const QString niz = PermitText(DS15, "NIZ");
+        const QString kodp = PermitText(DS15, "KODP");
         scrolling_ = false;
         DS15->DisableControls();
         for (DS15->First(); !DS15->Eof(); DS15->Next())

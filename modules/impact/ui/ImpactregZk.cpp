@@ -152,10 +152,12 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
                                 "Технологические нормативы выбросов", "Данные для расчета нормативов сбросов",
                                 "Технологические нормативы сбросов", "Технологические нормативы физических воздействий"})
         PageControl3->addTab(new QWidget, QString::fromUtf8(caption));
+    buildSectionII();
     buildSectionIII();
     buildSectionIV();
     buildSectionVI();
     buildSectionVIII();
+    buildQuotasPage();
     buildToolBar();
     content->addWidget(ToolBar2);
     content->addWidget(PageControl1, 1);
@@ -173,6 +175,7 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
         pages->tabBar()->hide();
     PageControl1->setCurrentWidget(TabSheet1);
     connectActions();
+    connectSectionII();
     connectSectionIII();
     connectSectionIV();
     const std::tuple<TKVGrid*, int, int> stretched[] = {{KVGrid1, 3, 150}, {KVGrid3, 2, 150}, {KVGrid5, 0, 50},
@@ -604,18 +607,9 @@ void TFImpactregZk::connectActions()
         connect(remove, &QToolButton::clicked, this, [data = data] { ConfirmAndDeleteRecord(*data); });
     }
     for (const auto& [grid, data] : {std::pair{KVGrid10, DS10}, std::pair{KVGrid11, DS11}, std::pair{KVGrid12, DS12}})
-        grid->OnTitleClick = [data = data, grid = grid](TColumn* column) {
-            if (column != grid->Columns()[0] || !data->Active() || data->IsEmpty())
-                return;
-            data->DisableControls();
-            data->First();
-            for (int number = 1; !data->Eof(); ++number, data->Next()) {
-                DM->StartEdit(*data);
-                SetPermitText(data, "P2", QString::number(number));
-                SetPermitText(data, "NUM", QString::number(number));
-                DM->PostAndCommit(*data, true);
-            }
-            data->EnableControls();
+        grid->OnTitleClick = [this, data = data, grid = grid](TColumn* column) {
+            if (column == grid->Columns()[0])
+                RenumberRows(data, "P2");
         };
 
     connect(SpeedButton9, &QToolButton::clicked, this, [this] {
@@ -677,8 +671,8 @@ void TFImpactregZk::ShowSectionTwoOnly()
 
 void TFImpactregZk::CloseAll()
 {
-    TkvIBDataSet* const sets[] = {DS24,  DS23,  DS22,  DS21b1, DS21b, DS21a1, DS21a, DS21, RegimeData[2], RegimeData[1],
-                                  RegimeData[0], DS19b, DS19a, DS19, DS18, DS18a, DS17b, DS17a, DS17, DS16c, DS16b,
+    TkvIBDataSet* const sets[] = {DS28,  DS15a, DS15,  DS25,  DS24,  DS23,  DS22,  DS21b1, DS21b, DS21a1, DS21a, DS21,
+                                  RegimeData[2], RegimeData[1], RegimeData[0], DS19b, DS19a, DS19, DS18, DS18a, DS17b, DS17a, DS17, DS16c, DS16b,
                                   DS16a, DS16,  DS12,  DS11,  DS10,  DS9a,  DS9,  DS8a, DS8, DS3a, DS3, sry,
                                   sr,    prody, prod,  DS7,   DS5,   DS4,   DS2,  ker};
     for (TkvIBDataSet* data : sets)
@@ -686,6 +680,7 @@ void TFImpactregZk::CloseAll()
     DM->PostAndCommit(*DS1, true);
     for (TkvIBDataSet* data : sets)
         data->Close();
+    DS28a->Close();
     DS1->Close();
 }
 
@@ -735,6 +730,8 @@ void TFImpactregZk::OpenActivePage()
             openEnergy();
         else if ((sub == 3 || sub == 4) && !DS10->Active())
             openAccidents();
+    } else if (page == SectionII) {
+        openSectionII();
     } else if (page == SectionIII) {
         openSectionIII();
     } else if (page == SectionIV) {
@@ -742,6 +739,8 @@ void TFImpactregZk::OpenActivePage()
     } else if ((page == TabSheet9 || page == TabSheet10 || page == QuotasPage) && !DS23->Active()) {
         openOtherInformation();
     }
+    if (page == QuotasPage && !DS28->Active())
+        openQuotas();
 }
 
 void TFImpactregZk::openTitle()

@@ -4,10 +4,12 @@
 // navigator: the title page with the applicant, its address and head, the object's code and the
 // authority; Section I with the products and their yearly output, the raw materials with their
 // turnover and balances, the water, electricity and heat, accidents, incidents and the programme;
-// Section III.I with the class I-II sources, their products, the site's meteorology, the main
+// Section II with the technologies applied at the object and their best available techniques, and
+// the technological norms of physical impacts; Section III.I with the class I-II sources, their products, the site's meteorology, the main
 // contributors, the measures and the adverse-weather regimes (sources taken through one selection
 // mode); Section IV with the wastes, their calculations and disposal limits; Sections VI and VIII
-// with the expertise conclusion, the contact person and the attachments. For
+// with the expertise conclusion, the contact person and the attachments; Section VII with the
+// approved emission quotas. For
 // an enterprise with units the pages show read-only sums over the units the user marked.
 
 #include "modules/impact/core/PermitScope.h"
@@ -16,6 +18,7 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -76,7 +79,7 @@ public:
     QTabWidget* PageControl3;   // Section II
     QTabWidget* PageControl4;   // Section III.I
     QTabWidget* PageControl5;   // Section IV
-    QMenu *SectionIIIMenu, *SectionIVMenu;
+    QMenu *SectionIIMenu, *SectionIIIMenu, *SectionIVMenu;
 
     // title page
     TDBEdit* KVDBEdit57;   // the application year
@@ -95,6 +98,32 @@ public:
         *HeatYearAdd, *HeatYearDelete;
     TKVGrid *KVGrid10, *KVGrid11, *KVGrid12;   // accidents, incidents, programme
     QToolButton *AccidentAdd, *AccidentDelete, *IncidentAdd, *IncidentDelete, *MeasureAdd, *MeasureDelete;
+
+    // Section II: technologies (2.1) and physical impacts (2.4)
+    QWidget *TabSheet28, *TabSheet18;
+    TKVGrid *KVGrid41, *KVGrid16, *KVGrid17;
+    TKVDBMemo* KVDBMemo26;
+    QToolButton *ToolButton90, *ToolButton91, *ToolButton92, *ToolButton139, *ToolButton44, *ToolButton45, *ToolButton46,
+        *ToolButton47;
+    QMenu* BatMenu;             // "Классификатор" of 2.1
+    QAction *ToolButton120, *N39;   // "НДТ выбросов", "НДТ сбросов"
+    QAction* N215;              // "2.1. Сведения о применяемых на объекте технологиях" of the export menu
+    TkvIBDataSet *DS25, *DS15, *DS15a;
+    // "Классификатор" of 2.1: a technique (Mode 1 emissions into p10, 2 discharges into p11) or an
+    // ITS alone (0) from the reference of best available techniques.
+    void ChooseBatReference(int mode, const char* fieldName);
+    // The rows of the list numbered 1, 2, 3 ... in their order (num and Field).
+    void RenumberRows(TkvIBDataSet* data, const char* field);
+    // The technologies list into a copy of the template kompz21.xlsx, opened by the desktop.
+    void ExportTechnologiesToExcel();
+
+    // Section VII: approved quotas and their totals per pollutant
+    TKVGrid *KVGrid57, *KVGrid56;
+    QToolButton *ToolButton143, *ToolButton141;
+    QMenu* QuotaAddMenu;
+    TkvIBDataSet *DS28, *DS28a;
+    // "Выбор из всех источников и веществ": the air inventory's sources with all their pollutants.
+    void AddQuotasFromAllSources();
 
     // Section III.I: sources and their pollutants, the selection mode
     TKVGrid *KVGrid19, *KVGrid20;
@@ -156,6 +185,17 @@ private:
     void buildEnergyPage(QWidget* page);
     void buildAccidentsPage(QWidget* page);
     void buildProgrammePage(QWidget* page);
+    void buildSectionII();
+    void buildTechnologiesPage(QWidget* page);
+    void buildPhysicalImpactsPage(QWidget* page);
+    void connectSectionII();
+    void openSectionII();
+    void openTechnologies();
+    void DS25AfterScroll();
+    void addTechnology();
+    void buildQuotasPage();
+    void openQuotas();
+    void requeryQuotaTotals();
     void buildSectionIII();
     void buildSourcesPage(QWidget* page);
     void buildProductSourcesPage(QWidget* page);
@@ -225,8 +265,14 @@ private:
 
     QList<TDataSource*> sources_;
     bool balanceEditing_ = false;
+    bool technologyEditing_ = false;   // a technology row being given its technique: no figures
+    bool choosingBat_ = false;
 };
 
 void RegisterPermitWindow();
+
+// Opens the exported workbook with the desktop's program for it; true when it was started. Tests
+// replace it.
+extern std::function<bool(const QString& fileName)> OpenExportedWorkbook;
 
 }   // namespace impactreg

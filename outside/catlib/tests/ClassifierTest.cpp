@@ -65,6 +65,25 @@ TEST_F(ClassifierTest, ReadsAKnownTableInKeyOrderWithTheConditionsItHasColumnsFo
     EXPECT_EQ(lists.Rows[1][1], QStringLiteral("50201"));
 }
 
+// The air inventory's sources are offered for the current year alone, on every site of the
+// enterprise, and answered as "niz;kodp".
+TEST_F(ClassifierTest, EmissionSourcesAnswerTheirNumberAndEnterprise)
+{
+    for (const char* text : {"insert into B0302 (KODP, YEAR_, NIZ, REG) values ('0002', 0, 7, '50')",
+                             "insert into B0302 (KODP, YEAR_, NIZ, REG) values ('0002', 2020, 8, '50')"}) {
+        TIBSQL sql(&db->Database());
+        sql.SetSQL(QString::fromUtf8(text));
+        sql.ExecQuery();
+    }
+    TClassifierRows sources;
+    ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral("b0302"),
+                               {{QStringLiteral("KODP"), QStringLiteral("0002")}, {QStringLiteral("REG"), QStringLiteral("5")}},
+                               QString(), sources));
+    ASSERT_EQ(sources.Rows.size(), 1u);
+    EXPECT_EQ(sources.Code(0), QStringLiteral("7;0002"));
+    db->Transaction().Rollback();
+}
+
 TEST_F(ClassifierTest, NamesThatAreNoTableAreRefused)
 {
     TClassifierRows rows;
