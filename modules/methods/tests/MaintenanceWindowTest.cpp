@@ -13,7 +13,10 @@
 #include "modules/methods/ui/VehicleListForms.h"
 #include "modules/methods/ui/WashingFuelForms.h"
 
+#include "shared/data/ObFunc.h"
 #include "shared/grids/KVGrid.h"
+
+#include "platform/text/Format.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -288,7 +291,7 @@ TEST_F(MaintenanceWindowTest, RoadMachinesKeepTheirPeriodsConsistentCalculateAnd
     Exec({"insert into METAVT_GOR (ID, NAME, TE1, TE2, TE3, TE4, TE5, TE6, TE7, TE8, TE9, TE10, TE11, TE12) "
           "values (1, 'Пермь', -10, -10, 0, 10, 10, 10, 10, 10, 10, 10, 0, -6)",
           "insert into TOTRSPR (CAT, POWER) values (2, '61-100')",
-          "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO) values (1, 2, 0, 10)",
+          "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO, NO2) values (1, 2, 0, 10, 10)",
           "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO, CO_X) values (2, 2, 0, 3, 5)",
           "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO, CO_X) values (3, 2, 0, 2, 4)",
           "insert into TOTRZVSPR (TABLENUM, CAT, TIPDV, CO) values (4, 2, 0, 1)"});
@@ -346,6 +349,14 @@ TEST_F(MaintenanceWindowTest, RoadMachinesKeepTheirPeriodsConsistentCalculateAnd
     EXPECT_TRUE(text.contains(QStringLiteral("Январь, Февраль, Декабрь"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("ДЗ-42"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("с учетом нагрузки"))) << qPrintable(text);
+    // The stored nitrogen rows already hold their shares: the print takes them as they are.
+    const auto printed = [&text](double value) {
+        const QString number = FloatToStr(value);
+        return text.contains(number) || text.contains(QString(number).replace(QLatin1Char('.'), QLatin1Char(',')));
+    };
+    ASSERT_GT(Stored(304).first, 0);
+    EXPECT_TRUE(printed(Stored(304).first)) << qPrintable(text);
+    EXPECT_FALSE(printed(RoundDigits(Stored(301).first * 0.13, 8))) << qPrintable(text);
     EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
     SavePicture(&window, "road-machine-window.png");
     window.LoadBox->setChecked(true);

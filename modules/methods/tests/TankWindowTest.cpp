@@ -1,7 +1,7 @@
 // The tank and vessel windows offscreen: refinery tanks refuse a missing molar mass leaving no
 // results, cut component shares to 100 and print by kind; depot, filling-station, separator, drain
-// and transport tanks calculate and print; their lists start, take over older packets and are
-// copied with the calculation; the curve dialog reads Kn into the row.
+// and transport tanks calculate and print, and so do their reference charts; their lists start,
+// take over older packets and are copied with the calculation; the curve dialog reads Kn into the row.
 //
 // The picture docs/refinery-tank-window.png comes from this test:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/methodbook_tests --gtest_filter='TankWindow*'
@@ -295,6 +295,29 @@ TEST_F(TankWindowTest, TransportTankReadsKnOffItsCurveAndPrintsTheMeasuredMaximu
     EXPECT_DOUBLE_EQ(Emission(415), 0.05);
     EXPECT_TRUE(text.contains(QStringLiteral("Налив сверху открытой струей"))) << qPrintable(text);
     EXPECT_TRUE(HasNumber(text, QStringLiteral("0.05"))) << qPrintable(text);
+}
+
+TEST_F(TankWindowTest, TheReferenceChartsPrintTheirTemplates)
+{
+    const struct {
+        int method;
+        const char* tool;
+        const char* title;
+    } charts[] = {{4, "Диаграмма", "Диаграмма коэффициента сжимаемости газа"},
+                  {8, "Номограммы", "Номограммы для расчета выбросов из дренажных емкостей"},
+                  {32, "Плотность паров", "Плотность паров нефтепродуктов"}};
+    for (const auto& chart : charts) {
+        std::unique_ptr<TTankForm> window(CreateTankWindow(chart.method, nullptr, Calculation));
+        if (chart.method == 4)
+            window->Choose(QStringLiteral("VARZ"), 1);
+        window->UpdateActions();
+        QAction* tool = Tool(*window, QString::fromUtf8(chart.tool));
+        ASSERT_NE(tool, nullptr) << chart.tool;
+        EXPECT_TRUE(tool->isEnabled()) << chart.tool;
+        const QString text = Printed([tool] { tool->trigger(); });
+        EXPECT_TRUE(text.contains(QString::fromUtf8(chart.title))) << qPrintable(text);
+    }
+    EXPECT_TRUE(Errors.isEmpty()) << qPrintable(Errors.join('\n'));
 }
 
 TEST_F(TankWindowTest, CopyingACalculationCopiesItsRowsAndLists)

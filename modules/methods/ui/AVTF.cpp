@@ -36,6 +36,8 @@ const QString DayCountParking = QStringLiteral("Среднее количест�
 const QString PeakCountParking = QStringLiteral("Наибольшее количество автомобилей, выезжающих со стоянки в течение 1 часа");
 const QString DayCountDrive = QStringLiteral("Среднее количество автомобилей,проезжающих по внутреннему проезду за день");
 const QString PeakCountDrive = QStringLiteral("Наибольшее количество автомобилей,проезжающих по внутр. проезду за 1 час");
+// The window opening in scheme 4 words the peak button slightly otherwise than a switch to it.
+const QString PeakCountDriveOnOpening = QStringLiteral("Наибольшее количество автомобилей, проезжающих по внутр.проезду за 1 час");
 
 bool editing(const TDataSet& dataSet)
 {
@@ -97,7 +99,7 @@ TAVTF::TAVTF(TListRastForm* list, std::int64_t calculationId)
     fill(ControlBox, QueryRows(QStringLiteral("select ID, NAME from METAVT_DBC where IDK = 5 order by ID")));
     fill(NeutralizerBox, QueryRows(QStringLiteral("select ID, NAME from METAVT_DBC where IDK = 7 order by ID")));
     openDataSets();
-    captionCounts();
+    captionCounts(true);
     UpdateVisibility();
 
     auto* idle = new QTimer(this);
@@ -423,14 +425,14 @@ void TAVTF::syncBoxes()
     select(NeutralizerBox, Of(*Groups, "KNTR"));
 }
 
-void TAVTF::captionCounts()
+void TAVTF::captionCounts(bool opening)
 {
     const bool drive = Scheme() == 4;
     const bool objects = Scheme() == 2;
     SredButton->setText(drive ? DayCountDrive
                         : objects ? QStringLiteral("Количество автомобилей,выезжающих с объекта в течение дня")
                                   : DayCountParking);
-    MaxButton->setText(drive ? PeakCountDrive
+    MaxButton->setText(drive ? (opening ? PeakCountDriveOnOpening : PeakCountDrive)
                        : objects ? QStringLiteral("Наибольшее количество автомобилей, выезжающих с объекта в течение 1 часа")
                                  : PeakCountParking);
 }
@@ -481,7 +483,7 @@ void TAVTF::SetScheme(int scheme)
     if (scheme == 4)
         SetValue(QStringLiteral("USL"), 2);
     PostRow();
-    captionCounts();
+    captionCounts(false);
     if (PreviousScheme != 0 && scheme != PreviousScheme) {
         postGroup();
         if (PreviousScheme == 2) {
@@ -744,6 +746,7 @@ void TAVTF::UpdateVisibility()
     const int scheme = Scheme();
     RampPanel->setVisible(scheme == 3);
     ObjectPanel->setVisible(scheme == 2);
+    GroupPanel->setTitle(scheme == 2 ? QStringLiteral("Транспортные средства объекта") : QStringLiteral("Транспортные средства"));
     DrivePanel->setVisible(scheme == 4);
     RunPanel->setVisible(scheme != 2 && scheme != 4);
     StorageBox->setVisible(scheme != 4);

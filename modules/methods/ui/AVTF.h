@@ -89,7 +89,7 @@ private:
     void reopenMonths();
     void fillGroupLists();
     void syncBoxes();
-    void captionCounts();
+    void captionCounts(bool opening);
     bool postGroup();
     bool coldDrive() const;
     QVariant rowIds() const;

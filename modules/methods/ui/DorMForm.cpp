@@ -130,6 +130,9 @@ TDorMForm::TDorMForm(TListRastForm* list, std::int64_t calculationId)
                              {QStringLiteral("COUNTDM"), QStringLiteral("Кол-во ДМ")},
                              {QStringLiteral("VRPR"), QStringLiteral("Вр. прогрева")}});
     periodPanel->layout()->addWidget(Periods->Grid);
+    Periods->Grid->Column(1)->FullName = QStringLiteral("Суммарное количество дней работы ДМ данной группы в расчетный период года");
+    Periods->Grid->Column(2)->FullName = QStringLiteral("Среднее кол-во ДМ данной группы, ежедневно выходящих на линию");
+    Periods->Grid->Column(3)->FullName = QStringLiteral("Среднее время прогрева двигателя, мин");
     Periods->Grid->OnSelectedList = [this](QObject*, TLookupList*& picker) {
         picker = Periods->Grid->SelectedIndex() == 0 && !(Heated() && !UnderLoad())
                      ? PickerList(Periods->Source.get(), QStringLiteral("PERIOD,VAL"), QStringLiteral("NAME"),
@@ -190,6 +193,7 @@ TDorMForm::TDorMForm(TListRastForm* list, std::int64_t calculationId)
                           QStringLiteral("select * from dormmarka where id=:ID and idm=:IDM and tip=:TIP order by num"),
                           {{QStringLiteral("MARKA"), QStringLiteral("Марка ДМ")}, {QStringLiteral("COUNTDM"), QStringLiteral("Кол-во")}});
     makePanel->layout()->addWidget(Makes->Grid);
+    Makes->Grid->Column(1)->FullName = QStringLiteral("Количество дорожных машин данной марки");
     const auto makeKeys = Makes->Data->BeforePost;
     Makes->Data->BeforePost = [this, makeKeys](TDataSet* row) {
         makeKeys(row);

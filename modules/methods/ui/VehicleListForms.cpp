@@ -70,6 +70,8 @@ TToTrForm::TToTrForm(TListRastForm* list, std::int64_t calculationId)
     vehicleColumns.push_back({QStringLiteral("COUNTTO"), QStringLiteral("Кол-во ТО")});
     Posts = NewDetailList(posts, QStringLiteral("TOTRPOST"), QStringLiteral("select * from totrpost where id=:ID"), vehicleColumns);
     posts->layout()->addWidget(Posts->Grid);
+    const QString maintenanceCount = QStringLiteral("Количество ТО и ТР за год");
+    Posts->Grid->Column(static_cast<int>(vehicleColumns.size()) - 1)->FullName = maintenanceCount;
     MakeVehicleList(*Posts, {"COUNTTO"}, true, true);
 
     QWidget* lines = ZonePage(Pages, QStringLiteral("Поточная линия"));
@@ -78,6 +80,7 @@ TToTrForm::TToTrForm(TListRastForm* list, std::int64_t calculationId)
                    {"COUNTPOST", "Число постов на поточной линии"}});
     Lines = NewDetailList(lines, QStringLiteral("TOTRLINE"), QStringLiteral("select * from totrline where id=:ID"), vehicleColumns);
     lines->layout()->addWidget(Lines->Grid);
+    Lines->Grid->Column(static_cast<int>(vehicleColumns.size()) - 1)->FullName = maintenanceCount;
     MakeVehicleList(*Lines, {"COUNTTO"}, true, false);
 
     QWidget* machines = ZonePage(Pages, QStringLiteral("Дорожная техника"));
