@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +96,18 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), {}, QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction* helpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), {}, QKeySequence(Qt::Key_F1));
     QAction* closeAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), {}, QKeySequence(Qt::ALT | Qt::Key_F4));
-    for (QAction* each : {SetTreeAct, SummAct, chapter06, chapter08, chapter03, chapter04, prepaid})
+    QAction* expandAct = AddFormAction(this, "ExpandAct", {}, QStringLiteral("Развернуть все дерево"));
+    expandAct->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    QAction* collapseAct = AddFormAction(this, "CollapceAct", {}, QStringLiteral("Свернуть все дерево"));
+    collapseAct->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    HideTreeAct = AddFormAction(this, "HideTreeAct", {});
+    HideTreeAct->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    ShowTreeAct = AddFormAction(this, "ShowTreeAct", {});
+    ShowTreeAct->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    GeneralInfoAct = AddFormAction(this, "GeneralInfoAct", QStringLiteral("Общ. свед."));
+    QAction* findAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), {}, QKeySequence(Qt::CTRL | Qt::Key_F));
+    for (QAction* each : {HideTreeAct, ShowTreeAct, expandAct, collapseAct, SetTreeAct, GeneralInfoAct, SummAct, chapter06,
+                          chapter08, chapter03, chapter04, prepaid, findAct})
         bar->addAction(each);
     QMenu* filter = AddMenuButton(this, bar, QStringLiteral("Отбор"));
     QAction* filterAct = filter->addAction(QStringLiteral("Отбор"));
@@ -216,6 +228,23 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
         ShowTree();
     }));
     connect(SummAct, &QAction::triggered, this, guarded([this] { SummActExecute(); }));
+    connect(expandAct, &QAction::triggered, Tree, &QTreeWidget::expandAll);
+    connect(collapseAct, &QAction::triggered, Tree, &QTreeWidget::collapseAll);
+    const auto showTree = [this, left](bool shown) {
+        left->setVisible(shown);
+        HideTreeAct->setVisible(shown);
+        ShowTreeAct->setVisible(!shown);
+        ResizeColumns();
+    };
+    connect(HideTreeAct, &QAction::triggered, this, [showTree] { showTree(false); });
+    connect(ShowTreeAct, &QAction::triggered, this, [showTree] { showTree(true); });
+    ShowTreeAct->setVisible(false);
+    connect(GeneralInfoAct, &QAction::triggered, this, guarded([this] {
+        ShowGeneralInformation(SelectedKodp.isEmpty() ? FS.Kodp : SelectedKodp);
+        raise();
+        activateWindow();
+    }));
+    connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     const auto section = [this](const QString& library, const QString& task) {
         ShowOtherModuleTask(FS.ConnectUser, FS.ConnectPassword, FS.ConnectDatabase, SelectedKodp, YearEdit->text(),
                             FS.Region, task + QLatin1Char(';') + QString::number(FS.AppType), library);
@@ -532,7 +561,29 @@ void TGlobalTitleWnd::SummActExecute()
     SummAct->setText(Expanded ? QStringLiteral("Суммарная") : QStringLiteral("Развернуть"));
     SummAct->setToolTip(Expanded ? QStringLiteral("Суммарная по ОКТМО") : QStringLiteral("Развернуть по природопользователям"));
     Grid->Column(1)->SetVisible(Expanded);
+    if (Expanded) {
+        Grid->Column(1)->SetWidth(180);
+        Grid->Column(2)->SetWidth(180);
+    }
     UpdateSpisok(FS.Kodp);
+    ResizeColumns();
+}
+
+void TGlobalTitleWnd::ResizeColumns()
+{
+    // the nature user's column in the expanded view, the KBK's in the collapsed one takes the rest
+    const int flexible = Expanded ? 1 : 2;
+    int others = 0;
+    for (int i = 0; i < Grid->Columns().Count(); ++i)
+        if (i != flexible && Grid->Column(i)->Visible())
+            others += Grid->Column(i)->Width() + 1;
+    Grid->Column(flexible)->SetWidth(std::max(130, Grid->viewport()->width() - others - 2));
+}
+
+void TGlobalTitleWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ResizeColumns();
 }
 
 QString TGlobalTitleWnd::periodText() const

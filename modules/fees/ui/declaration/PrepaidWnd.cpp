@@ -1,4 +1,5 @@
 #include "modules/fees/ui/declaration/PrepaidWnd.h"
+#include "modules/fees/ui/declaration/ValuesSelectorWnd.h"
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
@@ -561,7 +562,7 @@ QString SelectPaymentFilter(const QString& kbk, const QString& oktmo, const QStr
     });
     const bool payer = kodp != QLatin1String("-1");
     QLineEdit* kodpEdit = line("KodpEdit", QStringLiteral("Код плательщика:"), payer ? kodp : QString(),
-                                       [](const QString&) { return PickFromClassifier(QStringLiteral("spisok")); });
+                                       [](const QString& current) { return SelectGroupFactoryCode(0, current); });
     form->setRowVisible(2, payer);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);

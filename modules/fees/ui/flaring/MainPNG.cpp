@@ -24,6 +24,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -83,7 +84,9 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
                                     QKeySequence(Qt::Key_Insert));
     QAction* delAct = AddFormAction(this, "DelAct", QStringLiteral("Удалить"), QStringLiteral("Удалить вещество"),
                                     QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction* each : {closeAct, nmdAct, expandAct, collapseAct, addAct, delAct})
+    SelectAct = AddFormAction(this, "SelectAct", QStringLiteral("Выбор"), QStringLiteral("Выбор вещества из классификатора"));
+    QAction* findAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), {}, QKeySequence(Qt::CTRL | Qt::Key_F));
+    for (QAction* each : {closeAct, nmdAct, expandAct, collapseAct, addAct, delAct, SelectAct, findAct})
         bar->addAction(each);
     InfoLine = new QLabel(this);
     InfoLine->setObjectName(QStringLiteral("InfoLine"));
@@ -234,16 +237,44 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     connect(collapseAct, &QAction::triggered, Tree, &QTreeWidget::collapseAll);
     connect(addAct, &QAction::triggered, this, guarded([this] {
                 if (ZvFactGrid->hasFocus())
-                    return;   // pollutants come from the classifier
-                AddFlare();
+                    InsertZV(0);
+                else
+                    AddFlare();
             }));
     connect(delAct, &QAction::triggered, this, guarded([this] {
                 if (!Sources->Active() || Sources->IsEmpty())
                     return;
+                if (ZvFactGrid->hasFocus()) {
+                    if (!ZvFact->IsEmpty() && AskYes(this, QStringLiteral("Удалить вещество?")))
+                        ZvFact->Delete();
+                    return;
+                }
                 if (AskYes(this, QStringLiteral("Внимание! При удалении источник будет удален из списка факелов и будут "
                                                 "уничтожены все данные по ПНГ. Удалить источник?")))
                     Sources->Delete();
             }));
+    connect(SelectAct, &QAction::triggered, this, guarded([this] {
+                if (ZvFactGrid->hasFocus())
+                    InsertZV(ZvFact->Active() && !ZvFact->IsEmpty() ? 1 : 0);
+                else if (SourceGrid->SelectedColumn())
+                    ChooseFromClassifier(SourceGrid->SelectedColumn()->FieldName().toUpper());
+            }));
+    connect(findAct, &QAction::triggered, this, guarded([this] {
+                if (SourceGrid->hasFocus())
+                    SourceGrid->ShowFindDialog(QStringLiteral("Поиск..."));
+                else if (Tree->hasFocus())
+                    treeSearch_.Start(Tree);
+            }));
+    // "Выбор" needs the flares open and the emission grid or the flare grid's workshop or type column
+    const auto enableSelect = [this] {
+        const bool flares = Sources->Active();
+        const TColumn* column = SourceGrid->SelectedColumn();
+        const QString field = column ? column->FieldName().toUpper() : QString();
+        SelectAct->setEnabled(flares && (ZvFactGrid->hasFocus() ||
+                                         (SourceGrid->hasFocus() && (field == QLatin1String("NZ") ||
+                                                                     field == QLatin1String("NTIZ")))));
+    };
+    connect(qApp, &QApplication::focusChanged, this, enableSelect);
     connect(coefficientButton, &QToolButton::clicked, this, guarded([this] {
                 if (PngMain->IsEmpty() || !RowFound)
                     return;
@@ -284,6 +315,7 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
 
 TMainPNGwnd::~TMainPNGwnd()
 {
+    disconnect(qApp, nullptr, this, nullptr);
     Sources->AfterScroll = nullptr;
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
@@ -492,6 +524,66 @@ bool TMainPNGwnd::AddFlare()
     Sources->Post();
     ShowData();
     Sources->Last();
+    return true;
+}
+
+bool TMainPNGwnd::InsertZV(int mode)
+{
+    if (!Sources->Active() || Sources->IsEmpty())
+        return false;
+    // only the pollutants the flare has not got yet (replacing one leaves out its own code too)
+    QStringList present;
+    ZvFact->DisableControls();
+    const TBookmark here = ZvFact->GetBookmark();
+    for (ZvFact->First(); !ZvFact->Eof(); ZvFact->Next())
+        present << QStringLiteral("KDZV<>") + ZvFact->FieldByName(QStringLiteral("KD"))->AsString();
+    ZvFact->GotoBookmark(here);
+    ZvFact->EnableControls();
+    const QString code = PickFromClassifier(QStringLiteral("KLZAV"), present.join(QStringLiteral(" and ")), QString(), 1, 1);
+    CloseClassifier();
+    if (code.isEmpty())
+        return false;
+    if (mode == 0) {
+        ZvFact->Insert();
+        ZvFact->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+        ZvFact->FieldByName(QStringLiteral("IDM"))->SetAsString(Sources->FieldByName(QStringLiteral("ID"))->AsString());
+    } else {
+        EditRow(ZvFact);
+    }
+    ZvFact->FieldByName(QStringLiteral("KD"))->SetAsString(code);
+    ZvFact->FieldByName(QStringLiteral("NAME"))
+        ->SetAsString(DM->QueryFirstValue(QStringLiteral("select first 1 NAMEK from KLZAV where KDZV = :pKDZV"), {code}));
+    ZvFact->Post();
+    return true;
+}
+
+bool TMainPNGwnd::ChooseFromClassifier(const QString& field)
+{
+    if (!RowFound || !Sources->Active() || Sources->IsEmpty())
+        return false;
+    QString code;
+    if (field == QLatin1String("NZ"))
+        code = PickFromClassifier(QStringLiteral("B0100"),
+                                  QStringLiteral("kodp='") + PngMain->FieldByName(QStringLiteral("KODP"))->AsString() +
+                                      QLatin1Char('\''),
+                                  Sources->FieldByName(QStringLiteral("NZ"))->AsString(), 1, 1);
+    else if (field == QLatin1String("NTIZ"))
+        code = PickFromClassifier(QStringLiteral("KLTIZ"), QStringLiteral("tiz=1 or tiz=6"),
+                                  Sources->FieldByName(QStringLiteral("TIZ"))->AsString(), 0, 1);
+    else
+        return false;
+    CloseClassifier();
+    if (code.isEmpty())
+        return false;
+    EditRow(Sources);
+    if (field == QLatin1String("NZ")) {
+        Sources->FieldByName(QStringLiteral("NZ"))->SetAsString(code);
+    } else {
+        Sources->FieldByName(QStringLiteral("TIZ"))->SetAsString(code);
+        Sources->FieldByName(QStringLiteral("NTIZ"))
+            ->SetAsString(DM->QueryFirstValue(QStringLiteral("select NAME from KLTIZ where TIZ = :pTIZ"), {code}));
+    }
+    Sources->Post();
     return true;
 }
 

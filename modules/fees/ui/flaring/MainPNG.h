@@ -5,9 +5,11 @@
 // emissions the flare calculation gives. The increasing coefficient's dialog lives here too.
 
 #include "shared/forms/VestraForm.h"
+#include "shared/nav/TreeSearch.h"
 
 #include <QStringList>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -55,6 +57,7 @@ public:
     TKVGrid* SourceGrid;
     TKVGrid* ZvGrid;
     TKVGrid* ZvFactGrid;
+    QAction* SelectAct;
 
     int Period() const;   // 1 to 4 the quarter, 5 the year
     void ShowTree();
@@ -68,6 +71,11 @@ public:
     // "Ввод" in the flare grid: a new flare numbered after the others; none without the row.
     bool AddFlare();
     QString SelectedCode() const;
+    // A pollutant of the flare from the classifier, offering only codes it has not got: mode 0 a new
+    // emission row, 1 the current one replaced; false when nothing was chosen.
+    bool InsertZV(int mode);
+    // "Выбор" in the flare grid: the workshop ("NZ") or the source type ("NTIZ") from its classifier.
+    bool ChooseFromClassifier(const QString& field);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +86,7 @@ private:
     TDataSource* zvSource_;
     TDataSource* zvFactSource_;
     bool selecting_ = false;
+    TTreeSearch treeSearch_;
     void nodeSelected(QTreeWidgetItem* node);
     void flagChanged(QCheckBox* box);
     void setLabels();
