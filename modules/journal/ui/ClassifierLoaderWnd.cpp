@@ -29,16 +29,6 @@ namespace {
 
 constexpr int GridMargin = 16;
 
-TFieldType StagingType(char kind)
-{
-    switch (kind) {
-    case 'I': return ftInteger;
-    case 'D': return ftDate;
-    case 'F': return ftFloat;
-    default: return ftString;
-    }
-}
-
 }   // namespace
 
 TClassifierLoaderWnd::TClassifierLoaderWnd(const QString& caption, const QString& header, const QString& fileFilter,
@@ -190,17 +180,7 @@ TLoaderProgress TClassifierLoaderWnd::Progress()
 
 void TClassifierLoaderWnd::FitColumns()
 {
-    int others = 0;
-    TkvColumn* name = nullptr;
-    for (int i = 0; i < KVGrid->Columns().Count(); ++i) {
-        TkvColumn* column = KVGrid->Column(i);
-        if (column->FieldName() == NameField)
-            name = column;
-        else if (column->Visible())
-            others += column->Width();
-    }
-    if (name)
-        name->SetWidth(qMax(60, KVGrid->viewport()->width() - others - GridMargin));
+    FitNameColumn(KVGrid, NameField, GridMargin);
 }
 
 void TClassifierLoaderWnd::SetState(const QString& text)
