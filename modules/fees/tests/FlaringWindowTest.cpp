@@ -11,6 +11,8 @@
 #include "shared/forms/CBTreeView.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/testing/ModalWindows.h"
 #include "platform/text/Encoding.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <cstdint>
 
@@ -213,6 +216,34 @@ TEST_F(FlaringWindowTest, PollutantsOfferOnlyCodesTheFlareHasNotGotAndPickersTak
     EXPECT_EQ(Picks.last().Start, QStringLiteral("2"));   // the current workshop is where the pick starts
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NZ || ' ' || TIZ || ' ' || NTIZ from PNG_SOURCE")),
               QStringLiteral("1 6 Факел"));
+}
+
+TEST_F(FlaringWindowTest, AHorizontalInstallationShowsThePitDistanceAndEnterPostsTheFlare)
+{
+    const auto window = Open();
+    window->show();
+    window->TotalCalcBox->click();
+    ASSERT_TRUE(window->AddFlare());
+    EXPECT_EQ(window->HLabel->text(), QStringLiteral("Высота трубы"));
+    EXPECT_FALSE(window->PitLabel->isVisible());
+    window->InstallationBox->setCurrentIndex(1);
+    emit window->InstallationBox->activated(1);
+    EXPECT_EQ(window->HLabel->text(), QStringLiteral("Отстояние от уровня земли"));
+    EXPECT_TRUE(window->PitLabel->isVisible());
+    EXPECT_TRUE(window->LEdit->isVisible());
+    window->MethaneBox->click();
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select SVAL || ' ' || CALC_BY_METAN from PNG_SOURCE")),
+              QStringLiteral("2 2"));
+
+    window->HEdit->setFocus();
+    window->HEdit->selectAll();
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    QTest::keyClicks(window->HEdit, QStringLiteral("12"));
+    QTest::keyClick(window->HEdit, Qt::Key_Return);
+    EXPECT_EQ(seen.Text, QString());
+    EXPECT_EQ(window->Sources->State(), dsBrowse);
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select H from PNG_SOURCE")).toDouble(), 12);
 }
 
 }   // namespace

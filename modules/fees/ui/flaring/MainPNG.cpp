@@ -12,9 +12,11 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -29,12 +31,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,6 +47,22 @@
 namespace feecalc {
 
 namespace {
+
+constexpr int LayoutEditWidth = 70;   // the flare's layout fields
+
+// Enter in an edit of the window posts the edit's row; the window then moves on.
+void PostEditOnEnter(QWidget* window, QKeyEvent* event)
+{
+    auto* edit = qobject_cast<TDBEdit*>(window->focusWidget());
+    if (!edit || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+        return;
+    ShowingErrors(window, [edit] {
+        edit->UpdateRecord();
+        TDataSet* set = edit->DataSource() ? edit->DataSource()->DataSet() : nullptr;
+        if (set && set->Active() && (set->State() == dsEdit || set->State() == dsInsert))
+            set->Post();
+    })();
+}
 
 void EditRow(TDataSet* set)
 {
@@ -155,19 +176,77 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     ZLabel = new QLabel(SourcePage);
     ZLabel->setObjectName(QStringLiteral("ZLabel"));
     sourceLayout->addWidget(ZLabel);
-    auto* lower = new QHBoxLayout;
-    ZvGrid = new TKVGrid(SourcePage);
+    // the flare's layout: the "Тип установки" decides how H reads and whether the pit distance shows
+    auto* layoutPanel = new QGridLayout;
+    const auto flareEdit = [this](const char* field) {
+        return BoundEdit(SourcePage, sourceSource_, QLatin1String(field), false, LayoutEditWidth);
+    };
+    const auto place = [layoutPanel](int row, int column, const QString& caption, QWidget* edit) {
+        layoutPanel->addWidget(new QLabel(caption, edit->parentWidget()), row, column);
+        layoutPanel->addWidget(edit, row, column + 1);
+    };
+    place(0, 0, QStringLiteral("Площадка №:"), flareEdit("NMB_PLACE"));
+    place(0, 2, QStringLiteral("Диаметр устья, м:"), flareEdit("D"));
+    place(0, 4, QStringLiteral("Объем ГВС, м3/с:"), flareEdit("V"));
+    place(0, 6, QStringLiteral("Скорость, м/с:"), flareEdit("SPEED"));
+    place(1, 0, QStringLiteral("X1, м:"), flareEdit("X1"));
+    place(1, 2, QStringLiteral("Y1, м:"), flareEdit("Y1"));
+    InstallationBox = new QComboBox(SourcePage);
+    InstallationBox->setObjectName(QStringLiteral("InstallationBox"));
+    InstallationBox->addItems({QStringLiteral("Высотная"), QStringLiteral("Горизонтальная")});
+    place(2, 0, QStringLiteral("Тип установки:"), InstallationBox);
+    place(2, 2, QStringLiteral("Диаметр сопла, м:"), flareEdit("DS"));
+    HLabel = new QLabel(SourcePage);
+    HLabel->setObjectName(QStringLiteral("HLabel"));
+    HEdit = flareEdit("H");
+    HEdit->setToolTip(QStringLiteral("Отстояние оси трубы от уровня земли (+ выше, - ниже)"));
+    layoutPanel->addWidget(HLabel, 3, 2);
+    layoutPanel->addWidget(HEdit, 3, 3);
+    PitLabel = new QLabel(QStringLiteral("расстояние до противоположной стороны амбара, м"), SourcePage);
+    PitLabel->setObjectName(QStringLiteral("PitLabel"));
+    LEdit = flareEdit("L");
+    layoutPanel->addWidget(PitLabel, 3, 4, 1, 3);
+    layoutPanel->addWidget(LEdit, 3, 7);
+    layoutPanel->setColumnStretch(8, 1);
+    sourceLayout->addLayout(layoutPanel);
+
+    // below: the gas's composition with the gas and the wet air, or the emissions
+    auto* lowerTabs = new QTabWidget(SourcePage);
+    lowerTabs->setObjectName(QStringLiteral("LowerTabs"));
+    lowerTabs->setDocumentMode(true);
+    auto* gasPage = new QWidget(lowerTabs);
+    auto* gasLayout = new QHBoxLayout(gasPage);
+    ZvGrid = new TKVGrid(gasPage);
     ZvGrid->setObjectName(QStringLiteral("ZvGrid"));
     AddGridColumns(ZvGrid, {{"NAMEK", "Компонент", "Наименование компонента", 150}, {"PERS", "% об.", "Объемная доля, %", 60}});
     ZvGrid->SetDataSource(zvSource_);
-    ZvFactGrid = new TKVGrid(SourcePage);
+    gasLayout->addWidget(ZvGrid, 1);
+    auto* gas = new QFormLayout;
+    const auto gasEdit = [this, gasPage](const char* field, bool readOnly = false) {
+        return BoundEdit(gasPage, sourceSource_, QLatin1String(field), readOnly, 80);
+    };
+    gas->addRow(QStringLiteral("Плотность газа, кг/м3:"), gasEdit("P", true));
+    gas->addRow(QStringLiteral("Сожжено газа, тыс. м3:"), gasEdit("VPNG"));
+    gas->addRow(QStringLiteral("Расход газа, м3/с:"), gasEdit("VC"));
+    gas->addRow(QStringLiteral("Скорость истечения, м/с:"), gasEdit("GSPEED"));
+    gas->addRow(QStringLiteral("Добыто газа на участке, тыс. м3:"), gasEdit("TOTALL"));
+    MethaneBox = new QCheckBox(QStringLiteral("Расчет по метану"), gasPage);
+    MethaneBox->setObjectName(QStringLiteral("MethaneBox"));
+    gas->addRow(MethaneBox);
+    gas->addRow(QStringLiteral("Температура воздуха, °C:"), gasEdit("T"));
+    gas->addRow(QStringLiteral("Атмосферное давление, мм рт. ст.:"), gasEdit("METEO_PMM"));
+    gas->addRow(QStringLiteral("Относительная влажность, %:"), gasEdit("HISP"));
+    gas->addRow(QStringLiteral("Влагосодержание, кг/кг:"), gasEdit("VSOD"));
+    gas->addRow(QStringLiteral("Парциальное давление водяного пара, мм рт. ст.:"), gasEdit("METEO_PMH"));
+    gasLayout->addLayout(gas);
+    lowerTabs->addTab(gasPage, QStringLiteral("Исходные данные по ПНГ"));
+    ZvFactGrid = new TKVGrid(lowerTabs);
     ZvFactGrid->setObjectName(QStringLiteral("ZvFactGrid"));
     AddGridColumns(ZvFactGrid, {{"KD", "Код", "Код вещества", 50}, {"NAME", "Вещество", "Наименование вещества", 180},
                                 {"V1", "г/с", "Выброс, г/с", 70}, {"V2", "т/год", "Выброс, т/год", 70}});
     ZvFactGrid->SetDataSource(zvFactSource_);
-    lower->addWidget(ZvGrid, 1);
-    lower->addWidget(ZvFactGrid, 1);
-    sourceLayout->addLayout(lower, 2);
+    lowerTabs->addTab(ZvFactGrid, QStringLiteral("Вещества"));
+    sourceLayout->addWidget(lowerTabs, 2);
     auto* buttons = new QHBoxLayout;
     for (const char* caption : {"Рассчитать", "Методика", "Печать", "Подробно"}) {
         auto* button = new QPushButton(QString::fromUtf8(caption), SourcePage);
@@ -309,8 +388,19 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
         calc.CheckCHList(id);
         calc.CalcPersents(id);
         Zv->ReQueryAndRelocate(QStringLiteral("ID"));
+        SetView();
         setLabels();
+        ResizeColumns();
     };
+    connect(InstallationBox, &QComboBox::activated, this, [this](int index) {
+        ShowingErrors(this, [this, index] {
+            writeFlare("SVAL", index + 1);
+            SetView();
+        })();
+    });
+    connect(MethaneBox, &QCheckBox::clicked, this, guarded([this] { writeFlare("CALC_BY_METAN", MethaneBox->isChecked() ? 2 : 1); }));
+    layout->addWidget(NewColumnStatusBar(this, StatusPanel));
+    SetView();
 }
 
 TMainPNGwnd::~TMainPNGwnd()
@@ -587,6 +677,47 @@ bool TMainPNGwnd::ChooseFromClassifier(const QString& field)
     return true;
 }
 
+void TMainPNGwnd::SetView()
+{
+    const bool flare = Sources->Active() && !Sources->IsEmpty();
+    const bool horizontal = flare && Sources->FieldByName(QStringLiteral("SVAL"))->AsInteger() == 2;
+    InstallationBox->setCurrentIndex(horizontal ? 1 : 0);
+    HLabel->setText(horizontal ? QStringLiteral("Отстояние от уровня земли") : QStringLiteral("Высота трубы"));
+    HEdit->setFixedWidth(horizontal ? 60 : LayoutEditWidth);   // under the nozzle's field, as wide
+    PitLabel->setVisible(horizontal);
+    LEdit->setVisible(horizontal);
+    MethaneBox->setChecked(flare && Sources->FieldByName(QStringLiteral("CALC_BY_METAN"))->AsInteger() == 2);
+}
+
+void TMainPNGwnd::ResizeColumns()
+{
+    // the source's, the component's and the pollutant's name take what the other columns leave
+    FitGridColumns(SourceGrid, {0, 1});
+    FitGridColumns(ZvGrid, {1});
+    FitGridColumns(ZvFactGrid, {0, 1});
+}
+
+void TMainPNGwnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ResizeColumns();
+}
+
+void TMainPNGwnd::writeFlare(const char* column, int value)
+{
+    if (!Sources->Active() || Sources->IsEmpty())
+        return;
+    EditRow(Sources);
+    Sources->FieldByName(QLatin1String(column))->SetAsInteger(value);
+    Sources->Post();
+}
+
+void TMainPNGwnd::keyPressEvent(QKeyEvent* event)
+{
+    PostEditOnEnter(this, event);   // the flare's or the fee's row
+    TVestraForm::keyPressEvent(event);
+}
+
 void TMainPNGwnd::setLabels()
 {
     if (PngMain->Active() && RowFound)
@@ -706,6 +837,18 @@ void TUpCoeffWnd::write(const char* column, const QVariant& value)
         Row->FieldByName(QLatin1String(column))->Clear();
     Row->Post();
     Row->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TUpCoeffWnd::keyPressEvent(QKeyEvent* event)
+{
+    PostEditOnEnter(this, event);
+    TVestraForm::keyPressEvent(event);
+}
+
+void TUpCoeffWnd::closeEvent(QCloseEvent* event)
+{
+    ShowingErrors(this, [this] { Row->CheckBrowseMode(); })();
+    TVestraForm::closeEvent(event);
 }
 
 void TUpCoeffWnd::SetK1(const QString& sprkecId)

@@ -17,6 +17,7 @@ class QLineEdit;
 class QStackedWidget;
 class QTreeWidgetItem;
 class TCBTreeView;
+class TDBEdit;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -58,6 +59,13 @@ public:
     TKVGrid* ZvGrid;
     TKVGrid* ZvFactGrid;
     QAction* SelectAct;
+    QComboBox* InstallationBox;   // "Тип установки": SVAL 1 "Высотная", 2 "Горизонтальная"
+    QLabel* HLabel;
+    TDBEdit* HEdit;
+    QLabel* PitLabel;             // the pit distance L, shown for a horizontal installation
+    TDBEdit* LEdit;
+    QCheckBox* MethaneBox;        // "Расчет по метану"
+    QLabel* StatusPanel;
 
     int Period() const;   // 1 to 4 the quarter, 5 the year
     void ShowTree();
@@ -76,9 +84,14 @@ public:
     bool InsertZV(int mode);
     // "Выбор" in the flare grid: the workshop ("NZ") or the source type ("NTIZ") from its classifier.
     bool ChooseFromClassifier(const QString& field);
+    // The layout fields as the flare's installation type wants them.
+    void SetView();
+    void ResizeColumns();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     TDataSource* mainSource_;
@@ -92,6 +105,7 @@ private:
     void setLabels();
     void print(bool detail);
     void saveAll();
+    void writeFlare(const char* column, int value);
 };
 
 // "Выбор повышающего коэффициента" over one PNG_MAIN row.
@@ -112,6 +126,10 @@ public:
     void Choose();
     // "Отмена": K1, K2 and K3 back as they were at opening (an empty one as 0).
     void Cancel();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     TDataSource* source_;
